@@ -1,0 +1,128 @@
+#include "Messages.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+
+namespace msg {
+namespace {
+
+Recorder* g_recorder = nullptr;
+
+QString defaultCaption(Kind kind)
+{
+    switch (kind) {
+    case Kind::Error: return QStringLiteral("Ошибка");
+    case Kind::Information: return QStringLiteral("Информация");
+    case Kind::Warning: return QStringLiteral("Предупреждение");
+    case Kind::Question: return QStringLiteral("Подтверждение");
+    case Kind::Input: return QString();
+    }
+    return {};
+}
+
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons)
+{
+    const Box box{kind, caption.isEmpty() ? defaultCaption(kind) : caption, text};
+    if (g_recorder) return g_recorder->take(box);
+
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons std = QMessageBox::Ok;
+    switch (kind) {
+    case Kind::Error: icon = QMessageBox::Critical; break;
+    case Kind::Warning: icon = QMessageBox::Warning; break;
+    case Kind::Question:
+        icon = QMessageBox::Question;
+        std = buttons == Buttons::YesNo       ? QMessageBox::Yes | QMessageBox::No
+              : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                             : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    default: break;
+    }
+    QMessageBox box2(icon, box.caption, text, std, parentWindow());
+    const std::pair<QMessageBox::StandardButton, const char*> names[] = {
+        {QMessageBox::Yes, "Да"}, {QMessageBox::No, "Нет"}, {QMessageBox::Cancel, "Отмена"}, {QMessageBox::Ok, "OK"}};
+    for (const auto& [b, name] : names)
+        if (auto* button = box2.button(b)) button->setText(QString::fromUtf8(name));
+    switch (box2.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
+
+}  // namespace
+
+void error(const QString& text, const QString& caption) { show(Kind::Error, text, caption, Buttons::OkCancel); }
+void information(const QString& text, const QString& caption) { show(Kind::Information, text, caption, Buttons::OkCancel); }
+void warning(const QString& text, const QString& caption) { show(Kind::Warning, text, caption, Buttons::OkCancel); }
+
+Answer question(const QString& text, Buttons buttons, const QString& caption)
+{
+    return show(Kind::Question, text, caption, buttons);
+}
+
+bool input(const QString& caption, const QString& prompt, QString& value)
+{
+    if (g_recorder) {
+        const auto typed = g_recorder->takeInput(Box{Kind::Input, caption, prompt});
+        if (!typed) return false;
+        value = *typed;
+        return true;
+    }
+    QInputDialog dlg(parentWindow());
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(value);
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Отмена"));
+    if (dlg.exec() != QDialog::Accepted) return false;
+    value = dlg.textValue();
+    return true;
+}
+
+Recorder::Recorder() : previous_(g_recorder) { g_recorder = this; }
+Recorder::~Recorder() { g_recorder = previous_; }
+
+QStringList Recorder::texts() const
+{
+    QStringList out;
+    for (const auto& b : boxes_) out << b.text;
+    return out;
+}
+
+QStringList Recorder::texts(Kind kind) const
+{
+    QStringList out;
+    for (const auto& b : boxes_)
+        if (b.kind == kind) out << b.text;
+    return out;
+}
+
+Answer Recorder::take(const Box& box)
+{
+    boxes_.push_back(box);
+    if (box.kind != Kind::Question) return Answer::Ok;
+    if (answers_.empty()) return defaultAnswer_;
+    const Answer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+std::optional<QString> Recorder::takeInput(const Box& box)
+{
+    boxes_.push_back(box);
+    std::optional<QString> typed;
+    if (!inputs_.empty()) {
+        typed.swap(inputs_.front());
+        inputs_.pop_front();
+    }
+    return typed;
+}
+
+}  // namespace msg

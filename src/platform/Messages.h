@@ -1,0 +1,59 @@
+#pragma once
+// Every message box and input query of the program goes through here, so tests can
+// install a Recorder that captures each box and answers it.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace msg {
+
+enum class Kind { Error, Information, Warning, Question, Input };
+enum class Answer { Ok, Cancel, Yes, No };
+enum class Buttons { YesNo, YesNoCancel, OkCancel };
+
+void error(const QString& text, const QString& caption = {});
+void information(const QString& text, const QString& caption = {});
+void warning(const QString& text, const QString& caption = {});
+Answer question(const QString& text, Buttons buttons = Buttons::YesNo, const QString& caption = {});
+// An input query: true and the typed text in `value` on OK, false on Cancel.
+bool input(const QString& caption, const QString& prompt, QString& value);
+
+struct Box {
+    Kind kind;
+    QString caption;
+    QString text;
+};
+
+// While alive, boxes are recorded instead of shown. Questions take the queued answers
+// in order, then the default; input queries take queued texts (nullopt = Cancel).
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    const std::vector<Box>& boxes() const { return boxes_; }
+    QStringList texts() const;
+    QStringList texts(Kind kind) const;
+    void clear() { boxes_.clear(); }
+
+    void queueAnswer(Answer a) { answers_.push_back(a); }
+    void setDefaultAnswer(Answer a) { defaultAnswer_ = a; }
+    void queueInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+
+    // used by the module
+    Answer take(const Box& box);
+    std::optional<QString> takeInput(const Box& box);
+
+private:
+    std::vector<Box> boxes_;
+    std::deque<Answer> answers_;
+    std::deque<std::optional<QString>> inputs_;
+    Answer defaultAnswer_ = Answer::Yes;
+    Recorder* previous_ = nullptr;
+};
+
+}  // namespace msg

@@ -1,0 +1,181 @@
+#include "NumText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace num {
+namespace {
+
+// 15 significant digits of |value| as a digit string (no trailing zeros) and the decimal
+// exponent of the first digit: value = 0.d1d2d3… × 10^(exp+1).
+struct Decimal {
+    std::string digits;
+    int exp = 0;
+    bool negative = false;
+};
+
+Decimal toDecimal(double value)
+{
+    Decimal d;
+    d.negative = std::signbit(value) && value != 0.0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::string s(buf);
+    const auto e = s.find('e');
+    d.exp = std::stoi(s.substr(e + 1));
+    for (char c : s.substr(0, e))
+        if (c >= '0' && c <= '9') d.digits += c;
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits == "0") d.exp = 0;
+    return d;
+}
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+bool tryParse(const QString& text, double& value)
+{
+    const QString s = text.trimmed();
+    int i = 0;
+    const int n = s.size();
+    if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
+    int intDigits = 0, fracDigits = 0;
+    while (i < n && isDigit(s[i])) { ++i; ++intDigits; }
+    if (i < n && s[i] == u',') {
+        ++i;
+        while (i < n && isDigit(s[i])) { ++i; ++fracDigits; }
+    }
+    if (intDigits + fracDigits == 0) return false;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
+        int expDigits = 0;
+        while (i < n && isDigit(s[i])) { ++i; ++expDigits; }
+        if (expDigits == 0) return false;
+    }
+    if (i != n) return false;
+    QString c = s;
+    c.replace(u',', u'.');
+    const std::string utf = c.toStdString();
+    char* end = nullptr;
+    const double v = std::strtod(utf.c_str(), &end);
+    if (end != utf.c_str() + utf.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool tryParseInt(const QString& text, int& value)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty()) return false;
+    for (int i = 0; i < s.size(); ++i)
+        if (!isDigit(s[i]) && !(i == 0 && (s[i] == u'-' || s[i] == u'+') && s.size() > 1)) return false;
+    bool ok = false;
+    const int v = s.toInt(&ok);
+    if (!ok) return false;
+    value = v;
+    return true;
+}
+
+double parseOr(const QString& text, double fallback)
+{
+    double v;
+    return tryParse(text, v) ? v : fallback;
+}
+
+QString general(double value)
+{
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0.0) return QStringLiteral("0");
+    const Decimal d = toDecimal(value);
+    std::string out = d.negative ? "-" : "";
+    if (d.exp < -5 || d.exp >= 15) {
+        out += d.digits[0];
+        if (d.digits.size() > 1) out += "," + d.digits.substr(1);
+        out += "E" + std::to_string(d.exp);
+        return QString::fromStdString(out);
+    }
+    if (d.exp < 0) {
+        out += "0," + std::string(-d.exp - 1, '0') + d.digits;
+    } else {
+        std::string digits = d.digits;
+        if (static_cast<int>(digits.size()) <= d.exp) digits.append(d.exp + 1 - digits.size(), '0');
+        out += digits.substr(0, d.exp + 1);
+        if (static_cast<int>(digits.size()) > d.exp + 1) out += "," + digits.substr(d.exp + 1);
+    }
+    return QString::fromStdString(out);
+}
+
+QString format(const QString& mask, double value)
+{
+    if (!std::isfinite(value)) return general(value);
+    const int dot = mask.indexOf(u'.');
+    int required = 0, optional = 0;
+    if (dot >= 0) {
+        for (int i = dot + 1; i < mask.size(); ++i) {
+            if (mask[i] == u'0') ++required;
+            else if (mask[i] == u'#') ++optional;
+        }
+    }
+    const int decimals = required + optional;
+
+    // Digits of |value| at `decimals` places, rounded half away from zero on the decimal text.
+    Decimal d = toDecimal(value);
+    std::string intPart, fracPart;
+    if (value != 0.0) {
+        // all digits as a fixed string: integer part and fraction part
+        std::string digits = d.digits;
+        const int point = d.exp + 1;  // digits before the decimal point
+        std::string fixedInt, fixedFrac;
+        if (point <= 0) {
+            fixedInt = "0";
+            fixedFrac = std::string(-point, '0') + digits;
+        } else {
+            if (static_cast<int>(digits.size()) < point) digits.append(point - digits.size(), '0');
+            fixedInt = digits.substr(0, point);
+            fixedFrac = digits.substr(point);
+        }
+        const bool roundUp = static_cast<int>(fixedFrac.size()) > decimals && fixedFrac[decimals] >= '5';
+        fixedFrac.resize(decimals, '0');
+        std::string all = fixedInt + fixedFrac;
+        if (roundUp) {
+            int i = static_cast<int>(all.size()) - 1;
+            while (i >= 0 && all[i] == '9') all[i--] = '0';
+            if (i >= 0) ++all[i];
+            else all.insert(all.begin(), '1');
+        }
+        intPart = all.substr(0, all.size() - decimals);
+        fracPart = all.substr(all.size() - decimals);
+        const auto nz = intPart.find_first_not_of('0');
+        intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
+    } else {
+        intPart = "0";
+        fracPart = std::string(decimals, '0');
+    }
+    while (static_cast<int>(fracPart.size()) > required && !fracPart.empty() && fracPart.back() == '0')
+        fracPart.pop_back();
+    const bool zero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
+    std::string out = (d.negative && !zero) ? "-" : "";
+    out += intPart;
+    if (!fracPart.empty()) out += "," + fracPart;
+    return QString::fromStdString(out);
+}
+
+double round(double value, int decimals)
+{
+    if (!std::isfinite(value)) return value;
+    const double p = std::pow(10.0, decimals);
+    return std::nearbyint(value * p) / p;
+}
+
+QString machine(double value)
+{
+    QString s = general(value);
+    s.replace(u',', u'.');
+    return s;
+}
+
+}  // namespace num

@@ -1,0 +1,27 @@
+#pragma once
+// Numbers as the user types and reads them: the decimal comma whatever the system locale.
+#include <QString>
+
+namespace num {
+
+// Parses "12,5", "-3", "1,5E-3" (surrounding spaces allowed). Never throws; false on anything else.
+bool tryParse(const QString& text, double& value);
+bool tryParseInt(const QString& text, int& value);
+// The value, or `fallback` when the text is not a number.
+double parseOr(const QString& text, double fallback);
+
+// The general format: shortest text with up to 15 significant digits, no trailing zeros,
+// scientific ("1,5E-7", "1E20") below 0.00001 or from 15 digits before the comma.
+QString general(double value);
+
+// Decimal masks such as "0.#####", "0.###", "0.##", "0.00", "0": '0' required digits,
+// '#' optional ones. Halves go away from zero on the 15-digit decimal text.
+QString format(const QString& mask, double value);
+
+// Rounds to n decimals: value·10ⁿ to the nearest integer, ties to even, divided back.
+double round(double value, int decimals);
+
+// Writes a number with a point for machine formats (CSV, file names); general precision.
+QString machine(double value);
+
+}  // namespace num

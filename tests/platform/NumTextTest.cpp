@@ -1,0 +1,79 @@
+#include "NumText.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct ParseCase { const char* text; bool ok; double value; };
+
+TEST(NumText, ParsesTheDecimalCommaOnly)
+{
+    const ParseCase cases[] = {
+        {"12,5", true, 12.5}, {" 3 ", true, 3}, {"-0,25", true, -0.25}, {",5", true, 0.5},
+        {"5,", true, 5}, {"1,5E-3", true, 0.0015}, {"2e3", true, 2000}, {"+7", true, 7},
+        {"12.5", false, 0}, {"", false, 0}, {",", false, 0}, {"1,2,3", false, 0}, {"abc", false, 0},
+        {"1E", false, 0}, {"1e999", false, 0}, {"-", false, 0}, {"1 2", false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = -99;
+        EXPECT_EQ(num::tryParse(QString::fromUtf8(c.text), v), c.ok) << c.text;
+        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        else EXPECT_EQ(v, -99) << c.text;
+    }
+    EXPECT_EQ(num::parseOr("x", 4.5), 4.5);
+    int i = 0;
+    EXPECT_TRUE(num::tryParseInt("42", i));
+    EXPECT_EQ(i, 42);
+    EXPECT_FALSE(num::tryParseInt("4,2", i));
+    EXPECT_FALSE(num::tryParseInt("99999999999", i));
+}
+
+struct FormatCase { double value; const char* text; };
+
+TEST(NumText, GeneralFormatIsShortestWithFifteenDigits)
+{
+    const FormatCase cases[] = {
+        {0, "0"}, {1, "1"}, {0.1, "0,1"}, {5000, "5000"}, {12.5, "12,5"}, {-3.75, "-3,75"},
+        {0.1 + 0.2, "0,3"}, {1.0 / 3, "0,333333333333333"}, {2.0 / 3, "0,666666666666667"},
+        {0.00001, "0,00001"}, {0.000001, "1E-6"}, {1.5e-7, "1,5E-7"},
+        {123456789012345.0, "123456789012345"}, {1e15, "1E15"}, {1e20, "1E20"}, {100, "100"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(num::general(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(NumText, MasksRoundHalvesAwayFromZero)
+{
+    struct MaskCase { const char* mask; double value; const char* text; };
+    const MaskCase cases[] = {
+        {"0.#####", 1.1 + 0.1, "1,2"}, {"0.#####", 0.123456, "0,12346"}, {"0.#####", 3, "3"},
+        {"0.#####", 0.000004, "0"}, {"0.#####", -0.000004, "0"}, {"0.#####", -2.5, "-2,5"},
+        {"0.###", 2.0005, "2,001"}, {"0.###", 0.0625, "0,063"}, {"0.###", 9.9996, "10"},
+        {"0.##", 0.125, "0,13"}, {"0.##", 1.005, "1,01"}, {"0.##", -0.125, "-0,13"},
+        {"0.##", 99.999, "100"}, {"0.##", 1234.5, "1234,5"}, {"0.00", 1.5, "1,50"}, {"0", 2.5, "3"},
+        {"0.##", 1e-20, "0"}, {"0.##", 12345678.125, "12345678,13"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::format(QString::fromUtf8(c.mask), c.value), QString::fromUtf8(c.text))
+            << c.mask << " " << c.value;
+}
+
+TEST(NumText, RoundingSendsTiesToEven)
+{
+    struct RoundCase { double value; int n; double result; };
+    const RoundCase cases[] = {
+        {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {0.125, 2, 0.12}, {0.375, 2, 0.38},
+        {1.23456789, 5, 1.23457}, {12.345, 1, 12.3}, {1250, -2, 1200}, {1350, -2, 1400},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(num::round(c.value, c.n), c.result) << c.value;
+    EXPECT_TRUE(std::isnan(num::round(std::numeric_limits<double>::quiet_NaN(), 2)));
+}
+
+TEST(NumText, MachineTextUsesThePoint)
+{
+    EXPECT_EQ(num::machine(12.5), "12.5");
+    EXPECT_EQ(num::machine(-1.5e-7), "-1.5E-7");
+}
+
+}  // namespace

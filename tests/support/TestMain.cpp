@@ -1,0 +1,14 @@
+// Every test executable runs inside one offscreen Qt application.
+#include <QApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TolmarZU32-tests"));
+    QStandardPaths::setTestModeEnabled(true);  // keep the user's configuration out of tests
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
