@@ -92,7 +92,7 @@ QString general(double value)
     if (value == 0.0) return QStringLiteral("0");
     const Decimal d = toDecimal(value);
     std::string out = d.negative ? "-" : "";
-    if (d.exp < -5 || d.exp >= 15) {
+    if (d.exp < -4 || d.exp >= 15) {
         out += d.digits[0];
         if (d.digits.size() > 1) out += "," + d.digits.substr(1);
         out += "E" + std::to_string(d.exp);

@@ -11,7 +11,7 @@ bool tryParseInt(const QString& text, int& value);
 double parseOr(const QString& text, double fallback);
 
 // The general format: shortest text with up to 15 significant digits, no trailing zeros,
-// scientific ("1,5E-7", "1E20") below 0.00001 or from 15 digits before the comma.
+// scientific ("1E-5", "1E20") below 0.0001 or from 16 digits before the comma.
 QString general(double value);
 
 // Decimal masks such as "0.#####", "0.###", "0.##", "0.00", "0": '0' required digits,
