@@ -1,0 +1,161 @@
+#include "HelpWindow.h"
+
+#include "HelpMap.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace help {
+namespace {
+
+const char* const kContextProperty = "helpContext";
+
+// The <title> of a page, or its file name when it has none.
+QString pageTitle(const QString& path)
+{
+    static const QRegularExpression title(QStringLiteral("<title>\\s*(.*?)\\s*</title>"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QRegularExpressionMatch m = title.match(QString::fromUtf8(file.read(8192)));
+        if (m.hasMatch() && !m.captured(1).isEmpty()) return m.captured(1);
+    }
+    return QFileInfo(path).completeBaseName();
+}
+
+}  // namespace
+
+void showContext(int context) { HelpWindow::instance().openPage(pageForContext(context)); }
+
+void showContents() { HelpWindow::instance().openPage(contentsPage()); }
+
+void bind(QWidget* widget, int context, QAbstractButton* button)
+{
+    widget->setProperty(kContextProperty, context);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), widget);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(f1, &QShortcut::activated, widget, [context] { showContext(context); });
+    if (button) QObject::connect(button, &QAbstractButton::clicked, widget, [context] { showContext(context); });
+}
+
+int contextOf(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant v = widget->property(kContextProperty);
+        if (v.isValid()) return v.toInt();
+    }
+    return 0;
+}
+
+}  // namespace help
+
+HelpWindow& HelpWindow::instance()
+{
+    static QPointer<HelpWindow> window;
+    if (!window) window = new HelpWindow;
+    return *window;
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Справка - Tolmar ZU 3.2"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* splitter = new QSplitter(this);
+    contents_ = new QListWidget(splitter);
+    contents_->setObjectName(QStringLiteral("ContentsList"));
+    browser_ = new QTextBrowser(splitter);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({220, 680});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(splitter);
+    resize(900, 650);
+
+    connect(contents_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { openPage(item->data(Qt::UserRole).toString()); });
+    connect(contents_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { openPage(item->data(Qt::UserRole).toString()); });
+    // source() changes only after this signal, so mark the page it names.
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { markCurrent(url.toLocalFile()); });
+    reloadContents();
+}
+
+void HelpWindow::reloadContents()
+{
+    contents_->clear();
+    const QDir dir(help::helpDir());
+    QList<std::pair<QString, QString>> pages;  // title, path
+    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.html"), QStringLiteral("*.htm")}, QDir::Files)) {
+        if (info.fileName() == help::kContentsPage) continue;
+        pages.append({help::pageTitle(info.filePath()), info.filePath()});
+    }
+    std::sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    const QString index = help::contentsPage();
+    if (QFileInfo(index).isFile()) pages.prepend({QStringLiteral("Содержание"), index});
+    for (const auto& [title, path] : pages) {
+        auto* item = new QListWidgetItem(title, contents_);
+        item->setData(Qt::UserRole, path);
+    }
+    markCurrent(currentPage());
+}
+
+void HelpWindow::openPage(const QString& path)
+{
+    const QString file = path.section(u'#', 0, 0);
+    const QString anchor = path.section(u'#', 1);
+    QUrl url = QUrl::fromLocalFile(file);
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    if (QFileInfo(file).isFile()) {
+        browser_->setSource(url);
+    } else {
+        browser_->clear();
+        browser_->setHtml(QStringLiteral("<p>Файл справки %1 не найден.</p>").arg(file.toHtmlEscaped()));
+    }
+    showAboveModal();
+}
+
+QString HelpWindow::currentPage() const { return browser_->source().toLocalFile(); }
+
+void HelpWindow::markCurrent(const QString& page)
+{
+    const QString current = QFileInfo(page).absoluteFilePath();
+    for (int i = 0; i < contents_->count(); ++i) {
+        QListWidgetItem* item = contents_->item(i);
+        if (QFileInfo(item->data(Qt::UserRole).toString()).absoluteFilePath() == current) {
+            contents_->setCurrentItem(item);
+            return;
+        }
+    }
+    contents_->clearSelection();
+}
+
+void HelpWindow::showAboveModal()
+{
+    // A window opened from a modal dialog would be blocked by it; as the dialog's own
+    // window it stays usable.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this) modal = nullptr;
+    if (parentWidget() != modal) {
+        const QRect geometry = this->geometry();
+        setParent(modal, Qt::Window);
+        setGeometry(geometry);
+    }
+    show();
+    raise();
+    activateWindow();
+}

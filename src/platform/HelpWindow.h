@@ -1,0 +1,45 @@
+#pragma once
+// The help window: the help pages in a browser with the list of contents beside it.
+// One window for the run; it stays usable while a modal dialog is open.
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+class QListWidget;
+class QTextBrowser;
+
+namespace help {
+
+// Opens the page of a help context number (the contents page when it has none).
+void showContext(int context);
+// Opens the default topic, the contents page.
+void showContents();
+
+// F1 inside `widget` and a click on `button` (when given) open `context`; the number is
+// also kept on the widget for contextOf().
+void bind(QWidget* widget, int context, QAbstractButton* button = nullptr);
+// The context bound to the widget or its nearest bound parent; 0 when none.
+int contextOf(const QWidget* widget);
+
+}  // namespace help
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    static HelpWindow& instance();
+    // An existing page file ("#anchor" allowed); shows the window.
+    void openPage(const QString& path);
+    QString currentPage() const;  // the file shown, without anchor
+    void reloadContents();
+
+    QTextBrowser* browser() const { return browser_; }
+    QListWidget* contents() const { return contents_; }
+
+private:
+    explicit HelpWindow(QWidget* parent = nullptr);
+    void showAboveModal();
+    void markCurrent(const QString& page);
+
+    QListWidget* contents_ = nullptr;
+    QTextBrowser* browser_ = nullptr;
+};

@@ -1,0 +1,152 @@
+#include "PictureSave.h"
+
+#include "Messages.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <array>
+
+namespace picture {
+namespace {
+
+struct Kind {
+    Format format;
+    const char* ext;
+    const char* filter;
+};
+const std::array<Kind, 4> kKinds{{
+    {Format::Bmp, "bmp", "Точечный рисунок (*.bmp)"},
+    {Format::Jpg, "jpg", "Рисунок JPEG (*.jpg)"},
+    {Format::Png, "png", "Рисунок PNG (*.png)"},
+    {Format::Svg, "svg", "Векторный рисунок SVG (*.svg)"},
+}};
+
+QString failure(const QString& path) { return QStringLiteral("Не удалось записать файл %1.").arg(path); }
+
+bool saveSvg(const QString& path, const QSize& size, const Painting& paint, QString* error)
+{
+    {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QFileInfo(path).completeBaseName());
+        svg.setDescription(QStringLiteral("Tolmar ZU 3.2"));
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            if (error) *error = failure(path);
+            return false;
+        }
+        paint(painter);
+        painter.end();
+    }
+    if (QFileInfo(path).size() > 0) return true;
+    if (error) *error = failure(path);
+    return false;
+}
+
+bool saveRaster(const QString& path, Format format, const QImage& image, QString* error)
+{
+    // JPEG and BMP carry no transparency: flatten onto white.
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter p(&flat);
+        p.drawImage(0, 0, image);
+    }
+    const char* ext = format == Format::Bmp ? "BMP" : format == Format::Jpg ? "JPG" : "PNG";
+    const QImage& out = format == Format::Png ? image : flat;
+    if (out.save(path, ext)) return true;
+    if (error) *error = failure(path);
+    return false;
+}
+
+}  // namespace
+
+std::optional<Format> formatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"jpeg") return Format::Jpg;
+    for (const Kind& k : kKinds)
+        if (suffix == QLatin1String(k.ext)) return k.format;
+    return std::nullopt;
+}
+
+QString extension(Format format)
+{
+    for (const Kind& k : kKinds)
+        if (k.format == format) return QLatin1String(k.ext);
+    return {};
+}
+
+bool save(const QString& path, Format format, const QImage& image, QString* error)
+{
+    if (image.isNull()) {
+        if (error) *error = failure(path);
+        return false;
+    }
+    if (format == Format::Svg)
+        return saveSvg(path, image.size(), [&](QPainter& p) { p.drawImage(0, 0, image); }, error);
+    return saveRaster(path, format, image, error);
+}
+
+bool save(const QString& path, Format format, const QSize& size, const Painting& paint, QString* error)
+{
+    if (format == Format::Svg) return saveSvg(path, size, paint, error);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        paint(p);
+    }
+    return saveRaster(path, format, image, error);
+}
+
+std::optional<Choice> askPath(QWidget* parent, const QString& folder, const QString& name)
+{
+    QStringList filters;
+    for (const Kind& k : kKinds) filters << QString::fromUtf8(k.filter);
+    QString chosen = filters.first();
+    const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"), start,
+                                                filters.join(QStringLiteral(";;")), &chosen);
+    if (path.isEmpty()) return std::nullopt;
+    const Format format = kKinds[std::max<qsizetype>(0, filters.indexOf(chosen))].format;
+    // The chosen type decides the format; its extension is added when the name lacks it.
+    if (formatOf(path) != format) path += u'.' + extension(format);
+    return Choice{path, format};
+}
+
+namespace {
+
+QString report(const QString& path, bool ok, const QString& error)
+{
+    if (ok) return path;
+    msg::error(error);
+    return {};
+}
+
+}  // namespace
+
+QString saveWithDialog(QWidget* parent, const QString& folder, const QImage& image)
+{
+    const auto choice = askPath(parent, folder);
+    if (!choice) return {};
+    QString error;
+    const bool ok = save(choice->path, choice->format, image, &error);
+    return report(choice->path, ok, error);
+}
+
+QString saveWithDialog(QWidget* parent, const QString& folder, const QSize& size, const Painting& paint)
+{
+    const auto choice = askPath(parent, folder);
+    if (!choice) return {};
+    QString error;
+    const bool ok = save(choice->path, choice->format, size, paint, &error);
+    return report(choice->path, ok, error);
+}
+
+}  // namespace picture

@@ -1,0 +1,37 @@
+#pragma once
+// Saving a drawing as a picture file: .bmp, .jpg, .png or .svg. A drawing given as a
+// painting routine is replayed into the SVG as vectors; a finished image is embedded.
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QWidget;
+
+namespace picture {
+
+enum class Format { Bmp, Jpg, Png, Svg };
+using Painting = std::function<void(QPainter&)>;
+
+// The format of a file name's extension (case-insensitive); nullopt for any other.
+std::optional<Format> formatOf(const QString& path);
+QString extension(Format format);  // "bmp", "jpg", "png", "svg"
+
+// Writes the file; false with a reason in `error` on failure. Raster formats paint on white.
+bool save(const QString& path, Format format, const QImage& image, QString* error = nullptr);
+bool save(const QString& path, Format format, const QSize& size, const Painting& paint, QString* error = nullptr);
+
+struct Choice {
+    QString path;  // with the extension of the chosen type
+    Format format = Format::Bmp;
+};
+// The save-picture dialog opening in `folder`; nullopt when the user cancels.
+std::optional<Choice> askPath(QWidget* parent, const QString& folder, const QString& name = {});
+
+// Dialog, then save; a failure is reported in an error box. The saved path, or empty.
+QString saveWithDialog(QWidget* parent, const QString& folder, const QImage& image);
+QString saveWithDialog(QWidget* parent, const QString& folder, const QSize& size, const Painting& paint);
+
+}  // namespace picture

@@ -1,0 +1,52 @@
+#pragma once
+// The report document: the program's own window in which every report is written.
+// Reports append at its selection; the user saves the document (.docx, .odt, .pdf) or
+// prints it. Closing the window closes the document; the next report opens a new one.
+#include "ReportWriter.h"
+
+#include <QMainWindow>
+
+class QTextDocument;
+class QTextEdit;
+
+class ReportWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The one window of the run, created on first use.
+    static ReportWindow& instance();
+    // What every report begins with: the window shown, a document made when none is open,
+    // and a writer at the document's selection.
+    static ReportWriter connectDocument();
+    // For the program's exit: closes the window and its document if they exist (asking to
+    // save a changed document); false when the user cancels.
+    static bool closeIfOpen();
+
+    bool hasDocument() const { return document_ != nullptr; }
+    void ensureDocument();
+    QTextDocument* document() const { return document_; }
+    QTextEdit* editor() const { return edit_; }
+
+    // Writes the document in the format of the file's extension (.docx, .odt or .pdf).
+    bool saveTo(const QString& path, QString* error = nullptr) const;
+    // Asks to save a changed document first; false when the user cancels.
+    bool closeDocument();
+    // Empties the document after the user confirms.
+    void clearDocument();
+
+public slots:
+    // The save dialog; true when the document was saved.
+    bool saveAs();
+    void print();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit ReportWindow(QWidget* parent = nullptr);
+    void buildMenus();
+    void discardDocument();
+
+    QTextEdit* edit_ = nullptr;
+    QTextDocument* document_ = nullptr;
+    QTextDocument* placeholder_ = nullptr;  // shown while no document is open
+};

@@ -1,0 +1,192 @@
+#include "ReportWriter.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+// Each picture gets a resource name of its own within the run.
+QUrl nextPictureName()
+{
+    static int counter = 0;
+    return QUrl(QStringLiteral("report-picture:%1").arg(++counter));
+}
+
+// The font of a run, without the picture properties when the run is a picture.
+QTextCharFormat runFormat(QTextCharFormat format)
+{
+    for (int property : {int(QTextFormat::ObjectType), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
+                         int(QTextFormat::ImageHeight), int(QTextFormat::ImageQuality)})
+        format.clearProperty(property);
+    return format;
+}
+
+}  // namespace
+
+ReportWriter::ReportWriter(QTextDocument* document) : cursor_(document)
+{
+    cursor_.movePosition(QTextCursor::End);
+    format_ = runFormat(cursor_.charFormat());
+}
+
+ReportWriter::ReportWriter(QTextEdit* edit) : cursor_(edit->textCursor()), edit_(edit)
+{
+    // Typing carries on in the format of the text before the selection.
+    format_ = runFormat(cursor_.charFormat());
+}
+
+void ReportWriter::sync()
+{
+    if (edit_) edit_->setTextCursor(cursor_);
+}
+
+void ReportWriter::collapseToEnd()
+{
+    cursor_.setPosition(cursor_.selectionEnd());
+    sync();
+}
+
+void ReportWriter::collapseToStart()
+{
+    cursor_.setPosition(cursor_.selectionStart());
+    sync();
+}
+
+void ReportWriter::insertRun(const QString& text)
+{
+    if (!text.isEmpty()) cursor_.insertText(text, format_);
+}
+
+void ReportWriter::insertText(const QString& text)
+{
+    collapseToEnd();
+    QString run;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == u'\r' || ch == u'\n' || ch == QChar::ParagraphSeparator) {
+            if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+            insertRun(run);
+            run.clear();
+            cursor_.insertBlock(cursor_.blockFormat(), format_);
+        } else {
+            run += ch;
+        }
+    }
+    insertRun(run);
+    sync();
+}
+
+void ReportWriter::newParagraph() { insertText(QStringLiteral("\r")); }
+
+void ReportWriter::setFontName(const QString& family) { format_.setFontFamilies(QStringList{family}); }
+void ReportWriter::setFontSize(double points) { format_.setFontPointSize(points); }
+void ReportWriter::setBold(bool on) { format_.setFontWeight(on ? QFont::Bold : QFont::Normal); }
+void ReportWriter::setItalic(bool on) { format_.setFontItalic(on); }
+
+void ReportWriter::setSubscript(bool on)
+{
+    if (on)
+        format_.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    else if (format_.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        format_.setVerticalAlignment(QTextCharFormat::AlignNormal);
+}
+
+void ReportWriter::setSuperscript(bool on)
+{
+    if (on)
+        format_.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (format_.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        format_.setVerticalAlignment(QTextCharFormat::AlignNormal);
+}
+
+void ReportWriter::setFont(const QString& family, double points, bool bold, bool italic)
+{
+    setFontName(family);
+    setFontSize(points);
+    setBold(bold);
+    setItalic(italic);
+    collapseToEnd();
+}
+
+void ReportWriter::setAlignment(Qt::Alignment alignment)
+{
+    QTextBlockFormat block;
+    block.setAlignment(alignment);
+    cursor_.mergeBlockFormat(block);
+    sync();
+}
+
+void ReportWriter::insertPicture(const QImage& image)
+{
+    if (image.isNull()) return;
+    collapseToEnd();
+    const QUrl name = nextPictureName();
+    cursor_.document()->addResource(QTextDocument::ImageResource, name, image);
+    QTextImageFormat picture;
+    picture.setName(name.toString());
+    if (image.width() > kMaxPictureWidth) {
+        picture.setWidth(kMaxPictureWidth);
+        picture.setHeight(double(image.height()) * kMaxPictureWidth / image.width());
+    } else {
+        picture.setWidth(image.width());
+        picture.setHeight(image.height());
+    }
+    // Keep the run's font on the picture so the text after it continues unchanged.
+    picture.merge(format_);
+    picture.setObjectType(QTextFormat::ImageObject);
+    cursor_.insertImage(picture);
+    sync();
+}
+
+bool ReportWriter::insertPictureFile(const QString& path)
+{
+    const QImage image(path);
+    if (image.isNull()) return false;
+    insertPicture(image);
+    return true;
+}
+
+void ReportWriter::insertTable(const QList<QStringList>& rows)
+{
+    int columns = 0;
+    for (const QStringList& row : rows) columns = std::max(columns, int(row.size()));
+    if (rows.isEmpty() || columns == 0) return;
+    collapseToEnd();
+    QTextTableFormat table;
+    table.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    table.setBorder(1);
+    table.setCellSpacing(0);
+    table.setCellPadding(2);
+    table.setBorderCollapse(true);
+    QTextTable* t = cursor_.insertTable(int(rows.size()), columns, table);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            QTextCursor cell = t->cellAt(r, c).firstCursorPosition();
+            QTextBlockFormat left;
+            left.setAlignment(Qt::AlignLeft);
+            cell.mergeBlockFormat(left);
+            cell.insertText(rows[r][c], format_);
+        }
+    cursor_ = t->firstCursorPosition();
+    sync();
+}
+
+void ReportWriter::moveDown(int count)
+{
+    collapseToEnd();
+    for (int i = 0; i < count; ++i) {
+        if (QTextTable* table = cursor_.currentTable()) {
+            // The paragraph right after the table (a document always has one there).
+            cursor_.setPosition(table->lastPosition() + 1);
+        } else if (!cursor_.movePosition(QTextCursor::NextBlock)) {
+            cursor_.movePosition(QTextCursor::EndOfBlock);
+            break;
+        }
+    }
+    sync();
+}

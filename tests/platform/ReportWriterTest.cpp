@@ -1,0 +1,262 @@
+// The report document: run formats, pictures, appending, the window's document life.
+#include "Messages.h"
+#include "ReportWindow.h"
+#include "ReportWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The character format of the first character of `text` in the document.
+QTextCharFormat formatAt(QTextDocument& doc, const QString& text)
+{
+    const QTextCursor found = doc.find(text);
+    EXPECT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor c(&doc);
+    c.setPosition(found.selectionStart() + 1);
+    return c.charFormat();
+}
+
+TEST(ReportWriter, RunsCarryTheirStyle)
+{
+    QTextDocument doc;
+    ReportWriter w(&doc);
+    w.setFont(QStringLiteral("Times New Roman"), 12, false, false);
+    w.insertText(QStringLiteral("Плоский "));
+    w.setFontSize(10);
+    w.setSuperscript(true);
+    w.insertText(QStringLiteral("верх"));
+    w.setSubscript(true);  // replaces superscript
+    w.insertText(QStringLiteral("низ"));
+    w.setSubscript(false);
+    w.setFont(QStringLiteral("Arial"), 14, true, true);
+    w.insertText(QStringLiteral("жирный"));
+
+    const QTextCharFormat plain = formatAt(doc, QStringLiteral("Плоский"));
+    EXPECT_EQ(plain.fontFamilies().toStringList(), QStringList{QStringLiteral("Times New Roman")});
+    EXPECT_EQ(plain.fontPointSize(), 12);
+    EXPECT_NE(plain.fontWeight(), QFont::Bold);
+    EXPECT_EQ(plain.verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(formatAt(doc, QStringLiteral("верх")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatAt(doc, QStringLiteral("верх")).fontPointSize(), 10);
+    EXPECT_EQ(formatAt(doc, QStringLiteral("низ")).verticalAlignment(), QTextCharFormat::AlignSubScript);
+    const QTextCharFormat bold = formatAt(doc, QStringLiteral("жирный"));
+    EXPECT_EQ(bold.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(bold.fontItalic());
+    EXPECT_EQ(bold.verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(bold.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
+}
+
+TEST(ReportWriter, ParagraphBreaksAndAlignment)
+{
+    QTextDocument doc;
+    ReportWriter w(&doc);
+    w.alignCenter();
+    w.insertText(QStringLiteral("Заголовок\r"));
+    w.alignLeft();
+    w.insertText(QStringLiteral("один\r\nдва\nтри"));
+    ASSERT_EQ(doc.blockCount(), 4);
+    EXPECT_EQ(doc.findBlockByNumber(0).text(), u"Заголовок");
+    EXPECT_TRUE(doc.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(doc.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(doc.findBlockByNumber(3).text(), u"три");
+}
+
+TEST(ReportWriter, PicturesAreEmbeddedInlineImages)
+{
+    QTemporaryDir dir;
+    QTextDocument doc;
+    ReportWriter w(&doc);
+    w.insertText(QStringLiteral("до "));
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    w.insertPicture(small);
+    const QString file = dir.filePath(QStringLiteral("рисунок.png"));
+    ASSERT_TRUE(small.save(file));
+    ASSERT_TRUE(w.insertPictureFile(file));
+    QFile::remove(file);  // embedded, not linked: the document does not need the file
+    EXPECT_FALSE(w.insertPictureFile(dir.filePath(QStringLiteral("нет.bmp"))));
+    w.insertText(QStringLiteral(" после"));
+
+    int pictures = 0;
+    for (auto it = doc.begin().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (!f.isImageFormat()) continue;
+        pictures += int(it.fragment().length());
+        const QTextImageFormat image = f.toImageFormat();
+        const QImage stored = doc.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+        EXPECT_EQ(stored.size(), QSize(40, 30));
+        EXPECT_EQ(image.width(), 40);
+    }
+    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(doc.blockCount(), 1);  // inline, in the running paragraph
+    EXPECT_TRUE(doc.toPlainText().endsWith(u" после"));
+    EXPECT_FALSE(formatAt(doc, QStringLiteral("после")).isImageFormat());
+}
+
+TEST(ReportWriter, WidePicturesAreScaledToThePage)
+{
+    QTextDocument doc;
+    ReportWriter w(&doc);
+    w.insertPicture(QImage(1246, 100, QImage::Format_RGB32));
+    QTextCursor c(&doc);
+    c.setPosition(1);
+    const QTextImageFormat f = c.charFormat().toImageFormat();
+    EXPECT_EQ(f.width(), ReportWriter::kMaxPictureWidth);
+    EXPECT_DOUBLE_EQ(f.height(), 50);
+}
+
+TEST(ReportWriter, TextGoesAfterTheSelectionNeverOverIt)
+{
+    QTextEdit edit;
+    edit.setPlainText(QStringLiteral("первая строка"));
+    QTextCursor sel = edit.textCursor();
+    sel.setPosition(0);
+    sel.setPosition(6, QTextCursor::KeepAnchor);  // "первая" selected
+    edit.setTextCursor(sel);
+    ReportWriter(&edit).insertText(QStringLiteral("!"));
+    EXPECT_EQ(edit.toPlainText(), u"первая! строка");
+    EXPECT_EQ(edit.textCursor().position(), 7);
+}
+
+TEST(ReportWriter, AppendsToAnOpenDocumentInTheFormatBeforeIt)
+{
+    QTextEdit edit;
+    {
+        ReportWriter first(&edit);
+        first.setFont(QStringLiteral("Times New Roman"), 14, true, false);
+        first.insertText(QStringLiteral("Отчет 1.\r"));
+    }
+    ReportWriter second(&edit);  // a later report, same selection
+    second.insertText(QStringLiteral("Отчет 2."));
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("Отчет 1.\nОтчет 2."));
+    const QTextCharFormat f = formatAt(*edit.document(), QStringLiteral("Отчет 2"));
+    EXPECT_EQ(f.fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.fontPointSize(), 14);
+}
+
+TEST(ReportWriter, TableThenMoveDownLandsBelowIt)
+{
+    QTextDocument doc;
+    ReportWriter w(&doc);
+    w.insertText(QStringLiteral("Спецификация.\r"));
+    w.insertTable({{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c")}});
+    ASSERT_NE(w.cursor().currentTable(), nullptr);
+    QTextTable* table = w.cursor().currentTable();
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    EXPECT_EQ(table->cellAt(1, 0).firstCursorPosition().block().text(), u"c");
+    w.moveDown(1);
+    EXPECT_EQ(w.cursor().currentTable(), nullptr);
+    w.insertText(QStringLiteral("После таблицы."));
+    EXPECT_GT(doc.find(QStringLiteral("После таблицы.")).position(), table->lastPosition());
+}
+
+class ReportWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ReportWindow& w = ReportWindow::instance();
+        if (w.hasDocument()) {
+            w.document()->setModified(false);
+            w.closeDocument();
+        }
+    }
+    void TearDown() override
+    {
+        msg::Recorder r;
+        r.setDefaultAnswer(msg::Answer::No);
+        ReportWindow::instance().close();
+    }
+};
+
+TEST_F(ReportWindowTest, ConnectAddsADocumentOnlyWhenNoneIsOpen)
+{
+    EXPECT_FALSE(ReportWindow::instance().hasDocument());
+    ReportWindow::connectDocument().insertText(QStringLiteral("Первый."));
+    QTextDocument* doc = ReportWindow::instance().document();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(ReportWindow::instance().isVisible());
+    ReportWindow::connectDocument().insertText(QStringLiteral(" Второй."));
+    EXPECT_EQ(ReportWindow::instance().document(), doc);
+    EXPECT_EQ(doc->toPlainText(), u"Первый. Второй.");
+}
+
+TEST_F(ReportWindowTest, ClosingAsksAboutAChangedDocument)
+{
+    ReportWindow& w = ReportWindow::instance();
+    ReportWindow::connectDocument().insertText(QStringLiteral("текст"));
+    msg::Recorder r;
+    r.queueAnswer(msg::Answer::Cancel);
+    EXPECT_FALSE(w.closeDocument());
+    EXPECT_TRUE(w.hasDocument());
+    r.queueAnswer(msg::Answer::No);
+    EXPECT_TRUE(w.closeDocument());
+    EXPECT_FALSE(w.hasDocument());
+    EXPECT_EQ(r.texts(msg::Kind::Question),
+              QStringList(2, QStringLiteral("Сохранить изменения в документе отчета?")));
+    // The next report starts a new, empty document.
+    ReportWindow::connectDocument();
+    EXPECT_TRUE(w.document()->isEmpty());
+}
+
+TEST_F(ReportWindowTest, SavesInEachFormat)
+{
+    QTemporaryDir dir;
+    ReportWriter writer = ReportWindow::connectDocument();
+    writer.insertText(QStringLiteral("Отчет о расчете.\r"));
+    QImage picture(50, 50, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    writer.insertPicture(picture);
+    for (const char* ext : {"docx", "odt", "pdf", "DOCX"}) {
+        const QString path = dir.filePath(QStringLiteral("отчет.") + QLatin1String(ext));
+        QString error;
+        EXPECT_TRUE(ReportWindow::instance().saveTo(path, &error)) << ext << error.toStdString();
+        EXPECT_GT(QFileInfo(path).size(), 0) << ext;
+    }
+    QFile pdf(dir.filePath(QStringLiteral("отчет.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    QFile odt(dir.filePath(QStringLiteral("отчет.odt")));
+    ASSERT_TRUE(odt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(odt.read(2) == "PK");
+
+    QString error;
+    EXPECT_FALSE(ReportWindow::instance().saveTo(dir.filePath(QStringLiteral("отчет.txt")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ReportWindowTest, ExitClosesTheDocumentUnlessTheUserCancels)
+{
+    ReportWindow::connectDocument().insertText(QStringLiteral("текст"));
+    msg::Recorder r;
+    r.queueAnswer(msg::Answer::Cancel);
+    EXPECT_FALSE(ReportWindow::closeIfOpen());
+    EXPECT_TRUE(ReportWindow::instance().isVisible());
+    r.queueAnswer(msg::Answer::No);
+    EXPECT_TRUE(ReportWindow::closeIfOpen());
+    EXPECT_FALSE(ReportWindow::instance().isVisible());
+    EXPECT_FALSE(ReportWindow::instance().hasDocument());
+}
+
+TEST_F(ReportWindowTest, ClearingAsksFirst)
+{
+    ReportWindow::connectDocument().insertText(QStringLiteral("текст"));
+    msg::Recorder r;
+    r.queueAnswer(msg::Answer::No);
+    ReportWindow::instance().clearDocument();
+    EXPECT_FALSE(ReportWindow::instance().document()->isEmpty());
+    r.queueAnswer(msg::Answer::Yes);
+    ReportWindow::instance().clearDocument();
+    EXPECT_TRUE(ReportWindow::instance().document()->isEmpty());
+}
+
+}  // namespace
