@@ -1,0 +1,107 @@
+#include "DataUnit1.h"
+
+#include <QtDebug>
+
+TDataModule2* DataModule2 = nullptr;
+
+namespace {
+
+struct Entry {
+    DbTable* TDataModule2::*member;
+    const char* component;
+    const char* file;
+};
+
+const Entry kCatalogue[] = {
+        {&TDataModule2::tblCu_Krug, "tblCu_Krug", "cu_krug.DB"},
+        {&TDataModule2::tblCu_Polos, "tblCu_Polos", "cu_polos.DB"},
+        {&TDataModule2::tblSt_Krug_Cu, "tblSt_Krug_Cu", "st_krug_cu.DB"},
+        {&TDataModule2::tblSt_Krug_Nzh, "tblSt_Krug_Nzh", "st_krug_nzh.DB"},
+        {&TDataModule2::tblSt_Krug_Zn, "tblSt_Krug_Zn", "st_krug_zn.DB"},
+        {&TDataModule2::tblSt_Polos_Zn, "tblSt_Polos_Zn", "st_polos_zn.DB"},
+        {&TDataModule2::tblEi, "tblEi", "ei.db"},
+        {&TDataModule2::tblPokrutie0, "tblPokrutie0", "pokrutie0.db"},
+        {&TDataModule2::tblPokrutie1, "tblPokrutie1", "pokrutie1.db"},
+        {&TDataModule2::tblProj, "tblProj", "project.DB"},
+        {&TDataModule2::tblRegion, "tblRegion", "reg_obj.DB"},
+        {&TDataModule2::tblObject, "tblObject", "object.DB"},
+        {&TDataModule2::tblGorProv, "tblGorProv", "gor_obj.DB"},
+        {&TDataModule2::tblVertElek, "tblVertElek", "vert_obj.DB"},
+        {&TDataModule2::tblRegion1, "tblRegion1", "reg_obj1.DB"},
+        {&TDataModule2::tblProj_Kont, "tblProj_Kont", "proj_kont.DB"},
+        {&TDataModule2::tblReg_Kont, "tblReg_Kont", "reg_kont.DB"},
+        {&TDataModule2::tblObj_Kont, "tblObj_Kont", "obj_kont.DB"},
+        {&TDataModule2::tblGor_Kont, "tblGor_Kont", "gor_kont.DB"},
+        {&TDataModule2::tblVert_Kont, "tblVert_Kont", "vert_kont.DB"},
+        {&TDataModule2::tblReg_Kont1, "tblReg_Kont1", "reg_kont1.DB"},
+        {&TDataModule2::tblLand_Kont, "tblLand_Kont", "land_kont.DB"},
+        {&TDataModule2::tblSpr_Obj, "tblSpr_Obj", "spr_obj.db"},
+        {&TDataModule2::tblOgrada, "tblOgrada", "ograda_obj.DB"},
+        {&TDataModule2::tblOgrad_Kont, "tblOgrad_Kont", "ograd_kont.DB"},
+};
+
+const char* const kOpen[] = {
+    "st_krug_cu.DB", "st_krug_nzh.DB", "st_krug_zn.DB", "cu_krug.DB", "st_polos_zn.DB", "cu_polos.DB",
+    "ei.db", "pokrutie0.db", "pokrutie1.db", "project.DB", "reg_obj.DB", "reg_obj1.DB", "object.DB",
+    "gor_obj.DB", "vert_obj.DB", "ograda_obj.DB", "proj_kont.DB", "reg_kont.DB", "reg_kont1.DB",
+    "obj_kont.DB", "gor_kont.DB", "vert_kont.DB", "ograd_kont.DB", "land_kont.DB", "spr_obj.db",
+};
+
+const std::pair<const char*, const char*> kLinks[] = {
+    {"pokrutie0.db", "pokrutie1.db"}, {"project.DB", "reg_obj.DB"},    {"reg_obj.DB", "reg_obj1.DB"},
+    {"project.DB", "object.DB"},      {"project.DB", "gor_obj.DB"},    {"project.DB", "vert_obj.DB"},
+    {"project.DB", "ograda_obj.DB"},  {"proj_kont.DB", "reg_kont.DB"}, {"reg_kont.DB", "reg_kont1.DB"},
+    {"proj_kont.DB", "obj_kont.DB"},  {"proj_kont.DB", "gor_kont.DB"}, {"proj_kont.DB", "vert_kont.DB"},
+    {"proj_kont.DB", "ograd_kont.DB"}, {"proj_kont.DB", "land_kont.DB"},
+};
+
+const char* const kSections[] = {"cu_krug.DB", "st_krug_cu.DB", "st_krug_nzh.DB", "st_krug_zn.DB", "st_polos_zn.DB", "cu_polos.DB"};
+const char* const kEiErrors[] = {"ei.db", "pokrutie0.db", "pokrutie1.db"};
+
+}  // namespace
+
+TDataModule2::TDataModule2(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("DataModule2"));
+    for (const Entry& e : kCatalogue) {
+        auto* t = new DbTable(QString::fromUtf8(e.component), QString::fromUtf8(e.file), this);
+        this->*(e.member) = t;
+        tables_ << t;
+    }
+    for (const auto& [master, detail] : kLinks)
+        tableByFileName(QString::fromUtf8(detail))->setMaster(tableByFileName(QString::fromUtf8(master)));
+    for (const char* file : kSections)
+        tableByFileName(QString::fromUtf8(file))->setOnPostError([this](DbTable& t, DbError& e) { tblSt_Krug_CuPostError(t, e); });
+    for (const char* file : kEiErrors)
+        tableByFileName(QString::fromUtf8(file))->setOnPostError([this](DbTable& t, DbError& e) { tblEiPostError(t, e); });
+
+    tblEi->setIndexName(QStringLiteral("siX"));
+    tblPokrutie0->setIndexName(QStringLiteral("siVid"));
+    tblSpr_Obj->setIndexName(QStringLiteral("siName"));
+
+    for (const char* file : kOpen) {
+        DbTable* t = tableByFileName(QString::fromUtf8(file));
+        OpenTableIfExists(t);
+        opened_ << t;
+    }
+}
+
+TDataModule2::~TDataModule2()
+{
+    QVector<DbTable*> order = opened_;
+    const int p0 = order.indexOf(tblPokrutie0), p1 = order.indexOf(tblPokrutie1);
+    if (p0 >= 0 && p1 >= 0) order.swapItemsAt(p0, p1);
+    for (DbTable* t : order) CloseTableIfActive(t);
+    if (DataModule2 == this) DataModule2 = nullptr;
+}
+
+DbTable* TDataModule2::tableByFileName(const QString& fileName) const
+{
+    for (DbTable* t : tables_)
+        if (t->fileName() == fileName) return t;
+    qWarning("DataModule2: no table %s", qUtf8Printable(fileName));
+    return nullptr;
+}
+
+void TDataModule2::tblSt_Krug_CuPostError(DbTable&, DbError& error) { TranslateDBError(error); }
+void TDataModule2::tblEiPostError(DbTable&, DbError& error) { TranslateDBError(error); }

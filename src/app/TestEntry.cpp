@@ -1,0 +1,34 @@
+#include "TestEntry.h"
+
+#include "DataUnit.h"
+#include "DataUnit1.h"
+#include "Database.h"
+#include "FormRegistry.h"
+#include "SeedStore.h"
+
+namespace app {
+
+bool setUpData(const QString& baseDir, const QString& seedRoot, QString* error)
+{
+    tearDownData();
+    const store::Result r = store::ensure(baseDir + QStringLiteral("/Data/TolmarZU32.sqlite"), seedRoot);
+    if (!r.ok) {
+        if (error) *error = r.error;
+        return false;
+    }
+    DataModule1 = new TDataModule1(baseDir);
+    DataModule2 = new TDataModule2();
+    return true;
+}
+
+void tearDownData()
+{
+    destroyForms();
+    delete DataModule2;
+    delete DataModule1;
+    DataModule2 = nullptr;
+    DataModule1 = nullptr;
+    db::close();
+}
+
+}  // namespace app

@@ -1,0 +1,117 @@
+#include "Database.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace db {
+
+QString connectionName() { return QStringLiteral("TolmarZU32"); }
+
+QSqlDatabase database() { return QSqlDatabase::database(connectionName(), false); }
+
+bool open(const QString& path, QString* error)
+{
+    close();
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
+    d.setDatabaseName(path);
+    QString why;
+    if (!d.open()) {
+        why = d.lastError().text();
+    } else {
+        // SQLite opens any file lazily: the first read tells whether it is a database.
+        QSqlQuery q(d);
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            why = q.lastError().text();
+        else
+            q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+    if (why.isEmpty()) return true;
+    if (error) *error = why;
+    close();
+    return false;
+}
+
+void close()
+{
+    if (!QSqlDatabase::contains(connectionName())) return;
+    {
+        QSqlDatabase d = QSqlDatabase::database(connectionName(), false);
+        if (d.isOpen()) d.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName());
+}
+
+bool isOpen() { return QSqlDatabase::contains(connectionName()) && database().isOpen(); }
+
+QString path() { return isOpen() ? database().databaseName() : QString(); }
+
+QString tableName(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const int dot = name.lastIndexOf(u'.');
+    return dot > 0 ? name.left(dot) : name;
+}
+
+bool tableExists(const QString& table)
+{
+    if (!isOpen()) return false;
+    const QVariant n = scalar(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+        {table});
+    return n.toInt() > 0;
+}
+
+QString quoted(const QString& identifier)
+{
+    QString s = identifier;
+    s.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+QSqlQuery query(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return q;
+    for (const QVariant& v : values) q.addBindValue(v);
+    q.exec();
+    return q;
+}
+
+bool exec(const QString& sql, const QVariantList& values, QString* error)
+{
+    QSqlQuery q = query(sql, values);
+    if (q.isActive()) return true;
+    if (error) *error = q.lastError().text();
+    return false;
+}
+
+QVariant scalar(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = query(sql, values);
+    if (q.isActive() && q.next()) return q.value(0);
+    return {};
+}
+
+Transaction::Transaction() { active_ = isOpen() && database().transaction(); }
+
+Transaction::~Transaction() { rollback(); }
+
+bool Transaction::commit()
+{
+    if (!active_) return false;
+    active_ = false;
+    QSqlDatabase d = database();
+    if (d.commit()) return true;
+    d.rollback();
+    return false;
+}
+
+void Transaction::rollback()
+{
+    if (!active_) return;
+    active_ = false;
+    database().rollback();
+}
+
+}  // namespace db

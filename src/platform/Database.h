@@ -1,0 +1,56 @@
+#pragma once
+// The program's one database connection (SQLite) and small helpers around it.
+// Everyone reaches the data through the connection named "TolmarZU32".
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace db {
+
+// The connection name, the same as the database alias.
+QString connectionName();
+// The connection (invalid until open()).
+QSqlDatabase database();
+
+// Opens (creating when missing) the SQLite file at `path` and checks that it is a database.
+// On failure the connection is closed and `error` (when given) gets the engine's text.
+bool open(const QString& path, QString* error = nullptr);
+void close();
+bool isOpen();
+// The file the connection is open on (empty when closed).
+QString path();
+
+// The SQL table name of a catalogue file name: "P_udel.DB" -> "P_udel".
+QString tableName(const QString& fileName);
+// True when the table exists in the open database (letter case ignored, as SQLite does).
+bool tableExists(const QString& table);
+// Quotes an identifier for SQL text ("a""b").
+QString quoted(const QString& identifier);
+
+// Prepares `sql` (with "?" placeholders), binds `values` in order and runs it.
+// The returned query is active on success; on failure query.lastError() tells why.
+QSqlQuery query(const QString& sql, const QVariantList& values = {});
+// Runs a statement; true on success, the engine's text in `error` otherwise.
+bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
+// The first column of the first row, or an invalid QVariant when there is none.
+QVariant scalar(const QString& sql, const QVariantList& values = {});
+
+// A transaction that rolls back unless committed (writes that touch several rows or tables).
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool active() const { return active_; }
+    bool commit();
+    void rollback();
+
+private:
+    bool active_ = false;
+};
+
+}  // namespace db

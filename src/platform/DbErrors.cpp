@@ -1,0 +1,91 @@
+#include "DbErrors.h"
+
+#include "Database.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+
+namespace dberr {
+namespace {
+
+QSet<QString> lowerSet(const QStringList& names)
+{
+    QSet<QString> out;
+    for (const QString& n : names) out.insert(n.trimmed().toLower());
+    return out;
+}
+
+QStringList primaryKey(const QString& table)
+{
+    QStringList out;
+    QSqlQuery q = db::query(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"), {table});
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+QString keyViolation(const QString& table, const QStringList& columns)
+{
+    const QSet<QString> wanted = lowerSet(columns);
+    if (wanted == lowerSet(primaryKey(table))) return QStringLiteral("Key violation.");
+    QSqlQuery list = db::query(QStringLiteral("SELECT name, origin FROM pragma_index_list(?) WHERE \"unique\" = 1"), {table});
+    while (list.next()) {
+        const QString name = list.value(0).toString();
+        QStringList cols;
+        QSqlQuery info = db::query(QStringLiteral("SELECT name FROM pragma_index_info(?)"), {name});
+        while (info.next()) cols << info.value(0).toString();
+        if (lowerSet(cols) != wanted) continue;
+        if (list.value(1).toString() == u"pk") return QStringLiteral("Key violation.");
+        return QStringLiteral("Key violation. Index: ") + name;
+    }
+    return QStringLiteral("Key violation.");
+}
+
+// Whether one of `fields` is a foreign key of `table`, and whether it is a master link (Kod0).
+void foreignKeys(const QString& table, const QStringList& fields, bool& touchesKey, bool& masterLink)
+{
+    touchesKey = masterLink = false;
+    const QSet<QString> wanted = lowerSet(fields);
+    QSqlQuery q = db::query(QStringLiteral("SELECT \"from\" FROM pragma_foreign_key_list(?)"), {table});
+    while (q.next()) {
+        const QString from = q.value(0).toString().toLower();
+        if (!fields.isEmpty() && !wanted.contains(from)) continue;
+        touchesKey = true;
+        if (from == u"kod0") masterLink = true;
+    }
+}
+
+}  // namespace
+
+QString engineMessage(const QSqlError& error, const QString& table, Operation op, const QStringList& changedFields)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+
+    static const QRegularExpression unique(QStringLiteral(R"(^(?:UNIQUE|PRIMARY KEY) constraint failed: (.*)$)"));
+    static const QRegularExpression byIndex(QStringLiteral(R"(^index '(.+)'$)"));
+    const auto m = unique.match(text);
+    if (m.hasMatch()) {
+        const QString what = m.captured(1).trimmed();
+        const auto named = byIndex.match(what);
+        if (named.hasMatch()) return QStringLiteral("Key violation. Index: ") + named.captured(1);
+        QStringList columns;
+        for (QString c : what.split(u',')) {
+            c = c.trimmed();
+            const int dot = c.indexOf(u'.');
+            columns << (dot >= 0 ? c.mid(dot + 1) : c);
+        }
+        return keyViolation(table, columns);
+    }
+    if (text.startsWith(QStringLiteral("FOREIGN KEY constraint failed"))) {
+        bool touchesKey = false, masterLink = false;
+        if (op != Operation::Delete) foreignKeys(table, op == Operation::Update ? changedFields : QStringList(), touchesKey, masterLink);
+        if (op == Operation::Delete || !touchesKey) return QStringLiteral("Master has detail records. Cannot delete or modify");
+        return masterLink ? QStringLiteral("Master record missing") : QStringLiteral("Field value out of lookup table range");
+    }
+    static const QRegularExpression notNull(QStringLiteral(R"(^NOT NULL constraint failed: (?:[^.]*\.)?(.*)$)"));
+    const auto nn = notNull.match(text);
+    if (nn.hasMatch()) return QStringLiteral("Field '") + nn.captured(1).trimmed() + QStringLiteral("' must have a value");
+    return text;
+}
+
+}  // namespace dberr

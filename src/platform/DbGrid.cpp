@@ -1,0 +1,45 @@
+#include "DbGrid.h"
+
+#include "DbTable.h"
+#include "DbTableModel.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+DbTable* DbGrid::table() const { return model_ ? model_->table() : nullptr; }
+
+void DbGrid::setTable(DbTable* table)
+{
+    delete model_;
+    model_ = new DbTableModel(table, this);
+    setModel(model_);
+    connect(table, &DbTable::afterScroll, this, &DbGrid::followCursor);
+    connect(table, &DbTable::rowsChanged, this, &DbGrid::followCursor);
+    connect(table, &DbTable::stateChanged, this, &DbGrid::followCursor);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now, const QModelIndex&) {
+        if (syncing_ || !now.isValid() || !this->table()) return;
+        if (now.row() != this->table()->currentDisplayRow() && !this->table()->moveToDisplayRow(now.row()))
+            followCursor();  // the post was refused: stay on the record
+    });
+    followCursor();
+}
+
+void DbGrid::followCursor()
+{
+    DbTable* t = table();
+    if (!t || !selectionModel()) return;
+    const int row = t->currentDisplayRow();
+    if (row < 0 || row >= model_->rowCount()) return;
+    const int column = std::max(0, currentIndex().column());
+    if (currentIndex().row() == row) return;
+    syncing_ = true;
+    setCurrentIndex(model_->index(row, std::min(column, std::max(0, model_->columnCount() - 1))));
+    syncing_ = false;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A grid over a DbTable: shows its model, follows the cursor's current record and moves the
+// cursor when the user picks another row (posting a modified record first).
+#include <QTableView>
+
+class DbTable;
+class DbTableModel;
+
+class DbGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DbGrid(QWidget* parent = nullptr);
+    void setTable(DbTable* table);
+    DbTable* table() const;
+    DbTableModel* tableModel() const { return model_; }
+
+private:
+    void followCursor();
+    DbTableModel* model_ = nullptr;
+    bool syncing_ = false;
+};

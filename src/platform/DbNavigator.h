@@ -1,0 +1,31 @@
+#pragma once
+// The navigator bar of a table: first, prior, next, last, insert, delete, edit, post, cancel
+// and refresh, each a tool button with a Russian hint, enabled by the table's state.
+// The buttons are named nbFirst ... nbRefresh; the bar's own name is given by its owner.
+#include <QPointer>
+#include <QWidget>
+
+class DbTable;
+class QToolButton;
+
+class DbNavigator : public QWidget {
+    Q_OBJECT
+public:
+    enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh, ButtonCount };
+
+    explicit DbNavigator(QWidget* parent = nullptr);
+    void setTable(DbTable* table);
+    DbTable* table() const { return table_; }
+    QToolButton* button(Button b) const { return buttons_[b]; }
+    void setButtonVisible(Button b, bool visible);
+    // Asks "Удалить запись?" before a delete (on by default).
+    void setConfirmDelete(bool on) { confirmDelete_ = on; }
+    // Runs the button's action (as a click does).
+    void click(Button b);
+
+private:
+    void updateButtons();
+    QPointer<DbTable> table_;
+    QToolButton* buttons_[ButtonCount] = {};
+    bool confirmDelete_ = true;
+};

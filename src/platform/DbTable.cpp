@@ -1,0 +1,909 @@
+#include "DbTable.h"
+
+#include "Database.h"
+#include "DbErrors.h"
+#include "Messages.h"
+#include "NumText.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+DbFieldKind kindOf(const QString& declared, bool onlyIntegerKey)
+{
+    const QString t = declared.toUpper();
+    if (onlyIntegerKey && t == u"INTEGER") return DbFieldKind::AutoInc;
+    if (t.contains(u"BOOL") || t.contains(u"LOGICAL")) return DbFieldKind::Logical;
+    if (t.contains(u"INT")) return DbFieldKind::Integer;
+    if (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB") || t.contains(u"NUM") || t.contains(u"DEC"))
+        return DbFieldKind::Real;
+    if (t.contains(u"BLOB")) return DbFieldKind::Blob;
+    return DbFieldKind::Text;
+}
+
+bool isNumeric(DbFieldKind k)
+{
+    return k == DbFieldKind::Integer || k == DbFieldKind::AutoInc || k == DbFieldKind::Real || k == DbFieldKind::Logical;
+}
+
+// A number typed with the decimal comma (a point is taken too).
+bool parseNumber(const QString& text, double& v)
+{
+    if (num::tryParse(text, v)) return true;
+    QString s = text;
+    if (s.contains(u',')) return false;
+    return num::tryParse(s.replace(u'.', u','), v);
+}
+
+bool toNumber(const QVariant& v, double& out)
+{
+    if (v.typeId() == QMetaType::QString) return parseNumber(v.toString(), out);
+    bool ok = false;
+    out = v.toDouble(&ok);
+    return ok;
+}
+
+const char* sqlOp(DbCondition::Op op)
+{
+    switch (op) {
+    case DbCondition::Eq: return " = ?";
+    case DbCondition::Ne: return " <> ?";
+    case DbCondition::Lt: return " < ?";
+    case DbCondition::Le: return " <= ?";
+    case DbCondition::Gt: return " > ?";
+    case DbCondition::Ge: return " >= ?";
+    case DbCondition::IsNull: return " IS NULL";
+    case DbCondition::NotNull: return " IS NOT NULL";
+    }
+    return " = ?";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- DbField
+
+QString DbField::fieldName() const { return isValid() ? table_->fieldName(index_) : QString(); }
+DbFieldKind DbField::kind() const { return isValid() ? table_->fieldKind(index_) : DbFieldKind::Text; }
+QString DbField::displayLabel() const { return isValid() ? table_->displayLabel(index_) : QString(); }
+QVariant DbField::value() const { return isValid() ? table_->value(index_) : QVariant(); }
+bool DbField::isNull() const { return value().isNull(); }
+
+double DbField::asFloat() const
+{
+    double v = 0;
+    const QVariant x = value();
+    return !x.isNull() && toNumber(x, v) ? v : 0.0;
+}
+
+int DbField::asInteger() const { return int(asLargeInt()); }
+
+qint64 DbField::asLargeInt() const
+{
+    const QVariant x = value();
+    if (x.isNull()) return 0;
+    if (x.typeId() == QMetaType::Double) return qint64(std::llround(x.toDouble()));
+    if (x.typeId() == QMetaType::QString) {
+        double v = 0;
+        return parseNumber(x.toString(), v) ? qint64(std::llround(v)) : 0;
+    }
+    return x.toLongLong();
+}
+
+bool DbField::asBoolean() const
+{
+    const QVariant x = value();
+    if (x.isNull()) return false;
+    if (x.typeId() == QMetaType::QString) {
+        double v = 0;
+        return parseNumber(x.toString(), v) ? v != 0 : !x.toString().isEmpty();
+    }
+    return x.toDouble() != 0;
+}
+
+QString DbField::asString() const
+{
+    if (!isValid()) return {};
+    const QVariant x = value();
+    if (x.isNull()) return {};
+    switch (kind()) {
+    case DbFieldKind::Real: return num::general(asFloat());
+    case DbFieldKind::Logical: return table_->formatValue(index_, x);
+    case DbFieldKind::Integer:
+    case DbFieldKind::AutoInc: return QString::number(asLargeInt());
+    default: return x.toString();
+    }
+}
+
+QString DbField::displayText() const { return isValid() ? table_->displayText(index_) : QString(); }
+bool DbField::setValue(const QVariant& v) { return isValid() && table_->setFieldValue(index_, v); }
+bool DbField::setAsString(const QString& text) { return isValid() && table_->setFieldText(index_, text); }
+
+// ---------------------------------------------------------------- DbTable: set-up
+
+DbTable::DbTable(const QString& fileName, QObject* parent)
+    : QObject(parent), fileName_(fileName), table_(db::tableName(fileName))
+{
+}
+
+DbTable::DbTable(const QString& componentName, const QString& fileName, QObject* parent) : DbTable(fileName, parent)
+{
+    setObjectName(componentName);
+}
+
+DbTable::~DbTable()
+{
+    if (master_) master_->details_.removeAll(QPointer<DbTable>(this));
+}
+
+QString DbTable::fieldName(int i) const { return i >= 0 && i < fieldCount() ? fields_[i].name : QString(); }
+
+int DbTable::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fieldCount(); ++i)
+        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+DbFieldKind DbTable::fieldKind(int i) const { return i >= 0 && i < fieldCount() ? fields_[i].kind : DbFieldKind::Text; }
+
+DbField DbTable::findField(const QString& name) { return DbField(this, fieldIndex(name)); }
+
+DbField DbTable::fieldByName(const QString& name)
+{
+    const int i = fieldIndex(name);
+    if (i < 0) qWarning("%s: field '%s' not found", qUtf8Printable(fileName_), qUtf8Printable(name));
+    return DbField(this, i);
+}
+
+DbTable::FieldSettings& DbTable::settingsFor(const QString& field) { return settings_[field.toLower()]; }
+
+DbTable::FieldSettings DbTable::settingsOf(int i) const
+{
+    return i >= 0 && i < fieldCount() ? settings_.value(fields_[i].name.toLower()) : FieldSettings();
+}
+
+void DbTable::setDisplayLabel(const QString& field, const QString& label) { settingsFor(field).label = label; }
+void DbTable::setDisplayFormat(const QString& field, const QString& mask) { settingsFor(field).format = mask; }
+void DbTable::setFieldVisible(const QString& field, bool visible) { settingsFor(field).visible = visible; }
+void DbTable::setFieldReadOnly(const QString& field, bool readOnly) { settingsFor(field).readOnly = readOnly; }
+
+void DbTable::setBoolText(const QString& field, const QString& trueText, const QString& falseText)
+{
+    FieldSettings& s = settingsFor(field);
+    s.trueText = trueText;
+    s.falseText = falseText;
+    s.boolText = true;
+}
+
+QString DbTable::displayLabel(int i) const
+{
+    const FieldSettings s = settingsOf(i);
+    return s.label.isEmpty() ? fieldName(i) : s.label;
+}
+
+bool DbTable::fieldVisible(int i) const { return settingsOf(i).visible; }
+
+bool DbTable::fieldReadOnly(int i) const { return settingsOf(i).readOnly || fieldKind(i) == DbFieldKind::AutoInc; }
+
+bool DbTable::readFields()
+{
+    fields_.clear();
+    QSqlQuery q = db::query(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {table_});
+    std::vector<std::pair<QString, int>> raw;
+    std::vector<QString> types;
+    while (q.next()) {
+        raw.emplace_back(q.value(0).toString(), q.value(2).toInt());
+        types.push_back(q.value(1).toString());
+    }
+    if (raw.empty()) {
+        lastError_ = QStringLiteral("Table does not exist: ") + fileName_;
+        return false;
+    }
+    const int keys = int(std::count_if(raw.begin(), raw.end(), [](const auto& r) { return r.second > 0; }));
+    for (size_t i = 0; i < raw.size(); ++i) {
+        FieldInfo f;
+        f.name = raw[i].first;
+        f.pk = raw[i].second;
+        f.kind = kindOf(types[i], keys == 1 && f.pk > 0);
+        fields_.push_back(f);
+    }
+    // The display settings of a logical field make a 0/1 integer field logical.
+    for (FieldInfo& f : fields_)
+        if (settings_.value(f.name.toLower()).boolText && f.kind == DbFieldKind::Integer) f.kind = DbFieldKind::Logical;
+    return true;
+}
+
+// ---------------------------------------------------------------- reading
+
+QStringList DbTable::orderColumns() const
+{
+    QStringList cols;
+    if (!indexColumns_.isEmpty()) {
+        cols = indexColumns_;
+    } else {
+        for (const QString& f : indexFields_) {
+            const int i = fieldIndex(f.trimmed());
+            if (i >= 0) cols << db::quoted(fields_[i].name);
+        }
+    }
+    if (cols.isEmpty()) {
+        std::vector<const FieldInfo*> keys;
+        for (const FieldInfo& f : fields_)
+            if (f.pk > 0) keys.push_back(&f);
+        std::sort(keys.begin(), keys.end(), [](auto a, auto b) { return a->pk < b->pk; });
+        for (const FieldInfo* f : keys) cols << db::quoted(f->name);
+    }
+    cols << QStringLiteral("rowid");
+    return cols;
+}
+
+QString DbTable::selectSql(QVariantList& binds) const
+{
+    QStringList names;
+    for (const FieldInfo& f : fields_) names << db::quoted(f.name);
+    QString sql = QStringLiteral("SELECT rowid, ") + names.join(u", ") + QStringLiteral(" FROM ") + db::quoted(table_);
+    QStringList where;
+    if (master_) {
+        for (int k = 0; k < detailFields_.size(); ++k) {
+            const int di = fieldIndex(detailFields_[k]);
+            const int mi = master_->fieldIndex(masterFields_.value(k));
+            if (di < 0 || mi < 0) {
+                qWarning("%s: master link %s = %s not found", qUtf8Printable(fileName_),
+                         qUtf8Printable(detailFields_[k]), qUtf8Printable(masterFields_.value(k)));
+                continue;
+            }
+            const QVariant v = master_->isActive() && master_->state() != DbState::Insert && !master_->isEmpty()
+                                   ? master_->value(mi)
+                                   : QVariant();
+            if (v.isNull()) {
+                where << QStringLiteral("0");  // no master record: no detail rows
+            } else {
+                where << db::quoted(fields_[di].name) + QStringLiteral(" = ?");
+                binds << v;
+            }
+        }
+    }
+    if (filtered_) {
+        for (const DbCondition& c : filter_) {
+            const int i = fieldIndex(c.field);
+            if (i < 0) {
+                qWarning("%s: filter field '%s' not found", qUtf8Printable(fileName_), qUtf8Printable(c.field));
+                where << QStringLiteral("0");
+                continue;
+            }
+            where << db::quoted(fields_[i].name) + QLatin1String(sqlOp(c.op));
+            if (c.op != DbCondition::IsNull && c.op != DbCondition::NotNull) binds << c.value;
+        }
+    }
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ") + orderColumns().join(u", ");
+    return sql;
+}
+
+bool DbTable::loadRows()
+{
+    rows_.clear();
+    QVariantList binds;
+    const QString sql = selectSql(binds);
+    QSqlQuery q = db::query(sql, binds);
+    if (!q.isActive()) {
+        lastError_ = q.lastError().text();
+        return false;
+    }
+    const int n = fieldCount();
+    while (q.next()) {
+        Row r;
+        r.rowid = q.value(0).toLongLong();
+        r.values.resize(n);
+        for (int i = 0; i < n; ++i) r.values[i] = q.value(i + 1);
+        rows_.push_back(std::move(r));
+    }
+    return true;
+}
+
+bool DbTable::open()
+{
+    if (isActive()) return true;
+    lastError_.clear();
+    if (!db::isOpen()) {
+        lastError_ = QStringLiteral("Database is not open");
+        return false;
+    }
+    if (!readFields()) return false;
+    if (!indexName_.isEmpty()) setIndexName(indexName_);  // resolve now that the database is there
+    if (!loadRows()) {
+        fields_.clear();
+        return false;
+    }
+    cur_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    setState(DbState::Browse);
+    emit rowsChanged();
+    emit afterOpen();
+    scrolled();
+    return true;
+}
+
+void DbTable::close()
+{
+    if (!isActive()) return;
+    if (state_ == DbState::Edit || state_ == DbState::Insert) cancel();
+    rows_.clear();
+    cur_ = -1;
+    bof_ = eof_ = true;
+    setState(DbState::Inactive);
+    emit rowsChanged();
+    emit afterClose();
+    for (const auto& d : details_)
+        if (d) d->masterChanged();
+}
+
+void DbTable::reselect(qint64 rowid, int fallback)
+{
+    loadRows();
+    cur_ = -1;
+    for (int i = 0; i < recordCount(); ++i)
+        if (rows_[i].rowid == rowid) cur_ = i;
+    if (cur_ < 0 && !rows_.empty()) cur_ = std::clamp(fallback, 0, recordCount() - 1);
+    bof_ = cur_ <= 0;
+    eof_ = rows_.empty();
+    emit rowsChanged();
+}
+
+bool DbTable::refresh()
+{
+    if (!isActive()) return false;
+    if (!checkBrowseMode()) return false;
+    const qint64 id = cur_ >= 0 ? rows_[cur_].rowid : -1;
+    reselect(id, cur_);
+    scrolled();
+    return true;
+}
+
+void DbTable::setState(DbState s)
+{
+    if (state_ == s) return;
+    state_ = s;
+    emit stateChanged();
+}
+
+void DbTable::scrolled()
+{
+    emit afterScroll();
+    for (const auto& d : details_)
+        if (d) d->masterChanged();
+}
+
+void DbTable::masterChanged()
+{
+    if (!isActive()) return;
+    if (state_ == DbState::Edit || state_ == DbState::Insert) {
+        if (!checkBrowseMode()) cancel();
+    }
+    loadRows();
+    cur_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    emit rowsChanged();
+    scrolled();
+}
+
+// ---------------------------------------------------------------- values
+
+QVariant DbTable::value(int i) const
+{
+    if (i < 0 || i >= fieldCount()) return {};
+    if (state_ == DbState::Edit || state_ == DbState::Insert) return buffer_.value(i);
+    if (cur_ < 0 || cur_ >= recordCount()) return {};
+    return rows_[cur_].values[i];
+}
+
+QVariant DbTable::value(const QString& field) const
+{
+    const int i = fieldIndex(field);
+    if (i < 0) qWarning("%s: field '%s' not found", qUtf8Printable(fileName_), qUtf8Printable(field));
+    return value(i);
+}
+
+double DbTable::asFloat(const QString& field) const { return DbField(const_cast<DbTable*>(this), fieldIndex(field)).asFloat(); }
+int DbTable::asInteger(const QString& field) const { return DbField(const_cast<DbTable*>(this), fieldIndex(field)).asInteger(); }
+QString DbTable::asString(const QString& field) const { return DbField(const_cast<DbTable*>(this), fieldIndex(field)).asString(); }
+bool DbTable::asBoolean(const QString& field) const { return DbField(const_cast<DbTable*>(this), fieldIndex(field)).asBoolean(); }
+QString DbTable::displayText(const QString& field) const { return displayText(fieldIndex(field)); }
+QString DbTable::displayText(int i) const { return formatValue(i, value(i)); }
+
+QString DbTable::formatValue(int i, const QVariant& v) const
+{
+    if (i < 0 || i >= fieldCount() || v.isNull()) return {};
+    const FieldSettings s = settingsOf(i);
+    double d = 0;
+    switch (fields_[i].kind) {
+    case DbFieldKind::Real:
+        if (!toNumber(v, d)) return v.toString();
+        return s.format.isEmpty() ? num::general(d) : num::format(s.format, d);
+    case DbFieldKind::Logical: {
+        const bool on = toNumber(v, d) ? d != 0 : false;
+        if (s.boolText) return on ? s.trueText : s.falseText;
+        return on ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    case DbFieldKind::Integer:
+    case DbFieldKind::AutoInc:
+        if (!s.format.isEmpty() && toNumber(v, d)) return num::format(s.format, d);
+        return v.toString();
+    case DbFieldKind::Blob: return QStringLiteral("(BLOB)");
+    case DbFieldKind::Text: return v.toString();
+    }
+    return v.toString();
+}
+
+bool DbTable::convert(int i, const QVariant& in, QVariant& out) const
+{
+    if (in.isNull() || !in.isValid()) {
+        out = QVariant();
+        return true;
+    }
+    double d = 0;
+    switch (fields_[i].kind) {
+    case DbFieldKind::Real:
+        if (!toNumber(in, d) || !std::isfinite(d)) return false;
+        out = d;
+        return true;
+    case DbFieldKind::Integer:
+    case DbFieldKind::AutoInc:
+        if (!toNumber(in, d) || !std::isfinite(d) || std::fabs(d) > 9.2e18) return false;
+        out = qint64(std::llround(d));
+        return true;
+    case DbFieldKind::Logical:
+        if (in.typeId() == QMetaType::Bool) {
+            out = qint64(in.toBool() ? 1 : 0);
+            return true;
+        }
+        if (in.typeId() == QMetaType::QString) {
+            const FieldSettings s = settingsOf(i);
+            const QString t = in.toString().trimmed();
+            const QString yes = s.boolText ? s.trueText : QStringLiteral("True");
+            const QString no = s.boolText ? s.falseText : QStringLiteral("False");
+            if (t.compare(yes, Qt::CaseInsensitive) == 0) out = qint64(1);
+            else if (t.compare(no, Qt::CaseInsensitive) == 0) out = qint64(0);
+            else if (parseNumber(t, d)) out = qint64(d != 0 ? 1 : 0);
+            else return false;
+            return true;
+        }
+        if (!toNumber(in, d)) return false;
+        out = qint64(d != 0 ? 1 : 0);
+        return true;
+    case DbFieldKind::Blob: out = in; return true;
+    case DbFieldKind::Text: out = in.toString(); return true;
+    }
+    return false;
+}
+
+bool DbTable::setFieldValue(int i, const QVariant& v)
+{
+    if (i < 0 || i >= fieldCount()) return false;
+    if (state_ != DbState::Edit && state_ != DbState::Insert) {
+        qWarning("%s: not in edit or insert mode", qUtf8Printable(fileName_));
+        return false;
+    }
+    QVariant out;
+    if (!convert(i, v, out)) return false;
+    buffer_[i] = out;
+    changed_[i] = true;
+    modified_ = true;
+    emit fieldChanged(i);
+    return true;
+}
+
+bool DbTable::setFieldValue(const QString& field, const QVariant& v)
+{
+    const int i = fieldIndex(field);
+    if (i < 0) {
+        qWarning("%s: field '%s' not found", qUtf8Printable(fileName_), qUtf8Printable(field));
+        return false;
+    }
+    return setFieldValue(i, v);
+}
+
+bool DbTable::setFieldText(int i, const QString& text)
+{
+    if (i < 0 || i >= fieldCount()) return false;
+    const QString t = fields_[i].kind == DbFieldKind::Text ? text : text.trimmed();
+    if (t.isEmpty()) return setFieldValue(i, QVariant());  // an empty entry is null, as the old tables kept it
+    return setFieldValue(i, t);
+}
+
+bool DbTable::setFieldText(const QString& field, const QString& text) { return setFieldText(fieldIndex(field), text); }
+
+// ---------------------------------------------------------------- navigation
+
+void DbTable::first()
+{
+    if (!isActive() || !checkBrowseMode()) return;
+    cur_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    scrolled();
+}
+
+void DbTable::last()
+{
+    if (!isActive() || !checkBrowseMode()) return;
+    cur_ = recordCount() - 1;
+    eof_ = true;
+    bof_ = rows_.empty();
+    scrolled();
+}
+
+int DbTable::moveBy(int distance)
+{
+    if (!isActive() || !checkBrowseMode()) return 0;
+    if (rows_.empty()) {
+        bof_ = eof_ = true;
+        return 0;
+    }
+    const int target = cur_ + distance;
+    const int clamped = std::clamp(target, 0, recordCount() - 1);
+    const int moved = clamped - cur_;
+    cur_ = clamped;
+    bof_ = target < 0 || (distance < 0 && moved == 0 && cur_ == 0);
+    eof_ = target > recordCount() - 1;
+    if (distance > 0) bof_ = false;
+    if (distance < 0) eof_ = false;
+    if (moved != 0) scrolled();
+    return moved;
+}
+
+void DbTable::next() { moveBy(1); }
+void DbTable::prior() { moveBy(-1); }
+
+void DbTable::setRecNo(int recNo)
+{
+    if (!isActive() || rows_.empty() || !checkBrowseMode()) return;
+    const int target = std::clamp(recNo - 1, 0, recordCount() - 1);
+    if (target == cur_) return;
+    cur_ = target;
+    bof_ = eof_ = false;
+    scrolled();
+}
+
+// ---------------------------------------------------------------- editing
+
+bool DbTable::checkBrowseMode()
+{
+    for (const auto& d : details_)
+        if (d && (d->state_ == DbState::Edit || d->state_ == DbState::Insert) && !d->checkBrowseMode()) return false;
+    if (state_ != DbState::Edit && state_ != DbState::Insert) return true;
+    if (modified_) return post();
+    cancel();
+    return true;
+}
+
+bool DbTable::edit()
+{
+    if (state_ == DbState::Edit || state_ == DbState::Insert) return true;
+    if (!isActive()) return false;
+    if (rows_.empty()) return insert();
+    if (beforeEdit_ && !beforeEdit_(*this)) return false;
+    buffer_ = rows_[cur_].values;
+    changed_ = QVector<bool>(fieldCount(), false);
+    modified_ = false;
+    setState(DbState::Edit);
+    emit afterEdit();
+    return true;
+}
+
+bool DbTable::startInsert(int position)
+{
+    if (!isActive()) return false;
+    if (!checkBrowseMode()) return false;
+    if (beforeInsert_ && !beforeInsert_(*this)) return false;
+    buffer_ = QVector<QVariant>(fieldCount());
+    changed_ = QVector<bool>(fieldCount(), false);
+    insertPos_ = std::clamp(position, 0, recordCount());
+    setState(DbState::Insert);
+    if (master_) {
+        for (int k = 0; k < detailFields_.size(); ++k) {
+            const int di = fieldIndex(detailFields_[k]);
+            const int mi = master_->fieldIndex(masterFields_.value(k));
+            if (di >= 0 && mi >= 0 && master_->isActive() && !master_->isEmpty()) setFieldValue(di, master_->value(mi));
+        }
+    }
+    if (onNewRecord_) onNewRecord_(*this);
+    modified_ = false;  // defaults alone do not make a record worth posting
+    emit rowsChanged();
+    emit afterInsert();
+    for (const auto& d : details_)
+        if (d) d->masterChanged();  // a new master record has no details yet
+    return true;
+}
+
+bool DbTable::insert() { return startInsert(cur_ < 0 ? 0 : cur_); }
+bool DbTable::append() { return startInsert(recordCount()); }
+
+bool DbTable::post()
+{
+    if (state_ != DbState::Edit && state_ != DbState::Insert) {
+        lastError_ = QStringLiteral("Dataset not in edit or insert mode");
+        return false;
+    }
+    if (beforePost_ && !beforePost_(*this)) return false;  // vetoed: the record stays in its state
+
+    QStringList cols;
+    QVariantList binds;
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (!changed_[i]) continue;
+        cols << fields_[i].name;
+        binds << buffer_[i];
+    }
+    const bool inserting = state_ == DbState::Insert;
+    QSqlQuery q(db::database());
+    QString sql;
+    if (inserting) {
+        QStringList quotedCols, marks;
+        for (const QString& c : cols) quotedCols << db::quoted(c), marks << QStringLiteral("?");
+        sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::quoted(table_))
+                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(db::quoted(table_), quotedCols.join(u", "), marks.join(u", "));
+    } else {
+        if (cols.isEmpty()) {  // nothing changed
+            setState(DbState::Browse);
+            emit afterPost();
+            return true;
+        }
+        QStringList sets;
+        for (const QString& c : cols) sets << db::quoted(c) + QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(db::quoted(table_), sets.join(u", "));
+        binds << rows_[cur_].rowid;
+    }
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant& v : binds) q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (!ok) return reportError(q.lastError(), inserting ? int(dberr::Operation::Insert) : int(dberr::Operation::Update), cols);
+
+    const qint64 rowid = inserting ? q.lastInsertId().toLongLong() : rows_[cur_].rowid;
+    const int fallback = inserting ? insertPos_ : cur_;
+    insertPos_ = -1;
+    modified_ = false;
+    state_ = DbState::Browse;  // quietly: the rows are re-read first
+    reselect(rowid, fallback);
+    emit stateChanged();
+    emit afterPost();
+    scrolled();
+    return true;
+}
+
+void DbTable::cancel()
+{
+    if (state_ != DbState::Edit && state_ != DbState::Insert) return;
+    const bool inserting = state_ == DbState::Insert;
+    buffer_.clear();
+    changed_.clear();
+    modified_ = false;
+    insertPos_ = -1;
+    setState(DbState::Browse);
+    if (inserting) emit rowsChanged();
+    emit afterCancel();
+    if (inserting) scrolled();
+}
+
+bool DbTable::deleteRecord()
+{
+    if (!isActive()) return false;
+    if (state_ == DbState::Insert) {
+        cancel();
+        return true;
+    }
+    if (state_ == DbState::Edit) cancel();
+    if (rows_.empty()) return false;
+    if (beforeDelete_ && !beforeDelete_(*this)) return false;
+    QSqlQuery q(db::database());
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quoted(table_)));
+    q.addBindValue(rows_[cur_].rowid);
+    if (!q.exec()) return reportError(q.lastError(), int(dberr::Operation::Delete), {});
+    reselect(-1, cur_);
+    emit afterDelete();
+    scrolled();
+    return true;
+}
+
+bool DbTable::reportError(const QSqlError& error, int op, const QStringList& changed)
+{
+    DbError e{dberr::engineMessage(error, table_, dberr::Operation(op), changed)};
+    if (onError_) onError_(*this, e);
+    lastError_ = e.message;
+    if (!e.silent) msg::error(e.message);
+    return false;
+}
+
+// ---------------------------------------------------------------- search
+
+bool DbTable::matches(const Row& row, const QVector<int>& fields, const QVariantList& values, LocateOptions options) const
+{
+    for (int k = 0; k < fields.size(); ++k) {
+        const int i = fields[k];
+        const QVariant& have = row.values[i];
+        const QVariant want = values.value(k);
+        if (want.isNull() || !want.isValid()) {
+            if (!have.isNull()) return false;
+            continue;
+        }
+        if (have.isNull()) return false;
+        if (isNumeric(fields_[i].kind)) {
+            double a = 0, b = 0;
+            QVariant w;
+            if (!toNumber(have, a) || !convert(i, want, w) || !toNumber(w, b) || a != b) return false;
+            continue;
+        }
+        const QString a = have.toString();
+        const QString b = want.toString();
+        const Qt::CaseSensitivity cs = options.testFlag(CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        if (options.testFlag(PartialKey) ? !a.startsWith(b, cs) : a.compare(b, cs) != 0) return false;
+    }
+    return true;
+}
+
+int DbTable::findRow(const QVector<int>& fields, const QVariantList& values, LocateOptions options) const
+{
+    for (int r = 0; r < recordCount(); ++r)
+        if (matches(rows_[r], fields, values, options)) return r;
+    return -1;
+}
+
+bool DbTable::locate(const QStringList& fields, const QVariantList& values, LocateOptions options)
+{
+    if (!isActive() || !checkBrowseMode()) return false;
+    QVector<int> idx;
+    for (const QString& f : fields) {
+        const int i = fieldIndex(f);
+        if (i < 0) {
+            qWarning("%s: locate field '%s' not found", qUtf8Printable(fileName_), qUtf8Printable(f));
+            return false;
+        }
+        idx << i;
+    }
+    const int r = findRow(idx, values, options);
+    if (r < 0) return false;
+    cur_ = r;
+    bof_ = eof_ = false;
+    scrolled();
+    return true;
+}
+
+bool DbTable::locate(const QString& field, const QVariant& value, LocateOptions options)
+{
+    return locate(QStringList{field}, QVariantList{value}, options);
+}
+
+QVariant DbTable::lookup(const QStringList& keyFields, const QVariantList& keyValues, const QString& resultField) const
+{
+    QVector<int> idx;
+    for (const QString& f : keyFields) {
+        const int i = fieldIndex(f);
+        if (i < 0) return {};
+        idx << i;
+    }
+    const int result = fieldIndex(resultField);
+    const int r = result < 0 ? -1 : findRow(idx, keyValues, NoOptions);
+    return r < 0 ? QVariant() : rows_[r].values[result];
+}
+
+// ---------------------------------------------------------------- filter, order, master
+
+void DbTable::setFilter(const DbFilter& filter)
+{
+    filter_ = filter;
+    if (isActive() && filtered_) refresh();
+}
+
+void DbTable::setFiltered(bool on)
+{
+    if (filtered_ == on) return;
+    filtered_ = on;
+    if (isActive()) {
+        reselect(cur_ >= 0 ? rows_[cur_].rowid : -1, 0);
+        scrolled();
+    }
+}
+
+void DbTable::setIndexFieldNames(const QString& fields)
+{
+    indexFields_ = fields.split(u';', Qt::SkipEmptyParts);
+    indexName_.clear();
+    indexColumns_.clear();
+    if (isActive()) refresh();
+}
+
+void DbTable::setIndexName(const QString& name)
+{
+    indexName_ = name;
+    indexFields_.clear();
+    indexColumns_.clear();
+    if (!name.isEmpty() && db::isOpen()) {
+        // Only an index of this table counts. Index names are global in SQLite, so an index
+        // that several tables carry under one name is stored as "<table>_<name>".
+        const auto isOurs = [this](const QString& n) {
+            return db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                             "AND name = ? COLLATE NOCASE AND tbl_name = ? COLLATE NOCASE"),
+                              {n, table_})
+                       .toInt() > 0;
+        };
+        QString stored = name;
+        if (!isOurs(stored)) stored = table_ + u'_' + name;
+        const bool ours = isOurs(stored);
+        QSqlQuery q = db::query(QStringLiteral("SELECT name, \"desc\", coll FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"),
+                                {stored});
+        while (ours && q.next()) {
+            if (q.value(0).isNull()) continue;  // an expression: not an order we can name
+            QString col = db::quoted(q.value(0).toString());
+            if (q.value(2).toString().compare(QStringLiteral("NOCASE"), Qt::CaseInsensitive) == 0)
+                col += QStringLiteral(" COLLATE NOCASE");
+            if (q.value(1).toInt() == 1) col += QStringLiteral(" DESC");
+            indexColumns_ << col;
+        }
+        if (indexColumns_.isEmpty())
+            qWarning("%s: index '%s' not found, primary order used", qUtf8Printable(fileName_), qUtf8Printable(name));
+    }
+    if (isActive()) refresh();
+}
+
+void DbTable::setMaster(DbTable* master, const QString& detailFields, const QString& masterFields)
+{
+    if (master_) master_->details_.removeAll(QPointer<DbTable>(this));
+    master_ = master;
+    detailFields_ = detailFields.split(u';', Qt::SkipEmptyParts);
+    masterFields_ = masterFields.split(u';', Qt::SkipEmptyParts);
+    if (master_) master_->details_ << QPointer<DbTable>(this);
+    if (isActive()) masterChanged();
+}
+
+QList<DbTable*> DbTable::details() const
+{
+    QList<DbTable*> out;
+    for (const auto& d : details_)
+        if (d) out << d.data();
+    return out;
+}
+
+// ---------------------------------------------------------------- rows for grids
+
+int DbTable::displayRowCount() const { return recordCount() + (state_ == DbState::Insert ? 1 : 0); }
+
+int DbTable::currentDisplayRow() const
+{
+    if (state_ == DbState::Insert) return insertPos_;
+    return cur_;
+}
+
+QVariant DbTable::valueAt(int displayRow, int field) const
+{
+    if (field < 0 || field >= fieldCount()) return {};
+    int r = displayRow;
+    if (state_ == DbState::Insert) {
+        if (displayRow == insertPos_) return buffer_.value(field);
+        if (displayRow > insertPos_) --r;
+    } else if (state_ == DbState::Edit && displayRow == cur_) {
+        return buffer_.value(field);
+    }
+    if (r < 0 || r >= recordCount()) return {};
+    return rows_[r].values[field];
+}
+
+QString DbTable::displayTextAt(int displayRow, int field) const { return formatValue(field, valueAt(displayRow, field)); }
+
+bool DbTable::moveToDisplayRow(int displayRow)
+{
+    if (displayRow == currentDisplayRow()) return true;
+    int r = displayRow;
+    if (state_ == DbState::Insert && displayRow > insertPos_) --r;
+    if (!checkBrowseMode()) return false;
+    if (r < 0 || r >= recordCount()) return false;
+    setRecNo(r + 1);
+    return true;
+}

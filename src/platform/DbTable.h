@@ -1,0 +1,289 @@
+#pragma once
+// A cursor over one table of the database: the current row, browse/edit/insert states,
+// post, cancel, delete, locate, filters, index order and master-detail following.
+// It keeps the rows of its current selection in memory and re-reads them on open,
+// refresh, post, delete and whenever its master moves.
+//
+//   t->open();
+//   for (t->first(); !t->eof(); t->next()) sum += t->asFloat("PMax");
+//   if (t->locate("Grunt", name, DbTable::CaseInsensitive)) { t->edit(); t->setFieldValue("PMax", 100.0); t->post(); }
+//   t->setFilter({{"KodTip", "37"}}); t->setFiltered(true);
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
+#include <functional>
+#include <vector>
+
+enum class DbState { Inactive, Browse, Edit, Insert };
+
+enum class DbFieldKind { Integer, AutoInc, Real, Text, Logical, Blob };
+
+// One condition of a filter; the conditions of a filter all hold (AND). Values are bound
+// as parameters. A text value against a numeric field compares as a number ("37" = 37).
+struct DbCondition {
+    enum Op { Eq, Ne, Lt, Le, Gt, Ge, IsNull, NotNull };
+    QString field;
+    QVariant value;
+    Op op = Eq;
+};
+using DbFilter = std::vector<DbCondition>;
+
+// An engine error on post or delete, handed to the error handler before it is shown.
+struct DbError {
+    QString message;
+    bool silent = false;  // set by a handler to show nothing
+};
+
+class DbTable;
+class QSqlError;
+
+// A handle to one field of a table's current record (cheap to copy; never dangles into rows).
+class DbField {
+public:
+    DbField() = default;
+    DbField(DbTable* table, int index) : table_(table), index_(index) {}
+    bool isValid() const { return table_ && index_ >= 0; }
+    int index() const { return index_; }
+    QString fieldName() const;
+    DbFieldKind kind() const;
+    QString displayLabel() const;
+
+    QVariant value() const;
+    bool isNull() const;
+    double asFloat() const;     // null -> 0
+    int asInteger() const;      // null -> 0
+    qint64 asLargeInt() const;  // null -> 0
+    bool asBoolean() const;     // null -> false
+    QString asString() const;   // numbers with the decimal comma; logical as its display values
+    QString displayText() const;
+
+    bool setValue(const QVariant& v);
+    bool setAsFloat(double v) { return setValue(v); }
+    bool setAsInteger(int v) { return setValue(v); }
+    bool setAsBoolean(bool v) { return setValue(v); }
+    bool setAsString(const QString& text);  // as typed in a grid: "" -> null, decimal comma
+    void clear() { setValue(QVariant()); }
+
+private:
+    DbTable* table_ = nullptr;
+    int index_ = -1;
+};
+
+class DbTable : public QObject {
+    Q_OBJECT
+public:
+    // `fileName` as in the catalogue ("P_udel.DB"); the SQL table is its name without extension.
+    explicit DbTable(const QString& fileName, QObject* parent = nullptr);
+    DbTable(const QString& componentName, const QString& fileName, QObject* parent = nullptr);
+    ~DbTable() override;
+
+    QString fileName() const { return fileName_; }
+    QString tableName() const { return table_; }
+
+    // --- open and close ---
+    bool open();  // false when the table cannot be read (lastError())
+    void close(); // an edit in progress is cancelled
+    bool isActive() const { return state_ != DbState::Inactive; }
+    bool active() const { return isActive(); }
+    void setActive(bool on) { on ? (void)open() : close(); }
+    bool refresh();  // re-reads the rows, stays on the same record when it is still there
+    DbState state() const { return state_; }
+    bool modified() const { return modified_; }
+    QString lastError() const { return lastError_; }
+
+    // --- fields (known once the table has been opened) ---
+    int fieldCount() const { return int(fields_.size()); }
+    QString fieldName(int i) const;
+    int fieldIndex(const QString& name) const;  // -1 when there is no such field
+    DbFieldKind fieldKind(int i) const;
+    DbField fieldByName(const QString& name);   // invalid handle (and a warning) when missing
+    DbField findField(const QString& name);     // invalid handle, no warning
+    DbField field(int i) { return DbField(this, i); }
+    DbField operator[](const QString& name) { return fieldByName(name); }
+
+    // Display settings, by field name; they may be given before the table is opened.
+    void setDisplayLabel(const QString& field, const QString& label);
+    void setDisplayFormat(const QString& field, const QString& mask);  // "0.#####" etc.
+    void setBoolText(const QString& field, const QString& trueText, const QString& falseText);
+    void setFieldVisible(const QString& field, bool visible);
+    void setFieldReadOnly(const QString& field, bool readOnly);
+    QString displayLabel(int i) const;
+    bool fieldVisible(int i) const;
+    bool fieldReadOnly(int i) const;
+
+    // --- the current record ---
+    QVariant value(const QString& field) const;
+    QVariant value(int i) const;
+    bool isNull(const QString& field) const { return value(field).isNull(); }
+    double asFloat(const QString& field) const;
+    int asInteger(const QString& field) const;
+    QString asString(const QString& field) const;
+    bool asBoolean(const QString& field) const;
+    QString displayText(const QString& field) const;
+    QString displayText(int i) const;
+    // Only in edit or insert state; false (value unchanged) for a missing field or a value
+    // that does not fit the field.
+    bool setFieldValue(const QString& field, const QVariant& v);
+    bool setFieldValue(int i, const QVariant& v);
+    bool setFieldText(const QString& field, const QString& text);  // as typed
+    bool setFieldText(int i, const QString& text);
+
+    // --- navigation ---
+    void first();
+    void last();
+    void next();
+    void prior();
+    int moveBy(int distance);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    int recordCount() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    int recNo() const { return cur_ + 1; }   // 1-based; 0 when empty
+    void setRecNo(int recNo);
+
+    // --- editing ---
+    bool edit();    // on an empty table: insert
+    bool insert();  // a new record before the current one
+    bool append();  // a new record at the end
+    bool post();
+    void cancel();
+    bool deleteRecord();
+    bool remove() { return deleteRecord(); }
+    // Posts a modified record, cancels an unmodified one; false when the post failed.
+    bool checkBrowseMode();
+
+    // --- search ---
+    enum LocateOption { NoOptions = 0, CaseInsensitive = 1, PartialKey = 2 };
+    Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+    // Moves to the first record (of the current selection) whose fields equal the values.
+    bool locate(const QStringList& fields, const QVariantList& values, LocateOptions options = NoOptions);
+    bool locate(const QString& field, const QVariant& value, LocateOptions options = NoOptions);
+    // The result field of the first matching record, without moving; invalid when none.
+    QVariant lookup(const QStringList& keyFields, const QVariantList& keyValues, const QString& resultField) const;
+
+    // --- filter ---
+    void setFilter(const DbFilter& filter);  // takes effect while filtered() is on
+    const DbFilter& filter() const { return filter_; }
+    void setFiltered(bool on);
+    bool filtered() const { return filtered_; }
+
+    // --- order ---
+    // Fields separated by ";" (empty: the primary order).
+    void setIndexFieldNames(const QString& fields);
+    QString indexFieldNames() const { return indexFields_.join(u';'); }
+    // A named index of the schema (empty: the primary order). An unknown name falls back to
+    // the primary order.
+    void setIndexName(const QString& name);
+    QString indexName() const { return indexName_; }
+
+    // --- master-detail ---
+    // Shows only the rows whose `detailFields` equal the master's current `masterFields`
+    // (";"-separated); follows the master when it scrolls, posts, deletes or refreshes.
+    void setMaster(DbTable* master, const QString& detailFields = QStringLiteral("Kod0"),
+                   const QString& masterFields = QStringLiteral("Kod"));
+    DbTable* master() const { return master_; }
+    QList<DbTable*> details() const;
+
+    // --- handlers ---
+    using Veto = std::function<bool(DbTable&)>;  // false cancels the operation silently
+    using ErrorHandler = std::function<void(DbTable&, DbError&)>;
+    using Action = std::function<void(DbTable&)>;
+    void setBeforeInsert(Veto h) { beforeInsert_ = std::move(h); }
+    void setBeforeEdit(Veto h) { beforeEdit_ = std::move(h); }
+    void setBeforePost(Veto h) { beforePost_ = std::move(h); }
+    void setBeforeDelete(Veto h) { beforeDelete_ = std::move(h); }
+    // Engine errors of post and delete: the handler may rewrite the message (or silence it)
+    // before it is shown with msg::error.
+    void setOnPostError(ErrorHandler h) { onError_ = std::move(h); }
+    // Called on a new record (after the master link fields are set) to give defaults.
+    void setOnNewRecord(Action h) { onNewRecord_ = std::move(h); }
+
+    // --- rows of the selection for grids (the record being inserted included) ---
+    int displayRowCount() const;
+    int currentDisplayRow() const;  // -1 when none
+    QVariant valueAt(int displayRow, int field) const;
+    QString displayTextAt(int displayRow, int field) const;
+    // Moves to the record shown at `displayRow` (posting a modified record first).
+    bool moveToDisplayRow(int displayRow);
+
+    // The text of a value as this field displays it.
+    QString formatValue(int field, const QVariant& v) const;
+
+signals:
+    void afterOpen();
+    void afterClose();
+    void afterScroll();
+    void afterInsert();
+    void afterEdit();
+    void afterPost();
+    void afterCancel();
+    void afterDelete();
+    void stateChanged();
+    void fieldChanged(int field);  // a value of the current record was set
+    void rowsChanged();            // the selection was re-read or a record added or removed
+
+private:
+    struct FieldInfo {
+        QString name;
+        DbFieldKind kind = DbFieldKind::Text;
+        int pk = 0;
+    };
+    struct FieldSettings {
+        QString label, format, trueText, falseText;
+        bool visible = true, readOnly = false, boolText = false;
+    };
+    struct Row {
+        qint64 rowid = 0;
+        QVector<QVariant> values;
+    };
+
+    bool readFields();
+    bool loadRows();
+    QString selectSql(QVariantList& binds) const;
+    QStringList orderColumns() const;
+    void reselect(qint64 rowid, int fallback);
+    void setState(DbState s);
+    void scrolled();  // emits afterScroll and makes the details follow
+    void masterChanged();
+    bool startInsert(int position);
+    bool convert(int i, const QVariant& in, QVariant& out) const;
+    bool matches(const Row& row, const QVector<int>& fields, const QVariantList& values, LocateOptions options) const;
+    int findRow(const QVector<int>& fields, const QVariantList& values, LocateOptions options) const;
+    FieldSettings settingsOf(int i) const;
+    FieldSettings& settingsFor(const QString& field);
+    bool reportError(const QSqlError& error, int op, const QStringList& changed);
+
+    QString fileName_, table_;
+    std::vector<FieldInfo> fields_;
+    QHash<QString, FieldSettings> settings_;  // by lower-case field name
+    std::vector<Row> rows_;
+    int cur_ = -1;
+    bool bof_ = true, eof_ = true;
+    DbState state_ = DbState::Inactive;
+    QVector<QVariant> buffer_;
+    QVector<bool> changed_;
+    bool modified_ = false;
+    int insertPos_ = -1;  // display position of the record being inserted
+    QString lastError_;
+
+    DbFilter filter_;
+    bool filtered_ = false;
+    QStringList indexFields_;
+    QString indexName_;
+    QStringList indexColumns_;  // resolved columns of indexName_, " COLLATE NOCASE" / " DESC" attached
+
+    QPointer<DbTable> master_;
+    QStringList detailFields_, masterFields_;
+    QList<QPointer<DbTable>> details_;
+
+    Veto beforeInsert_, beforeEdit_, beforePost_, beforeDelete_;
+    ErrorHandler onError_;
+    Action onNewRecord_;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DbTable::LocateOptions)

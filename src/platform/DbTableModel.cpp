@@ -1,0 +1,74 @@
+#include "DbTableModel.h"
+
+#include "DbTable.h"
+#include "Messages.h"
+
+DbTableModel::DbTableModel(DbTable* table, QObject* parent) : QAbstractTableModel(parent), table_(table)
+{
+    connect(table, &DbTable::rowsChanged, this, &DbTableModel::reset);
+    connect(table, &DbTable::afterOpen, this, &DbTableModel::reset);
+    connect(table, &DbTable::stateChanged, this, [this] {
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
+    connect(table, &DbTable::fieldChanged, this, [this](int field) {
+        const int c = columnOfField(field);
+        const int r = table_->currentDisplayRow();
+        if (c >= 0 && r >= 0) emit dataChanged(index(r, c), index(r, c));
+    });
+    reset();
+}
+
+void DbTableModel::reset()
+{
+    beginResetModel();
+    columns_.clear();
+    if (table_)
+        for (int i = 0; i < table_->fieldCount(); ++i)
+            if (table_->fieldVisible(i)) columns_ << i;
+    endResetModel();
+}
+
+int DbTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !table_ || !table_->isActive() ? 0 : table_->displayRowCount();
+}
+
+int DbTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_.size(); }
+
+QVariant DbTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!table_ || !index.isValid()) return {};
+    const int field = fieldOfColumn(index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return table_->displayTextAt(index.row(), field);
+    return {};
+}
+
+bool DbTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!table_ || role != Qt::EditRole || !index.isValid()) return false;
+    const int field = fieldOfColumn(index.column());
+    if (!table_->moveToDisplayRow(index.row())) return false;
+    if (!table_->edit()) return false;
+    const QString text = value.toString();
+    if (!table_->setFieldText(field, text)) {
+        msg::error(QStringLiteral("\"") + text + QStringLiteral("\" - некорректное значение для поля \"")
+                   + table_->displayLabel(field).trimmed() + QStringLiteral("\"."));
+        return false;
+    }
+    return true;
+}
+
+QVariant DbTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || !table_) return {};
+    if (orientation == Qt::Vertical) return {};
+    return table_->displayLabel(fieldOfColumn(section));
+}
+
+Qt::ItemFlags DbTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (table_ && index.isValid() && !readOnly_ && !table_->fieldReadOnly(fieldOfColumn(index.column())))
+        f |= Qt::ItemIsEditable;
+    return f;
+}

@@ -1,0 +1,179 @@
+#include "Database.h"
+#include "SeedFixture.h"
+#include "SeedStore.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using seedfixture::writeFile;
+using seedfixture::writeSeed;
+
+const char* kSchema = R"(-- soils
+CREATE TABLE P_udel (
+  Grunt TEXT NOT NULL,  -- name; a "--" inside a string stays: DEFAULT '--'
+  PMin REAL,
+  PMax REAL,
+  Note TEXT DEFAULT '--',
+  Vkl INTEGER,
+  PRIMARY KEY (Grunt)
+);
+CREATE TABLE raion (
+  Kod INTEGER PRIMARY KEY AUTOINCREMENT,
+  Raion TEXT
+);
+CREATE UNIQUE INDEX iRaion ON raion (Raion);
+)";
+
+struct SeedStoreTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString seed() const { return dir.filePath("seed"); }
+    QString dbPath() const { return dir.filePath("Data/TolmarZU32.sqlite"); }
+    void SetUp() override
+    {
+        writeSeed(seed(), kSchema,
+                  {{"P_udel", "Grunt,PMin,PMax,Note,Vkl\r\n\"Глина, \"\"тяжёлая\"\"\",20.5,60,\"\",1\r\nПесок,,1000,,0\r\n"},
+                   {"raion", "Raion\nI\nII\n"}});
+    }
+    void TearDown() override { db::close(); }
+};
+
+TEST(SeedCsv, ParsesQuotingNullsAndLineBreaks)
+{
+    std::vector<store::CsvRow> rows;
+    ASSERT_TRUE(store::parseCsv(QString::fromUtf8("\xEF\xBB\xBF" "a,b,c\n\"x,\"\"y\"\"\",,\"\"\n\"two\nlines\",2,3\n\n"), rows));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0].value(), "a");
+    EXPECT_EQ(rows[1][0].value(), "x,\"y\"");
+    EXPECT_FALSE(rows[1][1].has_value());   // empty unquoted = NULL
+    EXPECT_EQ(rows[1][2].value(), "");      // "" = empty text
+    EXPECT_EQ(rows[2][0].value(), "two\nlines");
+    QString error;
+    EXPECT_FALSE(store::parseCsv("a\n\"open", rows, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(SeedSchema, SplitsStatementsAndDropsComments)
+{
+    const QStringList s = store::splitStatements(
+        "-- head\nCREATE TABLE a (x TEXT DEFAULT ';--');\n"
+        "CREATE TRIGGER tr AFTER INSERT ON a BEGIN\n  UPDATE a SET x = 1;\nEND;\nCREATE INDEX i ON a (x); -- tail\n");
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(s[0], "CREATE TABLE a (x TEXT DEFAULT ';--')");
+    EXPECT_TRUE(s[1].startsWith("CREATE TRIGGER") && s[1].endsWith("END"));
+    EXPECT_EQ(s[2], "CREATE INDEX i ON a (x)");
+}
+
+TEST_F(SeedStoreTest, CreatesTheDatabaseFromTheSeed)
+{
+    const store::Result r = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.created);
+    EXPECT_TRUE(db::isOpen());
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM P_udel").toInt(), 2);
+    QSqlQuery q = db::query("SELECT Grunt, PMin, typeof(PMin), typeof(Note), Vkl FROM P_udel ORDER BY Grunt");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QString::fromUtf8("Глина, \"тяжёлая\""));
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 20.5);
+    EXPECT_EQ(q.value(2).toString(), "real");
+    EXPECT_EQ(q.value(3).toString(), "text");  // "" is an empty text
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(1).isNull());
+    EXPECT_EQ(q.value(3).toString(), "null");  // NULL, not the default
+    EXPECT_EQ(db::scalar("SELECT Kod FROM raion WHERE Raion = 'II'").toInt(), 2);
+}
+
+TEST_F(SeedStoreTest, UpgradeAddsMissingTablesAndFillsEmptyOnesButKeepsRows)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    // The user's edits: a row changed, a row deleted, a row added; raion emptied.
+    db::exec("UPDATE P_udel SET PMax = 999 WHERE Grunt = ?", {QString::fromUtf8("Песок")});
+    db::exec("DELETE FROM P_udel WHERE Grunt LIKE 'Гл%'");
+    db::exec("INSERT INTO P_udel (Grunt) VALUES ('Мой')");
+    db::exec("DELETE FROM raion");
+    db::exec("DROP INDEX iRaion");
+    db::close();
+
+    // A newer seed with one more table.
+    writeSeed(seed(), QString(kSchema) + "CREATE TABLE ei (X REAL, Ei REAL);\n",
+              {{"ei", "X,Ei\n0.1,-1.8229\n"}});
+    const store::Result r = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_FALSE(r.created);
+    EXPECT_TRUE(r.addedTables.contains("ei"));
+    EXPECT_TRUE(r.addedTables.contains("iRaion"));
+    EXPECT_EQ(r.filledTables, QStringList({"ei", "raion"}));
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM P_udel").toInt(), 2);
+    EXPECT_EQ(db::scalar("SELECT PMax FROM P_udel WHERE Grunt = ?", {QString::fromUtf8("Песок")}).toInt(), 999);
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 2);
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM ei").toInt(), 1);
+
+    // A third start changes nothing.
+    db::close();
+    const store::Result again = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.addedTables.isEmpty());
+    EXPECT_TRUE(again.filledTables.isEmpty());
+}
+
+TEST_F(SeedStoreTest, AnIndexTheUsersRowsForbidIsSkippedNotFatal)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::exec("DROP INDEX iRaion");
+    db::exec("INSERT INTO raion (Raion) VALUES ('I')");
+    db::close();
+    const store::Result r = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 3);
+}
+
+TEST_F(SeedStoreTest, BadPlacesAndFilesGiveRussianMessages)
+{
+    struct Case {
+        const char* what;
+        std::function<QString()> prepare;  // returns the database path
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"folder under a file",
+         [&] {
+             writeFile(dir.filePath("plain"), "x");
+             return dir.filePath("plain/Data/TolmarZU32.sqlite");
+         },
+         "Не удалось создать папку данных"},
+        {"not a database",
+         [&] {
+             writeFile(dir.filePath("D2/TolmarZU32.sqlite"), QString(2000, 'z'));
+             return dir.filePath("D2/TolmarZU32.sqlite");
+         },
+         "не является базой данных программы"},
+        {"broken seed",
+         [&] {
+             writeFile(seed() + "/csv/raion.csv", "Raion,Nope\nI,1\n");
+             return dir.filePath("D3/TolmarZU32.sqlite");
+         },
+         "Не удалось создать базу данных"},
+    };
+    for (const Case& c : cases) {
+        const QString path = c.prepare();
+        const store::Result r = store::ensure(path, seed());
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.expected))) << c.what << ": " << r.error.toStdString();
+        EXPECT_FALSE(db::isOpen()) << c.what;
+    }
+    // A failed creation leaves no half-made file behind.
+    EXPECT_FALSE(QFile::exists(dir.filePath("D3/TolmarZU32.sqlite")));
+}
+
+TEST_F(SeedStoreTest, NumbersMustUseADecimalPoint)
+{
+    writeFile(seed() + "/csv/P_udel.csv", "Grunt,PMin\nA,\"1,5\"\n");
+    const store::Result r = store::ensure(dbPath(), seed());
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("PMin"));
+}
+
+}  // namespace
