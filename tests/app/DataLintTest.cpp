@@ -649,6 +649,8 @@ TEST_F(DataLint, RangeLintRefusesRowsOutsideTheRanges)
     for (const auto& c : cases) {
         db::Transaction tx;
         ASSERT_TRUE(tx.active());
+        // the shipped rows go for the moment, so the probe row cannot collide with one of them
+        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM ") + db::quoted(QString::fromUtf8(c.table))));
         ASSERT_TRUE(db::exec(c.insert)) << c.insert;
         EXPECT_EQ(!violations(coefficientTable(c.table)).isEmpty(), c.refused) << c.insert;
         tx.rollback();

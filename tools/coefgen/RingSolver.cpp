@@ -1,0 +1,104 @@
+#include "RingSolver.h"
+
+#include <Eigen/Dense>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "Quadrature.h"
+
+namespace coefgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A straight piece of the generating line of the surface in the (r, z) half-plane.
+struct Panel {
+  double r0, z0, r1, z1;
+  double rMid() const { return 0.5 * (r0 + r1); }
+  double zMid() const { return 0.5 * (z0 + z1); }
+  double length() const { return std::hypot(r1 - r0, z1 - z0); }
+};
+
+// Nodes clustered towards both ends of [0, 1], where the edges concentrate the current.
+std::vector<double> clustered(int n) {
+  std::vector<double> t(n + 1);
+  for (int i = 0; i <= n; ++i) t[i] = 0.5 * (1 - std::cos(kPi * i / n));
+  return t;
+}
+
+void addPiece(std::vector<Panel>& out, double r0, double z0, double r1, double z1, int n) {
+  const std::vector<double> t = clustered(n);
+  for (int i = 0; i < n; ++i) {
+    out.push_back({r0 + t[i] * (r1 - r0), z0 + t[i] * (z1 - z0), r0 + t[i + 1] * (r1 - r0),
+                   z0 + t[i + 1] * (z1 - z0)});
+  }
+}
+
+// Potential at (r, z) of the panel carrying unit current per unit area, the surface image
+// included.
+double panelPotential(const Panel& p, double r, double z) {
+  const double len = p.length();
+  // Offsets taken from the panel's start, so that they keep their precision at depth.
+  const double zr = z - p.z0, zi = z + p.z0;
+  auto f = [&](double t) {
+    const double rs = p.r0 + t * (p.r1 - p.r0), dz = t * (p.z1 - p.z0);
+    return 2 * kPi * rs * len * (ringPotentialAt(r, rs, zr - dz) + ringPotentialAt(r, rs, zi + dz));
+  };
+  const double dist = std::hypot(r - p.rMid(), z - p.zMid());
+  if (dist > 4 * len) {
+    const GaussRule& g = gaussLegendre(6);
+    double s = 0;
+    for (size_t i = 0; i < g.x.size(); ++i) s += g.w[i] * f(0.5 * (1 + g.x[i]));
+    return 0.5 * s;
+  }
+  // Split at the point of the panel nearest to (r, z), where the kernel peaks.
+  const double dr = p.r1 - p.r0, dz = p.z1 - p.z0;
+  double tc = ((r - p.r0) * dr + (z - p.z0) * dz) / (len * len);
+  tc = std::clamp(tc, 0.0, 1.0);
+  const double tol = 1e-9;
+  double v = 0;
+  if (tc > 0) v += integrate(f, 0.0, tc, tol);
+  if (tc < 1) v += integrate(f, tc, 1.0, tol);
+  return v;
+}
+
+}  // namespace
+
+double ringPotential(double r, double z, double rs, double zs) { return ringPotentialAt(r, rs, z - zs); }
+
+double ringPotentialAt(double r, double rs, double dz) {
+  const double far2 = (r + rs) * (r + rs) + dz * dz;
+  const double near2 = (r - rs) * (r - rs) + dz * dz;
+  // K(m) by the arithmetic-geometric mean, with k' = sqrt(1 - m) taken from the distances.
+  double a = 1, b = std::sqrt(near2 / far2);
+  if (b < 1e-9) return (1 / (4 * kPi)) * (2 / kPi) * std::log(4 / std::max(b, 1e-300)) / std::sqrt(far2);
+  for (int i = 0; i < 60 && std::fabs(a - b) > 1e-16 * a; ++i) {
+    const double an = 0.5 * (a + b);
+    b = std::sqrt(a * b);
+    a = an;
+  }
+  const double K = kPi / (2 * a);
+  return (1 / (4 * kPi)) * (2 / kPi) * K / std::sqrt(far2);
+}
+
+RingResult solveCylinder(const Cylinder& c, int panels) {
+  const double a = c.radius, T = c.top, L = c.length;
+  std::vector<Panel> ps;
+  const int nLat = panels;
+  const int nCap = std::max(4, int(std::lround(panels * std::sqrt(a / (a + L)))));
+  addPiece(ps, 0, T, a, T, nCap);          // upper face
+  addPiece(ps, a, T, a, T + L, nLat);      // lateral surface
+  addPiece(ps, a, T + L, 0, T + L, nCap);  // lower face
+  const int n = int(ps.size());
+  Eigen::MatrixXd M(n, n);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) M(i, k) = panelPotential(ps[k], ps[i].rMid(), ps[i].zMid());
+  const Eigen::VectorXd s = M.partialPivLu().solve(Eigen::VectorXd::Ones(n));
+  double current = 0;
+  for (int k = 0; k < n; ++k) current += s(k) * 2 * kPi * ps[k].rMid() * ps[k].length();
+  return {1.0 / current, n};
+}
+
+}  // namespace coefgen
