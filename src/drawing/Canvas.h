@@ -1,0 +1,71 @@
+#pragma once
+// The scheme bitmap: an image with the pen, brush and font that the drawing routines set and
+// leave for each other, and the few canvas operations they are written against. The rules of
+// those operations are the toolkit's: a line leaves out its end point, a rectangle leaves out
+// its right and bottom edges, a copy stretches the source onto the destination.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QVector>
+
+namespace draw {
+
+enum class PenStyle { Solid, Dot };
+enum class BrushStyle { Solid, Clear };
+
+struct Canvas {
+    QColor penColor = Qt::black;
+    int penWidth = 1;
+    PenStyle penStyle = PenStyle::Solid;
+    QColor brushColor = Qt::white;
+    BrushStyle brushStyle = BrushStyle::Solid;
+    QString fontName = QStringLiteral("MS Sans Serif");
+    int fontSize = 8;  // points
+    QColor fontColor = Qt::black;
+    bool fontBold = false;
+};
+
+struct Bitmap {
+    QImage image;
+    Canvas canvas;
+
+    Bitmap() = default;
+    Bitmap(int width, int height);
+    int width() const { return image.width(); }
+    int height() const { return image.height(); }
+    // Resizes keeping the old picture at the top left; new area takes the brush colour.
+    void setSize(int width, int height);
+    QColor pixel(int x, int y) const;
+};
+
+// The largest side a scheme bitmap may take; wilder sizes are cut to it.
+constexpr int kMaxBitmapSide = 16000;
+
+QFont canvasFont(const Canvas& canvas);
+int textWidth(const Bitmap& bm, const QString& text);
+int textHeight(const Bitmap& bm, const QString& text);
+
+// Line from (x1, y1) to (x2, y2) in the pen; a 1-pixel pen leaves out the end point.
+void line(Bitmap& bm, int x1, int y1, int x2, int y2);
+// Brush fill of x1..x2-1 by y1..y2-1 and the pen outline round it.
+void rectangle(Bitmap& bm, int x1, int y1, int x2, int y2);
+// Brush fill of x1..x2-1 by y1..y2-1, no outline.
+void fillRect(Bitmap& bm, int x1, int y1, int x2, int y2);
+void fillRect(Bitmap& bm, int x1, int y1, int x2, int y2, const QColor& colour);
+// Ellipse in the bounding box x1..x2-1 by y1..y2-1, brush inside, pen outline.
+void ellipse(Bitmap& bm, int x1, int y1, int x2, int y2);
+void polygon(Bitmap& bm, const QVector<QPoint>& points);
+// Fills with the brush colour from (x, y) up to pixels of the border colour.
+void floodFillBorder(Bitmap& bm, int x, int y, const QColor& border);
+// Fills with the brush colour the area of the colour found at (x, y).
+void floodFillSurface(Bitmap& bm, int x, int y);
+// Copies the source rectangle sx1..sx2 by sy1..sy2 (right and bottom out) onto the
+// destination rectangle, stretching by the difference; the source may be the destination.
+void copyRect(Bitmap& dst, int x1, int y1, int x2, int y2,
+              const QImage& src, int sx1, int sy1, int sx2, int sy2);
+// Text with its top left at (x, y) on the brush colour (transparent with a clear brush).
+void textOut(Bitmap& bm, int x, int y, const QString& text);
+
+}  // namespace draw

@@ -1,0 +1,1136 @@
+#include "KartaFrm.h"
+
+#include "HelpWindow.h"
+#include "KartaInput.h"
+#include "LineChart.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SchemeBase.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+double KonturA = 0;
+double KonturB = 0;
+bool PotentialBreak = false;
+
+namespace {
+
+std::function<void(QWidget*)> g_settingsOpener;
+
+constexpr int kHelpContext = 1000;
+// The largest side of a plan or map bitmap; a finer scale of a large zone is refused.
+constexpr int kMaxImageSide = 6000;
+// Events are let run at least this often inside a loop (milliseconds).
+constexpr qint64 kPumpInterval = 15;
+
+using karta::SpinDown;
+
+const QStringList kScales = {"25", "50", "75", "100", "125", "150", "200", "250", "300", "400", "500",
+                             "600", "700", "800", "900", "1000"};
+
+double r3(double v) { return num::round(v, 3); }
+
+bool isAxisymmetric(pot::Formula f)
+{
+    using F = pot::Formula;
+    return f == F::VerticalAtSurface || f == F::VerticalInGround || f == F::Hemisphere || f == F::RoundPlate ||
+           f == F::Sphere || f == F::VerticalAtSurfaceTwoLayer || f == F::VerticalTwoLayer;
+}
+
+bool isConductor(pot::Formula f)
+{
+    using F = pot::Formula;
+    return f == F::HorizontalInGround || f == F::HorizontalOnSurface || f == F::HorizontalTwoLayer;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, bool readOnly = false)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (readOnly) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        e->setPalette(p);
+    } else {
+        karta::installFloatFilter(e);
+    }
+    return e;
+}
+
+QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items, const QString& chosen)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(items);
+    c->setCurrentText(chosen);
+    return c;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+// An edit with its spin buttons in one row.
+QWidget* withSpins(QLineEdit* edit, const std::vector<karta::SpinStep>& steps, std::vector<QWidget*>* group)
+{
+    auto* row = new QWidget(edit->parentWidget());
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(1);
+    edit->setParent(row);
+    h->addWidget(edit);
+    if (group) group->push_back(edit);
+    for (QToolButton* b : karta::makeSpinButtons(edit, steps, row)) {
+        b->setFixedSize(16, 11);
+        h->addWidget(b);
+        if (group) group->push_back(b);
+    }
+    return row;
+}
+
+std::vector<karta::SpinStep> steps(std::initializer_list<double> values, SpinDown down)
+{
+    std::vector<karta::SpinStep> s;
+    for (double v : values) s.push_back({v, down});
+    return s;
+}
+
+}  // namespace
+
+KartaImage::KartaImage(QWidget* parent) : QLabel(parent)
+{
+    setMouseTracking(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void KartaImage::mouseMoveEvent(QMouseEvent* e)
+{
+    emit pointerMoved(e->position().toPoint());
+    QLabel::mouseMoveEvent(e);
+}
+
+void KartaImage::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) emit clicked(e->position().toPoint());
+    QLabel::mouseReleaseEvent(e);
+}
+
+void TKartaFrm::setSettingsOpener(std::function<void(QWidget*)> opener) { g_settingsOpener = std::move(opener); }
+
+TKartaFrm::TKartaFrm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("KartaFrm"));
+    setWindowTitle(QStringLiteral("Потенциальные кривые."));
+    buildUi();
+    resize(912, 696);
+    setMinimumSize(800, 690);
+    help::bind(this, kHelpContext, btnHelp);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void TKartaFrm::buildUi()
+{
+    auto* main = new QHBoxLayout(this);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("SplitterHoriz"));
+    splitter->setHandleWidth(4);
+    splitter->setChildrenCollapsible(false);
+
+    // Upper pane: the plan and the point box.
+    auto* planPane = new QGroupBox(QStringLiteral("План расчетной зоны."), splitter);
+    planPane->setObjectName(QStringLiteral("pnlPlan"));
+    planPane->setMinimumHeight(340);
+    auto* planRow = new QHBoxLayout(planPane);
+    auto* planScroll = new QScrollArea(planPane);
+    planScroll->setObjectName(QStringLiteral("ScrollBox1"));
+    Image1 = new KartaImage(planScroll);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    planScroll->setWidget(Image1);
+    planScroll->setWidgetResizable(false);
+    planRow->addWidget(planScroll, 1);
+
+    auto* pointBox = new QGroupBox(QStringLiteral(" Потенциал в заданной точке "), planPane);
+    pointBox->setObjectName(QStringLiteral("gbPoint"));
+    auto* pv = new QVBoxLayout(pointBox);
+    auto* axes = new QLabel(pointBox);
+    axes->setObjectName(QStringLiteral("imgAxes"));
+    {
+        QPixmap pm(110, 70);
+        pm.fill(Qt::white);
+        QPainter p(&pm);
+        p.drawLine(8, 8, 100, 8);
+        p.drawLine(100, 8, 94, 5);
+        p.drawLine(100, 8, 94, 11);
+        p.drawLine(8, 8, 8, 64);
+        p.drawLine(8, 64, 5, 58);
+        p.drawLine(8, 64, 11, 58);
+        p.drawText(90, 24, QStringLiteral("x"));
+        p.drawText(14, 62, QStringLiteral("y"));
+        p.drawText(12, 22, QStringLiteral("0"));
+        axes->setPixmap(pm);
+    }
+    pv->addWidget(axes);
+    pv->addWidget(new QLabel(QStringLiteral("Система координат плана."), pointBox));
+    auto* coords = new QGroupBox(QStringLiteral(" Координаты точки "), pointBox);
+    coords->setObjectName(QStringLiteral("gbCoords"));
+    auto* cf = new QFormLayout(coords);
+    EditX0 = makeEdit(coords, "EditX0", QStringLiteral("5"));
+    EditY0 = makeEdit(coords, "EditY0", QStringLiteral("5"));
+    EditZ0 = makeEdit(coords, "EditZ0", QStringLiteral("0"));
+    const auto pointSteps = steps({10, 1, 0.1, 0.01}, SpinDown::ToZero);
+    cf->addRow(QStringLiteral("X, м:"), withSpins(EditX0, pointSteps, nullptr));
+    cf->addRow(QStringLiteral("Y, м:"), withSpins(EditY0, pointSteps, nullptr));
+    lblZ0 = new QLabel(QStringLiteral("Z, м:"), coords);
+    lblZ0->setObjectName(QStringLiteral("lblZ0"));
+    cf->addRow(lblZ0, withSpins(EditZ0, pointSteps, &zRow_));
+    pv->addWidget(coords);
+    auto* fRow = new QHBoxLayout;
+    fRow->addWidget(new QLabel(QStringLiteral("U, В:"), pointBox));
+    EditF = makeEdit(pointBox, "EditF", QString(), true);
+    fRow->addWidget(EditF);
+    pv->addLayout(fRow);
+    btnScorePnt = makeButton(pointBox, "btnScorePnt", QStringLiteral("Расчет"));
+    pv->addWidget(btnScorePnt);
+    pv->addStretch();
+    planRow->addWidget(pointBox);
+
+    // Lower pane: the map.
+    auto* mapPane = new QGroupBox(QStringLiteral("Карта потенциалов (вид сверху)."), splitter);
+    mapPane->setObjectName(QStringLiteral("pnlMap"));
+    mapPane->setMinimumHeight(340);
+    auto* mapRow = new QHBoxLayout(mapPane);
+    auto* mapScroll = new QScrollArea(mapPane);
+    mapScroll->setObjectName(QStringLiteral("ScrollBox2"));
+    Image2 = new KartaImage(mapScroll);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    mapScroll->setWidget(Image2);
+    mapRow->addWidget(mapScroll);
+    splitter->addWidget(planPane);
+    splitter->addWidget(mapPane);
+    main->addWidget(splitter, 1);
+
+    // Right part.
+    auto* right = new QWidget(this);
+    right->setFixedWidth(391);
+    auto* rv = new QVBoxLayout(right);
+    rv->setContentsMargins(0, 0, 0, 0);
+    PageControl1 = new QTabWidget(right);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(buildElectrodeTab(), QStringLiteral("Заземлитель"));
+    PageControl1->addTab(buildPlanTab(), QStringLiteral("План"));
+    PageControl1->addTab(buildMapTab(), QStringLiteral("Карта"));
+    PageControl1->addTab(buildDiagramTab(), QStringLiteral("Диаграмма"));
+    rv->addWidget(PageControl1, 1);
+
+    auto* tochRow = new QHBoxLayout;
+    tochRow->addWidget(new QLabel(QStringLiteral("Точность расчета потенциала, знаков после запятой:"), right));
+    cmbToch = makeCombo(right, "cmbToch", {"0", "1", "2", "3"}, QStringLiteral("0"));
+    tochRow->addWidget(cmbToch);
+    rv->addLayout(tochRow);
+
+    auto* process = new QGroupBox(right);
+    process->setObjectName(QStringLiteral("pnlProcess"));
+    auto* ph = new QHBoxLayout(process);
+    ph->addWidget(new QLabel(QStringLiteral("Процесс:"), process));
+    ProgressBar1 = new QProgressBar(process);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ph->addWidget(ProgressBar1, 1);
+    btnStop = makeButton(process, "btnStop", QStringLiteral("Стоп"));
+    btnStop->setEnabled(false);
+    ph->addWidget(btnStop);
+    rv->addWidget(process);
+
+    auto* levels = new QGroupBox(QStringLiteral(" Уровни потенциала "), right);
+    levels->setObjectName(QStringLiteral("gbLevels"));
+    auto* lv = new QVBoxLayout(levels);
+    auto* uRow = new QHBoxLayout;
+    uRow->addWidget(new QLabel(QStringLiteral("Выбор параметра уровня:"), levels));
+    cmbU = makeCombo(levels, "cmbU", {QStringLiteral("U/Uз"), QStringLiteral("U")}, QStringLiteral("U/Uз"));
+    uRow->addWidget(cmbU);
+    lv->addLayout(uRow);
+    lblColorU = new QLabel(QStringLiteral("Цвета уровня отношения U/Uз, о.е."), levels);
+    lblColorU->setObjectName(QStringLiteral("lblColorU"));
+    lv->addWidget(lblColorU);
+    auto* legendScroll = new QScrollArea(levels);
+    legendScroll->setObjectName(QStringLiteral("ScrollBoxLegend"));
+    legendScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    legendScroll->setFixedHeight(72);
+    Legend = new QWidget;
+    Legend->setObjectName(QStringLiteral("Legend"));
+    legendScroll->setWidget(Legend);
+    lv->addWidget(legendScroll);
+    btnParam = makeButton(levels, "btnParam", QStringLiteral("Параметры..."));
+    lv->addWidget(btnParam, 0, Qt::AlignRight);
+    rv->addWidget(levels);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnClose = makeButton(right, "btnClose", QStringLiteral("Закрыть"));
+    btnHelp = makeButton(right, "btnHelp", QStringLiteral("Справка..."));
+    buttons->addWidget(btnClose);
+    buttons->addWidget(btnHelp);
+    rv->addLayout(buttons);
+    main->addWidget(right);
+
+    // Handlers.
+    connect(EditIz_, &QLineEdit::textChanged, this, [this] { EditIz_Change(); });
+    for (QLineEdit* e : {EditA_, EditB_}) {
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            EditIz_Change();
+            DrawEmptyPlan();
+        });
+    }
+    for (QComboBox* c : {cmbPlanScale, cmbTochKoord, cmbKartaScale})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawEmptyPlan(); });
+    connect(cmbToch, &QComboBox::currentIndexChanged, this, [this] { EditIz_Change(); });
+    for (QLineEdit* e : {EditX0, EditY0, EditZ0}) connect(e, &QLineEdit::textChanged, EditF, &QLineEdit::clear);
+    connect(btnScorePnt, &QPushButton::clicked, this, [this] { btnScorePntClick(); });
+    connect(Image1, &KartaImage::pointerMoved, this, [this](QPoint p) { Image1MouseMove(p); });
+    connect(Image1, &KartaImage::clicked, this, [this](QPoint p) { Image1Click(p); });
+    connect(Image2, &KartaImage::pointerMoved, this, [this](QPoint p) { Image2MouseMove(p); });
+    connect(btnScoreKriv, &QPushButton::clicked, this, [this] { btnScoreKrivClick(); });
+    connect(btnScoreKarta, &QPushButton::clicked, this, [this] { btnScoreKartaClick(); });
+    connect(btnLevel, &QPushButton::clicked, this, [this] { btnLevelClick(); });
+    connect(btnDiag, &QPushButton::clicked, this, [this] { btnDiagClick(); });
+    connect(btnStop, &QPushButton::clicked, this, [this] { btnStopClick(); });
+    connect(btnClose, &QPushButton::clicked, this, &TKartaFrm::reject);
+    connect(cmbU, &QComboBox::currentIndexChanged, this, [this] {
+        lblColorU->setText(cmbU->currentText() == u"U" ? QStringLiteral("Цвета уровня потенциала U, В:")
+                                                       : QStringLiteral("Цвета уровня отношения U/Uз, о.е.:"));
+        BuildColourLegend();
+    });
+    connect(btnParam, &QPushButton::clicked, this, [this] {
+        if (g_settingsOpener) g_settingsOpener(this);
+        BuildColourLegend();
+    });
+
+    // What a running loop must not have changed under it, nor started again.
+    for (QWidget* w : std::initializer_list<QWidget*>{btnScorePnt, btnScoreKriv, btnScoreKarta, btnLevel, btnDiag,
+                                                      btnParam, cmbToch, cmbPlanScale, cmbKartaScale, cmbTochKoord,
+                                                      SpinCol, SpinRow, EditIz_->parentWidget(), EditA_->parentWidget(),
+                                                      EditB_->parentWidget(), EditShag->parentWidget(),
+                                                      EditZ0->parentWidget(), cmbDiagParam, EditDiamKoord->parentWidget(),
+                                                      EditDiamShag->parentWidget()})
+        locked_.push_back(w);
+}
+
+QWidget* TKartaFrm::buildElectrodeTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabZaz"));
+    auto* f = new QFormLayout(page);
+    EditTipZaz = makeEdit(page, "EditTipZaz", QString(), true);
+    f->addRow(QStringLiteral("Тип:"), EditTipZaz);
+    const auto row = [&](const char* lname, const QString& caption, const char* ename, const QString& def,
+                         QLabel** label) {
+        QLineEdit* e = makeEdit(page, ename, def, true);
+        auto* l = new QLabel(caption, page);
+        l->setObjectName(QString::fromLatin1(lname));
+        l->setWordWrap(true);
+        if (label) *label = l;
+        f->addRow(l, e);
+        return e;
+    };
+    EditRo_ = row("lblRo", QStringLiteral("р - удельное сопротивление земли, Ом м:"), "EditRo_", "100", &lblRo);
+    EditRo2_ = row("lblRo2", QStringLiteral("р2 - удельное сопротивление нижнего слоя, Ом м:"), "EditRo2_", "50", &lblRo2);
+    EditH_ = row("lblH", QStringLiteral("Н - толщина верхнего слоя земли, м:"), "EditH_", "1", &lblH);
+    EditL_ = row("lblL", QStringLiteral("L - длина заземлителя, м:"), "EditL_", "5", &lblL);
+    EditD_ = row("lblD", QStringLiteral("D - диаметр заземлителя, м:"), "EditD_", "0,02", &lblD);
+    EditTo_ = row("lblTo", QStringLiteral("To - глубина заложения заземлителя, м:"), "EditTo_", "0,7", &lblTo);
+    EditN_ = row("lblN", QStringLiteral("Nв - количество электродов, шт.:"), "EditN_", "1", &lblN);
+    EditS_ = row("lblS", QStringLiteral("s - расстояние между электродами, м:"), "EditS_", "5", &lblS);
+    EditRazm_ = row("lblRazm", QStringLiteral("Порядок размещения электродов:"), "EditRazm_", QStringLiteral("ряд"), &lblRazm);
+    EditLg_ = row("lblLg", QStringLiteral("Lг - длина проводника, м:"), "EditLg_", "5", &lblLg);
+    EditDg_ = row("lblDg", QStringLiteral("Dг - диаметр проводника, м:"), "EditDg_", "0,02", &lblDg);
+    EditRz_ = row("lblRz", QStringLiteral("Rз - сопротивление заземлителя, Ом:"), "EditRz_", "4", nullptr);
+    EditFz_ = row("lblFz", QStringLiteral("Uз - потенциал заземлителя, В:"), "EditFz_", "800", nullptr);
+    EditIz_ = makeEdit(page, "EditIz_", QStringLiteral("100"));
+    f->addRow(QStringLiteral("Iз - ток, стекающий в землю, А:"),
+              withSpins(EditIz_, steps({10, 1}, SpinDown::Positive), nullptr));
+    return page;
+}
+
+QWidget* TKartaFrm::buildPlanTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabPlan"));
+    auto* f = new QFormLayout(page);
+    cmbPlanScale = makeCombo(page, "cmbPlanScale", kScales, QStringLiteral("500"));
+    f->addRow(QStringLiteral("Масштаб плана 1 :"), cmbPlanScale);
+    const auto zone = steps({10, 1, 0.1, 0.01}, SpinDown::Positive);
+    EditA_ = makeEdit(page, "EditA_", QStringLiteral("40"));
+    f->addRow(QStringLiteral("А - длина расчетной зоны, м:"), withSpins(EditA_, zone, nullptr));
+    EditB_ = makeEdit(page, "EditB_", QStringLiteral("40"));
+    f->addRow(QStringLiteral("В - ширина расчетной зоны, м:"), withSpins(EditB_, zone, nullptr));
+    cmbTochKoord = makeCombo(page, "cmbTochKoord", {"0", "1", "2", "3"}, QStringLiteral("0"));
+    f->addRow(QStringLiteral("Точность определения координат на плане, знаков:"), cmbTochKoord);
+    EditShag = makeEdit(page, "EditShag", QStringLiteral("1"));
+    f->addRow(QStringLiteral("Шаг построения потенциальной кривой, м:"),
+              withSpins(EditShag, steps({1, 0.1, 0.01}, SpinDown::Positive), nullptr));
+    auto* box = new QGroupBox(QStringLiteral(" Расчет потенциала в точке плана: "), page);
+    box->setObjectName(QStringLiteral("rdgScore"));
+    auto* bv = new QVBoxLayout(box);
+    rdgScore0 = new QRadioButton(QStringLiteral("при перемещении мыши"), box);
+    rdgScore1 = new QRadioButton(QStringLiteral("при щелчке мыши"), box);
+    rdgScore2 = new QRadioButton(QStringLiteral("отключить"), box);
+    rdgScore0->setObjectName(QStringLiteral("rdgScore0"));
+    rdgScore1->setObjectName(QStringLiteral("rdgScore1"));
+    rdgScore2->setObjectName(QStringLiteral("rdgScore2"));
+    rdgScore0->setChecked(true);
+    for (auto* r : {rdgScore0, rdgScore1, rdgScore2}) bv->addWidget(r);
+    f->addRow(box);
+    btnScoreKriv = makeButton(page, "btnScoreKriv", QStringLiteral("Кривые"));
+    f->addRow(btnScoreKriv);
+    return page;
+}
+
+QWidget* TKartaFrm::buildMapTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabKarta"));
+    auto* v = new QVBoxLayout(page);
+    auto* box = new QGroupBox(QStringLiteral(" Параметры разбиения расчетной зоны "), page);
+    auto* f = new QFormLayout(box);
+    const auto spin = [box](const char* name) {
+        auto* s = new QSpinBox(box);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setRange(1, 1000);
+        s->setValue(10);
+        return s;
+    };
+    SpinCol = spin("SpinCol");
+    SpinRow = spin("SpinRow");
+    f->addRow(QStringLiteral("Количество колонок, шт.:"), SpinCol);
+    f->addRow(QStringLiteral("Количество строк, шт.:"), SpinRow);
+    EditShir = makeEdit(box, "EditShir", QStringLiteral("0"), true);
+    EditVus = makeEdit(box, "EditVus", QStringLiteral("0"), true);
+    f->addRow(QStringLiteral("Ширина ячейки, м:"), EditShir);
+    f->addRow(QStringLiteral("Высота ячейки, м:"), EditVus);
+    v->addWidget(box);
+    auto* sRow = new QHBoxLayout;
+    sRow->addWidget(new QLabel(QStringLiteral("Масштаб карты  1 :"), page));
+    cmbKartaScale = makeCombo(page, "cmbKartaScale", kScales, QStringLiteral("500"));
+    sRow->addWidget(cmbKartaScale);
+    v->addLayout(sRow);
+    const auto check = [page, v](const char* name, const QString& caption) {
+        auto* c = new QCheckBox(caption, page);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setChecked(true);
+        v->addWidget(c);
+        return c;
+    };
+    chkScoreKartaPoint = check("chkScoreKartaPoint", QStringLiteral("Расчет значения потенциала в точке"));
+    chkMapLabel = check("chkMapLabel", QStringLiteral("Значение потенциала"));
+    chkMapGrid = check("chkMapGrid", QStringLiteral("Сетка карты"));
+    chkMapKontur = check("chkMapKontur", QStringLiteral("Внешний контур карты"));
+    auto* bRow = new QHBoxLayout;
+    btnScoreKarta = makeButton(page, "btnScoreKarta", QStringLiteral("Карта"));
+    btnLevel = makeButton(page, "btnLevel", QStringLiteral("Уровни"));
+    bRow->addWidget(btnScoreKarta);
+    bRow->addWidget(btnLevel);
+    v->addLayout(bRow);
+    v->addStretch();
+    return page;
+}
+
+QWidget* TKartaFrm::buildDiagramTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabDiag"));
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(new QLabel(QStringLiteral("Распределение потенциала U, В"), page));
+    Chart1 = new LineChart(page);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setLegendVisible(false);
+    Chart1->setLeftTitle(QStringLiteral("U, В"));
+    Chart1->setLeftFromZero(true);
+    Chart1->setMinLabelSpacing(30);
+    v->addWidget(Chart1, 1);
+    auto* f = new QFormLayout;
+    cmbDiagParam = makeCombo(page, "cmbDiagParam", {"X", "Y"}, QStringLiteral("X"));
+    f->addRow(QStringLiteral("Фиксированная координата плана:"), cmbDiagParam);
+    EditDiamKoord = makeEdit(page, "EditDiamKoord", QStringLiteral("20"));
+    std::vector<karta::SpinStep> koord = {{10, SpinDown::ToZero}, {1, SpinDown::Positive}, {0.1, SpinDown::Positive},
+                                          {0.01, SpinDown::Positive}};
+    f->addRow(QStringLiteral("Значение фиксированной координаты, м:"), withSpins(EditDiamKoord, koord, nullptr));
+    EditDiamShag = makeEdit(page, "EditDiamShag", QStringLiteral("0,1"));
+    f->addRow(QStringLiteral("Шаг построения диаграммы, м:"),
+              withSpins(EditDiamShag, steps({1, 0.1, 0.01}, SpinDown::Positive), nullptr));
+    v->addLayout(f);
+    btnDiag = makeButton(page, "btnDiag", QStringLiteral("Диаграмма"));
+    btnDiag->setToolTip(QStringLiteral("Построение диаграммы"));
+    v->addWidget(btnDiag);
+    return page;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout operations
+
+void TKartaFrm::setRow(QLabel* label, QLineEdit* edit, bool enabled, const QString& caption, const QString& hint)
+{
+    label->setEnabled(enabled);
+    edit->setEnabled(enabled);
+    if (!caption.isEmpty()) label->setText(caption);
+    if (!hint.isEmpty()) {
+        label->setToolTip(hint);
+        edit->setToolTip(hint);
+    }
+}
+
+void TKartaFrm::SetHomogeneousInputs(bool lRow, bool toRow, bool zRow)
+{
+    setRow(lblRo, EditRo_, true, QStringLiteral("р- удельное сопротивление земли, Ом м"),
+           QStringLiteral("Удельное сопротивление однородной земли, Ом м"));
+    setRow(lblRo2, EditRo2_, false);
+    setRow(lblH, EditH_, false);
+    setRow(lblL, EditL_, lRow, QStringLiteral("L - длина заземлителя, м:"), QStringLiteral("Длина заземлителя, м"));
+    setRow(lblD, EditD_, true, QStringLiteral("D - диаметр заземлителя, м:"), QStringLiteral("Диаметр заземлителя, м"));
+    setRow(lblTo, EditTo_, toRow, QStringLiteral("Т - глубина заложения заземлителя, м"),
+           QStringLiteral("Глубина заложения заземлителя, м"));
+    for (auto [l, e] : {std::pair{lblN, EditN_}, {lblS, EditS_}, {lblRazm, EditRazm_}, {lblLg, EditLg_}, {lblDg, EditDg_}})
+        setRow(l, e, false);
+    lblZ0->setEnabled(zRow);
+    for (QWidget* w : zRow_) w->setEnabled(zRow);
+}
+
+void TKartaFrm::SetTwoLayerInputs(bool lRow, bool toRow, bool zRow)
+{
+    SetHomogeneousInputs(lRow, toRow, zRow);
+    setRow(lblRo, EditRo_, true, QStringLiteral("р1- удельное сопротивление верхнего слоя, Ом м:"),
+           QStringLiteral("Удельное сопротивление верхнего слоя двухслойной земли, Ом м"));
+    setRow(lblRo2, EditRo2_, true);
+    setRow(lblH, EditH_, true);
+}
+
+void TKartaFrm::SetTwoLayerDeviceInputs(bool lRow, bool toRow, bool zRow)
+{
+    SetTwoLayerInputs(lRow, toRow, zRow);
+    setRow(lblL, EditL_, lRow, QStringLiteral("Lв - длина электрода, м:"), QStringLiteral("Длина вертикального электрода, м"));
+    setRow(lblD, EditD_, true, QStringLiteral("Dв - диаметр электрода, м:"), QStringLiteral("Диаметр вертикального электрода, м"));
+    setRow(lblN, EditN_, true, QStringLiteral("Nв - количество электродов, шт.:"), QStringLiteral("Количество вертикальных электродов, шт."));
+    setRow(lblS, EditS_, true, QStringLiteral("s - расстояние между электродами, м:"),
+           QStringLiteral("Расстояние между вертикальными электродами, м"));
+    setRow(lblRazm, EditRazm_, true);
+    setRow(lblLg, EditLg_, true, QStringLiteral("Lг - длина проводника, м:"), QStringLiteral("Длина горизонтального проводника, м"));
+    setRow(lblDg, EditDg_, true, QStringLiteral("Dг - диаметр проводника, м:"), QStringLiteral("Диаметр горизонтального проводника, м"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inputs and the point value
+
+pot::Formula TKartaFrm::formula() const { return pot::formulaOf(EditTipZaz->text().toStdString()); }
+
+bool TKartaFrm::readInputs(pot::Inputs& in, QString& error) const
+{
+    struct Field {
+        QLineEdit* edit;
+        double* value;
+        const char* name;
+    };
+    double n = 0;
+    const Field fields[] = {
+        {EditRo_, &in.ro, "удельного сопротивления земли"}, {EditRo2_, &in.ro2, "удельного сопротивления нижнего слоя"},
+        {EditH_, &in.H, "толщины верхнего слоя земли"},     {EditL_, &in.L, "длины заземлителя"},
+        {EditD_, &in.D, "диаметра заземлителя"},            {EditTo_, &in.T, "глубины заложения заземлителя"},
+        {EditN_, &n, "количества электродов"},              {EditS_, &in.s, "расстояния между электродами"},
+        {EditLg_, &in.Lg, "длины проводника"},              {EditDg_, &in.Dg, "диаметра проводника"},
+        {EditIz_, &in.I, "тока, стекающего в землю"},       {EditA_, &in.A, "длины зоны"},
+        {EditB_, &in.B, "ширины зоны"},
+    };
+    for (const Field& f : fields)
+        if (!num::tryParse(f.edit->text(), *f.value)) {
+            error = f.edit->text().isEmpty()
+                        ? QStringLiteral("Введите значение %1.").arg(QString::fromUtf8(f.name))
+                        : QStringLiteral("\"%1\" - некорректное значение для %2.").arg(f.edit->text(), QString::fromUtf8(f.name));
+            return false;
+        }
+    if (n != std::floor(n) || std::abs(n) > 1e6) {
+        error = QStringLiteral("\"%1\" - некорректное значение для количества электродов.").arg(EditN_->text());
+        return false;
+    }
+    in.N = static_cast<int>(n);
+    in.konturA = KonturA;
+    in.konturB = KonturB;
+    in.digits = cmbToch->currentText().toInt();
+    return true;
+}
+
+std::optional<double> TKartaFrm::PotentialAt(double x, double y, double z, bool report)
+{
+    pot::Inputs in;
+    QString error;
+    if (readInputs(in, error)) error = QString::fromStdString(pot::validate(formula(), in, EditTipZaz->text().toStdString()));
+    if (!error.isEmpty()) {
+        if (report) msg::error(error);
+        return std::nullopt;
+    }
+    return pot::PotentialAt(formula(), in, x, y, z);
+}
+
+bool TKartaFrm::prepareRun(pot::Inputs& in, bool needUz, double* uz)
+{
+    QString error;
+    if (readInputs(in, error)) error = QString::fromStdString(pot::validate(formula(), in, EditTipZaz->text().toStdString()));
+    if (!error.isEmpty()) {
+        msg::error(error);
+        return false;
+    }
+    if (needUz) {
+        // Uз is computed afresh for the run, never taken over from an earlier failure.
+        const double u = pot::electrodePotential(formula(), in);
+        if (!(u > 0) || !std::isfinite(u)) {
+            EditFz_->clear();
+            msg::error(QStringLiteral("Потенциал заземлителя Uз не определен (получено значение %1 В): "
+                                      "отношение U/Uз вычислить нельзя.").arg(num::general(u)));
+            return false;
+        }
+        EditFz_->setText(num::general(u));
+        if (uz) *uz = u;
+    }
+    return true;
+}
+
+void TKartaFrm::EditIz_Change()
+{
+    // Checked quietly: this runs on every keystroke.
+    EditF->clear();
+    pot::Inputs in;
+    QString error;
+    double uz = 0;
+    if (readInputs(in, error) && pot::validate(formula(), in).empty()) uz = pot::electrodePotential(formula(), in);
+    if (uz > 0 && std::isfinite(uz)) EditFz_->setText(num::general(uz));
+    else EditFz_->clear();
+    if (cmbU->currentText() == u"U") BuildColourLegend();
+}
+
+void TKartaFrm::btnScorePntClick()
+{
+    double x = 0, y = 0, z = 0;
+    if (!karta::checkFloat(EditX0, QStringLiteral("абсциссы расчетной точки"), true, &x) ||
+        !karta::checkFloat(EditY0, QStringLiteral("ординаты расчетной точки"), true, &y) ||
+        !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
+        return;
+    if (const auto u = PotentialAt(x, y, z, true)) EditF->setText(num::general(*u));
+}
+
+void TKartaFrm::Image1MouseMove(QPoint pos)
+{
+    const int digits = cmbTochKoord->currentText().toInt();
+    const int n = planScale();
+    const double x = num::round(draw::PixelsToMeters(pos.x(), n), digits);
+    const double y = num::round(draw::PixelsToMeters(pos.y(), n), digits);
+    EditX0->setText(num::general(x));
+    EditY0->setText(num::general(y));
+    if (!rdgScore0->isChecked()) return;
+    double z = 0;
+    if (!karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), false, &z)) return;
+    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::general(*u));
+}
+
+void TKartaFrm::Image1Click(QPoint)
+{
+    if (rdgScore1->isChecked()) btnScorePntClick();
+    else EditF->clear();
+}
+
+void TKartaFrm::Image2MouseMove(QPoint pos)
+{
+    if (!chkScoreKartaPoint->isChecked()) return;
+    const int digits = cmbTochKoord->currentText().toInt();
+    const int n = mapScale();
+    const double x = num::round(draw::PixelsToMeters(pos.x(), n), digits);
+    const double y = num::round(draw::PixelsToMeters(pos.y(), n), digits);
+    EditX0->setText(num::general(x));
+    EditY0->setText(num::general(y));
+    double z = 0;
+    if (!karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), false, &z)) return;
+    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::general(*u));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activation
+
+void TKartaFrm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormActivate();
+}
+
+void TKartaFrm::FormActivate()
+{
+    EditTipZaz->setToolTip(EditTipZaz->text());
+    EditTipZaz->setCursorPosition(0);
+    // The electrode's description is checked once on opening, with one message.
+    pot::Inputs in;
+    if (!prepareRun(in, true)) EditFz_->clear();
+    EditF->clear();
+    DrawEmptyPlan();
+    ClearMap();
+    ClearDiagram();
+    BuildColourLegend();
+}
+
+void TKartaFrm::reject()
+{
+    if (running_) {  // closing stops the loop first; the window closes when it has ended
+        PotentialBreak = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plan
+
+int TKartaFrm::planScale() const { return cmbPlanScale->currentText().toInt(); }
+int TKartaFrm::mapScale() const { return cmbKartaScale->currentText().toInt(); }
+
+bool TKartaFrm::imageSizeFits(int w, int h, int scale)
+{
+    if (w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide) return true;
+    msg::error(QStringLiteral("Расчетная зона в масштабе 1 : %1 не помещается на изображение (%2 x %3 пикселей). "
+                              "Выберите более мелкий масштаб.").arg(scale).arg(w).arg(h));
+    return false;
+}
+
+QImage TKartaFrm::newPlanBitmap(int scale, double A, double B)
+{
+    QImage bm(draw::MetersToPixels(scale, A), draw::MetersToPixels(scale, B), QImage::Format_RGB32);
+    bm.fill(Qt::white);
+    return bm;
+}
+
+void TKartaFrm::DrawEmptyPlan()
+{
+    double A = 0, B = 0;
+    if (!num::tryParse(EditA_->text(), A) || !num::tryParse(EditB_->text(), B) || A <= 0 || B <= 0) return;
+    const int n = planScale();
+    const int w = draw::MetersToPixels(n, A), h = draw::MetersToPixels(n, B);
+    if (w > kMaxImageSide || h > kMaxImageSide) return;  // reported when something is drawn at that scale
+    QImage bm = newPlanBitmap(n, A, B);
+    DrawCoordinateGrid(bm, n);
+    pot::Inputs in;
+    QString error;
+    if (readInputs(in, error)) DrawElectrodeOnPlan(bm, n, true, in);
+    plan_ = bm;
+    Image1->setPixmap(QPixmap::fromImage(plan_));
+    Image1->resize(plan_.size());
+}
+
+void TKartaFrm::DrawCoordinateGrid(QImage& bm, int n)
+{
+    const karta::KartaFonts fonts = karta::loadFonts();
+    QPainter p(&bm);
+    p.fillRect(bm.rect(), Qt::white);
+    p.setFont(QFont(fonts.planName, fonts.planSize));
+    QPen pen(QColor(128, 128, 128), 1, Qt::DotLine);
+    const int step = draw::MetersToPixels(n, n / 100.0);  // 38 pixels: n/100 metres
+    const auto label = [n](int k) {
+        double d = 0;
+        if (n % 100 == 0) d = k * (n / 100);
+        else if (n % 10 != 0) d = num::round(k * (n / 100.0), 2);
+        else d = num::round(k * (n / 100.0), 1);
+        return QStringLiteral(" %1 ").arg(num::general(d));
+    };
+    const QFontMetrics fm(p.font());
+    for (int k = 1; step * k <= bm.height(); ++k) {
+        p.setPen(pen);
+        p.drawLine(25, step * k, bm.width(), step * k);
+        p.setPen(Qt::black);
+        p.drawText(0, step * k - fm.height() / 2 + fm.ascent(), label(k));
+    }
+    for (int k = 1; step * k <= bm.width(); ++k) {
+        p.setPen(pen);
+        p.drawLine(step * k, 20, step * k, bm.height());
+        p.setPen(Qt::black);
+        p.drawText(step * k - fm.horizontalAdvance(label(k)) / 2, 2 + fm.ascent(), label(k));
+    }
+}
+
+void TKartaFrm::DrawElectrodeOnPlan(QImage& bm, int n, bool solidBrush, const pot::Inputs& in)
+{
+    using F = pot::Formula;
+    const F f = formula();
+    QPainter p(&bm);
+    p.setPen(QPen(Qt::black, 1));
+    const QBrush white = solidBrush ? QBrush(Qt::white) : QBrush(Qt::NoBrush);
+    p.setBrush(white);
+    const auto px = [n](double m) { return draw::MetersToPixels(n, m); };
+    const int xc = px(in.A / 2), yc = px(in.B / 2);
+    const int d = std::max(px(in.D), 6), r = d / 2, l = px(in.L);
+    const int t = std::max(px(in.Dg), 6) / 2;
+    const auto circle = [&](int x, int y) { p.drawEllipse(QRect(QPoint(x - r, y - r), QPoint(x + r - 1, y + r - 1))); };
+    const auto rect = [&](int x1, int y1, int x2, int y2) { p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))); };
+    if (isAxisymmetric(f)) {
+        circle(xc, yc);
+    } else if (isConductor(f)) {
+        rect(xc - l / 2, yc - r, xc + l / 2, yc + r);
+    } else if (f == F::ParallelStrips || f == F::ParallelStripsTwoLayer) {
+        const double y0 = in.N % 2 != 0 ? in.B / 2 - in.s * (in.N / 2) : in.B / 2 - in.s / 2 - in.s * (in.N / 2 - 1);
+        for (int j = 0; j < in.N && j < 1000; ++j) {
+            const int y = px(y0 + j * in.s);
+            rect(xc - l / 2, y - r, xc + l / 2, y + r);
+        }
+    } else if (f == F::CombTwoLayer) {
+        const double x0 = in.N % 2 != 0 ? in.A / 2 - in.s * (in.N / 2) : in.A / 2 - in.s / 2 - in.s * (in.N / 2 - 1);
+        rect(px(x0), yc - t, px(x0) + px(in.Lg), yc + t);
+        for (int i = 0; i < in.N && i < 1000; ++i) circle(px(x0 + i * in.s), yc);
+    } else if (f == F::ContourTwoLayer) {
+        const double x1 = in.A / 2 - in.konturA / 2, y1 = in.B / 2 - in.konturB / 2;
+        const QRect outer(QPoint(px(x1) - t, px(y1) - t), QPoint(px(x1 + in.konturA) + t - 1, px(y1 + in.konturB) + t - 1));
+        const QRect inner = outer.adjusted(2 * t - 1, 2 * t - 1, -(2 * t - 1), -(2 * t - 1));
+        QPainterPath band;
+        band.addRect(outer);
+        band.addRect(inner);
+        p.setBrush(QApplication::palette().color(QPalette::Button));
+        p.drawPath(band);
+        pot::Inputs c = in;
+        // rods at the layout of the contour (none for a number without one)
+        const auto rods = [&](auto&& each) {
+            int ni = 0, nj = 0;
+            switch (c.N) {
+            case 4: ni = 2; nj = 2; break;
+            case 6: ni = 3; nj = 2; break;
+            case 8: ni = 3; nj = 3; break;
+            case 12: ni = c.konturA != c.konturB ? 5 : 4; nj = c.konturA != c.konturB ? 3 : 4; break;
+            default: return;
+            }
+            for (int i = 0; i < ni; ++i)
+                for (int j = 0; j < nj; ++j)
+                    if (!(i > 0 && i < ni - 1 && j > 0 && j < nj - 1)) each(x1 + i * c.s, y1 + j * c.s);
+        };
+        rods([&](double x, double y) { circle(px(x), px(y)); });
+    } else if (f == F::Rays) {
+        rect(xc - l, yc - r, xc, yc + r);
+        rect(xc, yc - r, xc + l, yc + r);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The loops
+
+void TKartaFrm::beginLoop(int maximum)
+{
+    running_ = true;
+    PotentialBreak = false;
+    lockedState_.clear();
+    for (QWidget* w : locked_) {
+        lockedState_.push_back(w->isEnabled());
+        w->setEnabled(false);
+    }
+    btnStop->setEnabled(true);
+    ProgressBar1->setRange(0, std::max(maximum, 1));
+    ProgressBar1->setValue(0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lastPump_ = 0;
+    QApplication::processEvents();  // "Стоп" is live from the first step
+}
+
+bool TKartaFrm::stepLoop()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - lastPump_ >= kPumpInterval) {
+        QApplication::processEvents();
+        lastPump_ = QDateTime::currentMSecsSinceEpoch();
+    }
+    return !PotentialBreak;
+}
+
+void TKartaFrm::endLoop()
+{
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    btnStop->setEnabled(false);
+    for (size_t i = 0; i < locked_.size() && i < lockedState_.size(); ++i) locked_[i]->setEnabled(lockedState_[i]);
+    QApplication::restoreOverrideCursor();
+    running_ = false;
+}
+
+void TKartaFrm::btnScoreKrivClick()
+{
+    if (running_) return;
+    double h = 0, A = 0, B = 0, z = 0;
+    if (!karta::checkPositiveFloat(EditShag, QStringLiteral("шага потенциальных кривых"), true, &h) ||
+        !karta::checkPositiveFloat(EditA_, QStringLiteral("длины зоны"), true, &A) ||
+        !karta::checkPositiveFloat(EditB_, QStringLiteral("ширины зоны"), true, &B) ||
+        !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
+        return;
+    pot::Inputs in;
+    if (!prepareRun(in, false)) return;
+    const pot::Formula f = formula();
+    const int n = planScale();
+    A = r3(A);
+    B = r3(B);
+    h = r3(h);
+    if (!(h > 0)) {
+        msg::error(QStringLiteral("Значение шага потенциальных кривых должно быть больше 0."));
+        return;
+    }
+    if (!imageSizeFits(draw::MetersToPixels(n, A), draw::MetersToPixels(n, B), n)) return;
+    QImage bm = newPlanBitmap(n, A, B);
+    DrawCoordinateGrid(bm, n);
+    const karta::KartaFonts fonts = karta::loadFonts();
+    const auto px = [n](double m) { return draw::MetersToPixels(n, m); };
+    const double x = num::round(A / 2, 2);
+    const int total = static_cast<int>(std::floor((B / 2) / h));
+    beginLoop(total);
+    QPainter p(&bm);
+    p.setFont(QFont(fonts.krivName, fonts.krivSize));
+    bool stopped = false;
+    for (int m = 1; B / 2 - m * h >= 0; ++m) {
+        const double y = num::round(B / 2 - m * h, 2);
+        if (!stepLoop()) {
+            stopped = true;
+            break;
+        }
+        const double um = pot::PotentialAt(f, in, x, y, z);
+        const double R = m * h;
+        p.setPen(QPen(Qt::red, 1));
+        p.setBrush(Qt::NoBrush);
+        if (isAxisymmetric(f)) {
+            p.drawEllipse(QRect(QPoint(px(A / 2 - R), px(B / 2 - R)), QPoint(px(A / 2 + R) - 1, px(B / 2 + R) - 1)));
+        } else if (isConductor(f)) {
+            // Along the conductor's axis, outward from the point at distance R, to where U falls to Um.
+            double xs = A / 2 - R;
+            for (int guard = 0; guard < 100000 && pot::PotentialAt(f, in, xs, B / 2, z) > um; ++guard) xs -= 0.1;
+            p.drawEllipse(QRect(QPoint(px(xs), px(B / 2 - R)), QPoint(px(A - xs) - 1, px(B / 2 + R) - 1)));
+        }
+        if (chkMapLabel->isChecked()) {
+            const QString text = QStringLiteral(" %1 ").arg(num::general(um));
+            const QFontMetrics fm(p.font());
+            const QRect box(px(A / 2) - fm.horizontalAdvance(text) / 2, px(B / 2 - m * h) - fm.height() / 2,
+                            fm.horizontalAdvance(text), fm.height());
+            p.fillRect(box, Qt::white);
+            p.setPen(Qt::black);
+            p.drawText(box, Qt::AlignCenter, text);
+        }
+        ProgressBar1->setValue(std::min(m, ProgressBar1->maximum()));
+    }
+    p.end();
+    endLoop();
+    if (stopped) return;  // the plan keeps its previous picture
+    DrawElectrodeOnPlan(bm, n, true, in);
+    plan_ = bm;
+    Image1->setPixmap(QPixmap::fromImage(plan_));
+    Image1->resize(plan_.size());
+}
+
+void TKartaFrm::btnScoreKartaClick()
+{
+    if (running_) return;
+    double A = 0, B = 0, z = 0, uz = 0;
+    if (!karta::checkPositiveFloat(EditA_, QStringLiteral("длины зоны"), true, &A) ||
+        !karta::checkPositiveFloat(EditB_, QStringLiteral("ширины зоны"), true, &B) ||
+        !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
+        return;
+    pot::Inputs in;
+    if (!prepareRun(in, true, &uz)) return;
+    const pot::Formula f = formula();
+    const int n = mapScale();
+    A = r3(A);
+    B = r3(B);
+    const int w = draw::MetersToPixels(n, A), h = draw::MetersToPixels(n, B);
+    if (!imageSizeFits(w, h, n)) return;
+    const int nc = SpinCol->value(), nr = SpinRow->value();
+    const double cw = num::round(A / nc, 2), ch = num::round(B / nr, 2);
+    EditShir->setText(num::general(cw));
+    EditVus->setText(num::general(ch));
+    QImage bm(w, h, QImage::Format_RGB32);
+    bm.fill(Qt::white);
+    QPainter p(&bm);
+    const karta::KartaFonts fonts = karta::loadFonts();
+    p.setFont(QFont(fonts.kartaName, fonts.kartaSize));
+    const QFontMetrics fm(p.font());
+    const auto px = [n](double m) { return draw::MetersToPixels(n, m); };
+    levels_ = karta::loadColourLevels();
+    beginLoop(nc * nr);
+    bool stopped = false;
+    for (int i = 0; i < nc && !stopped; ++i)
+        for (int j = 0; j < nr; ++j) {
+            if (!stepLoop()) {
+                stopped = true;
+                break;
+            }
+            const double x = num::round(cw / 2, 2) + cw * i, y = num::round(ch / 2, 2) + ch * j;
+            const double u = pot::PotentialAt(f, in, x, y, z);
+            const int level = karta::levelOf(levels_, u / uz);
+            const QColor colour = level >= 0 ? levels_[level].colour : QColor(Qt::white);
+            const QRect cell(QPoint(px(cw * i), px(ch * j)), QPoint(px(cw * (i + 1)) - 1, px(ch * (j + 1)) - 1));
+            p.fillRect(cell, colour);
+            if (chkMapLabel->isChecked()) {
+                const QString text = num::general(u);
+                p.setPen(Qt::black);
+                p.drawText(cell.left() + (px(cw) - fm.horizontalAdvance(text)) / 2,
+                           cell.top() + (px(ch) - fm.height()) / 2 + fm.ascent(), text);
+            }
+            ProgressBar1->setValue(i * nr + j + 1);
+        }
+    if (stopped) {
+        p.end();
+        endLoop();
+        return;  // the map keeps its previous picture
+    }
+    p.setPen(Qt::black);
+    if (chkMapGrid->isChecked()) {
+        for (int i = 1; i < nc; ++i) p.drawLine(px(cw * i), 0, px(cw * i), h - 1);
+        for (int j = 1; j < nr; ++j) p.drawLine(0, px(ch * j), w - 1, px(ch * j));
+    }
+    if (chkMapKontur->isChecked()) p.drawRect(0, 0, w - 1, h - 1);
+    p.end();
+    endLoop();
+    map_ = bm;
+    Image2->setPixmap(QPixmap::fromImage(map_));
+    Image2->resize(map_.size());
+}
+
+void TKartaFrm::btnLevelClick()
+{
+    if (running_) return;
+    double A = 0, B = 0, z = 0, uz = 0;
+    if (!karta::checkPositiveFloat(EditA_, QStringLiteral("длины зоны"), true, &A) ||
+        !karta::checkPositiveFloat(EditB_, QStringLiteral("ширины зоны"), true, &B) ||
+        !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
+        return;
+    pot::Inputs in;
+    if (!prepareRun(in, true, &uz)) return;
+    const pot::Formula f = formula();
+    const int n = mapScale();
+    A = r3(A);
+    B = r3(B);
+    if (!imageSizeFits(draw::MetersToPixels(n, A), draw::MetersToPixels(n, B), n)) return;
+    QImage bm = newPlanBitmap(n, A, B);
+    DrawCoordinateGrid(bm, n);
+    {
+        QPainter frame(&bm);
+        frame.setPen(Qt::black);
+        frame.drawRect(0, 0, bm.width() - 1, bm.height() - 1);
+    }
+    levels_ = karta::loadColourLevels();
+    const int w = bm.width(), h = bm.height();
+    beginLoop(w);
+    bool stopped = false;
+    const QRgb white = qRgb(255, 255, 255);
+    for (int i = 0; i < w && !stopped; ++i) {
+        const double x = draw::PixelsToMeters(i, n);
+        for (int j = 0; j < h; ++j) {
+            if (!stepLoop()) {
+                stopped = true;
+                break;
+            }
+            const double u = pot::PotentialAt(f, in, x, draw::PixelsToMeters(j, n), z);
+            const int level = karta::levelOf(levels_, u / uz);
+            // Grid lines and labels are never painted over.
+            if (level >= 0 && bm.pixel(i, j) == white) bm.setPixel(i, j, levels_[level].colour.rgb());
+        }
+        ProgressBar1->setValue(i + 1);
+    }
+    endLoop();
+    if (stopped) return;
+    DrawElectrodeOnPlan(bm, n, false, in);
+    map_ = bm;
+    Image2->setPixmap(QPixmap::fromImage(map_));
+    Image2->resize(map_.size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Diagram, map, legend
+
+void TKartaFrm::ClearDiagram() { Chart1->removeAllSeries(); }
+
+void TKartaFrm::btnDiagClick()
+{
+    if (running_) return;
+    double A = 0, B = 0, fixed = 0, step = 0, z = 0;
+    if (!karta::checkPositiveFloat(EditA_, QStringLiteral("длины зоны"), true, &A) ||
+        !karta::checkPositiveFloat(EditB_, QStringLiteral("ширины зоны"), true, &B) ||
+        !karta::checkFloat(EditDiamKoord, QStringLiteral("значения координаты"), true, &fixed) ||
+        !karta::checkPositiveFloat(EditDiamShag, QStringLiteral("шага диаграммы"), true, &step) ||
+        !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
+        return;
+    pot::Inputs in;
+    if (!prepareRun(in, false)) return;
+    const pot::Formula f = formula();
+    const bool fixedY = cmbDiagParam->currentText() == u"Y";
+    const double end = fixedY ? A : B;
+    if (num::round(step, 3) <= 0 || end / step > 100000) {
+        msg::error(QStringLiteral("Шаг диаграммы слишком мал для расчетной зоны."));
+        return;
+    }
+    ClearDiagram();
+    Chart1->setBottomTitle(fixedY ? QStringLiteral("X, м") : QStringLiteral("Y, м"));
+    QList<ChartPoint> points;
+    for (double t = 0; t <= end; t = num::round(t + step, 3)) {
+        const double u = fixedY ? pot::PotentialAt(f, in, t, fixed, z) : pot::PotentialAt(f, in, fixed, t, z);
+        points.append({num::general(t), u});
+    }
+    Chart1->addSeries(QStringLiteral("1"), points, 2);
+}
+
+void TKartaFrm::ClearMap()
+{
+    QImage bm(50, 50, QImage::Format_RGB32);
+    bm.fill(QApplication::palette().color(QPalette::Button));
+    map_ = bm;
+    Image2->setPixmap(QPixmap::fromImage(map_));
+    Image2->resize(map_.size());
+}
+
+void TKartaFrm::BuildColourLegend()
+{
+    for (QObject* child : Legend->children())
+        if (child->isWidgetType()) delete child;
+    levels_ = karta::loadColourLevels();
+    const bool volts = cmbU->currentText() == u"U";
+    const double uz = num::parseOr(EditFz_->text(), 0);
+    int width = 0;
+    for (size_t k = 0; k < levels_.size(); ++k) {
+        const int c = static_cast<int>(k) / 3, q = static_cast<int>(k) % 3;
+        auto* shape = new QFrame(Legend);
+        shape->setObjectName(QStringLiteral("shpLevel%1").arg(k));
+        shape->setGeometry(85 * c + 8, 16 * q + 7, 10, 10);
+        shape->setFrameShape(QFrame::Box);
+        shape->setAutoFillBackground(true);
+        QPalette pal = shape->palette();
+        pal.setColor(QPalette::Window, levels_[k].colour);
+        shape->setPalette(pal);
+        auto* label = new QLabel(karta::legendText(levels_[k], volts, uz), Legend);
+        label->setObjectName(QStringLiteral("lblLevel%1").arg(k));
+        label->adjustSize();
+        label->move(85 * c + 24, 16 * q + 5);
+        label->setFixedHeight(13);
+        width = std::max(width, 85 * c + 24 + label->width());
+        shape->show();
+        label->show();
+    }
+    Legend->resize(std::max(width + 8, 10), 60);
+}

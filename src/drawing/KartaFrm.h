@@ -1,0 +1,146 @@
+#pragma once
+// The potentials window: the potential that one grounding electrode raises in the ground,
+// at a point, as equipotential curves on a plan of the zone, along a line and as two colour
+// maps. A calculation form writes its electrode's type text and inputs into the read-only
+// fields, arranges the rows with one of the three layout operations and shows it modally.
+#include "KartaLevels.h"
+#include "PotentialCalc.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QSplitter;
+class QTabWidget;
+class LineChart;
+
+// Sides of the rectangular contour along x and y, written by the contour's form.
+extern double KonturA;
+extern double KonturB;
+// The stop request of the window's long loops: set by "Стоп", cleared by each loop.
+extern bool PotentialBreak;
+
+// An image that reports the pointer over it.
+class KartaImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit KartaImage(QWidget* parent = nullptr);
+signals:
+    void pointerMoved(QPoint pos);
+    void clicked(QPoint pos);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class TKartaFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TKartaFrm(QWidget* parent = nullptr);
+
+    // The three arrangements of the description rows.
+    void SetHomogeneousInputs(bool lRow, bool toRow, bool zRow);
+    void SetTwoLayerInputs(bool lRow, bool toRow, bool zRow);
+    void SetTwoLayerDeviceInputs(bool lRow, bool toRow, bool zRow);
+
+    // The potential at a point from the window's inputs; nullopt (after one message when
+    // `report`) when the inputs cannot be evaluated.
+    std::optional<double> PotentialAt(double x, double y, double z, bool report = false);
+
+    // Handlers, public so that forms and tests can drive them.
+    void EditIz_Change();
+    void btnScorePntClick();
+    void btnScoreKrivClick();
+    void btnScoreKartaClick();
+    void btnLevelClick();
+    void btnDiagClick();
+    void btnStopClick() { PotentialBreak = true; }
+    void BuildColourLegend();
+    void ClearMap();
+    void ClearDiagram();
+    void DrawEmptyPlan();
+    void Image1MouseMove(QPoint pos);
+    void Image1Click(QPoint pos);
+    void Image2MouseMove(QPoint pos);
+
+    bool loopRunning() const { return running_; }
+    const std::vector<karta::ColourLevel>& colourLevels() const { return levels_; }
+    const QImage& planImage() const { return plan_; }
+    const QImage& mapImage() const { return map_; }
+
+    // The settings dialog is the application's; it sets this opener at start.
+    static void setSettingsOpener(std::function<void(QWidget*)> opener);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void reject() override;
+
+private:
+    void buildUi();
+    QWidget* buildElectrodeTab();
+    QWidget* buildPlanTab();
+    QWidget* buildMapTab();
+    QWidget* buildDiagramTab();
+    void FormActivate();
+    void setRow(QLabel* label, QLineEdit* edit, bool enabled, const QString& caption = {}, const QString& hint = {});
+
+    // The electrode's inputs as numbers and its formula; an error text when one is not a number.
+    bool readInputs(pot::Inputs& in, QString& error) const;
+    pot::Formula formula() const;
+    // Reads and checks the inputs once for a run; shows the one message and returns false.
+    bool prepareRun(pot::Inputs& in, bool needUz, double* uz = nullptr);
+
+    int planScale() const;
+    int mapScale() const;
+    bool imageSizeFits(int w, int h, int scale);
+    QImage newPlanBitmap(int scale, double A, double B);
+    void DrawCoordinateGrid(QImage& bm, int scale);
+    void DrawElectrodeOnPlan(QImage& bm, int scale, bool solidBrush, const pot::Inputs& in);
+
+    // The long loops: lock the commands, count progress, let events run, watch the break flag.
+    void beginLoop(int maximum);
+    bool stepLoop();  // advances the progress; false when the loop must stop
+    void endLoop();
+
+    std::vector<karta::ColourLevel> levels_;
+    QImage plan_, map_;
+    bool running_ = false;
+    qint64 lastPump_ = 0;
+    std::vector<QWidget*> locked_;  // disabled while a loop runs
+    std::vector<bool> lockedState_;
+
+public:
+    // Components, named as the window's components.
+    QLineEdit *EditTipZaz, *EditRo_, *EditRo2_, *EditH_, *EditL_, *EditD_, *EditTo_, *EditN_, *EditS_,
+        *EditRazm_, *EditLg_, *EditDg_, *EditRz_, *EditFz_, *EditIz_;
+    QLabel *lblRo, *lblRo2, *lblH, *lblL, *lblD, *lblTo, *lblN, *lblS, *lblRazm, *lblLg, *lblDg, *lblZ0;
+    QLineEdit *EditX0, *EditY0, *EditZ0, *EditF;
+    QPushButton* btnScorePnt;
+    QComboBox *cmbPlanScale, *cmbTochKoord, *cmbToch, *cmbKartaScale, *cmbDiagParam, *cmbU;
+    QLineEdit *EditA_, *EditB_, *EditShag, *EditDiamKoord, *EditDiamShag, *EditShir, *EditVus;
+    QRadioButton *rdgScore0, *rdgScore1, *rdgScore2;
+    QPushButton *btnScoreKriv, *btnScoreKarta, *btnLevel, *btnDiag, *btnStop, *btnClose, *btnHelp, *btnParam;
+    QSpinBox *SpinCol, *SpinRow;
+    QCheckBox *chkScoreKartaPoint, *chkMapLabel, *chkMapGrid, *chkMapKontur;
+    QProgressBar* ProgressBar1;
+    KartaImage *Image1, *Image2;
+    QLabel* lblColorU;
+    QWidget* Legend;
+    QTabWidget* PageControl1;
+    LineChart* Chart1;
+
+private:
+    std::vector<QWidget*> zRow_;  // EditZ0 and its spin buttons
+};

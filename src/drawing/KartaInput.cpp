@@ -1,0 +1,140 @@
+#include "KartaInput.h"
+
+#include "Messages.h"
+#include "NumText.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <cmath>
+
+namespace karta {
+namespace {
+
+bool checkNumber(QLineEdit* edit, const QString& name, bool report, bool positive, double* value)
+{
+    const QString text = edit->text();
+    double v = 0;
+    QString message;
+    if (text.isEmpty()) message = QStringLiteral("Введите значение %1.").arg(name);
+    else if (!num::tryParse(text, v)) message = QStringLiteral("\"%1\" - некорректное значение для %2.").arg(text, name);
+    else if (positive && !(v > 0)) message = QStringLiteral("Значение %1 должно быть больше 0.").arg(name);
+    if (message.isEmpty()) {
+        if (value) *value = v;
+        return true;
+    }
+    if (report) {
+        msg::error(message);
+        if (edit->isEnabled() && edit->isVisible()) edit->setFocus();
+    }
+    return false;
+}
+
+class FloatFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString t = key->text();
+            // Characters other than digits and the comma are dropped; editing keys pass.
+            if (t.size() == 1 && t[0].isPrint() && !t[0].isDigit() && t[0] != u',') {
+                QApplication::beep();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut && !edit->isReadOnly()) {
+            double v = 0;
+            if (!num::tryParse(edit->text(), v)) {
+                msg::error(QStringLiteral("\"%1\" - некорректное значение для числового параметра.").arg(edit->text()));
+                edit->setFocus();
+            }
+        }
+        return false;
+    }
+};
+
+QString stepText(double v) { return num::format(QStringLiteral("0.#####"), v); }
+
+}  // namespace
+
+bool checkFloat(QLineEdit* edit, const QString& name, bool report, double* value)
+{
+    return checkNumber(edit, name, report, false, value);
+}
+
+bool checkPositiveFloat(QLineEdit* edit, const QString& name, bool report, double* value)
+{
+    return checkNumber(edit, name, report, true, value);
+}
+
+void installFloatFilter(QLineEdit* edit) { edit->installEventFilter(new FloatFilter(edit)); }
+
+void spinUp(QLineEdit* edit, double step)
+{
+    const QString t = edit->text();
+    if (t.isEmpty() || t == u"0" || t == u"0,0" || t == u"0,00" || t == u"0,000") {
+        edit->setText(num::general(step));
+        return;
+    }
+    double v = 0;
+    if (checkPositiveFloat(edit, QStringLiteral("числового параметра"), true, &v)) edit->setText(stepText(v + step));
+}
+
+void spinDownPositive(QLineEdit* edit, double step)
+{
+    if (edit->text().isEmpty()) {
+        edit->setText(num::general(step));
+        return;
+    }
+    double v = 0;
+    if (checkPositiveFloat(edit, QStringLiteral("числового параметра"), true, &v) && v > step)
+        edit->setText(stepText(v - step));
+}
+
+void spinDownToZero(QLineEdit* edit, double step)
+{
+    const QString t = edit->text();
+    if (t == u"0") return;
+    if (t.isEmpty()) {
+        edit->setText(QStringLiteral("0"));
+        return;
+    }
+    double v = 0;
+    if (!checkPositiveFloat(edit, QStringLiteral("числового параметра"), true, &v)) return;
+    const double d = v - step;
+    if (d < -0.00001) return;
+    edit->setText(std::abs(d) < 0.00001 ? QStringLiteral("0") : stepText(d));
+}
+
+std::vector<QToolButton*> makeSpinButtons(QLineEdit* edit, const std::vector<SpinStep>& steps, QWidget* parent)
+{
+    std::vector<QToolButton*> buttons;
+    int n = 0;
+    for (const SpinStep& s : steps) {
+        ++n;
+        const QString hint = QStringLiteral("Изменение значения параметра на %1").arg(num::general(s.step));
+        auto* up = new QToolButton(parent);
+        up->setObjectName(edit->objectName() + QStringLiteral("Up%1").arg(n));
+        up->setArrowType(Qt::UpArrow);
+        up->setToolTip(hint);
+        up->setFocusPolicy(Qt::NoFocus);
+        auto* down = new QToolButton(parent);
+        down->setObjectName(edit->objectName() + QStringLiteral("Down%1").arg(n));
+        down->setArrowType(Qt::DownArrow);
+        down->setToolTip(hint);
+        down->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(up, &QToolButton::clicked, edit, [edit, s] { spinUp(edit, s.step); });
+        QObject::connect(down, &QToolButton::clicked, edit, [edit, s] {
+            if (s.down == SpinDown::ToZero) spinDownToZero(edit, s.step);
+            else spinDownPositive(edit, s.step);
+        });
+        buttons.push_back(up);
+        buttons.push_back(down);
+    }
+    return buttons;
+}
+
+}  // namespace karta

@@ -1,0 +1,40 @@
+#pragma once
+// The colour levels of the potential maps (the settings table u_color) and the fonts of the
+// potential drawings (the settings record). Without the table or the record the values of
+// a fresh installation hold, so the maps never fail for want of them.
+#include <QColor>
+#include <QString>
+#include <vector>
+
+namespace karta {
+
+struct ColourLevel {
+    double minU = 0;   // bounds of the ratio U/Uз
+    double maxU = 0;
+    QColor colour;
+    QString minText;   // the bounds as their fields' texts
+    QString maxText;
+};
+
+// The levels in the table's order (by key); the default levels when the table is missing.
+std::vector<ColourLevel> loadColourLevels();
+std::vector<ColourLevel> defaultColourLevels();
+
+// The first level that holds the ratio (lower bound open, upper bound closed, on both maps,
+// so the electrode's own ratio 1 falls into the level that ends at 1); -1 for none.
+int levelOf(const std::vector<ColourLevel>& levels, double ratio);
+
+// The legend text of a level: the field texts, or the bounds times Uз in whole volts.
+QString legendText(const ColourLevel& level, bool volts, double uz);
+
+struct KartaFonts {
+    QString planName = QStringLiteral("MS Sans Serif");
+    int planSize = 8;
+    QString krivName = QStringLiteral("Small Fonts");
+    int krivSize = 6;
+    QString kartaName = QStringLiteral("Small Fonts");
+    int kartaSize = 6;
+};
+KartaFonts loadFonts();
+
+}  // namespace karta

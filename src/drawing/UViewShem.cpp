@@ -1,0 +1,359 @@
+#include "UViewShem.h"
+
+#include "HelpWindow.h"
+#include "Messages.h"
+#include "PictureSave.h"
+#include "ReportWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kExtensions[] = {".bmp", ".jpg", ".png", ".svg"};
+const picture::Format kFormats[] = {picture::Format::Bmp, picture::Format::Jpg,
+                                    picture::Format::Png, picture::Format::Svg};
+
+std::optional<std::pair<QString, int>> askWithDialog(QWidget* parent, const QString& folder)
+{
+    const QStringList filters{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("JPEG (*.jpg)"),
+                              QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")};
+    QString chosen = filters.first();
+    // The dialog opens in the folder and leaves the working folder alone.
+    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"),
+                                                      folder, filters.join(QStringLiteral(";;")),
+                                                      &chosen);
+    if (path.isEmpty())
+        return std::nullopt;
+    return std::make_pair(path, int(std::max<qsizetype>(0, filters.indexOf(chosen))));
+}
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// The report runs of the viewer: plain text and the heading, as every report writes them.
+void typeText(ReportWriter& word, const QString& text)
+{
+    word.setFont(QStringLiteral("Times New Roman"), 12, false, false);
+    word.setSubscript(false);
+    word.setSuperscript(false);
+    word.insertText(text);
+    word.collapseToEnd();
+}
+
+void typeHeading(ReportWriter& word, const QString& text)
+{
+    const Qt::Alignment alignment = word.cursor().blockFormat().alignment();
+    word.setFont(QStringLiteral("Times New Roman"), 12, true, false);
+    word.alignCenter();
+    word.insertText(text);
+    word.collapseToEnd();
+    word.setBold(false);
+    word.setAlignment(alignment);
+}
+
+void insertPicture(ReportWriter& word, const QImage& image)
+{
+    word.insertPicture(image);
+    typeText(word, QStringLiteral("\r"));
+}
+
+}  // namespace
+
+TViewShemF::AskPath TViewShemF::askSavePath = askWithDialog;
+
+TViewShemF& TViewShemF::instance()
+{
+    static TViewShemF* viewer = new TViewShemF;
+    return *viewer;
+}
+
+QScrollArea* TViewShemF::viewBox(QLabel* image, const QString& name)
+{
+    image->setObjectName(name);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* box = new QScrollArea;
+    box->setObjectName(name + QStringLiteral("Box"));
+    box->setBackgroundRole(QPalette::Base);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    box->setPalette(pal);
+    box->setWidget(image);
+    box->setWidgetResizable(false);
+    return box;
+}
+
+TViewShemF::TViewShemF(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ViewShemF"));
+    setWindowTitle(QStringLiteral("Просмотр графических схем."));
+    resize(1000, 702);
+
+    ImageMainVid = new QLabel;
+    ImageVidSleva = new QLabel;
+    ImageVidSverhu = new QLabel;
+    auto titled = [](const QString& caption, QWidget* body) {
+        auto* w = new QWidget;
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(caption));
+        l->addWidget(body, 1);
+        return w;
+    };
+
+    MemoTip = new QPlainTextEdit;
+    MemoTip->setObjectName(QStringLiteral("MemoTip"));
+    MemoTip->setReadOnly(true);
+    MemoTip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lblScale = new QLabel(QStringLiteral("1 : 100"));
+    lblScale->setObjectName(QStringLiteral("lblScale"));
+    btnExport = new QPushButton(QStringLiteral("Экспорт..."));
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setToolTip(QStringLiteral("Экспорт графических схем в документ Microsoft Word"));
+    btnClose = new QPushButton(QStringLiteral("Закрыть"));
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnHelp = new QPushButton(QStringLiteral("Справка..."));
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+
+    auto* info = new QWidget;
+    info->setObjectName(QStringLiteral("PanelInfo"));
+    info->setFixedHeight(150);
+    auto* infoLayout = new QVBoxLayout(info);
+    infoLayout->setContentsMargins(0, 0, 0, 0);
+    infoLayout->addWidget(new QLabel(QStringLiteral("Тип заземляющего устройства:")));
+    infoLayout->addWidget(MemoTip, 1);
+    auto* scaleRow = new QHBoxLayout;
+    scaleRow->addWidget(new QLabel(QStringLiteral("Масштаб:")));
+    scaleRow->addWidget(lblScale, 1);
+    infoLayout->addLayout(scaleRow);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnExport);
+    buttons->addWidget(btnClose);
+    buttons->addWidget(btnHelp);
+    infoLayout->addLayout(buttons);
+
+    auto* left = new QSplitter(Qt::Vertical);
+    left->setObjectName(QStringLiteral("LeftSplitter"));
+    left->addWidget(titled(QStringLiteral("Главный вид"), viewBox(ImageMainVid, QStringLiteral("ImageMainVid"))));
+    left->addWidget(titled(QStringLiteral("Вид сверху"), viewBox(ImageVidSverhu, QStringLiteral("ImageVidSverhu"))));
+    auto* right = new QSplitter(Qt::Vertical);
+    right->setObjectName(QStringLiteral("RightSplitter"));
+    right->addWidget(titled(QStringLiteral("Вид слева"), viewBox(ImageVidSleva, QStringLiteral("ImageVidSleva"))));
+    right->addWidget(info);
+    right->setStretchFactor(0, 1);
+    auto* centre = new QSplitter(Qt::Horizontal);
+    centre->setObjectName(QStringLiteral("CenterSplitter"));
+    centre->addWidget(left);
+    centre->addWidget(right);
+    for (QSplitter* s : {left, right, centre}) {
+        s->setHandleWidth(5);
+        s->setChildrenCollapsible(false);
+    }
+    left->widget(0)->setMinimumHeight(150);
+    left->widget(1)->setMinimumHeight(150);
+    right->widget(0)->setMinimumHeight(150);
+    left->setMinimumWidth(290);
+    right->setMinimumWidth(290);
+    left_ = left;
+    right_ = right;
+    centre_ = centre;
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(5, 5, 5, 5);
+    main->addWidget(centre);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    popSave = PopupMenu1->addAction(QStringLiteral("Сохранить..."));
+    popSave->setObjectName(QStringLiteral("popSave"));
+    popExportWord = PopupMenu1->addAction(QStringLiteral("Экспорт в Word..."));
+    popExportWord->setObjectName(QStringLiteral("popExportWord"));
+    connect(popSave, &QAction::triggered, this, &TViewShemF::popSaveClick);
+    connect(popExportWord, &QAction::triggered, this, &TViewShemF::popExportWordClick);
+    connect(btnExport, &QPushButton::clicked, this, &TViewShemF::btnExportClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    help::bind(this, kHelpContext, btnHelp);
+
+    ClearView(ImageMainVid);
+    ClearView(ImageVidSleva);
+    ClearView(ImageVidSverhu);
+    LeftViewEmpty = true;
+    TopViewEmpty = true;
+}
+
+void TViewShemF::setView(QLabel* image, const QImage& picture)
+{
+    image->setPixmap(QPixmap::fromImage(picture));
+    image->setProperty("picture", picture);
+    image->resize(picture.size());
+    if (image == ImageVidSleva)
+        LeftViewEmpty = false;
+    if (image == ImageVidSverhu)
+        TopViewEmpty = false;
+}
+
+void TViewShemF::ClearView(QLabel* image)
+{
+    QImage blank(20, 20, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    image->setPixmap(QPixmap::fromImage(blank));
+    image->setProperty("picture", blank);
+    image->resize(blank.size());
+    if (image == ImageVidSleva)
+        LeftViewEmpty = true;
+    if (image == ImageVidSverhu)
+        TopViewEmpty = true;
+}
+
+QImage TViewShemF::view(const QLabel* image) const
+{
+    return image ? image->property("picture").value<QImage>() : QImage();
+}
+
+void TViewShemF::FormActivate()
+{
+    SchemePictureDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Pic_Korvel"));
+}
+
+void TViewShemF::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // Two equal columns; the left one halved, the information panel 150 pixels high.
+    const int w = width() - 10 - centre_->handleWidth(), h = height() - 10;
+    centre_->setSizes({w - w / 2, w / 2});
+    const int lh = h - left_->handleWidth();
+    left_->setSizes({lh - lh / 2, lh / 2});
+    right_->setSizes({h - right_->handleWidth() - 150, 150});
+}
+
+void TViewShemF::showEvent(QShowEvent* event)
+{
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+QLabel* TViewShemF::imageAt(const QPoint& globalPos) const
+{
+    for (QLabel* image : {ImageMainVid, ImageVidSleva, ImageVidSverhu}) {
+        const QWidget* box = image->parentWidget();  // the scroll area's viewport
+        if (box && box->rect().contains(box->mapFromGlobal(globalPos)))
+            return image;
+    }
+    return nullptr;
+}
+
+void TViewShemF::PopupMenu1Popup(QLabel* image)
+{
+    if (image != ImageMainVid && image != ImageVidSleva && image != ImageVidSverhu)
+        return;
+    popupImage_ = image;
+    bool enabled = true;
+    if (image == ImageVidSleva)
+        enabled = !LeftViewEmpty;
+    else if (image == ImageVidSverhu)
+        enabled = !TopViewEmpty;
+    popSave->setEnabled(enabled);
+    popExportWord->setEnabled(enabled);
+}
+
+void TViewShemF::contextMenuEvent(QContextMenuEvent* event)
+{
+    QLabel* image = imageAt(event->globalPos());
+    if (!image)
+        return;
+    PopupMenu1Popup(image);
+    PopupMenu1->exec(event->globalPos());
+}
+
+QString TViewShemF::schemeFileName(const QString& typedPath, const QString& extension)
+{
+    const QFileInfo info(typedPath);
+    const QString name = info.fileName();
+    const QString result = name.contains(extension) ? name : name + extension;
+    return info.dir().filePath(result);
+}
+
+bool TViewShemF::saveView(const QLabel* image, const QString& typedPath, int typeIndex)
+{
+    if (typeIndex < 0 || typeIndex > 3)
+        typeIndex = 0;
+    const QString path = schemeFileName(typedPath, QLatin1String(kExtensions[typeIndex]));
+    QString error;
+    if (picture::save(path, kFormats[typeIndex], view(image), &error))
+        return true;
+    msg::error(error.isEmpty() ? QStringLiteral("Не удалось записать файл %1.").arg(path) : error);
+    return false;
+}
+
+void TViewShemF::popSaveClick()
+{
+    if (!popupImage_)
+        return;
+    const auto answer = askSavePath(this, SchemePictureDir);
+    if (answer)
+        saveView(popupImage_, answer->first, answer->second);
+}
+
+QString TViewShemF::titleOf(const QLabel* image) const
+{
+    QString title;
+    if (image == ImageMainVid)
+        title = QStringLiteral("Главный вид (М ");
+    else if (image == ImageVidSleva)
+        title = QStringLiteral("Вид слева (М ");
+    else
+        title = QStringLiteral("Вид сверху (М ");
+    return title + lblScale->text() + QStringLiteral(").");
+}
+
+void TViewShemF::exportView(const QLabel* image)
+{
+    WaitCursor wait;
+    const QImage copy = view(image);
+    ReportWriter word = ReportWindow::connectDocument();
+    typeText(word, titleOf(image) + QStringLiteral("\r"));
+    insertPicture(word, copy);
+}
+
+void TViewShemF::exportAll()
+{
+    WaitCursor wait;
+    ReportWriter word = ReportWindow::connectDocument();
+    typeHeading(word, QStringLiteral("Графические схемы.\r\r"));
+    typeText(word, QStringLiteral("Масштаб ") + lblScale->text() + QStringLiteral(".\r\r"));
+    typeText(word, QStringLiteral("Главный вид.\r"));
+    insertPicture(word, view(ImageMainVid));
+    if (!LeftViewEmpty) {
+        typeText(word, QStringLiteral("Вид слева.\r"));
+        insertPicture(word, view(ImageVidSleva));
+    }
+    if (!TopViewEmpty) {
+        typeText(word, QStringLiteral("Вид сверху.\r"));
+        insertPicture(word, view(ImageVidSverhu));
+    }
+}
+
+void TViewShemF::popExportWordClick()
+{
+    if (popupImage_)
+        exportView(popupImage_);
+}
+
+void TViewShemF::btnExportClick() { exportAll(); }
+
+void TViewShemF::btnHelpClick() { help::showContext(kHelpContext); }

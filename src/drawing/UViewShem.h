@@ -1,0 +1,88 @@
+#pragma once
+// The scheme viewer: the main view (a section through the ground), the view from the left and
+// the view from above, with the device's name and the scale. A calculation form draws the
+// views, puts them in, sets the name and the scale text and shows the viewer modally; from
+// here the user saves a view as a picture or writes the views into the report.
+#include "Canvas.h"
+
+#include <QDialog>
+#include <QImage>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+
+// The side views hold no drawing; the folder in which the save dialog opens.
+inline bool LeftViewEmpty = true;
+inline bool TopViewEmpty = true;
+inline QString SchemePictureDir;
+
+class TViewShemF : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 603;
+
+    // The one viewer of the run, created on first use.
+    static TViewShemF& instance();
+    explicit TViewShemF(QWidget* parent = nullptr);
+
+    QLabel* ImageMainVid = nullptr;
+    QLabel* ImageVidSleva = nullptr;
+    QLabel* ImageVidSverhu = nullptr;
+    QPlainTextEdit* MemoTip = nullptr;
+    QLabel* lblScale = nullptr;
+    QPushButton* btnExport = nullptr;
+    QPushButton* btnClose = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* popSave = nullptr;
+    QAction* popExportWord = nullptr;
+
+    // The calculation form's side: a drawing into a view (the side views then hold one).
+    void setView(QLabel* image, const QImage& picture);
+    void setView(QLabel* image, const draw::Bitmap& bm) { setView(image, bm.image); }
+    void ClearView(QLabel* image);
+    QImage view(const QLabel* image) const;
+
+    void FormActivate();
+    // Enables the two items for the view the menu opens on.
+    void PopupMenu1Popup(QLabel* image);
+    void popSaveClick();
+    void popExportWordClick();
+    void btnExportClick();
+    void btnHelpClick();
+
+    // Writes a view to a file as the save dialog's answer asks: the typed path and the chosen
+    // type (0 .bmp, 1 .jpg, 2 .png, 3 .svg). False with a message box on failure.
+    bool saveView(const QLabel* image, const QString& typedPath, int typeIndex);
+    // The file name the typed one becomes: unchanged when it holds the extension text
+    // anywhere (case counts), else with the extension added.
+    static QString schemeFileName(const QString& typedPath, const QString& extension);
+    // Writes one view, or all that hold a drawing, into the report document.
+    void exportView(const QLabel* image);
+    void exportAll();
+
+    // The save dialog; tests replace it. Returns the typed path and the type index.
+    using AskPath = std::function<std::optional<std::pair<QString, int>>(QWidget*, const QString&)>;
+    static AskPath askSavePath;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QLabel* imageAt(const QPoint& globalPos) const;
+    QString titleOf(const QLabel* image) const;
+    QScrollArea* viewBox(QLabel* image, const QString& name);
+
+    QLabel* popupImage_ = nullptr;
+    class QSplitter* left_ = nullptr;
+    class QSplitter* right_ = nullptr;
+    class QSplitter* centre_ = nullptr;
+};

@@ -1,0 +1,265 @@
+#include "KartaFrm.h"
+
+#include "Database.h"
+#include "LineChart.h"
+#include "Messages.h"
+#include "NumText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+template <typename T>
+T* find(QWidget* w, const char* name)
+{
+    T* child = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+// A window opened for an electrode as a calculation form opens it (shown, not modal).
+struct KartaFixture : ::testing::Test {
+    std::unique_ptr<TKartaFrm> w = std::make_unique<TKartaFrm>();
+    msg::Recorder rec;
+
+    void open(std::string_view type)
+    {
+        w->EditTipZaz->setText(QString::fromUtf8(type.data(), type.size()));
+        w->SetHomogeneousInputs(true, false, true);
+        w->show();
+    }
+    void TearDown() override { w->hide(); }
+};
+
+TEST_F(KartaFixture, OpeningComputesUzAndItFollowsTheCurrent)
+{
+    open(pot::type::kVerticalAtSurface);
+    EXPECT_TRUE(rec.boxes().empty());
+    EXPECT_EQ(w->EditFz_->text(), "2199");  // the rod's own potential at 100 A, zone 40 × 40
+    w->EditIz_->setText("200");
+    EXPECT_EQ(w->EditFz_->text(), "4398");
+    w->cmbToch->setCurrentText("1");
+    EXPECT_EQ(w->EditFz_->text(), "4397,6");
+    // the point value
+    w->EditX0->setText("21");
+    w->EditY0->setText("20");
+    w->EditZ0->setText("0");
+    w->EditIz_->setText("100");
+    w->cmbToch->setCurrentText("0");
+    find<QPushButton>(w.get(), "btnScorePnt")->click();
+    EXPECT_EQ(w->EditF->text(), "736");
+    w->EditX0->setText("");
+    EXPECT_EQ(w->EditF->text(), "");
+    find<QPushButton>(w.get(), "btnScorePnt")->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Введите значение абсциссы расчетной точки."});
+}
+
+TEST_F(KartaFixture, UzThatCannotBeComputedIsReportedOnceAndDoesNotStick)
+{
+    KonturA = KonturB = 10;
+    w->EditN_->setText("10");  // a contour of 10 rods has no layout
+    open(pot::type::kContour);
+    ASSERT_EQ(rec.boxes().size(), 1u);
+    EXPECT_EQ(rec.boxes()[0].kind, msg::Kind::Error);
+    EXPECT_TRUE(rec.boxes()[0].text.startsWith("Расчет потенциалов для контура из 10 электродов не предусмотрен"));
+    EXPECT_EQ(w->EditFz_->text(), "");
+    // a map reports once and draws nothing
+    rec.clear();
+    const QImage before = w->mapImage();
+    w->findChild<QPushButton*>("btnLevel")->click();
+    EXPECT_EQ(rec.boxes().size(), 1u);
+    EXPECT_EQ(w->mapImage(), before);
+    EXPECT_FALSE(w->loopRunning());
+    // the next electrode gets its Uз again
+    w->hide();
+    rec.clear();
+    w->EditN_->setText("8");
+    w->show();
+    EXPECT_TRUE(rec.boxes().empty());
+    EXPECT_NE(w->EditFz_->text(), "");
+    w->hide();
+    open("Вертикальный заземлитель у поверхности земли.");  // one character more: no formula
+    ASSERT_EQ(rec.boxes().size(), 1u);
+    EXPECT_EQ(rec.boxes()[0].text,
+              "Расчет потенциалов для заземлителя типа \"Вертикальный заземлитель у поверхности земли.\" не предусмотрен.");
+    w->hide();
+    open(pot::type::kVerticalAtSurface);
+    EXPECT_EQ(w->EditFz_->text(), "2199");
+}
+
+TEST_F(KartaFixture, CellMapColoursEachCellByItsLevel)
+{
+    open(pot::type::kVerticalAtSurface);
+    find<QSpinBox>(w.get(), "SpinCol")->setValue(3);
+    find<QSpinBox>(w.get(), "SpinRow")->setValue(3);
+    w->chkMapLabel->setChecked(false);
+    w->chkMapGrid->setChecked(false);
+    w->chkMapKontur->setChecked(false);
+    w->btnScoreKarta->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("; ").toStdString();
+    EXPECT_EQ(w->EditShir->text(), "13,33");
+    EXPECT_EQ(w->EditVus->text(), "13,33");
+    const QImage& map = w->mapImage();
+    ASSERT_EQ(map.size(), QSize(304, 304));
+    const auto& levels = w->colourLevels();
+    for (auto [i, j] : {std::pair{0, 0}, {1, 1}, {2, 0}}) {
+        const double x = 6.67 + 13.33 * i, y = 6.67 + 13.33 * j;
+        const double ratio = *w->PotentialAt(x, y, 0) / 2199;
+        const int level = karta::levelOf(levels, ratio);
+        const QColor expected = level >= 0 ? levels[level].colour : QColor(Qt::white);
+        EXPECT_EQ(QColor(map.pixel(50 + 101 * i, 50 + 101 * j)), expected) << i << " " << j;
+    }
+    EXPECT_EQ(w->ProgressBar1->value(), 0);
+    EXPECT_FALSE(w->btnStop->isEnabled());
+}
+
+TEST_F(KartaFixture, LevelMapPaintsOnlyWhitePixelsAndOutlinesTheElectrode)
+{
+    open(pot::type::kVerticalAtSurface);
+    w->EditA_->setText("8");
+    w->EditB_->setText("8");
+    w->cmbKartaScale->setCurrentText("100");  // 8 m are 304 pixels, grid every metre
+    w->btnLevel->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("; ").toStdString();
+    const QImage& map = w->mapImage();
+    ASSERT_EQ(map.size(), QSize(304, 304));
+    const auto& levels = w->colourLevels();
+    const double uz = 2199;
+    // a pixel away from grid lines takes the colour of its ratio's level
+    for (auto [i, j] : {std::pair{50, 60}, {170, 140}, {290, 10 + 38 * 3}}) {
+        const double ratio = *w->PotentialAt(i * 100 / 3800.0, j * 100 / 3800.0, 0) / uz;
+        const int level = karta::levelOf(levels, num::round(ratio, 12));
+        if (j % 38 == 0) continue;
+        EXPECT_EQ(QColor(map.pixel(i, j)), level >= 0 ? levels[level].colour : QColor(Qt::white)) << i << " " << j;
+    }
+    // grid lines are dotted grey and stay so; the frame and the electrode's outline are black
+    EXPECT_EQ(QColor(map.pixel(0, 100)), QColor(Qt::black));
+    int grey = 0;
+    for (int y = 40; y < 300; ++y) grey += QColor(map.pixel(38 * 2, y)) == QColor(128, 128, 128);
+    EXPECT_GT(grey, 60);
+    EXPECT_EQ(QColor(map.pixel(152 - 3, 152)), QColor(Qt::black));
+}
+
+TEST_F(KartaFixture, StopEndsARunningMapAndTheCommandsAreLockedMeanwhile)
+{
+    open(pot::type::kVerticalAtSurface);
+    w->btnScoreKriv->setEnabled(false);  // as the device forms leave it
+    const QImage before = w->mapImage();
+    bool checked = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        checked = true;
+        EXPECT_TRUE(w->loopRunning());
+        EXPECT_TRUE(w->btnStop->isEnabled());
+        for (QWidget* b : std::initializer_list<QWidget*>{w->btnScoreKarta, w->btnLevel, w->btnScoreKriv, w->btnDiag,
+                                                          w->btnScorePnt, w->EditIz_, w->EditA_, w->cmbToch, w->EditZ0})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        w->btnLevel->click();  // cannot start a second loop
+        w->btnStop->click();
+    });
+    w->btnLevel->click();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(PotentialBreak);
+    EXPECT_FALSE(w->loopRunning());
+    EXPECT_EQ(w->mapImage(), before);  // a stopped map leaves the previous one
+    EXPECT_EQ(w->ProgressBar1->value(), 0);
+    EXPECT_FALSE(w->btnStop->isEnabled());
+    EXPECT_TRUE(w->btnLevel->isEnabled());
+    EXPECT_TRUE(w->btnScoreKarta->isEnabled());
+    EXPECT_FALSE(w->btnScoreKriv->isEnabled());  // its state before the loop
+    EXPECT_TRUE(w->EditIz_->isEnabled());
+    EXPECT_TRUE(rec.boxes().empty());
+}
+
+TEST_F(KartaFixture, CurvesDrawCirclesAndStopKeepsThePlan)
+{
+    open(pot::type::kVerticalAtSurface);
+    const QImage empty = w->planImage();
+    w->EditShag->setText("3");
+    int maximum = 0;
+    QTimer::singleShot(0, w.get(), [&] {
+        maximum = w->ProgressBar1->maximum();
+        w->btnStop->click();
+    });
+    w->btnScoreKriv->click();
+    EXPECT_EQ(maximum, 6);  // the whole part of 20/3
+    EXPECT_EQ(w->planImage(), empty);
+    w->btnScoreKriv->click();
+    EXPECT_TRUE(rec.boxes().empty());
+    const QImage& plan = w->planImage();
+    // the curve of radius 3 m crosses the line through the centre 23 pixels from it at 1 : 500
+    bool red = false;
+    for (int x = 152 + 20; x <= 152 + 26; ++x)
+        red = red || (QColor(plan.pixel(x, 152)).red() > 200 && QColor(plan.pixel(x, 152)).green() < 80);
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(w->btnScoreKarta->isEnabled());
+}
+
+TEST_F(KartaFixture, DiagramAlongTheZone)
+{
+    open(pot::type::kVerticalAtSurface);
+    w->btnDiag->click();
+    EXPECT_TRUE(rec.boxes().empty());
+    const QStringList labels = w->Chart1->labels();
+    ASSERT_EQ(labels.size(), 401);
+    EXPECT_EQ(labels.first(), "0");
+    EXPECT_EQ(labels[1], "0,1");
+    EXPECT_EQ(labels.last(), "40");
+    w->EditDiamShag->setText("0");
+    w->btnDiag->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Значение шага диаграммы должно быть больше 0."});
+}
+
+TEST_F(KartaFixture, LayoutOperationsArrangeTheRows)
+{
+    w->SetTwoLayerDeviceInputs(true, true, false);
+    EXPECT_EQ(w->lblL->text(), "Lв - длина электрода, м:");
+    EXPECT_EQ(w->lblRo->text(), "р1- удельное сопротивление верхнего слоя, Ом м:");
+    EXPECT_TRUE(w->EditN_->isEnabled());
+    EXPECT_FALSE(w->EditZ0->isEnabled());
+    w->SetHomogeneousInputs(true, false, true);
+    EXPECT_EQ(w->lblL->text(), "L - длина заземлителя, м:");
+    EXPECT_FALSE(w->EditRo2_->isEnabled());
+    EXPECT_FALSE(w->EditTo_->isEnabled());
+    EXPECT_FALSE(w->EditN_->isEnabled());
+    EXPECT_TRUE(w->EditZ0->isEnabled());
+    EXPECT_TRUE(w->EditRo_->isReadOnly());
+    EXPECT_FALSE(w->EditIz_->isReadOnly());
+}
+
+TEST_F(KartaFixture, LegendShowsTheLevelsOfTheSettingsTable)
+{
+    // without the table: the default levels
+    w->BuildColourLegend();
+    EXPECT_EQ(w->colourLevels().size(), 10u);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(db::open(dir.filePath("t.sqlite")));
+    ASSERT_TRUE(db::exec("CREATE TABLE u_color (Kod INTEGER PRIMARY KEY, MinU REAL, MaxU REAL, UColor INTEGER)"));
+    ASSERT_TRUE(db::exec("INSERT INTO u_color VALUES (1, 0.5, 0.6, ?), (2, 0.6, 1, ?)", {0x0000FF, 0x800000}));
+    w->EditFz_->setText("1523,4");
+    w->BuildColourLegend();
+    ASSERT_EQ(w->colourLevels().size(), 2u);
+    EXPECT_EQ(w->colourLevels()[0].colour, QColor(255, 0, 0));  // 0x00BBGGRR
+    EXPECT_EQ(w->colourLevels()[1].colour, QColor(0, 0, 128));
+    EXPECT_EQ(find<QLabel>(w->Legend, "lblLevel0")->text(), "0,5 - 0,6");
+    w->cmbU->setCurrentText("U");
+    EXPECT_EQ(w->lblColorU->text(), "Цвета уровня потенциала U, В:");
+    EXPECT_EQ(find<QLabel>(w->Legend, "lblLevel0")->text(), "762 - 914");
+    // the bounds: lower open, upper closed, the same on both maps
+    EXPECT_EQ(karta::levelOf(w->colourLevels(), 0.5), -1);
+    EXPECT_EQ(karta::levelOf(w->colourLevels(), 0.6), 0);
+    EXPECT_EQ(karta::levelOf(w->colourLevels(), 1.0), 1);
+    EXPECT_EQ(karta::levelOf(w->colourLevels(), 1.01), -1);
+    db::close();
+}
+
+}  // namespace

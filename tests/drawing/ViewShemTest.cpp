@@ -1,0 +1,162 @@
+#include "DrawFixture.h"
+#include "GridPlans.h"
+#include "Messages.h"
+#include "PlanViews.h"
+#include "ReportWindow.h"
+#include "RowSections.h"
+#include "SchemeBase.h"
+#include "SoilSections.h"
+#include "UViewShem.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace draw;
+
+namespace {
+
+QString reportText()
+{
+    ReportWindow& w = ReportWindow::instance();
+    return w.document() ? w.document()->toPlainText() : QString();
+}
+
+}  // namespace
+
+TEST(ViewShem, ClearedSideViewsOfferNeitherSavingNorExport)
+{
+    TViewShemF v;
+    v.setView(v.ImageMainVid, QImage(50, 50, QImage::Format_RGB32));
+    v.ClearView(v.ImageVidSleva);
+    v.ClearView(v.ImageVidSverhu);
+    EXPECT_TRUE(LeftViewEmpty);
+    EXPECT_TRUE(TopViewEmpty);
+    for (QLabel* side : {v.ImageVidSleva, v.ImageVidSverhu}) {
+        v.PopupMenu1Popup(side);
+        EXPECT_FALSE(v.popSave->isEnabled());
+        EXPECT_FALSE(v.popExportWord->isEnabled());
+    }
+    v.PopupMenu1Popup(v.ImageMainVid);
+    EXPECT_TRUE(v.popSave->isEnabled());
+    EXPECT_TRUE(v.popExportWord->isEnabled());
+    v.setView(v.ImageVidSverhu, QImage(30, 30, QImage::Format_RGB32));
+    EXPECT_FALSE(TopViewEmpty);
+    v.PopupMenu1Popup(v.ImageVidSverhu);
+    EXPECT_TRUE(v.popSave->isEnabled());
+    EXPECT_EQ(v.view(v.ImageVidSleva).size(), QSize(20, 20));
+}
+
+TEST(ViewShem, ComponentsCarryTheirNames)
+{
+    TViewShemF v;
+    for (const char* name : {"ImageMainVid", "ImageVidSleva", "ImageVidSverhu", "MemoTip",
+                             "lblScale", "btnExport", "btnClose", "btnHelp", "PopupMenu1"})
+        EXPECT_NE(v.findChild<QObject*>(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Просмотр графических схем."));
+    EXPECT_EQ(v.lblScale->text(), QStringLiteral("1 : 100"));
+}
+
+TEST(ViewShem, SavedFileNamesFollowTheChosenTypeCaseSensitively)
+{
+    struct Case {
+        const char* typed;
+        const char* ext;
+        const char* saved;
+    };
+    const Case cases[] = {{"/p/plan", ".jpg", "/p/plan.jpg"},
+                          {"/p/plan.jpg", ".jpg", "/p/plan.jpg"},
+                          {"/p/plan.JPG", ".jpg", "/p/plan.JPG.jpg"},
+                          {"/p/my.jpg.old", ".jpg", "/p/my.jpg.old"},
+                          {"/p/a.jpg", ".bmp", "/p/a.jpg.bmp"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TViewShemF::schemeFileName(QString::fromUtf8(c.typed), QLatin1String(c.ext)),
+                  QString::fromUtf8(c.saved));
+}
+
+TEST(ViewShem, SavingWritesTheChosenTypeWhateverTheTypedExtension)
+{
+    QTemporaryDir dir;
+    TViewShemF v;
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    v.setView(v.ImageMainVid, img);
+    TViewShemF::askSavePath = [&](QWidget*, const QString&) {
+        return std::make_optional(std::make_pair(dir.filePath(QStringLiteral("a.jpg")), 0));
+    };
+    v.PopupMenu1Popup(v.ImageMainVid);
+    v.popSaveClick();
+    QFile f(dir.filePath(QStringLiteral("a.jpg.bmp")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), QByteArray("BM"));
+    EXPECT_TRUE(v.saveView(v.ImageMainVid, dir.filePath(QStringLiteral("plan")), 3));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("plan.svg"))));
+    TViewShemF::askSavePath = nullptr;
+}
+
+TEST(ViewShem, ExportWritesTitlesScaleAndOnlyTheViewsThatHoldADrawing)
+{
+    msg::Recorder recorder;
+    TViewShemF v;
+    v.setView(v.ImageMainVid, QImage(50, 50, QImage::Format_RGB32));
+    v.ClearView(v.ImageVidSleva);
+    v.ClearView(v.ImageVidSverhu);
+    v.lblScale->setText(QStringLiteral("1 : 250"));
+    const QString before = reportText();
+    v.btnExportClick();
+    const QString all = reportText().mid(before.size());
+    EXPECT_TRUE(all.contains(QStringLiteral("Графические схемы.")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Масштаб 1 : 250.")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Главный вид.")));
+    EXPECT_FALSE(all.contains(QStringLiteral("Вид слева.")));
+    EXPECT_FALSE(all.contains(QStringLiteral("Вид сверху.")));
+
+    v.setView(v.ImageVidSverhu, QImage(50, 50, QImage::Format_RGB32));
+    const QString mid = reportText();
+    v.exportView(v.ImageVidSverhu);
+    EXPECT_TRUE(reportText().mid(mid.size()).contains(QStringLiteral("Вид сверху (М 1 : 250).")));
+}
+
+TEST(ViewShem, AHostDrawsASoilSectionARowSectionAndAGridPlanIntoTheViewer)
+{
+    DrawDb db;
+    const int scale = 100;
+    // Main view: a rod in two-layer soil.
+    Bitmap main(460, 300);
+    SetSchemeFont(main);
+    DrawGroundSurface(main, 30);
+    DrawTwoLayerSoil(main, QStringLiteral("Песок"), QStringLiteral("300"), QStringLiteral("Глина"),
+                     QStringLiteral("50"), 2, 200, 30, 400, scale);
+    DrawVerticalElectrode(main, 200, 30, 300, scale, 0.016, 0.7, 5);
+    // View from the left: a row section in homogeneous soil.
+    Bitmap left;
+    int lm = 0, px = 0;
+    bool broken = false;
+    DrawRowSectionHomogeneous(left, QStringLiteral("Суглинок"), QStringLiteral("100"), 0.7, 12,
+                              0.04, 3, 0.016, 3, 5, scale, lm, px, broken);
+    // View from above: the grid plan of the same device.
+    Bitmap top(px + lm + 80, 260);
+    top.image.fill(Qt::white);
+    DrawGridPlanWithElectrodes(top, lm, 40, 4, 2, QColor(192, 128, 64), scale, 3, 2.5, 0.04, 0.2,
+                               QStringLiteral("P"), broken, false);
+
+    TViewShemF v;
+    v.setView(v.ImageMainVid, main);
+    v.setView(v.ImageVidSleva, left);
+    v.setView(v.ImageVidSverhu, top);
+    v.MemoTip->setPlainText(QStringLiteral("Сетка с вертикальными электродами"));
+    v.lblScale->setText(QStringLiteral("1 : 100"));
+    v.show();
+    const QImage shot = v.grab().toImage();
+    const QByteArray dir = qgetenv("TOLMAR_DRAW_OUT");
+    if (!dir.isEmpty())
+        shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/viewer.png"));
+    EXPECT_FALSE(LeftViewEmpty);
+    EXPECT_FALSE(TopViewEmpty);
+    EXPECT_EQ(v.view(v.ImageVidSleva).size(), left.image.size());
+    v.hide();
+}
