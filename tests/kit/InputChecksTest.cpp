@@ -1,9 +1,301 @@
 #include "InputChecks.h"
+#include "KitData.h"
+#include "KitTestDb.h"
+#include "Messages.h"
+#include "SpinStep.h"
+#include "TableRoutines.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+namespace {
+
+// A shown window with an edit, a combo box with typed text and a spin box.
+struct Fields {
+    QWidget window;
+    QLineEdit* edit = new QLineEdit(&window);
+    QComboBox* combo = new QComboBox(&window);
+    QSpinBox* spinEdit = new QSpinBox(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    Fields()
+    {
+        auto* l = new QVBoxLayout(&window);
+        for (QWidget* w : {static_cast<QWidget*>(edit), static_cast<QWidget*>(combo), static_cast<QWidget*>(spinEdit),
+                           static_cast<QWidget*>(other)})
+            l->addWidget(w);
+        combo->setEditable(true);
+        window.show();
+        other->setFocus();
+    }
+};
+
+}  // namespace
 
 TEST(InputChecks, RoundDigitsCountTheDecimalsOfTheGeneralText)
 {
     const std::pair<double, int> cases[] = {{0.25, -2}, {0.1, -1}, {5, 0}, {0.01, -2}, {2, 0}, {0.00001, 0}, {12.125, -3}};
     for (const auto& [x, digits] : cases) EXPECT_EQ(GetRoundDigits(x), digits) << x;
+}
+
+TEST(InputChecks, KeyFiltersPassDigitsCommaAndEditingKeysOnly)
+{
+    const struct { QChar key; bool real, integer; } cases[] = {
+        {u'0', true, true}, {u'7', true, true}, {u',', true, false}, {QChar(8), true, true}, {QChar(9), true, true},
+        {u'.', false, false}, {u'-', false, false}, {u'a', false, false}, {u'+', false, false}, {u'e', false, false}};
+    for (const auto& c : cases) {
+        QChar k = c.key;
+        FilterFloatKey(nullptr, k);
+        EXPECT_EQ(!k.isNull(), c.real) << int(c.key.unicode());
+        k = c.key;
+        FilterIntegerKey(nullptr, k);
+        EXPECT_EQ(!k.isNull(), c.integer) << int(c.key.unicode());
+    }
+}
+
+TEST(InputChecks, TypedKeysAreFilteredInTheEdit)
+{
+    Fields f;
+    InstallFloatKeyFilter(f.edit);
+    InstallIntegerKeyFilter(f.combo);
+    QTest::keyClicks(f.edit, "1.5-2,5x");
+    EXPECT_EQ(f.edit->text(), "152,5");
+    QTest::keyClicks(f.combo->lineEdit(), "3,4a");
+    EXPECT_EQ(f.combo->currentText(), "34");
+    QTest::keyClick(f.edit, Qt::Key_Backspace);
+    EXPECT_EQ(f.edit->text(), "152,");
+}
+
+TEST(InputChecks, FullChecksReportInTheirOrderAndFocusTheField)
+{
+    struct Case {
+        QString text;
+        bool filled, real, positive;
+        QString realMsg, positiveMsg;  // messages of CheckFloat and CheckPositiveFloat
+    };
+    const QString empty = "Введите значение длины.";
+    const QString sign = "Значение длины должно быть больше 0.";
+    const Case cases[] = {
+        {"", false, false, false, empty, empty},
+        {"2,5", true, true, true, "", ""},
+        {"0", true, true, false, "", sign},
+        {"0,0", true, true, false, "", sign},
+        {"-3", true, true, false, "", sign},
+        {"1a", true, false, false, "\"1a\" - некорректное значение для длины.", "\"1a\" - некорректное значение для длины."},
+        {"2.5", true, false, false, "\"2.5\" - некорректное значение для длины.", "\"2.5\" - некорректное значение для длины."},
+    };
+    Fields f;
+    for (QWidget* field : {static_cast<QWidget*>(f.edit), static_cast<QWidget*>(f.combo)}) {
+        for (const auto& c : cases) {
+            SetFieldText(field, c.text);
+            msg::Recorder rec;
+            f.other->setFocus();
+            EXPECT_EQ(CheckFilled(field, "длины", true), c.filled) << c.text.toStdString();
+            f.other->setFocus();
+            EXPECT_EQ(CheckFloat(field, "длины", true), c.real);
+            EXPECT_EQ(HasInputFocus(field), !c.real) << c.text.toStdString();
+            f.other->setFocus();
+            EXPECT_EQ(CheckPositiveFloat(field, "длины", true), c.positive);
+            QStringList expected;
+            if (!c.filled) expected << empty;
+            if (!c.realMsg.isEmpty()) expected << c.realMsg;
+            if (!c.positiveMsg.isEmpty()) expected << c.positiveMsg;
+            EXPECT_EQ(rec.texts(msg::Kind::Error), expected) << c.text.toStdString();
+            // Silent: no box; the focus stays, except for CheckFilled on an empty text.
+            rec.clear();
+            f.other->setFocus();
+            EXPECT_EQ(CheckPositiveFloat(field, "длины", false), c.positive);
+            EXPECT_TRUE(HasInputFocus(f.other));
+            EXPECT_EQ(CheckFilled(field, "длины", false), c.filled);
+            EXPECT_EQ(HasInputFocus(field), !c.filled);
+            EXPECT_TRUE(rec.boxes().empty());
+        }
+    }
+}
+
+TEST(InputChecks, PositiveIntegerAcceptsSpinEditsAndRejectsFractions)
+{
+    Fields f;
+    msg::Recorder rec;
+    f.edit->setText("3,5");
+    EXPECT_FALSE(CheckPositiveInteger(f.edit, "количества", true));
+    f.edit->setText("4");
+    EXPECT_TRUE(CheckPositiveInteger(f.edit, "количества", true));
+    f.spinEdit->setValue(0);
+    EXPECT_FALSE(CheckPositiveInteger(f.spinEdit, "количества", true));
+    f.spinEdit->setValue(5);
+    EXPECT_TRUE(CheckPositiveInteger(f.spinEdit, "количества", true));
+    // Other classes are passed over silently.
+    QLabel label("5");
+    EXPECT_FALSE(CheckPositiveFloat(&label, "количества", true));
+    EXPECT_FALSE(CheckFloat(f.spinEdit, "количества", true));
+    EXPECT_EQ(rec.texts(), QStringList({"\"3,5\" - некорректное значение для количества.",
+                                        "Значение количества должно быть больше 0."}));
+}
+
+TEST(InputChecks, ExitChecksRejectNonNumbersAndEmptyText)
+{
+    Fields f;
+    msg::Recorder rec;
+    f.edit->setText("");
+    CheckFloatOnExit(f.edit);
+    f.edit->setText("12,5");
+    CheckFloatOnExit(f.edit);
+    f.combo->setEditText("12,5");
+    CheckIntegerOnExit(f.combo);
+    EXPECT_EQ(rec.texts(), QStringList({"\"\" - некорректное значение для числового параметра.",
+                                        "\"12,5\" - некорректное значение для целочисленного параметра."}));
+    EXPECT_TRUE(HasInputFocus(f.combo));
+}
+
+TEST(InputChecks, ExitCheckRunsWhenTheFieldLosesTheFocus)
+{
+    Fields f;
+    BindFloatExitCheck(f.edit);
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    f.edit->setFocus();
+    f.edit->setText("abc");
+    msg::Recorder rec;
+    f.other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(rec.texts(), QStringList({"\"abc\" - некорректное значение для числового параметра."}));
+    EXPECT_TRUE(HasInputFocus(f.edit));
+}
+
+TEST(SpinRules, TextToTextRules)
+{
+    using spin::Outcome;
+    const auto set = [](const char* t) { return Outcome::set(QString::fromUtf8(t)); };
+    // up
+    EXPECT_EQ(spin::up("", 1), set("1"));
+    EXPECT_EQ(spin::up("0,00", 0.1), set("0,1"));
+    EXPECT_EQ(spin::up("0", 0.01), set("0,01"));
+    EXPECT_EQ(spin::up("2,35", 0.1), set("2,45"));
+    EXPECT_EQ(spin::up("0,0000", 1), Outcome::invalid());
+    EXPECT_EQ(spin::up("x", 1), Outcome::invalid());
+    // down to a positive value
+    EXPECT_EQ(spin::downPositive("1", 1), Outcome::keep());
+    EXPECT_EQ(spin::downPositive("1,5", 1), set("0,5"));
+    EXPECT_EQ(spin::downPositive("", 1), set("1"));
+    EXPECT_EQ(spin::downPositive("0,3", 0.1), set("0,2"));
+    EXPECT_EQ(spin::downPositive("0", 1), Outcome::invalid());
+    // down to zero
+    EXPECT_EQ(spin::downToZero("1", 1), set("0"));
+    EXPECT_EQ(spin::downToZero("0,5", 1), Outcome::keep());
+    EXPECT_EQ(spin::downToZero("0", 1), Outcome::keep());
+    EXPECT_EQ(spin::downToZero("", 1), set("0"));
+    EXPECT_EQ(spin::downToZero("10,5", 10), set("0,5"));
+    EXPECT_EQ(spin::downToZero("0,3", 0.1), set("0,2"));
+    EXPECT_EQ(spin::downToZero("0,0", 1), Outcome::invalid());
+    EXPECT_EQ(spin::downToZero("0,999995", 1, false), set("0"));
+    EXPECT_EQ(spin::downToZero("0,999995", 1, true), Outcome::keep());
+    // bounded
+    EXPECT_EQ(spin::upInRange("4,5", 1, 5), Outcome::keep());
+    EXPECT_EQ(spin::upInRange("4", 1, 5), set("5"));
+    EXPECT_EQ(spin::upInRange("0", 10, 5), set("10"));
+    EXPECT_EQ(spin::upInRange("0,2", 0.1, 0.3), set("0,3"));
+    EXPECT_EQ(spin::downInRange("0,55", 0.1, 0.5), Outcome::keep());
+    EXPECT_EQ(spin::downInRange("0,6", 0.1, 0.5), set("0,5"));
+    EXPECT_EQ(spin::downInRange("", 0.1, 0.5), Outcome::keep());
+    EXPECT_EQ(spin::downInRange("6", 1, 5), set("5"));
+    EXPECT_EQ(spin::downInRange("5", 1, 5), Outcome::keep());
+}
+
+TEST(SpinRules, ButtonsStepTheirFieldAndReportAnInvalidText)
+{
+    Fields f;
+    auto* b = MakeSpin(&f.window, "btnL1", f.edit, 1);
+    EXPECT_EQ(b->toolTip(), "Изменение значения параметра на 1");
+    EXPECT_EQ(MakeSpin(&f.window, "btnL01", f.edit, 0.1)->toolTip(), "Изменение значения параметра на 0,1");
+    f.edit->setText("2");
+    b->clickUp();
+    EXPECT_EQ(f.edit->text(), "3");
+    EXPECT_TRUE(HasInputFocus(f.edit));
+    b->clickDown();
+    b->clickDown();
+    EXPECT_EQ(f.edit->text(), "1");
+    msg::Recorder rec;
+    f.edit->setText("-2");
+    b->clickUp();
+    EXPECT_EQ(f.edit->text(), "-2");
+    EXPECT_EQ(rec.texts(), QStringList({"Значение числового параметра должно быть больше 0."}));
+    // The bounded variants only step an enabled field.
+    f.edit->setText("4");
+    f.edit->setEnabled(false);
+    SpinUpInRange(b, 1, 5);
+    EXPECT_EQ(f.edit->text(), "4");
+    f.edit->setEnabled(true);
+    SpinUpInRange(b, 1, 5);
+    EXPECT_EQ(f.edit->text(), "5");
+    f.combo->setEditText("1");
+    b->setFocusControl(f.combo);
+    SpinDownToZero(b, 1);
+    EXPECT_EQ(f.combo->currentText(), "0");
+}
+
+TEST(FitPreconditions, RequiredResistanceAndAllSizesForFittingTheSoil)
+{
+    Fields f;  // edit: Rтреб, combo: ρ0, other: Кп
+    msg::Recorder rec;
+    const QString empty = "Для подбора параметров необходимо, чтобы поле \"Rтреб., Ом\" панели \"Характеристика электроустановки\" имело непустое значение.";
+    const QString zero = "Для подбора параметров необходимо, чтобы поле \"Rтреб., Ом\" панели \"Характеристика электроустановки\" имело ненулевое значение.";
+    const QString soil = "Для подбора параметра \"р - удельное сопротивление грунта (воды)...\" необходимо, чтобы были доступны все конструкции и размеры заземлителей панели выбора конструкции заземлителя.";
+    const QString coef = "Для подбора параметра \"Коэффициент поправки\" необходимо, чтобы были доступны все конструкции и размеры заземлителей панели выбора конструкции заземлителя.";
+    f.edit->setText("");
+    EXPECT_FALSE(CheckFitPreconditions(f.edit, f.combo, f.other, nullptr, nullptr, false, true, 0));
+    f.edit->setText("0,0");
+    EXPECT_FALSE(CheckFitPreconditions(f.edit, f.combo, f.other, nullptr, nullptr, false, true, 0));
+    f.edit->setText("4");
+    f.combo->setFocus();
+    EXPECT_FALSE(CheckFitPreconditions(f.edit, f.combo, f.other, nullptr, nullptr, false, true, 0));
+    EXPECT_TRUE(CheckFitPreconditions(f.edit, f.combo, f.other, nullptr, nullptr, true, true, 0));
+    f.other->setFocus();
+    EXPECT_TRUE(CheckFitPreconditions(f.edit, f.combo, f.other, nullptr, nullptr, false, true, 0));
+    EXPECT_FALSE(CheckFitPreconditions(f.edit, f.combo, f.other, nullptr, nullptr, false, true, 1));
+    // The second pair with its own flag.
+    EXPECT_FALSE(CheckFitPreconditions(f.edit, nullptr, nullptr, f.combo, f.other, true, false, 1));
+    // A text that is not a number is refused with a message, not thrown.
+    f.edit->setText("4a");
+    EXPECT_FALSE(CheckFitPreconditions(f.edit, nullptr, nullptr, nullptr, nullptr, true, true, 0));
+    EXPECT_EQ(rec.texts(), QStringList({empty, zero, soil, coef, coef,
+                                        "\"4a\" - некорректное значение для числового параметра."}));
+}
+
+TEST(TableRoutines, SoilAndRegionListsAndTheSettingsSwitch)
+{
+    KitTestDb db;
+    QStringList soils{"old"};
+    FillSoilList(soils);
+    EXPECT_EQ(soils, QStringList({"Суглинок", "Песок", "Глина", "Узкий"}));
+    QStringList regions;
+    FillRegionList(regions);
+    EXPECT_EQ(regions, QStringList({"I", "II"}));
+    db.setParam("KorGrunt", 1);
+    Fields f;
+    msg::Recorder rec;
+    f.edit->setText("4");
+    f.other->setFocus();
+    EXPECT_FALSE(CheckFitPreconditions(f.edit, f.combo, f.other, nullptr, nullptr, false, true));
+}
+
+TEST(TableRoutines, LoadPictureFileTakesAnyShippedFormatOrReportsThePath)
+{
+    QTemporaryDir dir;
+    kitdata::setPictureDir(dir.path());
+    QPixmap pm(8, 6);
+    pm.fill(Qt::red);
+    ASSERT_TRUE(pm.save(dir.filePath("UVert.png")));
+    QLabel image;
+    msg::Recorder rec;
+    EXPECT_TRUE(LoadPictureFile(&image, "UVert.bmp"));
+    EXPECT_EQ(image.pixmap().size(), QSize(8, 6));
+    EXPECT_FALSE(LoadPictureFile(&image, "Nothing.bmp"));
+    EXPECT_EQ(rec.texts(), QStringList({"Ошибка. Графический файл " + dir.path() + "/Nothing.bmp не найден."}));
+    EXPECT_EQ(image.pixmap().size(), QSize(8, 6));
+    kitdata::setPictureDir({});
 }

@@ -1,0 +1,341 @@
+#include "CalcForm.h"
+
+#include "EUFrame.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "KitHooks.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+#include "TableRoutines.h"
+#include "pFrame.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWindow>
+
+namespace formactivation {
+namespace {
+
+TCalcForm* g_active = nullptr;
+
+QWidget* widgetOf(QWindow* window)
+{
+    if (!window) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w;
+    return nullptr;
+}
+
+void listen()
+{
+    static bool connected = false;
+    if (connected || !qApp) return;
+    connected = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) { windowActivated(widgetOf(w)); });
+}
+
+}  // namespace
+
+void windowActivated(QWidget* window)
+{
+    if (!window) return;
+    window = window->window();
+    if (window->isModal() || window->windowModality() != Qt::NonModal) return;
+    const Qt::WindowType type = window->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) return;
+    if (window == g_active) return;
+    if (TCalcForm* previous = g_active) {
+        g_active = nullptr;
+        previous->FormDeactivate();
+    }
+    if (auto* form = qobject_cast<TCalcForm*>(window)) {
+        g_active = form;
+        form->FormActivate();
+    }
+}
+
+TCalcForm* activeForm() { return g_active; }
+
+void forget(TCalcForm* form)
+{
+    if (g_active == form) g_active = nullptr;
+}
+
+}  // namespace formactivation
+
+TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent)
+{
+    ButtonFrame1 = new TButtonFrame(this);
+    ButtonFrame1->setHost(this);
+    formactivation::listen();
+}
+
+TCalcForm::~TCalcForm() { formactivation::forget(this); }
+
+bool TCalcForm::isActiveForm() const { return formactivation::activeForm() == this; }
+
+void TCalcForm::addSoilFrame(TSoilFrame* frame, const QString& key)
+{
+    soils_.append({frame, key});
+    connect(frame->ComboGrunt, &QComboBox::activated, this, [this] { inputChanged(); });
+    connect(frame->EditRo0, &QLineEdit::textChanged, this, [this, frame] { soilValueChanged(frame, false); });
+    if (frame->EditPKV) connect(frame->EditPKV, &QLineEdit::textChanged, this, [this, frame] { soilValueChanged(frame, true); });
+}
+
+void TCalcForm::addSectionFrame(TfrmSech* frame, const QString& symbolD, const QString& symbolB, const QString& kind,
+                                TSoilFrame* soil)
+{
+    sections_.append({frame, symbolD, symbolB, kind, soil});
+    connect(frame->cmbSech, &QComboBox::activated, this, [this] { inputChanged(); });
+    connect(frame->cmbDiam, &QComboBox::activated, this, [this] { inputChanged(); });
+    for (auto* b : {frame->btnAllMat, frame->btnRecMat, frame->btnDopMat})
+        connect(b, &QToolButton::clicked, this, [this] { inputChanged(); });
+}
+
+void TCalcForm::setInstallationFrame(TfrmEU* frame) { frmEU1 = frame; }
+
+void TCalcForm::setPicture(QLabel* image, const QString& fileName)
+{
+    image_ = image;
+    pictureFile_ = fileName;
+}
+
+void TCalcForm::setResult(QLineEdit* result, QAbstractButton* score)
+{
+    result_ = result;
+    score_ = score;
+    if (score_) connect(score_, &QAbstractButton::clicked, this, [this] { Calculate(true); });
+}
+
+void TCalcForm::addRequiredField(QWidget* field) { required_.append(field); }
+void TCalcForm::addResultButton(QAbstractButton* button) { resultButtons_.append(button); }
+
+void TCalcForm::bindInput(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textChanged, this, [this] { inputChanged(); });
+}
+
+void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name)
+{
+    checks_.append({[field, kind, name](bool show) {
+        switch (kind) {
+        case Check::Filled: return CheckFilled(field, name, show);
+        case Check::Float: return CheckFloat(field, name, show);
+        case Check::PositiveFloat: return CheckPositiveFloat(field, name, show);
+        case Check::PositiveInteger: return CheckPositiveInteger(field, name, show);
+        }
+        return false;
+    }});
+}
+
+void TCalcForm::addSoilChecks(TSoilFrame* f)
+{
+    if (f->EditPKV) addCheck(f->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
+    if (auto* gv = f->findChild<QLineEdit*>(QStringLiteral("EditPKG")))
+        addCheck(gv, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
+    addCheck(f->ComboGrunt, Check::Filled, QStringLiteral("типа грунта"));
+    addCheck(f->EditRo0, Check::Filled, QStringLiteral("удельного сопротивления грунта"));
+}
+
+void TCalcForm::addSectionChecks(TfrmSech* f)
+{
+    addCheck(f->cmbSech, Check::Filled, QStringLiteral("конструкции заземлителя"));
+    addCheck(f->cmbDiam, Check::Filled, QStringLiteral("размеров заземлителя"));
+    addCheck(f->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра заземлителя"));
+}
+
+void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
+{
+    checks_.append({[f](bool show) {
+        const double ro0 = f->GetRo0();
+        if (ro0 >= f->RMin && ro0 <= f->RMax) return true;
+        if (show) msg::error(f->rangeMessage());
+        return false;
+    }});
+}
+
+void TCalcForm::addCustomCheck(std::function<bool(bool)> check) { checks_.append({std::move(check)}); }
+
+void TCalcForm::addFitRangeField(QWidget* field, int kind, const QString& caption) { fitFields_.append({field, kind, caption}); }
+
+void TCalcForm::initSection(const SectionEntry& s)
+{
+    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
+    QLineEdit* ro = nullptr;
+    if (s.soil) {
+        ro = s.soil->EditRo0;
+        if (design)
+            if (auto* r = s.soil->findChild<QLineEdit*>(QStringLiteral("EditRo"))) ro = r;
+    }
+    s.frame->InitSection(s.symbolD, s.symbolB, s.kind,
+                         design ? QStringLiteral("по расчетному удельному сопротивлению грунта")
+                                : QStringLiteral("по удельному сопротивлению грунта"),
+                         ro);
+}
+
+void TCalcForm::FormActivate()
+{
+    activating_ = true;
+    pendingStep_ = false;
+    if (image_ && !pictureFile_.isEmpty()) LoadPictureFile(image_, pictureFile_);
+    for (const auto& s : soils_) s.frame->InitSoil(s.key);
+    for (const auto& s : sections_) initSection(s);
+    if (frmEU1) frmEU1->InitInstallation();
+    activating_ = false;
+    // One step for all the texts activation set, not one per text.
+    if (pendingStep_) AutoStep();
+    UpdateButtons();
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+}
+
+void TCalcForm::FormDeactivate()
+{
+    for (const auto& s : soils_) s.frame->RememberSoil();
+    for (const auto& s : sections_) s.frame->RememberSection();
+    if (frmEU1) frmEU1->RememberInstallation();
+}
+
+void TCalcForm::hideEvent(QHideEvent* e)
+{
+    if (isActiveForm()) {
+        formactivation::forget(this);
+        FormDeactivate();
+    }
+    QWidget::hideEvent(e);
+}
+
+bool TCalcForm::CheckInputs(bool show)
+{
+    for (const auto& c : checks_)
+        if (!c.run(show)) return false;
+    return true;
+}
+
+void TCalcForm::Calculate(bool show)
+{
+    if (!CheckInputs(show) || !Compute()) ClearResult();
+    UpdateButtons();
+}
+
+void TCalcForm::ClearResult()
+{
+    if (result_) result_->clear();
+    ClearResultExtra();
+}
+
+void TCalcForm::UpdateButtons()
+{
+    bool filled = true;
+    for (QWidget* f : required_) filled = filled && !FieldText(f).isEmpty();
+    if (score_) score_->setEnabled(filled);
+    const bool save = filled && result_ && !result_->text().isEmpty();
+    ButtonFrame1->btnSave->setEnabled(save);
+    ButtonFrame1->btnCopy->setEnabled(filled);
+    ButtonFrame1->btnPodbor->setEnabled(filled);
+    for (auto* b : {ButtonFrame1->btnReport, ButtonFrame1->btnNewReport, ButtonFrame1->btnViewSchema}) b->setEnabled(save);
+    for (auto* b : resultButtons_) b->setEnabled(save);
+}
+
+void TCalcForm::AutoStep()
+{
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+    else ClearResult();
+    UpdateButtons();
+}
+
+void TCalcForm::inputChanged()
+{
+    if (activating_) {
+        pendingStep_ = true;
+        return;
+    }
+    AutoStep();
+}
+
+void TCalcForm::soilValueChanged(TSoilFrame* frame, bool coefficient)
+{
+    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
+    if (!activating_) {
+        for (const auto& s : sections_)
+            if (s.soil == frame && s.frame->GetListMode() != 0 && (!coefficient || design)) s.frame->FillConstructions();
+        SyncInstallationRo();
+    }
+    inputChanged();
+}
+
+void TCalcForm::SyncInstallationRo()
+{
+    if (!frmEU1 || soils_.isEmpty()) return;
+    auto* soil = qobject_cast<TFrameP*>(soils_.first().frame);
+    if (!soil) return;
+    frmEU1->SyncRo(ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this), soil);
+}
+
+void TCalcForm::ButtonFrame1btnAutoScoreClick()
+{
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+}
+
+void TCalcForm::ButtonFrame1btnLinkRoClick() { SyncInstallationRo(); }
+
+void TCalcForm::ButtonFrame1btnGruntClick()
+{
+    for (const auto& s : soils_) s.frame->RememberSoil();
+    if (kithooks::soilsDialog) kithooks::soilsDialog();
+    activating_ = true;
+    for (const auto& s : soils_) s.frame->InitSoil(s.key);
+    activating_ = false;
+    UpdateButtons();
+}
+
+void TCalcForm::reselectSections(const QList<QPair<QString, QString>>& kept)
+{
+    for (int i = 0; i < sections_.size() && i < kept.size(); ++i) {
+        TfrmSech* f = sections_[i].frame;
+        if (TfrmSech::selectText(f->cmbSech, kept[i].first)) {
+            f->cmbSechChange();
+            if (TfrmSech::selectText(f->cmbDiam, kept[i].second)) f->cmbDiamChange();
+        }
+    }
+}
+
+void TCalcForm::ButtonFrame1btnMaterialClick()
+{
+    QList<QPair<QString, QString>> kept;
+    for (const auto& s : sections_) kept.append({s.frame->cmbSech->currentText(), s.frame->cmbDiam->currentText()});
+    if (kithooks::materialsDialog)
+        kithooks::materialsDialog(kept.isEmpty() ? QString() : kept[0].first, kept.isEmpty() ? QString() : kept[0].second);
+    for (const auto& s : sections_) initSection(s);
+    reselectSections(kept);
+    UpdateButtons();
+}
+
+void TCalcForm::ButtonFrame1btnKorGruntClick()
+{
+    QList<QPair<QString, QString>> kept;
+    for (const auto& s : sections_) {
+        kept.append({s.frame->cmbSech->currentText(), s.frame->cmbDiam->currentText()});
+        s.frame->LocateKorGrunt();
+    }
+    if (kithooks::corrosivityDialog) kithooks::corrosivityDialog();
+    for (const auto& s : sections_)
+        if (s.frame->GetListMode() != 0) s.frame->FillConstructions();
+    reselectSections(kept);
+    UpdateButtons();
+}
+
+void TCalcForm::ButtonFrame1btnParPodborClick()
+{
+    for (const auto& f : fitFields_)
+        if (HasInputFocus(f.field)) {
+            ShowFitRangesDialog(FormCode(), f.kind, f.caption);
+            return;
+        }
+    ShowFitRangesDialog(FormCode(), 1, QString());
+}

@@ -1,0 +1,269 @@
+#include "EUFrame.h"
+
+#include "InputChecks.h"
+#include "NumText.h"
+#include "KitData.h"
+#include "Messages.h"
+#include "SpinStep.h"
+#include "pFrame.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString HintBase = QStringLiteral("Удельное сопротивление грунта электроустановки. ");
+const QString HintOff = QStringLiteral("Удельное сопротивление грунта электроустановки. Синхронизация отключена.");
+
+QLineEdit* edit(QWidget* parent, const char* name, bool readOnly, const char* text = "")
+{
+    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
+    e->setObjectName(QString::fromUtf8(name));
+    e->setReadOnly(readOnly);
+    if (readOnly) e->setFocusPolicy(Qt::ClickFocus);
+    return e;
+}
+
+void conversionError(const QString& text)
+{
+    msg::error(u'"' + text + QStringLiteral("\" - некорректное значение для числового параметра."));
+}
+
+}  // namespace
+
+std::function<bool(NormsDialogData&)>& TfrmEU::NormsDialog()
+{
+    static std::function<bool(NormsDialogData&)> dialog;
+    return dialog;
+}
+
+TfrmEU::TfrmEU(QWidget* parent, const QString& name) : QFrame(parent)
+{
+    setObjectName(name);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    GroupBox1 = new QGroupBox(QStringLiteral(" Характеристика электроустановки "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    outer->addWidget(GroupBox1);
+    auto* g = new QGridLayout(GroupBox1);
+    g->setContentsMargins(6, 4, 6, 4);
+
+    EditTip = edit(GroupBox1, "EditTip", true, "напряжением до 1 кВ с заземленной нейтралью");
+    EditIzo = edit(GroupBox1, "EditIzo", true);
+    EditUlin = edit(GroupBox1, "EditUlin", true, "380/220");
+    EditS = edit(GroupBox1, "EditS", true);
+    EditP = edit(GroupBox1, "EditP", true, "100");
+    EditP->setToolTip(HintOff);
+    EditRsu = edit(GroupBox1, "EditRsu", false);
+    EditRtreb = edit(GroupBox1, "EditRtreb", false, "4");
+    lblRdop = new QLabel(GroupBox1);
+    lblRdop->setObjectName(QStringLiteral("lblRdop"));
+    chkInclude = new QCheckBox(QStringLiteral("Включить в отчет"), GroupBox1);
+    chkInclude->setObjectName(QStringLiteral("chkInclude"));
+    chkInclude->setChecked(true);
+    Button4 = new QPushButton(QStringLiteral("Изменить..."), GroupBox1);
+    Button4->setObjectName(QStringLiteral("Button4"));
+
+    SpinButton1 = new TSpinButton(GroupBox1, QStringLiteral("SpinButton1"));
+    SpinButton2 = new TSpinButton(GroupBox1, QStringLiteral("SpinButton2"));
+    btnR1 = new TSpinButton(GroupBox1, QStringLiteral("btnR1"));
+    btnR01 = new TSpinButton(GroupBox1, QStringLiteral("btnR01"));
+    SpinButton1->setFocusControl(EditRsu);
+    SpinButton2->setFocusControl(EditRsu);
+    btnR1->setFocusControl(EditRtreb);
+    btnR01->setFocusControl(EditRtreb);
+    for (auto* b : {SpinButton1, btnR1}) b->setToolTip(SpinHint(1));
+    for (auto* b : {SpinButton2, btnR01}) b->setToolTip(SpinHint(0.1));
+
+    const auto label = [&](const char* name, const char* text) {
+        auto* l = new QLabel(QString::fromUtf8(text), GroupBox1);
+        l->setObjectName(QString::fromUtf8(name));
+        return l;
+    };
+    g->addWidget(label("Label1", "Тип:"), 0, 0);
+    g->addWidget(EditTip, 0, 1, 1, 7);
+    g->addWidget(Button4, 0, 8);
+    g->addWidget(label("Label2", "Iзо, А:"), 1, 0);
+    g->addWidget(EditIzo, 1, 1);
+    g->addWidget(label("Label3", "Uлин., В:"), 1, 2);
+    g->addWidget(EditUlin, 1, 3);
+    g->addWidget(label("Label4", "S, кВА:"), 1, 4);
+    g->addWidget(EditS, 1, 5);
+    g->addWidget(label("Label5", "р, Ом м:"), 1, 6);
+    g->addWidget(EditP, 1, 7);
+    g->addWidget(chkInclude, 1, 8);
+    g->addWidget(label("Label6", "Rсущ., Ом:"), 2, 0);
+    auto* rsu = new QHBoxLayout;
+    rsu->addWidget(EditRsu);
+    rsu->addWidget(SpinButton1);
+    rsu->addWidget(SpinButton2);
+    g->addLayout(rsu, 2, 1);
+    g->addWidget(label("Label7", "Rтреб., Ом:"), 2, 2);
+    auto* rtreb = new QHBoxLayout;
+    rtreb->addWidget(EditRtreb);
+    rtreb->addWidget(btnR1);
+    rtreb->addWidget(btnR01);
+    g->addLayout(rtreb, 2, 3);
+    g->addWidget(lblRdop, 2, 4, 1, 2);
+
+    for (auto* e : {EditRsu, EditRtreb}) InstallFloatKeyFilter(e);
+    connect(EditRsu, &QLineEdit::textChanged, this, [this] { EditRsuChange(); });
+    connect(EditRtreb, &QLineEdit::textChanged, this, [this] { EditRtrebChange(); });
+    connect(Button4, &QPushButton::clicked, this, &TfrmEU::Button4Click);
+    connect(SpinButton1, &TSpinButton::upClick, this, [this](TSpinButton* s) { step(s, 1, true); });
+    connect(SpinButton1, &TSpinButton::downClick, this, [this](TSpinButton* s) { step(s, 1, false); });
+    connect(btnR1, &TSpinButton::upClick, this, [this](TSpinButton* s) { step(s, 1, true); });
+    connect(btnR1, &TSpinButton::downClick, this, [this](TSpinButton* s) { step(s, 1, false); });
+    connect(SpinButton2, &TSpinButton::upClick, this, [this](TSpinButton* s) { step(s, 0.1, true); });
+    connect(SpinButton2, &TSpinButton::downClick, this, [this](TSpinButton* s) { step(s, 0.1, false); });
+    connect(btnR01, &TSpinButton::upClick, this, [this](TSpinButton* s) { step(s, 0.1, true); });
+    connect(btnR01, &TSpinButton::downClick, this, [this](TSpinButton* s) { step(s, 0.1, false); });
+}
+
+QString TfrmEU::rdopText() const
+{
+    const QString t = lblRdop->text();
+    return t.size() >= 2 ? t.mid(1, t.size() - 2) : QString();
+}
+
+void TfrmEU::setRdop(const QString& rdop) { lblRdop->setText(u'(' + rdop + u')'); }
+
+void TfrmEU::InitInstallation()
+{
+    if (!remembered_.isEmpty() && !remembered_[0].isEmpty()) {
+        const QList<QLineEdit*> edits{EditTip, EditIzo, EditUlin, EditS, EditP, EditRsu};
+        for (int i = 0; i < edits.size(); ++i) edits[i]->setText(remembered_[i]);
+        lblRdop->setText(remembered_[6]);
+        EditRtreb->setText(remembered_[7]);
+        return;
+    }
+    using kitdata::paramText;
+    EditTip->setText(paramText(QStringLiteral("TipEU")));
+    EditIzo->setText(paramText(QStringLiteral("Iz")));
+    EditUlin->setText(paramText(QStringLiteral("Ulin")));
+    EditS->setText(paramText(QStringLiteral("S")));
+    EditP->setText(paramText(QStringLiteral("P")));
+    EditRsu->setText(paramText(QStringLiteral("Rsu")));
+    EditRtreb->setText(paramText(QStringLiteral("Rtreb")));
+    setRdop(paramText(QStringLiteral("Rdop")));
+}
+
+void TfrmEU::RememberInstallation()
+{
+    remembered_ = {EditTip->text(), EditIzo->text(), EditUlin->text(), EditS->text(), EditP->text(),
+                   EditRsu->text(), lblRdop->text(), EditRtreb->text()};
+}
+
+void TfrmEU::CalcRdopRtreb(const QString& type, const QString& izo, const QString& ulin, const QString& s,
+                           const QString& p, const QString& rsu, QString& rdop, QString& rtreb)
+{
+    rdop = eu::AllowedResistance({type, izo, ulin, s, p, rsu, EditTip->text()}, eu::Lookups());
+    rtreb.clear();
+    if (rdop.isEmpty()) {
+        msg::error(QStringLiteral("Ошибка. Предельно допустимое сопротивление растеканию заземляющего устройства не найдено."));
+        return;
+    }
+    const auto r = eu::RequiredFromExisting(rdop, rsu);
+    if (r) rtreb = *r;
+    else conversionError(rsu);
+}
+
+void TfrmEU::EditRsuChange()
+{
+    if (!HasInputFocus(EditRsu)) return;
+    double v = 0;
+    if (!EditRsu->text().isEmpty() && !num::tryParse(EditRsu->text(), v)) {
+        conversionError(EditRsu->text());
+        return;
+    }
+    QString rdop, rtreb;
+    CalcRdopRtreb(EditTip->text(), EditIzo->text(), EditUlin->text(), EditS->text(), EditP->text(), EditRsu->text(), rdop, rtreb);
+    EditRtreb->setText(rtreb);
+    setRdop(rdop);
+}
+
+void TfrmEU::EditRtrebChange()
+{
+    if (!HasInputFocus(EditRtreb)) return;
+    const auto rsu = eu::ExistingFromRequired(rdopText(), EditRtreb->text());
+    if (!rsu) {
+        double v = 0;
+        conversionError(num::tryParse(EditRtreb->text(), v) ? rdopText() : EditRtreb->text());
+        return;
+    }
+    EditRsu->setText(*rsu);
+}
+
+void TfrmEU::step(TSpinButton* sender, double stepValue, bool up)
+{
+    if (!EditRtreb->text().isEmpty() && !CheckFloat(EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true))
+        return;
+    if (up) SpinUp(sender, stepValue);
+    else SpinDownPositive(sender, stepValue);
+}
+
+void TfrmEU::sync(bool linked, bool shown, TFrameP* source, const QString& mode)
+{
+    if (!(linked && shown) || !source) {
+        EditP->setToolTip(HintOff);
+        return;
+    }
+    const bool design = kitdata::paramInt(QStringLiteral("SinhrUdel")) != 0;
+    EditP->setText((design ? source->EditRo : source->EditRo0)->text());
+    EditP->setToolTip(HintBase + QChar(13) + QStringLiteral("Синхронизация по ") +
+                      (design ? QStringLiteral("расчетному удельному сопротивлению ") : QStringLiteral("удельному сопротивлению ")) +
+                      mode + u'.');
+    QString rdop, rtreb;
+    CalcRdopRtreb(EditTip->text(), EditIzo->text(), EditUlin->text(), EditS->text(), EditP->text(), EditRsu->text(), rdop, rtreb);
+    EditRtreb->setText(rtreb);
+    setRdop(rdop);
+}
+
+void TfrmEU::SyncRo(bool linked, bool shown, TFrameP* soil) { sync(linked, shown, soil, QStringLiteral("грунта")); }
+
+void TfrmEU::SyncRoNap(bool linked, bool shown, TFrameP* mainSoil, TFrameP* filler)
+{
+    const bool fill = kitdata::paramInt(QStringLiteral("SinhrNap")) != 0;
+    sync(linked, shown, fill ? filler : mainSoil, fill ? QStringLiteral("грунта-наполнителя") : QStringLiteral("основного грунта"));
+}
+
+void TfrmEU::SyncRoSloy(bool linked, bool shown, TFrameP* upper, TFrameP* lower)
+{
+    const bool low = kitdata::paramInt(QStringLiteral("SinhrSloy")) != 0;
+    sync(linked, shown, low ? lower : upper, low ? QStringLiteral("нижнего слоя грунта") : QStringLiteral("верхнего слоя грунта"));
+}
+
+void TfrmEU::SyncRoNas(bool linked, bool shown, TFrameP* mainSoil, TFrameP* backfill)
+{
+    const bool nas = kitdata::paramInt(QStringLiteral("SinhrNas")) != 0;
+    sync(linked, shown, nas ? backfill : mainSoil, nas ? QStringLiteral("насыпного грунта") : QStringLiteral("основного грунта"));
+}
+
+void TfrmEU::Button4Click()
+{
+    auto& dialog = NormsDialog();
+    if (!dialog) return;
+    NormsDialogData d;
+    d.type = eu::DialogType(EditTip->text());
+    d.object = EditTip->text().contains(QStringLiteral("опоры ВЛ")) ? eu::ObjectName(EditTip->text()) : QString();
+    d.izo = EditIzo->text();
+    d.ulin = EditUlin->text();
+    d.s = EditS->text();
+    d.p = EditP->text();
+    d.rsu = EditRsu->text();
+    if (!dialog(d)) return;
+    EditTip->setText(d.outType == eu::SupportsType() ? d.outType + QStringLiteral(" (") + d.outObject + u')' : d.outType);
+    EditIzo->setText(d.outIzo);
+    EditUlin->setText(d.outUlin);
+    EditS->setText(d.outS);
+    EditP->setText(d.outP);
+    EditRsu->setText(d.outRsu);
+    EditRtreb->setText(d.outRtreb);
+    setRdop(d.outRdop);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The panel " Характеристика электроустановки ": the installation the grounding device
+// serves, the allowed resistance Rдоп by the norms and the required resistance Rтреб.
+#include "EUCalc.h"
+
+#include <QFrame>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TFrameP;
+class TSpinButton;
+
+// What the frame hands the norms dialog and gets back on OK.
+struct NormsDialogData {
+    // in: the type to select (empty: none), the object to select, the characteristics
+    // (an empty text leaves the dialog's control disabled)
+    QString type, object, izo, ulin, s, p, rsu;
+    // out, on OK: the chosen type and object, and the texts to show
+    QString outType, outObject, outIzo, outUlin, outS, outP, outRsu, outRtreb, outRdop;
+};
+
+class TfrmEU : public QFrame {
+    Q_OBJECT
+public:
+    explicit TfrmEU(QWidget* parent = nullptr, const QString& name = QStringLiteral("frmEU1"));
+
+    // The norms dialog; installed by the dialog, until then Button4 does nothing.
+    static std::function<bool(NormsDialogData&)>& NormsDialog();
+
+    void InitInstallation();
+    void RememberInstallation();
+    // Rдоп and Rтреб (texts) of the given characteristics; an error box when no norm applies.
+    void CalcRdopRtreb(const QString& type, const QString& izo, const QString& ulin, const QString& s,
+                       const QString& p, const QString& rsu, QString& rdop, QString& rtreb);
+    void SyncRo(bool linked, bool shown, TFrameP* soil);
+    void SyncRoNap(bool linked, bool shown, TFrameP* mainSoil, TFrameP* filler);
+    void SyncRoSloy(bool linked, bool shown, TFrameP* upper, TFrameP* lower);
+    void SyncRoNas(bool linked, bool shown, TFrameP* mainSoil, TFrameP* backfill);
+
+    // The allowed resistance kept in lblRdop, without its parentheses.
+    QString rdopText() const;
+    void setRdop(const QString& rdop);
+
+    void Button4Click();
+    void EditRsuChange();
+    void EditRtrebChange();
+
+    QGroupBox* GroupBox1;
+    QLineEdit *EditTip, *EditIzo, *EditUlin, *EditS, *EditP, *EditRsu, *EditRtreb;
+    QLabel* lblRdop;
+    QCheckBox* chkInclude;
+    QPushButton* Button4;
+    TSpinButton *SpinButton1, *SpinButton2, *btnR1, *btnR01;
+
+private:
+    void sync(bool linked, bool shown, TFrameP* source, const QString& mode);
+    void step(TSpinButton* sender, double step, bool up);
+
+    QStringList remembered_;  // type, Iзо, Uлин, S, р, Rсущ, lblRdop text, Rтреб
+};

@@ -1,0 +1,176 @@
+#include "FitEngine.h"
+
+#include "InputChecks.h"
+#include "NumText.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <limits>
+
+namespace fit {
+namespace {
+
+struct Level {
+    FitRange range;
+    int digit = 0;       // values are rounded to -digit decimals
+    double step = 0;     // signed: negative for a falling range
+};
+
+Level makeLevel(const FitRange& r)
+{
+    Level l{r, digits(r.begin, r.step), r.step};
+    if (r.begin > r.end) l.step = -l.step;
+    return l;
+}
+
+double rounded(double v, int digit) { return num::round(v, -digit); }
+
+bool inRange(double v, const Level& l)
+{
+    const double rv = rounded(v, l.digit);
+    const double re = rounded(l.range.end, l.digit);
+    return (re >= rv && l.step > 0) || (re <= rv && l.step < 0);
+}
+
+class Runner {
+public:
+    Runner(const std::vector<FitRange>& ranges, double target, const FitHooks& hooks, QStringList* table)
+        : target_(target), hooks_(hooks), table_(table)
+    {
+        for (const FitRange& r : ranges) levels_.push_back(makeLevel(r));
+        out_.values.assign(levels_.size(), std::numeric_limits<double>::quiet_NaN());
+    }
+
+    FitOutcome run()
+    {
+        if (hooks_.breakFlag) *hooks_.breakFlag = false;
+        const bool over = !levels_.empty() && runLevel(0);
+        if (!over) out_.end = FitEnd::Exhausted;
+        return out_;
+    }
+
+private:
+    // True when the search is over (found or broken off), false when the level is exhausted.
+    bool runLevel(std::size_t i)
+    {
+        const Level& l = levels_[i];
+        double v = l.range.begin;
+        while (inRange(v, l)) {
+            if (hooks_.yield) hooks_.yield();
+            else QCoreApplication::processEvents();
+            const double value = rounded(v, l.digit);
+            out_.values[i] = value;
+            hooks_.setValue(l.range.name, value);
+            if (i + 1 == levels_.size()) {
+                if (computeStep(value)) return true;
+            } else if (runLevel(i + 1)) {
+                return true;
+            }
+            if (hooks_.advance) hooks_.advance();
+            const double next = rounded(v + l.step, l.digit);
+            if (next == value) return false;  // a step the digit swallows: never loop forever
+            v = next;
+        }
+        return false;
+    }
+
+    bool computeStep(double value)
+    {
+        const FitStep step = hooks_.compute();
+        ++out_.evaluations;
+        const bool valid = step.valid && std::isfinite(step.r);
+        out_.violated = !valid;
+        bool found = false;
+        if (valid) {
+            out_.r = step.r;
+            found = meets(target_, step.r);
+        }
+        if (table_) {
+            table_->append(num::general(value));
+            table_->append(valid ? num::general(step.r) : ViolatedText);
+        }
+        if (found) {
+            out_.end = FitEnd::Found;
+            return true;
+        }
+        if (hooks_.breakFlag && *hooks_.breakFlag) {
+            out_.end = FitEnd::Broken;
+            return true;
+        }
+        return false;
+    }
+
+    std::vector<Level> levels_;
+    double target_;
+    const FitHooks& hooks_;
+    QStringList* table_;
+    FitOutcome out_;
+};
+
+}  // namespace
+
+int digits(double begin, double step) { return std::min(GetRoundDigits(begin), GetRoundDigits(step)); }
+
+std::vector<double> levelValues(const FitRange& range)
+{
+    std::vector<double> values;
+    const Level l = makeLevel(range);
+    if (l.step == 0) return values;
+    double v = range.begin;
+    while (inRange(v, l)) {
+        const double value = rounded(v, l.digit);
+        values.push_back(value);
+        const double next = rounded(v + l.step, l.digit);
+        if (next == value) break;
+        v = next;
+    }
+    return values;
+}
+
+long long valueCount(const FitRange& range)
+{
+    if (range.step == 0) return 1;
+    return static_cast<long long>(num::round(std::fabs(range.end - range.begin) / range.step, 0)) + 1;
+}
+
+long long countCombinations(const std::vector<FitRange>& ranges)
+{
+    long long n = 1;
+    for (const FitRange& r : ranges) n *= valueCount(r);
+    return n;
+}
+
+QString checkRanges(const std::vector<FitRange>& ranges)
+{
+    for (const FitRange& r : ranges) {
+        if (r.step == 0 || !std::isfinite(r.step))
+            return QStringLiteral("Ошибка. Шаг параметра \"%1\" равен 0.").arg(r.name);
+        // A step below one unit of the rounding digit is swallowed by the rounding.
+        const int digit = digits(r.begin, r.step);
+        const double unit = std::pow(10.0, digit);
+        if (std::fabs(r.step) < unit * (1 - 1e-9))
+            return QStringLiteral("Ошибка. Шаг параметра \"%1\" слишком мал: значение параметра с шагом %2 "
+                                  "не изменяется (точность значений %3).")
+                .arg(r.name, num::general(r.step), num::general(unit));
+    }
+    return {};
+}
+
+FitOutcome run(const std::vector<FitRange>& levels, double target, const FitHooks& hooks)
+{
+    return Runner(levels, target, hooks, nullptr).run();
+}
+
+FitOutcome sweep(const FitRange& range, double target, const FitHooks& hooks, QStringList* table)
+{
+    return Runner({range}, target, hooks, table).run();
+}
+
+QString fitFailedText() { return QStringLiteral("Подбор параметров неудачен."); }
+
+QString sweepFailedText(const QString& name)
+{
+    return QStringLiteral("Подбор параметра \"%1\" неудачен.").arg(name);
+}
+
+}  // namespace fit

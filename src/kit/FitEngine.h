@@ -1,0 +1,87 @@
+#pragma once
+// The one loop of parameter fitting and of the one-parameter sweeps. A form drives it with
+// the ranges chosen by the user, a setter of its working values and its computation.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// One loop level: the parameter's name (as the form offers it) and its range.
+struct FitRange {
+    QString name;
+    double begin = 0;
+    double end = 0;
+    double step = 0;
+};
+
+// What one computation gave: no R when the geometry condition failed or a coefficient
+// was out of its table (such a step is never a success).
+struct FitStep {
+    bool valid = false;
+    double r = 0;
+
+    static FitStep result(double r) { return {true, r}; }
+    static FitStep violated() { return {false, 0}; }
+};
+
+struct FitHooks {
+    // Sets the form's working value of the named parameter (required).
+    std::function<void(const QString& name, double value)> setValue;
+    // Computes R from the working values (required).
+    std::function<FitStep()> compute;
+    // Advances the progress by one value of any level.
+    std::function<void()> advance;
+    // Lets events run between steps; empty means QCoreApplication::processEvents.
+    std::function<void()> yield;
+    // Cleared when a run starts and tested after each computation.
+    bool* breakFlag = nullptr;
+};
+
+enum class FitEnd { Found, Broken, Exhausted };
+
+struct FitOutcome {
+    FitEnd end = FitEnd::Exhausted;
+    bool violated = false;        // the last combination tried had no R
+    double r = -1000;             // the last R computed
+    long long evaluations = 0;    // combinations tried
+    std::vector<double> values;   // the last value set at each level (its begin if none)
+    bool found() const { return end == FitEnd::Found; }
+};
+
+namespace fit {
+
+// Success test of every loop.
+constexpr double Tolerance = 0.00001;
+inline bool meets(double target, double r) { return target + Tolerance >= r; }
+
+// Rounding digit of a level: the smaller of GetRoundDigits(begin) and GetRoundDigits(step).
+int digits(double begin, double step);
+
+// The values a level runs through, in order (begin to end, step negated when begin > end).
+std::vector<double> levelValues(const FitRange& range);
+
+// Number of values of a range: Round(|end − begin| / step) + 1.
+long long valueCount(const FitRange& range);
+
+// The product of the levels' value counts (the gauge's maximum of a fitting run).
+long long countCombinations(const std::vector<FitRange>& ranges);
+
+// An error text when a step cannot advance its value (0, or too small for the rounding
+// digit); empty when every range can run.
+QString checkRanges(const std::vector<FitRange>& ranges);
+
+// Nested search, row 0 outermost. Stops at the first R with target + 0.00001 ≥ R, on the
+// break flag, or when the outermost level is exhausted. Ranges must pass checkRanges.
+FitOutcome run(const std::vector<FitRange>& levels, double target, const FitHooks& hooks);
+
+// Result list of a sweep: the titles, then per value tried the value and R or this text.
+inline const QString ViolatedText = QStringLiteral("Нарушение условий");
+
+// One-parameter sweep on the same loop; when `table` is given, appends a row per value.
+FitOutcome sweep(const FitRange& range, double target, const FitHooks& hooks, QStringList* table = nullptr);
+
+// Box texts of a failed run.
+QString fitFailedText();
+QString sweepFailedText(const QString& name);
+
+}  // namespace fit

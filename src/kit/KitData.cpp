@@ -1,0 +1,156 @@
+#include "KitData.h"
+
+#include "NumText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
+
+namespace kitdata {
+namespace {
+
+QSqlDatabase db() { return QSqlDatabase::database(QStringLiteral("TolmarZU32"), false); }
+
+QSqlQuery run(const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return q;
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
+    q.exec();
+    return q;
+}
+
+QStringList column(QSqlQuery q)
+{
+    QStringList out;
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+bool isKnownSectionTable(const QString& t)
+{
+    static const QStringList tables{"st_krug", "st_krug_cu", "st_krug_nzh", "st_krug_zn", "st_truba", "st_uglov",
+                                    "st_kvad", "st_polos", "st_polos_zn", "cu_krug", "cu_polos"};
+    return tables.contains(t);
+}
+
+QString g_pictureDir;
+
+}  // namespace
+
+QStringList soilNames()
+{
+    QStringList out;
+    auto q = run(QStringLiteral("SELECT Grunt, Vkl FROM P_udel ORDER BY rowid"));
+    while (q.next()) {
+        const QVariant vkl = q.value(1);
+        const QString t = vkl.toString().trimmed();
+        if (t == u"+" || t.compare(u"true", Qt::CaseInsensitive) == 0 || t == u"T" || (vkl.toInt() != 0)) out << q.value(0).toString();
+    }
+    return out;
+}
+QStringList regionNames() { return column(run(QStringLiteral("SELECT Raion FROM raion ORDER BY rowid"))); }
+
+std::optional<SoilRange> findSoil(const QString& grunt)
+{
+    auto q = run(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE Grunt = ? ORDER BY rowid LIMIT 1"), {grunt});
+    if (!q.next()) return std::nullopt;
+    return SoilRange{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+}
+
+std::optional<std::array<double, 3>> roIncSteps(double pmax)
+{
+    auto q = run(QStringLiteral("SELECT Inc1, Inc2, Inc3 FROM ro_inc WHERE MinValue < ? AND ? <= MaxValue ORDER BY rowid LIMIT 1"),
+                 {pmax, pmax});
+    if (!q.next()) return std::nullopt;
+    return std::array<double, 3>{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+}
+
+QVariant paramValue(const QString& field)
+{
+    auto q = run(QStringLiteral("SELECT * FROM params ORDER BY rowid LIMIT 1"));
+    if (!q.next()) return {};
+    const QSqlRecord r = q.record();
+    return r.indexOf(field) < 0 ? QVariant() : r.value(field);
+}
+
+QString paramText(const QString& field)
+{
+    const QVariant v = paramValue(field);
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return num::general(v.toDouble());
+    return v.toString();
+}
+
+int paramInt(const QString& field) { return paramValue(field).toInt(); }
+
+std::optional<double> regionValue(const QString& raion, const QString& field)
+{
+    auto q = run(QStringLiteral("SELECT * FROM raion WHERE Raion = ? ORDER BY rowid LIMIT 1"), {raion});
+    if (!q.next()) return std::nullopt;
+    const QSqlRecord r = q.record();
+    if (r.indexOf(field) < 0 || r.value(field).isNull()) return std::nullopt;
+    return r.value(field).toDouble();
+}
+
+std::vector<QSqlRecord> sectionRows(const QString& table)
+{
+    std::vector<QSqlRecord> rows;
+    if (!isKnownSectionTable(table)) return rows;
+    auto q = run(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
+    while (q.next()) rows.push_back(q.record());
+    return rows;
+}
+
+QStringList corrosivityConstructs(double p, const QString& vid, const QString& status)
+{
+    return column(run(QStringLiteral(
+        "select k3.Construct from KorGrunt0 k0, KorGrunt1 k1, KorGrunt2 k2, KorGrunt3 k3 "
+        "where k0.Kod=k1.Kod0 and k1.Kod=k2.Kod0 and k2.Kod=k3.Kod0 and "
+        "k0.PMin<:P and k0.PMax>=:P2 and k1.Vid=:Vid and k2.Status=:Status"),
+        {p, p, vid, status}));
+}
+
+QStringList corrosivitySizes(double p, const QString& vid, const QString& status, const QString& construct)
+{
+    return column(run(QStringLiteral(
+        "select k4.Razmer from KorGrunt0 k0, KorGrunt1 k1, KorGrunt2 k2, KorGrunt3 k3, KorGrunt4 k4 "
+        "where k0.Kod=k1.Kod0 and k1.Kod=k2.Kod0 and k2.Kod=k3.Kod0 and k3.Kod=k4.Kod0 and "
+        "k0.PMin<:P and k0.PMax>=:P2 and k1.Vid=:Vid and k2.Status=:Status and k3.Construct=:Construct "
+        "order by k4.Razmer"),
+        {p, p, vid, status, construct}));
+}
+
+KorGruntPosition locateKorGrunt(double p, const QString& vid, const QString& status, const QString& construct,
+                                const QString& razmer)
+{
+    KorGruntPosition pos;
+    auto q0 = run(QStringLiteral("SELECT Kod FROM korgrunt0 WHERE Pmin < ? AND ? <= Pmax ORDER BY rowid LIMIT 1"), {p, p});
+    if (!q0.next()) return pos;
+    pos.kod0 = q0.value(0).toInt();
+    const auto step = [](const QString& sql, int master, const QString& value, int& out) {
+        auto q = run(sql, {master, value});
+        if (!q.next()) return false;
+        out = q.value(0).toInt();
+        return true;
+    };
+    step(QStringLiteral("SELECT Kod FROM korgrunt1 WHERE Kod0 = ? AND Vid = ? ORDER BY rowid LIMIT 1"), pos.kod0, vid, pos.kod1)
+        && step(QStringLiteral("SELECT Kod FROM korgrunt2 WHERE Kod0 = ? AND Status = ? ORDER BY rowid LIMIT 1"), pos.kod1, status, pos.kod2)
+        && step(QStringLiteral("SELECT Kod FROM korgrunt3 WHERE Kod0 = ? AND Construct = ? ORDER BY rowid LIMIT 1"), pos.kod2, construct, pos.kod3)
+        && step(QStringLiteral("SELECT Kod FROM korgrunt4 WHERE Kod0 = ? AND Razmer = ? ORDER BY rowid LIMIT 1"), pos.kod3, razmer, pos.kod4);
+    return pos;
+}
+
+QString pictureDir()
+{
+    if (!g_pictureDir.isEmpty()) return g_pictureDir;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Picture")) + u'/';
+}
+
+void setPictureDir(const QString& dir) { g_pictureDir = dir.isEmpty() || dir.endsWith(u'/') ? dir : dir + u'/'; }
+
+}  // namespace kitdata

@@ -1,0 +1,59 @@
+#pragma once
+// The reads of the kit from the reference tables and the settings record, in one place so
+// they can follow the data modules. Every query goes through the connection "TolmarZU32"
+// with bound values; table and field names come only from the kit's own constants.
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace kitdata {
+
+// Soils offered in the soil lists (Vkl set), in table order.
+QStringList soilNames();
+// Every region name, in table order.
+QStringList regionNames();
+
+struct SoilRange {
+    double pmin = 0, pmax = 0, pdefault = 0;
+};
+std::optional<SoilRange> findSoil(const QString& grunt);
+
+// Inc1..Inc3 of the first ro_inc row with MinValue < pmax <= MaxValue.
+std::optional<std::array<double, 3>> roIncSteps(double pmax);
+
+// The one settings record.
+QVariant paramValue(const QString& field);
+// As the field's text: empty for an empty field, numbers in the general format.
+QString paramText(const QString& field);
+// Integer switches; an empty field counts as 0.
+int paramInt(const QString& field);
+
+// A coefficient field of the region row named exactly `raion`.
+std::optional<double> regionValue(const QString& raion, const QString& field);
+
+// Rows of a section table (st_krug, st_polos...), in table order.
+std::vector<QSqlRecord> sectionRows(const QString& table);
+
+// The corrosivity chain: constructions, and sizes of one construction, recommended or
+// allowed for resistivity p and electrode kind vid.
+QStringList corrosivityConstructs(double p, const QString& vid, const QString& status);
+QStringList corrosivitySizes(double p, const QString& vid, const QString& status, const QString& construct);
+
+// Keys of the corrosivity rows that match the current choice, as far as they are found
+// (0 where the walk stopped).
+struct KorGruntPosition {
+    int kod0 = 0, kod1 = 0, kod2 = 0, kod3 = 0, kod4 = 0;
+};
+KorGruntPosition locateKorGrunt(double p, const QString& vid, const QString& status, const QString& construct,
+                                const QString& razmer);
+
+// The Picture folder next to the executable, with a trailing separator; tests may point it
+// elsewhere.
+QString pictureDir();
+void setPictureDir(const QString& dir);
+
+}  // namespace kitdata

@@ -1,0 +1,178 @@
+#include "ParamFit.h"
+
+#include "Database.h"
+#include "DiagForm.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "Param1Fm.h"
+#include "btnFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSqlQuery>
+#include <QWidget>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// The run's look: hourglass, break button and gauge shown, the form's commands disabled;
+// all undone when the run ends.
+class FitBusy {
+public:
+    FitBusy(FitHost& host, long long maximum) : host_(host)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        for (QWidget* w : host.lock) {
+            if (!w) continue;
+            enabled_.append(w->isEnabled());
+            w->setEnabled(false);
+        }
+        if (host.breakButton) host.breakButton->show();
+        if (host.gauge) {
+            host.gauge->setRange(0, int(std::clamp<long long>(maximum, 1, INT_MAX)));
+            host.gauge->setValue(0);
+            host.gauge->show();
+        }
+    }
+    ~FitBusy() { end(); }
+
+    void advance()
+    {
+        if (host_.gauge) host_.gauge->setValue(std::min(host_.gauge->value() + 1, host_.gauge->maximum()));
+    }
+
+    void end()
+    {
+        if (done_) return;
+        done_ = true;
+        QApplication::restoreOverrideCursor();
+        if (host_.breakButton) host_.breakButton->hide();
+        if (host_.gauge) host_.gauge->hide();
+        qsizetype i = 0;
+        for (QWidget* w : host_.lock)
+            if (w) w->setEnabled(enabled_.value(i++));
+    }
+
+private:
+    FitHost& host_;
+    QList<bool> enabled_;
+    bool done_ = false;
+};
+
+FitHooks hooksOf(FitHost& host, FitBusy& busy)
+{
+    FitHooks h;
+    h.setValue = host.setValue;
+    h.compute = host.compute;
+    h.advance = [&busy] { busy.advance(); };
+    h.breakFlag = host.breakFlag ? host.breakFlag : &FitBreak;
+    return h;
+}
+
+const FitOffer* findOffer(const FitHost& host, const QString& name)
+{
+    for (const FitOffer& o : host.offers)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<FitOutcome> RunParameterFitting(FitHost& host, const QString& requiredText)
+{
+    FitParamList.clear();
+    for (const FitOffer& o : host.offers)
+        TParam1Fm::AddFitParam(o.name, o.begin, o.end, o.step, o.type, o.minimum, o.maximum, o.recommendation);
+    TParam1Fm* dialog = Param1Fm();
+    if (!requiredText.isEmpty()) dialog->EditR->setText(requiredText);
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+
+    const std::vector<FitRange> ranges = dialog->ranges();
+    const double target = dialog->target();
+    if (const QString problem = fit::checkRanges(ranges); !problem.isEmpty()) {
+        msg::error(problem);
+        return std::nullopt;
+    }
+    FitOutcome out;
+    {
+        FitBusy busy(host, dialog->CountCombinations());
+        if (host.start) host.start();
+        out = fit::run(ranges, target, hooksOf(host, busy));
+    }
+    if (host.finish) host.finish(out);
+    if (out.end == FitEnd::Exhausted) msg::information(fit::fitFailedText());
+    return out;
+}
+
+std::optional<FitRange> StoredSweepRange(const FitHost& host, const FitOffer& offer)
+{
+    // The detail rows follow the first master row of the form's code.
+    static const QString master = QStringLiteral("(SELECT Kod FROM parpod0 WHERE KodTip = ? ORDER BY Kod LIMIT 1)");
+    std::optional<FitRange> range;
+    if (offer.table == 1) {
+        QSqlQuery q = db::query(QStringLiteral("SELECT Shag FROM sparpod1 WHERE Kod0 = ") + master
+                                    + QStringLiteral(" AND Param = ? ORDER BY Kod LIMIT 1"),
+                                {host.formCode, offer.name});
+        if (q.next()) {
+            const auto [pmin, pmax] = host.soilRange ? host.soilRange() : std::pair<double, double>{0, 0};
+            range = FitRange{offer.name, pmax, pmin, q.value(0).toDouble()};
+        }
+    } else {
+        const QString table = offer.table == 3 ? QStringLiteral("iparpod1") : QStringLiteral("rparpod1");
+        QSqlQuery q = db::query(QStringLiteral("SELECT BValue, EValue, Shag FROM ") + table
+                                    + QStringLiteral(" WHERE Kod0 = ") + master
+                                    + QStringLiteral(" AND Param = ? ORDER BY Kod LIMIT 1"),
+                                {host.formCode, offer.name});
+        if (q.next())
+            range = FitRange{offer.name, q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+    }
+    if (!range)
+        msg::error(QStringLiteral("Параметр \"%1\" в таблице параметров не найден.").arg(offer.name));
+    return range;
+}
+
+std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, double target, bool withTable)
+{
+    const FitOffer* offer = findOffer(host, name);
+    if (!offer) {
+        msg::error(QStringLiteral("Параметр \"%1\" в таблице параметров не найден.").arg(name));
+        return std::nullopt;
+    }
+    const std::optional<FitRange> range = StoredSweepRange(host, *offer);
+    if (!range) return std::nullopt;
+    if (const QString problem = fit::checkRanges({*range}); !problem.isEmpty()) {
+        msg::error(problem);
+        return std::nullopt;
+    }
+
+    QStringList table;
+    TDiagForm* diag = withTable ? DiagForm() : nullptr;
+    if (diag) {
+        diag->Memo1->clear();
+        table << offer->column << host.resultColumn;
+        diag->Memo1->appendPlainText(offer->legend);
+        diag->Memo1->appendPlainText(host.resultLegend);
+    }
+    FitOutcome out;
+    {
+        const double count = num::round(std::fabs(range->end - range->begin) / range->step + 1, 0);
+        FitBusy busy(host, static_cast<long long>(count));
+        if (host.start) host.start();
+        out = fit::sweep(*range, target, hooksOf(host, busy), diag ? &table : nullptr);
+    }
+    if (host.finish) host.finish(out);
+    if (diag) {
+        diag->setWindowTitle(QStringLiteral("Подбор параметра \"%1\".").arg(name));
+        diag->FillResults(table, name, 2);
+        diag->lblItog->setText(out.found() ? QStringLiteral("подбор параметра успешен.")
+                                           : QStringLiteral("подбор параметра неудачен."));
+        diag->exec();
+    } else if (out.end == FitEnd::Exhausted) {
+        msg::information(fit::sweepFailedText(name));
+    }
+    return out;
+}

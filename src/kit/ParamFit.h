@@ -1,0 +1,58 @@
+#pragma once
+// How a calculation form runs parameter fitting and the one-parameter sweeps: it describes
+// its fittable parameters and hands over its working values, its computation and its
+// write-back; the kit owns the dialogs, the loop, the progress and the messages.
+#include "FitEngine.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QProgressBar;
+class QWidget;
+
+// One parameter a form offers for fitting.
+struct FitOffer {
+    // The eight strings of FitParamList.
+    QString name, begin, end, step, type = QStringLiteral("double"), minimum, maximum, recommendation;
+    // Where its sweep range is stored: 1 soil steps (the range is the soil's, upper bound
+    // to lower bound), 2 real ranges, 3 integer ranges.
+    int table = 2;
+    // Its column title and legend line in the sweep table.
+    QString column, legend;
+};
+
+struct FitHost {
+    int formCode = 0;  // KodTip of the stored sweep ranges
+    std::vector<FitOffer> offers;
+    // Takes the working copies of the inputs at the start of a run.
+    std::function<void()> start;
+    std::function<void(const QString& name, double value)> setValue;
+    std::function<FitStep()> compute;
+    // Writes the working values back into the fields, shows R (or clears the result when the
+    // last step had none) and updates the buttons.
+    std::function<void(const FitOutcome&)> finish;
+    // PMin and PMax of the soil, for parameters of table 1.
+    std::function<std::pair<double, double>()> soilRange;
+
+    QProgressBar* gauge = nullptr;     // the bar's Gauge1
+    QWidget* breakButton = nullptr;    // the bar's btnBreak
+    QList<QWidget*> lock;              // commands that must not run under the loop
+    bool* breakFlag = nullptr;         // null: FitBreak
+    QString resultColumn = QStringLiteral("R, Ом");
+    QString resultLegend = QStringLiteral("R, Ом - сопротивление растеканию, Ом");
+};
+
+// The fitting button: the dialog with the host's parameters, then the nested search. A
+// non-empty required resistance is copied into the dialog. Nothing when it is cancelled.
+std::optional<FitOutcome> RunParameterFitting(FitHost& host, const QString& requiredText);
+
+// A sweep of one offered parameter over its stored range until R ≤ target + 0.00001.
+// With the table the result dialog follows, without it a failure is reported in a box.
+std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, double target, bool withTable);
+
+// The stored range of a parameter of the form (nullopt and the error box when missing).
+std::optional<FitRange> StoredSweepRange(const FitHost& host, const FitOffer& offer);

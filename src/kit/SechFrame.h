@@ -1,0 +1,58 @@
+#pragma once
+// The panel of the electrode's construction and size, its design dimension, the lists of
+// all, recommended or allowed constructions, and the bill of materials.
+#include <QFrame>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class TfrmSech : public QFrame {
+    Q_OBJECT
+public:
+    explicit TfrmSech(QWidget* parent = nullptr, const QString& name = QStringLiteral("frmSech1"));
+
+    void InitSection(const QString& symbolD, const QString& symbolB, const QString& kind, const QString& hintSuffix,
+                     QLineEdit* roEdit);
+    void RememberSection();
+    void FillConstructions();
+    void LocateKorGrunt();
+    int GetListMode() const;
+    void SetListMode(int mode);
+    double GetMassPerMetre(const TfrmSech* frame) const;
+    QString SpecMaterialText(const TfrmSech* frame, int n, double length) const;
+    // Fills the bill of materials and shows it; a frame may be null.
+    void ShowSpecification(const QString& caption, TfrmSech* frame1, double l1, int n1, TfrmSech* frame2, double l2, int n2);
+
+    // Published handlers.
+    void cmbSechChange();
+    void cmbDiamChange();
+    void btnAllMatClick();
+    // Selects a text of a list (none when it is not offered); true when found.
+    static bool selectText(QComboBox* combo, const QString& text);
+    // The diameter for the formulas: EditDiam for angle and strip, the size otherwise.
+    QString designDiameterText() const;
+
+    // Shared by all construction frames: the symbols of the last host activated.
+    static QString SechSymbolD, SechSymbolB;
+    // Positions the corrosivity tables for the corrosivity dialog; installed by the data
+    // modules (the default does nothing).
+    static std::function<void(int kod0, int kod1, int kod2, int kod3, int kod4)>& KorGruntLocator();
+
+    QString SechVid;
+    QLineEdit* RoEdit = nullptr;
+    QString SavedConstruct, SavedRazmer;
+
+    QFrame* Panel1;
+    QLabel *Label9, *lblD, *Label1, *lblRD;
+    QComboBox *cmbSech, *cmbDiam;
+    QLineEdit *EditDiam0, *EditDiam;
+    QToolButton *btnAllMat, *btnRecMat, *btnDopMat;
+
+private:
+    QString status() const;
+    // The resistivity for the corrosivity lists; false (after a message) when not a number.
+    bool resistivity(double& p) const;
+};

@@ -1,0 +1,96 @@
+#include "WordReport.h"
+
+#include "Canvas.h"
+#include "Formula.h"
+#include "ReportWindow.h"
+#include "TableRoutines.h"
+#include "TempFolder.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+// "Times New Roman Cyr" of the old Cyrillic Windows is the same face as Times New Roman.
+const QString kTimes = QStringLiteral("Times New Roman");
+
+void typeRun(ReportWriter& word, const QString& text, double size, bool sub, bool super)
+{
+    word.setFontName(kTimes);
+    word.setFontSize(size);
+    word.setSubscript(sub);
+    word.setSuperscript(super);
+    word.insertText(text);
+    word.collapseToEnd();
+}
+
+bool endsWithBreak(const QString& text)
+{
+    return text.endsWith(u'\r') || text.endsWith(u'\n');
+}
+
+}  // namespace
+
+ReportWriter WordConnectDocument() { return ReportWindow::connectDocument(); }
+
+void WordTypeText(const QString& text, ReportWriter& word) { typeRun(word, text, 12, false, false); }
+
+void WordTypeSymbol(const QString& text, ReportWriter& word)
+{
+    typeRun(word, formula::symbolText(text), 12, false, false);
+}
+
+void WordTypeSuperscript(const QString& text, ReportWriter& word)
+{
+    typeRun(word, QStringLiteral(" ") + text, 10, false, true);
+}
+
+void WordTypeSubscript(const QString& text, ReportWriter& word) { typeRun(word, text, 10, true, false); }
+
+void WordTypeHeading(const QString& text, ReportWriter& word)
+{
+    // Bold and centring cover the heading and its own paragraph breaks only: the paragraph
+    // the text goes on in keeps its alignment and the run format, as in a word processor.
+    const bool bold = word.format().fontWeight() >= QFont::Bold;
+    const Qt::Alignment alignment = word.cursor().blockFormat().alignment();
+    word.setFontName(kTimes);
+    word.setFontSize(12);
+    word.setBold(true);
+    word.alignCenter();
+    word.insertText(text);
+    word.collapseToEnd();
+    word.setBold(bold);
+    if (endsWithBreak(text)) word.setAlignment(alignment);
+}
+
+void WordInsertPicture(const QString& fileName, ReportWriter& word)
+{
+    QLabel picture;
+    if (!LoadPictureFile(&picture, fileName)) return;
+    word.insertPicture(picture.pixmap().toImage());
+    word.insertText(QStringLiteral("\r\r"));
+}
+
+void WordSetFont(ReportWriter& word, const QString& fontName, double size, bool bold, bool italic)
+{
+    word.setFont(fontName == QLatin1String("Times New Roman Cyr") ? kTimes : fontName, size, bold, italic);
+    word.collapseToEnd();
+}
+
+void WordCollapseSelection(ReportWriter& word) { word.collapseToEnd(); }
+
+void WordMoveDown(ReportWriter& word, int count) { word.moveDown(count); }
+
+void WordInsertFormulaBitmap(draw::Bitmap& bm, ReportWriter& word, int& pictureCounter)
+{
+    ++pictureCounter;
+    // Without a usable temporary folder the picture goes in straight from memory.
+    bool inserted = false;
+    if (!tempfolder::path().isEmpty()) {
+        const QString path = tempfolder::filePath(QStringLiteral("myhelp%1.bmp").arg(pictureCounter));
+        inserted = bm.image.save(path, "BMP") && word.insertPictureFile(path);
+        QFile::remove(path);
+    }
+    if (!inserted) word.insertPicture(bm.image);
+    WordTypeText(QStringLiteral("\r"), word);
+}

@@ -1,0 +1,211 @@
+#include "btnFrame.h"
+
+#include "EUFrame.h"
+#include "KitHooks.h"
+#include "MemoUnit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStyle>
+#include <QToolButton>
+
+bool FitBreak = false;
+
+namespace {
+
+struct ButtonDef {
+    QToolButton* TButtonFrame::*member;
+    const char* name;
+    const char* hint;
+    const char* glyph;        // a short text when no standard icon fits
+    QStyle::StandardPixmap icon;
+    bool toggle, down;
+};
+
+constexpr auto NoIcon = QStyle::SP_CustomBase;
+
+}  // namespace
+
+TButtonFrame::TButtonFrame(QWidget* parent, const QString& name) : QFrame(parent)
+{
+    setObjectName(name);
+    setFixedHeight(30);
+    setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(1);
+
+    const ButtonDef defs[] = {
+        {&TButtonFrame::btnSave, "btnSave", "Сохранить параметры расчета в таблице базы данных", "", QStyle::SP_DialogSaveButton, false, false},
+        {&TButtonFrame::btnLoad, "btnLoad", "Загрузить параметры расчета из таблицы базы данных", "", QStyle::SP_DialogOpenButton, false, false},
+        {&TButtonFrame::btnCopy, "btnCopy", "Копировать параметры расчета в оперативную память", "К", NoIcon, false, false},
+        {&TButtonFrame::btnPaste, "btnPaste", "Вставить параметры расчета из оперативной памяти", "В", NoIcon, false, false},
+        {&TButtonFrame::btnReport, "btnReport", "Экспорт отчета в Microsoft Word", "W", NoIcon, false, false},
+        {&TButtonFrame::btnNewReport, "btnNewReport", "Экспорт отчета в Microsoft Word (многоэтажные формулы)", "W²", NoIcon, false, false},
+        {&TButtonFrame::btnPodbor, "btnPodbor", "Подбор параметров", "П", NoIcon, false, false},
+        {&TButtonFrame::btnParPodbor, "btnParPodbor", "Настройка параметров подбора", "Н", NoIcon, false, false},
+        {&TButtonFrame::btnAutoScore, "btnAutoScore", "Режим авторасчета", "А", NoIcon, true, false},
+        {&TButtonFrame::btnLinkRo, "btnLinkRo", "Синхронизация изменения удельных сопротивлений грунта (воды) и электроустановки", "ρ", NoIcon, true, false},
+        {&TButtonFrame::btnLinkParam, "btnLinkParam", "Синхронизация изменения связанных параметров", "∞", NoIcon, true, false},
+        {&TButtonFrame::btnFormula, "btnFormula", "Формула и порядок расчета", "f", NoIcon, true, true},
+        {&TButtonFrame::btnEU, "btnEU", "Характеристика электроустановки", "ЭУ", NoIcon, true, true},
+        {&TButtonFrame::btnPicture, "btnPicture", "Экспорт изображения с отчетом в Microsoft Word", "", QStyle::SP_FileDialogContentsView, true, true},
+        {&TButtonFrame::btnMemo, "btnMemo", "Просмотр порядка расчета", "", QStyle::SP_FileDialogDetailedView, false, false},
+        {&TButtonFrame::btnKI, "btnKI", "Таблицы данных", "Т", NoIcon, false, false},
+        {&TButtonFrame::btnGrunt, "btnGrunt", "Справочник удельных сопротивлений грунтов", "Г", NoIcon, false, false},
+        {&TButtonFrame::btnKP, "btnKP", "Справочник климатических районов", "КР", NoIcon, false, false},
+        {&TButtonFrame::btnMaterial, "btnMaterial", "Справочник материалов заземлителей", "М", NoIcon, false, false},
+        {&TButtonFrame::btnKorGrunt, "btnKorGrunt", "Справочник коррозионной активности грунтов", "КА", NoIcon, false, false},
+        {&TButtonFrame::btnSpecifikation, "btnSpecifikation", "Спецификация материалов", "С", NoIcon, false, false},
+    };
+    const auto make = [&](const ButtonDef& d) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromUtf8(d.name));
+        b->setToolTip(QString::fromUtf8(d.hint));
+        b->setAutoRaise(true);
+        b->setFixedSize(23, 22);
+        b->setFocusPolicy(Qt::NoFocus);
+        if (d.icon != NoIcon) b->setIcon(style()->standardIcon(d.icon));
+        else b->setText(QString::fromUtf8(d.glyph));
+        b->setCheckable(d.toggle);
+        b->setChecked(d.down);
+        this->*d.member = b;
+        row->addWidget(b);
+        return b;
+    };
+    for (const auto& d : defs) make(d);
+    btnPaste->setEnabled(false);
+    btnMemo->setEnabled(false);
+    btnKI->setEnabled(false);
+
+    row->addSpacing(4);
+    Label1 = new QLabel(QStringLiteral("М 1 : "), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    row->addWidget(Label1);
+    cmbScale = new QComboBox(this);
+    cmbScale->setObjectName(QStringLiteral("cmbScale"));
+    cmbScale->setToolTip(QStringLiteral("Масштаб графической схемы"));
+    cmbScale->addItems({"25", "50", "75", "100", "125", "150", "200", "250", "300", "400", "500", "600", "700",
+                        "800", "900", "1000", "1500"});
+    cmbScale->setCurrentText(QStringLiteral("100"));
+    cmbScale->setMaxVisibleItems(20);
+    cmbScale->setFocusPolicy(Qt::ClickFocus);
+    row->addWidget(cmbScale);
+
+    const ButtonDef tail[] = {
+        {&TButtonFrame::btnViewSchema, "btnViewSchema", "Просмотр графической схемы", "Сх", NoIcon, false, false},
+        {&TButtonFrame::btnShodScore, "btnShodScore", "Похожие расчеты", "≈", NoIcon, false, false},
+        {&TButtonFrame::btnMetodika, "btnMetodika", "Просмотр методики расчета", "Мт", NoIcon, false, false},
+        {&TButtonFrame::SpeedButton1, "SpeedButton1", "Вызов справки", "?", NoIcon, false, false},
+    };
+    for (const auto& d : tail) make(d);
+    PopupMenuScore = new QMenu(this);
+    PopupMenuScore->setObjectName(QStringLiteral("PopupMenuScore"));
+
+    row->addSpacing(6);
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+    Gauge1->setTextVisible(true);
+    Gauge1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: blue; }"));
+    Gauge1->setFixedWidth(120);
+    Gauge1->hide();
+    row->addWidget(Gauge1);
+    btnBreak = make({&TButtonFrame::btnBreak, "btnBreak", "Прервать подбор параметров", "", QStyle::SP_BrowserStop, false, false});
+    btnBreak->hide();
+    row->addStretch(1);
+
+    // Buttons the host handles.
+    const std::pair<QToolButton*, void (ButtonFrameHost::*)()> hosted[] = {
+        {btnSave, &ButtonFrameHost::ButtonFrame1btnSaveClick},
+        {btnLoad, &ButtonFrameHost::ButtonFrame1btnLoadClick},
+        {btnCopy, &ButtonFrameHost::ButtonFrame1btnCopyClick},
+        {btnPaste, &ButtonFrameHost::ButtonFrame1btnPasteClick},
+        {btnReport, &ButtonFrameHost::ButtonFrame1btnReportClick},
+        {btnNewReport, &ButtonFrameHost::ButtonFrame1btnNewReportClick},
+        {btnPodbor, &ButtonFrameHost::ButtonFrame1btnPodborClick},
+        {btnParPodbor, &ButtonFrameHost::ButtonFrame1btnParPodborClick},
+        {btnAutoScore, &ButtonFrameHost::ButtonFrame1btnAutoScoreClick},
+        {btnLinkRo, &ButtonFrameHost::ButtonFrame1btnLinkRoClick},
+        {btnLinkParam, &ButtonFrameHost::ButtonFrame1btnLinkParamClick},
+        {btnKI, &ButtonFrameHost::ButtonFrame1btnKIClick},
+        {btnGrunt, &ButtonFrameHost::ButtonFrame1btnGruntClick},
+        {btnMaterial, &ButtonFrameHost::ButtonFrame1btnMaterialClick},
+        {btnKorGrunt, &ButtonFrameHost::ButtonFrame1btnKorGruntClick},
+        {btnSpecifikation, &ButtonFrameHost::ButtonFrame1btnSpecifikationClick},
+        {btnViewSchema, &ButtonFrameHost::ButtonFrame1btnViewSchemaClick},
+    };
+    for (const auto& [button, handler] : hosted)
+        connect(button, &QToolButton::clicked, this, [this, handler] {
+            if (host_) (host_->*handler)();
+        });
+    connect(btnBreak, &QToolButton::clicked, this, &TButtonFrame::btnBreakClick);
+    connect(btnFormula, &QToolButton::clicked, this, &TButtonFrame::btnFormulaClick);
+    connect(btnEU, &QToolButton::clicked, this, &TButtonFrame::btnEUClick);
+    connect(btnMemo, &QToolButton::clicked, this, &TButtonFrame::btnMemoClick);
+    connect(btnKP, &QToolButton::clicked, this, &TButtonFrame::btnKPClick);
+    connect(btnMetodika, &QToolButton::clicked, this, &TButtonFrame::btnMetodikaClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TButtonFrame::SpeedButton1Click);
+    connect(btnShodScore, &QToolButton::clicked, this, &TButtonFrame::btnShodScoreClick);
+    connect(PopupMenuScore, &QMenu::aboutToShow, this, [this] {
+        if (host_) host_->ButtonFrame1PopupMenuScorePopup(PopupMenuScore);
+    });
+}
+
+int TButtonFrame::scale() const { return cmbScale->currentText().toInt(); }
+
+void TButtonFrame::btnBreakClick() { FitBreak = true; }
+
+void TButtonFrame::togglePanel(QWidget* panel, bool down)
+{
+    QWidget* owner = window();
+    const int h = panel->height();
+    panel->setVisible(down);
+    if (owner && owner != this && owner->isWindow()) owner->resize(owner->width(), owner->height() + (down ? h : -h));
+}
+
+void TButtonFrame::btnFormulaClick()
+{
+    if (host_ && host_->ButtonFrame1btnFormulaClick()) return;
+    auto* panel = qobject_cast<QFrame*>(window()->findChild<QWidget*>(QStringLiteral("PanelRaschet")));
+    if (panel) togglePanel(panel, btnFormula->isChecked());
+}
+
+void TButtonFrame::btnEUClick()
+{
+    auto* frame = window()->findChild<TfrmEU*>(QStringLiteral("frmEU1"));
+    if (frame) togglePanel(frame, btnEU->isChecked());
+}
+
+void TButtonFrame::btnMemoClick()
+{
+    if (host_ && host_->ButtonFrame1btnMemoClick()) return;
+    MemoForm()->exec();
+}
+
+void TButtonFrame::btnKPClick()
+{
+    if (host_ && host_->ButtonFrame1btnKPClick()) return;
+    if (kithooks::regionsDialog) kithooks::regionsDialog();
+}
+
+void TButtonFrame::btnMetodikaClick()
+{
+    if (kithooks::methodWindow) kithooks::methodWindow();
+}
+
+void TButtonFrame::SpeedButton1Click()
+{
+    if (host_ && host_->ButtonFrame1SpeedButton1Click()) return;
+    ShowHelpContext(host_ ? host_->HelpContext() : 0);
+}
+
+void TButtonFrame::btnShodScoreClick()
+{
+    PopupMenuScore->popup(btnShodScore->mapToGlobal(QPoint(btnShodScore->width(), height())));
+}

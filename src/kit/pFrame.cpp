@@ -1,0 +1,329 @@
+#include "pFrame.h"
+
+#include "InputChecks.h"
+#include "KitData.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "PoprUnit.h"
+#include "RoIncUnt.h"
+#include "SpinStep.h"
+#include "TableRoutines.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
+
+struct KeyFields {
+    const char* key;
+    const char* soil;
+    const char* coef;
+};
+const KeyFields Keys[] = {
+    {"1Sloy", "Grunt", "PK"},
+    {"2Sloy_Verh", "Grunt_2sloy_Verh", "PK_2sloy_Verh"},
+    {"2Sloy_Niz", "Grunt_2sloy_Niz", "PK_2sloy_Niz"},
+    {"Nap_Main", "Grunt_Nap_Main", "PK_Nap_Main"},
+    {"Nap_Nap", "Grunt_Nap_Nap", "PK_Nap_Nap"},
+    {"Nas_Main", "Grunt_Nas_Main", "PK_Nas_Main"},
+    {"Nas_Nas", "Grunt_Nas_Nas", "PK_Nas_Nas"},
+    {"NSloy_Nap", "Grunt_NSloy_Nap", "PK_NSloy_Nap"},
+    {"Elektrolit_Nap", "Grunt_Elektrolit_Nap", "PK_Elektrolit_Nap"},
+};
+
+QLabel* label(QWidget* parent, const char* name, const char* text)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
+void paint(QLineEdit* e, const QColor& c)
+{
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, c);
+    e->setPalette(p);
+}
+
+}  // namespace
+
+TSoilFrame::TSoilFrame(QWidget* parent, const QString& name) : QFrame(parent)
+{
+    setObjectName(name);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setToolTip(QStringLiteral("Панель выбора удельного сопротивления грунта (воды)"));
+    outer->addWidget(Panel1);
+    grid_ = new QGridLayout(Panel1);
+    grid_->setContentsMargins(4, 4, 4, 4);
+    grid_->setVerticalSpacing(2);
+
+    Label24 = label(Panel1, "Label24", "Тип грунта (воды):");
+    ComboGrunt = new QComboBox(Panel1);
+    ComboGrunt->setObjectName(QStringLiteral("ComboGrunt"));
+    ComboGrunt->setMaxVisibleItems(25);
+    ComboGrunt->setToolTip(QStringLiteral("Тип грунта (воды)"));
+    Label3 = label(Panel1, "Label3", "р - удельное сопротивление грунта (воды), Ом м (при температуре 20 град. Цельсия):");
+    EditRo0 = new QLineEdit(QStringLiteral("0"), Panel1);
+    EditRo0->setObjectName(QStringLiteral("EditRo0"));
+    EditRo0->setMaximumWidth(80);
+    btnShag1 = new TSpinButton(Panel1, QStringLiteral("btnShag1"));
+    btnShag2 = new TSpinButton(Panel1, QStringLiteral("btnShag2"));
+    btnShag3 = new TSpinButton(Panel1, QStringLiteral("btnShag3"));
+    btnShag1->setToolTip(SpinHint(1));
+    btnShag2->setToolTip(SpinHint(0.1));
+    btnShag3->setToolTip(SpinHint(0.01));
+    lblRMinMax = label(Panel1, "lblRMinMax", "");
+    lblRMinMax->setToolTip(QStringLiteral("Допустимый диапазон изменения удельного сопротивления данного типа грунта"));
+    btnParamShag = new QToolButton(Panel1);
+    btnParamShag->setObjectName(QStringLiteral("btnParamShag"));
+    btnParamShag->setText(QStringLiteral("..."));
+    btnParamShag->setToolTip(QStringLiteral("Настройка шагов изменения удельного сопротивления грунта"));
+
+    grid_->addWidget(Label24, 0, 0);
+    grid_->addWidget(ComboGrunt, 0, 1, 1, 2);
+    grid_->addWidget(Label3, 1, 0, 1, 3);
+    auto* ro0 = new QHBoxLayout;
+    ro0->setSpacing(1);
+    ro0->addWidget(EditRo0);
+    for (auto* b : {btnShag1, btnShag2, btnShag3}) {
+        b->setFocusControl(EditRo0);
+        ro0->addWidget(b);
+    }
+    ro0->addSpacing(4);
+    ro0->addWidget(lblRMinMax);
+    ro0->addStretch(1);
+    ro0->addWidget(btnParamShag);
+    grid_->addLayout(ro0, 2, 0, 1, 3);
+
+    InstallFloatKeyFilter(EditRo0);
+    BindExitHandler(EditRo0, [this] { EditRo0Exit(); });
+    connect(ComboGrunt, &QComboBox::activated, this, [this] { ComboGruntChange(); });
+    connect(EditRo0, &QLineEdit::textChanged, this, [this] { EditPKVChange(); });
+    const std::pair<TSpinButton*, double TSoilFrame::*> shags[] = {
+        {btnShag1, &TSoilFrame::Shag1}, {btnShag2, &TSoilFrame::Shag2}, {btnShag3, &TSoilFrame::Shag3}};
+    for (const auto& [b, field] : shags) {
+        connect(b, &TSpinButton::upClick, this, [this, field = field](TSpinButton* s) { shag(s, this->*field, true); });
+        connect(b, &TSpinButton::downClick, this, [this, field = field](TSpinButton* s) { shag(s, this->*field, false); });
+    }
+    connect(btnParamShag, &QToolButton::clicked, this, [] { RoIncFrm()->exec(); });
+}
+
+QLineEdit* TSoilFrame::makeCoefficientEdit(QWidget* parent, const QString& name, const QString& hint)
+{
+    auto* e = new QLineEdit(QStringLiteral("1"), parent);
+    e->setObjectName(name);
+    e->setToolTip(hint);
+    e->setMaximumWidth(80);
+    InstallFloatKeyFilter(e);
+    BindFloatExitCheck(e);
+    connect(e, &QLineEdit::textChanged, this, [this] { EditPKVChange(); });
+    return e;
+}
+
+void TSoilFrame::setInputColor(const QColor& color)
+{
+    paint(EditRo0, color);
+    if (EditPKV) paint(EditPKV, color);
+}
+
+QString TSoilFrame::rangeMessage() const
+{
+    return QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: ") + num::general(RMin) +
+           QStringLiteral(" .. ") + num::general(RMax) + u'.';
+}
+
+void TSoilFrame::selectSoil(const QString& grunt)
+{
+    ComboGrunt->setCurrentIndex(ComboGrunt->findText(grunt, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void TSoilFrame::ComboGruntChange()
+{
+    const auto soil = ComboGrunt->currentIndex() < 0 ? std::nullopt : kitdata::findSoil(ComboGrunt->currentText());
+    if (!soil) {
+        RMin = RMax = 0;
+        lblRMinMax->clear();
+        EditRo0->setText(QStringLiteral("0"));
+        return;
+    }
+    lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
+    RMin = soil->pmin;
+    RMax = soil->pmax;
+    EditRo0->setText(num::general(soil->pdefault));
+    if (const auto steps = kitdata::roIncSteps(soil->pmax)) {
+        Shag1 = (*steps)[0];
+        Shag2 = (*steps)[1];
+        Shag3 = (*steps)[2];
+        btnShag1->setToolTip(SpinHint(Shag1));
+        btnShag2->setToolTip(SpinHint(Shag2));
+        btnShag3->setToolTip(SpinHint(Shag3));
+    }
+}
+
+void TSoilFrame::updateProduct(QLineEdit* k, QLineEdit* ro0, QLineEdit* result)
+{
+    if (k->text().isEmpty() || ro0->text().isEmpty()) return;
+    if (!CheckPositiveFloat(k, {}, false) || !CheckPositiveFloat(ro0, {}, false)) return;
+    result->setText(num::general(num::round(num::parseOr(k->text(), 0) * num::parseOr(ro0->text(), 0), 5)));
+}
+
+void TSoilFrame::InitSoil(const QString& key)
+{
+    FillSoilList(ComboGrunt);
+    if (!SavedGrunt.isEmpty() && ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+        selectSoil(SavedGrunt);
+        ComboGruntChange();
+        if (!SavedRo0.isEmpty()) EditRo0->setText(SavedRo0);
+        restoreCoefficients();
+        return;
+    }
+    const QString homogeneous = kitdata::paramText(QStringLiteral("Grunt"));
+    if (ComboGrunt->findText(homogeneous, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        if (ComboGrunt->count() > 0) ComboGrunt->setCurrentIndex(0);
+        setUnitCoefficients();
+    } else {
+        applyKey(key);
+    }
+    ComboGruntChange();
+}
+
+bool TSoilFrame::applyKey(const QString& key)
+{
+    for (const auto& k : Keys) {
+        if (key != QLatin1String(k.key)) continue;
+        selectSoil(kitdata::paramText(QString::fromLatin1(k.soil)));
+        EditPKV->setText(kitdata::paramText(QString::fromLatin1(k.coef)));
+        return true;
+    }
+    return false;
+}
+
+void TSoilFrame::restoreCoefficients()
+{
+    if (!SavedPKV.isEmpty()) EditPKV->setText(SavedPKV);
+}
+
+void TSoilFrame::setUnitCoefficients() { EditPKV->setText(QStringLiteral("1")); }
+
+void TSoilFrame::RememberSoil()
+{
+    SavedGrunt = ComboGrunt->currentText();
+    SavedRo0 = EditRo0->text();
+    SavedPKV = EditPKV->text();
+}
+
+double TSoilFrame::GetRoMin() const
+{
+    const QString t = lblRMinMax->text();
+    const int dash = t.indexOf(u'-');
+    if (dash < 0) return 0;
+    return num::parseOr(t.mid(1, dash - 1), 0);
+}
+
+double TSoilFrame::GetRoMax() const
+{
+    const QString t = lblRMinMax->text();
+    const int dash = t.indexOf(u'-');
+    if (dash < 0) return 0;
+    return num::parseOr(t.mid(dash + 1, t.size() - dash - 2), 0);
+}
+
+double TSoilFrame::GetRo0()
+{
+    if (!CheckPositiveFloat(EditRo0, QStringLiteral("числового параметра"), true)) return 0;
+    return num::parseOr(EditRo0->text(), 0);
+}
+
+int TSoilFrame::StepRoundDigits(double step)
+{
+    if (step >= 1) return 0;
+    return 2 - static_cast<int>(num::general(step).size());
+}
+
+void TSoilFrame::shag(TSpinButton* button, double step, bool up)
+{
+    if (!CheckPositiveFloat(EditRo0, QStringLiteral("числового параметра"), true)) return;
+    const double ro0 = num::parseOr(EditRo0->text(), 0);
+    const double candidate = num::round(up ? ro0 + step : ro0 - step, -StepRoundDigits(step));
+    if (up) {
+        if (candidate <= RMax) SpinUp(button, step);
+    } else if (candidate >= RMin) {
+        SpinDownPositive(button, step);
+    }
+}
+
+void TSoilFrame::EditRo0Exit()
+{
+    const bool visible = EditRo0->isVisible();
+    if (EditRo0->text().isEmpty()) {
+        msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));
+        if (visible) FocusField(EditRo0);
+        return;
+    }
+    if (!CheckPositiveFloat(EditRo0, QStringLiteral("числового параметра"), true)) return;
+    const double v = num::parseOr(EditRo0->text(), 0);
+    if (v < RMin || v > RMax) {
+        msg::error(rangeMessage());
+        if (visible) FocusField(EditRo0);
+    }
+}
+
+bool TSoilFrame::chooseCoefficient(QString& text)
+{
+    TPoprForm* dialog = PoprForm();
+    if (dialog->exec() != QDialog::Accepted) return false;
+    text = dialog->EditPKV->text();
+    return true;
+}
+
+TFrameP::TFrameP(QWidget* parent, const QString& name) : TSoilFrame(parent, name)
+{
+    Label30 = label(Panel1, "Label30", "Коэффициент поправки:");
+    EditPKV = makeCoefficientEdit(Panel1, QStringLiteral("EditPKV"), QStringLiteral("Значение коэффициента поправки"));
+    btnPKV1 = MakeSpin(Panel1, QStringLiteral("btnPKV1"), EditPKV, 1);
+    btnPKV01 = MakeSpin(Panel1, QStringLiteral("btnPKV01"), EditPKV, 0.1);
+    btnPKV001 = MakeSpin(Panel1, QStringLiteral("btnPKV001"), EditPKV, 0.01);
+    SpeedButton2 = new QToolButton(Panel1);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("..."));
+    SpeedButton2->setToolTip(QStringLiteral("Выбор коэффициента поправки к р"));
+    Label18 = label(Panel1, "Label18", "р - расчетное удельное сопротивление грунта (воды), Ом м:");
+    EditRo = new QLineEdit(Panel1);
+    EditRo->setObjectName(QStringLiteral("EditRo"));
+    EditRo->setReadOnly(true);
+    EditRo->setFocusPolicy(Qt::ClickFocus);
+    EditRo->setMaximumWidth(80);
+    QPalette p = EditRo->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Button));
+    EditRo->setPalette(p);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(1);
+    row->addWidget(Label30);
+    row->addWidget(EditPKV);
+    for (auto* b : {btnPKV1, btnPKV01, btnPKV001}) row->addWidget(b);
+    row->addWidget(SpeedButton2);
+    row->addSpacing(8);
+    row->addWidget(Label18);
+    row->addWidget(EditRo);
+    row->addStretch(1);
+    grid_->addLayout(row, 3, 0, 1, 3);
+    setInputColor(MoneyGreen);
+
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
+        QString k;
+        if (chooseCoefficient(k)) EditPKV->setText(k);
+    });
+}
+
+void TFrameP::UpdateRo() { updateProduct(EditPKV, EditRo0, EditRo); }

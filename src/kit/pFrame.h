@@ -1,0 +1,79 @@
+#pragma once
+// Soil frames: the soil or water around an electrode, its measured resistivity ρ0 within
+// the soil's range, the seasonal correction coefficient Кп and ρ = Кп·ρ0.
+#include <QFrame>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class TSpinButton;
+
+// What both soil frames share: the soil list, ρ0 with its range and its three steps.
+class TSoilFrame : public QFrame {
+    Q_OBJECT
+public:
+    // Refills the soil list and restores the remembered soil, or applies the key's defaults.
+    void InitSoil(const QString& key);
+    virtual void RememberSoil();
+    double GetRoMin() const;
+    double GetRoMax() const;
+    // ρ0 after the positive-number check (with its message); 0 when it fails.
+    double GetRo0();
+    // Published handlers.
+    void ComboGruntChange();
+    void EditPKVChange() { UpdateRo(); }
+    void EditRo0Exit();
+    // The digit count of a ρ0 step: 0 from 1 up, else 2 minus the length of its text.
+    static int StepRoundDigits(double step);
+    // Selects a soil by its text the way a host does before ComboGruntChange (none when
+    // it is not offered).
+    void selectSoil(const QString& grunt);
+    // The range message that the frame and the hosts show.
+    QString rangeMessage() const;
+    // Colours of the input edits (money green in the forms, the window colour in dialogs).
+    virtual void setInputColor(const QColor& color);
+
+    double RMin = 0, RMax = 0;
+    double Shag1 = 0, Shag2 = 0, Shag3 = 0;
+    QString SavedGrunt, SavedRo0, SavedPKV;
+
+    QFrame* Panel1;
+    QLabel *Label24, *Label3, *lblRMinMax;
+    QComboBox* ComboGrunt;
+    QLineEdit* EditRo0;
+    TSpinButton *btnShag1, *btnShag2, *btnShag3;
+    QToolButton* btnParamShag;
+    QLineEdit* EditPKV = nullptr;
+
+protected:
+    explicit TSoilFrame(QWidget* parent, const QString& name);
+    virtual void UpdateRo() = 0;
+    // The key's defaults when the homogeneous default soil is offered; false for a key the
+    // frame does not know.
+    virtual bool applyKey(const QString& key);
+    virtual void restoreCoefficients();
+    virtual void setUnitCoefficients();
+    void shag(TSpinButton* button, double step, bool up);
+    // Opens the coefficient dialog; true and the text on OK.
+    bool chooseCoefficient(QString& text);
+    QLineEdit* makeCoefficientEdit(QWidget* parent, const QString& name, const QString& hint);
+    static void updateProduct(QLineEdit* k, QLineEdit* ro0, QLineEdit* result);
+
+    QGridLayout* grid_;
+};
+
+class TFrameP : public TSoilFrame {
+    Q_OBJECT
+public:
+    explicit TFrameP(QWidget* parent = nullptr, const QString& name = QStringLiteral("pFrame"));
+
+    QLabel *Label30, *Label18;
+    TSpinButton *btnPKV1, *btnPKV01, *btnPKV001;
+    QToolButton* SpeedButton2;
+    QLineEdit* EditRo;
+
+protected:
+    void UpdateRo() override;
+};

@@ -1,0 +1,117 @@
+#include "EUFrame.h"
+#include "btnFrame.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Host : QWidget, ButtonFrameHost {
+    QStringList calls;
+    int HelpContext() const override { return 25; }
+    void ButtonFrame1btnSaveClick() override { calls << "save"; }
+    void ButtonFrame1btnAutoScoreClick() override { calls << "auto"; }
+    void ButtonFrame1PopupMenuScorePopup(QMenu*) override { calls << "popup"; }
+};
+
+}  // namespace
+
+TEST(ButtonFrame, ControlsHintsAndInitialStates)
+{
+    TButtonFrame bar;
+    EXPECT_EQ(bar.objectName(), "ButtonFrame1");
+    const std::pair<const char*, const char*> hints[] = {
+        {"btnSave", "Сохранить параметры расчета в таблице базы данных"},
+        {"btnNewReport", "Экспорт отчета в Microsoft Word (многоэтажные формулы)"},
+        {"btnLinkRo", "Синхронизация изменения удельных сопротивлений грунта (воды) и электроустановки"},
+        {"btnKorGrunt", "Справочник коррозионной активности грунтов"},
+        {"btnBreak", "Прервать подбор параметров"},
+        {"SpeedButton1", "Вызов справки"}};
+    for (const auto& [name, hint] : hints) {
+        auto* b = bar.findChild<QToolButton*>(name);
+        ASSERT_TRUE(b) << name;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(hint));
+    }
+    EXPECT_FALSE(bar.btnPaste->isEnabled());
+    EXPECT_FALSE(bar.btnMemo->isEnabled());
+    EXPECT_FALSE(bar.btnKI->isEnabled());
+    EXPECT_TRUE(bar.btnFormula->isChecked());
+    EXPECT_TRUE(bar.btnEU->isChecked());
+    EXPECT_TRUE(bar.btnPicture->isChecked());
+    EXPECT_FALSE(bar.btnAutoScore->isChecked());
+    EXPECT_TRUE(bar.Gauge1->isHidden());
+    EXPECT_TRUE(bar.btnBreak->isHidden());
+    EXPECT_EQ(bar.cmbScale->count(), 17);
+    EXPECT_EQ(bar.cmbScale->currentText(), "100");
+    EXPECT_EQ(bar.scale(), 100);
+    EXPECT_EQ(bar.cmbScale->itemText(16), "1500");
+}
+
+TEST(ButtonFrame, BreakSetsTheFlagAndHostButtonsReachTheHost)
+{
+    Host host;
+    auto* bar = new TButtonFrame(&host);
+    bar->setHost(&host);
+    FitBreak = false;
+    bar->btnBreak->click();
+    EXPECT_TRUE(FitBreak);
+    bar->btnSave->click();
+    bar->btnAutoScore->click();
+    EXPECT_TRUE(bar->btnAutoScore->isChecked());
+    bar->btnAutoScore->click();
+    EXPECT_FALSE(bar->btnAutoScore->isChecked());
+    emit bar->PopupMenuScore->aboutToShow();
+    EXPECT_EQ(host.calls, QStringList({"save", "auto", "auto", "popup"}));
+    FitBreak = false;
+}
+
+TEST(ButtonFrame, FormulaAndInstallationTogglesShowThePanelsAndKeepTheHeight)
+{
+    QWidget form;
+    auto* box = new QVBoxLayout(&form);
+    auto* bar = new TButtonFrame(&form);
+    auto* panel = new QFrame(&form);
+    panel->setObjectName("PanelRaschet");
+    panel->setFixedHeight(60);
+    auto* eu = new TfrmEU(&form);
+    box->addWidget(bar);
+    box->addWidget(panel);
+    box->addWidget(eu);
+    box->addStretch(1);
+    form.resize(900, 900);
+    form.show();
+    const int h = form.height();
+    bar->btnFormula->click();
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(form.height(), h - 60);
+    bar->btnFormula->click();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(form.height(), h);
+    const int euHeight = eu->height();
+    bar->btnEU->click();
+    EXPECT_TRUE(eu->isHidden());
+    EXPECT_EQ(form.height(), h - euHeight);
+    bar->btnEU->click();
+    EXPECT_EQ(form.height(), h);
+}
+
+TEST(ButtonFrame, TogglesWithoutTheirPanelsChangeNothing)
+{
+    QWidget form;
+    auto* bar = new TButtonFrame(&form);
+    auto* wrong = new QWidget(&form);  // not a panel
+    wrong->setObjectName("PanelRaschet");
+    auto* notEu = new QFrame(&form);  // not the installation frame
+    notEu->setObjectName("frmEU1");
+    form.resize(500, 300);
+    form.show();
+    bar->btnFormula->click();
+    bar->btnEU->click();
+    EXPECT_EQ(form.height(), 300);
+    EXPECT_FALSE(wrong->isHidden());
+    EXPECT_FALSE(notEu->isHidden());
+}

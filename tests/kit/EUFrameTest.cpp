@@ -1,0 +1,194 @@
+#include "EUFrame.h"
+#include "KitTestDb.h"
+#include "Messages.h"
+#include "SpinStep.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString NotFound = "Ошибка. Предельно допустимое сопротивление растеканию заземляющего устройства не найдено.";
+
+// Norms that give R = 4 for "до 1 кВ" rules, R = 10 above 1 kV and an object table with one
+// object, all for р up to 500.
+eu::NormLookups fakeNorms()
+{
+    eu::NormLookups n;
+    const auto upTo500 = [](double v, double p) { return p <= 500 ? std::optional<double>(v) : std::nullopt; };
+    n.after1Ezn = [=](double p) { return upTo500(0.5, p); };
+    n.after1In = [=](double izo, double p) { return upTo500(250 / izo, p); };
+    n.befaf1In = [=](double izo, double p) { return upTo500(125 / izo, p); };
+    n.before1Zn = [=](const QString& u, double p) { return u == "380/220" ? upTo500(4, p) : std::nullopt; };
+    n.pBef1Zn = [=](const QString&, double p) { return upTo500(30, p); };
+    n.bef1In = [=](double s, double p) { return upTo500(s > 100 ? 4 : 10, p); };
+    n.opVL = [=](const QString& o, double p) { return o == "опора (ж/б)" ? upTo500(15, p) : std::nullopt; };
+    return n;
+}
+
+struct EUFixture : ::testing::Test {
+    KitTestDb db;
+    QWidget window;
+    TfrmEU* eu = new TfrmEU(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    msg::Recorder rec;
+    void SetUp() override
+    {
+        eu::Lookups() = fakeNorms();
+        window.show();
+    }
+    void TearDown() override { eu::Lookups() = {}; }
+    void type(QLineEdit* e, const QString& text)
+    {
+        e->setFocus();
+        e->setText(text);
+        other->setFocus();
+    }
+};
+
+}  // namespace
+
+TEST(EUCalc, RequiredAndExistingResistanceRoundTrips)
+{
+    const struct { const char *rdop, *rsu, *rtreb; } forward[] = {
+        {"4", "10", "6,67"}, {"4", "", "4"}, {"4", "4", ""}, {"4", "3", ""}, {"0,5", "1", "1"}};
+    for (const auto& c : forward) EXPECT_EQ(eu::RequiredFromExisting(c.rdop, c.rsu), QString(c.rtreb)) << c.rsu;
+    const struct { const char *rdop, *rtreb, *rsu; } back[] = {
+        {"4", "6,67", "9,99"}, {"4", "4", ""}, {"4", "2", ""}, {"4", "", "4"}, {"", "", ""}};
+    for (const auto& c : back) EXPECT_EQ(eu::ExistingFromRequired(c.rdop, c.rtreb), QString(c.rsu)) << c.rtreb;
+    EXPECT_FALSE(eu::RequiredFromExisting("4", "x").has_value());
+    EXPECT_FALSE(eu::ExistingFromRequired("", "5").has_value());
+}
+
+TEST(EUCalc, RuleOfEachTypeAndTheObjectName)
+{
+    const auto n = fakeNorms();
+    const QStringList& t = eu::InstallationTypes();
+    const auto rdop = [&](const QString& type, const QString& izo, const QString& s, const QString& p = "100",
+                          const QString& tip = {}) { return eu::AllowedResistance({type, izo, "380/220", s, p, "", tip}, n); };
+    EXPECT_EQ(rdop(t[0], "", ""), "0,5");
+    EXPECT_EQ(rdop(t[1], "50", ""), "5");
+    EXPECT_EQ(rdop(t[2], "50", ""), "2,5");  // the smaller of 2,5 and 4
+    EXPECT_EQ(rdop(t[2], "25", ""), "4");    // the smaller of 5 and 4
+    EXPECT_EQ(rdop(t[3], "25", "50"), "5");
+    EXPECT_EQ(rdop(t[4], "", ""), "4");
+    EXPECT_EQ(rdop(t[5], "", ""), "30");
+    EXPECT_EQ(rdop(t[6], "", "400"), "4");
+    // A value the rule needs that is empty, and a resistivity outside the norm table.
+    EXPECT_EQ(rdop(t[1], "", ""), "");
+    EXPECT_EQ(rdop(t[4], "", "", ""), "");
+    EXPECT_EQ(rdop(t[4], "", "", "600"), "");
+    EXPECT_EQ(rdop("неизвестный тип", "", ""), "");
+    // The object is read from the frame's own type text; parentheses inside it stay.
+    const QString tip = t[7] + " (опора (ж/б))";
+    EXPECT_EQ(eu::ObjectName(tip), "опора (ж/б)");
+    EXPECT_EQ(rdop(tip, "", "", "100", tip), "15");
+    EXPECT_EQ(eu::DialogType(tip), t[7]);
+    EXPECT_EQ(eu::DialogType(t[7]), "");
+    EXPECT_EQ(eu::DialogType(t[4]), t[4]);
+}
+
+TEST_F(EUFixture, DefaultsFromTheSettingsThenTheRememberedTexts)
+{
+    eu->InitInstallation();
+    EXPECT_EQ(eu->EditTip->text(), "напряжением до 1 кВ с заземленной нейтралью");
+    EXPECT_EQ(eu->EditUlin->text(), "380/220");
+    EXPECT_EQ(eu->EditIzo->text(), "");
+    EXPECT_EQ(eu->EditP->text(), "100");
+    EXPECT_EQ(eu->EditRtreb->text(), "4");
+    EXPECT_EQ(eu->lblRdop->text(), "(4)");
+    type(eu->EditRsu, "10");
+    eu->RememberInstallation();
+    db.setParam("Rtreb", 7);
+    eu->EditRsu->setText("");
+    eu->InitInstallation();
+    EXPECT_EQ(eu->EditRsu->text(), "10");
+    EXPECT_EQ(eu->EditRtreb->text(), "6,67");
+}
+
+TEST_F(EUFixture, TypingOneResistanceComputesTheOther)
+{
+    eu->InitInstallation();
+    type(eu->EditRsu, "10");
+    EXPECT_EQ(eu->EditRtreb->text(), "6,67");
+    EXPECT_EQ(eu->lblRdop->text(), "(4)");
+    type(eu->EditRtreb, "6,6");
+    EXPECT_EQ(eu->EditRsu->text(), "10,15");
+    type(eu->EditRtreb, "6,67");
+    EXPECT_EQ(eu->EditRsu->text(), "9,99");
+    type(eu->EditRtreb, "3");
+    EXPECT_EQ(eu->EditRsu->text(), "");
+    type(eu->EditRtreb, "");
+    EXPECT_EQ(eu->EditRsu->text(), "4");
+    // Text set by the program does not recompute.
+    eu->EditRsu->setText("100");
+    EXPECT_EQ(eu->EditRtreb->text(), "");
+    // The spin buttons focus their field and so recompute.
+    eu->EditRsu->setText("9");
+    eu->SpinButton1->clickUp();
+    EXPECT_EQ(eu->EditRsu->text(), "10");
+    EXPECT_EQ(eu->EditRtreb->text(), "6,67");
+    EXPECT_TRUE(rec.boxes().empty());
+}
+
+TEST_F(EUFixture, SynchronisationWithTheSoilFrame)
+{
+    auto* soil = new TFrameP(&window);
+    eu->InitInstallation();
+    soil->InitSoil("1Sloy");  // Суглинок 100, Кп 1,5 → 150
+    ASSERT_EQ(soil->EditRo->text(), "150");
+    eu->SyncRo(false, true, soil);
+    EXPECT_EQ(eu->EditP->text(), "100");
+    EXPECT_EQ(eu->EditP->toolTip(), "Удельное сопротивление грунта электроустановки. Синхронизация отключена.");
+    eu->EditRsu->setText("10");
+    soil->EditRo0->setText("120");
+    eu->SyncRo(true, true, soil);
+    EXPECT_EQ(eu->EditP->text(), "120");
+    EXPECT_EQ(eu->EditP->toolTip(), "Удельное сопротивление грунта электроустановки. \rСинхронизация по удельному сопротивлению грунта.");
+    EXPECT_EQ(eu->EditRtreb->text(), "6,67");
+    db.setParam("SinhrUdel", 1);
+    eu->SyncRo(true, true, soil);
+    EXPECT_EQ(eu->EditP->text(), "180");
+    EXPECT_EQ(eu->EditP->toolTip(),
+              "Удельное сопротивление грунта электроустановки. \rСинхронизация по расчетному удельному сопротивлению грунта.");
+    db.setParam("SinhrNas", 1);
+    eu->SyncRoNas(true, true, soil, soil);
+    EXPECT_TRUE(eu->EditP->toolTip().endsWith("Синхронизация по расчетному удельному сопротивлению насыпного грунта."));
+    // No norm for р: the message, Rдоп "()" and an empty Rтреб.
+    soil->EditRo0->setText("400");  // 600 design
+    eu->SyncRo(true, true, soil);
+    EXPECT_EQ(rec.texts(), QStringList({NotFound}));
+    EXPECT_EQ(eu->lblRdop->text(), "()");
+    EXPECT_EQ(eu->EditRtreb->text(), "");
+}
+
+TEST_F(EUFixture, NormsDialogTakesTheObjectAndGivesItsValuesBack)
+{
+    NormsDialogData seen;
+    TfrmEU::NormsDialog() = [&](NormsDialogData& d) {
+        seen = d;
+        d.outType = eu::SupportsType();
+        d.outObject = "опора (ж/б)";
+        d.outP = "200";
+        d.outRtreb = "15";
+        d.outRdop = "15";
+        return true;
+    };
+    eu->EditTip->setText(eu::SupportsType() + " (опора)");
+    eu->Button4->click();
+    EXPECT_EQ(seen.type, eu::SupportsType());
+    EXPECT_EQ(seen.object, "опора");
+    EXPECT_EQ(seen.ulin, "380/220");
+    EXPECT_EQ(eu->EditTip->text(), eu::SupportsType() + " (опора (ж/б))");
+    EXPECT_EQ(eu->EditUlin->text(), "");
+    EXPECT_EQ(eu->lblRdop->text(), "(15)");
+    TfrmEU::NormsDialog() = [](NormsDialogData&) { return false; };
+    eu->Button4->click();
+    EXPECT_EQ(eu->EditRtreb->text(), "15");
+    TfrmEU::NormsDialog() = nullptr;
+}

@@ -1,0 +1,173 @@
+#include "FitEngine.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// A toy form: named working values and a rod at the surface, R = ρ/(2πL)·ln(4L/D).
+struct ToyForm {
+    std::map<QString, double> values{{"L", 1}, {"K", 1}, {"p", 100}};
+    std::vector<std::map<QString, double>> tried;
+    int advances = 0;
+    bool breakFlag = false;
+    std::function<FitStep(ToyForm&)> formula = [](ToyForm& f) {
+        const double L = f.values["L"], D = 0.012, rho = f.values["p"] * f.values["K"];
+        if (L <= D) return FitStep::violated();
+        return FitStep::result(rho / (2 * M_PI * L) * std::log(4 * L / D));
+    };
+
+    FitHooks hooks()
+    {
+        FitHooks h;
+        h.setValue = [this](const QString& name, double v) { values[name] = v; };
+        h.compute = [this] {
+            tried.push_back(values);
+            return formula(*this);
+        };
+        h.advance = [this] { ++advances; };
+        h.yield = [] {};
+        h.breakFlag = &breakFlag;
+        return h;
+    }
+    std::vector<double> triedOf(const QString& name) const
+    {
+        std::vector<double> v;
+        for (const auto& t : tried) v.push_back(t.at(name));
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST(FitEngine, StopsAtTheFirstRodLengthThatMeetsTheTarget)
+{
+    ToyForm form;
+    const FitOutcome out = fit::run({{"L", 1, 5, 1}}, 30, form.hooks());
+    EXPECT_EQ(out.end, FitEnd::Found);
+    EXPECT_EQ(form.triedOf("L"), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_NEAR(out.r, 28.63, 0.005);
+    EXPECT_EQ(form.values["L"], 4);  // the working value left for the write-back
+    EXPECT_EQ(out.values, std::vector<double>{4});
+    EXPECT_FALSE(out.violated);
+}
+
+TEST(FitEngine, LevelValuesFollowDirectionAndRoundingDigit)
+{
+    struct Case {
+        FitRange range;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {{"K", 2, 1, 0.1}, {2, 1.9, 1.8, 1.7, 1.6, 1.5, 1.4, 1.3, 1.2, 1.1, 1}},
+        {{"L", 1, 2, 0.25}, {1, 1.25, 1.5, 1.75, 2}},
+        {{"L", 0.5, 1.1, 0.3}, {0.5, 0.8, 1.1}},
+        {{"p", 300, 297, 1}, {300, 299, 298, 297}},
+        {{"L", 3, 3, 1}, {3}},
+        {{"L", 1, 1.96, 0.5}, {1, 1.5, 2}},  // the end is rounded to the digit too
+        {{"L", 1, 1.94, 0.5}, {1, 1.5}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> got = fit::levelValues(c.range);
+        ASSERT_EQ(got.size(), c.values.size()) << c.range.begin << ".." << c.range.end;
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], c.values[i]) << i;  // exact: no drift
+    }
+    EXPECT_EQ(fit::digits(1, 0.25), -2);
+    EXPECT_EQ(fit::digits(0.125, 1), -3);
+    EXPECT_EQ(fit::digits(2, 1), 0);
+}
+
+TEST(FitEngine, RowOneIsOutermostAndInnerLevelsRestartFromTheirBegin)
+{
+    ToyForm form;
+    form.formula = [](ToyForm&) { return FitStep::result(1000); };
+    const FitOutcome out = fit::run({{"L", 1, 2, 1}, {"K", 1.2, 1, 0.1}}, 30, form.hooks());
+    EXPECT_EQ(out.end, FitEnd::Exhausted);
+    std::vector<std::pair<double, double>> order;
+    for (const auto& t : form.tried) order.emplace_back(t.at("L"), t.at("K"));
+    const std::vector<std::pair<double, double>> expected{{1, 1.2}, {1, 1.1}, {1, 1}, {2, 1.2}, {2, 1.1}, {2, 1}};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(form.advances, 6 + 2);  // every value of every level advances the gauge
+    EXPECT_EQ(out.evaluations, 6);
+    EXPECT_EQ(out.values, (std::vector<double>{2, 1}));
+}
+
+TEST(FitEngine, SuccessAllowsTheToleranceAboveTheTarget)
+{
+    const struct {
+        double r;
+        bool found;
+    } cases[] = {{30, true}, {30.000005, true}, {29, true}, {30.00002, false}};
+    for (const auto& c : cases) {
+        ToyForm form;
+        form.formula = [&](ToyForm&) { return FitStep::result(c.r); };
+        const FitOutcome out = fit::run({{"L", 1, 1, 1}}, 30, form.hooks());
+        EXPECT_EQ(out.found(), c.found) << c.r;
+    }
+}
+
+TEST(FitEngine, BreakEndsAfterTheCurrentStepAndIsClearedAtStart)
+{
+    ToyForm form;
+    form.breakFlag = true;  // left over from an earlier run
+    form.formula = [](ToyForm& f) {
+        if (f.tried.size() == 3) f.breakFlag = true;
+        return FitStep::result(1000);
+    };
+    const FitOutcome out = fit::run({{"L", 1, 10, 1}}, 30, form.hooks());
+    EXPECT_EQ(out.end, FitEnd::Broken);
+    EXPECT_EQ(out.evaluations, 3);
+    EXPECT_EQ(form.values["L"], 3);
+}
+
+TEST(FitEngine, AFailedComputationIsNeverASuccess)
+{
+    ToyForm form;
+    int n = 0;
+    // R = 0 or NaN would pass the test if the engine trusted them.
+    form.formula = [&](ToyForm&) { return ++n == 1 ? FitStep{false, 0} : FitStep{true, std::nan("")}; };
+    const FitOutcome out = fit::run({{"L", 1, 2, 1}}, 30, form.hooks());
+    EXPECT_EQ(out.end, FitEnd::Exhausted);
+    EXPECT_TRUE(out.violated);
+    EXPECT_EQ(out.r, -1000);  // no R was ever computed
+}
+
+TEST(FitEngine, StepsThatCannotAdvanceAreRefusedBeforeTheRun)
+{
+    EXPECT_EQ(fit::checkRanges({{"L", 1, 5, 1}, {"K", 2, 1, 0.1}, {"p", 0.0002, 0.0001, 0.0001}}), QString());
+    EXPECT_EQ(fit::checkRanges({{"Длина стержня, м", 1, 5, 0}}), "Ошибка. Шаг параметра \"Длина стержня, м\" равен 0.");
+    const QString small = fit::checkRanges({{"L", 1, 5, 1}, {"Коэффициент поправки", 1, 2, 0.00001}});
+    EXPECT_TRUE(small.startsWith("Ошибка. Шаг параметра \"Коэффициент поправки\" слишком мал")) << small.toStdString();
+    EXPECT_FALSE(fit::checkRanges({{"K", 0.5, 1, 0.00005}}).isEmpty());
+
+    // Even unchecked, such a range never loops forever.
+    ToyForm form;
+    form.formula = [](ToyForm&) { return FitStep::result(1000); };
+    const FitOutcome out = fit::run({{"K", 1, 2, 0.00001}}, 30, form.hooks());
+    EXPECT_EQ(out.end, FitEnd::Exhausted);
+    EXPECT_EQ(out.evaluations, 1);
+}
+
+TEST(FitEngine, SweepListsEveryValueTriedWithViolatedSteps)
+{
+    ToyForm form;
+    form.formula = [](ToyForm& f) {
+        if (f.values["L"] < 2) return FitStep::violated();
+        return FitStep::result(10 / f.values["L"]);
+    };
+    QStringList table{"L, м", "R, Ом"};
+    const FitOutcome out = fit::sweep({"L", 1.5, 5, 0.5}, 4, form.hooks(), &table);
+    EXPECT_TRUE(out.found());
+    EXPECT_EQ(table, (QStringList{"L, м", "R, Ом", "1,5", fit::ViolatedText, "2", "5", "2,5", "4"}));
+    EXPECT_EQ(fit::sweepFailedText("Длина стержня, м"), "Подбор параметра \"Длина стержня, м\" неудачен.");
+    EXPECT_EQ(fit::fitFailedText(), "Подбор параметров неудачен.");
+}
+
+TEST(FitEngine, CountCombinationsMultipliesTheValueCounts)
+{
+    EXPECT_EQ(fit::countCombinations({{"K", 2, 1, 0.1}}), 11);
+    EXPECT_EQ(fit::countCombinations({{"L", 1, 5, 1}, {"K", 2, 1, 0.1}}), 55);
+    EXPECT_EQ(fit::countCombinations({{"L", 1, 2, 0.3}}), 4);  // Round(3.33) + 1
+    EXPECT_EQ(fit::countCombinations({}), 1);
+}

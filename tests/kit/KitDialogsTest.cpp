@@ -1,0 +1,91 @@
+#include "KitTestDb.h"
+#include "Messages.h"
+#include "PUnit.h"
+#include "PoprUnit.h"
+#include "PrNapUnt.h"
+#include "RadioGroup.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+TEST(KitDialogs, FillDiameterEnablesOk)
+{
+    EXPECT_EQ(FillDiameterText("0,3", "0,3"), "0,24");
+    EXPECT_EQ(FillDiameterText("0,5", "0,2"), "0,25");
+    EXPECT_EQ(FillDiameterText("0,5", ""), "");
+    EXPECT_EQ(FillDiameterText("0", "1"), "");
+    TPrNapFrm d;
+    d.EditB->setText("");
+    EXPECT_EQ(d.EditDa->text(), "");
+    EXPECT_FALSE(d.btnOK->isEnabled());
+    d.EditB->setText("0,2");
+    d.EditA->setText("0,5");
+    EXPECT_EQ(d.EditDa->text(), "0,25");
+    EXPECT_TRUE(d.btnOK->isEnabled());
+}
+
+TEST(KitDialogs, CorrectionCoefficientByZoneOrTemperature)
+{
+    KitTestDb db;
+    TPoprForm d;
+    d.FormActivate();
+    EXPECT_EQ(d.ComboRaion->currentText(), "II");
+    EXPECT_EQ(d.regionField(), "V3s");
+    EXPECT_EQ(d.EditPKV->text(), "1,5");
+    d.rdgDlina->setItemIndex(1);
+    d.LookupRegionK();
+    EXPECT_EQ(d.EditPKV->text(), "1,3");  // V5s of zone II
+    d.rdgVid->setItemIndex(1);
+    d.rdgVidClick();
+    EXPECT_EQ(d.rdgDlina->item(0)->text(), "10 метров");
+    EXPECT_EQ(d.EditPKV->text(), "1,8");  // G50s
+    d.rdgKrit->setItemIndex(1);
+    d.rdgKritClick();
+    EXPECT_TRUE(d.SpinTemp->isEnabled());
+    EXPECT_FALSE(d.ComboRaion->isEnabled());
+    EXPECT_EQ(d.EditPKV->text(), "1");
+    const std::pair<int, const char*> temps[] = {{0, "1,55"}, {40, "0,64"}, {-10, "1,93"}, {20, "1"}};
+    for (const auto& [t, k] : temps) {
+        d.SpinTemp->setValue(t);
+        EXPECT_EQ(d.EditPKV->text(), k) << t;
+    }
+    // A zone that is not in the table gives 1.
+    d.rdgKrit->setItemIndex(0);
+    d.rdgKritClick();
+    d.ComboRaion->addItem("нет такого");
+    d.ComboRaion->setCurrentIndex(d.ComboRaion->count() - 1);
+    d.ComboRaionChange();
+    EXPECT_EQ(d.EditPKV->text(), "1");
+}
+
+TEST(KitDialogs, LayerDialogPresetsAndOkChecks)
+{
+    KitTestDb db;
+    msg::Recorder rec;
+    TPForm d;
+    Layer = {};
+    d.EditH->setText("3");
+    d.FormActivate();
+    EXPECT_EQ(d.pFrame1->ComboGrunt->currentText(), "Суглинок");
+    EXPECT_EQ(d.pFrame1->EditPKV->text(), "1");
+    EXPECT_EQ(d.EditH->text(), "3");
+    Layer = {true, "Узкий", "55", "1,2", "4"};
+    d.FormActivate();
+    EXPECT_EQ(d.pFrame1->ComboGrunt->currentText(), "Узкий");
+    EXPECT_EQ(d.pFrame1->EditRo0->text(), "55");
+    EXPECT_EQ(d.pFrame1->EditRo->text(), "66");
+    EXPECT_EQ(d.EditH->text(), "4");
+    EXPECT_TRUE(d.FormCloseQuery());
+    d.pFrame1->EditRo0->setText("70");
+    EXPECT_FALSE(d.FormCloseQuery());
+    d.EditH->setText("");
+    EXPECT_FALSE(d.FormCloseQuery());
+    EXPECT_EQ(rec.texts(), QStringList({"Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 60.",
+                                        "Ошибка. Заполнение всех параметров обязательно."}));
+    Layer = {};
+}

@@ -1,0 +1,335 @@
+// The fitting dialog, the sweep result dialog and a form's fitting run, driven by widget names.
+#include "Database.h"
+#include "DiagForm.h"
+#include "LineChart.h"
+#include "Messages.h"
+#include "Param1Fm.h"
+#include "ParamFit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QLatin1String(name));
+    EXPECT_TRUE(c) << name;
+    return c;
+}
+
+// The parameters of the vertical electrode at the surface.
+std::vector<FitOffer> rodOffers()
+{
+    return {{"Длина стержня, м", "1", "5", "1", "double", "0,5", "", "начальное значение меньше конечного", 2, "L, м",
+             "L, м - длина стержня, м"},
+            {"Коэффициент поправки", "2", "1", "0,1", "double", "1", "10", "начальное значение больше конечного", 2, "Кп",
+             "Кп - коэффициент поправки"},
+            {"Удельное сопротивление грунта, Ом м", "300", "50", "1", "double", "50", "300",
+             "начальное значение больше конечного", 1, "p, Ом м", "p, Ом м - удельное сопротивление грунта, Ом м"}};
+}
+
+void offer(const std::vector<FitOffer>& offers)
+{
+    FitParamList.clear();
+    for (const FitOffer& o : offers)
+        TParam1Fm::AddFitParam(o.name, o.begin, o.end, o.step, o.type, o.minimum, o.maximum, o.recommendation);
+}
+
+QString cell(QTableWidget* t, int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString(); }
+
+void setCell(QTableWidget* t, int r, int c, const QString& text) { t->item(r, c)->setText(text); }
+
+void choose(TParam1Fm* dlg, const QString& name)
+{
+    auto* list = dlg->ListBox1;
+    list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
+    dlg->btnAdd->click();
+}
+
+// A rod at the surface: R = ρK/(2πL)·ln(4L/D), D = 0,012; L ≤ D violates the geometry.
+struct RodForm {
+    double rho = 100, k = 1, l = 1;
+    int finished = 0;
+    FitOutcome last;
+    QProgressBar gauge;
+    QPushButton breakButton, report;
+
+    FitHost host()
+    {
+        FitHost h;
+        h.formCode = 3;
+        h.offers = rodOffers();
+        h.setValue = [this](const QString& name, double v) {
+            if (name.startsWith("Длина")) l = v;
+            else if (name.startsWith("Коэффициент")) k = v;
+            else rho = v;
+        };
+        h.compute = [this] {
+            if (l <= 0.012) return FitStep::violated();
+            return FitStep::result(rho * k / (2 * M_PI * l) * std::log(4 * l / 0.012));
+        };
+        h.finish = [this](const FitOutcome& out) {
+            ++finished;
+            last = out;
+        };
+        h.soilRange = [] { return std::pair<double, double>{50, 300}; };
+        h.gauge = &gauge;
+        h.breakButton = &breakButton;
+        h.lock = {&report};
+        return h;
+    }
+};
+
+// Runs `action` on the modal dialog once it shows (events also run inside the loops).
+void whenShown(QWidget* dialog, std::function<void()> action)
+{
+    auto* timer = new QTimer(dialog);
+    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
+        if (!dialog->isVisible()) return;
+        timer->deleteLater();
+        timer->stop();
+        action();
+    });
+    timer->start(10);
+}
+
+}  // namespace
+
+TEST(Param1Fm, ChoosingMovingAndCountingParameters)
+{
+    offer(rodOffers());
+    TParam1Fm dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), "Параметры подбора.");
+    ASSERT_EQ(dlg.ListBox1->count(), 3);
+    EXPECT_EQ(dlg.ListBox1->item(0)->text(), "Длина стержня, м");  // sorted
+    EXPECT_FALSE(dlg.btnOK->isEnabled());
+
+    choose(&dlg, "Коэффициент поправки");
+    choose(&dlg, "Длина стержня, м");
+    QTableWidget* grid = child<QTableWidget>(&dlg, "StringGrid1");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(cell(grid, 0, 0), "Коэффициент поправки");
+    EXPECT_EQ((QStringList{cell(grid, 1, 1), cell(grid, 1, 2), cell(grid, 1, 3)}), (QStringList{"1", "5", "1"}));
+    EXPECT_EQ(dlg.ListBox1->count(), 1);
+    EXPECT_EQ(dlg.CountCombinations(), 11 * 5);
+    EXPECT_TRUE(dlg.btnOK->isEnabled());
+
+    // Info labels of the current value cell.
+    grid->setCurrentCell(0, 1);
+    EXPECT_EQ(dlg.lblAllowChar->text(), "0 .. 9 и запятая");
+    EXPECT_EQ(dlg.lblDiapazon->text(), "1 .. 10");
+    EXPECT_EQ(dlg.lblRecom->text(), "начальное значение больше конечного");
+    grid->setCurrentCell(1, 2);
+    EXPECT_EQ(dlg.lblDiapazon->text(), "больше либо равно 0,5");
+
+    dlg.btnUp->click();  // the length becomes the outer loop
+    EXPECT_EQ(cell(grid, 0, 0), "Длина стержня, м");
+    EXPECT_EQ(grid->currentRow(), 0);
+    dlg.btnDelete->click();
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(cell(grid, 0, 0), "Коэффициент поправки");
+    EXPECT_EQ(dlg.ListBox1->count(), 2);
+
+    // Each opening starts from an empty choice.
+    dlg.hide();
+    dlg.show();
+    EXPECT_EQ(dlg.ListBox1->count(), 3);
+    EXPECT_TRUE(cell(grid, 0, 0).isEmpty());
+}
+
+TEST(Param1Fm, OkRefusesBadValuesWithTheirMessages)
+{
+    offer(rodOffers());
+    TParam1Fm dlg;
+    dlg.show();
+    choose(&dlg, "Коэффициент поправки");
+    QTableWidget* grid = dlg.StringGrid1;
+    struct Case {
+        int column;
+        QString text;
+        QString message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {1, "abc", "Ошибка. \"abc\" - недопустимое числовое значение."},
+        {3, "0", "Ошибка. Допускаются значения больше 0."},
+        {1, "10,0006", "Ошибка. Для параметра \"Коэффициент поправки\" допускаются значения в пределах 1 .. 10."},
+        {2, "0,9", "Ошибка. Для параметра \"Коэффициент поправки\" допускаются значения в пределах 1 .. 10."},
+        {3, "0,00001", "Ошибка. Шаг параметра \"Коэффициент поправки\" слишком мал"},
+        {1, "10,0004", ""},
+    };
+    for (const Case& c : cases) {
+        setCell(grid, 0, 1, "2");
+        setCell(grid, 0, 2, "1");
+        setCell(grid, 0, 3, "0,1");
+        setCell(grid, 0, c.column, c.text);
+        msg::Recorder rec;
+        dlg.btnOK->click();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(rec.boxes().empty()) << c.text.toStdString();
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            continue;
+        }
+        ASSERT_EQ(rec.boxes().size(), 1u) << c.text.toStdString();
+        EXPECT_TRUE(rec.boxes()[0].text.startsWith(c.message)) << rec.boxes()[0].text.toStdString();
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(grid->currentColumn(), c.column);
+    }
+
+    dlg.show();
+    choose(&dlg, "Длина стержня, м");
+    setCell(grid, 0, 1, "0,4");
+    msg::Recorder rec;
+    dlg.btnOK->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Для параметра \"Длина стержня, м\" допускаются значения не менее 0,5."});
+    dlg.EditR->setText("abc");
+    rec.clear();
+    dlg.btnOK->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. \"abc\" - недопустимое числовое значение."});
+}
+
+TEST(Param1Fm, TypingIntoAnEmptyGridAsksForAParameter)
+{
+    offer(rodOffers());
+    TParam1Fm dlg;
+    dlg.show();
+    msg::Recorder rec;
+    QTest::keyClick(dlg.StringGrid1, Qt::Key_5);
+    EXPECT_EQ(rec.texts(), QStringList{"Добавьте параметр."});
+}
+
+TEST(ParamFit, FittingRunFindsTheRodLengthAndRestoresTheForm)
+{
+    RodForm form;
+    FitHost host = form.host();
+    whenShown(Param1Fm(), [] {
+        TParam1Fm* dlg = Param1Fm();
+        EXPECT_EQ(dlg->EditR->text(), "30");
+        choose(dlg, "Длина стержня, м");
+        dlg->btnOK->click();
+    });
+    msg::Recorder rec;
+    const auto out = RunParameterFitting(host, "30");
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->found());
+    EXPECT_EQ(form.l, 4);
+    EXPECT_NEAR(out->r, 28.63, 0.005);
+    EXPECT_EQ(form.finished, 1);
+    EXPECT_TRUE(rec.boxes().empty());
+    EXPECT_TRUE(form.report.isEnabled());
+    EXPECT_TRUE(form.gauge.isHidden());
+    EXPECT_TRUE(form.breakButton.isHidden());
+    EXPECT_FALSE(QApplication::overrideCursor());
+
+    // No length meets 1 Ом: the last combination stays and the failure is reported once.
+    whenShown(Param1Fm(), [] {
+        choose(Param1Fm(), "Длина стержня, м");
+        Param1Fm()->btnOK->click();
+    });
+    const auto failed = RunParameterFitting(host, "1");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->end, FitEnd::Exhausted);
+    EXPECT_EQ(form.l, 5);
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
+
+    // Cancel: no run at all.
+    whenShown(Param1Fm(), [] { Param1Fm()->btnCancel->click(); });
+    EXPECT_FALSE(RunParameterFitting(host, ""));
+    EXPECT_EQ(form.finished, 2);
+}
+
+class SweepTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db::open(dir.filePath("fit.sqlite")));
+        for (const char* sql :
+             {"CREATE TABLE parpod0 (Kod INTEGER PRIMARY KEY AUTOINCREMENT, KodTip INTEGER)",
+              "CREATE TABLE sparpod1 (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Kod0 INTEGER, Param TEXT, Shag REAL)",
+              "CREATE TABLE rparpod1 (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Kod0 INTEGER, Param TEXT, BValue REAL, "
+              "EValue REAL, Shag REAL)",
+              "CREATE TABLE iparpod1 (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Kod0 INTEGER, Param TEXT, BValue INTEGER, "
+              "EValue INTEGER, Shag INTEGER)"})
+            ASSERT_TRUE(db::exec(QString::fromUtf8(sql)));
+        db::exec("INSERT INTO parpod0 (Kod, KodTip) VALUES (7, 3)");
+        db::exec("INSERT INTO rparpod1 (Kod0, Param, BValue, EValue, Shag) VALUES (7, ?, 1, 5, 1)", {"Длина стержня, м"});
+        db::exec("INSERT INTO rparpod1 (Kod0, Param, BValue, EValue, Shag) VALUES (7, ?, 2, 1, 0)", {"Коэффициент поправки"});
+        db::exec("INSERT INTO sparpod1 (Kod0, Param, Shag) VALUES (7, ?, 50)", {"Удельное сопротивление грунта, Ом м"});
+    }
+    void TearDown() override { db::close(); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SweepTest, SweepWithTableListsEveryStepAndShowsTheVerdict)
+{
+    RodForm form;
+    form.l = 4;
+    FitHost host = form.host();
+    TDiagForm* diag = DiagForm();
+    whenShown(diag, [diag] { diag->btnClose->click(); });
+    msg::Recorder rec;
+    const auto out = RunParameterSweep(host, "Удельное сопротивление грунта, Ом м", 40, true);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->found());
+    EXPECT_EQ(form.rho, 100);  // 300, 250, ..., 100 (R = 28,63)
+    EXPECT_TRUE(rec.boxes().empty());
+    EXPECT_EQ(diag->windowTitle(), "Подбор параметра \"Удельное сопротивление грунта, Ом м\".");
+    EXPECT_EQ(diag->lblItog->text(), "подбор параметра успешен.");
+    EXPECT_EQ(diag->Memo1->toPlainText(), "p, Ом м - удельное сопротивление грунта, Ом м\nR, Ом - сопротивление растеканию, Ом");
+    QTableWidget* grid = diag->StringGrid1;
+    ASSERT_EQ(grid->rowCount(), 5);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "p, Ом м");
+    EXPECT_EQ(cell(grid, 0, 0), "300");
+    EXPECT_EQ(cell(grid, 4, 0), "100");
+    EXPECT_EQ(diag->Chart1->seriesCount(), 1);
+}
+
+TEST_F(SweepTest, SweepWithoutTableReportsFailureAndRefusesBadRanges)
+{
+    RodForm form;
+    FitHost host = form.host();
+    msg::Recorder rec;
+    const auto out = RunParameterSweep(host, "Длина стержня, м", 1, false);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(form.l, 5);
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметра \"Длина стержня, м\" неудачен."});
+
+    rec.clear();
+    EXPECT_FALSE(RunParameterSweep(host, "Коэффициент поправки", 30, false));  // step 0 in the table
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Шаг параметра \"Коэффициент поправки\" равен 0."});
+    EXPECT_EQ(form.finished, 1);
+
+    rec.clear();
+    db::exec("DELETE FROM rparpod1 WHERE Param = ?", {"Длина стержня, м"});
+    EXPECT_FALSE(RunParameterSweep(host, "Длина стержня, м", 30, false));
+    EXPECT_EQ(rec.texts(), QStringList{"Параметр \"Длина стержня, м\" в таблице параметров не найден."});
+}
+
+TEST(DiagForm, ViolatedRowsAreListedButNotCharted)
+{
+    TDiagForm diag;
+    diag.FillResults({"L, м", "R, Ом", "1", "Нарушение условий", "2", "Нарушение условий"}, "L", 2);
+    EXPECT_EQ(diag.StringGrid1->rowCount(), 2);
+    EXPECT_EQ(cell(diag.StringGrid1, 1, 1), "Нарушение условий");
+    EXPECT_EQ(diag.Chart1->seriesCount(), 0);
+
+    diag.FillResults({"x", "A", "B", "1", "10", "20", "2", "11", "Нарушение условий", "3", "12", "22"}, "x", 3);
+    EXPECT_EQ(diag.StringGrid1->rowCount(), 3);
+    EXPECT_EQ(diag.Chart1->seriesCount(), 2);
+    EXPECT_EQ(diag.Chart1->labels(), (QStringList{"1", "3"}));
+    EXPECT_EQ(diag.Panel1->width(), 50 * 3 + 45);
+}

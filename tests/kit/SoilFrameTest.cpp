@@ -1,0 +1,146 @@
+#include "KitTestDb.h"
+#include "Messages.h"
+#include "SpinStep.h"
+#include "pFrame.h"
+#include "pFrameGV.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SoilFixture : ::testing::Test {
+    KitTestDb db;
+    QWidget window;
+    TFrameP* frame = new TFrameP(&window);
+    msg::Recorder rec;
+    void SetUp() override { window.show(); }
+    void choose(const QString& soil)
+    {
+        frame->selectSoil(soil);
+        frame->ComboGruntChange();
+    }
+};
+
+}  // namespace
+
+TEST_F(SoilFixture, ChoosingASoilSetsRangeDefaultStepsAndDesignResistivity)
+{
+    frame->InitSoil("1Sloy");
+    choose("Узкий");
+    EXPECT_EQ(frame->lblRMinMax->text(), "(40 - 60)");
+    EXPECT_EQ(frame->EditRo0->text(), "50");
+    EXPECT_EQ(frame->GetRoMin(), 40);
+    EXPECT_EQ(frame->GetRoMax(), 60);
+    EXPECT_EQ(frame->Shag1, 10);
+    EXPECT_EQ(frame->btnShag3->toolTip(), "Изменение значения параметра на 0,1");
+    frame->EditPKV->setText("1,3");
+    EXPECT_EQ(frame->EditRo->text(), "65");
+    frame->EditPKV->setText("");
+    EXPECT_EQ(frame->EditRo->text(), "65");
+    frame->EditPKV->setText("2");
+    EXPECT_EQ(frame->EditRo->text(), "100");
+    // A soil that is not in the table.
+    frame->ComboGrunt->setCurrentIndex(-1);
+    frame->ComboGruntChange();
+    EXPECT_EQ(frame->EditRo0->text(), "0");
+    EXPECT_EQ(frame->lblRMinMax->text(), "");
+    EXPECT_EQ(frame->GetRoMin(), 0);
+    EXPECT_EQ(frame->GetRoMax(), 0);
+    EXPECT_EQ(frame->Shag1, 10);  // steps stay
+}
+
+TEST_F(SoilFixture, SteppingRo0StaysInTheSoilsRange)
+{
+    frame->InitSoil("1Sloy");
+    choose("Узкий");
+    frame->EditRo0->setText("45");
+    frame->btnShag1->clickUp();
+    EXPECT_EQ(frame->EditRo0->text(), "55");
+    frame->btnShag1->clickUp();
+    EXPECT_EQ(frame->EditRo0->text(), "55");
+    frame->EditRo0->setText("45");
+    frame->btnShag1->clickDown();
+    EXPECT_EQ(frame->EditRo0->text(), "45");
+    frame->btnShag3->clickUp();
+    EXPECT_EQ(frame->EditRo0->text(), "45,1");
+    frame->EditRo0->setText("0");
+    frame->btnShag2->clickUp();
+    EXPECT_EQ(rec.texts(), QStringList({"Значение числового параметра должно быть больше 0."}));
+    const std::pair<double, int> digits[] = {{10, 0}, {1, 0}, {0.1, -1}, {0.01, -2}, {0.25, -2}, {0.5, -1}};
+    for (const auto& [step, d] : digits) EXPECT_EQ(TSoilFrame::StepRoundDigits(step), d) << step;
+}
+
+TEST_F(SoilFixture, DefaultsByKeyAndTheRememberedSoil)
+{
+    const struct { const char *key, *soil, *k, *ro0; } cases[] = {
+        {"1Sloy", "Суглинок", "1,5", "100"}, {"2Sloy_Verh", "Песок", "1,2", "700"},
+        {"2Sloy_Niz", "Глина", "1,1", "40"},  {"Nap_Main", "", "", "0"}, {"Unknown", "", "1", "0"}};
+    for (const auto& c : cases) {
+        TFrameP f(&window);
+        f.InitSoil(c.key);
+        EXPECT_EQ(f.ComboGrunt->currentText(), c.soil) << c.key;
+        EXPECT_EQ(f.EditPKV->text(), c.k) << c.key;
+        EXPECT_EQ(f.EditRo0->text(), c.ro0) << c.key;
+    }
+    frame->InitSoil("1Sloy");
+    choose("Глина");
+    frame->EditRo0->setText("55");
+    frame->EditPKV->setText("1,7");
+    frame->RememberSoil();
+    frame->InitSoil("1Sloy");
+    EXPECT_EQ(frame->ComboGrunt->currentText(), "Глина");
+    EXPECT_EQ(frame->EditRo0->text(), "55");
+    EXPECT_EQ(frame->EditPKV->text(), "1,7");
+    // The remembered soil is no longer offered: the key's default, without ρ0 and Кп.
+    db.exec("UPDATE P_udel SET Vkl = 0 WHERE Grunt = 'Глина'");
+    frame->InitSoil("1Sloy");
+    EXPECT_EQ(frame->ComboGrunt->currentText(), "Суглинок");
+    EXPECT_EQ(frame->EditRo0->text(), "100");
+    EXPECT_EQ(frame->EditPKV->text(), "1,5");
+    // The homogeneous default is not offered: the first soil and Кп 1 for every key.
+    db.exec("UPDATE P_udel SET Vkl = 0 WHERE Grunt = 'Суглинок'");
+    TFrameP f(&window);
+    f.InitSoil("2Sloy_Niz");
+    EXPECT_EQ(f.ComboGrunt->currentText(), "Песок");
+    EXPECT_EQ(f.EditPKV->text(), "1");
+}
+
+TEST_F(SoilFixture, LeavingRo0ChecksItIsGivenAndInRange)
+{
+    frame->InitSoil("1Sloy");
+    frame->EditRo0->setText("");
+    frame->EditRo0Exit();
+    frame->EditRo0->setText("200");
+    frame->EditRo0Exit();
+    frame->EditRo0->setText("100");
+    frame->EditRo0Exit();
+    EXPECT_EQ(rec.texts(), QStringList({"Ошибка. Ввод значения обязателен.",
+                                        "Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 150."}));
+    EXPECT_EQ(frame->GetRo0(), 100);
+    frame->EditRo0->setText("-1");
+    EXPECT_EQ(frame->GetRo0(), 0);
+}
+
+TEST_F(SoilFixture, TwoCoefficientFrame)
+{
+    TFrameP_GV gv(&window);
+    gv.InitSoil("1Sloy");
+    EXPECT_EQ(gv.ComboGrunt->currentText(), "Суглинок");
+    EXPECT_EQ(gv.EditPKV->text(), "1,5");
+    EXPECT_EQ(gv.EditPKG->text(), "1,5");
+    EXPECT_EQ(gv.EditRoV->text(), "150");
+    gv.EditPKG->setText("2");
+    EXPECT_EQ(gv.EditRoG->text(), "200");
+    EXPECT_EQ(gv.EditRoV->text(), "150");
+    gv.RememberSoil();
+    EXPECT_EQ(gv.SavedPKG, "2");
+    TFrameP_GV e(&window);
+    e.EditPKV->setText("1,4");
+    e.InitSoil("Elektrolit_Nap");
+    EXPECT_EQ(e.ComboGrunt->currentIndex(), -1);
+    EXPECT_EQ(e.EditRo0->text(), "0");
+    EXPECT_EQ(e.EditPKG->text(), "1,4");
+}
