@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Messages.h"
+#include "RecordChecks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -214,6 +215,7 @@ TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(pa
         tableByFileName(QString::fromUtf8(detail))->setMaster(tableByFileName(QString::fromUtf8(master)));
     for (const char* file : kTranslated)
         tableByFileName(QString::fromUtf8(file))->setOnPostError([this](DbTable& t, DbError& e) { KIVZTablePostError(t, e); });
+    BindRecordChecks(this);
 
     // Design-time settings: the type filters their forms change later.
     MTable->setFilter({{QStringLiteral("N"), 1}});

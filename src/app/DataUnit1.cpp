@@ -1,5 +1,7 @@
 #include "DataUnit1.h"
 
+#include "RecordChecks.h"
+
 #include <QtDebug>
 
 TDataModule2* DataModule2 = nullptr;
@@ -74,6 +76,7 @@ TDataModule2::TDataModule2(QObject* parent) : QObject(parent)
         tableByFileName(QString::fromUtf8(file))->setOnPostError([this](DbTable& t, DbError& e) { tblSt_Krug_CuPostError(t, e); });
     for (const char* file : kEiErrors)
         tableByFileName(QString::fromUtf8(file))->setOnPostError([this](DbTable& t, DbError& e) { tblEiPostError(t, e); });
+    BindRecordChecks(this);
 
     tblEi->setIndexName(QStringLiteral("siX"));
     tblPokrutie0->setIndexName(QStringLiteral("siVid"));

@@ -1,0 +1,23 @@
+#include "RecordChecks.h"
+
+#include "RecordChecksCoefficient.h"
+#include "RecordChecksNorms.h"
+#include "RecordChecksReference.h"
+#include "RecordChecksSections.h"
+#include "RecordChecksStores.h"
+
+void BindRecordChecks(TDataModule1* module)
+{
+    recordchecks::bindReferenceChecks(module);
+    recordchecks::bindSectionChecks(module);
+    recordchecks::bindCoefficientChecks(module);
+    recordchecks::bindNormChecks(module);
+    recordchecks::bindStoreChecks(module);
+}
+
+void BindRecordChecks(TDataModule2* module)
+{
+    recordchecks::bindReferenceChecks(module);
+    recordchecks::bindSectionChecks(module);
+    recordchecks::bindStoreChecks(module);
+}

@@ -1,0 +1,159 @@
+#include "RecordChecksReference.h"
+
+#include "DataUnit.h"
+#include "DataUnit1.h"
+#include "RecordChecksCommon.h"
+
+namespace recordchecks {
+
+namespace {
+// The toolkit's window colour (system colour 5), as a 32-bit colour value.
+constexpr qint32 kWindowColour = qint32(0x80000005u);
+}  // namespace
+
+QString kivzError(const QString& razm, int n, double otnosh)
+{
+    if (razm != u"ряд" && razm != u"контур")
+        return QStringLiteral("Ошибка. Поле \"Размещение\" (тип размещения вертикальных стержней) может принимать "
+                              "только два значения: \"ряд\" или \"контур\".");
+    if (razm == u"ряд" && (n < 2 || n > 100))
+        return QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
+                              "размещении стержней в ряд должно быть в диапазоне 2 .. 100 шт.");
+    if (razm == u"контур" && (n < 4 || n > 300))
+        return QStringLiteral("Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при "
+                              "размещении стержней по контуру должно быть в диапазоне 4 .. 300 шт.");
+    if (otnosh < 0.5 || otnosh > 6)
+        return QStringLiteral("Ошибка. Значение поля \"Отношение\" (отношение расстояния между вертикальными "
+                              "стержнями к их длине) должно быть в диапазоне 0,5 .. 6.");
+    return {};
+}
+
+QString roIncError(double minValue, double maxValue, double inc1, double inc2, double inc3)
+{
+    if (!(maxValue > minValue))
+        return QStringLiteral("Ошибка. Значение поля \"Максимум\" должно быть больше значения поля \"Минимум\".");
+    if (!(inc2 < inc1 && inc3 < inc1 && inc3 < inc2))
+        return QStringLiteral("Ошибка. Значение поля \"Шаг 1\" должно быть больше значений полей \"Шаг 2\" и "
+                              "\"Шаг 3\", а значение поля \"Шаг 2\" должно быть больше значения поля \"Шаг 3\".");
+    return {};
+}
+
+bool KIVZTableBeforePost(DbTable& t)
+{
+    if (HasEmptyField(&t)) return refuse(fillAllMessage());
+    if (t.fileName() == u"Kivz.DB" || t.fileName() == u"KIGZ.DB") {
+        const QString e = kivzError(t.asString(QStringLiteral("Razm")), t.asInteger(QStringLiteral("N")),
+                                    t.asFloat(QStringLiteral("Otnosh")));
+        if (!e.isEmpty()) return refuse(e);
+    }
+    return true;
+}
+
+bool TableUdeBeforePost(DbTable& t)
+{
+    // A soil without a colour is drawn in the window colour (stored as the 32-bit colour value).
+    if (blank(t, QStringLiteral("GruntColor")))
+        t.setFieldValue(QStringLiteral("GruntColor"), qint64(kWindowColour));
+    if (HasEmptyField(&t)) return refuse(fillAllMessage());
+    return true;
+}
+
+bool TableTruboprovBeforePost(DbTable& t) { return HasEmptyField(&t) ? refuse(fillAllMessage()) : true; }
+bool tblChemVertBeforePost(DbTable& t) { return HasEmptyField(&t) ? refuse(fillAllMessage()) : true; }
+bool tblEiBeforePost(DbTable& t) { return HasEmptyField(&t) ? refuse(fillAllMessage()) : true; }
+
+bool tblUColorBeforePost(DbTable& t)
+{
+    if (anyBlank(t, {QStringLiteral("MinU"), QStringLiteral("MaxU")}))
+        return refuse(QStringLiteral("Ошибка. Заполнение полей таблицы обязательно."));
+    return true;
+}
+
+bool SvFundTableBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
+bool SbFundTableBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
+bool tblSbFundBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
+bool tblHakVertBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
+bool tblSpr_ObjBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
+
+bool tblPokrutie0BeforePost(DbTable& t)
+{
+    if (blank(t, QStringLiteral("Vid")))
+        return refuse(QStringLiteral("Ошибка. Заполнение поля \"Вид защитного покрытия\" обязательно."));
+    return true;
+}
+
+bool tblPokrutie1BeforePost(DbTable& t)
+{
+    const bool noTol = blank(t, QStringLiteral("Tol")), noSloev = blank(t, QStringLiteral("Sloev"));
+    if (noTol && noSloev)
+        return refuse(QStringLiteral("Ошибка. Заполнение одного из полей \"Толщина, мм\" или \"Слоев, шт.\" обязательно."));
+    if (anyBlank(t, {QStringLiteral("Var"), QStringLiteral("Ri"), QStringLiteral("Sreda")}))
+        return refuse(QStringLiteral("Ошибка. Заполнение полей \"Вариант\", \"Rи, Ом м2\" и \"Среда\" обязательно."));
+    // A variant is given by its thickness or by its layers, never both.
+    if (!noTol && !noSloev) t.setFieldValue(QStringLiteral("Sloev"), QVariant());
+    return true;
+}
+
+bool RoIncTableBeforePost(DbTable& t)
+{
+    if (blankExcept(t, {QStringLiteral("Kod")})) return refuse(fillAllMessage());
+    const QString e = roIncError(t.asFloat(QStringLiteral("MinValue")), t.asFloat(QStringLiteral("MaxValue")),
+                                 t.asFloat(QStringLiteral("Inc1")), t.asFloat(QStringLiteral("Inc2")),
+                                 t.asFloat(QStringLiteral("Inc3")));
+    return e.isEmpty() ? true : refuse(e);
+}
+
+bool TableKorGrunt1BeforePost(DbTable& t)
+{
+    if (blankButKeys(t)) return refuse(QStringLiteral("Заполнение всех полей обязательно."));
+    // The class at the head of the chain must have its resistivity bounds in order.
+    const DbTable* head = &t;
+    while (head->master()) head = head->master();
+    if (!(head->asFloat(QStringLiteral("Pmax")) > head->asFloat(QStringLiteral("Pmin"))))
+        return refuse(QStringLiteral("Ошибка. Значение поля \"р макс, Ом м\" должно быть больше значения поля "
+                                     "\"р мин, Ом м\"."));
+    return true;
+}
+
+bool TableSParPod1BeforePost(DbTable& t)
+{
+    return blankButKeys(t) ? refuse(QStringLiteral("Заполнение всех полей обязательно.")) : true;
+}
+
+namespace {
+void onPost(DbTable* t, bool (*handler)(DbTable&))
+{
+    if (t) t->setBeforePost(handler);
+}
+}  // namespace
+
+void bindReferenceChecks(TDataModule1* m)
+{
+    for (DbTable* t : {m->TableRaion, m->KIVZTable, m->KIGZTable, m->TableZ05, m->TableZ075, m->TableZ15, m->MTable})
+        onPost(t, KIVZTableBeforePost);
+    onPost(m->TableUde, TableUdeBeforePost);
+    onPost(m->TableTruboprov, TableTruboprovBeforePost);
+    onPost(m->tblPsr, TableTruboprovBeforePost);
+    onPost(m->tblChemVert, tblChemVertBeforePost);
+    onPost(m->tblUColor, tblUColorBeforePost);
+    onPost(m->SvFundTable, SvFundTableBeforePost);
+    onPost(m->tblSvFund, SvFundTableBeforePost);
+    onPost(m->SbFundTable, SbFundTableBeforePost);
+    onPost(m->tblSbFund, tblSbFundBeforePost);
+    onPost(m->tblHakVert, tblHakVertBeforePost);
+    onPost(m->tblHakGor, tblHakVertBeforePost);
+    onPost(m->RoIncTable, RoIncTableBeforePost);
+    for (DbTable* t : {m->TableKorGrunt0, m->TableKorGrunt1, m->TableKorGrunt2, m->TableKorGrunt3, m->TableKorGrunt4})
+        onPost(t, TableKorGrunt1BeforePost);
+    for (DbTable* t : {m->TableSParPod1, m->TableIParPod1, m->TableRParPod1}) onPost(t, TableSParPod1BeforePost);
+}
+
+void bindReferenceChecks(TDataModule2* m)
+{
+    onPost(m->tblEi, tblEiBeforePost);
+    onPost(m->tblSpr_Obj, tblSpr_ObjBeforePost);
+    onPost(m->tblPokrutie0, tblPokrutie0BeforePost);
+    onPost(m->tblPokrutie1, tblPokrutie1BeforePost);
+}
+
+}  // namespace recordchecks

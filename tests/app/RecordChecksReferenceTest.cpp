@@ -1,0 +1,184 @@
+// Record checks of the reference tables, the utilisation coefficients and the corrosivity
+// chain: filled fields, value rules and the derived defaults.
+#include "RecordChecksFixture.h"
+#include "RecordChecksReference.h"
+
+#include <QSqlQuery>
+
+using namespace checkstest;
+
+namespace {
+
+const QString kFillAll = QStringLiteral("Ошибка. Заполнение всех полей обязательно.");
+const QString kFillAllPlain = QStringLiteral("Заполнение всех полей обязательно.");
+
+const Row kRaion = {{"Raion", "Тестовый"}, {"JanTemp1", "-20"}, {"JanTemp2", "-15"}, {"JuneTemp1", "16"},
+                    {"JuneTemp2", "18"},   {"IceWater1", "190"}, {"IceWater2", "170"}, {"V3p", "1,9"},
+                    {"V3s", "1,7"},        {"V3m", "1,5"},       {"V5p", "1,5"},       {"V5s", "1,4"},
+                    {"V5m", "1,3"},        {"G10p", "3,5"},      {"G10s", "3"},        {"G10m", "2,5"},
+                    {"G50p", "2,5"},       {"G50s", "2"},        {"G50m", "1,7"}};
+
+Row with(Row row, const Row& changes)
+{
+    for (const auto& [f, v] : changes) {
+        bool found = false;
+        for (auto& [rf, rv] : row)
+            if (rf == f) rv = v, found = true;
+        if (!found) row.emplace_back(f, v);
+    }
+    return row;
+}
+
+struct Case {
+    const char* file;
+    Row row;
+    QString message;  // empty: the row posts
+};
+
+}  // namespace
+
+TEST_F(RecordChecksTest, ReferenceRowsPostOnlyWhenFilledAndValid)
+{
+    const QString razm = QStringLiteral(
+        "Ошибка. Поле \"Размещение\" (тип размещения вертикальных стержней) может принимать только два значения: "
+        "\"ряд\" или \"контур\".");
+    const QString row = QStringLiteral(
+        "Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при размещении стержней в ряд "
+        "должно быть в диапазоне 2 .. 100 шт.");
+    const QString contour = QStringLiteral(
+        "Ошибка. Значение поля \"Количество, шт.\" (количество вертикальных стержней) при размещении стержней по "
+        "контуру должно быть в диапазоне 4 .. 300 шт.");
+    const QString otnosh = QStringLiteral(
+        "Ошибка. Значение поля \"Отношение\" (отношение расстояния между вертикальными стержнями к их длине) должно "
+        "быть в диапазоне 0,5 .. 6.");
+    const QString steps = QStringLiteral(
+        "Ошибка. Значение поля \"Шаг 1\" должно быть больше значений полей \"Шаг 2\" и \"Шаг 3\", а значение поля "
+        "\"Шаг 2\" должно быть больше значения поля \"Шаг 3\".");
+    const Row kivz = {{"Razm", "ряд"}, {"N", "2"}, {"Otnosh", "1"}, {"KI", "0,85"}};
+    const Row sb = {{"Marka", "Ф1"}, {"DlinaSt", "2"}, {"DiamSt", "0,3"}, {"DlinaPl", "1"}, {"ShirPl", "1"}, {"VusPl", "0,3"}};
+    const Row hak = {{"Name", "X1"}, {"Material", "медь"}, {"D", "0,06"}, {"L", "3"}, {"Massa", "12"}};
+    const Row ro = {{"MinValue", "1"}, {"MaxValue", "10"}, {"Inc1", "1"}, {"Inc2", "0,5"}, {"Inc3", "0,1"}};
+    const Row pok = {{"Tol", "2"}, {"Var", "7"}, {"Ri", "100"}, {"Sreda", "вода"}};
+    emptyTables({"Kivz.DB", "KIGZ.DB", "Z05.db", "Psr.db"});
+
+    const std::vector<Case> cases = {
+        {"raion.db", kRaion, {}},
+        {"raion.db", with(kRaion, {{"G50m", ""}}), kFillAll},
+        {"Kivz.DB", kivz, {}},
+        {"Kivz.DB", with(kivz, {{"KI", ""}}), kFillAll},
+        {"Kivz.DB", with(kivz, {{"Razm", "ряды"}}), razm},
+        {"Kivz.DB", with(kivz, {{"N", "1"}}), row},
+        {"Kivz.DB", with(kivz, {{"N", "101"}}), row},
+        {"KIGZ.DB", with(kivz, {{"Razm", "контур"}, {"N", "3"}}), contour},
+        {"KIGZ.DB", with(kivz, {{"Razm", "контур"}, {"N", "301"}}), contour},
+        {"KIGZ.DB", with(kivz, {{"Razm", "контур"}, {"N", "300"}}), {}},
+        {"KIGZ.DB", with(kivz, {{"Otnosh", "0,4"}}), otnosh},
+        {"KIGZ.DB", with(kivz, {{"Otnosh", "6,1"}}), otnosh},
+        {"KIGZ.DB", with(kivz, {{"Otnosh", "6"}}), {}},
+        {"Z05.db", {{"L", "1"}, {"Rp", "2"}, {"Zo", "0,3"}}, {}},
+        {"Z15.db", {{"L", "1"}, {"Rp", "2"}}, kFillAll},
+        {"m.DB", {{"N", "1"}, {"Otn", "1"}}, kFillAll},
+        {"P_udel.DB", {{"Grunt", "ил"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}, {"Vkl", "+"}}, {}},
+        {"P_udel.DB", {{"Grunt", "ил"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}}, kFillAll},
+        {"truboprov.DB", {{"Diam", "0,1"}}, kFillAll},
+        {"Psr.db", {{"H_L", "0,1"}, {"D_L", "0,01"}, {"Psr", "1,1"}}, {}},
+        {"Psr.db", {{"H_L", "0,1"}, {"Psr", "1,1"}}, kFillAll},
+        {"ChemVert.DB", {{"L", "3,05"}}, kFillAll},
+        {"ei.db", {{"X", "123,5"}}, kFillAll},
+        {"u_color.db", {{"MinU", "5"}, {"MaxU", "6"}}, {}},
+        {"u_color.db", {{"MinU", "5"}, {"UColor", "255"}},
+         QStringLiteral("Ошибка. Заполнение полей таблицы обязательно.")},
+        {"sv_fund.db", {{"Marka", "С1"}, {"Dlina", "3"}, {"Diam", "0,3"}}, {}},
+        {"sv_fund1.DB", {{"Marka", "С1"}, {"Dlina", "3"}}, kFillAll},
+        {"sb_fund.db", with(sb, {{"VusPl", ""}}), kFillAll},
+        {"sb_fund1.DB", sb, {}},
+        {"sb_fund1.DB", with(sb, {{"Marka", ""}}), kFillAll},
+        {"HakVert.db", hak, {}},
+        {"HakGoriz.db", hak, kFillAll},  // the horizontal one needs its vertical part Lv too
+        {"HakGoriz.db", with(hak, {{"Lv", "0,5"}}), {}},
+        {"spr_obj.db", {{"Name", "КТП"}, {"Dlina", "3"}, {"Shir", "2"}}, kFillAll},
+        {"pokrutie0.db", {},
+         QStringLiteral("Ошибка. Заполнение поля \"Вид защитного покрытия\" обязательно.")},
+        {"pokrutie1.db", with(pok, {{"Tol", ""}}),
+         QStringLiteral("Ошибка. Заполнение одного из полей \"Толщина, мм\" или \"Слоев, шт.\" обязательно.")},
+        {"pokrutie1.db", with(pok, {{"Sreda", ""}}),
+         QStringLiteral("Ошибка. Заполнение полей \"Вариант\", \"Rи, Ом м2\" и \"Среда\" обязательно.")},
+        {"pokrutie1.db", pok, {}},
+        {"ro_inc.db", ro, {}},
+        {"ro_inc.db", with(ro, {{"Inc3", ""}}), kFillAll},
+        {"ro_inc.db", with(ro, {{"MaxValue", "1"}}),
+         QStringLiteral("Ошибка. Значение поля \"Максимум\" должно быть больше значения поля \"Минимум\".")},
+        {"ro_inc.db", with(ro, {{"Inc2", "1"}}), steps},
+        {"ro_inc.db", with(ro, {{"Inc3", "0,5"}}), steps},
+        {"ro_inc.db", with(ro, {{"Inc3", "2"}}), steps},
+        {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}, {"Pmax", "1000"}}, {}},
+        {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}}, kFillAllPlain},
+        {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}, {"Pmax", "100"}},
+         QStringLiteral("Ошибка. Значение поля \"р макс, Ом м\" должно быть больше значения поля \"р мин, Ом м\".")},
+        {"korgrunt1.DB", {}, kFillAllPlain},
+        {"korgrunt1.DB", {{"Vid", "вертикальный"}}, {}},
+    };
+    for (const Case& c : cases) expectPost(QString::fromUtf8(c.file), c.row, c.message);
+}
+
+TEST_F(RecordChecksTest, SoilColourAndCoatingVariantGetTheirDefaults)
+{
+    expectPost("P_udel.DB", {{"Grunt", "ил"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}, {"Vkl", "-"}}, {});
+    // The window colour, as the 32-bit colour value 0x80000005.
+    EXPECT_EQ(db::scalar("SELECT GruntColor FROM P_udel WHERE Grunt = ?", {"ил"}).toLongLong(), -2147483643LL);
+
+    // A variant with both a thickness and layers keeps the thickness only.
+    expectPost("pokrutie1.db", {{"Tol", "2"}, {"Sloev", "3"}, {"Var", "9"}, {"Ri", "100"}, {"Sreda", "вода"}}, {});
+    DbTable* t = table("pokrutie1.db");
+    EXPECT_EQ(t->displayText("Tol"), "2");
+    EXPECT_TRUE(t->isNull("Sloev"));
+    EXPECT_TRUE(db::scalar("SELECT Sloev FROM pokrutie1 WHERE Var = 9").isNull());
+}
+
+TEST_F(RecordChecksTest, EditedRowThatFailsStaysInEditState)
+{
+    DbTable* t = DataModule1->RoIncTable;
+    ASSERT_TRUE(t->edit());
+    t->setFieldText("Inc1", t->displayText("Inc3"));
+    EXPECT_FALSE(t->post());
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_EQ(t->state(), DbState::Edit);
+    t->cancel();
+}
+
+TEST_F(RecordChecksTest, CorrosivityDetailsNeedTheirClassBoundsInOrder)
+{
+    // A class stored with crossed bounds (an old edit): none of its details can be posted.
+    DbTable* k0 = DataModule1->TableKorGrunt0;
+    ASSERT_TRUE(db::exec("UPDATE korgrunt0 SET Pmax = Pmin WHERE Kod = ?", {k0->value("Kod")}));
+    ASSERT_TRUE(k0->refresh());
+    expectPost("korgrunt1.DB", {{"Vid", "горизонтальный"}},
+               QStringLiteral("Ошибка. Значение поля \"р макс, Ом м\" должно быть больше значения поля \"р мин, Ом м\"."));
+    expectPost("korgrunt4.DB", {{"Razmer", "0,016"}},
+               QStringLiteral("Ошибка. Значение поля \"р макс, Ом м\" должно быть больше значения поля \"р мин, Ом м\"."));
+}
+
+TEST_F(RecordChecksTest, FittingStepsCanBeEditedWhenFilled)
+{
+    ASSERT_TRUE(db::exec("INSERT INTO parpod0 (KodTip) VALUES (3)"));
+    ASSERT_TRUE(db::exec("INSERT INTO sparpod1 (Kod0, Param, Shag) VALUES (1, 'Удельное сопротивление', 10)"));
+    DbTable* t = DataModule1->TableSParPod1;
+    ASSERT_TRUE(DataModule1->TableParPod0->refresh());
+    ASSERT_EQ(t->recordCount(), 1);
+    ASSERT_TRUE(t->edit());
+    t->setFieldText("Shag", "");
+    EXPECT_FALSE(t->post());
+    EXPECT_EQ(shown(), "Заполнение всех полей обязательно.");
+    t->setFieldText("Shag", "5");
+    EXPECT_TRUE(t->post());
+    EXPECT_EQ(db::scalar("SELECT Shag FROM sparpod1").toDouble(), 5.0);
+}
+
+TEST(RecordCheckRules, UtilisationAndSpinStepRules)
+{
+    EXPECT_EQ(recordchecks::kivzError("ряд", 100, 0.5), QString());
+    EXPECT_EQ(recordchecks::kivzError("контур", 4, 6), QString());
+    EXPECT_NE(recordchecks::kivzError("Ряд", 10, 1), QString());  // the placement is compared exactly
+    EXPECT_EQ(recordchecks::roIncError(0, 1, 0.1, 0.05, 0.01), QString());
+    EXPECT_NE(recordchecks::roIncError(0, 1, 0.1, 0.1, 0.01), QString());
+}
