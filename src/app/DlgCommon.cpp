@@ -1,0 +1,281 @@
+#include "DlgCommon.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DbTableModel.h"
+#include "Messages.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+DbFieldEdit::DbFieldEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
+{
+    setObjectName(name);
+    connect(this, &QLineEdit::textEdited, this, [this] { store(false); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { store(true); });
+}
+
+void DbFieldEdit::bind(DbTable* table, const QString& field)
+{
+    for (auto& c : connections_) disconnect(c);
+    table_ = table;
+    field_ = field;
+    if (table_) {
+        connections_[0] = connect(table_, &DbTable::afterScroll, this, &DbFieldEdit::showValue);
+        connections_[1] = connect(table_, &DbTable::rowsChanged, this, &DbFieldEdit::showValue);
+        connections_[2] = connect(table_, &DbTable::stateChanged, this, &DbFieldEdit::showValue);
+        connections_[3] = connect(table_, &DbTable::fieldChanged, this, &DbFieldEdit::showValue);
+        connections_[4] = connect(table_, &DbTable::afterClose, this, &DbFieldEdit::showValue);
+    }
+    showValue();
+}
+
+void DbFieldEdit::setShowOnly(bool on)
+{
+    setReadOnly(on);
+    setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
+    QPalette p = palette();
+    p.setBrush(QPalette::Base, on ? p.brush(QPalette::Button) : QApplication::palette().brush(QPalette::Base));
+    setPalette(p);
+}
+
+void DbFieldEdit::showValue()
+{
+    if (showing_) return;
+    const QString text = table_ && table_->isActive() && table_->displayRowCount() > 0 ? table_->displayText(field_) : QString();
+    if (text == this->text()) return;
+    showing_ = true;
+    const int pos = cursorPosition();
+    setText(text);
+    if (hasFocus()) setCursorPosition(std::min(pos, int(text.size())));
+    showing_ = false;
+}
+
+void DbFieldEdit::store(bool report)
+{
+    if (showing_ || isReadOnly() || !table_ || !table_->isActive()) return;
+    const QString typed = text();
+    if (typed == table_->displayText(field_)) return;
+    showing_ = true;  // the edit state must not put the old value back into the field
+    const bool editing = table_->state() != DbState::Browse || table_->edit();
+    showing_ = false;
+    if (!editing) {
+        showValue();  // the edit was refused
+        return;
+    }
+    showing_ = true;
+    const bool ok = table_->setFieldText(field_, typed);
+    showing_ = false;
+    if (!ok && report) {
+        msg::error(QStringLiteral("\"") + typed + QStringLiteral("\" - некорректное значение для поля \"")
+                   + table_->displayLabel(table_->fieldIndex(field_)).trimmed() + QStringLiteral("\"."));
+        setFocus();
+    }
+}
+
+namespace dlg {
+
+namespace {
+
+// The columns of a grid, kept as a child of the grid.
+class ColumnSet : public QObject {
+public:
+    explicit ColumnSet(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("dlgColumnSet")); }
+    QVector<Column> columns;
+    QPointer<QAbstractItemModel> watched;  // the model whose resets re-apply the columns
+};
+
+ColumnSet* columnSet(const DbGrid* grid)
+{
+    return static_cast<ColumnSet*>(grid->findChild<QObject*>(QStringLiteral("dlgColumnSet"), Qt::FindDirectChildrenOnly));
+}
+
+// The look and the editor of one column.
+class ColumnDelegate : public QStyledItemDelegate {
+public:
+    ColumnDelegate(const Column& c, QObject* parent) : QStyledItemDelegate(parent), column_(c) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (column_.readOnly) return nullptr;
+        if (column_.pickList.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(!column_.pickOnly);
+        combo->addItems(column_.pickList);
+        if (column_.dropDownRows > 0) combo->setMaxVisibleItems(column_.dropDownRows);
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QString text = index.data(Qt::EditRole).toString();
+            const int i = combo->findText(text);
+            if (combo->isEditable()) combo->setEditText(text);
+            if (i >= 0) combo->setCurrentIndex(i);
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QString text = combo->isEditable() ? combo->currentText() : combo->currentText();
+            if (text != index.data(Qt::EditRole).toString()) model->setData(index, text);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (column_.buttonFace) option->backgroundBrush = option->palette.brush(QPalette::Button);
+        if (column_.centered) option->displayAlignment = Qt::AlignCenter;
+    }
+
+private:
+    Column column_;
+};
+
+void apply(DbGrid* grid)
+{
+    DbTable* table = grid->table();
+    DbTableModel* model = grid->tableModel();
+    if (!table || !model) return;
+    ColumnSet* set = columnSet(grid);
+    if (!set) return;
+    const QVector<Column> cols = set->columns;
+    QHeaderView* header = grid->horizontalHeader();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        header->setSectionHidden(c, true);
+        if (auto* old = grid->itemDelegateForColumn(c)) {
+            grid->setItemDelegateForColumn(c, nullptr);
+            old->deleteLater();
+        }
+    }
+    int visual = 0;
+    for (const Column& col : cols) {
+        const int field = table->fieldIndex(col.field);
+        const int logical = field < 0 ? -1 : model->columnOfField(field);
+        if (logical < 0) continue;
+        header->setSectionHidden(logical, false);
+        header->moveSection(header->visualIndex(logical), visual++);
+        if (col.width > 0) header->resizeSection(logical, col.width);
+        grid->setItemDelegateForColumn(logical, new ColumnDelegate(col, grid));
+    }
+}
+
+}  // namespace
+
+
+void setColumns(DbGrid* grid, const QVector<Column>& columns)
+{
+    DbTable* table = grid->table();
+    if (!table) return;
+    for (const Column& c : columns)
+        if (!c.title.isEmpty()) table->setDisplayLabel(c.field, c.title);
+    ColumnSet* set = columnSet(grid);
+    if (!set) set = new ColumnSet(grid);
+    set->columns = columns;
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    if (set->watched != grid->tableModel()) {
+        set->watched = grid->tableModel();
+        QObject::connect(grid->tableModel(), &QAbstractItemModel::modelReset, grid, [grid] { apply(grid); });
+    }
+    apply(grid);
+    if (auto* model = grid->tableModel(); model && model->columnCount() > 0)
+        emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+}
+
+QVector<Column> columns(const DbGrid* grid)
+{
+    const ColumnSet* set = columnSet(grid);
+    return set ? set->columns : QVector<Column>();
+}
+
+int columnOf(const DbGrid* grid, const QString& field)
+{
+    DbTable* table = grid->table();
+    if (!table || !grid->tableModel()) return -1;
+    const int f = table->fieldIndex(field);
+    const int logical = f < 0 ? -1 : grid->tableModel()->columnOfField(f);
+    if (logical < 0 || grid->horizontalHeader()->isSectionHidden(logical)) return -1;
+    return grid->horizontalHeader()->visualIndex(logical);
+}
+
+void setupNavigator(DbNavigator* nav, bool withMoves)
+{
+    for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last})
+        nav->setButtonVisible(b, withMoves);
+    nav->setButtonVisible(DbNavigator::Refresh, false);
+    nav->setConfirmDelete(false);
+}
+
+QLabel* noteLabel(QWidget* parent, const QStringList& lines)
+{
+    auto* label = new QLabel(lines.join(u'\n'), parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QGroupBox* noteBox(QWidget* parent, const QStringList& lines, const QString& title)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* l = new QVBoxLayout(box);
+    l->addWidget(noteLabel(box, lines));
+    return box;
+}
+
+DbGrid* grid(QWidget* parent, const QString& name, DbTable* table)
+{
+    auto* g = new DbGrid(parent);
+    g->setObjectName(name);
+    if (table) g->setTable(table);
+    return g;
+}
+
+DbNavigator* navigator(QWidget* parent, const QString& name, DbTable* table, bool withMoves)
+{
+    auto* n = new DbNavigator(parent);
+    n->setObjectName(name);
+    setupNavigator(n, withMoves);
+    if (table) n->setTable(table);
+    return n;
+}
+
+bool chooseColour(QWidget* parent, QColor& colour)
+{
+    if (colourChooser) return colourChooser(colour);
+    const QColor c = QColorDialog::getColor(colour, parent);
+    if (!c.isValid()) return false;
+    colour = c;
+    return true;
+}
+
+void bindToData(QObject* instance)
+{
+    if (DataModule1) QObject::connect(DataModule1, &QObject::destroyed, instance, [instance] { delete instance; });
+}
+
+}  // namespace dlg

@@ -1,0 +1,118 @@
+#pragma once
+// What the reference and history dialogs share: the columns of a grid over a shared table
+// (which fields, in which order, titles, widths, read-only and button-face columns, pick
+// lists), the navigators of the reference dialogs, and the lifetime of the global instances.
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class DbGrid;
+class DbTable;
+class DbNavigator;
+class QColor;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A data field: an edit that shows one field of a table's current record. Editable fields
+// put the record into edit state when typed in and store the text (decimal comma) in it;
+// a text that is not a number for a numeric field is refused when the edit is left.
+class DbFieldEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DbFieldEdit(QWidget* parent = nullptr, const QString& name = {});
+    void bind(DbTable* table, const QString& field);
+    DbTable* table() const { return table_; }
+    QString field() const { return field_; }
+    // Read-only, button-face and out of the tab order, as the history dialogs show values.
+    void setShowOnly(bool on);
+
+private:
+    void showValue();
+    void store(bool report);
+    QPointer<DbTable> table_;
+    QString field_;
+    bool showing_ = false;
+    QMetaObject::Connection connections_[5];
+};
+
+namespace dlg {
+
+struct Column {
+    Column() = default;
+    Column(const QString& f, const QString& t = {}, int w = -1, bool ro = false, bool face = false)
+        : field(f), title(t), width(w), readOnly(ro), buttonFace(face)
+    {
+    }
+
+    QString field;
+    QString title;          // empty: the table's display label
+    int width = -1;         // pixels; -1: the default
+    bool readOnly = false;
+    bool buttonFace = false;  // shown on the button-face colour
+    QStringList pickList;   // offered in a drop-down list
+    int dropDownRows = 0;   // rows of that list (0: the default)
+    bool pickOnly = false;  // the list's items only, nothing typed
+    bool centered = false;  // centred values
+};
+
+// A column with a title, a width, read-only and button-face flags.
+inline Column col(const QString& field, const QString& title = {}, int width = -1, bool readOnly = false,
+                  bool buttonFace = false)
+{
+    return Column(field, title, width, readOnly, buttonFace);
+}
+
+// Shows only the given columns, in this order, and keeps them so across every re-read of the
+// table. Titles are set as the table's display labels (the labels grids show).
+void setColumns(DbGrid* grid, const QVector<Column>& columns);
+// The configured columns of a grid (empty when none were set).
+QVector<Column> columns(const DbGrid* grid);
+// The visual position of a field's column, -1 when hidden or missing.
+int columnOf(const DbGrid* grid, const QString& field);
+
+// The reference dialogs' navigator: insert, delete, edit, post and cancel (optionally also
+// first, prior, next and last), deleting without a question.
+void setupNavigator(DbNavigator* nav, bool withMoves = false);
+
+// The list of notes of a box " Примечание ".
+QLabel* noteLabel(QWidget* parent, const QStringList& lines);
+
+// A push button with its component name.
+QPushButton* button(QWidget* parent, const QString& name, const QString& text);
+// A box " Примечание " holding the note lines.
+QGroupBox* noteBox(QWidget* parent, const QStringList& lines, const QString& title = QStringLiteral(" Примечание "));
+// A grid with its component name.
+DbGrid* grid(QWidget* parent, const QString& name, DbTable* table);
+// A reference navigator with its component name on a table.
+DbNavigator* navigator(QWidget* parent, const QString& name, DbTable* table, bool withMoves = false);
+
+// The colour dialog; tests install a chooser that answers it.
+inline std::function<bool(QColor&)> colourChooser;
+bool chooseColour(QWidget* parent, QColor& colour);
+
+// Deletes *instance when the data module it works on goes (tests set up the data anew).
+void bindToData(QObject* instance);
+
+// Creates the global instance on first use.
+template <class T>
+T* ensure(T*& instance)
+{
+    if (!instance) {
+        instance = new T();
+        QObject::connect(instance, &QObject::destroyed, [&instance] { instance = nullptr; });
+        bindToData(instance);
+    }
+    return instance;
+}
+
+}  // namespace dlg

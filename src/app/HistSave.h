@@ -1,0 +1,36 @@
+#pragma once
+// Saving a calculation under a name into its store, as every calculation form does from its
+// save button. The record is located by name (letter case ignored) and the form's code in the
+// whole table, whatever filter a load left on it, so an overwrite never becomes a duplicate.
+// A record with its detail rows is written in one transaction: a refused row leaves the store
+// as it was.
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace hist {
+
+// One stored value. A text is taken as the user typed it in the form's edit (decimal comma,
+// an empty text leaves the field empty); any other value is stored as it is.
+struct Value {
+    QString field;
+    QVariant value;
+};
+using Values = QVector<Value>;
+using Rows = QVector<Values>;
+
+// hist1.db: the forms in homogeneous and two-layer soil; the table is closed afterwards.
+bool SaveHist1(int kodTip, const QString& name, const Values& values);
+// DGlubNap0.DB with the layer rows of DGlubNap1.DB and DGlubNap2.DB.
+bool SaveGlub(int tip, const QString& name, const Values& values, const Rows& layers, const Rows& layers2 = {});
+// histmk0.db with the points of histmk1.db (identified by name alone).
+bool SaveHistMK(const QString& name, const Values& values, const Rows& points);
+// history.DB of the standard-device dialog (identified by name alone).
+bool SaveHistory(const QString& name, const Values& values);
+
+// Puts hist1.db on one form's records (closed, filter "[KodTip]='<code>'", reopened); the same
+// for DGlubNap0.DB by Tip.
+void FilterHist1(int kodTip);
+void FilterGlub(int tip);
+
+}  // namespace hist

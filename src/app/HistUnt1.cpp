@@ -1,0 +1,157 @@
+#include "HistUnt1.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "HelpWindow.h"
+#include "HistSave.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QHideEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+QStringList HistFieldList;
+THistFrm1* HistFrm1 = nullptr;
+
+namespace {
+
+bool isWideField(const QString& field)
+{
+    static const QStringList wide{"Grunt", "Grunt1", "Construct", "Construct1", "Razmer", "Razmer1"};
+    return wide.contains(field, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("HistFrm1"));
+    setWindowTitle(QStringLiteral("Загрузка заземляющего устройства."));
+    setFixedSize(824, 585);
+
+    lblDevices = new QLabel(QStringLiteral("Заземляющие устройства"), this);
+    lblDevices->setObjectName(QStringLiteral("lblDevices"));
+    lblDevices->setGeometry(8, 8, 353, 16);
+
+    DBNavigator1 = new DbNavigator(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    DBNavigator1->setGeometry(8, 26, 353, 25);
+    dlg::setupNavigator(DBNavigator1);
+    DBNavigator1->setButtonVisible(DbNavigator::Insert, false);
+
+    DBGrid1 = new DbGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(8, 54, 353, 497);
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Параметры "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(370, 8, 446, 20 + 32 * RowCount + 8);
+    for (int i = 1; i <= RowCount; ++i) {
+        Label[i] = new QLabel(GroupBox1);
+        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+        Label[i]->setGeometry(8, 20 + 32 * (i - 1), 225, 26);
+        Label[i]->setWordWrap(true);
+        Label[i]->hide();
+        DBEdit[i] = new DbFieldEdit(GroupBox1, QStringLiteral("DBEdit%1").arg(i));
+        DBEdit[i]->setGeometry(240, 22 + 32 * (i - 1), 50, 21);
+        DBEdit[i]->setShowOnly(true);
+        DBEdit[i]->hide();
+    }
+
+    btnOK = new QPushButton(QStringLiteral("ОК"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(560, 552, 80, 25);
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(646, 552, 80, 25);
+    Button1 = new QPushButton(QStringLiteral("Справка..."), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(732, 552, 84, 25);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    help::bind(this, 35, Button1);
+
+    DbTable* t = DataModule1 ? DataModule1->TableHist1 : nullptr;
+    if (t) {
+        DBGrid1->setTable(t);
+        dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("Name"), QStringLiteral("Наименование"), 260),
+                                  dlg::col(QStringLiteral("R"), QStringLiteral("R, Ом"), 52, true, true)});
+        DBNavigator1->setTable(t);
+        for (auto signal : {&DbTable::afterScroll, &DbTable::rowsChanged, &DbTable::stateChanged, &DbTable::afterOpen})
+            connect(t, signal, this, &THistFrm1::DataSource1DataChange);
+        connect(t, &DbTable::afterDelete, this, &THistFrm1::DBNavigator1Click);
+    }
+}
+
+THistFrm1::~THistFrm1()
+{
+    if (HistFrm1 == this) HistFrm1 = nullptr;
+}
+
+void THistFrm1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormActivate();
+}
+
+void THistFrm1::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous()) FormDeactivate();
+}
+
+void THistFrm1::FormActivate()
+{
+    for (int i = 1; 2 * i <= HistFieldList.size(); ++i) {
+        if (i > RowCount) break;
+        const QString caption = HistFieldList[2 * i - 2];
+        const QString field = HistFieldList[2 * i - 1];
+        Label[i]->setText(caption);
+        Label[i]->show();
+        DBEdit[i]->bind(DataModule1 ? DataModule1->TableHist1 : nullptr, field);
+        DBEdit[i]->resize(isWideField(field) ? 193 : 50, 21);
+        DBEdit[i]->show();
+    }
+    DbTable* t = DBGrid1->table();
+    btnOK->setEnabled(t && t->isActive() && !t->isEmpty());
+}
+
+void THistFrm1::FormDeactivate()
+{
+    HistFieldList.clear();
+    for (int i = 1; i <= RowCount; ++i) {
+        Label[i]->hide();
+        DBEdit[i]->hide();
+        DBEdit[i]->bind(nullptr, {});
+    }
+}
+
+void THistFrm1::DataSource1DataChange()
+{
+    DbTable* t = DBGrid1->table();
+    btnOK->setEnabled(t && t->state() == DbState::Browse && !t->isEmpty());
+}
+
+void THistFrm1::DBNavigator1Click()
+{
+    DbTable* t = DBGrid1->table();
+    btnOK->setEnabled(t && t->isActive() && !t->isEmpty());
+}
+
+void THistFrm1::Button1Click() { help::showContext(35); }
+
+namespace hist {
+
+bool LoadHist1(int kodTip, const QStringList& fields)
+{
+    FilterHist1(kodTip);
+    HistFieldList = fields.mid(0, 2 * THistFrm1::RowCount);
+    return dlg::ensure(HistFrm1)->exec() == QDialog::Accepted;
+}
+
+}  // namespace hist

@@ -1,0 +1,194 @@
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DbTableModel.h"
+#include "DlgCommon.h"
+#include "DlgFixture.h"
+#include "KorGrUnt.h"
+#include "PokrutUn.h"
+#include "RaionUnt.h"
+#include "SelRazUn.h"
+#include "SizeText.h"
+#include "StalUnit.h"
+#include "UdelUnit.h"
+#include "Ugl_Ki_U.h"
+#include "WinColor.h"
+#include "Z05Unit.h"
+
+#include <QKeyEvent>
+#include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+struct RefDialogs : ShippedData {
+    void TearDown() override
+    {
+        dlg::colourChooser = nullptr;
+        ShippedData::TearDown();
+    }
+    static void key(QWidget* w, int k, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+    }
+};
+
+TEST_F(RefDialogs, SoilsUseFlagTakesOnlyPlusAndMinusAndColoursAreCopied)
+{
+    DbTable* t = DataModule1->TableUde;
+    TUdeForm f;
+    f.show();
+    ASSERT_GT(t->recordCount(), 1);
+    EXPECT_FALSE(f.btnPaste->isEnabled());
+    EXPECT_EQ(f.DBGrid1->tableModel()->headerData(0, Qt::Horizontal).toString(), "Тип грунта");
+    EXPECT_EQ(dlg::columnOf(f.DBGrid1, "GruntColor"), -1);
+
+    const int vkl = f.DBGrid1->tableModel()->columnOfField(t->fieldIndex("Vkl"));
+    f.DBGrid1->setCurrentIndex(f.DBGrid1->tableModel()->index(0, vkl));
+    key(f.DBGrid1, Qt::Key_A, "a");
+    EXPECT_EQ(t->state(), DbState::Browse);  // a letter does nothing here
+    key(f.DBGrid1, Qt::Key_Minus, "-");
+    EXPECT_EQ(t->displayText("Vkl"), "-");
+    f.findChild<QToolButton*>("nbPost")->click();
+    EXPECT_EQ(db::scalar("SELECT Vkl FROM P_udel WHERE Grunt = ?", {t->asString("Grunt")}).toInt(), 0);
+
+    dlg::colourChooser = [](QColor& c) {
+        c = QColor(10, 20, 30);
+        return true;
+    };
+    f.btnEdit->click();
+    EXPECT_EQ(t->state(), DbState::Edit);
+    f.findChild<QToolButton*>("nbPost")->click();
+    f.btnCopy->click();
+    EXPECT_TRUE(f.btnPaste->isEnabled());
+    t->next();
+    f.btnPaste->click();
+    f.findChild<QToolButton*>("nbPost")->click();
+    EXPECT_EQ(t->value("GruntColor").toLongLong(), wincolor::fromColor(QColor(10, 20, 30)));
+    EXPECT_EQ(f.swatchColour(), QColor(10, 20, 30));
+
+    f.findChild<QToolButton*>("nbInsert")->click();
+    EXPECT_EQ(f.swatchColour(), QApplication::palette().color(QPalette::Base));  // a new soil: the window colour
+    f.findChild<QToolButton*>("nbCancel")->click();
+    f.hide();
+}
+
+TEST_F(RefDialogs, RegionsEditThroughTheirFields)
+{
+    TRaionFrm f;
+    f.show();
+    DbTable* t = DataModule1->TableRaion;
+    ASSERT_FALSE(t->isEmpty());
+    EXPECT_TRUE(f.findChild<QToolButton*>("nbNext")->isVisible());
+    EXPECT_FALSE(f.findChild<QToolButton*>("nbRefresh")->isVisible());
+    DbFieldEdit* v3p = f.fieldEdit("V3p");
+    ASSERT_TRUE(v3p);
+    EXPECT_EQ(v3p->text(), t->displayText("V3p"));
+    v3p->setText("1,95");
+    emit v3p->textEdited("1,95");
+    EXPECT_EQ(t->state(), DbState::Edit);
+    EXPECT_EQ(t->displayText("V3p"), "1,95");
+    f.findChild<QToolButton*>("nbPost")->click();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(db::scalar("SELECT V3p FROM raion WHERE Raion = ?", {t->asString("Raion")}).toDouble(), 1.95);
+    f.hide();
+}
+
+TEST_F(RefDialogs, CoatingsTrestleAndDeepenedElectrodesOpenOnTheirTables)
+{
+    TPokrutFm p;
+    p.show();
+    EXPECT_EQ(p.DBGrid1->table(), DataModule2->tblPokrutie0);
+    DbTable* variants = DataModule2->tblPokrutie1;
+    EXPECT_EQ(p.DBGrid2->tableModel()->headerData(p.DBGrid2->tableModel()->columnOfField(variants->fieldIndex("Ri")),
+                                                  Qt::Horizontal).toString(),
+              "Rи, Ом м2");
+    EXPECT_EQ(dlg::columnOf(p.DBGrid2, "Ri"), 3);
+    p.hide();
+
+    TZ05Form z;
+    EXPECT_EQ(z.shownTable(), DataModule1->TableZ15);
+    z.setItemIndex(1);
+    z.RadioGroup1Click();
+    z.show();
+    EXPECT_EQ(z.shownTable(), DataModule1->TableZ075);
+    z.hide();
+
+    TUgl_Ki_F u;
+    EXPECT_EQ(u.DBGrid2->table(), DataModule1->tblUglZazKi1);
+    EXPECT_TRUE(u.DBGrid1->tableModel()->readOnly());
+}
+
+TEST_F(RefDialogs, MaterialsLocateByConstructionAndSizeText)
+{
+    TStalForm f;
+    f.LocateMaterial("сталь полосовая", "0,04x0,004");
+    EXPECT_EQ(f.itemIndex(), 5);
+    DbTable* strip = DataModule1->TablePolos;
+    EXPECT_EQ(f.DBGrid1->table(), strip);
+    EXPECT_DOUBLE_EQ(strip->asFloat("Shir"), 0.04);
+    EXPECT_DOUBLE_EQ(strip->asFloat("Tol"), 0.004);
+    const auto cols = dlg::columns(f.DBGrid1);
+    auto shir = std::find_if(cols.begin(), cols.end(), [](const dlg::Column& c) { return c.field == "Shir"; });
+    ASSERT_NE(shir, cols.end());
+    EXPECT_EQ(shir->pickList.size(), 21);
+    EXPECT_EQ(shir->dropDownRows, 21);
+
+    strip->first();
+    f.LocateMaterial("сталь полосовая", "0,9x0,9");  // no such row: the table stays
+    EXPECT_EQ(strip->recNo(), 1);
+
+    f.LocateMaterial("сталь угловая", "0,05x0,05x0,005");
+    EXPECT_EQ(f.itemIndex(), 7);
+    EXPECT_DOUBLE_EQ(DataModule1->TableUglov->asFloat("Shir"), 0.05);
+    EXPECT_DOUBLE_EQ(DataModule1->TableUglov->asFloat("Tol"), 0.005);
+    const auto angleCols = dlg::columns(f.DBGrid1);
+    EXPECT_TRUE(std::none_of(angleCols.begin(), angleCols.end(), [](const dlg::Column& c) { return !c.pickList.isEmpty(); }));
+
+    f.LocateMaterial("", "0,016");
+    EXPECT_EQ(f.itemIndex(), 7);
+}
+
+TEST_F(RefDialogs, CorrosivitySizesAreRenewedInTheOrderOfTheSectionTable)
+{
+    TKorGrFrm f;
+    DbTable* constructs = DataModule1->TableKorGrunt3;
+    DbTable* sizes = DataModule1->TableKorGrunt4;
+    ASSERT_TRUE(constructs->locate("Construct", "сталь круглая"));
+    const QStringList all = sizetext::sizesOf("сталь круглая");
+    ASSERT_GE(all.size(), 3);
+    EXPECT_TRUE(f.btnEdit->isEnabled());
+
+    ASSERT_TRUE(f.ReplaceSizes({all[2], all[0]}));
+    EXPECT_EQ(sizes->recordCount(), 2);
+    sizes->first();
+    EXPECT_EQ(sizes->asString("Razmer"), all[2]);
+    EXPECT_TRUE(f.btnClear->isEnabled());
+
+    f.btnClearClick();
+    EXPECT_TRUE(sizes->isEmpty());
+    EXPECT_FALSE(f.btnClear->isEnabled());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+}
+
+TEST_F(RefDialogs, SizeChooserChecksAndFormatLines)
+{
+    TSelRazFm f;
+    f.EditMaterial->setText("сталь угловая");
+    f.setItems({"a", "b", "c"}, {"b"});
+    f.show();
+    EXPECT_EQ(f.EditFormaData->text(), "\"ширина полки\" х \"ширина полки\" х \"толщина полки\", м");
+    EXPECT_TRUE(f.btnOK->isEnabled());
+    f.btnNothing->click();
+    EXPECT_FALSE(f.btnOK->isEnabled());
+    f.btnInvert->click();
+    EXPECT_EQ(f.checkedItems(), (QStringList{"a", "b", "c"}));
+    f.hide();
+    EXPECT_EQ(TSelRazFm::formatLine("сталь трубчатая", "x"), "\"внешний диаметр\", м");
+    EXPECT_EQ(TSelRazFm::formatLine("медь полосовая", ""), "\"ширина полосы\" х \"толщина полосы\", м");
+    EXPECT_EQ(TSelRazFm::formatLine("химические электроды ERICO", "прежний"), "прежний");
+}
+
+}  // namespace
