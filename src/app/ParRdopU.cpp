@@ -1,0 +1,208 @@
+#include "ParRdopU.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "DlgInputs.h"
+#include "HelpWindow.h"
+#include "NormCalc.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void label(DbTable* t, const char* field, const QString& text)
+{
+    if (t && t->fieldIndex(QString::fromLatin1(field)) >= 0) t->setDisplayLabel(QString::fromLatin1(field), text);
+}
+
+}  // namespace
+
+TParRdopF* ParRdopF = nullptr;
+
+TParRdopF* TParRdopF::instance() { return dlg::ensure(ParRdopF); }
+
+DbTable* TParRdopF::NormTable(int item)
+{
+    if (!DataModule1) return nullptr;
+    switch (item) {
+    case 0: return DataModule1->tblAfter1_ezn;
+    case 1: return DataModule1->tblAfter1_in;
+    case 2: return DataModule1->tblBefaf1_in;
+    case 3: return DataModule1->tblBefore1_zn;
+    case 4: return DataModule1->tblP_bef1_zn;
+    case 5: return DataModule1->tblBef1_in;
+    case 6: return DataModule1->tblOp_VL1;
+    default: return nullptr;
+    }
+}
+
+int TParRdopF::ItemOfNormsType(int normsType)
+{
+    static const int items[] = {0, 1, 2, 2, 3, 4, 5, 6};
+    return normsType >= 0 && normsType < 8 ? items[normsType] : -1;
+}
+
+void TParRdopF::prepareTables()
+{
+    if (!DataModule1) return;
+    for (int i = 0; i < 7; ++i) {
+        DbTable* t = NormTable(i);
+        label(t, "Pmin", QStringLiteral("Pмин, Ом м"));
+        label(t, "Pmax", QStringLiteral("Pмакс, Ом м"));
+        label(t, "R", QStringLiteral("R, Ом"));
+        label(t, "Prim", QStringLiteral("Трактовка"));
+        label(t, "Ulin", QStringLiteral("Uлин, В"));
+        label(t, "Smin", QStringLiteral("Sмин, кВА"));
+        label(t, "Smax", QStringLiteral("Sмакс, кВА"));
+        label(t, "R0", QStringLiteral("R0, Ом"));
+        label(t, "P", QStringLiteral("Вкл. p"));
+    }
+    label(DataModule1->tblP_bef1_zn, "R1", QStringLiteral("R, Ом"));
+    label(DataModule1->tblP_bef1_zn, "R", QStringLiteral("Rобщ, Ом"));
+    label(DataModule1->tblP_bef1_zn, "K", QStringLiteral("Kобщ"));
+    // "Вкл. p" shows "+" when set; the setting reads the field as logical when the table opens.
+    for (DbTable* t : {DataModule1->tblAfter1_in, DataModule1->tblBefaf1_in}) {
+        t->setBoolText(QStringLiteral("P"), QStringLiteral("+"), QString());
+        const int p = t->fieldIndex(QStringLiteral("P"));
+        if (t->isActive() && p >= 0 && t->fieldKind(p) != DbFieldKind::Logical && t->state() == DbState::Browse) {
+            t->close();
+            t->open();
+        }
+    }
+}
+
+TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ParRdopF"));
+    setWindowTitle(QStringLiteral("Настройка таблиц определения допустимого сопротивления заземляющих устройств."));
+    prepareTables();
+    auto* root = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+
+    grpSource = new QGroupBox(QStringLiteral("Источники настройки"), this);
+    grpSource->setObjectName(QStringLiteral("grpSource"));
+    auto* sourceBox = new QVBoxLayout(grpSource);
+    navSource = dlg::navigator(grpSource, QStringLiteral("navSource"), nullptr);
+    gridSource = dlg::grid(grpSource, QStringLiteral("gridSource"), nullptr);
+    sourceBox->addWidget(navSource);
+    sourceBox->addWidget(gridSource);
+    left->addWidget(grpSource, 1);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral(" Тип электроустановки "), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    QFont bold = RadioGroup1->font();
+    bold.setBold(true);
+    RadioGroup1->setFont(bold);
+    auto* typeBox = new QVBoxLayout(RadioGroup1);
+    typeGroup = new QButtonGroup(RadioGroup1);
+    const QStringList& types = norms::InstallationTypes();
+    const QStringList items{types[0], types[1], types[3], types[4], types[5], types[6], types[7]};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], RadioGroup1);
+        QFont normal = r->font();
+        normal.setBold(false);
+        r->setFont(normal);
+        typeGroup->addButton(r, i);
+        typeBox->addWidget(r);
+    }
+    typeGroup->button(0)->setChecked(true);
+    left->addWidget(RadioGroup1);
+    root->addLayout(left, 2);
+
+    auto* right = new QVBoxLayout;
+    grpObj = new QGroupBox(QStringLiteral("Таблица объектов"), this);
+    grpObj->setObjectName(QStringLiteral("grpObj"));
+    auto* objBox = new QVBoxLayout(grpObj);
+    navObj = dlg::navigator(grpObj, QStringLiteral("navObj"), nullptr);
+    gridObj = dlg::grid(grpObj, QStringLiteral("gridObj"), nullptr);
+    objBox->addWidget(navObj);
+    objBox->addWidget(gridObj);
+    right->addWidget(grpObj, 1);
+
+    grpNorm = new QGroupBox(QStringLiteral("Таблица настройки"), this);
+    grpNorm->setObjectName(QStringLiteral("grpNorm"));
+    auto* normBox = new QVBoxLayout(grpNorm);
+    navNorm = dlg::navigator(grpNorm, QStringLiteral("navNorm"), nullptr);
+    gridNorm = dlg::grid(grpNorm, QStringLiteral("gridNorm"), nullptr);
+    // Line voltage and "Вкл. p" are chosen from their lists only.
+    dlg::BlockTyping(gridNorm, {QStringLiteral("Ulin"), QStringLiteral("P")});
+    normBox->addWidget(navNorm);
+    normBox->addWidget(gridNorm);
+    right->addWidget(grpNorm, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnHelp = new QPushButton(QStringLiteral("Справка..."), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    buttons->addWidget(btnClose);
+    buttons->addWidget(btnHelp);
+    right->addLayout(buttons);
+    root->addLayout(right, 3);
+    help::bind(this, 101, btnHelp);
+    resize(980, 600);
+
+    if (DataModule1) {
+        navSource->setTable(DataModule1->tblRdopVar);
+        gridSource->setTable(DataModule1->tblRdopVar);
+        dlg::setColumns(gridSource, {dlg::col(QStringLiteral("VarName"), QStringLiteral("Источник настройки"))});
+        navObj->setTable(DataModule1->tblOp_VL0);
+        gridObj->setTable(DataModule1->tblOp_VL0);
+        dlg::setColumns(gridObj, {dlg::col(QStringLiteral("Name"), QStringLiteral("Наименование объекта"))});
+    }
+    connect(typeGroup, &QButtonGroup::idClicked, this, &TParRdopF::RadioGroup1Click);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    RadioGroup1Click();
+}
+
+int TParRdopF::itemIndex() const { return typeGroup->checkedId(); }
+
+void TParRdopF::setItemIndex(int item)
+{
+    if (QAbstractButton* b = typeGroup->button(item)) b->setChecked(true);
+}
+
+void TParRdopF::RadioGroup1Click()
+{
+    DbTable* t = NormTable(itemIndex());
+    if (!t) return;
+    navNorm->setTable(t);
+    gridNorm->setTable(t);
+    // Every field but the keys, titled by its label; pick lists where the Part of the table has them.
+    QVector<dlg::Column> columns;
+    for (int i = 0; i < t->fieldCount(); ++i) {
+        const QString f = t->fieldName(i);
+        if (f == u"Kod" || f == u"Kod0") continue;
+        dlg::Column c = dlg::col(f);
+        if (f == u"Pmin") c.pickList = QStringList{"0", "100", "500", "1000", "5000", "10000"};
+        if (f == u"Pmax") c.pickList = QStringList{"100", "500", "1000", "5000", "10000"};
+        if (f == u"P") c.pickList = QStringList{QStringLiteral("+"), QString()};
+        if (f == u"Ulin") c.pickList = QStringList{"660/380", "380/220", "220/127"};
+        c.pickOnly = f == u"P" || f == u"Ulin";
+        columns << c;
+    }
+    dlg::setColumns(gridNorm, columns);
+    // The objects table only for the supports; the norm grid takes its room otherwise.
+    grpObj->setVisible(itemIndex() == 6);
+}
+
+int TParRdopF::Execute(int normsType, const QString& object)
+{
+    const int item = ItemOfNormsType(normsType);
+    if (item >= 0) setItemIndex(item);
+    if (normsType == 7 && !object.isEmpty() && DataModule1)
+        DataModule1->tblOp_VL0->locate(QStringLiteral("Name"), object);
+    RadioGroup1Click();
+    return exec();
+}

@@ -1,0 +1,117 @@
+#include "TouchCalc.h"
+
+#include "Database.h"
+#include "NumText.h"
+
+#include <QSqlQuery>
+#include <cmath>
+#include <vector>
+
+namespace touch {
+
+namespace {
+
+struct Table {
+    const char* table;
+    const char* value;
+    const char* key;
+    int decimals;
+};
+
+// The rows whose key is the greatest key not above x or the smallest not below it.
+std::optional<double> lookup(const Table& t, double x)
+{
+    const QString table = QString::fromLatin1(t.table), v = QString::fromLatin1(t.value), k = QString::fromLatin1(t.key);
+    // Names are this file's constants; the key value is bound.
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 = (SELECT MAX(%2) FROM %3 WHERE %2 <= ?) "
+                                       "OR %2 = (SELECT MIN(%2) FROM %3 WHERE %2 >= ?) ORDER BY %2")
+                            .arg(db::quoted(v), db::quoted(k), db::quoted(table));
+    QSqlQuery q = db::query(sql, {x, x});
+    std::vector<std::pair<double, double>> rows;  // key, value
+    while (q.next()) {
+        if (q.value(0).isNull() || q.value(1).isNull()) return std::nullopt;
+        rows.emplace_back(q.value(1).toDouble(), q.value(0).toDouble());
+    }
+    if (rows.size() == 1) return rows[0].second;
+    if (rows.size() != 2) return std::nullopt;
+    const auto [k1, y1] = rows[0];
+    const auto [k2, y2] = rows[1];
+    const double tt = k1 == k2 ? 1.0 : (x - k1) / (k2 - k1);
+    return num::round(y1 - (y1 - y2) * tt, t.decimals);
+}
+
+const Table kUprDop{"Upr_dop", "Upr_dop", "Tv", 2};
+const Table kUprDop1{"Upr_dop1", "Upr_dop", "Tv", 2};
+const Table kKoefM{"Koef_M", "M", "P1_P2", 3};
+const Table kKoefD{"Koef_D", "D", "H", 3};
+
+QString notFound(const QString& file, const QString& what, const QString& arg, double x)
+{
+    return QStringLiteral("Ошибка. В таблице %1 не найдено значение %2 для %3 = %4.").arg(file, what, arg, num::general(x));
+}
+
+}  // namespace
+
+std::optional<double> LookupUprDop(double tv) { return lookup(kUprDop, tv); }
+std::optional<double> LookupUprDop1(double tv) { return lookup(kUprDop1, tv); }
+std::optional<double> LookupKoefM(double p1p2) { return lookup(kKoefM, p1p2); }
+std::optional<double> LookupKoefD(double h) { return lookup(kKoefD, h); }
+
+const QString& GroundedAbove1kV()
+{
+    static const QString type = QStringLiteral("напряжением выше 1 кВ с заземленной нейтралью");
+    return type;
+}
+
+bool UsesKoefD(const Inputs& in) { return !in.rop && in.h && *in.h <= 2; }
+
+double FeetResistivity(const Inputs& in, std::optional<double> d)
+{
+    if (in.rop) return *in.rop;
+    if (!in.h || *in.h > 2 || !d) return in.p1;
+    return in.p2 * std::pow(in.p1p2, *d);
+}
+
+Outcome Calculate(const Inputs& in)
+{
+    Outcome out;
+    Result r;
+    const bool grounded = in.type == GroundedAbove1kV();
+    const auto upr = grounded ? LookupUprDop(in.tv) : LookupUprDop1(in.tv);
+    if (!upr) {
+        out.error = notFound(grounded ? QStringLiteral("Upr_dop.db") : QStringLiteral("Upr_dop1.db"),
+                             QStringLiteral("Uпр.доп."), QStringLiteral("Tв"), in.tv);
+        return out;
+    }
+    r.uprDop = *upr;
+    const auto m = LookupKoefM(in.p1p2);
+    if (!m) {
+        out.error = notFound(QStringLiteral("Koef_M.db"), QStringLiteral("коэффициента М"), QStringLiteral("р1/р2"), in.p1p2);
+        return out;
+    }
+    r.m = *m;
+    if (UsesKoefD(in)) {
+        r.d = LookupKoefD(*in.h);
+        if (!r.d) {
+            out.error = notFound(QStringLiteral("Koef_D.DB"), QStringLiteral("коэффициента d"), QStringLiteral("H"), *in.h);
+            return out;
+        }
+    }
+    r.rho = FeetResistivity(in, r.d);
+    r.rc = num::round(1.42 * r.rho, 3);
+    r.b = num::round(1000.0 / (1000.0 + 1.42 * r.rho), 3);
+    r.kp = num::round(r.m * r.b / std::pow(in.lv * in.lg / (in.a * std::sqrt(in.s)), 0.45), 3);
+    if (!(r.kp > 0) || !std::isfinite(r.kp)) {
+        out.error = QStringLiteral("Ошибка. Коэффициент напряжения прикосновения Кп = %1: расчет Uз, Rз.доп., Uпр. и Iз.max невозможен.")
+                        .arg(num::general(r.kp));
+        return out;
+    }
+    r.uz = num::round(r.uprDop / r.kp, 2);
+    r.rzDop = num::round(r.uz / in.iz, 3);
+    r.upr = num::round(r.kp * in.iz * in.rz, 2);
+    r.izMax = num::round(r.uprDop / r.kp / in.rz, 2);
+    out.result = r;
+    return out;
+}
+
+}  // namespace touch

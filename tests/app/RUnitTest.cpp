@@ -1,0 +1,175 @@
+#include "DbGrid.h"
+#include "DbTable.h"
+#include "DlgFixture.h"
+#include "DlgInputs.h"
+#include "NormCalc.h"
+#include "ParRdopU.h"
+#include "RUnit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// The norms dialog and the norm-table dialog, offscreen, on the shipped norms.
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+struct RForm : ShippedData {
+    TRForm* form = nullptr;
+    void SetUp() override
+    {
+        ShippedData::SetUp();
+        form = TRForm::instance();
+    }
+    // Opens the dialog as a caller does (without its modal loop) and returns it.
+    TRForm* open(const TRForm::Request& r)
+    {
+        form->Prepare(r);
+        form->show();
+        return form;
+    }
+    QString text(const char* name) const { return form->findChild<QLineEdit*>(name)->text(); }
+};
+
+}  // namespace
+
+TEST_F(RForm, AllowedAndRequiredResistanceOnOpening)
+{
+    open({norms::InstallationTypes()[4], {}, {}, "380/220", {}, "100", "10"});
+    EXPECT_EQ(form->lblObos->text(), u("Обоснование (ПУЭ, 7-е издание)"));
+    EXPECT_EQ(text("EditRdop_"), "4");
+    EXPECT_EQ(text("EditRtreb_"), "6,67");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+    EXPECT_EQ(form->MemoScore->toPlainText(), u("Электроустановка напряжением до 1 кВ с заземленной нейтралью:\n"
+                                                "при р<=100 Ом м и Uлин=380/220 B --> R <= 4 Ом."));
+    // The existing device alone keeps to the norm: no required resistance.
+    form->EditRsu_->setText("3");
+    EXPECT_EQ(text("EditRdop_"), "4");
+    EXPECT_EQ(text("EditRtreb_"), "");
+    form->EditRsu_->clear();
+    EXPECT_EQ(text("EditRtreb_"), "4");
+
+    const TRForm::Answer a = form->Current();
+    EXPECT_EQ(a.type, norms::InstallationTypes()[4]);
+    EXPECT_EQ(a.ulin, "380/220");
+    EXPECT_EQ(a.izo, "");  // disabled for this type
+    EXPECT_EQ(a.rdop, "4");
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(RForm, RepeatedGroundingsAndObjects)
+{
+    open({norms::InstallationTypes()[5], {}, {}, "380/220", {}, "50", {}});
+    EXPECT_EQ(text("EditRdop_"), "30");
+    EXPECT_EQ(text("EditRpovtor"), "10");
+    EXPECT_TRUE(form->EditRpovtor->isEnabled());
+
+    const QString object = u("Опоры ВЛ 3-20 кВ в ненаселенной местности");
+    open({norms::InstallationTypes()[7], object, {}, {}, {}, "200", {}});
+    EXPECT_EQ(form->cmbObj->currentText(), object);
+    EXPECT_TRUE(form->cmbObj->isEnabled());
+    EXPECT_EQ(text("EditRdop_"), "60");
+    EXPECT_EQ(text("EditRpovtor"), "");
+    EXPECT_EQ(form->Current().object, object);
+
+    // An object that the source does not have is not selected: no result, no OK.
+    open({norms::InstallationTypes()[7], u("нет такого"), {}, {}, {}, "200", {}});
+    EXPECT_EQ(form->cmbObj->currentIndex(), -1);
+    EXPECT_EQ(text("EditRdop_"), "");
+    EXPECT_FALSE(form->btnOK->isEnabled());
+}
+
+TEST_F(RForm, TypesWithCurrentAndPower)
+{
+    open({norms::InstallationTypes()[1], {}, "20", {}, {}, "100", {}});
+    EXPECT_EQ(text("EditRdop_"), "10");
+    EXPECT_TRUE(form->MemoScore->toPlainText().endsWith(u("R <= 250/Iзо = 250/20 = 12,5 Ом (но не более 10 Ом).")));
+    form->btnIzo10->clickUp();  // 30
+    form->btnIzo10->clickUp();  // 40
+    form->btnIzo10->clickUp();  // 50
+    EXPECT_EQ(form->EditI->text(), "50");
+    EXPECT_EQ(text("EditRdop_"), "5");
+
+    // The combined type with power: both tables, the smaller value.
+    open({norms::InstallationTypes()[3], {}, "20", {}, "160", "100", {}});
+    EXPECT_EQ(text("EditRdop_"), "4");
+    EXPECT_TRUE(form->MemoScore->toPlainText().endsWith(u("Окончательно принимается R <= 4 Ом.")));
+    // The combined type with voltage whose second table finds nothing: no allowed resistance.
+    open({norms::InstallationTypes()[2], {}, "50", "380/220", {}, "100", {}});
+    EXPECT_EQ(text("EditRdop_"), "4");
+    form->ComboUlin->setCurrentIndex(-1);
+    form->EditIChange();
+    EXPECT_EQ(text("EditRdop_"), "");
+    EXPECT_FALSE(form->btnOK->isEnabled());
+}
+
+TEST_F(RForm, ChecksWithoutAutomaticJustification)
+{
+    open({norms::InstallationTypes()[4], {}, {}, "380/220", {}, "100", {}});
+    form->chkAuto->click();  // off: the results go, the user asks for them
+    EXPECT_EQ(text("EditRdop_"), "");
+    const struct {
+        const char* p;
+        const char* rsu;
+        const char* message;
+    } cases[] = {
+        {"", "", "Введите значение удельного сопротивления грунта р."},
+        {"abc", "", "\"abc\" - некорректное значение для удельного сопротивления грунта р."},
+        {"0", "", "Значение удельного сопротивления грунта р должно быть больше 0."},
+        {"100", "x", "\"x\" - некорректное значение для сопротивления растеканию существующего заземляющего устройства."},
+    };
+    for (const auto& c : cases) {
+        form->EditPekv->setText(u(c.p));
+        form->EditRsu_->setText(u(c.rsu));
+        boxes.clear();
+        form->Button1Click();
+        EXPECT_EQ(boxes.texts(msg::Kind::Error), QStringList{u(c.message)}) << c.p;
+        EXPECT_EQ(text("EditRdop_"), "") << c.p;
+        EXPECT_FALSE(form->btnOK->isEnabled()) << c.p;
+    }
+    form->EditRsu_->clear();
+    form->Button1Click();
+    EXPECT_EQ(text("EditRdop_"), "4");
+    // With automatic justification a wrong text is silent.
+    form->chkAuto->click();
+    boxes.clear();
+    form->EditPekv->setText("abc");
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(text("EditRdop_"), "");
+}
+
+TEST_F(RForm, NormTableDialogFollowsTheType)
+{
+    const int expected[] = {0, 1, 2, 2, 3, 4, 5, 6};
+    for (int t = 0; t < 8; ++t) EXPECT_EQ(TParRdopF::ItemOfNormsType(t), expected[t]) << t;
+    TParRdopF* p = TParRdopF::instance();
+    p->show();
+    p->setItemIndex(3);
+    p->RadioGroup1Click();
+    EXPECT_EQ(p->gridNorm->table(), DataModule1->tblBefore1_zn);
+    EXPECT_FALSE(p->grpObj->isVisibleTo(p));
+    p->setItemIndex(6);
+    p->RadioGroup1Click();
+    EXPECT_EQ(p->gridNorm->table(), DataModule1->tblOp_VL1);
+    EXPECT_TRUE(p->grpObj->isVisibleTo(p));
+    p->hide();
+}
+
+TEST_F(RForm, SwitchingTheSourceChangesTheNorms)
+{
+    db::exec("INSERT INTO sRdopVar (VarName) VALUES (?)", {u("РД")});
+    DataModule1->tblRdopVar->refresh();
+    DataModule1->tblRdopVar->last();
+    open({norms::InstallationTypes()[4], {}, {}, "380/220", {}, "100", {}});
+    EXPECT_EQ(form->lblObos->text(), u("Обоснование (РД)"));
+    EXPECT_EQ(text("EditRdop_"), "");
+    EXPECT_EQ(form->cmbObj->count(), 0);
+    DataModule1->tblRdopVar->first();
+    form->FormActivate();
+    EXPECT_EQ(text("EditRdop_"), "4");
+}
