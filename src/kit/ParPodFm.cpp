@@ -1,0 +1,277 @@
+#include "ParPodFm.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "FitEngine.h"
+#include "InputChecks.h"
+#include "KitHooks.h"
+#include "Messages.h"
+#include "RecordChecksReference.h"
+
+#include <QChildEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QString ParPodParam;
+int ParPodKind = -1;
+
+namespace {
+
+constexpr int kHelpContext = 60;
+const char* const kFilteredProperty = "parPodKeyFilter";
+
+TParPodFm* instance = nullptr;
+
+// The key filter of a value cell's editor. Enter and Esc still commit and cancel the cell.
+class CellKeys : public QObject {
+public:
+    CellKeys(QObject* parent, bool real) : QObject(parent), real_(real) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = key->key();
+        if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Escape) return false;
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        if (key->text().isEmpty()) return false;
+        QChar c = code == Qt::Key_Backspace ? QChar(8) : code == Qt::Key_Tab ? QChar(9) : key->text().at(0);
+        if (real_) FilterFloatKey(watched, c);
+        else FilterIntegerKey(watched, c);
+        return c.isNull();
+    }
+
+private:
+    bool real_;
+};
+
+DbTable* tableOf(int kind)
+{
+    if (!DataModule1) return nullptr;
+    switch (kind) {
+    case 1: return DataModule1->TableSParPod1;
+    case 2: return DataModule1->TableRParPod1;
+    case 3: return DataModule1->TableIParPod1;
+    default: return nullptr;
+    }
+}
+
+int kindOf(const DbTable& t)
+{
+    for (int kind = 1; kind <= 3; ++kind)
+        if (tableOf(kind) == &t) return kind;
+    return 0;
+}
+
+// Edit, post and cancel only, with the dialog's own hints.
+void setupNavigator(DbNavigator* nav)
+{
+    for (int b = 0; b < DbNavigator::ButtonCount; ++b) nav->setButtonVisible(DbNavigator::Button(b), false);
+    const std::pair<DbNavigator::Button, const char*> shown[] = {{DbNavigator::Edit, "Редактирование записи"},
+                                                                 {DbNavigator::Post, "Сохранение записи"},
+                                                                 {DbNavigator::Cancel, "Отмена изменений"}};
+    for (const auto& [b, hint] : shown) {
+        nav->setButtonVisible(b, true);
+        nav->button(b)->setToolTip(QString::fromUtf8(hint));
+        nav->button(b)->setStatusTip(QString::fromUtf8(hint));
+    }
+}
+
+QGroupBox* gridBox(QWidget* parent, const QString& title, const QString& chars, DbGrid* grid, DbNavigator* nav)
+{
+    auto* box = new QGroupBox(parent);
+    auto* layout = new QVBoxLayout(box);
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(new QLabel(title, box));
+    titles->addWidget(new QLabel(chars, box));
+    auto* head = new QHBoxLayout;
+    head->addLayout(titles, 1);
+    head->addWidget(nav, 0, Qt::AlignBottom);
+    layout->addLayout(head);
+    layout->addWidget(grid);
+    return box;
+}
+
+}  // namespace
+
+TParPodFm* ParPodFm() { return dlg::ensure(instance); }
+
+TParPodFm::TParPodFm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ParPodFm"));
+    setWindowTitle(QStringLiteral("Настройка параметров подбора."));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    const QString realChars = QStringLiteral("(допустимые символы: '0' .. '9' и запятая)");
+    const QString intChars = QStringLiteral("(допустимые символы: '0' .. '9')");
+    DbGrid** grids[] = {&DBGrid1, &DBGrid2, &DBGrid3};
+    DbNavigator** navs[] = {&DBNavigator1, &DBNavigator2, &DBNavigator3};
+    const QString titles[] = {QStringLiteral("Вещественные параметры с изменяемым шагом."),
+                              QStringLiteral("Вещественные параметры с изменяемыми диапазоном и шагом."),
+                              QStringLiteral("Целочисленные параметры с изменяемыми диапазоном и шагом.")};
+    auto* layout = new QVBoxLayout(this);
+    for (int k = 0; k < 3; ++k) {
+        auto* grid = new DbGrid(this);
+        grid->setObjectName(QStringLiteral("DBGrid%1").arg(k + 1));
+        grid->viewport()->installEventFilter(this);
+        auto* nav = new DbNavigator(this);
+        nav->setObjectName(QStringLiteral("DBNavigator%1").arg(k + 1));
+        setupNavigator(nav);
+        *grids[k] = grid;
+        *navs[k] = nav;
+        layout->addWidget(gridBox(this, titles[k], k == 2 ? intChars : realChars, grid, nav), 1);
+    }
+
+    auto* note = new QGroupBox(QStringLiteral(" Примечание "), this);
+    auto* noteLayout = new QHBoxLayout(note);
+    noteLayout->addWidget(dlg::noteLabel(note, {QStringLiteral("Параметр - наименование параметра подбора."),
+                                                QStringLiteral("Начало - начальное значение параметра."),
+                                                QStringLiteral("Конец - конечное значение параметра."),
+                                                QStringLiteral("Шаг - шаг изменения значения параметра.")}),
+                          1);
+    btnClose = new QPushButton(QStringLiteral("Закрыть"), note);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnHelp = new QPushButton(QStringLiteral("Справка..."), note);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnClose);
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+    noteLayout->addLayout(buttons);
+    layout->addWidget(note);
+    setFixedSize(760, 680);
+
+    connect(btnClose, &QPushButton::clicked, this, &TParPodFm::accept);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [] { ShowHelpContext(kHelpContext); });
+
+    if (!DataModule1) return;
+    const int paramWidths[] = {520, 391, 391};
+    for (int kind = 1; kind <= 3; ++kind) {
+        DbTable* table = tableOf(kind);
+        DbGrid* grid = gridOf(kind);
+        grid->setTable(table);
+        QVector<dlg::Column> columns{dlg::col(QStringLiteral("Param"), QStringLiteral("Параметр"),
+                                              paramWidths[kind - 1], true, true)};
+        if (kind != 1)
+            columns << dlg::col(QStringLiteral("BValue"), QStringLiteral("Начало"), 95)
+                    << dlg::col(QStringLiteral("EValue"), QStringLiteral("Конец"), 95);
+        columns << dlg::col(QStringLiteral("Shag"), QStringLiteral("Шаг"), kind == 1 ? 160 : 95);
+        table->setFieldReadOnly(QStringLiteral("Param"), true);
+        dlg::setColumns(grid, columns);
+        // A step that a sweep cannot run is refused like an empty field.
+        table->setBeforePost(
+            [](DbTable& t) { return recordchecks::TableSParPod1BeforePost(t) && ParPodRowCheck(t); });
+    }
+    DBNavigator1->setTable(DataModule1->TableSParPod1);
+    DBNavigator2->setTable(DataModule1->TableRParPod1);
+    DBNavigator3->setTable(DataModule1->TableIParPod1);
+}
+
+DbGrid* TParPodFm::gridOf(int kind) const
+{
+    switch (kind) {
+    case 1: return DBGrid1;
+    case 2: return DBGrid2;
+    case 3: return DBGrid3;
+    default: return nullptr;
+    }
+}
+
+void TParPodFm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    locateParameter();
+}
+
+void TParPodFm::locateParameter()
+{
+    if (ParPodParam.isEmpty() || ParPodKind == -1) return;
+    DbTable* table = tableOf(ParPodKind);
+    DbGrid* grid = gridOf(ParPodKind);
+    if (!table || !table->isActive()) return;
+    table->locate(QStringLiteral("Param"), ParPodParam);
+    grid->setFocus();
+}
+
+bool TParPodFm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The value cells take digits (and the comma for real values) as they are typed.
+    if (event->type() == QEvent::ChildPolished) {
+        auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child());
+        if (editor && !editor->property(kFilteredProperty).toBool()) {
+            editor->setProperty(kFilteredProperty, true);
+            editor->installEventFilter(new CellKeys(editor, watched != DBGrid3->viewport()));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TParPodFm::postEdits()
+{
+    for (int kind = 1; kind <= 3; ++kind) {
+        DbTable* table = tableOf(kind);
+        if (!table || !table->isActive()) continue;
+        if (!table->checkBrowseMode()) {
+            gridOf(kind)->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TParPodFm::accept()
+{
+    if (postEdits()) QDialog::accept();
+}
+
+void TParPodFm::reject()
+{
+    if (postEdits()) QDialog::reject();
+}
+
+void ShowParPodDialog(int formCode, int kind, const QString& paramName)
+{
+    if (!DataModule1) return;
+    DbTable* master = DataModule1->TableParPod0;
+    master->close();
+    master->setFiltered(false);
+    master->setFilter({{QStringLiteral("KodTip"), formCode}});
+    master->setFiltered(true);
+    OpenTableIfExists(master);
+    ParPodParam = paramName;
+    ParPodKind = kind;
+    ParPodFm()->exec();
+}
+
+QString ParPodRowError(int kind, const QString& param, double begin, double end, double step)
+{
+    if (step < 0)
+        return QStringLiteral("Ошибка. Шаг параметра \"%1\" должен быть больше 0.").arg(param);
+    // The soil steps run over the soil's range, known only when the sweep starts.
+    const FitRange range = kind == 1 ? FitRange{param, 0, step, step} : FitRange{param, begin, end, step};
+    return fit::checkRanges({range});
+}
+
+bool ParPodRowCheck(DbTable& table)
+{
+    const int kind = kindOf(table);
+    const QString error = ParPodRowError(
+        kind, table.asString(QStringLiteral("Param")), kind == 1 ? 0 : table.asFloat(QStringLiteral("BValue")),
+        kind == 1 ? 0 : table.asFloat(QStringLiteral("EValue")), table.asFloat(QStringLiteral("Shag")));
+    if (error.isEmpty()) return true;
+    msg::error(error);
+    return false;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The fitting-range editor: the stored steps and ranges of the one-parameter sweeps of one
+// calculation form, in three grids (soil-resistivity steps, real ranges, integer ranges).
+// Rows are only edited and posted; they are never added or deleted here.
+#include <QDialog>
+#include <QString>
+
+class DbGrid;
+class DbNavigator;
+class DbTable;
+class QPushButton;
+
+// The parameter caption and the table kind (1 soil steps, 2 real ranges, 3 integer ranges,
+// −1 none) that the editor selects when it opens.
+extern QString ParPodParam;
+extern int ParPodKind;
+
+class TParPodFm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TParPodFm(QWidget* parent = nullptr);
+
+    // The grid and the table of a kind (1..3); null for any other kind.
+    DbGrid* gridOf(int kind) const;
+
+    DbGrid *DBGrid1, *DBGrid2, *DBGrid3;
+    DbNavigator *DBNavigator1, *DBNavigator2, *DBNavigator3;
+    QPushButton *btnClose, *btnHelp;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void locateParameter();
+    // Posts the rows still in edit; false (the dialog stays) when a post is refused.
+    bool postEdits();
+};
+
+// The dialog of the run, created on first use and freed with the data module.
+TParPodFm* ParPodFm();
+
+// Shows the editor for one form (its fitting code) with the row of one parameter selected:
+// filters parpod0 to the form, sets ParPodParam and ParPodKind, shows the dialog modally.
+// This is the function behind the kit's fit-ranges hook.
+void ShowParPodDialog(int formCode, int kind, const QString& paramName);
+
+// The error text of a range row that a sweep could not run (a step of 0 or below, or one
+// the rounding swallows); empty when the row is fine. `begin` and `end` are ignored for kind 1.
+QString ParPodRowError(int kind, const QString& param, double begin, double end, double step);
+// Before-post check of the three range tables (after the filled-fields check): shows the
+// error and refuses the row.
+bool ParPodRowCheck(DbTable& table);

@@ -1,0 +1,173 @@
+#include "PodborFm.h"
+
+#include "Database.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DbTableModel.h"
+#include "DlgCommon.h"
+#include "KitHooks.h"
+#include "Messages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHelpContext = 40;
+
+TPodborFm* instance = nullptr;
+
+DbGrid* readOnlyGrid(QWidget* parent, const QString& name, DbTable* table)
+{
+    auto* grid = new DbGrid(parent);
+    grid->setObjectName(name);
+    grid->setTable(table);
+    grid->tableModel()->setReadOnly(true);
+    return grid;
+}
+
+}  // namespace
+
+TPodborFm* PodborFm() { return dlg::ensure(instance); }
+
+TPodborFm::TPodborFm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PodborFm"));
+    setWindowTitle(QStringLiteral("Загрузка параметров подбора."));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    Table1 = new DbTable(QStringLiteral("Table1"), QStringLiteral("podbor0.DB"), this);
+    Table2 = new DbTable(QStringLiteral("Table2"), QStringLiteral("podbor1.DB"), this);
+    Table2->setIndexName(QStringLiteral("Kod0"));
+    Table2->setMaster(Table1);
+    Table1->setDisplayLabel(QStringLiteral("Name"), QStringLiteral("Наименование подбора"));
+    Table1->setDisplayLabel(QStringLiteral("R"), QStringLiteral("Сопротивление, Ом"));
+    // The sets are written only by the fitting dialog's save, while this dialog is hidden.
+    Table1->setBeforeInsert([this](DbTable&) {
+        if (!isVisible()) return true;
+        msg::error(QStringLiteral("Добавление записей запрещено."));
+        return false;
+    });
+    Table1->setBeforeDelete([this](DbTable& t) { return Table1BeforeDelete(t); });
+
+    DBGrid1 = readOnlyGrid(this, QStringLiteral("DBGrid1"), Table1);
+    dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("Name"), QStringLiteral("Наименование подбора"), 300),
+                              dlg::col(QStringLiteral("R"), QStringLiteral("Сопротивление, Ом"), 150)});
+    DBGrid2 = readOnlyGrid(this, QStringLiteral("DBGrid2"), Table2);
+    dlg::setColumns(DBGrid2, {dlg::col(QStringLiteral("Param"), QStringLiteral("Параметр"), 300),
+                              dlg::col(QStringLiteral("BValue"), QStringLiteral("Начало"), 60),
+                              dlg::col(QStringLiteral("EValue"), QStringLiteral("Конец"), 60),
+                              dlg::col(QStringLiteral("Shag"), QStringLiteral("Шаг"), 60)});
+    DBNavigator1 = new DbNavigator(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    for (int b = 0; b < DbNavigator::ButtonCount; ++b)
+        DBNavigator1->setButtonVisible(DbNavigator::Button(b), b == DbNavigator::Delete);
+    DBNavigator1->setConfirmDelete(false);
+    DBNavigator1->setTable(Table1);
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnHelp = new QPushButton(QStringLiteral("Справка..."), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+
+    auto* setsHead = new QHBoxLayout;
+    setsHead->addWidget(new QLabel(QStringLiteral("Подборы."), this));
+    setsHead->addStretch();
+    setsHead->addWidget(DBNavigator1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {btnOK, btnCancel, btnHelp}) buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(setsHead);
+    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Параметры подбора."), this));
+    layout->addWidget(DBGrid2, 1);
+    layout->addLayout(buttons);
+    resize(620, 460);
+
+    connect(btnOK, &QPushButton::clicked, this, &TPodborFm::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &TPodborFm::reject);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [] { ShowHelpContext(kHelpContext); });
+    connect(Table1, &DbTable::rowsChanged, this, &TPodborFm::UpdateButtons);
+    connect(Table1, &DbTable::afterOpen, this, &TPodborFm::UpdateButtons);
+    connect(Table1, &DbTable::afterClose, this, &TPodborFm::UpdateButtons);
+    UpdateButtons();
+}
+
+void TPodborFm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    UpdateButtons();
+}
+
+void TPodborFm::UpdateButtons() { btnOK->setEnabled(Table1->isActive() && !Table1->isEmpty()); }
+
+bool TPodborFm::Table1BeforeDelete(DbTable& table)
+{
+    // The set and its rows go together or not at all; the cursor then only re-reads.
+    const QVariant kod = table.value(QStringLiteral("Kod"));
+    QString error;
+    db::Transaction transaction;
+    const bool done = db::exec(QStringLiteral("DELETE FROM podbor1 WHERE Kod0 = ?"), {kod}, &error)
+                      && db::exec(QStringLiteral("DELETE FROM podbor0 WHERE Kod = ?"), {kod}, &error)
+                      && transaction.commit();
+    if (!done) {
+        transaction.rollback();
+        msg::error(QStringLiteral("Ошибка. Набор параметров подбора не удален.\n") + error);
+        return false;
+    }
+    table.refresh();
+    UpdateButtons();
+    return false;
+}
+
+bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error)
+{
+    QString failure;
+    db::Transaction transaction;
+    QVariant kod;
+    QSqlQuery sets = db::query(QStringLiteral("SELECT Kod, Name FROM podbor0 ORDER BY Kod"));
+    while (sets.next())
+        if (sets.value(1).toString().compare(name, Qt::CaseInsensitive) == 0) {
+            kod = sets.value(0);
+            break;
+        }
+    bool ok = sets.isActive();
+    if (!ok) failure = sets.lastError().text();
+    if (ok && kod.isValid()) {
+        ok = db::exec(QStringLiteral("UPDATE podbor0 SET Name = ?, R = ? WHERE Kod = ?"), {name, r, kod}, &failure)
+             && db::exec(QStringLiteral("DELETE FROM podbor1 WHERE Kod0 = ?"), {kod}, &failure);
+    } else if (ok) {
+        QSqlQuery insert = db::query(QStringLiteral("INSERT INTO podbor0 (Name, R) VALUES (?, ?)"), {name, r});
+        ok = insert.isActive();
+        if (ok) kod = insert.lastInsertId();
+        else failure = insert.lastError().text();
+    }
+    for (const FitRange& row : rows) {
+        if (!ok) break;
+        ok = db::exec(QStringLiteral("INSERT INTO podbor1 (Kod0, Param, BValue, EValue, Shag) VALUES (?, ?, ?, ?, ?)"),
+                      {kod, row.name, row.begin, row.end, row.step}, &failure);
+    }
+    if (ok && !transaction.commit()) {
+        ok = false;
+        failure = db::database().lastError().text();
+    }
+    if (!ok) {
+        transaction.rollback();
+        if (error) *error = failure;
+        return false;
+    }
+    if (instance && instance->Table1->isActive()) instance->Table1->refresh();
+    return true;
+}

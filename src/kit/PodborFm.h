@@ -1,0 +1,40 @@
+#pragma once
+// Saved fitting sets of the older fitting dialog: podbor0 holds a set's name and required
+// resistance, podbor1 its parameter rows. The dialog lists the sets for loading and deleting.
+#include "FitEngine.h"
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+class DbGrid;
+class DbNavigator;
+class DbTable;
+class QPushButton;
+
+class TPodborFm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPodborFm(QWidget* parent = nullptr);
+
+    DbTable* Table1;  // podbor0.DB, the sets
+    DbTable* Table2;  // podbor1.DB, the rows of the current set
+    DbGrid *DBGrid1, *DBGrid2;
+    DbNavigator* DBNavigator1;
+    QPushButton *btnOK, *btnCancel, *btnHelp;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void UpdateButtons();
+    bool Table1BeforeDelete(DbTable& table);
+};
+
+// The dialog of the run, created on first use.
+TPodborFm* PodborFm();
+
+// Stores a set under `name`: the set of that name (letter case ignored) is overwritten,
+// otherwise a new one is added; its rows are replaced by `rows`. One transaction: on a
+// failure nothing changes and the engine's text is in `error`.
+bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error = nullptr);
