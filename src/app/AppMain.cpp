@@ -4,42 +4,57 @@
 #include "DataUnit.h"
 #include "DataUnit1.h"
 #include "Database.h"
+#include "Emblem.h"
 #include "FormRegistry.h"
+#include "MainUnt.h"
 #include "Messages.h"
+#include "PrimUnit.h"
+#include "RecordChecks.h"
 #include "SeedStore.h"
+#include "SplashUn.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 namespace app {
 
-int run(int argc, char** argv)
+int run(int argc, char** argv, const std::function<void()>& installParts)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32"));
+    QApplication::setWindowIcon(emblem(64));
+
+    auto* splash = new TSplashFm;
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    if (installParts) installParts();
+
+    // The main window first: its creation points the alias at the data folder.
+    MainForm = new TMainForm;
     const QString exeDir = QCoreApplication::applicationDirPath();
-
-    // The alias only records where the data lie; a configuration that cannot be written
-    // is worth a message, not the end of the start.
-    const alias::Result aliasResult = alias::setUp(alias::dataPath(exeDir));
-    if (!aliasResult.ok) msg::error(aliasResult.error);
-
     const store::Result storeResult = store::ensure(alias::dataPath(exeDir) + QStringLiteral("/TolmarZU32.sqlite"));
     if (!storeResult.ok) {
+        delete splash;
         msg::error(storeResult.error);
+        delete MainForm;
         return 1;
     }
-
-    QMainWindow w;
-    w.setObjectName(QStringLiteral("MainForm"));
-    w.setWindowTitle(QStringLiteral("Программа Tolmar ZU 3.2."));
     DataModule1 = new TDataModule1(exeDir);
     DataModule2 = new TDataModule2();
-    w.showMaximized();
+    // A methods-reference record is saved only with a well-formed template.
+    recordchecks::setPrimTemplateCheck(CheckPrimTemplate);
+
+    splash->hide();
+    delete splash;
+
+    MainForm->showMaximized();
     const int code = application.exec();
 
     destroyForms();
-    delete DataModule2;
+    delete MainForm;
+    MainForm = nullptr;
+    delete DataModule2;  // the dialogs bound to the data go with it
     delete DataModule1;
     DataModule2 = nullptr;
     DataModule1 = nullptr;

@@ -1,5 +1,7 @@
 #include "FormRegistry.h"
 
+#include <QDialog>
+#include <QEventLoop>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -7,38 +9,137 @@
 namespace app {
 namespace {
 
-struct Registry {
-    QStringList order;
-    QHash<QString, FormFactory> factories;
-    QHash<QString, QPointer<QWidget>> forms;
+struct Slots {
+    QStringList order;                           // list texts with a factory, in binding order
+    QHash<QString, FormFactory> factories;       // by list text
+    QHash<QString, QPointer<QWidget>> forms;     // by list text
+    QHash<QString, FormulaDrawer> drawers;       // by full drawer name
 };
 
-Registry& registry()
+Slots& bindings()
 {
-    static Registry r;
-    return r;
+    static Slots s;
+    return s;
+}
+
+bool drawerKnown(const QString& name)
+{
+    for (const CalcForm& f : calcForms())
+        for (const MarkDrawers& mark : f.marks)
+            for (const DrawerRef& ref : mark)
+                if (ref.name == name) return true;
+    return false;
+}
+
+// Shows a form modally and returns when it is closed.
+void execModal(QWidget* form)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(form)) {
+        dialog->exec();
+        return;
+    }
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    QEventLoop loop;
+    QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+    while (form->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace
 
-void registerForm(const QString& listText, FormFactory factory)
+QString CalcForm::listText() const
 {
-    Registry& r = registry();
-    if (!r.factories.contains(listText)) r.order << listText;
-    r.factories.insert(listText, std::move(factory));
+    const auto& entries = calcList(list);
+    return item >= 1 && item <= int(entries.size()) ? entries[item - 1].text : QString();
 }
 
-QStringList registeredForms() { return registry().order; }
+QString CalcForm::caption() const { return captionOfListText(listText()); }
+
+QStringList calcListTexts(CalcListKind kind)
+{
+    QStringList texts;
+    for (const CalcListEntry& e : calcList(kind)) texts << e.text;
+    return texts;
+}
+
+QString iconOfListText(const QString& text)
+{
+    for (CalcListKind kind : {CalcListKind::Single, CalcListKind::Complex, CalcListKind::Structures})
+        for (const CalcListEntry& e : calcList(kind))
+            if (!e.isSeparator() && e.text == text) return e.icon;
+    return {};
+}
+
+const CalcForm* calcFormByRecord(int record)
+{
+    const auto& forms = calcForms();
+    return record >= 1 && record <= int(forms.size()) ? &forms[record - 1] : nullptr;
+}
+
+const CalcForm* calcFormByListText(const QString& text)
+{
+    for (const CalcForm& f : calcForms())
+        if (f.listText() == text) return &f;
+    return nullptr;
+}
+
+const CalcForm* calcFormByClass(const QString& className)
+{
+    for (const CalcForm& f : calcForms())
+        if (f.className == className) return &f;
+    return nullptr;
+}
+
+const CalcForm* calcFormByCaption(const QString& caption)
+{
+    for (const CalcForm& f : calcForms())
+        if (f.caption() == caption) return &f;
+    return nullptr;
+}
+
+QString captionOfListText(const QString& listText) { return listText.left(listText.size() - 2); }
+
+bool bindForm(const QString& className, FormFactory factory)
+{
+    const CalcForm* f = calcFormByClass(className);
+    if (!f) return false;
+    registerForm(f->listText(), std::move(factory));
+    return true;
+}
+
+bool bindDrawer(const QString& drawerName, FormulaDrawer drawer)
+{
+    if (!drawerKnown(drawerName)) return false;
+    bindings().drawers.insert(drawerName, std::move(drawer));
+    return true;
+}
+
+FormulaDrawer drawer(const QString& drawerName) { return bindings().drawers.value(drawerName); }
+
+void registerForm(const QString& listText, FormFactory factory)
+{
+    Slots& s = bindings();
+    if (!s.factories.contains(listText)) s.order << listText;
+    s.factories.insert(listText, std::move(factory));
+}
+
+QStringList registeredForms() { return bindings().order; }
 
 QWidget* formByListText(const QString& listText)
 {
-    Registry& r = registry();
-    if (QWidget* w = r.forms.value(listText)) return w;
-    const auto it = r.factories.constFind(listText);
-    if (it == r.factories.cend() || !*it) return nullptr;
+    Slots& s = bindings();
+    if (QWidget* w = s.forms.value(listText)) return w;
+    const auto it = s.factories.constFind(listText);
+    if (it == s.factories.cend() || !*it) return nullptr;
     QWidget* w = (*it)();
-    r.forms.insert(listText, w);
+    s.forms.insert(listText, w);
     return w;
+}
+
+QWidget* formByClass(const QString& className)
+{
+    const CalcForm* f = calcFormByClass(className);
+    return f ? formByListText(f->listText()) : nullptr;
 }
 
 QWidget* openFormByListText(const QString& listText)
@@ -48,11 +149,19 @@ QWidget* openFormByListText(const QString& listText)
     return w;
 }
 
+bool execFormByListText(const QString& listText)
+{
+    QWidget* w = formByListText(listText);
+    if (!w) return false;
+    execModal(w);
+    return true;
+}
+
 void destroyForms()
 {
-    Registry& r = registry();
-    for (const auto& w : std::as_const(r.forms)) delete w.data();
-    r.forms.clear();
+    Slots& s = bindings();
+    for (const auto& w : std::as_const(s.forms)) delete w.data();
+    s.forms.clear();
 }
 
 }  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// Files the shell finds next to the executable: the list icons (Buttons) and the pictures
+// of the calculations (Picture, PictureDir of the data module). Never the working directory.
+#include <QPixmap>
+#include <QString>
+
+class QLabel;
+
+namespace app {
+
+// The Buttons folder with a trailing "/" (next to the executable unless a test sets another).
+QString buttonsDir();
+void setButtonsDir(const QString& dir);  // empty restores the default
+
+// A list icon by its file name ("ilDVert.bmp"); the icon may be shipped as PNG or SVG under
+// the same base name. A null pixmap when there is none.
+QPixmap listIcon(const QString& fileName);
+
+// Loads a picture of the Picture folder (PNG, SVG, JPEG or BMP under the same base name).
+// A missing file gives "Ошибка. Графический файл <path> не найден."; false then.
+bool loadPicture(QLabel* image, const QString& fileName);
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#pragma once
+// Binds the forms of this library to the calculation registry (app/FormRegistry.h).
+// main() calls it once at start-up; a form test may call it too.
+
+namespace constructor {
+
+void registerForms();
+
+}  // namespace constructor
