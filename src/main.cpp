@@ -8,6 +8,8 @@
 #include "HelpUnit.h"
 #include "HelpWindow.h"
 #include "KitHooks.h"
+#include "ParPrUnt.h"
+#include "ShellDialogs.h"
 #include "StandardForms.h"
 #include "StructureForms.h"
 
@@ -23,6 +25,8 @@ void installParts()
     standard::registerForms();
     kithooks::methodWindow = [] { ShowMethodWindow(); };
     kithooks::help = [](int context) { help::showContext(context); };
+    InstallSettingsDialog();
+    kit::InstallShellDialogs();
 }
 
 }  // namespace

@@ -70,15 +70,6 @@ void TParRdopF::prepareTables()
     label(DataModule1->tblP_bef1_zn, "R1", QStringLiteral("R, Ом"));
     label(DataModule1->tblP_bef1_zn, "R", QStringLiteral("Rобщ, Ом"));
     label(DataModule1->tblP_bef1_zn, "K", QStringLiteral("Kобщ"));
-    // "Вкл. p" shows "+" when set; the setting reads the field as logical when the table opens.
-    for (DbTable* t : {DataModule1->tblAfter1_in, DataModule1->tblBefaf1_in}) {
-        t->setBoolText(QStringLiteral("P"), QStringLiteral("+"), QString());
-        const int p = t->fieldIndex(QStringLiteral("P"));
-        if (t->isActive() && p >= 0 && t->fieldKind(p) != DbFieldKind::Logical && t->state() == DbState::Browse) {
-            t->close();
-            t->open();
-        }
-    }
 }
 
 TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)

@@ -32,6 +32,8 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        // Enter and Escape belong to the dialog (default button, cancel), not to the field.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) return false;
         const QString text = key->text();
         if (text.isEmpty()) return false;  // arrows, Home, Delete...
         QChar c = key->key() == Qt::Key_Backspace ? QChar(8) : key->key() == Qt::Key_Tab ? QChar(9) : text.at(0);

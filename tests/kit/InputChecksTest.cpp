@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +70,10 @@ TEST(InputChecks, TypedKeysAreFilteredInTheEdit)
     EXPECT_EQ(f.combo->currentText(), "34");
     QTest::keyClick(f.edit, Qt::Key_Backspace);
     EXPECT_EQ(f.edit->text(), "152,");
+    // Enter reaches the edit (and so the dialog's default button) through the filter.
+    QSignalSpy returns(f.edit, &QLineEdit::returnPressed);
+    QTest::keyClick(f.edit, Qt::Key_Return);
+    EXPECT_EQ(returns.count(), 1);
 }
 
 TEST(InputChecks, FullChecksReportInTheirOrderAndFocusTheField)
