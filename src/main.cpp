@@ -8,7 +8,6 @@
 #include "HelpUnit.h"
 #include "HelpWindow.h"
 #include "KitHooks.h"
-#include "ParPrUnt.h"
 #include "ShellDialogs.h"
 #include "StandardForms.h"
 #include "StructureForms.h"
@@ -25,7 +24,6 @@ void installParts()
     standard::registerForms();
     kithooks::methodWindow = [] { ShowMethodWindow(); };
     kithooks::help = [](int context) { help::showContext(context); };
-    InstallSettingsDialog();
     kit::InstallShellDialogs();
 }
 
