@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh -DTOLMAR_TESTS=OFF
-exec "${BUILD_DIR:-build}/bin/TolmarZU32" "$@"
+BUILD_DIR=build/app scripts/build.sh -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLMAR_TESTS=OFF
+exec build/app/bin/TolmarZU32 "$@"

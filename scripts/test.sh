@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh -DTOLMAR_TESTS=ON
+# Light optimisation and no debug information: the suite builds in half the time.
+BUILD_DIR=build/test scripts/build.sh -DTOLMAR_TESTS=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" "$@"
+ctest --test-dir build/test --output-on-failure --parallel "$(nproc)" "$@"
