@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Csv.h"
+#include "DeviceTables.h"
+#include "Devices.h"
 #include "Tables.h"
 #include "TestSupport.h"
 
@@ -82,8 +84,43 @@ TEST(ShippedTables, SampleNodesMatchTheEngine) {
   }
 }
 
+// The row of a table with the given keys (text key first when the table has one).
+size_t rowOf(const TableDef& def, const std::string& text, const std::vector<double>& keys) {
+  for (size_t r = 0; r < def.rows.size(); ++r)
+    if (def.rows[r].text == text && def.rows[r].keys == keys) return r;
+  ADD_FAILURE() << def.name << ": no row with these keys";
+  return 0;
+}
+
+TEST(ShippedTables, SampleNodesOfTheDeviceTablesMatchTheEngine) {
+  // Cheap nodes of every table of the second group, its corners among them.
+  struct Sample {
+    const char* table;
+    std::string text;
+    std::vector<double> keys;
+  };
+  const std::vector<Sample> samples = {
+      {"gz2land", "", {5, 1, 0.5, 0.5}},        {"gz2land", "", {30, 3, 2, 0.8}},
+      {"gz2_1land", "", {10, 5, 2, 0.5}},       {"gz2_1land", "", {20, 0.5, 1, 0.8}},
+      {"Kipp", "", {15, 2, 1}},                 {"Kipp", "", {50, 5, 7.5}},
+      {"Kiluch", "", {1, 10}},                  {"Kiluch", "", {5, 40}},
+      {"Kiluch1", "", {2, 0.01, 2.5}},          {"Kiluch1", "", {6, 0.04, 30}},
+      {"ki_vesk", "", {3, 4, 1, 0.5, 1}},       {"ki_vesk", "", {0.5, 6, 2, 1, 2}},
+      {"nakl_elek", "", {2}},                   {"nakl_elek", "", {4}},
+      {"Luch_A", "", {0.00025, 2}},             {"Luch_A", "", {0.004, 6}},
+      {"LuchVert_B", "", {0.1, 1}},             {"LuchVert_B", "", {1, 8}},
+      {"LuchVert_PeP2", "", {2, 0.5}},          {"LuchVert_PeP2", "", {1.5, 1}},
+      {"ki_plast", "вдоль оси", {2, 2}},        {"ki_plast", "поперек оси", {3, 4}},
+  };
+  for (const Sample& s : samples) {
+    const Shipped t = load(s.table);
+    ASSERT_EQ(t.csv.size(), t.def.rows.size() + 1) << s.table;
+    expectRecomputed(t, rowOf(t.def, s.text, s.keys));
+  }
+}
+
 TEST(ShippedTables, EqualLayersGiveRatioOneAndTheHomogeneousRodFormula) {
-  for (const char* name : {"vert_2land1", "gor_2land1"}) {
+  for (const char* name : {"vert_2land1", "gor_2land1", "LuchVert_PeP2"}) {
     const Shipped t = load(name);
     for (size_t r = 0; r < t.def.rows.size(); ++r)
       if (t.def.rows[r].keys[0] == 1) {
@@ -97,11 +134,58 @@ TEST(ShippedTables, EqualLayersGiveRatioOneAndTheHomogeneousRodFormula) {
       EXPECT_EQ(vz.csv[r + 1].back(), valueText(buriedRodFormula(k[1], k[0], reference::kVz2Top), 5));
     }
   }
+  // The horizontal conductor: A at equal layers is the conductor formula of the sibling form.
+  const Shipped gz = load("gz2land");
+  for (size_t r = 0; r < gz.def.rows.size(); ++r) {
+    const std::vector<double>& k = gz.def.rows[r].keys;
+    if (k[2] == 1) {
+      EXPECT_EQ(gz.csv[r + 1].back(), valueText(horizontalWireFormula(k[0], reference::kStripDiameter, k[3]), 5));
+    }
+  }
+  const Shipped gz1 = load("gz2_1land");
+  for (size_t r = 0; r < gz1.def.rows.size(); ++r)
+    if (gz1.def.rows[r].keys[1] == 1) {
+      EXPECT_EQ(gz1.csv[r + 1].back(), "1") << "gz2_1land row " << r + 2;
+    }
+}
+
+TEST(ShippedTables, ContourCoefficientIgnoresTheLayerThicknessInEqualLayers) {
+  // At p1/p2 = 1 neither the device nor the form's conductances see the boundary.
+  const Shipped t = load("ki_vesk");
+  std::map<std::vector<double>, std::string> first;
+  for (size_t r = 0; r < t.def.rows.size(); ++r) {
+    const std::vector<double>& k = t.def.rows[r].keys;
+    if (k[0] != 1) continue;
+    const std::vector<double> others = {k[1], k[2], k[4]};
+    if (first.count(others)) {
+      EXPECT_EQ(t.csv[r + 1].back(), first[others]) << "ki_vesk row " << r + 2;
+    } else {
+      first[others] = t.csv[r + 1].back();
+    }
+  }
+  EXPECT_EQ(first.size(), 25u);
+}
+
+TEST(ShippedTables, HorizontalTwoLayerValuesRiseWithTheUpperResistivity) {
+  // Along the ratio at fixed other keys: gz2land's ratio is its third key, gz2_1land's second.
+  for (const auto& [name, pKey] : {std::pair{"gz2land", 2}, std::pair{"gz2_1land", 1}}) {
+    const Shipped t = load(name);
+    std::map<std::vector<double>, double> last;
+    for (size_t r = 0; r < t.def.rows.size(); ++r) {
+      std::vector<double> others = t.def.rows[r].keys;
+      others.erase(others.begin() + pKey);
+      const double v = valueOf(t, r);
+      if (last.count(others)) {
+        EXPECT_GT(v, last[others]) << name << " row " << r + 2;
+      }
+      last[others] = v;
+    }
+  }
 }
 
 TEST(ShippedTables, TwoLayerValuesRiseWithTheUpperResistivity) {
   // Rows are ordered by the ratio, then the depth; compare each depth along the ratio.
-  for (const char* name : {"vert_2land1", "gor_2land1"}) {
+  for (const char* name : {"vert_2land1", "gor_2land1", "LuchVert_PeP2"}) {
     const Shipped t = load(name);
     std::map<double, double> last;
     for (size_t r = 0; r < t.def.rows.size(); ++r) {

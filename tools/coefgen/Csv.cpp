@@ -10,7 +10,8 @@ namespace coefgen {
 
 std::string keyText(double v) {
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  // Fixed notation always: "0.00025", never "2.5e-04".
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   return std::string(buf, res.ptr);
 }
 

@@ -6,7 +6,7 @@
 
 namespace coefgen {
 
-// Shortest text that reads back as the same double ("0.5", "10", "0.0015").
+// Shortest fixed-point text that reads back as the same double ("0.5", "10", "0.00025").
 std::string keyText(double v);
 // v rounded to `decimals` places, trailing zeros dropped ("0.69", "1").
 std::string valueText(double v, int decimals);

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "Csv.h"
+#include "DeviceTables.h"
 #include "Electrodes.h"
 
 namespace coefgen {
@@ -99,8 +100,11 @@ double buriedRodFormula(double L, double D, double To) {
 }
 
 const std::vector<std::string>& tableNames() {
-  static const std::vector<std::string> names = {"Kivz", "KIGZ", "vz2land", "vert_2land1",
-                                                 "gor_2land1", "Psr", "k1", "k2"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n = {"Kivz", "KIGZ", "vz2land", "vert_2land1", "gor_2land1", "Psr", "k1", "k2"};
+    for (const std::string& d : deviceTableNames()) n.push_back(d);
+    return n;
+  }();
   return names;
 }
 
@@ -136,7 +140,7 @@ TableDef tableDef(const std::string& name) {
     t.fields = {"H_S", "E", "K"};
     t.decimals = 2;
     for (const SchwarzRow& r : kSchwarz) t.rows.push_back({"", {r.hs, r.e}});
-  } else {
+  } else if (!deviceTableDef(name, t)) {
     throw std::invalid_argument("unknown table: " + name);
   }
   return t;
@@ -173,7 +177,7 @@ Refined computeRow(const std::string& name, const TableRow& row) {
       if (r.hs == k[0] && r.e == k[1]) return single(name == "k1" ? r.k1 : r.k2, 0, 0);
     throw std::invalid_argument("no published coefficient at this node");
   }
-  throw std::invalid_argument("unknown table: " + name);
+  return deviceTableRow(name, row);
 }
 
 double tableValue(const std::string& name, const TableRow& row) { return computeRow(name, row).values[0]; }
