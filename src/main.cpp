@@ -8,6 +8,7 @@
 #include "HelpUnit.h"
 #include "HelpWindow.h"
 #include "KitHooks.h"
+#include "ParPrUnt.h"
 #include "ShellDialogs.h"
 #include "StandardForms.h"
 #include "StructureForms.h"
@@ -24,6 +25,7 @@ void installParts()
     standard::registerForms();
     kithooks::methodWindow = [] { ShowMethodWindow(); };
     kithooks::help = [](int context) { help::showContext(context); };
+    InstallSettingsDialog();
     kit::InstallShellDialogs();
 }
 

@@ -1,0 +1,440 @@
+#include "ParPrUnt.h"
+#include "ParPrUntParts.h"
+
+#include "DataUnit.h"
+#include "DlgCommon.h"
+#include "InputChecks.h"
+#include "KartaFrm.h"
+#include "KitHooks.h"
+#include "MainUnt.h"
+#include "Messages.h"
+#include "NormCalc.h"
+#include "NumText.h"
+#include "ParPrChecks.h"
+#include "ParRdopU.h"
+#include "RadioGroup.h"
+#include "RaionUnt.h"
+#include "SizeText.h"
+#include "StalUnit.h"
+#include "TableRoutines.h"
+#include "UdelUnit.h"
+#include "WinColor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+TParPrFrm* ParPrFrm = nullptr;
+
+namespace {
+
+DbTable* params() { return DataModule1 ? DataModule1->tblParams : nullptr; }
+DbTable* levels() { return DataModule1 ? DataModule1->tblUColor : nullptr; }
+
+QString sizeHintOf(const QString& construction)
+{
+    static const QHash<QString, QString> hints{
+        {QStringLiteral("сталь круглая"), QStringLiteral("Диаметр круглой стали")},
+        {QStringLiteral("сталь трубчатая"), QStringLiteral("Внешний диаметр трубчатой стали")},
+        {QStringLiteral("сталь квадратная"), QStringLiteral("Сторона квадратной стали")},
+        {QStringLiteral("сталь круглая омедненная"), QStringLiteral("Диаметр круглой омедненной стали")},
+        {QStringLiteral("сталь круглая нержавеющая"), QStringLiteral("Диаметр круглой нержавеющей стали")},
+        {QStringLiteral("сталь круглая оцинкованная"), QStringLiteral("Диаметр круглой оцинкованной стали")},
+        {QStringLiteral("медь круглая"), QStringLiteral("Диаметр круглой меди")},
+        {QStringLiteral("сталь угловая"),
+         QStringLiteral("Размеры угловой стали: ширина полки х ширина полки х толщина полки")},
+        {QStringLiteral("сталь полосовая"), QStringLiteral("Размеры полосовой стали: ширина полосы х толщина полосы")},
+        {QStringLiteral("сталь полосовая оцинкованная"),
+         QStringLiteral("Размеры полосовой оцинкованной стали: ширина полосы х толщина полосы")},
+        {QStringLiteral("медь полосовая"), QStringLiteral("Размеры полосовой меди: ширина полосы х толщина полосы")},
+    };
+    return hints.value(construction);
+}
+
+// Selects the item equal to the field's text, the first item when the text is empty or not
+// in the list.
+void selectFromSettings(QComboBox* list, const QString& text)
+{
+    if (list->count() == 0) return;
+    const int i = text.isEmpty() ? -1 : list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    list->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+void reselect(QComboBox* list, const QString& before, const QString& stored)
+{
+    const int i = before.isEmpty() ? -1 : list->findText(before, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) list->setCurrentIndex(i);
+    else selectFromSettings(list, stored);
+}
+
+QString selected(const QComboBox* list) { return list->currentIndex() < 0 ? QString() : list->currentText(); }
+
+}  // namespace
+
+namespace parprui {
+
+void paintSample(QFrame* sample, const QColor& colour)
+{
+    QPalette p = sample->palette();
+    p.setColor(QPalette::Window, colour);
+    sample->setPalette(p);
+}
+
+}  // namespace parprui
+
+using parprui::paintSample;
+
+QWidget* TParPrFrm::control(const QString& field) const
+{
+    if (QWidget* w = edits_.value(field)) return w;
+    if (QWidget* w = soilLists_.value(field)) return w;
+    if (QWidget* w = radios_.value(field)) return w;
+    if (QWidget* w = indexLists_.value(field)) return w;
+    if (QWidget* w = checks_.value(field)) return w;
+    if (QWidget* w = colours_.value(field)) return w;
+    static const QHash<QString, QString> named{
+        {QStringLiteral("Raion"), QStringLiteral("cmbRaion")},
+        {QStringLiteral("ConstructV"), QStringLiteral("cmbSech")},
+        {QStringLiteral("RazmerV"), QStringLiteral("cmbDiam")},
+        {QStringLiteral("ConstructG"), QStringLiteral("cmbSechG")},
+        {QStringLiteral("RazmerG"), QStringLiteral("cmbDiamG")},
+        {QStringLiteral("SourceRdop"), QStringLiteral("cmbSourceRdop")},
+        {QStringLiteral("Rdop"), QStringLiteral("lblRdop")},
+        {QStringLiteral("SelectKIManyRyad"), QStringLiteral("cmbSelectKIManyRyad")},
+        {QStringLiteral("PlanFontName"), QStringLiteral("lblPlanFontName")},
+        {QStringLiteral("PlanFontSize"), QStringLiteral("lblPlanFontSize")},
+        {QStringLiteral("KrivFontName"), QStringLiteral("lblKrivFontName")},
+        {QStringLiteral("KrivFontSize"), QStringLiteral("lblKrivFontSize")},
+        {QStringLiteral("KartaFontName"), QStringLiteral("lblKartaFontName")},
+        {QStringLiteral("KartaFontSize"), QStringLiteral("lblKartaFontSize")},
+    };
+    const QString name = named.value(field);
+    return name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+}
+
+QString TParPrFrm::fieldText(const QString& field) const
+{
+    DbTable* t = params();
+    if (!t || !t->isActive() || t->isEmpty() || t->isNull(field)) return {};
+    const int i = t->fieldIndex(field);
+    if (i >= 0 && t->fieldKind(i) == DbFieldKind::Real) return num::general(t->asFloat(field));
+    return t->asString(field);
+}
+
+void TParPrFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}
+
+void TParPrFrm::fillSoilLists()
+{
+    for (QComboBox* list : std::as_const(soilLists_)) FillSoilList(list);
+}
+
+void TParPrFrm::fillSources()
+{
+    cmbSourceRdop->clear();
+    DbTable* t = DataModule1 ? DataModule1->tblRdopVar : nullptr;
+    if (!t || !t->isActive()) return;
+    const int f = t->fieldIndex(QStringLiteral("VarName"));
+    for (int row = 0; row < t->displayRowCount(); ++row) cmbSourceRdop->addItem(t->displayTextAt(row, f));
+}
+
+void TParPrFrm::FormActivate()
+{
+    fillSoilLists();
+    for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it) selectFromSettings(it.value(), fieldText(it.key()));
+
+    FillRegionList(cmbRaion);
+    const QString raion = fieldText(QStringLiteral("Raion"));
+    cmbRaion->setCurrentIndex(raion.isEmpty() ? (cmbRaion->count() > 0 ? 0 : -1)
+                                              : cmbRaion->findText(raion, Qt::MatchExactly | Qt::MatchCaseSensitive));
+
+    selectFromSettings(cmbSech, fieldText(QStringLiteral("ConstructV")));
+    cmbSechChange();
+    selectFromSettings(cmbDiam, fieldText(QStringLiteral("RazmerV")));
+    selectFromSettings(cmbSechG, fieldText(QStringLiteral("ConstructG")));
+    cmbSechGChange();
+    selectFromSettings(cmbDiamG, fieldText(QStringLiteral("RazmerG")));
+
+    fillSources();
+    selectFromSettings(cmbSourceRdop, fieldText(QStringLiteral("SourceRdop")));
+
+    for (auto it = radios_.cbegin(); it != radios_.cend(); ++it) {
+        int index = 0;
+        if (!num::tryParseInt(fieldText(it.key()), index) || index < 0 || index >= it.value()->count()) index = 0;
+        it.value()->setItemIndex(index);
+    }
+    for (auto it = indexLists_.cbegin(); it != indexLists_.cend(); ++it) {
+        int index = 0;
+        if (!num::tryParseInt(fieldText(it.key()), index) || index < 0 || index >= it.value()->count()) index = 0;
+        it.value()->setCurrentIndex(index);
+    }
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) it.value()->setText(fieldText(it.key()));
+    lblRdop->setText(u'(' + fieldText(QStringLiteral("Rdop")) + u')');
+
+    DbTable* t = params();
+    const bool record = t && t->isActive() && !t->isEmpty();
+    for (auto it = checks_.cbegin(); it != checks_.cend(); ++it) it.value()->setChecked(record && t->asInteger(it.key()) != 0);
+    for (auto it = colours_.cbegin(); it != colours_.cend(); ++it) {
+        const QVariant v = record ? t->value(it.key()) : QVariant();
+        it.value()->setProperty("winColor", v.isNull() ? QVariant() : QVariant(v.toLongLong()));
+        paintSample(it.value(), wincolor::toColor(v.isNull() ? wincolor::clWindow : v.toLongLong()));
+    }
+    for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it) {
+        it.value().name->setText(fieldText(it.key() + QStringLiteral("FontName")));
+        it.value().size->setText(fieldText(it.key() + QStringLiteral("FontSize")));
+    }
+    cmbSelectKIManyRyad->setCurrentIndex(fieldText(QStringLiteral("SelectKIManyRyad")) == u"ряд" ? 0 : 1);
+    lblMinNvManyRyad->setText(chkAllowTwoRyad->isChecked() ? QStringLiteral("(6 .. 300)") : QStringLiteral("(9 .. 300)"));
+
+    DbTable* u = levels();
+    if (DBGrid1->table() != u) {
+        DBGrid1->setTable(u);
+        DBNavigator1->setTable(u);
+        dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("MinU"), QStringLiteral("Mинимум (U/Uз)"), 110),
+                                  dlg::col(QStringLiteral("MaxU"), QStringLiteral("Mаксимум (U/Uз)"), 110)});
+        if (u) {
+            for (auto s : {&DbTable::afterScroll, &DbTable::afterPost, &DbTable::afterCancel, &DbTable::afterOpen,
+                           &DbTable::afterClose, &DbTable::afterInsert, &DbTable::rowsChanged})
+                connect(u, s, this, &TParPrFrm::showUColor);
+            connect(u, &DbTable::fieldChanged, this, &TParPrFrm::showUColor);
+        }
+    }
+    showUColor();
+}
+
+void TParPrFrm::constructionChanged(QComboBox* sech, QComboBox* diam)
+{
+    diam->setToolTip(sizeHintOf(sech->currentText()));
+    diam->clear();
+    diam->addItems(sizetext::sizesOf(sech->currentText()));
+    if (diam->count() > 0) diam->setCurrentIndex(0);
+}
+
+void TParPrFrm::cmbSechChange() { constructionChanged(cmbSech, cmbDiam); }
+void TParPrFrm::cmbSechGChange() { constructionChanged(cmbSechG, cmbDiamG); }
+
+void TParPrFrm::btnGruntClick()
+{
+    QHash<QString, QString> before;
+    for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it) before.insert(it.key(), selected(it.value()));
+    if (kithooks::soilsDialog) kithooks::soilsDialog();
+    else dlg::ensure(UdeForm)->exec();
+    fillSoilLists();
+    for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it)
+        reselect(it.value(), before.value(it.key()), fieldText(it.key()));
+}
+
+void TParPrFrm::btnRaionClick()
+{
+    const QString before = selected(cmbRaion);
+    if (kithooks::regionsDialog) kithooks::regionsDialog();
+    else dlg::ensure(RaionFrm)->exec();
+    FillRegionList(cmbRaion);
+    reselect(cmbRaion, before, fieldText(QStringLiteral("Raion")));
+}
+
+void TParPrFrm::btnStalClick()
+{
+    const QString v = selected(cmbDiam), g = selected(cmbDiamG);
+    if (kithooks::materialsDialog) {
+        kithooks::materialsDialog(cmbSech->currentText(), v);
+    } else {
+        TStalForm* f = dlg::ensure(StalForm);
+        f->LocateMaterial(cmbSech->currentText(), v);
+        f->exec();
+    }
+    cmbSechChange();
+    cmbSechGChange();
+    reselect(cmbDiam, v, fieldText(QStringLiteral("RazmerV")));
+    reselect(cmbDiamG, g, fieldText(QStringLiteral("RazmerG")));
+}
+
+void TParPrFrm::btnSourceClick()
+{
+    const QString before = selected(cmbSourceRdop);
+    if (sourcesDialog) sourcesDialog();
+    else TParRdopF::instance()->Execute();
+    fillSources();
+    reselect(cmbSourceRdop, before, fieldText(QStringLiteral("SourceRdop")));
+}
+
+void TParPrFrm::btnRdopClick()
+{
+    TRForm::Request r;
+    const QString tip = EditTip->text();
+    if (tip.contains(QStringLiteral("опоры ВЛ"))) {
+        const int open = tip.indexOf(QStringLiteral(" ("));
+        r.type = open < 0 ? tip : tip.left(open);
+        if (open >= 0) {
+            const int close = tip.lastIndexOf(u')');
+            r.object = tip.mid(open + 2, (close > open ? close : tip.size()) - open - 2);
+        }
+    } else {
+        r.type = tip;
+    }
+    r.izo = edits_.value(QStringLiteral("Iz"))->text();
+    r.ulin = edits_.value(QStringLiteral("Ulin"))->text();
+    r.s = edits_.value(QStringLiteral("S"))->text();
+    r.p = edits_.value(QStringLiteral("P"))->text();
+    r.rsu = edits_.value(QStringLiteral("Rsu"))->text();
+    const auto a = normsDialog ? normsDialog(r) : TRForm::instance()->Execute(r);
+    if (!a) return;
+    const bool objects = norms::InstallationTypes().indexOf(a->type) == norms::OpVL;
+    EditTip->setText(objects ? a->type + QStringLiteral(" (") + a->object + u')' : a->type);
+    edits_.value(QStringLiteral("Iz"))->setText(a->izo);
+    edits_.value(QStringLiteral("Ulin"))->setText(a->ulin);
+    edits_.value(QStringLiteral("S"))->setText(a->s);
+    edits_.value(QStringLiteral("P"))->setText(a->p);
+    edits_.value(QStringLiteral("Rsu"))->setText(a->rsu);
+    edits_.value(QStringLiteral("Rtreb"))->setText(a->rtreb);
+    lblRdop->setText(u'(' + a->rdop + u')');
+}
+
+void TParPrFrm::showUColor()
+{
+    DbTable* u = levels();
+    const bool row = u && u->isActive() && !u->isEmpty() && u->state() != DbState::Insert;
+    const QVariant v = row ? u->value(QStringLiteral("UColor")) : QVariant();
+    paintSample(shpUColor, row && !v.isNull() ? wincolor::toColor(v.toLongLong()) : palette().color(QPalette::Button));
+}
+
+void TParPrFrm::btnUColorClick()
+{
+    DbTable* u = levels();
+    if (!u || !u->isActive()) return;
+    QColor c = shpUColor->palette().color(QPalette::Window);
+    if (!dlg::chooseColour(this, c)) return;
+    if (u->state() != DbState::Edit && u->state() != DbState::Insert && !u->edit()) return;
+    u->setFieldValue(QStringLiteral("UColor"), wincolor::fromColor(c));
+    paintSample(shpUColor, c);
+}
+
+void TParPrFrm::btnPreviewClick()
+{
+    for (QWidget* w : pnlPreview->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete w;
+    DbTable* u = levels();
+    if (!u || !u->isActive()) return;
+    const int minU = u->fieldIndex(QStringLiteral("MinU"));
+    const int maxU = u->fieldIndex(QStringLiteral("MaxU"));
+    const int colour = u->fieldIndex(QStringLiteral("UColor"));
+    for (int row = 0; row < u->displayRowCount(); ++row) {
+        auto* cell = new QFrame(pnlPreview);
+        cell->setObjectName(QStringLiteral("shpLevel%1").arg(row + 1));
+        cell->setGeometry(20 * row, 2, 20, 20);
+        cell->setAutoFillBackground(true);
+        const QVariant v = u->valueAt(row, colour);
+        paintSample(cell, wincolor::toColor(v.isNull() ? wincolor::clWindow : v.toLongLong()));
+        cell->setToolTip(QStringLiteral("Цвет уровня U/Up = ") + u->displayTextAt(row, minU) + QStringLiteral(" - ") +
+                         u->displayTextAt(row, maxU));
+        cell->show();
+    }
+}
+
+void TParPrFrm::chkAllowTwoRyadClick()
+{
+    if (chkAllowTwoRyad->isChecked()) {
+        lblMinNvManyRyad->setText(QStringLiteral("(6 .. 300)"));
+        return;
+    }
+    lblMinNvManyRyad->setText(QStringLiteral("(9 .. 300)"));
+    int count = 0;
+    if (num::tryParseInt(EditMinNvManyRyad->text(), count) && count < 9) EditMinNvManyRyad->setText(QStringLiteral("9"));
+}
+
+bool TParPrFrm::btnSaveClick()
+{
+    QHash<QString, QString> texts;
+    for (const QString& field : parpr::CheckedFields()) texts.insert(field, edits_.value(field)->text());
+    if (const auto failure = parpr::CheckSettings(texts, chkAllowTwoRyad->isChecked())) {
+        msg::error(failure->message);
+        QLineEdit* e = edits_.value(failure->field);
+        for (QWidget* w = e; w; w = w->parentWidget()) {
+            const int page = PageControl1->indexOf(w);
+            if (page >= 0) {
+                PageControl1->setCurrentIndex(page);
+                break;
+            }
+        }
+        FocusField(e);
+        return false;
+    }
+    // A level being edited is saved with the settings (its own checks may refuse it).
+    if (DbTable* u = levels(); u && u->isActive() && !u->checkBrowseMode()) return false;
+    return writeRecord();
+}
+
+bool TParPrFrm::writeRecord()
+{
+    DbTable* t = params();
+    if (!t || !t->isActive() || t->isEmpty()) {
+        msg::error(QStringLiteral("Ошибка. Запись параметров программы не найдена."));
+        return false;
+    }
+    if (!t->edit()) return false;
+    QString refused;
+    auto setText = [&](const QString& field, const QString& value) {
+        if (!t->setFieldText(field, value) && refused.isEmpty())
+            refused = u'"' + value + QStringLiteral("\" - некорректное значение для числового параметра.");
+    };
+    for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it) setText(it.key(), selected(it.value()));
+    setText(QStringLiteral("Raion"), selected(cmbRaion));
+    setText(QStringLiteral("ConstructV"), selected(cmbSech));
+    setText(QStringLiteral("RazmerV"), selected(cmbDiam));
+    setText(QStringLiteral("ConstructG"), selected(cmbSechG));
+    setText(QStringLiteral("RazmerG"), selected(cmbDiamG));
+    setText(QStringLiteral("SourceRdop"), selected(cmbSourceRdop));
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) setText(it.key(), it.value()->text());
+    QString rdop = lblRdop->text();
+    if (rdop.startsWith(u'(')) rdop.remove(0, 1);
+    if (rdop.endsWith(u')')) rdop.chop(1);
+    setText(QStringLiteral("Rdop"), rdop);
+    for (auto it = radios_.cbegin(); it != radios_.cend(); ++it)
+        t->setFieldValue(it.key(), qint64(std::max(it.value()->itemIndex(), 0)));
+    for (auto it = indexLists_.cbegin(); it != indexLists_.cend(); ++it)
+        t->setFieldValue(it.key(), qint64(std::max(it.value()->currentIndex(), 0)));
+    for (auto it = checks_.cbegin(); it != checks_.cend(); ++it)
+        t->setFieldValue(it.key(), qint64(it.value()->isChecked() ? 1 : 0));
+    for (auto it = colours_.cbegin(); it != colours_.cend(); ++it) t->setFieldValue(it.key(), it.value()->property("winColor"));
+    for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it) {
+        setText(it.key() + QStringLiteral("FontName"), it.value().name->text());
+        setText(it.key() + QStringLiteral("FontSize"), it.value().size->text());
+    }
+    t->setFieldValue(QStringLiteral("SelectKIManyRyad"),
+                     cmbSelectKIManyRyad->currentIndex() == 0 ? QStringLiteral("ряд") : QStringLiteral("контур"));
+    if (!refused.isEmpty()) {
+        t->cancel();
+        msg::error(refused);
+        return false;
+    }
+    if (!t->post()) {
+        t->cancel();
+        return false;
+    }
+    DataModule1->positionRdopVar();
+    return true;
+}
+
+void TParPrFrm::reject()
+{
+    if (DbTable* u = levels(); u && (u->state() == DbState::Edit || u->state() == DbState::Insert)) u->cancel();
+    QDialog::reject();
+}
+
+void ShowSettingsDialog(QWidget*)
+{
+    if (!DataModule1) return;
+    dlg::ensure(ParPrFrm)->exec();
+}
+
+void InstallSettingsDialog()
+{
+    TMainForm::showSettingsDialog = [] { ShowSettingsDialog(); };
+    TKartaFrm::setSettingsOpener([](QWidget* parent) { ShowSettingsDialog(parent); });
+}

@@ -1,0 +1,411 @@
+#include "ParPrUnt.h"
+
+#include "DataUnit.h"
+#include "Database.h"
+#include "DbGrid.h"
+#include "DlgCommon.h"
+#include "HelpWindow.h"
+#include "KitHooks.h"
+#include "MainUnt.h"
+#include "Messages.h"
+#include "NormCalc.h"
+#include "RadioGroup.h"
+#include "SizeText.h"
+#include "SpinStep.h"
+#include "TestEntry.h"
+#include "WinColor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParPrTest : ::testing::Test {
+    QTemporaryDir dir;
+    msg::Recorder boxes;
+    TParPrFrm* f = nullptr;
+
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
+        f = dlg::ensure(ParPrFrm);
+        f->FormActivate();
+    }
+    void TearDown() override
+    {
+        TParPrFrm::normsDialog = nullptr;
+        TParPrFrm::sourcesDialog = nullptr;
+        TParPrFrm::fontChooser = nullptr;
+        dlg::colourChooser = nullptr;
+        kithooks::soilsDialog = nullptr;
+        app::tearDownData();
+    }
+
+    template <class T = QWidget>
+    T* w(const char* name) const
+    {
+        T* found = f->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    QLineEdit* edit(const char* name) const { return w<QLineEdit>(name); }
+    QComboBox* combo(const char* name) const { return w<QComboBox>(name); }
+    TRadioGroup* radio(const char* name) const { return w<TRadioGroup>(name); }
+    static void choose(QComboBox* c, const QString& text)
+    {
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        c->setCurrentIndex(i);
+    }
+    void save() const { w<QPushButton>("btnSave")->click(); }
+
+    static QVariant param(const char* field)
+    {
+        return db::scalar(QStringLiteral("SELECT %1 FROM params").arg(QString::fromUtf8(field)));
+    }
+    static QVariantList record()
+    {
+        QSqlQuery q(db::database());
+        q.exec(QStringLiteral("SELECT * FROM params"));
+        QVariantList out;
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i) out << q.value(i);
+        return out;
+    }
+};
+
+TEST_F(ParPrTest, OpensOnTheShippedRecord)
+{
+    EXPECT_EQ(f->windowTitle(), "Параметры программы.");
+    EXPECT_EQ(help::contextOf(f), 100);
+    const auto* pages = w<QTabWidget>("PageControl1");
+    QStringList titles;
+    for (int i = 0; i < pages->count(); ++i) titles << pages->tabText(i);
+    EXPECT_EQ(titles, QStringList({"Грунты", "Заземлители", "Синхронизация", "Коррозия", "Двухслойные модели", "Графика",
+                                   "Потенциал", "Общие"}));
+    EXPECT_EQ(w<QPushButton>("btnSave")->text(), "Сохранить");
+    EXPECT_EQ(w<QPushButton>("btnCancel")->text(), "Отмена");
+    EXPECT_EQ(w<QPushButton>("btnHelp")->text(), "Справка...");
+
+    EXPECT_EQ(combo("cmbGrunt")->currentText(), "суглинок");
+    EXPECT_EQ(combo("cmbGrunt_2Sloy_Niz")->currentText(), "глина");
+    EXPECT_EQ(combo("cmbGrunt_Elektrolit_Nap")->currentText(), "бентонит");
+    EXPECT_EQ(edit("EditPK")->text(), "1");
+    EXPECT_EQ(combo("cmbRaion")->currentText(), "II");
+    EXPECT_EQ(combo("cmbSech")->currentText(), "сталь круглая");
+    EXPECT_EQ(combo("cmbDiam")->currentText(), "0,016");
+    EXPECT_EQ(combo("cmbDiam")->toolTip(), "Диаметр круглой стали");
+    EXPECT_EQ(combo("cmbSechG")->currentText(), "сталь полосовая");
+    EXPECT_EQ(combo("cmbDiamG")->currentText(), "0,04x0,004");
+    EXPECT_EQ(edit("EditTrubMinTol")->text(), "3,5");
+    EXPECT_EQ(edit("EditCuPolosMinSech")->text(), "50");
+    EXPECT_EQ(combo("cmbSourceRdop")->currentText(), "ПУЭ, 7-е издание");
+    EXPECT_EQ(edit("EditTip")->text(), "напряжением до 1 кВ с заземленной нейтралью");
+    EXPECT_EQ(edit("EditUlin")->text(), "380/220");
+    EXPECT_EQ(edit("EditIzo")->text(), "");
+    EXPECT_EQ(edit("EditRtreb")->text(), "4");
+    EXPECT_EQ(w<QLabel>("lblRdop")->text(), "(4)");
+    EXPECT_EQ(radio("rdgUdel")->itemIndex(), 0);
+    EXPECT_EQ(radio("rdgKor_1Sloy_Nap")->itemIndex(), 1);
+    EXPECT_EQ(edit("EditKHrasVert")->text(), "1,3");
+    EXPECT_EQ(combo("cmbDecRoFormulaVert")->currentIndex(), 1);
+    EXPECT_FALSE(w<QCheckBox>("chkHrasMaxVertSet")->isChecked());
+    EXPECT_EQ(edit("EditGraphicGorZazDlinaMax")->text(), "400");
+    EXPECT_TRUE(w<QCheckBox>("chkGraphicLuchInColor")->isChecked());
+    EXPECT_EQ(w<QFrame>("shpGraphicLuchColor1")->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(w<QLabel>("lblPlanFontName")->text(), "MS Sans Serif");
+    EXPECT_EQ(w<QLabel>("lblKartaFontSize")->text(), "6");
+    EXPECT_EQ(edit("EditMinNvManyRyad")->text(), "6");
+    EXPECT_EQ(w<QLabel>("lblMinNvManyRyad")->text(), "(6 .. 300)");
+    EXPECT_EQ(combo("cmbSelectKIManyRyad")->currentIndex(), 1);
+    EXPECT_EQ(w<DbGrid>("DBGrid1")->table(), DataModule1->tblUColor);
+    EXPECT_EQ(w<TSpinButton>("btnPK_2Sloy_Verh001")->toolTip(), "Изменение значения параметра на 0,01");
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
+}
+
+TEST_F(ParPrTest, ChangesOnEveryPageAreSavedInOneRecord)
+{
+    // Грунты
+    choose(combo("cmbGrunt_Nas_Nas"), "песок");
+    edit("EditPK_Nap_Main")->setText("1,2");
+    choose(combo("cmbRaion"), "III");
+    // Заземлители
+    choose(combo("cmbSechG"), "сталь угловая");
+    f->cmbSechGChange();
+    ASSERT_GT(combo("cmbDiamG")->count(), 1);
+    combo("cmbDiamG")->setCurrentIndex(1);
+    const QString angle = combo("cmbDiamG")->currentText();
+    edit("EditTrubMinDiam")->setText("40");
+    // Синхронизация: the norms dialog gives the eighth type with an object
+    const QString opVL = norms::InstallationTypes().at(norms::OpVL);
+    TParPrFrm::normsDialog = [&](const TRForm::Request&) {
+        return std::optional<TRForm::Answer>(TRForm::Answer{opVL, "опора 1", "", "", "", "250", "", "25", "30"});
+    };
+    w<QPushButton>("btnRdop")->click();
+    radio("rdgNSloy2Sloy")->setItemIndex(1);
+    // Коррозия
+    radio("rdgKorGrunt")->setItemIndex(1);
+    // Двухслойные модели
+    edit("EditKHrasVert")->setText("1,5");
+    w<QCheckBox>("chkHrasMaxVertSet")->setChecked(true);
+    combo("cmbIncRoFormulaGor")->setCurrentIndex(1);
+    // Графика
+    edit("EditGraphicDiamVertMin")->setText("6");
+    dlg::colourChooser = [](QColor& c) {
+        c = QColor(1, 2, 3);
+        return true;
+    };
+    w<QPushButton>("btnGraphicLuchColor3")->click();
+    // Потенциал
+    TParPrFrm::fontChooser = [](QFont& font) {
+        font.setFamily("Arial");
+        font.setPointSize(9);
+        return true;
+    };
+    w<QPushButton>("btnKrivFont")->click();
+    // Общие
+    w<QCheckBox>("chkAllowTwoRyad")->click();
+    EXPECT_EQ(edit("EditMinNvManyRyad")->text(), "9");
+    combo("cmbSelectKIManyRyad")->setCurrentIndex(0);
+
+    save();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(param("Grunt_Nas_Nas").toString(), "песок");
+    EXPECT_DOUBLE_EQ(param("PK_Nap_Main").toDouble(), 1.2);
+    EXPECT_EQ(param("Raion").toString(), "III");
+    EXPECT_EQ(param("ConstructG").toString(), "сталь угловая");
+    EXPECT_EQ(param("RazmerG").toString(), angle);
+    EXPECT_DOUBLE_EQ(param("TrubMinDiam").toDouble(), 40);
+    EXPECT_EQ(param("TipEU").toString(), opVL + " (опора 1)");
+    EXPECT_TRUE(param("Ulin").isNull());
+    EXPECT_DOUBLE_EQ(param("P").toDouble(), 250);
+    EXPECT_DOUBLE_EQ(param("Rtreb").toDouble(), 25);
+    EXPECT_DOUBLE_EQ(param("Rdop").toDouble(), 30);
+    EXPECT_EQ(param("SinhrNSloy2Sloy").toInt(), 1);
+    EXPECT_EQ(param("KorGrunt").toInt(), 1);
+    EXPECT_DOUBLE_EQ(param("KHrasVert").toDouble(), 1.5);
+    EXPECT_EQ(param("HrasMaxVertSet").toInt(), 1);
+    EXPECT_EQ(param("IncRoFormulaGor").toInt(), 1);
+    EXPECT_EQ(param("GraphicDiamVertMin").toInt(), 6);
+    EXPECT_EQ(param("GraphicLuchColor3").toLongLong(), wincolor::fromColor(QColor(1, 2, 3)));
+    EXPECT_EQ(param("GraphicLuchColor4").toLongLong(), 16711935);  // untouched colours keep their values
+    EXPECT_EQ(param("KrivFontName").toString(), "Arial");
+    EXPECT_EQ(param("KrivFontSize").toInt(), 9);
+    EXPECT_EQ(param("AllowTwoRyad").toInt(), 0);
+    EXPECT_EQ(param("MinNvManyRyad").toInt(), 9);
+    EXPECT_EQ(param("SelectKIManyRyad").toString(), "ряд");
+    // Unchanged fields keep their values.
+    EXPECT_EQ(param("Grunt").toString(), "суглинок");
+    EXPECT_DOUBLE_EQ(param("TrubMinTol").toDouble(), 3.5);
+    EXPECT_EQ(param("SourceRdop").toString(), "ПУЭ, 7-е издание");
+
+    // The next opening shows the saved record, the eighth type split for the norms dialog.
+    f->FormActivate();
+    EXPECT_EQ(combo("cmbDiamG")->currentText(), angle);
+    TRForm::Request asked;
+    TParPrFrm::normsDialog = [&](const TRForm::Request& r) {
+        asked = r;
+        return std::optional<TRForm::Answer>();
+    };
+    w<QPushButton>("btnRdop")->click();
+    EXPECT_EQ(asked.type, opVL);
+    EXPECT_EQ(asked.object, "опора 1");
+    EXPECT_EQ(asked.p, "250");
+    EXPECT_EQ(edit("EditTip")->text(), opVL + " (опора 1)");  // cancelled: nothing changes
+}
+
+struct Refusal {
+    const char* edit;
+    const char* text;
+    const char* message;
+    int page;
+};
+
+TEST_F(ParPrTest, EachRefusedEntryShowsItsMessageAndSavesNothing)
+{
+    const QString vert = "Ошибка. Поле \"К - коэффициент определения расчетной глубины Нрасч. двухслойной модели земли\" "
+                         "(страница \"Двухслойные модели\", панель \"Двухслойная модель земли для заземляющих устройств, "
+                         "содержащих вертикальные электроды\") должно иметь значение в пределах от 1,1 до 2.";
+    const Refusal cases[] = {
+        {"EditPK", "", "Введите значение коэффициента поправки.", 0},
+        {"EditPK_Elektrolit_Nap", "0", "Значение коэффициента поправки должно быть больше 0.", 0},
+        {"EditKrugMinDiam", "", "Введите значение минимального диаметра круглой стали.", 1},
+        {"EditCuPolosMinSech", "0", "Значение минимального сечения полосовой меди должно быть больше 0.", 1},
+        {"EditTrubMinDiam", "3,2,1", "\"3,2,1\" - некорректное значение для минимального внешнего диаметра стальной трубы.", 1},
+        {"EditHrasMaxGorSet", "", "Введите значение максимальной расчетной глубины двухслойной модели земли.", 4},
+        {"EditKHrasVert", "2,0006", nullptr, 4},
+        {"EditKHrasGorHakel", "0,6",
+         "Ошибка. Поле \"К - коэффициент определения расчетной глубины Нрасч. двухслойной модели земли для горизонтальных "
+         "электролитических электродов\" (страница \"Двухслойные модели\", панель \"Двухслойная модель земли для "
+         "заземляющих устройств, содержащих только горизонтальные проводники\") должно иметь значение в пределах от 0,05 "
+         "до 0,5.",
+         4},
+        {"EditGraphicDiamVertMin", "5",
+         "Ошибка. Поле \"Минимальный диаметр заземлителя, пикселей\" (страница \"Графика\", панель \"Параметры графических "
+         "схем\") должно иметь чётное значение.",
+         5},
+        {"EditGraphicDiamNapMin", "0", "Значение минимального диаметра наполнителя на графической схеме должно быть больше 0.",
+         5},
+        {"EditGraphic_Da_Def", "0", "Значение диаметра наполнителя, принятого по умолчанию, должно быть больше 0.", 5},
+        {"EditMinNvManyRyad", "301",
+         "Количество вертикальных электродов, допускающее формирование многорядных конфигураций контуров, должно быть в "
+         "пределах от 6 до 300.",
+         7},
+    };
+    const QVariantList before = record();
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.edit);
+        f->FormActivate();
+        f->setResult(0);
+        w<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        boxes.clear();
+        edit(c.edit)->setText(QString::fromUtf8(c.text));
+        save();
+        EXPECT_EQ(boxes.texts(msg::Kind::Error), QStringList{c.message ? QString::fromUtf8(c.message) : vert});
+        EXPECT_EQ(w<QTabWidget>("PageControl1")->currentIndex(), c.page);
+        EXPECT_EQ(edit(c.edit)->text(), QString::fromUtf8(c.text));  // the entry stays as the user left it
+        EXPECT_EQ(f->result(), 0);
+        EXPECT_EQ(record(), before);
+    }
+}
+
+TEST_F(ParPrTest, RangesAreTestedOnValuesRoundedToThreeDecimals)
+{
+    for (const char* k : {"1,0999", "2,0004"}) {
+        f->FormActivate();
+        edit("EditKHrasVert")->setText(k);
+        save();
+        EXPECT_TRUE(boxes.boxes().empty()) << k;
+    }
+    EXPECT_DOUBLE_EQ(param("KHrasVert").toDouble(), 2.0004);
+
+    // Without two-row configurations the count starts at 9.
+    f->FormActivate();
+    w<QCheckBox>("chkAllowTwoRyad")->click();
+    EXPECT_EQ(w<QLabel>("lblMinNvManyRyad")->text(), "(9 .. 300)");
+    edit("EditMinNvManyRyad")->setText("8");
+    save();
+    EXPECT_EQ(boxes.texts(msg::Kind::Error),
+              QStringList{"Количество вертикальных электродов, допускающее формирование многорядных конфигураций "
+                          "контуров, должно быть в пределах от 9 до 300."});
+    w<QCheckBox>("chkAllowTwoRyad")->click();
+    EXPECT_EQ(w<QLabel>("lblMinNvManyRyad")->text(), "(6 .. 300)");
+    EXPECT_EQ(edit("EditMinNvManyRyad")->text(), "8");
+}
+
+TEST_F(ParPrTest, CancelLeavesTheRecordAndTheNextOpeningShowsItAgain)
+{
+    const QVariantList before = record();
+    edit("EditPK")->setText("3");
+    choose(combo("cmbGrunt"), "песок");
+    radio("rdgUdel")->setItemIndex(1);
+    w<QPushButton>("btnCancel")->click();
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(record(), before);
+    f->FormActivate();
+    EXPECT_EQ(edit("EditPK")->text(), "1");
+    EXPECT_EQ(combo("cmbGrunt")->currentText(), "суглинок");
+    EXPECT_EQ(radio("rdgUdel")->itemIndex(), 0);
+}
+
+TEST_F(ParPrTest, EmptySwitchesAndMissingListTextsShowTheFirstChoice)
+{
+    db::exec("UPDATE params SET SinhrUdel = NULL, Raion = 'Z', Grunt = 'нет такого', ConstructV = NULL");
+    DataModule1->tblParams->refresh();
+    f->FormActivate();
+    EXPECT_EQ(radio("rdgUdel")->itemIndex(), 0);
+    EXPECT_EQ(combo("cmbRaion")->currentIndex(), -1);
+    EXPECT_EQ(combo("cmbGrunt")->currentIndex(), 0);
+    EXPECT_EQ(combo("cmbSech")->currentText(), sizetext::constructions().front().name);
+    save();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(param("SinhrUdel").toInt(), 0);
+    EXPECT_TRUE(param("Raion").isNull());
+    EXPECT_EQ(param("Grunt").toString(), combo("cmbGrunt")->itemText(0));
+}
+
+TEST_F(ParPrTest, ConstructionChangeRefillsTheSizes)
+{
+    choose(combo("cmbSech"), "сталь угловая");
+    f->cmbSechChange();
+    EXPECT_EQ(combo("cmbDiam")->toolTip(), "Размеры угловой стали: ширина полки х ширина полки х толщина полки");
+    QStringList items;
+    for (int i = 0; i < combo("cmbDiam")->count(); ++i) items << combo("cmbDiam")->itemText(i);
+    EXPECT_EQ(items, sizetext::sizesOf("сталь угловая"));
+    EXPECT_EQ(combo("cmbDiam")->currentIndex(), 0);
+}
+
+TEST_F(ParPrTest, ReferenceButtonsRefillAndReselect)
+{
+    // The soils dialog stops offering two soils: the one the user picked and a stored one.
+    choose(combo("cmbGrunt_Nap_Nap"), "торф");
+    choose(combo("cmbGrunt"), "песок");
+    kithooks::soilsDialog = [] {
+        db::exec("UPDATE P_udel SET Vkl = 0 WHERE Grunt IN ('торф', 'насыпной грунт')");
+    };
+    w<QPushButton>("btnGrunt")->click();
+    EXPECT_EQ(combo("cmbGrunt")->currentText(), "песок");              // still offered: kept
+    EXPECT_EQ(combo("cmbGrunt_Nap_Nap")->currentText(), "бентонит");   // gone: the stored soil
+    EXPECT_EQ(combo("cmbGrunt_Nas_Nas")->currentIndex(), 0);           // stored soil gone: the first
+    EXPECT_EQ(combo("cmbGrunt")->findText("торф"), -1);
+
+    // A new norm source appears in the list and, once saved, becomes the current source.
+    TParPrFrm::sourcesDialog = [] {
+        DbTable* t = DataModule1->tblRdopVar;
+        ASSERT_TRUE(t->append());
+        t->setFieldValue("VarName", "Свой источник");
+        ASSERT_TRUE(t->post());
+        t->first();
+    };
+    w<QPushButton>("btnSource")->click();
+    EXPECT_EQ(combo("cmbSourceRdop")->currentText(), "ПУЭ, 7-е издание");
+    choose(combo("cmbSourceRdop"), "Свой источник");
+    save();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(param("SourceRdop").toString(), "Свой источник");
+    EXPECT_EQ(DataModule1->tblRdopVar->asString("VarName"), "Свой источник");
+}
+
+TEST_F(ParPrTest, LevelColourAndPreview)
+{
+    DbTable* u = DataModule1->tblUColor;
+    u->first();
+    u->next();
+    EXPECT_EQ(w<QFrame>("shpUColor")->palette().color(QPalette::Window), wincolor::toColor(16727040));
+    dlg::colourChooser = [](QColor& c) {
+        c = QColor(10, 20, 30);
+        return true;
+    };
+    w<QPushButton>("btnUColor")->click();
+    EXPECT_EQ(u->state(), DbState::Edit);
+    ASSERT_TRUE(u->post());
+    EXPECT_EQ(db::scalar("SELECT UColor FROM u_color WHERE Kod = 2").toLongLong(), wincolor::fromColor(QColor(10, 20, 30)));
+
+    w<QPushButton>("btnPreview")->click();
+    const auto cells = w<QFrame>("pnlPreview")->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(cells.size(), 10);
+    EXPECT_EQ(cells[1]->toolTip(), "Цвет уровня U/Up = 0,1 - 0,2");
+    EXPECT_EQ(cells[1]->geometry(), QRect(20, 2, 20, 20));
+    EXPECT_EQ(cells[1]->palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(u->recNo(), 2);  // the current level stays
+}
+
+TEST(ParPrInstall, MainMenuOpensTheSettings)
+{
+    TMainForm::showSettingsDialog = nullptr;
+    InstallSettingsDialog();
+    EXPECT_TRUE(static_cast<bool>(TMainForm::showSettingsDialog));
+    TMainForm::showSettingsDialog = nullptr;
+}
+
+}  // namespace
