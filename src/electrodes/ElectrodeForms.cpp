@@ -1,16 +1,16 @@
 #include "ElectrodeForms.h"
 
-#include "FormRegistry.h"
+#include "DVertUn.h"
+#include "UVertUn.h"
 
 namespace electrodes {
 
-// Each form adds one line here, calling the registration function of its own unit, which
-// binds the form's factory and its formula drawers by name, for example:
-//   void registerUVertFm()
-//   {
-//       app::bindForm("TUVertFm", [] { return new TUVertFm; });
-//       app::bindDrawer("TUVertFm.DrawFormulaR", [](draw::Bitmap& bm, int) { TUVertFm::DrawFormulaR(bm); });
-//   }
-void registerForms() {}
+// Each form adds one line here: its unit's registration binds the form's factory and its
+// formula drawers by name (see UVertUn.cpp).
+void registerForms()
+{
+    registerUVertFm();
+    registerDVertFm();
+}
 
 }  // namespace electrodes

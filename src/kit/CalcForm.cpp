@@ -46,7 +46,10 @@ void windowActivated(QWidget* window)
 {
     if (!window) return;
     window = window->window();
-    if (window->isModal() || window->windowModality() != Qt::NonModal) return;
+    // A calculation form counts however it is shown (the main window shows it modally);
+    // other modal windows are the form's own dialogs and message boxes.
+    const bool form = qobject_cast<TCalcForm*>(window) != nullptr;
+    if (!form && (window->isModal() || window->windowModality() != Qt::NonModal)) return;
     const Qt::WindowType type = window->windowType();
     if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) return;
     if (window == g_active) return;
@@ -187,9 +190,10 @@ void TCalcForm::FormActivate()
     for (const auto& s : soils_) s.frame->InitSoil(s.key);
     for (const auto& s : sections_) initSection(s);
     if (frmEU1) frmEU1->InitInstallation();
+    ActivateFields();
     activating_ = false;
     // One step for all the texts activation set, not one per text.
-    if (pendingStep_) AutoStep();
+    if (pendingStep_ || stepOnActivation_) AutoStep();
     UpdateButtons();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
 }

@@ -3,18 +3,30 @@
 // runs activation and deactivation, the automatic-mode step, the button-enabling rule, the
 // ordered input checks, calculate and clear result. A form declares its fields, checks,
 // computation and texts.
+#include "FitEngine.h"
+#include "ParamFit.h"
+#include "ReportWriter.h"
 #include "btnFrame.h"
 
 #include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 
 class QLabel;
 class QLineEdit;
 class QAbstractButton;
+class QAction;
 class TSoilFrame;
 class TfrmEU;
 class TfrmSech;
+class TKartaFrm;
+class QMenu;
+namespace draw {
+struct Bitmap;
+}
 
 class TCalcForm : public QWidget, public ButtonFrameHost {
     Q_OBJECT
@@ -53,6 +65,40 @@ public:
     // The fields whose fitting ranges btnParPodbor opens when focused.
     void addFitRangeField(QWidget* field, int kind, const QString& caption);
 
+    // --- saved calculations (hist1.db) and the input buffer ------------------------------
+    // The form's code in hist1.db and the name the save box offers.
+    void setSavedCalculation(int kodTip, const QString& defaultName);
+    // A stored input, in the order load and paste restore them: its hist1.db field, its
+    // caption in the load dialog (empty: not listed), how to read it and how to set it.
+    void addStored(const QString& field, const QString& caption, std::function<QVariant()> get,
+                   std::function<void(const QString&)> set);
+    void addStoredSoil(TSoilFrame* frame, const QString& gruntField = QStringLiteral("Grunt"),
+                       const QString& roField = QStringLiteral("P"), const QString& kField = QStringLiteral("KP"));
+    void addStoredSection(TfrmSech* frame, const QString& sizeCaption = QStringLiteral("Размер стержня, м:"),
+                          const QString& modeField = QStringLiteral("N"),
+                          const QString& constructField = QStringLiteral("Construct"),
+                          const QString& sizeField = QStringLiteral("Razmer"));
+    void addStoredEdit(QLineEdit* edit, const QString& field, const QString& caption);
+    // The load dialog's caption and field pairs in the order the form lists them.
+    void setHistoryList(const QStringList& pairs) { historyList_ = pairs; }
+    QStringList historyList() const;
+
+    // --- fitting ----------------------------------------------------------------------------
+    // An offered parameter; with a field, the field's popup sweeps it ("Подбор параметра").
+    void addFitParam(const FitOffer& offer, QLineEdit* field = nullptr);
+
+    // --- similar calculations --------------------------------------------------------------
+    // An item of the bar's popup that opens another form beside this one.
+    void addSibling(const QString& itemName, const QString& caption, const QString& className);
+    // A text for the close veto: "Вертикальный заземлитель в земле".
+    QString closeVetoName() const;
+
+    // --- bill of materials -------------------------------------------------------------------
+    // The vertical elements (count, length field) and the horizontal ones (may be absent).
+    void setSpecification(TfrmSech* vertical, std::function<double()> verticalLength, int verticalCount,
+                          TfrmSech* horizontal = nullptr, std::function<double()> horizontalLength = {},
+                          int horizontalCount = 0);
+
     // --- the skeleton --------------------------------------------------------------------------
     void FormActivate();
     void FormDeactivate();
@@ -75,16 +121,74 @@ public:
     void ButtonFrame1btnMaterialClick() override;
     void ButtonFrame1btnKorGruntClick() override;
     void ButtonFrame1btnParPodborClick() override;
+    void ButtonFrame1btnSaveClick() override;
+    void ButtonFrame1btnLoadClick() override;
+    void ButtonFrame1btnCopyClick() override;
+    void ButtonFrame1btnPasteClick() override;
+    void ButtonFrame1btnPodborClick() override;
+    void ButtonFrame1btnReportClick() override;
+    void ButtonFrame1btnNewReportClick() override;
+    void ButtonFrame1btnViewSchemaClick() override;
+    void ButtonFrame1btnSpecifikationClick() override;
+    void ButtonFrame1PopupMenuScorePopup(QMenu* menu) override;
+    void btnPotencialClick();
+    // The popup of a fitted field: the gate, then the menu; the two items.
+    bool PopupMenu1Popup();
+    void N1Click(QLineEdit* field) { SweepParameter(field, false); }
+    void N2Click(QLineEdit* field) { SweepParameter(field, true); }
+    void SweepParameter(QLineEdit* field, bool withTable);
+    // The popup menu of the fitted fields (PopupMenu1 with N1 and N2); null before the first
+    // fitted field.
+    QMenu* PopupMenu1() const { return popupMenu_; }
+    // The fitting host of the form (tests drive fitting through it).
+    FitHost fitHost();
+    // The report, with the formulas as pictures or as one-line text.
+    void Report(bool pictures);
+    // The main view of the scheme at the scale 1 : n.
+    virtual draw::Bitmap DrawScheme(int scale);
+
+    // The button of the potentials (btnPotencial), enabled with btnSave.
+    void setPotentialButton(QAbstractButton* button);
+    // The one potentials window of the program.
+    static TKartaFrm* PotentialWindow();
 
 protected:
     // The form's computation: writes the result fields; false when it found no result.
     virtual bool Compute() = 0;
     // Clears the form's own result texts besides the result field.
     virtual void ClearResultExtra() {}
+    // Activation after the frames: the form's derived fields. With setStepOnActivation(true)
+    // every activation ends with the automatic-mode step.
+    virtual void ActivateFields() {}
+    void setStepOnActivation(bool on) { stepOnActivation_ = on; }
     // The code of the form in the fitting-range tables.
-    virtual int FormCode() const { return 0; }
+    virtual int FormCode() const { return savedCode_; }
+
+    // Fitting: take the working copies of the inputs, set one by name, compute R from them,
+    // and write them back (then R or the cleared result).
+    virtual void FitStart() {}
+    virtual void FitSet(const QString& /*name*/, double /*value*/) {}
+    virtual FitStep FitCompute() { return FitStep::violated(); }
+    virtual void FitWriteBack(const FitOutcome& /*outcome*/) {}
+
+    // Reports: what the form writes between the installation paragraph and the conclusion,
+    // advancing the gauge after each paragraph; the object's name in the conclusion; the
+    // count of gauge steps.
+    virtual void WriteReport(ReportWriter& /*word*/, bool /*pictures*/, const std::function<void()>& /*advance*/) {}
+    virtual QString ReportObjectName() const { return QStringLiteral("заземлитель"); }
+    virtual int ReportSteps() const { return 5; }
+    // Report paragraphs every form of one soil and one construction writes.
+    void WriteSoilParagraph(ReportWriter& word, TSoilFrame* soil);
+    double WriteConstructionParagraph(ReportWriter& word, TfrmSech* section, const QString& symbol);
+    // The picture name of the form (reports and activation).
+    QString pictureFile() const { return pictureFile_; }
+
+    // Potentials: fills the window's inputs; false when the form has none.
+    virtual bool FillPotentials(TKartaFrm& /*karta*/) { return false; }
 
     void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     struct SoilEntry {
@@ -113,6 +217,37 @@ private:
     QList<SectionEntry> sections_;
     QList<CheckEntry> checks_;
     QList<FitField> fitFields_;
+    struct StoredField {
+        QString field, caption;
+        std::function<QVariant()> get;
+        std::function<void(const QString&)> set;
+    };
+    struct Sibling {
+        QAction* item;
+        QString className;
+    };
+    struct FitParam {
+        FitOffer offer;
+        QLineEdit* field;
+    };
+    void restoreStored(const std::function<QString(const StoredField&)>& valueOf);
+    QList<TCalcForm*> shownSiblings() const;
+    void openFitPopup(QLineEdit* field, const QPoint& pos);
+    QList<StoredField> stored_;
+    QMenu* popupMenu_ = nullptr;
+    QLineEdit* popupField_ = nullptr;
+    QList<Sibling> siblings_;
+    QList<QPointer<TCalcForm>> opened_;
+    QList<FitParam> fitParams_;
+    QStringList historyList_;
+    QStringList buffer_;
+    QString defaultName_;
+    int savedCode_ = 0;
+    QAbstractButton* potential_ = nullptr;
+    TfrmSech* specVertical_ = nullptr;
+    TfrmSech* specHorizontal_ = nullptr;
+    std::function<double()> specVerticalLength_, specHorizontalLength_;
+    int specVerticalCount_ = 0, specHorizontalCount_ = 0;
     QList<QWidget*> required_;
     QList<QAbstractButton*> resultButtons_;
     QLabel* image_ = nullptr;
@@ -121,6 +256,7 @@ private:
     QAbstractButton* score_ = nullptr;
     bool activating_ = false;
     bool pendingStep_ = false;
+    bool stepOnActivation_ = false;
 };
 
 // Follows which calculation form is the active one: a form is activated when it becomes

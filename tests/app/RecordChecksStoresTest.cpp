@@ -162,7 +162,10 @@ TEST_F(RecordChecksTest, MethodRecordPostsOnlyWhenItsTemplateChecks)
 
 TEST_F(RecordChecksTest, FittingRangesAreNeitherAddedNorDeleted)
 {
-    ASSERT_TRUE(db::exec("INSERT INTO parpod0 (KodTip) VALUES (3)"));
+    // only the rows of this test, whatever ranges are shipped
+    for (const char* t : {"sparpod1", "iparpod1", "rparpod1", "parpod0"})
+        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM ") + QString::fromUtf8(t)));
+    ASSERT_TRUE(db::exec("INSERT INTO parpod0 (Kod, KodTip) VALUES (1, 3)"));
     ASSERT_TRUE(db::exec("INSERT INTO rparpod1 (Kod0, Param, BValue, EValue, Shag) VALUES (1, 'Длина стержня, м', 1, 5, 1)"));
     ASSERT_TRUE(DataModule1->TableParPod0->refresh());
     for (DbTable* t : {DataModule1->TableSParPod1, DataModule1->TableIParPod1, DataModule1->TableRParPod1}) {

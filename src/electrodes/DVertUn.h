@@ -1,0 +1,44 @@
+#pragma once
+// "Вертикальный заземлитель в земле.": one rod buried with its top at To in homogeneous
+// soil, R = ρ/(2πL)·[ln(2L/D) + 0,5·ln((4T+L)/(4T−L))], T = To + L/2.
+#include "RodForm.h"
+
+class TDVertFm : public TRodForm {
+    Q_OBJECT
+public:
+    explicit TDVertFm(QWidget* parent = nullptr);
+    int HelpContext() const override { return 18; }
+
+    QLabel* Label3;
+    QLineEdit* EditGlub;
+    QLabel* lblRangeTo;
+    TSpinButton *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
+    QLabel* Label7;
+    QLineEdit* EditT;
+
+    void EditDlinaChange();
+    void SpinButtonTDownClick(TSpinButton* sender, double step);
+    void ShowCalculationLine(double d);
+    static void DrawFormulaR(draw::Bitmap& bm);
+    draw::Bitmap DrawScheme(int scale) override;
+
+protected:
+    bool Compute() override;
+    void ActivateFields() override { EditDlinaChange(); }
+    void FitStart() override;
+    void FitSet(const QString& name, double value) override;
+    FitStep FitCompute() override;
+    void FitWriteBack(const FitOutcome& outcome) override;
+    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+    int ReportSteps() const override { return 6; }
+    bool FillPotentials(TKartaFrm& karta) override;
+
+private:
+    double fitTo_ = 0, fitT_ = 0;
+};
+
+TDVertFm* DVertFm();
+
+namespace electrodes {
+void registerDVertFm();
+}

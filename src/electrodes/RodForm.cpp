@@ -1,0 +1,220 @@
+#include "RodForm.h"
+
+#include "EUFrame.h"
+#include "InputChecks.h"
+#include "KartaFrm.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+#include "SpinStep.h"
+#include "pFrame.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+TRodForm::TRodForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), pictureName_(texts.picture)
+{
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(texts.caption);
+    ButtonFrame1->cmbScale->setCurrentIndex(6);
+
+    pFrame = new TFrameP(this);
+    frmSech1 = new TfrmSech(this);
+    frmEU1 = new TfrmEU(this);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    Image1 = label(Panel2, QStringLiteral("Image1"), QString());
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setMinimumSize(180, 180);
+    (new QVBoxLayout(Panel2))->addWidget(Image1);
+
+    auto* inputsBox = new QWidget(this);
+    inputs_ = new QGridLayout(inputsBox);
+    lblDV = label(inputsBox, QStringLiteral("lblDV"), texts.lengthLabel);
+    EditDlina = new QLineEdit(QStringLiteral("5"), inputsBox);
+    EditDlina->setObjectName(QStringLiteral("EditDlina"));
+    EditDlina->setMaximumWidth(90);
+    QPalette pal = EditDlina->palette();
+    pal.setColor(QPalette::Base, MoneyGreen);
+    EditDlina->setPalette(pal);
+    InstallFloatKeyFilter(EditDlina);
+    BindFloatExitCheck(EditDlina);
+    SpinButtonA1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA1"), EditDlina, 1);
+    SpinButtonA01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA01"), EditDlina, 0.1);
+    SpinButtonA001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA001"), EditDlina, 0.01);
+    addInputRow(lblDV, EditDlina, SpinButtonA1, SpinButtonA01, SpinButtonA001);
+
+    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    QFont bold = Label10->font();
+    bold.setBold(true);
+    Label10->setFont(bold);
+    EditVS1 = new QLineEdit(QStringLiteral("0.00"), this);
+    EditVS1->setObjectName(QStringLiteral("EditVS1"));
+    EditVS1->setReadOnly(true);
+    EditVS1->setFont(bold);
+    EditVS1->setFocusPolicy(Qt::ClickFocus);
+    EditVS1->setMaximumWidth(110);
+    btnScore = new QPushButton(QStringLiteral("Расчет"), this);
+    btnScore->setObjectName(QStringLiteral("btnScore"));
+    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+    btnPotencial = new QPushButton(QStringLiteral("Потенциалы"), this);
+    btnPotencial->setObjectName(QStringLiteral("btnPotencial"));
+    btnPotencial->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Условия применения формулы "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* conditions = new QVBoxLayout(GroupBox1);
+    int n = 0;
+    for (const QString& line : texts.conditions)
+        conditions->addWidget(label(GroupBox1, QStringLiteral("lblCondition%1").arg(++n), line));
+
+    PanelRaschet = new QFrame(this);
+    PanelRaschet->setObjectName(QStringLiteral("PanelRaschet"));
+    PanelRaschet->setFrameShape(QFrame::StyledPanel);
+    lblFormula = label(PanelRaschet, texts.formulaName, texts.formula);
+    lblOrder = label(PanelRaschet, texts.orderName, QStringLiteral("Порядок расчета:"));
+    EditRaschet = new QLineEdit(PanelRaschet);
+    EditRaschet->setObjectName(QStringLiteral("EditRaschet"));
+    EditRaschet->setReadOnly(true);
+    EditRaschet->setFocusPolicy(Qt::ClickFocus);
+    auto* panel = new QGridLayout(PanelRaschet);
+    panel->addWidget(lblFormula, 0, 0, 1, 2);
+    panel->addWidget(lblOrder, 1, 0);
+    panel->addWidget(EditRaschet, 1, 1);
+
+    // Layout: the bar; soil and construction | inputs, result, conditions | picture; the
+    // calculation panel; the installation.
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(Label10);
+    resultRow->addWidget(EditVS1);
+    resultRow->addWidget(btnScore);
+    resultRow->addWidget(btnPotencial);
+    resultRow->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(pFrame);
+    left->addWidget(frmSech1);
+    left->addStretch();
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(inputsBox);
+    centre->addLayout(resultRow);
+    centre->addWidget(GroupBox1);
+    centre->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 3);
+    middle->addLayout(centre, 3);
+    middle->addWidget(Panel2, 2);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(ButtonFrame1);
+    main->addLayout(middle, 1);
+    main->addWidget(PanelRaschet);
+    main->addWidget(frmEU1);
+
+    // The skeleton's declarations shared by the rod forms.
+    addSoilFrame(pFrame, QStringLiteral("1Sloy"));
+    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), pFrame);
+    setInstallationFrame(frmEU1);
+    setPicture(Image1, texts.picture);
+    setResult(EditVS1, btnScore);
+    setPotentialButton(btnPotencial);
+    setSavedCalculation(texts.code, texts.defaultName);
+    for (QWidget* f : {static_cast<QWidget*>(pFrame->ComboGrunt), static_cast<QWidget*>(pFrame->EditRo0),
+                       static_cast<QWidget*>(pFrame->EditPKV), static_cast<QWidget*>(frmSech1->cmbSech),
+                       static_cast<QWidget*>(frmSech1->cmbDiam), static_cast<QWidget*>(EditDlina)})
+        addRequiredField(f);
+    addStoredSoil(pFrame);
+    addStoredSection(frmSech1);
+    setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
+    addFitRangeField(EditDlina, 2, QStringLiteral("Длина стержня, м"));
+    addFitRangeField(pFrame->EditRo0, 1, QStringLiteral("Удельное сопротивление грунта, Ом м"));
+    addFitRangeField(pFrame->EditPKV, 2, QStringLiteral("Коэффициент поправки"));
+}
+
+int TRodForm::addInputRow(QLabel* l, QWidget* field, TSpinButton* s1, TSpinButton* s2, TSpinButton* s3)
+{
+    const int row = inputs_->rowCount();
+    inputs_->addWidget(l, row, 0);
+    inputs_->addWidget(field, row, 1);
+    int col = 2;
+    for (TSpinButton* s : {s1, s2, s3})
+        if (s) inputs_->addWidget(s, row, col++);
+    return row;
+}
+
+void TRodForm::finishRod()
+{
+    addStoredEdit(EditDlina, QStringLiteral("L"), QStringLiteral("Длина стержня, м:"));
+    bindInput(EditDlina);
+    FitOffer l{QStringLiteral("Длина стержня, м"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"),
+               QStringLiteral("double"), QStringLiteral("0,5"), QString(), QStringLiteral("начальное значение меньше конечного"),
+               2, QStringLiteral("L, м"), QStringLiteral("L, м - длина стержня, м")};
+    FitOffer k{QStringLiteral("Коэффициент поправки"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0,1"),
+               QStringLiteral("double"), QStringLiteral("1"), QStringLiteral("10"),
+               QStringLiteral("начальное значение больше конечного"), 2, QStringLiteral("Кп"),
+               QStringLiteral("Кп - коэффициент поправки")};
+    FitOffer ro{QStringLiteral("Удельное сопротивление грунта, Ом м"), QString(), QString(), QStringLiteral("1"),
+                QStringLiteral("double"), QString(), QString(), QStringLiteral("начальное значение больше конечного"),
+                1, QStringLiteral("p, Ом м"), QStringLiteral("p, Ом м - удельное сопротивление грунта, Ом м")};
+    addFitParam(l, EditDlina);
+    addFitParam(k, pFrame->EditPKV);
+    addFitParam(ro, pFrame->EditRo0);
+    resize(861, 409);
+}
+
+double TRodForm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
+
+void TRodForm::ClearResultExtra() { EditRaschet->clear(); }
+
+bool TRodForm::FillPotentials(TKartaFrm& karta)
+{
+    karta.EditRo_->setText(pFrame->EditRo->text());
+    karta.EditL_->setText(EditDlina->text());
+    karta.EditD_->setText(frmSech1->designDiameterText());
+    karta.EditRz_->setText(EditVS1->text());
+    return true;
+}
+
+void TRodForm::FitStart()
+{
+    fitRo0_ = pFrame->GetRo0();
+    fitK_ = num::parseOr(pFrame->EditPKV->text(), 0);
+    fitD_ = diameter();
+    fitL_ = num::parseOr(EditDlina->text(), 0);
+    fitRo_ = 0;
+}
+
+void TRodForm::FitSet(const QString& name, double value)
+{
+    if (name == QStringLiteral("Длина стержня, м")) fitL_ = value;
+    else if (name == QStringLiteral("Коэффициент поправки")) fitK_ = value;
+    else if (name == QStringLiteral("Удельное сопротивление грунта, Ом м")) fitRo0_ = value;
+}
+
+void TRodForm::writeBackRod()
+{
+    pFrame->EditRo0->setText(num::general(fitRo0_));
+    pFrame->EditPKV->setText(num::general(fitK_));
+    pFrame->EditRo->setText(num::general(fitRo_));
+    EditDlina->setText(num::general(fitL_));
+}

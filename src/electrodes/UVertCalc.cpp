@@ -1,0 +1,22 @@
+#include "UVertCalc.h"
+
+#include "NumText.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace uvert {
+
+double ComputeR(double ro0, double k, double l, double d, double& ro)
+{
+    ro = num::round(ro0 * k, 5);
+    return num::round(std::log(4 * l / d) * (ro / 2 / std::numbers::pi / l), 2);
+}
+
+QString CalculationLine(const QString& ro, const QString& l, double d, const QString& r)
+{
+    return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * ln(4*") + l
+           + QStringLiteral("/") + num::general(d) + QStringLiteral(") = ") + r + QStringLiteral(" Ом");
+}
+
+}  // namespace uvert

@@ -1,0 +1,186 @@
+#include "UVertUn.h"
+
+#include "Canvas.h"
+#include "Formula.h"
+#include "FormRegistry.h"
+#include "KartaFrm.h"
+#include "KitData.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SchemeBase.h"
+#include "SechFrame.h"
+#include "SoilSections.h"
+#include "UVertCalc.h"
+#include "WordReport.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+TUVertFm::TUVertFm(QWidget* parent)
+    : TRodForm({QStringLiteral("Вертикальный заземлитель у поверхности земли."), QStringLiteral("UVert.bmp"),
+                QStringLiteral("L - длина заземлителя, м:"),
+                QStringLiteral("Расчетная формула:   R = p / (2*П*L) * Ln(4*L/D), Ом"), QStringLiteral("Label3"),
+                QStringLiteral("Label5"), QStringLiteral("PanelRaschet"),
+                {QStringLiteral("L >> D "), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                 QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")},
+                3, QStringLiteral("Вертикальный заземлитель у поверхности земли 1.")},
+               parent)
+{
+    setObjectName(QStringLiteral("UVertFm"));
+    addSoilChecks(pFrame);
+    addSectionChecks(frmSech1);
+    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+    addSoilRangeCheck(pFrame);
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
+        return false;
+    });
+    addSibling(QStringLiteral("popUVert2Fm"), QStringLiteral("Вертикальный заземлитель у поверхности двухслойной земли..."),
+               QStringLiteral("TUVert2Fm"));
+    addSibling(QStringLiteral("popUVertNFm"),
+               QStringLiteral("Вертикальный заземлитель у поверхности многослойной земли (2-слойная модель)..."),
+               QStringLiteral("TUVertNFm"));
+    finishRod();
+}
+
+bool TUVertFm::Compute()
+{
+    const double ro0 = pFrame->GetRo0();
+    const double k = num::parseOr(pFrame->EditPKV->text(), 0);
+    const double l = num::parseOr(EditDlina->text(), 0);
+    const double d = diameter();
+    double ro = 0;
+    EditVS1->setText(num::general(uvert::ComputeR(ro0, k, l, d, ro)));
+    ShowCalculationLine(d);
+    return true;
+}
+
+void TUVertFm::ShowCalculationLine(double d)
+{
+    EditRaschet->setText(uvert::CalculationLine(pFrame->EditRo->text(), EditDlina->text(), d, EditVS1->text()));
+}
+
+FitStep TUVertFm::FitCompute()
+{
+    if (!(fitL_ > fitD_)) return FitStep::violated();
+    return FitStep::result(uvert::ComputeR(fitRo0_, fitK_, fitL_, fitD_, fitRo_));
+}
+
+void TUVertFm::FitWriteBack(const FitOutcome& outcome)
+{
+    writeBackRod();
+    if (outcome.violated) {
+        ClearResult();
+    } else {
+        EditVS1->setText(num::general(outcome.r));
+        ShowCalculationLine(fitD_);
+    }
+}
+
+namespace {
+
+// "R = ρ/(2·П·L)·Ln(4·L/D)" with the given texts, ending with `tail`.
+void drawRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& l, const QString& d,
+                  const QString& tail)
+{
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, ro, QStringLiteral("2*П*") + l, roMarks, {}, x);
+    DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("4*") + l, d, x);
+    DrawCenteredText(bm, y, tail, x);
+    bm.setSize(x + 10, bm.height());
+}
+
+FormulaMarks rho()
+{
+    FormulaMarks m;
+    formula::mark(m, 1, QStringLiteral("Symbol"));
+    return m;
+}
+
+}  // namespace
+
+void TUVertFm::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    drawRFormula(bm, QStringLiteral("r"), rho(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом,"));
+}
+
+void TUVertFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    WriteSoilParagraph(word, pFrame);
+    advance();
+    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой вертикальный заземлитель длиной L = ")
+                     + EditDlina->text() + QStringLiteral(" м.\r"),
+                 word);
+    const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
+    advance();
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    const QString ro = pFrame->EditRo->text(), l = EditDlina->text(), r = EditVS1->text();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = "), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeText(QStringLiteral(" / (2*П*L) * Ln(4*L/D), Ом;\r"), word);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(4*") + l
+                         + QStringLiteral("/") + num::general(d) + QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        int counter = 0;
+        draw::Bitmap bm = NewFormulaBitmap();
+        drawRFormula(bm, QStringLiteral("r"), rho(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        // The numbers: "2*3,14*L" under ρ and "4*L" over D.
+        const int h = draw::textHeight(bm, QStringLiteral("R = "));
+        ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+        const int y = bm.height() / 2;
+        int x = 10;
+        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+        DrawFraction(bm, y, ro, QStringLiteral("2*3,14*") + l, x);
+        DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
+        DrawFraction(bm, y, QStringLiteral("4*") + l, num::general(d), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), x);
+        bm.setSize(x + 10, bm.height());
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}
+
+draw::Bitmap TUVertFm::DrawScheme(int scale)
+{
+    const double l = num::parseOr(EditDlina->text(), 0);
+    const QString roText =
+        kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? pFrame->EditRo->text() : pFrame->EditRo0->text();
+    draw::Bitmap bm(160, draw::MetersToPixels(scale, l) + 60);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawHomogeneousSoil(bm, pFrame->ComboGrunt->currentText(), roText, 30);
+    draw::DrawVerticalElectrode(bm, 80, 30, 120, scale, diameter(), 0, l);
+    return bm;
+}
+
+bool TUVertFm::FillPotentials(TKartaFrm& karta)
+{
+    karta.EditTipZaz->setText(QStringLiteral("Вертикальный заземлитель у поверхности земли"));
+    karta.SetHomogeneousInputs(true, false, true);
+    return TRodForm::FillPotentials(karta);
+}
+
+TUVertFm* UVertFm() { return qobject_cast<TUVertFm*>(app::formByClass(QStringLiteral("TUVertFm"))); }
+
+namespace electrodes {
+
+void registerUVertFm()
+{
+    app::bindForm(QStringLiteral("TUVertFm"), [] { return new TUVertFm; });
+    app::bindDrawer(QStringLiteral("TUVertFm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TUVertFm::DrawFormulaR(bm); });
+}
+
+}  // namespace electrodes

@@ -1,0 +1,427 @@
+// The skeleton's roads beyond one calculation: saved calculations and the input buffer,
+// fitting and the sweeps, reports, scheme, potentials, bill of materials, similar
+// calculations and the close veto.
+#include "CalcForm.h"
+
+#include "Canvas.h"
+#include "DataUnit.h"
+#include "DbTable.h"
+#include "EUFrame.h"
+#include "FormRegistry.h"
+#include "HistSave.h"
+#include "HistUnt1.h"
+#include "InputChecks.h"
+#include "KartaFrm.h"
+#include "KitData.h"
+#include "KitHooks.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+#include "UViewShem.h"
+#include "WordReport.h"
+#include "WordReportParagraphs.h"
+#include "pFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWindow>
+
+// --- saved calculations and the input buffer ---------------------------------------------------
+
+void TCalcForm::setSavedCalculation(int kodTip, const QString& defaultName)
+{
+    savedCode_ = kodTip;
+    defaultName_ = defaultName;
+}
+
+void TCalcForm::addStored(const QString& field, const QString& caption, std::function<QVariant()> get,
+                          std::function<void(const QString&)> set)
+{
+    stored_.append({field, caption, std::move(get), std::move(set)});
+}
+
+void TCalcForm::addStoredSoil(TSoilFrame* f, const QString& gruntField, const QString& roField, const QString& kField)
+{
+    addStored(gruntField, QStringLiteral("Тип грунта:"), [f] { return QVariant(f->ComboGrunt->currentText()); },
+              [f](const QString& t) {
+                  f->selectSoil(t);
+                  f->ComboGruntChange();
+              });
+    addStored(roField, QStringLiteral("Удельное сопротивление грунта, Ом м:"), [f] { return QVariant(f->EditRo0->text()); },
+              [f](const QString& t) { f->EditRo0->setText(t); });
+    if (f->EditPKV)
+        addStored(kField, QStringLiteral("Коэффициент поправки:"), [f] { return QVariant(f->EditPKV->text()); },
+                  [f](const QString& t) { f->EditPKV->setText(t); });
+}
+
+void TCalcForm::addStoredSection(TfrmSech* f, const QString& sizeCaption, const QString& modeField,
+                                 const QString& constructField, const QString& sizeField)
+{
+    addStored(modeField, QString(), [f] { return QVariant(f->GetListMode()); },
+              [f](const QString& t) { f->SetListMode(int(num::parseOr(t, 0))); });
+    addStored(constructField, QStringLiteral("Конструкция заземлителя:"), [f] { return QVariant(f->cmbSech->currentText()); },
+              [f](const QString& t) {
+                  TfrmSech::selectText(f->cmbSech, t);
+                  f->cmbSechChange();
+              });
+    addStored(sizeField, sizeCaption, [f] { return QVariant(f->cmbDiam->currentText()); },
+              [f](const QString& t) {
+                  TfrmSech::selectText(f->cmbDiam, t);
+                  f->cmbDiamChange();
+              });
+}
+
+void TCalcForm::addStoredEdit(QLineEdit* edit, const QString& field, const QString& caption)
+{
+    addStored(field, caption, [edit] { return QVariant(edit->text()); }, [edit](const QString& t) { edit->setText(t); });
+}
+
+QStringList TCalcForm::historyList() const
+{
+    if (!historyList_.isEmpty()) return historyList_;
+    QStringList pairs;
+    for (const auto& s : stored_)
+        if (!s.caption.isEmpty()) pairs << s.caption << s.field;
+    return pairs;
+}
+
+void TCalcForm::ButtonFrame1btnSaveClick()
+{
+    if (!CheckInputs(true)) return;
+    QString name = defaultName_;
+    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
+                    QStringLiteral("Наименование заземляющего устройства:"), name))
+        return;
+    hist::Values values;
+    for (const auto& s : stored_) values.append({s.field, s.get()});
+    if (result_) values.append({QStringLiteral("R"), result_->text()});
+    hist::SaveHist1(savedCode_, name, values);
+}
+
+// Fills the inputs with automatic mode released, then one calculation with messages.
+void TCalcForm::restoreStored(const std::function<QString(const StoredField&)>& valueOf)
+{
+    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
+    const bool wasDown = autoScore->isChecked();
+    autoScore->setChecked(false);
+    for (const auto& s : stored_) s.set(valueOf(s));
+    Calculate(true);
+    autoScore->setChecked(wasDown);
+}
+
+void TCalcForm::ButtonFrame1btnLoadClick()
+{
+    if (!hist::LoadHist1(savedCode_, historyList())) return;
+    DbTable* table = DataModule1->TableHist1;
+    restoreStored([table](const StoredField& s) { return table->asString(s.field); });
+}
+
+void TCalcForm::ButtonFrame1btnCopyClick()
+{
+    if (!CheckInputs(true)) return;
+    buffer_.clear();
+    for (const auto& s : stored_) {
+        const QVariant v = s.get();
+        buffer_ << (v.typeId() == QMetaType::QString ? v.toString() : num::general(v.toDouble()));
+    }
+    ButtonFrame1->btnPaste->setEnabled(true);
+}
+
+void TCalcForm::ButtonFrame1btnPasteClick()
+{
+    if (buffer_.size() != stored_.size()) return;
+    int i = 0;
+    restoreStored([this, &i](const StoredField&) { return buffer_.value(i++); });
+}
+
+// --- fitting ----------------------------------------------------------------------------------
+
+void TCalcForm::addFitParam(const FitOffer& offer, QLineEdit* field)
+{
+    fitParams_.append({offer, field});
+    if (!field) return;
+    if (!popupMenu_) {
+        popupMenu_ = new QMenu(this);
+        popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+        QAction* n1 = popupMenu_->addAction(QStringLiteral("Подбор параметра"));
+        n1->setObjectName(QStringLiteral("N1"));
+        QAction* n2 = popupMenu_->addAction(QStringLiteral("Подбор параметра с выводом данных..."));
+        n2->setObjectName(QStringLiteral("N2"));
+        connect(n1, &QAction::triggered, this, [this] {
+            if (popupField_) N1Click(popupField_);
+        });
+        connect(n2, &QAction::triggered, this, [this] {
+            if (popupField_) N2Click(popupField_);
+        });
+    }
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& pos) { openFitPopup(field, pos); });
+}
+
+void TCalcForm::openFitPopup(QLineEdit* field, const QPoint& pos)
+{
+    field->setFocus();
+    if (!PopupMenu1Popup()) return;
+    popupField_ = field;
+    popupMenu_->exec(field->mapToGlobal(pos));
+}
+
+bool TCalcForm::PopupMenu1Popup()
+{
+    if (!CheckInputs(true)) return false;
+    TSoilFrame* soil = soils_.isEmpty() ? nullptr : soils_.first().frame;
+    TfrmSech* section = sections_.isEmpty() ? nullptr : sections_.first().frame;
+    return CheckFitPreconditions(frmEU1 ? frmEU1->EditRtreb : nullptr, soil ? soil->EditRo0 : nullptr,
+                                 soil ? soil->EditPKV : nullptr, nullptr, nullptr,
+                                 section ? section->btnAllMat->isChecked() : true, true);
+}
+
+FitHost TCalcForm::fitHost()
+{
+    FitHost h;
+    h.formCode = FormCode();
+    TSoilFrame* soil = soils_.isEmpty() ? nullptr : soils_.first().frame;
+    for (const auto& p : fitParams_) {
+        FitOffer o = p.offer;
+        if (o.table == 1 && soil) {
+            o.begin = num::general(soil->GetRoMax());
+            o.end = num::general(soil->GetRoMin());
+            o.minimum = o.end;
+            o.maximum = o.begin;
+        }
+        h.offers.push_back(o);
+    }
+    h.start = [this] { FitStart(); };
+    h.setValue = [this](const QString& name, double v) { FitSet(name, v); };
+    h.compute = [this] { return FitCompute(); };
+    h.finish = [this](const FitOutcome& out) {
+        FitWriteBack(out);
+        UpdateButtons();
+    };
+    h.soilRange = [soil] {
+        return soil ? std::pair<double, double>{soil->GetRoMin(), soil->GetRoMax()} : std::pair<double, double>{0, 0};
+    };
+    h.gauge = ButtonFrame1->Gauge1;
+    h.breakButton = ButtonFrame1->btnBreak;
+    h.lock = {score_, ButtonFrame1->btnLoad, ButtonFrame1->btnPaste, ButtonFrame1->btnPodbor};
+    return h;
+}
+
+void TCalcForm::ButtonFrame1btnPodborClick()
+{
+    FitHost host = fitHost();
+    RunParameterFitting(host, frmEU1 ? frmEU1->EditRtreb->text() : QString());
+}
+
+void TCalcForm::SweepParameter(QLineEdit* field, bool withTable)
+{
+    if (frmEU1 && !CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true))
+        return;
+    for (const auto& p : fitParams_)
+        if (p.field == field) {
+            FitHost host = fitHost();
+            const double target = frmEU1 ? num::parseOr(frmEU1->EditRtreb->text(), 0) : 0;
+            RunParameterSweep(host, p.offer.name, target, withTable);
+            return;
+        }
+}
+
+// --- reports ------------------------------------------------------------------------------------
+
+void TCalcForm::WriteSoilParagraph(ReportWriter& word, TSoilFrame* soil)
+{
+    auto* ro = soil->findChild<QLineEdit*>(QStringLiteral("EditRo"));
+    WordWriteSoilParagraph(soil->ComboGrunt->currentText(), soil->EditPKV ? soil->EditPKV->text() : QStringLiteral("1"),
+                           ro ? ro->text() : soil->EditRo0->text(), soil->GetRo0(), word);
+}
+
+double TCalcForm::WriteConstructionParagraph(ReportWriter& word, TfrmSech* section, const QString& symbol)
+{
+    return WordWriteConstructionParagraph(section->cmbSech->currentText(), section->cmbDiam->currentText(),
+                                          section->EditDiam->text(), symbol, word);
+}
+
+void TCalcForm::Report(bool pictures)
+{
+    QProgressBar* gauge = ButtonFrame1->Gauge1;
+    struct Restore {
+        QProgressBar* gauge;
+        ~Restore()
+        {
+            gauge->hide();
+            QApplication::restoreOverrideCursor();
+        }
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Restore restore{gauge};
+    ReportWriter word = WordConnectDocument();
+    gauge->setRange(0, ReportSteps());
+    gauge->setValue(0);
+    gauge->show();
+    const std::function<void()> advance = [gauge] { gauge->setValue(std::min(gauge->value() + 1, gauge->maximum())); };
+
+    WordTypeHeading(windowTitle() + QStringLiteral("\r\r"), word);
+    advance();
+    if (ButtonFrame1->btnPicture->isChecked()) WordInsertPicture(pictureFile_, word);
+    advance();
+    const bool include = frmEU1 && frmEU1->chkInclude->isChecked();
+    const InstallationTexts eu = frmEU1 ? InstallationTexts::fromFrame(frmEU1) : InstallationTexts{};
+    if (include) WordWriteInstallationParagraph(eu, word);
+    advance();
+    WriteReport(word, pictures, advance);
+    if (include) WordWriteConclusion(eu, ReportObjectName(), num::parseOr(result_ ? result_->text() : QString(), 0), word);
+    advance();
+}
+
+void TCalcForm::ButtonFrame1btnReportClick() { Report(false); }
+void TCalcForm::ButtonFrame1btnNewReportClick() { Report(true); }
+
+// --- scheme, potentials, bill of materials ----------------------------------------------------
+
+draw::Bitmap TCalcForm::DrawScheme(int) { return draw::Bitmap(20, 20); }
+
+void TCalcForm::ButtonFrame1btnViewSchemaClick()
+{
+    const draw::Bitmap bm = DrawScheme(ButtonFrame1->scale());
+    TViewShemF& viewer = TViewShemF::instance();
+    viewer.setView(viewer.ImageMainVid, bm);
+    viewer.ClearView(viewer.ImageVidSleva);
+    viewer.ClearView(viewer.ImageVidSverhu);
+    viewer.MemoTip->setPlainText(windowTitle());
+    viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
+    viewer.exec();
+}
+
+void TCalcForm::setPotentialButton(QAbstractButton* button)
+{
+    potential_ = button;
+    addResultButton(button);
+    connect(button, &QAbstractButton::clicked, this, [this] { btnPotencialClick(); });
+}
+
+TKartaFrm* TCalcForm::PotentialWindow()
+{
+    static QPointer<TKartaFrm> window;
+    if (!window) window = new TKartaFrm;
+    return window;
+}
+
+void TCalcForm::btnPotencialClick()
+{
+    TKartaFrm* karta = PotentialWindow();
+    if (!FillPotentials(*karta)) return;
+    karta->btnScoreKriv->setEnabled(true);
+    karta->exec();
+}
+
+void TCalcForm::setSpecification(TfrmSech* vertical, std::function<double()> verticalLength, int verticalCount,
+                                 TfrmSech* horizontal, std::function<double()> horizontalLength, int horizontalCount)
+{
+    specVertical_ = vertical;
+    specVerticalLength_ = std::move(verticalLength);
+    specVerticalCount_ = verticalCount;
+    specHorizontal_ = horizontal;
+    specHorizontalLength_ = std::move(horizontalLength);
+    specHorizontalCount_ = horizontalCount;
+}
+
+void TCalcForm::ButtonFrame1btnSpecifikationClick()
+{
+    TfrmSech* any = specVertical_ ? specVertical_ : specHorizontal_;
+    if (!any) return;
+    any->ShowSpecification(windowTitle(), specVertical_, specVerticalLength_ ? specVerticalLength_() : 0, specVerticalCount_,
+                           specHorizontal_, specHorizontalLength_ ? specHorizontalLength_() : 0, specHorizontalCount_);
+}
+
+// --- similar calculations and the close veto --------------------------------------------------
+
+namespace {
+
+bool formBound(const QString& className)
+{
+    const app::CalcForm* f = app::calcFormByClass(className);
+    return f && app::registeredForms().contains(f->listText());
+}
+
+}  // namespace
+
+void TCalcForm::addSibling(const QString& itemName, const QString& caption, const QString& className)
+{
+    QAction* item = ButtonFrame1->PopupMenuScore->addAction(caption);
+    item->setObjectName(itemName);
+    siblings_.append({item, className});
+    connect(item, &QAction::triggered, this, [this, className] {
+        auto* form = qobject_cast<TCalcForm*>(app::formByClass(className));
+        if (!form) return;
+        form->ButtonFrame1->btnShodScore->setEnabled(false);
+        if (!opened_.contains(form)) opened_.append(form);
+        // Beside a form shown modally the sibling must take input too.
+        form->setAttribute(Qt::WA_NativeWindow);
+        if (QWindow* w = form->windowHandle(); w && windowHandle()) w->setTransientParent(windowHandle());
+        form->show();
+        form->raise();
+    });
+}
+
+void TCalcForm::ButtonFrame1PopupMenuScorePopup(QMenu*)
+{
+    for (const auto& s : siblings_) {
+        const bool bound = formBound(s.className);
+        s.item->setVisible(bound);
+        bool showing = false;
+        for (const auto& f : opened_)
+            if (f && s.className == QLatin1String(f->metaObject()->className()) && f->isVisible()) showing = true;
+        s.item->setEnabled(bound && !showing);
+    }
+}
+
+QList<TCalcForm*> TCalcForm::shownSiblings() const
+{
+    QList<TCalcForm*> shown;
+    for (const auto& f : opened_)
+        if (f && f->isVisible()) shown.append(f);
+    return shown;
+}
+
+QString TCalcForm::closeVetoName() const
+{
+    QString name = windowTitle();
+    if (name.endsWith(QLatin1Char('.'))) name.chop(1);
+    return name;
+}
+
+void TCalcForm::closeEvent(QCloseEvent* e)
+{
+    if (ButtonFrame1->btnShodScore->isEnabled()) {
+        if (!shownSiblings().isEmpty()) {
+            msg::information(QStringLiteral("Завершение работы с расчетным диалогом \"%1\" возможно только после "
+                                            "закрытия всех расчетных диалогов, вызванных из него.")
+                                 .arg(closeVetoName()));
+            e->ignore();
+            return;
+        }
+        for (const auto& f : opened_)
+            if (f) f->ButtonFrame1->btnShodScore->setEnabled(true);
+        opened_.clear();
+    }
+    QWidget::closeEvent(e);
+}
+
+void TCalcForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        ShowHelpContext(HelpContext());
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,155 @@
+#include "CoefLookup.h"
+
+#include "Database.h"
+#include "NumText.h"
+
+#include <QMap>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
+
+namespace coef {
+
+const Table& vz2land()
+{
+    static const Table t{QStringLiteral("vz2land"), QStringLiteral("vz2land.DB"),
+                         {QStringLiteral("L"), QStringLiteral("H1"), QStringLiteral("P1_P2"), QStringLiteral("D")},
+                         QStringLiteral("A"), {1, 2, 4, 8, 16}, 3, true, false, -1};
+    return t;
+}
+
+const Table& vert2land1()
+{
+    static const Table t{QStringLiteral("vert_2land1"), QStringLiteral("vert_2land1.db"),
+                         {QStringLiteral("P1_P2"), QStringLiteral("H_T_Lv")}, QStringLiteral("Pe_P2"), {1, 2, 4}, 3, true,
+                         false, -1};
+    return t;
+}
+
+const Table& psr()
+{
+    static const Table t{QStringLiteral("Psr"), QStringLiteral("Psr.db"), {QStringLiteral("H_L"), QStringLiteral("D_L")},
+                         QStringLiteral("Psr"), {1, 2, 4}, 2, false, true, 0};
+    return t;
+}
+
+namespace {
+
+struct Row {
+    double value;
+    std::vector<double> keys;
+};
+
+// The key as the query compares it: the general format (15 significant digits) read back.
+double queryKey(double x) { return num::parseOr(num::general(x), x); }
+
+QString argumentText(const Table& t, const std::vector<double>& args, qsizetype i)
+{
+    return t.keys[i] + QStringLiteral(" = ") + num::general(args[size_t(i)]);
+}
+
+// The keys whose rows in the result do not pair up as a grid cell's do.
+QString problemText(const Table& t, const std::vector<double>& args, const std::vector<Row>& rows)
+{
+    QStringList named;
+    for (qsizetype k = 0; k < t.keys.size(); ++k) {
+        QMap<double, int> groups;
+        for (const Row& r : rows) ++groups[r.keys[size_t(k)]];
+        const QList<int> sizes = groups.values();
+        if (!sizes.isEmpty() && std::adjacent_find(sizes.begin(), sizes.end(), std::not_equal_to<>()) != sizes.end())
+            named << argumentText(t, args, k);
+    }
+    if (named.isEmpty())
+        for (qsizetype k = 0; k < t.keys.size(); ++k) named << argumentText(t, args, k);
+    return QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для %2: значение вне диапазона таблицы.")
+        .arg(t.caption, named.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+Result lookup(const Table& t, const std::vector<double>& args)
+{
+    Result res;
+    const qsizetype k = t.keys.size();
+    if (qsizetype(args.size()) != k) return res;
+
+    QStringList where;
+    QVariantList bound;
+    for (qsizetype i = 0; i < k; ++i) {
+        const QString& f = t.keys[i];
+        where << QStringLiteral("(%1=(select Max(%1) from %2 where %1<=?) or %1=(select Min(%1) from %2 where %1>=?))")
+                     .arg(f, t.table);
+        const double x = queryKey(args[size_t(i)]);
+        bound << x << x;
+    }
+    const QString sql = QStringLiteral("select %1,%2 from %3 where %4 order by %2")
+                            .arg(t.value, t.keys.join(QLatin1Char(',')), t.table, where.join(QStringLiteral(" and ")));
+    QSqlQuery q = db::query(sql, bound);
+    std::vector<Row> rows;
+    while (q.next()) {
+        Row r{q.value(0).toDouble(), {}};
+        for (qsizetype i = 0; i < k; ++i) r.keys.push_back(q.value(int(i + 1)).toDouble());
+        rows.push_back(std::move(r));
+    }
+    res.rows = int(rows.size());
+
+    const auto fail = [&] {
+        res.problem = problemText(t, args, rows);
+        return res;
+    };
+    if (std::find(t.counts.begin(), t.counts.end(), res.rows) == t.counts.end()) return fail();
+    if (res.rows == 1) {
+        res.value = rows[0].value;
+        return res;
+    }
+    const auto roundStep = [&](double v) { return t.roundEveryStep ? num::round(v, t.decimals) : v; };
+
+    // Consecutive rows first, then consecutive pairs, and so on; at each step the key is the
+    // last one (in query order) in which the two groups' first rows differ.
+    std::vector<double> values;
+    std::vector<size_t> heads;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        values.push_back(rows[i].value);
+        heads.push_back(i);
+    }
+    while (values.size() > 1) {
+        std::vector<double> nextValues;
+        std::vector<size_t> nextHeads;
+        for (size_t i = 0; i + 1 < values.size(); i += 2) {
+            const Row& a = rows[heads[i]];
+            const Row& b = rows[heads[i + 1]];
+            double tt = 1;
+            bool differs = false;
+            for (qsizetype key = 0; key < k; ++key) {
+                const double ka = a.keys[size_t(key)], kb = b.keys[size_t(key)];
+                if (ka != kb) {
+                    tt = (args[size_t(key)] - ka) / (kb - ka);
+                    differs = true;
+                }
+            }
+            if (!differs && t.samePairIsNoCell) return fail();
+            const double va = values[i], vb = values[i + 1];
+            nextValues.push_back(roundStep(va - (va - vb) * tt));
+            nextHeads.push_back(heads[i]);
+        }
+        values = std::move(nextValues);
+        heads = std::move(nextHeads);
+    }
+    res.value = t.roundEveryStep ? values[0] : num::round(values[0], t.decimals);
+    return res;
+}
+
+double lookupValue(const Table& t, const std::vector<double>& args) { return lookup(t, args).value.value_or(t.noCell); }
+
+Result InterpolateCoefA(double d, double l, double h1, double p1p2) { return lookup(vz2land(), {l, h1, p1p2, d}); }
+
+Result InterpolatePeP2(double p1p2, double htl) { return lookup(vert2land1(), {p1p2, htl}); }
+
+Result InterpolatePsr(double t, double l, double d)
+{
+    const double hl = num::round(t / l, 3);
+    const double dl = std::max(num::round(d / l, 4), 0.001);
+    return lookup(psr(), {hl, dl});
+}
+
+}  // namespace coef

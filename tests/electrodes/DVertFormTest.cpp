@@ -1,0 +1,131 @@
+#include "Canvas.h"
+#include "Database.h"
+#include "DVertUn.h"
+#include "EUFrame.h"
+#include "HistUnt1.h"
+#include "Param1Fm.h"
+#include "ReportWindow.h"
+#include "SpinStep.h"
+#include "UVertFixtureSupport.h"
+#include "VertFixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QToolButton>
+
+using DVert = VertFixture<TDVertFm>;
+
+TEST_F(DVert, ResultsDepthAndCalculationLine)
+{
+    struct Case {
+        const char *k, *size, *l, *to, *t, *r;
+    };
+    for (const Case& c : {Case{"1,5", "0,012", "3", "0,5", "2", "52,59"}, Case{"1", "0,016", "5", "0,7", "3,2", "21,81"},
+                          Case{"1", "0,012", "3,3", "0,777", "2,43", ""}}) {
+        setRod(form, "100", c.k, "сталь круглая", c.size, c.l);
+        form->EditGlub->setText(c.to);
+        EXPECT_EQ(form->EditT->text(), c.t);
+        form->btnScore->click();
+        if (*c.r) {
+            EXPECT_EQ(form->EditVS1->text(), c.r);
+        }
+    }
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    // R uses T = 2,4275 while the line prints EditT.
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,14*3,3) * [Ln(2*3,3/0,012) + 0,5*Ln((4*2,43+3,3) / (4*2,43-3,3))] = "
+                                         + form->EditVS1->text() + " Ом");
+}
+
+TEST_F(DVert, DepthAndLengthChecks)
+{
+    setRod(form, "100", "1", "сталь круглая", "0,012", "3");
+    form->EditGlub->setText("0,4");
+    form->Calculate(true);
+    form->EditGlub->setText("0,5");
+    form->Calculate(true);
+    form->EditDlina->setText("0,01");
+    form->EditGlub->setText("0,4");
+    form->Calculate(true);
+    form->pFrame->EditRo0->setText("0");
+    form->Calculate(true);
+    EXPECT_EQ(rec.texts(), QStringList({"Ошибка. Глубина заложения должна быть больше либо равна 0,5 м.",
+                                        "Ошибка. Длина вертикального стержня должна быть больше диаметра.",
+                                        "Значение удельного сопротивления грунта должно быть больше 0."}));
+    EXPECT_EQ(form->EditVS1->text(), "");
+}
+
+TEST_F(DVert, DownSpinOfTheDepthStopsAtHalfAMetre)
+{
+    form->EditGlub->setText("0,6");
+    form->SpinButtonT01->clickDown();
+    EXPECT_EQ(form->EditGlub->text(), "0,5");
+    form->EditGlub->setText("0,55");
+    form->SpinButtonT01->clickDown();
+    EXPECT_EQ(form->EditGlub->text(), "0,55");
+    form->SpinButtonT01->clickUp();
+    EXPECT_EQ(form->EditGlub->text(), "0,65");
+    // No key filter on K in this form: a letter stays and check 1 refuses it.
+    form->pFrame->EditPKV->setText("1");
+    form->pFrame->EditPKV->end(false);
+    QTest::keyClicks(form->pFrame->EditPKV, "a");
+    EXPECT_EQ(form->pFrame->EditPKV->text(), "1a");
+    form->Calculate(true);
+    EXPECT_EQ(rec.texts().value(0), "\"1a\" - некорректное значение для коэффициента поправки.");
+}
+
+TEST_F(DVert, SavedDepthComesBackOnLoad)
+{
+    setRod(form, "100", "1,5", "сталь круглая", "0,012", "3");
+    form->EditGlub->setText("0,5");
+    form->btnScore->click();
+    rec.queueInput(QString("Глубокий"));
+    form->ButtonFrame1btnSaveClick();
+    EXPECT_DOUBLE_EQ(db::scalar("SELECT T FROM hist1 WHERE KodTip = 4").toDouble(), 0.5);
+    form->EditGlub->setText("2");
+    onNextModal([] {
+        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(dlg->Label[6]->text(), "Расстояние от поверхности земли до заземлителя, м:");
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnLoadClick();
+    EXPECT_EQ(form->EditGlub->text(), "0,5");
+    EXPECT_EQ(form->EditT->text(), "2");
+    EXPECT_EQ(form->EditVS1->text(), "52,59");
+}
+
+TEST_F(DVert, FittingWritesBackLengthDepthAndT)
+{
+    setRod(form, "100", "1", "сталь круглая", "0,012", "1");
+    form->EditGlub->setText("0,7");
+    form->frmEU1->EditRtreb->setText("30");
+    onNextModal([] {
+        TParam1Fm* dlg = Param1Fm();
+        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина стержня, м", Qt::MatchExactly).value(0));
+        dlg->btnAdd->click();
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnPodborClick();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditDlina->text(), "4");
+    EXPECT_EQ(form->EditT->text(), "2,7");
+    EXPECT_EQ(form->EditVS1->text(), "27,42");
+}
+
+TEST_F(DVert, ReportHasTheDepthLines)
+{
+    setRod(form, "100", "1,5", "сталь круглая", "0,012", "3");
+    form->EditGlub->setText("0,5");
+    form->btnScore->click();
+    form->ButtonFrame1->btnPicture->setChecked(false);
+    form->Report(false);
+    const QString text = ReportWindow::instance().document()->toPlainText();
+    EXPECT_TRUE(text.contains("Глубина заложения заземлителя: Т = То+L/2 = 0,5+3/2 = 2 м.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 150/(2*3,14*3) * [Ln(2*3/0,012) + 0,5*Ln((4*2+3)/(4*2-3))] = 52,59 Ом."))
+        << text.toStdString();
+    const draw::Bitmap bm = form->DrawScheme(200);
+    EXPECT_EQ(bm.height(), 10 + 57 + 60);
+}

@@ -1,0 +1,127 @@
+#include "CoefLookup.h"
+#include "Database.h"
+#include "NumText.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const double Ls[] = {5, 10, 20}, Hs[] = {1, 3}, Ps[] = {0.5, 5}, Ds[] = {0.02, 0.04};
+
+// A stored value that no linear rule reproduces, with five decimals.
+double storedA(double l, double h, double p, double d)
+{
+    return num::round(1 / (l + 0.7 * h * p) + std::sqrt(p) * d * 3.3 + h * h / (l * 97.0), 5);
+}
+
+class CoefLookup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db::open(dir.filePath("coef.sqlite")));
+        ASSERT_TRUE(db::exec("CREATE TABLE vz2land (D REAL, L REAL, H1 REAL, P1_P2 REAL, A REAL)"));
+        ASSERT_TRUE(db::exec("CREATE TABLE vert_2land1 (P1_P2 REAL, H_T_Lv REAL, Pe_P2 REAL)"));
+        ASSERT_TRUE(db::exec("CREATE TABLE Psr (H_L REAL, D_L REAL, Psr REAL)"));
+        // Shuffled insertion order: the query's ordering must not depend on it.
+        for (double d : Ds)
+            for (double p : Ps)
+                for (double h : Hs)
+                    for (double l : Ls)
+                        db::exec("INSERT INTO vz2land (D, L, H1, P1_P2, A) VALUES (?, ?, ?, ?, ?)",
+                                 {d, l, h, p, storedA(l, h, p, d)});
+        for (auto [hl, dl, v] : {std::tuple{0.0, 0.001, 7.949}, {0.0, 0.01, 6.101}, {0.5, 0.001, 7.3}, {0.5, 0.01, 5.5}})
+            db::exec("INSERT INTO Psr (H_L, D_L, Psr) VALUES (?, ?, ?)", {hl, dl, v});
+    }
+    void TearDown() override { db::close(); }
+    QTemporaryDir dir;
+};
+
+double lerp(double va, double vb, double t) { return num::round(va - (va - vb) * t, 3); }
+
+}  // namespace
+
+TEST_F(CoefLookup, OneNodeGivesTheStoredValueUnrounded)
+{
+    const auto r = coef::InterpolateCoefA(0.02, 10, 3, 5);
+    EXPECT_EQ(r.rows, 1);
+    ASSERT_TRUE(r.value);
+    EXPECT_DOUBLE_EQ(*r.value, storedA(10, 3, 5, 0.02));
+}
+
+TEST_F(CoefLookup, TwoRowsInterpolateAlongTheBracketedKey)
+{
+    const auto r = coef::InterpolateCoefA(0.02, 7.5, 3, 5);
+    EXPECT_EQ(r.rows, 2);
+    EXPECT_DOUBLE_EQ(*r.value, lerp(storedA(5, 3, 5, 0.02), storedA(10, 3, 5, 0.02), 0.5));
+    // Outside the table a key is held at its edge.
+    const auto edge = coef::InterpolateCoefA(0.02, 25, 3, 5);
+    EXPECT_EQ(edge.rows, 1);
+    EXPECT_DOUBLE_EQ(*edge.value, storedA(20, 3, 5, 0.02));
+    EXPECT_DOUBLE_EQ(*coef::InterpolateCoefA(0.01, 7.5, 0.5, 5).value, *coef::InterpolateCoefA(0.02, 7.5, 1, 5).value);
+}
+
+TEST_F(CoefLookup, SixteenRowsFollowTheOrderDThenRatioThenThicknessThenLength)
+{
+    const double l = 7.3, h = 1.9, p = 3.7, d = 0.027;
+    const auto r = coef::InterpolateCoefA(d, l, h, p);
+    EXPECT_EQ(r.rows, 16);
+    const auto t = [](double x, double a, double b) { return (x - a) / (b - a); };
+    auto alongD = [&](double ll, double hh, double pp) {
+        return lerp(storedA(ll, hh, pp, 0.02), storedA(ll, hh, pp, 0.04), t(d, 0.02, 0.04));
+    };
+    auto alongP = [&](double ll, double hh) { return lerp(alongD(ll, hh, 0.5), alongD(ll, hh, 5), t(p, 0.5, 5)); };
+    auto alongH = [&](double ll) { return lerp(alongP(ll, 1), alongP(ll, 3), t(h, 1, 3)); };
+    const double expected = lerp(alongH(5), alongH(10), t(l, 5, 10));
+    ASSERT_TRUE(r.value);
+    EXPECT_DOUBLE_EQ(*r.value, expected);
+    // Eight rows: the three bracketed keys, the fourth on a node.
+    const auto eight = coef::InterpolateCoefA(0.04, l, h, p);
+    EXPECT_EQ(eight.rows, 8);
+    auto p8 = [&](double ll, double hh) {
+        return lerp(storedA(ll, hh, 0.5, 0.04), storedA(ll, hh, 5, 0.04), t(p, 0.5, 5));
+    };
+    auto h8 = [&](double ll) { return lerp(p8(ll, 1), p8(ll, 3), t(h, 1, 3)); };
+    EXPECT_DOUBLE_EQ(*eight.value, lerp(h8(5), h8(10), t(l, 5, 10)));
+}
+
+TEST_F(CoefLookup, KeysGoIntoTheQueryAsNumbersWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    const auto r = coef::InterpolateCoefA(0.02, 10, 3, 0.5);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(r.rows, 1);
+    EXPECT_DOUBLE_EQ(*r.value, storedA(10, 3, 0.5, 0.02));
+}
+
+TEST_F(CoefLookup, NoCellGivesNoValueAndAMessageNamingTableAndArgument)
+{
+    db::exec("DELETE FROM vz2land WHERE L = 10 AND H1 = 3 AND P1_P2 = 5 AND D = 0.04");
+    const auto r = coef::InterpolateCoefA(0.03, 7.5, 2, 3);
+    EXPECT_EQ(r.rows, 15);
+    EXPECT_FALSE(r.value);
+    EXPECT_DOUBLE_EQ(coef::lookupValue(coef::vz2land(), {7.5, 2, 3, 0.03}), -1);
+    EXPECT_TRUE(r.problem.contains("\"vz2land.DB\"")) << r.problem.toStdString();
+    EXPECT_TRUE(r.problem.contains("L = 7,5")) << r.problem.toStdString();
+
+    const auto empty = coef::InterpolatePeP2(1, 0.5);
+    EXPECT_EQ(empty.rows, 0);
+    EXPECT_FALSE(empty.value);
+    EXPECT_EQ(empty.problem, "Ошибка. В таблице коэффициентов \"vert_2land1.db\" нет ячейки для P1_P2 = 1, "
+                             "H_T_Lv = 0,5: значение вне диапазона таблицы.");
+}
+
+TEST_F(CoefLookup, DeepElectrodeTableRoundsOnlyTheFinalValue)
+{
+    // H_L = 1/4 = 0.25, D_L = 0.022/4 = 0.0055: four rows.
+    const auto r = coef::InterpolatePsr(1, 4, 0.022);
+    EXPECT_EQ(r.rows, 4);
+    const double td = (0.0055 - 0.001) / (0.01 - 0.001);
+    const double a = 7.949 - (7.949 - 6.101) * td, b = 7.3 - (7.3 - 5.5) * td;
+    EXPECT_DOUBLE_EQ(*r.value, num::round(a - (a - b) * 0.5, 2));
+    // D_L below 0.001 is raised to it; a node gives the stored value.
+    EXPECT_DOUBLE_EQ(*coef::InterpolatePsr(0, 4, 0.0001).value, 7.949);
+    db::exec("DELETE FROM Psr");
+    EXPECT_DOUBLE_EQ(coef::lookupValue(coef::psr(), {0.25, 0.0055}), 0);
+}
