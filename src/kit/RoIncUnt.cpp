@@ -8,10 +8,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlTableModel>
-#include <QTableView>
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbTable.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,7 +38,7 @@ TRoIncFrm::TRoIncFrm(QWidget* parent) : QDialog(parent)
     tool(btnCancel, "btnCancel", "✗", "Отмена изменений");
     nav->addStretch(1);
     box->addLayout(nav);
-    DBGrid1 = new QTableView(this);
+    DBGrid1 = new DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->verticalHeader()->hide();
     box->addWidget(DBGrid1, 1);
@@ -64,60 +63,44 @@ TRoIncFrm::TRoIncFrm(QWidget* parent) : QDialog(parent)
     box->addLayout(buttons);
 
     connect(Button1, &QPushButton::clicked, this, [this] {
-        post();
-        accept();
+        if (post()) accept();
     });
     connect(Button2, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
-    connect(btnInsert, &QToolButton::clicked, this, [this] {
-        if (!model_) return;
-        const int row = std::max(DBGrid1->currentIndex().row(), 0);
-        model_->insertRow(row);
-        DBGrid1->setCurrentIndex(model_->index(row, 1));
-        DBGrid1->edit(DBGrid1->currentIndex());
+    // Every change goes through the data module's cursor, so the table's record checks apply.
+    const auto table = [] { return DataModule1 ? DataModule1->RoIncTable : nullptr; };
+    connect(btnInsert, &QToolButton::clicked, this, [table] {
+        if (DbTable* t = table(); t && t->isActive()) t->insert();
     });
-    connect(btnDelete, &QToolButton::clicked, this, [this] {
-        if (!model_ || !DBGrid1->currentIndex().isValid()) return;
-        model_->removeRow(DBGrid1->currentIndex().row());
-        post();
+    connect(btnDelete, &QToolButton::clicked, this, [table] {
+        if (DbTable* t = table(); t && t->isActive() && !t->isEmpty()) t->deleteRecord();
     });
-    connect(btnEdit, &QToolButton::clicked, this, [this] {
-        if (DBGrid1->currentIndex().isValid()) DBGrid1->edit(DBGrid1->currentIndex());
+    connect(btnEdit, &QToolButton::clicked, this, [table] {
+        if (DbTable* t = table(); t && t->isActive()) t->edit();
     });
     connect(btnPost, &QToolButton::clicked, this, &TRoIncFrm::post);
-    connect(btnCancel, &QToolButton::clicked, this, [this] {
-        if (model_) model_->revertAll();
+    connect(btnCancel, &QToolButton::clicked, this, [table] {
+        if (DbTable* t = table(); t && t->isActive()) t->cancel();
     });
 }
 
 void TRoIncFrm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!model_) {
-        model_ = new QSqlTableModel(this, QSqlDatabase::database(QStringLiteral("TolmarZU32"), false));
-        model_->setTable(QStringLiteral("ro_inc"));
-        model_->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        DBGrid1->setModel(model_);
-    }
-    model_->select();
+    DbTable* t = DataModule1 ? DataModule1->RoIncTable : nullptr;
+    if (!t) return;
     const std::pair<const char*, const char*> titles[] = {
         {"MinValue", "Минимум"}, {"MaxValue", "Максимум"}, {"Inc1", "Шаг 1"}, {"Inc2", "Шаг 2"}, {"Inc3", "Шаг 3"}};
-    for (const auto& [field, title] : titles) {
-        const int c = model_->fieldIndex(QString::fromLatin1(field));
-        if (c < 0) continue;
-        model_->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(title));
-        DBGrid1->setColumnWidth(c, 82);
-    }
-    const int key = model_->fieldIndex(QStringLiteral("Kod"));
-    if (key >= 0) DBGrid1->hideColumn(key);
+    for (const auto& [field, title] : titles) t->setDisplayLabel(QString::fromLatin1(field), QString::fromUtf8(title));
+    t->setFieldVisible(QStringLiteral("Kod"), false);
+    if (DBGrid1->table() != t) DBGrid1->setTable(t);
 }
 
-void TRoIncFrm::post()
+// True when nothing is left unposted (a refused post keeps the row in edit and says why).
+bool TRoIncFrm::post()
 {
-    if (!model_ || !model_->isDirty()) return;
-    if (!model_->submitAll()) {
-        msg::error(QStringLiteral("Ошибка записи в таблицу: ") + model_->lastError().text());
-        model_->revertAll();
-    }
+    DbTable* t = DataModule1 ? DataModule1->RoIncTable : nullptr;
+    if (!t || !t->isActive() || t->state() == DbState::Browse) return true;
+    return t->post();
 }
 
 TRoIncFrm* RoIncFrm()

@@ -3,8 +3,7 @@
 // by range, edited in place.
 #include <QDialog>
 
-class QSqlTableModel;
-class QTableView;
+class DbGrid;
 class QToolButton;
 class QPushButton;
 
@@ -13,7 +12,7 @@ class TRoIncFrm : public QDialog {
 public:
     explicit TRoIncFrm(QWidget* parent = nullptr);
 
-    QTableView* DBGrid1;
+    DbGrid* DBGrid1;
     QToolButton *btnInsert, *btnDelete, *btnEdit, *btnPost, *btnCancel;
     QPushButton *Button1, *Button2;
 
@@ -21,8 +20,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void post();
-    QSqlTableModel* model_ = nullptr;
+    bool post();
 };
 
 TRoIncFrm* RoIncFrm();
