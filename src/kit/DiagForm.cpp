@@ -1,7 +1,7 @@
 #include "DiagForm.h"
 
 #include "FitEngine.h"
-#include "KitHooks.h"
+#include "HelpWindow.h"
 #include "LineChart.h"
 #include "NumText.h"
 
@@ -97,7 +97,7 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(Splitter1);
 
     connect(btnClose, &QPushButton::clicked, this, &TDiagForm::accept);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
+    help::bind(this, kHelpContext, btnHelp);
 }
 
 void TDiagForm::FillResults(const QStringList& list, const QString&, int n)

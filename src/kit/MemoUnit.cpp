@@ -1,6 +1,6 @@
 #include "MemoUnit.h"
 
-#include "KitHooks.h"
+#include "HelpWindow.h"
 #include "Messages.h"
 
 #include <QFile>
@@ -148,7 +148,7 @@ TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
         if (!path.isEmpty()) openFile(path);
     });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button5, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    help::bind(this, HelpContext, Button5);
     UpdateButtons();
 }
 

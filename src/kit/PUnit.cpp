@@ -1,7 +1,7 @@
 #include "PUnit.h"
 
+#include "HelpWindow.h"
 #include "InputChecks.h"
-#include "KitHooks.h"
 #include "Messages.h"
 #include "SpinStep.h"
 #include "pFrameGV.h"
@@ -38,7 +38,7 @@ TLayerDialog::TLayerDialog(QWidget* parent, const QString& name, const QString& 
     BindFloatExitCheck(EditH);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [helpContext] { ShowHelpContext(helpContext); });
+    help::bind(this, helpContext, btnHelp);
 }
 
 void TLayerDialog::finishLayout(QWidget* frameWidget)

@@ -6,8 +6,8 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "FitEngine.h"
+#include "HelpWindow.h"
 #include "InputChecks.h"
-#include "KitHooks.h"
 #include "Messages.h"
 #include "RecordChecksReference.h"
 
@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -153,9 +152,7 @@ TParPodFm::TParPodFm(QWidget* parent) : QDialog(parent)
     setFixedSize(760, 680);
 
     connect(btnClose, &QPushButton::clicked, this, &TParPodFm::accept);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [] { ShowHelpContext(kHelpContext); });
+    help::bind(this, kHelpContext, btnHelp);
 
     if (!DataModule1) return;
     const int paramWidths[] = {520, 391, 391};

@@ -1,7 +1,7 @@
 #include "Param1Fm.h"
 
+#include "HelpWindow.h"
 #include "InputChecks.h"
-#include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "ParamGridKeys.h"
@@ -151,7 +151,7 @@ TParam1Fm::TParam1Fm(QWidget* parent) : QDialog(parent)
     connect(btnDown, &QPushButton::clicked, this, [this] { moveRow(1); });
     connect(btnOK, &QPushButton::clicked, this, &TParam1Fm::accept);
     connect(btnCancel, &QPushButton::clicked, this, &TParam1Fm::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
+    help::bind(this, kHelpContext, btnHelp);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         if (!allowedResistanceDialog) return;
         if (const auto rdop = allowedResistanceDialog(this)) EditR->setText(*rdop);

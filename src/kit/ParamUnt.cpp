@@ -2,8 +2,8 @@
 
 #include "DbTable.h"
 #include "DlgCommon.h"
+#include "HelpWindow.h"
 #include "InputChecks.h"
-#include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "Param1Fm.h"
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -234,9 +233,7 @@ TParamFrm::TParamFrm(QWidget* parent) : QDialog(parent)
     connect(btnLoad, &QPushButton::clicked, this, &TParamFrm::btnLoadClick);
     connect(btnOK, &QPushButton::clicked, this, &TParamFrm::accept);
     connect(btnCancel, &QPushButton::clicked, this, &TParamFrm::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [] { ShowHelpContext(kHelpContext); });
+    help::bind(this, kHelpContext, btnHelp);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         if (!TParam1Fm::allowedResistanceDialog) return;
         if (const auto rdop = TParam1Fm::allowedResistanceDialog(this)) EditR->setText(*rdop);

@@ -6,13 +6,12 @@
 #include "DbTable.h"
 #include "DbTableModel.h"
 #include "DlgCommon.h"
-#include "KitHooks.h"
+#include "HelpWindow.h"
 #include "Messages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -96,9 +95,7 @@ TPodborFm::TPodborFm(QWidget* parent) : QDialog(parent)
 
     connect(btnOK, &QPushButton::clicked, this, &TPodborFm::accept);
     connect(btnCancel, &QPushButton::clicked, this, &TPodborFm::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [] { ShowHelpContext(kHelpContext); });
+    help::bind(this, kHelpContext, btnHelp);
     connect(Table1, &DbTable::rowsChanged, this, &TPodborFm::UpdateButtons);
     connect(Table1, &DbTable::afterOpen, this, &TPodborFm::UpdateButtons);
     connect(Table1, &DbTable::afterClose, this, &TPodborFm::UpdateButtons);

@@ -1,8 +1,8 @@
 #include "PoprUnit.h"
 
+#include "HelpWindow.h"
 #include "InputChecks.h"
 #include "KitData.h"
-#include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -114,7 +114,7 @@ TPoprForm::TPoprForm(QWidget* parent) : QDialog(parent)
     connect(SpinTemp, &QSpinBox::valueChanged, this, [this] { SpinTempChange(); });
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    help::bind(this, HelpContext, btnHelp);
 }
 
 void TPoprForm::showEvent(QShowEvent* e)

@@ -1,7 +1,7 @@
 #include "PrNapUnt.h"
 
+#include "HelpWindow.h"
 #include "InputChecks.h"
-#include "KitHooks.h"
 #include "NumText.h"
 #include "SpinStep.h"
 
@@ -77,7 +77,7 @@ TPrNapFrm::TPrNapFrm(QWidget* parent) : QDialog(parent)
     connect(EditDa, &QLineEdit::textChanged, this, &TPrNapFrm::EditDaChange);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(119); });
+    help::bind(this, 119, btnHelp);
 }
 
 void TPrNapFrm::EditAChange() { EditDa->setText(FillDiameterText(EditA->text(), EditB->text())); }

@@ -1,6 +1,6 @@
 #include "RoIncUnt.h"
 
-#include "KitHooks.h"
+#include "HelpWindow.h"
 #include "Messages.h"
 
 #include <QGroupBox>
@@ -65,7 +65,7 @@ TRoIncFrm::TRoIncFrm(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (post()) accept();
     });
-    connect(Button2, &QPushButton::clicked, this, [] { ShowHelpContext(HelpContext); });
+    help::bind(this, HelpContext, Button2);
     // Every change goes through the data module's cursor, so the table's record checks apply.
     const auto table = [] { return DataModule1 ? DataModule1->RoIncTable : nullptr; };
     connect(btnInsert, &QToolButton::clicked, this, [table] {

@@ -106,6 +106,7 @@ TfrmSech::TfrmSech(QWidget* parent, const QString& name) : QFrame(parent)
     g->addWidget(lblRD, 1, 2);
     g->addWidget(EditDiam, 1, 3);
     g->setColumnStretch(1, 1);
+    g->setRowStretch(2, 1);  // a taller frame keeps its rows at the top
 
     connect(cmbSech, &QComboBox::activated, this, [this] { cmbSechChange(); });
     connect(cmbDiam, &QComboBox::activated, this, [this] { cmbDiamChange(); });

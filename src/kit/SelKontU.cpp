@@ -1,7 +1,7 @@
 #include "SelKontU.h"
 
+#include "HelpWindow.h"
 #include "InputChecks.h"
-#include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SpinStep.h"
@@ -256,7 +256,7 @@ TSelKontF::TSelKontF(QWidget* parent) : QDialog(parent)
     connect(btnRefresh, &QPushButton::clicked, this, &TSelKontF::btnRefreshClick);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(602); });
+    help::bind(this, 602, btnHelp);
     connect(KontView, &TKontView::picked, this, [this](int i) {
         KontView->setSelected(i);
         SelKontIndex = i;

@@ -1,6 +1,6 @@
 #include "SpecUnit.h"
 
-#include "KitHooks.h"
+#include "HelpWindow.h"
 #include "NumText.h"
 #include "WordReport.h"
 
@@ -48,7 +48,7 @@ TSpecForm::TSpecForm(QWidget* parent) : QDialog(parent)
     btnExport->setToolTip(QStringLiteral("Экспорт отчёта в документ Microsoft Word"));
     box->addLayout(buttons);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContext(906); });
+    help::bind(this, 906, btnHelp);
     connect(btnExport, &QPushButton::clicked, this, &TSpecForm::btnExportClick);
 }
 

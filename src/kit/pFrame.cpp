@@ -123,6 +123,7 @@ QLineEdit* TSoilFrame::makeCoefficientEdit(QWidget* parent, const QString& name,
     auto* e = new QLineEdit(QStringLiteral("1"), parent);
     e->setObjectName(name);
     e->setToolTip(hint);
+    e->setMinimumWidth(40);  // a narrow frame squeezes the field, not the value
     e->setMaximumWidth(80);
     InstallFloatKeyFilter(e);
     BindFloatExitCheck(e);
@@ -302,6 +303,7 @@ TFrameP::TFrameP(QWidget* parent, const QString& name) : TSoilFrame(parent, name
     EditRo->setObjectName(QStringLiteral("EditRo"));
     EditRo->setReadOnly(true);
     EditRo->setFocusPolicy(Qt::ClickFocus);
+    EditRo->setMinimumWidth(56);
     EditRo->setMaximumWidth(80);
     QPalette p = EditRo->palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Button));
