@@ -172,17 +172,11 @@ FitStep TDVertFm::FitCompute()
     return FitStep::result(dvert::ComputeR(fitRo0_, fitK_, fitL_, fitD_, fitT_, fitRo_));
 }
 
-void TDVertFm::FitWriteBack(const FitOutcome& outcome)
+void TDVertFm::writeBackInputs()
 {
-    writeBackRod();
+    TRodForm::writeBackInputs();
     EditGlub->setText(num::general(fitTo_));
     EditT->setText(num::general(fitT_));
-    if (outcome.violated) {
-        ClearResult();
-    } else {
-        EditVS1->setText(num::general(outcome.r));
-        ShowCalculationLine(fitD_);
-    }
 }
 
 namespace {
@@ -205,19 +199,12 @@ void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, con
     bm.setSize(x + 10, bm.height());
 }
 
-FormulaMarks rho()
-{
-    FormulaMarks m;
-    formula::mark(m, 1, QStringLiteral("Symbol"));
-    return m;
-}
-
 }  // namespace
 
 void TDVertFm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawR(bm, QStringLiteral("r"), rho(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
+    drawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
           QStringLiteral("T"), QStringLiteral(" ], Ом,"));
 }
 
@@ -225,13 +212,7 @@ void TDVertFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
 {
     const QString ro = pFrame->EditRo->text(), l = EditDlina->text(), to = EditGlub->text(), t = EditT->text(),
                   r = EditVS1->text();
-    WriteSoilParagraph(word, pFrame);
-    advance();
-    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой вертикальный заземлитель длиной L = ") + l
-                     + QStringLiteral(" м.\r"),
-                 word);
-    const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
-    advance();
+    const double d = writeRodParagraphs(word, advance);
     WordTypeText(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя: То = ") + to
                      + QStringLiteral(" м.\r"),
                  word);
@@ -254,7 +235,7 @@ void TDVertFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
     } else {
         int counter = 0;
         draw::Bitmap bm = NewFormulaBitmap();
-        drawR(bm, QStringLiteral("r"), rho(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
+        drawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
               QStringLiteral("T"), QStringLiteral(" ], Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         drawR(bm, ro, {}, QStringLiteral("2*3,14*") + l, l, dText, t, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
@@ -267,8 +248,7 @@ draw::Bitmap TDVertFm::DrawScheme(int scale)
 {
     const double l = num::parseOr(EditDlina->text(), 0), to = num::parseOr(EditGlub->text(), 0);
     const double t = num::parseOr(EditT->text(), 0);
-    const QString roText =
-        kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? pFrame->EditRo->text() : pFrame->EditRo0->text();
+    const QString roText = schemeRoText();
     draw::Bitmap bm(160, draw::MetersToPixels(scale, to) + draw::MetersToPixels(scale, l) + 60);
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);

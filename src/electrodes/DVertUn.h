@@ -18,7 +18,7 @@ public:
 
     void EditDlinaChange();
     void SpinButtonTDownClick(TSpinButton* sender, double step);
-    void ShowCalculationLine(double d);
+    void ShowCalculationLine(double d) override;
     static void DrawFormulaR(draw::Bitmap& bm);
     draw::Bitmap DrawScheme(int scale) override;
 
@@ -28,7 +28,7 @@ protected:
     void FitStart() override;
     void FitSet(const QString& name, double value) override;
     FitStep FitCompute() override;
-    void FitWriteBack(const FitOutcome& outcome) override;
+    void writeBackInputs() override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
     int ReportSteps() const override { return 6; }
     bool FillPotentials(TKartaFrm& karta) override;

@@ -1,12 +1,15 @@
 #include "RodForm.h"
 
 #include "EUFrame.h"
+#include "Formula.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
+#include "KitData.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
+#include "WordReport.h"
 #include "pFrame.h"
 
 #include <QBoxLayout>
@@ -74,6 +77,7 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), pic
     EditVS1->setReadOnly(true);
     EditVS1->setFont(bold);
     EditVS1->setFocusPolicy(Qt::ClickFocus);
+    EditVS1->setMinimumWidth(80);  // the result must show whole in the narrowest window
     EditVS1->setMaximumWidth(110);
     btnScore = new QPushButton(QStringLiteral("Расчет"), this);
     btnScore->setObjectName(QStringLiteral("btnScore"));
@@ -211,10 +215,45 @@ void TRodForm::FitSet(const QString& name, double value)
     else if (name == QStringLiteral("Удельное сопротивление грунта, Ом м")) fitRo0_ = value;
 }
 
-void TRodForm::writeBackRod()
+void TRodForm::writeBackInputs()
 {
     pFrame->EditRo0->setText(num::general(fitRo0_));
     pFrame->EditPKV->setText(num::general(fitK_));
     pFrame->EditRo->setText(num::general(fitRo_));
     EditDlina->setText(num::general(fitL_));
+}
+
+void TRodForm::FitWriteBack(const FitOutcome& outcome)
+{
+    writeBackInputs();
+    if (outcome.violated) {
+        ClearResult();
+    } else {
+        EditVS1->setText(num::general(outcome.r));
+        ShowCalculationLine(fitD_);
+    }
+}
+
+double TRodForm::writeRodParagraphs(ReportWriter& word, const std::function<void()>& advance)
+{
+    WriteSoilParagraph(word, pFrame);
+    advance();
+    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой вертикальный заземлитель длиной L = ")
+                     + EditDlina->text() + QStringLiteral(" м.\r"),
+                 word);
+    const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
+    advance();
+    return d;
+}
+
+QStringList TRodForm::rhoMarks()
+{
+    FormulaMarks m;
+    formula::mark(m, 1, QStringLiteral("Symbol"));
+    return m;
+}
+
+QString TRodForm::schemeRoText() const
+{
+    return kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? pFrame->EditRo->text() : pFrame->EditRo0->text();
 }

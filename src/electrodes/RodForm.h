@@ -34,6 +34,8 @@ public:
 
     // D by the form's rule: EditDiam for strip and angle, the size otherwise.
     double diameter() const;
+    // The calculation line from the shown texts and the design diameter.
+    virtual void ShowCalculationLine(double d) = 0;
 
 protected:
     struct Texts {
@@ -57,8 +59,17 @@ protected:
     double fitRo0_ = 0, fitK_ = 0, fitL_ = 0, fitD_ = 0, fitRo_ = 0;
     void FitStart() override;
     void FitSet(const QString& name, double value) override;
-    // Writes ρ0, K, ρ and L back (the form adds its own and the result).
-    void writeBackRod();
+    // Writes ρ0, K, ρ and L back (a form adds its own inputs), then R and the calculation
+    // line, or the cleared result for a violated condition.
+    virtual void writeBackInputs();
+    void FitWriteBack(const FitOutcome& outcome) override;
+
+    // The report's soil, electrode and construction paragraphs; returns the design diameter.
+    double writeRodParagraphs(ReportWriter& word, const std::function<void()>& advance);
+    // ρ in the formula pictures is the Symbol font's r.
+    static QStringList rhoMarks();
+    // The resistivity the scheme labels the soil with.
+    QString schemeRoText() const;
 
     QGridLayout* inputs_;
 

@@ -69,17 +69,6 @@ FitStep TUVertFm::FitCompute()
     return FitStep::result(uvert::ComputeR(fitRo0_, fitK_, fitL_, fitD_, fitRo_));
 }
 
-void TUVertFm::FitWriteBack(const FitOutcome& outcome)
-{
-    writeBackRod();
-    if (outcome.violated) {
-        ClearResult();
-    } else {
-        EditVS1->setText(num::general(outcome.r));
-        ShowCalculationLine(fitD_);
-    }
-}
-
 namespace {
 
 // "R = ρ/(2·П·L)·Ln(4·L/D)" with the given texts, ending with `tail`.
@@ -98,30 +87,17 @@ void drawRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMar
     bm.setSize(x + 10, bm.height());
 }
 
-FormulaMarks rho()
-{
-    FormulaMarks m;
-    formula::mark(m, 1, QStringLiteral("Symbol"));
-    return m;
-}
-
 }  // namespace
 
 void TUVertFm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawRFormula(bm, QStringLiteral("r"), rho(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом,"));
+    drawRFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом,"));
 }
 
 void TUVertFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    WriteSoilParagraph(word, pFrame);
-    advance();
-    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой вертикальный заземлитель длиной L = ")
-                     + EditDlina->text() + QStringLiteral(" м.\r"),
-                 word);
-    const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
-    advance();
+    const double d = writeRodParagraphs(word, advance);
     WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
     word.alignCenter();
     const QString ro = pFrame->EditRo->text(), l = EditDlina->text(), r = EditVS1->text();
@@ -135,7 +111,7 @@ void TUVertFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
     } else {
         int counter = 0;
         draw::Bitmap bm = NewFormulaBitmap();
-        drawRFormula(bm, QStringLiteral("r"), rho(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом;"));
+        drawRFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         // The numbers: "2*3,14*L" under ρ and "4*L" over D.
         const int h = draw::textHeight(bm, QStringLiteral("R = "));
@@ -156,8 +132,7 @@ void TUVertFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
 draw::Bitmap TUVertFm::DrawScheme(int scale)
 {
     const double l = num::parseOr(EditDlina->text(), 0);
-    const QString roText =
-        kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? pFrame->EditRo->text() : pFrame->EditRo0->text();
+    const QString roText = schemeRoText();
     draw::Bitmap bm(160, draw::MetersToPixels(scale, l) + 60);
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);

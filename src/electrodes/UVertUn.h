@@ -9,14 +9,13 @@ public:
     explicit TUVertFm(QWidget* parent = nullptr);
     int HelpContext() const override { return 25; }
 
-    void ShowCalculationLine(double d);
+    void ShowCalculationLine(double d) override;
     static void DrawFormulaR(draw::Bitmap& bm);
     draw::Bitmap DrawScheme(int scale) override;
 
 protected:
     bool Compute() override;
     FitStep FitCompute() override;
-    void FitWriteBack(const FitOutcome& outcome) override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
     bool FillPotentials(TKartaFrm& karta) override;
 };
