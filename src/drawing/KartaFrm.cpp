@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -39,6 +40,10 @@ namespace {
 std::function<void(QWidget*)> g_settingsOpener;
 
 constexpr int kHelpContext = 1000;
+// Width of a value box on the electrode tab: room for the captions beside it.
+constexpr int kValueWidth = 64;
+// A little lower than a standard edit so that all the rows fit in the tab.
+constexpr int kValueHeight = 20;
 // The largest side of a plan or map bitmap; a finer scale of a large zone is refused.
 constexpr int kMaxImageSide = 6000;
 // Events are let run at least this often inside a loop (milliseconds).
@@ -348,17 +353,31 @@ QWidget* TKartaFrm::buildElectrodeTab()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabZaz"));
-    auto* f = new QFormLayout(page);
+    // A grid rather than a form: the captions wrap onto two lines and need the height that gives them.
+    auto* g = new QGridLayout(page);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(1);
+    g->setColumnStretch(0, 1);
     EditTipZaz = makeEdit(page, "EditTipZaz", QString(), true);
-    f->addRow(QStringLiteral("Тип:"), EditTipZaz);
+    // The type names are long, so the type takes the whole width.
+    auto* tipRow = new QHBoxLayout;
+    tipRow->addWidget(new QLabel(QStringLiteral("Тип:"), page));
+    tipRow->addWidget(EditTipZaz, 1);
+    g->addLayout(tipRow, 0, 0, 1, 2);
+    const auto addRow = [&](QLabel* l, QWidget* field) {
+        l->setWordWrap(true);
+        const int r = g->rowCount();
+        g->addWidget(l, r, 0);
+        g->addWidget(field, r, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    };
     const auto row = [&](const char* lname, const QString& caption, const char* ename, const QString& def,
                          QLabel** label) {
         QLineEdit* e = makeEdit(page, ename, def, true);
+        e->setFixedSize(kValueWidth, kValueHeight);
         auto* l = new QLabel(caption, page);
         l->setObjectName(QString::fromLatin1(lname));
-        l->setWordWrap(true);
         if (label) *label = l;
-        f->addRow(l, e);
+        addRow(l, e);
         return e;
     };
     EditRo_ = row("lblRo", QStringLiteral("р - удельное сопротивление земли, Ом м:"), "EditRo_", "100", &lblRo);
@@ -375,9 +394,23 @@ QWidget* TKartaFrm::buildElectrodeTab()
     EditRz_ = row("lblRz", QStringLiteral("Rз - сопротивление заземлителя, Ом:"), "EditRz_", "4", nullptr);
     EditFz_ = row("lblFz", QStringLiteral("Uз - потенциал заземлителя, В:"), "EditFz_", "800", nullptr);
     EditIz_ = makeEdit(page, "EditIz_", QStringLiteral("100"));
-    f->addRow(QStringLiteral("Iз - ток, стекающий в землю, А:"),
-              withSpins(EditIz_, steps({10, 1}, SpinDown::Positive), nullptr));
-    return page;
+    EditIz_->setFixedSize(kValueWidth, kValueHeight);
+    // The spin buttons would widen the value column and narrow every caption: this row spans both.
+    auto* izRow = new QHBoxLayout;
+    auto* lblIz = new QLabel(QStringLiteral("Iз - ток, стекающий в землю, А:"), page);
+    lblIz->setWordWrap(true);
+    izRow->addWidget(lblIz, 1);
+    izRow->addWidget(withSpins(EditIz_, steps({10, 1}, SpinDown::Positive), nullptr));
+    g->addLayout(izRow, g->rowCount(), 0, 1, 2);
+    g->setRowStretch(g->rowCount(), 1);
+    // When the window is too low for every caption, the tab scrolls rather than cutting them.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("TabZazScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    return scroll;
 }
 
 QWidget* TKartaFrm::buildPlanTab()

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TSpecForm::TSpecForm(QWidget* parent) : QDialog(parent)
 {
@@ -31,7 +32,10 @@ TSpecForm::TSpecForm(QWidget* parent) : QDialog(parent)
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int widths[] = {48, 412, 49, 95, 68, 58};
-    for (int i = 0; i < 6; ++i) StringGrid1->setColumnWidth(i, widths[i]);
+    // The headers must show whole; the name column takes what is left.
+    QHeaderView* header = StringGrid1->horizontalHeader();
+    for (int i = 0; i < 6; ++i) StringGrid1->setColumnWidth(i, std::max(widths[i], header->sectionSizeHint(i) + 8));
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
     box->addWidget(lblScore);
     box->addWidget(lblSpec);
     box->addWidget(StringGrid1, 1);
