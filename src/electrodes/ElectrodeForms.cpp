@@ -1,6 +1,7 @@
 #include "ElectrodeForms.h"
 
 #include "DVertUn.h"
+#include "DVertUn1.h"
 #include "UVertUn.h"
 
 namespace electrodes {
@@ -11,6 +12,7 @@ void registerForms()
 {
     registerUVertFm();
     registerDVertFm();
+    registerDVertFm1();
 }
 
 }  // namespace electrodes

@@ -176,6 +176,8 @@ protected:
     // count of gauge steps.
     virtual void WriteReport(ReportWriter& /*word*/, bool /*pictures*/, const std::function<void()>& /*advance*/) {}
     virtual QString ReportObjectName() const { return QStringLiteral("заземлитель"); }
+    // The heading of both reports; the caption unless a form's method names it otherwise.
+    virtual QString ReportHeading() const { return windowTitle(); }
     virtual int ReportSteps() const { return 5; }
     // Report paragraphs every form of one soil and one construction writes.
     void WriteSoilParagraph(ReportWriter& word, TSoilFrame* soil);

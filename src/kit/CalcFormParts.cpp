@@ -270,7 +270,7 @@ void TCalcForm::Report(bool pictures)
     gauge->show();
     const std::function<void()> advance = [gauge] { gauge->setValue(std::min(gauge->value() + 1, gauge->maximum())); };
 
-    WordTypeHeading(windowTitle() + QStringLiteral("\r\r"), word);
+    WordTypeHeading(ReportHeading() + QStringLiteral("\r\r"), word);
     advance();
     if (ButtonFrame1->btnPicture->isChecked()) WordInsertPicture(pictureFile_, word);
     advance();

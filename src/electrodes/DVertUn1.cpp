@@ -1,0 +1,255 @@
+#include "DVertUn1.h"
+
+#include "Canvas.h"
+#include "DVert1Calc.h"
+#include "Formula.h"
+#include "FormRegistry.h"
+#include "InputChecks.h"
+#include "KartaFrm.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SchemeBase.h"
+#include "SechFrame.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "WordReport.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The soil frame's key filter and exit check of K: this form checks K only before a
+// calculation. They are the field's plain (meta-object-less) event filters.
+void dropInputFilters(QLineEdit* edit)
+{
+    for (QObject* child : edit->children())
+        if (!child->isWidgetType() && child->metaObject() == &QObject::staticMetaObject) {
+            edit->removeEventFilter(child);
+            child->deleteLater();
+        }
+}
+
+FormulaMarks superAt(int position)
+{
+    FormulaMarks m;
+    formula::mark(m, position, QStringLiteral("Super"));
+    return m;
+}
+
+// A superscript "2" right after the text before it (no blank, unlike WordTypeSuperscript).
+void typeSquare(ReportWriter& word)
+{
+    word.setFontSize(10);
+    word.setSuperscript(true);
+    word.insertText(QStringLiteral("2"));
+    word.collapseToEnd();
+}
+
+}  // namespace
+
+TDVertFm1::TDVertFm1(QWidget* parent)
+    : TRodForm({QStringLiteral("Вертикальный заземлитель в земле 1."), QStringLiteral("vert1.bmp"),
+                QStringLiteral("L - длина стержня, м:"),
+                QStringLiteral("Расчетная формула:   R = p / (2*П*L*L) * [L*Ln(4*L/D) + (L+T)*Ln((L+T) / (L+2*T) ) + "
+                               "T*Ln(2*T/(L+2*T)) - 0,307*L], Ом"),
+                QStringLiteral("Label5"), QStringLiteral("Label6"), QStringLiteral("PanelRaschet"),
+                {QStringLiteral("L >> D"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                 QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")},
+                302, QStringLiteral("Вертикальный заземлитель в земле 1.")},
+               parent)
+{
+    setObjectName(QStringLiteral("DVertFm1"));
+    dropInputFilters(pFrame->EditPKV);
+
+    QWidget* box = EditDlina->parentWidget();
+    Label3 = new QLabel(QStringLiteral("T - расстояние от поверхности земли, м:"), box);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
+    EditGlub->setObjectName(QStringLiteral("EditGlub"));
+    EditGlub->setMaximumWidth(90);
+    EditGlub->setPalette(EditDlina->palette());
+    InstallFloatKeyFilter(EditGlub);
+    BindFloatExitCheck(EditGlub);
+    // T steps exactly like L: down stops at one step.
+    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
+    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
+    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
+    addInputRow(Label3, EditGlub, SpinButtonT1, SpinButtonT01, SpinButtonT001);
+
+    bindInput(EditGlub);
+    addRequiredField(EditGlub);
+    setStepOnActivation(true);
+
+    addCheck(pFrame->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
+    addCheck(pFrame->ComboGrunt, Check::Filled, QStringLiteral("типа грунта"));
+    addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));
+    addSectionChecks(frmSech1);
+    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("расстояния от поверхности земли"));
+    addSoilRangeCheck(pFrame);
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
+        return false;
+    });
+
+    addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Расстояние от поверхности земли до заземлителя, м:"));
+    for (auto [item, caption, cls] :
+         {std::tuple{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
+          {"popVert2Fm", "Вертикальный заземлитель в двухслойной земле 1...", "TVert2Fm"},
+          {"popVert2_1F", "Вертикальный заземлитель в двухслойной земле 2...", "TVert2_1F"},
+          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
+          {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}})
+        addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
+    finishRod();
+    resize(861, 449);
+}
+
+bool TDVertFm1::Compute()
+{
+    const double ro0 = pFrame->GetRo0();
+    const double k = num::parseOr(pFrame->EditPKV->text(), 0);
+    const double l = num::parseOr(EditDlina->text(), 0);
+    const double t = num::parseOr(EditGlub->text(), 0);
+    const double d = diameter();
+    double ro = 0;
+    EditVS1->setText(num::general(dvert1::ComputeR(ro0, k, l, d, t, ro)));
+    ShowCalculationLine(d);
+    return true;
+}
+
+void TDVertFm1::ShowCalculationLine(double d)
+{
+    EditRaschet->setText(
+        dvert1::CalculationLine(pFrame->EditRo->text(), EditDlina->text(), d, EditGlub->text(), EditVS1->text()));
+}
+
+void TDVertFm1::FitStart()
+{
+    TRodForm::FitStart();
+    fitT_ = num::parseOr(EditGlub->text(), 0);
+}
+
+FitStep TDVertFm1::FitCompute()
+{
+    if (!(fitL_ > fitD_)) return FitStep::violated();
+    return FitStep::result(dvert1::ComputeR(fitRo0_, fitK_, fitL_, fitD_, fitT_, fitRo_));
+}
+
+void TDVertFm1::writeBackInputs()
+{
+    TRodForm::writeBackInputs();
+    EditGlub->setText(num::general(fitT_));
+}
+
+namespace {
+
+// R = ρ/(2·П·L²)·[ L·Ln(4·L/D) + (L+T)·Ln((L+T)/(L+2·T)) + T·Ln(2·T/(L+2·T)) − 0,307·L ] with the given texts.
+void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+           const FormulaMarks& underMarks, const QString& l, const QString& d, const QString& t, const QString& tail)
+{
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, ro, under, roMarks, underMarks, x);
+    DrawCenteredText(bm, y, QStringLiteral(" * [ ") + l + QStringLiteral("*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("4*") + l, d, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + (") + l + QStringLiteral("+") + t + QStringLiteral(")*Ln"), x);
+    DrawFraction(bm, y, l + QStringLiteral("+") + t, l + QStringLiteral("+2*") + t, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + ") + t + QStringLiteral("*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("2*") + t, l + QStringLiteral("+2*") + t, x);
+    DrawCenteredText(bm, y, QStringLiteral(" - 0,307*") + l + QStringLiteral(" ]"), x);
+    DrawCenteredText(bm, y, tail, x);
+    bm.setSize(x + 10, bm.height());
+}
+
+void drawSymbols(draw::Bitmap& bm, const QStringList& rho, const QString& tail)
+{
+    drawR(bm, QStringLiteral("r"), rho, QStringLiteral("2*П*L2"), superAt(6), QStringLiteral("L"), QStringLiteral("D"),
+          QStringLiteral("T"), tail);
+}
+
+}  // namespace
+
+void TDVertFm1::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    drawSymbols(bm, rhoMarks(), QStringLiteral(", Ом,"));
+}
+
+void TDVertFm1::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString ro = pFrame->EditRo->text(), l = EditDlina->text(), t = EditGlub->text(), r = EditVS1->text();
+    const double d = writeRodParagraphs(word, advance);
+    WordTypeText(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя: Т = ") + t
+                     + QStringLiteral(" м.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    const QString dText = num::general(d);
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = "), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeText(QStringLiteral(" / (2*П*L"), word);
+        typeSquare(word);
+        WordTypeText(QStringLiteral(") * [L*Ln(4*L/D) + (L+T)*Ln((L+T)/(L+2*T)) + T*Ln(2*T/(L+2*T)) - 0,307*L], Ом;\r"),
+                     word);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l, word);
+        typeSquare(word);
+        WordTypeText(QStringLiteral(") * [") + l + QStringLiteral("*Ln(4*") + l + QStringLiteral("/") + dText
+                         + QStringLiteral(") + (") + l + QStringLiteral("+") + t + QStringLiteral(")*Ln((") + l
+                         + QStringLiteral("+") + t + QStringLiteral(")/(") + l + QStringLiteral("+2*") + t
+                         + QStringLiteral(")) + ") + t + QStringLiteral("*Ln(2*") + t + QStringLiteral("/(") + l
+                         + QStringLiteral("+2*") + t + QStringLiteral(")) - 0,307*") + l + QStringLiteral("] = ") + r
+                         + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        int counter = 0;
+        draw::Bitmap bm = NewFormulaBitmap();
+        drawSymbols(bm, rhoMarks(), QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        drawR(bm, ro, {}, QStringLiteral("2*3,14*") + l + QStringLiteral("2"), superAt(l.size() + 8), l, dText, t,
+              QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}
+
+draw::Bitmap TDVertFm1::DrawScheme(int scale)
+{
+    const double l = num::parseOr(EditDlina->text(), 0), t = num::parseOr(EditGlub->text(), 0);
+    draw::Bitmap bm(160, draw::MetersToPixels(scale, t) + draw::MetersToPixels(scale, l) + 60);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawHomogeneousSoil(bm, pFrame->ComboGrunt->currentText(), schemeRoText(), 30);
+    draw::DrawVerticalElectrode(bm, 80, 30, 120, scale, diameter(), t, l);
+    return bm;
+}
+
+bool TDVertFm1::FillPotentials(TKartaFrm& karta)
+{
+    karta.EditTipZaz->setText(QStringLiteral("Вертикальный заземлитель в земле"));
+    karta.SetHomogeneousInputs(true, true, true);
+    karta.lblTo->setText(QStringLiteral("Т - расстояние от поверхности земли, м:"));
+    karta.lblTo->setToolTip(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя, м"));
+    karta.EditTo_->setText(EditGlub->text());
+    return TRodForm::FillPotentials(karta);
+}
+
+TDVertFm1* DVertFm1() { return qobject_cast<TDVertFm1*>(app::formByClass(QStringLiteral("TDVertFm1"))); }
+
+namespace electrodes {
+
+void registerDVertFm1()
+{
+    app::bindForm(QStringLiteral("TDVertFm1"), [] { return new TDVertFm1; });
+    app::bindDrawer(QStringLiteral("TDVertFm1.DrawFormulaR"), [](draw::Bitmap& bm, int) { TDVertFm1::DrawFormulaR(bm); });
+}
+
+}  // namespace electrodes

@@ -1,0 +1,39 @@
+#pragma once
+// "Вертикальный заземлитель в земле 1.": one rod in homogeneous soil with its top at the
+// depth T, R = ρ/(2πL²)·[L·ln(4L/D) + (L+T)·ln((L+T)/(L+2T)) + T·ln(2T/(L+2T)) − 0,307·L].
+#include "RodForm.h"
+
+class TDVertFm1 : public TRodForm {
+    Q_OBJECT
+public:
+    explicit TDVertFm1(QWidget* parent = nullptr);
+    int HelpContext() const override { return 302; }
+
+    QLabel* Label3;
+    QLineEdit* EditGlub;
+    TSpinButton *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
+
+    void ShowCalculationLine(double d) override;
+    static void DrawFormulaR(draw::Bitmap& bm);
+    draw::Bitmap DrawScheme(int scale) override;
+    // The report's heading names the method without the "1" of the list text.
+    QString ReportHeading() const override { return QStringLiteral("Вертикальный заземлитель в земле."); }
+
+protected:
+    bool Compute() override;
+    void FitStart() override;
+    FitStep FitCompute() override;
+    void writeBackInputs() override;
+    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+    int ReportSteps() const override { return 5; }
+    bool FillPotentials(TKartaFrm& karta) override;
+
+private:
+    double fitT_ = 0;
+};
+
+TDVertFm1* DVertFm1();
+
+namespace electrodes {
+void registerDVertFm1();
+}
