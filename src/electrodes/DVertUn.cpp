@@ -246,26 +246,15 @@ void TDVertFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
 
 draw::Bitmap TDVertFm::DrawScheme(int scale)
 {
-    const double l = num::parseOr(EditDlina->text(), 0), to = num::parseOr(EditGlub->text(), 0);
     const double t = num::parseOr(EditT->text(), 0);
-    const QString roText = schemeRoText();
-    draw::Bitmap bm(160, draw::MetersToPixels(scale, to) + draw::MetersToPixels(scale, l) + 60);
-    draw::SetSchemeFont(bm);
-    draw::DrawGroundSurface(bm, 30);
-    draw::DrawHomogeneousSoil(bm, pFrame->ComboGrunt->currentText(), roText, 30);
-    draw::DrawVerticalElectrode(bm, 80, 30, 120, scale, diameter(), to, l);
+    draw::Bitmap bm = drawBuriedRod(scale, num::parseOr(EditGlub->text(), 0), num::parseOr(EditDlina->text(), 0));
     draw::DrawVerticalDimension(bm, 80, 30, 50, draw::MetersToPixels(scale, t) + 30, num::general(t * 1000), true, true);
     return bm;
 }
 
 bool TDVertFm::FillPotentials(TKartaFrm& karta)
 {
-    karta.EditTipZaz->setText(QStringLiteral("Вертикальный заземлитель в земле"));
-    karta.SetHomogeneousInputs(true, true, true);
-    karta.lblTo->setText(QStringLiteral("То - расстояние от поверхности земли, м:"));
-    karta.lblTo->setToolTip(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя, м"));
-    karta.EditTo_->setText(EditGlub->text());
-    return TRodForm::FillPotentials(karta);
+    return fillBuriedRodPotentials(karta, QStringLiteral("То - расстояние от поверхности земли, м:"), EditGlub->text());
 }
 
 TDVertFm* DVertFm() { return qobject_cast<TDVertFm*>(app::formByClass(QStringLiteral("TDVertFm"))); }

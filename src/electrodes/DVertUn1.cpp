@@ -223,23 +223,12 @@ void TDVertFm1::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 draw::Bitmap TDVertFm1::DrawScheme(int scale)
 {
-    const double l = num::parseOr(EditDlina->text(), 0), t = num::parseOr(EditGlub->text(), 0);
-    draw::Bitmap bm(160, draw::MetersToPixels(scale, t) + draw::MetersToPixels(scale, l) + 60);
-    draw::SetSchemeFont(bm);
-    draw::DrawGroundSurface(bm, 30);
-    draw::DrawHomogeneousSoil(bm, pFrame->ComboGrunt->currentText(), schemeRoText(), 30);
-    draw::DrawVerticalElectrode(bm, 80, 30, 120, scale, diameter(), t, l);
-    return bm;
+    return drawBuriedRod(scale, num::parseOr(EditGlub->text(), 0), num::parseOr(EditDlina->text(), 0));
 }
 
 bool TDVertFm1::FillPotentials(TKartaFrm& karta)
 {
-    karta.EditTipZaz->setText(QStringLiteral("Вертикальный заземлитель в земле"));
-    karta.SetHomogeneousInputs(true, true, true);
-    karta.lblTo->setText(QStringLiteral("Т - расстояние от поверхности земли, м:"));
-    karta.lblTo->setToolTip(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя, м"));
-    karta.EditTo_->setText(EditGlub->text());
-    return TRodForm::FillPotentials(karta);
+    return fillBuriedRodPotentials(karta, QStringLiteral("Т - расстояние от поверхности земли, м:"), EditGlub->text());
 }
 
 TDVertFm1* DVertFm1() { return qobject_cast<TDVertFm1*>(app::formByClass(QStringLiteral("TDVertFm1"))); }

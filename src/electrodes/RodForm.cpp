@@ -7,7 +7,9 @@
 #include "KitData.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "SchemeBase.h"
 #include "SechFrame.h"
+#include "SoilSections.h"
 #include "SpinStep.h"
 #include "WordReport.h"
 #include "pFrame.h"
@@ -256,4 +258,24 @@ QStringList TRodForm::rhoMarks()
 QString TRodForm::schemeRoText() const
 {
     return kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? pFrame->EditRo->text() : pFrame->EditRo0->text();
+}
+
+draw::Bitmap TRodForm::drawBuriedRod(int scale, double depth, double length) const
+{
+    draw::Bitmap bm(160, draw::MetersToPixels(scale, depth) + draw::MetersToPixels(scale, length) + 60);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawHomogeneousSoil(bm, pFrame->ComboGrunt->currentText(), schemeRoText(), 30);
+    draw::DrawVerticalElectrode(bm, 80, 30, 120, scale, diameter(), depth, length);
+    return bm;
+}
+
+bool TRodForm::fillBuriedRodPotentials(TKartaFrm& karta, const QString& depthLabel, const QString& depth)
+{
+    karta.EditTipZaz->setText(QStringLiteral("Вертикальный заземлитель в земле"));
+    karta.SetHomogeneousInputs(true, true, true);
+    karta.lblTo->setText(depthLabel);
+    karta.lblTo->setToolTip(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя, м"));
+    karta.EditTo_->setText(depth);
+    return TRodForm::FillPotentials(karta);
 }

@@ -70,6 +70,10 @@ protected:
     static QStringList rhoMarks();
     // The resistivity the scheme labels the soil with.
     QString schemeRoText() const;
+    // A rod buried at `depth` in homogeneous soil, as the buried-rod forms draw it.
+    draw::Bitmap drawBuriedRod(int scale, double depth, double length) const;
+    // The potentials inputs of a buried rod: its type, the depth label and the depth text.
+    bool fillBuriedRodPotentials(TKartaFrm& karta, const QString& depthLabel, const QString& depth);
 
     QGridLayout* inputs_;
 
