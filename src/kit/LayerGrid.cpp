@@ -1,0 +1,443 @@
+#include "LayerGrid.h"
+
+#include "EUFrame.h"
+#include "KitData.h"
+#include "PUnit.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using layers::LayerRow;
+using layers::LayerRows;
+
+namespace {
+
+constexpr int Columns = 7;
+constexpr int ColLi = 5, ColLink = 6;
+const QColor InputGreen(192, 220, 192);
+
+// Cells filled by column (the values fitting can vary in green), text 2 px from the left and
+// 3 px from the top, the focused cell navy with white text.
+class LayerCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const auto* view = qobject_cast<const QTableWidget*>(parent());
+        const bool focused = view && view->currentIndex() == index;
+        const int c = index.column();
+        QColor fill = (c == 1 || c == 2 || c == 4) ? InputGreen : QColor(Qt::white);
+        QColor ink(Qt::black);
+        if (focused) {
+            fill = QColor(0, 0, 128);
+            ink = Qt::white;
+        }
+        p->save();
+        p->fillRect(option.rect, fill);
+        p->setPen(ink);
+        p->setFont(option.font);
+        p->drawText(option.rect.adjusted(2, 3, -1, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+        if (focused || (option.state & QStyle::State_Selected)) {
+            p->setPen(QPen(ink, 1, Qt::DotLine));
+            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        p->restore();
+    }
+};
+
+QToolButton* toolButton(QWidget* parent, const QString& name, const QString& glyph, const QString& hint)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(glyph);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    return b;
+}
+
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name, const QString& hint)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setToolTip(hint);
+    e->setMaximumWidth(70);
+    return e;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QString& hint = {})
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setToolTip(hint);
+    return l;
+}
+
+}  // namespace
+
+TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+    lblParamSloy = label(this, QStringLiteral("lblParamSloy"), QStringLiteral("Параметры слоев грунта"));
+    btnAdd = toolButton(this, QStringLiteral("btnAdd"), QStringLiteral("+"), QStringLiteral("Добавить слой грунта"));
+    btnEdit = toolButton(this, QStringLiteral("btnEdit"), QStringLiteral("✎"),
+                         QStringLiteral("Изменить параметры слоя грунта"));
+    btnInsert = toolButton(this, QStringLiteral("btnInsert"), QStringLiteral("↳"), QStringLiteral("Вставить слой грунта"));
+    btnDelete = toolButton(this, QStringLiteral("btnDelete"), QStringLiteral("−"), QStringLiteral("Удалить слой грунта"));
+    btnLink = toolButton(this, QStringLiteral("btnLink"), QStringLiteral("p->p"),
+                         QStringLiteral("Выбор слоя грунта для синхронизации изменения удельных сопротивлений грунта "
+                                        "и электроустановки"));
+    btnIncH = toolButton(this, QStringLiteral("btnIncH"), QStringLiteral("H↓"),
+                         QStringLiteral("Расчет толщины последнего слоя грунта"));
+    btnUp = toolButton(this, QStringLiteral("btnUp"), QStringLiteral("↑"), QStringLiteral("Переместить на строку вверх"));
+    btnDown = toolButton(this, QStringLiteral("btnDown"), QStringLiteral("↓"), QStringLiteral("Переместить на строку вниз"));
+
+    StringGrid1 = new QTableWidget(1, Columns, this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"),
+                                            QStringLiteral("Кпi"), QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"),
+                                            QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(19);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(50);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGrid1->setFocusPolicy(Qt::ClickFocus);
+    StringGrid1->setItemDelegate(new LayerCellDelegate(StringGrid1));
+    setColumnWidths({164, 55, 34, 50, 41, 39, 29});
+    StringGrid1->setCurrentCell(0, 0);
+
+    lblSH = label(this, QStringLiteral("lblSH"), QStringLiteral("Общая толщина, м:"));
+    EditSH = readOnlyEdit(this, QStringLiteral("EditSH"), QStringLiteral("Общая толщина слоев многослойного грунта, м"));
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(lblParamSloy);
+    bar->addStretch(1);
+    for (QToolButton* b : {btnAdd, btnEdit, btnInsert, btnDelete, btnLink, btnIncH, btnUp, btnDown}) bar->addWidget(b);
+    box->addLayout(bar);
+    box->addWidget(StringGrid1, 1);
+    auto* sums = new QGridLayout;
+    sums->addWidget(lblSH, 0, 0);
+    sums->addWidget(EditSH, 0, 1);
+    if (summary == Summary::Model) {
+        lblRoMin0Caption = label(this, QStringLiteral("lblRoMin0Caption"), QStringLiteral("p0_мин, Ом м:"));
+        EditRoMin0 = readOnlyEdit(this, QStringLiteral("EditRoMin0"),
+                                  QStringLiteral("Минимальное удельное сопротивление слоя многослойного грунта по "
+                                                 "глубине скважины, Ом м"));
+        lblRoMin0 = label(this, QStringLiteral("lblRoMin0"), {});
+        lblRoMinCaption = label(this, QStringLiteral("lblRoMinCaption"), QStringLiteral("p_мин, Ом м:"));
+        EditRoMin = readOnlyEdit(this, QStringLiteral("EditRoMin"),
+                                 QStringLiteral("Минимальное расчетное удельное сопротивление слоя многослойного "
+                                                "грунта по глубине скважины, Ом м"));
+        lblRoMin = label(this, QStringLiteral("lblRoMin"), {});
+        lblPrim = label(this, QStringLiteral("lblPrim"), {});
+        lblPrim->setWordWrap(true);
+        sums->addWidget(lblRoMin0Caption, 0, 2);
+        sums->addWidget(EditRoMin0, 0, 3);
+        sums->addWidget(lblRoMin0, 0, 4);
+        sums->addWidget(lblRoMinCaption, 0, 5);
+        sums->addWidget(EditRoMin, 0, 6);
+        sums->addWidget(lblRoMin, 0, 7);
+        sums->setColumnStretch(8, 1);
+        box->addLayout(sums);
+        box->addWidget(lblPrim);
+        setStatus(layers::emptyGridText(), false);
+    } else {
+        sums->setColumnStretch(2, 1);
+        box->addLayout(sums);
+    }
+
+    connect(btnAdd, &QToolButton::clicked, this, &TLayerGrid::btnAddClick);
+    connect(btnEdit, &QToolButton::clicked, this, &TLayerGrid::btnEditClick);
+    connect(btnInsert, &QToolButton::clicked, this, &TLayerGrid::btnInsertClick);
+    connect(btnDelete, &QToolButton::clicked, this, &TLayerGrid::btnDeleteClick);
+    connect(btnUp, &QToolButton::clicked, this, &TLayerGrid::btnUpClick);
+    connect(btnDown, &QToolButton::clicked, this, &TLayerGrid::btnDownClick);
+    connect(btnLink, &QToolButton::clicked, this, &TLayerGrid::btnLinkClick);
+    connect(btnIncH, &QToolButton::clicked, this, &TLayerGrid::btnIncHClick);
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] {
+        UpdateButtons();
+        StringGrid1->viewport()->update();
+        emit currentLayerChanged();
+    });
+    UpdateButtons();
+}
+
+void TLayerGrid::setColumnWidths(const QList<int>& widths)
+{
+    for (int c = 0; c < widths.size() && c < Columns; ++c) StringGrid1->setColumnWidth(c, widths[c]);
+}
+
+QString TLayerGrid::cell(int row, int column) const
+{
+    const QTableWidgetItem* it = StringGrid1->item(row - 1, column);
+    return it ? it->text() : QString();
+}
+
+void TLayerGrid::setCell(int row, int column, const QString& text)
+{
+    QTableWidgetItem* it = StringGrid1->item(row - 1, column);
+    if (!it) {
+        it = new QTableWidgetItem;
+        StringGrid1->setItem(row - 1, column, it);
+    }
+    it->setText(text);
+}
+
+LayerRow TLayerGrid::row(int r) const
+{
+    QStringList cells;
+    for (int c = 0; c < Columns; ++c) cells << cell(r, c);
+    return LayerRow::fromCells(cells);
+}
+
+void TLayerGrid::setRow(int r, const LayerRow& layer)
+{
+    const QStringList cells = layer.cells();
+    for (int c = 0; c < Columns; ++c) setCell(r, c, cells[c]);
+}
+
+int TLayerGrid::rowCount() const { return StringGrid1->rowCount(); }
+
+LayerRows TLayerGrid::rows() const
+{
+    LayerRows out;
+    for (int r = 1; r <= rowCount(); ++r) out << row(r);
+    return out;
+}
+
+void TLayerGrid::setRows(const LayerRows& rows)
+{
+    const int current = currentRow();
+    StringGrid1->setRowCount(std::max<int>(1, int(rows.size())));
+    ClearLayerGrid();
+    for (int r = 1; r <= rows.size(); ++r) setRow(r, rows[r - 1]);
+    setCurrentRow(std::min(current, rowCount()));
+}
+
+int TLayerGrid::layerCount() const { return hasLayers() ? rowCount() : 0; }
+bool TLayerGrid::hasLayers() const { return !cell(1, 0).isEmpty(); }
+
+int TLayerGrid::currentRow() const { return std::max(0, StringGrid1->currentRow()) + 1; }
+
+void TLayerGrid::setCurrentRow(int row)
+{
+    StringGrid1->setCurrentCell(std::clamp(row, 1, rowCount()) - 1, std::max(0, StringGrid1->currentColumn()));
+}
+
+int TLayerGrid::currentColumn() const { return StringGrid1->currentColumn(); }
+
+int TLayerGrid::linkedRow() const
+{
+    for (int r = 1; r <= rowCount(); ++r)
+        if (cell(r, ColLink) == QLatin1String("*")) return r;
+    return 0;
+}
+
+void TLayerGrid::ClearLayerGrid()
+{
+    for (int r = 1; r <= rowCount(); ++r)
+        for (int c = 0; c < Columns; ++c) setCell(r, c, {});
+}
+
+void TLayerGrid::setStatus(const QString& text, bool sufficient)
+{
+    if (!lblPrim) return;
+    lblPrim->setText(text);
+    lblPrim->setStyleSheet(sufficient ? QStringLiteral("color: #008000;") : QStringLiteral("color: #800000;"));
+}
+
+void TLayerGrid::showModel(const layers::Model& m)
+{
+    if (layers::hasLayers(m.rows))
+        for (int r = 1; r <= m.rows.size() && r <= rowCount(); ++r) {
+            setCell(r, 4, m.rows[r - 1].h);
+            setCell(r, ColLi, m.rows[r - 1].li);
+        }
+    EditSH->setText(m.sh);
+    if (EditRoMin0) EditRoMin0->setText(m.roMin0);
+    if (EditRoMin) EditRoMin->setText(m.roMin);
+    setStatus(m.statusText, m.sufficient());
+}
+
+void TLayerGrid::UpdateButtons()
+{
+    const bool any = hasLayers();
+    for (QToolButton* b : {btnEdit, btnDelete, btnInsert, btnLink, btnIncH}) b->setEnabled(any);
+    const bool several = layerCount() > 1;
+    btnUp->setEnabled(several && currentRow() > 1);
+    btnDown->setEnabled(several && currentRow() < rowCount());
+    btnAdd->setEnabled(true);
+}
+
+std::optional<LayerRow> TLayerGrid::showLayerDialog()
+{
+    if (layerDialog) return layerDialog();
+    TPForm* f = PForm();
+    if (f->exec() != QDialog::Accepted) return std::nullopt;
+    LayerRow l;
+    l.soil = f->pFrame1->ComboGrunt->currentText();
+    l.ro0 = f->pFrame1->EditRo0->text();
+    l.k = f->pFrame1->EditPKV->text();
+    l.ro = f->pFrame1->EditRo->text();
+    l.h = f->EditH->text();
+    return l;
+}
+
+void TLayerGrid::finish(LayerAction action)
+{
+    UpdateButtons();
+    StringGrid1->viewport()->update();
+    if (afterAction) afterAction(action);
+}
+
+void TLayerGrid::btnAddClick()
+{
+    const auto layer = showLayerDialog();
+    if (!layer) return;
+    if (hasLayers()) StringGrid1->setRowCount(rowCount() + 1);
+    LayerRow l = *layer;
+    l.li.clear();
+    l.link.clear();
+    setRow(rowCount(), l);
+    setCurrentRow(rowCount());
+    finish(LayerAction::Add);
+}
+
+void TLayerGrid::btnEditClick()
+{
+    if (!hasLayers()) return;
+    const int r = currentRow();
+    const LayerRow old = row(r);
+    Layer.edit = true;
+    Layer.soil = old.soil;
+    Layer.ro0 = old.ro0;
+    Layer.k = old.k;
+    Layer.h = old.h;
+    const auto layer = showLayerDialog();
+    if (!layer) return;
+    LayerRow l = *layer;
+    l.li = old.li;
+    l.link = old.link;
+    setRow(r, l);
+    finish(LayerAction::Edit);
+}
+
+void TLayerGrid::btnInsertClick()
+{
+    if (!hasLayers()) return;
+    const int r = currentRow();
+    const auto layer = showLayerDialog();
+    if (!layer) return;
+    StringGrid1->setRowCount(rowCount() + 1);
+    for (int i = rowCount(); i > r; --i) setRow(i, row(i - 1));
+    LayerRow l = *layer;
+    l.li.clear();
+    l.link.clear();
+    setRow(r, l);
+    setCurrentRow(r);
+    finish(LayerAction::Insert);
+}
+
+void TLayerGrid::btnDeleteClick()
+{
+    if (!hasLayers()) return;
+    if (rowCount() == 1) {
+        setRow(1, {});
+        setStatus(layers::emptyGridText(), false);
+    } else {
+        const int r = currentRow();
+        for (int i = r; i < rowCount(); ++i) setRow(i, row(i + 1));
+        StringGrid1->setRowCount(rowCount() - 1);
+        setCurrentRow(std::min(r, rowCount()));
+    }
+    finish(LayerAction::Delete);
+}
+
+void TLayerGrid::swapRows(int a, int b)
+{
+    const LayerRow ra = row(a);
+    setRow(a, row(b));
+    setRow(b, ra);
+}
+
+void TLayerGrid::btnUpClick()
+{
+    const int r = currentRow();
+    if (r <= 1 || layerCount() < 2) return;
+    swapRows(r, r - 1);
+    setCurrentRow(r - 1);
+    finish(LayerAction::Up);
+}
+
+void TLayerGrid::btnDownClick()
+{
+    const int r = currentRow();
+    if (r >= rowCount() || layerCount() < 2) return;
+    swapRows(r, r + 1);
+    setCurrentRow(r + 1);
+    finish(LayerAction::Down);
+}
+
+void TLayerGrid::btnLinkClick()
+{
+    if (!hasLayers()) return;
+    const int r = currentRow();
+    const bool marked = cell(r, ColLink) == QLatin1String("*");
+    for (int i = 1; i <= rowCount(); ++i) setCell(i, ColLink, {});
+    if (!marked) setCell(r, ColLink, QStringLiteral("*"));
+    finish(LayerAction::Link);
+}
+
+void TLayerGrid::btnIncHClick()
+{
+    if (!hasLayers()) return;
+    finish(LayerAction::IncH);
+}
+
+void TLayerGrid::SyncInstallation(TfrmEU* eu, bool linked, bool shown, const QString& fallback,
+                                  const QString& fallbackLine) const
+{
+    const QString base = QStringLiteral("Удельное сопротивление грунта электроустановки. ");
+    if (!eu) return;
+    if (!linked || !shown) {
+        eu->EditP->setToolTip(base + QStringLiteral("Синхронизация отключена."));
+        return;
+    }
+    if (cell(currentRow(), 0).isEmpty()) {
+        eu->EditRtreb->clear();
+        eu->EditP->clear();
+        eu->EditP->setToolTip(base + QStringLiteral("Синхронизация невозможна."));
+        return;
+    }
+    if (const int r = linkedRow()) {
+        const bool design = kitdata::paramInt(QStringLiteral("SinhrUdel")) != 0;
+        eu->EditP->setText(cell(r, design ? 3 : 1));
+        eu->EditP->setToolTip(base + QChar(13)
+                              + (design ? QStringLiteral("Синхронизация по расчетному удельному сопротивлению слоя № ")
+                                        : QStringLiteral("Синхронизация по удельному сопротивлению слоя № "))
+                              + QString::number(r) + u'.');
+    } else {
+        eu->EditP->setText(fallback);
+        eu->EditP->setToolTip(base + QChar(13) + fallbackLine);
+    }
+    QString rdop, rtreb;
+    eu->CalcRdopRtreb(eu->EditTip->text(), eu->EditIzo->text(), eu->EditUlin->text(), eu->EditS->text(),
+                      eu->EditP->text(), eu->EditRsu->text(), rdop, rtreb);
+    eu->EditRtreb->setText(rtreb);
+    eu->setRdop(rdop);
+}

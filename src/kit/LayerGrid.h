@@ -1,0 +1,95 @@
+#pragma once
+// The soil-layer grid of the multi-layer forms: the layers from the surface down, one row each
+// (soil, ρ0i, Кпi, ρi, Hi, Li, link mark), the toolbar that adds, edits, inserts, deletes,
+// moves, links and thickens them through the one-layer dialog, and the summary fields. After
+// every action the form's callback runs (the reduction, the calculation, the marks).
+#include "LayerModel.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QToolButton;
+class TfrmEU;
+
+enum class LayerAction { Add, Edit, Insert, Delete, Up, Down, Link, IncH };
+
+class TLayerGrid : public QWidget {
+    Q_OBJECT
+public:
+    // Model: total thickness, both minima with their marks and the status line beside the
+    // grid; Thickness: the total thickness only (the form shows the rest itself).
+    enum class Summary { Model, Thickness };
+    explicit TLayerGrid(QWidget* parent = nullptr, Summary summary = Summary::Model,
+                        const QString& name = QStringLiteral("LayerGrid"));
+
+    // Rows 1..n of the grid; an empty grid is one row of empty cells.
+    layers::LayerRows rows() const;
+    // Fills the grid (no rows: one empty row); the current row stays where it can.
+    void setRows(const layers::LayerRows& rows);
+    int rowCount() const;
+    int layerCount() const;
+    bool hasLayers() const;
+    layers::LayerRow row(int row) const;  // 1-based
+    void setRow(int row, const layers::LayerRow& layer);
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    int currentRow() const;  // 1-based
+    void setCurrentRow(int row);
+    int currentColumn() const;
+    // The first row carrying the link mark, 0 when none does.
+    int linkedRow() const;
+    // Empties every cell of the data rows; the row count stays.
+    void ClearLayerGrid();
+    void setColumnWidths(const QList<int>& widths);
+
+    // The reduction's results: the cells Li and Hi, the total, the minima and the status line.
+    void showModel(const layers::Model& m);
+    // The status line in its colour (green: sufficient).
+    void setStatus(const QString& text, bool sufficient);
+
+    // Buttons that need a layer or a neighbour.
+    void UpdateButtons();
+
+    // The resistivity link of the installation frame: the linked layer's ρi (SinhrUdel) or
+    // ρ0i, else `fallback` with the hint's second line `fallbackLine`.
+    void SyncInstallation(TfrmEU* eu, bool linked, bool shown, const QString& fallback,
+                          const QString& fallbackLine) const;
+
+    // The one-layer dialog: soil, ρ0, Кп, ρ and H of the layer on OK. The default shows TPForm
+    // (presets in Layer, set by Edit).
+    std::function<std::optional<layers::LayerRow>()> layerDialog;
+    // Runs after every toolbar action that changed or may change the grid.
+    std::function<void(LayerAction)> afterAction;
+
+    void btnAddClick();
+    void btnEditClick();
+    void btnInsertClick();
+    void btnDeleteClick();
+    void btnUpClick();
+    void btnDownClick();
+    void btnLinkClick();
+    void btnIncHClick();
+
+    QLabel* lblParamSloy;
+    QToolButton *btnAdd, *btnEdit, *btnInsert, *btnDelete, *btnLink, *btnIncH, *btnUp, *btnDown;
+    QTableWidget* StringGrid1;
+    QLabel* lblSH;
+    QLineEdit* EditSH;
+    // Summary::Model only (null otherwise).
+    QLabel *lblRoMin0Caption = nullptr, *lblRoMinCaption = nullptr;
+    QLineEdit *EditRoMin0 = nullptr, *EditRoMin = nullptr;
+    QLabel *lblRoMin0 = nullptr, *lblRoMin = nullptr, *lblPrim = nullptr;
+
+signals:
+    // The current cell changed (a click or a move): the form refreshes its buttons.
+    void currentLayerChanged();
+
+private:
+    std::optional<layers::LayerRow> showLayerDialog();
+    void swapRows(int a, int b);
+    void finish(LayerAction action);
+};

@@ -1,0 +1,449 @@
+#include "LayerModel.h"
+
+#include "CoefLookup.h"
+#include "KitData.h"
+#include "NumText.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace layers {
+
+QStringList LayerRow::cells() const { return {soil, ro0, k, ro, h, li, link}; }
+
+LayerRow LayerRow::fromCells(const QStringList& c)
+{
+    const auto at = [&](int i) { return i < c.size() ? c[i] : QString(); };
+    return {at(0), at(1), at(2), at(3), at(4), at(5), at(6)};
+}
+
+bool hasLayers(const LayerRows& rows) { return !rows.isEmpty() && !rows[0].soil.isEmpty(); }
+
+int layerCount(const LayerRows& rows) { return hasLayers(rows) ? int(rows.size()) : 0; }
+
+ModelSettings vertSettings()
+{
+    ModelSettings s;
+    double k = 0;
+    if (num::tryParse(kitdata::paramText(QStringLiteral("KHrasVert")), k)) s.kHras = k;
+    s.incRoFormula = kitdata::paramInt(QStringLiteral("IncRoFormulaVert"));
+    s.decRoFormula = kitdata::paramInt(QStringLiteral("DecRoFormulaVert"));
+    return s;
+}
+
+QString emptyGridText() { return QStringLiteral("Заполните таблицу слоев многослойного грунта"); }
+QString sufficientText()
+{
+    return QStringLiteral("Общая толщина слоев многослойного грунта достаточна для выполнения расчета");
+}
+QString insufficientText()
+{
+    return QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для выполнения расчета");
+}
+
+namespace {
+
+double r3(double v) { return num::round(v, 3); }
+// Comparisons of the reduction: both sides rounded to 3 decimals.
+bool lt(double a, double b) { return r3(a) < r3(b); }
+bool le(double a, double b) { return r3(a) <= r3(b); }
+bool gt(double a, double b) { return r3(a) > r3(b); }
+
+// A value printed with a mask and read back, as the form does through its edits.
+double readBack(const char* mask, double v) { return num::parseOr(num::format(QLatin1String(mask), v), 0); }
+QString f3(double v) { return num::format(QStringLiteral("0.###"), v); }
+QString f5(double v) { return num::format(QStringLiteral("0.#####"), v); }
+double value(const QString& text) { return num::parseOr(text, 0); }
+
+QString cellProblem(int row, const QString& column)
+{
+    return QStringLiteral("Ошибка. Значение поля \"%1\" слоя грунта № %2 должно быть числом.").arg(column).arg(row);
+}
+
+struct Cells {
+    std::vector<double> h, ro, ro0, li;
+};
+
+// Every layer's ρ0i, ρi and Hi as numbers; the first cell that the model cannot take is named.
+QString readCells(const LayerRows& rows, int n, Cells& c)
+{
+    c.h.resize(size_t(n));
+    c.ro.resize(size_t(n));
+    c.ro0.resize(size_t(n));
+    c.li.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const LayerRow& row = rows[i];
+        if (!num::tryParse(row.ro0, c.ro0[size_t(i)])) return cellProblem(i + 1, QStringLiteral("р0i, Ом м"));
+        if (!num::tryParse(row.ro, c.ro[size_t(i)])) return cellProblem(i + 1, QStringLiteral("рi, Ом м"));
+        if (!num::tryParse(row.h, c.h[size_t(i)])) return cellProblem(i + 1, QStringLiteral("Нi, м"));
+        if (c.ro[size_t(i)] <= 0)
+            return QStringLiteral("Ошибка. Расчетное удельное сопротивление слоя грунта № %1 должно быть больше 0.")
+                .arg(i + 1);
+        if (c.h[size_t(i)] < 0)
+            return QStringLiteral("Ошибка. Толщина слоя грунта № %1 не может быть отрицательной.").arg(i + 1);
+    }
+    return {};
+}
+
+class Reduction {
+public:
+    Reduction(const ModelInput& in) : in_(in), L(in.L), To(in.To) { m.rows = in.rows; }
+
+    Model run()
+    {
+        n = layerCount(in_.rows);
+        m.hRasch = readBack("0.###", in_.settings.kHras * (To + L));
+        if (!(L > 0)) return refuse(QStringLiteral("Ошибка. Длина заземлителя должна быть больше 0."));
+        if (To < 0)
+            return refuse(
+                QStringLiteral("Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным."));
+        if (n > 0) {
+            const QString bad = readCells(in_.rows, n, c);
+            if (!bad.isEmpty()) return refuse(bad);
+        }
+
+        // Step 2: mode and the model's thicknesses.
+        m.realLayers = in_.noCreateModel && n == 2 && c.h[0] > To;
+        if (m.realLayers) {
+            m.he1 = in_.rows[0].h;
+            m.he2 = in_.rows[1].h;
+        } else {
+            m.he1 = f3(To + L);
+            m.he2 = f3(m.hRasch - (To + L));
+        }
+
+        if (n == 0) {
+            m.status = Status::Empty;
+            m.statusText = emptyGridText();
+            m.hTL = f5((value(m.he1) - To) / L);
+            return m;
+        }
+        passOverLayers();
+        thickenToDepth();
+        m.sh = num::general(m.total);
+
+        if (!le(m.hRasch, m.total)) {
+            m.status = Status::Insufficient;
+            m.statusText = insufficientText();
+            m.hTL = f5((value(m.he1) - To) / L);
+            return m;
+        }
+        m.status = Status::Sufficient;
+        m.statusText = sufficientText();
+        modelValues();
+        if (!m.problem.isEmpty()) {
+            m.pe1.clear();
+            m.pe2.clear();
+            m.pe.clear();
+            m.pe1Pe2.clear();
+            m.statusText = m.problem;
+        }
+        return m;
+    }
+
+private:
+    const ModelInput& in_;
+    const double L, To;
+    int n = 0;
+    Cells c;
+    Model m;
+
+    Model refuse(const QString& problem)
+    {
+        m.problem = problem;
+        m.status = layerCount(in_.rows) > 0 ? Status::Insufficient : Status::Empty;
+        m.statusText = problem;
+        return m;
+    }
+
+    void setThickness(int i, double h)
+    {
+        c.h[size_t(i)] = h;
+        m.rows[i].h = num::general(h);
+        m.thickenedTo = m.rows[i].h;
+    }
+
+    // Step 3: the rod's length in every layer, the total and the minima; the last layer
+    // may grow down to the rod's end.
+    void passOverLayers()
+    {
+        double r = 0;
+        for (int i = 0; i < n; ++i) {
+            double h = r3(c.h[size_t(i)]);
+            double li = 0;
+            const bool last = i == n - 1;
+            const auto thicken = [&] {
+                if (in_.adjustLastLayer && last && gt(To + L - r, h)) {
+                    h = r3(To + L - r);
+                    setThickness(i, h);
+                }
+            };
+            if (lt(To, r + h) && gt(To + L, r)) {
+                // The four tests run in turn on the current h.
+                if (le(r, To) && gt(To + L, r + h)) {
+                    thicken();
+                    li = r + h - To;
+                }
+                if (le(r, To) && le(To + L, r + h)) li = L;
+                if (gt(r, To) && le(To + L, r + h)) li = To + L - r;
+                if (gt(r, To) && gt(To + L, r + h)) {
+                    thicken();
+                    li = h;
+                }
+            } else if (!lt(To, r + h) && in_.adjustLastLayer && last) {
+                h = r3(To + L - r);
+                setThickness(i, h);
+                li = r + h - To;
+            }
+            li = r3(li);
+            c.li[size_t(i)] = li;
+            m.rows[i].li = num::general(li);
+            r = r3(r + h);
+            m.total = r3(m.total + r3(c.h[size_t(i)]));
+            if (li > 0) {
+                const double ro0 = c.ro0[size_t(i)], ro = c.ro[size_t(i)];
+                if (m.roMin0Value == 0 || ro0 < m.roMin0Value) m.roMin0Value = ro0;
+                if (m.roMinValue == 0 || ro < m.roMinValue) m.roMinValue = ro;
+            }
+        }
+        if (m.roMin0Value != 0) m.roMin0 = num::general(m.roMin0Value);
+        if (m.roMinValue != 0) m.roMin = num::general(m.roMinValue);
+    }
+
+    // Step 4: the last layer reaches down to Hрасч.
+    void thickenToDepth()
+    {
+        if (!in_.adjustLastLayer || !gt(m.hRasch, m.total)) return;
+        const int i = n - 1;
+        m.rows[i].h = f3(r3(c.h[size_t(i)]) + m.hRasch - m.total);
+        c.h[size_t(i)] = value(m.rows[i].h);
+        m.thickenedTo = m.rows[i].h;
+        m.total = m.hRasch;
+    }
+
+    Term term(int i, QChar symbol, Mark mark, double thickness, const QString& text) const
+    {
+        return {i + 1, symbol, mark, thickness, text.isEmpty() ? num::general(thickness) : text, c.ro[size_t(i)],
+                in_.rows[i].ro};
+    }
+
+    // Step 6.
+    void modelValues()
+    {
+        const double H1 = c.h[0];
+        const auto relativeDepth = [&] { m.hTL = f5((value(m.he1) - To) / L); };
+        if (m.realLayers) {
+            m.pe1 = in_.rows[0].ro;
+            m.pe2 = in_.rows[1].ro;
+            m.pe = in_.rows[0].ro;
+            m.pe1Pe2 = f3(c.ro[0] / c.ro[1]);
+            m.hTL = f5((H1 - To) / L);
+            return;
+        }
+        if (le(m.hRasch, H1)) {
+            m.pe1 = m.pe2 = m.pe = in_.rows[0].ro;
+            m.pe1Pe2 = QStringLiteral("1");
+            relativeDepth();
+            m.steps.inLayer1 = true;
+            return;
+        }
+        // Hрасч at or above the rod's end leaves the lower model layer without thickness.
+        if (le(m.hRasch, To + L)) {
+            m.problem = QStringLiteral(
+                            "Ошибка. Расчетная глубина двухслойной модели земли Hрасч = %1 м должна быть больше "
+                            "глубины нижнего конца заземлителя To+L = %2 м. Проверьте коэффициент расчетной "
+                            "глубины в настройках программы.")
+                            .arg(num::general(m.hRasch), f3(To + L));
+            return;
+        }
+        double r = 0, rem = 0;
+        int b = -1;
+        if (!upperLayer(r, rem, b)) return;
+        if (!lowerLayer(r, rem, b)) return;
+        const double pe2 = value(m.pe2);
+        if (!(pe2 > 0)) {
+            m.problem = QStringLiteral(
+                "Ошибка. Эквивалентное удельное сопротивление нижнего слоя двухслойной модели земли должно быть "
+                "больше 0.");
+            return;
+        }
+        m.pe1Pe2 = f3(value(m.pe1) / pe2);
+        relativeDepth();
+    }
+
+    // The upper model layer over [0, H1э]: ρ1э = H1э/Σ.
+    bool upperLayer(double& r, double& rem, int& b)
+    {
+        const double he1 = To + L;
+        double s = 0;
+        for (int i = 0; i < n && b < 0; ++i) {
+            const double h = c.h[size_t(i)], ro = c.ro[size_t(i)], li = c.li[size_t(i)];
+            if (lt(he1, r + h)) {
+                b = i;
+                if (le(r, To)) {
+                    s += (he1 - r) / ro;
+                    m.steps.upper << term(i, u'H', Mark::Prime, he1 - r, {});
+                    rem = readBack("0.###", r + h - he1);
+                    r = he1;
+                } else {
+                    s += li / ro;
+                    m.steps.upper << term(i, u'L', Mark::None, li, m.rows[i].li);
+                    r += li;
+                    rem = readBack("0.###", h - li);
+                }
+                break;
+            }
+            s += h / ro;
+            m.steps.upper << term(i, u'H', Mark::None, h, m.rows[i].h);
+            r += h;
+            if (!gt(he1, r)) {
+                rem = 0;
+                b = i + 1;
+            }
+        }
+        if (b < 0 || b >= n || !(s > 0)) {
+            m.problem = QStringLiteral(
+                "Ошибка. Общая толщина слоев многослойного грунта недостаточна для выполнения расчета.");
+            return false;
+        }
+        m.pe1 = num::format(QStringLiteral("0.##"), he1 / s);
+        m.steps.boundary = b + 1;
+        m.steps.remainder = rem;
+        return true;
+    }
+
+    // The lower model layer over [H1э, Hрасч].
+    bool lowerLayer(double r, double rem, int b)
+    {
+        ModelSteps& st = m.steps;
+        st.lowerInOneLayer = b == n - 1 || (rem == 0 && le(m.hRasch, r + c.h[size_t(b)]))
+                             || (rem > 0 && le(m.hRasch, r + rem));
+        if (st.lowerInOneLayer) {
+            m.pe2 = in_.rows[b].ro;
+            return true;
+        }
+        st.rising = gt(c.ro[size_t(b) + 1], c.ro[size_t(b)]);
+        st.weighted = (st.rising ? in_.settings.incRoFormula : in_.settings.decRoFormula) == 1;
+        double p = 0, s = 0;
+        for (int i = b; i < n; ++i) {
+            const double h = c.h[size_t(i)];
+            const double hTest = in_.roundRowsFirst ? r3(h) : h;
+            double hi = 0;
+            Mark mark = Mark::Double;
+            QString text;
+            if (i == b && rem != 0) {
+                hi = r3(rem);
+            } else if (le(r + hTest, m.hRasch)) {
+                hi = r3(h);
+                mark = Mark::None;
+                text = m.rows[i].h;
+            } else {
+                hi = readBack("0.###", m.hRasch - r);
+            }
+            if (st.weighted)
+                p += hi * c.ro[size_t(i)];
+            else
+                s += hi / c.ro[size_t(i)];
+            r = r3(r + hi);
+            if (hi > 0) st.lower << term(i, u'H', mark, hi, text);
+        }
+        const double h2 = m.hRasch - L - To;
+        const double pe2 = st.weighted ? p / h2 : (s > 0 ? h2 / s : 0);
+        m.pe2 = num::format(QStringLiteral("0.##"), pe2);
+        return true;
+    }
+};
+
+}  // namespace
+
+Model reduce(const ModelInput& in) { return Reduction(in).run(); }
+
+Equivalent equivalent(const Model& m, double To, double L)
+{
+    Equivalent e;
+    if (!m.problem.isEmpty()) {
+        e.problem = m.problem;
+        return e;
+    }
+    const double pe1 = value(m.pe1), pe2 = value(m.pe2);
+    if (!m.sufficient() || !(pe2 > 0) || !(L > 0)) {
+        e.problem = QStringLiteral(
+            "Общая толщина слоев многослойного грунта недостаточна для выполнения расчета. Добавьте слои грунта "
+            "или увеличьте толщину имеющихся слоев.");
+        return e;
+    }
+    e.p1p2 = readBack("0.###", pe1 / pe2);
+    e.htl = readBack("0.#####", (value(m.he1) - To) / L);
+    const coef::Result res = coef::InterpolatePeP2(e.p1p2, e.htl);
+    if (!res.value) {
+        e.problem = res.problem;
+        return e;
+    }
+    e.pep2 = *res.value;
+    e.pe = readBack("0.##", e.pep2 * pe2);
+    return e;
+}
+
+bool withinLimits(double p1p2, double htl)
+{
+    const double p = num::round(p1p2, 4), h = num::round(htl, 5);
+    return p >= 0.01 && p <= 100 && h >= 0.05 && h <= 4;
+}
+
+QString checkModel(const Model& m, double To, double L, bool realLayerMessages)
+{
+    if (m.status == Status::Empty && m.problem.isEmpty()) return QStringLiteral("Заполните таблицу параметров слоев грунта.");
+    if (!m.problem.isEmpty()) return m.problem;
+    if (m.pe1.isEmpty() || m.pe2.isEmpty())
+        return QStringLiteral(
+            "Общая толщина слоев многослойного грунта недостаточна для выполнения расчета. Добавьте слои грунта "
+            "или увеличьте толщину имеющихся слоев.");
+    const double p = num::round(value(m.pe1Pe2), 4);
+    if (p < 0.01 || p > 100)
+        return realLayerMessages
+                   ? QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                    "двухслойного грунта p1/p2 должно быть в пределах от 0,01 до 100.")
+                   : QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                    "двухслойной модели земли p1э/p2э должно быть в пределах от 0,01 до 100.");
+    const double h = num::round(readBack("0.#####", (value(m.he1) - To) / L), 5);
+    if (h < 0.05 || h > 4)
+        return realLayerMessages
+                   ? QStringLiteral("Ошибка. Относительная глубина заложения вертикального заземлителя (H1-Tо)/L "
+                                    "должна быть в пределах от 0,05 до 4.")
+                   : QStringLiteral("Ошибка. Относительная глубина заложения вертикального заземлителя (H1э-Tо)/L "
+                                    "должна быть в пределах от 0,05 до 4.");
+    return {};
+}
+
+ModelCaptions captions(bool realLayers)
+{
+    const QString depthHint = QStringLiteral("Относительная глубина заложения вертикального заземлителя");
+    if (realLayers)
+        return {{QStringLiteral("Н1, м:"), QStringLiteral("Толщина верхнего слоя двухслойного грунта, м")},
+                {QStringLiteral("p1, Ом м:"),
+                 QStringLiteral("Удельное сопротивление верхнего слоя двухслойного грунта, Ом м")},
+                {QStringLiteral("Н2, м:"), QStringLiteral("Толщина нижнего слоя двухслойного грунта, м")},
+                {QStringLiteral("p2, Ом м:"),
+                 QStringLiteral("Удельное сопротивление нижнего слоя двухслойного грунта, Ом м")},
+                {QStringLiteral("p1/р2:"),
+                 QStringLiteral("Отношение удельных сопротивлений верхнего и нижнего слоев двухслойного грунта")},
+                {QStringLiteral("(Н1-То)/L:"), depthHint},
+                {QStringLiteral("pэ/р2:"),
+                 QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного "
+                                "сопротивления его нижнего слоя")}};
+    return {{QStringLiteral("Н1э, м:"), QStringLiteral("Толщина верхнего слоя двухслойной модели земли, м")},
+            {QStringLiteral("p1э, Ом м:"),
+             QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели земли, Ом м")},
+            {QStringLiteral("Н2э, м:"), QStringLiteral("Толщина нижнего слоя двухслойной модели земли, м")},
+            {QStringLiteral("р2э, Ом м:"),
+             QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели земли, Ом м")},
+            {QStringLiteral("p1э/р2э:"),
+             QStringLiteral(
+                 "Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной модели земли")},
+            {QStringLiteral("(Н1э-То)/L:"), depthHint},
+            {QStringLiteral("pэ/р2э:"),
+             QStringLiteral("Отношение эквивалентного удельного сопротивления многослойного грунта и эквивалентного "
+                            "удельного сопротивления нижнего слоя двухслойной модели земли")}};
+}
+
+}  // namespace layers

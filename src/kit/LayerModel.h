@@ -1,0 +1,127 @@
+#pragma once
+// Multi-layer soil reduced, for one vertical rod, to an equivalent two-layer model: an upper
+// layer from the surface to the rod's lower end and a lower one down to the calculation depth
+// Hрасч = K·(To + L). Plain arithmetic over the layer grid's cell texts: it returns what the
+// form shows, the rewritten cells and a record of its steps, so the calculation order and the
+// reports tell the same derivation. It shows no message; failures come back as texts.
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace layers {
+
+// One row of the layer grid, columns 0 to 6, as texts with the decimal comma.
+struct LayerRow {
+    QString soil, ro0, k, ro, h, li, link;
+
+    QStringList cells() const;                  // the seven cells in column order
+    static LayerRow fromCells(const QStringList& cells);  // missing cells stay empty
+    bool operator==(const LayerRow&) const = default;
+};
+using LayerRows = QVector<LayerRow>;
+
+// The grid holds layers when row 1 has a soil name.
+bool hasLayers(const LayerRows& rows);
+// Number of layers: 0 for an empty grid, else the row count.
+int layerCount(const LayerRows& rows);
+
+// The settings of the model of one electrode kind (params.db).
+struct ModelSettings {
+    double kHras = 1.3;     // KHrasVert
+    int incRoFormula = 0;   // IncRoFormulaVert: 1 weighted resistivities, else conductivities
+    int decRoFormula = 1;   // DecRoFormulaVert
+};
+// KHrasVert, IncRoFormulaVert, DecRoFormulaVert of the settings record.
+ModelSettings vertSettings();
+
+struct ModelInput {
+    LayerRows rows;
+    double L = 0;   // rod length
+    double To = 0;  // surface to the rod's top (0 for a rod at the surface)
+    ModelSettings settings;
+    bool noCreateModel = false;   // chkNoCreateModel
+    bool adjustLastLayer = false; // thicken the last layer to the rod's end and to Hрасч
+    // The rod at the surface rounds each row's thickness before adding it in the lower walk.
+    bool roundRowsFirst = false;
+};
+
+enum class Status { Empty, Insufficient, Sufficient };
+enum class Mark { None, Prime, Double };  // nothing, "'" or the double quote character
+
+// One term of a sum of the derivation: thickness/ρ (harmonic) or ρ·thickness (weighted).
+struct Term {
+    int layer = 0;          // 1-based row number
+    QChar symbol = u'H';    // 'H' the layer's thickness (or a part of it), 'L' the rod's part
+    Mark mark = Mark::None;
+    double thickness = 0;
+    QString thicknessText;  // the cell text where the term takes a whole cell, else the number
+    double ro = 0;
+    QString roText;         // the cell text of ρi
+};
+
+// How the model was derived (model mode with sufficient layers only).
+struct ModelSteps {
+    bool inLayer1 = false;        // Hрасч within layer 1: ρ1э = ρ2э = ρ1 (homogeneous)
+    QVector<Term> upper;          // the sum of ρ1э = H1э/Σ; one term on layer 1: in layer 1
+    int boundary = 0;             // b: the row that holds the model boundary (the lower model's first row)
+    double remainder = 0;         // the part of row b below H1э (0: b starts at H1э)
+    bool lowerInOneLayer = false; // ρ2э = ρb
+    bool rising = false;          // ρ rises from row b to b + 1 (the switch is IncRoFormula)
+    bool weighted = false;        // switch value 1: weighted resistivities, else conductivities
+    QVector<Term> lower;          // the sum of ρ2э, rows with no part below H1э left out
+
+    bool upperInLayer1() const { return upper.size() == 1 && upper[0].layer == 1; }
+};
+
+struct Model {
+    Status status = Status::Empty;
+    QString statusText;           // lblPrim
+    bool realLayers = false;      // two real layers instead of the model
+    double hRasch = 0;            // Hрасч ("0.###" read back)
+    // The form's fields, as texts (empty where the reduction leaves them empty).
+    QString he1, he2, pe1, pe2, pe, pe1Pe2, hTL, roMin0, roMin, sh;
+    double roMin0Value = 0, roMinValue = 0;  // 0: no layer holds the rod
+    double total = 0;             // total thickness
+    LayerRows rows;               // the grid after the reduction: column Li, perhaps the last H
+    std::optional<QString> thickenedTo;  // the last row's new thickness text
+    ModelSteps steps;
+    // Inputs the model cannot take (a cell that is no number, a zero ρ, Hрасч not below the
+    // rod); the model fields are then empty and the calculation refuses with this text.
+    QString problem;
+
+    bool sufficient() const { return status == Status::Sufficient && problem.isEmpty(); }
+};
+
+// The reduction (the form's ReduceToTwoLayerModel without its widgets).
+Model reduce(const ModelInput& in);
+
+// ρэ from the model: P1_P2, H_T_L, Pe_P2 (vert_2land1.db) and ρэ, as the calculation takes them.
+struct Equivalent {
+    double p1p2 = 0, htl = 0, pep2 = 0, pe = 0;
+    QString problem;  // no table cell (the lookup's message), or the model's own problem
+    bool ok() const { return problem.isEmpty(); }
+};
+Equivalent equivalent(const Model& m, double To, double L);
+
+// The model's part of the calculation's checks, in order: a layer given, the layers thick
+// enough, the model's own problem, ρ1э/ρ2э in [0.01, 100], (H1э − To)/L in [0.05, 4].
+// `realLayerMessages`: the texts of two real layers. Empty when the model passes.
+QString checkModel(const Model& m, double To, double L, bool realLayerMessages);
+// ρ1э/ρ2э and (H1э − To)/L within the limits (a fitting step's condition).
+bool withinLimits(double p1p2, double htl);
+
+// Captions and hints of the model fields, by mode.
+struct Caption {
+    QString text, hint;
+};
+struct ModelCaptions {
+    Caption he1, pe1, he2, pe2, pe1Pe2, hTL, pep2;
+};
+ModelCaptions captions(bool realLayers);
+
+// Texts of the status line.
+QString emptyGridText();        // "Заполните таблицу слоев многослойного грунта"
+QString sufficientText();
+QString insufficientText();
+
+}  // namespace layers

@@ -1,0 +1,57 @@
+#pragma once
+// Saved calculations of the multi-layer forms (a master record in DGlubNap0.DB under the
+// form's Tip, its layers in DGlubNap1.DB, written in one transaction) and the forms' own input
+// buffer with the layers.
+#include "HistSave.h"
+#include "LayerModel.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace layerstore {
+
+// What a multi-layer form stores and buffers besides its own extra fields.
+struct Inputs {
+    QString construct, razmer;  // cmbSech and cmbDiam texts
+    QString L, T;               // EditDlina and EditGlub texts
+    bool hasT = true;           // false: the form has no T (the field stays empty)
+    int listMode = 0;           // construction frame: 0 all, 1 recommended, 2 allowed
+    bool modelNto2 = false;     // chkNoCreateModel
+    layers::LayerRows rows;     // grid rows 1..n
+    bool operator==(const Inputs&) const = default;
+};
+
+// Save steps 3 to 5: the record of `name` (letter case ignored) and `tip` in the whole table
+// is overwritten, or a new one appended; its layers are replaced by `in.rows`. `result` is
+// the text of EditVS1; `extra` further master fields of the form. One transaction.
+bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra = {});
+
+// How a form arranges the history dialog.
+struct LoadSetup {
+    QString caption;
+    QStringList columns;     // visible master fields, in order
+    bool modelSwitch = false;  // chkModelNto2 enabled
+    QStringList legend;      // lstPrim0
+};
+// The legend of the layer grid (lstPrim1) that every multi-layer form shows.
+QStringList layerLegend();
+
+// The load dialog over the form's records; on OK the chosen record with its layers.
+std::optional<Inputs> load(int tip, const LoadSetup& setup);
+// The current master record of DGlubNap0.DB with its layer records, in the order of Kod.
+Inputs current();
+
+// The input buffer of one form unit: the texts as typed, seven strings per layer row.
+class Buffer {
+public:
+    void copy(const Inputs& in);
+    bool filled() const { return filled_; }
+    Inputs paste() const;
+
+private:
+    Inputs texts_;
+    QStringList cells_;
+    bool filled_ = false;
+};
+
+}  // namespace layerstore
