@@ -58,7 +58,7 @@ TEST(ShippedTables, EveryFileHasItsFieldsAndTheWholeKeyGrid) {
       }
       for (double k : key.keys) EXPECT_EQ(number(cells[c++]), k) << name << " row " << r + 2;
       EXPECT_TRUE(std::isfinite(valueOf(t, r)));
-      EXPECT_GT(valueOf(t, r), 0) << name << " row " << r + 2;
+      EXPECT_GT(valueOf(t, r), name == "Koef_D" && r == 0 ? -1e-12 : 0) << name << " row " << r + 2;  // d(H = 0) is 0
     }
   }
 }
@@ -221,11 +221,143 @@ TEST(ShippedTables, UtilisationFallsWithTheCountAndRisesWithTheSpacing) {
   }
 }
 
+// Third group: grids, grids with rods, lattices.
+TEST(ShippedTables, SampleNodesOfTheGridTablesMatchTheEngine) {
+  struct Sample {
+    const char* table;
+    std::vector<double> keys;
+  };
+  const std::vector<Sample> samples = {
+      {"m", {1, 1}},                   {"m", {5, 4}},
+      {"gorset1_A", {0.0005, 1}},      {"gorset1_A", {0.002, 16}},
+      {"gorset1_dH", {0.001, 1}},      {"gorset1_dH", {0.2, 16}},
+      {"vertset1_d", {0.5, 4, 1}},     {"vertset1_d", {0.0312, 1, 3}},
+      {"vertset1_dH", {0.001, 1}},     {"vertset1_dH", {0.1, 4}},
+      {"gor_setka", {0.125, 4, 0.1}},  {"gor_setka", {8, 10, 100}},
+      {"gorset1_Pe", {2, 1, 0.005}},   {"gorset1_Pe", {0.5, 2, 0.1}},
+      {"HorSetVert", {5, 4, 0.95}},    {"HorSetVert1", {0.25, 2, 1}},
+      {"vertset1_Pe", {0.0625, 4, 0.5}},
+  };
+  for (const Sample& s : samples) {
+    const Shipped t = load(s.table);
+    ASSERT_EQ(t.csv.size(), t.def.rows.size() + 1) << s.table;
+    expectRecomputed(t, rowOf(t.def, "", s.keys));
+  }
+}
+
+TEST(ShippedTables, GridRatiosAreOneAtEqualLayersAndRiseWithTheUpperResistivity) {
+  // The ratio is the first key of each table; compare rows that differ only in it.
+  for (const char* name : {"gor_setka", "gorset1_Pe", "HorSetVert", "HorSetVert1", "vertset1_Pe"}) {
+    const Shipped t = load(name);
+    std::map<std::vector<double>, double> last;
+    for (size_t r = 0; r < t.def.rows.size(); ++r) {
+      const std::vector<double> others(t.def.rows[r].keys.begin() + 1, t.def.rows[r].keys.end());
+      const double v = valueOf(t, r);
+      if (t.def.rows[r].keys[0] == 1) {
+        EXPECT_EQ(t.csv[r + 1].back(), "1") << name << " row " << r + 2;
+      }
+      if (last.count(others)) {
+        EXPECT_GT(v, last[others]) << name << " row " << r + 2;
+      }
+      last[others] = v;
+    }
+  }
+}
+
 TEST(ShippedTables, DISABLED_EveryShippedRowMatchesTheEngine) {
   for (const std::string& name : tableNames()) {
     const Shipped t = load(name);
     ASSERT_EQ(t.csv.size(), t.def.rows.size() + 1) << name;
     for (size_t r = 0; r < t.def.rows.size(); ++r) expectRecomputed(t, r);
+  }
+}
+
+
+// Third group: touch voltage, trestles, foundations.
+TEST(ShippedTables, SampleNodesOfTheStructureTablesMatchTheEngine) {
+  struct Sample {
+    const char* table;
+    std::vector<double> keys;
+  };
+  const std::vector<Sample> samples = {
+      {"Koef_M", {1}},         {"Koef_M", {0.5}},       {"Koef_D", {0}},         {"Koef_D", {0.5}},       {"Koef_D", {2}},
+      {"Z05", {0.05, 0.01}},   {"Z075", {1, 0.5}},      {"Z15", {5, 10}},
+      {"kifund", {2}},         {"kifund", {5}},         {"fund1_land2", {0.02}}, {"fund1_land2", {0.2}},
+      {"fund4_land2", {0.4, 0.07}},  {"fund4_land2", {2.2, 0.02}},
+      {"fund4gr_land2", {1.2, 0.6, 0.08}},  {"vert_2land", {1, 0.2}},  {"vert_2land", {5, 0.95}},
+      {"KoefK_a3_a2_a1", {0.1, 0.1}},
+  };
+  for (const Sample& s : samples) {
+    const Shipped t = load(s.table);
+    ASSERT_EQ(t.csv.size(), t.def.rows.size() + 1) << s.table;
+    expectRecomputed(t, rowOf(t.def, "", s.keys));
+  }
+}
+
+TEST(ShippedTables, StructureValuesFollowTheirKeys) {
+  // M rises with p1/p2, d with the layer thickness (from 0 at H = 0 to nearly 1 at 2 m).
+  for (const char* name : {"Koef_M", "Koef_D"}) {
+    const Shipped t = load(name);
+    for (size_t r = 1; r < t.def.rows.size(); ++r) EXPECT_GT(valueOf(t, r), valueOf(t, r - 1)) << name << " row " << r + 2;
+  }
+  // Foundations: Кф falls as the foundation grows or spreads (every key of its tables); ρэ/ρ2 is
+  // 1 at equal layers and rises with the upper layer's resistivity.
+  for (const char* name : {"fund1_land2", "fund4_land2", "fund4gr_land2"}) {
+    const Shipped t = load(name);
+    for (size_t r = 0; r < t.def.rows.size(); ++r)
+      for (size_t q = 0; q < r; ++q) {
+        const std::vector<double>&a = t.def.rows[q].keys, &b = t.def.rows[r].keys;
+        size_t differ = 0, at = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+          if (a[i] != b[i]) ++differ, at = i;
+        // a2/a1 up means a1 down: the footings in a row come closer.
+        const bool closer = std::string(name) == "fund4gr_land2" && at == 1;
+        if (differ == 1 && !closer) {
+          EXPECT_LT(valueOf(t, r), valueOf(t, q)) << name << " row " << r + 2;
+        }
+        if (differ == 1 && closer) {
+          EXPECT_GT(valueOf(t, r), valueOf(t, q)) << name << " row " << r + 2;
+        }
+      }
+  }
+  // Kр of the box rises with its height and its width (rows by C/B, then B/A).
+  const Shipped kr = load("KoefK_a3_a2_a1");
+  for (size_t r = 0; r < kr.def.rows.size(); ++r) {
+    if (r % 10 > 0) {
+      EXPECT_GT(valueOf(kr, r), valueOf(kr, r - 1)) << "KoefK_a3_a2_a1 row " << r + 2;
+    }
+    if (r >= 10) {
+      EXPECT_GT(valueOf(kr, r), valueOf(kr, r - 10)) << "KoefK_a3_a2_a1 row " << r + 2;
+    }
+  }
+  const Shipped vl = load("vert_2land");
+  std::map<double, double> lastByH;
+  for (size_t r = 0; r < vl.def.rows.size(); ++r) {
+    const std::vector<double>& k = vl.def.rows[r].keys;
+    if (k[0] == 1) {
+      EXPECT_EQ(vl.csv[r + 1].back(), "1") << "vert_2land row " << r + 2;
+    }
+    if (lastByH.count(k[1])) {
+      EXPECT_GT(valueOf(vl, r), lastByH[k[1]]) << "vert_2land row " << r + 2;
+    }
+    lastByH[k[1]] = valueOf(vl, r);
+  }
+  // The input resistance falls with the length (until the line is long), rises with Rп and with
+  // the longitudinal resistance.
+  const Shipped z05 = load("Z05"), z075 = load("Z075"), z15 = load("Z15");
+  std::map<double, double> lastByRp;
+  for (size_t r = 0; r < z15.def.rows.size(); ++r) {
+    const std::vector<double>& k = z15.def.rows[r].keys;
+    const double v = valueOf(z15, r);
+    EXPECT_LT(valueOf(z05, r), valueOf(z075, r) + 1e-4) << "row " << r + 2;
+    EXPECT_LT(valueOf(z075, r), v + 1e-4) << "row " << r + 2;
+    if (r > 0 && z15.def.rows[r - 1].keys[0] == k[0]) {
+      EXPECT_GT(v, valueOf(z15, r - 1)) << "row " << r + 2;
+    }
+    if (lastByRp.count(k[1])) {
+      EXPECT_LE(v, lastByRp[k[1]]) << "row " << r + 2;  // equal once the line is long
+    }
+    lastByRp[k[1]] = v;
   }
 }
 

@@ -12,6 +12,8 @@
 
 #include "Csv.h"
 #include "DeviceTables.h"
+#include "StructureTables.h"
+#include "GridTables.h"
 #include "Electrodes.h"
 
 namespace coefgen {
@@ -103,6 +105,8 @@ const std::vector<std::string>& tableNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n = {"Kivz", "KIGZ", "vz2land", "vert_2land1", "gor_2land1", "Psr", "k1", "k2"};
     for (const std::string& d : deviceTableNames()) n.push_back(d);
+    for (const std::string& d : structureTableNames()) n.push_back(d);
+    for (const std::string& d : gridTableNames()) n.push_back(d);
     return n;
   }();
   return names;
@@ -140,7 +144,8 @@ TableDef tableDef(const std::string& name) {
     t.fields = {"H_S", "E", "K"};
     t.decimals = 2;
     for (const SchwarzRow& r : kSchwarz) t.rows.push_back({"", {r.hs, r.e}});
-  } else if (!deviceTableDef(name, t)) {
+  } else if (gridTableDef(name, t)) {
+  } else if (!deviceTableDef(name, t) && !structureTableDef(name, t)) {
     throw std::invalid_argument("unknown table: " + name);
   }
   return t;
@@ -177,6 +182,8 @@ Refined computeRow(const std::string& name, const TableRow& row) {
       if (r.hs == k[0] && r.e == k[1]) return single(name == "k1" ? r.k1 : r.k2, 0, 0);
     throw std::invalid_argument("no published coefficient at this node");
   }
+  if (isStructureTable(name)) return structureTableRow(name, row);
+  if (isGridTable(name)) return gridTableRow(name, row);
   return deviceTableRow(name, row);
 }
 

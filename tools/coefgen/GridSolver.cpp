@@ -1,0 +1,160 @@
+#include "GridSolver.h"
+
+#include <Eigen/Dense>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Kernel.h"
+
+namespace coefgen {
+namespace {
+
+// The tail of the image series left out, relative to the whole: far below the 0.2 % the
+// tables aim at, and it keeps the series of thin upper layers to a few hundred terms.
+constexpr double kRelTail = 1e-7;
+
+void cut(const Segment& s, int pieces, std::vector<Segment>& out) {
+  for (int i = 0; i < pieces; ++i) {
+    const double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
+    out.push_back({s.a + t0 * (s.b - s.a), s.a + t1 * (s.b - s.a), s.radius});
+  }
+}
+
+// The model's segments, split at the layer boundary.
+std::vector<Segment> segmentsOf(const WireModel& model, const Soil& soil) {
+  std::vector<Segment> out;
+  for (const Conductor& c : model.conductors) {
+    const Segment& s = c.axis;
+    const double z0 = s.a.z, z1 = s.b.z;
+    if (!(soil.layered() && std::min(z0, z1) < soil.H && std::max(z0, z1) > soil.H)) {
+      cut(s, c.pieces, out);
+      continue;
+    }
+    const double t = (soil.H - z0) / (z1 - z0);
+    Vec3 m = s.a + t * (s.b - s.a);
+    m.z = soil.H;
+    cut({s.a, m, s.radius}, std::max(1, int(std::lround(c.pieces * t))), out);
+    cut({m, s.b, s.radius}, std::max(1, int(std::lround(c.pieces * (1 - t)))), out);
+  }
+  return out;
+}
+
+bool sameSegment(const Segment& p, const Segment& q) {
+  const double tol = 1e-9 * (1 + p.length());
+  auto close = [tol](Vec3 u, Vec3 v) { return norm(u - v) < tol; };
+  return (close(p.a, q.a) && close(p.b, q.b)) || (close(p.a, q.b) && close(p.b, q.a));
+}
+
+struct Source {
+  Segment seg;
+  Vec3 mid, dir;
+  double length, weight;
+};
+
+struct Receiver {
+  Segment seg;
+  Vec3 mid, dir, gauss[2];
+  double length;
+};
+
+// Potential averaged over the receiver of a unit current spread evenly along the source
+// (times 4 pi / rho): a point pair when far; the engine's exact mean for parallel segments (a
+// single rod or wire and its images) and for near pairs (joints, the first images); else the
+// two-point Gauss mean of the exact segment potential, which is smooth there.
+double potential(const Receiver& r, const Source& s, double a) {
+  const double d = norm(r.mid - s.mid), l = s.length + r.length;
+  if (d > 15 * l) return 1.0 / std::sqrt(d * d + a * a);
+  if (d < 2 * l || norm(cross(r.dir, s.dir)) < 1e-12) return meanInverseDistance(r.seg, s.seg, a);
+  return 0.5 * (segmentPotential(r.gauss[0], s.seg, a) + segmentPotential(r.gauss[1], s.seg, a)) / s.length;
+}
+
+}  // namespace
+
+WireResult solveFast(const WireModel& model, const Soil& soil) {
+  const std::vector<Segment> base = segmentsOf(model, soil);
+  const int n = int(base.size());
+  std::vector<std::vector<Segment>> orbit(n);
+  double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300, zmax = 0;
+  for (int j = 0; j < n; ++j) {
+    orbit[j].push_back(base[j]);
+    for (const PlaneMap& g : model.symmetry) {
+      const Segment s = g.apply(base[j]);
+      bool seen = false;
+      for (const Segment& o : orbit[j]) seen = seen || sameSegment(o, s);
+      if (!seen) orbit[j].push_back(s);
+    }
+    for (const Segment& s : orbit[j])
+      for (Vec3 p : {s.a, s.b}) {
+        xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+        zmax = std::max(zmax, p.z);
+      }
+  }
+  const double extent = std::max({xmax - xmin, ymax - ymin, zmax, 1e-3});
+  std::vector<Image> series[3][3];
+  for (int s = 1; s <= 2; ++s)
+    for (int f = 1; f <= 2; ++f) series[s][f] = imageSeries(soil, s, f, extent, kRelTail);
+
+  std::vector<int> fieldLayer(n);
+  std::vector<Receiver> recv(n);
+  const double g = 0.5 / std::sqrt(3.0);
+  for (int i = 0; i < n; ++i) {
+    const Segment& s = base[i];
+    fieldLayer[i] = soil.layerOf(s.mid().z);
+    recv[i] = {s, s.mid(), (1.0 / s.length()) * (s.b - s.a), {s.a + (0.5 - g) * (s.b - s.a), s.a + (0.5 + g) * (s.b - s.a)},
+               s.length()};
+  }
+
+  Eigen::MatrixXd A(n, n);
+  std::vector<Source> sources[3];
+  for (int j = 0; j < n; ++j) {
+    // Every image of every copy of segment j, once per field layer.
+    for (int f = 1; f <= 2; ++f) {
+      sources[f].clear();
+      for (const Segment& src : orbit[j]) {
+        const int sl = soil.layerOf(src.mid().z);
+        for (const Image& im : series[sl][f]) {
+          Segment r = src;
+          r.a.z = im.s * src.a.z + im.c;
+          r.b.z = im.s * src.b.z + im.c;
+          sources[f].push_back({r, r.mid(), (1.0 / r.length()) * (r.b - r.a), r.length(), im.w});
+        }
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      const double a = std::max(base[i].radius, base[j].radius);
+      double v = 0;
+      for (const Source& s : sources[fieldLayer[i]]) v += s.weight * potential(recv[i], s, a);
+      A(i, j) = v / (4 * std::numbers::pi);
+    }
+  }
+  const Eigen::VectorXd x = A.partialPivLu().solve(Eigen::VectorXd::Ones(n));
+  double current = 0;
+  for (int j = 0; j < n; ++j) current += double(orbit[j].size()) * x(j);
+  return {1.0 / current, n};
+}
+
+Refined fastTwoLayerRatio(const std::function<WireModel(int)>& model, double rho1OverRho2, double H, int maxLevel) {
+  auto atLevel = [&](int level) {
+    const WireModel m = model(level);
+    const double layered = solveFast(m, Soil::twoLayer(rho1OverRho2, 1, H)).resistance;
+    const double equal = solveFast(m, Soil::twoLayer(1, 1, H)).resistance;
+    return layered / equal;
+  };
+  // At least two doublings: over a thin upper layer the coarsest segments are far longer than
+  // the layer, and the first two levels can agree by chance (1.4280, 1.4283, then 1.4255).
+  Refined r;
+  r.values = {atLevel(0)};
+  r.change = 1;
+  for (int level = 1; level <= maxLevel; ++level) {
+    const double next = atLevel(level);
+    r.change = std::fabs(next - r.values[0]) / std::fabs(next);
+    r.values = {next};
+    r.level = level;
+    if (level >= std::min(2, maxLevel) && r.change < 0.001) break;
+  }
+  return r;
+}
+
+}  // namespace coefgen
