@@ -36,7 +36,8 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text)
 
 }  // namespace
 
-TRodForm::TRodForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), pictureName_(texts.picture)
+TRodForm::TRodForm(const Texts& texts, QWidget* parent)
+    : TCalcForm(parent), pictureName_(texts.picture), ownSoil_(texts.ownSoil)
 {
     setWindowFlag(Qt::Dialog);
     setWindowTitle(texts.caption);
@@ -138,8 +139,9 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), pic
     main->addWidget(frmEU1);
 
     // The skeleton's declarations shared by the rod forms.
-    addSoilFrame(pFrame, QStringLiteral("1Sloy"));
-    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), pFrame);
+    if (ownSoil_) addSoilFrame(pFrame, QStringLiteral("1Sloy"));
+    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"),
+                    ownSoil_ ? pFrame : nullptr);
     setInstallationFrame(frmEU1);
     setPicture(Image1, texts.picture);
     setResult(EditVS1, btnScore);
@@ -149,9 +151,10 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), pic
                        static_cast<QWidget*>(pFrame->EditPKV), static_cast<QWidget*>(frmSech1->cmbSech),
                        static_cast<QWidget*>(frmSech1->cmbDiam), static_cast<QWidget*>(EditDlina)})
         addRequiredField(f);
+    setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
+    if (!ownSoil_) return;
     addStoredSoil(pFrame);
     addStoredSection(frmSech1);
-    setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
     addFitRangeField(EditDlina, 2, QStringLiteral("Длина стержня, м"));
     addFitRangeField(pFrame->EditRo0, 1, QStringLiteral("Удельное сопротивление грунта, Ом м"));
     addFitRangeField(pFrame->EditPKV, 2, QStringLiteral("Коэффициент поправки"));
@@ -172,6 +175,8 @@ void TRodForm::finishRod()
 {
     addStoredEdit(EditDlina, QStringLiteral("L"), QStringLiteral("Длина стержня, м:"));
     bindInput(EditDlina);
+    resize(861, 409);
+    if (!ownSoil_) return;
     FitOffer l{QStringLiteral("Длина стержня, м"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"),
                QStringLiteral("double"), QStringLiteral("0,5"), QString(), QStringLiteral("начальное значение меньше конечного"),
                2, QStringLiteral("L, м"), QStringLiteral("L, м - длина стержня, м")};
@@ -185,7 +190,6 @@ void TRodForm::finishRod()
     addFitParam(l, EditDlina);
     addFitParam(k, pFrame->EditPKV);
     addFitParam(ro, pFrame->EditRo0);
-    resize(861, 409);
 }
 
 double TRodForm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }

@@ -43,6 +43,9 @@ protected:
         QStringList conditions;
         int code = 0;
         QString defaultName;
+        // False for the forms that declare their soils themselves (two layers): pFrame is
+        // then not declared, stored or fitted here, nor the construction stored.
+        bool ownSoil = true;
     };
     explicit TRodForm(const Texts& texts, QWidget* parent = nullptr);
 
@@ -79,4 +82,5 @@ protected:
 
 private:
     QString pictureName_;
+    bool ownSoil_ = true;
 };

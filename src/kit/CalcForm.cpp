@@ -165,7 +165,20 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
 
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check) { checks_.append({std::move(check)}); }
 
-void TCalcForm::addFitRangeField(QWidget* field, int kind, const QString& caption) { fitFields_.append({field, kind, caption}); }
+void TCalcForm::addFitRangeField(QWidget* field, int kind, const QString& caption)
+{
+    fitFields_.append({field, kind, [caption] { return caption; }});
+}
+
+void TCalcForm::addFitRangeField(QWidget* field, int kind, std::function<QString()> caption)
+{
+    fitFields_.append({field, kind, std::move(caption)});
+}
+
+void TCalcForm::ApplySectionAdvice()
+{
+    for (const auto& s : sections_) initSection(s);
+}
 
 void TCalcForm::initSection(const SectionEntry& s)
 {
@@ -188,7 +201,7 @@ void TCalcForm::FormActivate()
     pendingStep_ = false;
     if (image_ && !pictureFile_.isEmpty()) LoadPictureFile(image_, pictureFile_);
     for (const auto& s : soils_) s.frame->InitSoil(s.key);
-    for (const auto& s : sections_) initSection(s);
+    ApplySectionAdvice();
     if (frmEU1) frmEU1->InitInstallation();
     ActivateFields();
     activating_ = false;
@@ -237,6 +250,7 @@ void TCalcForm::UpdateButtons()
 {
     bool filled = true;
     for (QWidget* f : required_) filled = filled && !FieldText(f).isEmpty();
+    for (const auto& c : requiredConditions_) filled = filled && c();
     if (score_) score_->setEnabled(filled);
     const bool save = filled && result_ && !result_->text().isEmpty();
     ButtonFrame1->btnSave->setEnabled(save);
@@ -315,7 +329,7 @@ void TCalcForm::ButtonFrame1btnMaterialClick()
     for (const auto& s : sections_) kept.append({s.frame->cmbSech->currentText(), s.frame->cmbDiam->currentText()});
     if (kithooks::materialsDialog)
         kithooks::materialsDialog(kept.isEmpty() ? QString() : kept[0].first, kept.isEmpty() ? QString() : kept[0].second);
-    for (const auto& s : sections_) initSection(s);
+    ApplySectionAdvice();
     reselectSections(kept);
     UpdateButtons();
 }
@@ -338,7 +352,7 @@ void TCalcForm::ButtonFrame1btnParPodborClick()
 {
     for (const auto& f : fitFields_)
         if (HasInputFocus(f.field)) {
-            ShowFitRangesDialog(FormCode(), f.kind, f.caption);
+            ShowFitRangesDialog(FormCode(), f.kind, f.caption());
             return;
         }
     ShowFitRangesDialog(FormCode(), 1, QString());

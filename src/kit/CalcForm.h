@@ -47,6 +47,8 @@ public:
     void setResult(QLineEdit* result, QAbstractButton* score);
     // Fields that must be non-empty for btnScore (checked as texts, not validated).
     void addRequiredField(QWidget* field);
+    // A further condition of btnScore that is no field text (a layer in the grid).
+    void addRequiredCondition(std::function<bool()> condition) { requiredConditions_.append(std::move(condition)); }
     // Buttons enabled with btnSave (such as the potentials button).
     void addResultButton(QAbstractButton* button);
     // An input of the form itself: its change runs the automatic-mode step.
@@ -64,6 +66,8 @@ public:
     void addCustomCheck(std::function<bool(bool show)> check);
     // The fields whose fitting ranges btnParPodbor opens when focused.
     void addFitRangeField(QWidget* field, int kind, const QString& caption);
+    // The same with a caption that depends on the inputs at the time.
+    void addFitRangeField(QWidget* field, int kind, std::function<QString()> caption);
 
     // --- saved calculations (hist1.db) and the input buffer ------------------------------
     // The form's code in hist1.db and the name the save box offers.
@@ -85,7 +89,10 @@ public:
 
     // --- fitting ----------------------------------------------------------------------------
     // An offered parameter; with a field, the field's popup sweeps it ("Подбор параметра").
-    void addFitParam(const FitOffer& offer, QLineEdit* field = nullptr);
+    // A parameter of soil steps takes the range of `soil` (the first soil frame when null).
+    void addFitParam(const FitOffer& offer, QLineEdit* field = nullptr, TSoilFrame* soil = nullptr);
+    // A parameter whose row depends on the inputs at the time (for the sweep or the dialog).
+    void addDynamicFitParam(std::function<FitOffer(bool sweep)> offer, QLineEdit* field, TSoilFrame* soil = nullptr);
 
     // --- similar calculations --------------------------------------------------------------
     // An item of the bar's popup that opens another form beside this one.
@@ -133,15 +140,16 @@ public:
     void ButtonFrame1PopupMenuScorePopup(QMenu* menu) override;
     void btnPotencialClick();
     // The popup of a fitted field: the gate, then the menu; the two items.
-    bool PopupMenu1Popup();
+    virtual bool PopupMenu1Popup();
     void N1Click(QLineEdit* field) { SweepParameter(field, false); }
     void N2Click(QLineEdit* field) { SweepParameter(field, true); }
     void SweepParameter(QLineEdit* field, bool withTable);
     // The popup menu of the fitted fields (PopupMenu1 with N1 and N2); null before the first
     // fitted field.
     QMenu* PopupMenu1() const { return popupMenu_; }
-    // The fitting host of the form (tests drive fitting through it).
-    FitHost fitHost();
+    // The fitting host of the form (tests drive fitting through it); `sweep` builds the rows
+    // as the one-parameter sweeps name them.
+    FitHost fitHost(bool sweep = false);
     // The report, with the formulas as pictures or as one-line text.
     void Report(bool pictures);
     // The main view of the scheme at the scale 1 : n.
@@ -163,6 +171,10 @@ protected:
     void setStepOnActivation(bool on) { stepOnActivation_ = on; }
     // The code of the form in the fitting-range tables.
     virtual int FormCode() const { return savedCode_; }
+    // Sets the construction frames up for their soils (activation, after the materials).
+    virtual void ApplySectionAdvice();
+    // True while activation or the soils reference restores the frames.
+    bool activating() const { return activating_; }
 
     // Fitting: take the working copies of the inputs, set one by name, compute R from them,
     // and write them back (then R or the cleared result).
@@ -170,6 +182,8 @@ protected:
     virtual void FitSet(const QString& /*name*/, double /*value*/) {}
     virtual FitStep FitCompute() { return FitStep::violated(); }
     virtual void FitWriteBack(const FitOutcome& /*outcome*/) {}
+    // Columns a sweep of the named parameter shows between the value and R (none by default).
+    virtual std::vector<FitHost::SweepColumn> SweepColumns(const QString& /*name*/) { return {}; }
 
     // Reports: what the form writes between the installation paragraph and the conclusion,
     // advancing the gauge after each paragraph; the object's name in the conclusion; the
@@ -208,7 +222,7 @@ private:
     struct FitField {
         QWidget* field;
         int kind;
-        QString caption;
+        std::function<QString()> caption;
     };
     void initSection(const SectionEntry& s);
     void soilValueChanged(TSoilFrame* frame, bool coefficient);
@@ -229,8 +243,9 @@ private:
         QString className;
     };
     struct FitParam {
-        FitOffer offer;
+        std::function<FitOffer(bool sweep)> offer;
         QLineEdit* field;
+        TSoilFrame* soil;
     };
     void restoreStored(const std::function<QString(const StoredField&)>& valueOf);
     QList<TCalcForm*> shownSiblings() const;
@@ -251,6 +266,7 @@ private:
     std::function<double()> specVerticalLength_, specHorizontalLength_;
     int specVerticalCount_ = 0, specHorizontalCount_ = 0;
     QList<QWidget*> required_;
+    QList<std::function<bool()>> requiredConditions_;
     QList<QAbstractButton*> resultButtons_;
     QLabel* image_ = nullptr;
     QString pictureFile_;

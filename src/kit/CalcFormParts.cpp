@@ -146,9 +146,14 @@ void TCalcForm::ButtonFrame1btnPasteClick()
 
 // --- fitting ----------------------------------------------------------------------------------
 
-void TCalcForm::addFitParam(const FitOffer& offer, QLineEdit* field)
+void TCalcForm::addFitParam(const FitOffer& offer, QLineEdit* field, TSoilFrame* soil)
 {
-    fitParams_.append({offer, field});
+    addDynamicFitParam([offer](bool) { return offer; }, field, soil);
+}
+
+void TCalcForm::addDynamicFitParam(std::function<FitOffer(bool sweep)> offer, QLineEdit* field, TSoilFrame* soil)
+{
+    fitParams_.append({std::move(offer), field, soil});
     if (!field) return;
     if (!popupMenu_) {
         popupMenu_ = new QMenu(this);
@@ -186,16 +191,16 @@ bool TCalcForm::PopupMenu1Popup()
                                  section ? section->btnAllMat->isChecked() : true, true);
 }
 
-FitHost TCalcForm::fitHost()
+FitHost TCalcForm::fitHost(bool sweep)
 {
     FitHost h;
     h.formCode = FormCode();
     TSoilFrame* soil = soils_.isEmpty() ? nullptr : soils_.first().frame;
     for (const auto& p : fitParams_) {
-        FitOffer o = p.offer;
-        if (o.table == 1 && soil) {
-            o.begin = num::general(soil->GetRoMax());
-            o.end = num::general(soil->GetRoMin());
+        FitOffer o = p.offer(sweep);
+        if (TSoilFrame* own = p.soil ? p.soil : soil; o.table == 1 && own) {
+            o.begin = num::general(own->GetRoMax());
+            o.end = num::general(own->GetRoMin());
             o.minimum = o.end;
             o.maximum = o.begin;
         }
@@ -208,6 +213,7 @@ FitHost TCalcForm::fitHost()
         FitWriteBack(out);
         UpdateButtons();
     };
+    h.sweepColumns = [this](const QString& name) { return SweepColumns(name); };
     h.soilRange = [soil] {
         return soil ? std::pair<double, double>{soil->GetRoMin(), soil->GetRoMax()} : std::pair<double, double>{0, 0};
     };
@@ -229,9 +235,11 @@ void TCalcForm::SweepParameter(QLineEdit* field, bool withTable)
         return;
     for (const auto& p : fitParams_)
         if (p.field == field) {
-            FitHost host = fitHost();
+            FitHost host = fitHost(true);
+            if (TSoilFrame* soil = p.soil)
+                host.soilRange = [soil] { return std::pair<double, double>{soil->GetRoMin(), soil->GetRoMax()}; };
             const double target = frmEU1 ? num::parseOr(frmEU1->EditRtreb->text(), 0) : 0;
-            RunParameterSweep(host, p.offer.name, target, withTable);
+            RunParameterSweep(host, p.offer(true).name, target, withTable);
             return;
         }
 }

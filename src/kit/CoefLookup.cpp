@@ -48,11 +48,39 @@ QString argumentText(const Table& t, const std::vector<double>& args, qsizetype 
     return t.keys[i] + QStringLiteral(" = ") + num::general(args[size_t(i)]);
 }
 
-// The keys whose rows in the result do not pair up as a grid cell's do.
-QString problemText(const Table& t, const std::vector<double>& args, const std::vector<Row>& rows)
+// The keys whose input lies strictly between the table's smallest and largest node but
+// found a node on one side only: a row of the cell around it is missing, whatever the count
+// of the rows that came back.
+std::vector<qsizetype> unbracketedKeys(const Table& t, const std::vector<double>& keys, const std::vector<Row>& rows)
+{
+    std::vector<qsizetype> missing;
+    if (rows.empty()) return missing;
+    QStringList bounds;
+    for (const QString& f : t.keys) bounds << QStringLiteral("Min(%1),Max(%1)").arg(f);
+    QSqlQuery q = db::query(QStringLiteral("select %1 from %2").arg(bounds.join(QLatin1Char(',')), t.table));
+    if (!q.next()) return missing;
+    for (qsizetype k = 0; k < t.keys.size(); ++k) {
+        const double x = keys[size_t(k)];
+        if (x <= q.value(int(2 * k)).toDouble() || x >= q.value(int(2 * k + 1)).toDouble()) continue;  // held at an edge
+        bool onNode = false, below = false, above = false;
+        for (const Row& r : rows) {
+            const double v = r.keys[size_t(k)];
+            onNode = onNode || v == x;
+            below = below || v < x;
+            above = above || v > x;
+        }
+        if (!onNode && !(below && above)) missing.push_back(k);
+    }
+    return missing;
+}
+
+// The keys whose rows in the result do not pair up as a grid cell's do (or those given).
+QString problemText(const Table& t, const std::vector<double>& args, const std::vector<Row>& rows,
+                    const std::vector<qsizetype>& keys = {})
 {
     QStringList named;
-    for (qsizetype k = 0; k < t.keys.size(); ++k) {
+    for (qsizetype k : keys) named << argumentText(t, args, k);
+    for (qsizetype k = 0; k < t.keys.size() && named.isEmpty(); ++k) {
         QMap<double, int> groups;
         for (const Row& r : rows) ++groups[r.keys[size_t(k)]];
         const QList<int> sizes = groups.values();
@@ -75,11 +103,13 @@ Result lookup(const Table& t, const std::vector<double>& args)
 
     QStringList where;
     QVariantList bound;
+    std::vector<double> keys;
     for (qsizetype i = 0; i < k; ++i) {
         const QString& f = t.keys[i];
         where << QStringLiteral("(%1=(select Max(%1) from %2 where %1<=?) or %1=(select Min(%1) from %2 where %1>=?))")
                      .arg(f, t.table);
         const double x = queryKey(args[size_t(i)]);
+        keys.push_back(x);
         bound << x << x;
     }
     const QString sql = QStringLiteral("select %1,%2 from %3 where %4 order by %2")
@@ -97,6 +127,10 @@ Result lookup(const Table& t, const std::vector<double>& args)
         res.problem = problemText(t, args, rows);
         return res;
     };
+    if (const std::vector<qsizetype> missing = unbracketedKeys(t, keys, rows); !missing.empty()) {
+        res.problem = problemText(t, args, rows, missing);
+        return res;
+    }
     if (std::find(t.counts.begin(), t.counts.end(), res.rows) == t.counts.end()) return fail();
     if (res.rows == 1) {
         res.value = rows[0].value;

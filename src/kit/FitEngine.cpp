@@ -87,6 +87,7 @@ private:
         }
         if (table_) {
             table_->append(num::general(value));
+            if (hooks_.rowCells) table_->append(hooks_.rowCells());
             table_->append(valid ? num::general(step.r) : ViolatedText);
         }
         if (found) {

@@ -35,6 +35,9 @@ struct FitHooks {
     std::function<void()> yield;
     // Cleared when a run starts and tested after each computation.
     bool* breakFlag = nullptr;
+    // Cells of a sweep's table row between the value and R (inputs the form shows beside
+    // the swept one); empty: none.
+    std::function<QStringList()> rowCells;
 };
 
 enum class FitEnd { Found, Broken, Exhausted };

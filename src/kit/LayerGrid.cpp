@@ -179,7 +179,9 @@ TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : 
 
 void TLayerGrid::setColumnWidths(const QList<int>& widths)
 {
-    for (int c = 0; c < widths.size() && c < Columns; ++c) StringGrid1->setColumnWidth(c, widths[c]);
+    // The given widths, or the title's where the font needs more.
+    for (int c = 0; c < widths.size() && c < Columns; ++c)
+        StringGrid1->setColumnWidth(c, std::max(widths[c], StringGrid1->horizontalHeader()->sectionSizeHint(c)));
 }
 
 QString TLayerGrid::cell(int row, int column) const

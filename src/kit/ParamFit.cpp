@@ -149,12 +149,19 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
         return std::nullopt;
     }
 
+    const std::vector<FitHost::SweepColumn> extra = host.sweepColumns ? host.sweepColumns(name)
+                                                                       : std::vector<FitHost::SweepColumn>{};
     QStringList table;
     TDiagForm* diag = withTable ? DiagForm() : nullptr;
     if (diag) {
         diag->Memo1->clear();
-        table << offer->column << host.resultColumn;
+        table << offer->column;
         diag->Memo1->appendPlainText(offer->legend);
+        for (const auto& c : extra) {
+            table << c.title;
+            diag->Memo1->appendPlainText(c.legend);
+        }
+        table << host.resultColumn;
         diag->Memo1->appendPlainText(host.resultLegend);
     }
     FitOutcome out;
@@ -162,12 +169,19 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
         const double count = num::round(std::fabs(range->end - range->begin) / range->step + 1, 0);
         FitBusy busy(host, static_cast<long long>(count));
         if (host.start) host.start();
-        out = fit::sweep(*range, target, hooksOf(host, busy), diag ? &table : nullptr);
+        FitHooks hooks = hooksOf(host, busy);
+        if (!extra.empty())
+            hooks.rowCells = [&extra] {
+                QStringList cells;
+                for (const auto& c : extra) cells << c.cell();
+                return cells;
+            };
+        out = fit::sweep(*range, target, hooks, diag ? &table : nullptr);
     }
     if (host.finish) host.finish(out);
     if (diag) {
         diag->setWindowTitle(QStringLiteral("Подбор параметра \"%1\".").arg(name));
-        diag->FillResults(table, name, 2);
+        diag->FillResults(table, name, 2 + int(extra.size()));
         diag->lblItog->setText(out.found() ? QStringLiteral("подбор параметра успешен.")
                                            : QStringLiteral("подбор параметра неудачен."));
         diag->exec();

@@ -37,6 +37,12 @@ struct FitHost {
     std::function<void(const FitOutcome&)> finish;
     // PMin and PMax of the soil, for parameters of table 1.
     std::function<std::pair<double, double>()> soilRange;
+    // Columns a sweep of the named parameter adds between the value and R; none when empty.
+    struct SweepColumn {
+        QString title, legend;
+        std::function<QString()> cell;
+    };
+    std::function<std::vector<SweepColumn>(const QString& name)> sweepColumns;
 
     QProgressBar* gauge = nullptr;     // the bar's Gauge1
     QWidget* breakButton = nullptr;    // the bar's btnBreak

@@ -136,6 +136,7 @@ TEST_F(DVert1, ReportHeadingHasNoOneAndSquaredLength)
     form->EditGlub->setText("0,7");
     form->btnScore->click();
     form->ButtonFrame1->btnPicture->setChecked(false);
+    if (QTextDocument* open = ReportWindow::instance().document()) open->clear();  // reports append
     form->ButtonFrame1btnReportClick();
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.startsWith("Вертикальный заземлитель в земле.\n")) << text.toStdString();
@@ -174,6 +175,7 @@ TEST_F(DVert1, FormulaPicturesAreCutToTheirText)
     setRod(form, "100", "1", "сталь круглая", "0,016", "5");
     form->btnScore->click();
     form->ButtonFrame1->btnPicture->setChecked(false);
+    if (QTextDocument* open = ReportWindow::instance().document()) open->clear();  // reports append
     form->ButtonFrame1btnNewReportClick();
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.startsWith("Вертикальный заземлитель в земле.\n")) << text.toStdString();

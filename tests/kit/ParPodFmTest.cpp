@@ -119,6 +119,7 @@ TEST_F(ParPod, OpensOnTheFormsRowsAndLocatesTheFocusedParameter)
 
 TEST_F(ParPod, EditedRowsArePostedAndStepsThatCannotRunAreRefused)
 {
+    const int halfSteps = count("SELECT COUNT(*) FROM rparpod1 WHERE Shag = 0.5");  // shipped rows may have it
     editForm3(2, Length, [](TParPodFm* dlg) {
         DbTable* real = DataModule1->TableRParPod1;
         struct Case {
@@ -150,7 +151,7 @@ TEST_F(ParPod, EditedRowsArePostedAndStepsThatCannotRunAreRefused)
         dlg->btnClose->click();
     });
     EXPECT_EQ(count("SELECT COUNT(*) FROM rparpod1 WHERE Param = ? AND Shag = 0.5 AND Kod0 = 1", {Length}), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM rparpod1 WHERE Shag = 0.5"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rparpod1 WHERE Shag = 0.5"), halfSteps + 1);
 
     // A negative step in the soil steps is refused too.
     editForm3(1, Soil, [](TParPodFm* dlg) {
