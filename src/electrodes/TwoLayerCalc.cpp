@@ -1,0 +1,23 @@
+#include "TwoLayerCalc.h"
+
+#include "NumText.h"
+
+namespace twolayer {
+
+Split SplitRod(double h, double top, double l)
+{
+    if (h <= top) return {0, num::round(l, 3)};
+    if (top + l <= h) return {num::round(l, 3), 0};
+    const double l1 = num::round(h - top, 3);
+    return {l1, num::round(l - l1, 3)};
+}
+
+double EquivalentRo(double l, double l1, double l2, double ro1, double ro2)
+{
+    double sum = 0;
+    if (l1 != 0) sum += l1 / ro1;
+    if (l2 != 0) sum += l2 / ro2;
+    return num::round(l / sum, 2);
+}
+
+}  // namespace twolayer

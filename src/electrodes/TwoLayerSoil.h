@@ -1,0 +1,88 @@
+#pragma once
+// The two soil layers of a calculation form: the upper layer of thickness H over the lower
+// one, each soil frame on its own page of PageControl2. A form with or without a
+// construction frame creates it, lays out PageControl2 and declares the parts it uses, in
+// the order of its own checks, stored fields and fitted rows.
+#include "ParamFit.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+class ReportWriter;
+class TCalcForm;
+class TFrameP;
+class TfrmEU;
+
+class TwoLayerSoil : public QObject {
+    Q_OBJECT
+public:
+    // `upper` is an existing frame named pFrame to put on the first page (the rod base's);
+    // null makes one. The lower frame is always made here.
+    explicit TwoLayerSoil(TCalcForm* form, TFrameP* upper = nullptr);
+
+    QTabWidget* PageControl2;
+    QWidget *TabSheet3, *TabSheet4;
+    TFrameP *pFrame, *pFrame1;
+
+    // Runs on every change of either layer's ρ0 or Кп, after the frame has recomputed its ρ
+    // and before the skeleton's automatic step. Set it before the form is shown.
+    std::function<void(TFrameP* frame, bool coefficient)> onValueChanged;
+
+    // Both frames to the skeleton ("2Sloy_Verh", "2Sloy_Niz") and their soil, ρ0 and Кп to
+    // the fields btnScore needs.
+    void declare();
+    // The six checks: Кп, soil, ρ0 of the upper layer, then of the lower one.
+    void addChecks();
+    // ρ0 of each layer within the range of its soil, the upper one first.
+    void addRangeChecks();
+    // The stored soils: Grunt, P, KP of the upper layer and Construct, D1, T of the lower.
+    void addStored();
+    // Their six caption and field pairs of the load dialog.
+    static QStringList historyPairs();
+
+    // The four fitted rows (ρ0 and Кп of each layer), their popups and fitting-range fields.
+    void addFitParams();
+    // The row of H after them: its direction follows ρ1 ≥ ρ2; the sweep names it with the
+    // ratio. Limits may be empty.
+    void addThicknessParam(QLineEdit* editH, const QString& minimum, const QString& maximum);
+    static QString thicknessName() { return QStringLiteral("Толщина (мощность) верхнего слоя земли, м"); }
+    // ρ1 ≥ ρ2 by the texts of the frames' EditRo.
+    bool upperNotBetter() const;
+    // " (p1>=p2)" or " (p1<p2)", and the name of H with it in the sweeps and the
+    // fitting-range dialog.
+    QString ratioSuffix() const;
+    QString thicknessSweepName() const;
+
+    // Working values of fitting: what the soil rows set, the rest follows in ComputeR.
+    struct Values {
+        double ro01 = 0, k1 = 0, ro1 = 0, ro02 = 0, k2 = 0, ro2 = 0;
+    };
+    Values values() const;
+    // Sets the value of a soil row; false for another name.
+    static bool setValue(Values& v, const QString& name, double value);
+    // ρ0, Кп and ρ of the upper, then of the lower layer, as shortest texts.
+    void writeBack(const Values& v) const;
+
+    // ρ1/ρ2 rounded to 2 decimals as the shortest text, from the frames' EditRo; empty
+    // unless both are positive numbers.
+    QString ratioText() const;
+    // The installation's resistivity from the layer params.db SinhrSloy chooses.
+    void sync(TfrmEU* eu, bool linked, bool shown) const;
+    // Positions the soils table on the soil of the page in front (for the soils dialog).
+    void locateShownSoil() const;
+    // Rтреб, and ρ0 or Кп of either layer while the construction list is restricted.
+    bool fitPreconditions(QWidget* rtreb, bool allSizes) const;
+
+    // "Грунт в месте расположения заземляющего устройства:" with both layers and H; no break after.
+    void writeSoilParagraph(ReportWriter& word, const QString& h) const;
+    // The resistivity label of a layer in the scheme (EditRo or EditRo0 by GraphicGruntRoUdel).
+    static QString schemeLabel(const TFrameP* frame);
+
+private:
+    TCalcForm* form_;
+};

@@ -1,0 +1,31 @@
+#include "UVert2Calc.h"
+
+#include "NumText.h"
+#include "UVertCalc.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace uvert2 {
+
+double ComputeR(double ro01, double k1, double ro02, double k2, double d, double l, double h, Parts& out)
+{
+    out.ro1 = num::round(k1 * ro01, 5);
+    out.ro2 = num::round(k2 * ro02, 5);
+    if (l >= h) {
+        out.l1 = num::round(h, 3);
+        out.l2 = num::round(l - out.l1, 3);
+    } else {
+        out.l1 = num::round(l, 3);
+        out.l2 = 0;
+    }
+    out.roE = num::round(l / (out.l1 / out.ro1 + out.l2 / out.ro2), 2);
+    return num::round(std::log(4 * l / d) * (out.roE / 2 / std::numbers::pi / l), 2);
+}
+
+QString CalculationLine(const QString& roE, const QString& l, double d, const QString& r)
+{
+    return uvert::CalculationLine(roE, l, d, r);
+}
+
+}  // namespace uvert2

@@ -1,0 +1,594 @@
+#include "Vert2Un.h"
+
+#include "Canvas.h"
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "EUFrame.h"
+#include "Formula.h"
+#include "FormRegistry.h"
+#include "InputChecks.h"
+#include "KartaFrm.h"
+#include "KitHooks.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SchemeBase.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "WordReport.h"
+#include "pFrame.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
+const QString LengthName = QStringLiteral("Длина заземлителя, м");
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const QString& name, const QString& text, bool readOnly)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(90);
+    e->setReadOnly(readOnly);
+    if (!readOnly) {
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, MoneyGreen);
+        e->setPalette(pal);
+    }
+    return e;
+}
+
+// A spin button that steps its field only while the new value stays within [minimum, maximum].
+TSpinButton* rangeSpin(QWidget* parent, const QString& name, QLineEdit* field, double step, double minimum,
+                       double maximum)
+{
+    auto* b = new TSpinButton(parent, name);
+    b->setFocusControl(field);
+    b->setToolTip(SpinHint(step));
+    QObject::connect(b, &TSpinButton::upClick, b, [step, maximum](TSpinButton* s) { SpinUpInRange(s, step, maximum); });
+    QObject::connect(b, &TSpinButton::downClick, b,
+                     [step, minimum](TSpinButton* s) { SpinDownInRange(s, step, minimum); });
+    return b;
+}
+
+// ρ with the layer's index as the report writes it.
+void typeRho(ReportWriter& word, const QString& index)
+{
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(index, word);
+}
+
+}  // namespace
+
+TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
+{
+    setObjectName(QStringLiteral("Vert2Fm"));
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(QStringLiteral("Вертикальный заземлитель в двухслойной земле 1."));
+    ButtonFrame1->cmbScale->setCurrentIndex(6);
+    for (QToolButton* b : {ButtonFrame1->btnLinkParam, ButtonFrame1->btnKorGrunt, ButtonFrame1->btnSpecifikation})
+        b->setEnabled(false);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet1 = new QWidget(PageControl1);
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget(PageControl1);
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Условия"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Таблица коэффициентов A"));
+
+    soil = new TwoLayerSoil(this);
+    pFrame = soil->pFrame;
+    pFrame1 = soil->pFrame1;
+    soil->onValueChanged = [this](TFrameP*, bool) { UpdateDerivedValues(); };
+    frmEU1 = new TfrmEU(this);
+
+    // Page 1: the layers | the inputs, result and conditions | the picture.
+    Panel3 = new QFrame(TabSheet1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameShape(QFrame::StyledPanel);
+    Image1 = label(Panel3, QStringLiteral("Image1"), QString());
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setMinimumSize(180, 180);
+    (new QVBoxLayout(Panel3))->addWidget(Image1);
+
+    auto* inputsBox = new QWidget(TabSheet1);
+    auto* grid = new QGridLayout(inputsBox);
+    int row = 0;
+    const auto addRow = [&](QLabel* l, QWidget* field, QLabel* range, std::initializer_list<TSpinButton*> spins) {
+        grid->addWidget(l, row, 0);
+        grid->addWidget(field, row, 1);
+        int col = 2;
+        for (TSpinButton* s : spins) grid->addWidget(s, row, col++);
+        if (range) grid->addWidget(range, row, 5);
+        ++row;
+    };
+    Label3 = label(inputsBox, QStringLiteral("Label3"), QStringLiteral("Н - толщина (мощность) верхнего слоя земли, м:"));
+    EditH = edit(inputsBox, QStringLiteral("EditH"), QStringLiteral("3"), false);
+    Label11 = label(inputsBox, QStringLiteral("Label11"), QStringLiteral("( 1 .. 5 )"));
+    btnH1 = rangeSpin(inputsBox, QStringLiteral("btnH1"), EditH, 1, vert2::HMin, vert2::HMax);
+    btnH01 = rangeSpin(inputsBox, QStringLiteral("btnH01"), EditH, 0.1, vert2::HMin, vert2::HMax);
+    btnH001 = rangeSpin(inputsBox, QStringLiteral("btnH001"), EditH, 0.01, vert2::HMin, vert2::HMax);
+    addRow(Label3, EditH, Label11, {btnH1, btnH01, btnH001});
+    lblDV = label(inputsBox, QStringLiteral("lblDV"), QStringLiteral("L - длина заземлителя, м:"));
+    EditL = edit(inputsBox, QStringLiteral("EditL"), QStringLiteral("5"), false);
+    Label2 = label(inputsBox, QStringLiteral("Label2"), QStringLiteral("( 5 .. 20 )"));
+    btnL1 = rangeSpin(inputsBox, QStringLiteral("btnL1"), EditL, 1, vert2::LMin, vert2::LMax);
+    btnL01 = rangeSpin(inputsBox, QStringLiteral("btnL01"), EditL, 0.1, vert2::LMin, vert2::LMax);
+    btnL001 = rangeSpin(inputsBox, QStringLiteral("btnL001"), EditL, 0.01, vert2::LMin, vert2::LMax);
+    addRow(lblDV, EditL, Label2, {btnL1, btnL01, btnL001});
+    Label1 = label(inputsBox, QStringLiteral("Label1"), QStringLiteral("D - диаметр заземлителя, м:"));
+    cmbDiam = new QComboBox(inputsBox);
+    cmbDiam->setObjectName(QStringLiteral("cmbDiam"));
+    cmbDiam->setMaxVisibleItems(25);
+    cmbDiam->setMinimumWidth(90);
+    Label4 = label(inputsBox, QStringLiteral("Label4"), QStringLiteral("( 0,02 ... 0,04 )"));
+    addRow(Label1, cmbDiam, Label4, {});
+    Label12 = label(inputsBox, QStringLiteral("Label12"), QStringLiteral("Tо - глубина заложения, м:"));
+    EditT = edit(inputsBox, QStringLiteral("EditT"), QStringLiteral("0,5"), true);
+    EditT->setFocusPolicy(Qt::ClickFocus);
+    addRow(Label12, EditT, nullptr, {});
+    Label9 = label(inputsBox, QStringLiteral("Label9"), QStringLiteral("р1 / р2 - отношение удельных сопротивлений р1 к р2:"));
+    EditP1_P2 = edit(inputsBox, QStringLiteral("EditP1_P2"), QStringLiteral("1"), true);
+    Label8 = label(inputsBox, QStringLiteral("Label8"), QStringLiteral("( 0,5 .. 10 )"));
+    Label14 = label(inputsBox, QStringLiteral("Label14"), QString());
+    addRow(Label9, EditP1_P2, Label8, {});
+    grid->addWidget(Label14, row - 1, 6);
+    Label13 = label(inputsBox, QStringLiteral("Label13"), QStringLiteral("А - табличный коэффициент:"));
+    EditA = edit(inputsBox, QStringLiteral("EditA"), QString(), true);
+    addRow(Label13, EditA, nullptr, {});
+    for (QLineEdit* e : {EditL, EditH, EditP1_P2}) {
+        InstallFloatKeyFilter(e);
+        BindFloatExitCheck(e);
+    }
+
+    Label10 = label(TabSheet1, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    QFont bold = Label10->font();
+    bold.setBold(true);
+    Label10->setFont(bold);
+    EditVS1 = new QLineEdit(QStringLiteral("0.00"), TabSheet1);
+    EditVS1->setObjectName(QStringLiteral("EditVS1"));
+    EditVS1->setReadOnly(true);
+    EditVS1->setFont(bold);
+    EditVS1->setFocusPolicy(Qt::ClickFocus);
+    EditVS1->setMinimumWidth(80);
+    EditVS1->setMaximumWidth(110);
+    btnScore = new QPushButton(QStringLiteral("Расчет"), TabSheet1);
+    btnScore->setObjectName(QStringLiteral("btnScore"));
+    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+    btnPotencial = new QPushButton(QStringLiteral("Потенциалы"), TabSheet1);
+    btnPotencial->setObjectName(QStringLiteral("btnPotencial"));
+    btnPotencial->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Условия применения формулы "), TabSheet1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* conditions = new QVBoxLayout(GroupBox1);
+    int n = 0;
+    for (const char* line : {"D = 0,02 ... 0,04 м", "L = 5 .. 20 м", "Н = 1 .. 5 м", "р1 / р2 = 0,5 .. 10", "Tо = 0,5 м"})
+        conditions->addWidget(label(GroupBox1, QStringLiteral("lblCondition%1").arg(++n), QString::fromUtf8(line)));
+
+    PanelRaschet = new QFrame(TabSheet1);
+    PanelRaschet->setObjectName(QStringLiteral("PanelRaschet"));
+    PanelRaschet->setFrameShape(QFrame::StyledPanel);
+    Label5 = label(PanelRaschet, QStringLiteral("Label5"), QStringLiteral("Расчетная формула:   R = А * p2, Ом"));
+    Label6 = label(PanelRaschet, QStringLiteral("Label6"), QStringLiteral("Порядок расчета:"));
+    EditRaschet = new QLineEdit(PanelRaschet);
+    EditRaschet->setObjectName(QStringLiteral("EditRaschet"));
+    EditRaschet->setReadOnly(true);
+    EditRaschet->setFocusPolicy(Qt::ClickFocus);
+    auto* panel = new QGridLayout(PanelRaschet);
+    panel->addWidget(Label5, 0, 0, 1, 2);
+    panel->addWidget(Label6, 1, 0);
+    panel->addWidget(EditRaschet, 1, 1);
+
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(Label10);
+    resultRow->addWidget(EditVS1);
+    resultRow->addWidget(btnScore);
+    resultRow->addWidget(btnPotencial);
+    resultRow->addStretch();
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(inputsBox);
+    centre->addLayout(resultRow);
+    centre->addWidget(GroupBox1);
+    centre->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(soil->PageControl2, 3);
+    middle->addLayout(centre, 4);
+    middle->addWidget(Panel3, 2);
+    auto* page1 = new QVBoxLayout(TabSheet1);
+    page1->setContentsMargins(2, 2, 2, 2);
+    page1->addLayout(middle, 1);
+    page1->addWidget(PanelRaschet);
+    page1->addWidget(frmEU1);
+
+    buildTablePage();
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(ButtonFrame1);
+    main->addWidget(PageControl1, 1);
+
+    // The skeleton's declarations, in the order of the checks and the stored fields.
+    soil->declare();
+    setInstallationFrame(frmEU1);
+    setPicture(Image1, QStringLiteral("vert2.bmp"));
+    setResult(EditVS1, btnScore);
+    setPotentialButton(btnPotencial);
+    setSavedCalculation(36, QStringLiteral("Вертикальный заземлитель в двухслойной земле 1."));
+    for (QWidget* f : {static_cast<QWidget*>(EditH), static_cast<QWidget*>(EditL), static_cast<QWidget*>(cmbDiam)})
+        addRequiredField(f);
+    bindInput(EditL);
+    bindInput(EditH);
+    connect(cmbDiam, &QComboBox::activated, this, [this] { cmbDiamChange(); });
+    setStepOnActivation(true);
+
+    soil->addChecks();
+    addCheck(EditL, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+    addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
+    addCheck(cmbDiam, Check::PositiveFloat, QStringLiteral("диаметра заземлителя"));
+    soil->addRangeChecks();
+    addCustomCheck([this](bool show) {
+        const double l = num::parseOr(EditL->text(), 0);
+        if (l >= vert2::LMin && l <= vert2::LMax) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. 20 м."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const double h = num::parseOr(EditH->text(), 0);
+        if (h >= vert2::HMin && h <= vert2::HMax) return true;
+        if (show)
+            msg::error(QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах 1 .. 5 м."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const double ratio =
+            vert2::Ratio(num::parseOr(pFrame->EditRo->text(), 0), num::parseOr(pFrame1->EditRo->text(), 0));
+        if (ratio >= vert2::RatioMin && ratio <= vert2::RatioMax) return true;
+        if (show)
+            msg::error(QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно "
+                                      "быть в пределах 0,5 .. 10."));
+        return false;
+    });
+
+    soil->addStored();
+    addStoredEdit(EditL, QStringLiteral("L"), QStringLiteral("Длина заземлителя, м:"));
+    addStored(QStringLiteral("D2"), QStringLiteral("Диаметр заземлителя, м:"), [this] { return QVariant(cmbDiam->currentText()); },
+              [this](const QString& t) { cmbDiam->setCurrentIndex(cmbDiam->findText(t)); });
+    addStoredEdit(EditH, QStringLiteral("A"), QStringLiteral("Толщина верхнего слоя земли, м:"));
+    setHistoryList(TwoLayerSoil::historyPairs()
+                   + QStringList{QStringLiteral("Толщина верхнего слоя земли, м:"), QStringLiteral("A"),
+                                 QStringLiteral("Длина заземлителя, м:"), QStringLiteral("L"),
+                                 QStringLiteral("Диаметр заземлителя, м:"), QStringLiteral("D2")});
+
+    soil->addFitParams();
+    addFitParam(FitOffer{LengthName, QStringLiteral("5"), QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("double"),
+                         QStringLiteral("5"), QStringLiteral("20"), QStringLiteral("начальное значение меньше конечного"), 2,
+                         QStringLiteral("L, м"), QStringLiteral("L, м - длина заземлителя, м")},
+                EditL);
+    addFitRangeField(EditL, 2, LengthName);
+    soil->addThicknessParam(EditH, QStringLiteral("1"), QStringLiteral("5"));
+
+    for (auto [item, caption, cls] :
+         {std::tuple{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
+          {"popDVertFm1", "Вертикальный заземлитель в земле 1...", "TDVertFm1"},
+          {"popVert2_1F", "Вертикальный заземлитель в двухслойной земле 2...", "TVert2_1F"},
+          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
+          {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}})
+        addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
+    resize(860, 520);
+}
+
+void TVert2Fm::buildTablePage()
+{
+    DbTable* table = DataModule1 ? DataModule1->TableVZ2Land : nullptr;
+    DBNavigator1 = dlg::navigator(TabSheet2, QStringLiteral("DBNavigator1"), table);
+    DBGrid1 = dlg::grid(TabSheet2, QStringLiteral("DBGrid1"), table);
+    const auto column = [](const QString& field, const QString& title, const QStringList& picks) {
+        dlg::Column c(field, title);
+        c.pickList = picks;
+        return c;
+    };
+    dlg::Column d = column(QStringLiteral("D"), QStringLiteral("D, м"), {QStringLiteral("0,02"), QStringLiteral("0,04")});
+    d.pickOnly = true;
+    dlg::setColumns(DBGrid1, {d, column(QStringLiteral("L"), QStringLiteral("L, м"), {"5", "10", "20"}),
+                              column(QStringLiteral("H1"), QStringLiteral("H, м"), {"1", "3", "5"}),
+                              column(QStringLiteral("P1_P2"), QStringLiteral("р1/р2"), {"0,5", "1", "5", "10"}),
+                              column(QStringLiteral("A"), QString(), {})});
+    DBGrid1->installEventFilter(this);
+    GroupBox2 = dlg::noteBox(TabSheet2, {QStringLiteral("D, м - диаметр заземлителя."), QStringLiteral("L, м - длина заземлителя."),
+                                         QStringLiteral("Н - толщина (мощность) верхнего слоя земли."),
+                                         QStringLiteral("р1/р2 - отношение р верхнего слоя земли к р нижнего слоя земли."),
+                                         QStringLiteral("А - значение коэффициента А.")});
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* page = new QVBoxLayout(TabSheet2);
+    page->addWidget(DBNavigator1);
+    page->addWidget(DBGrid1, 1);
+    page->addWidget(GroupBox2);
+}
+
+// In the column D only a diameter of the pick list may be entered: every key but Tab is
+// discarded there.
+bool TVert2Fm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGrid1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab
+            && dlg::columnOf(DBGrid1, QStringLiteral("D")) == DBGrid1->currentIndex().column()
+            && DBGrid1->currentIndex().isValid()) {
+            event->accept();
+            return true;
+        }
+    }
+    return TCalcForm::eventFilter(watched, event);
+}
+
+double TVert2Fm::InterpolateCoefA(double d, double l, double h1, double p1p2)
+{
+    return vert2::InterpolateCoefA(d, l, h1, p1p2).value.value_or(-1);
+}
+
+double TVert2Fm::diameter() const { return num::parseOr(cmbDiam->currentText(), 0); }
+
+bool TVert2Fm::FillDiameters(const QString& kept)
+{
+    cmbDiam->clear();
+    DbTable* krug = DataModule1 ? DataModule1->TableKrug : nullptr;
+    if (krug && krug->isActive()) {
+        const int at = krug->recNo();
+        for (krug->first(); !krug->eof(); krug->next()) {
+            const double d = krug->asFloat(QStringLiteral("Diam"));
+            const QString text = krug->asString(QStringLiteral("Diam"));
+            if (d >= vert2::DMin && d <= vert2::DMax && cmbDiam->findText(text) < 0) cmbDiam->addItem(text);
+        }
+        if (at > 0) krug->setRecNo(at);
+    }
+    const int i = cmbDiam->findText(kept);
+    cmbDiam->setCurrentIndex(i >= 0 ? i : (cmbDiam->count() > 0 ? 0 : -1));
+    return i >= 0;
+}
+
+void TVert2Fm::cmbDiamChange()
+{
+    if (activating()) return;  // activation ends with one automatic step
+    AutoStep();
+}
+
+void TVert2Fm::ActivateFields()
+{
+    FillDiameters(cmbDiam->currentText());
+    UpdateDerivedValues();
+}
+
+void TVert2Fm::UpdateDerivedValues() { EditP1_P2->setText(soil->ratioText()); }
+
+void TVert2Fm::SyncInstallationRo()
+{
+    soil->sync(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this));
+}
+
+bool TVert2Fm::Compute()
+{
+    const vert2::Outcome o = vert2::ComputeR(pFrame->GetRo0(), num::parseOr(pFrame->EditPKV->text(), 0),
+                                             pFrame1->GetRo0(), num::parseOr(pFrame1->EditPKV->text(), 0), diameter(),
+                                             num::parseOr(EditL->text(), 0), num::parseOr(EditH->text(), 0));
+    EditP1_P2->setText(num::general(o.p1p2));
+    if (!o.found()) {
+        msg::error(o.problem);
+        return false;
+    }
+    EditA->setText(num::general(o.a));
+    EditVS1->setText(num::general(o.r));
+    ShowCalculationLine();
+    return true;
+}
+
+void TVert2Fm::ClearResultExtra()
+{
+    EditA->clear();
+    EditRaschet->clear();
+}
+
+void TVert2Fm::ShowCalculationLine()
+{
+    EditRaschet->setText(vert2::CalculationLine(EditA->text(), pFrame1->EditRo->text(), EditVS1->text()));
+}
+
+// --- reference dialogs -----------------------------------------------------------------------
+
+void TVert2Fm::ButtonFrame1btnGruntClick()
+{
+    soil->locateShownSoil();
+    TCalcForm::ButtonFrame1btnGruntClick();
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+    UpdateButtons();
+}
+
+void TVert2Fm::ButtonFrame1btnMaterialClick()
+{
+    const QString kept = cmbDiam->currentText();
+    if (kithooks::materialsDialog) kithooks::materialsDialog(QStringLiteral("сталь круглая"), kept);
+    FillDiameters(kept);
+    if (cmbDiam->currentIndex() >= 0) cmbDiamChange();
+    UpdateButtons();
+}
+
+// --- fitting ---------------------------------------------------------------------------------
+
+bool TVert2Fm::PopupMenu1Popup()
+{
+    return CheckInputs(true) && CheckFitPreconditions(frmEU1->EditRtreb, nullptr, nullptr, nullptr, nullptr, true, true);
+}
+
+void TVert2Fm::FitStart()
+{
+    fit_ = soil->values();
+    fitL_ = num::parseOr(EditL->text(), 0);
+    fitH_ = num::parseOr(EditH->text(), 0);
+    fitD_ = diameter();
+    fitP1P2_ = vert2::Ratio(fit_.ro1, fit_.ro2);
+    fitA_ = -1;
+}
+
+void TVert2Fm::FitSet(const QString& name, double value)
+{
+    if (TwoLayerSoil::setValue(fit_, name, value)) fitP1P2_ = vert2::Ratio(fit_.ro01 * fit_.k1, fit_.ro02 * fit_.k2);
+    else if (name == LengthName) fitL_ = value;
+    else if (name.startsWith(TwoLayerSoil::thicknessName())) fitH_ = value;
+}
+
+FitStep TVert2Fm::FitCompute()
+{
+    const bool valid = fitL_ >= vert2::LMin && fitL_ <= vert2::LMax && fitH_ >= vert2::HMin && fitH_ <= vert2::HMax
+                       && fitP1P2_ >= vert2::RatioMin && fitP1P2_ <= vert2::RatioMax;
+    if (!valid) return FitStep::violated();
+    const vert2::Outcome o = vert2::ComputeR(fit_.ro01, fit_.k1, fit_.ro02, fit_.k2, fitD_, fitL_, fitH_);
+    fit_.ro1 = o.ro1;
+    fit_.ro2 = o.ro2;
+    fitP1P2_ = o.p1p2;
+    fitA_ = o.a;
+    // A step without a table cell is never a success; the loop reports once at its end.
+    if (!o.found()) return FitStep::violated();
+    return FitStep::result(o.r);
+}
+
+void TVert2Fm::FitWriteBack(const FitOutcome& outcome)
+{
+    soil->writeBack(fit_);
+    EditL->setText(num::general(fitL_));
+    EditH->setText(num::general(fitH_));
+    EditP1_P2->setText(num::general(fitP1P2_));
+    if (outcome.violated) {
+        ClearResult();
+        return;
+    }
+    EditA->setText(num::general(fitA_));
+    EditVS1->setText(num::general(outcome.r));
+    ShowCalculationLine();
+}
+
+// --- report, scheme, potentials -------------------------------------------------------------
+
+void TVert2Fm::WriteReport(ReportWriter& word, bool, const std::function<void()>& advance)
+{
+    const QString ro1 = pFrame->EditRo->text(), ro2 = pFrame1->EditRo->text();
+    const QString a = EditA->text(), r = EditVS1->text();
+    soil->writeSoilParagraph(word, EditH->text());
+    advance();
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой вертикальный заземлитель длиной L = ")
+                     + EditL->text() + QStringLiteral(" м.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Конструкция электрода - сталь круглая диаметром D = ") + cmbDiam->currentText()
+                     + QStringLiteral(" м.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Глубина заложения вертикального заземлителя: То = 0,5 м.\r"), word);
+    WordTypeText(QStringLiteral("Отношение удельных сопротивлений верхнего и нижнего слоев грунта: "), word);
+    typeRho(word, QStringLiteral("1"));
+    WordTypeText(QStringLiteral(" / "), word);
+    typeRho(word, QStringLiteral("2"));
+    WordTypeText(QStringLiteral(" = ") + ro1 + QStringLiteral(" / ") + ro2 + QStringLiteral(" = ") + EditP1_P2->text()
+                     + QStringLiteral(".\r"),
+                 word);
+    WordTypeText(QStringLiteral("Табличное значение коэффициента: А = ") + a + QStringLiteral(".\r"), word);
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    WordTypeText(QStringLiteral("R = A * "), word);
+    typeRho(word, QStringLiteral("2"));
+    WordTypeText(QStringLiteral(", Ом;\r"), word);
+    WordTypeText(QStringLiteral("R = ") + a + QStringLiteral(" * ") + ro2 + QStringLiteral(" = ") + r + QStringLiteral(" Ом.\r"),
+                 word);
+    word.alignLeft();
+    advance();
+}
+
+void TVert2Fm::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    const QString text = QStringLiteral("R = A * r2, Ом,");
+    FormulaMarks marks;
+    formula::mark(marks, 9, QStringLiteral("Symbol"));
+    formula::mark(marks, 10, QStringLiteral("Sub"));
+    const int h = draw::textHeight(bm, text);
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    int x = 10;
+    DrawCenteredFormulaText(bm, bm.height() / 2, text, marks, x);
+    bm.setSize(x + 10, bm.height());
+}
+
+draw::Bitmap TVert2Fm::DrawScheme(int scale)
+{
+    const double l = num::parseOr(EditL->text(), 0), h = num::parseOr(EditH->text(), 0);
+    const double to = vert2::To;
+    const QString upper = TwoLayerSoil::schemeLabel(pFrame), lower = TwoLayerSoil::schemeLabel(pFrame1);
+    draw::Bitmap probe(10, 10);
+    draw::SetSchemeFont(probe);
+    const int g = std::max(draw::textWidth(probe, draw::resistivityLabel(upper)),
+                           draw::textWidth(probe, draw::resistivityLabel(lower)))
+                  + 37;
+    // The part of the rod below the layer boundary, with its label in millimetres.
+    const double m = l - h + to;
+    const QString mText = num::format(QStringLiteral("0.###"), m * 1000);
+    const bool narrow = draw::textWidth(probe, mText) + 4 < draw::MetersToPixels(scale, l + to - h) - 1;
+
+    draw::Bitmap bm(narrow ? g + 100 : g + 125,
+                    draw::MetersToPixels(scale, to) + draw::MetersToPixels(scale, l) + 50);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawTwoLayerSoil(bm, pFrame->ComboGrunt->currentText(), upper, pFrame1->ComboGrunt->currentText(), lower, h, g,
+                           30, g + 70, scale);
+    draw::DrawVerticalElectrode(bm, g, 30, g + 45, scale, diameter(), to, l);
+    if (m > 0) {
+        const int y1 = 30 + draw::MetersToPixels(scale, h);
+        const int y2 = 30 + draw::MetersToPixels(scale, to) + draw::MetersToPixels(scale, l) - 1;
+        if (narrow) draw::DrawVerticalDimension(bm, g, y1, g + 70, y2, mText, false, true);
+        else draw::DrawVerticalDimension(bm, g, y1, g + 95, y2, mText, true, true);
+    }
+    return bm;
+}
+
+bool TVert2Fm::FillPotentials(TKartaFrm& karta)
+{
+    karta.EditTipZaz->setText(QStringLiteral("Вертикальный заземлитель в двухслойной земле"));
+    karta.SetTwoLayerInputs(true, true, true);
+    karta.EditRo_->setText(pFrame->EditRo->text());
+    karta.EditRo2_->setText(pFrame1->EditRo->text());
+    karta.EditH_->setText(EditH->text());
+    karta.EditL_->setText(EditL->text());
+    karta.EditD_->setText(cmbDiam->currentText());
+    karta.EditTo_->setText(EditT->text());
+    karta.EditRz_->setText(EditVS1->text());
+    return true;
+}
+
+TVert2Fm* Vert2Fm() { return qobject_cast<TVert2Fm*>(app::formByClass(QStringLiteral("TVert2Fm"))); }
+
+namespace electrodes {
+
+void registerVert2Fm()
+{
+    app::bindForm(QStringLiteral("TVert2Fm"), [] { return new TVert2Fm; });
+    app::bindDrawer(QStringLiteral("TVert2Fm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TVert2Fm::DrawFormulaR(bm); });
+}
+
+}  // namespace electrodes

@@ -1,0 +1,51 @@
+#include "Vert2_1Calc.h"
+
+#include "NumText.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace vert2_1 {
+
+Split SplitRod(double h, double to, double l)
+{
+    if (h <= to) return {0, num::round(l, 3)};
+    if (to + l <= h) return {num::round(l, 3), 0};
+    const double l1 = num::round(h - to, 3);
+    return {l1, num::round(l - l1, 3)};
+}
+
+double EquivalentRo(double l, double l1, double l2, double ro1, double ro2)
+{
+    double sum = 0;
+    if (l1 != 0) sum += l1 / ro1;
+    if (l2 != 0) sum += l2 / ro2;
+    return num::round(l / sum, 2);
+}
+
+double Depth(double to, double l) { return num::round(l / 2 + to, 2); }
+
+double ComputeR(double ro01, double k1, double ro02, double k2, double h, double to, double l, double d,
+                Parts& out)
+{
+    out.ro1 = num::round(ro01 * k1, 5);
+    out.ro2 = num::round(ro02 * k2, 5);
+    const Split s = SplitRod(h, to, l);
+    out.l1 = s.l1;
+    out.l2 = s.l2;
+    out.t = Depth(to, l);
+    out.roE = EquivalentRo(l, s.l1, s.l2, out.ro1, out.ro2);
+    const double t = out.t;
+    const double bracket = std::log(2 * l / d) + 0.5 * std::log((4 * t + l) / (4 * t - l));
+    return num::round(bracket * (out.roE / 2 / std::numbers::pi / l), 2);
+}
+
+QString CalculationLine(const QString& roE, const QString& l, double d, const QString& t, const QString& r)
+{
+    return QStringLiteral("R = ") + roE + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
+           + QStringLiteral("/") + num::general(d) + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
+           + QStringLiteral(") / (4*") + t + QStringLiteral("-") + l + QStringLiteral("))] = ") + r
+           + QStringLiteral(" Ом");
+}
+
+}  // namespace vert2_1

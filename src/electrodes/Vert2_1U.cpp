@@ -1,0 +1,358 @@
+#include "Vert2_1U.h"
+
+#include "Canvas.h"
+#include "Formula.h"
+#include "FormRegistry.h"
+#include "FormulaLayers.h"
+#include "InputChecks.h"
+#include "KartaFrm.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SchemeBase.h"
+#include "SechFrame.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "Vert2_1Calc.h"
+#include "WordReport.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr double MinDepth = 0.5;
+
+bool positive(QLineEdit* edit, double& v) { return CheckPositiveFloat(edit, QString(), false) && num::tryParse(edit->text(), v); }
+
+void typeIndexed(ReportWriter& word, const QString& letter, const QString& index)
+{
+    WordTypeText(letter, word);
+    WordTypeSubscript(index, word);
+}
+
+// R = ρэ/(2·П·L)·[ Ln(2·L/D) + 0,5·Ln((4·T+L)/(4·T−L)) ] with the given texts.
+void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
+           const QString& d, const QString& t, const QString& tail)
+{
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
+    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("2*") + l, d, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("4*") + t + QStringLiteral("+") + l, QStringLiteral("4*") + t + QStringLiteral("-") + l, x);
+    DrawCenteredText(bm, y, tail, x);
+    bm.setSize(x + 10, bm.height());
+}
+
+void drawSymbols(draw::Bitmap& bm, const QString& tail)
+{
+    drawR(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("2*П*L"),
+          QStringLiteral("L"), QStringLiteral("D"), QStringLiteral("T"), tail);
+}
+
+}  // namespace
+
+void WriteRodSplitParagraph(ReportWriter& word, const QString& depthSymbol, const QString& depth, const QString& h,
+                            const QString& l, const QString& l1, const QString& l2)
+{
+    const bool upper = num::parseOr(l1, 0) != 0, lower = num::parseOr(l2, 0) != 0;
+    const QString one = QStringLiteral("1"), two = QStringLiteral("2");
+    const QString upperPart = QStringLiteral("- длина части заземлителя в верхнем слое: ");
+    const QString lowerPart = QStringLiteral("- длина части заземлителя в нижнем слое: ");
+    if (upper && lower) {
+        WordTypeText(QStringLiteral("Заземлитель располагается в двух слоях земли: \r") + upperPart, word);
+        typeIndexed(word, QStringLiteral("L"), one);
+        WordTypeText(QStringLiteral(" = H - ") + depthSymbol + QStringLiteral(" = ") + h + QStringLiteral(" - ") + depth
+                         + QStringLiteral(" = ") + l1 + QStringLiteral(" м;\r") + lowerPart,
+                     word);
+        typeIndexed(word, QStringLiteral("L"), two);
+        WordTypeText(QStringLiteral(" = L - "), word);
+        typeIndexed(word, QStringLiteral("L"), one);
+        WordTypeText(QStringLiteral(" = ") + l + QStringLiteral(" - ") + l1 + QStringLiteral(" = ") + l2
+                         + QStringLiteral(" м.\r"),
+                     word);
+    } else if (upper) {
+        WordTypeText(QStringLiteral("Заземлитель полностью располагается в верхнем слое земли: \r") + upperPart, word);
+        typeIndexed(word, QStringLiteral("L"), one);
+        WordTypeText(QStringLiteral(" = L = ") + l + QStringLiteral(" м;\r") + lowerPart, word);
+        typeIndexed(word, QStringLiteral("L"), two);
+        WordTypeText(QStringLiteral(" = 0 м.\r"), word);
+    } else if (lower) {
+        WordTypeText(QStringLiteral("Заземлитель полностью располагается в нижнем слое земли: \r") + upperPart, word);
+        typeIndexed(word, QStringLiteral("L"), one);
+        WordTypeText(QStringLiteral(" = 0 м;\r") + lowerPart, word);
+        typeIndexed(word, QStringLiteral("L"), two);
+        WordTypeText(QStringLiteral(" = L = ") + l + QStringLiteral(" м.\r"), word);
+    }
+}
+
+TVert2_1F::TVert2_1F(QWidget* parent)
+    : TRod2Form({QStringLiteral("Вертикальный заземлитель в двухслойной земле 2."), QStringLiteral("Vert2_1.bmp"),
+                 QStringLiteral("L - длина заземлителя, м:"),
+                 QStringLiteral("Расчетная формула:   R = pэ / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L) / (4*T-L))], Ом"),
+                 QStringLiteral("Label5"), QStringLiteral("Label6"), QStringLiteral("PanelRaschet"),
+                 {QStringLiteral("L >> D "), QStringLiteral("To >= 0,5"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                  QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"),
+                  QStringLiteral("рэ = L / (L1/p1 + L2/p2), Ом м")},
+                 40, QStringLiteral("Вертикальный заземлитель в двухслойной земле 1.")},
+                parent)
+{
+    setObjectName(QStringLiteral("Vert2_1F"));
+    EditDlina->setToolTip(QStringLiteral("Общая длина заземлителя, м"));
+    if (auto* range = GroupBox1->findChild<QLabel*>(QStringLiteral("lblCondition2")))
+        range->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения"));
+
+    QWidget* box = EditDlina->parentWidget();
+    Label3 = new QLabel(QStringLiteral("Tо - расстояние от поверхности земли до верхнего края заземлителя, м:"), box);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
+    EditGlub->setObjectName(QStringLiteral("EditGlub"));
+    EditGlub->setMaximumWidth(90);
+    EditGlub->setPalette(EditDlina->palette());
+    InstallFloatKeyFilter(EditGlub);
+    BindFloatExitCheck(EditGlub);
+    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
+    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
+    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
+    for (auto [button, step] : {std::pair{SpinButtonT1, 1.0}, {SpinButtonT01, 0.1}, {SpinButtonT001, 0.01}}) {
+        // The down step of To stops at 0,5.
+        disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
+        connect(button, &TSpinButton::downClick, this, [this, step](TSpinButton* s) { SpinButtonTDownClick(s, step); });
+    }
+    const int row = addInputRow(Label3, EditGlub, SpinButtonT1, SpinButtonT01, SpinButtonT001);
+    lblRangeTo = new QLabel(QStringLiteral("( To >= 0,5 )"), box);
+    lblRangeTo->setObjectName(QStringLiteral("lblRangeTo"));
+    lblRangeTo->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения"));
+    inputs_->addWidget(lblRangeTo, row, 5);
+    Label7 = new QLabel(QStringLiteral("T - глубина заложения заземлителя, м:"), box);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    EditT = new QLineEdit(box);
+    EditT->setObjectName(QStringLiteral("EditT"));
+    EditT->setReadOnly(true);
+    EditT->setFocusPolicy(Qt::ClickFocus);
+    EditT->setMaximumWidth(90);
+    addInputRow(Label7, EditT);
+    addDerivedRows(QStringLiteral("L1 - длина части заземлителя в верхнем слое земли, м:"),
+                   QStringLiteral("L2 - длина части заземлителя в нижнем слое земли, м:"));
+    clearSplitOnInvalid_ = true;
+
+    // The derived fields and the advice follow To before the automatic-mode step runs.
+    connect(EditGlub, &QLineEdit::textChanged, this, [this] {
+        UpdateDerivedValues();
+        if (!activating()) ApplySectionAdvice();
+    });
+    bindInput(EditGlub);
+    addRequiredField(EditGlub);
+    setStepOnActivation(true);
+
+    layers_->addChecks();
+    addSectionChecks(frmSech1);
+    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("расстояния от поверхности земли до заземлителя"));
+    addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
+    layers_->addRangeChecks();
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (num::parseOr(EditGlub->text(), 0) >= MinDepth) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть больше либо равна 0,5 м."));
+        return false;
+    });
+
+    for (auto [item, caption, cls] :
+         {std::tuple{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
+          {"popDVertFm1", "Вертикальный заземлитель в земле 1...", "TDVertFm1"},
+          {"popVert2Fm", "Вертикальный заземлитель в двухслойной земле 1...", "TVert2Fm"},
+          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
+          {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}})
+        addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
+
+    finishRod2(QStringLiteral("Размер стержня, м:"), QStringLiteral("50"), QString(), QString());
+    const QString toCaption = QStringLiteral("Расстояние от поверхности земли до заземлителя, м:");
+    addStoredEdit(EditGlub, QStringLiteral("D2"), toCaption);
+    setHistoryList(historyList() + QStringList{toCaption, QStringLiteral("D2")});
+    // The long captions must not squeeze the values.
+    for (QLineEdit* e : {EditDlina, EditH, EditGlub, EditT, EditL1, EditL2, EditPekv}) e->setMinimumWidth(60);
+    resize(860, 585);
+}
+
+bool TVert2_1F::topDepth(double& t) const { return positive(EditGlub, t); }
+
+void TVert2_1F::UpdateDerivedValues()
+{
+    double l = 0, to = 0;
+    if (positive(EditDlina, l) && positive(EditGlub, to)) EditT->setText(num::general(vert2_1::Depth(to, l)));
+    else EditT->clear();
+    TRod2Form::UpdateDerivedValues();
+}
+
+void TVert2_1F::SpinButtonTDownClick(TSpinButton* sender, double step)
+{
+    if (!CheckPositiveFloat(EditGlub, QStringLiteral("числового параметра"), true)) return;
+    if (num::parseOr(EditGlub->text(), 0) - step >= MinDepth - 1e-9) SpinDownPositive(sender, step);
+}
+
+bool TVert2_1F::Compute()
+{
+    const double ro01 = pFrame->GetRo0(), ro02 = pFrame1->GetRo0();
+    const double k1 = num::parseOr(pFrame->EditPKV->text(), 0), k2 = num::parseOr(pFrame1->EditPKV->text(), 0);
+    const double l = num::parseOr(EditDlina->text(), 0), h = num::parseOr(EditH->text(), 0);
+    const double to = num::parseOr(EditGlub->text(), 0), d = diameter();
+    vert2_1::Parts p;
+    const double r = vert2_1::ComputeR(ro01, k1, ro02, k2, h, to, l, d, p);
+    EditVS1->setText(num::general(r));
+    EditL1->setText(num::general(p.l1));
+    EditL2->setText(num::general(p.l2));
+    EditPekv->setText(num::general(p.roE));
+    ShowCalculationLine(d);
+    return true;
+}
+
+void TVert2_1F::ShowCalculationLine(double d)
+{
+    EditRaschet->setText(
+        vert2_1::CalculationLine(EditPekv->text(), EditDlina->text(), d, EditT->text(), EditVS1->text()));
+}
+
+void TVert2_1F::FitStart()
+{
+    TRod2Form::FitStart();
+    fitTo_ = num::parseOr(EditGlub->text(), 0);
+    fitT_ = num::parseOr(EditT->text(), 0);
+}
+
+FitStep TVert2_1F::FitCompute()
+{
+    // Fitting runs without the form's checks: a top above 0,5 m is no result either.
+    if (!(fitL_ > fitD_) || !(fitTo_ >= MinDepth)) return FitStep::violated();
+    vert2_1::Parts p;
+    const double r = vert2_1::ComputeR(fitSoil_.ro01, fitSoil_.k1, fitSoil_.ro02, fitSoil_.k2, fitH_, fitTo_, fitL_,
+                                       fitD_, p);
+    fitSoil_.ro1 = p.ro1;
+    fitSoil_.ro2 = p.ro2;
+    fitL1_ = p.l1;
+    fitL2_ = p.l2;
+    fitT_ = p.t;
+    fitPekv_ = p.roE;
+    return FitStep::result(r);
+}
+
+void TVert2_1F::writeBackInputs()
+{
+    TRod2Form::writeBackInputs();
+    EditT->setText(num::general(fitT_));
+}
+
+void TVert2_1F::DrawFormulaPekv(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    DrawHarmonicFormula(bm, QStringLiteral("rЭ"), QStringLiteral("L"), {QStringLiteral("L1"), QStringLiteral("L2")},
+                        {QStringLiteral("r1"), QStringLiteral("r2")}, {QStringLiteral("false"), QStringLiteral("false")});
+}
+
+void TVert2_1F::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    drawSymbols(bm, QStringLiteral(" ], Ом,"));
+}
+
+void TVert2_1F::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString h = EditH->text(), l = EditDlina->text(), to = EditGlub->text(), t = EditT->text(),
+                  roE = EditPekv->text(), r = EditVS1->text();
+    layers_->writeSoilParagraph(word, h);
+    advance();
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой вертикальный заземлитель длиной L = ") + l
+                     + QStringLiteral(" м.\rРасстояние от поверхности земли до верхнего края заземлителя: То = ") + to
+                     + QStringLiteral(" м.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Глубина заложения заземлителя: Т = L/2 + To = ") + l + QStringLiteral("/2 + ") + to
+                     + QStringLiteral(" = ") + t + QStringLiteral(" м.\r"),
+                 word);
+    WriteRodSplitParagraph(word, QStringLiteral("To"), to, h, l, EditL1->text(), EditL2->text());
+    advance();
+    const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
+    int counter = 0;
+    writeEquivalentRo(word, pictures, counter);
+    advance();
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    const QString dText = num::general(d);
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = "), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(QStringLiteral("э"), word);
+        WordTypeText(QStringLiteral(" / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L))], Ом;\r"), word);
+        WordTypeText(QStringLiteral("R = ") + roE + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
+                         + QStringLiteral("/") + dText + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
+                         + QStringLiteral(")/(4*") + t + QStringLiteral("-") + l + QStringLiteral("))] = ") + r
+                         + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        drawSymbols(bm, QStringLiteral(" ], Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        drawR(bm, roE, {}, QStringLiteral("2*3,14*") + l, l, dText, t, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+    advance();
+}
+
+draw::Bitmap TVert2_1F::DrawScheme(int scale)
+{
+    const double to = num::parseOr(EditGlub->text(), 0), l = num::parseOr(EditDlina->text(), 0);
+    const double h = num::parseOr(EditH->text(), 0), t = num::parseOr(EditT->text(), 0);
+    const QString upper = TwoLayerSoil::schemeLabel(pFrame), lower = TwoLayerSoil::schemeLabel(pFrame1);
+    const int b = draw::MetersToPixels(scale, to), d = draw::MetersToPixels(scale, l), g = draw::MetersToPixels(scale, h);
+    const QString tText = num::general(t * 1000);
+    draw::Bitmap probe(10, 10);
+    draw::SetSchemeFont(probe);
+    // The rod's axis: right of the upper layer's label and of the T dimension.
+    const int w = draw::textWidth(probe, draw::resistivityLabel(upper)) + 32 + draw::textHeight(probe, tText) + 25;
+    const double below = l - h + to;
+    const bool fits = draw::textWidth(probe, num::general(below * 1000)) + 4 < d + b - g - 1;
+    draw::Bitmap bm(w + (fits ? 100 : 125), b + d + 50);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawTwoLayerSoil(bm, pFrame->ComboGrunt->currentText(), upper, pFrame1->ComboGrunt->currentText(), lower, h, w,
+                           30, w + 70, scale);
+    draw::DrawVerticalElectrode(bm, w, 30, w + 45, scale, diameter(), to, l);
+    draw::DrawVerticalDimension(bm, w, 30, w - 25, 30 + draw::MetersToPixels(scale, t), tText, true, true);
+    if (below > 0) {
+        const QString text = num::format(QStringLiteral("0.###"), below * 1000);
+        if (fits) draw::DrawVerticalDimension(bm, w, 30 + g, w + 70, 30 + b + d - 1, text, false, true);
+        else draw::DrawVerticalDimension(bm, w, 30 + g, w + 95, 30 + b + d - 1, text, true, true);
+    }
+    return bm;
+}
+
+bool TVert2_1F::FillPotentials(TKartaFrm& karta)
+{
+    const QString to = EditGlub->text();
+    return fillTwoLayerPotentials(karta, QStringLiteral("Вертикальный заземлитель в двухслойной земле"), &to);
+}
+
+TVert2_1F* Vert2_1F() { return qobject_cast<TVert2_1F*>(app::formByClass(QStringLiteral("TVert2_1F"))); }
+
+namespace electrodes {
+
+void registerVert2_1F()
+{
+    app::bindForm(QStringLiteral("TVert2_1F"), [] { return new TVert2_1F; });
+    app::bindDrawer(QStringLiteral("TVert2_1F.DrawFormulaPekv"), [](draw::Bitmap& bm, int) { TVert2_1F::DrawFormulaPekv(bm); });
+    app::bindDrawer(QStringLiteral("TVert2_1F.DrawFormulaR"), [](draw::Bitmap& bm, int) { TVert2_1F::DrawFormulaR(bm); });
+}
+
+}  // namespace electrodes

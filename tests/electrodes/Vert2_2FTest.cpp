@@ -1,0 +1,350 @@
+#include "Database.h"
+#include "EUFrame.h"
+#include "Formula.h"
+#include "HistUnt1.h"
+#include "KartaFrm.h"
+#include "Param1Fm.h"
+#include "ReportWindow.h"
+#include "SchemeBase.h"
+#include "SechFrame.h"
+#include "SpinStep.h"
+#include "UVertFixtureSupport.h"
+#include "Vert2_2Calc.h"
+#include "Vert2_1U.h"
+#include "Vert2_2U.h"
+#include "FormRegistry.h"
+#include "VertFixture.h"
+#include "pFrame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTextDocument>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <tuple>
+
+// ---- arithmetic ------------------------------------------------------------------------------
+
+TEST(Vert2_2Calc, WorkedExamplesSplitCasesAndOwnCase)
+{
+    struct Case {
+        double ro01, k1, ro02, k2, h, t, l, d;
+        double l1, l2, roE, r;
+    };
+    for (const Case& c : {Case{100, 1, 50, 1, 3, 0.7, 5, 0.016, 2.3, 2.7, 64.94, 13.39},    // across
+                          Case{100, 1, 50, 1, 0.5, 0.7, 5, 0.016, 0, 5, 50, 10.31},         // H < T
+                          Case{100, 1, 50, 1, 0.7, 0.7, 5, 0.016, 0, 5, 50, 10.31},         // H = T
+                          Case{100, 1, 50, 1, 6, 0.7, 5, 0.016, 5, 0, 100, 20.62},          // wholly upper
+                          Case{100, 1, 50, 1, 5.7, 0.7, 5, 0.016, 5, 0, 100, 20.62},        // H = T + L
+                          Case{100, 1, 50, 1, 3, 0.7, 2.3, 0.016, 2.3, 0, 100, 37.91},      // T + L = H
+                          // ρ1 = 300, ρ2 = 48, ρэ = 3/(1,2/300 + 1,8/48) = 72,29.
+                          Case{200, 1.5, 40, 1.2, 2, 0.8, 3, 0.012, 1.2, 1.8, 72.29, 23.31}}) {
+        vert2_2::Parts p;
+        EXPECT_DOUBLE_EQ(vert2_2::ComputeR(c.ro01, c.k1, c.ro02, c.k2, c.d, c.l, c.h, c.t, p), c.r)
+            << c.h << " " << c.l;
+        EXPECT_DOUBLE_EQ(p.ro1, c.ro01 * c.k1);
+        EXPECT_DOUBLE_EQ(p.ro2, c.ro02 * c.k2);
+        EXPECT_DOUBLE_EQ(p.l1, c.l1);
+        EXPECT_DOUBLE_EQ(p.l2, c.l2);
+        EXPECT_DOUBLE_EQ(p.roE, c.roE);
+    }
+}
+
+TEST(Vert2_2Calc, CalculationLine)
+{
+    EXPECT_EQ(vert2_2::CalculationLine("64,94", "5", 0.016, "0,7", "13,39"),
+              "R = 64,94 / (2*3,14*5*5) * [5*Ln(4*5/0,016) + (5+0,7)*Ln((5+0,7)/(5+2*0,7)) + "
+              "0,7*Ln(2*0,7/(5+2*0,7)) - 0,307*5] = 13,39 Ом");
+}
+
+// ---- the form --------------------------------------------------------------------------------
+
+namespace {
+
+class Vert2_2 : public VertFixture<TVert2_2F> {
+protected:
+    // Both layers, the construction and the rod as a user fills them; automatic mode off.
+    void fill(const char* soil1, const char* ro01, const char* k1, const char* soil2, const char* ro02, const char* k2,
+              const char* size, const char* l, const char* h, const char* t)
+    {
+        form->ButtonFrame1->btnAutoScore->setChecked(false);
+        for (auto [frame, soil, ro0, k] : {std::tuple{form->pFrame, soil1, ro01, k1}, {form->pFrame1, soil2, ro02, k2}}) {
+            frame->selectSoil(QString::fromUtf8(soil));
+            frame->ComboGruntChange();
+            frame->EditRo0->setText(QString::fromUtf8(ro0));
+            frame->EditPKV->setText(QString::fromUtf8(k));
+        }
+        form->frmSech1->SetListMode(0);
+        TfrmSech::selectText(form->frmSech1->cmbSech, QStringLiteral("сталь круглая"));
+        form->frmSech1->cmbSechChange();
+        TfrmSech::selectText(form->frmSech1->cmbDiam, QString::fromUtf8(size));
+        form->frmSech1->cmbDiamChange();
+        form->EditDlina->setText(QString::fromUtf8(l));
+        form->EditH->setText(QString::fromUtf8(h));
+        form->EditGlub->setText(QString::fromUtf8(t));
+    }
+    void example(const char* h = "3", const char* l = "5")
+    {
+        fill("суглинок", "100", "1", "суглинок", "50", "1", "0,016", l, h, "0,7");
+    }
+    QString report(bool pictures)
+    {
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->ButtonFrame1->btnPicture->setChecked(false);
+        form->Report(pictures);
+        // Later tests expect an empty report document.
+        const QString text = ReportWindow::instance().document()->toPlainText();
+        ReportWindow::instance().document()->clear();
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_F(Vert2_2, ResultsAsTheFormShowsThem)
+{
+    struct Case {
+        const char *h, *l, *l1, *l2, *pekv, *r;
+    };
+    for (const Case& c : {Case{"3", "5", "2,3", "2,7", "64,94", "13,39"},    // across
+                          Case{"0,5", "5", "0", "5", "50", "10,31"},         // H < T
+                          Case{"0,7", "5", "0", "5", "50", "10,31"},         // H = T
+                          Case{"6", "5", "5", "0", "100", "20,62"},          // wholly upper
+                          Case{"5,7", "5", "5", "0", "100", "20,62"},        // H = T + L
+                          Case{"3", "2,3", "2,3", "0", "100", "37,91"}}) {   // T + L = H
+        example(c.h, c.l);
+        form->btnScore->click();
+        EXPECT_EQ(form->EditVS1->text(), c.r) << c.h << " " << c.l;
+        EXPECT_EQ(form->EditL1->text(), c.l1) << c.h << " " << c.l;
+        EXPECT_EQ(form->EditL2->text(), c.l2) << c.h << " " << c.l;
+        EXPECT_EQ(form->EditPekv->text(), c.pekv) << c.h << " " << c.l;
+    }
+    // ρ1 = 200·1,5 = 300, ρ2 = 40·1,2 = 48: ρэ = 3/(1,2/300 + 1,8/48) = 72,29.
+    fill("супесь", "200", "1,5", "глина", "40", "1,2", "0,012", "3", "2", "0,8");
+    ASSERT_EQ(form->frmSech1->cmbDiam->currentText(), "0,012");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditVS1->text(), "23,31");
+    EXPECT_EQ(form->EditPekv->text(), "72,29");
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    example();
+    form->btnScore->click();
+    EXPECT_EQ(form->EditRaschet->text(),
+              "R = 64,94 / (2*3,14*5*5) * [5*Ln(4*5/0,016) + (5+0,7)*Ln((5+0,7)/(5+2*0,7)) + 0,7*Ln(2*0,7/(5+2*0,7))"
+              " - 0,307*5] = 13,39 Ом");
+}
+
+TEST_F(Vert2_2, ChecksInOrder)
+{
+    struct Case {
+        std::function<void(TVert2_2F*)> spoil;
+        const char* message;
+    };
+    const QList<Case> cases{
+        {[](TVert2_2F* f) { f->pFrame->EditPKV->setText("0"); }, "Значение коэффициента поправки верхнего слоя должно быть больше 0."},
+        {[](TVert2_2F* f) { f->pFrame1->EditRo0->setText("0"); }, "Значение удельного сопротивления грунта нижнего слоя должно быть больше 0."},
+        {[](TVert2_2F* f) { f->EditDlina->setText("0"); }, "Значение длины заземлителя должно быть больше 0."},
+        {[](TVert2_2F* f) { f->EditGlub->setText("0"); }, "Значение расстояния от поверхности земли до заземлителя должно быть больше 0."},
+        {[](TVert2_2F* f) { f->EditH->setText("0"); }, "Значение толщины (мощности) верхнего слоя земли должно быть больше 0."},
+        {[](TVert2_2F* f) { f->pFrame->EditRo0->setText("20"); }, "Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 150."},
+        {[](TVert2_2F* f) { f->EditDlina->setText("0,016"); }, "Ошибка. Длина вертикального заземлителя должна быть больше диаметра."},
+        // Two faults: the depth comes before the thickness.
+        {[](TVert2_2F* f) {
+             f->EditGlub->setText("0");
+             f->EditH->setText("0");
+         },
+         "Значение расстояния от поверхности земли до заземлителя должно быть больше 0."},
+    };
+    for (const Case& c : cases) {
+        example();
+        rec.clear();
+        c.spoil(form);
+        form->btnScore->click();
+        ASSERT_EQ(rec.texts().size(), 1) << c.message;
+        EXPECT_EQ(rec.texts()[0], QString::fromUtf8(c.message));
+        EXPECT_EQ(form->EditVS1->text(), "");
+        EXPECT_EQ(form->EditRaschet->text(), "");
+    }
+    // No depth limit beyond T > 0.
+    example();
+    form->EditGlub->setText("0,1");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+}
+
+TEST_F(Vert2_2, ClearingTheThicknessEmptiesTheSplit)
+{
+    example();
+    EXPECT_EQ(form->EditPekv->text(), "64,94");
+    form->EditH->clear();
+    EXPECT_EQ(form->EditL1->text(), "");
+    EXPECT_EQ(form->EditL2->text(), "");
+    EXPECT_EQ(form->EditPekv->text(), "");
+    EXPECT_FALSE(form->btnScore->isEnabled());
+    // T steps down like L: it stops at one step.
+    form->EditGlub->setText("0,3");
+    form->SpinButtonT01->clickDown();
+    form->SpinButtonT01->clickDown();
+    form->SpinButtonT01->clickDown();
+    EXPECT_EQ(form->EditGlub->text(), "0,1");
+}
+
+TEST_F(Vert2_2, AdviceFollowsTheLayerTheRodLiesIn)
+{
+    struct Case {
+        const char *ro1, *ro2, *h;
+        bool lower;
+    };
+    for (const Case& c : {Case{"50", "100", "0,7", true},     // H = T: wholly below
+                          Case{"100", "50", "5,7", false},   // H = T + L: wholly above
+                          Case{"100", "50", "3", true},      // across: the better conductor
+                          Case{"100", "100", "3", false}}) {  // across, a tie: the upper layer
+        fill("суглинок", c.ro1, "1", "суглинок", c.ro2, "1", "0,016", "5", c.h, "0,7");
+        QLineEdit* ro = form->frmSech1->RoEdit;
+        const bool lower = ro == form->pFrame1->EditRo || ro == form->pFrame1->EditRo0;
+        EXPECT_EQ(lower, c.lower) << c.ro1 << " " << c.ro2 << " " << c.h;
+    }
+}
+
+TEST_F(Vert2_2, SavedUnderItsCodeAndLoaded)
+{
+    fill("суглинок", "100", "1,2", "глина", "50", "1,1", "0,016", "5", "3", "0,7");
+    form->btnScore->click();
+    rec.queueInput(QString("Слои"));
+    form->ButtonFrame1btnSaveClick();
+    QSqlQuery q = db::query("SELECT Grunt, P, KP, Construct, D1, T, Construct1, Razmer, L, A, D2 FROM hist1 WHERE KodTip = 304");
+    ASSERT_TRUE(q.next());
+    QStringList row;
+    for (int i = 0; i < 11; ++i) row << q.value(i).toString();
+    EXPECT_EQ(row.join("|").toStdString(), "суглинок|100|1.2|глина|50|1.1|сталь круглая|0,016|5|3|0.7");
+    const QString r = form->EditVS1->text();
+    form->EditGlub->setText("2");
+    form->EditH->setText("9");
+    onNextModal([] {
+        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(dlg->Label[8]->text(), "Размер заземлителя, м:");
+        EXPECT_EQ(dlg->Label[11]->text(), "Расстояние от поверхности земли до заземлителя, м:");
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnLoadClick();
+    EXPECT_EQ(form->EditGlub->text(), "0,7");
+    EXPECT_EQ(form->EditH->text(), "3");
+    EXPECT_EQ(form->pFrame1->ComboGrunt->currentText(), "глина");
+    EXPECT_EQ(form->EditVS1->text(), r);
+}
+
+TEST_F(Vert2_2, FittingTheThicknessByTheRatioOfTheLayers)
+{
+    auto hRow = [this] {
+        for (const FitOffer& o : form->fitHost().offers)
+            if (o.name == "Толщина (мощность) верхнего слоя земли, м") return o.begin + ".." + o.end;
+        return QString();
+    };
+    example();
+    EXPECT_EQ(hRow(), "5..1");
+    form->pFrame->EditRo0->setText("50");
+    form->pFrame1->EditRo0->setText("100");
+    EXPECT_EQ(hRow(), "1..5");
+
+    example();
+    form->frmEU1->EditRtreb->setText("12");
+    onNextModal([] {
+        TParam1Fm* dlg = Param1Fm();
+        dlg->ListBox1->setCurrentItem(
+            dlg->ListBox1->findItems("Толщина (мощность) верхнего слоя земли, м", Qt::MatchExactly).value(0));
+        dlg->btnAdd->click();
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnPodborClick();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditH->text(), "2");
+    EXPECT_EQ(form->EditL1->text(), "1,3");
+    EXPECT_EQ(form->EditL2->text(), "3,7");
+    EXPECT_EQ(form->EditPekv->text(), "57,47");
+    EXPECT_EQ(form->EditVS1->text(), "11,85");
+    EXPECT_EQ(form->EditGlub->text(), "0,7");
+
+    // The sweep of H reads its range under the ratio's name: from 1 up to 5 for ρ1 < ρ2.
+    fill("суглинок", "50", "1", "суглинок", "100", "1", "0,016", "5", "3", "0,7");
+    form->N1Click(form->EditH);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditH->text(), "5");
+    EXPECT_EQ(form->EditVS1->text(), "11,09");
+}
+
+TEST_F(Vert2_2, ReportsFollowTheSplit)
+{
+    example();
+    form->btnScore->click();
+    QString text = report(false);
+    for (const char* line :
+         {"Вертикальный заземлитель в двухслойной земле.\n",
+          "Расстояние от поверхности земли до верхнего края заземлителя: Т = 0,7 м.",
+          "Заземлитель располагается в двух слоях земли: \n- длина части заземлителя в верхнем слое: L1 = H - T = 3 - 0,7 = 2,3 м;",
+          "ρэ = 5 / (2,3/100 + 2,7/50) = 64,94 Ом м.",
+          "R = ρэ / (2*П*L2) * [L*Ln(4*L/D) + (L+T)*Ln((L+T)/(L+2*T)) + T*Ln(2*T/(L+2*T)) - 0,307*L], Ом;",
+          "R = 64,94 / (2*3,14*52) * [5*Ln(4*5/0,016) + (5+0,7)*Ln((5+0,7)/(5+2*0,7)) + 0,7*Ln(2*0,7/(5+2*0,7)) - 0,307*5]"
+          " = 13,39 Ом."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    EXPECT_EQ(report(true).count(QChar::ObjectReplacementCharacter), 4);
+    example("6");
+    form->btnScore->click();
+    text = report(true);
+    EXPECT_TRUE(text.contains("Заземлитель полностью располагается в верхнем слое земли: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ρЭ = ρ1 = 100 Ом м.")) << text.toStdString();
+    EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 2);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(Vert2_2, SchemePotentialsAndFormulas)
+{
+    example();
+    form->btnScore->click();
+    EXPECT_EQ(form->DrawScheme(200).height(), draw::MetersToPixels(200, 0.7) + draw::MetersToPixels(200, 5) + 50);
+    bool shown = false;
+    onNextModal([&shown] {
+        shown = true;
+        TKartaFrm* karta = TCalcForm::PotentialWindow();
+        EXPECT_EQ(karta->EditTipZaz->text(), "Вертикальный заземлитель в двухслойной земле");
+        EXPECT_EQ(karta->EditRo2_->text(), "50");
+        EXPECT_EQ(karta->EditTo_->text(), "0,7");
+        EXPECT_EQ(karta->EditRz_->text(), "13,39");
+        karta->close();
+    });
+    form->btnPotencial->click();
+    EXPECT_TRUE(shown);
+    for (auto drawer : {&TVert2_2F::DrawFormulaPekv, &TVert2_2F::DrawFormulaR}) {
+        draw::Bitmap f = NewFormulaBitmap();
+        drawer(f);
+        EXPECT_GT(f.width(), 150);
+        EXPECT_LT(f.width(), 1000);
+    }
+}
+
+// The two forms of the equivalent resistivity open each other, and the veto names this one.
+TEST_F(Vert2_2, OpensItsTwinAndVetoesTheCloseWhileItShows)
+{
+    EXPECT_TRUE(app::registeredForms().contains("Вертикальный заземлитель в двухслойной земле 2..."));
+    EXPECT_TRUE(app::registeredForms().contains("Вертикальный заземлитель в двухслойной земле 3..."));
+    auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popVert2_1F"));
+    ASSERT_TRUE(item);
+    form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    auto* twin = qobject_cast<TVert2_1F*>(app::formByClass(QStringLiteral("TVert2_1F")));
+    ASSERT_TRUE(twin);
+    EXPECT_TRUE(twin->isVisible());
+    EXPECT_EQ(twin->windowTitle(), "Вертикальный заземлитель в двухслойной земле 2.");
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(rec.texts(), QStringList{"Завершение работы с расчетным диалогом \"Вертикальный заземлитель в двухслойной "
+                                       "земле 3\" возможно только после закрытия всех расчетных диалогов, вызванных из него."});
+    twin->close();
+    EXPECT_TRUE(form->close());
+    app::destroyForms();
+}
