@@ -1,0 +1,376 @@
+#include "DVertNapU.h"
+
+#include "Canvas.h"
+#include "DVertCalc.h"
+#include "DVertNapCalc.h"
+#include "FormRegistry.h"
+#include "InputChecks.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SchemeBase.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "UVertNapCalc.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+#include "pFrame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+constexpr double MinDepth = 0.5;
+
+const QString Rd399 =
+    QStringLiteral("Нормы проектирования электрохимической защиты магистральных трубопроводов и площадок МН. РД 153-39.4-039-99");
+
+// dL against To as the check compares them: at 3 decimals.
+bool overhangFits(double dl, double to) { return num::round(dl, 3) <= num::round(to, 3); }
+
+QLineEdit* greyEdit(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    e->setMaximumWidth(90);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    e->setPalette(pal);
+    return e;
+}
+
+QLineEdit* inputEdit(QWidget* parent, const QString& name, const QString& text, const QPalette& palette)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(90);
+    e->setPalette(palette);
+    InstallFloatKeyFilter(e);
+    BindFloatExitCheck(e);
+    return e;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+TDVertNapF::TDVertNapF(QWidget* parent)
+    : TNapRodForm({QStringLiteral("Вертикальный заземлитель в земле с наполнителем."), QStringLiteral("DVertNap.bmp"),
+                   QStringLiteral("L - длина заземлителя, м:"),
+                   QStringLiteral("Расчетная формула:   R = p/(2*П*L) * [Ln(2*La/Da) + 0,5*Ln((4*T+La)/(4*T-La)) + "
+                                  "pн/p*Ln(Da/D)], Ом"),
+                   QStringLiteral("Label5"), QStringLiteral("Label6"), QStringLiteral("PanelRaschet"),
+                   {QStringLiteral("L >> D"), QStringLiteral("Tо >= 0,5 м "), QStringLiteral("Da > D"),
+                    QStringLiteral("To >= dL"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                    QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"), QStringLiteral("T = To+L/2"),
+                    QStringLiteral("La = L+2*dL")},
+                   49, QStringLiteral("Вертикальный заземлитель в земле с наполнителем 1.")},
+                  parent)
+{
+    setObjectName(QStringLiteral("DVertNapF"));
+    QWidget* box = EditDlina->parentWidget();
+    Label3 = label(box, QStringLiteral("Label3"), QStringLiteral("Tо - расстояние от поверхности земли, м:"));
+    EditGlub = inputEdit(box, QStringLiteral("EditGlub"), QStringLiteral("0,7"), EditDlina->palette());
+    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
+    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
+    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
+    for (auto [button, step] : {std::pair{SpinButtonT1, 1.0}, {SpinButtonT01, 0.1}, {SpinButtonT001, 0.01}}) {
+        // The down step of To stops at 0,5.
+        disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
+        connect(button, &TSpinButton::downClick, this, [this, step](TSpinButton* s) { SpinButtonTDownClick(s, step); });
+    }
+    const int rowTo = addInputRow(Label3, EditGlub, SpinButtonT1, SpinButtonT01, SpinButtonT001);
+    lblRangeTo = label(box, QStringLiteral("lblRangeTo"), QStringLiteral("( To >= 0,5 )"));
+    lblRangeTo->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения"));
+    inputs_->addWidget(lblRangeTo, rowTo, 5);
+    Label7 = label(box, QStringLiteral("Label7"), QStringLiteral("T - глубина заложения, м:"));
+    EditT = greyEdit(box, QStringLiteral("EditT"), QString());
+    addInputRow(Label7, EditT);
+    Label8 = label(box, QStringLiteral("Label8"), QStringLiteral("dL - разность полудлин, м:"));
+    Edit_dL = inputEdit(box, QStringLiteral("Edit_dL"), QStringLiteral("0,15"), EditDlina->palette());
+    SpinButton2 = MakeSpin(box, QStringLiteral("SpinButton2"), Edit_dL, 0.1);
+    SpinButton3 = MakeSpin(box, QStringLiteral("SpinButton3"), Edit_dL, 0.01);
+    addInputRow(Label8, Edit_dL, SpinButton2, SpinButton3);
+    Label9 = label(box, QStringLiteral("Label9"), QStringLiteral("La - длина наполнителя, м:"));
+    EditLa = greyEdit(box, QStringLiteral("EditLa"), QStringLiteral("5,5"));
+    addInputRow(Label9, EditLa);
+    const int rowDa = addInputRow(lblDa, EditDa, SpinButton5, SpinButton6);
+    inputs_->addWidget(btnParPrNap, rowDa, 4);
+
+    // T and La follow before the automatic-mode step runs.
+    connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
+    connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
+    connect(Edit_dL, &QLineEdit::textChanged, this, [this] { Edit_dLChange(); });
+    for (QLineEdit* e : {EditDlina, EditGlub, Edit_dL}) bindInput(e);
+    addRequiredField(EditGlub);
+    addRequiredField(Edit_dL);
+    setStepOnActivation(true);
+
+    fill_->addChecks();
+    addSectionChecks(frmSech1);
+    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCheck(EditDa, Check::PositiveFloat, QStringLiteral("диаметра наполнителя"));
+    addCheck(Edit_dL, Check::PositiveFloat, QStringLiteral("разности полудлин"));
+    fill_->addRangeChecks();
+    addLengthOverDiameterCheck();
+    addCustomCheck([this](bool show) {
+        if (num::parseOr(EditGlub->text(), 0) >= MinDepth) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть больше либо равна 0,5 м."));
+        return false;
+    });
+    addFillOverRodCheck();
+    addCustomCheck([this](bool show) {
+        if (overhangFits(num::parseOr(Edit_dL->text(), 0), num::parseOr(EditGlub->text(), 0))) return true;
+        if (show)
+            msg::error(QStringLiteral("Ошибка. Разность полудлин наполнителя и заземлителя не должна быть больше "
+                                      "расстояния от поверхности земли до верхнего края заземлителя."));
+        return false;
+    });
+
+    addStoredEdit(EditDlina, QStringLiteral("L"), QStringLiteral("Длина заземлителя, м:"));
+    addStoredEdit(EditGlub, QStringLiteral("S"), QStringLiteral("Глубина заложения, м:"));
+    addStored(QStringLiteral("A"), QStringLiteral("Разность полудлин, м:"), [this] { return QVariant(Edit_dL->text()); },
+              [this](const QString& t) {
+                  Edit_dL->setText(t);
+                  Edit_dLChange();
+              });
+    addStoredEdit(EditDa, QStringLiteral("B"), QStringLiteral("Диаметр наполнителя, м:"));
+    setHistoryList(fill_->historyPairs()
+                   + QStringList{QStringLiteral("Конструкция заземлителя:"), QStringLiteral("Construct1"),
+                                 QStringLiteral("Размер заземлителя, м:"), QStringLiteral("Razmer"),
+                                 QStringLiteral("Длина заземлителя, м:"), QStringLiteral("L"),
+                                 QStringLiteral("Глубина заложения, м:"), QStringLiteral("S"),
+                                 QStringLiteral("Разность полудлин, м:"), QStringLiteral("A"),
+                                 QStringLiteral("Диаметр наполнителя, м:"), QStringLiteral("B")});
+
+    addFitParam(lengthOffer(), EditDlina);
+    addFitParam({halfLengthsName(), QStringLiteral("1"), QStringLiteral("0,1"), QStringLiteral("0,05"),
+                 QStringLiteral("double"), QStringLiteral("0"), QString(),
+                 QStringLiteral("начальное значение больше конечного"), 2, QStringLiteral("dL, м"),
+                 QStringLiteral("dL, м - разность полудлин, м")},
+                Edit_dL);
+    addFitParam(fillDiameterOffer(), EditDa);
+    addFitRangeField(EditDlina, 2, lengthName());
+    addFitRangeField(Edit_dL, 2, halfLengthsName());
+    addFitRangeField(EditDa, 2, fillDiameterName());
+
+    addSibling(QStringLiteral("popDGlubNapF"), QStringLiteral("Глубинный заземлитель в многослойном грунте с наполнителем 1..."),
+               QStringLiteral("TDGlubNapF"));
+    addSibling(QStringLiteral("popDGlubNapF1"),
+               QStringLiteral("Глубинный заземлитель в многослойном грунте с наполнителем 2..."),
+               QStringLiteral("TDGlubNapF1"));
+    for (const char* name : {"popDGlubNapF", "popDGlubNapF1"})
+        if (auto* item = ButtonFrame1->PopupMenuScore->findChild<QAction*>(QString::fromLatin1(name))) {
+            item->setToolTip(Rd399);
+            item->setStatusTip(Rd399);
+        }
+    resize(862, 561);
+}
+
+void TDVertNapF::EditDlinaChange()
+{
+    const bool l = CheckPositiveFloat(EditDlina, QString(), false);
+    if (l && CheckPositiveFloat(EditGlub, QString(), false))
+        EditT->setText(dvert::DepthText(num::parseOr(EditGlub->text(), 0), num::parseOr(EditDlina->text(), 0)));
+    else
+        EditT->clear();
+    Edit_dLChange();
+}
+
+void TDVertNapF::Edit_dLChange()
+{
+    if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(Edit_dL, QString(), false))
+        EditLa->setText(dvertnap::FillLengthText(num::parseOr(EditDlina->text(), 0), num::parseOr(Edit_dL->text(), 0)));
+    else
+        EditLa->clear();
+}
+
+void TDVertNapF::SpinButtonTDownClick(TSpinButton* sender, double step)
+{
+    if (!CheckPositiveFloat(EditGlub, QStringLiteral("числового параметра"), true)) return;
+    if (num::parseOr(EditGlub->text(), 0) - step >= MinDepth - 1e-9) SpinDownPositive(sender, step);
+}
+
+bool TDVertNapF::Compute()
+{
+    const double l = num::parseOr(EditDlina->text(), 0);
+    const double t = num::parseOr(EditGlub->text(), 0) + l / 2;
+    // La as the form shows it.
+    const double la = num::parseOr(EditLa->text(), l + 2 * num::parseOr(Edit_dL->text(), 0));
+    double ro = 0, ron = 0;
+    const double r = dvertnap::ComputeR(pFrame->GetRo0(), num::parseOr(pFrame->EditPKV->text(), 0), l, diameter(), t,
+                                        pFrame1->GetRo0(), num::parseOr(pFrame1->EditPKV->text(), 0), la,
+                                        num::parseOr(EditDa->text(), 0), ro, ron);
+    return showResult(r);
+}
+
+void TDVertNapF::ShowCalculationLine(double d)
+{
+    EditRaschet->setText(dvertnap::CalculationLine(pFrame->EditRo->text(), pFrame1->EditRo->text(), EditDlina->text(),
+                                                   EditT->text(), EditLa->text(), EditDa->text(), d, EditVS1->text()));
+}
+
+void TDVertNapF::FitStart()
+{
+    TNapRodForm::FitStart();
+    fitTo_ = num::parseOr(EditGlub->text(), 0);
+    fitDL_ = num::parseOr(Edit_dL->text(), 0);
+    fitT_ = fitTo_ + fitL_ / 2;
+    fitLa_ = fitL_ + 2 * fitDL_;
+}
+
+void TDVertNapF::FitSet(const QString& name, double value)
+{
+    TNapRodForm::FitSet(name, value);
+    if (name == lengthName()) {
+        fitT_ = num::round(fitL_ / 2 + fitTo_, 2);
+        fitLa_ = fitL_ + 2 * fitDL_;
+    } else if (name == halfLengthsName()) {
+        fitDL_ = value;
+        fitLa_ = fitL_ + 2 * fitDL_;
+    }
+}
+
+FitStep TDVertNapF::FitCompute()
+{
+    if (!(fitL_ > fitD_) || !(fitTo_ >= MinDepth) || !(fitD_ < fitDa_) || !overhangFits(fitDL_, fitTo_))
+        return FitStep::violated();
+    const double r = dvertnap::ComputeR(fitSoil_.ro0, fitSoil_.k, fitL_, fitD_, fitT_, fitSoil_.ro0n, fitSoil_.kn, fitLa_,
+                                        fitDa_, fitSoil_.ro, fitSoil_.ron);
+    return uvertnap::Usable(r) ? FitStep::result(r) : FitStep::violated();
+}
+
+void TDVertNapF::writeBackInputs()
+{
+    fill_->writeBack(fitSoil_);
+    EditDlina->setText(num::general(fitL_));
+    EditGlub->setText(num::general(fitTo_));
+    EditT->setText(num::general(fitT_));
+    Edit_dL->setText(num::general(fitDL_));
+    Edit_dLChange();
+    EditDa->setText(num::general(fitDa_));
+}
+
+std::vector<FitHost::SweepColumn> TDVertNapF::SweepColumns(const QString& name)
+{
+    // A sweep of the length lists the depth of the top beside it.
+    if (name != lengthName()) return {};
+    return {{QStringLiteral("To, м"), QStringLiteral("Tо, м - расстояние от поверхности земли до заземлителя, м"),
+             [this] { return num::general(fitTo_); }}};
+}
+
+namespace {
+
+// The formula with letters; `ron` and its marks differ between the report and the drawer.
+void drawLetters(draw::Bitmap& bm, const QString& ron, const FormulaMarks& ronMarks, const QString& tail)
+{
+    FormulaMarks rho;
+    formula::mark(rho, 1, QStringLiteral("Symbol"));
+    int x = 0;
+    const int y = TDVertNapF::beginFormula(bm, QStringLiteral("r"), rho, QStringLiteral("2*П*L"), x);
+    DrawFraction(bm, y, QStringLiteral("2*La"), QStringLiteral("Da"), x);
+    DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("4*T+La"), QStringLiteral("4*T-La"), x);
+    TDVertNapF::endFormula(bm, y, ron, ronMarks, QStringLiteral("r"), rho, QStringLiteral("Da"), QStringLiteral("D"), tail, x);
+}
+
+}  // namespace
+
+void TDVertNapF::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    FormulaMarks rho;
+    formula::mark(rho, 1, QStringLiteral("Symbol"));
+    drawLetters(bm, QStringLiteral("rа"), rho, QStringLiteral(" ], Ом;"));
+}
+
+void TDVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString ro = pFrame->EditRo->text(), ron = pFrame1->EditRo->text(), l = EditDlina->text(),
+                  to = EditGlub->text(), t = EditT->text(), la = EditLa->text(), da = EditDa->text(), r = EditVS1->text();
+    writeSoilParagraph(word, pictures, true);
+    advance();
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой вертикальный заземлитель длиной L = ") + l
+                     + QStringLiteral(" м, расположенный в наполнителе длиной La = ") + la
+                     + QStringLiteral(" м и диаметром Dа = ") + da + QStringLiteral(" м.\r"),
+                 word);
+    const QString d = num::general(WriteConstructionParagraph(word, frmSech1, QStringLiteral("D")));
+    WordTypeText(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя: То = ") + to
+                     + QStringLiteral(" м.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Глубина заложения заземлителя: Т = ") + l + QStringLiteral("/2 + ") + to
+                     + QStringLiteral(" = ") + t + QStringLiteral(" м.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = "), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeText(QStringLiteral("/(2*П*L) * [Ln(2*La/Da) + 0,5*Ln((4*T+La)/(4*T-La)) + "), word);
+        typeFillRho(word);
+        WordTypeText(QStringLiteral("/"), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeText(QStringLiteral("*Ln(Da/D)], Ом;\r"), word);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + la + u'/'
+                         + da + QStringLiteral(") + 0,5*Ln((4*") + t + u'+' + la + QStringLiteral(")/(4*") + t + u'-' + la
+                         + QStringLiteral(")) + ") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + d
+                         + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        int counter = 0;
+        draw::Bitmap bm = NewFormulaBitmap();
+        drawLetters(bm, QStringLiteral("rН"), formula::greekWithIndex(QStringLiteral("rН")), QStringLiteral(" ], Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        int x = 0;
+        const int y = beginFormula(bm, ro, {}, QStringLiteral("2*3,14*") + l, x);
+        DrawFraction(bm, y, QStringLiteral("2*") + la, da, x);
+        DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
+        DrawFraction(bm, y, QStringLiteral("4*") + t + u'+' + la, QStringLiteral("4*") + t + u'-' + la, x);
+        endFormula(bm, y, ron, {}, ro, {}, da, d, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."), x);
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}
+
+draw::Bitmap TDVertNapF::DrawScheme(int scale)
+{
+    const double l = num::parseOr(EditDlina->text(), 0), to = num::parseOr(EditGlub->text(), 0),
+                 dl = num::parseOr(Edit_dL->text(), 0), t = num::parseOr(EditT->text(), 0);
+    const int w = fillWidth(scale);
+    const bool narrow = w < 61;
+    const int axis = narrow ? 100 : w / 2 + 70;
+    draw::Bitmap bm(narrow ? 200 : w + 140, draw::MetersToPixels(scale, to) + draw::MetersToPixels(scale, l)
+                                                + draw::MetersToPixels(scale, dl) + 90);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawHomogeneousSoil(bm, pFrame->ComboGrunt->currentText(), FillSoil::schemeLabel(pFrame), 30);
+    draw::DrawVerticalDimension(bm, axis, 30, axis - w / 2 - 35, draw::MetersToPixels(scale, t) + 30, num::general(t * 1000),
+                                true, true);
+    drawFillAndRod(bm, axis, w / 2, scale, to, dl);
+    return bm;
+}
+
+TDVertNapF* DVertNapF() { return qobject_cast<TDVertNapF*>(app::formByClass(QStringLiteral("TDVertNapF"))); }
+
+namespace electrodes {
+
+void registerDVertNapF()
+{
+    app::bindForm(QStringLiteral("TDVertNapF"), [] { return new TDVertNapF; });
+    app::bindDrawer(QStringLiteral("TDVertNapF.DrawFormulaR"), [](draw::Bitmap& bm, int) { TDVertNapF::DrawFormulaR(bm); });
+}
+
+}  // namespace electrodes

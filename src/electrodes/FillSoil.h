@@ -1,0 +1,89 @@
+#pragma once
+// The main soil and the fill soil around one rod (a column of fill or a backfilled pit), each
+// soil frame on its own page of PageControl1. The form creates it before declaring its
+// parts and declares what it uses in the order of its own checks, stored fields and fitted
+// rows. The words differ between the fill forms ("грунта-наполнителя", "насыпного грунта").
+#include "ParamFit.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+class ReportWriter;
+class TCalcForm;
+class TFrameP;
+class TfrmEU;
+class TfrmSech;
+
+class FillSoil : public QObject {
+    Q_OBJECT
+public:
+    struct Words {
+        QString mainKey, fillKey;   // soil keys of params.db ("Nap_Main", "Nap_Nap")
+        QString fillPage;           // caption of the fill page ("Наполнитель")
+        QString fill;               // the fill in the genitive ("грунта-наполнителя")
+        QString fillItem;           // the fill's line in the report ("грунт-наполнитель")
+        QString adviceParam;        // params.db switch of the construction advice ("Kor_1Sloy_Nap")
+        QString linkParam;          // params.db switch of the installation link ("SinhrNap")
+        QString fillColumn;         // column title of the fill's ρ0 in the sweep table ("pа, Ом м")
+    };
+    // `main` is the rod base's pFrame; it moves onto the first page. The fill frame is made here.
+    FillSoil(TCalcForm* form, TFrameP* main, const Words& words);
+
+    QTabWidget* PageControl1;
+    QWidget *TabSheet3, *TabSheet4;
+    TFrameP *pFrame, *pFrame1;
+
+    // Runs on every change of either frame's ρ0 or Кп, after the frame has recomputed its
+    // ρ and before the skeleton's automatic step. Set it before the form is shown.
+    std::function<void(TFrameP* frame, bool coefficient)> onValueChanged;
+
+    // Both frames to the skeleton and their soil, ρ0 and Кп to the fields btnScore needs.
+    void declare();
+    // The six checks: soil, ρ0, Кп of the main soil, then of the fill.
+    void addChecks();
+    // ρ0 of each soil within its range, with messages naming the soil.
+    void addRangeChecks();
+    // Grunt, P, KP of the main soil and Construct, D1, T of the fill.
+    void addStored();
+    QStringList historyPairs() const;
+
+    // The four fitted rows (ρ0 and Кп of each soil), their popups and fitting-range fields.
+    void addFitParams();
+    // Working values of fitting.
+    struct Values {
+        double ro0 = 0, k = 0, ro = 0, ro0n = 0, kn = 0, ron = 0;
+    };
+    Values values() const;
+    // Sets the value of a soil row; false for another name.
+    bool setValue(Values& v, const QString& name, double value) const;
+    void writeBack(const Values& v) const;
+
+    // The construction frame's advice by the settings (the fill or the main soil).
+    void applySectionAdvice(TfrmSech* section) const;
+    // The installation's resistivity from the soil the settings link it to.
+    void sync(TfrmEU* eu, bool linked, bool shown) const;
+    // Positions the soils table on the soil of the page in front (for the soils dialog).
+    void locateShownSoil() const;
+
+    // "Грунты в месте расположения заземляющего устройства:" with both soils; `fillSub` and
+    // `correctedSub` are the subscripts of the fill's ρ and of its corrected value ("н", or
+    // "Н" in the reports with drawn formulas).
+    void writeSoilParagraph(ReportWriter& word, const QString& fillSub,
+                            const QString& correctedSub = QStringLiteral("н")) const;
+    // The label of a soil in the scheme (EditRo or EditRo0 by GraphicGruntRoUdel).
+    static QString schemeLabel(const TFrameP* frame);
+
+    QString mainRoName() const { return QStringLiteral("Удельное сопротивление основного грунта, Ом м"); }
+    QString mainKName() const { return QStringLiteral("Коэффициент поправки основного грунта"); }
+    QString fillRoName() const { return QStringLiteral("Удельное сопротивление ") + words_.fill + QStringLiteral(", Ом м"); }
+    QString fillKName() const { return QStringLiteral("Коэффициент поправки ") + words_.fill; }
+
+private:
+    TCalcForm* form_;
+    Words words_;
+};

@@ -1,0 +1,238 @@
+#include "NapRodForm.h"
+
+#include "EUFrame.h"
+#include "Formula.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "PrNapUnt.h"
+#include "SchemeBase.h"
+#include "SechFrame.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "UVertNapCalc.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+FillSoil::Words napWords()
+{
+    FillSoil::Words w;
+    w.mainKey = QStringLiteral("Nap_Main");
+    w.fillKey = QStringLiteral("Nap_Nap");
+    w.fillPage = QStringLiteral("Наполнитель");
+    w.fill = QStringLiteral("грунта-наполнителя");
+    w.fillItem = QStringLiteral("грунт-наполнитель");
+    w.adviceParam = QStringLiteral("Kor_1Sloy_Nap");
+    w.linkParam = QStringLiteral("SinhrNap");
+    w.fillColumn = QStringLiteral("pа, Ом м");  // Latin p, Cyrillic а
+    return w;
+}
+
+}  // namespace
+
+TNapRodForm::TNapRodForm(const Texts& texts, QWidget* parent) : TRodForm(withOwnSoil(texts), parent)
+{
+    btnPotencial->hide();
+    fill_ = new FillSoil(this, pFrame, napWords());
+    pFrame1 = fill_->pFrame1;
+    PageControl1 = fill_->PageControl1;
+    TabSheet3 = fill_->TabSheet3;
+    TabSheet4 = fill_->TabSheet4;
+    fill_->onValueChanged = [this](TFrameP* frame, bool coefficient) {
+        if (activating()) return;
+        const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
+        if (frmSech1->GetListMode() != 0 && (!coefficient || design)) frmSech1->FillConstructions();
+        // The main soil's ρ0 with automatic mode off empties the result but keeps the line.
+        keepLine_ = frame == pFrame && !coefficient && !ButtonFrame1->btnAutoScore->isChecked();
+    };
+    fill_->declare();
+    connect(pFrame->EditRo0, &QLineEdit::textChanged, this, [this] { keepLine_ = false; });
+
+    QWidget* box = EditDlina->parentWidget();
+    lblDa = new QLabel(QStringLiteral("Da - диаметр наполнителя, м:"), box);
+    lblDa->setObjectName(QStringLiteral("lblDa"));
+    EditDa = new QLineEdit(QStringLiteral("0,25"), box);
+    EditDa->setObjectName(QStringLiteral("EditDa"));
+    EditDa->setMaximumWidth(90);
+    // The inputs' column is shared with the spin buttons and "...": keep numbers readable.
+    EditDa->setMinimumWidth(60);
+    EditDlina->setMinimumWidth(60);
+    EditDa->setPalette(EditDlina->palette());
+    InstallFloatKeyFilter(EditDa);
+    BindFloatExitCheck(EditDa);
+    SpinButton5 = MakeSpin(box, QStringLiteral("SpinButton5"), EditDa, 0.1);
+    SpinButton6 = MakeSpin(box, QStringLiteral("SpinButton6"), EditDa, 0.01);
+    btnParPrNap = new QToolButton(box);
+    btnParPrNap->setObjectName(QStringLiteral("btnParPrNap"));
+    btnParPrNap->setText(QStringLiteral("..."));
+    btnParPrNap->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
+    connect(btnParPrNap, &QToolButton::clicked, this, [this] { btnParPrNapClick(); });
+    bindInput(EditDa);
+    addRequiredField(EditDa);
+
+    fill_->addStored();
+    addStoredSection(frmSech1, QStringLiteral("Размер заземлителя, м:"), QStringLiteral("N"), QStringLiteral("Construct1"));
+    fill_->addFitParams();
+}
+
+void TNapRodForm::btnParPrNapClick()
+{
+    TPrNapFrm* dialog = PrNapFrm();
+    if (dialog->exec() == QDialog::Accepted) EditDa->setText(dialog->EditDa->text());
+}
+
+void TNapRodForm::SyncInstallationRo()
+{
+    fill_->sync(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this));
+}
+
+void TNapRodForm::ButtonFrame1btnGruntClick()
+{
+    fill_->locateShownSoil();
+    TRodForm::ButtonFrame1btnGruntClick();
+}
+
+void TNapRodForm::ApplySectionAdvice() { fill_->applySectionAdvice(frmSech1); }
+
+void TNapRodForm::ClearResultExtra()
+{
+    if (!keepLine_) EditRaschet->clear();
+}
+
+void TNapRodForm::addLengthOverDiameterCheck()
+{
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
+        return false;
+    });
+}
+
+void TNapRodForm::addFillOverRodCheck()
+{
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDa->text(), 0)) return true;
+        if (show)
+            msg::error(QStringLiteral("Ошибка. Диаметр грунта-наполнителя должен быть больше диаметра вертикального заземлителя."));
+        return false;
+    });
+}
+
+bool TNapRodForm::showResult(double r)
+{
+    if (!uvertnap::Usable(r)) {
+        msg::error(uvertnap::UnusableText());
+        return false;
+    }
+    EditVS1->setText(num::general(r));
+    ShowCalculationLine(diameter());
+    return true;
+}
+
+void TNapRodForm::FitStart()
+{
+    fitSoil_ = fill_->values();
+    fitD_ = diameter();
+    fitL_ = num::parseOr(EditDlina->text(), 0);
+    fitDa_ = num::parseOr(EditDa->text(), 0);
+}
+
+void TNapRodForm::FitSet(const QString& name, double value)
+{
+    if (fill_->setValue(fitSoil_, name, value)) return;
+    if (name == lengthName()) fitL_ = value;
+    else if (name == fillDiameterName()) fitDa_ = value;
+}
+
+void TNapRodForm::writeBackInputs()
+{
+    fill_->writeBack(fitSoil_);
+    EditDlina->setText(num::general(fitL_));
+    EditDa->setText(num::general(fitDa_));
+}
+
+FitOffer TNapRodForm::lengthOffer() const
+{
+    return {lengthName(),
+            QStringLiteral("1"),
+            QStringLiteral("20"),
+            QStringLiteral("1"),
+            QStringLiteral("double"),
+            QStringLiteral("0,5"),
+            QString(),
+            QStringLiteral("начальное значение меньше конечного"),
+            2,
+            QStringLiteral("L, м"),
+            QStringLiteral("L, м - длина заземлителя, м")};
+}
+
+FitOffer TNapRodForm::fillDiameterOffer() const
+{
+    return {fillDiameterName(),
+            QStringLiteral("0,2"),
+            QStringLiteral("1"),
+            QStringLiteral("0,05"),
+            QStringLiteral("double"),
+            QStringLiteral("0,2"),
+            QString(),
+            QStringLiteral("начальное значение меньше конечного"),
+            2,
+            QStringLiteral("Da, м"),
+            QStringLiteral("Da, м - диаметр наполнителя, м")};
+}
+
+int TNapRodForm::fillWidth(int scale) const
+{
+    return std::max(draw::MetersToPixels(scale, num::parseOr(EditDa->text(), 0)),
+                    kitdata::paramInt(QStringLiteral("GraphicDiamNapMin")));
+}
+
+void TNapRodForm::drawFillAndRod(draw::Bitmap& bm, int axis, int halfWidth, int scale, double top, double overhang) const
+{
+    const double l = num::parseOr(EditDlina->text(), 0), d = diameter();
+    bool labelInside = false;
+    draw::DrawVerticalFiller(bm, pFrame1->ComboGrunt->currentText(), FillSoil::schemeLabel(pFrame1), axis, 30, scale, d, top,
+                             l, num::parseOr(EditDa->text(), 0), overhang, true, labelInside);
+    draw::DrawVerticalElectrode(bm, axis, 30, axis + halfWidth + (labelInside ? 25 : 50), scale, d, top, l);
+}
+
+int TNapRodForm::beginFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, int& x)
+{
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
+    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
+    return y;
+}
+
+void TNapRodForm::endFormula(draw::Bitmap& bm, int y, const QString& ron, const FormulaMarks& ronMarks, const QString& ro,
+                             const FormulaMarks& roMarks, const QString& da, const QString& d, const QString& tail, int& x)
+{
+    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+    DrawFormulaFraction(bm, y, ron, ro, ronMarks, roMarks, x);
+    DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
+    DrawFraction(bm, y, da, d, x);
+    DrawCenteredText(bm, y, tail, x);
+    bm.setSize(x + 10, bm.height());
+}
+
+void TNapRodForm::typeFillRho(ReportWriter& word)
+{
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("н"), word);
+}

@@ -1,0 +1,45 @@
+#include "VertNasCalc.h"
+
+#include "NumText.h"
+
+#include <cmath>
+
+namespace vertnas {
+
+namespace {
+
+// 1/(2π), stored as the method gives it rather than computed at run time.
+constexpr double K = 0.15915494309189534;
+
+}  // namespace
+
+double ComputeR(double ro0, double k, double ro0n, double kn, double l, double d, double r, double& ro, double& ron)
+{
+    ro = num::round(ro0 * k, 5);
+    ron = num::round(ro0n * kn, 5);
+    const double m = std::sqrt(l * l + r * r);
+    // m − L written as r²/(m + L): the plain difference cancels to 0 for a pit far narrower
+    // than the rod is long and the logarithm then divides by zero.
+    const double below = r * r / (m + l);
+    return num::round((ron * std::log(4 * l / d) + 0.5 * (ro - ron) * std::log((l + m) / below)) * K / l, 2);
+}
+
+QString CalculationLine(const QString& ro, const QString& ron, const QString& l, const QString& r, double d,
+                        const QString& result)
+{
+    const QString root = QStringLiteral("Корень(") + l + u'*' + l + u'+' + r + u'*' + r + u')';
+    return QStringLiteral("R = 1 / (2*3,14*") + l + QStringLiteral(") * [") + ron + QStringLiteral("*Ln(4*") + l + u'/'
+           + num::general(d) + QStringLiteral(") + 0,5*(") + ro + u'-' + ron + QStringLiteral(")*Ln((") + root + u'+' + l
+           + QStringLiteral(")/(") + root + u'-' + l + QStringLiteral("))] = ") + result + QStringLiteral(" Ом");
+}
+
+bool Usable(double r) { return std::isfinite(r) && r > 0; }
+
+QString UnusableText()
+{
+    return QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: сопротивление растеканию "
+                          "получается не больше нуля. Проверьте удельные сопротивления грунтов, длину заземлителя и "
+                          "радиус выемки котлована.");
+}
+
+}  // namespace vertnas
