@@ -1,8 +1,18 @@
 #include "ElectrodeForms.h"
 
+#include "DGlubUnt.h"
 #include "DVertUn.h"
+#include "DVertNapU.h"
 #include "DVertUn1.h"
+#include "UVertNapU.h"
+#include "UVert2Un.h"
 #include "UVertUn.h"
+#include "UVertNUn.h"
+#include "VertNUn.h"
+#include "Vert2Un.h"
+#include "Vert2_1U.h"
+#include "Vert2_2U.h"
+#include "VertNasU.h"
 
 namespace electrodes {
 
@@ -12,7 +22,17 @@ void registerForms()
 {
     registerUVertFm();
     registerDVertFm();
+    registerDGlubFrm();
     registerDVertFm1();
+    registerUVert2Fm();
+    registerUVertNapF();
+    registerDVertNapF();
+    registerVertNFrm();
+    registerUVertNFm();
+    registerVert2Fm();
+    registerVert2_1F();
+    registerVert2_2F();
+    registerVertNasF();
 }
 
 }  // namespace electrodes

@@ -1,0 +1,196 @@
+// Fitting of the deep electrode: L in the fitting dialog, the one-parameter sweeps of L, T and
+// the grid's cells (ρ0, Кп and the thickness of the current layer).
+#include "DGlubUnt.h"
+
+#include "Database.h"
+#include "EUFrame.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "KitHooks.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString kLength = QStringLiteral("Длина заземлителя, м");
+const QString kDepth = QStringLiteral("Глубина заложения, м");
+const QString kRo0 = QStringLiteral("Удельное сопротивление слоя грунта, Ом м");
+const QString kK = QStringLiteral("Коэффициент поправки слоя грунта");
+const QString kH = QStringLiteral("Толщина слоя грунта, м");
+
+FitOffer offer(const QString& name, int table, const QString& column, const QString& legend)
+{
+    FitOffer o;
+    o.name = name;
+    o.table = table;
+    o.column = column;
+    o.legend = legend;
+    return o;
+}
+
+}  // namespace
+
+void TDGlubFrm::addPopupField(QWidget* field)
+{
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& pos) {
+        field->setFocus();
+        popupSource_ = field;
+        if (!PopupMenu1Popup()) return;
+        PopupMenuG->exec(field->mapToGlobal(pos));
+    });
+}
+
+// The parameter a sweep of `source` runs over and the name its message gives (empty: none).
+QPair<QString, QString> TDGlubFrm::sweepTarget(QWidget* source) const
+{
+    if (source == EditDlina) return {kLength, QStringLiteral("L - длина заземлителя")};
+    if (source == EditGlub) return {kDepth, QStringLiteral("Т - глубина заложения")};
+    if (source == LayerGrid1->StringGrid1) {
+        switch (LayerGrid1->currentColumn()) {
+        case 1: return {kRo0, QStringLiteral("Удельное сопротивление слоя грунта")};
+        case 2: return {kK, QStringLiteral("Коэффициент поправки слоя грунта")};
+        case 4: return {kH, QStringLiteral("Толщина слоя грунта")};
+        default: return {};
+        }
+    }
+    return {};
+}
+
+bool TDGlubFrm::PopupMenu1Popup()
+{
+    const auto [name, title] = sweepTarget(popupSource_);
+    if (name.isEmpty()) return false;  // another column of the grid
+    if (!CheckInputs(true)) return false;
+    if (!CheckFitPreconditions(frmEU1->EditRtreb, nullptr, nullptr, nullptr, nullptr, true, true)) return false;
+    if (!LayerGrid1->hasLayers()) {
+        msg::error(QStringLiteral("Для подбора параметров диалогового окна необходимо заполнить таблицу слоев многослойного "
+                                  "грунта."));
+        return false;
+    }
+    const bool sizesMatter = name != kK || kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
+    if (sizesMatter && !frmSech1->btnAllMat->isChecked()) {
+        msg::error(QStringLiteral("Для подбора параметра \"%1\" необходимо, чтобы были доступны все конструкции и размеры "
+                                  "заземлителей панели выбора конструкции заземлителя.")
+                       .arg(title));
+        return false;
+    }
+    return true;
+}
+
+void TDGlubFrm::SweepFrom(QWidget* source, bool withTable)
+{
+    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
+    const QString name = sweepTarget(source).first;
+    if (name.isEmpty()) return;
+    FitHost host = fitHost(true);
+    host.offers.push_back(offer(kDepth, 2, QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м")));
+    host.offers.push_back(
+        offer(kRo0, 1, QStringLiteral("p, Ом м"), QStringLiteral("p, Ом м - удельное сопротивление слоя грунта, Ом м")));
+    host.offers.push_back(offer(kK, 2, QStringLiteral("Кп"), QStringLiteral("Кп - коэффициент поправки слоя грунта")));
+    host.offers.push_back(offer(kH, 2, QStringLiteral("Hi, м"), QStringLiteral("Hi, м - толщина слоя грунта, м")));
+    if (name == kRo0) {
+        const QString soil = LayerGrid1->row(LayerGrid1->currentRow()).soil;
+        QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax FROM P_udel WHERE Grunt = ?"), {soil});
+        if (!q.next()) {
+            msg::error(QStringLiteral("Грунт \"%1\" в таблице грунтов не найден.").arg(soil));
+            return;
+        }
+        const std::pair<double, double> range{q.value(0).toDouble(), q.value(1).toDouble()};
+        host.soilRange = [range] { return range; };
+    }
+    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+}
+
+void TDGlubFrm::FitStart()
+{
+    fitL_ = num::parseOr(EditDlina->text(), 0);
+    fitT_ = num::parseOr(EditGlub->text(), 0);
+    fitD_ = diameter();
+    fitPsr_ = 0;
+    fitRows_ = LayerGrid1->rows();
+    fitRow_ = LayerGrid1->currentRow() - 1;
+}
+
+void TDGlubFrm::FitSet(const QString& name, double value)
+{
+    if (name == kLength) {
+        fitL_ = value;
+        return;
+    }
+    if (name == kDepth) {
+        fitT_ = value;
+        return;
+    }
+    if (fitRow_ < 0 || fitRow_ >= fitRows_.size()) return;
+    layers::LayerRow& row = fitRows_[fitRow_];
+    if (name == kRo0) {
+        row.ro0 = num::general(value);
+        row.ro = num::general(num::round(num::parseOr(row.k, 0) * value, 5));
+    } else if (name == kK) {
+        row.k = num::general(value);
+        row.ro = num::general(num::round(num::parseOr(row.ro0, 0) * value, 5));
+    } else if (name == kH) {
+        row.h = num::general(value);
+    }
+}
+
+FitStep TDGlubFrm::FitCompute()
+{
+    fitPsr_ = 0;
+    if (!(fitL_ > fitD_)) return FitStep::violated();
+    const dglub::Lengths lengths = dglub::ComputeLayerLengths(fitRows_, true, fitL_, fitT_);
+    if (!lengths.problem.isEmpty()) return FitStep::violated();
+    fitRows_ = lengths.rows;  // an extended last layer stays, as on the form
+    const dglub::Result res = dglub::ComputeR(fitRows_, fitL_, fitD_, fitT_);
+    // No table cell never counts as a solution.
+    if (!res.ok()) return FitStep::violated();
+    fitPsr_ = res.psr;
+    return FitStep::result(res.r);
+}
+
+void TDGlubFrm::FitWriteBack(const FitOutcome& outcome)
+{
+    LayerGrid1->setRows(fitRows_);
+    EditDlina->setText(num::general(fitL_));
+    EditGlub->setText(num::general(fitT_));
+    if (lengthInputsValid()) ComputeLayerLengths(false);
+    if (outcome.violated || fitPsr_ == 0) {
+        ClearResult();
+    } else {
+        EditPsr->setText(num::general(fitPsr_));
+        EditVS1->setText(num::general(outcome.r));
+        ShowCalculationLine();
+    }
+    ShowSyncMark();
+    updateAll();
+}
+
+void TDGlubFrm::ButtonFrame1btnParPodborClick()
+{
+    if (HasInputFocus(EditDlina)) {
+        ShowFitRangesDialog(FormCode(), 2, kLength);
+        return;
+    }
+    if (HasInputFocus(EditGlub)) {
+        ShowFitRangesDialog(FormCode(), 2, kDepth);
+        return;
+    }
+    if (HasInputFocus(LayerGrid1->StringGrid1)) {
+        switch (LayerGrid1->currentColumn()) {
+        case 1: ShowFitRangesDialog(FormCode(), 1, kRo0); return;
+        case 2: ShowFitRangesDialog(FormCode(), 2, kK); return;
+        case 4: ShowFitRangesDialog(FormCode(), 2, kH); return;
+        default: break;
+        }
+    }
+    ShowFitRangesDialog(FormCode(), 1, QString());
+}

@@ -1,0 +1,591 @@
+#include "DGlubUnt.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "EUFrame.h"
+#include "FormRegistry.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "KitHooks.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+#include "SpinStep.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
+const int Tip = 2;
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QString& hint = QString())
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (!hint.isEmpty()) l->setToolTip(hint);
+    return l;
+}
+
+QLineEdit* output(QWidget* parent, const QString& name, const QString& hint = QString(), int width = 70)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMaximumWidth(width);
+    if (!hint.isEmpty()) e->setToolTip(hint);
+    return e;
+}
+
+QLineEdit* input(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(80);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, MoneyGreen);
+    e->setPalette(pal);
+    InstallFloatKeyFilter(e);
+    BindFloatExitCheck(e);
+    return e;
+}
+
+bool designResistivity() { return kitdata::paramInt(QStringLiteral("SinhrUdel")) != 0; }
+
+}  // namespace
+
+TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
+{
+    setObjectName(QStringLiteral("DGlubFrm"));
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(QStringLiteral("Глубинный заземлитель в многослойном грунте."));
+    ButtonFrame1->cmbScale->setCurrentIndex(6);
+
+    // Pages: the picture with the conditions, and the table of Pср.
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto* page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("TabSheet1"));
+    Image1 = label(page1, QStringLiteral("Image1"), QString());
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setMinimumSize(180, 200);
+    GroupBox1 = new QGroupBox(QStringLiteral("Условия применения формулы"), page1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* conditions = new QVBoxLayout(GroupBox1);
+    int n = 0;
+    for (const QString& line : {QStringLiteral("L >> D"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                                QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")})
+        conditions->addWidget(label(GroupBox1, QStringLiteral("lblCondition%1").arg(++n), line));
+    auto* page1Layout = new QVBoxLayout(page1);
+    page1Layout->addWidget(Image1, 1);
+    page1Layout->addWidget(GroupBox1);
+    PageControl1->addTab(page1, QStringLiteral("Условия"));
+
+    auto* page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("TabSheet2"));
+    DBNavigator1 = new DbNavigator(page2);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
+        DBNavigator1->setButtonVisible(b, false);
+    DBNavigator1->setConfirmDelete(false);
+    DBGrid1 = new DbGrid(page2);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->verticalHeader()->hide();
+    auto* note = new QGroupBox(QStringLiteral("Примечание"), page2);
+    note->setObjectName(QStringLiteral("GroupBox4"));
+    auto* noteLayout = new QVBoxLayout(note);
+    for (const QString& line : {QStringLiteral("T/L - отношение глубины заложения заземлителя к его длине."),
+                                QStringLiteral("D/L - отношение расчетного диаметра заземлителя к его длине."),
+                                QStringLiteral("Рср - габаритный коэффициент.")}) {
+        auto* l = new QLabel(line, note);
+        l->setWordWrap(true);
+        noteLayout->addWidget(l);
+    }
+    auto* page2Layout = new QVBoxLayout(page2);
+    page2Layout->addWidget(DBNavigator1);
+    page2Layout->addWidget(DBGrid1, 1);
+    page2Layout->addWidget(note);
+    PageControl1->addTab(page2, QStringLiteral("Коэффициент Рср"));
+
+    // The layers.
+    GroupBox3 = new QGroupBox(QStringLiteral("Многослойный грунт"), this);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    LayerGrid1 = new TLayerGrid(GroupBox3, TLayerGrid::Summary::Thickness, QStringLiteral("LayerGrid1"));
+    LayerGrid1->setColumnWidths({234, 55, 40, 50, 41, 39, 37});
+    LayerGrid1->EditSH->setToolTip(QStringLiteral("Общая толщина многослойного грунта, м"));
+    (new QVBoxLayout(GroupBox3))->addWidget(LayerGrid1);
+
+    frmSech1 = new TfrmSech(this);
+    frmEU1 = new TfrmEU(this);
+
+    // The electrode's inputs and its result.
+    auto* inputsBox = new QWidget(this);
+    auto* inputs = new QGridLayout(inputsBox);
+    inputs->setContentsMargins(0, 0, 0, 0);
+    lblDlina = label(inputsBox, QStringLiteral("lblDlina"), QStringLiteral("L - длина заземлителя, м:"));
+    EditDlina = input(inputsBox, QStringLiteral("EditDlina"), QStringLiteral("11"));
+    SpinButtonA1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA1"), EditDlina, 1);
+    SpinButtonA01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA01"), EditDlina, 0.1);
+    SpinButtonA001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA001"), EditDlina, 0.01);
+    lblGlub = label(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("T - глубина заложения, м:"));
+    EditGlub = input(inputsBox, QStringLiteral("EditGlub"), QStringLiteral("0,7"));
+    SpinButtonT1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT1"), EditGlub, 1);
+    SpinButtonT01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
+    SpinButtonT001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
+    for (auto [button, step] : {std::pair{SpinButtonT1, 1.0}, {SpinButtonT01, 0.1}, {SpinButtonT001, 0.01}}) {
+        // T may go down to 0: the electrode then starts at the surface.
+        disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
+        connect(button, &TSpinButton::downClick, this, [step](TSpinButton* s) { SpinDownToZero(s, step); });
+    }
+    lblPsr = label(inputsBox, QStringLiteral("lblPsr"), QStringLiteral("Pср - габаритный коэффициент:"));
+    EditPsr = output(inputsBox, QStringLiteral("EditPsr"));
+    int row = 0;
+    for (auto [l, e, s1, s2, s3] : {std::tuple{lblDlina, EditDlina, SpinButtonA1, SpinButtonA01, SpinButtonA001},
+                                    {lblGlub, EditGlub, SpinButtonT1, SpinButtonT01, SpinButtonT001}}) {
+        inputs->addWidget(l, row, 0);
+        inputs->addWidget(e, row, 1);
+        inputs->addWidget(s1, row, 2);
+        inputs->addWidget(s2, row, 3);
+        inputs->addWidget(s3, row, 4);
+        ++row;
+    }
+    inputs->addWidget(lblPsr, row, 0);
+    inputs->addWidget(EditPsr, row, 1);
+    inputs->setColumnStretch(5, 1);
+
+    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    QFont bold = Label10->font();
+    bold.setBold(true);
+    Label10->setFont(bold);
+    EditVS1 = output(this, QStringLiteral("EditVS1"), QString(), 110);
+    EditVS1->setFont(bold);
+    EditVS1->setMinimumWidth(80);
+    EditVS1->setFocusPolicy(Qt::ClickFocus);
+    btnScore = new QPushButton(QStringLiteral("Расчет"), this);
+    btnScore->setObjectName(QStringLiteral("btnScore"));
+    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Параметры грунта"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* soil = new QGridLayout(GroupBox2);
+    EditRoSr0 = output(GroupBox2, QStringLiteral("EditRoSr0"),
+                       QStringLiteral("Среднее удельное сопротивление многослойного грунта по глубине скважины, Ом м"));
+    EditRoSr = output(GroupBox2, QStringLiteral("EditRoSr"),
+                      QStringLiteral("Среднее расчетное удельное сопротивление многослойного грунта по глубине скважины, "
+                                     "Ом м"));
+    EditRoMin0 = output(GroupBox2, QStringLiteral("EditRoMin0"),
+                        QStringLiteral("Минимальное удельное сопротивление многослойного грунта по глубине скважины, Ом м"));
+    EditRoMin = output(GroupBox2, QStringLiteral("EditRoMin"),
+                       QStringLiteral("Минимальное расчетное удельное сопротивление многослойного грунта по глубине "
+                                      "скважины, Ом м"));
+    lblRoSr0 = label(GroupBox2, QStringLiteral("lblRoSr0"), QString());
+    lblRoSr = label(GroupBox2, QStringLiteral("lblRoSr"), QString());
+    lblRoMin0 = label(GroupBox2, QStringLiteral("lblRoMin0"), QString());
+    lblRoMin = label(GroupBox2, QStringLiteral("lblRoMin"), QString());
+    row = 0;
+    for (auto [caption, edit, mark] :
+         {std::tuple{"p0_ср, Ом м:", EditRoSr0, lblRoSr0}, {"p_ср, Ом м:", EditRoSr, lblRoSr},
+          {"p0_мин, Ом м:", EditRoMin0, lblRoMin0}, {"p_мин, Ом м:", EditRoMin, lblRoMin}}) {
+        soil->addWidget(new QLabel(QString::fromUtf8(caption), GroupBox2), row, 0);
+        edit->setMinimumWidth(64);
+        soil->addWidget(edit, row, 1);
+        soil->addWidget(mark, row, 2);
+        ++row;
+    }
+
+    PanelRaschet = new QFrame(this);
+    PanelRaschet->setObjectName(QStringLiteral("PanelRaschet"));
+    PanelRaschet->setFrameShape(QFrame::StyledPanel);
+    Label3 = label(PanelRaschet, QStringLiteral("Label3"),
+                   QStringLiteral("Расчетная формула:   R = Рср / [2*П*(L1/p1+L2/p2+...+Ln/pn)], Ом"));
+    Label5 = label(PanelRaschet, QStringLiteral("Label5"), QStringLiteral("Порядок расчета:"));
+    EditRaschet = new QLineEdit(PanelRaschet);
+    EditRaschet->setObjectName(QStringLiteral("EditRaschet"));
+    EditRaschet->setReadOnly(true);
+    EditRaschet->setFocusPolicy(Qt::ClickFocus);
+    auto* panel = new QGridLayout(PanelRaschet);
+    panel->addWidget(Label3, 0, 0, 1, 2);
+    panel->addWidget(Label5, 1, 0);
+    panel->addWidget(EditRaschet, 1, 1);
+
+    // Layout: the bar; the pages | the layers over construction, inputs and soil parameters;
+    // the calculation panel; the installation.
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(Label10);
+    resultRow->addWidget(EditVS1);
+    resultRow->addWidget(btnScore);
+    resultRow->addStretch();
+    auto* electrode = new QVBoxLayout;
+    electrode->addWidget(inputsBox);
+    electrode->addLayout(resultRow);
+    electrode->addStretch();
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(frmSech1, 3);
+    lower->addLayout(electrode, 3);
+    lower->addWidget(GroupBox2, 2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(GroupBox3, 1);
+    right->addLayout(lower);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(PageControl1, 2);
+    middle->addLayout(right, 5);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(ButtonFrame1);
+    main->addLayout(middle, 1);
+    main->addWidget(PanelRaschet);
+    main->addWidget(frmEU1);
+    resize(864, 504);
+
+    // The skeleton's declarations.
+    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), nullptr);
+    setInstallationFrame(frmEU1);
+    setPicture(Image1, QStringLiteral("DGlub.bmp"));
+    setResult(EditVS1, btnScore);
+    setSavedCalculation(Tip, QStringLiteral("Глубинный заземлитель 1."));
+    for (QWidget* f : {static_cast<QWidget*>(frmSech1->cmbSech), static_cast<QWidget*>(frmSech1->cmbDiam),
+                       static_cast<QWidget*>(EditDlina), static_cast<QWidget*>(EditGlub)})
+        addRequiredField(f);
+    addRequiredCondition([this] { return LayerGrid1->hasLayers(); });
+    addSectionChecks(frmSech1);
+    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+    addCheck(EditGlub, Check::Float, QStringLiteral("глубины заложения"));
+    addCustomCheck([this](bool show) {
+        if (LayerGrid1->hasLayers()) return true;
+        if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(dglub::DiameterMessage());
+        return false;
+    });
+    setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
+    FitOffer l{QStringLiteral("Длина заземлителя, м"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1"),
+               QStringLiteral("double"), QStringLiteral("1"), QStringLiteral("100"),
+               QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("L, м"),
+               QStringLiteral("L, м - длина заземлителя, м")};
+    addFitParam(l);
+    addSibling(QStringLiteral("popVertNFrm"), QStringLiteral("Вертикальный заземлитель в многослойной земле (2-слойная модель)..."),
+               QStringLiteral("TVertNFrm"));
+
+    connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
+    connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
+    LayerGrid1->afterAction = [this](LayerAction action) { afterLayerAction(action); };
+    connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] { updateAll(); });
+    connect(EditRoMin0, &QLineEdit::textChanged, this, [this] {
+        if (!lblRoMin0->text().isEmpty() && !frmSech1->btnAllMat->isChecked()) frmSech1->FillConstructions();
+        enableAdviceButtons();
+    });
+    connect(EditRoMin, &QLineEdit::textChanged, this, [this] {
+        if (!lblRoMin->text().isEmpty() && !frmSech1->btnAllMat->isChecked()
+            && kitdata::paramInt(QStringLiteral("KorGrunt")) == 1)
+            frmSech1->FillConstructions();
+    });
+    PopupMenuG = new QMenu(this);
+    PopupMenuG->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* n1 = PopupMenuG->addAction(QStringLiteral("Подбор параметра"));
+    n1->setObjectName(QStringLiteral("N1"));
+    QAction* n2 = PopupMenuG->addAction(QStringLiteral("Подбор параметра с выводом данных..."));
+    n2->setObjectName(QStringLiteral("N2"));
+    connect(n1, &QAction::triggered, this, [this] { SweepFrom(popupSource_, false); });
+    connect(n2, &QAction::triggered, this, [this] { SweepFrom(popupSource_, true); });
+    for (QWidget* f : {static_cast<QWidget*>(EditDlina), static_cast<QWidget*>(EditGlub),
+                       static_cast<QWidget*>(LayerGrid1->StringGrid1)})
+        addPopupField(f);
+}
+
+double TDGlubFrm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
+
+bool TDGlubFrm::lengthInputsValid() const
+{
+    return CheckPositiveFloat(EditDlina, QStringLiteral("длины заземлителя"), false)
+           && CheckFloat(EditGlub, QStringLiteral("глубины заложения"), false);
+}
+
+void TDGlubFrm::updateAll()
+{
+    UpdateButtons();
+    LayerGrid1->UpdateButtons();
+    enableAdviceButtons();
+}
+
+void TDGlubFrm::enableAdviceButtons()
+{
+    const bool minimum = !EditRoMin0->text().isEmpty();
+    frmSech1->btnRecMat->setEnabled(minimum);
+    frmSech1->btnDopMat->setEnabled(minimum);
+}
+
+// --- the layer lengths and the soil parameters -------------------------------------------------
+
+void TDGlubFrm::ComputeLayerLengths(bool adjustLastLayer)
+{
+    lengths_ = dglub::ComputeLayerLengths(LayerGrid1->rows(), adjustLastLayer, num::parseOr(EditDlina->text(), 0),
+                                          num::parseOr(EditGlub->text(), 0));
+    if (lengths_.filled && lengths_.problem.isEmpty()) {
+        for (int r = 1; r <= lengths_.rows.size(); ++r) {
+            LayerGrid1->setCell(r, 4, lengths_.rows[r - 1].h);
+            LayerGrid1->setCell(r, 5, lengths_.rows[r - 1].li);
+        }
+        LayerGrid1->EditSH->setText(lengths_.sh);
+    }
+    EditRoSr0->setText(lengths_.roSr0);
+    EditRoSr->setText(lengths_.roSr);
+    EditRoMin0->setText(lengths_.roMin0);
+    EditRoMin->setText(lengths_.roMin);
+    if (!lengths_.filled) {
+        LayerGrid1->EditSH->clear();  // no total of a soil that is gone
+        ClearResult();
+    }
+    SyncInstallationRo();
+}
+
+void TDGlubFrm::EditDlinaChange()
+{
+    if (lengthInputsValid()) ComputeLayerLengths(false);
+    if (ButtonFrame1->btnAutoScore->isChecked()) {
+        Calculate(true);
+    } else {
+        EditPsr->clear();
+        ClearResult();
+    }
+    updateAll();
+}
+
+void TDGlubFrm::afterLayerAction(LayerAction action)
+{
+    const bool recompute = lengthInputsValid();
+    switch (action) {
+    case LayerAction::IncH:
+        if (recompute) ComputeLayerLengths(true);
+        updateAll();
+        return;
+    case LayerAction::Link:
+        if (recompute) ComputeLayerLengths(false);
+        break;
+    case LayerAction::Delete:
+        if (!LayerGrid1->hasLayers()) {
+            if (frmSech1->GetListMode() != 0) frmSech1->SetListMode(0);
+            ComputeLayerLengths(false);
+            ClearResult();
+            break;
+        }
+        [[fallthrough]];
+    default:
+        if (ButtonFrame1->btnAutoScore->isChecked()) {
+            Calculate(true);
+        } else {
+            if (recompute) ComputeLayerLengths(false);
+            ClearResult();
+        }
+        if (action == LayerAction::Insert && ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    }
+    ShowSyncMark();
+    updateAll();
+}
+
+// --- calculation -------------------------------------------------------------------------------
+
+bool TDGlubFrm::Compute()
+{
+    const double l = num::parseOr(EditDlina->text(), 0), t = num::parseOr(EditGlub->text(), 0), d = diameter();
+    ComputeLayerLengths(true);
+    if (!lengths_.problem.isEmpty()) {
+        msg::error(lengths_.problem);
+        return false;
+    }
+    const dglub::Result res = dglub::ComputeR(LayerGrid1->rows(), l, d, t);
+    if (!res.ok()) {
+        // No Psr.db cell: no result, never R = 0.
+        msg::error(res.problem);
+        EditPsr->clear();
+        return false;
+    }
+    EditVS1->setText(num::general(res.r));
+    EditPsr->setText(num::general(res.psr));
+    ShowCalculationLine();
+    return true;
+}
+
+void TDGlubFrm::ClearResultExtra() { EditRaschet->clear(); }
+
+void TDGlubFrm::ShowCalculationLine()
+{
+    EditRaschet->setText(dglub::CalculationLine(LayerGrid1->rows(), EditPsr->text(), EditVS1->text()));
+}
+
+// --- the installation, the marks and the construction advice ------------------------------------
+
+void TDGlubFrm::SyncInstallationRo()
+{
+    if (!frmEU1) return;
+    const bool design = designResistivity();
+    LayerGrid1->SyncInstallation(
+        frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this),
+        design ? EditRoSr->text() : EditRoSr0->text(),
+        design ? QStringLiteral("Синхронизация по среднему расчетному удельному сопротивлению грунта по глубине скважины.")
+               : QStringLiteral("Синхронизация по среднему удельному сопротивлению грунта по глубине скважины."));
+}
+
+void TDGlubFrm::ShowSyncMark()
+{
+    lblRoSr0->clear();
+    lblRoSr->clear();
+    if (LayerGrid1->linkedRow() != 0) return;
+    (designResistivity() ? lblRoSr : lblRoSr0)->setText(QStringLiteral("*"));
+}
+
+void TDGlubFrm::ApplySectionAdvice()
+{
+    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
+    lblRoMin->setText(design ? QStringLiteral("*") : QString());
+    lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
+    frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"),
+                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
+                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
+                          design ? EditRoMin : EditRoMin0);
+    enableAdviceButtons();
+}
+
+void TDGlubFrm::ActivateFields()
+{
+    ShowSyncMark();
+    updateAll();
+    if (DbTable* t = DataModule1 ? DataModule1->tblPsr : nullptr) {
+        if (!t->isActive()) t->open();
+        t->setDisplayLabel(QStringLiteral("H_L"), QStringLiteral("T / L"));
+        t->setDisplayLabel(QStringLiteral("D_L"), QStringLiteral("D / L"));
+        t->setDisplayLabel(QStringLiteral("Psr"), QStringLiteral("Pср"));
+        DBGrid1->setTable(t);
+        DBNavigator1->setTable(t);
+    }
+}
+
+void TDGlubFrm::ButtonFrame1btnGruntClick()
+{
+    if (LayerGrid1->hasLayers())
+        if (DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr; t && t->isActive())
+            t->locate(QStringLiteral("Grunt"), LayerGrid1->row(LayerGrid1->currentRow()).soil);
+    if (kithooks::soilsDialog) kithooks::soilsDialog();
+    updateAll();
+}
+
+void TDGlubFrm::ButtonFrame1btnMaterialClick()
+{
+    TCalcForm::ButtonFrame1btnMaterialClick();
+    updateAll();
+}
+
+// --- saved calculations and the input buffer ----------------------------------------------------
+
+layerstore::Inputs TDGlubFrm::inputs() const
+{
+    layerstore::Inputs in;
+    in.construct = frmSech1->cmbSech->currentText();
+    in.razmer = frmSech1->cmbDiam->currentText();
+    in.L = EditDlina->text();
+    in.T = EditGlub->text();
+    in.listMode = frmSech1->GetListMode();
+    in.rows = LayerGrid1->rows();
+    return in;
+}
+
+void TDGlubFrm::restore(const layerstore::Inputs& in)
+{
+    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
+    const bool wasDown = autoScore->isChecked();
+    autoScore->setChecked(false);
+    LayerGrid1->ClearLayerGrid();
+    LayerGrid1->setRows(in.rows);
+    EditDlina->setText(in.L);
+    EditGlub->setText(in.T);
+    if (lengthInputsValid()) ComputeLayerLengths(false);
+    frmSech1->SetListMode(in.listMode);
+    TfrmSech::selectText(frmSech1->cmbSech, in.construct);
+    frmSech1->cmbSechChange();
+    TfrmSech::selectText(frmSech1->cmbDiam, in.razmer);
+    frmSech1->cmbDiamChange();
+    Calculate(true);
+    autoScore->setChecked(wasDown);
+    ShowSyncMark();
+    updateAll();
+}
+
+void TDGlubFrm::ButtonFrame1btnSaveClick()
+{
+    if (!CheckInputs(true)) return;
+    QString name = QStringLiteral("Глубинный заземлитель 1.");
+    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
+                    QStringLiteral("Наименование заземляющего устройства:"), name))
+        return;
+    layerstore::save(Tip, name, inputs(), EditVS1->text());
+}
+
+void TDGlubFrm::ButtonFrame1btnLoadClick()
+{
+    layerstore::LoadSetup setup;
+    setup.caption = QStringLiteral("Загрузка глубинного заземлителя.");
+    setup.columns = QStringList{QStringLiteral("Name"), QStringLiteral("Construct"), QStringLiteral("Razmer"),
+                                QStringLiteral("L"),    QStringLiteral("T"),         QStringLiteral("BtnNum"),
+                                QStringLiteral("R")};
+    setup.modelSwitch = false;
+    setup.legend = QStringList{QStringLiteral(" Наименование - наименование заземлителя."),
+                               QStringLiteral(" Конструкция - конструкция заземлителя."),
+                               QStringLiteral(" Размер - размер заземлителя."),
+                               QStringLiteral(" L, м - длина заземлителя, м."),
+                               QStringLiteral(" Т, м - глубина заложения заземлителя, м."),
+                               QStringLiteral(" N - состояние кнопок выбора конструкции заземлителя."),
+                               QStringLiteral(" R, Ом - сопротивление заземлителя, Ом.")};
+    const auto in = layerstore::load(Tip, setup);
+    if (in) restore(*in);
+}
+
+namespace {
+// The input buffer of the form's unit, alive for the whole run.
+layerstore::Buffer& buffer()
+{
+    static layerstore::Buffer b;
+    return b;
+}
+}  // namespace
+
+void TDGlubFrm::ButtonFrame1btnCopyClick()
+{
+    if (!CheckInputs(true)) return;
+    buffer().copy(inputs());
+    ButtonFrame1->btnPaste->setEnabled(true);
+}
+
+void TDGlubFrm::ButtonFrame1btnPasteClick()
+{
+    if (!buffer().filled()) return;
+    restore(buffer().paste());
+}
+
+TDGlubFrm* DGlubFrm() { return qobject_cast<TDGlubFrm*>(app::formByClass(QStringLiteral("TDGlubFrm"))); }
+
+namespace electrodes {
+
+void registerDGlubFrm()
+{
+    app::bindForm(QStringLiteral("TDGlubFrm"), [] { return new TDGlubFrm; });
+    app::bindDrawer(QStringLiteral("TDGlubFrm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TDGlubFrm::DrawFormulaR(bm); });
+}
+
+}  // namespace electrodes

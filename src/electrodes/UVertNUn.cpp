@@ -1,0 +1,187 @@
+#include "UVertNUn.h"
+
+#include "Canvas.h"
+#include "Formula.h"
+#include "FormRegistry.h"
+#include "KitData.h"
+#include "LayerGrid.h"
+#include "NumText.h"
+#include "ReportWriter.h"
+#include "UVertNCalc.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+TUVertNFm::TUVertNFm(QWidget* parent)
+    : TVertNForm({QStringLiteral("Вертикальный заземлитель у поверхности многослойной земли (2-слойная модель)."),
+                  QStringLiteral("UVertNto2.bmp"),
+                  QStringLiteral("Расчетная формула:   R = pэ / (2*П*L) * Ln(4*L/D), Ом"),
+                  QStringLiteral("Вертикальный заземлитель у поверхности многослойной земли (2-слойная модель)"),
+                  QStringLiteral("H1э/L"), QStringLiteral("H1э/L - относительная глубина заложения вертикального заземлителя."),
+                  QStringLiteral("Вертикальный заземлитель 1."), QStringLiteral("Загрузка вертикального заземлителя."),
+                  QStringLiteral("SpinButtonA"),
+                  {QStringLiteral("L >> D"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                   QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"), QStringLiteral("p1э/p2э = 0,01 .. 100 "),
+                   QStringLiteral("H1э/L = 0,05 .. 4")},
+                  {QStringLiteral(" Наименование - наименование заземлителя."),
+                   QStringLiteral(" Конструкция - конструкция заземлителя."), QStringLiteral(" Размер - размер заземлителя."),
+                   QStringLiteral(" L, м - длина заземлителя, м."),
+                   QStringLiteral(" N - состояние кнопок выбора конструкции заземлителя."),
+                   QStringLiteral(" R, Ом - сопротивление заземлителя, Ом.")},
+                  23, 503},
+                 parent)
+{
+    setObjectName(QStringLiteral("UVertNFm"));
+    Label7->setText(QStringLiteral("pэ - эквивалентное удельное сопротивление земли, Ом м:"));
+    Label7->setWordWrap(true);  // the long caption must not widen the window
+    lblH_T_L->setText(QStringLiteral("Н1э/L:"));
+    lblPe_Pe2->setToolTip(QStringLiteral("Отношение эквивалентного удельного сопротивления многослойной земли и "
+                                         "эквивалентного удельного сопротивления нижнего слоя двухслойной модели земли"));
+    ButtonFrame1->btnLinkParam->setEnabled(false);
+    addModelChecks();
+    addLengthFitting();
+    addSibling(QStringLiteral("popUVertFm"), QStringLiteral("Вертикальный заземлитель у поверхности земли..."),
+               QStringLiteral("TUVertFm"));
+    addSibling(QStringLiteral("popUVert2Fm"), QStringLiteral("Вертикальный заземлитель у поверхности двухслойной земли..."),
+               QStringLiteral("TUVert2Fm"));
+    resize(894, 545);
+}
+
+bool TUVertNFm::realLayerMode() const
+{
+    return chkNoCreateModel->isChecked() && layers::layerCount(gridRows()) == 2;
+}
+
+double TUVertNFm::resistance(double roE, double l, double d, double) const { return uvertn::ComputeR(roE, l, d); }
+
+void TUVertNFm::ShowCalculationLine(double d)
+{
+    EditRaschet->setText(uvertn::CalculationLine(EditPe->text(), EditDlina->text(), d, EditVS1->text()));
+}
+
+void TUVertNFm::afterReduction()
+{
+    lblH_T_L->setText(model_.realLayers ? QStringLiteral("Н1/L:") : QStringLiteral("Н1э/L:"));
+}
+
+layerstore::Buffer& TUVertNFm::inputBuffer()
+{
+    static layerstore::Buffer buffer;
+    return buffer;
+}
+
+// --- reports -------------------------------------------------------------------------------------
+
+namespace {
+
+void rho(const QString& index, ReportWriter& word)
+{
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(index, word);
+}
+
+// R = ρэ/(2*П*L) * Ln(4*L/D) with the given texts.
+void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
+           const QString& d, const QString& tail)
+{
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
+    DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("4*") + l, d, x);
+    DrawCenteredText(bm, y, tail, x);
+    bm.setSize(x + 10, bm.height());
+}
+
+}  // namespace
+
+void TUVertNFm::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    drawR(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("2*П*L"),
+          QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом,"));
+}
+
+void TUVertNFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString l = EditDlina->text();
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой вертикальный заземлитель длиной L = ") + l
+                     + QStringLiteral(" м, расположенный у поверхности многослойного грунта.\r"),
+                 word);
+    const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
+    WordTypeText(QStringLiteral("\r"), word);
+    writeLayerParagraphs(word, advance);
+    int counter = 0;
+    writeModelParagraphs(word, pictures, counter, advance);
+
+    WordTypeText(QStringLiteral("\rСопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    const QString dText = num::general(d), pe = EditPe->text(), r = EditVS1->text();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = "), word);
+        rho(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral(" / (2*П*L) * Ln(4*L/D), Ом;\r"), word);
+        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(4*") + l
+                         + QStringLiteral("/") + dText + QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        drawR(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("2*П*L"),
+              QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        drawR(bm, pe, {}, QStringLiteral("2*3,14*") + l, l, dText, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}
+
+void TUVertNFm::writeDepthParagraphs(ReportWriter& word)
+{
+    const QString k = kitdata::paramText(QStringLiteral("KHrasVert")), l = EditDlina->text();
+    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k + QStringLiteral("*L = ") + k
+                     + QStringLiteral("*") + l + QStringLiteral(" = ") + num::general(model_.hRasch) + QStringLiteral(" м.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\rH"), word);
+    WordTypeSubscript(QStringLiteral("1Э"), word);
+    WordTypeText(QStringLiteral(" = L = ") + EditHe1->text() + QStringLiteral(" м.\r"), word);
+}
+
+void TUVertNFm::writeRelativeDepth(ReportWriter& word, bool real)
+{
+    WordTypeText(QStringLiteral("H"), word);
+    WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
+    WordTypeText(QStringLiteral("/L = ") + EditHe1->text() + QStringLiteral("/") + EditDlina->text() + QStringLiteral(" = ")
+                     + EditH_T_L->text() + QStringLiteral(".\r"),
+                 word);
+}
+
+void TUVertNFm::writeRelativeDepthPoint(ReportWriter& word, bool real)
+{
+    WordTypeText(QStringLiteral("H"), word);
+    WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
+    WordTypeText(QStringLiteral("/L=") + EditH_T_L->text(), word);
+}
+
+TUVertNFm* UVertNFm() { return qobject_cast<TUVertNFm*>(app::formByClass(QStringLiteral("TUVertNFm"))); }
+
+namespace electrodes {
+
+void registerUVertNFm()
+{
+    app::bindForm(QStringLiteral("TUVertNFm"), [] { return new TUVertNFm; });
+    app::bindDrawer(QStringLiteral("TUVertNFm.DrawFormulaPe1"), [](draw::Bitmap& bm, int) { TVertNForm::DrawFormulaPe1(bm); });
+    app::bindDrawer(QStringLiteral("TUVertNFm.DrawFormulaPe2ByResistivity"),
+                    [](draw::Bitmap& bm, int) { TVertNForm::DrawFormulaPe2ByResistivity(bm); });
+    app::bindDrawer(QStringLiteral("TUVertNFm.DrawFormulaPe2ByConductivity"),
+                    [](draw::Bitmap& bm, int) { TVertNForm::DrawFormulaPe2ByConductivity(bm); });
+    app::bindDrawer(QStringLiteral("TUVertNFm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TUVertNFm::DrawFormulaR(bm); });
+}
+
+}  // namespace electrodes

@@ -1,0 +1,86 @@
+// Saved calculations and the input buffer of the rods in multi-layer soil: the inputs with the
+// layers go to the multi-layer store and the form unit's own buffer, and come back with the
+// reduction and one calculation.
+#include "VertNForm.h"
+
+#include "LayerGrid.h"
+#include "Messages.h"
+#include "SechFrame.h"
+#include "btnFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+layerstore::Inputs TVertNForm::inputs() const
+{
+    layerstore::Inputs in;
+    in.construct = frmSech1->cmbSech->currentText();
+    in.razmer = frmSech1->cmbDiam->currentText();
+    in.L = EditDlina->text();
+    in.T = topDepthText();
+    in.hasT = !atSurface();
+    in.listMode = frmSech1->GetListMode();
+    in.modelNto2 = chkNoCreateModel->isChecked();
+    in.rows = gridRows();
+    return in;
+}
+
+void TVertNForm::restoreInputs(const layerstore::Inputs& in)
+{
+    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
+    const bool wasDown = autoScore->isChecked();
+    autoScore->setChecked(false);
+    programWrite([&] {
+        LayerGrid1->setRows(in.rows);
+        EditDlina->setText(in.L);
+        if (!atSurface()) restoreTopDepth(in.T);
+        chkNoCreateModel->setChecked(in.modelNto2);
+    });
+    ReduceToTwoLayerModel(true);
+    frmSech1->SetListMode(in.listMode);
+    if (TfrmSech::selectText(frmSech1->cmbSech, in.construct)) frmSech1->cmbSechChange();
+    if (TfrmSech::selectText(frmSech1->cmbDiam, in.razmer)) frmSech1->cmbDiamChange();
+    Calculate(true);
+    autoScore->setChecked(wasDown);
+    showSyncMark();
+    updateLayerButtons();
+}
+
+void TVertNForm::ButtonFrame1btnSaveClick()
+{
+    if (!CheckInputs(true)) return;
+    QString name = texts_.defaultName;
+    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
+                    QStringLiteral("Наименование заземляющего устройства:"), name))
+        return;
+    layerstore::save(texts_.tip, name, inputs(), EditVS1->text());
+}
+
+void TVertNForm::ButtonFrame1btnLoadClick()
+{
+    layerstore::LoadSetup setup;
+    setup.caption = texts_.loadCaption;
+    setup.columns = atSurface() ? QStringList{QStringLiteral("Name"), QStringLiteral("Construct"), QStringLiteral("Razmer"),
+                                              QStringLiteral("L"), QStringLiteral("BtnNum"), QStringLiteral("R")}
+                                : QStringList{QStringLiteral("Name"), QStringLiteral("Construct"), QStringLiteral("Razmer"),
+                                              QStringLiteral("L"), QStringLiteral("T"), QStringLiteral("BtnNum"),
+                                              QStringLiteral("R")};
+    setup.modelSwitch = true;
+    setup.legend = texts_.loadLegend;
+    const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, setup);
+    if (in) restoreInputs(*in);
+}
+
+void TVertNForm::ButtonFrame1btnCopyClick()
+{
+    if (!CheckInputs(true)) return;
+    inputBuffer().copy(inputs());
+    ButtonFrame1->btnPaste->setEnabled(true);
+}
+
+void TVertNForm::ButtonFrame1btnPasteClick()
+{
+    if (inputBuffer().filled()) restoreInputs(inputBuffer().paste());
+}
