@@ -13,6 +13,7 @@
 #include "Csv.h"
 #include "DeviceTables.h"
 #include "StructureTables.h"
+#include "DeepenedTables.h"
 #include "GridTables.h"
 #include "Electrodes.h"
 
@@ -107,6 +108,7 @@ const std::vector<std::string>& tableNames() {
     for (const std::string& d : deviceTableNames()) n.push_back(d);
     for (const std::string& d : structureTableNames()) n.push_back(d);
     for (const std::string& d : gridTableNames()) n.push_back(d);
+    n.push_back("ugl_zaz1");
     return n;
   }();
   return names;
@@ -144,7 +146,7 @@ TableDef tableDef(const std::string& name) {
     t.fields = {"H_S", "E", "K"};
     t.decimals = 2;
     for (const SchwarzRow& r : kSchwarz) t.rows.push_back({"", {r.hs, r.e}});
-  } else if (gridTableDef(name, t)) {
+  } else if (gridTableDef(name, t) || deepenedTableDef(name, t)) {
   } else if (!deviceTableDef(name, t) && !structureTableDef(name, t)) {
     throw std::invalid_argument("unknown table: " + name);
   }
@@ -184,10 +186,17 @@ Refined computeRow(const std::string& name, const TableRow& row) {
   }
   if (isStructureTable(name)) return structureTableRow(name, row);
   if (isGridTable(name)) return gridTableRow(name, row);
+  if (isDeepenedTable(name)) return deepenedTableRow(row);
   return deviceTableRow(name, row);
 }
 
-double tableValue(const std::string& name, const TableRow& row) { return computeRow(name, row).values[0]; }
+std::vector<double> tableValues(const std::string& name, const TableRow& row) {
+  std::vector<double> v = computeRow(name, row).values;
+  v.resize(tableDef(name).valueCount);
+  return v;
+}
+
+double tableValue(const std::string& name, const TableRow& row) { return tableValues(name, row).back(); }
 
 TableStats writeTable(const std::string& name, std::ostream& out, int threads) {
   const TableDef t = tableDef(name);
@@ -215,7 +224,8 @@ TableStats writeTable(const std::string& name, std::ostream& out, int threads) {
     const TableRow& row = t.rows[r];
     if (!row.text.empty()) out << row.text << ",";
     for (double key : row.keys) out << keyText(key) << ",";
-    out << valueText(computed[r].values[0], t.decimals) << "\n";
+    for (int v = 0; v < t.valueCount; ++v) out << (v ? "," : "") << valueText(computed[r].values[v], t.decimals);
+    out << "\n";
   }
   TableStats stats;
   stats.rows = int(t.rows.size());

@@ -15,8 +15,9 @@ struct TableRow {
 
 struct TableDef {
   std::string name;                 // file name without the extension
-  std::vector<std::string> fields;  // every field, keys first, the value last
-  int decimals = 3;                 // of the value
+  std::vector<std::string> fields;  // every field, keys first, the values last
+  int decimals = 3;                 // of the values
+  int valueCount = 1;               // computed values per row (the last fields)
   std::vector<TableRow> rows;       // the key grid, in the order written
 };
 
@@ -26,8 +27,11 @@ const std::vector<std::string>& tableNames();
 // The definition of a table; throws std::invalid_argument for an unknown name.
 TableDef tableDef(const std::string& name);
 
-// The value of one row, computed from the physics (or the published value for k1 and k2).
+// The value of one row, computed from the physics (or the published value for k1 and k2); of a
+// table with several values, the last one.
 double tableValue(const std::string& name, const TableRow& row);
+// Every value of one row, in the order of the fields.
+std::vector<double> tableValues(const std::string& name, const TableRow& row);
 
 // How far the refinement went over a table's rows.
 struct TableStats {

@@ -1,0 +1,149 @@
+// Deepened electrodes round a foundation: the ten kinds' geometry, the foundation's mesh, the
+// symmetry reductions, the coefficients' limits, and the shipped ugl_zaz0/ugl_zaz1 files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Csv.h"
+#include "Deepened.h"
+#include "DeepenedTables.h"
+#include "Devices.h"
+#include "Structures.h"
+#include "Tables.h"
+#include "TestSupport.h"
+
+using namespace coefgen;
+
+namespace {
+
+using Sym = DeepenedLayout::Symmetry;
+
+// Horizontal distance from (x, y) to the rectangle A x B centred at the origin (0 inside).
+double outside(double x, double y, double A, double B) {
+  return std::hypot(std::max(0.0, std::fabs(x) - A / 2), std::max(0.0, std::fabs(y) - B / 2));
+}
+
+TEST(Deepened, EveryKindHasTheFormsLengthAndFollowsTheFoundationAtItsDistance) {
+  // L of the form by kind at the lookup length x: L1, 2 L1, L1 + L2 (L2 = 2 L1), 4 A,
+  // 2 (A + B) (B = 2 A), 2 L1, L1 + L2, and the ring's own length.
+  const double factor[] = {1, 2, 3, 2, 3, 4, 6, 2, 3, 1};
+  for (int kind = 0; kind < 10; ++kind)
+    for (double x : {15.0, 40.0}) {
+      const DeepenedLayout l = deepenedLayout(kind, x, 0.5);
+      double length = 0, nearest = 1e300, farthest = 0, ringMin = 1e300, ringMax = 0;
+      for (const Conductor& c : l.electrode) {
+        length += c.axis.length();
+        for (Vec3 p : {c.axis.a, c.axis.b}) {
+          EXPECT_DOUBLE_EQ(p.z, reference::kDeepDepth) << kind;
+          const double d = outside(p.x, p.y, l.boxA, l.boxB);
+          nearest = std::min(nearest, d);
+          farthest = std::max(farthest, d);
+          ringMin = std::min(ringMin, std::hypot(p.x, p.y)), ringMax = std::max(ringMax, std::hypot(p.x, p.y));
+        }
+      }
+      EXPECT_NEAR(length, factor[kind] * x, 1e-9 * x) << kind;
+      EXPECT_NEAR(l.totalLength, factor[kind] * x, 1e-9 * x) << kind;
+      EXPECT_NEAR(nearest, reference::kDeepOffset, 1e-9) << kind;
+      if (kind == 9) {  // the ring's vertices on one circle round the centre of the box
+        EXPECT_NEAR(ringMax - ringMin, 0, 1e-9);
+      } else {  // along the sides: nowhere farther out than round a corner of the box
+        EXPECT_LT(farthest, reference::kDeepOffset * std::sqrt(2.0) + 1e-9) << kind;
+      }
+    }
+  EXPECT_THROW(deepenedLayout(10, 10, 1), std::invalid_argument);
+  EXPECT_THROW(deepenedLayout(5, 2, 1), std::invalid_argument);  // no room for the foundation
+}
+
+TEST(Deepened, FoundationMeshIsTheMeshOfTheBoxFoundationTable) {
+  // The same faces and cells as the box of KoefK_a3_a2_a1: the same resistance.
+  const double A = 1, B = 0.6, T = 0.4;
+  const int n = 4;
+  const Soil soil = Soil::homogeneous(1);
+  const double mine = solve(plainModel(foundationMesh(A, B, T, n, n, n, 0.02 * T / n)), soil).resistance;
+  const double block = solve(plainModel(blockFaces(A, B, T, n, 0.02)), soil).resistance;
+  EXPECT_NEAR(mine / block, 1.0, 1e-9);
+}
+
+TEST(Deepened, SymmetryReductionsGiveTheWholeModelsResistance) {
+  // Electrode and foundation together, reduced as the coefficients are computed, against the
+  // whole; covers both mirrors, conductors on the axes and the cut rays.
+  const Soil soil = Soil::homogeneous(1);
+  for (int kind : {0, 2, 5, 9}) {
+    const DeepenedLayout l = deepenedLayout(kind, 15, 2);
+    std::vector<Conductor> all = foundationMesh(l.boxA, l.boxB, reference::kFoundDepth, 4, 2, 1, 0.02);
+    all.insert(all.end(), l.electrode.begin(), l.electrode.end());
+    ASSERT_NE(l.symmetry, Sym::None) << kind;
+    const double reduced = solve(deepenedModel(all, l.symmetry), soil).resistance;
+    EXPECT_NEAR(reduced / solve(plainModel(all), soil).resistance, 1.0, 1e-6) << kind;
+  }
+}
+
+TEST(Deepened, CoefficientsOfALongRayAndTheBondedFoundation) {
+  // A single long ray alone is the straight conductor: Ки = formula/Dwight's formula within 1 %.
+  const Refined ray = deepenedCoefficients(0, 100);
+  const double dwight = horizontalWireFormula(100, reference::kDeepDiameter, reference::kDeepDepth);
+  EXPECT_NEAR(ray.values[0], deepenedFormula(100, reference::kDeepDepth, reference::kDeepDiameter) / dwight, 0.01);
+  EXPECT_LT(ray.change, 0.03);
+  // The bonded foundation can only lower the resistance; the smaller the electrode beside it,
+  // the more (the foundation's part grows).
+  const double small = deepenedCoefficients(0, 7.5).values[1];
+  EXPECT_GT(ray.values[1], 1.0);
+  EXPECT_GT(small, ray.values[1]);
+}
+
+// ------------------------------------------------------------------ shipped files
+
+std::vector<std::vector<std::string>> shipped(const std::string& name) {
+  return readCsv(testsupport::sourceDir().toStdString() + "/data/csv/" + name + ".csv");
+}
+
+size_t characters(const std::string& s) {
+  return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+TEST(DeepenedTables, KindsAreTheFormsTextsInItsOrder) {
+  const auto rows = shipped("ugl_zaz0");
+  ASSERT_EQ(rows.size(), deepenedKinds().size() + 1);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Kod", "Tip"}));
+  for (size_t i = 0; i < deepenedKinds().size(); ++i) {
+    EXPECT_EQ(rows[i + 1], (std::vector<std::string>{std::to_string(i + 1), deepenedKinds()[i]}));
+    EXPECT_LE(characters(deepenedKinds()[i]), 100u);  // Tip is text(100)
+  }
+}
+
+TEST(DeepenedTables, EveryKindHasItsLengthsAndEveryRowItsFoundationsHelp) {
+  const auto rows = shipped("ugl_zaz1");
+  const TableDef def = tableDef("ugl_zaz1");
+  ASSERT_EQ(rows.size(), def.rows.size() + 1);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Kod", "Kod0", "L", "Ki", "Kf"}));
+  for (int kind = 0; kind < 10; ++kind) {
+    std::vector<double> lengths;
+    for (size_t r = 1; r < rows.size(); ++r)
+      if (std::stod(rows[r][1]) == kind + 1) lengths.push_back(std::stod(rows[r][2]));
+    EXPECT_EQ(lengths, deepenedLengths(kind)) << kind;
+  }
+  for (size_t r = 1; r < rows.size(); ++r) {
+    EXPECT_EQ(std::stoi(rows[r][0]), int(r));
+    EXPECT_GT(std::stod(rows[r][4]), 1.0) << "row " << r + 1;  // Кф: the bonded foundation helps
+    EXPECT_GT(std::stod(rows[r][3]), 0.5) << "row " << r + 1;
+    EXPECT_LT(std::stod(rows[r][3]), 1.5) << "row " << r + 1;
+  }
+}
+
+TEST(DeepenedTables, SampleRowsMatchTheEngine) {
+  const auto rows = shipped("ugl_zaz1");
+  const TableDef def = tableDef("ugl_zaz1");
+  ASSERT_EQ(rows.size(), def.rows.size() + 1);
+  for (size_t r : {size_t(11), size_t(44), size_t(99)}) {  // kinds 1, 4, 9 at their shortest
+    const std::vector<double> v = tableValues("ugl_zaz1", def.rows[r]);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(std::stod(rows[r + 1][3]), v[0], 0.5e-3 + 1e-12) << "row " << r + 2;
+    EXPECT_NEAR(std::stod(rows[r + 1][4]), v[1], 0.5e-3 + 1e-12) << "row " << r + 2;
+    EXPECT_EQ(tableValue("ugl_zaz1", def.rows[r]), v[1]);  // the last field's value
+  }
+}
+
+}  // namespace

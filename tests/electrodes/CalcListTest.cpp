@@ -1,0 +1,65 @@
+// Every form of this library opens from its line of the calculation list as the main window
+// opens it (modally, on the shipped database) and closes again without a message box.
+#include "ElectrodeForms.h"
+#include "FormRegistry.h"
+#include "HelpMap.h"
+#include "KitData.h"
+#include "Messages.h"
+#include "TestEntry.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CalcList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
+        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+        electrodes::registerForms();
+    }
+    void TearDown() override
+    {
+        app::destroyForms();
+        app::tearDownData();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CalcList, EveryFormOfTheLibraryOpensModallyFromItsLine)
+{
+    int opened = 0;
+    for (const app::CalcForm& f : app::calcForms()) {
+        const QString text = f.listText();
+        if (!app::formByListText(text)) continue;  // a form of another library, not built yet
+        SCOPED_TRACE(text.toStdString());
+        msg::Recorder rec;
+        bool shown = false;
+        QString title;
+        QTimer timer;  // the form may run events while it activates: wait until it shows
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || !d->isVisible()) return;
+            timer.stop();
+            shown = true;
+            title = d->windowTitle();
+            d->close();
+        });
+        timer.start(10);
+        EXPECT_TRUE(app::execFormByListText(text));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(title, f.caption());
+        EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        ++opened;
+    }
+    EXPECT_GE(opened, 13);  // the vertical electrodes and the multi-layer forms
+}
+
+}  // namespace
