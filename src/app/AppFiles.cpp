@@ -1,14 +1,11 @@
 #include "AppFiles.h"
 
 #include "DataUnit.h"
-#include "Messages.h"
+#include "PictureLoad.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace app {
 namespace {
@@ -17,31 +14,6 @@ QString& buttonsOverride()
 {
     static QString dir;
     return dir;
-}
-
-// The file itself or the same base name with another picture extension.
-QString findPicture(const QString& path)
-{
-    if (QFileInfo(path).isFile()) return path;
-    const QFileInfo info(path);
-    const QString base = info.path() + u'/' + info.completeBaseName();
-    for (const char* ext : {".png", ".svg", ".jpg", ".bmp"})
-        if (QFileInfo(base + QLatin1String(ext)).isFile()) return base + QLatin1String(ext);
-    return {};
-}
-
-QPixmap readPixmap(const QString& file)
-{
-    if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer svg(file);
-        if (!svg.isValid()) return {};
-        QPixmap pm(svg.defaultSize());
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        svg.render(&p);
-        return pm;
-    }
-    return QPixmap(file);
 }
 
 }  // namespace
@@ -63,25 +35,15 @@ QPixmap listIcon(const QString& fileName)
     const QString key = buttonsDir() + fileName;
     const auto it = cache.constFind(key);
     if (it != cache.cend()) return *it;
-    const QString file = findPicture(key);
-    const QPixmap pm = file.isEmpty() ? QPixmap() : readPixmap(file);
+    const QPixmap pm = picture::loadAny(key, Qt::transparent);
     cache.insert(key, pm);
     return pm;
 }
 
 bool loadPicture(QLabel* image, const QString& fileName)
 {
-    const QString path = PictureDir + fileName;
-    const QString file = findPicture(path);
-    const QPixmap pm = file.isEmpty() ? QPixmap() : readPixmap(file);
-    if (pm.isNull()) {
-        msg::error(QStringLiteral("Ошибка. Графический файл ") + path + QStringLiteral(" не найден."));
-        return false;
-    }
-    if (image) {
-        image->setPixmap(pm);
-        image->resize(pm.size());
-    }
+    if (!picture::loadInto(image, PictureDir + fileName, Qt::transparent)) return false;
+    if (image) image->resize(image->pixmap().size());
     return true;
 }
 

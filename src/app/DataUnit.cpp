@@ -3,11 +3,11 @@
 #include "Database.h"
 #include "Messages.h"
 #include "RecordChecks.h"
+#include "TableCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
-#include <QtDebug>
 
 QString PictureDir;
 QString DataDir;
@@ -51,13 +51,9 @@ void TranslateDBError(DbError& error) { TranslateDBError(error.message); }
 
 namespace {
 
-struct Entry {
-    DbTable* TDataModule1::*member;
-    const char* component;
-    const char* file;
-};
+const char* const kOwner = "DataModule1";
 
-const Entry kCatalogue[] = {
+const catalogue::Entry<TDataModule1> kCatalogue[] = {
         {&TDataModule1::TableRaion, "TableRaion", "raion.db"},
         {&TDataModule1::TableUde, "TableUde", "P_udel.DB"},
         {&TDataModule1::KIVZTable, "KIVZTable", "Kivz.DB"},
@@ -168,7 +164,7 @@ const char* const kOpenSecond[] = {
 };
 
 // master -> details
-const std::pair<const char*, const char*> kLinks[] = {
+const catalogue::Link kLinks[] = {
     {"histmk0.db", "histmk1.db"},     {"parpod0.db", "sparpod1.DB"},    {"parpod0.db", "iparpod1.DB"},
     {"parpod0.db", "rparpod1.DB"},    {"korgrunt0.db", "korgrunt1.DB"}, {"korgrunt1.DB", "korgrunt2.DB"},
     {"korgrunt2.DB", "korgrunt3.DB"}, {"korgrunt3.DB", "korgrunt4.DB"}, {"sRdopVar.db", "after1_ezn.DB"},
@@ -206,15 +202,9 @@ TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(pa
     PictureDir = base + QStringLiteral("Picture/");
     DataDir = base + QStringLiteral("Data/");
 
-    for (const Entry& e : kCatalogue) {
-        auto* t = new DbTable(QString::fromUtf8(e.component), QString::fromUtf8(e.file), this);
-        this->*(e.member) = t;
-        tables_ << t;
-    }
-    for (const auto& [master, detail] : kLinks)
-        tableByFileName(QString::fromUtf8(detail))->setMaster(tableByFileName(QString::fromUtf8(master)));
-    for (const char* file : kTranslated)
-        tableByFileName(QString::fromUtf8(file))->setOnPostError([this](DbTable& t, DbError& e) { KIVZTablePostError(t, e); });
+    tables_ = catalogue::create(this, kCatalogue);
+    catalogue::link(tables_, kLinks, kOwner);
+    catalogue::setOnPostError(tables_, kTranslated, [this](DbTable& t, DbError& e) { KIVZTablePostError(t, e); }, kOwner);
     BindRecordChecks(this);
 
     // Design-time settings: the type filters their forms change later.
@@ -229,35 +219,21 @@ TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(pa
     tblAfter1_in->setBoolText(QStringLiteral("P"), QStringLiteral("+"), QString());
     tblBefaf1_in->setBoolText(QStringLiteral("P"), QStringLiteral("+"), QString());
 
-    for (const char* file : kOpenFirst) {
-        DbTable* t = tableByFileName(QString::fromUtf8(file));
-        OpenTableIfExists(t);
-        opened_ << t;
-    }
+    catalogue::open(tables_, kOpenFirst, OpenTableIfExists, opened_, kOwner);
     positionRdopVar();
-    for (const char* file : kOpenSecond) {
-        DbTable* t = tableByFileName(QString::fromUtf8(file));
-        OpenTableIfExists(t);
-        opened_ << t;
-    }
+    catalogue::open(tables_, kOpenSecond, OpenTableIfExists, opened_, kOwner);
 }
 
 TDataModule1::~TDataModule1()
 {
     // In the opening order, details of the methods reference before their master.
-    QVector<DbTable*> order = opened_;
-    const int prim = order.indexOf(tblPrim), prim1 = order.indexOf(tblPrim1);
-    if (prim >= 0 && prim1 >= 0) order.swapItemsAt(prim, prim1);
-    for (DbTable* t : order) CloseTableIfActive(t);
+    catalogue::closeAll(opened_, tblPrim, tblPrim1, CloseTableIfActive);
     if (DataModule1 == this) DataModule1 = nullptr;
 }
 
 DbTable* TDataModule1::tableByFileName(const QString& fileName) const
 {
-    for (DbTable* t : tables_)
-        if (t->fileName() == fileName) return t;
-    qWarning("DataModule1: no table %s", qUtf8Printable(fileName));
-    return nullptr;
+    return catalogue::byFileName(tables_, fileName, kOwner);
 }
 
 void TDataModule1::positionRdopVar()

@@ -1,20 +1,15 @@
 #include "DataUnit1.h"
 
 #include "RecordChecks.h"
-
-#include <QtDebug>
+#include "TableCatalogue.h"
 
 TDataModule2* DataModule2 = nullptr;
 
 namespace {
 
-struct Entry {
-    DbTable* TDataModule2::*member;
-    const char* component;
-    const char* file;
-};
+const char* const kOwner = "DataModule2";
 
-const Entry kCatalogue[] = {
+const catalogue::Entry<TDataModule2> kCatalogue[] = {
         {&TDataModule2::tblCu_Krug, "tblCu_Krug", "cu_krug.DB"},
         {&TDataModule2::tblCu_Polos, "tblCu_Polos", "cu_polos.DB"},
         {&TDataModule2::tblSt_Krug_Cu, "tblSt_Krug_Cu", "st_krug_cu.DB"},
@@ -49,7 +44,7 @@ const char* const kOpen[] = {
     "obj_kont.DB", "gor_kont.DB", "vert_kont.DB", "ograd_kont.DB", "land_kont.DB", "spr_obj.db",
 };
 
-const std::pair<const char*, const char*> kLinks[] = {
+const catalogue::Link kLinks[] = {
     {"pokrutie0.db", "pokrutie1.db"}, {"project.DB", "reg_obj.DB"},    {"reg_obj.DB", "reg_obj1.DB"},
     {"project.DB", "object.DB"},      {"project.DB", "gor_obj.DB"},    {"project.DB", "vert_obj.DB"},
     {"project.DB", "ograda_obj.DB"},  {"proj_kont.DB", "reg_kont.DB"}, {"reg_kont.DB", "reg_kont1.DB"},
@@ -65,45 +60,29 @@ const char* const kEiErrors[] = {"ei.db", "pokrutie0.db", "pokrutie1.db"};
 TDataModule2::TDataModule2(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("DataModule2"));
-    for (const Entry& e : kCatalogue) {
-        auto* t = new DbTable(QString::fromUtf8(e.component), QString::fromUtf8(e.file), this);
-        this->*(e.member) = t;
-        tables_ << t;
-    }
-    for (const auto& [master, detail] : kLinks)
-        tableByFileName(QString::fromUtf8(detail))->setMaster(tableByFileName(QString::fromUtf8(master)));
-    for (const char* file : kSections)
-        tableByFileName(QString::fromUtf8(file))->setOnPostError([this](DbTable& t, DbError& e) { tblSt_Krug_CuPostError(t, e); });
-    for (const char* file : kEiErrors)
-        tableByFileName(QString::fromUtf8(file))->setOnPostError([this](DbTable& t, DbError& e) { tblEiPostError(t, e); });
+    tables_ = catalogue::create(this, kCatalogue);
+    catalogue::link(tables_, kLinks, kOwner);
+    catalogue::setOnPostError(tables_, kSections, [this](DbTable& t, DbError& e) { tblSt_Krug_CuPostError(t, e); }, kOwner);
+    catalogue::setOnPostError(tables_, kEiErrors, [this](DbTable& t, DbError& e) { tblEiPostError(t, e); }, kOwner);
     BindRecordChecks(this);
 
     tblEi->setIndexName(QStringLiteral("siX"));
     tblPokrutie0->setIndexName(QStringLiteral("siVid"));
     tblSpr_Obj->setIndexName(QStringLiteral("siName"));
 
-    for (const char* file : kOpen) {
-        DbTable* t = tableByFileName(QString::fromUtf8(file));
-        OpenTableIfExists(t);
-        opened_ << t;
-    }
+    catalogue::open(tables_, kOpen, OpenTableIfExists, opened_, kOwner);
 }
 
 TDataModule2::~TDataModule2()
 {
-    QVector<DbTable*> order = opened_;
-    const int p0 = order.indexOf(tblPokrutie0), p1 = order.indexOf(tblPokrutie1);
-    if (p0 >= 0 && p1 >= 0) order.swapItemsAt(p0, p1);
-    for (DbTable* t : order) CloseTableIfActive(t);
+    // The coatings' detail goes before its master.
+    catalogue::closeAll(opened_, tblPokrutie0, tblPokrutie1, CloseTableIfActive);
     if (DataModule2 == this) DataModule2 = nullptr;
 }
 
 DbTable* TDataModule2::tableByFileName(const QString& fileName) const
 {
-    for (DbTable* t : tables_)
-        if (t->fileName() == fileName) return t;
-    qWarning("DataModule2: no table %s", qUtf8Printable(fileName));
-    return nullptr;
+    return catalogue::byFileName(tables_, fileName, kOwner);
 }
 
 void TDataModule2::tblSt_Krug_CuPostError(DbTable&, DbError& error) { TranslateDBError(error); }

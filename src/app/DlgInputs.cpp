@@ -3,82 +3,15 @@
 #include "DbGrid.h"
 #include "DbTable.h"
 #include "DbTableModel.h"
-#include "Messages.h"
-#include "NumText.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace dlg {
 
-QString FieldText(const QWidget* control)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
-    return {};
-}
-
-void SetFieldText(QWidget* control, const QString& text)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(control)) e->setText(text);
-    if (auto* c = qobject_cast<QComboBox*>(control)) {
-        if (c->isEditable()) c->setEditText(text);
-        else c->setCurrentIndex(c->findText(text));
-    }
-}
-
 namespace {
-
-class FloatKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.isEmpty() || (key->modifiers() & Qt::ControlModifier)) return false;  // navigation, shortcuts
-        const QChar c = text.at(0);
-        if ((c >= u'0' && c <= u'9') || c == u',' || c == QChar(8) || c == QChar(9)) return false;
-        QApplication::beep();
-        return true;
-    }
-};
-
-class ExitCheck : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            auto* field = qobject_cast<QWidget*>(watched);
-            // Another window (a message box, a popup) taking the focus is not leaving the field.
-            if (field && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) check(field);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void check(QWidget* field)
-    {
-        double v = 0;
-        const QString text = FieldText(field);
-        if (num::tryParse(text, v)) return;
-        msg::error(u'"' + text + QStringLiteral("\" - некорректное значение для числового параметра."));
-        QPointer<QWidget> f(field);
-        QTimer::singleShot(0, field, [f] {
-            if (f && f->isVisible()) f->setFocus(Qt::OtherFocusReason);
-        });
-    }
-};
 
 class TypingBlock : public QObject {
 public:
@@ -106,47 +39,11 @@ private:
     QStringList fields_;
 };
 
-void focus(QWidget* control)
-{
-    if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) control->setFocus();
-}
-
-bool zeroText(const QString& t) { return t == u"0" || t == u"0,0" || t == u"0,00" || t == u"0,000"; }
-
-const QString kNumeric = QStringLiteral("числового параметра");
-
 }  // namespace
-
-void InstallFloatKeyFilter(QWidget* field)
-{
-    if (auto* c = qobject_cast<QComboBox*>(field); c && c->lineEdit()) c->lineEdit()->installEventFilter(new FloatKeyFilter(c));
-    else if (field) field->installEventFilter(new FloatKeyFilter(field));
-}
 
 void BlockTyping(DbGrid* grid, const QStringList& fields)
 {
     if (grid) grid->installEventFilter(new TypingBlock(grid, fields));
-}
-
-void BindFloatExitCheck(QWidget* field)
-{
-    if (field) field->installEventFilter(new ExitCheck(field));
-}
-
-bool CheckPositiveFloat(QWidget* control, const QString& name, bool show)
-{
-    const QString text = FieldText(control);
-    QString message;
-    double v = 0;
-    if (text.isEmpty()) message = QStringLiteral("Введите значение ") + name + u'.';
-    else if (!num::tryParse(text, v)) message = u'"' + text + QStringLiteral("\" - некорректное значение для ") + name + u'.';
-    else if (!(v > 0)) message = QStringLiteral("Значение ") + name + QStringLiteral(" должно быть больше 0.");
-    if (message.isEmpty()) return true;
-    if (show) {
-        msg::error(message);
-        focus(control);
-    }
-    return false;
 }
 
 SpinPair::SpinPair(QWidget* parent, const QString& name, QWidget* field, double step)
@@ -183,30 +80,8 @@ void SpinPair::clickDown()
     emit downClick(this);
 }
 
-QString SpinHint(double step) { return QStringLiteral("Изменение значения параметра на ") + num::general(step); }
-
-void SpinUp(QWidget* field, double step)
-{
-    const QString text = FieldText(field);
-    if (text.isEmpty() || zeroText(text)) {
-        SetFieldText(field, num::general(step));
-        return;
-    }
-    if (!CheckPositiveFloat(field, kNumeric, true)) return;
-    SetFieldText(field, num::format(QStringLiteral("0.#####"), num::parseOr(text, 0) + step));
-}
-
-void SpinDownPositive(QWidget* field, double step)
-{
-    const QString text = FieldText(field);
-    if (text.isEmpty()) {
-        SetFieldText(field, num::general(step));
-        return;
-    }
-    if (!CheckPositiveFloat(field, kNumeric, true)) return;
-    const double v = num::parseOr(text, 0);
-    if (v > step) SetFieldText(field, num::format(QStringLiteral("0.#####"), v - step));
-}
+void SpinUp(QWidget* field, double step) { spin::apply(field, spin::up(FieldText(field), step)); }
+void SpinDownPositive(QWidget* field, double step) { spin::apply(field, spin::downPositive(FieldText(field), step)); }
 
 SpinPair* MakeSpin(QWidget* parent, const QString& name, QWidget* field, double step)
 {

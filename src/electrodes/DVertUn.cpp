@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr double MinDepth = 0.5;
-
 // The soil frame's key filter and exit check of K: this form checks K only before a
 // calculation. They are the field's plain (meta-object-less) event filters.
 void dropInputFilters(QLineEdit* edit)
@@ -36,7 +34,57 @@ void dropInputFilters(QLineEdit* edit)
         }
 }
 
+// R = ρ/(2·П·L)·[ Ln(2·L/D) + 0,5·Ln((4·T+L)/(4·T−L)) ] with the given texts.
+void drawBuriedRodR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                    const QString& l, const QString& d, const QString& t, const QString& tail)
+{
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
+    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("2*") + l, d, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("4*") + t + QStringLiteral("+") + l, QStringLiteral("4*") + t + QStringLiteral("-") + l, x);
+    DrawCenteredText(bm, y, tail, x);
+    bm.setSize(x + 10, bm.height());
+}
+
 }  // namespace
+
+void DrawBuriedRodFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& tail)
+{
+    drawBuriedRodR(bm, ro, roMarks, QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral("T"),
+                   tail);
+}
+
+void WriteBuriedRodR(ReportWriter& word, bool pictures, int& counter, const QString& roSymbol,
+                     const FormulaMarks& roMarks, const QString& roIndex, const QString& ro, const QString& l,
+                     const QString& d, const QString& t, const QString& r)
+{
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = "), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        if (!roIndex.isEmpty()) WordTypeSubscript(roIndex, word);
+        WordTypeText(QStringLiteral(" / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L))], Ом;\r"), word);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
+                         + QStringLiteral("/") + d + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
+                         + QStringLiteral(")/(4*") + t + QStringLiteral("-") + l + QStringLiteral("))] = ") + r
+                         + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        DrawBuriedRodFormula(bm, roSymbol, roMarks, QStringLiteral(" ], Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        drawBuriedRodR(bm, ro, {}, QStringLiteral("2*3,14*") + l, l, d, t, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}
 
 TDVertFm::TDVertFm(QWidget* parent)
     : TRodForm({QStringLiteral("Вертикальный заземлитель в земле."), QStringLiteral("vert.bmp"),
@@ -52,36 +100,16 @@ TDVertFm::TDVertFm(QWidget* parent)
     Panel2->setObjectName(QStringLiteral("Panel3"));
     dropInputFilters(pFrame->EditPKV);
 
-    QWidget* box = EditDlina->parentWidget();
-    Label3 = new QLabel(QStringLiteral("Tо - расстояние от поверхности земли, м:"), box);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
-    EditGlub->setObjectName(QStringLiteral("EditGlub"));
-    EditGlub->setMaximumWidth(90);
-    EditGlub->setPalette(EditDlina->palette());
-    InstallFloatKeyFilter(EditGlub);
-    BindFloatExitCheck(EditGlub);
-    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
-    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
-    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
-    for (auto [button, step] : {std::pair{SpinButtonT1, 1.0}, {SpinButtonT01, 0.1}, {SpinButtonT001, 0.01}}) {
-        // The down step of To stops at 0,5.
-        disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
-        connect(button, &TSpinButton::downClick, this, [this, step](TSpinButton* s) { SpinButtonTDownClick(s, step); });
-    }
-    const int row = addInputRow(Label3, EditGlub, SpinButtonT1, SpinButtonT01, SpinButtonT001);
-    lblRangeTo = new QLabel(QStringLiteral("( To >= 0,5 )"), box);
-    lblRangeTo->setObjectName(QStringLiteral("lblRangeTo"));
-    lblRangeTo->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения"));
-    inputs_->addWidget(lblRangeTo, row, 5);
-    Label7 = new QLabel(QStringLiteral("T - глубина заложения, м:"), box);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    EditT = new QLineEdit(box);
-    EditT->setObjectName(QStringLiteral("EditT"));
-    EditT->setReadOnly(true);
-    EditT->setFocusPolicy(Qt::ClickFocus);
-    EditT->setMaximumWidth(90);
-    addInputRow(Label7, EditT);
+    const DepthRow depth = addDepthRow(QStringLiteral("Tо - расстояние от поверхности земли, м:"));
+    Label3 = depth.label;
+    EditGlub = depth.edit;
+    SpinButtonT1 = depth.s1;
+    SpinButtonT01 = depth.s01;
+    SpinButtonT001 = depth.s001;
+    const MinDepthRows rows = addMinDepthRows(depth, QStringLiteral("T - глубина заложения, м:"));
+    lblRangeTo = rows.range;
+    Label7 = rows.tLabel;
+    EditT = rows.t;
 
     // T follows L and To before the automatic-mode step runs.
     connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
@@ -97,25 +125,11 @@ TDVertFm::TDVertFm(QWidget* parent)
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
     addSoilRangeCheck(pFrame);
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        if (num::parseOr(EditGlub->text(), 0) >= MinDepth) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть больше либо равна 0,5 м."));
-        return false;
-    });
+    addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
+    addMinDepthCheck(EditGlub);
 
     addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Расстояние от поверхности земли до заземлителя, м:"));
-    for (auto [item, caption, cls] :
-         {std::tuple{"popDVertFm1", "Вертикальный заземлитель в земле 1...", "TDVertFm1"},
-          {"popVert2Fm", "Вертикальный заземлитель в двухслойной земле 1...", "TVert2Fm"},
-          {"popVert2_1F", "Вертикальный заземлитель в двухслойной земле 2...", "TVert2_1F"},
-          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
-          {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}})
-        addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
+    AddVerticalRodSiblings(*this, QStringLiteral("TDVertFm"));
     finishRod();
     resize(861, 449);
 }
@@ -128,11 +142,7 @@ void TDVertFm::EditDlinaChange()
         EditT->clear();
 }
 
-void TDVertFm::SpinButtonTDownClick(TSpinButton* sender, double step)
-{
-    if (!CheckPositiveFloat(EditGlub, QStringLiteral("числового параметра"), true)) return;
-    if (num::parseOr(EditGlub->text(), 0) - step >= MinDepth - 1e-9) SpinDownPositive(sender, step);
-}
+void TDVertFm::SpinButtonTDownClick(TSpinButton* sender, double step) { stepDepthDown(EditGlub, sender, step); }
 
 bool TDVertFm::Compute()
 {
@@ -179,33 +189,10 @@ void TDVertFm::writeBackInputs()
     EditT->setText(num::general(fitT_));
 }
 
-namespace {
-
-// R = ρ/(2·П·L)·[ Ln(2·L/D) + 0,5·Ln((4·T+L)/(4·T−L)) ] with the given texts.
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
-           const QString& d, const QString& t, const QString& tail)
-{
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("2*") + l, d, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("4*") + t + QStringLiteral("+") + l, QStringLiteral("4*") + t + QStringLiteral("-") + l, x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
-}
-
-}  // namespace
-
 void TDVertFm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
-          QStringLiteral("T"), QStringLiteral(" ], Ом,"));
+    DrawBuriedRodFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral(" ], Ом,"));
 }
 
 void TDVertFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -220,28 +207,8 @@ void TDVertFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
                      + QStringLiteral("/2 = ") + t + QStringLiteral(" м.\r"),
                  word);
     advance();
-    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    word.alignCenter();
-    const QString dText = num::general(d);
-    if (!pictures) {
-        WordTypeText(QStringLiteral("R = "), word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeText(QStringLiteral(" / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L))], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
-                         + QStringLiteral("/") + dText + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
-                         + QStringLiteral(")/(4*") + t + QStringLiteral("-") + l + QStringLiteral("))] = ") + r
-                         + QStringLiteral(" Ом.\r"),
-                     word);
-    } else {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        drawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
-              QStringLiteral("T"), QStringLiteral(" ], Ом;"));
-        WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, ro, {}, QStringLiteral("2*3,14*") + l, l, dText, t, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
-        WordInsertFormulaBitmap(bm, word, counter);
-    }
-    word.alignLeft();
+    int counter = 0;
+    WriteBuriedRodR(word, pictures, counter, QStringLiteral("r"), rhoMarks(), QString(), ro, l, num::general(d), t, r);
 }
 
 draw::Bitmap TDVertFm::DrawScheme(int scale)

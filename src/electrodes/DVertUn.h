@@ -1,6 +1,7 @@
 #pragma once
 // "Вертикальный заземлитель в земле.": one rod buried with its top at To in homogeneous
 // soil, R = ρ/(2πL)·[ln(2L/D) + 0,5·ln((4T+L)/(4T−L))], T = To + L/2.
+#include "Formula.h"
 #include "RodForm.h"
 
 class TDVertFm : public TRodForm {
@@ -38,6 +39,15 @@ private:
 };
 
 TDVertFm* DVertFm();
+
+// The formula of the buried rod, shared with the rod in two-layer soil (ρэ there): its picture
+// with the symbols, ρ drawn as `ro` with `roMarks`.
+void DrawBuriedRodFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& tail);
+// The report's paragraph of R: the formula and its line with the values, typed (ρ as the
+// Symbol r, subscripted by `roIndex` when given) or as two pictures numbered on from `counter`.
+void WriteBuriedRodR(ReportWriter& word, bool pictures, int& counter, const QString& roSymbol,
+                     const FormulaMarks& roMarks, const QString& roIndex, const QString& ro, const QString& l,
+                     const QString& d, const QString& t, const QString& r);
 
 namespace electrodes {
 void registerDVertFm();

@@ -49,7 +49,68 @@ void typeSquare(ReportWriter& word)
     word.collapseToEnd();
 }
 
+// R = ρ/(2·П·L²)·[ L·Ln(4·L/D) + (L+T)·Ln((L+T)/(L+2·T)) + T·Ln(2·T/(L+2·T)) − 0,307·L ] with the given texts.
+void drawTopRodR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                 const FormulaMarks& underMarks, const QString& l, const QString& d, const QString& t, const QString& tail)
+{
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, ro, under, roMarks, underMarks, x);
+    DrawCenteredText(bm, y, QStringLiteral(" * [ ") + l + QStringLiteral("*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("4*") + l, d, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + (") + l + QStringLiteral("+") + t + QStringLiteral(")*Ln"), x);
+    DrawFraction(bm, y, l + QStringLiteral("+") + t, l + QStringLiteral("+2*") + t, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + ") + t + QStringLiteral("*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("2*") + t, l + QStringLiteral("+2*") + t, x);
+    DrawCenteredText(bm, y, QStringLiteral(" - 0,307*") + l + QStringLiteral(" ]"), x);
+    DrawCenteredText(bm, y, tail, x);
+    bm.setSize(x + 10, bm.height());
+}
+
 }  // namespace
+
+void DrawTopRodFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& tail)
+{
+    drawTopRodR(bm, ro, roMarks, QStringLiteral("2*П*L2"), superAt(6), QStringLiteral("L"), QStringLiteral("D"),
+                QStringLiteral("T"), tail);
+}
+
+void WriteTopRodR(ReportWriter& word, bool pictures, int& counter, const QString& roSymbol, const FormulaMarks& roMarks,
+                  const QString& roIndex, const QString& ro, const QString& l, const QString& d, const QString& t,
+                  const QString& r)
+{
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = "), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        if (!roIndex.isEmpty()) WordTypeSubscript(roIndex, word);
+        WordTypeText(QStringLiteral(" / (2*П*L"), word);
+        typeSquare(word);
+        WordTypeText(QStringLiteral(") * [L*Ln(4*L/D) + (L+T)*Ln((L+T)/(L+2*T)) + T*Ln(2*T/(L+2*T)) - 0,307*L], Ом;\r"),
+                     word);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l, word);
+        typeSquare(word);
+        WordTypeText(QStringLiteral(") * [") + l + QStringLiteral("*Ln(4*") + l + QStringLiteral("/") + d
+                         + QStringLiteral(") + (") + l + QStringLiteral("+") + t + QStringLiteral(")*Ln((") + l
+                         + QStringLiteral("+") + t + QStringLiteral(")/(") + l + QStringLiteral("+2*") + t
+                         + QStringLiteral(")) + ") + t + QStringLiteral("*Ln(2*") + t + QStringLiteral("/(") + l
+                         + QStringLiteral("+2*") + t + QStringLiteral(")) - 0,307*") + l + QStringLiteral("] = ") + r
+                         + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        DrawTopRodFormula(bm, roSymbol, roMarks, QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        drawTopRodR(bm, ro, {}, QStringLiteral("2*3,14*") + l + QStringLiteral("2"), superAt(l.size() + 8), l, d, t,
+                    QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}
 
 TDVertFm1::TDVertFm1(QWidget* parent)
     : TRodForm({QStringLiteral("Вертикальный заземлитель в земле 1."), QStringLiteral("vert1.bmp"),
@@ -65,20 +126,13 @@ TDVertFm1::TDVertFm1(QWidget* parent)
     setObjectName(QStringLiteral("DVertFm1"));
     dropInputFilters(pFrame->EditPKV);
 
-    QWidget* box = EditDlina->parentWidget();
-    Label3 = new QLabel(QStringLiteral("T - расстояние от поверхности земли, м:"), box);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
-    EditGlub->setObjectName(QStringLiteral("EditGlub"));
-    EditGlub->setMaximumWidth(90);
-    EditGlub->setPalette(EditDlina->palette());
-    InstallFloatKeyFilter(EditGlub);
-    BindFloatExitCheck(EditGlub);
     // T steps exactly like L: down stops at one step.
-    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
-    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
-    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
-    addInputRow(Label3, EditGlub, SpinButtonT1, SpinButtonT01, SpinButtonT001);
+    const DepthRow depth = addDepthRow(QStringLiteral("T - расстояние от поверхности земли, м:"));
+    Label3 = depth.label;
+    EditGlub = depth.edit;
+    SpinButtonT1 = depth.s1;
+    SpinButtonT01 = depth.s01;
+    SpinButtonT001 = depth.s001;
 
     bindInput(EditGlub);
     addRequiredField(EditGlub);
@@ -91,20 +145,10 @@ TDVertFm1::TDVertFm1(QWidget* parent)
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("расстояния от поверхности земли"));
     addSoilRangeCheck(pFrame);
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
-        return false;
-    });
+    addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
 
     addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Расстояние от поверхности земли до заземлителя, м:"));
-    for (auto [item, caption, cls] :
-         {std::tuple{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
-          {"popVert2Fm", "Вертикальный заземлитель в двухслойной земле 1...", "TVert2Fm"},
-          {"popVert2_1F", "Вертикальный заземлитель в двухслойной земле 2...", "TVert2_1F"},
-          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
-          {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}})
-        addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
+    AddVerticalRodSiblings(*this, QStringLiteral("TDVertFm1"));
     finishRod();
     resize(861, 449);
 }
@@ -146,41 +190,10 @@ void TDVertFm1::writeBackInputs()
     EditGlub->setText(num::general(fitT_));
 }
 
-namespace {
-
-// R = ρ/(2·П·L²)·[ L·Ln(4·L/D) + (L+T)·Ln((L+T)/(L+2·T)) + T·Ln(2·T/(L+2·T)) − 0,307·L ] with the given texts.
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
-           const FormulaMarks& underMarks, const QString& l, const QString& d, const QString& t, const QString& tail)
-{
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, under, roMarks, underMarks, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * [ ") + l + QStringLiteral("*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("4*") + l, d, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + (") + l + QStringLiteral("+") + t + QStringLiteral(")*Ln"), x);
-    DrawFraction(bm, y, l + QStringLiteral("+") + t, l + QStringLiteral("+2*") + t, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + ") + t + QStringLiteral("*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("2*") + t, l + QStringLiteral("+2*") + t, x);
-    DrawCenteredText(bm, y, QStringLiteral(" - 0,307*") + l + QStringLiteral(" ]"), x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
-}
-
-void drawSymbols(draw::Bitmap& bm, const QStringList& rho, const QString& tail)
-{
-    drawR(bm, QStringLiteral("r"), rho, QStringLiteral("2*П*L2"), superAt(6), QStringLiteral("L"), QStringLiteral("D"),
-          QStringLiteral("T"), tail);
-}
-
-}  // namespace
-
 void TDVertFm1::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawSymbols(bm, rhoMarks(), QStringLiteral(", Ом,"));
+    DrawTopRodFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral(", Ом,"));
 }
 
 void TDVertFm1::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -190,35 +203,8 @@ void TDVertFm1::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя: Т = ") + t
                      + QStringLiteral(" м.\r"),
                  word);
-    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    word.alignCenter();
-    const QString dText = num::general(d);
-    if (!pictures) {
-        WordTypeText(QStringLiteral("R = "), word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeText(QStringLiteral(" / (2*П*L"), word);
-        typeSquare(word);
-        WordTypeText(QStringLiteral(") * [L*Ln(4*L/D) + (L+T)*Ln((L+T)/(L+2*T)) + T*Ln(2*T/(L+2*T)) - 0,307*L], Ом;\r"),
-                     word);
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l, word);
-        typeSquare(word);
-        WordTypeText(QStringLiteral(") * [") + l + QStringLiteral("*Ln(4*") + l + QStringLiteral("/") + dText
-                         + QStringLiteral(") + (") + l + QStringLiteral("+") + t + QStringLiteral(")*Ln((") + l
-                         + QStringLiteral("+") + t + QStringLiteral(")/(") + l + QStringLiteral("+2*") + t
-                         + QStringLiteral(")) + ") + t + QStringLiteral("*Ln(2*") + t + QStringLiteral("/(") + l
-                         + QStringLiteral("+2*") + t + QStringLiteral(")) - 0,307*") + l + QStringLiteral("] = ") + r
-                         + QStringLiteral(" Ом.\r"),
-                     word);
-    } else {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        drawSymbols(bm, rhoMarks(), QStringLiteral(", Ом;"));
-        WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, ro, {}, QStringLiteral("2*3,14*") + l + QStringLiteral("2"), superAt(l.size() + 8), l, dText, t,
-              QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
-        WordInsertFormulaBitmap(bm, word, counter);
-    }
-    word.alignLeft();
+    int counter = 0;
+    WriteTopRodR(word, pictures, counter, QStringLiteral("r"), rhoMarks(), QString(), ro, l, num::general(d), t, r);
 }
 
 draw::Bitmap TDVertFm1::DrawScheme(int scale)

@@ -1,6 +1,7 @@
 #pragma once
 // "Вертикальный заземлитель в земле 1.": one rod in homogeneous soil with its top at the
 // depth T, R = ρ/(2πL²)·[L·ln(4L/D) + (L+T)·ln((L+T)/(L+2T)) + T·ln(2T/(L+2T)) − 0,307·L].
+#include "Formula.h"
 #include "RodForm.h"
 
 class TDVertFm1 : public TRodForm {
@@ -33,6 +34,15 @@ private:
 };
 
 TDVertFm1* DVertFm1();
+
+// The five-term formula of the rod with its top at T, shared with the rod in two-layer soil
+// (ρэ there): its picture with the symbols, ρ drawn as `ro` with `roMarks`.
+void DrawTopRodFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& tail);
+// The report's paragraph of R: the formula and its line with the values, typed (ρ as the
+// Symbol r, subscripted by `roIndex` when given) or as two pictures numbered on from `counter`.
+void WriteTopRodR(ReportWriter& word, bool pictures, int& counter, const QString& roSymbol, const FormulaMarks& roMarks,
+                  const QString& roIndex, const QString& ro, const QString& l, const QString& d, const QString& t,
+                  const QString& r);
 
 namespace electrodes {
 void registerDVertFm1();

@@ -132,6 +132,36 @@ void TRod2Form::finishRod2(const QString& sizeCaption, const QString& lEnd, cons
     layers_->addThicknessParam(EditH, QString(), QString());
 }
 
+void TRod2Form::bindTopDepth(QLineEdit* depth)
+{
+    connect(depth, &QLineEdit::textChanged, this, [this] {
+        UpdateDerivedValues();
+        if (!activating()) ApplySectionAdvice();
+    });
+    bindInput(depth);
+    addRequiredField(depth);
+}
+
+void TRod2Form::addRod2Checks(QLineEdit* depth)
+{
+    layers_->addChecks();
+    addSectionChecks(frmSech1);
+    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+    if (depth) addCheck(depth, Check::PositiveFloat, QStringLiteral("расстояния от поверхности земли до заземлителя"));
+    addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
+    layers_->addRangeChecks();
+    addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
+}
+
+void TRod2Form::showResult(double r, double l1, double l2, double roE, double d)
+{
+    EditVS1->setText(num::general(r));
+    EditL1->setText(num::general(l1));
+    EditL2->setText(num::general(l2));
+    EditPekv->setText(num::general(roE));
+    ShowCalculationLine(d);
+}
+
 void TRod2Form::UpdateDerivedValues()
 {
     double l = 0, h = 0, t = 0;
@@ -235,6 +265,15 @@ void TRod2Form::writeBackInputs()
     // L1, L2 and ρэ of the last step, also of one without a result.
     UpdateDerivedValues();
 }
+
+void TRod2Form::DrawFormulaPekv(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    DrawHarmonicFormula(bm, QStringLiteral("rЭ"), QStringLiteral("L"), {QStringLiteral("L1"), QStringLiteral("L2")},
+                        {QStringLiteral("r1"), QStringLiteral("r2")}, {QStringLiteral("false"), QStringLiteral("false")});
+}
+
+QStringList TRod2Form::roEMarks() { return formula::greekWithIndex(QStringLiteral("rЭ")); }
 
 void TRod2Form::writeEquivalentRo(ReportWriter& word, bool pictures, int& counter)
 {

@@ -31,6 +31,8 @@ public:
     void SyncInstallationRo() override;
     bool PopupMenu1Popup() override;
     void ButtonFrame1btnGruntClick() override;
+    // ρэ = L / (L1/ρ1 + L2/ρ2) as the forms' formula picture.
+    static void DrawFormulaPekv(draw::Bitmap& bm);
 
 protected:
     explicit TRod2Form(Texts texts, QWidget* parent = nullptr);
@@ -40,6 +42,14 @@ protected:
     // Call at the end of the form's constructor: the stored L and H with the load dialog's
     // list, the fitted rows ρ0 and Кп of both layers, L (its range as given) and H.
     void finishRod2(const QString& sizeCaption, const QString& lEnd, const QString& lMinimum, const QString& lMaximum);
+    // The depth of the top as an input: the derived fields and the advice follow it before the
+    // automatic-mode step runs, and it is required.
+    void bindTopDepth(QLineEdit* depth);
+    // The checks before a calculation: both layers, the construction, L, the depth (when
+    // given), H, the layers' ranges and L > D.
+    void addRod2Checks(QLineEdit* depth);
+    // A calculation's R, L1, L2 and ρэ shown, then the calculation line.
+    void showResult(double r, double l1, double l2, double roE, double d);
 
     // The depth of the rod's top as the split reads it; false while it is not a number.
     virtual bool topDepth(double& t) const
@@ -65,6 +75,8 @@ protected:
     // "Эквивалентное удельное сопротивление двухслойной земли:" with its formula (one-line,
     // or pictures numbered on from `counter`; a rod in one layer gets the typed line).
     void writeEquivalentRo(ReportWriter& word, bool pictures, int& counter);
+    // ρэ in the formula pictures: the Symbol font's r with the index Э.
+    static QStringList roEMarks();
     // The rod in two-layer soil with its top at `top`: margin by the wider label, the
     // boundary dimension, and the part below the boundary dimensioned.
     draw::Bitmap drawTwoLayerRod(int scale, double top) const;

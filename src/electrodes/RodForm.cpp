@@ -89,44 +89,20 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
     btnPotencial->setObjectName(QStringLiteral("btnPotencial"));
     btnPotencial->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Условия применения формулы "), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* conditions = new QVBoxLayout(GroupBox1);
-    int n = 0;
-    for (const QString& line : texts.conditions)
-        conditions->addWidget(label(GroupBox1, QStringLiteral("lblCondition%1").arg(++n), line));
-
-    PanelRaschet = new QFrame(this);
-    PanelRaschet->setObjectName(QStringLiteral("PanelRaschet"));
-    PanelRaschet->setFrameShape(QFrame::StyledPanel);
-    lblFormula = label(PanelRaschet, texts.formulaName, texts.formula);
-    lblOrder = label(PanelRaschet, texts.orderName, QStringLiteral("Порядок расчета:"));
-    EditRaschet = new QLineEdit(PanelRaschet);
-    EditRaschet->setObjectName(QStringLiteral("EditRaschet"));
-    EditRaschet->setReadOnly(true);
-    EditRaschet->setFocusPolicy(Qt::ClickFocus);
-    auto* panel = new QGridLayout(PanelRaschet);
-    panel->addWidget(lblFormula, 0, 0, 1, 2);
-    panel->addWidget(lblOrder, 1, 0);
-    panel->addWidget(EditRaschet, 1, 1);
+    GroupBox1 = MakeConditionsBox(this, texts.conditions);
+    const CalculationPanelParts calculation = MakeCalculationPanel(this, texts.formulaName, texts.formula, texts.orderName);
+    PanelRaschet = calculation.frame;
+    lblFormula = calculation.formula;
+    lblOrder = calculation.order;
+    EditRaschet = calculation.line;
 
     // Layout: the bar; soil and construction | inputs, result, conditions | picture; the
     // calculation panel; the installation.
-    auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(Label10);
-    resultRow->addWidget(EditVS1);
-    resultRow->addWidget(btnScore);
-    resultRow->addWidget(btnPotencial);
-    resultRow->addStretch();
     auto* left = new QVBoxLayout;
     left->addWidget(pFrame);
     left->addWidget(frmSech1);
     left->addStretch();
-    auto* centre = new QVBoxLayout;
-    centre->addWidget(inputsBox);
-    centre->addLayout(resultRow);
-    centre->addWidget(GroupBox1);
-    centre->addStretch();
+    QVBoxLayout* centre = MakeResultColumn(inputsBox, Label10, EditVS1, btnScore, btnPotencial, GroupBox1);
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 3);
     middle->addLayout(centre, 3);
@@ -282,4 +258,131 @@ bool TRodForm::fillBuriedRodPotentials(TKartaFrm& karta, const QString& depthLab
     karta.lblTo->setToolTip(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя, м"));
     karta.EditTo_->setText(depth);
     return TRodForm::FillPotentials(karta);
+}
+
+TRodForm::DepthRow TRodForm::addDepthRow(const QString& caption)
+{
+    QWidget* box = EditDlina->parentWidget();
+    DepthRow d;
+    d.label = new QLabel(caption, box);
+    d.label->setObjectName(QStringLiteral("Label3"));
+    d.edit = new QLineEdit(QStringLiteral("0,7"), box);
+    d.edit->setObjectName(QStringLiteral("EditGlub"));
+    d.edit->setMaximumWidth(90);
+    d.edit->setPalette(EditDlina->palette());
+    InstallFloatKeyFilter(d.edit);
+    BindFloatExitCheck(d.edit);
+    d.s1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), d.edit, 1);
+    d.s01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), d.edit, 0.1);
+    d.s001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), d.edit, 0.01);
+    d.row = addInputRow(d.label, d.edit, d.s1, d.s01, d.s001);
+    return d;
+}
+
+TRodForm::MinDepthRows TRodForm::addMinDepthRows(const DepthRow& depth, const QString& tCaption)
+{
+    for (auto [button, step] : {std::pair{depth.s1, 1.0}, {depth.s01, 0.1}, {depth.s001, 0.01}}) {
+        disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
+        connect(button, &TSpinButton::downClick, this,
+                [this, edit = depth.edit, step](TSpinButton* s) { stepDepthDown(edit, s, step); });
+    }
+    QWidget* box = EditDlina->parentWidget();
+    MinDepthRows m;
+    m.range = new QLabel(QStringLiteral("( To >= 0,5 )"), box);
+    m.range->setObjectName(QStringLiteral("lblRangeTo"));
+    m.range->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения"));
+    inputs_->addWidget(m.range, depth.row, 5);
+    m.tLabel = new QLabel(tCaption, box);
+    m.tLabel->setObjectName(QStringLiteral("Label7"));
+    m.t = new QLineEdit(box);
+    m.t->setObjectName(QStringLiteral("EditT"));
+    m.t->setReadOnly(true);
+    m.t->setFocusPolicy(Qt::ClickFocus);
+    m.t->setMaximumWidth(90);
+    addInputRow(m.tLabel, m.t);
+    return m;
+}
+
+void TRodForm::stepDepthDown(QLineEdit* depth, TSpinButton* sender, double step)
+{
+    if (!CheckPositiveFloat(depth, QStringLiteral("числового параметра"), true)) return;
+    if (num::parseOr(depth->text(), 0) - step >= MinDepth - 1e-9) SpinDownPositive(sender, step);
+}
+
+void TRodForm::addMinDepthCheck(QLineEdit* depth)
+{
+    addCustomCheck([depth](bool show) {
+        if (num::parseOr(depth->text(), 0) >= MinDepth) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть больше либо равна 0,5 м."));
+        return false;
+    });
+}
+
+void TRodForm::addLengthOverDiameterCheck(const QString& message)
+{
+    addCustomCheck([this, message](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(message);
+        return false;
+    });
+}
+
+QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)
+{
+    auto* box = new QGroupBox(QStringLiteral(" Условия применения формулы "), parent);
+    box->setObjectName(QStringLiteral("GroupBox1"));
+    auto* conditions = new QVBoxLayout(box);
+    int n = 0;
+    for (const QString& line : lines) conditions->addWidget(label(box, QStringLiteral("lblCondition%1").arg(++n), line));
+    return box;
+}
+
+CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formulaName, const QString& formula,
+                                      const QString& orderName)
+{
+    CalculationPanelParts p;
+    p.frame = new QFrame(parent);
+    p.frame->setObjectName(QStringLiteral("PanelRaschet"));
+    p.frame->setFrameShape(QFrame::StyledPanel);
+    p.formula = label(p.frame, formulaName, formula);
+    p.order = label(p.frame, orderName, QStringLiteral("Порядок расчета:"));
+    p.line = new QLineEdit(p.frame);
+    p.line->setObjectName(QStringLiteral("EditRaschet"));
+    p.line->setReadOnly(true);
+    p.line->setFocusPolicy(Qt::ClickFocus);
+    auto* grid = new QGridLayout(p.frame);
+    grid->addWidget(p.formula, 0, 0, 1, 2);
+    grid->addWidget(p.order, 1, 0);
+    grid->addWidget(p.line, 1, 1);
+    return p;
+}
+
+QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
+                              QPushButton* potentials, QGroupBox* conditions)
+{
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(label);
+    resultRow->addWidget(result);
+    resultRow->addWidget(score);
+    resultRow->addWidget(potentials);
+    resultRow->addStretch();
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(inputs);
+    centre->addLayout(resultRow);
+    centre->addWidget(conditions);
+    centre->addStretch();
+    return centre;
+}
+
+void AddVerticalRodSiblings(TCalcForm& form, const QString& ownClass)
+{
+    for (auto [item, caption, cls] :
+         {std::tuple{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
+          {"popDVertFm1", "Вертикальный заземлитель в земле 1...", "TDVertFm1"},
+          {"popVert2Fm", "Вертикальный заземлитель в двухслойной земле 1...", "TVert2Fm"},
+          {"popVert2_1F", "Вертикальный заземлитель в двухслойной земле 2...", "TVert2_1F"},
+          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
+          {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}})
+        if (QString::fromUtf8(cls) != ownClass)
+            form.addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
 }

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class TFrameP;
 class TSpinButton;
 
@@ -55,6 +56,31 @@ protected:
     // Call at the end of the form's constructor: the stored L, the fitted parameters, result row.
     void finishRod();
 
+    // The depth row of a rod's top below the inputs so far: Label3 with `caption`, EditGlub
+    // ("0,7", checked as a number while typed and on leaving) and its spin buttons.
+    struct DepthRow {
+        QLabel* label = nullptr;
+        QLineEdit* edit = nullptr;
+        TSpinButton *s1 = nullptr, *s01 = nullptr, *s001 = nullptr;
+        int row = 0;
+    };
+    DepthRow addDepthRow(const QString& caption);
+    // A top that lies at least MinDepth deep: the depth's down steps stop there, its row shows
+    // the range, and the read-only row of the depth T (Label7, EditT) follows with `tCaption`.
+    struct MinDepthRows {
+        QLabel* range = nullptr;
+        QLabel* tLabel = nullptr;
+        QLineEdit* t = nullptr;
+    };
+    MinDepthRows addMinDepthRows(const DepthRow& depth, const QString& tCaption);
+    static constexpr double MinDepth = 0.5;
+    // One down step of the depth that stops at MinDepth.
+    void stepDepthDown(QLineEdit* depth, TSpinButton* sender, double step);
+    // The check before a calculation that the depth is at least MinDepth.
+    void addMinDepthCheck(QLineEdit* depth);
+    // The check before a calculation that the rod is longer than its diameter, with `message`.
+    void addLengthOverDiameterCheck(const QString& message);
+
     void ClearResultExtra() override;
     bool FillPotentials(TKartaFrm& karta) override;
 
@@ -84,3 +110,23 @@ private:
     QString pictureName_;
     bool ownSoil_ = true;
 };
+
+// The box " Условия применения формулы " with its lines lblCondition1, 2, ...
+QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines);
+// The calculation panel PanelRaschet: the formula label, the label "Порядок расчета:" and the
+// read-only calculation line EditRaschet.
+struct CalculationPanelParts {
+    QFrame* frame = nullptr;
+    QLabel *formula = nullptr, *order = nullptr;
+    QLineEdit* line = nullptr;
+};
+CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formulaName, const QString& formula,
+                                      const QString& orderName);
+// The centre column of a form: the inputs, the result row (its label, the result, calculate
+// and potentials) and the conditions.
+QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
+                              QPushButton* potentials, QGroupBox* conditions);
+
+// The popup's similar calculations of a vertical rod in the ground, one layer or more, all
+// but the form `ownClass` itself.
+void AddVerticalRodSiblings(TCalcForm& form, const QString& ownClass);

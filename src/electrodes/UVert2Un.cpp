@@ -24,9 +24,6 @@ namespace {
 
 const QString Caption = QStringLiteral("Вертикальный заземлитель у поверхности двухслойной земли.");
 
-// ρЭ: the Symbol font's r with the index Э.
-FormulaMarks rhoE() { return formula::greekWithIndex(QStringLiteral("rЭ")); }
-
 // "R = ρэ/(2·П·L)·Ln(4·L/D)" with the given texts, ending with `tail`.
 void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
            const QString& d, const QString& tail)
@@ -62,16 +59,7 @@ TUVert2Fm::TUVert2Fm(QWidget* parent)
     addDerivedRows(QStringLiteral("L1 - длина части заземлителя в верхнем слое, м:"),
                    QStringLiteral("L2 - длина части заземлителя в нижнем слое, м:"));
 
-    layers_->addChecks();
-    addSectionChecks(frmSech1);
-    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
-    layers_->addRangeChecks();
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
-        return false;
-    });
+    addRod2Checks(nullptr);
 
     addSibling(QStringLiteral("popUVertFm"), QStringLiteral("Вертикальный заземлитель у поверхности земли..."),
                QStringLiteral("TUVertFm"));
@@ -90,11 +78,7 @@ bool TUVert2Fm::Compute()
     const double l = num::parseOr(EditDlina->text(), 0), h = num::parseOr(EditH->text(), 0);
     uvert2::Parts p;
     const double r = uvert2::ComputeR(ro01, k1, ro02, k2, d, l, h, p);
-    EditVS1->setText(num::general(r));
-    EditL1->setText(num::general(p.l1));
-    EditL2->setText(num::general(p.l2));
-    EditPekv->setText(num::general(p.roE));
-    ShowCalculationLine(d);
+    showResult(r, p.l1, p.l2, p.roE, d);
     return true;
 }
 
@@ -120,17 +104,10 @@ FitStep TUVert2Fm::FitCompute()
     return FitStep::result(r);
 }
 
-void TUVert2Fm::DrawFormulaPekv(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    DrawHarmonicFormula(bm, QStringLiteral("rЭ"), QStringLiteral("L"), {QStringLiteral("L1"), QStringLiteral("L2")},
-                        {QStringLiteral("r1"), QStringLiteral("r2")}, {QStringLiteral("false"), QStringLiteral("false")});
-}
-
 void TUVert2Fm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawR(bm, QStringLiteral("rЭ"), rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
+    drawR(bm, QStringLiteral("rЭ"), roEMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
           QStringLiteral(", Ом,"));
 }
 
@@ -184,7 +161,7 @@ void TUVert2Fm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                      word);
     } else {
         draw::Bitmap bm = NewFormulaBitmap();
-        drawR(bm, QStringLiteral("rЭ"), rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
+        drawR(bm, QStringLiteral("rЭ"), roEMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
               QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         drawR(bm, roE, {}, QStringLiteral("2*3,14*") + l, l, dText, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));

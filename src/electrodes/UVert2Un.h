@@ -12,7 +12,6 @@ public:
     QLabel* Label6;
 
     void ShowCalculationLine(double d) override;
-    static void DrawFormulaPekv(draw::Bitmap& bm);
     static void DrawFormulaR(draw::Bitmap& bm);
     draw::Bitmap DrawScheme(int scale) override;
 

@@ -33,11 +33,7 @@ TUVertFm::TUVertFm(QWidget* parent)
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addSoilRangeCheck(pFrame);
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
-        return false;
-    });
+    addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
     addSibling(QStringLiteral("popUVert2Fm"), QStringLiteral("Вертикальный заземлитель у поверхности двухслойной земли..."),
                QStringLiteral("TUVert2Fm"));
     addSibling(QStringLiteral("popUVertNFm"),

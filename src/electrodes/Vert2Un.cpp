@@ -14,6 +14,7 @@
 #include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "RodForm.h"
 #include "SchemeBase.h"
 #include "SoilSections.h"
 #include "SpinStep.h"
@@ -181,38 +182,17 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
     btnPotencial->setObjectName(QStringLiteral("btnPotencial"));
     btnPotencial->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Условия применения формулы "), TabSheet1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* conditions = new QVBoxLayout(GroupBox1);
-    int n = 0;
-    for (const char* line : {"D = 0,02 ... 0,04 м", "L = 5 .. 20 м", "Н = 1 .. 5 м", "р1 / р2 = 0,5 .. 10", "Tо = 0,5 м"})
-        conditions->addWidget(label(GroupBox1, QStringLiteral("lblCondition%1").arg(++n), QString::fromUtf8(line)));
+    GroupBox1 = MakeConditionsBox(TabSheet1, {QStringLiteral("D = 0,02 ... 0,04 м"), QStringLiteral("L = 5 .. 20 м"),
+                                              QStringLiteral("Н = 1 .. 5 м"), QStringLiteral("р1 / р2 = 0,5 .. 10"),
+                                              QStringLiteral("Tо = 0,5 м")});
+    const CalculationPanelParts calculation = MakeCalculationPanel(
+        TabSheet1, QStringLiteral("Label5"), QStringLiteral("Расчетная формула:   R = А * p2, Ом"), QStringLiteral("Label6"));
+    PanelRaschet = calculation.frame;
+    Label5 = calculation.formula;
+    Label6 = calculation.order;
+    EditRaschet = calculation.line;
 
-    PanelRaschet = new QFrame(TabSheet1);
-    PanelRaschet->setObjectName(QStringLiteral("PanelRaschet"));
-    PanelRaschet->setFrameShape(QFrame::StyledPanel);
-    Label5 = label(PanelRaschet, QStringLiteral("Label5"), QStringLiteral("Расчетная формула:   R = А * p2, Ом"));
-    Label6 = label(PanelRaschet, QStringLiteral("Label6"), QStringLiteral("Порядок расчета:"));
-    EditRaschet = new QLineEdit(PanelRaschet);
-    EditRaschet->setObjectName(QStringLiteral("EditRaschet"));
-    EditRaschet->setReadOnly(true);
-    EditRaschet->setFocusPolicy(Qt::ClickFocus);
-    auto* panel = new QGridLayout(PanelRaschet);
-    panel->addWidget(Label5, 0, 0, 1, 2);
-    panel->addWidget(Label6, 1, 0);
-    panel->addWidget(EditRaschet, 1, 1);
-
-    auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(Label10);
-    resultRow->addWidget(EditVS1);
-    resultRow->addWidget(btnScore);
-    resultRow->addWidget(btnPotencial);
-    resultRow->addStretch();
-    auto* centre = new QVBoxLayout;
-    centre->addWidget(inputsBox);
-    centre->addLayout(resultRow);
-    centre->addWidget(GroupBox1);
-    centre->addStretch();
+    QVBoxLayout* centre = MakeResultColumn(inputsBox, Label10, EditVS1, btnScore, btnPotencial, GroupBox1);
     auto* middle = new QHBoxLayout;
     middle->addWidget(soil->PageControl2, 3);
     middle->addLayout(centre, 4);
@@ -290,13 +270,7 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
     addFitRangeField(EditL, 2, LengthName);
     soil->addThicknessParam(EditH, QStringLiteral("1"), QStringLiteral("5"));
 
-    for (auto [item, caption, cls] :
-         {std::tuple{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
-          {"popDVertFm1", "Вертикальный заземлитель в земле 1...", "TDVertFm1"},
-          {"popVert2_1F", "Вертикальный заземлитель в двухслойной земле 2...", "TVert2_1F"},
-          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
-          {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}})
-        addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
+    AddVerticalRodSiblings(*this, QStringLiteral("TVert2Fm"));
     resize(860, 520);
 }
 

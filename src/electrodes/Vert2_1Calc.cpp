@@ -7,22 +7,6 @@
 
 namespace vert2_1 {
 
-Split SplitRod(double h, double to, double l)
-{
-    if (h <= to) return {0, num::round(l, 3)};
-    if (to + l <= h) return {num::round(l, 3), 0};
-    const double l1 = num::round(h - to, 3);
-    return {l1, num::round(l - l1, 3)};
-}
-
-double EquivalentRo(double l, double l1, double l2, double ro1, double ro2)
-{
-    double sum = 0;
-    if (l1 != 0) sum += l1 / ro1;
-    if (l2 != 0) sum += l2 / ro2;
-    return num::round(l / sum, 2);
-}
-
 double Depth(double to, double l) { return num::round(l / 2 + to, 2); }
 
 double ComputeR(double ro01, double k1, double ro02, double k2, double h, double to, double l, double d,

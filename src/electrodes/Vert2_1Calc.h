@@ -2,19 +2,17 @@
 // Arithmetic of the vertical rod buried in two-layer soil (TVert2_1F): the rod is split at the
 // layer boundary, the layers are replaced by the length-weighted harmonic mean ρэ over the rod,
 // and the buried-rod formula of homogeneous soil is applied with ρэ.
+#include "TwoLayerCalc.h"
+
 #include <QString>
 
 namespace vert2_1 {
 
-// The parts of a rod from the depth To to To + L in the upper layer (thickness H) and below it.
-struct Split {
-    double l1 = 0, l2 = 0;
-};
-// H ≤ To: all below (L2 = L); To + L ≤ H: all above (L1 = L); else L1 = H − To and
-// L2 = L − L1, each to 3 decimals (L2 from the rounded L1).
-Split SplitRod(double h, double to, double l);
-// ρэ = L / (L1/ρ1 + L2/ρ2) to 2 decimals; a part of length 0 adds nothing.
-double EquivalentRo(double l, double l1, double l2, double ro1, double ro2);
+// The split of the rod at the layer boundary and ρэ over it are those of every rod in
+// two-layer soil.
+using twolayer::EquivalentRo;
+using twolayer::Split;
+using twolayer::SplitRod;
 // T = To + L/2 to 2 decimals (EditT).
 double Depth(double to, double l);
 

@@ -1,6 +1,7 @@
 #include "Vert2_1U.h"
 
 #include "Canvas.h"
+#include "DVertUn.h"
 #include "Formula.h"
 #include "FormRegistry.h"
 #include "FormulaLayers.h"
@@ -24,38 +25,12 @@
 
 namespace {
 
-constexpr double MinDepth = 0.5;
-
 bool positive(QLineEdit* edit, double& v) { return CheckPositiveFloat(edit, QString(), false) && num::tryParse(edit->text(), v); }
 
 void typeIndexed(ReportWriter& word, const QString& letter, const QString& index)
 {
     WordTypeText(letter, word);
     WordTypeSubscript(index, word);
-}
-
-// R = ρэ/(2·П·L)·[ Ln(2·L/D) + 0,5·Ln((4·T+L)/(4·T−L)) ] with the given texts.
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
-           const QString& d, const QString& t, const QString& tail)
-{
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("2*") + l, d, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("4*") + t + QStringLiteral("+") + l, QStringLiteral("4*") + t + QStringLiteral("-") + l, x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
-}
-
-void drawSymbols(draw::Bitmap& bm, const QString& tail)
-{
-    drawR(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("2*П*L"),
-          QStringLiteral("L"), QStringLiteral("D"), QStringLiteral("T"), tail);
 }
 
 }  // namespace
@@ -110,73 +85,29 @@ TVert2_1F::TVert2_1F(QWidget* parent)
     if (auto* range = GroupBox1->findChild<QLabel*>(QStringLiteral("lblCondition2")))
         range->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения"));
 
-    QWidget* box = EditDlina->parentWidget();
-    Label3 = new QLabel(QStringLiteral("Tо - расстояние от поверхности земли до верхнего края заземлителя, м:"), box);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
-    EditGlub->setObjectName(QStringLiteral("EditGlub"));
-    EditGlub->setMaximumWidth(90);
-    EditGlub->setPalette(EditDlina->palette());
-    InstallFloatKeyFilter(EditGlub);
-    BindFloatExitCheck(EditGlub);
-    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
-    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
-    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
-    for (auto [button, step] : {std::pair{SpinButtonT1, 1.0}, {SpinButtonT01, 0.1}, {SpinButtonT001, 0.01}}) {
-        // The down step of To stops at 0,5.
-        disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
-        connect(button, &TSpinButton::downClick, this, [this, step](TSpinButton* s) { SpinButtonTDownClick(s, step); });
-    }
-    const int row = addInputRow(Label3, EditGlub, SpinButtonT1, SpinButtonT01, SpinButtonT001);
-    lblRangeTo = new QLabel(QStringLiteral("( To >= 0,5 )"), box);
-    lblRangeTo->setObjectName(QStringLiteral("lblRangeTo"));
-    lblRangeTo->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения"));
-    inputs_->addWidget(lblRangeTo, row, 5);
-    Label7 = new QLabel(QStringLiteral("T - глубина заложения заземлителя, м:"), box);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    EditT = new QLineEdit(box);
-    EditT->setObjectName(QStringLiteral("EditT"));
-    EditT->setReadOnly(true);
-    EditT->setFocusPolicy(Qt::ClickFocus);
-    EditT->setMaximumWidth(90);
-    addInputRow(Label7, EditT);
+    const DepthRow depth =
+        addDepthRow(QStringLiteral("Tо - расстояние от поверхности земли до верхнего края заземлителя, м:"));
+    Label3 = depth.label;
+    EditGlub = depth.edit;
+    SpinButtonT1 = depth.s1;
+    SpinButtonT01 = depth.s01;
+    SpinButtonT001 = depth.s001;
+    const MinDepthRows rows = addMinDepthRows(depth, QStringLiteral("T - глубина заложения заземлителя, м:"));
+    lblRangeTo = rows.range;
+    Label7 = rows.tLabel;
+    EditT = rows.t;
     addDerivedRows(QStringLiteral("L1 - длина части заземлителя в верхнем слое земли, м:"),
                    QStringLiteral("L2 - длина части заземлителя в нижнем слое земли, м:"));
     clearSplitOnInvalid_ = true;
 
     // The derived fields and the advice follow To before the automatic-mode step runs.
-    connect(EditGlub, &QLineEdit::textChanged, this, [this] {
-        UpdateDerivedValues();
-        if (!activating()) ApplySectionAdvice();
-    });
-    bindInput(EditGlub);
-    addRequiredField(EditGlub);
+    bindTopDepth(EditGlub);
     setStepOnActivation(true);
 
-    layers_->addChecks();
-    addSectionChecks(frmSech1);
-    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("расстояния от поверхности земли до заземлителя"));
-    addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
-    layers_->addRangeChecks();
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        if (num::parseOr(EditGlub->text(), 0) >= MinDepth) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть больше либо равна 0,5 м."));
-        return false;
-    });
+    addRod2Checks(EditGlub);
+    addMinDepthCheck(EditGlub);
 
-    for (auto [item, caption, cls] :
-         {std::tuple{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
-          {"popDVertFm1", "Вертикальный заземлитель в земле 1...", "TDVertFm1"},
-          {"popVert2Fm", "Вертикальный заземлитель в двухслойной земле 1...", "TVert2Fm"},
-          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
-          {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}})
-        addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
+    AddVerticalRodSiblings(*this, QStringLiteral("TVert2_1F"));
 
     finishRod2(QStringLiteral("Размер стержня, м:"), QStringLiteral("50"), QString(), QString());
     const QString toCaption = QStringLiteral("Расстояние от поверхности земли до заземлителя, м:");
@@ -197,11 +128,7 @@ void TVert2_1F::UpdateDerivedValues()
     TRod2Form::UpdateDerivedValues();
 }
 
-void TVert2_1F::SpinButtonTDownClick(TSpinButton* sender, double step)
-{
-    if (!CheckPositiveFloat(EditGlub, QStringLiteral("числового параметра"), true)) return;
-    if (num::parseOr(EditGlub->text(), 0) - step >= MinDepth - 1e-9) SpinDownPositive(sender, step);
-}
+void TVert2_1F::SpinButtonTDownClick(TSpinButton* sender, double step) { stepDepthDown(EditGlub, sender, step); }
 
 bool TVert2_1F::Compute()
 {
@@ -211,11 +138,7 @@ bool TVert2_1F::Compute()
     const double to = num::parseOr(EditGlub->text(), 0), d = diameter();
     vert2_1::Parts p;
     const double r = vert2_1::ComputeR(ro01, k1, ro02, k2, h, to, l, d, p);
-    EditVS1->setText(num::general(r));
-    EditL1->setText(num::general(p.l1));
-    EditL2->setText(num::general(p.l2));
-    EditPekv->setText(num::general(p.roE));
-    ShowCalculationLine(d);
+    showResult(r, p.l1, p.l2, p.roE, d);
     return true;
 }
 
@@ -254,17 +177,10 @@ void TVert2_1F::writeBackInputs()
     EditT->setText(num::general(fitT_));
 }
 
-void TVert2_1F::DrawFormulaPekv(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    DrawHarmonicFormula(bm, QStringLiteral("rЭ"), QStringLiteral("L"), {QStringLiteral("L1"), QStringLiteral("L2")},
-                        {QStringLiteral("r1"), QStringLiteral("r2")}, {QStringLiteral("false"), QStringLiteral("false")});
-}
-
 void TVert2_1F::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawSymbols(bm, QStringLiteral(" ], Ом,"));
+    DrawBuriedRodFormula(bm, QStringLiteral("rЭ"), roEMarks(), QStringLiteral(" ], Ом,"));
 }
 
 void TVert2_1F::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -286,27 +202,8 @@ void TVert2_1F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     int counter = 0;
     writeEquivalentRo(word, pictures, counter);
     advance();
-    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    word.alignCenter();
-    const QString dText = num::general(d);
-    if (!pictures) {
-        WordTypeText(QStringLiteral("R = "), word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeSubscript(QStringLiteral("э"), word);
-        WordTypeText(QStringLiteral(" / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L))], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + roE + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
-                         + QStringLiteral("/") + dText + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
-                         + QStringLiteral(")/(4*") + t + QStringLiteral("-") + l + QStringLiteral("))] = ") + r
-                         + QStringLiteral(" Ом.\r"),
-                     word);
-    } else {
-        draw::Bitmap bm = NewFormulaBitmap();
-        drawSymbols(bm, QStringLiteral(" ], Ом;"));
-        WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, roE, {}, QStringLiteral("2*3,14*") + l, l, dText, t, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
-        WordInsertFormulaBitmap(bm, word, counter);
-    }
-    word.alignLeft();
+    WriteBuriedRodR(word, pictures, counter, QStringLiteral("rЭ"), roEMarks(), QStringLiteral("э"), roE, l,
+                    num::general(d), t, r);
     advance();
 }
 

@@ -21,7 +21,6 @@ public:
     void UpdateDerivedValues() override;
     void SpinButtonTDownClick(TSpinButton* sender, double step);
     void ShowCalculationLine(double d) override;
-    static void DrawFormulaPekv(draw::Bitmap& bm);
     static void DrawFormulaR(draw::Bitmap& bm);
     draw::Bitmap DrawScheme(int scale) override;
     QString ReportHeading() const override { return QStringLiteral("Вертикальный заземлитель в двухслойной земле."); }

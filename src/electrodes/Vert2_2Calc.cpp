@@ -2,6 +2,7 @@
 
 #include "DVert1Calc.h"
 #include "NumText.h"
+#include "TwoLayerCalc.h"
 
 namespace vert2_2 {
 
@@ -9,10 +10,10 @@ double ComputeR(double ro01, double k1, double ro02, double k2, double d, double
 {
     out.ro1 = num::round(ro01 * k1, 5);
     out.ro2 = num::round(ro02 * k2, 5);
-    const vert2_1::Split s = vert2_1::SplitRod(h, t, l);
+    const twolayer::Split s = twolayer::SplitRod(h, t, l);
     out.l1 = s.l1;
     out.l2 = s.l2;
-    out.roE = vert2_1::EquivalentRo(l, s.l1, s.l2, out.ro1, out.ro2);
+    out.roE = twolayer::EquivalentRo(l, s.l1, s.l2, out.ro1, out.ro2);
     double ro = 0;  // ρэ·1, already of 2 decimals
     return dvert1::ComputeR(out.roE, 1, l, d, t, ro);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Arithmetic of the vertical rod with its top at the depth T in two-layer soil (TVert2_2F):
-// the rod is split between the layers as in Vert2_1Calc, and the five-term formula of the
+// the rod is split between the layers as in TwoLayerCalc, and the five-term formula of the
 // rod in homogeneous soil (DVert1Calc) is applied with ρэ in place of ρ.
-#include "Vert2_1Calc.h"
+#include <QString>
 
 namespace vert2_2 {
 

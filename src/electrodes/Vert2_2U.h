@@ -15,7 +15,6 @@ public:
     TSpinButton *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
 
     void ShowCalculationLine(double d) override;
-    static void DrawFormulaPekv(draw::Bitmap& bm);
     static void DrawFormulaR(draw::Bitmap& bm);
     draw::Bitmap DrawScheme(int scale) override;
     QString ReportHeading() const override { return QStringLiteral("Вертикальный заземлитель в двухслойной земле."); }

@@ -6,6 +6,7 @@
 #include "KartaFrm.h"
 #include "Param1Fm.h"
 #include "ReportWindow.h"
+#include "Rod2Fixture.h"
 #include "SchemeBase.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
@@ -85,39 +86,9 @@ TEST(Vert2_1Calc, CalculationLine)
 
 namespace {
 
-class Vert2_1 : public VertFixture<TVert2_1F> {
+class Vert2_1 : public Rod2Fixture<TVert2_1F> {
 protected:
-    // Both layers, the construction and the rod as a user fills them; automatic mode off.
-    void fill(const char* soil1, const char* ro01, const char* k1, const char* soil2, const char* ro02, const char* k2,
-              const char* size, const char* l, const char* h, const char* to)
-    {
-        form->ButtonFrame1->btnAutoScore->setChecked(false);
-        for (auto [frame, soil, ro0, k] : {std::tuple{form->pFrame, soil1, ro01, k1}, {form->pFrame1, soil2, ro02, k2}}) {
-            frame->selectSoil(QString::fromUtf8(soil));
-            frame->ComboGruntChange();
-            frame->EditRo0->setText(QString::fromUtf8(ro0));
-            frame->EditPKV->setText(QString::fromUtf8(k));
-        }
-        form->frmSech1->SetListMode(0);
-        TfrmSech::selectText(form->frmSech1->cmbSech, QStringLiteral("сталь круглая"));
-        form->frmSech1->cmbSechChange();
-        TfrmSech::selectText(form->frmSech1->cmbDiam, QString::fromUtf8(size));
-        form->frmSech1->cmbDiamChange();
-        form->EditDlina->setText(QString::fromUtf8(l));
-        form->EditH->setText(QString::fromUtf8(h));
-        form->EditGlub->setText(QString::fromUtf8(to));
-    }
     void example(const char* h = "3") { fill("суглинок", "100", "1", "суглинок", "50", "1", "0,016", "5", h, "0,7"); }
-    QString report(bool pictures)
-    {
-        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
-        form->ButtonFrame1->btnPicture->setChecked(false);
-        form->Report(pictures);
-        // Later tests expect an empty report document.
-        const QString text = ReportWindow::instance().document()->toPlainText();
-        ReportWindow::instance().document()->clear();
-        return text;
-    }
 };
 
 }  // namespace
@@ -240,9 +211,7 @@ TEST_F(Vert2_1, AdviceFollowsTheLayerTheRodLiesIn)
                           Case{"50", "100", "3", false},
                           Case{"100", "100", "3", false}}) {  // across, a tie: the upper layer
         fill("суглинок", c.ro1, "1", "суглинок", c.ro2, "1", "0,016", "5", c.h, "0,7");
-        QLineEdit* ro = form->frmSech1->RoEdit;
-        const bool lower = ro == form->pFrame1->EditRo || ro == form->pFrame1->EditRo0;
-        EXPECT_EQ(lower, c.lower) << c.ro1 << " " << c.ro2 << " " << c.h;
+        EXPECT_EQ(advisesLowerLayer(), c.lower) << c.ro1 << " " << c.ro2 << " " << c.h;
     }
 }
 
@@ -250,13 +219,7 @@ TEST_F(Vert2_1, SavedUnderItsCodeAndLoaded)
 {
     fill("суглинок", "100", "1,2", "глина", "50", "1,1", "0,016", "5", "3", "0,7");
     form->btnScore->click();
-    rec.queueInput(QString("Слои"));
-    form->ButtonFrame1btnSaveClick();
-    QSqlQuery q = db::query("SELECT Grunt, P, KP, Construct, D1, T, Construct1, Razmer, L, A, D2 FROM hist1 WHERE KodTip = 40");
-    ASSERT_TRUE(q.next());
-    QStringList row;
-    for (int i = 0; i < 11; ++i) row << q.value(i).toString();
-    EXPECT_EQ(row.join("|").toStdString(), "суглинок|100|1.2|глина|50|1.1|сталь круглая|0,016|5|3|0.7");
+    EXPECT_EQ(saveAndReadRow(40), "суглинок|100|1.2|глина|50|1.1|сталь круглая|0,016|5|3|0.7");
     const QString r = form->EditVS1->text();
     form->EditGlub->setText("2");
     form->EditH->setText("9");
@@ -284,28 +247,17 @@ TEST_F(Vert2_1, SavedUnderItsCodeAndLoaded)
 
 TEST_F(Vert2_1, FittingRowsAndWriteBack)
 {
-    auto hRow = [this] {
-        for (const FitOffer& o : form->fitHost().offers)
-            if (o.name == "Толщина (мощность) верхнего слоя земли, м") return o.begin + ".." + o.end;
-        return QString();
-    };
     example();
-    EXPECT_EQ(hRow(), "5..1");
+    EXPECT_EQ(thicknessFitRange(), "5..1");
     form->pFrame->EditRo0->setText("50");
     form->pFrame1->EditRo0->setText("100");
-    EXPECT_EQ(hRow(), "1..5");
+    EXPECT_EQ(thicknessFitRange(), "1..5");
     form->pFrame1->EditRo0->setText("50");
-    EXPECT_EQ(hRow(), "5..1");
+    EXPECT_EQ(thicknessFitRange(), "5..1");
 
     example();
     form->frmEU1->EditRtreb->setText("12");
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина заземлителя, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog("Длина заземлителя, м");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditDlina->text(), "6");
     EXPECT_EQ(form->EditT->text(), "3,7");
@@ -383,10 +335,5 @@ TEST_F(Vert2_1, SchemePotentialsAndFormulas)
     });
     form->btnPotencial->click();
     EXPECT_TRUE(shown);
-    for (auto drawer : {&TVert2_1F::DrawFormulaPekv, &TVert2_1F::DrawFormulaR}) {
-        draw::Bitmap f = NewFormulaBitmap();
-        drawer(f);
-        EXPECT_GT(f.width(), 150);
-        EXPECT_LT(f.width(), 1000);
-    }
+    expectFormulasDrawn({&TVert2_1F::DrawFormulaPekv, &TVert2_1F::DrawFormulaR});
 }

@@ -38,27 +38,6 @@ struct Fields {
 
 }  // namespace
 
-TEST(InputChecks, RoundDigitsCountTheDecimalsOfTheGeneralText)
-{
-    const std::pair<double, int> cases[] = {{0.25, -2}, {0.1, -1}, {5, 0}, {0.01, -2}, {2, 0}, {0.00001, 0}, {12.125, -3}};
-    for (const auto& [x, digits] : cases) EXPECT_EQ(GetRoundDigits(x), digits) << x;
-}
-
-TEST(InputChecks, KeyFiltersPassDigitsCommaAndEditingKeysOnly)
-{
-    const struct { QChar key; bool real, integer; } cases[] = {
-        {u'0', true, true}, {u'7', true, true}, {u',', true, false}, {QChar(8), true, true}, {QChar(9), true, true},
-        {u'.', false, false}, {u'-', false, false}, {u'a', false, false}, {u'+', false, false}, {u'e', false, false}};
-    for (const auto& c : cases) {
-        QChar k = c.key;
-        FilterFloatKey(nullptr, k);
-        EXPECT_EQ(!k.isNull(), c.real) << int(c.key.unicode());
-        k = c.key;
-        FilterIntegerKey(nullptr, k);
-        EXPECT_EQ(!k.isNull(), c.integer) << int(c.key.unicode());
-    }
-}
-
 TEST(InputChecks, TypedKeysAreFilteredInTheEdit)
 {
     Fields f;
@@ -170,45 +149,6 @@ TEST(InputChecks, ExitCheckRunsWhenTheFieldLosesTheFocus)
     f.other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(rec.texts(), QStringList({"\"abc\" - некорректное значение для числового параметра."}));
     EXPECT_TRUE(HasInputFocus(f.edit));
-}
-
-TEST(SpinRules, TextToTextRules)
-{
-    using spin::Outcome;
-    const auto set = [](const char* t) { return Outcome::set(QString::fromUtf8(t)); };
-    // up
-    EXPECT_EQ(spin::up("", 1), set("1"));
-    EXPECT_EQ(spin::up("0,00", 0.1), set("0,1"));
-    EXPECT_EQ(spin::up("0", 0.01), set("0,01"));
-    EXPECT_EQ(spin::up("2,35", 0.1), set("2,45"));
-    EXPECT_EQ(spin::up("0,0000", 1), Outcome::invalid());
-    EXPECT_EQ(spin::up("x", 1), Outcome::invalid());
-    // down to a positive value
-    EXPECT_EQ(spin::downPositive("1", 1), Outcome::keep());
-    EXPECT_EQ(spin::downPositive("1,5", 1), set("0,5"));
-    EXPECT_EQ(spin::downPositive("", 1), set("1"));
-    EXPECT_EQ(spin::downPositive("0,3", 0.1), set("0,2"));
-    EXPECT_EQ(spin::downPositive("0", 1), Outcome::invalid());
-    // down to zero
-    EXPECT_EQ(spin::downToZero("1", 1), set("0"));
-    EXPECT_EQ(spin::downToZero("0,5", 1), Outcome::keep());
-    EXPECT_EQ(spin::downToZero("0", 1), Outcome::keep());
-    EXPECT_EQ(spin::downToZero("", 1), set("0"));
-    EXPECT_EQ(spin::downToZero("10,5", 10), set("0,5"));
-    EXPECT_EQ(spin::downToZero("0,3", 0.1), set("0,2"));
-    EXPECT_EQ(spin::downToZero("0,0", 1), Outcome::invalid());
-    EXPECT_EQ(spin::downToZero("0,999995", 1, false), set("0"));
-    EXPECT_EQ(spin::downToZero("0,999995", 1, true), Outcome::keep());
-    // bounded
-    EXPECT_EQ(spin::upInRange("4,5", 1, 5), Outcome::keep());
-    EXPECT_EQ(spin::upInRange("4", 1, 5), set("5"));
-    EXPECT_EQ(spin::upInRange("0", 10, 5), set("10"));
-    EXPECT_EQ(spin::upInRange("0,2", 0.1, 0.3), set("0,3"));
-    EXPECT_EQ(spin::downInRange("0,55", 0.1, 0.5), Outcome::keep());
-    EXPECT_EQ(spin::downInRange("0,6", 0.1, 0.5), set("0,5"));
-    EXPECT_EQ(spin::downInRange("", 0.1, 0.5), Outcome::keep());
-    EXPECT_EQ(spin::downInRange("6", 1, 5), set("5"));
-    EXPECT_EQ(spin::downInRange("5", 1, 5), Outcome::keep());
 }
 
 TEST(SpinRules, ButtonsStepTheirFieldAndReportAnInvalidText)

@@ -1,0 +1,218 @@
+#include "FieldChecks.h"
+
+#include "Messages.h"
+#include "NumText.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+void drop(QChar& key)
+{
+    QApplication::beep();
+    key = QChar(0);
+}
+
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QObject* parent, bool real) : QObject(parent), real_(real) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        // Enter and Escape belong to the dialog (default button, cancel), not to the field.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) return false;
+        const QString text = key->text();
+        if (text.isEmpty()) return false;  // arrows, Home, Delete...
+        QChar c = key->key() == Qt::Key_Backspace ? QChar(8) : key->key() == Qt::Key_Tab ? QChar(9) : text.at(0);
+        if (real_) FilterFloatKey(watched, c);
+        else FilterIntegerKey(watched, c);
+        return c.isNull();
+    }
+
+private:
+    bool real_;
+};
+
+void installKeyFilter(QWidget* field, bool real)
+{
+    if (!field) return;
+    QObject* target = field;
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = combo->lineEdit();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) target = spin;
+    target->installEventFilter(new KeyFilter(target, real));
+}
+
+class ExitCheck : public QObject {
+public:
+    ExitCheck(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Leaving to another window (a message box, a dialog) is not leaving the field.
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+bool isField(const QWidget* c) { return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c); }
+bool isIntegerField(const QWidget* c) { return isField(c) || qobject_cast<const QSpinBox*>(c); }
+
+enum class Rule { Filled, Float, PositiveFloat, PositiveInteger };
+
+bool check(QWidget* control, const QString& name, bool show, Rule rule)
+{
+    const bool accepted = rule == Rule::PositiveInteger ? isIntegerField(control) : isField(control);
+    if (!accepted) return false;
+    const QString text = FieldText(control);
+    if (text.isEmpty()) {
+        if (show) msg::error(QStringLiteral("Введите значение ") + name + u'.');
+        if (rule == Rule::Filled || show) FocusField(control);
+        return false;
+    }
+    if (rule == Rule::Filled) return true;
+    double value = 0;
+    bool ok = false;
+    if (rule == Rule::PositiveInteger) {
+        int v = 0;
+        ok = num::tryParseInt(text, v);
+        value = v;
+    } else {
+        ok = num::tryParse(text, value);
+    }
+    if (!ok) {
+        if (show) {
+            msg::error(InvalidValueText(text, name));
+            FocusField(control);
+        }
+        return false;
+    }
+    if (rule != Rule::Float && !(value > 0)) {
+        if (show) {
+            msg::error(QStringLiteral("Значение ") + name + QStringLiteral(" должно быть больше 0."));
+            FocusField(control);
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString InvalidValueText(const QString& text, const QString& name)
+{
+    return u'"' + text + QStringLiteral("\" - некорректное значение для ") + name + u'.';
+}
+
+void FilterFloatKey(QObject*, QChar& key)
+{
+    if (isDigit(key) || key == u',' || key == QChar(8) || key == QChar(9)) return;
+    drop(key);
+}
+
+void FilterIntegerKey(QObject*, QChar& key)
+{
+    if (isDigit(key) || key == QChar(8) || key == QChar(9)) return;
+    drop(key);
+}
+
+void InstallFloatKeyFilter(QWidget* field) { installKeyFilter(field, true); }
+void InstallIntegerKeyFilter(QWidget* field) { installKeyFilter(field, false); }
+
+void CheckFloatOnExit(QWidget* sender)
+{
+    if (!isField(sender)) return;
+    double v = 0;
+    const QString text = FieldText(sender);
+    if (num::tryParse(text, v)) return;
+    msg::error(InvalidValueText(text, QStringLiteral("числового параметра")));
+    FocusField(sender);
+}
+
+void CheckIntegerOnExit(QWidget* sender)
+{
+    if (!isIntegerField(sender)) return;
+    int v = 0;
+    const QString text = FieldText(sender);
+    if (num::tryParseInt(text, v)) return;
+    msg::error(InvalidValueText(text, QStringLiteral("целочисленного параметра")));
+    FocusField(sender);
+}
+
+void BindExitHandler(QWidget* field, std::function<void()> handler)
+{
+    if (!field) return;
+    QWidget* target = field;
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = combo->lineEdit();
+    target->installEventFilter(new ExitCheck(target, std::move(handler)));
+}
+
+void BindFloatExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckFloatOnExit(field); }); }
+void BindIntegerExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckIntegerOnExit(field); }); }
+
+bool CheckFilled(QWidget* c, const QString& name, bool show) { return check(c, name, show, Rule::Filled); }
+bool CheckFloat(QWidget* c, const QString& name, bool show) { return check(c, name, show, Rule::Float); }
+bool CheckPositiveFloat(QWidget* c, const QString& name, bool show) { return check(c, name, show, Rule::PositiveFloat); }
+bool CheckPositiveInteger(QWidget* c, const QString& name, bool show) { return check(c, name, show, Rule::PositiveInteger); }
+
+QString FieldText(const QWidget* control)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(control)) return s->text();
+    return {};
+}
+
+void SetFieldText(QWidget* control, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        e->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+        if (c->isEditable()) c->setEditText(text);
+        else c->setCurrentIndex(c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    } else if (auto* s = qobject_cast<QSpinBox*>(control)) {
+        int v = 0;
+        if (num::tryParseInt(text, v)) s->setValue(v);
+    }
+}
+
+bool HasInputFocus(const QWidget* control)
+{
+    if (!control) return false;
+    const QWidget* focus = control->window()->focusWidget();
+    if (!focus) return false;
+    if (focus == control) return true;
+    // The line edit inside a combo box or spin box stands for its owner.
+    return focus->parentWidget() == control && (qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractSpinBox*>(control));
+}
+
+void FocusField(QWidget* control)
+{
+    if (control && control->isEnabled() && control->isVisible()) control->setFocus(Qt::OtherFocusReason);
+}
+
+int GetRoundDigits(double x)
+{
+    const QString text = num::general(x);
+    const int comma = text.indexOf(u',');
+    if (comma < 0) return 0;
+    return -static_cast<int>(text.size() - comma - 1);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The numeric inputs of every form and dialog: key filters, exit checks and the full checks
+// with their fixed messages.
+#include <QChar>
+#include <QString>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+// --- key filters --------------------------------------------------------------------------
+// Real numbers: digits, the comma, Backspace (8) and Tab (9). Any other key beeps and
+// becomes character 0.
+void FilterFloatKey(QObject* sender, QChar& key);
+// Integers: digits, Backspace and Tab.
+void FilterIntegerKey(QObject* sender, QChar& key);
+
+// Event filters that apply the key filters to an edit, a combo box or a spin box as keys
+// are typed. Shortcuts with Ctrl (copy, paste, select all) and the navigation keys pass.
+void InstallFloatKeyFilter(QWidget* field);
+void InstallIntegerKeyFilter(QWidget* field);
+
+// --- exit checks (bound to leaving a field) --------------------------------------------------
+// The text must be a number; otherwise "\"<text>\" - некорректное значение для числового
+// параметра." and the focus goes back to the field.
+void CheckFloatOnExit(QWidget* sender);
+void CheckIntegerOnExit(QWidget* sender);
+// Runs the exit check whenever the field loses the focus.
+void BindFloatExitCheck(QWidget* field);
+void BindIntegerExitCheck(QWidget* field);
+// Runs `handler` whenever the field loses the focus within its window (not when another
+// window, such as a message box, takes it).
+void BindExitHandler(QWidget* field, std::function<void()> handler);
+
+// --- full checks --------------------------------------------------------------------------
+// `name` is the field's description in the genitive. With `show` off nothing is said and
+// the focus stays where it is (except CheckFilled, which always focuses the field).
+bool CheckFilled(QWidget* control, const QString& name, bool show);
+bool CheckFloat(QWidget* control, const QString& name, bool show);
+bool CheckPositiveFloat(QWidget* control, const QString& name, bool show);
+bool CheckPositiveInteger(QWidget* control, const QString& name, bool show);
+
+// --- helpers -------------------------------------------------------------------------------
+// "\"<text>\" - некорректное значение для <name>."
+QString InvalidValueText(const QString& text, const QString& name);
+// The text of an edit, a combo box or a spin box; empty for anything else.
+QString FieldText(const QWidget* control);
+void SetFieldText(QWidget* control, const QString& text);
+// Whether the field is the focus widget of its window (the window need not be active:
+// a modal box over it keeps that focus).
+bool HasInputFocus(const QWidget* control);
+// Focuses the field when it can take the focus.
+void FocusField(QWidget* control);
+
+// Minus the count of decimals of x in the general format (0.25 -> -2, 0.1 -> -1, 5 -> 0,
+// 0.00001 -> 0 since its text has an exponent and no comma).
+int GetRoundDigits(double x);
