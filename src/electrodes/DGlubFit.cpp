@@ -2,19 +2,15 @@
 // the grid's cells (ρ0, Кп and the thickness of the current layer).
 #include "DGlubUnt.h"
 
-#include "Database.h"
 #include "EUFrame.h"
 #include "InputChecks.h"
-#include "KitData.h"
 #include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -22,30 +18,14 @@ namespace {
 
 const QString kLength = QStringLiteral("Длина заземлителя, м");
 const QString kDepth = QStringLiteral("Глубина заложения, м");
-const QString kRo0 = QStringLiteral("Удельное сопротивление слоя грунта, Ом м");
-const QString kK = QStringLiteral("Коэффициент поправки слоя грунта");
-const QString kH = QStringLiteral("Толщина слоя грунта, м");
-
-FitOffer offer(const QString& name, int table, const QString& column, const QString& legend)
-{
-    FitOffer o;
-    o.name = name;
-    o.table = table;
-    o.column = column;
-    o.legend = legend;
-    return o;
-}
 
 }  // namespace
 
 void TDGlubFrm::addPopupField(QWidget* field)
 {
-    field->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& pos) {
-        field->setFocus();
-        popupSource_ = field;
-        if (!PopupMenu1Popup()) return;
-        PopupMenuG->exec(field->mapToGlobal(pos));
+    layerfit::attachPopup(field, PopupMenuG, [this](QWidget* source) {
+        popupSource_ = source;
+        return PopupMenu1Popup();
     });
 }
 
@@ -56,9 +36,9 @@ QPair<QString, QString> TDGlubFrm::sweepTarget(QWidget* source) const
     if (source == EditGlub) return {kDepth, QStringLiteral("Т - глубина заложения")};
     if (source == LayerGrid1->StringGrid1) {
         switch (LayerGrid1->currentColumn()) {
-        case 1: return {kRo0, QStringLiteral("Удельное сопротивление слоя грунта")};
-        case 2: return {kK, QStringLiteral("Коэффициент поправки слоя грунта")};
-        case 4: return {kH, QStringLiteral("Толщина слоя грунта")};
+        case 1: return {layerfit::ro0Param(), QStringLiteral("Удельное сопротивление слоя грунта")};
+        case 2: return {layerfit::kParam(), QStringLiteral("Коэффициент поправки слоя грунта")};
+        case 4: return {layerfit::hParam(), QStringLiteral("Толщина слоя грунта")};
         default: return {};
         }
     }
@@ -76,8 +56,7 @@ bool TDGlubFrm::PopupMenu1Popup()
                                   "грунта."));
         return false;
     }
-    const bool sizesMatter = name != kK || kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
-    if (sizesMatter && !frmSech1->btnAllMat->isChecked()) {
+    if (layerfit::needsAllSizes(name) && !frmSech1->btnAllMat->isChecked()) {
         msg::error(QStringLiteral("Для подбора параметра \"%1\" необходимо, чтобы были доступны все конструкции и размеры "
                                   "заземлителей панели выбора конструкции заземлителя.")
                        .arg(title));
@@ -92,21 +71,8 @@ void TDGlubFrm::SweepFrom(QWidget* source, bool withTable)
     const QString name = sweepTarget(source).first;
     if (name.isEmpty()) return;
     FitHost host = fitHost(true);
-    host.offers.push_back(offer(kDepth, 2, QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м")));
-    host.offers.push_back(
-        offer(kRo0, 1, QStringLiteral("p, Ом м"), QStringLiteral("p, Ом м - удельное сопротивление слоя грунта, Ом м")));
-    host.offers.push_back(offer(kK, 2, QStringLiteral("Кп"), QStringLiteral("Кп - коэффициент поправки слоя грунта")));
-    host.offers.push_back(offer(kH, 2, QStringLiteral("Hi, м"), QStringLiteral("Hi, м - толщина слоя грунта, м")));
-    if (name == kRo0) {
-        const QString soil = LayerGrid1->row(LayerGrid1->currentRow()).soil;
-        QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax FROM P_udel WHERE Grunt = ?"), {soil});
-        if (!q.next()) {
-            msg::error(QStringLiteral("Грунт \"%1\" в таблице грунтов не найден.").arg(soil));
-            return;
-        }
-        const std::pair<double, double> range{q.value(0).toDouble(), q.value(1).toDouble()};
-        host.soilRange = [range] { return range; };
-    }
+    host.offers.push_back(layerfit::sweepOffer(kDepth, 2, QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м")));
+    if (!layerfit::addSweepOffers(host, name, LayerGrid1->row(LayerGrid1->currentRow()).soil)) return;
     RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
 }
 
@@ -130,17 +96,7 @@ void TDGlubFrm::FitSet(const QString& name, double value)
         fitT_ = value;
         return;
     }
-    if (fitRow_ < 0 || fitRow_ >= fitRows_.size()) return;
-    layers::LayerRow& row = fitRows_[fitRow_];
-    if (name == kRo0) {
-        row.ro0 = num::general(value);
-        row.ro = num::general(num::round(num::parseOr(row.k, 0) * value, 5));
-    } else if (name == kK) {
-        row.k = num::general(value);
-        row.ro = num::general(num::round(num::parseOr(row.ro0, 0) * value, 5));
-    } else if (name == kH) {
-        row.h = num::general(value);
-    }
+    layerfit::setCell(fitRows_, fitRow_, name, value);
 }
 
 FitStep TDGlubFrm::FitCompute()
@@ -185,11 +141,9 @@ void TDGlubFrm::ButtonFrame1btnParPodborClick()
         return;
     }
     if (HasInputFocus(LayerGrid1->StringGrid1)) {
-        switch (LayerGrid1->currentColumn()) {
-        case 1: ShowFitRangesDialog(FormCode(), 1, kRo0); return;
-        case 2: ShowFitRangesDialog(FormCode(), 2, kK); return;
-        case 4: ShowFitRangesDialog(FormCode(), 2, kH); return;
-        default: break;
+        if (const QString cell = layerfit::paramOfColumn(LayerGrid1->currentColumn()); !cell.isEmpty()) {
+            ShowFitRangesDialog(FormCode(), layerfit::rangeTable(cell), cell);
+            return;
         }
     }
     ShowFitRangesDialog(FormCode(), 1, QString());

@@ -8,6 +8,7 @@
 #include "SchemeBase.h"
 #include "SechFrame.h"
 #include "SoilSections.h"
+#include "VertNForm.h"
 #include "WordReport.h"
 
 #include <QLineEdit>
@@ -99,34 +100,7 @@ void TDGlubFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой глубинный заземлитель длиной L = ") + l
                      + QStringLiteral(" м, расположенный в многослойном грунте.\r"),
                  word);
-    WordTypeText(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства:\r"), word);
-    for (int i = 0; i < rows.size(); ++i) {
-        const layers::LayerRow& row = rows[i];
-        const QString n = QString::number(i + 1);
-        WordTypeText(QStringLiteral("- ") + n + QStringLiteral("-й слой: ") + row.soil
-                         + QStringLiteral("; удельное сопротивление "),
-                     word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeSubscript(n, word);
-        WordTypeText(QStringLiteral(" = ") + row.ro0 + QStringLiteral(" Ом м; "), word);
-        if (row.k != QLatin1String("1")) {
-            WordTypeText(QStringLiteral("поправочный коэффициент ") + row.k
-                             + QStringLiteral("; с учетом поправочного коэффициента "),
-                         word);
-            WordTypeSymbol(QStringLiteral("r"), word);
-            WordTypeSubscript(n, word);
-            WordTypeText(QStringLiteral(" = ") + row.ro0 + QStringLiteral("*") + row.k + QStringLiteral(" = ") + row.ro
-                             + QStringLiteral(" Ом м; "),
-                         word);
-        }
-        WordTypeText(QStringLiteral("толщина слоя Н"), word);
-        WordTypeSubscript(n, word);
-        WordTypeText(QStringLiteral(" = ") + row.h + QStringLiteral(" м; длина рабочей части заземлителя в слое L"), word);
-        WordTypeSubscript(n, word);
-        WordTypeText(QStringLiteral(" = ") + row.li + (i + 1 < rows.size() ? QStringLiteral(" м; \r") : QStringLiteral(" м.\r")),
-                     word);
-        advance();
-    }
+    writeLayerList(word, rows, QStringLiteral(" м; \r"), advance);
     const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
     const double lv = num::parseOr(l, 0), tv = num::parseOr(t, 0);
     const QString x = num::general(num::round(tv / lv, 3)), y = num::general(num::round(d / lv, 3));
@@ -180,24 +154,6 @@ void TDGlubFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 draw::Bitmap TDGlubFrm::DrawScheme(int scale)
 {
-    draw::LayerGrid grid;
-    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    double total = 0;
-    for (const layers::LayerRow& r : LayerGrid1->rows()) {
-        grid.rows.append(r.cells());
-        total += num::parseOr(r.h, 0);
-    }
-    const double t = num::parseOr(EditGlub->text(), 0), l = num::parseOr(EditDlina->text(), 0);
-    const int depthPx = draw::MetersToPixels(scale, std::max(total, t + l));
-    draw::Bitmap probe(200, depthPx + 40);
-    draw::SetSchemeFont(probe);
-    int width = 200;
-    draw::MeasureLayerDimensions(probe, grid, 180, 30, scale, width);
-    draw::Bitmap bm(width, depthPx + 40);
-    draw::SetSchemeFont(bm);
-    draw::DrawGroundSurface(bm, 30);
-    draw::DrawLayeredSoil(bm, grid, 180, 30, scale);
-    draw::DrawVerticalElectrode(bm, 100, 30, 155, scale, diameter(), t, l);
-    return bm;
+    return drawLayeredRod(scale, LayerGrid1->rows(), num::parseOr(EditGlub->text(), 0), num::parseOr(EditDlina->text(), 0),
+                          diameter());
 }

@@ -11,8 +11,10 @@
 #include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "RodForm.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
+#include "VertNForm.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -77,50 +79,20 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     ButtonFrame1->cmbScale->setCurrentIndex(6);
 
     // Pages: the picture with the conditions, and the table of Pср.
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* page1 = new QWidget;
-    page1->setObjectName(QStringLiteral("TabSheet1"));
-    Image1 = label(page1, QStringLiteral("Image1"), QString());
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setMinimumSize(180, 200);
-    GroupBox1 = new QGroupBox(QStringLiteral("Условия применения формулы"), page1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* conditions = new QVBoxLayout(GroupBox1);
-    int n = 0;
-    for (const QString& line : {QStringLiteral("L >> D"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
-                                QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")})
-        conditions->addWidget(label(GroupBox1, QStringLiteral("lblCondition%1").arg(++n), line));
-    auto* page1Layout = new QVBoxLayout(page1);
-    page1Layout->addWidget(Image1, 1);
-    page1Layout->addWidget(GroupBox1);
-    PageControl1->addTab(page1, QStringLiteral("Условия"));
-
-    auto* page2 = new QWidget;
-    page2->setObjectName(QStringLiteral("TabSheet2"));
-    DBNavigator1 = new DbNavigator(page2);
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    TablePagesTexts pageTexts;
+    pageTexts.conditionsTitle = QStringLiteral("Условия применения формулы");
+    pageTexts.conditions = QStringList{QStringLiteral("L >> D"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                                       QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")};
+    pageTexts.noteTitle = QStringLiteral("Примечание");
+    pageTexts.noteName = QStringLiteral("GroupBox4");
+    pageTexts.notes = QStringList{QStringLiteral("T/L - отношение глубины заложения заземлителя к его длине."),
+                                  QStringLiteral("D/L - отношение расчетного диаметра заземлителя к его длине."),
+                                  QStringLiteral("Рср - габаритный коэффициент.")};
+    pageTexts.tableTab = QStringLiteral("Коэффициент Рср");
+    setUpTablePages(this, pageTexts);
     for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
         DBNavigator1->setButtonVisible(b, false);
     DBNavigator1->setConfirmDelete(false);
-    DBGrid1 = new DbGrid(page2);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->verticalHeader()->hide();
-    auto* note = new QGroupBox(QStringLiteral("Примечание"), page2);
-    note->setObjectName(QStringLiteral("GroupBox4"));
-    auto* noteLayout = new QVBoxLayout(note);
-    for (const QString& line : {QStringLiteral("T/L - отношение глубины заложения заземлителя к его длине."),
-                                QStringLiteral("D/L - отношение расчетного диаметра заземлителя к его длине."),
-                                QStringLiteral("Рср - габаритный коэффициент.")}) {
-        auto* l = new QLabel(line, note);
-        l->setWordWrap(true);
-        noteLayout->addWidget(l);
-    }
-    auto* page2Layout = new QVBoxLayout(page2);
-    page2Layout->addWidget(DBNavigator1);
-    page2Layout->addWidget(DBGrid1, 1);
-    page2Layout->addWidget(note);
-    PageControl1->addTab(page2, QStringLiteral("Коэффициент Рср"));
 
     // The layers.
     GroupBox3 = new QGroupBox(QStringLiteral("Многослойный грунт"), this);
@@ -208,20 +180,14 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
         ++row;
     }
 
-    PanelRaschet = new QFrame(this);
-    PanelRaschet->setObjectName(QStringLiteral("PanelRaschet"));
-    PanelRaschet->setFrameShape(QFrame::StyledPanel);
-    Label3 = label(PanelRaschet, QStringLiteral("Label3"),
-                   QStringLiteral("Расчетная формула:   R = Рср / [2*П*(L1/p1+L2/p2+...+Ln/pn)], Ом"));
-    Label5 = label(PanelRaschet, QStringLiteral("Label5"), QStringLiteral("Порядок расчета:"));
-    EditRaschet = new QLineEdit(PanelRaschet);
-    EditRaschet->setObjectName(QStringLiteral("EditRaschet"));
-    EditRaschet->setReadOnly(true);
-    EditRaschet->setFocusPolicy(Qt::ClickFocus);
-    auto* panel = new QGridLayout(PanelRaschet);
-    panel->addWidget(Label3, 0, 0, 1, 2);
-    panel->addWidget(Label5, 1, 0);
-    panel->addWidget(EditRaschet, 1, 1);
+    const CalculationPanelParts panel =
+        MakeCalculationPanel(this, QStringLiteral("Label3"),
+                             QStringLiteral("Расчетная формула:   R = Рср / [2*П*(L1/p1+L2/p2+...+Ln/pn)], Ом"),
+                             QStringLiteral("Label5"));
+    PanelRaschet = panel.frame;
+    Label3 = panel.formula;
+    Label5 = panel.order;
+    EditRaschet = panel.line;
 
     // Layout: the bar; the pages | the layers over construction, inputs and soil parameters;
     // the calculation panel; the installation.
@@ -241,15 +207,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     auto* right = new QVBoxLayout;
     right->addWidget(GroupBox3, 1);
     right->addLayout(lower);
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(PageControl1, 2);
-    middle->addLayout(right, 5);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
     resize(864, 504);
 
     // The skeleton's declarations.
@@ -297,14 +255,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
             && kitdata::paramInt(QStringLiteral("KorGrunt")) == 1)
             frmSech1->FillConstructions();
     });
-    PopupMenuG = new QMenu(this);
-    PopupMenuG->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* n1 = PopupMenuG->addAction(QStringLiteral("Подбор параметра"));
-    n1->setObjectName(QStringLiteral("N1"));
-    QAction* n2 = PopupMenuG->addAction(QStringLiteral("Подбор параметра с выводом данных..."));
-    n2->setObjectName(QStringLiteral("N2"));
-    connect(n1, &QAction::triggered, this, [this] { SweepFrom(popupSource_, false); });
-    connect(n2, &QAction::triggered, this, [this] { SweepFrom(popupSource_, true); });
+    PopupMenuG = layerfit::sweepMenu(this, [this](bool withTable) { SweepFrom(popupSource_, withTable); });
     for (QWidget* f : {static_cast<QWidget*>(EditDlina), static_cast<QWidget*>(EditGlub),
                        static_cast<QWidget*>(LayerGrid1->StringGrid1)})
         addPopupField(f);

@@ -78,12 +78,6 @@ layerstore::Buffer& TUVertNFm::inputBuffer()
 
 namespace {
 
-void rho(const QString& index, ReportWriter& word)
-{
-    WordTypeSymbol(QStringLiteral("r"), word);
-    WordTypeSubscript(index, word);
-}
-
 // R = ρэ/(2*П*L) * Ln(4*L/D) with the given texts.
 void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
            const QString& d, const QString& tail)
@@ -126,7 +120,7 @@ void TUVertNFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     const QString dText = num::general(d), pe = EditPe->text(), r = EditVS1->text();
     if (!pictures) {
         WordTypeText(QStringLiteral("R = "), word);
-        rho(QStringLiteral("Э"), word);
+        typeRho(QStringLiteral("Э"), word);
         WordTypeText(QStringLiteral(" / (2*П*L) * Ln(4*L/D), Ом;\r"), word);
         WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(4*") + l
                          + QStringLiteral("/") + dText + QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"),
@@ -176,11 +170,7 @@ namespace electrodes {
 void registerUVertNFm()
 {
     app::bindForm(QStringLiteral("TUVertNFm"), [] { return new TUVertNFm; });
-    app::bindDrawer(QStringLiteral("TUVertNFm.DrawFormulaPe1"), [](draw::Bitmap& bm, int) { TVertNForm::DrawFormulaPe1(bm); });
-    app::bindDrawer(QStringLiteral("TUVertNFm.DrawFormulaPe2ByResistivity"),
-                    [](draw::Bitmap& bm, int) { TVertNForm::DrawFormulaPe2ByResistivity(bm); });
-    app::bindDrawer(QStringLiteral("TUVertNFm.DrawFormulaPe2ByConductivity"),
-                    [](draw::Bitmap& bm, int) { TVertNForm::DrawFormulaPe2ByConductivity(bm); });
+    TVertNForm::bindMethodDrawers(QStringLiteral("TUVertNFm"));
     app::bindDrawer(QStringLiteral("TUVertNFm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TUVertNFm::DrawFormulaR(bm); });
 }
 

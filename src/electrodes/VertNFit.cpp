@@ -2,40 +2,23 @@
 // of L, To and the grid's cells (ρ0, Кп and the thickness of the current layer).
 #include "VertNForm.h"
 
-#include "Database.h"
 #include "EUFrame.h"
 #include "InputChecks.h"
-#include "KitData.h"
 #include "KitHooks.h"
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolButton>
 
 namespace {
 
 const QString kLength = QStringLiteral("Длина заземлителя, м");
-const QString kRo0 = QStringLiteral("Удельное сопротивление слоя грунта, Ом м");
-const QString kK = QStringLiteral("Коэффициент поправки слоя грунта");
-const QString kH = QStringLiteral("Толщина слоя грунта, м");
-
-FitOffer offer(const QString& name, int table, const QString& column, const QString& legend)
-{
-    FitOffer o;
-    o.name = name;
-    o.table = table;
-    o.column = column;
-    o.legend = legend;
-    return o;
-}
 
 }  // namespace
 
@@ -53,26 +36,16 @@ void TVertNForm::addLengthFitting()
 
 void TVertNForm::buildPopup()
 {
-    PopupMenuN = new QMenu(this);
-    PopupMenuN->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* n1 = PopupMenuN->addAction(QStringLiteral("Подбор параметра"));
-    n1->setObjectName(QStringLiteral("N1"));
-    QAction* n2 = PopupMenuN->addAction(QStringLiteral("Подбор параметра с выводом данных..."));
-    n2->setObjectName(QStringLiteral("N2"));
-    connect(n1, &QAction::triggered, this, [this] { SweepFrom(popupSource_, false); });
-    connect(n2, &QAction::triggered, this, [this] { SweepFrom(popupSource_, true); });
+    PopupMenuN = layerfit::sweepMenu(this, [this](bool withTable) { SweepFrom(popupSource_, withTable); });
     addPopupField(EditDlina);
     addPopupField(LayerGrid1->StringGrid1);
 }
 
 void TVertNForm::addPopupField(QWidget* field)
 {
-    field->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& pos) {
-        field->setFocus();
-        popupSource_ = field;
-        if (!PopupMenu1Popup()) return;
-        PopupMenuN->exec(field->mapToGlobal(pos));
+    layerfit::attachPopup(field, PopupMenuN, [this](QWidget* source) {
+        popupSource_ = source;
+        return PopupMenu1Popup();
     });
 }
 
@@ -82,9 +55,9 @@ QPair<QString, QString> TVertNForm::sweepTarget(QWidget* source) const
     if (source == EditDlina) return {kLength, QStringLiteral("L - длина вертикального заземлителя, м")};
     if (source == LayerGrid1->StringGrid1) {
         switch (LayerGrid1->StringGrid1->currentColumn()) {
-        case 1: return {kRo0, QStringLiteral("р0і, Ом м")};
-        case 2: return {kK, QStringLiteral("Кпі")};
-        case 4: return {kH, QStringLiteral("Ні, м")};
+        case 1: return {layerfit::ro0Param(), QStringLiteral("р0і, Ом м")};
+        case 2: return {layerfit::kParam(), QStringLiteral("Кпі")};
+        case 4: return {layerfit::hParam(), QStringLiteral("Ні, м")};
         default: return {};
         }
     }
@@ -103,8 +76,7 @@ bool TVertNForm::PopupMenu1Popup()
                                   "грунта."));
         return false;
     }
-    const bool sizesMatter = name != kK || kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
-    if (sizesMatter && !frmSech1->btnAllMat->isChecked()) {
+    if (layerfit::needsAllSizes(name) && !frmSech1->btnAllMat->isChecked()) {
         msg::error(QStringLiteral("Для подбора параметра \"%1\" (поле \"%2\") необходимо, чтобы были доступны все "
                                   "конструкции и размеры заземлителей панели выбора конструкции заземлителя.")
                        .arg(name, caption));
@@ -119,20 +91,8 @@ void TVertNForm::SweepFrom(QWidget* source, bool withTable)
     const QString name = sweepTarget(source).first;
     if (name.isEmpty()) return;
     FitHost host = fitHost(true);
-    host.offers.push_back(offer(kRo0, 1, QStringLiteral("p, Ом м"), QStringLiteral("p, Ом м - удельное сопротивление слоя грунта, Ом м")));
-    host.offers.push_back(offer(kK, 2, QStringLiteral("Кп"), QStringLiteral("Кп - коэффициент поправки слоя грунта")));
-    host.offers.push_back(offer(kH, 2, QStringLiteral("Hi, м"), QStringLiteral("Hi, м - толщина слоя грунта, м")));
+    if (!layerfit::addSweepOffers(host, name, LayerGrid1->row(LayerGrid1->currentRow()).soil)) return;
     addExtraSweepOffers(host);
-    if (name == kRo0) {
-        const QString soil = LayerGrid1->row(LayerGrid1->currentRow()).soil;
-        QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax FROM P_udel WHERE Grunt = ?"), {soil});
-        if (!q.next()) {
-            msg::error(QStringLiteral("Грунт \"%1\" в таблице грунтов не найден.").arg(soil));
-            return;
-        }
-        const std::pair<double, double> range{q.value(0).toDouble(), q.value(1).toDouble()};
-        host.soilRange = [range] { return range; };
-    }
     sweeping_ = true;
     RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
     sweeping_ = false;
@@ -156,17 +116,7 @@ void TVertNForm::FitSet(const QString& name, double value)
         fitL_ = value;
         return;
     }
-    if (fitRow_ < 0 || fitRow_ >= fitRows_.size()) return;
-    layers::LayerRow& row = fitRows_[fitRow_];
-    if (name == kRo0) {
-        row.ro0 = num::general(value);
-        row.ro = num::general(num::round(num::parseOr(row.k, 0) * value, 5));
-    } else if (name == kK) {
-        row.k = num::general(value);
-        row.ro = num::general(num::round(num::parseOr(row.ro0, 0) * value, 5));
-    } else if (name == kH) {
-        row.h = num::general(value);
-    }
+    layerfit::setCell(fitRows_, fitRow_, name, value);
 }
 
 FitStep TVertNForm::FitCompute() { return fitResistance(); }
@@ -227,11 +177,9 @@ void TVertNForm::ButtonFrame1btnParPodborClick()
         return;
     }
     if (HasInputFocus(LayerGrid1->StringGrid1)) {
-        switch (LayerGrid1->StringGrid1->currentColumn()) {
-        case 1: ShowFitRangesDialog(FormCode(), 1, kRo0); return;
-        case 2: ShowFitRangesDialog(FormCode(), 2, kK); return;
-        case 4: ShowFitRangesDialog(FormCode(), 2, kH); return;
-        default: break;
+        if (const QString cell = layerfit::paramOfColumn(LayerGrid1->currentColumn()); !cell.isEmpty()) {
+            ShowFitRangesDialog(FormCode(), layerfit::rangeTable(cell), cell);
+            return;
         }
     }
     if (const QString extra = focusedExtraRange(); !extra.isEmpty()) {

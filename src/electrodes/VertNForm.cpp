@@ -13,6 +13,7 @@
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "RodForm.h"
 #include "SchemeBase.h"
 #include "SechFrame.h"
 #include "SectionPieces.h"
@@ -66,6 +67,59 @@ void setCaption(QLabel* l, const layers::Caption& c)
 
 }  // namespace
 
+void layOutForm(QWidget* owner, QWidget* bar, QWidget* pages, QLayout* right, QWidget* panel, QWidget* installation)
+{
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(pages, 2);
+    middle->addLayout(right, 5);
+    auto* main = new QVBoxLayout(owner);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(bar);
+    main->addLayout(middle, 1);
+    main->addWidget(panel);
+    main->addWidget(installation);
+}
+
+TablePages buildTablePages(QWidget* owner, const TablePagesTexts& texts)
+{
+    TablePages p;
+    p.pages = new QTabWidget(owner);
+    p.pages->setObjectName(QStringLiteral("PageControl1"));
+    auto* page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("TabSheet1"));
+    p.image = label(page1, QStringLiteral("Image1"), QString());
+    p.image->setAlignment(Qt::AlignCenter);
+    p.image->setMinimumSize(180, 200);
+    p.conditions = MakeConditionsBox(page1, texts.conditions);
+    p.conditions->setTitle(texts.conditionsTitle);
+    auto* page1Layout = new QVBoxLayout(page1);
+    page1Layout->addWidget(p.image, 1);
+    page1Layout->addWidget(p.conditions);
+    p.pages->addTab(page1, QStringLiteral("Условия"));
+
+    auto* page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("TabSheet2"));
+    p.navigator = new DbNavigator(page2);
+    p.navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    p.grid = new DbGrid(page2);
+    p.grid->setObjectName(QStringLiteral("DBGrid1"));
+    p.grid->verticalHeader()->hide();
+    auto* note = new QGroupBox(texts.noteTitle, page2);
+    if (!texts.noteName.isEmpty()) note->setObjectName(texts.noteName);
+    auto* noteLayout = new QVBoxLayout(note);
+    for (const QString& line : texts.notes) {
+        auto* l = new QLabel(line, note);
+        l->setWordWrap(true);
+        noteLayout->addWidget(l);
+    }
+    auto* page2Layout = new QVBoxLayout(page2);
+    page2Layout->addWidget(p.navigator);
+    page2Layout->addWidget(p.grid, 1);
+    page2Layout->addWidget(note);
+    p.pages->addTab(page2, texts.tableTab);
+    return p;
+}
+
 TVertNForm::TVertNForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), texts_(texts)
 {
     setWindowFlag(Qt::Dialog);
@@ -73,48 +127,19 @@ TVertNForm::TVertNForm(const Texts& texts, QWidget* parent) : TCalcForm(parent),
     ButtonFrame1->cmbScale->setCurrentIndex(6);
 
     // Pages on the left: the picture with the conditions, and the table ρэ/ρ2э.
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* page1 = new QWidget;
-    page1->setObjectName(QStringLiteral("TabSheet1"));
-    Image1 = label(page1, QStringLiteral("Image1"), QString());
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setMinimumSize(180, 200);
-    GroupBox1 = new QGroupBox(QStringLiteral(" Условия применения формулы "), page1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* conditions = new QVBoxLayout(GroupBox1);
-    int n = 0;
-    for (const QString& line : texts.conditions)
-        conditions->addWidget(label(GroupBox1, QStringLiteral("lblCondition%1").arg(++n), line));
-    auto* page1Layout = new QVBoxLayout(page1);
-    page1Layout->addWidget(Image1, 1);
-    page1Layout->addWidget(GroupBox1);
-    PageControl1->addTab(page1, QStringLiteral("Условия"));
-
-    auto* page2 = new QWidget;
-    page2->setObjectName(QStringLiteral("TabSheet2"));
-    DBNavigator1 = new DbNavigator(page2);
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    TablePagesTexts pageTexts;
+    pageTexts.conditionsTitle = QStringLiteral(" Условия применения формулы ");
+    pageTexts.conditions = texts.conditions;
+    pageTexts.noteTitle = QStringLiteral(" Примечание ");
+    pageTexts.notes = QStringList{
+        QStringLiteral("p1э/p2э - отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
+                       "модели земли."),
+        texts.htlNote,
+        QStringLiteral("рэ/р2э - отношение эквивалентного удельного сопротивления многослойной земли и эквивалентного "
+                       "удельного сопротивления нижнего слоя двухслойной модели.")};
+    pageTexts.tableTab = QStringLiteral("рэ/р2э");
+    setUpTablePages(this, pageTexts);
     dlg::setupNavigator(DBNavigator1);
-    DBGrid1 = new DbGrid(page2);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->verticalHeader()->hide();
-    auto* note = new QGroupBox(QStringLiteral(" Примечание "), page2);
-    auto* noteLayout = new QVBoxLayout(note);
-    for (const QString& line : {QStringLiteral("p1э/p2э - отношение эквивалентных удельных сопротивлений верхнего и нижнего "
-                                               "слоев двухслойной модели земли."),
-                                texts.htlNote,
-                                QStringLiteral("рэ/р2э - отношение эквивалентного удельного сопротивления многослойной земли "
-                                               "и эквивалентного удельного сопротивления нижнего слоя двухслойной модели.")}) {
-        auto* l = new QLabel(line, note);
-        l->setWordWrap(true);
-        noteLayout->addWidget(l);
-    }
-    auto* page2Layout = new QVBoxLayout(page2);
-    page2Layout->addWidget(DBNavigator1);
-    page2Layout->addWidget(DBGrid1, 1);
-    page2Layout->addWidget(note);
-    PageControl1->addTab(page2, QStringLiteral("рэ/р2э"));
 
     // The layer box: the grid with its toolbar and summary, then the model fields.
     GroupBox2 = new QGroupBox(QStringLiteral(" Многослойный грунт "), this);
@@ -205,19 +230,12 @@ TVertNForm::TVertNForm(const Texts& texts, QWidget* parent) : TCalcForm(parent),
     btnPotencial->setObjectName(QStringLiteral("btnPotencial"));
     btnPotencial->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
 
-    PanelRaschet = new QFrame(this);
-    PanelRaschet->setObjectName(QStringLiteral("PanelRaschet"));
-    PanelRaschet->setFrameShape(QFrame::StyledPanel);
-    Label3 = label(PanelRaschet, QStringLiteral("Label3"), texts.formula);
-    Label5 = label(PanelRaschet, QStringLiteral("Label5"), QStringLiteral("Порядок расчета:"));
-    EditRaschet = new QLineEdit(PanelRaschet);
-    EditRaschet->setObjectName(QStringLiteral("EditRaschet"));
-    EditRaschet->setReadOnly(true);
-    EditRaschet->setFocusPolicy(Qt::ClickFocus);
-    auto* panel = new QGridLayout(PanelRaschet);
-    panel->addWidget(Label3, 0, 0, 1, 2);
-    panel->addWidget(Label5, 1, 0);
-    panel->addWidget(EditRaschet, 1, 1);
+    const CalculationPanelParts panel =
+        MakeCalculationPanel(this, QStringLiteral("Label3"), texts.formula, QStringLiteral("Label5"));
+    PanelRaschet = panel.frame;
+    Label3 = panel.formula;
+    Label5 = panel.order;
+    EditRaschet = panel.line;
 
     auto* results = new QGridLayout;
     results->addWidget(lblH_T_L, 0, 0);
@@ -244,15 +262,7 @@ TVertNForm::TVertNForm(const Texts& texts, QWidget* parent) : TCalcForm(parent),
     rod->addStretch();
     lower->addLayout(rod, 1);
     right->addLayout(lower);
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(PageControl1, 2);
-    middle->addLayout(right, 5);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
 
     SpinButton1 = MakeSpin(inputsBox, texts.spinName + QStringLiteral("1"), EditDlina, 1);
     SpinButton01 = MakeSpin(inputsBox, texts.spinName + QStringLiteral("01"), EditDlina, 0.1);
@@ -555,17 +565,16 @@ void TVertNForm::ButtonFrame1btnGruntClick()
 
 // --- scheme and potentials -----------------------------------------------------------------------
 
-draw::Bitmap TVertNForm::DrawScheme(int scale)
+draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to, double l, double d)
 {
     draw::LayerGrid grid;
     grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
                       QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
     double total = 0;
-    for (const layers::LayerRow& r : gridRows()) {
+    for (const layers::LayerRow& r : rows) {
         grid.rows.append(r.cells());
         total += num::parseOr(r.h, 0);
     }
-    const double to = topDepth(), l = num::parseOr(EditDlina->text(), 0);
     const int depthPx = draw::MetersToPixels(scale, std::max(total, to + l));
     draw::Bitmap probe(200, depthPx + 40);
     draw::SetSchemeFont(probe);
@@ -575,7 +584,13 @@ draw::Bitmap TVertNForm::DrawScheme(int scale)
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);
     draw::DrawLayeredSoil(bm, grid, 180, 30, scale);
-    draw::DrawVerticalElectrode(bm, 100, 30, 155, scale, diameter(), to, l);
+    draw::DrawVerticalElectrode(bm, 100, 30, 155, scale, d, to, l);
+    return bm;
+}
+
+draw::Bitmap TVertNForm::DrawScheme(int scale)
+{
+    draw::Bitmap bm = drawLayeredRod(scale, gridRows(), topDepth(), num::parseOr(EditDlina->text(), 0), diameter());
     if (!realLayerMode())
         draw::DrawTwoLayerModelStrip(bm, EditPe1->text(), EditPe2->text(), num::parseOr(EditHe1->text(), 0),
                                      num::parseOr(EditHe2->text(), 0), 30, scale);

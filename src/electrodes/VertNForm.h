@@ -17,6 +17,7 @@ class DbNavigator;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
+class QLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,47 @@ class QPushButton;
 class QTabWidget;
 class TLayerGrid;
 class TSpinButton;
+
+// The pages on the left of the multi-layer forms: "Условия" with the picture and the
+// conditions of the formula, and the coefficient table's page with its navigator, grid and
+// note. The caller sets up the navigator.
+struct TablePagesTexts {
+    QString conditionsTitle, noteTitle, noteName, tableTab;
+    QStringList conditions, notes;
+};
+struct TablePages {
+    QTabWidget* pages;
+    QLabel* image;
+    QGroupBox* conditions;
+    DbGrid* grid;
+    DbNavigator* navigator;
+};
+TablePages buildTablePages(QWidget* owner, const TablePagesTexts& texts);
+// The same, into the form's members of those names.
+template <class Form>
+void setUpTablePages(Form* form, const TablePagesTexts& texts)
+{
+    const TablePages p = buildTablePages(form, texts);
+    form->PageControl1 = p.pages;
+    form->Image1 = p.image;
+    form->GroupBox1 = p.conditions;
+    form->DBGrid1 = p.grid;
+    form->DBNavigator1 = p.navigator;
+}
+
+// The frame of the multi-layer forms: the bar; the pages beside `right`; the calculation panel;
+// the installation.
+void layOutForm(QWidget* owner, QWidget* bar, QWidget* pages, QLayout* right, QWidget* panel, QWidget* installation);
+
+// The section of the layers (the grid's rows) with a vertical rod of diameter d and length l
+// whose top lies at the depth to.
+draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to, double l, double d);
+// ρ with its index, in the report.
+void typeRho(const QString& index, ReportWriter& word);
+// "Многослойный грунт в месте расположения заземляющего устройства:" with a paragraph a layer;
+// all but the last end in `more`, the last in " м.".
+void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QString& more,
+                    const std::function<void()>& advance);
 
 class TVertNForm : public TCalcForm {
     Q_OBJECT
@@ -92,6 +134,8 @@ public:
     static void DrawFormulaPe1(draw::Bitmap& bm);
     static void DrawFormulaPe2ByResistivity(draw::Bitmap& bm);
     static void DrawFormulaPe2ByConductivity(draw::Bitmap& bm);
+    // Registers those three drawers under the form's class name.
+    static void bindMethodDrawers(const QString& className);
 
 protected:
     struct Texts {

@@ -3,6 +3,7 @@
 // symbols and once with numbers), the table ratio and ρэ. The forms write the rest.
 #include "VertNForm.h"
 
+#include "FormRegistry.h"
 #include "Formula.h"
 #include "FormulaLayers.h"
 #include "KitData.h"
@@ -18,11 +19,6 @@ namespace {
 using layers::Mark;
 using layers::Term;
 
-void rho(const QString& index, ReportWriter& word)
-{
-    WordTypeSymbol(QStringLiteral("r"), word);
-    WordTypeSubscript(index, word);
-}
 
 QString markText(Mark m)
 {
@@ -43,7 +39,7 @@ QString typeTerms(const QVector<Term>& terms, bool weighted, ReportWriter& word)
         const QString n = QString::number(t.layer);
         if (!first) WordTypeText(QStringLiteral(" + "), word);
         if (weighted) {
-            rho(n, word);
+            typeRho(n, word);
             WordTypeText(QStringLiteral("*") + t.symbol, word);
             WordTypeSubscript(n, word);
             if (t.mark != Mark::None) WordTypeText(markText(t.mark), word);
@@ -51,7 +47,7 @@ QString typeTerms(const QVector<Term>& terms, bool weighted, ReportWriter& word)
             WordTypeText(QString(t.symbol), word);
             WordTypeSubscript(n, word);
             WordTypeText(markText(t.mark) + QStringLiteral("/"), word);
-            rho(n, word);
+            typeRho(n, word);
         }
         if (!first) numbers += QStringLiteral(" + ");
         numbers += weighted ? t.roText + QStringLiteral("*") + t.thicknessText
@@ -59,6 +55,21 @@ QString typeTerms(const QVector<Term>& terms, bool weighted, ReportWriter& word)
         first = false;
     }
     return numbers;
+}
+
+// "ρ1Э = H1Э / (H1/ρ1 + ...), Ом м;" then the same with the numbers.
+void typeHarmonic(const QString& index, const QVector<Term>& terms, const QString& h, const QString& pe, ReportWriter& word)
+{
+    typeRho(index, word);
+    WordTypeText(QStringLiteral(" = H"), word);
+    WordTypeSubscript(index, word);
+    WordTypeText(QStringLiteral(" / ("), word);
+    const QString numbers = typeTerms(terms, false, word);
+    WordTypeText(QStringLiteral("), Ом м;\r"), word);
+    typeRho(index, word);
+    WordTypeText(QStringLiteral(" = ") + h + QStringLiteral(" / (") + numbers + QStringLiteral(") = ") + pe
+                     + QStringLiteral(" Ом м.\r"),
+                 word);
 }
 
 struct TermLists {
@@ -79,25 +90,77 @@ TermLists listsOf(const QVector<Term>& terms)
     return l;
 }
 
+// The texts of the ratio block: for two real layers (indices 1, 2) or the model's (1Э, 2Э).
+struct RatioTexts {
+    QString heading, upper, lower, tableRatio, equivalent;
+};
+
+struct RatioValues {
+    QString pe1, pe2, ratio, pep2, pe;
+};
+
+// ρ1/ρ2, the relative depth, ρэ/ρ2 of the table at that point and ρэ = ρэ/ρ2 * ρ2.
+void writeRatioBlock(ReportWriter& word, const RatioTexts& t, const RatioValues& v,
+                     const std::function<void()>& relativeDepth, const std::function<void()>& relativeDepthPoint)
+{
+    WordTypeText(t.heading, word);
+    typeRho(t.upper, word);
+    WordTypeText(QStringLiteral("/"), word);
+    typeRho(t.lower, word);
+    WordTypeText(QStringLiteral(" = ") + v.pe1 + QStringLiteral(" / ") + v.pe2 + QStringLiteral(" = ") + v.ratio
+                     + QStringLiteral(".\r"),
+                 word);
+    WordTypeText(QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r"), word);
+    relativeDepth();
+    WordTypeText(t.tableRatio, word);
+    typeRho(t.upper, word);
+    WordTypeText(QStringLiteral("/"), word);
+    typeRho(t.lower, word);
+    WordTypeText(QStringLiteral("=") + v.ratio + QStringLiteral("; "), word);
+    relativeDepthPoint();
+    WordTypeText(QStringLiteral("):\r"), word);
+    typeRho(QStringLiteral("Э"), word);
+    WordTypeText(QStringLiteral("/"), word);
+    typeRho(t.lower, word);
+    WordTypeText(QStringLiteral(" = ") + v.pep2 + QStringLiteral(".\r"), word);
+    WordTypeText(t.equivalent, word);
+    typeRho(QStringLiteral("Э"), word);
+    WordTypeText(QStringLiteral(" = "), word);
+    typeRho(QStringLiteral("Э"), word);
+    WordTypeText(QStringLiteral("/"), word);
+    typeRho(t.lower, word);
+    WordTypeText(QStringLiteral(" * "), word);
+    typeRho(t.lower, word);
+    WordTypeText(QStringLiteral(" = ") + v.pep2 + QStringLiteral("*") + v.pe2 + QStringLiteral(" = ") + v.pe
+                     + QStringLiteral(" Ом м.\r"),
+                 word);
+}
+
 }  // namespace
 
 int TVertNForm::ReportSteps() const { return int(gridRows().size()) + 5; }
 
-void TVertNForm::writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance)
+void typeRho(const QString& index, ReportWriter& word)
+{
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(index, word);
+}
+
+void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QString& more,
+                    const std::function<void()>& advance)
 {
     WordTypeText(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства:\r"), word);
-    const layers::LayerRows rows = gridRows();
     for (int i = 0; i < rows.size(); ++i) {
         const layers::LayerRow& r = rows[i];
         const QString n = QString::number(i + 1);
         WordTypeText(QStringLiteral("- ") + n + QStringLiteral("-й слой: ") + r.soil + QStringLiteral("; удельное сопротивление "),
                      word);
-        rho(n, word);
+        typeRho(n, word);
         WordTypeText(QStringLiteral(" = ") + r.ro0 + QStringLiteral(" Ом м; "), word);
         if (r.k != QLatin1String("1")) {
             WordTypeText(QStringLiteral("поправочный коэффициент ") + r.k + QStringLiteral("; с учетом поправочного коэффициента "),
                          word);
-            rho(n, word);
+            typeRho(n, word);
             WordTypeText(QStringLiteral(" = ") + r.ro0 + QStringLiteral("*") + r.k + QStringLiteral(" = ") + r.ro
                              + QStringLiteral(" Ом м; "),
                          word);
@@ -106,10 +169,14 @@ void TVertNForm::writeLayerParagraphs(ReportWriter& word, const std::function<vo
         WordTypeSubscript(n, word);
         WordTypeText(QStringLiteral(" = ") + r.h + QStringLiteral(" м; длина рабочей части заземлителя в слое L"), word);
         WordTypeSubscript(n, word);
-        WordTypeText(QStringLiteral(" = ") + r.li + (i + 1 < rows.size() ? QStringLiteral(" м;\r") : QStringLiteral(" м.\r")),
-                     word);
+        WordTypeText(QStringLiteral(" = ") + r.li + (i + 1 < rows.size() ? more : QStringLiteral(" м.\r")), word);
         advance();
     }
+}
+
+void TVertNForm::writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance)
+{
+    writeLayerList(word, gridRows(), QStringLiteral(" м;\r"), advance);
     WordTypeText(QStringLiteral("\r"), word);
 }
 
@@ -121,39 +188,15 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
 
     if (realLayerMode()) {
         WordTypeText(QStringLiteral("Двухслойный грунт не приводится к двухслойной модели земли.\r"), word);
-        WordTypeText(QStringLiteral("\rОтношение удельных сопротивлений верхнего и нижнего слоев двухслойного грунта:\r"), word);
-        rho(QStringLiteral("1"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        rho(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral(" = ") + pe1 + QStringLiteral(" / ") + pe2 + QStringLiteral(" = ") + ratio
-                         + QStringLiteral(".\r"),
-                     word);
-        WordTypeText(QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r"), word);
-        writeRelativeDepth(word, true);
-        WordTypeText(QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного "
-                                    "сопротивления его нижнего слоя (при "),
-                     word);
-        rho(QStringLiteral("1"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        rho(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("=") + ratio + QStringLiteral("; "), word);
-        writeRelativeDepthPoint(word, true);
-        WordTypeText(QStringLiteral("):\r"), word);
-        rho(QStringLiteral("Э"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        rho(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral(" = ") + pep2 + QStringLiteral(".\r"), word);
-        WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта:\r"), word);
-        rho(QStringLiteral("Э"), word);
-        WordTypeText(QStringLiteral(" = "), word);
-        rho(QStringLiteral("Э"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        rho(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral(" * "), word);
-        rho(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral(" = ") + pep2 + QStringLiteral("*") + pe2 + QStringLiteral(" = ") + pe
-                         + QStringLiteral(" Ом м.\r"),
-                     word);
+        RatioTexts t;
+        t.heading = QStringLiteral("\rОтношение удельных сопротивлений верхнего и нижнего слоев двухслойного грунта:\r");
+        t.upper = QStringLiteral("1");
+        t.lower = QStringLiteral("2");
+        t.tableRatio = QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного "
+                                      "сопротивления его нижнего слоя (при ");
+        t.equivalent = QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта:\r");
+        writeRatioBlock(word, t, {pe1, pe2, ratio, pep2, pe}, [&] { writeRelativeDepth(word, true); },
+                        [&] { writeRelativeDepthPoint(word, true); });
         advance();
         advance();
         return;
@@ -174,9 +217,9 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
         WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление грунта (двухслойная модель полностью "
                                     "располагается в слое грунта № 1):\r"),
                      word);
-        rho(QStringLiteral("Э"), word);
+        typeRho(QStringLiteral("Э"), word);
         WordTypeText(QStringLiteral(" = "), word);
-        rho(QStringLiteral("1"), word);
+        typeRho(QStringLiteral("1"), word);
         WordTypeText(QStringLiteral(" = ") + ro1 + QStringLiteral(" Ом м.\r"), word);
     } else {
         // The upper model layer.
@@ -184,9 +227,9 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
             WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели (верхний "
                                         "слой двухслойной модели полностью располагается в слое грунта № 1):\r"),
                          word);
-            rho(QStringLiteral("1Э"), word);
+            typeRho(QStringLiteral("1Э"), word);
             WordTypeText(QStringLiteral(" = "), word);
-            rho(QStringLiteral("1"), word);
+            typeRho(QStringLiteral("1"), word);
             WordTypeText(QStringLiteral(" = ") + ro1 + QStringLiteral(" Ом м.\r"), word);
         } else {
             WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"), word);
@@ -200,16 +243,7 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
                                           t.resistivityValues, counter);
                 word.alignLeft();
             } else {
-                rho(QStringLiteral("1Э"), word);
-                WordTypeText(QStringLiteral(" = H"), word);
-                WordTypeSubscript(QStringLiteral("1Э"), word);
-                WordTypeText(QStringLiteral(" / ("), word);
-                const QString numbers = typeTerms(s.upper, false, word);
-                WordTypeText(QStringLiteral("), Ом м;\r"), word);
-                rho(QStringLiteral("1Э"), word);
-                WordTypeText(QStringLiteral(" = ") + he1 + QStringLiteral(" / (") + numbers + QStringLiteral(") = ") + pe1
-                                 + QStringLiteral(" Ом м.\r"),
-                             word);
+                typeHarmonic(QStringLiteral("1Э"), s.upper, he1, pe1, word);
             }
         }
         // The lower model layer.
@@ -220,9 +254,9 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
                                         "двухслойной модели полностью располагается в слое грунта № ")
                              + n + QStringLiteral("):\r"),
                          word);
-            rho(QStringLiteral("2Э"), word);
+            typeRho(QStringLiteral("2Э"), word);
             WordTypeText(QStringLiteral(" = "), word);
-            rho(n, word);
+            typeRho(n, word);
             WordTypeText(QStringLiteral(" = ") + (b >= 1 && b <= rows.size() ? rows[b - 1].ro : QString())
                              + QStringLiteral(" Ом м.\r"),
                          word);
@@ -245,29 +279,19 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
                                               t.resistivityValues, counter);
                 }
                 word.alignLeft();
+            } else if (s.weighted) {
+                typeRho(QStringLiteral("2Э"), word);
+                WordTypeText(QStringLiteral(" = ("), word);
+                const QString numbers = typeTerms(s.lower, true, word);
+                WordTypeText(QStringLiteral(") / H"), word);
+                WordTypeSubscript(QStringLiteral("2Э"), word);
+                WordTypeText(QStringLiteral(", Ом м;\r"), word);
+                typeRho(QStringLiteral("2Э"), word);
+                WordTypeText(QStringLiteral(" = (") + numbers + QStringLiteral(") / ") + he2 + QStringLiteral(" = ") + pe2
+                                 + QStringLiteral(" Ом м.\r"),
+                             word);
             } else {
-                rho(QStringLiteral("2Э"), word);
-                if (s.weighted) {
-                    WordTypeText(QStringLiteral(" = ("), word);
-                    const QString numbers = typeTerms(s.lower, true, word);
-                    WordTypeText(QStringLiteral(") / H"), word);
-                    WordTypeSubscript(QStringLiteral("2Э"), word);
-                    WordTypeText(QStringLiteral(", Ом м;\r"), word);
-                    rho(QStringLiteral("2Э"), word);
-                    WordTypeText(QStringLiteral(" = (") + numbers + QStringLiteral(") / ") + he2 + QStringLiteral(" = ") + pe2
-                                     + QStringLiteral(" Ом м.\r"),
-                                 word);
-                } else {
-                    WordTypeText(QStringLiteral(" = H"), word);
-                    WordTypeSubscript(QStringLiteral("2Э"), word);
-                    WordTypeText(QStringLiteral(" / ("), word);
-                    const QString numbers = typeTerms(s.lower, false, word);
-                    WordTypeText(QStringLiteral("), Ом м;\r"), word);
-                    rho(QStringLiteral("2Э"), word);
-                    WordTypeText(QStringLiteral(" = ") + he2 + QStringLiteral(" / (") + numbers + QStringLiteral(") = ") + pe2
-                                     + QStringLiteral(" Ом м.\r"),
-                                 word);
-                }
+                typeHarmonic(QStringLiteral("2Э"), s.lower, he2, pe2, word);
             }
         }
     }
@@ -275,41 +299,16 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
 
     // The ratio block, only when the model's layers differ.
     if (num::parseOr(pe1, 0) != num::parseOr(pe2, 0)) {
-        WordTypeText(QStringLiteral("\rОтношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
-                                    "модели земли:\r"),
-                     word);
-        rho(QStringLiteral("1Э"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        rho(QStringLiteral("2Э"), word);
-        WordTypeText(QStringLiteral(" = ") + pe1 + QStringLiteral(" / ") + pe2 + QStringLiteral(" = ") + ratio
-                         + QStringLiteral(".\r"),
-                     word);
-        WordTypeText(QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r"), word);
-        writeRelativeDepth(word, false);
-        WordTypeText(QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя "
-                                    "двухслойной модели (при "),
-                     word);
-        rho(QStringLiteral("1Э"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        rho(QStringLiteral("2Э"), word);
-        WordTypeText(QStringLiteral("=") + ratio + QStringLiteral("; "), word);
-        writeRelativeDepthPoint(word, false);
-        WordTypeText(QStringLiteral("):\r"), word);
-        rho(QStringLiteral("Э"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        rho(QStringLiteral("2Э"), word);
-        WordTypeText(QStringLiteral(" = ") + pep2 + QStringLiteral(".\r"), word);
-        WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта:\r"), word);
-        rho(QStringLiteral("Э"), word);
-        WordTypeText(QStringLiteral(" = "), word);
-        rho(QStringLiteral("Э"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        rho(QStringLiteral("2Э"), word);
-        WordTypeText(QStringLiteral(" * "), word);
-        rho(QStringLiteral("2Э"), word);
-        WordTypeText(QStringLiteral(" = ") + pep2 + QStringLiteral("*") + pe2 + QStringLiteral(" = ") + pe
-                         + QStringLiteral(" Ом м.\r"),
-                     word);
+        RatioTexts t;
+        t.heading = QStringLiteral("\rОтношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
+                                   "модели земли:\r");
+        t.upper = QStringLiteral("1Э");
+        t.lower = QStringLiteral("2Э");
+        t.tableRatio = QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя "
+                                      "двухслойной модели (при ");
+        t.equivalent = QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта:\r");
+        writeRatioBlock(word, t, {pe1, pe2, ratio, pep2, pe}, [&] { writeRelativeDepth(word, false); },
+                        [&] { writeRelativeDepthPoint(word, false); });
     }
     advance();
 }
@@ -332,4 +331,13 @@ void TVertNForm::DrawFormulaPe2ByConductivity(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
     DrawHarmonicFormulaK(bm, QStringLiteral("r2Э"), QStringLiteral("H2Э"), QString());
+}
+
+void TVertNForm::bindMethodDrawers(const QString& className)
+{
+    app::bindDrawer(className + QStringLiteral(".DrawFormulaPe1"), [](draw::Bitmap& bm, int) { DrawFormulaPe1(bm); });
+    app::bindDrawer(className + QStringLiteral(".DrawFormulaPe2ByResistivity"),
+                    [](draw::Bitmap& bm, int) { DrawFormulaPe2ByResistivity(bm); });
+    app::bindDrawer(className + QStringLiteral(".DrawFormulaPe2ByConductivity"),
+                    [](draw::Bitmap& bm, int) { DrawFormulaPe2ByConductivity(bm); });
 }

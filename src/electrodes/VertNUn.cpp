@@ -8,6 +8,7 @@
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "RodForm.h"
 #include "ReportWriter.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
@@ -114,14 +115,9 @@ TVertNFrm::TVertNFrm(QWidget* parent)
     addPopupField(EditGlub);
     addFitRangeField(EditGlub, 2, kDepthParam);
 
-    for (auto [item, caption, cls] :
-         {std::tuple{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
-          {"popDVertFm1", "Вертикальный заземлитель в земле 1...", "TDVertFm1"},
-          {"popVert2Fm", "Вертикальный заземлитель в двухслойной земле 1...", "TVert2Fm"},
-          {"popVert2_1F", "Вертикальный заземлитель в двухслойной земле 2...", "TVert2_1F"},
-          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
-          {"popDGlubFrm", "Глубинный заземлитель в многослойном грунте...", "TDGlubFrm"}})
-        addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
+    AddVerticalRodSiblings(*this, QStringLiteral("TVertNFrm"));
+    addSibling(QStringLiteral("popDGlubFrm"), QStringLiteral("Глубинный заземлитель в многослойном грунте..."),
+               QStringLiteral("TDGlubFrm"));
     resize(894, 561);
 }
 
@@ -300,12 +296,6 @@ layerstore::Buffer& TVertNFrm::inputBuffer()
 
 namespace {
 
-void rho(const QString& index, ReportWriter& word)
-{
-    WordTypeSymbol(QStringLiteral("r"), word);
-    WordTypeSubscript(index, word);
-}
-
 // R = ρэ/(2*П*L) * [ Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L)) ] with the given texts.
 void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& l, const QString& d,
            const QString& t, const QString& tail)
@@ -361,7 +351,7 @@ void TVertNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     const QString dText = num::general(d), pe = EditPe->text(), r = EditVS1->text();
     if (!pictures) {
         WordTypeText(QStringLiteral("R = "), word);
-        rho(QStringLiteral("Э"), word);
+        typeRho(QStringLiteral("Э"), word);
         WordTypeText(QStringLiteral(" / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L))], Ом;\r"), word);
         WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
                          + QStringLiteral("/") + dText + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
@@ -417,11 +407,7 @@ namespace electrodes {
 void registerVertNFrm()
 {
     app::bindForm(QStringLiteral("TVertNFrm"), [] { return new TVertNFrm; });
-    app::bindDrawer(QStringLiteral("TVertNFrm.DrawFormulaPe1"), [](draw::Bitmap& bm, int) { TVertNForm::DrawFormulaPe1(bm); });
-    app::bindDrawer(QStringLiteral("TVertNFrm.DrawFormulaPe2ByResistivity"),
-                    [](draw::Bitmap& bm, int) { TVertNForm::DrawFormulaPe2ByResistivity(bm); });
-    app::bindDrawer(QStringLiteral("TVertNFrm.DrawFormulaPe2ByConductivity"),
-                    [](draw::Bitmap& bm, int) { TVertNForm::DrawFormulaPe2ByConductivity(bm); });
+    TVertNForm::bindMethodDrawers(QStringLiteral("TVertNFrm"));
     app::bindDrawer(QStringLiteral("TVertNFrm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TVertNFrm::DrawFormulaR(bm); });
 }
 

@@ -1,7 +1,10 @@
 #include "LayerGrid.h"
 
+#include "Database.h"
 #include "EUFrame.h"
 #include "KitData.h"
+#include "Messages.h"
+#include "NumText.h"
 #include "PUnit.h"
 #include "pFrame.h"
 
@@ -11,7 +14,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
+#include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -443,3 +448,107 @@ void TLayerGrid::SyncInstallation(TfrmEU* eu, bool linked, bool shown, const QSt
     eu->EditRtreb->setText(rtreb);
     eu->setRdop(rdop);
 }
+
+namespace layerfit {
+
+const QString& ro0Param()
+{
+    static const QString s = QStringLiteral("Удельное сопротивление слоя грунта, Ом м");
+    return s;
+}
+
+const QString& kParam()
+{
+    static const QString s = QStringLiteral("Коэффициент поправки слоя грунта");
+    return s;
+}
+
+const QString& hParam()
+{
+    static const QString s = QStringLiteral("Толщина слоя грунта, м");
+    return s;
+}
+
+QString paramOfColumn(int column)
+{
+    switch (column) {
+    case 1: return ro0Param();
+    case 2: return kParam();
+    case 4: return hParam();
+    default: return {};
+    }
+}
+
+int rangeTable(const QString& param) { return param == ro0Param() ? 1 : 2; }
+
+bool needsAllSizes(const QString& param)
+{
+    return param != kParam() || kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
+}
+
+void setCell(LayerRows& rows, int row, const QString& param, double value)
+{
+    if (row < 0 || row >= rows.size()) return;
+    LayerRow& r = rows[row];
+    if (param == ro0Param()) {
+        r.ro0 = num::general(value);
+        r.ro = num::general(num::round(num::parseOr(r.k, 0) * value, 5));
+    } else if (param == kParam()) {
+        r.k = num::general(value);
+        r.ro = num::general(num::round(num::parseOr(r.ro0, 0) * value, 5));
+    } else if (param == hParam()) {
+        r.h = num::general(value);
+    }
+}
+
+FitOffer sweepOffer(const QString& name, int table, const QString& column, const QString& legend)
+{
+    FitOffer o;
+    o.name = name;
+    o.table = table;
+    o.column = column;
+    o.legend = legend;
+    return o;
+}
+
+bool addSweepOffers(FitHost& host, const QString& param, const QString& soil)
+{
+    host.offers.push_back(sweepOffer(ro0Param(), 1, QStringLiteral("p, Ом м"),
+                                QStringLiteral("p, Ом м - удельное сопротивление слоя грунта, Ом м")));
+    host.offers.push_back(sweepOffer(kParam(), 2, QStringLiteral("Кп"), QStringLiteral("Кп - коэффициент поправки слоя грунта")));
+    host.offers.push_back(sweepOffer(hParam(), 2, QStringLiteral("Hi, м"), QStringLiteral("Hi, м - толщина слоя грунта, м")));
+    if (param != ro0Param()) return true;
+    QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax FROM P_udel WHERE Grunt = ?"), {soil});
+    if (!q.next()) {
+        msg::error(QStringLiteral("Грунт \"%1\" в таблице грунтов не найден.").arg(soil));
+        return false;
+    }
+    const std::pair<double, double> range{q.value(0).toDouble(), q.value(1).toDouble()};
+    host.soilRange = [range] { return range; };
+    return true;
+}
+
+QMenu* sweepMenu(QWidget* owner, const std::function<void(bool withTable)>& sweep)
+{
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* n1 = menu->addAction(QStringLiteral("Подбор параметра"));
+    n1->setObjectName(QStringLiteral("N1"));
+    QAction* n2 = menu->addAction(QStringLiteral("Подбор параметра с выводом данных..."));
+    n2->setObjectName(QStringLiteral("N2"));
+    QObject::connect(n1, &QAction::triggered, owner, [sweep] { sweep(false); });
+    QObject::connect(n2, &QAction::triggered, owner, [sweep] { sweep(true); });
+    return menu;
+}
+
+void attachPopup(QWidget* field, QMenu* menu, const std::function<bool(QWidget*)>& gate)
+{
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(field, &QWidget::customContextMenuRequested, menu, [field, menu, gate](const QPoint& pos) {
+        field->setFocus();
+        if (!gate(field)) return;
+        menu->exec(field->mapToGlobal(pos));
+    });
+}
+
+}  // namespace layerfit

@@ -4,6 +4,7 @@
 // moves, links and thickens them through the one-layer dialog, and the summary fields. After
 // every action the form's callback runs (the reduction, the calculation, the marks).
 #include "LayerModel.h"
+#include "ParamFit.h"
 
 #include <QWidget>
 #include <functional>
@@ -11,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTableWidget;
 class QToolButton;
 class TfrmEU;
@@ -93,3 +95,31 @@ private:
     void swapRows(int a, int b);
     void finish(LayerAction action);
 };
+
+// Fitting over the grid's cells as the multi-layer forms share it: ρ0, Кп and the thickness of
+// the current layer, and the popup that sweeps them.
+namespace layerfit {
+
+const QString& ro0Param();
+const QString& kParam();
+const QString& hParam();
+// The parameter of the grid's column (1 ρ0, 2 Кп, 4 H); empty for the others.
+QString paramOfColumn(int column);
+// Where its sweep range is stored: 1 the soil's steps (ρ0), 2 real ranges.
+int rangeTable(const QString& param);
+// Whether a sweep of `param` needs every construction and size of the section frame: all but
+// Кп unless the corrected resistivity picks the sizes.
+bool needsAllSizes(const QString& param);
+// Sets the cell of the working layer `row` (0-based; nothing outside the rows); ρ follows ρ0·Кп.
+void setCell(layers::LayerRows& rows, int row, const QString& param, double value);
+// An offer that only sweeps: its range table and its column in the sweep table.
+FitOffer sweepOffer(const QString& name, int table, const QString& column, const QString& legend);
+// The cells' offers in a sweep; for a sweep of ρ0 also the range of the layer's soil (false,
+// with a message, when the soil is not in the table).
+bool addSweepOffers(FitHost& host, const QString& param, const QString& soil);
+// The popup PopupMenu1 with "Подбор параметра" (N1) and "... с выводом данных..." (N2).
+QMenu* sweepMenu(QWidget* owner, const std::function<void(bool withTable)>& sweep);
+// A right click on `field` focuses it, then shows `menu` when `gate` lets it.
+void attachPopup(QWidget* field, QMenu* menu, const std::function<bool(QWidget*)>& gate);
+
+}  // namespace layerfit

@@ -13,6 +13,7 @@
 #include "SechFrame.h"
 #include "UVertFixtureSupport.h"
 #include "VertFixture.h"
+#include "VertNFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,12 +50,7 @@ void setElectrode(TDGlubFrm* f, const layers::LayerRows& rows, const QString& l 
     f->EditDlinaChange();  // as a change of L would, also when the texts stay
 }
 
-QStringList column(TDGlubFrm* f, int c)
-{
-    QStringList out;
-    for (int r = 1; r <= f->LayerGrid1->rowCount(); ++r) out << f->LayerGrid1->cell(r, c);
-    return out;
-}
+QStringList column(TDGlubFrm* f, int c) { return gridColumn(f->LayerGrid1, c); }
 
 }  // namespace
 
@@ -242,12 +238,7 @@ TEST_F(DGlub, FittingFindsTheLength)
 {
     setElectrode(form, {Thick});
     form->frmEU1->EditRtreb->setText("10");
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина заземлителя, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
+    fitOnly("Длина заземлителя, м");
     form->ButtonFrame1btnPodborClick();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     const double r = num::parseOr(form->EditVS1->text(), 100);

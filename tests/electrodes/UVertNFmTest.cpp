@@ -56,12 +56,8 @@ TEST_F(UVertN, FourLayersFromTheSurface)
         form->DrawScheme(100).image.save("/tmp/uvertn-scheme.png");
     }
 
-    form->ButtonFrame1->btnPicture->setChecked(false);
     // Reports append to the open document: this report is what follows the earlier text.
-    const QTextDocument* doc = ReportWindow::instance().document();
-    const qsizetype before = doc ? doc->toPlainText().size() : 0;
-    form->ButtonFrame1btnReportClick();
-    const QString text = ReportWindow::instance().document()->toPlainText().mid(before);
+    const QString text = reportText();
     for (const char* line :
          {"Вертикальный заземлитель у поверхности многослойного грунта.",
           "Заземляющее устройство представляет собой вертикальный заземлитель длиной L = 5 м, расположенный у "
@@ -138,4 +134,20 @@ TEST_F(UVertN, PotentialsOfTheModelWithoutTo)
     TUVertNFm::DrawFormulaR(bm);
     EXPECT_GT(bm.width(), 150);
     EXPECT_LT(bm.width(), 1000);
+}
+
+TEST_F(UVertN, ReportOfTwoRealLayers)
+{
+    setLayers({{"суглинок", "100", "1", "100", "2"}, {"глина", "50", "1", "50", "100"}});
+    form->chkNoCreateModel->click();
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    const QString text = reportText();
+    for (const char* line :
+         {"Двухслойный грунт не приводится к двухслойной модели земли.",
+          "Отношение удельных сопротивлений верхнего и нижнего слоев двухслойного грунта:", "ρ1/ρ2 = 100 / 50 = 2.",
+          "H1/L = 2/5 = 0,4.", "(при ρ1/ρ2=2; H1/L=0,4):", "ρЭ/ρ2 = 1,2272.",
+          "Эквивалентное удельное сопротивление двухслойного грунта:", "ρЭ = ρЭ/ρ2 * ρ2 = 1,2272*50 = 61,36 Ом м."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("2Э")) << text.toStdString();
 }

@@ -3,17 +3,42 @@
 // the grid's toolbar (the layer dialog answered in place), the construction chosen as a user
 // chooses it.
 #include "LayerGrid.h"
+#include "Param1Fm.h"
+#include "ReportWindow.h"
 #include "SechFrame.h"
+#include "UVertFixtureSupport.h"
 #include "VertFixture.h"
 #include "VertNForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 
 struct LayerSpec {
     const char *soil, *ro0, *k, *ro, *h;
 };
+
+// The texts of column `c` of the grid, row by row.
+inline QStringList gridColumn(const TLayerGrid* g, int c)
+{
+    QStringList texts;
+    for (int r = 1; r <= g->rowCount(); ++r) texts << g->cell(r, c);
+    return texts;
+}
+
+// The fitting dialog that opens next takes the one parameter `name` and starts.
+inline void fitOnly(const char* name)
+{
+    onNextModal([name] {
+        TParam1Fm* dlg = Param1Fm();
+        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems(QString::fromUtf8(name), Qt::MatchExactly).value(0));
+        dlg->btnAdd->click();
+        dlg->btnOK->click();
+    });
+}
 
 template <class Form>
 class VertNFixture : public VertFixture<Form> {
@@ -41,11 +66,15 @@ protected:
         TfrmSech::selectText(s->cmbDiam, QString::fromUtf8(size));
         s->cmbDiamChange();
     }
-    QStringList column(int c) const
+    QStringList column(int c) const { return gridColumn(this->form->LayerGrid1, c); }
+    // The text report without pictures: what it appends to the open document.
+    QString reportText()
     {
-        QStringList texts;
-        for (int r = 1; r <= this->form->LayerGrid1->rowCount(); ++r) texts << this->form->LayerGrid1->cell(r, c);
-        return texts;
+        this->form->ButtonFrame1->btnPicture->setChecked(false);
+        const QTextDocument* doc = ReportWindow::instance().document();
+        const qsizetype before = doc ? doc->toPlainText().size() : 0;
+        this->form->ButtonFrame1btnReportClick();
+        return ReportWindow::instance().document()->toPlainText().mid(before);
     }
 };
 

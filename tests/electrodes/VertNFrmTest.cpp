@@ -145,12 +145,7 @@ TEST_F(VertN, NoResultWithoutAPositiveTableValue)
         EXPECT_TRUE(rec.texts()[0].startsWith(QString::fromUtf8(c.message))) << rec.texts()[0].toStdString();
         EXPECT_EQ(form->EditVS1->text(), "");
         EXPECT_EQ(form->EditPe->text(), "");
-        onNextModal([] {
-            TParam1Fm* dlg = Param1Fm();
-            dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина заземлителя, м", Qt::MatchExactly).value(0));
-            dlg->btnAdd->click();
-            dlg->btnOK->click();
-        });
+        fitOnly("Длина заземлителя, м");
         form->ButtonFrame1btnPodborClick();
         EXPECT_EQ(rec.texts().last(), "Подбор параметров неудачен.") << c.sql;
         EXPECT_EQ(form->EditVS1->text(), "");
