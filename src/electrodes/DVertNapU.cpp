@@ -317,13 +317,7 @@ void TDVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::funct
     WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
     word.alignCenter();
     if (!pictures) {
-        WordTypeText(QStringLiteral("R = "), word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeText(QStringLiteral("/(2*П*L) * [Ln(2*La/Da) + 0,5*Ln((4*T+La)/(4*T-La)) + "), word);
-        typeFillRho(word);
-        WordTypeText(QStringLiteral("/"), word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeText(QStringLiteral("*Ln(Da/D)], Ом;\r"), word);
+        typeFillFormula(word, QStringLiteral("Ln(2*La/Da) + 0,5*Ln((4*T+La)/(4*T-La))"));
         WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + la + u'/'
                          + da + QStringLiteral(") + 0,5*Ln((4*") + t + u'+' + la + QStringLiteral(")/(4*") + t + u'-' + la
                          + QStringLiteral(")) + ") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + d

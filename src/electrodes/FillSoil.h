@@ -3,23 +3,11 @@
 // soil frame on its own page of PageControl1. The form creates it before declaring its
 // parts and declares what it uses in the order of its own checks, stored fields and fitted
 // rows. The words differ between the fill forms ("грунта-наполнителя", "насыпного грунта").
-#include "ParamFit.h"
+#include "TwoLayerSoil.h"
 
-#include <QObject>
-#include <QString>
-#include <QStringList>
-#include <functional>
-
-class QLineEdit;
-class QTabWidget;
-class QWidget;
-class ReportWriter;
-class TCalcForm;
-class TFrameP;
-class TfrmEU;
 class TfrmSech;
 
-class FillSoil : public QObject {
+class FillSoil : public TwoSoilPages {
     Q_OBJECT
 public:
     struct Words {
@@ -35,21 +23,11 @@ public:
     FillSoil(TCalcForm* form, TFrameP* main, const Words& words);
 
     QTabWidget* PageControl1;
-    QWidget *TabSheet3, *TabSheet4;
-    TFrameP *pFrame, *pFrame1;
 
-    // Runs on every change of either frame's ρ0 or Кп, after the frame has recomputed its
-    // ρ and before the skeleton's automatic step. Set it before the form is shown.
-    std::function<void(TFrameP* frame, bool coefficient)> onValueChanged;
-
-    // Both frames to the skeleton and their soil, ρ0 and Кп to the fields btnScore needs.
-    void declare();
     // The six checks: soil, ρ0, Кп of the main soil, then of the fill.
     void addChecks();
     // ρ0 of each soil within its range, with messages naming the soil.
     void addRangeChecks();
-    // Grunt, P, KP of the main soil and Construct, D1, T of the fill.
-    void addStored();
     QStringList historyPairs() const;
 
     // The four fitted rows (ρ0 and Кп of each soil), their popups and fitting-range fields.
@@ -67,23 +45,18 @@ public:
     void applySectionAdvice(TfrmSech* section) const;
     // The installation's resistivity from the soil the settings link it to.
     void sync(TfrmEU* eu, bool linked, bool shown) const;
-    // Positions the soils table on the soil of the page in front (for the soils dialog).
-    void locateShownSoil() const;
 
     // "Грунты в месте расположения заземляющего устройства:" with both soils; `fillSub` and
     // `correctedSub` are the subscripts of the fill's ρ and of its corrected value ("н", or
     // "Н" in the reports with drawn formulas).
     void writeSoilParagraph(ReportWriter& word, const QString& fillSub,
                             const QString& correctedSub = QStringLiteral("н")) const;
-    // The label of a soil in the scheme (EditRo or EditRo0 by GraphicGruntRoUdel).
-    static QString schemeLabel(const TFrameP* frame);
 
     QString mainRoName() const { return QStringLiteral("Удельное сопротивление основного грунта, Ом м"); }
     QString mainKName() const { return QStringLiteral("Коэффициент поправки основного грунта"); }
-    QString fillRoName() const { return QStringLiteral("Удельное сопротивление ") + words_.fill + QStringLiteral(", Ом м"); }
-    QString fillKName() const { return QStringLiteral("Коэффициент поправки ") + words_.fill; }
+    QString fillRoName() const { return QStringLiteral("Удельное сопротивление ") + fill_.fill + QStringLiteral(", Ом м"); }
+    QString fillKName() const { return QStringLiteral("Коэффициент поправки ") + fill_.fill; }
 
 private:
-    TCalcForm* form_;
-    Words words_;
+    Words fill_;
 };

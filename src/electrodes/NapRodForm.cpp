@@ -236,3 +236,14 @@ void TNapRodForm::typeFillRho(ReportWriter& word)
     WordTypeSymbol(QStringLiteral("r"), word);
     WordTypeSubscript(QStringLiteral("н"), word);
 }
+
+void TNapRodForm::typeFillFormula(ReportWriter& word, const QString& logs)
+{
+    WordTypeText(QStringLiteral("R = "), word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeText(QStringLiteral("/(2*П*L) * [") + logs + QStringLiteral(" + "), word);
+    typeFillRho(word);
+    WordTypeText(QStringLiteral("/"), word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeText(QStringLiteral("*Ln(Da/D)], Ом;\r"), word);
+}

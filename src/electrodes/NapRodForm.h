@@ -33,6 +33,8 @@ public:
                            const FormulaMarks& roMarks, const QString& da, const QString& d, const QString& tail, int& x);
     // The subscripted ρн of the report's formula line.
     static void typeFillRho(ReportWriter& word);
+    // The report's formula line "R = ρ/(2*П*L) * [<logs> + ρн/ρ*Ln(Da/D)], Ом;".
+    static void typeFillFormula(ReportWriter& word, const QString& logs);
 
 protected:
     explicit TNapRodForm(const Texts& texts, QWidget* parent = nullptr);

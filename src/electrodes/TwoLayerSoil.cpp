@@ -40,16 +40,17 @@ double number(const QLineEdit* edit) { return num::parseOr(edit->text(), 0); }
 
 }  // namespace
 
-TwoLayerSoil::TwoLayerSoil(TCalcForm* form, TFrameP* upper) : QObject(form), form_(form)
+TwoSoilPages::TwoSoilPages(TCalcForm* form, TFrameP* first, const Pages& pages, bool takeFirstPlace)
+    : QObject(form), form_(form), words_(pages)
 {
-    PageControl2 = new QTabWidget(form);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    pFrame = upper ? upper : new TFrameP(PageControl2, QStringLiteral("pFrame"));
-    pFrame1 = new TFrameP(PageControl2, QStringLiteral("pFrame1"));
-    TabSheet3 = page(PageControl2, QStringLiteral("TabSheet3"), QStringLiteral("Верхний слой"), pFrame);
-    TabSheet4 = page(PageControl2, QStringLiteral("TabSheet4"), QStringLiteral("Нижний слой"), pFrame1);
-    pFrame->Label18->setText(QStringLiteral("р1 - расчетное удельное сопротивление грунта (воды), Ом м:"));
-    pFrame1->Label18->setText(QStringLiteral("р2 - расчетное удельное сопротивление грунта (воды), Ом м:"));
+    pages_ = new QTabWidget(form);
+    pages_->setObjectName(pages.control);
+    pFrame = first ? first : new TFrameP(pages_, QStringLiteral("pFrame"));
+    // Before the frame moves onto its page, which would take it out of the layout.
+    if (takeFirstPlace && form->layout()) delete form->layout()->replaceWidget(pFrame, pages_);
+    pFrame1 = new TFrameP(pages_, QStringLiteral("pFrame1"));
+    TabSheet3 = page(pages_, QStringLiteral("TabSheet3"), pages.first, pFrame);
+    TabSheet4 = page(pages_, QStringLiteral("TabSheet4"), pages.second, pFrame1);
     // Connected before the skeleton's handlers (declare()), so the form's derived fields
     // are current when the automatic step calculates.
     for (TFrameP* f : {pFrame, pFrame1}) {
@@ -62,14 +63,100 @@ TwoLayerSoil::TwoLayerSoil(TCalcForm* form, TFrameP* upper) : QObject(form), for
     }
 }
 
-void TwoLayerSoil::declare()
+void TwoSoilPages::declare()
 {
-    form_->addSoilFrame(pFrame, QStringLiteral("2Sloy_Verh"));
-    form_->addSoilFrame(pFrame1, QStringLiteral("2Sloy_Niz"));
+    form_->addSoilFrame(pFrame, words_.firstKey);
+    form_->addSoilFrame(pFrame1, words_.secondKey);
     for (TFrameP* f : {pFrame, pFrame1})
         for (QWidget* w : {static_cast<QWidget*>(f->ComboGrunt), static_cast<QWidget*>(f->EditRo0),
                            static_cast<QWidget*>(f->EditPKV)})
             form_->addRequiredField(w);
+}
+
+void TwoSoilPages::addStored()
+{
+    form_->addStoredSoil(pFrame);
+    form_->addStoredSoil(pFrame1, QStringLiteral("Construct"), QStringLiteral("D1"), QStringLiteral("T"));
+}
+
+void TwoSoilPages::locateShownSoil() const
+{
+    const TFrameP* shown = pages_->currentIndex() == 0 ? pFrame : pFrame1;
+    if (DataModule1 && DataModule1->TableUde)
+        DataModule1->TableUde->locate(QStringLiteral("Grunt"), shown->ComboGrunt->currentText());
+}
+
+QString TwoSoilPages::schemeLabel(const TFrameP* frame)
+{
+    return kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? frame->EditRo->text() : frame->EditRo0->text();
+}
+
+void TwoSoilPages::addSoilFitParams(const FitWords& first, const FitWords& second)
+{
+    const QString down = QStringLiteral("начальное значение больше конечного");
+    for (auto [f, w] : {std::pair{pFrame, &first}, {pFrame1, &second}}) {
+        form_->addFitParam(FitOffer{w->roName, QString(), QString(), QStringLiteral("1"), QStringLiteral("double"), QString(),
+                                    QString(), down, 1, w->roColumn,
+                                    w->roColumn + QStringLiteral(" - удельное сопротивление ") + w->roOf
+                                        + QStringLiteral(", Ом м")},
+                           f->EditRo0, f);
+        form_->addFitParam(FitOffer{w->kName, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0,1"),
+                                    QStringLiteral("double"), QStringLiteral("1"), QStringLiteral("10"), down, 2, w->kColumn,
+                                    w->kColumn + QStringLiteral(" - коэффициент поправки ") + w->kOf},
+                           f->EditPKV, f);
+    }
+    for (auto [f, w] : {std::pair{pFrame, &first}, {pFrame1, &second}}) {
+        form_->addFitRangeField(f->EditRo0, 1, w->roName);
+        form_->addFitRangeField(f->EditPKV, 2, w->kName);
+    }
+}
+
+void TwoSoilPages::readFrame(const TFrameP* frame, double& ro0, double& k, double& ro)
+{
+    ro0 = number(frame->EditRo0);
+    k = number(frame->EditPKV);
+    ro = number(frame->EditRo);
+}
+
+void TwoSoilPages::writeFrame(TFrameP* frame, double ro0, double k, double ro)
+{
+    frame->EditRo0->setText(num::general(ro0));
+    frame->EditPKV->setText(num::general(k));
+    frame->EditRo->setText(num::general(ro));
+}
+
+void TwoSoilPages::writeSoilLine(ReportWriter& word, const TFrameP* frame, const QString& item, const QString& after,
+                                 const QString& sub, const QString& correctedSub, bool last)
+{
+    auto rho = [&word](const QString& index) {
+        WordTypeSymbol(QStringLiteral("r"), word);
+        if (!index.isEmpty()) WordTypeSubscript(index, word);
+    };
+    const QString ro0 = frame->EditRo0->text(), k = frame->EditPKV->text(), ro = frame->EditRo->text();
+    // The correction sentence follows the texts: "1,0" is not "1".
+    const bool corrected = k != QStringLiteral("1");
+    const QString end = last ? QStringLiteral(" Ом м.") : QStringLiteral(" Ом м;");
+    WordTypeText(QStringLiteral("- ") + item + QStringLiteral(": ") + frame->ComboGrunt->currentText() + after
+                     + QStringLiteral("; удельное сопротивление "),
+                 word);
+    rho(sub);
+    WordTypeText(QStringLiteral(" = ") + ro0 + (corrected ? QStringLiteral(" Ом м;") : end), word);
+    if (corrected) {
+        WordTypeText(QStringLiteral(" поправочный коэффициент ") + k + QStringLiteral("; с учетом поправочного коэффициента "), word);
+        rho(correctedSub);
+        WordTypeText(QStringLiteral(" = ") + ro0 + u'*' + k + QStringLiteral(" = ") + ro + end, word);
+    }
+}
+
+TwoLayerSoil::TwoLayerSoil(TCalcForm* form, TFrameP* upper)
+    : TwoSoilPages(form, upper,
+                   {QStringLiteral("PageControl2"), QStringLiteral("Верхний слой"), QStringLiteral("Нижний слой"),
+                    QStringLiteral("2Sloy_Verh"), QStringLiteral("2Sloy_Niz")},
+                   false)
+{
+    PageControl2 = pages_;
+    pFrame->Label18->setText(QStringLiteral("р1 - расчетное удельное сопротивление грунта (воды), Ом м:"));
+    pFrame1->Label18->setText(QStringLiteral("р2 - расчетное удельное сопротивление грунта (воды), Ом м:"));
 }
 
 void TwoLayerSoil::addChecks()
@@ -88,12 +175,6 @@ void TwoLayerSoil::addRangeChecks()
     form_->addSoilRangeCheck(pFrame1);
 }
 
-void TwoLayerSoil::addStored()
-{
-    form_->addStoredSoil(pFrame);
-    form_->addStoredSoil(pFrame1, QStringLiteral("Construct"), QStringLiteral("D1"), QStringLiteral("T"));
-}
-
 QStringList TwoLayerSoil::historyPairs()
 {
     return {QStringLiteral("Тип грунта верхнего слоя:"), QStringLiteral("Grunt"),
@@ -106,24 +187,10 @@ QStringList TwoLayerSoil::historyPairs()
 
 void TwoLayerSoil::addFitParams()
 {
-    const QString down = QStringLiteral("начальное значение больше конечного");
-    auto ro = [&](const QString& name, const QString& column, const QString& what) {
-        return FitOffer{name, QString(), QString(), QStringLiteral("1"), QStringLiteral("double"), QString(), QString(), down,
-                        1, column, column + QStringLiteral(" - удельное сопротивление ") + what + QStringLiteral(" грунта, Ом м")};
-    };
-    auto k = [&](const QString& name, const QString& column, const QString& what) {
-        return FitOffer{name, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0,1"), QStringLiteral("double"),
-                        QStringLiteral("1"), QStringLiteral("10"), down, 2, column,
-                        column + QStringLiteral(" - коэффициент поправки ") + what};
-    };
-    form_->addFitParam(ro(UpperRo, QStringLiteral("p1, Ом м"), QStringLiteral("верхнего слоя")), pFrame->EditRo0, pFrame);
-    form_->addFitParam(k(UpperK, QStringLiteral("Кп1"), QStringLiteral("верхнего слоя")), pFrame->EditPKV, pFrame);
-    form_->addFitParam(ro(LowerRo, QStringLiteral("p2, Ом м"), QStringLiteral("нижнего слоя")), pFrame1->EditRo0, pFrame1);
-    form_->addFitParam(k(LowerK, QStringLiteral("Кп2"), QStringLiteral("нижнего слоя")), pFrame1->EditPKV, pFrame1);
-    form_->addFitRangeField(pFrame->EditRo0, 1, UpperRo);
-    form_->addFitRangeField(pFrame->EditPKV, 2, UpperK);
-    form_->addFitRangeField(pFrame1->EditRo0, 1, LowerRo);
-    form_->addFitRangeField(pFrame1->EditPKV, 2, LowerK);
+    addSoilFitParams({UpperRo, UpperK, QStringLiteral("p1, Ом м"), QStringLiteral("Кп1"),
+                      QStringLiteral("верхнего слоя грунта"), QStringLiteral("верхнего слоя")},
+                     {LowerRo, LowerK, QStringLiteral("p2, Ом м"), QStringLiteral("Кп2"),
+                      QStringLiteral("нижнего слоя грунта"), QStringLiteral("нижнего слоя")});
 }
 
 void TwoLayerSoil::addThicknessParam(QLineEdit* editH, const QString& minimum, const QString& maximum)
@@ -161,12 +228,8 @@ QString TwoLayerSoil::thicknessSweepName() const { return thicknessName() + rati
 TwoLayerSoil::Values TwoLayerSoil::values() const
 {
     Values v;
-    v.ro01 = number(pFrame->EditRo0);
-    v.k1 = number(pFrame->EditPKV);
-    v.ro1 = number(pFrame->EditRo);
-    v.ro02 = number(pFrame1->EditRo0);
-    v.k2 = number(pFrame1->EditPKV);
-    v.ro2 = number(pFrame1->EditRo);
+    readFrame(pFrame, v.ro01, v.k1, v.ro1);
+    readFrame(pFrame1, v.ro02, v.k2, v.ro2);
     return v;
 }
 
@@ -182,12 +245,8 @@ bool TwoLayerSoil::setValue(Values& v, const QString& name, double value)
 
 void TwoLayerSoil::writeBack(const Values& v) const
 {
-    pFrame->EditRo0->setText(num::general(v.ro01));
-    pFrame->EditPKV->setText(num::general(v.k1));
-    pFrame->EditRo->setText(num::general(v.ro1));
-    pFrame1->EditRo0->setText(num::general(v.ro02));
-    pFrame1->EditPKV->setText(num::general(v.k2));
-    pFrame1->EditRo->setText(num::general(v.ro2));
+    writeFrame(pFrame, v.ro01, v.k1, v.ro1);
+    writeFrame(pFrame1, v.ro02, v.k2, v.ro2);
 }
 
 QString TwoLayerSoil::ratioText() const
@@ -202,13 +261,6 @@ void TwoLayerSoil::sync(TfrmEU* eu, bool linked, bool shown) const
     if (eu) eu->SyncRoSloy(linked, shown, pFrame, pFrame1);
 }
 
-void TwoLayerSoil::locateShownSoil() const
-{
-    const TFrameP* shown = PageControl2->currentIndex() == 0 ? pFrame : pFrame1;
-    if (DataModule1 && DataModule1->TableUde)
-        DataModule1->TableUde->locate(QStringLiteral("Grunt"), shown->ComboGrunt->currentText());
-}
-
 bool TwoLayerSoil::fitPreconditions(QWidget* rtreb, bool allSizes) const
 {
     return CheckFitPreconditions(rtreb, pFrame->EditRo0, pFrame->EditPKV, pFrame1->EditRo0, pFrame1->EditPKV, allSizes,
@@ -217,37 +269,9 @@ bool TwoLayerSoil::fitPreconditions(QWidget* rtreb, bool allSizes) const
 
 void TwoLayerSoil::writeSoilParagraph(ReportWriter& word, const QString& h) const
 {
-    auto rho = [&word](const QString& index) {
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeSubscript(index, word);
-    };
-    const QString ro01 = pFrame->EditRo0->text(), k1 = pFrame->EditPKV->text(), ro1 = pFrame->EditRo->text();
-    const QString ro02 = pFrame1->EditRo0->text(), k2 = pFrame1->EditPKV->text(), ro2 = pFrame1->EditRo->text();
     WordTypeText(QStringLiteral("Грунт в месте расположения заземляющего устройства:\r"), word);
-    WordTypeText(QStringLiteral("- верхний слой: ") + pFrame->ComboGrunt->currentText() +
-                     QStringLiteral("; мощность (толщина) Н = ") + h + QStringLiteral(" м; удельное сопротивление "),
-                 word);
-    rho(QStringLiteral("1"));
-    WordTypeText(QStringLiteral(" = ") + ro01 + QStringLiteral(" Ом м;"), word);
-    if (k1 != QStringLiteral("1")) {
-        WordTypeText(QStringLiteral(" поправочный коэффициент ") + k1 + QStringLiteral("; с учетом поправочного коэффициента "), word);
-        rho(QStringLiteral("1"));
-        WordTypeText(QStringLiteral(" = ") + ro01 + u'*' + k1 + QStringLiteral(" = ") + ro1 + QStringLiteral(" Ом м;"), word);
-    }
-    const bool corrected = k2 != QStringLiteral("1");
-    WordTypeText(QStringLiteral("\r- нижний слой: ") + pFrame1->ComboGrunt->currentText() +
-                     QStringLiteral("; удельное сопротивление "),
-                 word);
-    rho(QStringLiteral("2"));
-    WordTypeText(QStringLiteral(" = ") + ro02 + (corrected ? QStringLiteral(" Ом м;") : QStringLiteral(" Ом м.")), word);
-    if (corrected) {
-        WordTypeText(QStringLiteral(" поправочный коэффициент ") + k2 + QStringLiteral("; с учетом поправочного коэффициента "), word);
-        rho(QStringLiteral("2"));
-        WordTypeText(QStringLiteral(" = ") + ro02 + u'*' + k2 + QStringLiteral(" = ") + ro2 + QStringLiteral(" Ом м."), word);
-    }
-}
-
-QString TwoLayerSoil::schemeLabel(const TFrameP* frame)
-{
-    return kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? frame->EditRo->text() : frame->EditRo0->text();
+    writeSoilLine(word, pFrame, QStringLiteral("верхний слой"), QStringLiteral("; мощность (толщина) Н = ") + h + QStringLiteral(" м"),
+                  QStringLiteral("1"), QStringLiteral("1"), false);
+    WordTypeText(QStringLiteral("\r"), word);
+    writeSoilLine(word, pFrame1, QStringLiteral("нижний слой"), QString(), QStringLiteral("2"), QStringLiteral("2"), true);
 }

@@ -18,7 +18,59 @@ class TCalcForm;
 class TFrameP;
 class TfrmEU;
 
-class TwoLayerSoil : public QObject {
+// Two soil frames, each on its own page of a tab widget, with what the forms do alike with
+// both: the skeleton's soil frames, their stored fields and fitted rows, the soils table on
+// the page in front. The derived pieces keep their own words and checks.
+class TwoSoilPages : public QObject {
+    Q_OBJECT
+public:
+    struct Pages {
+        QString control;             // object name of the tab widget
+        QString first, second;       // captions of the pages
+        QString firstKey, secondKey; // soil keys of params.db
+    };
+    // `first` is an existing frame named pFrame to put on the first page; null makes one.
+    // With `takeFirstPlace` the tab widget takes that frame's place in the form's layout.
+    TwoSoilPages(TCalcForm* form, TFrameP* first, const Pages& pages, bool takeFirstPlace);
+
+    QWidget *TabSheet3, *TabSheet4;
+    TFrameP *pFrame, *pFrame1;
+
+    // Runs on every change of either frame's ρ0 or Кп, after the frame has recomputed its ρ
+    // and before the skeleton's automatic step. Set it before the form is shown.
+    std::function<void(TFrameP* frame, bool coefficient)> onValueChanged;
+
+    // Both frames to the skeleton and their soil, ρ0 and Кп to the fields btnScore needs.
+    void declare();
+    // The stored soils: Grunt, P, KP of the first frame and Construct, D1, T of the second.
+    void addStored();
+    // Positions the soils table on the soil of the page in front (for the soils dialog).
+    void locateShownSoil() const;
+    // The resistivity label of a soil in the scheme (EditRo or EditRo0 by GraphicGruntRoUdel).
+    static QString schemeLabel(const TFrameP* frame);
+
+protected:
+    // The words of one frame's two fitted rows: the row names, the sweep columns, and what
+    // the columns' legends say the resistivity and the coefficient are of.
+    struct FitWords {
+        QString roName, kName, roColumn, kColumn, roOf, kOf;
+    };
+    // The four fitted rows (ρ0 and Кп of each frame), their popups and fitting-range fields.
+    void addSoilFitParams(const FitWords& first, const FitWords& second);
+    // ρ0, Кп and ρ of a frame as numbers, and back as shortest texts.
+    static void readFrame(const TFrameP* frame, double& ro0, double& k, double& ro);
+    static void writeFrame(TFrameP* frame, double ro0, double k, double ro);
+    // "- <item>: <soil><after>; удельное сопротивление ρ<sub> = ρ0 Ом м" and, with Кп other
+    // than "1", the corrected value with `correctedSub`; `last` ends the line with a full stop.
+    static void writeSoilLine(ReportWriter& word, const TFrameP* frame, const QString& item, const QString& after,
+                              const QString& sub, const QString& correctedSub, bool last);
+
+    TCalcForm* form_;
+    QTabWidget* pages_;
+    Pages words_;
+};
+
+class TwoLayerSoil : public TwoSoilPages {
     Q_OBJECT
 public:
     // `upper` is an existing frame named pFrame to put on the first page (the rod base's);
@@ -26,22 +78,11 @@ public:
     explicit TwoLayerSoil(TCalcForm* form, TFrameP* upper = nullptr);
 
     QTabWidget* PageControl2;
-    QWidget *TabSheet3, *TabSheet4;
-    TFrameP *pFrame, *pFrame1;
 
-    // Runs on every change of either layer's ρ0 or Кп, after the frame has recomputed its ρ
-    // and before the skeleton's automatic step. Set it before the form is shown.
-    std::function<void(TFrameP* frame, bool coefficient)> onValueChanged;
-
-    // Both frames to the skeleton ("2Sloy_Verh", "2Sloy_Niz") and their soil, ρ0 and Кп to
-    // the fields btnScore needs.
-    void declare();
     // The six checks: Кп, soil, ρ0 of the upper layer, then of the lower one.
     void addChecks();
     // ρ0 of each layer within the range of its soil, the upper one first.
     void addRangeChecks();
-    // The stored soils: Grunt, P, KP of the upper layer and Construct, D1, T of the lower.
-    void addStored();
     // Their six caption and field pairs of the load dialog.
     static QStringList historyPairs();
 
@@ -73,16 +114,9 @@ public:
     QString ratioText() const;
     // The installation's resistivity from the layer params.db SinhrSloy chooses.
     void sync(TfrmEU* eu, bool linked, bool shown) const;
-    // Positions the soils table on the soil of the page in front (for the soils dialog).
-    void locateShownSoil() const;
     // Rтреб, and ρ0 or Кп of either layer while the construction list is restricted.
     bool fitPreconditions(QWidget* rtreb, bool allSizes) const;
 
     // "Грунт в месте расположения заземляющего устройства:" with both layers and H; no break after.
     void writeSoilParagraph(ReportWriter& word, const QString& h) const;
-    // The resistivity label of a layer in the scheme (EditRo or EditRo0 by GraphicGruntRoUdel).
-    static QString schemeLabel(const TFrameP* frame);
-
-private:
-    TCalcForm* form_;
 };

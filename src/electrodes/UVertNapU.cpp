@@ -155,13 +155,7 @@ void TUVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::funct
     WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
     word.alignCenter();
     if (!pictures) {
-        WordTypeText(QStringLiteral("R = "), word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeText(QStringLiteral("/(2*П*L) * [Ln(4*L/Da) + "), word);
-        typeFillRho(word);
-        WordTypeText(QStringLiteral("/"), word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeText(QStringLiteral("*Ln(Da/D)], Ом;\r"), word);
+        typeFillFormula(word, QStringLiteral("Ln(4*L/Da)"));
         WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(4*") + l + u'/' + da
                          + QStringLiteral(") + ") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + d
                          + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"),

@@ -41,20 +41,26 @@ TEST_F(CalcList, EveryFormOfTheLibraryOpensModallyFromItsLine)
         if (!app::formByListText(text)) continue;  // a form of another library, not built yet
         SCOPED_TRACE(text.toStdString());
         msg::Recorder rec;
+        QWidget* form = app::formByListText(text);
         bool shown = false;
         QString title;
+        int ticks = 0;
+        bool stray = false;  // a dialog left open above the form
         QTimer timer;  // the form may run events while it activates: wait until it shows
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget* d = QApplication::activeModalWidget();
-            if (!d || !d->isVisible()) return;
+            if (!form->isVisible() && ++ticks < 500) return;
             timer.stop();
-            shown = true;
-            title = d->windowTitle();
-            d->close();
+            shown = form->isVisible();
+            title = form->windowTitle();
+            QWidget* modal = QApplication::activeModalWidget();
+            stray = modal && modal != form;
+            if (stray) modal->close();
+            form->close();
         });
         timer.start(10);
         EXPECT_TRUE(app::execFormByListText(text));
         EXPECT_TRUE(shown);
+        EXPECT_FALSE(stray);
         EXPECT_EQ(title, f.caption());
         EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
         ++opened;

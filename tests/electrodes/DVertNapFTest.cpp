@@ -175,18 +175,14 @@ TEST_F(DVertNap, ReportsSchemeAndDrawer)
 {
     set({"суглинок", "100", "1,2", "вода речная", "10", "1", "0,016", "5", "0,25"}, "0,7", "0,15");
     form->btnScore->click();
-    form->ButtonFrame1->btnPicture->setChecked(false);
-    if (QTextDocument* doc = ReportWindow::instance().document()) doc->clear();
-    form->ButtonFrame1btnReportClick();
-    const QString text = ReportWindow::instance().document()->toPlainText();
+    const QString text = textReport(form);
     EXPECT_TRUE(text.startsWith("Вертикальный заземлитель в земле с наполнителем.\n")) << text.toStdString();
-    for (const char* line :
-         {"вертикальный заземлитель длиной L = 5 м, расположенный в наполнителе длиной La = 5,3 м и диаметром Dа = 0,25 м.",
-          "Расстояние от поверхности земли до верхнего края заземлителя: То = 0,7 м.",
-          "Глубина заложения заземлителя: Т = 5/2 + 0,7 = 3,2 м.",
-          "R = ρ/(2*П*L) * [Ln(2*La/Da) + 0,5*Ln((4*T+La)/(4*T-La)) + ρн/ρ*Ln(Da/D)], Ом;",
-          "R = 120/(2*3,14*5) * [Ln(2*5,3/0,25) + 0,5*Ln((4*3,2+5,3)/(4*3,2-5,3)) + 10/120*Ln(0,25/0,016)] = 16,87 Ом."})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    expectLines(text,
+                {"вертикальный заземлитель длиной L = 5 м, расположенный в наполнителе длиной La = 5,3 м и диаметром Dа = 0,25 м.",
+                 "Расстояние от поверхности земли до верхнего края заземлителя: То = 0,7 м.",
+                 "Глубина заложения заземлителя: Т = 5/2 + 0,7 = 3,2 м.",
+                 "R = ρ/(2*П*L) * [Ln(2*La/Da) + 0,5*Ln((4*T+La)/(4*T-La)) + ρн/ρ*Ln(Da/D)], Ом;",
+                 "R = 120/(2*3,14*5) * [Ln(2*5,3/0,25) + 0,5*Ln((4*3,2+5,3)/(4*3,2-5,3)) + 10/120*Ln(0,25/0,016)] = 16,87 Ом."});
     ReportWindow::instance().document()->clear();
     form->pFrame1->EditPKV->setText("2");
     form->btnScore->click();

@@ -245,21 +245,15 @@ TEST_F(UVertNap, ReportsSchemeAndDrawer)
 {
     setNap(form, {"суглинок", "100", "1,2", "вода речная", "10", "1", "0,016", "5", "0,25"});
     form->btnScore->click();
-    form->ButtonFrame1->btnPicture->setChecked(false);
-    if (QTextDocument* doc = ReportWindow::instance().document()) doc->clear();
-    form->ButtonFrame1btnReportClick();
-    const QString text = ReportWindow::instance().document()->toPlainText();
+    const QString text = textReport(form);
     EXPECT_TRUE(text.startsWith("Вертикальный заземлитель у поверхности земли с наполнителем.\n")) << text.toStdString();
-    for (const char* line :
-         {"- основной грунт: суглинок; удельное сопротивление ρ = 100 Ом м; поправочный коэффициент 1,2; с учетом "
-          "поправочного коэффициента ρ = 100*1,2 = 120 Ом м;\n- грунт-наполнитель: вода речная; удельное сопротивление ρн = 10 Ом м.",
-          "вертикальный заземлитель длиной L = 5 м, расположенный у поверхности земли в наполнителе диаметром Dа = 0,25 м.",
-          "R = ρ/(2*П*L) * [Ln(4*L/Da) + ρн/ρ*Ln(Da/D)], Ом;",
-          "R = 120/(2*3,14*5) * [Ln(4*5/0,25) + 10/120*Ln(0,25/0,016)] = 17,61 Ом."})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
-    ReportWindow::instance().document()->clear();
-    form->ButtonFrame1btnNewReportClick();
-    EXPECT_EQ(ReportWindow::instance().document()->toPlainText().count(QChar::ObjectReplacementCharacter), 2);
+    expectLines(text,
+                {"- основной грунт: суглинок; удельное сопротивление ρ = 100 Ом м; поправочный коэффициент 1,2; с учетом "
+                 "поправочного коэффициента ρ = 100*1,2 = 120 Ом м;\n- грунт-наполнитель: вода речная; удельное сопротивление ρн = 10 Ом м.",
+                 "вертикальный заземлитель длиной L = 5 м, расположенный у поверхности земли в наполнителе диаметром Dа = 0,25 м.",
+                 "R = ρ/(2*П*L) * [Ln(4*L/Da) + ρн/ρ*Ln(Da/D)], Ом;",
+                 "R = 120/(2*3,14*5) * [Ln(4*5/0,25) + 10/120*Ln(0,25/0,016)] = 17,61 Ом."});
+    EXPECT_EQ(pictureReport(form).count(QChar::ObjectReplacementCharacter), 2);
 
     const draw::Bitmap narrow = form->DrawScheme(50);
     EXPECT_EQ(narrow.width(), 200);

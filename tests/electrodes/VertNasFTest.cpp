@@ -33,13 +33,7 @@ struct NasInputs {
 
 void setNas(TVertNasF* f, const NasInputs& in)
 {
-    setSoil(f->pFrame, in.soil, in.ro0, in.k);
-    setSoil(f->pFrame1, in.fill, in.ro0n, in.kn);
-    TfrmSech::selectText(f->frmSech1->cmbSech, QStringLiteral("сталь круглая"));
-    f->frmSech1->cmbSechChange();
-    TfrmSech::selectText(f->frmSech1->cmbDiam, in.size);
-    f->frmSech1->cmbDiamChange();
-    f->EditDlina->setText(in.l);
+    setFillRod(f, in.soil, in.ro0, in.k, in.fill, in.ro0n, in.kn, in.size, in.l);
     f->EditRadius->setText(in.r);
 }
 
@@ -259,23 +253,17 @@ TEST_F(VertNas, ReportsDescribeThePit)
 {
     setNas(form, {"суглинок", "100", "1,2", "вода речная", "10", "1", "0,016", "5", "1,5"});
     form->btnScore->click();
-    form->ButtonFrame1->btnPicture->setChecked(false);
-    if (QTextDocument* doc = ReportWindow::instance().document()) doc->clear();
-    form->ButtonFrame1btnReportClick();
-    const QString text = ReportWindow::instance().document()->toPlainText();
+    const QString text = textReport(form);
     EXPECT_TRUE(text.startsWith("Вертикальный заземлитель в насыпном грунте.\n")) << text.toStdString();
     // A power is typed after a space, as the report primitives do.
-    for (const char* line :
-         {"- основной грунт: суглинок; удельное сопротивление ρ = 100 Ом м; поправочный коэффициент 1,2; с учетом "
-          "поправочного коэффициента ρ = 100*1,2 = 120 Ом м;\n- насыпной грунт: вода речная; удельное сопротивление ρн = 10 Ом м.",
-          "вертикальный заземлитель длиной L = 5 м, расположенный в котловане радиусом r = 1,5 м с насыпным грунтом.",
-          "R = 1 / (2*П*L) * [ρн*Ln(4*L/D) + 0,5*(ρ-ρн)*Ln(((L 2+r 2) 1/2+L)/((L 2+r 2) 1/2-L))], Ом;",
-          "R = 1 / (2*3,14*5) * [10*Ln(4*5/0,016) + 0,5*(120-10)*Ln(((5 2+1,5 2) 1/2+5)/((5 2+1,5 2) 1/2-5))] = 8,99 Ом."})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    expectLines(text,
+                {"- основной грунт: суглинок; удельное сопротивление ρ = 100 Ом м; поправочный коэффициент 1,2; с учетом "
+                 "поправочного коэффициента ρ = 100*1,2 = 120 Ом м;\n- насыпной грунт: вода речная; удельное сопротивление ρн = 10 Ом м.",
+                 "вертикальный заземлитель длиной L = 5 м, расположенный в котловане радиусом r = 1,5 м с насыпным грунтом.",
+                 "R = 1 / (2*П*L) * [ρн*Ln(4*L/D) + 0,5*(ρ-ρн)*Ln(((L 2+r 2) 1/2+L)/((L 2+r 2) 1/2-L))], Ом;",
+                 "R = 1 / (2*3,14*5) * [10*Ln(4*5/0,016) + 0,5*(120-10)*Ln(((5 2+1,5 2) 1/2+5)/((5 2+1,5 2) 1/2-5))] = 8,99 Ом."});
 
-    ReportWindow::instance().document()->clear();
-    form->ButtonFrame1btnNewReportClick();
-    const QString pictures = ReportWindow::instance().document()->toPlainText();
+    const QString pictures = pictureReport(form);
     EXPECT_EQ(pictures.count(QChar::ObjectReplacementCharacter), 2);
     EXPECT_TRUE(pictures.contains("удельное сопротивление ρН = 10 Ом м.")) << pictures.toStdString();
 
