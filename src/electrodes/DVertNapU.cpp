@@ -1,7 +1,6 @@
 #include "DVertNapU.h"
 
 #include "Canvas.h"
-#include "DVertCalc.h"
 #include "DVertNapCalc.h"
 #include "FormRegistry.h"
 #include "InputChecks.h"
@@ -25,13 +24,19 @@
 
 namespace {
 
-constexpr double MinDepth = 0.5;
-
 const QString Rd399 =
     QStringLiteral("Нормы проектирования электрохимической защиты магистральных трубопроводов и площадок МН. РД 153-39.4-039-99");
 
 // dL against To as the check compares them: at 3 decimals.
 bool overhangFits(double dl, double to) { return num::round(dl, 3) <= num::round(to, 3); }
+
+// The grey of the shown values that follow the inputs.
+void greyOut(QLineEdit* e)
+{
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    e->setPalette(pal);
+}
 
 QLineEdit* greyEdit(QWidget* parent, const QString& name, const QString& text)
 {
@@ -40,9 +45,7 @@ QLineEdit* greyEdit(QWidget* parent, const QString& name, const QString& text)
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::ClickFocus);
     e->setMaximumWidth(90);
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    e->setPalette(pal);
+    greyOut(e);
     return e;
 }
 
@@ -81,23 +84,17 @@ TDVertNapF::TDVertNapF(QWidget* parent)
 {
     setObjectName(QStringLiteral("DVertNapF"));
     QWidget* box = EditDlina->parentWidget();
-    Label3 = label(box, QStringLiteral("Label3"), QStringLiteral("Tо - расстояние от поверхности земли, м:"));
-    EditGlub = inputEdit(box, QStringLiteral("EditGlub"), QStringLiteral("0,7"), EditDlina->palette());
-    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
-    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
-    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
-    for (auto [button, step] : {std::pair{SpinButtonT1, 1.0}, {SpinButtonT01, 0.1}, {SpinButtonT001, 0.01}}) {
-        // The down step of To stops at 0,5.
-        disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
-        connect(button, &TSpinButton::downClick, this, [this, step](TSpinButton* s) { SpinButtonTDownClick(s, step); });
-    }
-    const int rowTo = addInputRow(Label3, EditGlub, SpinButtonT1, SpinButtonT01, SpinButtonT001);
-    lblRangeTo = label(box, QStringLiteral("lblRangeTo"), QStringLiteral("( To >= 0,5 )"));
-    lblRangeTo->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения"));
-    inputs_->addWidget(lblRangeTo, rowTo, 5);
-    Label7 = label(box, QStringLiteral("Label7"), QStringLiteral("T - глубина заложения, м:"));
-    EditT = greyEdit(box, QStringLiteral("EditT"), QString());
-    addInputRow(Label7, EditT);
+    const DepthRow depth = addDepthRow(QStringLiteral("Tо - расстояние от поверхности земли, м:"));
+    Label3 = depth.label;
+    EditGlub = depth.edit;
+    SpinButtonT1 = depth.s1;
+    SpinButtonT01 = depth.s01;
+    SpinButtonT001 = depth.s001;
+    const MinDepthRows rows = addMinDepthRows(depth, QStringLiteral("T - глубина заложения, м:"));
+    lblRangeTo = rows.range;
+    Label7 = rows.tLabel;
+    EditT = rows.t;
+    greyOut(EditT);
     Label8 = label(box, QStringLiteral("Label8"), QStringLiteral("dL - разность полудлин, м:"));
     Edit_dL = inputEdit(box, QStringLiteral("Edit_dL"), QStringLiteral("0,15"), EditDlina->palette());
     SpinButton2 = MakeSpin(box, QStringLiteral("SpinButton2"), Edit_dL, 0.1);
@@ -126,11 +123,7 @@ TDVertNapF::TDVertNapF(QWidget* parent)
     addCheck(Edit_dL, Check::PositiveFloat, QStringLiteral("разности полудлин"));
     fill_->addRangeChecks();
     addLengthOverDiameterCheck();
-    addCustomCheck([this](bool show) {
-        if (num::parseOr(EditGlub->text(), 0) >= MinDepth) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть больше либо равна 0,5 м."));
-        return false;
-    });
+    addMinDepthCheck(EditGlub);
     addFillOverRodCheck();
     addCustomCheck([this](bool show) {
         if (overhangFits(num::parseOr(Edit_dL->text(), 0), num::parseOr(EditGlub->text(), 0))) return true;
@@ -182,11 +175,7 @@ TDVertNapF::TDVertNapF(QWidget* parent)
 
 void TDVertNapF::EditDlinaChange()
 {
-    const bool l = CheckPositiveFloat(EditDlina, QString(), false);
-    if (l && CheckPositiveFloat(EditGlub, QString(), false))
-        EditT->setText(dvert::DepthText(num::parseOr(EditGlub->text(), 0), num::parseOr(EditDlina->text(), 0)));
-    else
-        EditT->clear();
+    showDepthT(EditGlub, EditT);
     Edit_dLChange();
 }
 
@@ -198,11 +187,7 @@ void TDVertNapF::Edit_dLChange()
         EditLa->clear();
 }
 
-void TDVertNapF::SpinButtonTDownClick(TSpinButton* sender, double step)
-{
-    if (!CheckPositiveFloat(EditGlub, QStringLiteral("числового параметра"), true)) return;
-    if (num::parseOr(EditGlub->text(), 0) - step >= MinDepth - 1e-9) SpinDownPositive(sender, step);
-}
+void TDVertNapF::SpinButtonTDownClick(TSpinButton* sender, double step) { stepDepthDown(EditGlub, sender, step); }
 
 bool TDVertNapF::Compute()
 {
@@ -274,27 +259,19 @@ std::vector<FitHost::SweepColumn> TDVertNapF::SweepColumns(const QString& name)
 
 namespace {
 
-// The formula with letters; `ron` and its marks differ between the report and the drawer.
-void drawLetters(draw::Bitmap& bm, const QString& ron, const FormulaMarks& ronMarks, const QString& tail)
+// The logs of the formula with letters.
+void drawLetterLogs(draw::Bitmap& bm, int y, int& x)
 {
-    FormulaMarks rho;
-    formula::mark(rho, 1, QStringLiteral("Symbol"));
-    int x = 0;
-    const int y = TDVertNapF::beginFormula(bm, QStringLiteral("r"), rho, QStringLiteral("2*П*L"), x);
     DrawFraction(bm, y, QStringLiteral("2*La"), QStringLiteral("Da"), x);
     DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
     DrawFraction(bm, y, QStringLiteral("4*T+La"), QStringLiteral("4*T-La"), x);
-    TDVertNapF::endFormula(bm, y, ron, ronMarks, QStringLiteral("r"), rho, QStringLiteral("Da"), QStringLiteral("D"), tail, x);
 }
 
 }  // namespace
 
 void TDVertNapF::DrawFormulaR(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    FormulaMarks rho;
-    formula::mark(rho, 1, QStringLiteral("Symbol"));
-    drawLetters(bm, QStringLiteral("rа"), rho, QStringLiteral(" ], Ом;"));
+    drawLetterFormulaR(bm, QStringLiteral(" ], Ом;"), drawLetterLogs);
 }
 
 void TDVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -326,7 +303,8 @@ void TDVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::funct
     } else {
         int counter = 0;
         draw::Bitmap bm = NewFormulaBitmap();
-        drawLetters(bm, QStringLiteral("rН"), formula::greekWithIndex(QStringLiteral("rН")), QStringLiteral(" ], Ом;"));
+        drawLetterFormula(bm, QStringLiteral("rН"), formula::greekWithIndex(QStringLiteral("rН")), QStringLiteral(" ], Ом;"),
+                          drawLetterLogs);
         WordInsertFormulaBitmap(bm, word, counter);
         int x = 0;
         const int y = beginFormula(bm, ro, {}, QStringLiteral("2*3,14*") + l, x);

@@ -38,18 +38,13 @@ void dropInputFilters(QLineEdit* edit)
 void drawBuriedRodR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
                     const QString& l, const QString& d, const QString& t, const QString& tail)
 {
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
+    int x = 0;
+    const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
     DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
     DrawFraction(bm, y, QStringLiteral("2*") + l, d, x);
     DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
     DrawFraction(bm, y, QStringLiteral("4*") + t + QStringLiteral("+") + l, QStringLiteral("4*") + t + QStringLiteral("-") + l, x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
+    EndRFormula(bm, y, tail, x);
 }
 
 }  // namespace
@@ -136,10 +131,7 @@ TDVertFm::TDVertFm(QWidget* parent)
 
 void TDVertFm::EditDlinaChange()
 {
-    if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(EditGlub, QString(), false))
-        EditT->setText(dvert::DepthText(num::parseOr(EditGlub->text(), 0), num::parseOr(EditDlina->text(), 0)));
-    else
-        EditT->clear();
+    showDepthT(EditGlub, EditT);
 }
 
 void TDVertFm::SpinButtonTDownClick(TSpinButton* sender, double step) { stepDepthDown(EditGlub, sender, step); }

@@ -53,12 +53,8 @@ void typeSquare(ReportWriter& word)
 void drawTopRodR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
                  const FormulaMarks& underMarks, const QString& l, const QString& d, const QString& t, const QString& tail)
 {
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, under, roMarks, underMarks, x);
+    int x = 0;
+    const int y = BeginRFormula(bm, ro, roMarks, under, underMarks, x);
     DrawCenteredText(bm, y, QStringLiteral(" * [ ") + l + QStringLiteral("*Ln"), x);
     DrawFraction(bm, y, QStringLiteral("4*") + l, d, x);
     DrawCenteredText(bm, y, QStringLiteral(" + (") + l + QStringLiteral("+") + t + QStringLiteral(")*Ln"), x);
@@ -66,8 +62,7 @@ void drawTopRodR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMark
     DrawCenteredText(bm, y, QStringLiteral(" + ") + t + QStringLiteral("*Ln"), x);
     DrawFraction(bm, y, QStringLiteral("2*") + t, l + QStringLiteral("+2*") + t, x);
     DrawCenteredText(bm, y, QStringLiteral(" - 0,307*") + l + QStringLiteral(" ]"), x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
+    EndRFormula(bm, y, tail, x);
 }
 
 }  // namespace

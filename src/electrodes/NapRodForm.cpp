@@ -210,12 +210,7 @@ void TNapRodForm::drawFillAndRod(draw::Bitmap& bm, int axis, int halfWidth, int 
 
 int TNapRodForm::beginFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, int& x)
 {
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
+    const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
     DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
     return y;
 }
@@ -227,8 +222,26 @@ void TNapRodForm::endFormula(draw::Bitmap& bm, int y, const QString& ron, const 
     DrawFormulaFraction(bm, y, ron, ro, ronMarks, roMarks, x);
     DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
     DrawFraction(bm, y, da, d, x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
+    EndRFormula(bm, y, tail, x);
+}
+
+void TNapRodForm::drawLetterFormula(draw::Bitmap& bm, const QString& ron, const FormulaMarks& ronMarks, const QString& tail,
+                                    LetterLogs logs)
+{
+    FormulaMarks rho;
+    formula::mark(rho, 1, QStringLiteral("Symbol"));
+    int x = 0;
+    const int y = beginFormula(bm, QStringLiteral("r"), rho, QStringLiteral("2*П*L"), x);
+    logs(bm, y, x);
+    endFormula(bm, y, ron, ronMarks, QStringLiteral("r"), rho, QStringLiteral("Da"), QStringLiteral("D"), tail, x);
+}
+
+void TNapRodForm::drawLetterFormulaR(draw::Bitmap& bm, const QString& tail, LetterLogs logs)
+{
+    SetFormulaFont(bm);
+    FormulaMarks rho;
+    formula::mark(rho, 1, QStringLiteral("Symbol"));
+    drawLetterFormula(bm, QStringLiteral("rа"), rho, tail, logs);
 }
 
 void TNapRodForm::typeFillRho(ReportWriter& word)

@@ -31,6 +31,13 @@ public:
     static int beginFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, int& x);
     static void endFormula(draw::Bitmap& bm, int y, const QString& ron, const FormulaMarks& ronMarks, const QString& ro,
                            const FormulaMarks& roMarks, const QString& da, const QString& d, const QString& tail, int& x);
+    // The formula with letters: "R = ρ/(2*П*L) * [ Ln", the form's `logs` at the middle line y,
+    // then ron/ρ*Ln(Da/D) and the tail; `ron` and its marks differ between the report and the
+    // drawer, which shows ρа.
+    using LetterLogs = void (*)(draw::Bitmap& bm, int y, int& x);
+    static void drawLetterFormula(draw::Bitmap& bm, const QString& ron, const FormulaMarks& ronMarks, const QString& tail,
+                                  LetterLogs logs);
+    static void drawLetterFormulaR(draw::Bitmap& bm, const QString& tail, LetterLogs logs);
     // The subscripted ρн of the report's formula line.
     static void typeFillRho(ReportWriter& word);
     // The report's formula line "R = ρ/(2*П*L) * [<logs> + ρн/ρ*Ln(Da/D)], Ом;".

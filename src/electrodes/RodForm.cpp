@@ -1,5 +1,6 @@
 #include "RodForm.h"
 
+#include "DVertCalc.h"
 #include "EUFrame.h"
 #include "Formula.h"
 #include "InputChecks.h"
@@ -309,6 +310,14 @@ void TRodForm::stepDepthDown(QLineEdit* depth, TSpinButton* sender, double step)
     if (num::parseOr(depth->text(), 0) - step >= MinDepth - 1e-9) SpinDownPositive(sender, step);
 }
 
+void TRodForm::showDepthT(QLineEdit* depth, QLineEdit* t)
+{
+    if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(depth, QString(), false))
+        t->setText(dvert::DepthText(num::parseOr(depth->text(), 0), num::parseOr(EditDlina->text(), 0)));
+    else
+        t->clear();
+}
+
 void TRodForm::addMinDepthCheck(QLineEdit* depth)
 {
     addCustomCheck([depth](bool show) {
@@ -325,6 +334,24 @@ void TRodForm::addLengthOverDiameterCheck(const QString& message)
         if (show) msg::error(message);
         return false;
     });
+}
+
+int BeginRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                  const FormulaMarks& underMarks, int& x)
+{
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, ro, under, roMarks, underMarks, x);
+    return y;
+}
+
+void EndRFormula(draw::Bitmap& bm, int y, const QString& tail, int x)
+{
+    DrawCenteredText(bm, y, tail, x);
+    bm.setSize(x + 10, bm.height());
 }
 
 QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)

@@ -4,6 +4,7 @@
 // result with the calculate and potentials buttons, the conditions box, the calculation
 // panel, the usual stored inputs and the three fitted parameters (L, K, ρ0).
 #include "CalcForm.h"
+#include "Formula.h"
 
 class QFrame;
 class QGridLayout;
@@ -76,6 +77,8 @@ protected:
     static constexpr double MinDepth = 0.5;
     // One down step of the depth that stops at MinDepth.
     void stepDepthDown(QLineEdit* depth, TSpinButton* sender, double step);
+    // T = To + L/2 in `t` from the depth and L as typed; empty while either is no positive number.
+    void showDepthT(QLineEdit* depth, QLineEdit* t);
     // The check before a calculation that the depth is at least MinDepth.
     void addMinDepthCheck(QLineEdit* depth);
     // The check before a calculation that the rod is longer than its diameter, with `message`.
@@ -126,6 +129,12 @@ CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formu
 // and potentials) and the conditions.
 QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
                               QPushButton* potentials, QGroupBox* conditions);
+
+// The rod formula pictures: "R = ro/under" on the reset formula bitmap (returns the middle
+// line y, the pen after it in x), and the tail with the bitmap cut after the pen.
+int BeginRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                  const FormulaMarks& underMarks, int& x);
+void EndRFormula(draw::Bitmap& bm, int y, const QString& tail, int x);
 
 // The popup's similar calculations of a vertical rod in the ground, one layer or more, all
 // but the form `ownClass` itself.

@@ -1,6 +1,7 @@
 #include "UVert2Un.h"
 
 #include "Canvas.h"
+#include "UVertUn.h"
 #include "Formula.h"
 #include "FormulaLayers.h"
 #include "FormRegistry.h"
@@ -23,22 +24,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("Вертикальный заземлитель у поверхности двухслойной земли.");
-
-// "R = ρэ/(2·П·L)·Ln(4·L/D)" with the given texts, ending with `tail`.
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
-           const QString& d, const QString& tail)
-{
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("4*") + l, d, x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
-}
 
 }  // namespace
 
@@ -107,8 +92,8 @@ FitStep TUVert2Fm::FitCompute()
 void TUVert2Fm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawR(bm, QStringLiteral("rЭ"), roEMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
-          QStringLiteral(", Ом,"));
+    DrawSurfaceRodR(bm, QStringLiteral("rЭ"), roEMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"),
+                    QStringLiteral("D"), QStringLiteral(", Ом,"));
 }
 
 void TUVert2Fm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -161,10 +146,11 @@ void TUVert2Fm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                      word);
     } else {
         draw::Bitmap bm = NewFormulaBitmap();
-        drawR(bm, QStringLiteral("rЭ"), roEMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
-              QStringLiteral(", Ом;"));
+        DrawSurfaceRodR(bm, QStringLiteral("rЭ"), roEMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"),
+                        QStringLiteral("D"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, roE, {}, QStringLiteral("2*3,14*") + l, l, dText, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        DrawSurfaceRodR(bm, roE, {}, QStringLiteral("2*3,14*") + l, l, dText,
+                        QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();

@@ -1,6 +1,7 @@
 #include "UVertNUn.h"
 
 #include "Canvas.h"
+#include "UVertUn.h"
 #include "Formula.h"
 #include "FormRegistry.h"
 #include "KitData.h"
@@ -76,31 +77,11 @@ layerstore::Buffer& TUVertNFm::inputBuffer()
 
 // --- reports -------------------------------------------------------------------------------------
 
-namespace {
-
-// R = ρэ/(2*П*L) * Ln(4*L/D) with the given texts.
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
-           const QString& d, const QString& tail)
-{
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, under, roMarks, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("4*") + l, d, x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
-}
-
-}  // namespace
-
 void TUVertNFm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawR(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("2*П*L"),
-          QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом,"));
+    DrawSurfaceRodR(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("2*П*L"),
+                    QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом,"));
 }
 
 void TUVertNFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -127,10 +108,11 @@ void TUVertNFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                      word);
     } else {
         draw::Bitmap bm = NewFormulaBitmap();
-        drawR(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("2*П*L"),
-              QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом;"));
+        DrawSurfaceRodR(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("2*П*L"),
+                        QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, pe, {}, QStringLiteral("2*3,14*") + l, l, dText, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        DrawSurfaceRodR(bm, pe, {}, QStringLiteral("2*3,14*") + l, l, dText,
+                        QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();
@@ -147,20 +129,11 @@ void TUVertNFm::writeDepthParagraphs(ReportWriter& word)
     WordTypeText(QStringLiteral(" = L = ") + EditHe1->text() + QStringLiteral(" м.\r"), word);
 }
 
-void TUVertNFm::writeRelativeDepth(ReportWriter& word, bool real)
-{
-    WordTypeText(QStringLiteral("H"), word);
-    WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
-    WordTypeText(QStringLiteral("/L = ") + EditHe1->text() + QStringLiteral("/") + EditDlina->text() + QStringLiteral(" = ")
-                     + EditH_T_L->text() + QStringLiteral(".\r"),
-                 word);
-}
+QPair<QString, QString> TUVertNFm::relativeDepthAroundH() const { return {QString(), QString()}; }
 
-void TUVertNFm::writeRelativeDepthPoint(ReportWriter& word, bool real)
+QString TUVertNFm::relativeDepthNumbers() const
 {
-    WordTypeText(QStringLiteral("H"), word);
-    WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
-    WordTypeText(QStringLiteral("/L=") + EditH_T_L->text(), word);
+    return EditHe1->text() + QStringLiteral("/") + EditDlina->text();
 }
 
 TUVertNFm* UVertNFm() { return qobject_cast<TUVertNFm*>(app::formByClass(QStringLiteral("TUVertNFm"))); }
@@ -169,9 +142,8 @@ namespace electrodes {
 
 void registerUVertNFm()
 {
-    app::bindForm(QStringLiteral("TUVertNFm"), [] { return new TUVertNFm; });
-    TVertNForm::bindMethodDrawers(QStringLiteral("TUVertNFm"));
-    app::bindDrawer(QStringLiteral("TUVertNFm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TUVertNFm::DrawFormulaR(bm); });
+    TVertNForm::bindFormAndDrawers(QStringLiteral("TUVertNFm"), []() -> QWidget* { return new TUVertNFm; },
+                                   &TUVertNFm::DrawFormulaR);
 }
 
 }  // namespace electrodes

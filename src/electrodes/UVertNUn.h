@@ -30,8 +30,8 @@ protected:
 
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
     void writeDepthParagraphs(ReportWriter& word) override;
-    void writeRelativeDepth(ReportWriter& word, bool real) override;
-    void writeRelativeDepthPoint(ReportWriter& word, bool real) override;
+    QPair<QString, QString> relativeDepthAroundH() const override;
+    QString relativeDepthNumbers() const override;
 };
 
 TUVertNFm* UVertNFm();

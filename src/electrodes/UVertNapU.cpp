@@ -120,25 +120,17 @@ void TUVertNapF::ButtonFrame1btnMaterialClick()
 
 namespace {
 
-// The formula with letters; `ron` and its marks differ between the report and the drawer.
-void drawLetters(draw::Bitmap& bm, const QString& ron, const FormulaMarks& ronMarks, const QString& tail)
+// The logs of the formula with letters.
+void drawLetterLogs(draw::Bitmap& bm, int y, int& x)
 {
-    FormulaMarks rho;
-    formula::mark(rho, 1, QStringLiteral("Symbol"));
-    int x = 0;
-    const int y = TUVertNapF::beginFormula(bm, QStringLiteral("r"), rho, QStringLiteral("2*П*L"), x);
     DrawFraction(bm, y, QStringLiteral("4*L"), QStringLiteral("Da"), x);
-    TUVertNapF::endFormula(bm, y, ron, ronMarks, QStringLiteral("r"), rho, QStringLiteral("Da"), QStringLiteral("D"), tail, x);
 }
 
 }  // namespace
 
 void TUVertNapF::DrawFormulaR(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    FormulaMarks rho;
-    formula::mark(rho, 1, QStringLiteral("Symbol"));
-    drawLetters(bm, QStringLiteral("rа"), rho, QStringLiteral(" ], Ом,"));
+    drawLetterFormulaR(bm, QStringLiteral(" ], Ом,"), drawLetterLogs);
 }
 
 void TUVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -163,7 +155,8 @@ void TUVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::funct
     } else {
         int counter = 0;
         draw::Bitmap bm = NewFormulaBitmap();
-        drawLetters(bm, QStringLiteral("rН"), formula::greekWithIndex(QStringLiteral("rН")), QStringLiteral(" ], Ом;"));
+        drawLetterFormula(bm, QStringLiteral("rН"), formula::greekWithIndex(QStringLiteral("rН")), QStringLiteral(" ], Ом;"),
+                          drawLetterLogs);
         WordInsertFormulaBitmap(bm, word, counter);
         int x = 0;
         const int y = beginFormula(bm, ro, {}, QStringLiteral("2*3,14*") + l, x);

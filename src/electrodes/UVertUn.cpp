@@ -65,30 +65,21 @@ FitStep TUVertFm::FitCompute()
     return FitStep::result(uvert::ComputeR(fitRo0_, fitK_, fitL_, fitD_, fitRo_));
 }
 
-namespace {
-
-// "R = ρ/(2·П·L)·Ln(4·L/D)" with the given texts, ending with `tail`.
-void drawRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& l, const QString& d,
-                  const QString& tail)
+void DrawSurfaceRodR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                     const QString& l, const QString& d, const QString& tail)
 {
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, QStringLiteral("2*П*") + l, roMarks, {}, x);
+    int x = 0;
+    const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
     DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
     DrawFraction(bm, y, QStringLiteral("4*") + l, d, x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
+    EndRFormula(bm, y, tail, x);
 }
-
-}  // namespace
 
 void TUVertFm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawRFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом,"));
+    DrawSurfaceRodR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"), QStringLiteral("D"),
+                    QStringLiteral(", Ом,"));
 }
 
 void TUVertFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -107,7 +98,8 @@ void TUVertFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
     } else {
         int counter = 0;
         draw::Bitmap bm = NewFormulaBitmap();
-        drawRFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral(", Ом;"));
+        DrawSurfaceRodR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L"),
+                        QStringLiteral("D"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         // The numbers: "2*3,14*L" under ρ and "4*L" over D.
         const int h = draw::textHeight(bm, QStringLiteral("R = "));

@@ -3,6 +3,11 @@
 // homogeneous soil, R = ρ/(2πL)·ln(4L/D).
 #include "RodForm.h"
 
+// "R = ro/(under)·Ln(4·l/d)" of the rod from the surface, shared with the rod in two-layer and
+// multi-layer soil (ρэ there), ending with `tail`.
+void DrawSurfaceRodR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                     const QString& l, const QString& d, const QString& tail);
+
 class TUVertFm : public TRodForm {
     Q_OBJECT
 public:

@@ -136,6 +136,8 @@ public:
     static void DrawFormulaPe2ByConductivity(draw::Bitmap& bm);
     // Registers those three drawers under the form's class name.
     static void bindMethodDrawers(const QString& className);
+    // Binds the form under its class name with the method drawers and its own R drawer.
+    static void bindFormAndDrawers(const QString& className, QWidget* (*factory)(), void (*drawR)(draw::Bitmap&));
 
 protected:
     struct Texts {
@@ -214,8 +216,12 @@ protected:
     void writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance);
     void writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
     virtual void writeDepthParagraphs(ReportWriter& word) = 0;
-    virtual void writeRelativeDepth(ReportWriter& word, bool real) = 0;
-    virtual void writeRelativeDepthPoint(ReportWriter& word, bool real) = 0;
+    // The relative depth: "H1/L" of the surface form, "(H1-To)/L" of the buried one; `real`
+    // picks H1 over H1э. The form gives the text around H and the numbers over L.
+    void writeRelativeDepth(ReportWriter& word, bool real);
+    void writeRelativeDepthPoint(ReportWriter& word, bool real);
+    virtual QPair<QString, QString> relativeDepthAroundH() const = 0;
+    virtual QString relativeDepthNumbers() const = 0;
 
     // The inputs as the store and the buffer keep them, and their return with the reduction
     // and one calculation (automatic mode released meanwhile).

@@ -333,6 +333,31 @@ void TVertNForm::DrawFormulaPe2ByConductivity(draw::Bitmap& bm)
     DrawHarmonicFormulaK(bm, QStringLiteral("r2Э"), QStringLiteral("H2Э"), QString());
 }
 
+void TVertNForm::writeRelativeDepth(ReportWriter& word, bool real)
+{
+    const auto [before, after] = relativeDepthAroundH();
+    WordTypeText(before + QStringLiteral("H"), word);
+    WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
+    WordTypeText(after + QStringLiteral("/L = ") + relativeDepthNumbers() + QStringLiteral(" = ") + EditH_T_L->text()
+                     + QStringLiteral(".\r"),
+                 word);
+}
+
+void TVertNForm::writeRelativeDepthPoint(ReportWriter& word, bool real)
+{
+    const auto [before, after] = relativeDepthAroundH();
+    WordTypeText(before + QStringLiteral("H"), word);
+    WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
+    WordTypeText(after + QStringLiteral("/L=") + EditH_T_L->text(), word);
+}
+
+void TVertNForm::bindFormAndDrawers(const QString& className, QWidget* (*factory)(), void (*drawR)(draw::Bitmap&))
+{
+    app::bindForm(className, factory);
+    bindMethodDrawers(className);
+    app::bindDrawer(className + QStringLiteral(".DrawFormulaR"), [drawR](draw::Bitmap& bm, int) { drawR(bm); });
+}
+
 void TVertNForm::bindMethodDrawers(const QString& className)
 {
     app::bindDrawer(className + QStringLiteral(".DrawFormulaPe1"), [](draw::Bitmap& bm, int) { DrawFormulaPe1(bm); });

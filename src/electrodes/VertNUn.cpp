@@ -1,6 +1,7 @@
 #include "VertNUn.h"
 
 #include "Canvas.h"
+#include "DVertUn.h"
 #include "Formula.h"
 #include "FormRegistry.h"
 #include "InputChecks.h"
@@ -296,25 +297,6 @@ layerstore::Buffer& TVertNFrm::inputBuffer()
 
 namespace {
 
-// R = ρэ/(2*П*L) * [ Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L)) ] with the given texts.
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& l, const QString& d,
-           const QString& t, const QString& tail)
-{
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, QStringLiteral("2*") + (l == QLatin1String("L") ? QStringLiteral("П*") : QStringLiteral("3,14*")) + l,
-                        roMarks, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("2*") + l, d, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("4*") + t + QStringLiteral("+") + l, QStringLiteral("4*") + t + QStringLiteral("-") + l, x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
-}
-
 FormulaMarks rhoE()
 {
     return formula::greekWithIndex(QStringLiteral("rЭ"));
@@ -325,8 +307,7 @@ FormulaMarks rhoE()
 void TVertNFrm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawR(bm, QStringLiteral("rЭ"), rhoE(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral("T"),
-          QStringLiteral(" ], Ом,"));
+    DrawBuriedRodFormula(bm, QStringLiteral("rЭ"), rhoE(), QStringLiteral(" ], Ом,"));
 }
 
 void TVertNFrm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -346,27 +327,9 @@ void TVertNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     int counter = 0;
     writeModelParagraphs(word, pictures, counter, advance);
 
-    WordTypeText(QStringLiteral("\rСопротивление растеканию заземлителя:\r"), word);
-    word.alignCenter();
-    const QString dText = num::general(d), pe = EditPe->text(), r = EditVS1->text();
-    if (!pictures) {
-        WordTypeText(QStringLiteral("R = "), word);
-        typeRho(QStringLiteral("Э"), word);
-        WordTypeText(QStringLiteral(" / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L)/(4*T-L))], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + l
-                         + QStringLiteral("/") + dText + QStringLiteral(") + 0,5*Ln((4*") + t + QStringLiteral("+") + l
-                         + QStringLiteral(")/(4*") + t + QStringLiteral("-") + l + QStringLiteral("))] = ") + r
-                         + QStringLiteral(" Ом.\r"),
-                     word);
-    } else {
-        draw::Bitmap bm = NewFormulaBitmap();
-        drawR(bm, QStringLiteral("rЭ"), rhoE(), QStringLiteral("L"), QStringLiteral("D"), QStringLiteral("T"),
-              QStringLiteral(" ], Ом;"));
-        WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, pe, {}, l, dText, t, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."));
-        WordInsertFormulaBitmap(bm, word, counter);
-    }
-    word.alignLeft();
+    WordTypeText(QStringLiteral("\r"), word);
+    WriteBuriedRodR(word, pictures, counter, QStringLiteral("rЭ"), rhoE(), QStringLiteral("Э"), EditPe->text(), l,
+                    num::general(d), t, EditVS1->text());
 }
 
 void TVertNFrm::writeDepthParagraphs(ReportWriter& word)
@@ -383,21 +346,12 @@ void TVertNFrm::writeDepthParagraphs(ReportWriter& word)
                  word);
 }
 
-void TVertNFrm::writeRelativeDepth(ReportWriter& word, bool real)
-{
-    WordTypeText(QStringLiteral("(H"), word);
-    WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
-    WordTypeText(QStringLiteral("-To)/L = (") + EditHe1->text() + QStringLiteral("-") + EditGlub->text()
-                     + QStringLiteral(")/") + EditDlina->text() + QStringLiteral(" = ") + EditH_T_L->text()
-                     + QStringLiteral(".\r"),
-                 word);
-}
+QPair<QString, QString> TVertNFrm::relativeDepthAroundH() const { return {QStringLiteral("("), QStringLiteral("-To)")}; }
 
-void TVertNFrm::writeRelativeDepthPoint(ReportWriter& word, bool real)
+QString TVertNFrm::relativeDepthNumbers() const
 {
-    WordTypeText(QStringLiteral("(H"), word);
-    WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
-    WordTypeText(QStringLiteral("-To)/L=") + EditH_T_L->text(), word);
+    return QStringLiteral("(") + EditHe1->text() + QStringLiteral("-") + EditGlub->text() + QStringLiteral(")/")
+           + EditDlina->text();
 }
 
 TVertNFrm* VertNFrm() { return qobject_cast<TVertNFrm*>(app::formByClass(QStringLiteral("TVertNFrm"))); }
@@ -406,9 +360,8 @@ namespace electrodes {
 
 void registerVertNFrm()
 {
-    app::bindForm(QStringLiteral("TVertNFrm"), [] { return new TVertNFrm; });
-    TVertNForm::bindMethodDrawers(QStringLiteral("TVertNFrm"));
-    app::bindDrawer(QStringLiteral("TVertNFrm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TVertNFrm::DrawFormulaR(bm); });
+    TVertNForm::bindFormAndDrawers(QStringLiteral("TVertNFrm"), []() -> QWidget* { return new TVertNFrm; },
+                                   &TVertNFrm::DrawFormulaR);
 }
 
 }  // namespace electrodes

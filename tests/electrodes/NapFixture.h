@@ -1,5 +1,6 @@
 #pragma once
 // Filling the inputs of a rod form with fill as a user does.
+#include "Database.h"
 #include "NapRodForm.h"
 #include "ReportWindow.h"
 #include "SechFrame.h"
@@ -9,6 +10,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -63,6 +67,16 @@ QString pictureReport(Form* f)
     ReportWindow::instance().document()->clear();
     f->ButtonFrame1btnNewReportClick();
     return ReportWindow::instance().document()->toPlainText();
+}
+
+// The `columns` of the stored calculation of the form code `kodTip`, joined by '|'.
+inline QString storedRow(const QString& columns, int kodTip)
+{
+    QSqlQuery q = db::query(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM hist1 WHERE KodTip = ?"), {kodTip});
+    if (!q.next()) return QStringLiteral("no row");
+    QStringList row;
+    for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
+    return row.join('|');
 }
 
 inline void expectLines(const QString& text, std::initializer_list<const char*> lines)

@@ -1,5 +1,6 @@
 #pragma once
 // Filling the inputs of a rod form as a user does, and answering the next modal dialog.
+#include "Param1Fm.h"
 #include "RodForm.h"
 #include "SechFrame.h"
 #include "pFrame.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -35,4 +38,16 @@ inline void onNextModal(std::function<void()> action)
         action();
     });
     timer->start(10);
+}
+
+// Fits the parameter `name` of the form to the required resistance through the fitting dialog.
+inline void fitInDialog(TCalcForm* form, const char* name)
+{
+    onNextModal([name] {
+        TParam1Fm* dlg = Param1Fm();
+        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems(name, Qt::MatchExactly).value(0));
+        dlg->btnAdd->click();
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnPodborClick();
 }

@@ -177,11 +177,8 @@ TEST_F(UVertNap, SavedWithTheFillAndLoaded)
     form->btnScore->click();
     rec.queueInput(QString("Колонка"));
     form->ButtonFrame1btnSaveClick();
-    QSqlQuery q = db::query("SELECT Grunt, Construct, D1, T, Construct1, Razmer, L, B, R FROM hist1 WHERE KodTip = 50", {});
-    ASSERT_TRUE(q.next());
-    QStringList row;
-    for (int i = 0; i < 9; ++i) row << q.value(i).toString();
-    EXPECT_EQ(row.join('|'), "супесь|бентонит|2.5|2|сталь круглая|0,012|3|0.3|88.92");
+    EXPECT_EQ(storedRow("Grunt, Construct, D1, T, Construct1, Razmer, L, B, R", 50),
+              "супесь|бентонит|2.5|2|сталь круглая|0,012|3|0.3|88.92");
     setNap(form, WorkedExample);
     onNextModal([] {
         auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
@@ -216,13 +213,7 @@ TEST_F(UVertNap, FittingOffersTheFillRangeAndFindsTheLength)
     EXPECT_EQ(host.offers[2].begin + " " + host.offers[2].end, "100 10");
 
     form->frmEU1->EditRtreb->setText("10");
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина заземлителя, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Длина заземлителя, м");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditDlina->text(), "9");
     EXPECT_EQ(form->EditVS1->text(), "9,27");

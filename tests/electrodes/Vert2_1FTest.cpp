@@ -148,11 +148,7 @@ TEST_F(Vert2_1, DerivedFieldsFollowTypingAndEmptyOnBadInput)
 
 TEST_F(Vert2_1, ChecksInOrder)
 {
-    struct Case {
-        std::function<void(TVert2_1F*)> spoil;
-        const char* message;
-    };
-    const QList<Case> cases{
+    const QList<CheckCase> cases{
         {[](TVert2_1F* f) { f->pFrame1->EditPKV->setText("0"); }, "Значение коэффициента поправки нижнего слоя должно быть больше 0."},
         {[](TVert2_1F* f) { f->EditGlub->setText("0"); }, "Значение расстояния от поверхности земли до заземлителя должно быть больше 0."},
         {[](TVert2_1F* f) { f->EditH->setText("0"); }, "Значение толщины (мощности) верхнего слоя земли должно быть больше 0."},
@@ -166,16 +162,7 @@ TEST_F(Vert2_1, ChecksInOrder)
          },
          "Ошибка. Длина вертикального заземлителя должна быть больше диаметра."},
     };
-    for (const Case& c : cases) {
-        example();
-        rec.clear();
-        c.spoil(form);
-        form->btnScore->click();
-        ASSERT_EQ(rec.texts().size(), 1) << c.message;
-        EXPECT_EQ(rec.texts()[0], QString::fromUtf8(c.message));
-        EXPECT_EQ(form->EditVS1->text(), "");
-        EXPECT_EQ(form->EditRaschet->text(), "");
-    }
+    expectChecks([this] { example(); }, cases);
     // A rod wholly in either layer and To = 0,5 pass; H has no bound against To or L.
     example("0,5");
     form->EditGlub->setText("0,5");
@@ -201,28 +188,16 @@ TEST_F(Vert2_1, DepthStepsDownOnlyToHalfAMetre)
 
 TEST_F(Vert2_1, AdviceFollowsTheLayerTheRodLiesIn)
 {
-    struct Case {
-        const char *ro1, *ro2, *h;
-        bool lower;
-    };
-    for (const Case& c : {Case{"100", "50", "0,7", true},     // H = To: wholly below
-                          Case{"50", "100", "5,7", false},   // H = To + L: wholly above
-                          Case{"100", "50", "3", true},      // across: the better conductor
-                          Case{"50", "100", "3", false},
-                          Case{"100", "100", "3", false}}) {  // across, a tie: the upper layer
-        fill("суглинок", c.ro1, "1", "суглинок", c.ro2, "1", "0,016", "5", c.h, "0,7");
-        EXPECT_EQ(advisesLowerLayer(), c.lower) << c.ro1 << " " << c.ro2 << " " << c.h;
-    }
+    expectAdvice({{"100", "50", "0,7", true},     // H = To: wholly below
+                  {"50", "100", "5,7", false},   // H = To + L: wholly above
+                  {"100", "50", "3", true},      // across: the better conductor
+                  {"50", "100", "3", false},
+                  {"100", "100", "3", false}});  // across, a tie: the upper layer
 }
 
 TEST_F(Vert2_1, SavedUnderItsCodeAndLoaded)
 {
-    fill("суглинок", "100", "1,2", "глина", "50", "1,1", "0,016", "5", "3", "0,7");
-    form->btnScore->click();
-    EXPECT_EQ(saveAndReadRow(40), "суглинок|100|1.2|глина|50|1.1|сталь круглая|0,016|5|3|0.7");
-    const QString r = form->EditVS1->text();
-    form->EditGlub->setText("2");
-    form->EditH->setText("9");
+    const QString r = saveExampleAndChangeIt(40);
     form->pFrame1->EditPKV->setText("1");
     onNextModal([] {
         auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
@@ -232,11 +207,8 @@ TEST_F(Vert2_1, SavedUnderItsCodeAndLoaded)
         dlg->btnOK->click();
     });
     form->ButtonFrame1btnLoadClick();
-    EXPECT_EQ(form->EditGlub->text(), "0,7");
-    EXPECT_EQ(form->EditH->text(), "3");
-    EXPECT_EQ(form->pFrame1->ComboGrunt->currentText(), "глина");
+    expectExampleLoaded(r);
     EXPECT_EQ(form->pFrame1->EditPKV->text(), "1,1");
-    EXPECT_EQ(form->EditVS1->text(), r);
     // The buffer restores the same way.
     form->ButtonFrame1btnCopyClick();
     form->EditGlub->setText("2");
@@ -248,10 +220,7 @@ TEST_F(Vert2_1, SavedUnderItsCodeAndLoaded)
 TEST_F(Vert2_1, FittingRowsAndWriteBack)
 {
     example();
-    EXPECT_EQ(thicknessFitRange(), "5..1");
-    form->pFrame->EditRo0->setText("50");
-    form->pFrame1->EditRo0->setText("100");
-    EXPECT_EQ(thicknessFitRange(), "1..5");
+    expectThicknessRangeFollowsTheRatio();
     form->pFrame1->EditRo0->setText("50");
     EXPECT_EQ(thicknessFitRange(), "5..1");
 
@@ -319,21 +288,9 @@ TEST_F(Vert2_1, SchemePotentialsAndFormulas)
 {
     example();
     form->btnScore->click();
-    const draw::Bitmap bm = form->DrawScheme(200);
-    EXPECT_EQ(bm.height(), draw::MetersToPixels(200, 0.7) + draw::MetersToPixels(200, 5) + 50);
-    bool shown = false;
-    onNextModal([&shown] {
-        shown = true;
-        TKartaFrm* karta = TCalcForm::PotentialWindow();
-        EXPECT_EQ(karta->EditTipZaz->text(), "Вертикальный заземлитель в двухслойной земле");
+    expectSchemeAndPotentials("14,16", [](TKartaFrm* karta) {
         EXPECT_EQ(karta->EditRo_->text(), "100");
-        EXPECT_EQ(karta->EditRo2_->text(), "50");
         EXPECT_EQ(karta->EditH_->text(), "3");
-        EXPECT_EQ(karta->EditTo_->text(), "0,7");
-        EXPECT_EQ(karta->EditRz_->text(), "14,16");
-        karta->close();
     });
-    form->btnPotencial->click();
-    EXPECT_TRUE(shown);
     expectFormulasDrawn({&TVert2_1F::DrawFormulaPekv, &TVert2_1F::DrawFormulaR});
 }

@@ -110,11 +110,7 @@ TEST_F(Vert2_2, ResultsAsTheFormShowsThem)
 
 TEST_F(Vert2_2, ChecksInOrder)
 {
-    struct Case {
-        std::function<void(TVert2_2F*)> spoil;
-        const char* message;
-    };
-    const QList<Case> cases{
+    const QList<CheckCase> cases{
         {[](TVert2_2F* f) { f->pFrame->EditPKV->setText("0"); }, "Значение коэффициента поправки верхнего слоя должно быть больше 0."},
         {[](TVert2_2F* f) { f->pFrame1->EditRo0->setText("0"); }, "Значение удельного сопротивления грунта нижнего слоя должно быть больше 0."},
         {[](TVert2_2F* f) { f->EditDlina->setText("0"); }, "Значение длины заземлителя должно быть больше 0."},
@@ -129,16 +125,7 @@ TEST_F(Vert2_2, ChecksInOrder)
          },
          "Значение расстояния от поверхности земли до заземлителя должно быть больше 0."},
     };
-    for (const Case& c : cases) {
-        example();
-        rec.clear();
-        c.spoil(form);
-        form->btnScore->click();
-        ASSERT_EQ(rec.texts().size(), 1) << c.message;
-        EXPECT_EQ(rec.texts()[0], QString::fromUtf8(c.message));
-        EXPECT_EQ(form->EditVS1->text(), "");
-        EXPECT_EQ(form->EditRaschet->text(), "");
-    }
+    expectChecks([this] { example(); }, cases);
     // No depth limit beyond T > 0.
     example();
     form->EditGlub->setText("0,1");
@@ -167,27 +154,15 @@ TEST_F(Vert2_2, ClearingTheThicknessEmptiesTheSplit)
 
 TEST_F(Vert2_2, AdviceFollowsTheLayerTheRodLiesIn)
 {
-    struct Case {
-        const char *ro1, *ro2, *h;
-        bool lower;
-    };
-    for (const Case& c : {Case{"50", "100", "0,7", true},     // H = T: wholly below
-                          Case{"100", "50", "5,7", false},   // H = T + L: wholly above
-                          Case{"100", "50", "3", true},      // across: the better conductor
-                          Case{"100", "100", "3", false}}) {  // across, a tie: the upper layer
-        fill("суглинок", c.ro1, "1", "суглинок", c.ro2, "1", "0,016", "5", c.h, "0,7");
-        EXPECT_EQ(advisesLowerLayer(), c.lower) << c.ro1 << " " << c.ro2 << " " << c.h;
-    }
+    expectAdvice({{"50", "100", "0,7", true},     // H = T: wholly below
+                  {"100", "50", "5,7", false},   // H = T + L: wholly above
+                  {"100", "50", "3", true},      // across: the better conductor
+                  {"100", "100", "3", false}});  // across, a tie: the upper layer
 }
 
 TEST_F(Vert2_2, SavedUnderItsCodeAndLoaded)
 {
-    fill("суглинок", "100", "1,2", "глина", "50", "1,1", "0,016", "5", "3", "0,7");
-    form->btnScore->click();
-    EXPECT_EQ(saveAndReadRow(304), "суглинок|100|1.2|глина|50|1.1|сталь круглая|0,016|5|3|0.7");
-    const QString r = form->EditVS1->text();
-    form->EditGlub->setText("2");
-    form->EditH->setText("9");
+    const QString r = saveExampleAndChangeIt(304);
     onNextModal([] {
         auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dlg);
@@ -196,19 +171,13 @@ TEST_F(Vert2_2, SavedUnderItsCodeAndLoaded)
         dlg->btnOK->click();
     });
     form->ButtonFrame1btnLoadClick();
-    EXPECT_EQ(form->EditGlub->text(), "0,7");
-    EXPECT_EQ(form->EditH->text(), "3");
-    EXPECT_EQ(form->pFrame1->ComboGrunt->currentText(), "глина");
-    EXPECT_EQ(form->EditVS1->text(), r);
+    expectExampleLoaded(r);
 }
 
 TEST_F(Vert2_2, FittingTheThicknessByTheRatioOfTheLayers)
 {
     example();
-    EXPECT_EQ(thicknessFitRange(), "5..1");
-    form->pFrame->EditRo0->setText("50");
-    form->pFrame1->EditRo0->setText("100");
-    EXPECT_EQ(thicknessFitRange(), "1..5");
+    expectThicknessRangeFollowsTheRatio();
 
     example();
     form->frmEU1->EditRtreb->setText("12");
@@ -257,19 +226,7 @@ TEST_F(Vert2_2, SchemePotentialsAndFormulas)
 {
     example();
     form->btnScore->click();
-    EXPECT_EQ(form->DrawScheme(200).height(), draw::MetersToPixels(200, 0.7) + draw::MetersToPixels(200, 5) + 50);
-    bool shown = false;
-    onNextModal([&shown] {
-        shown = true;
-        TKartaFrm* karta = TCalcForm::PotentialWindow();
-        EXPECT_EQ(karta->EditTipZaz->text(), "Вертикальный заземлитель в двухслойной земле");
-        EXPECT_EQ(karta->EditRo2_->text(), "50");
-        EXPECT_EQ(karta->EditTo_->text(), "0,7");
-        EXPECT_EQ(karta->EditRz_->text(), "13,39");
-        karta->close();
-    });
-    form->btnPotencial->click();
-    EXPECT_TRUE(shown);
+    expectSchemeAndPotentials("13,39");
     expectFormulasDrawn({&TVert2_2F::DrawFormulaPekv, &TVert2_2F::DrawFormulaR});
 }
 

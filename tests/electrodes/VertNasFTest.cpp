@@ -161,11 +161,8 @@ TEST_F(VertNas, SavedAndLoadedWithTheFillAndRadius)
     rec.queueInput(QString("Котлован"));
     form->ButtonFrame1btnSaveClick();
     rec.clear();
-    QSqlQuery q = db::query("SELECT Grunt, P, KP, Construct, D1, T, Construct1, Razmer, L, A, R FROM hist1 WHERE KodTip = 42", {});
-    ASSERT_TRUE(q.next());
-    QStringList row;
-    for (int i = 0; i < 11; ++i) row << q.value(i).toString();
-    EXPECT_EQ(row.join('|'), "суглинок|60|2|бентонит|2.5|2|сталь круглая|0,012|3|0.8|14.23");
+    EXPECT_EQ(storedRow("Grunt, P, KP, Construct, D1, T, Construct1, Razmer, L, A, R", 42),
+              "суглинок|60|2|бентонит|2.5|2|сталь круглая|0,012|3|0.8|14.23");
 
     setNas(form, Example);
     onNextModal([] {
@@ -205,13 +202,7 @@ TEST_F(VertNas, FittingOffersAndFinds)
 
     // L from 5 upwards: 10 is the first at or below 5 Ом; r and the soils stay.
     form->frmEU1->EditRtreb->setText("5");
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина заземлителя, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Длина заземлителя, м");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditDlina->text(), "10");
     EXPECT_EQ(form->EditVS1->text(), "4,96");
