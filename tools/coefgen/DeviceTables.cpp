@@ -160,21 +160,6 @@ Refined plateUtilisation(bool along, int n, double sA) {
   return {{2 * k16 - k8}, std::fabs(k16 - k8) / k16, 2};
 }
 
-std::vector<TableRow> grid(std::initializer_list<std::vector<double>> axes) {
-  std::vector<TableRow> rows = {{"", {}}};
-  for (const std::vector<double>& axis : axes) {
-    std::vector<TableRow> next;
-    for (const TableRow& r : rows)
-      for (double v : axis) {
-        TableRow t = r;
-        t.keys.push_back(v);
-        next.push_back(t);
-      }
-    rows = next;
-  }
-  return rows;
-}
-
 }  // namespace
 
 Refined horizontalTwoLayerRatio(double L, double D, double T, double H, double p) {

@@ -14,38 +14,6 @@ namespace {
 // tables aim at, and it keeps the series of thin upper layers to a few hundred terms.
 constexpr double kRelTail = 1e-7;
 
-void cut(const Segment& s, int pieces, std::vector<Segment>& out) {
-  for (int i = 0; i < pieces; ++i) {
-    const double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
-    out.push_back({s.a + t0 * (s.b - s.a), s.a + t1 * (s.b - s.a), s.radius});
-  }
-}
-
-// The model's segments, split at the layer boundary.
-std::vector<Segment> segmentsOf(const WireModel& model, const Soil& soil) {
-  std::vector<Segment> out;
-  for (const Conductor& c : model.conductors) {
-    const Segment& s = c.axis;
-    const double z0 = s.a.z, z1 = s.b.z;
-    if (!(soil.layered() && std::min(z0, z1) < soil.H && std::max(z0, z1) > soil.H)) {
-      cut(s, c.pieces, out);
-      continue;
-    }
-    const double t = (soil.H - z0) / (z1 - z0);
-    Vec3 m = s.a + t * (s.b - s.a);
-    m.z = soil.H;
-    cut({s.a, m, s.radius}, std::max(1, int(std::lround(c.pieces * t))), out);
-    cut({m, s.b, s.radius}, std::max(1, int(std::lround(c.pieces * (1 - t)))), out);
-  }
-  return out;
-}
-
-bool sameSegment(const Segment& p, const Segment& q) {
-  const double tol = 1e-9 * (1 + p.length());
-  auto close = [tol](Vec3 u, Vec3 v) { return norm(u - v) < tol; };
-  return (close(p.a, q.a) && close(p.b, q.b)) || (close(p.a, q.b) && close(p.b, q.a));
-}
-
 struct Source {
   Segment seg;
   Vec3 mid, dir;
@@ -74,24 +42,8 @@ double potential(const Receiver& r, const Source& s, double a) {
 WireResult solveFast(const WireModel& model, const Soil& soil) {
   const std::vector<Segment> base = segmentsOf(model, soil);
   const int n = int(base.size());
-  std::vector<std::vector<Segment>> orbit(n);
-  double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300, zmax = 0;
-  for (int j = 0; j < n; ++j) {
-    orbit[j].push_back(base[j]);
-    for (const PlaneMap& g : model.symmetry) {
-      const Segment s = g.apply(base[j]);
-      bool seen = false;
-      for (const Segment& o : orbit[j]) seen = seen || sameSegment(o, s);
-      if (!seen) orbit[j].push_back(s);
-    }
-    for (const Segment& s : orbit[j])
-      for (Vec3 p : {s.a, s.b}) {
-        xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
-        ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
-        zmax = std::max(zmax, p.z);
-      }
-  }
-  const double extent = std::max({xmax - xmin, ymax - ymin, zmax, 1e-3});
+  const std::vector<std::vector<Segment>> orbit = orbitsOf(base, model.symmetry);
+  const double extent = extentOf(orbit);
   std::vector<Image> series[3][3];
   for (int s = 1; s <= 2; ++s)
     for (int f = 1; f <= 2; ++f) series[s][f] = imageSeries(soil, s, f, extent, kRelTail);

@@ -42,21 +42,6 @@ const std::vector<double> kVertT_S = {0.001, 0.005, 0.01, 0.05, 0.1};
 const std::vector<double> kVertP = {0.0625, 0.125, 0.25, 0.5, 1, 2, 3, 4, 5, 7, 10};
 const std::vector<double> kVertH_T_Lv = {0.025, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 1};
 
-std::vector<TableRow> grid(std::initializer_list<std::vector<double>> axes) {
-  std::vector<TableRow> rows = {{"", {}}};
-  for (const std::vector<double>& axis : axes) {
-    std::vector<TableRow> next;
-    for (const TableRow& r : rows)
-      for (double v : axis) {
-        TableRow t = r;
-        t.keys.push_back(v);
-        next.push_back(t);
-      }
-    rows = next;
-  }
-  return rows;
-}
-
 int unknowns(const WireModel& m) {
   int n = 0;
   for (const Conductor& c : m.conductors) n += c.pieces;

@@ -32,21 +32,6 @@ const std::vector<double> kFund4grC = {0.08, 0.1, 0.15, 0.2, 0.22};
 
 double zoOf(const std::string& name) { return name == "Z05" ? 0.5 : name == "Z075" ? 0.75 : 1.5; }
 
-std::vector<TableRow> grid(std::initializer_list<std::vector<double>> axes) {
-  std::vector<TableRow> rows = {{"", {}}};
-  for (const std::vector<double>& axis : axes) {
-    std::vector<TableRow> next;
-    for (const TableRow& r : rows)
-      for (double v : axis) {
-        TableRow t = r;
-        t.keys.push_back(v);
-        next.push_back(t);
-      }
-    rows = next;
-  }
-  return rows;
-}
-
 }  // namespace
 
 Refined touchGridCoefficient(double p, double H) {

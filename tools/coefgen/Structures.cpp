@@ -1,6 +1,5 @@
 #include "Structures.h"
 
-#include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -13,59 +12,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void cut(const Segment& s, int pieces, std::vector<Segment>& out) {
-  for (int i = 0; i < pieces; ++i) {
-    const double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
-    out.push_back({s.a + t0 * (s.b - s.a), s.a + t1 * (s.b - s.a), s.radius});
-  }
-}
-
-// The segments of the model, a conductor that crosses the layer boundary split there (as the
-// wire solver does, so that both give the same resistance).
-std::vector<Segment> segmentsOf(const WireModel& model, const Soil& soil) {
-  std::vector<Segment> out;
-  for (const Conductor& c : model.conductors) {
-    const Segment& s = c.axis;
-    const double z0 = s.a.z, z1 = s.b.z;
-    const bool crosses = soil.layered() && ((z0 < soil.H && z1 > soil.H) || (z1 < soil.H && z0 > soil.H));
-    if (!crosses) {
-      cut(s, c.pieces, out);
-      continue;
-    }
-    const double t = (soil.H - z0) / (z1 - z0);
-    Vec3 m = s.a + t * (s.b - s.a);
-    m.z = soil.H;
-    cut({s.a, m, s.radius}, std::max(1, int(std::lround(c.pieces * t))), out);
-    cut({m, s.b, s.radius}, std::max(1, int(std::lround(c.pieces * (1 - t)))), out);
-  }
-  return out;
-}
-
-bool sameSegment(const Segment& p, const Segment& q) {
-  const double tol = 1e-9 * (1 + p.length());
-  auto close = [tol](Vec3 u, Vec3 v) { return norm(u - v) < tol; };
-  return (close(p.a, q.a) && close(p.b, q.b)) || (close(p.a, q.b) && close(p.b, q.a));
-}
-
-Segment mapped(const Segment& s, const Image& im) {
-  Segment r = s;
-  r.a.z = im.s * s.a.z + im.c;
-  r.b.z = im.s * s.b.z + im.c;
-  return r;
-}
-
-double extentOf(const std::vector<std::vector<Segment>>& orbit) {
-  double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300, zmax = 0;
-  for (const auto& o : orbit)
-    for (const Segment& s : o)
-      for (Vec3 p : {s.a, s.b}) {
-        xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
-        ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
-        zmax = std::max(zmax, p.z);
-      }
-  return std::max({xmax - xmin, ymax - ymin, zmax, 1e-3});
-}
-
 }  // namespace
 
 Field solveField(const WireModel& model, const Soil& soil) {
@@ -73,40 +19,12 @@ Field solveField(const WireModel& model, const Soil& soil) {
   f.soil = soil;
   const std::vector<Segment> base = segmentsOf(model, soil);
   const int n = int(base.size());
-  f.orbit.resize(n);
-  for (int j = 0; j < n; ++j) {
-    f.orbit[j].push_back(base[j]);
-    for (const PlaneMap& g : model.symmetry) {
-      const Segment s = g.apply(base[j]);
-      bool seen = false;
-      for (const Segment& o : f.orbit[j]) seen = seen || sameSegment(o, s);
-      if (!seen) f.orbit[j].push_back(s);
-    }
-  }
-  const double extent = extentOf(f.orbit);
-  std::vector<Image> series[3][3];
-  for (int s = 1; s <= 2; ++s)
-    for (int l = 1; l <= 2; ++l) series[s][l] = imageSeries(soil, s, l, extent);
-
-  Eigen::MatrixXd A(n, n);
-  for (int i = 0; i < n; ++i) {
-    const Segment& r = base[i];
-    const int fl = soil.layerOf(r.mid().z);
-    for (int j = 0; j < n; ++j) {
-      double v = 0;
-      for (const Segment& src : f.orbit[j]) {
-        const int sl = soil.layerOf(src.mid().z);
-        const double a = std::max(r.radius, src.radius);
-        for (const Image& im : series[sl][fl]) v += im.w * meanInverseDistance(r, mapped(src, im), a);
-      }
-      A(i, j) = v / (4 * kPi);
-    }
-  }
-  const Eigen::VectorXd x = A.partialPivLu().solve(Eigen::VectorXd::Ones(n));
+  f.orbit = orbitsOf(base, model.symmetry);
+  const std::vector<double> x = unitPotentialCurrents(base, f.orbit, soil);
   double total = 0;
-  for (int j = 0; j < n; ++j) total += double(f.orbit[j].size()) * x(j);
+  for (int j = 0; j < n; ++j) total += double(f.orbit[j].size()) * x[j];
   f.current.resize(n);
-  for (int j = 0; j < n; ++j) f.current[j] = x(j) / total;
+  for (int j = 0; j < n; ++j) f.current[j] = x[j] / total;
   f.resistance = 1 / total;
   return f;
 }

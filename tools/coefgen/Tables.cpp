@@ -52,13 +52,6 @@ struct SchwarzRow {
 const std::vector<SchwarzRow> kSchwarz = {{0, 1, 1.37, 5.65},    {0, 8, 1.09, 6.70},    {0.1, 1, 1.15, 4.78},
                                           {0.1, 4, 1.00, 5.08},  {0.167, 1, 1.08, 4.35}, {0.167, 4, 0.93, 4.20}};
 
-std::vector<TableRow> grid2(const std::vector<double>& a, const std::vector<double>& b) {
-  std::vector<TableRow> rows;
-  for (double x : a)
-    for (double y : b) rows.push_back({"", {x, y}});
-  return rows;
-}
-
 // Both utilisation tables come from one computation per node.
 Utilisation utilisationAt(const std::string& razm, double n, double ratio) {
   static std::mutex lock;
@@ -97,6 +90,21 @@ Refined single(double value, double change, int level) { return {{value}, change
 
 }  // namespace
 
+std::vector<TableRow> grid(std::initializer_list<std::vector<double>> axes) {
+  std::vector<TableRow> rows = {{"", {}}};
+  for (const std::vector<double>& axis : axes) {
+    std::vector<TableRow> next;
+    for (const TableRow& r : rows)
+      for (double v : axis) {
+        TableRow t = r;
+        t.keys.push_back(v);
+        next.push_back(t);
+      }
+    rows = next;
+  }
+  return rows;
+}
+
 double buriedRodFormula(double L, double D, double To) {
   const double T = To + L / 2;
   return (std::log(2 * L / D) + 0.5 * std::log((4 * T + L) / (4 * T - L))) / (2 * std::numbers::pi * L);
@@ -133,15 +141,15 @@ TableDef tableDef(const std::string& name) {
   } else if (name == "vert_2land1") {
     t.fields = {"P1_P2", "H_T_Lv", "Pe_P2"};
     t.decimals = 4;
-    t.rows = grid2(kModelP, kVertH);
+    t.rows = grid({kModelP, kVertH});
   } else if (name == "gor_2land1") {
     t.fields = {"P1_P2", "H_T_Lv", "Pe_P2"};
     t.decimals = 4;
-    t.rows = grid2(kModelP, kGorH);
+    t.rows = grid({kModelP, kGorH});
   } else if (name == "Psr") {
     t.fields = {"H_L", "D_L", "Psr"};
     t.decimals = 3;
-    t.rows = grid2(kPsrH, kPsrD);
+    t.rows = grid({kPsrH, kPsrD});
   } else if (name == "k1" || name == "k2") {
     t.fields = {"H_S", "E", "K"};
     t.decimals = 2;

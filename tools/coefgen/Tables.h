@@ -1,5 +1,6 @@
 #pragma once
 // The coefficient tables computed by this tool: their fields, key grids and values.
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct TableDef {
   int valueCount = 1;               // computed values per row (the last fields)
   std::vector<TableRow> rows;       // the key grid, in the order written
 };
+
+// Every combination of the axes' values, the last axis varying fastest.
+std::vector<TableRow> grid(std::initializer_list<std::vector<double>> axes);
 
 // The names of every table this tool writes.
 const std::vector<std::string>& tableNames();

@@ -17,6 +17,14 @@ void cut(const Segment& s, int pieces, std::vector<Segment>& out) {
   }
 }
 
+bool sameSegment(const Segment& p, const Segment& q) {
+  const double tol = 1e-9 * (1 + p.length());
+  auto close = [tol](Vec3 u, Vec3 v) { return norm(u - v) < tol; };
+  return (close(p.a, q.a) && close(p.b, q.b)) || (close(p.a, q.b) && close(p.b, q.a));
+}
+
+}  // namespace
+
 std::vector<Segment> segmentsOf(const WireModel& model, const Soil& soil) {
   std::vector<Segment> out;
   for (const Conductor& c : model.conductors) {
@@ -30,18 +38,36 @@ std::vector<Segment> segmentsOf(const WireModel& model, const Soil& soil) {
     const double t = (soil.H - z0) / (z1 - z0);
     Vec3 m = s.a + t * (s.b - s.a);
     m.z = soil.H;
-    const int n1 = std::max(1, int(std::lround(c.pieces * t)));
-    const int n2 = std::max(1, int(std::lround(c.pieces * (1 - t))));
-    cut({s.a, m, s.radius}, n1, out);
-    cut({m, s.b, s.radius}, n2, out);
+    cut({s.a, m, s.radius}, std::max(1, int(std::lround(c.pieces * t))), out);
+    cut({m, s.b, s.radius}, std::max(1, int(std::lround(c.pieces * (1 - t)))), out);
   }
   return out;
 }
 
-bool sameSegment(const Segment& p, const Segment& q) {
-  const double tol = 1e-9 * (1 + p.length());
-  auto close = [tol](Vec3 u, Vec3 v) { return norm(u - v) < tol; };
-  return (close(p.a, q.a) && close(p.b, q.b)) || (close(p.a, q.b) && close(p.b, q.a));
+std::vector<std::vector<Segment>> orbitsOf(const std::vector<Segment>& base, const std::vector<PlaneMap>& symmetry) {
+  std::vector<std::vector<Segment>> orbit(base.size());
+  for (size_t j = 0; j < base.size(); ++j) {
+    orbit[j].push_back(base[j]);
+    for (const PlaneMap& g : symmetry) {
+      const Segment s = g.apply(base[j]);
+      bool seen = false;
+      for (const Segment& o : orbit[j]) seen = seen || sameSegment(o, s);
+      if (!seen) orbit[j].push_back(s);
+    }
+  }
+  return orbit;
+}
+
+double extentOf(const std::vector<std::vector<Segment>>& orbit) {
+  double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300, zmax = 0;
+  for (const auto& o : orbit)
+    for (const Segment& s : o)
+      for (Vec3 p : {s.a, s.b}) {
+        xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+        zmax = std::max(zmax, p.z);
+      }
+  return std::max({xmax - xmin, ymax - ymin, zmax, 1e-3});
 }
 
 Segment mapped(const Segment& s, const Image& im) {
@@ -51,32 +77,10 @@ Segment mapped(const Segment& s, const Image& im) {
   return r;
 }
 
-}  // namespace
-
-WireResult solve(const WireModel& model, const Soil& soil) {
-  const std::vector<Segment> base = segmentsOf(model, soil);
+std::vector<double> unitPotentialCurrents(const std::vector<Segment>& base,
+                                          const std::vector<std::vector<Segment>>& orbit, const Soil& soil) {
   const int n = int(base.size());
-
-  // Orbits of the base segments under the symmetry (distinct copies only).
-  std::vector<std::vector<Segment>> orbit(n);
-  double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300, zmax = 0;
-  for (int j = 0; j < n; ++j) {
-    orbit[j].push_back(base[j]);
-    for (const PlaneMap& g : model.symmetry) {
-      const Segment s = g.apply(base[j]);
-      bool seen = false;
-      for (const Segment& o : orbit[j]) seen = seen || sameSegment(o, s);
-      if (!seen) orbit[j].push_back(s);
-    }
-    for (const Segment& s : orbit[j]) {
-      for (Vec3 p : {s.a, s.b}) {
-        xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
-        ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
-        zmax = std::max(zmax, p.z);
-      }
-    }
-  }
-  const double extent = std::max({xmax - xmin, ymax - ymin, zmax, 1e-3});
+  const double extent = extentOf(orbit);
 
   // Image series per (source layer, field layer).
   std::vector<Image> series[3][3];
@@ -98,8 +102,16 @@ WireResult solve(const WireModel& model, const Soil& soil) {
     }
   }
   const Eigen::VectorXd x = A.partialPivLu().solve(Eigen::VectorXd::Ones(n));
+  return std::vector<double>(x.data(), x.data() + n);
+}
+
+WireResult solve(const WireModel& model, const Soil& soil) {
+  const std::vector<Segment> base = segmentsOf(model, soil);
+  const int n = int(base.size());
+  const std::vector<std::vector<Segment>> orbit = orbitsOf(base, model.symmetry);
+  const std::vector<double> x = unitPotentialCurrents(base, orbit, soil);
   double current = 0;
-  for (int j = 0; j < n; ++j) current += double(orbit[j].size()) * x(j);
+  for (int j = 0; j < n; ++j) current += double(orbit[j].size()) * x[j];
   return {1.0 / current, n};
 }
 

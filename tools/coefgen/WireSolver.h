@@ -30,4 +30,18 @@ struct WireResult {
 // boundary is split there, its pieces shared out in proportion to the lengths.
 WireResult solve(const WireModel& model, const Soil& soil);
 
+// Shared by the solvers built on the same model.
+// The model's segments, a conductor that crosses the layer boundary split there.
+std::vector<Segment> segmentsOf(const WireModel& model, const Soil& soil);
+// Each segment with its distinct copies under the symmetry, the segment itself first.
+std::vector<std::vector<Segment>> orbitsOf(const std::vector<Segment>& base, const std::vector<PlaneMap>& symmetry);
+// The size of the electrode, for the length of the image series.
+double extentOf(const std::vector<std::vector<Segment>>& orbit);
+// The segment moved to its image.
+Segment mapped(const Segment& s, const Image& im);
+// The current of each base segment (each of its copies carries the same) with the electrode at
+// unit potential, in units of 1/rho.
+std::vector<double> unitPotentialCurrents(const std::vector<Segment>& base,
+                                          const std::vector<std::vector<Segment>>& orbit, const Soil& soil);
+
 }  // namespace coefgen
