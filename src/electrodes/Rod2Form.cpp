@@ -189,9 +189,11 @@ void TRod2Form::ApplySectionAdvice()
     double h = 0, l = 0, t = 0;
     TFrameP* layer = nullptr;
     if (num::tryParse(EditH->text(), h) && num::tryParse(EditDlina->text(), l) && topDepth(t)) {
+        // By the split the reports show, so that 1,1 + 2,2 against 3,3 is no crossing.
+        const twolayer::Split split = twolayer::SplitRod(h, t, l);
         double upper = 0, lower = 0;
-        if (t + l <= h) layer = pFrame;
-        else if (h <= t) layer = pFrame1;
+        if (split.l2 == 0) layer = pFrame;
+        else if (split.l1 == 0) layer = pFrame1;
         else if (num::tryParse(edit(pFrame)->text(), upper) && num::tryParse(edit(pFrame1)->text(), lower))
             layer = upper > lower ? pFrame1 : pFrame;
     }

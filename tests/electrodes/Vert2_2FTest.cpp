@@ -158,6 +158,10 @@ TEST_F(Vert2_2, AdviceFollowsTheLayerTheRodLiesIn)
                   {"100", "50", "5,7", false},   // H = T + L: wholly above
                   {"100", "50", "3", true},      // across: the better conductor
                   {"100", "100", "3", false}});  // across, a tie: the upper layer
+    // 1,1 + 2,2 is above 3,3 in binary: the rod still lies wholly in the upper layer.
+    fill("суглинок", "100", "1", "суглинок", "50", "1", "0,016", "2,2", "3,3", "1,1");
+    EXPECT_EQ(form->EditL2->text(), "0");
+    EXPECT_FALSE(advisesLowerLayer());
 }
 
 TEST_F(Vert2_2, SavedUnderItsCodeAndLoaded)
