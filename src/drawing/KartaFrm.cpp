@@ -978,22 +978,27 @@ void TKartaFrm::btnScoreKrivClick()
     Image1->resize(plan_.size());
 }
 
+bool TKartaFrm::prepareMapRun(MapRun& run)
+{
+    if (!karta::checkPositiveFloat(EditA_, QStringLiteral("длины зоны"), true, &run.A) ||
+        !karta::checkPositiveFloat(EditB_, QStringLiteral("ширины зоны"), true, &run.B) ||
+        !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &run.z))
+        return false;
+    if (!prepareRun(run.in, true, &run.uz)) return false;
+    run.f = formula();
+    run.n = mapScale();
+    run.A = r3(run.A);
+    run.B = r3(run.B);
+    return imageSizeFits(draw::MetersToPixels(run.n, run.A), draw::MetersToPixels(run.n, run.B), run.n);
+}
+
 void TKartaFrm::btnScoreKartaClick()
 {
     if (running_) return;
-    double A = 0, B = 0, z = 0, uz = 0;
-    if (!karta::checkPositiveFloat(EditA_, QStringLiteral("длины зоны"), true, &A) ||
-        !karta::checkPositiveFloat(EditB_, QStringLiteral("ширины зоны"), true, &B) ||
-        !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
-        return;
-    pot::Inputs in;
-    if (!prepareRun(in, true, &uz)) return;
-    const pot::Formula f = formula();
-    const int n = mapScale();
-    A = r3(A);
-    B = r3(B);
+    MapRun run;
+    if (!prepareMapRun(run)) return;
+    const auto& [A, B, z, uz, in, f, n] = run;
     const int w = draw::MetersToPixels(n, A), h = draw::MetersToPixels(n, B);
-    if (!imageSizeFits(w, h, n)) return;
     const int nc = SpinCol->value(), nr = SpinRow->value();
     const double cw = num::round(A / nc, 2), ch = num::round(B / nr, 2);
     EditShir->setText(num::general(cw));
@@ -1049,18 +1054,9 @@ void TKartaFrm::btnScoreKartaClick()
 void TKartaFrm::btnLevelClick()
 {
     if (running_) return;
-    double A = 0, B = 0, z = 0, uz = 0;
-    if (!karta::checkPositiveFloat(EditA_, QStringLiteral("длины зоны"), true, &A) ||
-        !karta::checkPositiveFloat(EditB_, QStringLiteral("ширины зоны"), true, &B) ||
-        !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
-        return;
-    pot::Inputs in;
-    if (!prepareRun(in, true, &uz)) return;
-    const pot::Formula f = formula();
-    const int n = mapScale();
-    A = r3(A);
-    B = r3(B);
-    if (!imageSizeFits(draw::MetersToPixels(n, A), draw::MetersToPixels(n, B), n)) return;
+    MapRun run;
+    if (!prepareMapRun(run)) return;
+    const auto& [A, B, z, uz, in, f, n] = run;
     QImage bm = newPlanBitmap(n, A, B);
     DrawCoordinateGrid(bm, n);
     {

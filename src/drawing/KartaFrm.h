@@ -101,6 +101,15 @@ private:
     pot::Formula formula() const;
     // Reads and checks the inputs once for a run; shows the one message and returns false.
     bool prepareRun(pot::Inputs& in, bool needUz, double* uz = nullptr);
+    // The cell and level maps: the zone, z and Uз read and checked, the formula, the map's
+    // scale and an image size that fits; false after the one message.
+    struct MapRun {
+        double A = 0, B = 0, z = 0, uz = 0;
+        pot::Inputs in;
+        pot::Formula f{};
+        int n = 0;
+    };
+    bool prepareMapRun(MapRun& run);
 
     int planScale() const;
     int mapScale() const;
