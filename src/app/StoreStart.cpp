@@ -16,14 +16,15 @@ enum class Choice { Backup, New, Leave };
 
 Choice ask(const store::Result& r, const QString& dbPath, const QString& keptAs, bool backupUsable)
 {
-    const QString head = r.error + QStringLiteral("\nПоврежденный файл будет сохранен под именем ") + native(keptAs)
-                         + QStringLiteral(": расчеты, сохраненные в нем, останутся в нем.\n\n");
+    const QString head = r.error + QStringLiteral("\nФайл не будет изменен или удален: программа переименует его в ")
+                         + native(keptAs) + QStringLiteral(".\n\n");
     if (backupUsable) {
         const QString copy = store::backupPath(dbPath);
         const QString when = QFileInfo(copy).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
         const msg::Answer a = msg::question(
             head + QStringLiteral("Начать работу с последней исправной копии базы данных ") + native(copy)
-                + QStringLiteral(" от ") + when + QStringLiteral("?\n")
+                + QStringLiteral(" от ") + when
+                + QStringLiteral("? Расчеты, сохраненные позже, останутся только в поврежденном файле.\n")
                 + QStringLiteral("Да - восстановить базу данных из этой копии.\n")
                 + QStringLiteral("Нет - начать с новой базы данных из поставляемых данных.\n")
                 + QStringLiteral("Отмена - выйти из программы, ничего не меняя."),
@@ -32,7 +33,7 @@ Choice ask(const store::Result& r, const QString& dbPath, const QString& keptAs,
     }
     const msg::Answer a = msg::question(
         head + QStringLiteral("Исправной резервной копии базы данных нет. Начать работу с новой базой данных "
-                              "из поставляемых данных?\n")
+                              "из поставляемых данных? Сохраненные расчеты останутся только в поврежденном файле.\n")
             + QStringLiteral("Да - создать новую базу данных.\n")
             + QStringLiteral("Нет - выйти из программы, ничего не меняя."),
         msg::Buttons::YesNo);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <functional>
 #include <QLabel>
@@ -131,6 +132,29 @@ TEST_F(HistTest, ASaveTheFileRefusesSaysWhyAndChangesNothing)
     boxes.clear();
     EXPECT_TRUE(hist::SaveGlub(2, "г", {{"L", "20"}}, {{{"Grunt", "вода"}}}));  // mended: the save goes through
     EXPECT_EQ(rows(), QStringList{"г|20|вода|"});
+}
+
+TEST_F(HistTest, AFileDamagedDuringWorkIsNamedAsDamaged)
+{
+    ASSERT_TRUE(hist::SaveGlub(2, "Г", {{"L", "10"}}, {{{"Grunt", "глина"}}, {{"Grunt", "песок"}}}));
+    const qint64 pageSize = db::scalar("PRAGMA page_size").toLongLong();
+    const qint64 root = db::scalar("SELECT rootpage FROM sqlite_master WHERE name = 'DGlubNap1'").toLongLong();
+    {
+        // A bad sector under the layers; the change counter tells the connection to read again.
+        QFile f(db::path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes[(root - 1) * pageSize] = char(~bytes[(root - 1) * pageSize]);
+        bytes[27] = char(bytes[27] + 1);
+        f.seek(0);
+        f.write(bytes);
+    }
+    EXPECT_FALSE(hist::SaveGlub(2, "г", {{"L", "20"}}, {{{"Grunt", "вода"}}}));
+    const QStringList errors = boxes.texts(msg::Kind::Error);
+    ASSERT_FALSE(errors.isEmpty());
+    for (const QString& e : errors)
+        EXPECT_TRUE(e.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(db::path()) + " повреждена (")
+                    && e.contains("при следующем запуске")) << e.toStdString();
 }
 
 TEST_F(HistTest, FoundationFieldAndStandardDeviceSaveByNameAlone)
