@@ -16,7 +16,8 @@ enum class Choice { Backup, New, Leave };
 
 Choice ask(const store::Result& r, const QString& dbPath, const QString& keptAs, bool backupUsable)
 {
-    const QString head = r.error + QStringLiteral("\nФайл не будет изменен или удален: программа переименует его в ")
+    const QString head = r.error + QStringLiteral("\nФайл не будет изменен или удален; если работа продолжится, "
+                                                  "он будет переименован в ")
                          + native(keptAs) + QStringLiteral(".\n\n");
     if (backupUsable) {
         const QString copy = store::backupPath(dbPath);
