@@ -5,6 +5,7 @@
 #include "NumText.h"
 
 #include <QStringList>
+#include <cmath>
 #include <vector>
 
 namespace layers {
@@ -120,6 +121,12 @@ public:
         }
         passOverLayers();
         thickenToDepth();
+        if (!std::isfinite(m.total)) {
+            // Thicknesses beyond any number: the grid keeps what the user typed.
+            m.rows = in_.rows;
+            m.thickenedTo.reset();
+            return refuse(tooThickText());
+        }
         m.sh = num::general(m.total);
 
         if (!le(m.hRasch, m.total)) {
@@ -445,5 +452,7 @@ ModelCaptions captions(bool realLayers)
              QStringLiteral("Отношение эквивалентного удельного сопротивления многослойного грунта и эквивалентного "
                             "удельного сопротивления нижнего слоя двухслойной модели земли")}};
 }
+
+QString tooThickText() { return QStringLiteral("Ошибка. Общая толщина слоев грунта слишком велика."); }
 
 }  // namespace layers
