@@ -1,6 +1,7 @@
 #include "LayerModel.h"
 
 #include "CoefLookup.h"
+#include "InputChecks.h"
 #include "KitData.h"
 #include "NumText.h"
 
@@ -96,8 +97,7 @@ public:
         m.hRasch = readBack("0.###", in_.settings.kHras * (To + L));
         if (!(L > 0)) return refuse(QStringLiteral("Ошибка. Длина заземлителя должна быть больше 0."));
         if (To < 0)
-            return refuse(
-                QStringLiteral("Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным."));
+            return refuse(NegativeDepthText());
         if (n > 0) {
             const QString bad = readCells(in_.rows, n, c);
             if (!bad.isEmpty()) return refuse(bad);
