@@ -3,7 +3,7 @@
 #include "DGlubUnt.h"
 #include "DVertUn.h"
 #include "DVertUn1.h"
-#include "ElectrodeForms.h"
+#include "RegistryFixture.h"
 #include "FormRegistry.h"
 #include "KitData.h"
 #include "LayerFill.h"
@@ -28,23 +28,7 @@
 
 namespace {
 
-class ResultGuard : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
-        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
-        electrodes::registerForms();
-    }
-    void TearDown() override
-    {
-        app::destroyForms();
-        app::tearDownData();
-    }
-    QTemporaryDir dir;
-    msg::Recorder rec;
-};
+using ResultGuard = RegistryFixture;
 
 const QString Inapplicable = "Ошибка. При заданных значениях расчетная формула неприменима: ";
 

@@ -6,6 +6,7 @@
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
 #include "ElectrodeForms.h"
+#include "FormData.h"
 #include "FormRegistry.h"
 #include "GridForms.h"
 #include "KitData.h"
@@ -121,8 +122,7 @@ protected:
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
-        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
         electrodes::registerForms();
         constructor::registerForms();
         grids::registerForms();
@@ -130,12 +130,8 @@ protected:
         structures::registerForms();
         standard::registerForms();
     }
-    void TearDown() override
-    {
-        app::destroyForms();
-        app::tearDownData();
-    }
-    QTemporaryDir dir;
+    void TearDown() override { testsupport::FormData::close(); }
+    testsupport::FormData data;
     msg::Recorder rec;
 };
 
