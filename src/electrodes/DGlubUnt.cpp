@@ -215,6 +215,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     setInstallationFrame(frmEU1);
     setPicture(Image1, QStringLiteral("DGlub.bmp"));
     setResult(EditVS1, btnScore);
+    addResultField(EditPsr, QStringLiteral("габаритный коэффициент"));
     setSavedCalculation(Tip, QStringLiteral("Глубинный заземлитель 1."));
     for (QWidget* f : {static_cast<QWidget*>(frmSech1->cmbSech), static_cast<QWidget*>(frmSech1->cmbDiam),
                        static_cast<QWidget*>(EditDlina), static_cast<QWidget*>(EditGlub)})
@@ -222,7 +223,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     addRequiredCondition([this] { return LayerGrid1->hasLayers(); });
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::Float, QStringLiteral("глубины заложения"));
+    addCheck(EditGlub, Check::Depth, QStringLiteral("глубины заложения"));
     addCustomCheck([this](bool show) {
         if (LayerGrid1->hasLayers()) return true;
         if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
@@ -266,7 +267,7 @@ double TDGlubFrm::diameter() const { return num::parseOr(frmSech1->designDiamete
 bool TDGlubFrm::lengthInputsValid() const
 {
     return CheckPositiveFloat(EditDlina, QStringLiteral("длины заземлителя"), false)
-           && CheckFloat(EditGlub, QStringLiteral("глубины заложения"), false);
+           && CheckInputMaximum(EditDlina, QString(), false) && CheckDepth(EditGlub, QString(), false, false);
 }
 
 void TDGlubFrm::updateAll()

@@ -118,7 +118,7 @@ TDVertNapF::TDVertNapF(QWidget* parent)
     fill_->addChecks();
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCheck(EditGlub, Check::PositiveDepth, QStringLiteral("глубины заложения"));
     addCheck(EditDa, Check::PositiveFloat, QStringLiteral("диаметра наполнителя"));
     addCheck(Edit_dL, Check::PositiveFloat, QStringLiteral("разности полудлин"));
     fill_->addRangeChecks();
@@ -181,7 +181,8 @@ void TDVertNapF::EditDlinaChange()
 
 void TDVertNapF::Edit_dLChange()
 {
-    if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(Edit_dL, QString(), false))
+    if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(Edit_dL, QString(), false)
+        && CheckInputMaximum(EditDlina, QString(), false) && CheckInputMaximum(Edit_dL, QString(), false))
         EditLa->setText(dvertnap::FillLengthText(num::parseOr(EditDlina->text(), 0), num::parseOr(Edit_dL->text(), 0)));
     else
         EditLa->clear();
@@ -235,7 +236,7 @@ FitStep TDVertNapF::FitCompute()
         return FitStep::violated();
     const double r = dvertnap::ComputeR(fitSoil_.ro0, fitSoil_.k, fitL_, fitD_, fitT_, fitSoil_.ro0n, fitSoil_.kn, fitLa_,
                                         fitDa_, fitSoil_.ro, fitSoil_.ron);
-    return uvertnap::Usable(r) ? FitStep::result(r) : FitStep::violated();
+    return FitStep::result(r);
 }
 
 void TDVertNapF::writeBackInputs()

@@ -112,6 +112,7 @@ void TRod2Form::addDerivedRows(const QString& l1Caption, const QString& l2Captio
     addInputRow(Label9, EditL1);
     addInputRow(Label8, EditL2);
     addInputRow(Label11, EditPekv);
+    addResultField(EditPekv, QStringLiteral("эквивалентное удельное сопротивление земли"));
 }
 
 void TRod2Form::finishRod2(const QString& sizeCaption, const QString& lEnd, const QString& lMinimum,
@@ -147,7 +148,7 @@ void TRod2Form::addRod2Checks(QLineEdit* depth)
     layers_->addChecks();
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    if (depth) addCheck(depth, Check::PositiveFloat, QStringLiteral("расстояния от поверхности земли до заземлителя"));
+    if (depth) addCheck(depth, Check::PositiveDepth, QStringLiteral("расстояния от поверхности земли до заземлителя"));
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     layers_->addRangeChecks();
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));

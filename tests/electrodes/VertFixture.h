@@ -3,6 +3,7 @@
 // shown and activated as the main window does, with every message box recorded.
 #include "CalcForm.h"
 #include "ElectrodeForms.h"
+#include "FormData.h"
 #include "KitData.h"
 #include "Messages.h"
 #include "TestEntry.h"
@@ -20,8 +21,7 @@ protected:
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
-        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
         electrodes::registerForms();
         form = new Form;
         form->show();
@@ -46,7 +46,7 @@ protected:
         timer->start(10);
     }
 
-    QTemporaryDir dir;
+    testsupport::FormData data;
     msg::Recorder rec;
     Form* form = nullptr;
 };
