@@ -11,6 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
+#include "RadioGroup.h"
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <memory>
 
 using namespace zu;

@@ -50,7 +50,7 @@ TEST(SchemeTest, RulesInOrder)
         {"conductors end to end", contours({rect(0, 0, 10, 10)}, {along(0, 5, 5), along(5, 5, 5)}), false, nullptr},
         {"conductors from one point", contours({rect(0, 0, 10, 10)}, {along(0, 5, 5), along(0, 5, 8)}), false,
          "другой горизонтальный"},
-        {"perpendicular from one point", contours({rect(0, 0, 10, 10)}, {along(0, 5, 5), across(0, 5, 5)}), false,
+        {"perpendicular from one point", contours({rect(0, 0, 10, 10)}, {along(2, 5, 5), across(2, 5, 3)}), false,
          nullptr},
         {"no electrodes", contours({rect(0, 0, 10, 10)}), true, "обязательно должна содержать"},
         {"grid mode ignores electrodes", contours({rect(0, 0, 10, 10)}, {}, {rod(50, 50), rod(50, 50)}), false,

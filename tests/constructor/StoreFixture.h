@@ -21,13 +21,20 @@ struct StoreFixture : ::testing::Test {
         ASSERT_TRUE(db::open(dir.filePath(QStringLiteral("zu.sqlite"))));
         QFile schema(testsupport::sourceDir() + QStringLiteral("/data/schema.sql"));
         ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        // A throw-away file: no waiting for the disk.
+        ASSERT_TRUE(db::exec(QStringLiteral("PRAGMA synchronous = OFF")));
+        ASSERT_TRUE(db::exec(QStringLiteral("PRAGMA journal_mode = MEMORY")));
         QString sql;
         for (const QString& line : QString::fromUtf8(schema.readAll()).split(QLatin1Char('\n')))
             if (!line.trimmed().startsWith(QLatin1String("--")))
                 sql += line + QLatin1Char('\n');
-        for (const QString& statement : sql.split(QLatin1Char(';')))
-            if (!statement.trimmed().isEmpty())
+        db::Transaction schemaWrite;
+        for (const QString& statement : sql.split(QLatin1Char(';'))) {
+            if (!statement.trimmed().isEmpty()) {
                 ASSERT_TRUE(db::exec(statement)) << statement.toStdString();
+            }
+        }
+        ASSERT_TRUE(schemaWrite.commit());
     }
     void TearDown() override { db::close(); }
 
