@@ -312,11 +312,45 @@ void TCreateZUF::buildMenus()
     }
 }
 
+namespace {
+
+// A small picture for a tool button: the glyph of the command over the colour of its kind.
+QIcon glyphIcon(const QString& glyph, const QColor& colour)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter g(&pm);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(colour);
+    g.drawRoundedRect(QRectF(1, 1, 18, 18), 3, 3);
+    QFont f = g.font();
+    f.setPixelSize(glyph.size() > 1 ? 10 : 13);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(Qt::black);
+    g.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, glyph);
+    return QIcon(pm);
+}
+
+QColor kindColour(const QString& name)
+{
+    if (name.endsWith(QLatin1String("Region"))) return QColor(170, 190, 255);
+    if (name.endsWith(QLatin1String("Object"))) return QColor(255, 230, 140);
+    if (name.endsWith(QLatin1String("GorProv"))) return QColor(200, 200, 200);
+    if (name.endsWith(QLatin1String("VertElek"))) return QColor(190, 240, 190);
+    if (name.endsWith(QLatin1String("Ograda"))) return QColor(240, 200, 170);
+    return QColor(225, 225, 225);
+}
+
+}  // namespace
+
 void TCreateZUF::bindButton(QToolBar* bar, const QString& name, const QString& command, const QString& glyph)
 {
     auto* b = new QToolButton(bar);
     b->setObjectName(name);
     b->setText(glyph);
+    b->setIcon(glyphIcon(glyph, kindColour(name)));
     QAction* a = menu_.value(command);
     b->setToolTip(a ? a->toolTip() : QString());
     if (a)
@@ -329,6 +363,9 @@ void TCreateZUF::buildToolBars(QVBoxLayout* layout)
 {
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setIconSize(QSize(18, 18));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; margin: 0px; }"));
     bindButton(bar, "btnCreateProj", "mnCreateProj", "Н");
     bindButton(bar, "btnOpenProj", "mnOpenProj", "О");
     bindButton(bar, "btnRangeElement", "mnRangeElement", "≡");
@@ -338,15 +375,12 @@ void TCreateZUF::buildToolBars(QVBoxLayout* layout)
     for (Kind k : {Kind::Region, Kind::Object, Kind::GorProv, Kind::VertElek, Kind::Ograda}) {
         bar->addSeparator();
         const QString w = kindWord(k);
-        const QString letter = k == Kind::Region ? "К" : k == Kind::Object ? "Об" : k == Kind::GorProv ? "Г"
-                               : k == Kind::VertElek                       ? "В"
-                                                                           : "Ог";
-        bindButton(bar, "btnAdd" + w, "mnAdd" + w, letter + "+");
-        bindButton(bar, "btnEdit" + w, "mnEdit" + w, letter + "…");
-        bindButton(bar, "btnDelete" + w, "mnDelete" + w, letter + "−");
-        bindButton(bar, "btnClone" + w, "mnClone" + w, letter + "×2");
+        bindButton(bar, "btnAdd" + w, "mnAdd" + w, "+");
+        bindButton(bar, "btnEdit" + w, "mnEdit" + w, "…");
+        bindButton(bar, "btnDelete" + w, "mnDelete" + w, "−");
+        bindButton(bar, "btnClone" + w, "mnClone" + w, "2");
         if (k == Kind::Region)
-            bindButton(bar, "btnSendToBackRegion", "mnRegionSendToBack", "К↓");
+            bindButton(bar, "btnSendToBackRegion", "mnRegionSendToBack", "↓");
     }
     bar->addSeparator();
     const std::pair<const char*, const char*> moves[] = {
@@ -358,6 +392,7 @@ void TCreateZUF::buildToolBars(QVBoxLayout* layout)
         const QString name = QLatin1String(moves[i].first);
         b->setObjectName(name);
         b->setText(QString::fromUtf8(arrows[i]));
+        b->setIcon(glyphIcon(b->text(), QColor(225, 225, 225)));
         b->setToolTip(QStringLiteral("Переместить элемент ") + QString::fromUtf8(moves[i].second));
         connect(b, &QToolButton::clicked, this, [this, name] {
             if (!project_)
@@ -435,7 +470,7 @@ void TCreateZUF::buildPage(QHBoxLayout* layout)
 {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("PageControl1"));
-    pages->setFixedWidth(330);
+    pages->setFixedWidth(430);
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     auto* head = new QFormLayout;
@@ -447,7 +482,6 @@ void TCreateZUF::buildPage(QHBoxLayout* layout)
                     QLineEdit*& e, QLabel** label = nullptr) {
         auto* l = new QLabel(caption, box);
         l->setObjectName(labelName);
-        l->setWordWrap(true);
         e = readOnly(box, edit);
         e->setMaximumWidth(80);
         static_cast<QFormLayout*>(box->layout())->addRow(l, e);
