@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "RadioGroup.h"
+#include "PlanSheet.h"
 #include "SchemeBase.h"
 
 #include <QBoxLayout>
@@ -12,6 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,7 +87,7 @@ TRegionFm::TRegionFm(QWidget* parent)
     polyPanel_ = new QGroupBox(QStringLiteral(" Параметры многоугольного контура "), this);
     auto* pl = new QVBoxLayout(polyPanel_);
     rdgRejim = new TRadioGroup(polyPanel_, QStringLiteral("rdgRejim"), QStringLiteral(" Режим ввода вершин контура "),
-                               {QStringLiteral("табличный")}, 0, true);
+                               {QStringLiteral("табличный"), QStringLiteral("разметка")}, 0, true);
     pl->addWidget(rdgRejim);
     auto* tools = new QHBoxLayout;
     const std::pair<const char*, const char*> buttons[] = {
@@ -165,6 +168,8 @@ TRegionFm::TRegionFm(QWidget* parent)
     resize(1100, 720);
 
     connect(rdgForma, &TRadioGroup::clicked, this, [this] { applyForma(); });
+    connect(rdgRejim, &TRadioGroup::clicked, this, [this] { rejimClick(); });
+    preview_->widget()->installEventFilter(this);
     connect(previewButton, &QPushButton::clicked, this, [this] { btnPreviewClick(); });
     for (QLineEdit* e : {EditX, EditY, EditL, EditS})
         connect(e, &QLineEdit::textChanged, this, [this] { ClearContourLayer(); });
@@ -459,6 +464,160 @@ void TRegionFm::pageChanged(int page)
     }
     page_ = page;
     ShowHelpText();
+}
+
+bool TRegionFm::marking() const { return polygon() && rdgRejim->itemIndex() == 1; }
+
+void TRegionFm::rejimClick()
+{
+    const bool table = !marking();
+    for (QTableWidget* t : {StringGrid1, StringGrid2})
+        t->setEditTriggers(table ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    for (QLineEdit* e : {EditXb, EditYb})
+        e->setReadOnly(!table);
+    for (const char* n : {"btnAdd", "btnInsert", "btnDelete", "btnUp", "btnDown"})
+        findChild<QToolButton*>(QLatin1String(n))->setEnabled(table);
+    if (table) {
+        ShowHelpText();
+        return;
+    }
+    const TableRows v = vertexRows();
+    if (!emptyTable(v) && !TableFilled(v)) {
+        msg::error(QStringLiteral("Ошибка. Ячейки таблицы координат вершин контура заполнены некорректными значениями. "
+                                  "Таблица будет полностью очищена."));
+        clearTables();
+        ClearContourLayer();
+    }
+    cornersChanged();
+    MemoHelp->setPlainText(
+        QStringList{QStringLiteral("На плане панели \"Просмотр\" щелчком левой кнопки мыши расставьте вершины сложного "
+                                   "многоугольного контура, двигаясь по часовой стрелке или против часовой стрелки."),
+                    QStringLiteral("После первичной разметки для перемещения отдельной вершины щелкните на ней левой "
+                                   "кнопкой мыши и, не отпуская кнопку, перетащите вершину на новое место."),
+                    QStringLiteral("Для вставки новой вершины до или после существующей вершины или для удаления "
+                                   "существующей вершины щелкните на соответствующей вершине правой кнопкой мыши и в "
+                                   "появившемся всплывающем меню выберите нужную операцию."),
+                    QStringLiteral("Координаты вершин контура, углы и длины сторон контура можно просмотреть в "
+                                   "соответствующих таблицах.")}
+            .join(QLatin1Char('\n')));
+}
+
+// Pixels to metres at 2 decimals, then to the snap step.
+double TRegionFm::snapped(int pixels) const
+{
+    return draw::SnapToStep(num::round(pixels * double(scale_) / 38 / 100, 2), snap_);
+}
+
+void TRegionFm::cornersChanged()
+{
+    const SideTable s = VerticesToSides(vertexRows());
+    EditXb->setText(s.xb);
+    EditYb->setText(s.yb);
+    setSideRows(s.sides);
+    if (btnAutoDraw->isChecked())
+        DrawContour();
+}
+
+int TRegionFm::cornerAt(QPoint p) const
+{
+    const TableRows rows = vertexRows();
+    for (int r = int(rows.size()) - 1; r >= 0; --r) {
+        double x, y;
+        if (!num::tryParse(rows[r][0], x) || !num::tryParse(rows[r][1], y))
+            continue;
+        const QPoint c(draw::MetersToPixels(scale_, x), draw::MetersToPixels(scale_, y));
+        if (std::abs(c.x() - p.x()) <= 4 && std::abs(c.y() - p.y()) <= 4)
+            return r;
+    }
+    return -1;
+}
+
+void TRegionFm::addCorner(QPoint p)
+{
+    TableRows rows = vertexRows();
+    if (emptyTable(rows))
+        rows.clear();
+    rows.push_back({num::general(snapped(p.x())), num::general(snapped(p.y()))});
+    setVertexRows(rows);
+    StringGrid1->setCurrentCell(int(rows.size()) - 1, 0);
+    cornersChanged();
+}
+
+void TRegionFm::moveCorner(int row, QPoint from, QPoint to)
+{
+    // A press and release in one place leaves the corner where it was.
+    if (from == to)
+        return;
+    TableRows rows = vertexRows();
+    double x, y;
+    if (row < 0 || row >= int(rows.size()) || !num::tryParse(rows[row][0], x) || !num::tryParse(rows[row][1], y))
+        return;
+    rows[row] = {num::general(snapped(draw::MetersToPixels(scale_, x) + to.x() - from.x())),
+                 num::general(snapped(draw::MetersToPixels(scale_, y) + to.y() - from.y()))};
+    setVertexRows(rows);
+    cornersChanged();
+}
+
+void TRegionFm::insertCorner(int row, bool after)
+{
+    TableRows rows = vertexRows();
+    const int n = int(rows.size());
+    if (row < 0 || row >= n)
+        return;
+    const auto c = cornersOf(rows);
+    const int a = after ? row : (row + n - 1) % n, b = after ? (row + 1) % n : row;
+    const std::array<QString, 2> mid{num::general(draw::SnapToStep((c[a].x() + c[b].x()) / 2, snap_)),
+                                     num::general(draw::SnapToStep((c[a].y() + c[b].y()) / 2, snap_))};
+    rows.insert(rows.begin() + (after ? row + 1 : row), mid);
+    setVertexRows(rows);
+    cornersChanged();
+}
+
+void TRegionFm::deleteCorner(int row)
+{
+    TableRows rows = vertexRows();
+    if (row < 0 || row >= int(rows.size()))
+        return;
+    rows.erase(rows.begin() + row);
+    setVertexRows(rows);
+    if (rows.empty())
+        ClearContourLayer();
+    cornersChanged();
+}
+
+bool TRegionFm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != preview_->widget() || !marking())
+        return TZuDialog::eventFilter(watched, e);
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint p = m->position().toPoint();
+        const int row = cornerAt(p);
+        if (row >= 0 && m->button() == Qt::LeftButton) {
+            dragRow_ = row;
+            dragFrom_ = p;
+        } else if (row >= 0) {
+            QMenu menu(this);
+            menu.setObjectName(QStringLiteral("popUgol"));
+            QAction* before = menu.addAction(QStringLiteral("Вставить вершину до текущей вершины"));
+            QAction* after = menu.addAction(QStringLiteral("Вставить вершину после текущей вершины"));
+            QAction* remove = menu.addAction(QStringLiteral("Удалить вершину"));
+            QAction* chosen = menu.exec(m->globalPosition().toPoint());
+            if (chosen == before || chosen == after)
+                insertCorner(row, chosen == after);
+            else if (chosen == remove)
+                deleteCorner(row);
+        } else if (m->button() == Qt::LeftButton) {
+            addCorner(p);
+        }
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && dragRow_ >= 0) {
+        moveCorner(dragRow_, dragFrom_, static_cast<QMouseEvent*>(e)->position().toPoint());
+        dragRow_ = -1;
+        return true;
+    }
+    return TZuDialog::eventFilter(watched, e);
 }
 
 void TRegionFm::showEvent(QShowEvent* e)

@@ -49,10 +49,25 @@ public:
     QPlainTextEdit* MemoHelp;
     TPlanPreview* preview_;
 
+    // Marking on the plan: corners added by clicks, dragged, inserted and deleted.
+    bool marking() const;
+    void addCorner(QPoint planPx);
+    void moveCorner(int row, QPoint from, QPoint to);
+    void insertCorner(int row, bool after);
+    void deleteCorner(int row);
+    // The corner row whose marker lies under the plan pixel, or -1.
+    int cornerAt(QPoint planPx) const;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void rejimClick();
+    void cornersChanged();
+    double snapped(int pixels) const;
+    int dragRow_ = -1;
+    QPoint dragFrom_;
     void rowCommand(const QString& name);
     void pageChanged(int page);
     void autoDraw();
