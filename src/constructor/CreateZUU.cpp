@@ -14,6 +14,7 @@
 #include "SdvigU.h"
 #include "ShapePictures.h"
 #include "VertEqU.h"
+#include "ZuDialog.h"
 #include "ViewModelU.h"
 
 #include <QAction>
@@ -453,7 +454,7 @@ void TCreateZUF::buildToolBars(QVBoxLayout* layout)
     EditSpeedL->setMaximumWidth(60);
     InstallFloatKeyFilter(EditSpeedL);
     BindFloatExitCheck(EditSpeedL);
-    speed->addWidget(EditSpeedL);
+    speed->addWidget(withSpins(EditSpeedL, QStringLiteral("btnSpeedL"), SpinDown::Positive));
     layout->addWidget(speed);
     for (const char* n : {"btnSpeedVvod", "btnSpeedGorProv", "btnSpeedOgrada", "btnSpeedOneClick", "btnSpeedTwoClick",
                           "btnSpeedCepClick", "btnSpeedOrientProd", "btnSpeedOrientPoper"})
@@ -795,7 +796,7 @@ void TCreateZUF::UpdateSpeedInputButtons()
                           "lblSpeedL"})
         if (QWidget* w = findChild<QWidget*>(QLatin1String(n)))
             w->setEnabled(false);
-    EditSpeedL->setEnabled(false);
+    EditSpeedL->parentWidget()->setEnabled(false);
     if (!on) {
         speed_.reset(false, SpeedWay::OneClick, false);
         return;
@@ -816,7 +817,7 @@ void TCreateZUF::UpdateSpeedInputButtons()
     button("btnSpeedOrientProd")->setEnabled(lines && one);
     button("btnSpeedOrientPoper")->setEnabled(lines && one);
     findChild<QWidget*>(QStringLiteral("lblSpeedL"))->setEnabled(one);
-    EditSpeedL->setEnabled(one);
+    EditSpeedL->parentWidget()->setEnabled(one);
 }
 
 // Every change of the plan: the rulers back in front, the model emptied, the commands anew.

@@ -60,15 +60,16 @@ TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const 
     auto* pos = new QFormLayout(position_);
     EditX = numberEdit(position_, QStringLiteral("EditX"), QStringLiteral("5"));
     EditY = numberEdit(position_, QStringLiteral("EditY"), QStringLiteral("5"));
-    pos->addRow(QStringLiteral("X, м:"), EditX);
-    pos->addRow(QStringLiteral("Y, м:"), EditY);
+    pos->addRow(QStringLiteral("X, м:"), withSpins(EditX, QStringLiteral("btnX"), SpinDown::ToZero));
+    pos->addRow(QStringLiteral("Y, м:"), withSpins(EditY, QStringLiteral("btnY"), SpinDown::ToZero));
     left->addWidget(position_);
     auto* sizes = new QFormLayout;
     EditL = numberEdit(this, QStringLiteral("EditL"), length);
-    sizes->addRow(lengthLabel, EditL);
+    sizes->addRow(lengthLabel, withSpins(EditL, QStringLiteral("btnL"),
+                                         kind == Kind::VertElek ? SpinDown::ToZero : SpinDown::Positive));
     if (kind == Kind::Object) {
         EditS = numberEdit(this, QStringLiteral("EditS"), QStringLiteral("20"));
-        sizes->addRow(QStringLiteral("Ширина объекта, м:"), EditS);
+        sizes->addRow(QStringLiteral("Ширина объекта, м:"), withSpins(EditS, QStringLiteral("btnS"), SpinDown::Positive));
     }
     left->addLayout(sizes);
     if (kind == Kind::Object) {
@@ -113,8 +114,8 @@ TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const 
     group->addRow(countLabel, spnKol);
     EditdX = numberEdit(groupBox_, QStringLiteral("EditdX"), QStringLiteral("5"));
     EditdY = numberEdit(groupBox_, QStringLiteral("EditdY"), QStringLiteral("0"));
-    group->addRow(QStringLiteral("По оси X, м:"), EditdX);
-    group->addRow(QStringLiteral("По оси Y, м:"), EditdY);
+    group->addRow(QStringLiteral("По оси X, м:"), withSpins(EditdX, QStringLiteral("btndX"), SpinDown::ToZero));
+    group->addRow(QStringLiteral("По оси Y, м:"), withSpins(EditdY, QStringLiteral("btndY"), SpinDown::ToZero));
     left->addWidget(groupBox_);
     connect(chkAddGroup, &QCheckBox::toggled, this, [this] { chkAddGroupClick(); });
     auto* previewButton = new QPushButton(QStringLiteral("Просмотр"), this);

@@ -5,6 +5,7 @@
 #include "NumText.h"
 #include "RadioGroup.h"
 #include "SchemeBase.h"
+#include "SpinStep.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -33,22 +34,43 @@ TInsVertF::TInsVertF(QWidget* parent)
     left->addWidget(rdgTip);
     auto* f = new QFormLayout;
     EditVertElekOtstup = numberEdit(this, QStringLiteral("EditVertElekOtstup"), QStringLiteral("1"));
-    f->addRow(QStringLiteral("Отступ от вершин, м:"), EditVertElekOtstup);
+    f->addRow(QStringLiteral("Отступ от вершин, м:"),
+              withSpins(EditVertElekOtstup, QStringLiteral("btnVertElekOtstup"), SpinDown::Positive));
     cmbVertElekKol = new QComboBox(this);
     cmbVertElekKol->setObjectName(QStringLiteral("cmbVertElekKol"));
     cmbVertElekKol->setEditable(true);
     cmbVertElekKol->setMaxVisibleItems(25);
     cmbVertElekKol->setToolTip(QStringLiteral("Количество вертикальных электродов, шт."));
     InstallIntegerKeyFilter(cmbVertElekKol);
-    f->addRow(QStringLiteral("Количество электродов, шт.:"), cmbVertElekKol);
+    {
+        auto* row = new QWidget(this);
+        auto* l = new QHBoxLayout(row);
+        l->setContentsMargins(0, 0, 0, 0);
+        cmbVertElekKol->setParent(row);
+        l->addWidget(cmbVertElekKol);
+        auto* spin = new TSpinButton(row, QStringLiteral("btnVertElekKol1"));
+        spin->setFocusControl(cmbVertElekKol);
+        connect(spin, &TSpinButton::upClick, this, [this](TSpinButton* s) {
+            SpinUpInRange(s, 1, 300);
+            ClearPreview();
+        });
+        connect(spin, &TSpinButton::downClick, this, [this](TSpinButton* s) {
+            SpinDownInRange(s, 1, 4);
+            ClearPreview();
+        });
+        l->addWidget(spin);
+        l->addStretch(1);
+        f->addRow(QStringLiteral("Количество электродов, шт.:"), row);
+    }
     cmbVertElekShag = new QComboBox(this);
     cmbVertElekShag->setObjectName(QStringLiteral("cmbVertElekShag"));
     cmbVertElekShag->setEditable(true);
     cmbVertElekShag->setMaxVisibleItems(25);
     InstallFloatKeyFilter(cmbVertElekShag);
-    f->addRow(QStringLiteral("Расстояние между электродами, м:"), cmbVertElekShag);
+    f->addRow(QStringLiteral("Расстояние между электродами, м:"),
+              withSpins(cmbVertElekShag, QStringLiteral("btnVertElekShag"), SpinDown::Positive));
     EditL = numberEdit(this, QStringLiteral("EditL"), QStringLiteral("3"));
-    f->addRow(QStringLiteral("Длина вертикальных электродов, м:"), EditL);
+    f->addRow(QStringLiteral("Длина вертикальных электродов, м:"), withSpins(EditL, QStringLiteral("btnL"), SpinDown::Positive));
     left->addLayout(f);
     auto* view = new QPushButton(QStringLiteral("Просмотр"), this);
     view->setObjectName(QStringLiteral("btnPreview"));

@@ -51,9 +51,9 @@ TProjForm::TProjForm(QWidget* parent)
     Memo->setMaximumHeight(60);
     form->addRow(QStringLiteral("Примечание:"), Memo);
     EditPlanDlina = numberEdit(this, QStringLiteral("EditPlanDlina"), QStringLiteral("50"));
-    form->addRow(QStringLiteral("Длина плана, м:"), EditPlanDlina);
+    form->addRow(QStringLiteral("Длина плана, м:"), withSpins(EditPlanDlina, QStringLiteral("btnA"), SpinDown::Positive));
     EditPlanShir = numberEdit(this, QStringLiteral("EditPlanShir"), QStringLiteral("50"));
-    form->addRow(QStringLiteral("Ширина плана, м:"), EditPlanShir);
+    form->addRow(QStringLiteral("Ширина плана, м:"), withSpins(EditPlanShir, QStringLiteral("btnB"), SpinDown::Positive));
     cmbPlanScale = new QComboBox(this);
     cmbPlanScale->setObjectName(QStringLiteral("cmbPlanScale"));
     cmbPlanScale->addItems(kScales);
@@ -61,7 +61,8 @@ TProjForm::TProjForm(QWidget* parent)
     cmbPlanScale->setCurrentText(QStringLiteral("500"));
     form->addRow(QStringLiteral("Масштаб плана:    1 : "), cmbPlanScale);
     EditPlanShagGrid = numberEdit(this, QStringLiteral("EditPlanShagGrid"), QStringLiteral("5"));
-    form->addRow(QStringLiteral("Шаг сетки плана, м:"), EditPlanShagGrid);
+    form->addRow(QStringLiteral("Шаг сетки плана, м:"),
+                 withSpins(EditPlanShagGrid, QStringLiteral("btnGrid"), SpinDown::Positive, {1, 0.1, 0.01}));
     SpinPlanLabelGrid = new QSpinBox(this);
     SpinPlanLabelGrid->setObjectName(QStringLiteral("SpinPlanLabelGrid"));
     SpinPlanLabelGrid->setRange(1, 100);

@@ -74,10 +74,10 @@ TRegionFm::TRegionFm(QWidget* parent)
     EditY = numberEdit(rectPanel_, QStringLiteral("EditY"), QStringLiteral("5"));
     EditL = numberEdit(rectPanel_, QStringLiteral("EditL"), QStringLiteral("30"));
     EditS = numberEdit(rectPanel_, QStringLiteral("EditS"), QStringLiteral("20"));
-    rf->addRow(QStringLiteral("X, м:"), EditX);
-    rf->addRow(QStringLiteral("Y, м:"), EditY);
-    rf->addRow(QStringLiteral("Длина контура, м:"), EditL);
-    rf->addRow(QStringLiteral("Ширина контура, м:"), EditS);
+    rf->addRow(QStringLiteral("X, м:"), withSpins(EditX, QStringLiteral("btnX"), SpinDown::ToZero));
+    rf->addRow(QStringLiteral("Y, м:"), withSpins(EditY, QStringLiteral("btnY"), SpinDown::ToZero));
+    rf->addRow(QStringLiteral("Длина контура, м:"), withSpins(EditL, QStringLiteral("btnL"), SpinDown::Positive));
+    rf->addRow(QStringLiteral("Ширина контура, м:"), withSpins(EditS, QStringLiteral("btnS"), SpinDown::Positive));
     auto* previewButton = new QPushButton(QStringLiteral("Просмотр"), rectPanel_);
     previewButton->setObjectName(QStringLiteral("btnPreview"));
     previewButton->setToolTip(QStringLiteral("Предварительный просмотр размещения простого прямоугольного контура на схеме"));
@@ -128,8 +128,8 @@ TRegionFm::TRegionFm(QWidget* parent)
     auto* sf = new QFormLayout(start);
     EditXb = numberEdit(start, QStringLiteral("EditXb"), QString());
     EditYb = numberEdit(start, QStringLiteral("EditYb"), QString());
-    sf->addRow(QStringLiteral("X, м:"), EditXb);
-    sf->addRow(QStringLiteral("Y, м:"), EditYb);
+    sf->addRow(QStringLiteral("X, м:"), withSpins(EditXb, QStringLiteral("btnXb"), SpinDown::ToZero));
+    sf->addRow(QStringLiteral("Y, м:"), withSpins(EditYb, QStringLiteral("btnYb"), SpinDown::ToZero));
     p2->addWidget(start);
     p2->addWidget(new QLabel(QStringLiteral("Углы и длины сторон контура"), page2));
     StringGrid2 = grid(page2, QStringLiteral("StringGrid2"), {QStringLiteral("Аi, град."), QStringLiteral("Li, м")});

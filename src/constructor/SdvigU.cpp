@@ -20,7 +20,7 @@ TSdvigFrm::TSdvigFrm(QWidget* parent)
         auto* g = new QGroupBox(box, this);
         auto* f = new QFormLayout(g);
         QLineEdit* e = numberEdit(g, edit, QStringLiteral("10"));
-        f->addRow(label, e);
+        f->addRow(label, withSpins(e, QStringLiteral("btn") + edit.mid(4), SpinDown::ToZero));
         group = new TRadioGroup(g, radio, caption, items, index, true);
         f->addRow(group);
         l->addWidget(g);

@@ -39,7 +39,8 @@ TVertEqFm::TVertEqFm(QWidget* parent)
     l->addLayout(row);
     auto* f = new QFormLayout;
     EditL = numberEdit(this, QStringLiteral("EditL"), QStringLiteral("3"));
-    f->addRow(QStringLiteral("Новое значение длины вертикальных электродов, м:"), EditL);
+    f->addRow(QStringLiteral("Новое значение длины вертикальных электродов, м:"),
+              withSpins(EditL, QStringLiteral("btnL"), SpinDown::Positive));
     l->addLayout(f);
     auto* note = new QLabel(QStringLiteral("Справка: новое значение длины будет присвоено тем вертикальным "
                                            "электродам проекта, текущее значение длины которых выбрано в списке."),

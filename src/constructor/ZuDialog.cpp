@@ -2,6 +2,7 @@
 
 #include "FieldChecks.h"
 #include "HelpWindow.h"
+#include "SpinStep.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -118,6 +119,29 @@ void TPlanPreview::pinRulers()
     LeftImage->move(horizontalScrollBar()->value(), 0);
     TopImage->raise();
     LeftImage->raise();
+}
+
+QWidget* withSpins(QWidget* field, const QString& prefix, SpinDown down, std::initializer_list<double> steps)
+{
+    auto* row = new QWidget(field->parentWidget());
+    auto* l = new QHBoxLayout(row);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    field->setParent(row);
+    l->addWidget(field);
+    for (double step : steps) {
+        const QString suffix = step >= 10 ? QStringLiteral("10") : step >= 1 ? QStringLiteral("1")
+                               : step >= 0.1                     ? QStringLiteral("01")
+                                                                 : QStringLiteral("001");
+        TSpinButton* b = MakeSpin(row, prefix + suffix, field, step);
+        if (down == SpinDown::ToZero) {
+            QObject::disconnect(b, &TSpinButton::downClick, nullptr, nullptr);
+            QObject::connect(b, &TSpinButton::downClick, b, [step](TSpinButton* s) { SpinDownToZero(s, step); });
+        }
+        l->addWidget(b);
+    }
+    l->addStretch(1);
+    return row;
 }
 
 QImage emptyLayer(const QImage& plan)

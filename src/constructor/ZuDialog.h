@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QScrollArea>
+#include <initializer_list>
 
 class QBoxLayout;
 class QLabel;
@@ -57,6 +58,13 @@ private:
     QWidget* sheet_;
     QImage plan_, layer_;
 };
+
+// How the down arrows of a field step: never below one step, or down to 0.
+enum class SpinDown { Positive, ToZero };
+// The field with its spin buttons to the right, named <prefix>10, <prefix>1, <prefix>01 and
+// <prefix>001 for the steps 10, 1, 0,1 and 0,01 (only the steps given).
+QWidget* withSpins(QWidget* field, const QString& prefix, SpinDown down,
+                   std::initializer_list<double> steps = {10, 1, 0.1, 0.01});
 
 // A transparent layer as large as the plan.
 QImage emptyLayer(const QImage& plan);
