@@ -113,14 +113,6 @@ const QString kSteps = QStringLiteral(
     "проекта\").\n"
     "10. Передайте параметры модели в форму расчета кнопкой \"OK\".");
 
-QLineEdit* readOnly(QWidget* parent, const QString& name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    return e;
-}
-
 QString kindWord(Kind k)
 {
     switch (k) {
@@ -163,9 +155,9 @@ TCreateZUF::TCreateZUF(QWidget* parent) : QDialog(parent)
         auto* box = new QGroupBox(title, this);
         auto* row = new QHBoxLayout(box);
         row->addWidget(new QLabel(xLabel, box));
-        row->addWidget(x = readOnly(box, xName));
+        row->addWidget(x = readOnlyEdit(box, xName));
         row->addWidget(new QLabel(yLabel, box));
-        row->addWidget(y = readOnly(box, yName));
+        row->addWidget(y = readOnlyEdit(box, yName));
         bottom->addWidget(box);
     };
     coords(QStringLiteral(" Координаты курсора: "), "EditTekX", QStringLiteral("X, м:"), EditTekX, "EditTekY",
@@ -475,15 +467,15 @@ void TCreateZUF::buildPage(QHBoxLayout* layout)
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     auto* head = new QFormLayout;
-    head->addRow(QStringLiteral("Проект:"), EditProjectName = readOnly(page, "EditProjectName"));
-    head->addRow(QStringLiteral("Тип ЗУ:"), EditTipZU = readOnly(page, "EditTipZU"));
-    head->addRow(QStringLiteral("Масштаб плана:  1 :"), DBEditScale = readOnly(page, "DBEditScale"));
+    head->addRow(QStringLiteral("Проект:"), EditProjectName = readOnlyEdit(page, "EditProjectName"));
+    head->addRow(QStringLiteral("Тип ЗУ:"), EditTipZU = readOnlyEdit(page, "EditTipZU"));
+    head->addRow(QStringLiteral("Масштаб плана:  1 :"), DBEditScale = readOnlyEdit(page, "DBEditScale"));
     v->addLayout(head);
     auto rowOf = [](QGroupBox* box, const QString& labelName, const QString& caption, const QString& edit,
                     QLineEdit*& e, QLabel** label = nullptr) {
         auto* l = new QLabel(caption, box);
         l->setObjectName(labelName);
-        e = readOnly(box, edit);
+        e = readOnlyEdit(box, edit);
         e->setMaximumWidth(80);
         static_cast<QFormLayout*>(box->layout())->addRow(l, e);
         if (label)
@@ -765,16 +757,20 @@ void TCreateZUF::UpdateToolButtons()
     }
 }
 
+QPointF TCreateZUF::positionOf(const QString& s) const
+{
+    if (auto* c = find(plan_.contours, s)) return {c->left, c->top};
+    if (auto* o = find(plan_.objects, s)) return {o->left, o->top};
+    if (auto* g = find(plan_.conductors, s)) return {g->left, g->top};
+    if (auto* v = find(plan_.electrodes, s)) return {v->left, v->top};
+    if (auto* f = find(plan_.fences, s)) return {f->left, f->top};
+    return {};
+}
+
 void TCreateZUF::UpdateMoveButtons()
 {
-    double x = 0, y = 0;
-    const QString& s = selected_;
-    if (auto* c = find(plan_.contours, s)) { x = c->left; y = c->top; }
-    if (auto* o = find(plan_.objects, s)) { x = o->left; y = o->top; }
-    if (auto* g = find(plan_.conductors, s)) { x = g->left; y = g->top; }
-    if (auto* v = find(plan_.electrodes, s)) { x = v->left; y = v->top; }
-    if (auto* f = find(plan_.fences, s)) { x = f->left; y = f->top; }
-    const auto e = moveEnabling(hasProject(), !s.isEmpty(), x, y, project_ ? project_->snap : 1);
+    const QPointF at = positionOf(selected_);
+    const auto e = moveEnabling(hasProject(), !selected_.isEmpty(), at.x(), at.y(), project_ ? project_->snap : 1);
     for (auto it = e.begin(); it != e.end(); ++it)
         buttons_.value(it.key())->setEnabled(it.value());
 }
@@ -966,14 +962,10 @@ void TCreateZUF::planRelease(QPoint px)
         const double t = draw::PixelsToMetersSnapped(draw::MetersToPixels(s, top) + d.y(), s, true, project_->snap);
         return QPointF(std::max(0.0, l), std::max(0.0, t));
     };
-    QPointF to;
     const QString& n = selected_;
     const Kind kind = *kindOfShape(n);
-    if (auto* c = find(plan_.contours, n)) to = moved(c->left, c->top);
-    if (auto* o = find(plan_.objects, n)) to = moved(o->left, o->top);
-    if (auto* g = find(plan_.conductors, n)) to = moved(g->left, g->top);
-    if (auto* v = find(plan_.electrodes, n)) to = moved(v->left, v->top);
-    if (auto* f = find(plan_.fences, n)) to = moved(f->left, f->top);
+    const QPointF from = positionOf(n);
+    const QPointF to = moved(from.x(), from.y());
     const qint64 kod = n.mid(shapePrefix(kind).size()).toLongLong();
     if (!store_.moveElements({{kind, kod, to.x(), to.y()}}))
         return storeFailed();
@@ -988,13 +980,9 @@ void TCreateZUF::MoveSelected(double dY, double dX)
         return;
     const double s = project_->snap;
     const Kind kind = *kindOfShape(selected_);
-    double x = 0, y = 0;
     const QString& n = selected_;
-    if (auto* c = find(plan_.contours, n)) { x = c->left; y = c->top; }
-    if (auto* o = find(plan_.objects, n)) { x = o->left; y = o->top; }
-    if (auto* g = find(plan_.conductors, n)) { x = g->left; y = g->top; }
-    if (auto* v = find(plan_.electrodes, n)) { x = v->left; y = v->top; }
-    if (auto* f = find(plan_.fences, n)) { x = f->left; y = f->top; }
+    const QPointF at = positionOf(n);
+    const double x = at.x(), y = at.y();
     const qint64 kod = n.mid(shapePrefix(kind).size()).toLongLong();
     if (!store_.moveElements({{kind, kod, draw::SnapToStep(x + dX, s), draw::SnapToStep(y + dY, s)}}))
         return storeFailed();
@@ -1300,41 +1288,24 @@ void TCreateZUF::cloneElement(Kind kind)
 {
     if (!project_ || kindOfShape(selected_) != kind)
         return;
-    const QString& n = selected_;
+    const qint64 p = project_->kod;
     bool ok = true;
     QString made;
-    const qint64 p = project_->kod;
-    if (auto* c = find(plan_.contours, n)) {
-        Contour copy = *c;
-        copy.left += 5;
-        copy.top += 5;
-        ok = store_.addContour(p, copy);
-        made = copy.shape;
-    } else if (auto* o = find(plan_.objects, n)) {
-        PlanObject copy = *o;
-        copy.left += 5;
-        copy.top += 5;
-        ok = store_.addObject(p, copy);
-        made = copy.shape;
-    } else if (auto* g = find(plan_.conductors, n)) {
-        Segment copy = *g;
-        copy.left += 5;
-        copy.top += 5;
-        ok = store_.addConductor(p, copy);
-        made = copy.shape;
-    } else if (auto* e = find(plan_.electrodes, n)) {
-        Electrode copy = *e;
-        copy.left += 5;
-        copy.top += 5;
-        ok = store_.addElectrode(p, copy);
-        made = copy.shape;
-    } else if (auto* f = find(plan_.fences, n)) {
-        Segment copy = *f;
-        copy.left += 5;
-        copy.top += 5;
-        ok = store_.addFence(p, copy);
-        made = copy.shape;
-    }
+    // The copy lies 5 m to the right of and below the source, not snapped.
+    auto clone = [&](const auto& list, auto add) {
+        if (auto* source = find(list, selected_)) {
+            auto copy = *source;
+            copy.left += 5;
+            copy.top += 5;
+            ok = (store_.*add)(p, copy);
+            made = copy.shape;
+        }
+    };
+    clone(plan_.contours, &ProjectStore::addContour);
+    clone(plan_.objects, &ProjectStore::addObject);
+    clone(plan_.conductors, &ProjectStore::addConductor);
+    clone(plan_.electrodes, &ProjectStore::addElectrode);
+    clone(plan_.fences, &ProjectStore::addFence);
     if (!ok)
         return storeFailed();
     reloadPlan();

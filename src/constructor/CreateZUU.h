@@ -180,6 +180,8 @@ private:
     std::vector<QPointF> contourCornersAbsolute(const Contour& c) const;
     // The record of a shape name in the plan (null when none).
     const Contour* contourOf(const QString& shape) const;
+    // DLeft and DTop of an element.
+    QPointF positionOf(const QString& shape) const;
     template <typename T>
     const T* find(const std::vector<T>& list, const QString& shape) const;
 

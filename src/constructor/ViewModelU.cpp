@@ -25,18 +25,11 @@ QString ModelPictureDir() { return QCoreApplication::applicationDirPath() + QStr
 namespace {
 QLineEdit* valueEdit(QWidget* parent, const QString& name)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
+    QLineEdit* e = readOnlyEdit(parent, name);
     e->setMaximumWidth(90);
     return e;
 }
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
+QLabel* label(QWidget* parent, const QString& name, const QString& text) { return namedLabel(parent, name, text); }
 }  // namespace
 
 TViewModelF::TViewModelF(QWidget* parent)

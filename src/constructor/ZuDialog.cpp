@@ -121,6 +121,21 @@ void TPlanPreview::pinRulers()
     LeftImage->raise();
 }
 
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    return e;
+}
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
 QWidget* withSpins(QWidget* field, const QString& prefix, SpinDown down, std::initializer_list<double> steps)
 {
     auto* row = new QWidget(field->parentWidget());

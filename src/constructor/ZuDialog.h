@@ -59,6 +59,10 @@ private:
     QImage plan_, layer_;
 };
 
+// A read-only edit and a label, named.
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name);
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text);
+
 // How the down arrows of a field step: never below one step, or down to 0.
 enum class SpinDown { Positive, ToZero };
 // The field with its spin buttons to the right, named <prefix>10, <prefix>1, <prefix>01 and
