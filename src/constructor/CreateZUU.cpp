@@ -1314,31 +1314,21 @@ void TCreateZUF::cloneElement(Kind kind)
     afterChange();
 }
 
-void TCreateZUF::mnDeleteGorProvAllClick()
+void TCreateZUF::deleteAllOf(Kind kind, bool any)
 {
-    if (!project_ || plan_.conductors.empty())
+    if (!project_ || !any)
         return;
     SelectShape({});
-    if (!store_.deleteAll(Kind::GorProv, project_->kod))
+    if (!store_.deleteAll(kind, project_->kod))
         return storeFailed();
     reloadPlan();
     syncItems();
-    selectLastOf(reselectOrderAfterAll(Kind::GorProv));
+    selectLastOf(reselectOrderAfterAll(kind));
     afterChange();
 }
 
-void TCreateZUF::mnDeleteVertElekAllClick()
-{
-    if (!project_ || plan_.electrodes.empty())
-        return;
-    SelectShape({});
-    if (!store_.deleteAll(Kind::VertElek, project_->kod))
-        return storeFailed();
-    reloadPlan();
-    syncItems();
-    selectLastOf(reselectOrderAfterAll(Kind::VertElek));
-    afterChange();
-}
+void TCreateZUF::mnDeleteGorProvAllClick() { deleteAllOf(Kind::GorProv, !plan_.conductors.empty()); }
+void TCreateZUF::mnDeleteVertElekAllClick() { deleteAllOf(Kind::VertElek, !plan_.electrodes.empty()); }
 
 void TCreateZUF::mnRegionSendToBackClick()
 {

@@ -171,6 +171,8 @@ private:
     void afterChange();
     void storeFailed();
     void selectLastOf(const std::vector<Kind>& order);
+    // Every conductor or every electrode of the project, when it has any.
+    void deleteAllOf(Kind kind, bool any);
     void showNoProject();
     void openProject(qint64 kod);
     void placeRulers();
