@@ -1,0 +1,68 @@
+#pragma once
+// The standard device form on the shipped database in a temporary folder, shown and
+// activated as the main window does, with every message box recorded.
+#include "CalcForm.h"
+#include "FieldChecks.h"
+#include "KitData.h"
+#include "Messages.h"
+#include "StandUnt.h"
+#include "StandardForms.h"
+#include "TestEntry.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+class StandFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
+        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+        standard::registerForms();
+        form = new TStandFrm;
+        form->show();
+        formactivation::windowActivated(form);
+    }
+    void TearDown() override
+    {
+        delete form;
+        app::tearDownData();
+    }
+
+    // Picks a layout as the user does.
+    void pickLayout(const QString& layout)
+    {
+        form->ComboRazm->setCurrentText(layout);
+        emit form->ComboRazm->activated(form->ComboRazm->currentIndex());
+    }
+    // Types into a field as the user does (with the focus, so the coupling rule applies).
+    static void type(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        SetFieldText(field, text);
+    }
+
+    // Runs `action` once the modal dialog shows.
+    static void whenShown(QWidget* dialog, std::function<void()> action)
+    {
+        auto* timer = new QTimer(dialog);
+        QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
+            if (!dialog->isVisible()) return;
+            timer->stop();
+            timer->deleteLater();
+            action();
+        });
+        timer->start(10);
+    }
+
+    QTemporaryDir dir;
+    msg::Recorder rec;
+    TStandFrm* form = nullptr;
+};
