@@ -2,6 +2,7 @@
 
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormWidgets.h"
 #include "FormRegistry.h"
 #include "KitData.h"
 #include "Messages.h"
@@ -30,37 +31,6 @@
 #include <tuple>
 
 namespace {
-
-const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* inputEdit(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaximumWidth(80);
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, MoneyGreen);
-    e->setPalette(pal);
-    InstallFloatKeyFilter(e);
-    return e;
-}
-
-QLineEdit* resultEdit(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::ClickFocus);
-    e->setMaximumWidth(90);
-    return e;
-}
 
 // A spin box whose text edit the fitting popup can reach.
 class TSpinEdit : public QSpinBox {
@@ -101,7 +71,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     auto* picturePage = new QWidget(PageControl2);
-    Image1 = label(picturePage, QStringLiteral("Image1"), QString());
+    Image1 = MakeLabel(picturePage, QStringLiteral("Image1"), QString());
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setMinimumSize(200, 150);
     Memo2 = new QPlainTextEdit(picturePage);
@@ -113,7 +83,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     Memo2->setMaximumHeight(70);
     auto* pictureLayout = new QVBoxLayout(picturePage);
     pictureLayout->addWidget(Image1, 1);
-    pictureLayout->addWidget(label(picturePage, QStringLiteral("Label20"), QStringLiteral("Справка.")));
+    pictureLayout->addWidget(MakeLabel(picturePage, QStringLiteral("Label20"), QStringLiteral("Справка.")));
     pictureLayout->addWidget(Memo2);
     PageControl2->addTab(picturePage, QStringLiteral(" Изображение "));
     GroupBox1 = new QGroupBox(PageControl2);
@@ -128,7 +98,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
                             QStringLiteral("Для полосы шириной B: D = 0,5 B"),
                             QStringLiteral("Для уголка с шириной полки B: D = 0,95 B")};
     for (int i = 0; i < lines.size(); ++i)
-        conditions->addWidget(label(GroupBox1, QStringLiteral("lblCondition%1").arg(i + 1), lines[i]), i, 0);
+        conditions->addWidget(MakeLabel(GroupBox1, QStringLiteral("lblCondition%1").arg(i + 1), lines[i]), i, 0);
     PageControl2->addTab(GroupBox1, QStringLiteral(" Условия "));
     // Long tab captions scroll rather than widen the window.
     for (QTabWidget* pages : {PageControl1, PageControl2, PageControl3}) pages->setUsesScrollButtons(true);
@@ -143,8 +113,8 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     const auto addResult = [&](const QString& labelName, const QString& caption, QLineEdit*& edit, const QString& name,
                                const QString& text) {
         const int row = resultGrid->rowCount();
-        resultGrid->addWidget(label(results, labelName, caption), row, 0);
-        edit = resultEdit(results, name, text);
+        resultGrid->addWidget(MakeLabel(results, labelName, caption), row, 0);
+        edit = MakeResultEdit(results, name, text);
         resultGrid->addWidget(edit, row, 1);
     };
     addResult(QStringLiteral("lblRas"), QStringLiteral("T, м:"), EditRas, QStringLiteral("EditRas"), QStringLiteral("2,2"));
@@ -162,11 +132,11 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     scroll->setWidgetResizable(true);
     scroll->setMinimumHeight(120);
 
-    auto* lblR = label(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    auto* lblR = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
     QFont bold = lblR->font();
     bold.setBold(true);
     lblR->setFont(bold);
-    EditR = resultEdit(this, QStringLiteral("EditR"), QStringLiteral("0.00"));
+    EditR = MakeResultEdit(this, QStringLiteral("EditR"), QStringLiteral("0.00"));
     EditR->setFont(bold);
     btnScore = new QPushButton(QStringLiteral("Расчет"), this);
     btnScore->setObjectName(QStringLiteral("btnScore"));
@@ -184,7 +154,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* orderLayout = new QVBoxLayout(orderPanel);
     orderLayout->setContentsMargins(0, 0, 0, 0);
-    orderLayout->addWidget(label(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
+    orderLayout->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
     orderLayout->addWidget(Memo1, 1);
 
     // Layout: the bar; soils, constructions and the inputs | the results over the calculation
@@ -316,18 +286,18 @@ void TStandFrm::buildInputs(QWidget* box)
         for (QWidget* w : rest) grid->addWidget(w, row, col++);
         ++row;
     };
-    lblDlinaV = label(box, QStringLiteral("lblDlinaV"), QStringLiteral("Lв - длина вертикального электрода, м:"));
-    EditDlinaV = inputEdit(box, QStringLiteral("EditDlinaV"), QStringLiteral("3"));
+    lblDlinaV = MakeLabel(box, QStringLiteral("lblDlinaV"), QStringLiteral("Lв - длина вертикального электрода, м:"));
+    EditDlinaV = MakeInputEdit(box, QStringLiteral("EditDlinaV"), QStringLiteral("3"));
     BindFloatExitCheck(EditDlinaV);
     btnLv1 = MakeSpin(box, QStringLiteral("btnLv1"), EditDlinaV, 1);
     btnLv01 = MakeSpin(box, QStringLiteral("btnLv01"), EditDlinaV, 0.1);
     btnLv001 = MakeSpin(box, QStringLiteral("btnLv001"), EditDlinaV, 0.01);
     addRow(lblDlinaV, EditDlinaV, {btnLv1, btnLv01, btnLv001});
-    lblRangeLv = label(box, QStringLiteral("lblRangeLv"), QStringLiteral("( 0,5 <= Lв <= 6 )"));
+    lblRangeLv = MakeLabel(box, QStringLiteral("lblRangeLv"), QStringLiteral("( 0,5 <= Lв <= 6 )"));
     grid->addWidget(lblRangeLv, row++, 1, 1, 4);
 
-    lblGlub = label(box, QStringLiteral("lblGlub"), QStringLiteral("То - глубина заложения, м:"));
-    EditGlub = inputEdit(box, QStringLiteral("EditGlub"), QStringLiteral("0,7"));
+    lblGlub = MakeLabel(box, QStringLiteral("lblGlub"), QStringLiteral("То - глубина заложения, м:"));
+    EditGlub = MakeInputEdit(box, QStringLiteral("EditGlub"), QStringLiteral("0,7"));
     BindExitHandler(EditGlub, [this] { EditGlubExit(); });
     btnTo1 = new TSpinButton(box, QStringLiteral("btnTo1"));
     btnTo01 = new TSpinButton(box, QStringLiteral("btnTo01"));
@@ -343,31 +313,31 @@ void TStandFrm::buildInputs(QWidget* box)
         });
     }
     addRow(lblGlub, EditGlub, {btnTo1, btnTo01, btnTo001});
-    lblGlubRange = label(box, QStringLiteral("Label5"), QStringLiteral("( То >= 0,5 )"));
+    lblGlubRange = MakeLabel(box, QStringLiteral("Label5"), QStringLiteral("( То >= 0,5 )"));
     grid->addWidget(lblGlubRange, row++, 1, 1, 4);
 
-    lblRazm = label(box, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:"));
+    lblRazm = MakeLabel(box, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:"));
     ComboRazm = new QComboBox(box);
     ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
     ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
     addRow(lblRazm, ComboRazm, {});
-    lblRazmerRyad = label(box, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
+    lblRazmerRyad = MakeLabel(box, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
     cmbRazmerRyad = new QComboBox(box);
     cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
     lblRazmerRyad->setEnabled(false);
     cmbRazmerRyad->setEnabled(false);
     addRow(lblRazmerRyad, cmbRazmerRyad, {});
 
-    lblRasSt = label(box, QStringLiteral("lblRasSt"), QStringLiteral("S - расстояние между электродами, м:"));
-    EditRasSt = inputEdit(box, QStringLiteral("EditRasSt"), QStringLiteral("3"));
+    lblRasSt = MakeLabel(box, QStringLiteral("lblRasSt"), QStringLiteral("S - расстояние между электродами, м:"));
+    EditRasSt = MakeInputEdit(box, QStringLiteral("EditRasSt"), QStringLiteral("3"));
     btnRasSt1 = MakeSpin(box, QStringLiteral("btnRasSt1"), EditRasSt, 1);
     btnRasSt01 = MakeSpin(box, QStringLiteral("btnRasSt01"), EditRasSt, 0.1);
     btnRasSt001 = MakeSpin(box, QStringLiteral("btnRasSt001"), EditRasSt, 0.01);
     addRow(lblRasSt, EditRasSt, {btnRasSt1, btnRasSt01, btnRasSt001});
-    lblRangeS = label(box, QStringLiteral("lblRangeS"), QStringLiteral("( 1,5 <= S <= 18 )"));
+    lblRangeS = MakeLabel(box, QStringLiteral("lblRangeS"), QStringLiteral("( 1,5 <= S <= 18 )"));
     grid->addWidget(lblRangeS, row++, 1, 1, 4);
 
-    lblNV = label(box, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"));
+    lblNV = MakeLabel(box, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"));
     auto* spin = new TSpinEdit(box);
     SpinNV = spin;
     SpinNV->setObjectName(QStringLiteral("SpinNV"));
@@ -377,8 +347,9 @@ void TStandFrm::buildInputs(QWidget* box)
     SpinNV->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     InstallIntegerKeyFilter(SpinNV);
     BindExitHandler(SpinNV, [this] { SpinNVExit(); });
-    lblRangeNv = label(box, QStringLiteral("lblRangeNv"), QStringLiteral("( 2 .. 100 )"));
-    addRow(lblNV, SpinNV, {lblRangeNv});
+    lblRangeNv = MakeLabel(box, QStringLiteral("lblRangeNv"), QStringLiteral("( 2 .. 100 )"));
+    addRow(lblNV, SpinNV, {});
+    grid->addWidget(lblRangeNv, row - 1, 2, 1, 4);
     grid->setColumnStretch(5, 1);
 
     connect(ComboRazm, &QComboBox::activated, this, [this] { ComboRazmChange(); });

@@ -3,6 +3,7 @@
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "FitEngine.h"
+#include "FormRegistry.h"
 #include "HistUnit.h"
 #include "MemoUnit.h"
 #include "SechFrame.h"
@@ -11,7 +12,9 @@
 #include "btnFrame.h"
 #include "pFrame.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -256,3 +259,55 @@ TEST_F(Stand, BillOfMaterialsChecksItsLengthsFirst)
     form->ButtonFrame1->btnSpecifikation->click();
     EXPECT_EQ(rec.texts(), QStringList{"Введите значение расстояния между вертикальными электродами."});
 }
+
+namespace {
+
+// A sibling form of the menu, as the two-layer device will be.
+class TStandFmD : public TCalcForm {
+    Q_OBJECT
+public:
+    int HelpContext() const override { return 700; }
+
+protected:
+    bool Compute() override { return false; }
+};
+
+}  // namespace
+
+TEST_F(Stand, SiblingsGreyWhileShownAndHoldTheHostOpen)
+{
+    TStandFmD* sibling = nullptr;
+    app::bindForm("TStandFmD", [&sibling] { return sibling = new TStandFmD; });
+    QMenu* menu = form->ButtonFrame1->PopupMenuScore;
+    QAction* item = menu->findChild<QAction*>("popStandFmD");
+    ASSERT_TRUE(item);
+    form->ButtonFrame1PopupMenuScorePopup(menu);
+    ASSERT_TRUE(item->isVisible());
+    item->trigger();
+    ASSERT_TRUE(sibling);
+    EXPECT_TRUE(sibling->isVisible());
+    EXPECT_FALSE(sibling->ButtonFrame1->btnShodScore->isEnabled());
+    form->ButtonFrame1PopupMenuScorePopup(menu);
+    EXPECT_FALSE(item->isEnabled());
+    // The host stays open while the sibling shows.
+    rec.clear();
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(rec.texts(), QStringList{"Завершение работы с расчетным диалогом \"Стандартное заземляющее устройство\" "
+                                       "возможно только после закрытия всех расчетных диалогов, вызванных из него."});
+    sibling->close();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(sibling->ButtonFrame1->btnShodScore->isEnabled());
+    app::destroyForms();
+}
+
+TEST_F(Stand, OpenedAsASiblingItClosesAtOnce)
+{
+    form->ButtonFrame1->btnShodScore->setEnabled(false);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(rec.boxes().empty());
+}
+
+#include "StandFormTest.moc"
