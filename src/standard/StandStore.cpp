@@ -104,6 +104,12 @@ void TStandFrm::restore(const Record& r)
     restoreSection(frmSechV, r.modeV, r.sechV, r.razmerV);
     EditDlinaV->setText(r.dlinaV);
     EditGlub->setText(r.glubV);
+    {
+        // The count may lie outside the bounds of the layout shown now: the layout's own
+        // bounds follow below.
+        const QSignalBlocker quiet(SpinNV);
+        SpinNV->setRange(0, 100000);
+    }
     SetFieldText(SpinNV, r.nv);
     EditRasSt->setText(r.rasSt);
     --programWrite_;

@@ -1,6 +1,7 @@
 // The standard device in homogeneous soil: inputs, checks, calculation and its order, the
 // layouts, saved calculations, fitting steps and the bill of materials.
 #include "DbTable.h"
+#include "DiagForm.h"
 #include "EUFrame.h"
 #include "FitEngine.h"
 #include "FormRegistry.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 using Stand = StandFixture;
@@ -206,6 +208,16 @@ TEST_F(Stand, PasteNeedsACopyAndRestoresTheInputs)
     EXPECT_EQ(form->EditDlinaV->text(), "3");
     EXPECT_EQ(form->SpinNV->text(), "5");
     EXPECT_EQ(form->EditR->text(), "3,48");
+
+    // A count the layout shown now would not admit comes back whole.
+    pickLayout("контур");
+    SetFieldText(form->SpinNV, "150");
+    form->ButtonFrame1->btnCopy->click();
+    pickLayout("ряд");
+    EXPECT_EQ(form->SpinNV->text(), "100");
+    form->ButtonFrame1->btnPaste->click();
+    EXPECT_EQ(form->ComboRazm->currentText(), "контур");
+    EXPECT_EQ(form->SpinNV->text(), "150");
 }
 
 TEST_F(Stand, FittingStepsMeetTheFormsOwnConditions)
@@ -240,6 +252,31 @@ TEST_F(Stand, FittingStepsMeetTheFormsOwnConditions)
     EXPECT_TRUE(form->ShowKIMessages);
     EXPECT_EQ(form->SpinNV->text(), "2");
     EXPECT_TRUE(form->EditR->text().isEmpty());
+}
+
+TEST_F(Stand, SweepsListViolationsAndRunFromTheTopOfTheSoil)
+{
+    const auto cell = [](QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
+    form->frmEU1->EditRtreb->setText("0,1");  // never met: every value is tried
+    TDiagForm* diag = DiagForm();
+    whenShown(diag, [diag] { diag->btnClose->click(); });
+    form->SweepParameter(form->EditRasSt, true);
+    QTableWidget* grid = diag->StringGrid1;
+    ASSERT_EQ(grid->rowCount(), 35);  // 1 .. 18 by 0,5
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Lв, м");
+    EXPECT_EQ(cell(grid, 0, 0), "1");
+    EXPECT_EQ(cell(grid, 0, 2), "Нарушение условий");  // S/Lв below 0,5
+    EXPECT_EQ(cell(grid, 1, 0), "1,5");
+    EXPECT_NE(cell(grid, 1, 2), "Нарушение условий");
+    EXPECT_EQ(diag->lblItog->text(), "подбор параметра неудачен.");
+    EXPECT_TRUE(form->ShowKIMessages);
+
+    form->frmEU1->EditRtreb->setText("4");
+    whenShown(diag, [diag] { diag->btnClose->click(); });
+    form->SweepParameter(form->FramePV->EditRo0, true);
+    EXPECT_EQ(cell(diag->StringGrid1, 0, 0), "70");  // the top of the range of глина
+    EXPECT_EQ(diag->lblItog->text(), "подбор параметра успешен.");
+    EXPECT_EQ(form->FramePV->EditRo0->text(), cell(diag->StringGrid1, diag->StringGrid1->rowCount() - 1, 0));
 }
 
 TEST_F(Stand, RowsRefuseTheCountSweep)
