@@ -1,9 +1,9 @@
 #include "DVertNapU.h"
 
-#include "FormWidgets.h"
 #include "Canvas.h"
 #include "DVertNapCalc.h"
 #include "FormRegistry.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "Messages.h"
 #include "NumText.h"

@@ -1,7 +1,7 @@
 #include "Rod2Form.h"
 
-#include "FormWidgets.h"
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "FormulaLayers.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"

@@ -1,8 +1,8 @@
 #include "RodForm.h"
 
-#include "FormWidgets.h"
 #include "DVertCalc.h"
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "Formula.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"

@@ -61,6 +61,24 @@ void sizeLines(Order& o, const TfrmSech* f, const QString& whose, const QString&
     }
 }
 
+// The soil lines of one frame: the soil, ρ0 and, for a correction other than 1, K and ρ.
+void soilLines(Order& o, const TFrameP* f, const QString& noun, const QString& whose, const QString& symbol,
+               const QString& kSymbol)
+{
+    const QString ro0 = f->EditRo0->text(), k = f->EditPKV->text();
+    const QString name = noun + QStringLiteral(" грунта ") + whose;
+    o.line(QStringLiteral("Грунт ") + whose + QStringLiteral(": ") + f->ComboGrunt->currentText() + u'.');
+    o.both(name + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + ro0 + QStringLiteral(" Ом м."), name, symbol, ro0);
+    if (k == u"1") return;
+    const QString kName = QStringLiteral("Поправочный коэффициент для удельного сопротивления ") + symbol
+                          + QStringLiteral(" грунта ") + whose;
+    o.both(kName + QStringLiteral(": ") + kSymbol + QStringLiteral(" = ") + k + u'.', kName, kSymbol, k);
+    const QString corrected = name + QStringLiteral(" с учетом поправочного коэффициента");
+    o.both(corrected + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + ro0 + u'*' + k + QStringLiteral(" = ")
+               + f->EditRo->text() + QStringLiteral(" Ом м."),
+           corrected, symbol, f->EditRo->text());
+}
+
 // D in the formula lines: the equivalent diameter when the frame shows it, else the size.
 QString formulaDiameter(const TfrmSech* f) { return f->EditDiam->isVisibleTo(f) ? f->EditDiam->text() : f->cmbDiam->currentText(); }
 
@@ -79,31 +97,11 @@ void TStandFrm::FillCalcOrder()
     if (include) MemoWriteInstallationParagraph(eu, o.lines);
     o.line(QString());
     o.line(QStringLiteral("Грунты."));
-    o.line(QStringLiteral("Грунт вертикального электрода: ") + FramePV->ComboGrunt->currentText() + u'.');
-    const QString ro0v = FramePV->EditRo0->text(), kv = FramePV->EditPKV->text();
-    o.both(QStringLiteral("Удельное сопротивление грунта вертикального электрода: pв = ") + ro0v + QStringLiteral(" Ом м."),
-           QStringLiteral("Удельное сопротивление грунта вертикального электрода"), QStringLiteral("pв"), ro0v);
-    if (kv != u"1") {
-        const QString k = QStringLiteral("Поправочный коэффициент для удельного сопротивления pв грунта вертикального электрода");
-        o.both(k + QStringLiteral(": Kпв = ") + kv + u'.', k, QStringLiteral("Kпв"), kv);
-        const QString c = QStringLiteral("Удельное сопротивление грунта вертикального электрода с учетом поправочного коэффициента");
-        o.both(c + QStringLiteral(": pв = ") + ro0v + u'*' + kv + QStringLiteral(" = ") + FramePV->EditRo->text()
-                   + QStringLiteral(" Ом м."),
-               c, QStringLiteral("pв"), FramePV->EditRo->text());
-    }
-    o.line(QStringLiteral("Грунт горизонтального проводника: ") + FramePG->ComboGrunt->currentText() + u'.');
-    const QString ro0g = FramePG->EditRo0->text(), kg = FramePG->EditPKV->text();
-    o.both(QStringLiteral("Удельное сопротивлением грунта горизонтального проводника: pг = ") + ro0g + QStringLiteral(" Ом м."),
-           QStringLiteral("Удельное сопротивлением грунта горизонтального проводника"), QStringLiteral("pг"), ro0g);
-    if (kg != u"1") {
-        const QString k = QStringLiteral("Поправочный коэффициент для удельного сопротивления pг грунта горизонтального проводника");
-        o.both(k + QStringLiteral(": Kпг = ") + kg + u'.', k, QStringLiteral("Kпг"), kg);
-        const QString c =
-            QStringLiteral("Удельное сопротивлением грунта горизонтального проводника с учетом поправочного коэффициента");
-        o.both(c + QStringLiteral(": pг = ") + ro0g + u'*' + kg + QStringLiteral(" = ") + FramePG->EditRo->text()
-                   + QStringLiteral(" Ом м."),
-               c, QStringLiteral("pг"), FramePG->EditRo->text());
-    }
+    soilLines(o, FramePV, QStringLiteral("Удельное сопротивление"), QStringLiteral("вертикального электрода"),
+              QStringLiteral("pв"), QStringLiteral("Kпв"));
+    // The conductor's lines have always read "сопротивлением".
+    soilLines(o, FramePG, QStringLiteral("Удельное сопротивлением"), QStringLiteral("горизонтального проводника"),
+              QStringLiteral("pг"), QStringLiteral("Kпг"));
     o.line(QString());
     o.both(QStringLiteral("Глубина заложения заземляющего устройства: To = ") + to + QStringLiteral(" м."),
            QStringLiteral("Глубина заложения заземляющего устройства"), QStringLiteral("To"), to);

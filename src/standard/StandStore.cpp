@@ -24,21 +24,38 @@ namespace {
 // The copy buffer of the unit: empty at start, filled by each copy.
 std::optional<TStandFrm::Record> StandCopyBuffer;
 
-void restoreSoil(TFrameP* f, const QString& grunt, const QString& ro0, const QString& k)
+TStandFrm::Side sideOf(const TFrameP* soil, const TfrmSech* section)
 {
-    f->selectSoil(grunt);
-    f->ComboGruntChange();
-    f->EditRo0->setText(ro0);
-    f->EditPKV->setText(k);
+    return {soil->ComboGrunt->currentText(), soil->EditRo0->text(),   soil->EditPKV->text(),
+            section->cmbSech->currentText(), section->cmbDiam->currentText(), section->GetListMode()};
 }
 
-void restoreSection(TfrmSech* f, int mode, const QString& sech, const QString& size)
+// The fields of one side in history.DB: "GruntV", "RoV", ... with the side's letter.
+TStandFrm::Side sideOf(DbTable& t, const QString& letter)
 {
-    f->SetListMode(mode);
-    TfrmSech::selectText(f->cmbSech, sech);
-    f->cmbSechChange();
-    TfrmSech::selectText(f->cmbDiam, size);
-    f->cmbDiamChange();
+    const auto text = [&t, &letter](const char* field) { return t.asString(QString::fromLatin1(field) + letter); };
+    return {text("Grunt"), text("Ro"), text("PK"), text("Sech"), text("Razmer"),
+            t.value(QStringLiteral("BtnDown") + letter).toInt()};
+}
+
+hist::Values sideValues(const TStandFrm::Side& s, const QString& letter)
+{
+    return {{QStringLiteral("Grunt") + letter, s.grunt},   {QStringLiteral("Ro") + letter, s.ro},
+            {QStringLiteral("PK") + letter, s.pk},         {QStringLiteral("BtnDown") + letter, s.mode},
+            {QStringLiteral("Sech") + letter, s.sech},     {QStringLiteral("Razmer") + letter, s.razmer}};
+}
+
+void restoreSide(TFrameP* soil, TfrmSech* section, const TStandFrm::Side& s)
+{
+    soil->selectSoil(s.grunt);
+    soil->ComboGruntChange();
+    soil->EditRo0->setText(s.ro);
+    soil->EditPKV->setText(s.pk);
+    section->SetListMode(s.mode);
+    TfrmSech::selectText(section->cmbSech, s.sech);
+    section->cmbSechChange();
+    TfrmSech::selectText(section->cmbDiam, s.razmer);
+    section->cmbDiamChange();
 }
 
 }  // namespace
@@ -46,49 +63,28 @@ void restoreSection(TfrmSech* f, int mode, const QString& sech, const QString& s
 TStandFrm::Record TStandFrm::record() const
 {
     Record r;
-    r.gruntV = FramePV->ComboGrunt->currentText();
-    r.roV = FramePV->EditRo0->text();
-    r.pkV = FramePV->EditPKV->text();
-    r.modeV = frmSechV->GetListMode();
-    r.sechV = frmSechV->cmbSech->currentText();
-    r.razmerV = frmSechV->cmbDiam->currentText();
+    r.v = sideOf(FramePV, frmSechV);
+    r.g = sideOf(FramePG, frmSechG);
     r.dlinaV = EditDlinaV->text();
     r.glubV = EditGlub->text();
     r.razm = layout();
     r.rowSize = layout() == stand::Rows ? cmbRazmerRyad->currentText() : QString();
     r.rasSt = EditRasSt->text();
     r.nv = SpinNV->text();
-    r.gruntG = FramePG->ComboGrunt->currentText();
-    r.roG = FramePG->EditRo0->text();
-    r.pkG = FramePG->EditPKV->text();
-    r.modeG = frmSechG->GetListMode();
-    r.sechG = frmSechG->cmbSech->currentText();
-    r.razmerG = frmSechG->cmbDiam->currentText();
     return r;
 }
 
 TStandFrm::Record TStandFrm::recordOf(DbTable& t)
 {
     Record r;
-    const auto text = [&t](const char* field) { return t.asString(QString::fromLatin1(field)); };
-    r.gruntV = text("GruntV");
-    r.roV = text("RoV");
-    r.pkV = text("PKV");
-    r.modeV = t.value(QStringLiteral("BtnDownV")).toInt();
-    r.sechV = text("SechV");
-    r.razmerV = text("RazmerV");
-    r.dlinaV = text("DlinaV");
-    r.glubV = text("GlubV");
-    r.razm = text("Razm");
-    if (r.razm == stand::Rows) r.rowSize = text("B") + u'x' + text("A");
-    r.rasSt = text("RasSt");
-    r.nv = text("NV");
-    r.gruntG = text("GruntG");
-    r.roG = text("RoG");
-    r.pkG = text("PKG");
-    r.modeG = t.value(QStringLiteral("BtnDownG")).toInt();
-    r.sechG = text("SechG");
-    r.razmerG = text("RazmerG");
+    r.v = sideOf(t, QStringLiteral("V"));
+    r.g = sideOf(t, QStringLiteral("G"));
+    r.dlinaV = t.asString(QStringLiteral("DlinaV"));
+    r.glubV = t.asString(QStringLiteral("GlubV"));
+    r.razm = t.asString(QStringLiteral("Razm"));
+    if (r.razm == stand::Rows) r.rowSize = t.asString(QStringLiteral("B")) + u'x' + t.asString(QStringLiteral("A"));
+    r.rasSt = t.asString(QStringLiteral("RasSt"));
+    r.nv = t.asString(QStringLiteral("NV"));
     return r;
 }
 
@@ -100,8 +96,7 @@ void TStandFrm::restore(const Record& r)
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
     ++programWrite_;
-    restoreSoil(FramePV, r.gruntV, r.roV, r.pkV);
-    restoreSection(frmSechV, r.modeV, r.sechV, r.razmerV);
+    restoreSide(FramePV, frmSechV, r.v);
     EditDlinaV->setText(r.dlinaV);
     EditGlub->setText(r.glubV);
     {
@@ -120,8 +115,7 @@ void TStandFrm::restore(const Record& r)
         cmbRazmerRyadChange();
     }
     ++programWrite_;
-    restoreSoil(FramePG, r.gruntG, r.roG, r.pkG);
-    restoreSection(frmSechG, r.modeG, r.sechG, r.razmerG);
+    restoreSide(FramePG, frmSechG, r.g);
     --programWrite_;
     ComputeTAndLg();
     UpdateRangeLv();
@@ -141,26 +135,12 @@ void TStandFrm::ButtonFrame1btnSaveClick()
     const Record r = record();
     const stand::RowSize size = stand::parseRowSize(r.rowSize);
     const auto count = [&size, &r](int n) { return r.razm == stand::Rows && size.valid() ? QVariant(n) : QVariant(); };
-    hist::SaveHistory(name, {{QStringLiteral("GruntV"), r.gruntV},
-                             {QStringLiteral("RoV"), r.roV},
-                             {QStringLiteral("PKV"), r.pkV},
-                             {QStringLiteral("BtnDownV"), r.modeV},
-                             {QStringLiteral("SechV"), r.sechV},
-                             {QStringLiteral("RazmerV"), r.razmerV},
-                             {QStringLiteral("DlinaV"), r.dlinaV},
-                             {QStringLiteral("GlubV"), r.glubV},
-                             {QStringLiteral("Razm"), r.razm},
-                             {QStringLiteral("RasSt"), r.rasSt},
-                             {QStringLiteral("NV"), r.nv},
-                             {QStringLiteral("GruntG"), r.gruntG},
-                             {QStringLiteral("RoG"), r.roG},
-                             {QStringLiteral("PKG"), r.pkG},
-                             {QStringLiteral("BtnDownG"), r.modeG},
-                             {QStringLiteral("SechG"), r.sechG},
-                             {QStringLiteral("RazmerG"), r.razmerG},
-                             {QStringLiteral("A"), count(size.a)},
-                             {QStringLiteral("B"), count(size.b)},
-                             {QStringLiteral("R"), EditR->text()}});
+    hist::Values values = sideValues(r.v, QStringLiteral("V"));
+    values += {{QStringLiteral("DlinaV"), r.dlinaV}, {QStringLiteral("GlubV"), r.glubV}, {QStringLiteral("Razm"), r.razm},
+               {QStringLiteral("RasSt"), r.rasSt},   {QStringLiteral("NV"), r.nv}};
+    values += sideValues(r.g, QStringLiteral("G"));
+    values += {{QStringLiteral("A"), count(size.a)}, {QStringLiteral("B"), count(size.b)}, {QStringLiteral("R"), EditR->text()}};
+    hist::SaveHistory(name, values);
 }
 
 void TStandFrm::ButtonFrame1btnLoadClick()

@@ -74,11 +74,15 @@ public:
     void FillCalcOrder();
     void SyncInstallationRo() override;
 
-    // The inputs as history.DB and the copy buffer keep them.
+    // The inputs as history.DB and the copy buffer keep them: the soil and construction of the
+    // electrodes (fields ending in V) and of the conductor (G), and the device.
+    struct Side {
+        QString grunt, ro, pk, sech, razmer;
+        int mode = 0;
+    };
     struct Record {
-        QString gruntV, roV, pkV, sechV, razmerV, dlinaV, glubV, razm, rowSize, rasSt, nv, gruntG, roG, pkG, sechG,
-            razmerG;
-        int modeV = 0, modeG = 0;
+        Side v, g;
+        QString dlinaV, glubV, razm, rowSize, rasSt, nv;
     };
     Record record() const;
     void restore(const Record& r);

@@ -18,6 +18,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using testsupport::whenShown;
+
 class StandFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,19 +49,6 @@ protected:
     {
         field->setFocus();
         SetFieldText(field, text);
-    }
-
-    // Runs `action` once the modal dialog shows.
-    static void whenShown(QWidget* dialog, std::function<void()> action)
-    {
-        auto* timer = new QTimer(dialog);
-        QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
-            if (!dialog->isVisible()) return;
-            timer->stop();
-            timer->deleteLater();
-            action();
-        });
-        timer->start(10);
     }
 
     QTemporaryDir dir;
