@@ -8,6 +8,7 @@
 #include "HistSave.h"
 #include "HistUnit.h"
 #include "KIUnit.h"
+#include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 #include <optional>
 
@@ -167,6 +169,20 @@ void TStandFrm::ButtonFrame1btnPasteClick()
 }
 
 void TStandFrm::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
+
+void TStandFrm::ButtonFrame1btnMaterialClick()
+{
+    // The materials of the construction on the page shown: the conductor's on the second.
+    TfrmSech* section = PageControl3->currentIndex() == 1 ? frmSechG : frmSechV;
+    const QString sech = section->cmbSech->currentText(), size = section->cmbDiam->currentText();
+    if (kithooks::materialsDialog) kithooks::materialsDialog(sech, size);
+    ApplySectionAdvice();
+    if (TfrmSech::selectText(section->cmbSech, sech)) {
+        section->cmbSechChange();
+        if (TfrmSech::selectText(section->cmbDiam, size)) section->cmbDiamChange();
+    }
+    UpdateButtons();
+}
 
 void TStandFrm::ButtonFrame1btnSpecifikationClick()
 {

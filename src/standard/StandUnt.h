@@ -93,6 +93,7 @@ public:
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
     void ButtonFrame1btnKIClick() override;
+    void ButtonFrame1btnMaterialClick() override;
     bool ButtonFrame1btnMemoClick() override;
     void ButtonFrame1btnPodborClick() override;
     void ButtonFrame1btnParPodborClick() override;

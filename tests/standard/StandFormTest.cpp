@@ -6,6 +6,7 @@
 #include "FitEngine.h"
 #include "FormRegistry.h"
 #include "HistUnit.h"
+#include "KitHooks.h"
 #include "MemoUnit.h"
 #include "SechFrame.h"
 #include "SpecUnit.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -287,6 +289,17 @@ TEST_F(Stand, RowsRefuseTheCountSweep)
     rec.clear();
     form->SweepParameter(form->SpinNVEdit(), false);
     EXPECT_EQ(rec.texts(), QStringList{"Подбор количества вертикальных электродов при их многорядном размещении не допускается."});
+}
+
+TEST_F(Stand, MaterialsOpenOnTheConstructionOfThePageShown)
+{
+    QStringList asked;
+    kithooks::materialsDialog = [&asked](const QString& construct, const QString& size) { asked << construct << size; };
+    form->PageControl3->setCurrentIndex(1);
+    form->ButtonFrame1->btnMaterial->click();
+    kithooks::materialsDialog = nullptr;
+    EXPECT_EQ(asked, (QStringList{"сталь полосовая", "0,04x0,004"}));
+    EXPECT_EQ(form->frmSechG->cmbDiam->currentText(), "0,04x0,004");  // chosen again afterwards
 }
 
 TEST_F(Stand, BillOfMaterialsChecksItsLengthsFirst)
