@@ -6,6 +6,7 @@
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
 const int Tip = 2;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QString& hint = QString())
@@ -56,13 +56,7 @@ QLineEdit* output(QWidget* parent, const QString& name, const QString& hint = QS
 
 QLineEdit* input(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaximumWidth(80);
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, MoneyGreen);
-    e->setPalette(pal);
-    InstallFloatKeyFilter(e);
+    QLineEdit* e = MakeInputEdit(parent, name, text);
     BindFloatExitCheck(e);
     return e;
 }

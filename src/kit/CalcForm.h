@@ -159,7 +159,7 @@ public:
     virtual bool PopupMenu1Popup();
     void N1Click(QLineEdit* field) { SweepParameter(field, false); }
     void N2Click(QLineEdit* field) { SweepParameter(field, true); }
-    void SweepParameter(QLineEdit* field, bool withTable);
+    virtual void SweepParameter(QLineEdit* field, bool withTable);
     // The popup menu of the fitted fields (PopupMenu1 with N1 and N2); null before the first
     // fitted field.
     QMenu* PopupMenu1() const { return popupMenu_; }

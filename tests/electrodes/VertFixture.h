@@ -15,6 +15,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using testsupport::whenShown;
+
 template <class Form>
 class VertFixture : public ::testing::Test {
 protected:
@@ -31,19 +33,6 @@ protected:
     {
         delete form;
         app::tearDownData();
-    }
-
-    // Runs `action` once the modal dialog shows (the dialog's own loop is running then).
-    static void whenShown(QWidget* dialog, std::function<void()> action)
-    {
-        auto* timer = new QTimer(dialog);
-        QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
-            if (!dialog->isVisible()) return;
-            timer->stop();
-            timer->deleteLater();
-            action();
-        });
-        timer->start(10);
     }
 
     testsupport::FormData data;
