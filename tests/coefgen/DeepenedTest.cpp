@@ -81,16 +81,21 @@ TEST(Deepened, SymmetryReductionsGiveTheWholeModelsResistance) {
   }
 }
 
-TEST(Deepened, ElectrodeUtilisationIsOneForTheRayAndBelowOneForEveryOtherShape) {
+TEST(Deepened, ElectrodeUtilisationIsOneForTheRayAndFollowsTheScreeningOfTheParts) {
   EXPECT_EQ(electrodeUtilisation(0, 20).values[0], 1.0);
-  for (int kind : {1, 5, 7, 9}) {
+  // Connected shapes: their parts screen each other.
+  for (int kind : {5, 6, 7, 9}) {
     const double ki = electrodeUtilisation(kind, 15).values[0];
     EXPECT_LT(ki, 1.0) << kind;
     EXPECT_GT(ki, 0.5) << kind;
   }
   // Two rays on opposite sides screen each other less the farther apart they are: 32 m (the
-  // wide foundation) against 14 m (the narrow one).
-  EXPECT_GT(electrodeUtilisation(3, 10).values[0], electrodeUtilisation(1, 10).values[0]);
+  // wide foundation) against 14 m (the narrow one). Short rays far apart do better than one
+  // straight electrode of their total length (the logarithm of the shorter rays is smaller).
+  const double wide = electrodeUtilisation(3, 10).values[0], narrow = electrodeUtilisation(1, 10).values[0];
+  EXPECT_GT(wide, narrow);
+  EXPECT_GT(wide, 1.0);
+  EXPECT_LT(electrodeUtilisation(1, 100).values[0], 1.0);
 }
 
 TEST(Deepened, FoundationUtilisationIsBelowOneAndFallsAsTheElectrodeNearsTheFoundation) {
@@ -138,14 +143,19 @@ TEST(DeepenedTables, EveryKindHasItsLengthsAndBothCoefficientsAreUtilisations) {
   }
   for (size_t r = 1; r < rows.size(); ++r) {
     EXPECT_EQ(std::stoi(rows[r][0]), int(r));
-    // Both are utilisation coefficients; Ки is exactly 1 for the single ray.
+    // Both are utilisation coefficients: Ки exactly 1 for the single ray and below 1 for the
+    // connected shapes (contours, rays round a corner, ring); Кф below 1.
     const double ki = std::stod(rows[r][3]), kf = std::stod(rows[r][4]);
+    const int kind = std::stoi(rows[r][1]);
     EXPECT_GT(kf, 0.0) << "row " << r + 1;
     EXPECT_LT(kf, 1.0) << "row " << r + 1;
     EXPECT_GT(ki, 0.5) << "row " << r + 1;
-    EXPECT_LE(ki, 1.0) << "row " << r + 1;
-    if (rows[r][1] == "1") {
+    EXPECT_LT(ki, 1.2) << "row " << r + 1;
+    if (kind == 1) {
       EXPECT_EQ(rows[r][3], "1") << "row " << r + 1;
+    }
+    if (kind >= 6) {
+      EXPECT_LT(ki, 1.0) << "row " << r + 1;
     }
   }
 }
