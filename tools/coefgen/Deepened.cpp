@@ -187,8 +187,9 @@ Refined electrodeUtilisation(int kind, double x) {
 
 Refined deepenedCoefficients(int kind, double x) {
   const Refined ki = electrodeUtilisation(kind, x);
-  // Кф: the mesh tends to the solid faces at first order.
-  const double coarse = foundationUtilisation(kind, x, 16), fine = foundationUtilisation(kind, x, 32);
+  // Кф: extrapolated as if the mesh tended to the solid faces at first order; it converges more
+  // slowly, so finer meshes would move Кф down by a few per cent more.
+  const double coarse = foundationUtilisation(kind, x, 12), fine = foundationUtilisation(kind, x, 24);
   return {{ki.values[0], 2 * fine - coarse}, std::max(ki.change, std::fabs(fine - coarse) / fine), ki.level};
 }
 
