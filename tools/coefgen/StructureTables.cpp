@@ -136,9 +136,10 @@ Foundation kifundFoundation() {
 
 double schemeSpacing(int scheme) {
   using namespace reference;
-  // The form's smallest spacing for a prefabricated foundation: max(a, b), and max(a, 2b) where
-  // neighbours stand S/sqrt(2) apart.
-  const double smallest = scheme >= 4 ? std::max(kKifundPlate, 2 * kKifundPlate) : kKifundPlate;
+  // The form's smallest spacing for a prefabricated foundation of plate a x b: max(a, b), and
+  // max(a, 2b) where neighbours stand S/sqrt(2) apart.
+  const double a = kKifundPlate, b = kKifundPlate;
+  const double smallest = scheme >= 4 ? std::max(a, 2 * b) : std::max(a, b);
   return std::max(kKifundSpacing, smallest);
 }
 
