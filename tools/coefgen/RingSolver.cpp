@@ -36,6 +36,28 @@ void addPiece(std::vector<Panel>& out, double r0, double z0, double r1, double z
   }
 }
 
+// Integral over the panel (t from 0 to 1) of f, which peaks at the field point (r, z) that
+// lies `dist` from the panel's middle: Gauss's rule when far, else adaptive on both sides of
+// the panel's point nearest to (r, z).
+template <class F>
+double overPanel(const Panel& p, double r, double z, double dist, const F& f) {
+  const double len = p.length();
+  if (dist > 4 * len) {
+    const GaussRule& g = gaussLegendre(6);
+    double s = 0;
+    for (size_t i = 0; i < g.x.size(); ++i) s += g.w[i] * f(0.5 * (1 + g.x[i]));
+    return 0.5 * s;
+  }
+  const double dr = p.r1 - p.r0, dz = p.z1 - p.z0;
+  double tc = ((r - p.r0) * dr + (z - p.z0) * dz) / (len * len);
+  tc = std::clamp(tc, 0.0, 1.0);
+  const double tol = 1e-9;
+  double v = 0;
+  if (tc > 0) v += integrate(f, 0.0, tc, tol);
+  if (tc < 1) v += integrate(f, tc, 1.0, tol);
+  return v;
+}
+
 // Potential at (r, z) of the panel carrying unit current per unit area, the surface image
 // included.
 double panelPotential(const Panel& p, double r, double z) {
@@ -46,22 +68,7 @@ double panelPotential(const Panel& p, double r, double z) {
     const double rs = p.r0 + t * (p.r1 - p.r0), dz = t * (p.z1 - p.z0);
     return 2 * kPi * rs * len * (ringPotentialAt(r, rs, zr - dz) + ringPotentialAt(r, rs, zi + dz));
   };
-  const double dist = std::hypot(r - p.rMid(), z - p.zMid());
-  if (dist > 4 * len) {
-    const GaussRule& g = gaussLegendre(6);
-    double s = 0;
-    for (size_t i = 0; i < g.x.size(); ++i) s += g.w[i] * f(0.5 * (1 + g.x[i]));
-    return 0.5 * s;
-  }
-  // Split at the point of the panel nearest to (r, z), where the kernel peaks.
-  const double dr = p.r1 - p.r0, dz = p.z1 - p.z0;
-  double tc = ((r - p.r0) * dr + (z - p.z0) * dz) / (len * len);
-  tc = std::clamp(tc, 0.0, 1.0);
-  const double tol = 1e-9;
-  double v = 0;
-  if (tc > 0) v += integrate(f, 0.0, tc, tol);
-  if (tc < 1) v += integrate(f, tc, 1.0, tol);
-  return v;
+  return overPanel(p, r, z, std::hypot(r - p.rMid(), z - p.zMid()), f);
 }
 
 // Potential at (r, z) in a full space of unit resistivity of the panel carrying unit current
@@ -77,18 +84,7 @@ double panelPotentialFull(const Panel& p, double r, double z) {
     const double rs = p.r0 + t * (p.r1 - p.r0), zs = p.z0 + t * (p.z1 - p.z0);
     return 2 * kPi * rs * len * ringPotentialAt(r, rs, z - zs);
   };
-  if (dist > 4 * len) {
-    const GaussRule& g = gaussLegendre(6);
-    double s = 0;
-    for (size_t i = 0; i < g.x.size(); ++i) s += g.w[i] * f(0.5 * (1 + g.x[i]));
-    return 0.5 * s;
-  }
-  const double dr = p.r1 - p.r0, dz = p.z1 - p.z0;
-  const double tc = std::clamp(((r - p.r0) * dr + (z - p.z0) * dz) / (len * len), 0.0, 1.0);
-  double v = 0;
-  if (tc > 0) v += integrate(f, 0.0, tc, 1e-9);
-  if (tc < 1) v += integrate(f, tc, 1.0, 1e-9);
-  return v;
+  return overPanel(p, r, z, dist, f);
 }
 
 }  // namespace
