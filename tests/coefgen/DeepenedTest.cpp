@@ -81,17 +81,33 @@ TEST(Deepened, SymmetryReductionsGiveTheWholeModelsResistance) {
   }
 }
 
-TEST(Deepened, CoefficientsOfALongRayAndTheBondedFoundation) {
-  // A single long ray alone is the straight conductor: Ки = formula/Dwight's formula within 1 %.
-  const Refined ray = deepenedCoefficients(0, 100);
-  const double dwight = horizontalWireFormula(100, reference::kDeepDiameter, reference::kDeepDepth);
-  EXPECT_NEAR(ray.values[0], deepenedFormula(100, reference::kDeepDepth, reference::kDeepDiameter) / dwight, 0.01);
-  EXPECT_LT(ray.change, 0.03);
-  // The bonded foundation can only lower the resistance; the smaller the electrode beside it,
-  // the more (the foundation's part grows).
-  const double small = deepenedCoefficients(0, 7.5).values[1];
-  EXPECT_GT(ray.values[1], 1.0);
-  EXPECT_GT(small, ray.values[1]);
+TEST(Deepened, ElectrodeUtilisationIsOneForTheRayAndFollowsTheScreeningOfTheParts) {
+  EXPECT_EQ(electrodeUtilisation(0, 20).values[0], 1.0);
+  // Connected shapes: their parts screen each other.
+  for (int kind : {5, 6, 7, 9}) {
+    const double ki = electrodeUtilisation(kind, 15).values[0];
+    EXPECT_LT(ki, 1.0) << kind;
+    EXPECT_GT(ki, 0.5) << kind;
+  }
+  // Two rays on opposite sides screen each other less the farther apart they are: 32 m (the
+  // wide foundation) against 14 m (the narrow one). Short rays far apart do better than one
+  // straight electrode of their total length (the logarithm of the shorter rays is smaller).
+  const double wide = electrodeUtilisation(3, 10).values[0], narrow = electrodeUtilisation(1, 10).values[0];
+  EXPECT_GT(wide, narrow);
+  EXPECT_GT(wide, 1.0);
+  EXPECT_LT(electrodeUtilisation(1, 100).values[0], 1.0);
+}
+
+TEST(Deepened, FoundationUtilisationIsBelowOneAndFallsAsTheElectrodeNearsTheFoundation) {
+  double last = 1;
+  for (double offset : {2.0, 1.0, 0.5}) {
+    const double kf = foundationUtilisation(5, 10, 16, offset);
+    EXPECT_LT(kf, last) << offset;
+    EXPECT_GT(kf, 0.0) << offset;
+    last = kf;
+  }
+  // Far from the foundation the electrode keeps nearly all its current.
+  EXPECT_GT(foundationUtilisation(0, 10, 8, 200), 0.95);
 }
 
 // ------------------------------------------------------------------ shipped files
@@ -114,7 +130,7 @@ TEST(DeepenedTables, KindsAreTheFormsTextsInItsOrder) {
   }
 }
 
-TEST(DeepenedTables, EveryKindHasItsLengthsAndEveryRowItsFoundationsHelp) {
+TEST(DeepenedTables, EveryKindHasItsLengthsAndBothCoefficientsAreUtilisations) {
   const auto rows = shipped("ugl_zaz1");
   const TableDef def = tableDef("ugl_zaz1");
   ASSERT_EQ(rows.size(), def.rows.size() + 1);
@@ -127,9 +143,20 @@ TEST(DeepenedTables, EveryKindHasItsLengthsAndEveryRowItsFoundationsHelp) {
   }
   for (size_t r = 1; r < rows.size(); ++r) {
     EXPECT_EQ(std::stoi(rows[r][0]), int(r));
-    EXPECT_GT(std::stod(rows[r][4]), 1.0) << "row " << r + 1;  // Кф: the bonded foundation helps
-    EXPECT_GT(std::stod(rows[r][3]), 0.5) << "row " << r + 1;
-    EXPECT_LT(std::stod(rows[r][3]), 1.5) << "row " << r + 1;
+    // Both are utilisation coefficients: Ки exactly 1 for the single ray and below 1 for the
+    // connected shapes (contours, rays round a corner, ring); Кф below 1.
+    const double ki = std::stod(rows[r][3]), kf = std::stod(rows[r][4]);
+    const int kind = std::stoi(rows[r][1]);
+    EXPECT_GT(kf, 0.0) << "row " << r + 1;
+    EXPECT_LT(kf, 1.0) << "row " << r + 1;
+    EXPECT_GT(ki, 0.5) << "row " << r + 1;
+    EXPECT_LT(ki, 1.2) << "row " << r + 1;
+    if (kind == 1) {
+      EXPECT_EQ(rows[r][3], "1") << "row " << r + 1;
+    }
+    if (kind >= 6) {
+      EXPECT_LT(ki, 1.0) << "row " << r + 1;
+    }
   }
 }
 

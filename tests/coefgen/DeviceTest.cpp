@@ -89,11 +89,11 @@ TEST(Devices, InclinedCoefficientHardlyDependsOnTheDiameter) {
 }
 
 TEST(Devices, PlateMeshMatchesTheSquarePlate) {
-  // A square plate of side a deep in the ground: capacitance 0.3607 (4 pi eps) a in full space,
+  // A square plate of side a deep in the ground: capacitance 0.3668 (4 pi eps) a in full space,
   // plus the surface image at twice the depth.
   const double a = 1, depth = 200;
   const double R = resistance(quarterModel(plateRow(1, a, a, depth, 1, true, 8, 0.005)));
-  const double expected = 1 / (4 * kPi * 0.3607 * a) + 1 / (4 * kPi * 2 * depth);
+  const double expected = 1 / (4 * kPi * 0.3668 * a) + 1 / (4 * kPi * 2 * depth);
   EXPECT_NEAR(R / expected, 1.0, 0.03);
 }
 

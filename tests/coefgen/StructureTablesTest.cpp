@@ -93,7 +93,10 @@ TEST(Foundations, SchemeUtilisationFollowsTheCrowding) {
   const double eight = schemeUtilisation(3).values[0], diamond = schemeUtilisation(4).values[0];
   const double five = schemeUtilisation(5).values[0];
   EXPECT_DOUBLE_EQ(one, 1.0);
-  EXPECT_LT(square, 0.8);
+  // At the form's default spacing of 2 m (0.539 at 3 m would show R 13 % low there).
+  EXPECT_NEAR(square, 0.47, 0.005);
+  EXPECT_DOUBLE_EQ(schemeSpacing(2), 2.0);
+  EXPECT_DOUBLE_EQ(schemeSpacing(4), 2.4);  // plates touching at their corners, not overlapping
   EXPECT_LT(eight, square);    // more foundations on the same spacing
   EXPECT_LT(diamond, square);  // four foundations S/sqrt 2 apart instead of S
   EXPECT_LT(five, square);     // the square and its centre
@@ -112,22 +115,34 @@ TEST(Foundations, FourStandsShareTheCurrentAsTheirDistanceGrows) {
 }
 
 TEST(Foundations, StandTwoLayerRatioIsOneInEqualLayersAndRisesWithTheUpperLayer) {
-  EXPECT_NEAR(standTwoLayerRatio(1, 0.5).values[0], 1.0, 1e-12);
+  EXPECT_EQ(standTwoLayerRatio(1, 0.95).values[0], 1.0);
   const double low = standTwoLayerRatio(5, 0.5).values[0], high = standTwoLayerRatio(5, 1.25).values[0];
   EXPECT_GT(low, 1.0);
   EXPECT_GT(high, low);
   EXPECT_LT(high, 5.0);  // never more than the upper layer alone
 }
 
+TEST(Foundations, StandTwoLayerRatioConvergesNearTheBoundary) {
+  // A short stub of the stand below the boundary in a much better lower layer: converged to
+  // under 0.5 % (5.40 at ρ1/ρ2 = 50; a stand's axis alone gave 5.02, 7 % low).
+  const Refined r = standTwoLayerRatio(50, 0.95);
+  EXPECT_LT(r.change, 0.005);
+  EXPECT_NEAR(r.values[0], 5.403, 0.01);
+  // The stand reaching the boundary (H/Lв = 1) carries the current across its bottom face.
+  const Refined at = standTwoLayerRatio(50, 1);
+  EXPECT_LT(at.change, 0.005);
+  EXPECT_GT(at.values[0], r.values[0]);
+}
+
 TEST(Foundations, BlockCoefficientBetweenTheFlatSquareAndTheCube) {
-  // A block only 0.001 deep is the square on the surface: R = 2 rho/(0.3607 * 4 pi a), so
-  // Kр = rho/(R a) = 2.266. A deeper block spreads better; a narrower one worse.
+  // A block only 0.001 deep is the square on the surface: R = 2 rho/(0.3668 * 4 pi a), so
+  // Kр = rho/(R a) = 2.305. A deeper block spreads better; a narrower one worse.
   auto k = [](double B, double C, int cells) {
     return 1 / solve(quarterModel(blockFaces(1, B, C, cells, reference::kBlockWire)), Soil::homogeneous(1)).resistance;
   };
-  EXPECT_NEAR(2 * k(1, 0.001, 16) - k(1, 0.001, 8), 0.3607 * 4 * kPi / 2, 0.05);
+  EXPECT_NEAR(2 * k(1, 0.001, 16) - k(1, 0.001, 8), 0.3668 * 4 * kPi / 2, 0.05);
   const double slab = blockCoefficient(0.1, 1).values[0], cube = blockCoefficient(1, 1).values[0];
-  EXPECT_GT(slab, 2.266);
+  EXPECT_GT(slab, 2.305);
   EXPECT_GT(cube, slab);
   EXPECT_LT(blockCoefficient(1, 0.5).values[0], cube);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Electrodes.h"
+#include "RingSolver.h"
 #include "Soil.h"
 #include "Tables.h"
 
@@ -79,6 +80,26 @@ TEST(TwoLayer, RodWhollyInTheUpperLayerOfAVeryThickLayerIsHomogeneous) {
   // The lower layer far below: the upper resistivity alone counts.
   auto model = [](int level) { return rodModel(0.7, 5, 0.016, 8 << level); };
   EXPECT_NEAR(twoLayerRatio(model, 4.0, 2000.0, 3).values[0], 4.0, 0.01 * 4.0);
+}
+
+TEST(TwoLayer, SolidCylinderAgreesWithTheHomogeneousSolverAndTheThinWireEngine) {
+  const Cylinder thin{0.5, 5, 0.01};
+  // Equal layers: the homogeneous solver's value, whether or not the boundary cuts the cylinder.
+  const double homogeneous = solveCylinder(thin, 48).resistance;
+  for (double H : {2.0, 8.0}) {
+    EXPECT_NEAR(solveCylinder(thin, 48, Soil::twoLayer(1, 1, H)).resistance / homogeneous, 1.0, 1e-3) << H;
+  }
+  // A thin cylinder is the thin rod: both contrasts, the boundary across the rod and below it.
+  struct Case {
+    double p, H;
+  };
+  auto rod = [](int level) { return rodModel(0.5, 5, 0.02, 8 << level); };
+  for (const Case& c : {Case{0.2, 2.5}, Case{5, 2.5}, Case{30, 4.0}, Case{5, 7.0}}) {
+    const double wire = twoLayerRatio(rod, c.p, c.H, 3).values[0];
+    const double solid = solveCylinder(thin, 96, Soil::twoLayer(c.p, 1, c.H)).resistance /
+                         solveCylinder(thin, 96, Soil::twoLayer(1, 1, c.H)).resistance;
+    EXPECT_NEAR(solid / wire, 1.0, 0.01) << c.p << " " << c.H;
+  }
 }
 
 }  // namespace

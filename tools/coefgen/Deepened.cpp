@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Devices.h"
+#include "Structures.h"
 
 namespace coefgen {
 namespace {
@@ -48,10 +49,10 @@ const std::vector<std::string>& deepenedKinds() {
   return kinds;
 }
 
-DeepenedLayout deepenedLayout(int kind, double x, double seg) {
+DeepenedLayout deepenedLayout(int kind, double x, double seg, double offset) {
   using namespace reference;
   using S = DeepenedLayout::Symmetry;
-  const double T = kDeepDepth, r = kDeepDiameter / 2, d = kDeepOffset, k = kLongerRay;
+  const double T = kDeepDepth, r = kDeepDiameter / 2, d = offset, k = kLongerRay;
   DeepenedLayout out;
   auto ray = [&](double x0, double y0, double x1, double y1) { addLine(out.electrode, {x0, y0, T}, {x1, y1, T}, r, seg); };
   auto rectangle = [&](double a, double b) {  // the contour a x b, the box inside it
@@ -133,8 +134,6 @@ std::vector<Conductor> foundationMesh(double A, double B, double depth, int nx, 
   return out;
 }
 
-double deepenedFormula(double L, double T, double D) { return std::log(L * L / (T * D)) / (2 * kPi * L); }
-
 WireModel deepenedModel(const std::vector<Conductor>& whole, DeepenedLayout::Symmetry s) {
   using S = DeepenedLayout::Symmetry;
   if (s == S::Quarter) return quarterModel(whole);
@@ -146,34 +145,52 @@ WireModel deepenedModel(const std::vector<Conductor>& whole, DeepenedLayout::Sym
   return m;
 }
 
-Refined deepenedCoefficients(int kind, double x) {
+double foundationUtilisation(int kind, double x, int n, double offset) {
   using namespace reference;
   const Soil soil = Soil::homogeneous(1);
-  const DeepenedLayout shape = deepenedLayout(kind, x, 1);
-  // Ки: the electrode alone, its segments halved from 2 m until the resistance settles.
-  auto alone = [&](int level) {
-    const DeepenedLayout l = deepenedLayout(kind, x, 2.0 / (1 << level));
-    return std::vector<double>{solve(deepenedModel(l.electrode, l.symmetry), soil).resistance};
-  };
-  const Refined re = refine(alone, 0.002, 5);
-  const double ki = deepenedFormula(shape.totalLength, kDeepDepth, kDeepDiameter) / re.values[0];
-  // Кф: the electrode with and without the box on the same segments (half a cell long), the box's
-  // faces in cells of about a 1/n of the root of their area; the mesh tends to the solid faces at
-  // first order.
+  const DeepenedLayout shape = deepenedLayout(kind, x, 1, offset);
+  // The electrode with and without the box on the same segments (half a cell long), the box's
+  // faces in cells of about a 1/n of the root of their area.
   const double faces = shape.boxA * shape.boxB + 2 * (shape.boxA + shape.boxB) * kFoundDepth;
-  auto kf = [&](int n) {
-    const double h = std::sqrt(faces) / n;
-    const DeepenedLayout l = deepenedLayout(kind, x, std::min(h / 2, 1.0));
-    const int nx = evenCells(l.boxA, h), ny = evenCells(l.boxB, h);
-    const int nz = std::max(1, int(std::lround(kFoundDepth / h)));
-    const double radius = kMeshWire * std::min({l.boxA / nx, l.boxB / ny, kFoundDepth / nz});
-    std::vector<Conductor> all = foundationMesh(l.boxA, l.boxB, kFoundDepth, nx, ny, nz, radius);
-    all.insert(all.end(), l.electrode.begin(), l.electrode.end());
-    const double r1 = solve(deepenedModel(l.electrode, l.symmetry), soil).resistance;
-    return r1 / solve(deepenedModel(all, l.symmetry), soil).resistance;
+  const double h = std::sqrt(faces) / n;
+  const DeepenedLayout l = deepenedLayout(kind, x, std::min(h / 2, 1.0), offset);
+  const int nx = evenCells(l.boxA, h), ny = evenCells(l.boxB, h);
+  const int nz = std::max(1, int(std::lround(kFoundDepth / h)));
+  const double radius = kMeshWire * std::min({l.boxA / nx, l.boxB / ny, kFoundDepth / nz});
+  std::vector<Conductor> all = foundationMesh(l.boxA, l.boxB, kFoundDepth, nx, ny, nz, radius);
+  all.insert(all.end(), l.electrode.begin(), l.electrode.end());
+  const double alone = solve(deepenedModel(l.electrode, l.symmetry), soil).resistance;
+  // Together, for 1 A: the electrode's share of the current (its segments lie below the box).
+  const Field f = solveField(deepenedModel(all, l.symmetry), soil);
+  double share = 0;
+  for (size_t j = 0; j < f.orbit.size(); ++j)
+    if (f.orbit[j][0].mid().z > kFoundDepth + 1e-9) share += double(f.orbit[j].size()) * f.current[j];
+  // At one potential V: the electrode's current share·V/R together against V/R alone.
+  return share * alone / f.resistance;
+}
+
+Refined electrodeUtilisation(int kind, double x) {
+  const Soil soil = Soil::homogeneous(1);
+  const double total = deepenedLayout(kind, x, 1).totalLength;
+  // The straight electrode is the single ray's own layout, so that the ray gives exactly 1;
+  // segments halved from 2 m until both resistances settle.
+  auto alone = [&](int level) {
+    const double seg = 2.0 / (1 << level);
+    const DeepenedLayout l = deepenedLayout(kind, x, seg), line = deepenedLayout(0, total, seg);
+    return std::vector<double>{solve(deepenedModel(line.electrode, line.symmetry), soil).resistance,
+                               solve(deepenedModel(l.electrode, l.symmetry), soil).resistance};
   };
-  const double coarse = kf(16), fine = kf(32);
-  return {{ki, 2 * fine - coarse}, std::max(re.change, std::fabs(fine - coarse) / fine), re.level};
+  Refined r = refine(alone, 0.002, 5);
+  r.values = {r.values[0] / r.values[1]};
+  return r;
+}
+
+Refined deepenedCoefficients(int kind, double x) {
+  const Refined ki = electrodeUtilisation(kind, x);
+  // Кф: extrapolated as if the mesh tended to the solid faces at first order; it converges more
+  // slowly, so finer meshes would move Кф down by a few per cent more.
+  const double coarse = foundationUtilisation(kind, x, 12), fine = foundationUtilisation(kind, x, 24);
+  return {{ki.values[0], 2 * fine - coarse}, std::max(ki.change, std::fabs(fine - coarse) / fine), ki.level};
 }
 
 }  // namespace coefgen

@@ -32,19 +32,26 @@ struct DeepenedLayout {
   double boxA = 0, boxB = 0;
   enum class Symmetry { None, MirrorX, Quarter } symmetry = Symmetry::None;
 };
-// segLength: the electrode's segments are about this long.
-DeepenedLayout deepenedLayout(int kind, double x, double segLength);
+// segLength: the electrode's segments are about this long; offset: from the foundation's wall
+// out to the electrode.
+DeepenedLayout deepenedLayout(int kind, double x, double segLength, double offset = reference::kDeepOffset);
 
 // The faces of the foundation box that touch the soil (sides and bottom) as a mesh of thin
 // conductors, nx x ny cells on the bottom (both even, so the mesh has nodes on the axes).
 std::vector<Conductor> foundationMesh(double A, double B, double depth, int nx, int ny, int nz, double radius);
 
-// The form's formula R·2π·L/ρ = ln(L²/(T·D)) divided by 2πL: R/ρ.
-double deepenedFormula(double L, double T, double D);
-
-// Ки = formula/R of the electrode alone; Кф = R alone/R with the bonded foundation beside it.
-// values = {Ки, Кф}.
+// {Ки, Кф} of a kind at the lookup length x, refined.
 Refined deepenedCoefficients(int kind, double x);
+
+// Ки = R of a straight electrode of the same total length / R of the electrode's shape, both
+// alone: 1 for the single ray, below 1 where the parts screen each other.
+Refined electrodeUtilisation(int kind, double x);
+
+// Кф = the electrode's current with the bonded foundation beside it (one potential) over its
+// current alone: its utilisation beside the foundation, below 1. On a foundation mesh of about
+// n cells across the root of its faces' area (not extrapolated), the electrode `offset` out
+// from the wall.
+double foundationUtilisation(int kind, double x, int n, double offset = reference::kDeepOffset);
 
 // The model of a layout's conductors reduced by its symmetry.
 WireModel deepenedModel(const std::vector<Conductor>& whole, DeepenedLayout::Symmetry s);

@@ -1,7 +1,8 @@
 #pragma once
-// Spreading resistance of a solid vertical cylinder of any proportions in homogeneous soil
-// under an insulating surface: boundary elements of ring sources on its lateral surface and
-// both end faces (the problem is axisymmetric).
+// Spreading resistance of a solid vertical cylinder of any proportions under an insulating
+// surface, in homogeneous or two-layer soil: boundary elements of ring sources on its lateral
+// surface and both end faces (the problem is axisymmetric, the layer images too).
+#include "Soil.h"
 
 namespace coefgen {
 
@@ -18,6 +19,10 @@ struct RingResult {
 
 // `panels` is the count on the lateral surface; the end faces get a share by their size.
 RingResult solveCylinder(const Cylinder& c, int panels);
+// The same in the given soil (Ohm for its resistivities). The lateral surface is cut at the
+// layer boundary, each part's panels clustered towards its ends, so that a short part in one
+// layer is resolved; the same panels for any resistivities of the layers.
+RingResult solveCylinder(const Cylinder& c, int panels, const Soil& soil);
 
 // Potential at (r, z) of a ring of radius rs at depth zs carrying a unit current in a full
 // space of unit resistivity: (1/4pi)(2/pi) K(m) / sqrt((r+rs)^2 + (z-zs)^2).

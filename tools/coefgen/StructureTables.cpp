@@ -108,6 +108,20 @@ std::vector<std::pair<double, double>> schemeLayout(int scheme) {
   }
 }
 
+bool near(Vec3 p, Vec3 q) { return std::fabs(p.x - q.x) + std::fabs(p.y - q.y) + std::fabs(p.z - q.z) < 1e-9; }
+
+// Plates that touch at a corner share the vertical conductor of their edge there: kept once.
+std::vector<Conductor> withoutRepeats(const std::vector<Conductor>& all) {
+  std::vector<Conductor> out;
+  for (const Conductor& c : all) {
+    const bool repeated = std::any_of(out.begin(), out.end(), [&](const Conductor& o) {
+      return (near(o.axis.a, c.axis.a) && near(o.axis.b, c.axis.b)) || (near(o.axis.a, c.axis.b) && near(o.axis.b, c.axis.a));
+    });
+    if (!repeated) out.push_back(c);
+  }
+  return out;
+}
+
 Foundation kifundFoundation() {
   using namespace reference;
   Foundation f;
@@ -120,16 +134,25 @@ Foundation kifundFoundation() {
 
 }  // namespace
 
+double schemeSpacing(int scheme) {
+  using namespace reference;
+  // The form's smallest spacing for a prefabricated foundation of plate a x b: max(a, b), and
+  // max(a, 2b) where neighbours stand S/sqrt(2) apart.
+  const double a = kKifundPlate, b = kKifundPlate;
+  const double smallest = scheme >= 4 ? std::max(a, 2 * b) : std::max(a, b);
+  return std::max(kKifundSpacing, smallest);
+}
+
 Refined schemeUtilisation(int scheme) {
   const Foundation f = kifundFoundation();
   const auto layout = schemeLayout(scheme);
-  const double S = reference::kKifundSpacing;
+  const double S = schemeSpacing(scheme);
   const int n = int(layout.size());
   auto ratio = [&](int cells) {
     std::vector<Conductor> one, all;
     addFoundation(one, f, 0, 0, 8, cells, reference::kMeshRadius);
     for (const auto& [i, j] : layout) addFoundation(all, f, i * S, j * S, 8, cells, reference::kMeshRadius);
-    return resistanceOf(one) / (n * resistanceOf(all));
+    return resistanceOf(one) / (n * resistanceOf(withoutRepeats(all)));
   };
   return n == 1 ? Refined{{1.0}, 0, 0} : meshExtrapolated(ratio);
 }
@@ -172,24 +195,19 @@ Refined fourFootingsShapeFactor(double a2Lv, double a2a1, double cLv) {
 }
 
 Refined standTwoLayerRatio(double p, double hLv) {
-  const double Lv = reference::kFundDepth, c = reference::kVertLandSide * Lv;
-  auto model = [=](int level) {
-    std::vector<Conductor> one;
-    Foundation f;
-    f.stem = Lv;
-    f.c = c;
-    addFoundation(one, f, 0, 0, standPieces(Lv, kSquareToRadius * c, level + 1), 0, 0);
-    // The bottom face as a mesh too: where it touches a better lower layer it carries the
-    // current across, which the stand's axis alone cannot.
-    const int cells = 2 << level;
-    for (int k = 0; k <= cells; ++k) {
-      const double u = -c / 2 + c * k / cells;
-      one.push_back({{{-c / 2, u, Lv}, {c / 2, u, Lv}, reference::kMeshRadius}, cells});
-      one.push_back({{{u, -c / 2, Lv}, {u, c / 2, Lv}, reference::kMeshRadius}, cells});
-    }
-    return quarterModel(one);
+  // The solid cylinder of the equivalent radius, end faces included: the thin conductor cannot
+  // resolve the short part of the stand below a boundary near its bottom, the panels can.
+  const double Lv = reference::kFundDepth;
+  const Cylinder stand{0, Lv, kSquareToRadius * reference::kVertLandSide * Lv};
+  auto at = [=](int level) {
+    const int panels = 24 << level;
+    return std::vector<double>{solveCylinder(stand, panels, Soil::twoLayer(p, 1, hLv * Lv)).resistance,
+                               // The same panels in equal layers: exactly 1 when the layers are equal.
+                               solveCylinder(stand, panels, Soil::twoLayer(1, 1, hLv * Lv)).resistance};
   };
-  return twoLayerRatio(model, p, hLv * Lv, 3);
+  Refined r = refine(at, 0.002, 4);
+  r.values = {r.values[0] / r.values[1]};
+  return r;
 }
 
 Refined blockCoefficient(double cb, double ba) {

@@ -33,11 +33,12 @@ inline constexpr double kSupportSpacing = 24;
 // table has c/Lв = 0.05; footings have a square plate 0.8 Lв wide and 0.15 Lв high.
 inline constexpr double kFundDepth = 3, kVertLandSide = 0.05;
 inline constexpr double kFootingPlate = 0.8, kFootingPlateHeight = 0.15;
-// The foundation schemes: the first prefabricated foundation of the catalogue (Ф1-А: stem
-// 0.3 m, plate 1.2 x 1.2 x 0.3 m, full height 2.2 m) sunk to its full stem, 3 m apart (at the
-// form's smallest spacing 2.4 m the plates of schemes 4 and 5 touch at their corners).
+// The foundation schemes at the form's defaults: the first prefabricated foundation of the
+// catalogue (Ф1-А: stem 0.3 m, plate 1.2 x 1.2 x 0.3 m, full height 2.2 m) sunk to its full
+// stem, 2 m apart; schemes 4 and 5 at the form's smallest spacing for it, 2.4 m (their plates
+// would overlap at 2 m; at 2.4 m they touch at their corners).
 inline constexpr double kKifundStem = 1.9, kKifundStemSide = 0.3, kKifundPlate = 1.2, kKifundPlateHeight = 0.3;
-inline constexpr double kKifundSpacing = 3;
+inline constexpr double kKifundSpacing = 2;
 inline constexpr double kMeshRadius = 0.005;  // conductors of the plate meshes
 inline constexpr double kBlockWire = 0.02;    // radius of the block's mesh per smallest cell
 }  // namespace reference
@@ -50,8 +51,10 @@ double footExponent(double H);
 
 // Кф = R Lв/rho of one stand of square section c (c/Lв given) from the surface to Lв.
 Refined standShapeFactor(double cLv);
-// Utilisation coefficient of the foundation scheme 1 .. 5: Rф/(N R).
+// Utilisation coefficient of the foundation scheme 1 .. 5: Rф/(N R), at schemeSpacing.
 Refined schemeUtilisation(int scheme);
+// The spacing S of a scheme's reference layout, m.
+double schemeSpacing(int scheme);
 // Кф of four stands at the corners of a square a x a, and of four footings a1 x a2.
 Refined fourStandsShapeFactor(double aLv, double cLv);
 Refined fourFootingsShapeFactor(double a2Lv, double a2a1, double cLv);
