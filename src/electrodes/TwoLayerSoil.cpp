@@ -275,3 +275,31 @@ void TwoLayerSoil::writeSoilParagraph(ReportWriter& word, const QString& h) cons
     WordTypeText(QStringLiteral("\r"), word);
     writeSoilLine(word, pFrame1, QStringLiteral("нижний слой"), QString(), QStringLiteral("2"), QStringLiteral("2"), true);
 }
+
+void TwoLayerSoil::writeRatioSentence(ReportWriter& word, const QString& ratio) const
+{
+    WordTypeText(QStringLiteral("Отношение удельных сопротивлений верхнего и нижнего слоев грунта: "), word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("1"), word);
+    WordTypeText(QStringLiteral(" / "), word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("2"), word);
+    WordTypeText(QStringLiteral(" = ") + pFrame->EditRo->text() + QStringLiteral(" / ") + pFrame1->EditRo->text()
+                     + QStringLiteral(" = ") + ratio + QStringLiteral(".\r"),
+                 word);
+}
+
+void TwoLayerSoil::writeCoefficientR(ReportWriter& word, const QString& a, const QString& r) const
+{
+    WordTypeText(QStringLiteral("Табличное значение коэффициента: А = ") + a + QStringLiteral(".\r"), word);
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    WordTypeText(QStringLiteral("R = A * "), word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("2"), word);
+    WordTypeText(QStringLiteral(", Ом;\r"), word);
+    WordTypeText(QStringLiteral("R = ") + a + QStringLiteral(" * ") + pFrame1->EditRo->text() + QStringLiteral(" = ") + r
+                     + QStringLiteral(" Ом.\r"),
+                 word);
+    word.alignLeft();
+}

@@ -119,4 +119,8 @@ public:
 
     // "Грунт в месте расположения заземляющего устройства:" with both layers and H; no break after.
     void writeSoilParagraph(ReportWriter& word, const QString& h) const;
+    // "Отношение удельных сопротивлений ...: ρ1 / ρ2 = <ρ1> / <ρ2> = <ratio>."
+    void writeRatioSentence(ReportWriter& word, const QString& ratio) const;
+    // The table's coefficient A, then R = A·ρ2 centred, typed and with the numbers.
+    void writeCoefficientR(ReportWriter& word, const QString& a, const QString& r) const;
 };
