@@ -35,10 +35,7 @@ TGorizFm::TGorizFm(QWidget* parent)
 {
     setObjectName(QStringLiteral("GorizFm"));
     Panel2->setObjectName(QStringLiteral("Panel3"));
-    addHorizontalChecks();
-    addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"));
-    AddHorizontalSiblings(*this, QStringLiteral("TGorizFm"), false);
-    finishRod();
+    finishHorizontal(QStringLiteral("TGorizFm"));
 }
 
 double TGorizFm::formulaR(double ro0, double k, double l, double d, double t, double& ro) const

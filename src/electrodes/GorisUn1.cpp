@@ -73,10 +73,7 @@ TGorizFm1::TGorizFm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("GorizFm1"));
     Panel2->setObjectName(QStringLiteral("Panel3"));
-    addHorizontalChecks();
-    addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"));
-    AddHorizontalSiblings(*this, QStringLiteral("TGorizFm1"), false);
-    finishRod();
+    finishHorizontal(QStringLiteral("TGorizFm1"));
 }
 
 double TGorizFm1::formulaR(double ro0, double k, double l, double d, double t, double& ro) const

@@ -18,6 +18,7 @@
 #include "SechFrame.h"
 #include "SoilSections.h"
 #include "SpinStep.h"
+#include "Vert2Calc.h"
 #include "VertNForm.h"
 #include "WordReport.h"
 #include "pFrame.h"
@@ -378,18 +379,12 @@ void TGoriz2Fm::ClearResultExtra()
 
 void TGoriz2Fm::ShowCalculationLine()
 {
-    EditRaschet->setText(goriz2::CalculationLine(EditA->text(), pFrame1->EditRo->text(), EditVS1->text()));
+    EditRaschet->setText(vert2::CalculationLine(EditA->text(), pFrame1->EditRo->text(), EditVS1->text()));
 }
 
 // --- reference dialogs -----------------------------------------------------------------------
 
-void TGoriz2Fm::ButtonFrame1btnGruntClick()
-{
-    soil->locateShownSoil();
-    TCalcForm::ButtonFrame1btnGruntClick();
-    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
-    UpdateButtons();
-}
+void TGoriz2Fm::ButtonFrame1btnGruntClick() { soil->soilsDialog(); }
 
 // --- fitting ---------------------------------------------------------------------------------
 

@@ -63,7 +63,7 @@ QString CalculationLine1(const QString& ro, const QString& l, double d, const QS
 {
     const QString g = QStringLiteral("2*") + t + u'/' + l;
     return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(") + l + u'*' + l
-           + QStringLiteral("/(") + num::general(d) + u'*' + t + QStringLiteral(") + ") + g + QStringLiteral(" - 0,5*(") + g
+           + QStringLiteral("/(") + num::general(d) + u'*' + t + QStringLiteral(")) + ") + g + QStringLiteral(" - 0,5*(") + g
            + QStringLiteral(")*(") + g + QStringLiteral(") - 0,61] = ") + r + QStringLiteral(" Ом");
 }
 
@@ -152,11 +152,6 @@ Outcome ComputeR1(double ro01, double k1, double ro02, double k2, double d, doub
     o.roE = num::round(o.coef * o.ro2, 2);
     o.r = num::round(goriz::Bracket1(l, d, t) * (o.roE / 2 / std::numbers::pi / l), 2);
     return o;
-}
-
-QString CalculationLine(const QString& a, const QString& ro2, const QString& r)
-{
-    return QStringLiteral("R = ") + a + QStringLiteral(" * ") + ro2 + QStringLiteral(" = ") + r + QStringLiteral(" Ом");
 }
 
 }  // namespace goriz2

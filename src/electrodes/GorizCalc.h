@@ -24,7 +24,8 @@ double ComputeRPipe(double ro0, double k, double l, double d, double t, double& 
 bool Usable(double r);
 QString UnusableText();
 
-// The calculation lines from the shown texts and the design diameter.
+// The calculation lines from the shown texts and the design diameter (the second method's
+// logarithm closes both its brackets).
 QString CalculationLine(const QString& ro, const QString& l, double d, const QString& t, const QString& r);
 QString CalculationLine1(const QString& ro, const QString& l, double d, const QString& t, const QString& r);
 QString CalculationLineSurface(const QString& ro, const QString& l, double d, const QString& r);
@@ -71,8 +72,5 @@ struct Outcome {
 Outcome ComputeR(double ro01, double k1, double ro02, double k2, double l, double h, double to);
 // ρэ = ρэ/ρ2·ρ2, then the second method's formula of a buried electrode with ρэ.
 Outcome ComputeR1(double ro01, double k1, double ro02, double k2, double d, double l, double h, double t);
-
-// "R = <A> * <ρ2> = <R> Ом" and the line of the second method with ρэ.
-QString CalculationLine(const QString& a, const QString& ro2, const QString& r);
 
 }  // namespace goriz2

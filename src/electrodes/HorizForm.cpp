@@ -149,6 +149,14 @@ FitStep THorizForm::FitCompute()
     return goriz::Usable(r) ? FitStep::result(r) : FitStep::violated();
 }
 
+void THorizForm::finishHorizontal(const QString& ownClass)
+{
+    addHorizontalChecks();
+    if (EditGlub) addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"));
+    if (!ownClass.isEmpty()) AddHorizontalSiblings(*this, ownClass, false);
+    finishRod();
+}
+
 double THorizForm::depth() const { return EditGlub ? num::parseOr(EditGlub->text(), 0) : 0; }
 
 void THorizForm::UpdateRangeLabelL()

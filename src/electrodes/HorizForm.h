@@ -46,6 +46,9 @@ protected:
     // D < L, and L > 4T for a linked depth.
     void addHorizontalChecks();
     double depth() const;
+    // The end of a form's constructor: those checks, the stored depth, the similar
+    // calculations of the family (none without `ownClass`) and the rod base's end.
+    void finishHorizontal(const QString& ownClass);
 
     // The fitted depth stays; a length sweep with the link on moves it as the link does.
     double fitT_ = 0;

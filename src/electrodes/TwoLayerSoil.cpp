@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -254,6 +255,14 @@ QString TwoLayerSoil::ratioText() const
     if (!CheckPositiveFloat(pFrame->EditRo, QString(), false) || !CheckPositiveFloat(pFrame1->EditRo, QString(), false))
         return QString();
     return num::general(num::round(number(pFrame->EditRo) / number(pFrame1->EditRo), 2));
+}
+
+void TwoLayerSoil::soilsDialog() const
+{
+    locateShownSoil();
+    form_->TCalcForm::ButtonFrame1btnGruntClick();
+    if (form_->ButtonFrame1->btnAutoScore->isChecked()) form_->Calculate(true);
+    form_->UpdateButtons();
 }
 
 void TwoLayerSoil::sync(TfrmEU* eu, bool linked, bool shown) const

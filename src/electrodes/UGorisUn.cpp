@@ -51,14 +51,13 @@ TUGorizFm::TUGorizFm(QWidget* parent)
 {
     setObjectName(QStringLiteral("UGorizFm"));
     ButtonFrame1->btnLinkParam->setEnabled(false);
-    addHorizontalChecks();
     addSibling(QStringLiteral("popULuchFrm"), QStringLiteral("Многолучевой заземлитель у поверхности земли..."),
                QStringLiteral("TULuchFrm"));
     if (QAction* item = ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popULuchFrm")))
         item->setToolTip(QStringLiteral("Руководство по проектированию, строительству и эксплуатации заземлений в "
                                         "установках проводной связи и радиотрансляционных узлов. Издательство \"Связь\". "
                                         "Москва. 1971."));
-    finishRod();
+    finishHorizontal(QString());
 }
 
 double TUGorizFm::formulaR(double ro0, double k, double l, double d, double /*t*/, double& ro) const

@@ -371,13 +371,7 @@ void TVert2Fm::ShowCalculationLine()
 
 // --- reference dialogs -----------------------------------------------------------------------
 
-void TVert2Fm::ButtonFrame1btnGruntClick()
-{
-    soil->locateShownSoil();
-    TCalcForm::ButtonFrame1btnGruntClick();
-    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
-    UpdateButtons();
-}
+void TVert2Fm::ButtonFrame1btnGruntClick() { soil->soilsDialog(); }
 
 void TVert2Fm::ButtonFrame1btnMaterialClick()
 {

@@ -260,3 +260,23 @@ TEST_F(Goriz2_1, ResultLineAndWiderBounds)
               QStringList{"Ошибка. Длина заземлителя должна быть в пределах 5 .. 200 м."});
     EXPECT_EQ(form->PageControl1->tabText(1), "Таблица рэ/р2");
 }
+
+TEST_F(Goriz2_1, StripEntersWithHalfItsWidthInTheLineAndTheReport)
+{
+    TfrmSech::selectText(form->frmSech1->cmbSech, "сталь полосовая");
+    form->frmSech1->cmbSechChange();
+    TfrmSech::selectText(form->frmSech1->cmbDiam, "0,04x0,004");
+    form->frmSech1->cmbDiamChange();
+    EXPECT_TRUE(calculate({"50", "1", "100", "1", "5", "1", "0,5"}).isEmpty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "14,48");
+    EXPECT_TRUE(form->EditRaschet->text().contains("/(0,02*0,5))")) << form->EditRaschet->text().toStdString();
+    if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+    form->ButtonFrame1->btnPicture->setChecked(false);
+    form->Report(false);
+    const QString text = ReportWindow::instance().document()->toPlainText();
+    EXPECT_TRUE(text.startsWith("Горизонтальный заземлитель в двухслойной земле.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Глубина заложения горизонтального заземлителя: Т = 0,5 м."));
+    EXPECT_TRUE(text.contains("Эквивалентное удельное сопротивление грунта: ρэ = 0,6154*100 = 61,54 Ом м."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 61,54/(2*3,14*5) * [Ln(5 2/(0,5*0,02)) + 2*0,5/5 - 0,5*(2*0,5/5) 2 - 0,61] = 14,48 Ом.")) << text.toStdString();
+}

@@ -89,7 +89,7 @@ TEST_F(Goriz, LengthBoundsAgainstDepthAndDiameter)
         form->btnScore->click();
         EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.l;
         EXPECT_EQ(form->EditVS1->text().isEmpty(), !c.message.isEmpty()) << c.l;
-        if (!c.message.isEmpty()) EXPECT_TRUE(form->EditRaschet->text().isEmpty());
+        EXPECT_EQ(form->EditRaschet->text().isEmpty(), !c.message.isEmpty()) << c.l;
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(Goriz1, ReportLinesAndPotentials)
     EXPECT_TRUE(text.startsWith("Горизонтальный заземлитель в земле.")) << text.toStdString();
     EXPECT_TRUE(text.contains("Заземляющее устройство представляет собой горизонтальный заземлитель длиной L = 5 м."));
     EXPECT_TRUE(text.contains("Глубина заложения заземлителя: Т = 0,7 м."));
-    EXPECT_TRUE(text.contains("R = 100/(2*3,14*5) * [Ln(52/(0,7*0,02)) + 2*0,7/5 - 0,5*(2*0,7/5)2 - 0,61] = 22,66 Ом."))
+    EXPECT_TRUE(text.contains("R = 100/(2*3,14*5) * [Ln(5 2/(0,7*0,02)) + 2*0,7/5 - 0,5*(2*0,7/5) 2 - 0,61] = 22,66 Ом."))
         << text.toStdString();
     QStringList shown;
     onNextModal([&shown] {

@@ -152,7 +152,7 @@ TEST_F(Trubo, SaveLoadReportAndScheme)
     form->Report(false);
     const QString text = ReportWindow::instance().document()->toPlainText();
     EXPECT_TRUE(text.startsWith("Металлический неизолированный трубопровод в земле.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("R = 100/(3,14*10) * Ln[10/(0,7*0,1)1/2] = 11,56 Ом.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 100/(3,14*10) * Ln[10/(0,7*0,1) 1/2] = 11,56 Ом.")) << text.toStdString();
     const draw::Bitmap bm = form->DrawScheme(200);
     EXPECT_EQ(bm.width(), 190 + 100);
     EXPECT_EQ(bm.height(), 13 + 4 / 2 + 110);
