@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -118,6 +119,8 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     pageTexts.notes = texts.notes;
     pageTexts.tableTab = texts.tableTab;
     setUpTablePages(this, pageTexts);
+    // Both tab captions and the conditions show whole.
+    PageControl1->setMinimumWidth(std::max(PageControl1->sizeHint().width(), PageControl1->tabBar()->sizeHint().width() + 12));
     for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
         DBNavigator1->setButtonVisible(b, false);
     DBNavigator1->setConfirmDelete(false);
@@ -199,11 +202,10 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     Label6 = calculation.order;
     EditRaschet = calculation.line;
 
-    // The pages | the layers (and the construction) beside the inputs and the result.
-    leftColumn_ = new QVBoxLayout;
-    leftColumn_->addWidget(soil->PageControl2);
-    if (frmSech1) leftColumn_->addWidget(frmSech1);
-    leftColumn_->addStretch();
+    // The pages | the layers (and the construction) over the inputs and the result.
+    auto* layers = new QVBoxLayout;
+    layers->addWidget(soil->PageControl2);
+    if (frmSech1) layers->addWidget(frmSech1);
     auto* resultRow = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(Label10), static_cast<QWidget*>(EditVS1), static_cast<QWidget*>(btnScore),
                        static_cast<QWidget*>(btnPotencial)})
@@ -213,8 +215,9 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     centre->addWidget(inputsBox);
     centre->addLayout(resultRow);
     centre->addStretch();
-    auto* right = new QHBoxLayout;
-    right->addLayout(leftColumn_, 1);
+    // The layers above the inputs: side by side they would not fit a 1366 pixels wide screen.
+    auto* right = new QVBoxLayout;
+    right->addLayout(layers);
     right->addLayout(centre, 1);
     layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
     buildTablePage();

@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QVBoxLayout;
 class TFrameP;
 class TSpinButton;
 
@@ -98,7 +97,6 @@ protected:
     bool FillPotentials(TKartaFrm& karta) override;
 
     Texts texts_;
-    QVBoxLayout* leftColumn_;
     Inputs fit_;
     TwoLayerSoil::Values fitSoil_;
     goriz2::Outcome fitOutcome_;

@@ -82,6 +82,8 @@ TTruboFm::TTruboFm(QWidget* parent)
     SpinButton3->setObjectName(QStringLiteral("SpinButton3"));
     for (QToolButton* b : {ButtonFrame1->btnKorGrunt, ButtonFrame1->btnSpecifikation}) b->setEnabled(false);
     btnPotencial->hide();
+    // The range label beside L is wider here ("( L > 0,057 )"): the picture gives way.
+    Image1->setMinimumSize(150, 150);
 
     QWidget* box = EditDlina->parentWidget();
     Label1 = new QLabel(QStringLiteral("D - диаметр трубы, м:"), box);

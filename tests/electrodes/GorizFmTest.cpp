@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "DbTable.h"
 #include "EUFrame.h"
+#include "FormRegistry.h"
 #include "GorisUn.h"
 #include "GorisUn1.h"
 #include "HistUnt1.h"
@@ -14,6 +15,7 @@
 #include "UVertFixtureSupport.h"
 #include "VertFixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextDocument>
@@ -227,4 +229,34 @@ TEST_F(Goriz1, ReportLinesAndPotentials)
     });
     form->btnPotencial->click();
     EXPECT_EQ(shown, QStringList({"Горизонтальный заземлитель в земле", "0,7", "0,02", "22,66"}));
+}
+
+// The six forms as a user sees them after a calculation, into the folder TOLMAR_SHOTS names.
+TEST(HorizontalShots, ScreenshotsWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
+    kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+    electrodes::registerForms();
+    msg::Recorder rec;
+    for (const char* cls : {"TGorizFm", "TGorizFm1", "TUGorizFm", "TTruboFm", "TGoriz2Fm", "TGoriz2_1Fm"}) {
+        auto* form = qobject_cast<TCalcForm*>(app::formByClass(cls));
+        ASSERT_TRUE(form) << cls;
+        form->show();
+        formactivation::windowActivated(form);
+        form->Calculate(true);
+        QApplication::processEvents();
+        EXPECT_LE(form->width(), 1366) << cls;
+        EXPECT_LE(form->height(), 728) << cls;
+        EXPECT_TRUE(form->grab().save(folder + "/" + cls + ".png"));
+        EXPECT_TRUE(form->DrawScheme(200).image.save(folder + "/" + cls + "-scheme.png"));
+        form->hide();
+    }
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    app::destroyForms();
+    app::tearDownData();
 }
