@@ -7,11 +7,10 @@
 #include "Emblem.h"
 #include "FormRegistry.h"
 #include "MainUnt.h"
-#include "Messages.h"
 #include "PrimUnit.h"
 #include "RecordChecks.h"
-#include "SeedStore.h"
 #include "SplashUn.h"
+#include "StoreStart.h"
 
 #include <QApplication>
 
@@ -33,10 +32,8 @@ int run(int argc, char** argv, const std::function<void()>& installParts)
     // The main window first: its creation points the alias at the data folder.
     MainForm = new TMainForm;
     const QString exeDir = QCoreApplication::applicationDirPath();
-    const store::Result storeResult = store::ensure(alias::dataPath(exeDir) + QStringLiteral("/TolmarZU32.sqlite"));
-    if (!storeResult.ok) {
+    if (!openStore(alias::dataPath(exeDir) + QStringLiteral("/TolmarZU32.sqlite"))) {
         delete splash;
-        msg::error(storeResult.error);
         delete MainForm;
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "DataUnit.h"
 #include "Database.h"
+#include "DbErrors.h"
 #include "DlgCommon.h"
 #include "HistUnit.h"
 #include "Messages.h"
@@ -43,6 +44,13 @@ bool replaceRows(DbTable* detail, const Rows& rows)
     return true;
 }
 
+// An error of the transaction itself (the steps report their own through the table).
+void reportStoreError(const QSqlError& error)
+{
+    const QString fault = dberr::faultMessage(error);
+    msg::error(fault.isEmpty() ? QStringLiteral("Ошибка. Расчет не сохранен: ") + error.text() + u'.' : fault);
+}
+
 struct Store {
     DbTable* table = nullptr;
     QString codeField;  // empty: by name alone
@@ -73,14 +81,18 @@ bool save(const Store& s, const QString& name, const Values& values)
     if (!s.codeField.isEmpty()) keys << s.codeField, keyValues << s.code;
 
     db::Transaction tx;
-    bool ok = t->locate(keys, keyValues, DbTable::CaseInsensitive) ? t->edit() : t->append();
+    if (!tx.active()) reportStoreError(tx.error());  // outside a transaction a record could be half written
+    bool ok = tx.active() && (t->locate(keys, keyValues, DbTable::CaseInsensitive) ? t->edit() : t->append());
     ok = ok && t->setFieldValue(QStringLiteral("Name"), name);
     if (ok && !s.codeField.isEmpty()) ok = t->setFieldValue(s.codeField, s.code);
     ok = ok && setValues(t, values) && t->post();
     for (const auto& [detail, rows] : s.details)
         ok = ok && replaceRows(detail, *rows);
     const QVariant kod = ok ? t->value(QStringLiteral("Kod")) : QVariant();
-    if (ok) ok = tx.commit();
+    if (ok && !tx.commit()) {
+        ok = false;
+        reportStoreError(tx.error());
+    }
     if (!ok) {
         t->cancel();
         tx.rollback();

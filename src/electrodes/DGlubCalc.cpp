@@ -79,6 +79,12 @@ Lengths ComputeLayerLengths(const layers::LayerRows& rows, bool adjustLastLayer,
             if (min == 0 || ro[size_t(i)] < min) min = ro[size_t(i)];
         }
     }
+    if (!std::isfinite(r) || !std::isfinite(sh)) {
+        // Thicknesses beyond any number: the grid keeps what the user typed.
+        out.rows = rows;
+        out.problem = layers::tooThickText();
+        return out;
+    }
     // The means divide L by the sums even when the layers cover only part of it.
     if (s0 > 0) out.roSr0 = num::general(num::round(l / s0, 2));
     if (s > 0) out.roSr = num::general(num::round(l / s, 2));

@@ -6,6 +6,7 @@
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
 const int Tip = 2;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QString& hint = QString())
@@ -56,13 +56,7 @@ QLineEdit* output(QWidget* parent, const QString& name, const QString& hint = QS
 
 QLineEdit* input(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaximumWidth(80);
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, MoneyGreen);
-    e->setPalette(pal);
-    InstallFloatKeyFilter(e);
+    QLineEdit* e = MakeInputEdit(parent, name, text);
     BindFloatExitCheck(e);
     return e;
 }
@@ -215,6 +209,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     setInstallationFrame(frmEU1);
     setPicture(Image1, QStringLiteral("DGlub.bmp"));
     setResult(EditVS1, btnScore);
+    addResultField(EditPsr, QStringLiteral("габаритный коэффициент"));
     setSavedCalculation(Tip, QStringLiteral("Глубинный заземлитель 1."));
     for (QWidget* f : {static_cast<QWidget*>(frmSech1->cmbSech), static_cast<QWidget*>(frmSech1->cmbDiam),
                        static_cast<QWidget*>(EditDlina), static_cast<QWidget*>(EditGlub)})
@@ -222,7 +217,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     addRequiredCondition([this] { return LayerGrid1->hasLayers(); });
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::Float, QStringLiteral("глубины заложения"));
+    addCheck(EditGlub, Check::Depth, QStringLiteral("глубины заложения"));
     addCustomCheck([this](bool show) {
         if (LayerGrid1->hasLayers()) return true;
         if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
@@ -266,7 +261,7 @@ double TDGlubFrm::diameter() const { return num::parseOr(frmSech1->designDiamete
 bool TDGlubFrm::lengthInputsValid() const
 {
     return CheckPositiveFloat(EditDlina, QStringLiteral("длины заземлителя"), false)
-           && CheckFloat(EditGlub, QStringLiteral("глубины заложения"), false);
+           && CheckInputMaximum(EditDlina, QString(), false) && CheckDepth(EditGlub, QString(), false, false);
 }
 
 void TDGlubFrm::updateAll()

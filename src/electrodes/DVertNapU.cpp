@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "DVertNapCalc.h"
 #include "FormRegistry.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -60,13 +61,6 @@ QLineEdit* inputEdit(QWidget* parent, const QString& name, const QString& text, 
     return e;
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 }  // namespace
 
 TDVertNapF::TDVertNapF(QWidget* parent)
@@ -95,12 +89,12 @@ TDVertNapF::TDVertNapF(QWidget* parent)
     Label7 = rows.tLabel;
     EditT = rows.t;
     greyOut(EditT);
-    Label8 = label(box, QStringLiteral("Label8"), QStringLiteral("dL - разность полудлин, м:"));
+    Label8 = MakeLabel(box, QStringLiteral("Label8"), QStringLiteral("dL - разность полудлин, м:"));
     Edit_dL = inputEdit(box, QStringLiteral("Edit_dL"), QStringLiteral("0,15"), EditDlina->palette());
     SpinButton2 = MakeSpin(box, QStringLiteral("SpinButton2"), Edit_dL, 0.1);
     SpinButton3 = MakeSpin(box, QStringLiteral("SpinButton3"), Edit_dL, 0.01);
     addInputRow(Label8, Edit_dL, SpinButton2, SpinButton3);
-    Label9 = label(box, QStringLiteral("Label9"), QStringLiteral("La - длина наполнителя, м:"));
+    Label9 = MakeLabel(box, QStringLiteral("Label9"), QStringLiteral("La - длина наполнителя, м:"));
     EditLa = greyEdit(box, QStringLiteral("EditLa"), QStringLiteral("5,5"));
     addInputRow(Label9, EditLa);
     const int rowDa = addInputRow(lblDa, EditDa, SpinButton5, SpinButton6);
@@ -118,7 +112,7 @@ TDVertNapF::TDVertNapF(QWidget* parent)
     fill_->addChecks();
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCheck(EditGlub, Check::PositiveDepth, QStringLiteral("глубины заложения"));
     addCheck(EditDa, Check::PositiveFloat, QStringLiteral("диаметра наполнителя"));
     addCheck(Edit_dL, Check::PositiveFloat, QStringLiteral("разности полудлин"));
     fill_->addRangeChecks();
@@ -181,7 +175,8 @@ void TDVertNapF::EditDlinaChange()
 
 void TDVertNapF::Edit_dLChange()
 {
-    if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(Edit_dL, QString(), false))
+    if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(Edit_dL, QString(), false)
+        && CheckInputMaximum(EditDlina, QString(), false) && CheckInputMaximum(Edit_dL, QString(), false))
         EditLa->setText(dvertnap::FillLengthText(num::parseOr(EditDlina->text(), 0), num::parseOr(Edit_dL->text(), 0)));
     else
         EditLa->clear();
@@ -235,7 +230,7 @@ FitStep TDVertNapF::FitCompute()
         return FitStep::violated();
     const double r = dvertnap::ComputeR(fitSoil_.ro0, fitSoil_.k, fitL_, fitD_, fitT_, fitSoil_.ro0n, fitSoil_.kn, fitLa_,
                                         fitDa_, fitSoil_.ro, fitSoil_.ron);
-    return uvertnap::Usable(r) ? FitStep::result(r) : FitStep::violated();
+    return FitStep::result(r);
 }
 
 void TDVertNapF::writeBackInputs()

@@ -118,7 +118,7 @@ TDVertFm::TDVertFm(QWidget* parent)
     addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCheck(EditGlub, Check::PositiveDepth, QStringLiteral("глубины заложения"));
     addSoilRangeCheck(pFrame);
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
     addMinDepthCheck(EditGlub);

@@ -138,7 +138,7 @@ TDVertFm1::TDVertFm1(QWidget* parent)
     addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("расстояния от поверхности земли"));
+    addCheck(EditGlub, Check::PositiveDepth, QStringLiteral("расстояния от поверхности земли"));
     addSoilRangeCheck(pFrame);
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
 

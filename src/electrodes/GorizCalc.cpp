@@ -45,14 +45,6 @@ double ComputeRPipe(double ro0, double k, double l, double d, double t, double& 
     return num::round(std::log(l / std::sqrt(t * d)) * rho(ro0, k, ro) / Pi / l, 2);
 }
 
-bool Usable(double r) { return std::isfinite(r) && r > 0; }
-
-QString UnusableText()
-{
-    return QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: сопротивление растеканию "
-                          "получается не больше нуля. Проверьте длину, диаметр и глубину заложения заземлителя.");
-}
-
 QString CalculationLine(const QString& ro, const QString& l, double d, const QString& t, const QString& r)
 {
     return QStringLiteral("R = ") + ro + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * Ln[") + l + u'*' + l

@@ -20,10 +20,6 @@ double ComputeRSurface(double ro0, double k, double l, double d, double& ro);
 // A pipeline in the ground: R = ρ/(πL)·ln(L/√(T·D)).
 double ComputeRPipe(double ro0, double k, double l, double d, double t, double& ro);
 
-// A resistance the formulas may show: finite and above 0 (a short wide pipe laid deep is not).
-bool Usable(double r);
-QString UnusableText();
-
 // The calculation lines from the shown texts and the design diameter (the second method's
 // logarithm closes both its brackets).
 QString CalculationLine(const QString& ro, const QString& l, double d, const QString& t, const QString& r);

@@ -133,10 +133,6 @@ bool THorizForm::Compute()
     double ro = 0;
     const double r = formulaR(pFrame->GetRo0(), num::parseOr(pFrame->EditPKV->text(), 0), num::parseOr(EditDlina->text(), 0),
                               d, depth(), ro);
-    if (!goriz::Usable(r)) {
-        msg::error(goriz::UnusableText());
-        return false;
-    }
     EditVS1->setText(num::general(r));
     ShowCalculationLine(d);
     return true;
@@ -146,12 +142,13 @@ FitStep THorizForm::FitCompute()
 {
     if (!fitValid()) return FitStep::violated();
     const double r = formulaR(fitRo0_, fitK_, fitL_, fitD_, fitT_, fitRo_);
-    return goriz::Usable(r) ? FitStep::result(r) : FitStep::violated();
+    return FitStep::result(r);
 }
 
 void THorizForm::finishHorizontal(const QString& ownClass)
 {
     addHorizontalChecks();
+    setInapplicableAdvice(QStringLiteral("Проверьте длину, диаметр и глубину заложения заземлителя."));
     if (EditGlub) addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"));
     if (!ownClass.isEmpty()) AddHorizontalSiblings(*this, ownClass, false);
     finishRod();

@@ -45,6 +45,7 @@ FillSoil::Words napWords()
 TNapRodForm::TNapRodForm(const Texts& texts, QWidget* parent) : TRodForm(withOwnSoil(texts), parent)
 {
     btnPotencial->hide();
+    setInapplicableAdvice(QStringLiteral("Проверьте удельные сопротивления, длину заземлителя и размеры наполнителя."));
     fill_ = new FillSoil(this, pFrame, napWords());
     pFrame1 = fill_->pFrame1;
     PageControl1 = fill_->PageControl1;
@@ -132,10 +133,6 @@ void TNapRodForm::addFillOverRodCheck()
 
 bool TNapRodForm::showResult(double r)
 {
-    if (!uvertnap::Usable(r)) {
-        msg::error(uvertnap::UnusableText());
-        return false;
-    }
     EditVS1->setText(num::general(r));
     ShowCalculationLine(diameter());
     return true;

@@ -1,6 +1,7 @@
 #include "Rod2Form.h"
 
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "FormulaLayers.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
@@ -23,13 +24,6 @@
 #include <QToolButton>
 
 namespace {
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 // A read-only field that follows the inputs: no tab stop.
 QLineEdit* derived(QWidget* parent, const QString& name, const QString& text)
@@ -67,7 +61,7 @@ TRod2Form::TRod2Form(Texts texts, QWidget* parent) : TRodForm((texts.ownSoil = f
     delete holder;
 
     QWidget* box = EditDlina->parentWidget();
-    Label1 = label(box, QStringLiteral("Label1"), QStringLiteral("Н - толщина (мощность) верхнего слоя земли, м:"));
+    Label1 = MakeLabel(box, QStringLiteral("Label1"), QStringLiteral("Н - толщина (мощность) верхнего слоя земли, м:"));
     EditH = new QLineEdit(QStringLiteral("3"), box);
     EditH->setObjectName(QStringLiteral("EditH"));
     EditH->setMinimumWidth(60);
@@ -102,16 +96,17 @@ void TRod2Form::inputChanged()
 void TRod2Form::addDerivedRows(const QString& l1Caption, const QString& l2Caption)
 {
     QWidget* box = EditDlina->parentWidget();
-    Label9 = label(box, QStringLiteral("Label9"), l1Caption);
+    Label9 = MakeLabel(box, QStringLiteral("Label9"), l1Caption);
     EditL1 = derived(box, QStringLiteral("EditL1"), QStringLiteral("3"));
-    Label8 = label(box, QStringLiteral("Label8"), l2Caption);
+    Label8 = MakeLabel(box, QStringLiteral("Label8"), l2Caption);
     EditL2 = derived(box, QStringLiteral("EditL2"), QStringLiteral("2"));
-    Label11 = label(box, QStringLiteral("Label11"),
+    Label11 = MakeLabel(box, QStringLiteral("Label11"),
                     QStringLiteral("рэ - эквивалентное удельное сопротивление двухслойной земли, Ом м:"));
     EditPekv = derived(box, QStringLiteral("EditPekv"), QStringLiteral("80"));
     addInputRow(Label9, EditL1);
     addInputRow(Label8, EditL2);
     addInputRow(Label11, EditPekv);
+    addResultField(EditPekv, QStringLiteral("эквивалентное удельное сопротивление земли"));
 }
 
 void TRod2Form::finishRod2(const QString& sizeCaption, const QString& lEnd, const QString& lMinimum,
@@ -147,7 +142,7 @@ void TRod2Form::addRod2Checks(QLineEdit* depth)
     layers_->addChecks();
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    if (depth) addCheck(depth, Check::PositiveFloat, QStringLiteral("расстояния от поверхности земли до заземлителя"));
+    if (depth) addCheck(depth, Check::PositiveDepth, QStringLiteral("расстояния от поверхности земли до заземлителя"));
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     layers_->addRangeChecks();
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));

@@ -2,6 +2,7 @@
 
 #include "DVertCalc.h"
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "Formula.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
@@ -28,13 +29,6 @@ namespace {
 
 const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 }  // namespace
 
 TRodForm::TRodForm(const Texts& texts, QWidget* parent)
@@ -52,14 +46,14 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::StyledPanel);
-    Image1 = label(Panel2, QStringLiteral("Image1"), QString());
+    Image1 = MakeLabel(Panel2, QStringLiteral("Image1"), QString());
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setMinimumSize(180, 180);
     (new QVBoxLayout(Panel2))->addWidget(Image1);
 
     auto* inputsBox = new QWidget(this);
     inputs_ = new QGridLayout(inputsBox);
-    lblDV = label(inputsBox, QStringLiteral("lblDV"), texts.lengthLabel);
+    lblDV = MakeLabel(inputsBox, QStringLiteral("lblDV"), texts.lengthLabel);
     EditDlina = new QLineEdit(QStringLiteral("5"), inputsBox);
     EditDlina->setObjectName(QStringLiteral("EditDlina"));
     EditDlina->setMaximumWidth(90);
@@ -73,7 +67,7 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
     SpinButtonA001 = MakeSpin(inputsBox, texts.lengthSpins[2].name, EditDlina, texts.lengthSpins[2].step);
     addInputRow(lblDV, EditDlina, SpinButtonA1, SpinButtonA01, SpinButtonA001);
 
-    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    Label10 = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
     QFont bold = Label10->font();
     bold.setBold(true);
     Label10->setFont(bold);
@@ -367,7 +361,7 @@ QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)
     box->setObjectName(QStringLiteral("GroupBox1"));
     auto* conditions = new QVBoxLayout(box);
     int n = 0;
-    for (const QString& line : lines) conditions->addWidget(label(box, QStringLiteral("lblCondition%1").arg(++n), line));
+    for (const QString& line : lines) conditions->addWidget(MakeLabel(box, QStringLiteral("lblCondition%1").arg(++n), line));
     return box;
 }
 
@@ -378,8 +372,8 @@ CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formu
     p.frame = new QFrame(parent);
     p.frame->setObjectName(QStringLiteral("PanelRaschet"));
     p.frame->setFrameShape(QFrame::StyledPanel);
-    p.formula = label(p.frame, formulaName, formula);
-    p.order = label(p.frame, orderName, QStringLiteral("Порядок расчета:"));
+    p.formula = MakeLabel(p.frame, formulaName, formula);
+    p.order = MakeLabel(p.frame, orderName, QStringLiteral("Порядок расчета:"));
     p.line = new QLineEdit(p.frame);
     p.line->setObjectName(QStringLiteral("EditRaschet"));
     p.line->setReadOnly(true);

@@ -82,7 +82,7 @@ FitStep TUVert2Fm::FitCompute()
     const double r = uvert2::ComputeR(fitSoil_.ro01, fitSoil_.k1, fitSoil_.ro02, fitSoil_.k2, fitD_, fitL_, fitH_, p);
     // Ranges typed into the fitting dialog may reach a zero resistivity or a negative
     // thickness: such a step has no resistance, it is not a success.
-    if (!(p.ro1 > 0 && p.ro2 > 0 && fitH_ >= 0) || !std::isfinite(r)) return FitStep::violated();
+    if (!(p.ro1 > 0 && p.ro2 > 0 && fitH_ >= 0)) return FitStep::violated();
     fitL1_ = p.l1;
     fitL2_ = p.l2;
     fitPekv_ = p.roE;

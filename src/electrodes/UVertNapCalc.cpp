@@ -22,13 +22,5 @@ QString CalculationLine(const QString& ro, const QString& ron, const QString& l,
            + QStringLiteral(")] = ") + r + QStringLiteral(" Ом");
 }
 
-bool Usable(double r) { return std::isfinite(r) && r > 0; }
-
-QString UnusableText()
-{
-    return QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: сопротивление растеканию "
-                          "получается не больше нуля. Проверьте удельные сопротивления, длину заземлителя и "
-                          "размеры наполнителя.");
-}
 
 }  // namespace uvertnap

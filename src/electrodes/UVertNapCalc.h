@@ -11,9 +11,5 @@ double ComputeR(double ro0, double k, double l, double d, double ro0n, double kn
 QString CalculationLine(const QString& ro, const QString& ron, const QString& l, const QString& da, double d,
                         const QString& r);
 
-// A wide short fill or a vanishing ρ takes the formula outside its use: R then is not a
-// positive number and no result is shown.
-bool Usable(double r);
-QString UnusableText();
 
 }  // namespace uvertnap

@@ -103,7 +103,7 @@ FitStep TUVertNapF::FitCompute()
     if (!(fitL_ > fitD_) || !(fitD_ < fitDa_)) return FitStep::violated();
     const double r = uvertnap::ComputeR(fitSoil_.ro0, fitSoil_.k, fitL_, fitD_, fitSoil_.ro0n, fitSoil_.kn, fitDa_,
                                         fitSoil_.ro, fitSoil_.ron);
-    return uvertnap::Usable(r) ? FitStep::result(r) : FitStep::violated();
+    return FitStep::result(r);
 }
 
 void TUVertNapF::ButtonFrame1btnMaterialClick()

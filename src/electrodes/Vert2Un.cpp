@@ -195,6 +195,7 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
     setInstallationFrame(frmEU1);
     setPicture(Image1, QStringLiteral("vert2.bmp"));
     setResult(EditVS1, btnScore);
+    addResultField(EditA, QStringLiteral("табличный коэффициент А"));
     setPotentialButton(btnPotencial);
     setSavedCalculation(36, QStringLiteral("Вертикальный заземлитель в двухслойной земле 1."));
     for (QWidget* f : {static_cast<QWidget*>(EditH), static_cast<QWidget*>(EditL), static_cast<QWidget*>(cmbDiam)})

@@ -274,6 +274,8 @@ TVertNForm::TVertNForm(const Texts& texts, QWidget* parent) : TCalcForm(parent),
     setInstallationFrame(frmEU1);
     setPicture(Image1, texts.picture);
     setResult(EditVS1, btnScore);
+    addResultField(EditPe, QStringLiteral("эквивалентное удельное сопротивление земли"));
+    addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
     setPotentialButton(btnPotencial);
     setSavedCalculation(texts.tip, texts.defaultName);
     addRequiredField(frmSech1->cmbSech);
@@ -421,10 +423,6 @@ bool TVertNForm::Compute()
         return false;
     }
     const double r = resistance(eq.pe, l, d, to);
-    if (!std::isfinite(r) || !(r > 0)) {
-        msg::error(QStringLiteral("Ошибка. Сопротивление заземлителя не может быть вычислено для заданных размеров."));
-        return false;
-    }
     EditVS1->setText(num::general(r));
     EditH_T_L->setText(num::general(eq.htl));
     EditPe_Pe2->setText(num::general(eq.pep2));
@@ -446,7 +444,8 @@ void TVertNForm::ClearResultExtra()
 
 bool TVertNForm::reductionInputsValid() const
 {
-    return CheckPositiveFloat(EditDlina, QStringLiteral("длины заземлителя"), false) && topDepthValid();
+    return CheckPositiveFloat(EditDlina, QString(), false) && CheckInputMaximum(EditDlina, QString(), false)
+           && topDepthValid();
 }
 
 void TVertNForm::afterInputChange()

@@ -103,13 +103,8 @@ TVertNFrm::TVertNFrm(QWidget* parent)
     showDepthT();
 
     addRequiredField(EditGlub);
-    addCheck(EditGlub, Check::Float, QStringLiteral("глубины заложения"));
     // A top above the surface has no buried-rod formula (4T − L may fall to 0).
-    addCustomCheck([this](bool show) {
-        if (num::parseOr(EditGlub->text(), 0) >= 0) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным."));
-        return false;
-    });
+    addCheck(EditGlub, Check::Depth, QStringLiteral("глубины заложения"));
     addModelChecks();
     addLengthFitting();
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
@@ -124,7 +119,10 @@ TVertNFrm::TVertNFrm(QWidget* parent)
 
 double TVertNFrm::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
 QString TVertNFrm::topDepthText() const { return EditGlub->text(); }
-bool TVertNFrm::topDepthValid() const { return CheckFloat(EditGlub, QStringLiteral("глубины заложения"), false); }
+bool TVertNFrm::topDepthValid() const
+{
+    return CheckFloat(EditGlub, QString(), false) && CheckInputMaximum(EditGlub, QString(), false);
+}
 bool TVertNFrm::rangeDepthValid() const
 {
     return CheckPositiveFloat(EditGlub, QStringLiteral("глубины заложения"), false);

@@ -17,11 +17,12 @@ double ComputeR(double ro0, double k, double ro0n, double kn, double l, double d
 {
     ro = num::round(ro0 * k, 5);
     ron = num::round(ro0n * kn, 5);
-    const double m = std::sqrt(l * l + r * r);
-    // m − L written as r²/(m + L): the plain difference cancels to 0 for a pit far narrower
-    // than the rod is long and the logarithm then divides by zero.
-    const double below = r * r / (m + l);
-    return num::round((ron * std::log(4 * l / d) + 0.5 * (ro - ron) * std::log((l + m) / below)) * K / l, 2);
+    const double m = std::hypot(l, r);
+    // (L + m)/(m − L) = (L + m)²/r²: the plain difference m − L cancels to 0 for a pit far
+    // narrower than the rod is long, and r² underflows to 0 for a tiny r; as a difference of
+    // logarithms it stays finite.
+    const double logRatio = 2 * (std::log(l + m) - std::log(r));
+    return num::round((ron * std::log(4 * l / d) + 0.5 * (ro - ron) * logRatio) * K / l, 2);
 }
 
 QString CalculationLine(const QString& ro, const QString& ron, const QString& l, const QString& r, double d,
@@ -33,13 +34,5 @@ QString CalculationLine(const QString& ro, const QString& ron, const QString& l,
            + QStringLiteral(")/(") + root + u'-' + l + QStringLiteral("))] = ") + result + QStringLiteral(" Ом");
 }
 
-bool Usable(double r) { return std::isfinite(r) && r > 0; }
-
-QString UnusableText()
-{
-    return QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: сопротивление растеканию "
-                          "получается не больше нуля. Проверьте удельные сопротивления грунтов, длину заземлителя и "
-                          "радиус выемки котлована.");
-}
 
 }  // namespace vertnas

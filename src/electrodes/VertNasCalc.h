@@ -12,9 +12,5 @@ double ComputeR(double ro0, double k, double ro0n, double kn, double l, double d
 QString CalculationLine(const QString& ro, const QString& ron, const QString& l, const QString& r, double d,
                         const QString& result);
 
-// A pit much narrower than the rod in a fill far worse than the soil takes the formula
-// outside its use: R then is not a positive number and no result is shown.
-bool Usable(double r);
-QString UnusableText();
 
 }  // namespace vertnas

@@ -119,6 +119,8 @@ TVertNasF::TVertNasF(QWidget* parent)
 {
     setObjectName(QStringLiteral("VertNasF"));
     btnPotencial->hide();
+    setInapplicableAdvice(
+        QStringLiteral("Проверьте удельные сопротивления грунтов, длину заземлителя и радиус выемки котлована."));
     fill_ = new FillSoil(this, pFrame, nasWords());
     pFrame1 = fill_->pFrame1;
     PageControl1 = fill_->PageControl1;
@@ -213,10 +215,6 @@ bool TVertNasF::Compute()
     double ro = 0, ron = 0;
     const double r = vertnas::ComputeR(pFrame->GetRo0(), number(pFrame->EditPKV), pFrame1->GetRo0(),
                                        number(pFrame1->EditPKV), number(EditDlina), diameter(), number(EditRadius), ro, ron);
-    if (!vertnas::Usable(r)) {
-        msg::error(vertnas::UnusableText());
-        return false;
-    }
     EditVS1->setText(num::general(r));
     ShowCalculationLine(diameter());
     return true;
@@ -271,7 +269,7 @@ FitStep TVertNasF::FitCompute()
     if (!(fitL_ > fitD_)) return FitStep::violated();
     const double r = vertnas::ComputeR(fitSoil_.ro0, fitSoil_.k, fitSoil_.ro0n, fitSoil_.kn, fitL_, fitD_, fitR_,
                                        fitSoil_.ro, fitSoil_.ron);
-    return vertnas::Usable(r) ? FitStep::result(r) : FitStep::violated();
+    return FitStep::result(r);
 }
 
 void TVertNasF::writeBackInputs()

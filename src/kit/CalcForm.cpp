@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QWindow>
+#include <cmath>
 
 namespace formactivation {
 namespace {
@@ -116,6 +117,36 @@ void TCalcForm::setResult(QLineEdit* result, QAbstractButton* score)
     if (score_) connect(score_, &QAbstractButton::clicked, this, [this] { Calculate(true); });
 }
 
+void TCalcForm::addResultField(QLineEdit* field, const QString& name) { resultFields_.append({field, name}); }
+
+QString TCalcForm::InapplicableText(const QString& what) const
+{
+    QString text = QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: ") + what + u'.';
+    if (!inapplicableAdvice_.isEmpty()) text += u' ' + inapplicableAdvice_;
+    return text;
+}
+
+bool TCalcForm::UsableResistance(double r) { return std::isfinite(r) && r > 0; }
+
+// The texts as shown are what is saved and reported, so the guard reads them back.
+bool TCalcForm::GuardResults(bool show)
+{
+    QString what;
+    double v = 0;
+    if (result_) {
+        if (!num::tryParse(result_->text(), v)) what = QStringLiteral("сопротивление растеканию не выражается конечным числом");
+        else if (!UsableResistance(v)) what = QStringLiteral("сопротивление растеканию получается не больше нуля");
+    }
+    for (const auto& f : resultFields_)
+        if (!f.field->text().isEmpty() && !num::tryParse(f.field->text(), v)) {
+            if (what.isEmpty()) what = f.name + QStringLiteral(" не выражается конечным числом");
+            f.field->clear();
+        }
+    if (what.isEmpty()) return true;
+    if (show) msg::error(InapplicableText(what));
+    return false;
+}
+
 void TCalcForm::addRequiredField(QWidget* field) { required_.append(field); }
 void TCalcForm::addResultButton(QAbstractButton* button) { resultButtons_.append(button); }
 
@@ -129,9 +160,12 @@ void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name)
     checks_.append({[field, kind, name](bool show) {
         switch (kind) {
         case Check::Filled: return CheckFilled(field, name, show);
-        case Check::Float: return CheckFloat(field, name, show);
-        case Check::PositiveFloat: return CheckPositiveFloat(field, name, show);
-        case Check::PositiveInteger: return CheckPositiveInteger(field, name, show);
+        case Check::Float: return CheckFloat(field, name, show) && CheckInputMaximum(field, name, show);
+        case Check::PositiveFloat: return CheckPositiveFloat(field, name, show) && CheckInputMaximum(field, name, show);
+        case Check::PositiveInteger:
+            return CheckPositiveInteger(field, name, show) && CheckInputMaximum(field, name, show);
+        case Check::Depth: return CheckDepth(field, name, false, show);
+        case Check::PositiveDepth: return CheckDepth(field, name, true, show);
         }
         return false;
     }});
@@ -236,7 +270,7 @@ bool TCalcForm::CheckInputs(bool show)
 
 void TCalcForm::Calculate(bool show)
 {
-    if (!CheckInputs(show) || !Compute()) ClearResult();
+    if (!CheckInputs(show) || !Compute() || !GuardResults(show)) ClearResult();
     UpdateButtons();
 }
 

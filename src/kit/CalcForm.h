@@ -45,6 +45,21 @@ public:
     void setPicture(QLabel* image, const QString& fileName);
     // The result field (EditVS1) and the calculate button (btnScore).
     void setResult(QLineEdit* result, QAbstractButton* score);
+    // The result guard. After Compute() the skeleton reads the resistance back from the result
+    // field and every field declared here: each must be a finite number, the resistance above
+    // 0. Otherwise it says "Ошибка. При заданных значениях расчетная формула неприменима: ...",
+    // clears the result and keeps Save, reports and the rest disabled. Fitting and the sweeps
+    // count a step whose R is not finite or not above 0 as a violated condition.
+    // A derived quantity shown as a result (ρэ, a coefficient, T), named as the message names it.
+    void addResultField(QLineEdit* field, const QString& name);
+    // What the message advises to check ("Проверьте ..."); a general advice by default.
+    void setInapplicableAdvice(const QString& advice) { inapplicableAdvice_ = advice; }
+    // The message for `what` went wrong: "сопротивление растеканию получается не больше нуля".
+    QString InapplicableText(const QString& what) const;
+    // The guard's test of a resistance.
+    static bool UsableResistance(double r);
+    // The field setResult declared (null when none).
+    QLineEdit* resultField() const { return result_; }
     // Fields that must be non-empty for btnScore (checked as texts, not validated).
     void addRequiredField(QWidget* field);
     // A further condition of btnScore that is no field text (a layer in the grid).
@@ -54,8 +69,9 @@ public:
     // An input of the form itself: its change runs the automatic-mode step.
     void bindInput(QLineEdit* edit);
 
-    // Ordered input checks.
-    enum class Check { Filled, Float, PositiveFloat, PositiveInteger };
+    // Ordered input checks. Every number is also held to MaxInputValue (InputChecks.h); a
+    // depth is refused below 0 with the one negative-depth message, PositiveDepth at 0 too.
+    enum class Check { Filled, Float, PositiveFloat, PositiveInteger, Depth, PositiveDepth };
     void addCheck(QWidget* field, Check kind, const QString& name);
     // The usual checks of a soil frame (Кп, soil, ρ0) and of a construction frame
     // (construction, size, diameter), and the ρ0 range check of a soil frame.
@@ -149,7 +165,7 @@ public:
     virtual bool PopupMenu1Popup();
     void N1Click(QLineEdit* field) { SweepParameter(field, false); }
     void N2Click(QLineEdit* field) { SweepParameter(field, true); }
-    void SweepParameter(QLineEdit* field, bool withTable);
+    virtual void SweepParameter(QLineEdit* field, bool withTable);
     // The popup menu of the fitted fields (PopupMenu1 with N1 and N2); null before the first
     // fitted field.
     QMenu* PopupMenu1() const { return popupMenu_; }
@@ -231,6 +247,7 @@ private:
         std::function<QString()> caption;
     };
     void initSection(const SectionEntry& s);
+    bool GuardResults(bool show);
     void soilValueChanged(TSoilFrame* frame, bool coefficient);
     void inputChanged();
     void reselectSections(const QList<QPair<QString, QString>>& kept);
@@ -279,6 +296,12 @@ private:
     QLabel* image_ = nullptr;
     QString pictureFile_;
     QLineEdit* result_ = nullptr;
+    struct ResultField {
+        QLineEdit* field;
+        QString name;
+    };
+    QList<ResultField> resultFields_;
+    QString inapplicableAdvice_ = QStringLiteral("Проверьте исходные данные.");
     QAbstractButton* score_ = nullptr;
     bool activating_ = false;
     bool pendingStep_ = false;

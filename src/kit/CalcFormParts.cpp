@@ -207,7 +207,10 @@ FitHost TCalcForm::fitHost(bool sweep)
     }
     h.start = [this] { FitStart(); };
     h.setValue = [this](const QString& name, double v) { FitSet(name, v); };
-    h.compute = [this] { return FitCompute(); };
+    h.compute = [this] {
+        const FitStep step = FitCompute();
+        return step.valid && !UsableResistance(step.r) ? FitStep::violated() : step;
+    };
     h.finish = [this](const FitOutcome& out) {
         FitWriteBack(out);
         UpdateButtons();

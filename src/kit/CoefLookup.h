@@ -48,3 +48,20 @@ Result InterpolatePeP2(double p1p2, double htl);
 Result InterpolatePsr(double t, double l, double d);
 
 }  // namespace coef
+
+namespace coef {
+
+// Utilisation coefficients of the standard devices (Kivz.DB "kivz", KIGZ.DB "kigz"): the rows
+// of one layout bracketing the count and the ratio S/Lв. One row gives its KI as stored; two
+// rows interpolate in the key they differ in (the count last), four bilinearly, each rounded
+// to 2 decimals; any other number of rows gives 0. Outside the keys the edge rows hold.
+struct KIRow {
+    int n = 0;
+    double otnosh = 0;
+    double ki = 0;
+};
+double interpolateKI(const std::vector<KIRow>& rows, int n, double otnosh);
+// The same over the table; 0 for a table that is not one of the two.
+double InterpolateKI(const QString& table, const QString& razm, int n, double otnosh);
+
+}  // namespace coef

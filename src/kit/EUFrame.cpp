@@ -239,6 +239,13 @@ void TfrmEU::SyncRoSloy(bool linked, bool shown, TFrameP* upper, TFrameP* lower)
     sync(linked, shown, low ? lower : upper, low ? QStringLiteral("нижнего слоя грунта") : QStringLiteral("верхнего слоя грунта"));
 }
 
+void TfrmEU::SyncRoStand(bool linked, bool shown, TFrameP* vertical, TFrameP* horizontal)
+{
+    const bool v = kitdata::paramInt(QStringLiteral("SinhrSloy")) != 0;
+    sync(linked, shown, v ? vertical : horizontal,
+         v ? QStringLiteral("грунта вертикального электрода") : QStringLiteral("грунта горизонтального проводника"));
+}
+
 void TfrmEU::SyncRoNas(bool linked, bool shown, TFrameP* mainSoil, TFrameP* backfill)
 {
     const bool nas = kitdata::paramInt(QStringLiteral("SinhrNas")) != 0;

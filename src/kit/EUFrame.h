@@ -39,6 +39,8 @@ public:
     void SyncRo(bool linked, bool shown, TFrameP* soil);
     void SyncRoNap(bool linked, bool shown, TFrameP* mainSoil, TFrameP* filler);
     void SyncRoSloy(bool linked, bool shown, TFrameP* upper, TFrameP* lower);
+    // The standard device: the electrodes' soil (SinhrSloy not 0) or the conductor's.
+    void SyncRoStand(bool linked, bool shown, TFrameP* vertical, TFrameP* horizontal);
     void SyncRoNas(bool linked, bool shown, TFrameP* mainSoil, TFrameP* backfill);
 
     // The allowed resistance kept in lblRdop, without its parentheses.

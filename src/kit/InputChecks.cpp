@@ -4,6 +4,8 @@
 #include "Messages.h"
 #include "NumText.h"
 
+#include <cmath>
+
 bool CheckFitPreconditions(QWidget* rtreb, QWidget* soil1, QWidget* coef1, QWidget* soil2, QWidget* coef2,
                            bool allSizes1, bool allSizes2, int korGrunt)
 {
@@ -40,4 +42,35 @@ bool CheckFitPreconditions(QWidget* rtreb, QWidget* soil1, QWidget* coef1, QWidg
 {
     return CheckFitPreconditions(rtreb, soil1, coef1, soil2, coef2, allSizes1, allSizes2,
                                  kitdata::paramInt(QStringLiteral("KorGrunt")));
+}
+
+bool CheckInputMaximum(QWidget* control, const QString& name, bool show)
+{
+    double v = 0;
+    if (!num::tryParse(FieldText(control), v) || std::abs(v) <= MaxInputValue) return true;
+    if (show) {
+        msg::error(QStringLiteral("Значение ") + name + QStringLiteral(" должно быть не больше ")
+                   + num::general(MaxInputValue) + u'.');
+        FocusField(control);
+    }
+    return false;
+}
+
+QString NegativeDepthText()
+{
+    return QStringLiteral("Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным.");
+}
+
+bool CheckDepth(QWidget* control, const QString& name, bool positive, bool show)
+{
+    if (!CheckFloat(control, name, show)) return false;
+    if (num::parseOr(FieldText(control), 0) < 0) {
+        if (show) {
+            msg::error(NegativeDepthText());
+            FocusField(control);
+        }
+        return false;
+    }
+    if (positive && !CheckPositiveFloat(control, name, show)) return false;
+    return CheckInputMaximum(control, name, show);
 }

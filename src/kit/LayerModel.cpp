@@ -1,10 +1,12 @@
 #include "LayerModel.h"
 
 #include "CoefLookup.h"
+#include "InputChecks.h"
 #include "KitData.h"
 #include "NumText.h"
 
 #include <QStringList>
+#include <cmath>
 #include <vector>
 
 namespace layers {
@@ -95,8 +97,7 @@ public:
         m.hRasch = readBack("0.###", in_.settings.kHras * (To + L));
         if (!(L > 0)) return refuse(QStringLiteral("Ошибка. Длина заземлителя должна быть больше 0."));
         if (To < 0)
-            return refuse(
-                QStringLiteral("Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным."));
+            return refuse(NegativeDepthText());
         if (n > 0) {
             const QString bad = readCells(in_.rows, n, c);
             if (!bad.isEmpty()) return refuse(bad);
@@ -120,6 +121,12 @@ public:
         }
         passOverLayers();
         thickenToDepth();
+        if (!std::isfinite(m.total)) {
+            // Thicknesses beyond any number: the grid keeps what the user typed.
+            m.rows = in_.rows;
+            m.thickenedTo.reset();
+            return refuse(tooThickText());
+        }
         m.sh = num::general(m.total);
 
         if (!le(m.hRasch, m.total)) {
@@ -445,5 +452,7 @@ ModelCaptions captions(bool realLayers)
              QStringLiteral("Отношение эквивалентного удельного сопротивления многослойного грунта и эквивалентного "
                             "удельного сопротивления нижнего слоя двухслойной модели земли")}};
 }
+
+QString tooThickText() { return QStringLiteral("Ошибка. Общая толщина слоев грунта слишком велика."); }
 
 }  // namespace layers

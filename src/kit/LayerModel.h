@@ -119,6 +119,9 @@ struct ModelCaptions {
 };
 ModelCaptions captions(bool realLayers);
 
+// Thicknesses whose sum is beyond any number.
+QString tooThickText();
+
 // Texts of the status line.
 QString emptyGridText();        // "Заполните таблицу слоев многослойного грунта"
 QString sufficientText();

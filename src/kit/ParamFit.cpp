@@ -87,7 +87,12 @@ std::optional<FitOutcome> RunParameterFitting(FitHost& host, const QString& requ
     FitParamList.clear();
     for (const FitOffer& o : host.offers)
         TParam1Fm::AddFitParam(o.name, o.begin, o.end, o.step, o.type, o.minimum, o.maximum, o.recommendation);
-    TParam1Fm* dialog = Param1Fm();
+    return RunParameterFitting(host, *Param1Fm(), requiredText);
+}
+
+std::optional<FitOutcome> RunParameterFitting(FitHost& host, TParamGridDialog& dialogRef, const QString& requiredText)
+{
+    TParamGridDialog* dialog = &dialogRef;
     if (!requiredText.isEmpty()) dialog->EditR->setText(requiredText);
     if (dialog->exec() != QDialog::Accepted) return std::nullopt;
 

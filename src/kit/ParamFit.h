@@ -55,6 +55,9 @@ struct FitHost {
 // The fitting button: the dialog with the host's parameters, then the nested search. A
 // non-empty required resistance is copied into the dialog. Nothing when it is cancelled.
 std::optional<FitOutcome> RunParameterFitting(FitHost& host, const QString& requiredText);
+// The same with a dialog that offers its own fixed list (the standard device's TParamFrm).
+class TParamGridDialog;
+std::optional<FitOutcome> RunParameterFitting(FitHost& host, TParamGridDialog& dialog, const QString& requiredText);
 
 // A sweep of one offered parameter over its stored range until R ≤ target + 0.00001.
 // With the table the result dialog follows, without it a failure is reported in a box.

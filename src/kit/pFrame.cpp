@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -175,7 +176,10 @@ void TSoilFrame::updateProduct(QLineEdit* k, QLineEdit* ro0, QLineEdit* result)
 {
     if (k->text().isEmpty() || ro0->text().isEmpty()) return;
     if (!CheckPositiveFloat(k, {}, false) || !CheckPositiveFloat(ro0, {}, false)) return;
-    result->setText(num::general(num::round(num::parseOr(k->text(), 0) * num::parseOr(ro0->text(), 0), 5)));
+    const double product = num::parseOr(k->text(), 0) * num::parseOr(ro0->text(), 0);
+    // A product beyond any number shows nothing; the calculation's checks name the input.
+    if (std::isfinite(product)) result->setText(num::general(num::round(product, 5)));
+    else result->clear();
 }
 
 void TSoilFrame::InitSoil(const QString& key)

@@ -9,24 +9,25 @@ QString connectionName() { return QStringLiteral("TolmarZU32"); }
 
 QSqlDatabase database() { return QSqlDatabase::database(connectionName(), false); }
 
-bool open(const QString& path, QString* error)
+bool open(const QString& path, QString* error, QSqlError* sqlError)
 {
     close();
     QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     d.setDatabaseName(path);
-    QString why;
+    QSqlError failure;
     if (!d.open()) {
-        why = d.lastError().text();
+        failure = d.lastError();
     } else {
         // SQLite opens any file lazily: the first read tells whether it is a database.
         QSqlQuery q(d);
         if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-            why = q.lastError().text();
+            failure = q.lastError();
         else
             q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     }
-    if (why.isEmpty()) return true;
-    if (error) *error = why;
+    if (!failure.isValid()) return true;
+    if (error) *error = failure.text();
+    if (sqlError) *sqlError = failure;
     close();
     return false;
 }
@@ -93,7 +94,16 @@ QVariant scalar(const QString& sql, const QVariantList& values)
     return {};
 }
 
-Transaction::Transaction() { active_ = isOpen() && database().transaction(); }
+Transaction::Transaction()
+{
+    if (!isOpen()) {
+        error_ = QSqlError(QStringLiteral("Database is not open"), {}, QSqlError::ConnectionError);
+        return;
+    }
+    QSqlDatabase d = database();
+    active_ = d.transaction();
+    if (!active_) error_ = d.lastError();
+}
 
 Transaction::~Transaction() { rollback(); }
 
@@ -103,6 +113,7 @@ bool Transaction::commit()
     active_ = false;
     QSqlDatabase d = database();
     if (d.commit()) return true;
+    error_ = d.lastError();
     d.rollback();
     return false;
 }

@@ -2,6 +2,7 @@
 // The program's one database connection (SQLite) and small helpers around it.
 // Everyone reaches the data through the connection named "TolmarZU32".
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,9 @@ QString connectionName();
 QSqlDatabase database();
 
 // Opens (creating when missing) the SQLite file at `path` and checks that it is a database.
-// On failure the connection is closed and `error` (when given) gets the engine's text.
-bool open(const QString& path, QString* error = nullptr);
+// On failure the connection is closed and `error` (when given) gets the engine's text,
+// `sqlError` the engine's error with its code.
+bool open(const QString& path, QString* error = nullptr, QSqlError* sqlError = nullptr);
 void close();
 bool isOpen();
 // The file the connection is open on (empty when closed).
@@ -48,9 +50,12 @@ public:
     bool active() const { return active_; }
     bool commit();
     void rollback();
+    // Why the transaction could not begin or commit (not the error of the rollback after it).
+    QSqlError error() const { return error_; }
 
 private:
     bool active_ = false;
+    QSqlError error_;
 };
 
 }  // namespace db

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -57,8 +58,66 @@ void foreignKeys(const QString& table, const QStringList& fields, bool& touchesK
 
 }  // namespace
 
+Fault faultOf(const QSqlError& error)
+{
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;  // the primary result code
+    if (!isNumber) return Fault::None;
+    switch (code) {
+    case 5:   // SQLITE_BUSY
+    case 6:   // SQLITE_LOCKED
+        return Fault::Busy;
+    case 8: return Fault::ReadOnly;  // SQLITE_READONLY
+    case 13: return Fault::Full;     // SQLITE_FULL
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+        return Fault::Damaged;
+    case 10:  // SQLITE_IOERR
+    case 14:  // SQLITE_CANTOPEN
+        return Fault::Io;
+    default: return Fault::None;
+    }
+}
+
+QString faultMessage(const QSqlError& error, bool writing)
+{
+    const QString file = QDir::toNativeSeparators(db::path());
+    const QString engine = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString notSaved = writing ? QStringLiteral(" Изменения не сохранены.") : QString();
+    switch (faultOf(error)) {
+    case Fault::None: return {};
+    case Fault::Busy:
+        return QStringLiteral("Ошибка. База данных ") + file
+               + QStringLiteral(" занята другой копией программы или другим приложением.") + notSaved
+               + QStringLiteral(" Закройте другую копию программы и повторите действие.");
+    case Fault::ReadOnly:
+        return QStringLiteral("Ошибка. База данных ") + file + QStringLiteral(" доступна только для чтения.") + notSaved
+               + QStringLiteral(" Снимите с файла атрибут \"только чтение\" или проверьте права доступа к нему "
+                                "и перезапустите программу.");
+    case Fault::Full:
+        return QStringLiteral("Ошибка. Недостаточно места на диске для базы данных ") + file + u'.' + notSaved
+               + QStringLiteral(" Освободите место на диске и повторите действие.");
+    case Fault::Damaged:
+        return QStringLiteral("Ошибка. База данных ") + file + QStringLiteral(" повреждена (") + engine + QStringLiteral(").")
+               + notSaved
+               + QStringLiteral(" Закройте программу: при следующем запуске она проверит файл и предложит "
+                                "восстановить базу данных из резервной копии.");
+    case Fault::Io:
+        return QStringLiteral("Ошибка. Не удалось прочитать или записать файл базы данных ") + file + QStringLiteral(" (")
+               + engine + QStringLiteral(").") + notSaved + QStringLiteral(" Проверьте диск и повторите действие.");
+    }
+    return {};
+}
+
+QString readError(const QSqlError& error)
+{
+    const QString fault = faultMessage(error, false);
+    return fault.isEmpty() ? error.text() : fault;
+}
+
 QString engineMessage(const QSqlError& error, const QString& table, Operation op, const QStringList& changedFields)
 {
+    if (faultOf(error) != Fault::None) return faultMessage(error);
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
 
     static const QRegularExpression unique(QStringLiteral(R"(^(?:UNIQUE|PRIMARY KEY) constraint failed: (.*)$)"));

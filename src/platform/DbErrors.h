@@ -11,7 +11,17 @@ namespace dberr {
 
 enum class Operation { Insert, Update, Delete };
 
-// `changedFields`: the fields an update wrote (tells a missing master from a master with details).
+// Errors of the database file itself rather than of the data: the user must learn which one
+// it is and what to do, not read the engine's words.
+enum class Fault { None, Busy, ReadOnly, Full, Damaged, Io };
+Fault faultOf(const QSqlError& error);
+// "Ошибка. ..." naming the open database file, the fault and the remedy; empty for Fault::None.
+// `writing`: the failed operation was a write, whose changes are lost.
+QString faultMessage(const QSqlError& error, bool writing = true);
+// The text of an error met while reading: the fault message, or the engine's text.
+QString readError(const QSqlError& error);
+
+// A fault of the file gives faultMessage(). `changedFields`: the fields an update wrote (tells a missing master from a master with details).
 QString engineMessage(const QSqlError& error, const QString& table, Operation op,
                       const QStringList& changedFields = {});
 

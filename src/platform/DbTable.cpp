@@ -193,6 +193,10 @@ bool DbTable::readFields()
 {
     fields_.clear();
     QSqlQuery q = db::query(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {table_});
+    if (!q.isActive()) {  // a locked or damaged file, not a missing table
+        lastError_ = dberr::readError(q.lastError());
+        return false;
+    }
     std::vector<std::pair<QString, int>> raw;
     std::vector<QString> types;
     while (q.next()) {
@@ -291,7 +295,7 @@ bool DbTable::loadRows()
     const QString sql = selectSql(binds);
     QSqlQuery q = db::query(sql, binds);
     if (!q.isActive()) {
-        lastError_ = q.lastError().text();
+        lastError_ = dberr::readError(q.lastError());
         return false;
     }
     const int n = fieldCount();

@@ -166,7 +166,8 @@ QString format(const QString& mask, double value)
 
 double round(double value, int decimals)
 {
-    if (!std::isfinite(value)) return value;
+    // From 2^52 up a double has no fraction to round, and value·10^n could overflow.
+    if (!std::isfinite(value) || (decimals >= 0 && std::abs(value) >= 0x1p52)) return value;
     const double p = std::pow(10.0, decimals);
     return std::nearbyint(value * p) / p;
 }

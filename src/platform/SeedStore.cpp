@@ -1,6 +1,8 @@
 #include "SeedStore.h"
 
 #include "Database.h"
+#include "DbErrors.h"
+#include "DbFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,12 +38,35 @@ std::optional<CreateStatement> parseCreate(const QString& sql)
     return CreateStatement{m.captured(1).toLower(), name};
 }
 
-bool objectExists(const QString& kind, const QString& name)
+// A failed step of the build: its own error, kept for the message.
+struct StepError {
+    QString text;
+    QSqlError engine;
+};
+
+QString engineText(const QSqlError& e) { return e.databaseText().isEmpty() ? e.text() : e.databaseText(); }
+
+// A count that fails is an error, never an empty table.
+std::optional<qint64> countOf(const QString& sql, const QVariantList& values, StepError* error)
 {
-    return db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"),
-                      {kind, name})
-               .toInt() > 0;
+    QSqlQuery q = db::query(sql, values);
+    if (q.isActive() && q.next()) return q.value(0).toLongLong();
+    error->engine = q.lastError();
+    error->text = engineText(error->engine);
+    return std::nullopt;
 }
+
+std::optional<bool> objectExists(const QString& kind, const QString& name, StepError* error)
+{
+    const auto n = countOf(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"),
+                           {kind, name}, error);
+    if (!n) return std::nullopt;
+    return *n > 0;
+}
+
+// The user's rows or an older schema may refuse a step (a duplicate against a new index, a
+// column that is not there): the upgrade goes on without it. A fault of the file never.
+bool tolerable(const QSqlError& e) { return dberr::faultOf(e) == dberr::Fault::None; }
 
 QString readText(const QString& path, bool* ok)
 {
@@ -89,7 +114,8 @@ private:
 };
 
 // Inserts the rows of one CSV file into `table`. `strict`: every CSV column must exist.
-bool fillTable(const QString& table, const QString& csvPath, bool strict, QString* error)
+// `engine` gets the engine's error when a statement failed.
+bool fillTable(const QString& table, const QString& csvPath, bool strict, QString* error, QSqlError* engine)
 {
     bool readOk = false;
     const QString text = readText(csvPath, &readOk);
@@ -133,7 +159,8 @@ bool fillTable(const QString& table, const QString& csvPath, bool strict, QStrin
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(db::quoted(table), names.join(u", "), marks.join(u", "));
     if (!q.prepare(sql)) {
-        *error = q.lastError().text();
+        *engine = q.lastError();
+        *error = engineText(*engine);
         return false;
     }
     for (size_t r = 1; r < rows.size(); ++r) {
@@ -163,16 +190,17 @@ bool fillTable(const QString& table, const QString& csvPath, bool strict, QStrin
             q.addBindValue(value);
         }
         if (!q.exec()) {
-            *error = where + q.lastError().text();
+            *engine = q.lastError();
+            *error = where + engineText(*engine);
             return false;
         }
     }
     return true;
 }
 
-qint64 rowCount(const QString& table)
+std::optional<qint64> rowCount(const QString& table, StepError* error)
 {
-    return db::scalar(QStringLiteral("SELECT count(*) FROM ") + db::quoted(table)).toLongLong();
+    return countOf(QStringLiteral("SELECT count(*) FROM ") + db::quoted(table), {}, error);
 }
 
 bool isSqliteFile(const QString& path)
@@ -183,23 +211,28 @@ bool isSqliteFile(const QString& path)
 }
 
 // Builds or upgrades the open database inside the current transaction.
-bool build(const QString& seedRoot, bool creating, Result& result, QString* error)
+bool build(const QString& seedRoot, bool creating, Result& result, StepError* error)
 {
     bool ok = false;
     const QString schema = readText(seedRoot + QStringLiteral("/schema.sql"), &ok);
     if (!ok) {
-        *error = tr("не найдено описание базы данных ") + seedRoot + QStringLiteral("/schema.sql");
+        error->text = tr("не найдено описание базы данных ") + seedRoot + QStringLiteral("/schema.sql");
         return false;
     }
     for (const QString& sql : splitStatements(schema)) {
         const auto create = parseCreate(sql);
-        if (create && objectExists(create->kind, create->name)) continue;
+        if (create) {
+            const auto exists = objectExists(create->kind, create->name, error);
+            if (!exists) return false;
+            if (*exists) continue;
+        }
         if (!create && !creating) continue;  // other statements run only when the file is new
         SavePoint step;
         QSqlQuery q(db::database());
         if (!q.exec(sql)) {
-            if (creating) {
-                *error = q.lastError().text() + QStringLiteral(" (") + sql.left(80) + u')';
+            if (creating || !tolerable(q.lastError())) {
+                error->engine = q.lastError();
+                error->text = engineText(error->engine) + QStringLiteral(" (") + sql.left(80) + u')';
                 return false;
             }
             // An index that the user's rows do not allow (duplicates): keep the rows, go without it.
@@ -214,24 +247,32 @@ bool build(const QString& seedRoot, bool creating, Result& result, QString* erro
     const QStringList files = csvDir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         const QString table = QFileInfo(file).completeBaseName();
-        if (!db::tableExists(table)) {
+        const auto exists = objectExists(QStringLiteral("table"), table, error);
+        if (!exists) return false;
+        if (!*exists) {
             qWarning("seed: %s has no table in the schema, skipped", qUtf8Printable(file));
             continue;
         }
-        if (rowCount(table) > 0) continue;
+        const auto rows = rowCount(table, error);
+        if (!rows) return false;
+        if (*rows > 0) continue;
         const bool newTable = creating || result.addedTables.contains(table, Qt::CaseInsensitive);
         SavePoint step;
         QString why;
-        if (!fillTable(table, csvDir.filePath(file), newTable, &why)) {
-            if (creating) {
-                *error = why;
+        QSqlError engine;
+        if (!fillTable(table, csvDir.filePath(file), newTable, &why, &engine)) {
+            if (creating || !tolerable(engine)) {
+                error->text = why;
+                error->engine = engine;
                 return false;
             }
             qWarning("seed: %s not filled: %s", qUtf8Printable(table), qUtf8Printable(why));
             continue;
         }
         step.release();
-        if (rowCount(table) > 0) result.filledTables << table;
+        const auto filled = rowCount(table, error);
+        if (!filled) return false;
+        if (*filled > 0) result.filledTables << table;
     }
     return true;
 }
@@ -381,26 +422,56 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
         return result;
     }
     const bool creating = !info.exists() || info.size() == 0;
-    if (!creating && !isSqliteFile(dbPath)) {
-        result.error = tr("Ошибка. Файл ") + file
-                       + tr(" не является базой данных программы. Переименуйте или удалите его, "
-                            "и при следующем запуске программа создаст новую базу данных.");
+    auto damaged = [&](const QString& finding) {
+        db::close();
+        result.damaged = true;
+        result.damage = finding;
+        result.error = tr("Ошибка. База данных ") + file + tr(" повреждена (") + finding
+                       + tr("). Программа ничего не записывает в этот файл.");
         return result;
-    }
+    };
+    if (!creating && !isSqliteFile(dbPath)) return damaged(tr("файл не является базой данных программы"));
 
     QString why;
-    if (!db::open(dbPath, &why)) {
+    QSqlError openError;
+    if (!db::open(dbPath, &why, &openError)) {
+        if (!creating && dberr::faultOf(openError) == dberr::Fault::Damaged) return damaged(engineText(openError));
         result.error = tr("Ошибка. Не удалось открыть базу данных ") + file + u' ' + u'(' + why + u')' + u'.';
         return result;
     }
+    if (!creating) {
+        // Nothing is written into a file before the engine has found it sound.
+        const dbfile::Check check = dbfile::check();
+        if (check.state == dbfile::State::Damaged) return damaged(check.text);
+        if (check.state == dbfile::State::Unreadable) {
+            db::close();
+            result.error = tr("Ошибка. Не удалось прочитать базу данных ") + file + tr(" (") + check.text
+                           + tr("). Возможно, файл занят другой копией программы: закройте ее и запустите программу снова.");
+            return result;
+        }
+        const QString copy = QDir::toNativeSeparators(backupPath(info.absoluteFilePath()));
+        if (!dbfile::backup(backupPath(info.absoluteFilePath()), &why)) {
+            db::close();
+            result.error = tr("Ошибка. Не удалось сохранить резервную копию базы данных в файл ") + copy + tr(" (") + why
+                           + tr("). База данных ") + file
+                           + tr(" не изменена. Освободите место на диске или проверьте права доступа к папке данных "
+                                "и запустите программу снова.");
+            return result;
+        }
+    }
     db::exec(QStringLiteral("PRAGMA foreign_keys = OFF"));  // shipped rows may come in any table order
     bool built = false;
+    StepError failure;
     {
         db::Transaction transaction;
-        built = transaction.active() && build(seedRoot, creating, result, &why);
-        if (built && !transaction.commit()) {
+        built = transaction.active() && build(seedRoot, creating, result, &failure);
+        if (!transaction.active() && !built && failure.text.isEmpty()) {
+            failure.engine = transaction.error();
+            failure.text = engineText(failure.engine);
+        } else if (built && !transaction.commit()) {
             built = false;
-            why = db::database().lastError().text();
+            failure.engine = transaction.error();
+            failure.text = engineText(failure.engine);
         }
     }
     db::exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -409,13 +480,76 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
         if (creating) QFile::remove(dbPath);
         result.addedTables.clear();
         result.filledTables.clear();
+        if (!creating && dberr::faultOf(failure.engine) == dberr::Fault::Damaged) return damaged(failure.text);
         result.error = (creating ? tr("Ошибка. Не удалось создать базу данных ") : tr("Ошибка. Не удалось обновить базу данных "))
-                       + file + tr(": ") + why + u'.';
+                       + file + tr(": ") + failure.text + u'.';
+        if (!creating) result.error += tr(" База данных осталась прежней.");
         return result;
     }
     result.created = creating;
     result.ok = true;
     return result;
+}
+
+QString backupPath(const QString& dbPath) { return dbPath + QStringLiteral(".bak"); }
+
+QString damagedPath(const QString& dbPath, const QDateTime& when)
+{
+    const QString base = dbPath + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = base;
+    for (int n = 2; QFileInfo::exists(path); ++n) path = base + u'-' + QString::number(n);
+    return path;
+}
+
+namespace {
+
+// The side files of an SQLite database that belong to its state.
+const char* const kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+bool setAside(const QString& dbPath, const QString& keptAs, QString* error)
+{
+    if (QFileInfo::exists(keptAs)) {
+        *error = tr("Ошибка. Файл ") + QDir::toNativeSeparators(keptAs) + tr(" уже существует.");
+        return false;
+    }
+    if (QFileInfo::exists(dbPath) && !QFile::rename(dbPath, keptAs)) {
+        *error = tr("Ошибка. Не удалось переименовать поврежденную базу данных ") + QDir::toNativeSeparators(dbPath)
+                 + tr(" в ") + QDir::toNativeSeparators(keptAs) + tr(". Проверьте права доступа к папке данных.");
+        return false;
+    }
+    for (const char* side : kSideFiles) {
+        const QString from = dbPath + QLatin1String(side);
+        if (QFileInfo::exists(from)) QFile::rename(from, keptAs + QLatin1String(side));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool restoreBackup(const QString& dbPath, const QString& keptAs, QString* error)
+{
+    const QString copy = backupPath(dbPath);
+    const dbfile::Check check = dbfile::checkFile(copy);
+    if (check.state != dbfile::State::Sound) {
+        *error = tr("Ошибка. Резервная копия ") + QDir::toNativeSeparators(copy) + tr(" непригодна (") + check.text + tr(").");
+        return false;
+    }
+    db::close();
+    if (!setAside(dbPath, keptAs, error)) return false;
+    if (!QFile::copy(copy, dbPath)) {  // the copy is not open: a plain file copy is whole
+        QFile::remove(dbPath);
+        QFile::rename(keptAs, dbPath);  // the place as it was
+        *error = tr("Ошибка. Не удалось скопировать резервную копию ") + QDir::toNativeSeparators(copy) + tr(" в ")
+                 + QDir::toNativeSeparators(dbPath) + tr(". Проверьте место на диске и права доступа к папке данных.");
+        return false;
+    }
+    return true;
+}
+
+bool startNew(const QString& dbPath, const QString& keptAs, QString* error)
+{
+    db::close();
+    return setAside(dbPath, keptAs, error);
 }
 
 }  // namespace store

@@ -1,16 +1,11 @@
 #include "StandardForms.h"
 
-#include "FormRegistry.h"
+#include "StandUnt.h"
 
 namespace standard {
 
-// Each form adds one line here, calling the registration function of its own unit, which
-// binds the form's factory and its formula drawers by name, for example:
-//   void registerUVertFm()
-//   {
-//       app::bindForm("TUVertFm", [] { return new TUVertFm; });
-//       app::bindDrawer("TUVertFm.DrawFormulaR", [](draw::Bitmap& bm, int) { TUVertFm::DrawFormulaR(bm); });
-//   }
-void registerForms() {}
+// Each form adds one line here: its unit's registration binds the form's factory and its
+// formula drawers by name (see StandUnt.cpp).
+void registerForms() { registerStandFrm(); }
 
 }  // namespace standard

@@ -11,6 +11,10 @@
 #include "HistUntMK.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <functional>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -69,6 +73,88 @@ TEST_F(HistTest, LayersAreReplacedInOneTransaction)
     EXPECT_EQ(count("SELECT count(*) FROM DGlubNap0"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM DGlubNap1 WHERE Kod0 = ?", {kod}), 1);
     EXPECT_EQ(count("SELECT count(*) FROM DGlubNap2 WHERE Kod0 = ?", {kod}), 0);
+}
+
+// The file refuses a save: the message says why, the record and its layers stay as they were.
+TEST_F(HistTest, ASaveTheFileRefusesSaysWhyAndChangesNothing)
+{
+    const hist::Rows three{{{"Grunt", "глина"}, {"Hi", "1"}}, {{"Grunt", "песок"}, {"Hi", "2"}}, {{"Grunt", "скала"}}};
+    auto rows = [] {
+        QStringList out;
+        QSqlQuery q = db::query("SELECT m.Name, m.L, d.Grunt, d.Hi FROM DGlubNap0 m JOIN DGlubNap1 d ON d.Kod0 = m.Kod "
+                                "ORDER BY d.Kod");
+        while (q.next()) out << q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString() + "|" + q.value(3).toString();
+        return out;
+    };
+    const QString file = QDir::toNativeSeparators(db::path());
+    QSqlDatabase other;  // a second copy of the program on the same file
+    struct Case {
+        const char* what;
+        std::function<void()> fault, mend;
+        QString name;  // saved under this name
+        QString message;
+    };
+    const Case cases[] = {
+        {"read-only", [] { db::exec("PRAGMA query_only = ON"); }, [] { db::exec("PRAGMA query_only = OFF"); }, "г",
+         "Ошибка. База данных " + file + " доступна только для чтения. Изменения не сохранены."},
+        {"locked",
+         [&] {
+             db::exec("PRAGMA busy_timeout = 20");
+             other = QSqlDatabase::addDatabase("QSQLITE", "other");
+             other.setDatabaseName(db::path());
+             ASSERT_TRUE(other.open());
+             ASSERT_TRUE(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+         },
+         [&] {
+             other.rollback();
+             other.close();
+             other = QSqlDatabase();
+             QSqlDatabase::removeDatabase("other");
+         },
+         "г", "Ошибка. База данных " + file + " занята другой копией программы или другим приложением. Изменения не сохранены."},
+        {"disk full",
+         [] { db::exec("PRAGMA max_page_count = " + db::scalar("PRAGMA page_count").toString()); },
+         [] { db::exec("PRAGMA max_page_count = 1073741823"); }, QString(5000, QChar(u'г')),
+         "Ошибка. Недостаточно места на диске для базы данных " + file + ". Изменения не сохранены."},
+    };
+    ASSERT_TRUE(hist::SaveGlub(2, "Г", {{"L", "10"}}, three));
+    const QStringList before = rows();
+    for (const Case& c : cases) {
+        boxes.clear();
+        c.fault();
+        EXPECT_FALSE(hist::SaveGlub(2, c.name, {{"L", "20"}}, {{{"Grunt", "вода"}}})) << c.what;
+        c.mend();
+        ASSERT_EQ(boxes.boxes().size(), 1u) << c.what << ": " << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(boxes.boxes()[0].kind, msg::Kind::Error) << c.what;
+        EXPECT_TRUE(boxes.boxes()[0].text.startsWith(c.message)) << c.what << ": " << boxes.boxes()[0].text.toStdString();
+        EXPECT_EQ(rows(), before) << c.what;
+    }
+    boxes.clear();
+    EXPECT_TRUE(hist::SaveGlub(2, "г", {{"L", "20"}}, {{{"Grunt", "вода"}}}));  // mended: the save goes through
+    EXPECT_EQ(rows(), QStringList{"г|20|вода|"});
+}
+
+TEST_F(HistTest, AFileDamagedDuringWorkIsNamedAsDamaged)
+{
+    ASSERT_TRUE(hist::SaveGlub(2, "Г", {{"L", "10"}}, {{{"Grunt", "глина"}}, {{"Grunt", "песок"}}}));
+    const qint64 pageSize = db::scalar("PRAGMA page_size").toLongLong();
+    const qint64 root = db::scalar("SELECT rootpage FROM sqlite_master WHERE name = 'DGlubNap1'").toLongLong();
+    {
+        // A bad sector under the layers; the change counter tells the connection to read again.
+        QFile f(db::path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes[(root - 1) * pageSize] = char(~bytes[(root - 1) * pageSize]);
+        bytes[27] = char(bytes[27] + 1);
+        f.seek(0);
+        f.write(bytes);
+    }
+    EXPECT_FALSE(hist::SaveGlub(2, "г", {{"L", "20"}}, {{{"Grunt", "вода"}}}));
+    const QStringList errors = boxes.texts(msg::Kind::Error);
+    ASSERT_FALSE(errors.isEmpty());
+    for (const QString& e : errors)
+        EXPECT_TRUE(e.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(db::path()) + " повреждена (")
+                    && e.contains("при следующем запуске")) << e.toStdString();
 }
 
 TEST_F(HistTest, FoundationFieldAndStandardDeviceSaveByNameAlone)

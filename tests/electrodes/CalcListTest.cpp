@@ -1,6 +1,6 @@
 // Every form of this library opens from its line of the calculation list as the main window
 // opens it (modally, on the shipped database) and closes again without a message box.
-#include "ElectrodeForms.h"
+#include "RegistryFixture.h"
 #include "FormRegistry.h"
 #include "HelpMap.h"
 #include "KitData.h"
@@ -16,22 +16,7 @@
 
 namespace {
 
-class CalcList : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
-        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
-        electrodes::registerForms();
-    }
-    void TearDown() override
-    {
-        app::destroyForms();
-        app::tearDownData();
-    }
-    QTemporaryDir dir;
-};
+using CalcList = RegistryFixture;
 
 TEST_F(CalcList, EveryFormOfTheLibraryOpensModallyFromItsLine)
 {

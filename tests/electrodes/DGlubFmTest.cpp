@@ -70,6 +70,12 @@ TEST(DGlubCalc, LayerBoundariesOnTheElectrodesEnds)
 
     const dglub::Lengths bad = dglub::ComputeLayerLengths({{"A", "50", "1", "50", "x", "", ""}}, true, 11, 0.7);
     EXPECT_EQ(bad.problem, "Ошибка. Значение поля \"Нi, м\" слоя грунта № 1 должно быть числом.");
+
+    // Thicknesses whose sum is no number: refused, and the grid keeps what was typed.
+    const layers::LayerRows huge{{"A", "50", "1", "50", "1E308", "", ""}, {"B", "50", "1", "50", "1E308", "", ""}};
+    const dglub::Lengths over = dglub::ComputeLayerLengths(huge, true, 11, 0.7);
+    EXPECT_EQ(over.problem, "Ошибка. Общая толщина слоев грунта слишком велика.");
+    EXPECT_EQ(over.rows, huge);
 }
 
 TEST_F(DGlub, OneThickLayerGivesTheExample)

@@ -70,11 +70,14 @@ TEST_F(DVert1, ChecksInOrder)
     EXPECT_EQ(form->pFrame->EditPKV->text(), "1a");
     form->Calculate(true);
     const QStringList texts = rec.texts();
-    ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
+    ASSERT_EQ(texts.size(), 5) << texts.join("|").toStdString();
     EXPECT_EQ(texts[0], "Значение расстояния от поверхности земли должно быть больше 0.");
     EXPECT_EQ(texts[1], "Ошибка. Длина вертикального стержня должна быть больше диаметра.");
-    EXPECT_TRUE(texts[2].startsWith("Ошибка. Допустимые значения удельного сопротивления грунта: ")) << texts[2].toStdString();
-    EXPECT_EQ(texts[3], "\"1a\" - некорректное значение для коэффициента поправки.");
+    // A rod just longer than its diameter, 0,7 m down: the formula's sum is below 0.
+    EXPECT_EQ(texts[2], "Ошибка. При заданных значениях расчетная формула неприменима: сопротивление растеканию "
+                        "получается не больше нуля. Проверьте исходные данные.");
+    EXPECT_TRUE(texts[3].startsWith("Ошибка. Допустимые значения удельного сопротивления грунта: ")) << texts[3].toStdString();
+    EXPECT_EQ(texts[4], "\"1a\" - некорректное значение для коэффициента поправки.");
     EXPECT_EQ(form->EditVS1->text(), "");
     EXPECT_EQ(form->EditRaschet->text(), "");
 }

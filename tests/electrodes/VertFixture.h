@@ -3,6 +3,7 @@
 // shown and activated as the main window does, with every message box recorded.
 #include "CalcForm.h"
 #include "ElectrodeForms.h"
+#include "FormData.h"
 #include "KitData.h"
 #include "Messages.h"
 #include "TestEntry.h"
@@ -14,14 +15,15 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using testsupport::whenShown;
+
 template <class Form>
 class VertFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
-        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
         electrodes::registerForms();
         form = new Form;
         form->show();
@@ -33,20 +35,7 @@ protected:
         app::tearDownData();
     }
 
-    // Runs `action` once the modal dialog shows (the dialog's own loop is running then).
-    static void whenShown(QWidget* dialog, std::function<void()> action)
-    {
-        auto* timer = new QTimer(dialog);
-        QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
-            if (!dialog->isVisible()) return;
-            timer->stop();
-            timer->deleteLater();
-            action();
-        });
-        timer->start(10);
-    }
-
-    QTemporaryDir dir;
+    testsupport::FormData data;
     msg::Recorder rec;
     Form* form = nullptr;
 };

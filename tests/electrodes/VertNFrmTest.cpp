@@ -245,6 +245,30 @@ TEST_F(VertN, SavedWithItsLayersAndLoaded)
     EXPECT_TRUE(rec.boxes().size() == 1) << rec.texts().join("|").toStdString();  // the name query
 }
 
+// A save the file refuses leaves the saved record and the form's inputs as they were.
+TEST_F(VertN, ASaveTheFileRefusesKeepsTheStoreAndTheInputs)
+{
+    example();
+    form->btnScore->click();
+    rec.queueInput(QString("Четыре слоя"));
+    form->ButtonFrame1btnSaveClick();
+    setLayers({{"суглинок", "100", "1", "100", "20"}});
+    form->btnScore->click();
+    const QString result = form->EditVS1->text();
+
+    rec.clear();
+    ASSERT_TRUE(db::exec("PRAGMA query_only = ON"));  // as a file made read-only
+    rec.queueInput(QString("Четыре слоя"));
+    form->ButtonFrame1btnSaveClick();
+    db::exec("PRAGMA query_only = OFF");
+    ASSERT_EQ(rec.texts(msg::Kind::Error).size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts(msg::Kind::Error)[0].contains("доступна только для чтения. Изменения не сохранены."));
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM DGlubNap1 WHERE Kod0 = (SELECT Kod FROM DGlubNap0 WHERE Tip = 20)").toInt(), 4);
+    EXPECT_EQ(column(1), QStringList({"100"}));
+    EXPECT_EQ(form->EditGlub->text(), "0,7");
+    EXPECT_EQ(form->EditVS1->text(), result);
+}
+
 TEST_F(VertN, FormulaDrawersAreCutToTheirText)
 {
     for (auto draw : {&TVertNForm::DrawFormulaPe1, &TVertNForm::DrawFormulaPe2ByResistivity,

@@ -147,11 +147,12 @@ TEST_F(VertNas, NarrowPitsGiveANumberOrNoResult)
     setNas(form, {"бентонит", "1", "1", "насыпной грунт", "500", "1", "0,016", "5", "0,001"});
     rec.clear();
     form->btnScore->click();
-    ASSERT_EQ(rec.texts(), QStringList{vertnas::UnusableText()});
+    ASSERT_EQ(rec.texts(), QStringList{"Ошибка. При заданных значениях расчетная формула неприменима: сопротивление "
+                                       "растеканию получается не больше нуля. Проверьте удельные сопротивления грунтов, "
+                                       "длину заземлителя и радиус выемки котлована."});
     EXPECT_EQ(form->EditVS1->text(), "");
     EXPECT_EQ(form->EditRaschet->text(), "");
-    double ro = 0, ron = 0;
-    EXPECT_FALSE(vertnas::Usable(vertnas::ComputeR(1, 1, 500, 1, 5, 0.016, 0.001, ro, ron)));
+    EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());
 }
 
 TEST_F(VertNas, SavedAndLoadedWithTheFillAndRadius)

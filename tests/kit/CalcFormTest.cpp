@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +27,10 @@ public:
     TfrmEU* eu = new TfrmEU(this);
     QLineEdit* EditDlina = new QLineEdit("5", this);
     QLineEdit* EditVS1 = new QLineEdit(this);
+    QLineEdit* EditPe = new QLineEdit(this);
+    QLineEdit* EditDepth = new QLineEdit("1", this);
+    // R and ρэ as a formula outside its use would give them; R from ρ, L and D when unset.
+    std::optional<double> forcedR, forcedPe;
     QPushButton* btnScore = new QPushButton("Расчет", this);
     int activations = 0, deactivations = 0;
 
@@ -39,6 +45,7 @@ public:
         addSectionFrame(frmSech1, "D", "B", "вертикальный", pFrame);
         setInstallationFrame(eu);
         setResult(EditVS1, btnScore);
+        addResultField(EditPe, "эквивалентное удельное сопротивление");
         for (QWidget* f : {static_cast<QWidget*>(pFrame->ComboGrunt), static_cast<QWidget*>(pFrame->EditRo0),
                            static_cast<QWidget*>(pFrame->EditPKV), static_cast<QWidget*>(frmSech1->cmbSech),
                            static_cast<QWidget*>(frmSech1->cmbDiam), static_cast<QWidget*>(EditDlina)})
@@ -48,6 +55,7 @@ public:
         addSectionChecks(frmSech1);
         addCheck(EditDlina, Check::PositiveFloat, "длины заземлителя");
         addSoilRangeCheck(pFrame);
+        addCheck(EditDepth, Check::PositiveDepth, "глубины заложения");
     }
     int HelpContext() const override { return 25; }
 
@@ -56,9 +64,11 @@ protected:
     {
         const double ro = num::parseOr(pFrame->EditRo->text(), 0);
         const double l = num::parseOr(EditDlina->text(), 0), d = num::parseOr(frmSech1->designDiameterText(), 0);
-        EditVS1->setText(num::general(num::round(std::log(4 * l / d) * (ro / 2 / M_PI / l), 2)));
+        EditVS1->setText(num::general(forcedR ? *forcedR : num::round(std::log(4 * l / d) * (ro / 2 / M_PI / l), 2)));
+        EditPe->setText(forcedPe ? num::general(*forcedPe) : QString());
         return true;
     }
+    FitStep FitCompute() override { return FitStep::result(forcedR.value_or(1)); }
 };
 
 struct CalcFixture : ::testing::Test {
@@ -133,4 +143,65 @@ TEST_F(CalcFixture, ChecksRunInOrderAndStopAtTheFirst)
     EXPECT_EQ(rec.texts(), QStringList({"Значение коэффициента поправки должно быть больше 0.",
                                         "Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 150."}));
     EXPECT_EQ(form.EditVS1->text(), "");
+}
+
+// Whatever a form's arithmetic gives, no impossible value reaches the screen, Save or fitting.
+TEST_F(CalcFixture, ResultGuardRefusesWhatNoFormulaCanGive)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const QString head = "Ошибка. При заданных значениях расчетная формула неприменима: ";
+    struct Case {
+        std::optional<double> r, pe;
+        QString message;  // empty: the result stands
+    };
+    for (const Case& c : {Case{inf, {}, head + "сопротивление растеканию не выражается конечным числом. Проверьте исходные данные."},
+                          Case{nan, {}, head + "сопротивление растеканию не выражается конечным числом. Проверьте исходные данные."},
+                          Case{-2.47, {}, head + "сопротивление растеканию получается не больше нуля. Проверьте исходные данные."},
+                          Case{0, {}, head + "сопротивление растеканию получается не больше нуля. Проверьте исходные данные."},
+                          Case{0.01, nan, head + "эквивалентное удельное сопротивление не выражается конечным числом. Проверьте исходные данные."},
+                          Case{0.01, 64.94, {}}}) {
+        SCOPED_TRACE(c.message.toStdString());
+        form.forcedR = c.r;
+        form.forcedPe = c.pe;
+        rec.clear();
+        form.btnScore->click();
+        EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << rec.texts().join("|").toStdString();
+        EXPECT_EQ(form.EditVS1->text().isEmpty(), !c.message.isEmpty());
+        EXPECT_EQ(form.ButtonFrame1->btnSave->isEnabled(), c.message.isEmpty());
+        EXPECT_EQ(form.ButtonFrame1->btnReport->isEnabled(), c.message.isEmpty());
+        if (c.pe && !std::isfinite(*c.pe)) EXPECT_EQ(form.EditPe->text(), "");
+        EXPECT_EQ(form.fitHost().compute().valid, std::isfinite(*c.r) && *c.r > 0);
+    }
+    // A form's own advice replaces the general one.
+    form.setInapplicableAdvice("Проверьте длину заземлителя.");
+    form.forcedR = -1;
+    rec.clear();
+    form.Calculate(true);
+    EXPECT_EQ(rec.texts(), QStringList{head + "сопротивление растеканию получается не больше нуля. Проверьте длину заземлителя."});
+}
+
+// Numbers beyond any earthing input and negative depths are refused before any arithmetic.
+TEST_F(CalcFixture, InputMaximumAndDepthChecks)
+{
+    struct Case {
+        QLineEdit* field;
+        QString text, message;
+    };
+    for (const Case& c : {Case{form.EditDlina, "1e308", "Значение длины заземлителя должно быть не больше 1000000."},
+                          Case{form.pFrame->EditPKV, "1000000", ""},
+                          Case{form.pFrame->EditPKV, "1000001", "Значение коэффициента поправки должно быть не больше 1000000."},
+                          Case{form.EditDepth, "-5", "Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным."},
+                          Case{form.EditDepth, "-0", "Значение глубины заложения должно быть больше 0."},
+                          Case{form.EditDepth, "0", "Значение глубины заложения должно быть больше 0."},
+                          Case{form.EditDepth, "2e6", "Значение глубины заложения должно быть не больше 1000000."},
+                          Case{form.EditDepth, "1,2,3", "\"1,2,3\" - некорректное значение для глубины заложения."}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString kept = c.field->text();
+        c.field->setText(c.text);
+        rec.clear();
+        form.Calculate(true);
+        EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_EQ(form.EditVS1->text().isEmpty(), !c.message.isEmpty());
+        c.field->setText(kept);
+    }
 }

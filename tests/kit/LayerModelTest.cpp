@@ -274,6 +274,7 @@ TEST(LayerModel, InputsTheModelCannotTake)
     text[1].h = QStringLiteral("4,,5");
     LayerRows zero = example();
     zero[2].ro = QStringLiteral("0");
+    const ModelInput huge = input(grid({{100, 1e308}, {50, 1e308}}), 0.7, 5, true);
     const Case cases[] = {
         {"Hрасч at the rod's end", kOne,
          "Ошибка. Расчетная глубина двухслойной модели земли Hрасч = 5,7 м должна быть больше глубины нижнего конца "
@@ -286,6 +287,7 @@ TEST(LayerModel, InputsTheModelCannotTake)
         {"zero L", input(example(), 0.7, 0), "Ошибка. Длина заземлителя должна быть больше 0."},
         {"a thickness that is no number", input(text), "Ошибка. Значение поля \"Нi, м\" слоя грунта № 2 должно быть числом."},
         {"zero resistivity", input(zero), "Ошибка. Расчетное удельное сопротивление слоя грунта № 3 должно быть больше 0."},
+        {"thicknesses whose sum is no number", huge, "Ошибка. Общая толщина слоев грунта слишком велика."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,6 +300,9 @@ TEST(LayerModel, InputsTheModelCannotTake)
         EXPECT_EQ(checkModel(m, c.in.To, c.in.L, false), QString::fromUtf8(c.problem));
         EXPECT_EQ(equivalent(m, c.in.To, c.in.L).problem, QString::fromUtf8(c.problem));
     }
+
+    // Nothing of the refused model is written back into the grid.
+    EXPECT_EQ(reduce(huge).rows, huge.rows);
 
     // K = 1 is harmless while the whole model lies in layer 1.
     ModelInput thick = input(grid({{100, 10}}));

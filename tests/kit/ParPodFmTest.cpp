@@ -178,7 +178,7 @@ TEST_F(ParPod, GridCellsTakeDigitsAndTheCommaOfTheirKind)
         dlg->btnClose->click();  // posts both rows
     });
     EXPECT_EQ(count("SELECT COUNT(*) FROM rparpod1 WHERE Param = ? AND EValue = 7.5", {Length}), 1);
-    EXPECT_EQ(count("SELECT EValue FROM iparpod1"), 12);
+    EXPECT_EQ(count("SELECT EValue FROM iparpod1 WHERE Kod0 = 1"), 12);
 }
 
 TEST_F(ParPod, ClosingKeepsTheDialogWhileARowCannotBePosted)

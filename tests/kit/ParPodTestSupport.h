@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "Messages.h"
 #include "TestEntry.h"
+#include "TestSupport.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,15 +32,4 @@ struct ShippedKitData : ::testing::Test {
     static int count(const QString& sql, const QVariantList& values = {}) { return db::scalar(sql, values).toInt(); }
 };
 
-// Runs `action` on the modal dialog once it shows.
-inline void whenShown(QWidget* dialog, std::function<void()> action)
-{
-    auto* timer = new QTimer(dialog);
-    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
-        if (!dialog->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start(10);
-}
+using testsupport::whenShown;

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "Param1Fm.h"
 #include "ParamFit.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -93,18 +94,7 @@ struct RodForm {
     }
 };
 
-// Runs `action` on the modal dialog once it shows (events also run inside the loops).
-void whenShown(QWidget* dialog, std::function<void()> action)
-{
-    auto* timer = new QTimer(dialog);
-    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
-        if (!dialog->isVisible()) return;
-        timer->deleteLater();
-        timer->stop();
-        action();
-    });
-    timer->start(10);
-}
+using testsupport::whenShown;
 
 }  // namespace
 

@@ -52,6 +52,20 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(db::scalar("SELECT count(*) FROM t").toInt(), 1);
 }
 
+TEST_F(DatabaseTest, AFailedCommitKeepsItsOwnErrorNotTheRollbacks)
+{
+    ASSERT_TRUE(db::open(dir.filePath("a.sqlite")));
+    db::exec("CREATE TABLE m (id INTEGER PRIMARY KEY)");
+    db::exec("CREATE TABLE d (x INTEGER REFERENCES m (id) DEFERRABLE INITIALLY DEFERRED)");
+    {
+        db::Transaction t;
+        ASSERT_TRUE(db::exec("INSERT INTO d VALUES (5)"));  // checked only at the commit
+        EXPECT_FALSE(t.commit());
+        EXPECT_TRUE(t.error().databaseText().contains("FOREIGN KEY constraint failed")) << t.error().text().toStdString();
+    }
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM d").toInt(), 0);
+}
+
 TEST_F(DatabaseTest, RefusesAFileThatIsNotADatabase)
 {
     QFile f(dir.filePath("text.sqlite"));

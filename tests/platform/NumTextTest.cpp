@@ -65,6 +65,8 @@ TEST(NumText, RoundingSendsTiesToEven)
     const RoundCase cases[] = {
         {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {0.125, 2, 0.12}, {0.375, 2, 0.38},
         {1.23456789, 5, 1.23457}, {12.345, 1, 12.3}, {1250, -2, 1200}, {1350, -2, 1400},
+        // Beyond 2^52 there is no fraction; the scaled value would overflow to INF.
+        {1e308, 3, 1e308}, {-1e300, 5, -1e300},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(num::round(c.value, c.n), c.result) << c.value;
     EXPECT_TRUE(std::isnan(num::round(std::numeric_limits<double>::quiet_NaN(), 2)));

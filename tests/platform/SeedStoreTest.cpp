@@ -3,6 +3,7 @@
 #include "SeedStore.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -166,6 +167,36 @@ TEST_F(SeedStoreTest, BadPlacesAndFilesGiveRussianMessages)
     }
     // A failed creation leaves no half-made file behind.
     EXPECT_FALSE(QFile::exists(dir.filePath("D3/TolmarZU32.sqlite")));
+}
+
+TEST_F(SeedStoreTest, ACountThatFailsIsAnErrorNotAnEmptyTableToRefill)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    // A table whose rows cannot be counted (its module is unknown to this engine).
+    db::exec("PRAGMA writable_schema = ON");
+    ASSERT_TRUE(db::exec("INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES "
+                         "('table', 'ei', 'ei', 0, 'CREATE VIRTUAL TABLE ei USING nosuchmodule (X, Ei)')"));
+    db::close();
+    writeSeed(seed(), QString(kSchema) + "CREATE TABLE IF NOT EXISTS ei (X REAL, Ei REAL);\n", {{"ei", "X,Ei\n0.1,-1.8\n"}});
+    const store::Result r = store::ensure(dbPath(), seed());
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.damaged);
+    EXPECT_TRUE(r.error.startsWith(QString::fromUtf8("Ошибка. Не удалось обновить базу данных "))) << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains("nosuchmodule")) << r.error.toStdString();
+    EXPECT_FALSE(r.error.contains("rollback")) << r.error.toStdString();
+}
+
+TEST_F(SeedStoreTest, AnUpgradeBeginsWithACopyOfTheCheckedFile)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    EXPECT_FALSE(QFile::exists(store::backupPath(dbPath())));  // a new file has nothing to keep
+    db::exec("DELETE FROM raion");
+    db::close();
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);  // refills raion
+    db::close();
+    ASSERT_TRUE(db::open(store::backupPath(dbPath())));
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 0);  // as it was before the refill
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM P_udel").toInt(), 2);
 }
 
 TEST_F(SeedStoreTest, NumbersMustUseADecimalPoint)

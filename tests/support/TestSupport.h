@@ -2,10 +2,16 @@
 // Helpers shared by every test executable.
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
+
+class QWidget;
 
 namespace testsupport {
 
 // The repository's root (for the shipped data and pictures).
 QString sourceDir();
+
+// Runs `action` on the modal dialog once it shows (its own loop is running then).
+void whenShown(QWidget* dialog, std::function<void()> action);
 
 }  // namespace testsupport

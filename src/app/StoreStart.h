@@ -1,0 +1,13 @@
+#pragma once
+// The database at start-up: built or upgraded from the shipped data; a damaged file is reported
+// and, as the user chooses, replaced by its last good copy or by a new database. The damaged
+// file itself is kept beside it under a dated name, never written, never deleted.
+#include <QString>
+
+namespace app {
+
+// True when the connection is open on a sound database. False when the program must not go
+// on: the user has been told why (or chose to leave).
+bool openStore(const QString& dbPath, const QString& seedRoot = QStringLiteral(":/seed"));
+
+}  // namespace app

@@ -1,0 +1,227 @@
+#pragma once
+// The grounding device constructor: a plan editor in which the user draws a device from
+// contours, objects, conductors, vertical electrodes and fence sections, tests the scheme and
+// reduces it to an equivalent grid whose nine values the grid forms take over after OK. Every
+// change is written into the project at once.
+#include "EditorRules.h"
+#include "ProjectStore.h"
+#include "ZuModelCalc.h"
+#include "ZuPlan.h"
+
+#include <QDialog>
+#include <QGraphicsObject>
+#include <QHash>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QGraphicsPixmapItem;
+class QGraphicsRectItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QHBoxLayout;
+class QToolBar;
+class QVBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QTimer;
+class QToolButton;
+
+namespace zu {
+
+class TElementDlg;
+class TGorProvFm;
+class TInsVertF;
+class TMessageF;
+class TObjectFm;
+class TOgradaFm;
+class TOpenForm;
+class TProjForm;
+class TRegionFm;
+class TSdvigFrm;
+class TVertElFm;
+class TVertEqFm;
+class TViewModelF;
+
+// One element on the plan, named like its record's ShapeName.
+class TShapeItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    TShapeItem(const QString& name, Kind kind);
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    void setPicture(const QImage& picture, QPoint corner);
+    Kind kind() const { return kind_; }
+    QImage picture() const { return picture_; }
+
+private:
+    Kind kind_;
+    QImage picture_;
+};
+
+class TCreateZUF : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCreateZUF(QWidget* parent = nullptr);
+    ~TCreateZUF() override;
+
+    // "GorGrid" or "GorGridVertElek"; set before every showing.
+    QString CreateZUTipZU = kModeGrid;
+    bool electrodeMode() const { return CreateZUTipZU == kModeGridElectrodes; }
+
+    // Shows a modal dialog of a command; true on OK. Tests replace it to fill and answer.
+    std::function<bool(QDialog*)> runDialog;
+
+    // The open project and its plan as the tables hold them.
+    std::optional<ProjectSettings> openProject() const { return project_; }
+    const Plan& plan() const { return plan_; }
+    ProjectStore& store() { return store_; }
+    QString selectedShape() const { return selected_; }
+    TShapeItem* shapeItem(const QString& name) const { return items_.value(name); }
+    QList<QString> shapeNames() const { return items_.keys(); }
+    ModelTexts results() const;
+
+    // Routines of the editor.
+    void LoadProjectShapes();
+    void FreeProjectShapes();
+    void SelectShape(const QString& name);
+    void MoveSelected(double dY, double dX);
+    void ClearModelResults();
+    void UpdateMenuItems();
+    void UpdateToolButtons();
+    void UpdateMoveButtons();
+    void UpdateSpeedInputButtons();
+    void DrawGridAndRulers();
+    QImage DrawProjectPlan(bool editMode) const;
+    bool TestScheme();
+    EditorState editorState() const;
+
+    // The pointer on the plan, in plan pixels (the scene and tests call them).
+    void planPress(QPoint px, Qt::MouseButton button, const QString& shape);
+    void planMove(QPoint px);
+    void planRelease(QPoint px);
+
+    // Commands.
+    void mnCreateProjClick();
+    void mnOpenProjClick();
+    void mnEditProjClick();
+    void mnDeleteProjClick();
+    void mnSaveAsProjClick();
+    void mnLinkToGridClick();
+    void mnSdvigClick();
+    void mnRangeElementClick();
+    void mnTestShemaClick();
+    void mnScoreProjClick();
+    void mnViewModelClick();
+    void addElement(Kind kind);
+    void editElement(Kind kind);
+    void deleteElement(Kind kind);
+    void cloneElement(Kind kind);
+    void mnDeleteGorProvAllClick();
+    void mnDeleteVertElekAllClick();
+    void mnRegionSendToBackClick();
+    void mnRegionInsVertElekClick();
+    void mnVertElekEqualClick();
+    void SpeedInputClick(double x, double y);
+
+    // The dialogs, created once and kept for the run.
+    TProjForm* projForm();
+    TOpenForm* openForm();
+    TRegionFm* regionForm();
+    TElementDlg* elementForm(Kind kind);
+    TMessageF* messageForm();
+    TSdvigFrm* sdvigForm();
+    TVertEqFm* vertEqForm();
+    TInsVertF* insVertForm();
+    TViewModelF* viewModelForm();
+
+    QGraphicsView* ScrollBox1;
+    QLineEdit *EditProjectName, *EditTipZU, *DBEditScale;
+    QLineEdit *EditLg_, *EditNv_, *EditLv_sr_, *EditS_, *EditRootS_, *EditM_, *EditB_, *EditLgm_, *EditA_;
+    QLabel *lblNv_, *lblLv_sr_, *lblA_;
+    QLineEdit *EditTekX, *EditTekY, *EditTekX1, *EditTekY1;
+    QLineEdit* EditSpeedL;
+    QPlainTextEdit* Memo1;
+    QProgressBar* ProgressBar1;
+    QTimer* Timer1;
+
+    // Menu items and tool buttons by their names.
+    QAction* menuItem(const QString& name) const { return menu_.value(name); }
+    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildToolBars(QVBoxLayout* layout);
+    void buildPage(QHBoxLayout* layout);
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                        std::function<void()> run);
+    void bindButton(QToolBar* bar, const QString& name, const QString& command, const QString& glyph);
+    void reloadPlan();
+    void syncItems();
+    void refreshItem(const QString& name, bool highlighted);
+    void createItem(Kind kind, const QString& name);
+    void afterChange();
+    void storeFailed();
+    void selectLastOf(const std::vector<Kind>& order);
+    // Every conductor or every electrode of the project, when it has any.
+    void deleteAllOf(Kind kind, bool any);
+    void showNoProject();
+    void openProject(qint64 kod);
+    void placeRulers();
+    void blink();
+    bool run(QDialog* d);
+    bool hasProject() const { return project_.has_value(); }
+    std::vector<QPointF> contourCornersAbsolute(const Contour& c) const;
+    // The record of a shape name in the plan (null when none).
+    const Contour* contourOf(const QString& shape) const;
+    // DLeft and DTop of an element.
+    QPointF positionOf(const QString& shape) const;
+    template <typename T>
+    const T* find(const std::vector<T>& list, const QString& shape) const;
+
+    ProjectStore store_;
+    std::optional<ProjectSettings> project_;
+    qint64 lastKod_ = 0;  // the project open when the window last closed
+    Plan plan_;
+    QString selected_;
+    bool blinkOn_ = false;
+    QHash<QString, TShapeItem*> items_;
+    QHash<QString, QAction*> menu_;
+    QHash<QString, QToolButton*> buttons_;
+    QHash<Kind, QMenu*> popups_;
+    QGraphicsScene* scene_;
+    QGraphicsPixmapItem* grid_ = nullptr;
+    QGraphicsPixmapItem* topRuler_ = nullptr;
+    QGraphicsPixmapItem* leftRuler_ = nullptr;
+    QGraphicsRectItem* dragFrame_ = nullptr;
+    bool dragging_ = false;
+    QPoint dragStart_, dragLast_;
+    QRect dragRect_;
+    SpeedEntry speed_;
+
+    TProjForm* projForm_ = nullptr;
+    TOpenForm* openForm_ = nullptr;
+    TRegionFm* regionForm_ = nullptr;
+    QHash<Kind, TElementDlg*> elementForms_;
+    TMessageF* messageForm_ = nullptr;
+    TSdvigFrm* sdvigForm_ = nullptr;
+    TVertEqFm* vertEqForm_ = nullptr;
+    TInsVertF* insVertForm_ = nullptr;
+    TViewModelF* viewModelForm_ = nullptr;
+};
+
+// The one constructor of the run.
+TCreateZUF* CreateZUF();
+// What a grid form does from its button "Модель...": the constructor in the mode, modally;
+// the nine results after OK, nothing after Cancel.
+std::optional<ModelTexts> ShowCreateZU(const QString& mode);
+
+}  // namespace zu

@@ -1,0 +1,384 @@
+#include "ElementDialogs.h"
+
+#include "FieldChecks.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "PlanSheet.h"
+#include "RadioGroup.h"
+#include "SchemeBase.h"
+#include "WinColor.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace zu {
+
+namespace {
+const QColor kAqua(0, 255, 255);
+const QColor kGrey(128, 128, 128);
+double value(const QLineEdit* e) { return num::parseOr(e->text(), 0); }
+}  // namespace
+
+TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const QString& caption, int help,
+                         const QString& lengthLabel, const QString& length, const QString& groupText,
+                         const QString& countName, const QString& countLabel, const QString& shiftPanel, Names names)
+    : TZuDialog(parent, name, caption, help), kind_(kind), names_(std::move(names))
+{
+    auto* main = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    main->addLayout(left);
+
+    if (kind == Kind::Object) {
+        auto* row = new QFormLayout;
+        cmbName = new QComboBox(this);
+        cmbName->setObjectName(QStringLiteral("cmbName"));
+        cmbName->setEditable(true);
+        cmbName->addItems({QStringLiteral("Силовой трансформатор"), QStringLiteral("Разрядник"),
+                           QStringLiteral("Разъединитель"), QStringLiteral("Молниеотвод")});
+        cmbName->setCurrentText(QString());
+        row->addRow(QStringLiteral("Наименование объекта:"), cmbName);
+        left->addLayout(row);
+    }
+    if (kind == Kind::GorProv || kind == Kind::Ograda) {
+        rdgOrient = new TRadioGroup(this, QStringLiteral("rdgOrient"),
+                                    kind == Kind::GorProv ? QStringLiteral(" Ориентация проводника ")
+                                                          : QStringLiteral(" Ориентация участка "),
+                                    {kAlong, kAcross}, 0, true);
+        left->addWidget(rdgOrient);
+        connect(rdgOrient, &TRadioGroup::clicked, this, [this] { rdgOrientClick(); });
+    }
+    position_ = new QGroupBox(this);
+    auto* pos = new QFormLayout(position_);
+    EditX = numberEdit(position_, QStringLiteral("EditX"), QStringLiteral("5"));
+    EditY = numberEdit(position_, QStringLiteral("EditY"), QStringLiteral("5"));
+    pos->addRow(QStringLiteral("X, м:"), withSpins(EditX, QStringLiteral("btnX"), SpinDown::ToZero));
+    pos->addRow(QStringLiteral("Y, м:"), withSpins(EditY, QStringLiteral("btnY"), SpinDown::ToZero));
+    left->addWidget(position_);
+    auto* sizes = new QFormLayout;
+    EditL = numberEdit(this, QStringLiteral("EditL"), length);
+    sizes->addRow(lengthLabel, withSpins(EditL, QStringLiteral("btnL"),
+                                         kind == Kind::VertElek ? SpinDown::ToZero : SpinDown::Positive));
+    if (kind == Kind::Object) {
+        EditS = numberEdit(this, QStringLiteral("EditS"), QStringLiteral("20"));
+        sizes->addRow(QStringLiteral("Ширина объекта, м:"), withSpins(EditS, QStringLiteral("btnS"), SpinDown::Positive));
+    }
+    left->addLayout(sizes);
+    if (kind == Kind::Object) {
+        auto* box = new QGroupBox(QStringLiteral(" Цвет объекта "), this);
+        auto* l = new QHBoxLayout(box);
+        shpObjectColor = new QFrame(box);
+        shpObjectColor->setObjectName(QStringLiteral("shpObjectColor"));
+        shpObjectColor->setFixedSize(40, 20);
+        shpObjectColor->setAutoFillBackground(true);
+        QPalette pal = shpObjectColor->palette();
+        pal.setColor(QPalette::Window, QColor(180, 180, 180));
+        shpObjectColor->setPalette(pal);
+        auto* change = new QPushButton(QStringLiteral("Изменить..."), box);
+        change->setObjectName(QStringLiteral("Button1"));
+        change->setToolTip(QStringLiteral("Изменить цвет объекта"));
+        connect(change, &QPushButton::clicked, this, [this] {
+            const QColor c = QColorDialog::getColor(swatch(), this);
+            if (!c.isValid())
+                return;
+            QPalette p = shpObjectColor->palette();
+            p.setColor(QPalette::Window, c);
+            shpObjectColor->setPalette(p);
+            ClearPreview();
+        });
+        l->addWidget(shpObjectColor);
+        l->addWidget(change);
+        left->addWidget(box);
+        rdgObjectForma = new TRadioGroup(this, QStringLiteral("rdgObjectForma"), QStringLiteral(" Форма объекта "),
+                                         {kRectForm, kEllipseForm}, 0, true);
+        connect(rdgObjectForma, &TRadioGroup::clicked, this, [this] { ClearPreview(); });
+        left->addWidget(rdgObjectForma);
+    }
+    chkAddGroup = new QCheckBox(groupText, this);
+    chkAddGroup->setObjectName(QStringLiteral("chkAddGroup"));
+    left->addWidget(chkAddGroup);
+    groupBox_ = new QGroupBox(shiftPanel, this);
+    auto* group = new QFormLayout(groupBox_);
+    spnKol = new QSpinBox(groupBox_);
+    spnKol->setObjectName(countName);
+    spnKol->setRange(2, 100);
+    spnKol->setValue(2);
+    group->addRow(countLabel, spnKol);
+    EditdX = numberEdit(groupBox_, QStringLiteral("EditdX"), QStringLiteral("5"));
+    EditdY = numberEdit(groupBox_, QStringLiteral("EditdY"), QStringLiteral("0"));
+    group->addRow(QStringLiteral("По оси X, м:"), withSpins(EditdX, QStringLiteral("btndX"), SpinDown::ToZero));
+    group->addRow(QStringLiteral("По оси Y, м:"), withSpins(EditdY, QStringLiteral("btndY"), SpinDown::ToZero));
+    left->addWidget(groupBox_);
+    connect(chkAddGroup, &QCheckBox::toggled, this, [this] { chkAddGroupClick(); });
+    auto* previewButton = new QPushButton(QStringLiteral("Просмотр"), this);
+    previewButton->setObjectName(QStringLiteral("btnPreview"));
+    connect(previewButton, &QPushButton::clicked, this, [this] { preview(); });
+    left->addWidget(previewButton);
+    left->addStretch(1);
+    addButtons(left);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Просмотр."), this));
+    preview_ = new TPlanPreview(this);
+    right->addWidget(preview_, 1);
+    main->addLayout(right, 1);
+
+    for (QLineEdit* e : {EditX, EditY, EditL, EditS, EditdX, EditdY})
+        if (e)
+            connect(e, &QLineEdit::textChanged, this, [this] { ClearPreview(); });
+    if (cmbName)
+        connect(cmbName, &QComboBox::editTextChanged, this, [this] { ClearPreview(); });
+    connect(spnKol, &QSpinBox::valueChanged, this, [this] { ClearPreview(); });
+    resize(kind == Kind::Object ? 800 : 740, kind == Kind::Object ? 610 : 550);
+    chkAddGroupClick();
+    rdgOrientClick();
+}
+
+void TElementDlg::setPlan(int scale, double snap, const QImage& plan, const QImage& top, const QImage& left)
+{
+    scale_ = scale;
+    snap_ = snap;
+    preview_->setPlan(plan, top, left);
+}
+
+void TElementDlg::prepareAdd()
+{
+    chkAddGroup->setEnabled(true);
+    chkAddGroupClick();
+}
+
+void TElementDlg::prepareEdit(const ElementInput& v)
+{
+    EditX->setText(num::general(v.x));
+    EditY->setText(num::general(v.y));
+    EditL->setText(num::general(v.L));
+    if (EditS)
+        EditS->setText(num::general(v.S));
+    if (cmbName)
+        cmbName->setCurrentText(v.name);
+    if (shpObjectColor) {
+        QPalette p = shpObjectColor->palette();
+        p.setColor(QPalette::Window, wincolor::toColor(v.color));
+        shpObjectColor->setPalette(p);
+    }
+    if (rdgObjectForma)
+        rdgObjectForma->setItemIndex(v.forma == kRectForm ? 0 : 1);
+    if (rdgOrient)
+        rdgOrient->setItemIndex(v.orient == kAlong ? 0 : 1);
+    chkAddGroup->setEnabled(false);
+    chkAddGroupClick();
+    rdgOrientClick();
+}
+
+bool TElementDlg::groupOn() const { return chkAddGroup->isEnabled() && chkAddGroup->isChecked(); }
+
+QColor TElementDlg::swatch() const
+{
+    return shpObjectColor ? shpObjectColor->palette().color(QPalette::Window) : QColor();
+}
+
+ElementInput TElementDlg::input() const
+{
+    ElementInput in;
+    in.x = value(EditX);
+    in.y = value(EditY);
+    in.L = value(EditL);
+    if (EditS)
+        in.S = value(EditS);
+    if (cmbName)
+        in.name = cmbName->currentText();
+    if (shpObjectColor)
+        in.color = wincolor::fromColor(swatch());
+    if (rdgObjectForma)
+        in.forma = rdgObjectForma->itemIndex() == 0 ? kRectForm : kEllipseForm;
+    if (rdgOrient)
+        in.orient = rdgOrient->itemIndex() == 0 ? kAlong : kAcross;
+    if (groupOn()) {
+        in.count = spnKol->value();
+        in.dx = value(EditdX);
+        in.dy = value(EditdY);
+    }
+    return in;
+}
+
+bool TElementDlg::checkFields(bool withName)
+{
+    if (withName && cmbName && cmbName->currentText().isEmpty()) {
+        msg::error(QStringLiteral("Поле \"Наименование объекта\" должно быть заполнено."));
+        return false;
+    }
+    if (!CheckFloat(EditX, names_.position, true) || !CheckFloat(EditY, names_.position, true))
+        return false;
+    if (!CheckPositiveFloat(EditL, names_.length, true))
+        return false;
+    if (EditS && !CheckPositiveFloat(EditS, names_.width, true))
+        return false;
+    if (groupOn()) {
+        if (!CheckFloat(EditdX, names_.shiftX, true) || !CheckFloat(EditdY, names_.shiftY, true))
+            return false;
+        if (value(EditdX) == 0 && value(EditdY) == 0) {
+            msg::error(QStringLiteral("Поля \"По оси X, м\" и \"По оси Y, м\" панели \"%1\" не могут одновременно "
+                                      "иметь нулевые значения. Одно из полей должно быть ненулевым.")
+                           .arg(names_.shiftPanel));
+            FocusField(EditdX);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TElementDlg::CloseQuery() { return checkFields(true); }
+
+void TElementDlg::ClearPreview() { preview_->setLayer({}); }
+
+void TElementDlg::drawOne(QImage& layer, double x, double y, const QString& label) const
+{
+    auto px = [this](double m) { return draw::MetersToPixels(scale_, m); };
+    const ElementInput in = input();
+    QPainter g(&layer);
+    const int X = px(x), Y = px(y), L = px(in.L);
+    switch (kind_) {
+    case Kind::Object: {
+        g.setPen(QPen(Qt::black, 1));
+        g.setBrush(swatch());
+        const QRect r(X, Y, L, px(in.S));
+        if (in.forma == kRectForm)
+            g.drawRect(r);
+        else
+            g.drawEllipse(r);
+        g.drawText(r, Qt::AlignCenter, label);
+        break;
+    }
+    case Kind::GorProv:
+        g.fillRect(in.orient == kAlong ? QRect(X, Y - 2, L, 4) : QRect(X - 2, Y, 4, L), kAqua);
+        break;
+    case Kind::VertElek:
+        g.setPen(QPen(kGrey, 1));
+        g.setBrush(kAqua);
+        g.drawEllipse(QRect(X - 5, Y - 5, 10, 10));
+        break;
+    case Kind::Ograda: {
+        const bool along = in.orient == kAlong;
+        g.setPen(QPen(kAqua, 3));
+        g.drawLine(X, Y, along ? X + L : X, along ? Y : Y + L);
+        g.setPen(QPen(kAqua, 1));
+        g.setBrush(draw::clWindow());
+        for (int k = 0; k * 1.5 <= in.L; ++k) {
+            const int d = px(k * 1.5);
+            g.drawEllipse(QPoint(along ? X + d : X, along ? Y : Y + d), 3, 3);
+        }
+        break;
+    }
+    case Kind::Region: break;
+    }
+}
+
+bool TElementDlg::preview()
+{
+    ClearPreview();
+    if (!checkFields(false))
+        return false;
+    QImage layer = emptyLayer(preview_->plan());
+    const ElementInput in = input();
+    const QString name = cmbName ? cmbName->currentText() : QString();
+    drawOne(layer, in.x, in.y, groupOn() ? name + QStringLiteral(" 1") : name);
+    if (groupOn())
+        for (int i = 1; i < in.count; ++i)
+            drawOne(layer, draw::SnapToStep(in.x + i * in.dx, snap_), draw::SnapToStep(in.y + i * in.dy, snap_),
+                    name + QLatin1Char(' ') + QString::number(i + 1));
+    preview_->setLayer(layer);
+    return true;
+}
+
+void TElementDlg::chkAddGroupClick()
+{
+    ClearPreview();
+    groupBox_->setEnabled(groupOn());
+}
+
+void TElementDlg::rdgOrientClick()
+{
+    ClearPreview();
+    const bool across = rdgOrient && rdgOrient->itemIndex() == 1;
+    switch (kind_) {
+    case Kind::Object: position_->setTitle(QStringLiteral(" Координаты левого верхнего угла объекта  ")); break;
+    case Kind::VertElek: position_->setTitle(QStringLiteral(" Координаты вертикального электрода  ")); break;
+    case Kind::GorProv:
+        position_->setTitle(across ? QStringLiteral(" Координаты верхнего края проводника ")
+                                   : QStringLiteral(" Координаты левого края проводника "));
+        break;
+    case Kind::Ograda:
+        position_->setTitle(across ? QStringLiteral(" Координаты верхнего края участка ")
+                                   : QStringLiteral(" Координаты левого края участка "));
+        break;
+    case Kind::Region: break;
+    }
+}
+
+void TElementDlg::showEvent(QShowEvent* e)
+{
+    ClearPreview();
+    preview_->pinRulers();
+    rdgOrientClick();
+    chkAddGroupClick();
+    TZuDialog::showEvent(e);
+}
+
+TObjectFm::TObjectFm(QWidget* parent)
+    : TElementDlg(parent, Kind::Object, QStringLiteral("ObjectFm"), QStringLiteral("Параметры объекта."), 816,
+                  QStringLiteral("Длина объекта, м:"), QStringLiteral("30"), QStringLiteral("Добавить группу объектов"),
+                  QStringLiteral("spnKolObj"), QStringLiteral("Количество объектов в группе, шт.:"),
+                  QStringLiteral(" Сдвиг объектов группы "),
+                  {QStringLiteral("координаты левого верхнего угла объекта"), QStringLiteral("длины объекта"),
+                   QStringLiteral("ширины объекта"), QStringLiteral("сдвига объекта по оси Х"),
+                   QStringLiteral("сдвига объекта по оси Y"), QStringLiteral("Сдвиг объектов группы")})
+{
+}
+
+TGorProvFm::TGorProvFm(QWidget* parent)
+    : TElementDlg(parent, Kind::GorProv, QStringLiteral("GorProvFm"),
+                  QStringLiteral("Параметры горизонтального проводника."), 814, QStringLiteral("Длина проводника, м:"),
+                  QStringLiteral("30"), QStringLiteral("Добавить группу горизонтальных проводников"),
+                  QStringLiteral("spnKolGor"), QStringLiteral("Количество проводников в группе, шт.:"),
+                  QStringLiteral(" Сдвиг горизонтальных проводников группы "),
+                  {QStringLiteral("координаты левого (верхнего) угла проводника"), QStringLiteral("длины проводника"),
+                   QString(), QStringLiteral("сдвига проводника по оси Х"), QStringLiteral("сдвига проводника по оси Y"),
+                   QStringLiteral("Сдвиг горизонтальных проводников группы")})
+{
+}
+
+TVertElFm::TVertElFm(QWidget* parent)
+    : TElementDlg(parent, Kind::VertElek, QStringLiteral("VertElFm"),
+                  QStringLiteral("Параметры вертикального электрода."), 815,
+                  QStringLiteral("Длина вертикального электрода, м:"), QStringLiteral("3"),
+                  QStringLiteral("Добавить группу вертикальных электродов"), QStringLiteral("spnKolVert"),
+                  QStringLiteral("Количество электродов в группе, шт.:"),
+                  QStringLiteral(" Сдвиг вертикальных электродов группы "),
+                  {QStringLiteral("координаты вертикального электрода"), QStringLiteral("длины вертикального электрода"),
+                   QString(), QStringLiteral("сдвига вертикального электрода по оси Х"),
+                   QStringLiteral("сдвига вертикального электрода по оси Y"),
+                   QStringLiteral("Сдвиг вертикальных электродов группы")})
+{
+}
+
+TOgradaFm::TOgradaFm(QWidget* parent)
+    : TElementDlg(parent, Kind::Ograda, QStringLiteral("OgradaFm"), QStringLiteral("Параметры участка ограждения."),
+                  908, QStringLiteral("Длина участка, м:"), QStringLiteral("30"),
+                  QStringLiteral("Добавить группу участков ограждения "), QStringLiteral("spnKolGor"),
+                  QStringLiteral("Количество участков в группе, шт.:"), QStringLiteral(" Сдвиг участков группы "),
+                  {QStringLiteral("координаты левого (верхнего) края участка ограждения"),
+                   QStringLiteral("длины участка ограждения"), QString(),
+                   QStringLiteral("сдвига участка ограждения по оси Х"),
+                   QStringLiteral("сдвига участка ограждения по оси Y"), QStringLiteral("Сдвиг участков группы")})
+{
+}
+
+}  // namespace zu

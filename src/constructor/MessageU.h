@@ -1,0 +1,19 @@
+#pragma once
+// The fault of the scheme test: the plan with the faulty elements in red and the rule in words.
+#include "ZuDialog.h"
+
+class QPlainTextEdit;
+
+namespace zu {
+
+class TMessageF : public TZuDialog {
+    Q_OBJECT
+public:
+    explicit TMessageF(QWidget* parent = nullptr);
+    void setFault(const QImage& picture, const QString& text);
+
+    QLabel* ImageZU;
+    QPlainTextEdit* Memo1;
+};
+
+}  // namespace zu

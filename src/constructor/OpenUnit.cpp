@@ -1,0 +1,148 @@
+#include "OpenUnit.h"
+
+#include "NumText.h"
+#include "SchemeBase.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace zu {
+
+TOpenForm::TOpenForm(QWidget* parent)
+    : TZuDialog(parent, QStringLiteral("OpenForm"), QStringLiteral("Открытие проекта."), 812)
+{
+    auto* main = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Проекты."), this));
+    DBGrid1 = new QTableWidget(0, 4, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Наименование проекта"), QStringLiteral("Тип ЗУ"),
+                                        QStringLiteral("Дата"), QStringLiteral("Время")});
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setColumnWidth(0, 290);
+    left->addWidget(DBGrid1, 1);
+    left->addWidget(new QLabel(QStringLiteral("Примечание"), this));
+    DBMemo1 = new QPlainTextEdit(this);
+    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    DBMemo1->setReadOnly(true);
+    DBMemo1->setMaximumHeight(70);
+    left->addWidget(DBMemo1);
+    auto* planBox = new QGroupBox(QStringLiteral(" План "), this);
+    auto* form = new QFormLayout(planBox);
+    const char* captions[] = {"Длина плана, м:", "Ширина плана, м:", "Масштаб плана:    1 : ", "Шаг сетки плана, м:",
+                              "Периодичность координатных надписей сетки плана, надпись / кол-во линий:",
+                              "Шаг привязки, м:", "Наименование:", "Размер:"};
+    for (int i = 0; i < 8; ++i) {
+        DBEdit[i] = new QLineEdit(planBox);
+        DBEdit[i]->setObjectName(QStringLiteral("DBEdit%1").arg(i + 1));
+        DBEdit[i]->setReadOnly(true);
+        auto* label = new QLabel(QString::fromUtf8(captions[i]), planBox);
+        label->setWordWrap(true);
+        form->addRow(label, DBEdit[i]);
+    }
+    left->addWidget(planBox);
+    addButtons(left, QStringLiteral("OK"));
+    main->addLayout(left, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Схема проекта."), this));
+    preview_ = new TPlanPreview(this);
+    right->addWidget(preview_, 1);
+    chkView = new QCheckBox(QStringLiteral("Просмотр схемы"), this);
+    chkView->setObjectName(QStringLiteral("chkView"));
+    chkView->setToolTip(QStringLiteral("Включение (отключение) просмотра схемы проекта"));
+    right->addWidget(chkView);
+    main->addLayout(right, 1);
+    setMinimumSize(900, 680);
+    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this] { rowChanged(); });
+    connect(chkView, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            DrawPreview();
+        else
+            blank();
+    });
+    blank();
+}
+
+void TOpenForm::setProjects(const std::vector<ProjectSettings>& projects, qint64 current, Preview preview,
+                            const QStringList& types)
+{
+    projects_ = projects;
+    drawPreview_ = std::move(preview);
+    const QSignalBlocker hold(DBGrid1);
+    DBGrid1->setRowCount(int(projects.size()));
+    DBGrid1->setColumnHidden(1, types.isEmpty());
+    DBGrid1->setColumnWidth(0, types.isEmpty() ? 300 : 235);
+    for (int r = 0; r < int(projects.size()); ++r) {
+        const ProjectSettings& p = projects[r];
+        const QString cells[] = {p.name, types.value(r), QDate::fromString(p.date, Qt::ISODate).toString("dd.MM.yyyy"),
+                                 p.time};
+        for (int c = 0; c < 4; ++c)
+            DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    choose(current);
+}
+
+void TOpenForm::choose(qint64 kod)
+{
+    for (int r = 0; r < int(projects_.size()); ++r)
+        if (projects_[r].kod == kod || r == int(projects_.size()) - 1) {
+            DBGrid1->setCurrentCell(r, 0);
+            break;
+        }
+    rowChanged();
+}
+
+qint64 TOpenForm::chosen() const
+{
+    const int r = DBGrid1->currentRow();
+    return r >= 0 && r < int(projects_.size()) ? projects_[r].kod : 0;
+}
+
+void TOpenForm::rowChanged()
+{
+    const int r = DBGrid1->currentRow();
+    if (r < 0 || r >= int(projects_.size())) {
+        DBMemo1->clear();
+        for (QLineEdit* e : DBEdit)
+            e->clear();
+        return;
+    }
+    const ProjectSettings& p = projects_[r];
+    DBMemo1->setPlainText(p.memo);
+    const QString values[] = {num::general(p.length), num::general(p.width), QString::number(p.scale),
+                              num::general(p.gridStep), QString::number(p.labelEvery), num::general(p.snap),
+                              p.fontName, QString::number(p.fontSize)};
+    for (int i = 0; i < 8; ++i)
+        DBEdit[i]->setText(values[i]);
+    if (chkView->isChecked())
+        DrawPreview();
+}
+
+void TOpenForm::DrawPreview()
+{
+    const qint64 kod = chosen();
+    if (!kod || !drawPreview_)
+        return;
+    const Picture pic = drawPreview_(kod);
+    preview_->setPlan(pic.plan, pic.top, pic.left);
+}
+
+void TOpenForm::blank()
+{
+    QImage plan(200, 200, QImage::Format_RGB32), top(200, 20, QImage::Format_RGB32), left(20, 200, QImage::Format_RGB32);
+    for (QImage* i : {&plan, &top, &left})
+        i->fill(draw::clBtnFace());
+    preview_->setPlan(plan, top, left);
+}
+
+}  // namespace zu

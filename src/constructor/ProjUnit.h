@@ -1,0 +1,55 @@
+#pragma once
+// The project parameters dialog: name, date, time, note and plan settings, with a preview of
+// the plan grid and its rulers.
+#include "ZuDialog.h"
+#include "ZuPlan.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class QTimeEdit;
+
+namespace zu {
+
+class TProjForm : public TZuDialog {
+    Q_OBJECT
+public:
+    explicit TProjForm(QWidget* parent = nullptr);
+    // A new project: the defaults with the name "Проект <count + 1>".
+    void fillDefaults(int projectCount);
+    void fillFrom(const ProjectSettings& p);
+    // The fields as a project (Kod left 0).
+    ProjectSettings settings() const;
+    bool CloseQuery() override;
+    void DrawPreview();
+    void ClearPreview();
+    void UpdateViewButton();
+
+    QLineEdit* EditName;
+    QDateEdit* dtpDate;
+    QTimeEdit* dtpTime;
+    QPlainTextEdit* Memo;
+    QLineEdit* EditPlanDlina;
+    QLineEdit* EditPlanShir;
+    QComboBox* cmbPlanScale;
+    QLineEdit* EditPlanShagGrid;
+    QSpinBox* SpinPlanLabelGrid;
+    QComboBox* cmbPlanShagPriv;
+    QLabel* lblPlanFontName;
+    QLabel* lblPlanFontSize;
+    QCheckBox* chkAutoPreview;
+    TPlanPreview* preview_;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void changed();
+    QColor fontColor_;
+};
+
+}  // namespace zu

@@ -1,0 +1,73 @@
+#pragma once
+// The projects of the grounding device constructor in the data store: project.DB with its
+// five element tables and the corners of polygonal contours. Every command that writes more
+// than one row runs in one transaction, so a failure leaves the project as it was.
+#include "ZuPlan.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace zu {
+
+class ProjectStore {
+public:
+    // The engine's text of the last failure.
+    QString lastError() const { return error_; }
+
+    std::vector<ProjectSettings> projects();  // ordered by Kod
+    int projectCount();
+    std::optional<ProjectSettings> project(qint64 kod);
+    Plan loadPlan(qint64 kod);
+
+    std::optional<qint64> createProject(const ProjectSettings& p);
+    bool updateProject(const ProjectSettings& p);
+    // The project with all its elements and corners.
+    bool deleteProject(qint64 kod);
+    // A copy under a new name with every element renamed after its new Kod; its Kod.
+    std::optional<qint64> saveAs(qint64 kod, const QString& name);
+
+    // Each appends the record, names it after its new Kod (the element gets both) and, for a
+    // contour, appends its corners.
+    bool addContour(qint64 project, Contour& c);
+    bool addObject(qint64 project, PlanObject& o);
+    bool addConductor(qint64 project, Segment& s);
+    bool addFence(qint64 project, Segment& s);
+    bool addElectrode(qint64 project, Electrode& e);
+
+    // A contour's fields and corners (a rectangle keeps none).
+    bool updateContour(const Contour& c);
+    bool updateObject(const PlanObject& o);
+    bool updateConductor(const Segment& s);
+    bool updateFence(const Segment& s);
+    bool updateElectrode(const Electrode& e);
+    // Several positions in one write: (kind, kod, left, top).
+    struct Move {
+        Kind kind;
+        qint64 kod;
+        double left, top;
+    };
+    bool moveElements(const std::vector<Move>& moves);
+    // Electrode lengths in one write: (kod, L).
+    bool setElectrodeLengths(const std::vector<std::pair<qint64, double>>& lengths);
+
+    bool deleteElement(Kind kind, qint64 kod);
+    // Every conductor (or electrode) of the project.
+    bool deleteAll(Kind kind, qint64 project);
+
+private:
+    bool fail(const QString& text);
+    bool insertContour(qint64 project, Contour& c);
+    bool insertObject(qint64 project, PlanObject& o);
+    bool insertSegment(const QString& table, Kind kind, qint64 project, Segment& s);
+    bool insertElectrode(qint64 project, Electrode& e);
+    bool insertCorners(qint64 contour, const std::vector<QPointF>& corners);
+    bool deleteProjectRows(qint64 kod);
+
+    QString error_;
+};
+
+// The table of each element kind.
+QString tableOf(Kind kind);
+
+}  // namespace zu

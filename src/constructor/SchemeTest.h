@@ -1,0 +1,47 @@
+#pragma once
+// The scheme test: whether a drawn device can be reduced to an equivalent grid. Contours may
+// touch but not overlap or contain one another; conductors join the device and lie on no side
+// or other conductor; electrodes (with the electrode mode) stand on a side or conductor, no
+// two at one point.
+#include "ZuPlan.h"
+
+#include <QLineF>
+#include <QString>
+#include <optional>
+
+namespace zu {
+
+// An axis-parallel piece with ordered ends (x1 <= x2, y1 <= y2).
+struct Seg {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    static Seg ordered(QPointF a, QPointF b);
+    bool horizontal() const;
+    bool vertical() const;
+};
+
+bool SegmentsTouch(const Seg& t, const Seg& o);
+bool SegmentsOverlap(const Seg& t, const Seg& o);
+bool PointOnSegment(double x, double y, const Seg& s);
+bool SegmentsCross(const Seg& a, const Seg& b);
+
+// The sides of a contour, each with ordered ends, the closing side included.
+std::vector<Seg> contourSides(const Contour& c);
+
+using Outline = std::vector<QPointF>;
+// The first pair of contours whose areas overlap.
+std::optional<std::pair<int, int>> ContoursIntersect(const std::vector<Contour>& contours);
+// Whether the inside of A lies within B.
+bool ContourInsideContour(const Outline& a, const Outline& b);
+std::optional<std::pair<int, int>> ContoursNested(const std::vector<Contour>& contours);
+
+enum class FaultKind { Kontur, GorProv, VertElek, NoElectrodes };
+
+struct SchemeFault {
+    FaultKind kind = FaultKind::Kontur;
+    QString message;
+    int first = -1, second = -1;  // indexes in the element list of the kind
+};
+
+std::optional<SchemeFault> TestScheme(const Plan& plan, bool withElectrodes);
+
+}  // namespace zu

@@ -1,0 +1,169 @@
+#include "ZuDialog.h"
+
+#include "FieldChecks.h"
+#include "HelpWindow.h"
+#include "SpinStep.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace zu {
+
+TZuDialog::TZuDialog(QWidget* parent, const QString& name, const QString& caption, int helpContext)
+    : QDialog(parent), helpContext_(helpContext)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+void TZuDialog::accept()
+{
+    if (CloseQuery())
+        QDialog::accept();
+}
+
+void TZuDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        help::showContext(helpContext_);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TZuDialog::addButtons(QBoxLayout* layout, const QString& okText)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = new QPushButton(okText, this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    auto* helpButton = new QPushButton(QStringLiteral("Справка..."), this);
+    helpButton->setObjectName(QStringLiteral("btnHelp"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, [this] { help::showContext(helpContext_); });
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    row->addWidget(helpButton);
+    layout->addLayout(row);
+}
+
+QLineEdit* TZuDialog::numberEdit(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(90);
+    InstallFloatKeyFilter(e);
+    BindFloatExitCheck(e);
+    return e;
+}
+
+TPlanPreview::TPlanPreview(QWidget* parent, const QString& name) : QScrollArea(parent)
+{
+    setObjectName(name);
+    setMinimumSize(300, 240);
+    sheet_ = new QWidget;
+    Image1 = new QLabel(sheet_);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Layer = new QLabel(sheet_);
+    Layer->setObjectName(QStringLiteral("ImageKontur"));
+    Layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    TopImage = new QLabel(sheet_);
+    TopImage->setObjectName(QStringLiteral("TopImage"));
+    LeftImage = new QLabel(sheet_);
+    LeftImage->setObjectName(QStringLiteral("LeftImage"));
+    setWidget(sheet_);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TPlanPreview::pinRulers);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TPlanPreview::pinRulers);
+}
+
+void TPlanPreview::setPlan(const QImage& plan, const QImage& top, const QImage& left)
+{
+    plan_ = plan;
+    Image1->setPixmap(QPixmap::fromImage(plan));
+    Image1->resize(plan.size());
+    TopImage->setPixmap(QPixmap::fromImage(top));
+    TopImage->resize(top.size());
+    LeftImage->setPixmap(QPixmap::fromImage(left));
+    LeftImage->resize(left.size());
+    sheet_->resize(std::max(plan.width(), top.width()), std::max(plan.height(), left.height()));
+    setLayer({});
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    pinRulers();
+}
+
+void TPlanPreview::setLayer(const QImage& layer)
+{
+    layer_ = layer;
+    Layer->setPixmap(layer.isNull() ? QPixmap() : QPixmap::fromImage(layer));
+    Layer->resize(layer.isNull() ? QSize(0, 0) : layer.size());
+    if (!layer.isNull())
+        sheet_->resize(std::max(sheet_->width(), layer.width()), std::max(sheet_->height(), layer.height()));
+    pinRulers();
+}
+
+QPoint TPlanPreview::scrollOffset() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
+
+void TPlanPreview::pinRulers()
+{
+    TopImage->move(0, verticalScrollBar()->value());
+    LeftImage->move(horizontalScrollBar()->value(), 0);
+    TopImage->raise();
+    LeftImage->raise();
+}
+
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    return e;
+}
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QWidget* withSpins(QWidget* field, const QString& prefix, SpinDown down, std::initializer_list<double> steps)
+{
+    auto* row = new QWidget(field->parentWidget());
+    auto* l = new QHBoxLayout(row);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    field->setParent(row);
+    l->addWidget(field);
+    for (double step : steps) {
+        const QString suffix = step >= 10 ? QStringLiteral("10") : step >= 1 ? QStringLiteral("1")
+                               : step >= 0.1                     ? QStringLiteral("01")
+                                                                 : QStringLiteral("001");
+        TSpinButton* b = MakeSpin(row, prefix + suffix, field, step);
+        if (down == SpinDown::ToZero) {
+            QObject::disconnect(b, &TSpinButton::downClick, nullptr, nullptr);
+            QObject::connect(b, &TSpinButton::downClick, b, [step](TSpinButton* s) { SpinDownToZero(s, step); });
+        }
+        l->addWidget(b);
+    }
+    l->addStretch(1);
+    return row;
+}
+
+QImage emptyLayer(const QImage& plan)
+{
+    QImage l(plan.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    l.fill(Qt::transparent);
+    return l;
+}
+
+}  // namespace zu

@@ -1,0 +1,76 @@
+#pragma once
+// What the constructor's dialogs share: the OK check before closing, the help key and button,
+// and the plan preview with its rulers pinned to the edges while it scrolls.
+#include <QDialog>
+#include <QImage>
+#include <QScrollArea>
+#include <initializer_list>
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zu {
+
+class TZuDialog : public QDialog {
+    Q_OBJECT
+public:
+    TZuDialog(QWidget* parent, const QString& name, const QString& caption, int helpContext);
+    // The checks of "ОК"; the dialog stays open while they fail.
+    virtual bool CloseQuery() { return true; }
+    void accept() override;
+    int helpContext() const { return helpContext_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    // "ОК", "Отмена" and "Справка..." in a row, added to the layout.
+    void addButtons(QBoxLayout* layout, const QString& okText = QStringLiteral("ОК"));
+    // A read-only or numeric edit with its label in a row of `layout`.
+    QLineEdit* numberEdit(QWidget* parent, const QString& name, const QString& text);
+
+private:
+    int helpContext_;
+};
+
+// The project plan of a dialog: `Image1` with the rulers `TopImage` and `LeftImage` kept at
+// the visible top and left edges, and a transparent layer above the plan for what the dialog
+// draws.
+class TPlanPreview : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TPlanPreview(QWidget* parent, const QString& name = QStringLiteral("ScrollBox1"));
+    void setPlan(const QImage& plan, const QImage& top, const QImage& left);
+    // The layer over the plan (transparent where nothing is drawn); a null image clears it.
+    void setLayer(const QImage& layer);
+    QImage plan() const { return plan_; }
+    QImage layer() const { return layer_; }
+    // The plan pixels at the top left of the visible part.
+    QPoint scrollOffset() const;
+    void pinRulers();
+
+    QLabel* Image1;
+    QLabel* TopImage;
+    QLabel* LeftImage;
+    QLabel* Layer;
+
+private:
+    QWidget* sheet_;
+    QImage plan_, layer_;
+};
+
+// A read-only edit and a label, named.
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name);
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text);
+
+// How the down arrows of a field step: never below one step, or down to 0.
+enum class SpinDown { Positive, ToZero };
+// The field with its spin buttons to the right, named <prefix>10, <prefix>1, <prefix>01 and
+// <prefix>001 for the steps 10, 1, 0,1 and 0,01 (only the steps given).
+QWidget* withSpins(QWidget* field, const QString& prefix, SpinDown down,
+                   std::initializer_list<double> steps = {10, 1, 0.1, 0.01});
+
+// A transparent layer as large as the plan.
+QImage emptyLayer(const QImage& plan);
+
+}  // namespace zu

@@ -1,0 +1,72 @@
+#include "ZuModelCalc.h"
+
+#include "NumText.h"
+
+#include <cmath>
+
+namespace zu {
+
+const QString kModeGrid = QStringLiteral("GorGrid");
+const QString kModeGridElectrodes = QStringLiteral("GorGridVertElek");
+
+ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
+{
+    ModelOutcome out;
+    double S = 0, P = 0;
+    for (const Contour& c : plan.contours) {
+        if (c.polygon()) {
+            S += ContourArea(c.corners);
+            P += ContourPerimeter(c.corners);
+        } else {
+            S += c.L * c.S;
+            P += 2 * c.L + 2 * c.S;
+        }
+    }
+    for (const Segment& g : plan.conductors)
+        P += g.L;
+    int Nv = 0;
+    double LvSr = 0;
+    if (withElectrodes) {
+        Nv = int(plan.electrodes.size());
+        double sum = 0;
+        for (const Electrode& e : plan.electrodes)
+            sum += e.L;
+        if (Nv == 0) {
+            out.message = QStringLiteral("Схема заземляющего устройства обязательно должна содержать вертикальные электроды.");
+            return out;
+        }
+        LvSr = num::round(sum / Nv, 3);
+    }
+    const double Lg = P - SharedContourLength(plan.contours);
+    if (!(S > 0)) {
+        out.message = QStringLiteral("Площадь контуров заземляющего устройства равна 0: расчетная модель не может быть построена.");
+        return out;
+    }
+    const double rootS = num::round(std::sqrt(S), 2);
+    const double mReal = std::nearbyint(Lg / (2 * rootS) - 1);
+    // Contours lying on one another leave too little conductor for one cell per side.
+    if (!(mReal >= 1)) {
+        out.message = QStringLiteral(
+            "Расчетная модель не может быть построена: количество ячеек на сторону модели получается "
+            "равным %1. Проверьте, не накладываются ли контуры заземляющего устройства друг на друга.")
+                          .arg(num::general(mReal));
+        return out;
+    }
+    const int m = int(mReal);
+    ModelTexts& t = out.texts;
+    t.S = num::general(S);
+    t.Lg = num::general(Lg);
+    t.RootS = num::general(rootS);
+    t.M = QString::number(m);
+    t.Lgm = num::general(num::round((2.0 * m + 2) * rootS, 2));
+    t.B = num::general(num::round(rootS / m, 2));
+    if (withElectrodes) {
+        t.Nv = QString::number(Nv);
+        t.LvSr = num::general(LvSr);
+        t.A = num::general(num::round(4 * rootS / Nv, 2));
+    }
+    out.ok = true;
+    return out;
+}
+
+}  // namespace zu

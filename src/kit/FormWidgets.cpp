@@ -1,0 +1,38 @@
+#include "FormWidgets.h"
+
+#include "FieldChecks.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* MakeInputEdit(QWidget* parent, const QString& name, const QString& text)
+{
+    static const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(80);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, MoneyGreen);
+    e->setPalette(pal);
+    InstallFloatKeyFilter(e);
+    return e;
+}
+
+QLineEdit* MakeResultEdit(QWidget* parent, const QString& name, const QString& text, int width)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    e->setMaximumWidth(width);
+    return e;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The plain widgets of the calculation forms, made as every form makes them: a label with its
+// component name, an input edit in money green that takes numbers, a read-only result edit.
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
+// Width at most 80, the decimal-number key filter.
+QLineEdit* MakeInputEdit(QWidget* parent, const QString& name, const QString& text);
+// Read-only, focused only by a click, width at most `width`.
+QLineEdit* MakeResultEdit(QWidget* parent, const QString& name, const QString& text, int width = 90);

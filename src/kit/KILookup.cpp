@@ -1,0 +1,69 @@
+// The utilisation-coefficient lookup of the standard devices: one layout's rows are read and
+// bracketed in memory, as the Max/Min subqueries of the table lookup bracket them.
+#include "CoefLookup.h"
+
+#include "Database.h"
+#include "NumText.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <limits>
+
+namespace coef {
+
+double interpolateKI(const std::vector<KIRow>& all, int n, double otnosh)
+{
+    // The ratio as the query compares it: its general text read back.
+    const double x = num::parseOr(num::general(otnosh), otnosh);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double loX = -inf, hiX = inf;
+    int loN = std::numeric_limits<int>::min(), hiN = std::numeric_limits<int>::max();
+    for (const KIRow& r : all) {
+        if (r.otnosh <= x) loX = std::max(loX, r.otnosh);
+        if (r.otnosh >= x) hiX = std::min(hiX, r.otnosh);
+        if (r.n <= n) loN = std::max(loN, r.n);
+        if (r.n >= n) hiN = std::min(hiN, r.n);
+    }
+    std::vector<KIRow> rows;
+    for (const KIRow& r : all)
+        if ((r.otnosh == loX || r.otnosh == hiX) && (r.n == loN || r.n == hiN)) rows.push_back(r);
+    std::sort(rows.begin(), rows.end(),
+              [](const KIRow& a, const KIRow& b) { return a.n != b.n ? a.n < b.n : a.otnosh < b.otnosh; });
+
+    switch (rows.size()) {
+    case 1:
+        return rows[0].ki;
+    case 2: {
+        const KIRow &a = rows[0], &b = rows[1];
+        double result = 0;
+        if (a.otnosh != b.otnosh) result = num::round(a.ki - (a.ki - b.ki) * (x - a.otnosh) / (b.otnosh - a.otnosh), 2);
+        if (a.n != b.n) result = num::round(a.ki - (a.ki - b.ki) * double(n - a.n) / double(b.n - a.n), 2);
+        return result;
+    }
+    case 4: {
+        if (rows[0].n != rows[1].n || rows[2].n != rows[3].n || rows[0].otnosh != rows[2].otnosh
+            || rows[1].otnosh != rows[3].otnosh)
+            return 0;
+        const double c = (x - rows[0].otnosh) / (rows[1].otnosh - rows[0].otnosh);
+        const double k1 = rows[0].ki - (rows[0].ki - rows[1].ki) * c;
+        const double k2 = rows[2].ki - (rows[2].ki - rows[3].ki) * c;
+        return num::round(k1 - (k1 - k2) * double(n - rows[0].n) / double(rows[2].n - rows[0].n), 2);
+    }
+    default:
+        return 0;
+    }
+}
+
+double InterpolateKI(const QString& table, const QString& razm, int n, double otnosh)
+{
+    QString sqlTable;
+    if (table.compare(QLatin1String("kivz"), Qt::CaseInsensitive) == 0) sqlTable = QStringLiteral("Kivz");
+    else if (table.compare(QLatin1String("kigz"), Qt::CaseInsensitive) == 0) sqlTable = QStringLiteral("KIGZ");
+    else return 0;
+    QSqlQuery q = db::query(QStringLiteral("select N,Otnosh,KI from %1 where Razm=?").arg(sqlTable), {razm});
+    std::vector<KIRow> rows;
+    while (q.next()) rows.push_back({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble()});
+    return interpolateKI(rows, n, otnosh);
+}
+
+}  // namespace coef

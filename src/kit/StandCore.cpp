@@ -1,0 +1,218 @@
+#include "StandCore.h"
+
+#include "CoefLookup.h"
+#include "Database.h"
+#include "KitData.h"
+#include "NumText.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+namespace stand {
+
+Settings Settings::fromParams()
+{
+    Settings s;
+    s.allowTwoRyad = kitdata::paramInt(QStringLiteral("AllowTwoRyad")) != 0;
+    s.minNvManyRyad = kitdata::paramInt(QStringLiteral("MinNvManyRyad"));
+    s.selectKIManyRyad = kitdata::paramText(QStringLiteral("SelectKIManyRyad"));
+    return s;
+}
+
+CountRange countLimits(const QString& layout, const Settings& s)
+{
+    if (layout == Contour) return {4, 300};
+    if (layout == Rows) return {s.minNvManyRyad, 300};
+    return {2, 100};
+}
+
+CountRange tableCountLimits(const QString& layout, const Settings& s)
+{
+    const QString razm = layout == Rows ? Contour : layout;
+    CountRange r{2, 20};
+    QSqlQuery q = db::query(QStringLiteral("select Max(N), Min(N) from Kivz where Razm=?"), {razm});
+    if (q.next() && !q.value(0).isNull()) {
+        r.max = q.value(0).toInt();
+        r.min = q.value(1).toInt();
+    }
+    if (layout == Rows) r.min = s.minNvManyRyad;
+    return r;
+}
+
+bool countAllowed(const QString& layout, int nv, const Settings& s)
+{
+    const CountRange r = countLimits(layout, s);
+    return nv >= r.min && nv <= r.max;
+}
+
+QString countMessage(const QString& layout, const Settings& s)
+{
+    if (layout == Contour)
+        return QStringLiteral("Ошибка. Количество вертикальных электродов при размещении их в замкнутом контуре должно "
+                              "быть в пределах от 4 до 300.");
+    if (layout == Rows)
+        return QStringLiteral("Ошибка. Количество вертикальных электродов при их многорядном размещении должно быть в "
+                              "пределах от %1 до 300.")
+            .arg(s.minNvManyRyad);
+    return QStringLiteral(
+        "Ошибка. Количество вертикальных электродов при размещении их в ряд должно быть в пределах от 2 до 100.");
+}
+
+QString countRangeText(const QString& layout, const Settings& s)
+{
+    const CountRange r = countLimits(layout, s);
+    return QStringLiteral("( %1 .. %2 )").arg(r.min).arg(r.max);
+}
+
+QString RowSize::text() const { return QStringLiteral("%1x%2").arg(b).arg(a); }
+
+RowSize parseRowSize(const QString& text)
+{
+    const qsizetype x = text.indexOf(QLatin1Char('x'));
+    if (x < 0) return {};
+    bool okB = false, okA = false;
+    RowSize r{text.left(x).toInt(&okB), text.mid(x + 1).toInt(&okA)};
+    return okB && okA && r.valid() ? r : RowSize{};
+}
+
+QStringList rowSizes(int nv, const Settings& s)
+{
+    QStringList sizes;
+    if (nv < s.minNvManyRyad || nv <= 0) return sizes;
+    const int m = s.allowTwoRyad ? 2 : 3;
+    const int last = nv / m + (nv % m ? 1 : 0);
+    for (int b = m; b <= last; ++b)
+        if (nv % b == 0 && nv / b >= m) sizes << RowSize{b, nv / b}.text();
+    return sizes;
+}
+
+QString rowSizeMessage()
+{
+    return QStringLiteral("Ошибка. Заданное количество вертикальных электродов не может быть размещено в виде рядов.");
+}
+
+double conductorLength(const QString& layout, int nv, double s, RowSize size, bool rounded)
+{
+    if (layout == Rows) {
+        if (!size.valid()) return 0;
+        return num::round(s * double((size.b - 1) * size.a + (size.a - 1) * size.b), 3);
+    }
+    const double lg = layout == Contour ? double(nv) * s : double(nv - 1) * s;
+    return rounded ? num::round(lg, 3) : lg;
+}
+
+bool ratioInRange(double ratio) { return ratio > 0.49999 && ratio < 6.00001; }
+
+QString ratioMessage()
+{
+    return QStringLiteral(
+        "Ошибка. Отношение расстояния между вертикальными электродами к их длине должно быть в пределах от 0,5 до 6.");
+}
+
+QString rangeLvText(double s)
+{
+    return QStringLiteral("( ") + num::general(num::round(s / 6, 5)) + QStringLiteral(" .. ")
+           + num::general(num::round(2 * s, 5)) + QStringLiteral(" )");
+}
+
+QString rangeSText(double lv)
+{
+    return QStringLiteral("( ") + num::general(0.5 * lv) + QStringLiteral(" .. ") + num::general(6 * lv)
+           + QStringLiteral(" )");
+}
+
+std::optional<double> coupleS(double lv, double s)
+{
+    if (0.5 * lv > s) return num::round(0.5 * lv, 2);
+    if (s > 6 * lv) return num::round(6 * lv, 2);
+    return std::nullopt;
+}
+
+std::optional<double> coupleLv(double lv, double s)
+{
+    double l = lv;
+    bool changed = false;
+    if (l > 2 * s) {
+        l = num::round(2 * s, 2);
+        if (l > 2 * s) l -= 0.01;
+        changed = true;
+    }
+    if (s / 6 > l) {
+        l = num::round(s / 6, 2);
+        if (l < s / 6) l += 0.01;
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    return num::round(l, 2);
+}
+
+double followS(double lv, double s)
+{
+    if (0.5 * lv > s) {
+        s = num::round(0.5 * lv, 2);
+        if (0.5 * lv > s) s = num::round(s + 0.01, 2);
+    }
+    if (6 * lv < s) {
+        s = num::round(6 * lv, 2);
+        if (6 * lv < s) s = num::round(s - 0.01, 2);
+    }
+    return s;
+}
+
+double followLv(double lv, double s)
+{
+    if (0.5 * lv > s) {
+        lv = num::round(s / 0.5, 2);
+        if (0.5 * lv > s) lv = num::round(lv - 0.01, 2);
+    }
+    if (6 * lv < s) {
+        lv = num::round(s / 6, 2);
+        if (6 * lv < s) lv = num::round(lv + 0.01, 2);
+    }
+    return lv;
+}
+
+QString coefficientLayout(const QString& layout, const Settings& s)
+{
+    if (layout != Rows) return layout;
+    return s.selectKIManyRyad == Row ? Row : Contour;
+}
+
+KILookup tableLookup()
+{
+    return [](const QString& table, const QString& razm, int n, double ratio) {
+        return coef::InterpolateKI(table, razm, n, ratio);
+    };
+}
+
+QString electrodeCoefficientMessage()
+{
+    return QStringLiteral("Коэффициент использования вертикальных электродов не найден. Расчет невозможен.");
+}
+
+QString conductorCoefficientMessage()
+{
+    return QStringLiteral("Коэффициент использования горизонтального электрода не найден. Расчет невозможен.");
+}
+
+Combination combine(double rv1, double rg1, int nv, double ratio, const QString& razm, const KILookup& ki)
+{
+    Combination c;
+    c.kiv = ki(QStringLiteral("kivz"), razm, nv, ratio);
+    if (c.kiv == 0 || nv <= 0) {
+        c.message = electrodeCoefficientMessage();
+        return c;
+    }
+    c.rv = num::round(rv1 / nv / c.kiv, 2);
+    c.kig = ki(QStringLiteral("kigz"), razm, nv, ratio);
+    if (c.kig == 0) {
+        c.message = conductorCoefficientMessage();
+        return c;
+    }
+    c.rg = num::round(rg1 / c.kig, 2);
+    c.r = c.rv + c.rg == 0 ? 0 : num::round(c.rv * c.rg / (c.rv + c.rg), 2);
+    c.ok = true;
+    return c;
+}
+
+}  // namespace stand

@@ -1,0 +1,24 @@
+#pragma once
+// The database file as a whole: the engine's check of its pages and the copy of it kept as
+// the last good one. Both only read the checked or copied file.
+#include <QString>
+
+namespace dbfile {
+
+enum class State { Sound, Damaged, Unreadable };
+struct Check {
+    State state = State::Sound;
+    QString text;  // the engine's first finding, or the error that stopped the check
+};
+// PRAGMA quick_check on the open connection. Unreadable: the check itself failed for another
+// reason than damage (the file locked by another program, a read error).
+Check check();
+// The same on a file that is not open, through a read-only connection of its own.
+Check checkFile(const QString& path);
+
+// Copies the open database into `target` with SQLite's online backup. The copy is written
+// beside `target` and replaces it only when complete, so a failed copy never costs the
+// previous one. False with the engine's text in `error`.
+bool backup(const QString& target, QString* error = nullptr);
+
+}  // namespace dbfile

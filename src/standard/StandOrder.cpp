@@ -1,0 +1,194 @@
+// The calculation order of the standard device in homogeneous soil, with its triples for the
+// calculation-order viewer.
+#include "StandUnt.h"
+
+#include "EUFrame.h"
+#include "MemoUnit.h"
+#include "SechFrame.h"
+#include "NumText.h"
+#include "WordReportParagraphs.h"
+#include "pFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+namespace {
+
+struct Order {
+    QStringList lines;
+    void line(const QString& text) { lines << text; }
+    void triple(const QString& name, const QString& symbol, const QString& value) { MemoParamList << name << symbol << value; }
+    void both(const QString& text, const QString& name, const QString& symbol, const QString& value)
+    {
+        line(text);
+        triple(name, symbol, value);
+    }
+};
+
+// The size lines of a construction frame: `whose` is "вертикального электрода" or
+// "горизонтального проводника", `symbol` "Dв" or "Dг".
+void sizeLines(Order& o, const TfrmSech* f, const QString& whose, const QString& symbol)
+{
+    const QString sech = f->cmbSech->currentText(), size = f->cmbDiam->currentText();
+    const QString b = size.section(QLatin1Char('x'), 0, 0);
+    const QString design = QStringLiteral("Расчетный диаметр ") + whose;
+    if (sech == u"сталь угловая") {
+        o.line(QStringLiteral("Размеры угловой стали: ") + size + QStringLiteral(" м."));
+        o.line(QStringLiteral("Ширина полки: В = ") + b + QStringLiteral(" м."));
+        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = 0,95*B = ") + f->EditDiam->text()
+                   + QStringLiteral(" м."),
+               design, symbol, f->EditDiam->text());
+    } else if (sech.contains(QStringLiteral("полосовая"))) {
+        const QString head = sech == u"сталь полосовая оцинкованная" ? QStringLiteral("Размеры полосовой оцинкованной стали: ")
+                             : sech == u"медь полосовая"             ? QStringLiteral("Размеры полосовой меди: ")
+                                                                     : QStringLiteral("Размеры полосовой стали: ");
+        o.line(head + size + QStringLiteral(" м."));
+        o.line(QStringLiteral("Ширина полосы: В = ") + b + QStringLiteral(" м."));
+        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = 0,5*B = ") + f->EditDiam->text()
+                   + QStringLiteral(" м."),
+               design, symbol, f->EditDiam->text());
+    } else if (sech == u"сталь квадратная") {
+        o.line(QStringLiteral("Сторона квадрата стали: ") + size + QStringLiteral(" м."));
+        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + size + QStringLiteral(" м."), design, symbol,
+               size);
+    } else {
+        const QString plain = QStringLiteral("Диаметр ") + whose;
+        o.both(plain + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + size + QStringLiteral(" м."), plain, symbol,
+               size);
+    }
+}
+
+// The soil lines of one frame: the soil, ρ0 and, for a correction other than 1, K and ρ.
+void soilLines(Order& o, const TFrameP* f, const QString& noun, const QString& whose, const QString& symbol,
+               const QString& kSymbol)
+{
+    const QString ro0 = f->EditRo0->text(), k = f->EditPKV->text();
+    const QString name = noun + QStringLiteral(" грунта ") + whose;
+    o.line(QStringLiteral("Грунт ") + whose + QStringLiteral(": ") + f->ComboGrunt->currentText() + u'.');
+    o.both(name + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + ro0 + QStringLiteral(" Ом м."), name, symbol, ro0);
+    if (k == u"1") return;
+    const QString kName = QStringLiteral("Поправочный коэффициент для удельного сопротивления ") + symbol
+                          + QStringLiteral(" грунта ") + whose;
+    o.both(kName + QStringLiteral(": ") + kSymbol + QStringLiteral(" = ") + k + u'.', kName, kSymbol, k);
+    const QString corrected = name + QStringLiteral(" с учетом поправочного коэффициента");
+    o.both(corrected + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + ro0 + u'*' + k + QStringLiteral(" = ")
+               + f->EditRo->text() + QStringLiteral(" Ом м."),
+           corrected, symbol, f->EditRo->text());
+}
+
+// D in the formula lines: the equivalent diameter when the frame shows it, else the size.
+QString formulaDiameter(const TfrmSech* f) { return f->EditDiam->isVisibleTo(f) ? f->EditDiam->text() : f->cmbDiam->currentText(); }
+
+}  // namespace
+
+void TStandFrm::FillCalcOrder()
+{
+    MemoParamList.clear();
+    Order o;
+    const InstallationTexts eu = InstallationTexts::fromFrame(frmEU1);
+    const bool include = frmEU1->chkInclude->isChecked();
+    const QString lv = EditDlinaV->text(), to = EditGlub->text(), t = EditRas->text(), nv = SpinNV->text(),
+                  s = EditRasSt->text(), lg = EditDlinaG->text();
+
+    o.line(QStringLiteral("Заземляющее устройство."));
+    if (include) MemoWriteInstallationParagraph(eu, o.lines);
+    o.line(QString());
+    o.line(QStringLiteral("Грунты."));
+    soilLines(o, FramePV, QStringLiteral("Удельное сопротивление"), QStringLiteral("вертикального электрода"),
+              QStringLiteral("pв"), QStringLiteral("Kпв"));
+    // The conductor's lines have always read "сопротивлением".
+    soilLines(o, FramePG, QStringLiteral("Удельное сопротивлением"), QStringLiteral("горизонтального проводника"),
+              QStringLiteral("pг"), QStringLiteral("Kпг"));
+    o.line(QString());
+    o.both(QStringLiteral("Глубина заложения заземляющего устройства: To = ") + to + QStringLiteral(" м."),
+           QStringLiteral("Глубина заложения заземляющего устройства"), QStringLiteral("To"), to);
+    o.line(QString());
+
+    o.line(QStringLiteral("Вертикальные электроды."));
+    o.line(QStringLiteral("Конструкция вертикального электрода: ") + frmSechV->cmbSech->currentText() + u'.');
+    sizeLines(o, frmSechV, QStringLiteral("вертикального электрода"), QStringLiteral("Dв"));
+    o.both(QStringLiteral("Длина вертикального электрода: Lв = ") + lv + QStringLiteral(" м."),
+           QStringLiteral("Длина вертикального электрода"), QStringLiteral("Lв"), lv);
+    o.both(QStringLiteral("Глубина заложения вертикального электрода: Tв = To + Lв/2 =") + to + u'+' + lv
+               + QStringLiteral(" / 2 = ") + t + QStringLiteral(" м."),
+           QStringLiteral("Глубина заложения вертикального электрода"), QStringLiteral("Tв"), t);
+    o.line(QStringLiteral("Сопротивление одного вертикального электрода:"));
+    o.line(QStringLiteral("rв = pв/(2*П*Lв) * [Ln(2*Lв/Dв)+1/2*Ln((4*Tв+Lв)/(4*Tв-Lв))], Ом;"));
+    const QString dv = formulaDiameter(frmSechV);
+    o.both(QStringLiteral("rв = ") + FramePV->EditRo->text() + QStringLiteral("/(2*3,14*") + lv + QStringLiteral(") * [Ln(2*")
+               + lv + u'/' + dv + QStringLiteral(")+1/2*Ln((4*") + t + u'+' + lv + QStringLiteral(")/(4*") + t + u'-' + lv
+               + QStringLiteral("))] = ") + EditRV1->text() + QStringLiteral(" Ом."),
+           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), EditRV1->text());
+    o.both(QStringLiteral("Количество вертикальных электродов: Nв = ") + nv + u'.',
+           QStringLiteral("Количество вертикальных электродов"), QStringLiteral("Nв"), nv);
+    o.both(QStringLiteral("Расстояние между вертикальными электродами: S = ") + s + QStringLiteral(" м."),
+           QStringLiteral("Расстояние между вертикальными электродами"), QStringLiteral("S"), s);
+    o.line(QStringLiteral("Порядок размещения вертикальных электродов: ") + layout() + u'.');
+    const stand::RowSize size = rowSize();
+    const QString b = QString::number(size.b), a = QString::number(size.a);
+    if (layout() == stand::Rows) {
+        o.both(QStringLiteral("Количество электродов в одном ряду: b = ") + b + QStringLiteral(" шт."),
+               QStringLiteral("Количество электродов в одном ряду"), QStringLiteral("b"), b);
+        o.both(QStringLiteral("Количество рядов электродов: a = ") + a + QStringLiteral(" шт."),
+               QStringLiteral("Количество рядов электродов"), QStringLiteral("a"), a);
+    }
+    o.both(QStringLiteral("Коэффициент использования вертикальных электродов: Kив = ") + EditKIV->text() + u'.',
+           QStringLiteral("Коэффициент использования вертикальных электродов"), QStringLiteral("Kив"), EditKIV->text());
+    o.line(QStringLiteral("Общее сопротивление вертикальных электродов:"));
+    o.line(QStringLiteral("Rв = rв / (Nв*Kив), Ом;"));
+    o.both(QStringLiteral("Rв = ") + EditRV1->text() + QStringLiteral(" / (") + nv + u'*' + EditKIV->text()
+               + QStringLiteral(") = ") + EditRV->text() + QStringLiteral(" Ом."),
+           QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), EditRV->text());
+    o.line(QString());
+
+    o.line(QStringLiteral("Горизонтальный проводник."));
+    o.line(QStringLiteral("Конструкция горизонтального проводника: ") + frmSechG->cmbSech->currentText() + u'.');
+    sizeLines(o, frmSechG, QStringLiteral("горизонтального проводника"), QStringLiteral("Dг"));
+    QString lgLine;
+    if (layout() == stand::Row)
+        lgLine = QStringLiteral("Lг = (Nв - 1) * S = (") + nv + QStringLiteral(" - 1) * ") + s;
+    else if (layout() == stand::Contour)
+        lgLine = QStringLiteral("Lг = Nв * S = ") + nv + QStringLiteral(" * ") + s;
+    else
+        lgLine = QStringLiteral("Lг = [(b-1)*a + (a-1)*b] * S = [(") + b + QStringLiteral("-1)*") + a + QStringLiteral(" + (")
+                 + a + QStringLiteral("-1)*") + b + QStringLiteral("] * ") + s;
+    o.both(QStringLiteral("Длина горизонтального проводника: ") + lgLine + QStringLiteral(" = ") + lg + QStringLiteral(" м."),
+           QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+    o.both(QStringLiteral("Коэффициент использования горизонтального проводника: Kиг = ") + EditKIG->text() + u'.',
+           QStringLiteral("Коэффициент использования горизонтального проводника"), QStringLiteral("Kиг"), EditKIG->text());
+    o.line(QStringLiteral("Сопротивление только горизонтального проводника:"));
+    o.line(QStringLiteral("rг = pг/(2*П*Lг) * Ln[Lг**2/(Dг*To)], Ом;"));
+    o.both(QStringLiteral("rг = ") + FramePG->EditRo->text() + QStringLiteral("/(2*3,14*") + lg + QStringLiteral(") * Ln[") + lg
+               + QStringLiteral("**2/(") + formulaDiameter(frmSechG) + u'*' + to + QStringLiteral(")] = ") + EditRG1->text()
+               + QStringLiteral(" Ом."),
+           QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), EditRG1->text());
+    const QString rg = QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов");
+    o.line(rg + u':');
+    o.line(QStringLiteral("Rг = rг / Kиг, Ом;"));
+    o.both(QStringLiteral("Rг = ") + EditRG1->text() + QStringLiteral(" / ") + EditKIG->text() + QStringLiteral(" = ")
+               + EditRG->text() + QStringLiteral(" Ом."),
+           rg, QStringLiteral("Rг"), EditRG->text());
+    o.line(QString());
+
+    o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
+    o.line(QStringLiteral("Rо = Rв*Rг / (Rв+Rг), Ом;"));
+    o.both(QStringLiteral("Rо = ") + EditRV->text() + u'*' + EditRG->text() + QStringLiteral(" / (") + EditRV->text() + u'+'
+               + EditRG->text() + QStringLiteral(") = ") + EditR->text() + QStringLiteral(" Ом."),
+           QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), EditR->text());
+    if (include)
+        MemoWriteConclusion(eu, QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"), num::parseOr(EditR->text(), 0),
+                            o.lines);
+    Memo1->setPlainText(o.lines.join(u'\n'));
+}
+
+bool TStandFrm::ButtonFrame1btnMemoClick()
+{
+    if (!Memo1->toPlainText().isEmpty()) FillCalcOrder();
+    TMemoForm* viewer = MemoForm();
+    viewer->setLines(Memo1->toPlainText().split(u'\n'));
+    viewer->exec();
+    return true;
+}

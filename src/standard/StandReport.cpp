@@ -1,0 +1,381 @@
+// The two Word reports of the standard device in homogeneous soil and the formula pictures
+// of its method text.
+#include "StandUnt.h"
+
+#include "Formula.h"
+#include "NumText.h"
+#include "SechFrame.h"
+#include "WordReport.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+// Types the text one character at a time, the characters of `subs` as subscript.
+void WordTypeWithSubscripts(const QString& text, const QString& subs, ReportWriter& word)
+{
+    QString run;
+    bool runSub = false;
+    const auto flush = [&] {
+        if (run.isEmpty()) return;
+        if (runSub) WordTypeSubscript(run, word);
+        else WordTypeText(run, word);
+        run.clear();
+    };
+    for (const QChar c : text) {
+        const bool sub = subs.contains(c);
+        if (sub != runSub) flush();
+        runSub = sub;
+        run += c;
+    }
+    flush();
+}
+
+// Marks of a formula text: the characters of `subs` subscript, of `symbols` from the Symbol
+// font, of `supers` superscript.
+FormulaMarks marksOf(const QString& text, const QString& subs, const QString& symbols = {}, const QString& supers = {})
+{
+    FormulaMarks m;
+    for (int i = 0; i < text.size(); ++i) {
+        if (symbols.contains(text[i])) formula::mark(m, i + 1, QStringLiteral("Symbol"));
+        else if (supers.contains(text[i])) formula::mark(m, i + 1, QStringLiteral("Super"));
+        else if (subs.contains(text[i])) formula::mark(m, i + 1, QStringLiteral("Sub"));
+    }
+    return m;
+}
+
+// One piece of a formula picture: a text, or a fraction of two texts.
+struct Piece {
+    QString top;
+    FormulaMarks topMarks;
+    QString bottom;
+    FormulaMarks bottomMarks;
+    bool fraction = false;
+};
+Piece text(const QString& t, const FormulaMarks& m = {}) { return {t, m, {}, {}, false}; }
+Piece frac(const QString& t, const QString& b, const FormulaMarks& tm = {}, const FormulaMarks& bm = {})
+{
+    return {t, tm, b, bm, true};
+}
+
+// Times New Roman 12, width 1000, twice the text height plus 16, the pen from x 10 on the
+// middle line; the width cut after the pen.
+void drawPieces(draw::Bitmap& bm, const std::vector<Piece>& pieces)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("R = ")) + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    for (const Piece& p : pieces) {
+        if (p.fraction) DrawFormulaFraction(bm, y, p.top, p.bottom, p.topMarks, p.bottomMarks, x);
+        else DrawCenteredFormulaText(bm, y, p.top, p.topMarks, x);
+    }
+    bm.setSize(x + 10, bm.height());
+}
+
+const QString V = QStringLiteral("В"), G = QStringLiteral("Г");
+
+std::vector<Piece> rv1General(const QString& tail)
+{
+    return {text(QStringLiteral("rВ = "), marksOf(QStringLiteral("rВ = "), V)),
+            frac(QStringLiteral("rВ"), QStringLiteral("2*П*LВ"), marksOf(QStringLiteral("rВ"), V, QStringLiteral("r")),
+                 marksOf(QStringLiteral("2*П*LВ"), V)),
+            text(QStringLiteral(" * [ Ln")),
+            frac(QStringLiteral("2*LВ"), QStringLiteral("DВ"), marksOf(QStringLiteral("2*LВ"), V), marksOf(QStringLiteral("DВ"), V)),
+            text(QStringLiteral(" + 0,5*Ln")),
+            frac(QStringLiteral("4*TВ+LВ"), QStringLiteral("4*TВ-LВ"), marksOf(QStringLiteral("4*TВ+LВ"), V),
+                 marksOf(QStringLiteral("4*TВ-LВ"), V)),
+            text(QStringLiteral(" ], Ом") + tail)};
+}
+
+std::vector<Piece> rg1General(const QString& tail)
+{
+    return {text(QStringLiteral("rГ = "), marksOf(QStringLiteral("rГ = "), G)),
+            frac(QStringLiteral("rГ"), QStringLiteral("2*П*LГ"), marksOf(QStringLiteral("rГ"), G, QStringLiteral("r")),
+                 marksOf(QStringLiteral("2*П*LГ"), G)),
+            text(QStringLiteral(" * Ln")),
+            frac(QStringLiteral("LГ2"), QStringLiteral("TO*DГ"), marksOf(QStringLiteral("LГ2"), G, {}, QStringLiteral("2")),
+                 marksOf(QStringLiteral("TO*DГ"), QStringLiteral("OГ"))),
+            text(QStringLiteral(", Ом") + tail)};
+}
+
+std::vector<Piece> rGeneral(const QString& tail)
+{
+    return {text(QStringLiteral("R = ")),
+            frac(QStringLiteral("RВ*RГ"), QStringLiteral("RВ+RГ"), marksOf(QStringLiteral("RВ*RГ"), V + G),
+                 marksOf(QStringLiteral("RВ+RГ"), V + G)),
+            text(QStringLiteral(", Ом") + tail)};
+}
+
+}  // namespace
+
+void TStandFrm::DrawFormulaRV1(draw::Bitmap& bm) { drawPieces(bm, rv1General(QStringLiteral(","))); }
+
+void TStandFrm::DrawFormulaRV(draw::Bitmap& bm)
+{
+    drawPieces(bm, {text(QStringLiteral("RВ = "), marksOf(QStringLiteral("RВ = "), V)),
+                    frac(QStringLiteral("rВ"), QStringLiteral("NВ*КИВ"), marksOf(QStringLiteral("rВ"), V),
+                         marksOf(QStringLiteral("NВ*КИВ"), QStringLiteral("ВИ"))),
+                    text(QStringLiteral(", Ом,"))});
+}
+
+void TStandFrm::DrawFormulaRG1(draw::Bitmap& bm) { drawPieces(bm, rg1General(QStringLiteral(","))); }
+
+void TStandFrm::DrawFormulaRG(draw::Bitmap& bm)
+{
+    drawPieces(bm, {text(QStringLiteral("RГ = "), marksOf(QStringLiteral("RГ = "), G)),
+                    frac(QStringLiteral("rГ"), QStringLiteral("КИГ"), marksOf(QStringLiteral("rГ"), G),
+                         marksOf(QStringLiteral("КИГ"), QStringLiteral("ИГ"))),
+                    text(QStringLiteral(", Ом,"))});
+}
+
+void TStandFrm::DrawFormulaR(draw::Bitmap& bm) { drawPieces(bm, rGeneral(QStringLiteral("."))); }
+
+void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString ro0v = FramePV->EditRo0->text(), kv = FramePV->EditPKV->text(), rov = FramePV->EditRo->text();
+    const QString ro0g = FramePG->EditRo0->text(), kg = FramePG->EditPKV->text(), rog = FramePG->EditRo->text();
+    const QString lv = EditDlinaV->text(), to = EditGlub->text(), t = EditRas->text(), nv = SpinNV->text(),
+                  s = EditRasSt->text(), lg = EditDlinaG->text();
+    const QString rv1 = EditRV1->text(), kiv = EditKIV->text(), rv = EditRV->text(), rg1 = EditRG1->text(),
+                  kig = EditKIG->text(), rg = EditRG->text(), r = EditR->text();
+    const QString dv = frmSechV->designDiameterText(), dg = frmSechG->designDiameterText();
+    const stand::RowSize size = rowSize();
+    const QString b = QString::number(size.b), a = QString::number(size.a);
+    int counter = 0;
+    draw::Bitmap bm = NewFormulaBitmap();
+    const auto picture = [&](const std::vector<Piece>& pieces) {
+        drawPieces(bm, pieces);
+        WordInsertFormulaBitmap(bm, word, counter);
+    };
+
+    // Soils.
+    WordTypeText(QStringLiteral("Грунт в месте расположения заземляющего устройства:\r"), word);
+    WordTypeText(QStringLiteral("- грунт горизонтального проводника: ") + FramePG->ComboGrunt->currentText()
+                     + QStringLiteral("; удельное сопротивление "),
+                 word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(G, word);
+    WordTypeText(QStringLiteral(" = ") + ro0g + QStringLiteral(" Ом м;"), word);
+    if (kg != u"1") {
+        WordTypeText(QStringLiteral(" поправочный коэффициент ") + kg + QStringLiteral("; с учетом поправочного коэффициента "),
+                     word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(G, word);
+        WordTypeText(QStringLiteral(" = ") + ro0g + u'*' + kg + QStringLiteral(" = ") + rog + QStringLiteral(" Ом м;"), word);
+    }
+    WordTypeText(QStringLiteral("\r- грунт вертикального электрода: ") + FramePV->ComboGrunt->currentText()
+                     + QStringLiteral("; удельное сопротивление "),
+                 word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(V, word);
+    WordTypeText(QStringLiteral(" = ") + ro0v + (kv != u"1" ? QStringLiteral(" Ом м;") : QStringLiteral(" Ом м.")), word);
+    if (kv != u"1") {
+        WordTypeText(QStringLiteral(" поправочный коэффициент ") + kv + QStringLiteral("; с учетом поправочного коэффициента "),
+                     word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(V, word);
+        WordTypeText(QStringLiteral(" = ") + ro0v + u'*' + kv + QStringLiteral(" = ") + rov + QStringLiteral(" Ом м."), word);
+    }
+    advance();
+
+    // Constructions.
+    const auto construction = [&word](const TfrmSech* f, const QString& sub, const QString& end, bool conductor) {
+        const QString sech = f->cmbSech->currentText(), sz = f->cmbDiam->currentText();
+        const QString bw = sz.section(QLatin1Char('x'), 0, 0);
+        if (sech.contains(QStringLiteral("полосовая"))) {
+            WordTypeText(u' ' + sz + QStringLiteral(" м с шириной полосы В = ") + bw + QStringLiteral(" м, что соответствует диаметру D"),
+                         word);
+            WordTypeSubscript(sub, word);
+            WordTypeText((conductor ? QStringLiteral(" = 0,5*B =") : QStringLiteral(" = 0,5*B = ")) + f->EditDiam->text() + end,
+                         word);
+        } else if (sech == u"сталь угловая") {
+            WordTypeText(u' ' + sz + QStringLiteral(" м с шириной полки В = ") + bw + QStringLiteral(" м, что соответствует диаметру D"),
+                         word);
+            WordTypeSubscript(sub, word);
+            WordTypeText(QStringLiteral(" = 0,95*B = ") + f->EditDiam->text() + end, word);
+        } else if (sech == u"сталь квадратная") {
+            WordTypeText(QStringLiteral(" со стороной ") + sz + QStringLiteral(" м, что соответствует диаметру D"), word);
+            WordTypeSubscript(sub, word);
+            WordTypeText(QStringLiteral(" = ") + sz + end, word);
+        } else {
+            WordTypeText(QStringLiteral(" диаметром D"), word);
+            WordTypeSubscript(sub, word);
+            WordTypeText(QStringLiteral(" = ") + sz + end, word);
+        }
+    };
+    WordTypeText(QStringLiteral("\rВертикальный электрод - ") + frmSechV->cmbSech->currentText(), word);
+    construction(frmSechV, V, QStringLiteral(" м; "), false);
+    WordTypeText(QStringLiteral("горизонтальный проводник - ") + frmSechG->cmbSech->currentText(), word);
+    construction(frmSechG, G, QStringLiteral(" м.\r"), true);
+    advance();
+
+    WordTypeText(QStringLiteral("Длина вертикального электрода: L"), word);
+    WordTypeSubscript(V, word);
+    WordTypeText(QStringLiteral(" = ") + lv + QStringLiteral(" м.\r"), word);
+    advance();
+    WordTypeText(QStringLiteral("Глубина заложения заземляющего устройства: Т"), word);
+    WordTypeSubscript(QStringLiteral("О"), word);
+    WordTypeText(QStringLiteral(" = ") + to + QStringLiteral(" м.\r"), word);
+    advance();
+    WordTypeText(QStringLiteral("Глубина заложения вертикального электрода: Т"), word);
+    WordTypeSubscript(V, word);
+    WordTypeText(QStringLiteral(" = Т"), word);
+    WordTypeSubscript(QStringLiteral("О"), word);
+    WordTypeText(QStringLiteral(" + L"), word);
+    WordTypeSubscript(V, word);
+    WordTypeText(QStringLiteral("/2 = ") + to + QStringLiteral(" + ") + lv + QStringLiteral("/2 = ") + t + QStringLiteral(" м.\r"),
+                 word);
+    advance();
+
+    // One electrode.
+    WordTypeText(QStringLiteral("Сопротивление одного вертикального электрода:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeWithSubscripts(QStringLiteral("rВ = "), V, word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeWithSubscripts(QStringLiteral("В/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*ТВ+LВ)/(4*ТВ-LВ))], Ом;\r"), V, word);
+        WordTypeText(QStringLiteral("r"), word);
+        WordTypeSubscript(V, word);
+        WordTypeText(QStringLiteral(" = ") + rov + QStringLiteral("/(2*3,14*") + lv + QStringLiteral(") * [Ln(2*") + lv + u'/' + dv
+                         + QStringLiteral(")+1/2*Ln((4*") + t + u'+' + lv + QStringLiteral(")/(4*") + t + u'-' + lv
+                         + QStringLiteral("))] = ") + rv1 + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        picture(rv1General(QStringLiteral(";")));
+        picture({text(QStringLiteral("rВ = "), marksOf(QStringLiteral("rВ = "), V)), frac(rov, QStringLiteral("2*3,14*") + lv),
+                 text(QStringLiteral(" * [ Ln")), frac(QStringLiteral("2*") + lv, dv), text(QStringLiteral(" + 0,5*Ln")),
+                 frac(QStringLiteral("4*") + t + u'+' + lv, QStringLiteral("4*") + t + u'-' + lv),
+                 text(QStringLiteral(" ] = ") + rv1 + QStringLiteral(" Ом."))});
+    }
+    advance();
+    word.alignLeft();
+
+    // The electrodes together.
+    WordTypeText(QStringLiteral("Количество вертикальных электродов: N"), word);
+    WordTypeSubscript(V, word);
+    QString placed;
+    if (layout() == stand::Row) placed = QStringLiteral("в ряд.");
+    else if (layout() == stand::Contour) placed = QStringLiteral("в замкнутом контуре.");
+    else
+        placed = QStringLiteral("в рядах размером ") + cmbRazmerRyad->currentText()
+                 + QStringLiteral(" (количество электродов в ряду: b = ") + b + QStringLiteral(" шт., количество рядов: a = ") + a
+                 + QStringLiteral(" шт.).");
+    WordTypeText(QStringLiteral(" = ") + nv + QStringLiteral(". Они располагаются ") + placed, word);
+    advance();
+    WordTypeText(QStringLiteral(" При этом коэффициент их использования: "), word);
+    WordTypeSymbol(QStringLiteral("h"), word);
+    WordTypeSubscript(V, word);
+    WordTypeText(QStringLiteral(" = ") + kiv + QStringLiteral(".\r"), word);
+    advance();
+    WordTypeText(QStringLiteral("Общее сопротивление вертикальных электродов:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeWithSubscripts(QStringLiteral("RВ = rВ / (NВ * "), V, word);
+        WordTypeSymbol(QStringLiteral("h"), word);
+        WordTypeSubscript(V, word);
+        WordTypeText(QStringLiteral("), Ом;\r"), word);
+        WordTypeText(QStringLiteral("R"), word);
+        WordTypeSubscript(V, word);
+        WordTypeText(QStringLiteral(" = ") + rv1 + QStringLiteral(" / (") + nv + QStringLiteral(" * ") + kiv + QStringLiteral(") = ")
+                         + rv + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        picture({text(QStringLiteral("RВ = "), marksOf(QStringLiteral("RВ = "), V)),
+                 frac(QStringLiteral("rВ"), QStringLiteral("NВ*hВ"), marksOf(QStringLiteral("rВ"), V),
+                      marksOf(QStringLiteral("NВ*hВ"), V, QStringLiteral("h"))),
+                 text(QStringLiteral(", Ом;"))});
+        picture({text(QStringLiteral("RВ = "), marksOf(QStringLiteral("RВ = "), V)), frac(rv1, nv + u'*' + kiv),
+                 text(QStringLiteral(" = ") + rv + QStringLiteral(" Ом."))});
+    }
+    advance();
+    word.alignLeft();
+
+    // The conductor.
+    WordTypeText(QStringLiteral("Расстояние между электродами: s = ") + s + QStringLiteral(" м.\r"), word);
+    WordTypeText(QStringLiteral("Длина горизонтального проводника: L"), word);
+    WordTypeSubscript(G, word);
+    if (layout() == stand::Row) {
+        WordTypeText(QStringLiteral(" = (N"), word);
+        WordTypeSubscript(V, word);
+        WordTypeText(QStringLiteral(" - 1) * s = (") + nv + QStringLiteral(" - 1) * ") + s + QStringLiteral(" = ") + lg
+                         + QStringLiteral(" м.\r"),
+                     word);
+    } else if (layout() == stand::Contour) {
+        WordTypeText(QStringLiteral(" = N"), word);
+        WordTypeSubscript(V, word);
+        WordTypeText(QStringLiteral(" * s = ") + nv + QStringLiteral(" * ") + s + QStringLiteral(" = ") + lg + QStringLiteral(" м.\r"),
+                     word);
+    } else {
+        WordTypeText(QStringLiteral(" = [(b-1)*a + (a-1)*b] * s = [(") + b + QStringLiteral("-1)*") + a + QStringLiteral(" + (") + a
+                         + QStringLiteral("-1)*") + b + QStringLiteral("] * ") + s + QStringLiteral(" = ") + lg
+                         + QStringLiteral(" м.\r"),
+                     word);
+    }
+    WordTypeText(QStringLiteral("Коэффициент использования горизонтального проводника: "), word);
+    WordTypeSymbol(QStringLiteral("h"), word);
+    WordTypeSubscript(G, word);
+    WordTypeText(QStringLiteral(" = ") + kig + QStringLiteral(".\r"), word);
+    advance();
+    WordTypeText(QStringLiteral("Сопротивление только горизонтального проводника:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeWithSubscripts(QStringLiteral("rГ = "), G, word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeWithSubscripts(QStringLiteral("Г/(2*П*LГ) * Ln[LГ"), G, word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeWithSubscripts(QStringLiteral("/(DГ*Т"), G, word);
+        WordTypeSubscript(QStringLiteral("О"), word);
+        WordTypeText(QStringLiteral(")], Ом;\r"), word);
+        WordTypeWithSubscripts(QStringLiteral("rГ = ") + rog + QStringLiteral("/(2*3,14*") + lg + QStringLiteral(") * Ln[") + lg, G,
+                               word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral("/(") + dg + u'*' + to + QStringLiteral(")] = ") + rg1 + QStringLiteral(" Ом.\r"), word);
+    } else {
+        picture(rg1General(QStringLiteral(";")));
+        const QString lg2 = lg + u'2';
+        FormulaMarks lgMarks;
+        formula::mark(lgMarks, int(lg2.size()), QStringLiteral("Super"));
+        picture({text(QStringLiteral("rГ = "), marksOf(QStringLiteral("rГ = "), G)), frac(rog, QStringLiteral("2*3,14*") + lg),
+                 text(QStringLiteral(" * Ln")), frac(lg2, to + u'*' + dg, lgMarks),
+                 text(QStringLiteral(" = ") + rg1 + QStringLiteral(" Ом."))});
+    }
+    advance();
+    word.alignLeft();
+    WordTypeText(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeWithSubscripts(QStringLiteral("RГ = rГ / "), G, word);
+        WordTypeSymbol(QStringLiteral("h"), word);
+        WordTypeWithSubscripts(QStringLiteral("Г, Ом;\r"), G, word);
+        WordTypeWithSubscripts(QStringLiteral("RГ = ") + rg1 + QStringLiteral(" / ") + kig + QStringLiteral(" = ") + rg
+                                   + QStringLiteral(" Ом.\r"),
+                               G, word);
+    } else {
+        picture({text(QStringLiteral("RГ = "), marksOf(QStringLiteral("RГ = "), G)),
+                 frac(QStringLiteral("rГ"), QStringLiteral("hГ"), marksOf(QStringLiteral("rГ"), G),
+                      marksOf(QStringLiteral("hГ"), G, QStringLiteral("h"))),
+                 text(QStringLiteral(", Ом;"))});
+        picture({text(QStringLiteral("RГ = "), marksOf(QStringLiteral("RГ = "), G)), frac(rg1, kig),
+                 text(QStringLiteral(" = ") + rg + QStringLiteral(" Ом."))});
+    }
+    advance();
+    word.alignLeft();
+
+    // The device.
+    WordTypeText(QStringLiteral("Общее сопротивление устройства заземления:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeWithSubscripts(QStringLiteral("R = RВ*RГ / (RВ +RГ), Ом;\r"), V + G, word);
+        WordTypeText(QStringLiteral("R = ") + rv + u'*' + rg + QStringLiteral(" / (") + rv + u'+' + rg + QStringLiteral(") = ") + r
+                         + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        picture(rGeneral(QStringLiteral(";")));
+        picture({text(QStringLiteral("R = ")), frac(rv + u'*' + rg, rv + u'+' + rg), text(QStringLiteral(" = ") + r + QStringLiteral(" Ом."))});
+    }
+    word.alignLeft();
+}

@@ -1,0 +1,626 @@
+#include "StandUnt.h"
+
+#include "EUFrame.h"
+#include "FieldChecks.h"
+#include "FormWidgets.h"
+#include "FormRegistry.h"
+#include "KitData.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+#include "SpinStep.h"
+#include "pFrame.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+// A spin box whose text edit the fitting popup can reach.
+class TSpinEdit : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+    QLineEdit* edit() const { return lineEdit(); }
+};
+
+bool positive(const QString& text, double& v) { return num::tryParse(text, v) && v > 0; }
+
+}  // namespace
+
+TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
+{
+    setObjectName(QStringLiteral("StandFrm"));
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(QStringLiteral("Стандартное заземляющее устройство."));
+    ButtonFrame1->setObjectName(QStringLiteral("btnFrame1"));
+    ButtonFrame1->cmbScale->setCurrentText(QStringLiteral("200"));
+    ButtonFrame1->btnSpecifikation->setEnabled(true);
+
+    // Soils, constructions and the installation.
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    FramePV = new TFrameP(PageControl1, QStringLiteral("FramePV"));
+    FramePG = new TFrameP(PageControl1, QStringLiteral("FramePG"));
+    PageControl1->addTab(FramePV, QStringLiteral(" Грунт вертикального электрода "));
+    PageControl1->addTab(FramePG, QStringLiteral(" Грунт горизонтального проводника "));
+    PageControl3 = new QTabWidget(this);
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    frmSechV = new TfrmSech(PageControl3, QStringLiteral("frmSechV"));
+    frmSechG = new TfrmSech(PageControl3, QStringLiteral("frmSechG"));
+    PageControl3->addTab(frmSechV, QStringLiteral("Конструкция вертикального электрода "));
+    PageControl3->addTab(frmSechG, QStringLiteral("Конструкция горизонтального проводника "));
+    frmEU1 = new TfrmEU(this);
+
+    // The picture and the conditions.
+    PageControl2 = new QTabWidget(this);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto* picturePage = new QWidget(PageControl2);
+    Image1 = MakeLabel(picturePage, QStringLiteral("Image1"), QString());
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setMinimumSize(200, 150);
+    Memo2 = new QPlainTextEdit(picturePage);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setReadOnly(true);
+    Memo2->setPlainText(QStringLiteral("Стандартное заземляющее устройство \nиз вертикальных электродов, размещенных\n"
+                                       "в ряду, по контуру или в нескольких рядах, и \n"
+                                       "соединяющего их горизонтального проводника. "));
+    Memo2->setMaximumHeight(70);
+    auto* pictureLayout = new QVBoxLayout(picturePage);
+    pictureLayout->addWidget(Image1, 1);
+    pictureLayout->addWidget(MakeLabel(picturePage, QStringLiteral("Label20"), QStringLiteral("Справка.")));
+    pictureLayout->addWidget(Memo2);
+    PageControl2->addTab(picturePage, QStringLiteral(" Изображение "));
+    GroupBox1 = new QGroupBox(PageControl2);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* conditions = new QGridLayout(GroupBox1);
+    const QStringList lines{QStringLiteral("Lв >> D"), QStringLiteral("To >= 0,5 м"), QStringLiteral("Lг >> D "),
+                            QStringLiteral("Lг >> 4Tо "), QStringLiteral("Nв = 2 .. 100 шт. (ряд)"),
+                            QStringLiteral("Nв = 4 .. 300 шт. (контур)"), QStringLiteral("Nв = 12 .. 300 шт. (ряды)"),
+                            QStringLiteral("S = (0,5 .. 6) * Lв "), QStringLiteral("T = To+Lв/2"),
+                            QStringLiteral("Lг = (Nв-1)*S (ряд)"), QStringLiteral("Lг = Nв*S (контур)"),
+                            QStringLiteral("Lг = [(b-1)*a+(a-1)*b]*S (ряды)"),
+                            QStringLiteral("Для полосы шириной B: D = 0,5 B"),
+                            QStringLiteral("Для уголка с шириной полки B: D = 0,95 B")};
+    for (int i = 0; i < lines.size(); ++i)
+        conditions->addWidget(MakeLabel(GroupBox1, QStringLiteral("lblCondition%1").arg(i + 1), lines[i]), i, 0);
+    PageControl2->addTab(GroupBox1, QStringLiteral(" Условия "));
+    // Long tab captions scroll rather than widen the window.
+    for (QTabWidget* pages : {PageControl1, PageControl2, PageControl3}) pages->setUsesScrollButtons(true);
+
+    auto* inputsBox = new QWidget(this);
+    buildInputs(inputsBox);
+
+    // The results.
+    auto* results = new QWidget(this);
+    auto* resultGrid = new QGridLayout(results);
+    resultGrid->setContentsMargins(2, 2, 2, 2);
+    const auto addResult = [&](const QString& labelName, const QString& caption, QLineEdit*& edit, const QString& name,
+                               const QString& text) {
+        const int row = resultGrid->rowCount();
+        resultGrid->addWidget(MakeLabel(results, labelName, caption), row, 0);
+        edit = MakeResultEdit(results, name, text);
+        resultGrid->addWidget(edit, row, 1);
+    };
+    addResult(QStringLiteral("lblRas"), QStringLiteral("T, м:"), EditRas, QStringLiteral("EditRas"), QStringLiteral("2,2"));
+    addResult(QStringLiteral("lblDlinaG"), QStringLiteral("Lг, м:"), EditDlinaG, QStringLiteral("EditDlinaG"),
+              QStringLiteral("12"));
+    addResult(QStringLiteral("lblRV1"), QStringLiteral("rв, Ом:"), EditRV1, QStringLiteral("EditRV1"), QString());
+    addResult(QStringLiteral("lblKIV"), QStringLiteral("Кив:"), EditKIV, QStringLiteral("EditKIV"), QString());
+    addResult(QStringLiteral("lblRV"), QStringLiteral("Rв, Ом:"), EditRV, QStringLiteral("EditRV"), QString());
+    addResult(QStringLiteral("lblRG1"), QStringLiteral("rг, Ом:"), EditRG1, QStringLiteral("EditRG1"), QString());
+    addResult(QStringLiteral("lblKIG"), QStringLiteral("Киг:"), EditKIG, QStringLiteral("EditKIG"), QString());
+    addResult(QStringLiteral("lblRG"), QStringLiteral("Rг, Ом:"), EditRG, QStringLiteral("EditRG"), QString());
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll->setWidget(results);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumHeight(120);
+
+    auto* lblR = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    QFont bold = lblR->font();
+    bold.setBold(true);
+    lblR->setFont(bold);
+    EditR = MakeResultEdit(this, QStringLiteral("EditR"), QStringLiteral("0.00"));
+    EditR->setFont(bold);
+    btnScore = new QPushButton(QStringLiteral("Расчет"), this);
+    btnScore->setObjectName(QStringLiteral("btnScore"));
+    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(lblR);
+    resultRow->addWidget(EditR);
+    resultRow->addWidget(btnScore);
+    resultRow->addStretch();
+
+    auto* orderPanel = new QWidget(this);
+    Memo1 = new QPlainTextEdit(orderPanel);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* orderLayout = new QVBoxLayout(orderPanel);
+    orderLayout->setContentsMargins(0, 0, 0, 0);
+    orderLayout->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
+    orderLayout->addWidget(Memo1, 1);
+
+    // Layout: the bar; soils, constructions and the inputs | the results over the calculation
+    // order | the picture and the conditions; the installation.
+    auto* left = new QVBoxLayout;
+    left->addWidget(PageControl1);
+    left->addWidget(PageControl3);
+    left->addWidget(inputsBox);
+    left->addStretch();
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(scroll, 1);
+    centre->addLayout(resultRow);
+    centre->addWidget(orderPanel, 2);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 4);
+    middle->addLayout(centre, 3);
+    middle->addWidget(PageControl2, 2);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(ButtonFrame1);
+    main->addLayout(middle, 1);
+    main->addWidget(frmEU1);
+
+    // The skeleton's declarations.
+    addSoilFrame(FramePV, QStringLiteral("2Sloy_Niz"));
+    addSoilFrame(FramePG, QStringLiteral("2Sloy_Verh"));
+    addSectionFrame(frmSechV, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), FramePV);
+    addSectionFrame(frmSechG, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"), FramePG);
+    setInstallationFrame(frmEU1);
+    setPicture(Image1, QStringLiteral("StandFrm.bmp"));
+    setResult(EditR, btnScore);
+    setStepOnActivation(true);
+    for (QWidget* f : std::initializer_list<QWidget*>{FramePV->ComboGrunt, FramePV->EditRo0, FramePV->EditPKV,
+                                                      FramePG->ComboGrunt, FramePG->EditRo0, FramePG->EditPKV,
+                                                      frmSechV->cmbSech, frmSechV->cmbDiam, frmSechG->cmbSech,
+                                                      frmSechG->cmbDiam, EditDlinaV, EditGlub, EditRasSt, SpinNV})
+        addRequiredField(f);
+    addRequiredCondition([this] { return layout() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty(); });
+
+    // The ordered checks.
+    addCheck(FramePV->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки вертикального электрода"));
+    addCheck(FramePV->ComboGrunt, Check::Filled, QStringLiteral("типа грунта вертикального электрода"));
+    addCheck(FramePV->EditRo0, Check::Filled, QStringLiteral("удельного сопротивления грунта вертикального электрода"));
+    addCheck(frmSechV->cmbSech, Check::Filled, QStringLiteral("конструкции вертикальных электродов"));
+    addCheck(frmSechV->cmbDiam, Check::Filled, QStringLiteral("размеров вертикальных электродов"));
+    addCheck(frmSechV->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра вертикальных электродов"));
+    addCheck(EditDlinaV, Check::PositiveFloat, QStringLiteral("длины вертикальных электродов"));
+    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения вертикальных электродов"));
+    addCheck(EditRasSt, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
+    addCustomCheck([this](bool) {
+        int nv = 0;
+        return num::tryParseInt(SpinNV->text(), nv) && nv > 0;
+    });
+    addCheck(FramePG->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки горизонтального проводника"));
+    addCheck(FramePG->ComboGrunt, Check::Filled, QStringLiteral("типа грунта горизонтального проводника"));
+    addCheck(FramePG->EditRo0, Check::Filled, QStringLiteral("удельного сопротивления грунта горизонтального проводника"));
+    addCheck(frmSechG->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
+    addCheck(frmSechG->cmbDiam, Check::Filled, QStringLiteral("размеров горизонтального проводника"));
+    addCheck(frmSechG->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра горизонтального проводника"));
+    const auto soilRange = [](TFrameP* frame, const QString& whose) {
+        return [frame, whose](bool show) {
+            const double ro0 = frame->GetRo0();
+            if (ro0 >= frame->RMin && ro0 <= frame->RMax) return true;
+            if (show)
+                msg::error(QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта для %1: %2 .. %3.")
+                               .arg(whose, num::general(frame->RMin), num::general(frame->RMax)));
+            return false;
+        };
+    };
+    addCustomCheck(soilRange(FramePV, QStringLiteral("вертикальных электродов")));
+    addCustomCheck([this](bool show) {
+        const QString m = standcalc::ElectrodeConditionMessage(readInputs());
+        if (!m.isEmpty() && show) msg::error(m);
+        return m.isEmpty();
+    });
+    addCustomCheck(soilRange(FramePG, QStringLiteral("горизонтального проводника")));
+    addCustomCheck([this](bool show) {
+        const QString m =
+            standcalc::ConductorConditionMessage(readInputs(), num::parseOr(EditDlinaG->text(), 0), settings_);
+        if (!m.isEmpty() && show) msg::error(m);
+        return m.isEmpty();
+    });
+
+    // Similar calculations.
+    addSibling(QStringLiteral("popGreben2F"), QStringLiteral("Сложный заземлитель в виде \"гребенки\" в двухслойной земле..."),
+               QStringLiteral("TGreben2F"));
+    addSibling(QStringLiteral("popKontur2F1"), QStringLiteral("Сложный заземлитель в виде \"контура\" в двухслойной земле..."),
+               QStringLiteral("TKontur2F1"));
+    addSibling(QStringLiteral("popStandFmD"), QStringLiteral("Стандартное заземляющее устройство в двухслойной земле..."),
+               QStringLiteral("TStandFmD"));
+    addSibling(QStringLiteral("popStandNFm"),
+               QStringLiteral("Стандартное заземляющее устройство в многослойной земле (2-слойная модель)..."),
+               QStringLiteral("TStandNFm"));
+    addSibling(QStringLiteral("popStandNFm1"),
+               QStringLiteral("Стандартное заземляющее устройство в многослойной земле 1 (2-слойная модель)..."),
+               QStringLiteral("TStandNFm1"));
+    addSibling(QStringLiteral("popStanNapNF"),
+               QStringLiteral("Стандартное заземляющее устройство в многослойной земле с наполнителем (2-слойная модель)..."),
+               QStringLiteral("TStanNapNF"));
+    const QString book1987 = QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987.");
+    const QString book1982 = QStringLiteral("Справочник по технике безопасности. М.: Энергоиздат. 1982.");
+    const QString rd = QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних "
+                                      "перенапряжений РД 153-34.3-35.125-99. 1999.");
+    for (QAction* a : ButtonFrame1->PopupMenuScore->actions()) {
+        const QString n = a->objectName();
+        a->setToolTip(n == u"popGreben2F" || n == u"popKontur2F1" ? book1987
+                      : n == u"popStandFmD"                       ? book1982
+                                                                  : book1982 + u'\n' + rd);
+    }
+
+    declareFitting();
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty());
+        UpdateButtons();
+    });
+    ButtonFrame1->btnMemo->setEnabled(false);
+    resize(1300, 700);
+}
+
+void TStandFrm::buildInputs(QWidget* box)
+{
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(2, 2, 2, 2);
+    int row = 0;
+    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> rest) {
+        grid->addWidget(l, row, 0);
+        grid->addWidget(field, row, 1);
+        int col = 2;
+        for (QWidget* w : rest) grid->addWidget(w, row, col++);
+        ++row;
+    };
+    lblDlinaV = MakeLabel(box, QStringLiteral("lblDlinaV"), QStringLiteral("Lв - длина вертикального электрода, м:"));
+    EditDlinaV = MakeInputEdit(box, QStringLiteral("EditDlinaV"), QStringLiteral("3"));
+    BindFloatExitCheck(EditDlinaV);
+    btnLv1 = MakeSpin(box, QStringLiteral("btnLv1"), EditDlinaV, 1);
+    btnLv01 = MakeSpin(box, QStringLiteral("btnLv01"), EditDlinaV, 0.1);
+    btnLv001 = MakeSpin(box, QStringLiteral("btnLv001"), EditDlinaV, 0.01);
+    addRow(lblDlinaV, EditDlinaV, {btnLv1, btnLv01, btnLv001});
+    lblRangeLv = MakeLabel(box, QStringLiteral("lblRangeLv"), QStringLiteral("( 0,5 <= Lв <= 6 )"));
+    grid->addWidget(lblRangeLv, row++, 1, 1, 4);
+
+    lblGlub = MakeLabel(box, QStringLiteral("lblGlub"), QStringLiteral("То - глубина заложения, м:"));
+    EditGlub = MakeInputEdit(box, QStringLiteral("EditGlub"), QStringLiteral("0,7"));
+    BindExitHandler(EditGlub, [this] { EditGlubExit(); });
+    btnTo1 = new TSpinButton(box, QStringLiteral("btnTo1"));
+    btnTo01 = new TSpinButton(box, QStringLiteral("btnTo01"));
+    btnTo001 = new TSpinButton(box, QStringLiteral("btnTo001"));
+    // The depth never falls below 0,5 by a click.
+    for (auto [b, stepValue, floor] : {std::tuple{btnTo1, 1.0, 1.5}, std::tuple{btnTo01, 0.1, 0.6},
+                                       std::tuple{btnTo001, 0.01, 0.51}}) {
+        b->setFocusControl(EditGlub);
+        connect(b, &TSpinButton::upClick, this, [stepValue](TSpinButton* s) { SpinUp(s, stepValue); });
+        connect(b, &TSpinButton::downClick, this, [this, stepValue, floor](TSpinButton* s) {
+            double to = 0;
+            if (num::tryParse(EditGlub->text(), to) && to >= floor) SpinDownPositive(s, stepValue);
+        });
+    }
+    addRow(lblGlub, EditGlub, {btnTo1, btnTo01, btnTo001});
+    lblGlubRange = MakeLabel(box, QStringLiteral("Label5"), QStringLiteral("( То >= 0,5 )"));
+    grid->addWidget(lblGlubRange, row++, 1, 1, 4);
+
+    lblRazm = MakeLabel(box, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:"));
+    ComboRazm = new QComboBox(box);
+    ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
+    ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
+    addRow(lblRazm, ComboRazm, {});
+    lblRazmerRyad = MakeLabel(box, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
+    cmbRazmerRyad = new QComboBox(box);
+    cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
+    lblRazmerRyad->setEnabled(false);
+    cmbRazmerRyad->setEnabled(false);
+    addRow(lblRazmerRyad, cmbRazmerRyad, {});
+
+    lblRasSt = MakeLabel(box, QStringLiteral("lblRasSt"), QStringLiteral("S - расстояние между электродами, м:"));
+    EditRasSt = MakeInputEdit(box, QStringLiteral("EditRasSt"), QStringLiteral("3"));
+    btnRasSt1 = MakeSpin(box, QStringLiteral("btnRasSt1"), EditRasSt, 1);
+    btnRasSt01 = MakeSpin(box, QStringLiteral("btnRasSt01"), EditRasSt, 0.1);
+    btnRasSt001 = MakeSpin(box, QStringLiteral("btnRasSt001"), EditRasSt, 0.01);
+    addRow(lblRasSt, EditRasSt, {btnRasSt1, btnRasSt01, btnRasSt001});
+    lblRangeS = MakeLabel(box, QStringLiteral("lblRangeS"), QStringLiteral("( 1,5 <= S <= 18 )"));
+    grid->addWidget(lblRangeS, row++, 1, 1, 4);
+
+    lblNV = MakeLabel(box, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"));
+    auto* spin = new TSpinEdit(box);
+    SpinNV = spin;
+    SpinNV->setObjectName(QStringLiteral("SpinNV"));
+    SpinNV->setRange(2, 20);
+    SpinNV->setValue(5);
+    SpinNV->setMaximumWidth(80);
+    SpinNV->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    InstallIntegerKeyFilter(SpinNV);
+    BindExitHandler(SpinNV, [this] { SpinNVExit(); });
+    lblRangeNv = MakeLabel(box, QStringLiteral("lblRangeNv"), QStringLiteral("( 2 .. 100 )"));
+    addRow(lblNV, SpinNV, {});
+    grid->addWidget(lblRangeNv, row - 1, 2, 1, 4);
+    grid->setColumnStretch(5, 1);
+
+    connect(ComboRazm, &QComboBox::activated, this, [this] { ComboRazmChange(); });
+    connect(cmbRazmerRyad, &QComboBox::activated, this, [this] { cmbRazmerRyadChange(); });
+    connect(SpinNV, &QSpinBox::textChanged, this, [this] { SpinNVChange(); });
+    connect(EditDlinaV, &QLineEdit::textChanged, this, [this] { EditDlinaVChange(); });
+    connect(EditRasSt, &QLineEdit::textChanged, this, [this] { EditRasStChange(); });
+    connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
+}
+
+QLineEdit* TStandFrm::SpinNVEdit() const { return static_cast<TSpinEdit*>(SpinNV)->edit(); }
+
+QString TStandFrm::layout() const { return ComboRazm->currentText(); }
+
+stand::RowSize TStandFrm::rowSize() const { return stand::parseRowSize(cmbRazmerRyad->currentText()); }
+
+standcalc::Inputs TStandFrm::readInputs() const
+{
+    standcalc::Inputs in;
+    in.ro0v = num::parseOr(FramePV->EditRo0->text(), 0);
+    in.kv = num::parseOr(FramePV->EditPKV->text(), 0);
+    in.lv = num::parseOr(EditDlinaV->text(), 0);
+    in.dv = num::parseOr(frmSechV->designDiameterText(), 0);
+    in.to = num::parseOr(EditGlub->text(), 0);
+    in.s = num::parseOr(EditRasSt->text(), 0);
+    num::tryParseInt(SpinNV->text(), in.nv);
+    in.layout = layout();
+    in.size = rowSize();
+    in.ro0g = num::parseOr(FramePG->EditRo0->text(), 0);
+    in.kg = num::parseOr(FramePG->EditPKV->text(), 0);
+    in.dg = num::parseOr(frmSechG->designDiameterText(), 0);
+    return in;
+}
+
+bool TStandFrm::userEditing(QWidget* edit, std::initializer_list<TSpinButton*> spins) const
+{
+    if (programWrite_ > 0) return false;
+    if (HasInputFocus(edit)) return true;
+    for (TSpinButton* s : spins)
+        if (s->hasFocus() || s->upButton()->hasFocus() || s->downButton()->hasFocus()) return true;
+    return false;
+}
+
+void TStandFrm::step()
+{
+    if (activating()) return;  // activation ends with one step of its own
+    AutoStep();
+}
+
+// --- the layout -----------------------------------------------------------------------------------
+
+void TStandFrm::ComboRazmChange()
+{
+    settings_ = stand::Settings::fromParams();
+    const stand::CountRange r = stand::tableCountLimits(layout(), settings_);
+    nvMin_ = r.min;
+    nvMax_ = std::max(r.min, r.max);
+    ++programWrite_;
+    {
+        const QSignalBlocker quiet(SpinNV);
+        SpinNV->setRange(nvMin_, nvMax_);
+    }
+    int nv = 0;
+    if (num::tryParseInt(SpinNV->text(), nv)) SpinNV->setValue(std::clamp(nv, nvMin_, nvMax_));
+    --programWrite_;
+    FillRowSizes();
+    ComputeTAndLg();
+    step();
+    UpdateRangeNv();
+    UpdateButtons();
+}
+
+void TStandFrm::FillRowSizes()
+{
+    const bool rows = layout() == stand::Rows;
+    cmbRazmerRyad->clear();
+    cmbRazmerRyad->setEnabled(rows);
+    lblRazmerRyad->setEnabled(rows);
+    if (!rows) return;
+    int nv = 0;
+    num::tryParseInt(SpinNV->text(), nv);
+    cmbRazmerRyad->addItems(stand::rowSizes(nv, settings_));
+    if (cmbRazmerRyad->count() > 0) cmbRazmerRyad->setCurrentIndex(0);
+}
+
+void TStandFrm::SpinNVChange()
+{
+    if (programWrite_ > 0) return;
+    FillRowSizes();
+    ComputeTAndLg();
+    step();
+    UpdateButtons();
+}
+
+void TStandFrm::SpinNVExit()
+{
+    const QString text = SpinNV->text().trimmed();
+    int nv = 0;
+    if (text.isEmpty()) {
+        msg::error(QStringLiteral("Ошибка. Ввод значения количества вертикальных электродов обязателен."));
+    } else if (!num::tryParseInt(text, nv) || nv < nvMin_ || nv > nvMax_) {
+        msg::error(QStringLiteral("Ошибка. Допустимые значения количества вертикальных электродов - %1 .. %2.")
+                       .arg(nvMin_)
+                       .arg(nvMax_));
+    } else {
+        return;
+    }
+    FocusField(SpinNV);
+}
+
+void TStandFrm::cmbRazmerRyadChange()
+{
+    ComputeTAndLg();
+    step();
+    UpdateRangeLv();
+    UpdateRangeS();
+    UpdateRangeNv();
+    UpdateButtons();
+}
+
+void TStandFrm::ComputeTAndLg()
+{
+    double to = 0, lv = 0, s = 0;
+    if (positive(EditGlub->text(), to) && positive(EditDlinaV->text(), lv))
+        EditRas->setText(num::general(num::parseOr(num::format(QStringLiteral("0.###"), to + lv / 2), 0)));
+    int nv = 0;
+    if (positive(EditRasSt->text(), s) && num::tryParseInt(SpinNV->text(), nv))
+        EditDlinaG->setText(num::general(stand::conductorLength(layout(), nv, s, rowSize(), true)));
+    else
+        EditDlinaG->clear();
+}
+
+void TStandFrm::UpdateRangeLv()
+{
+    double s = 0;
+    lblRangeLv->setText(positive(EditRasSt->text(), s) ? stand::rangeLvText(s) : QString());
+}
+
+void TStandFrm::UpdateRangeS()
+{
+    double lv = 0;
+    lblRangeS->setText(positive(EditDlinaV->text(), lv) ? stand::rangeSText(lv) : QString());
+}
+
+void TStandFrm::UpdateRangeNv() { lblRangeNv->setText(stand::countRangeText(layout(), settings_)); }
+
+void TStandFrm::EditDlinaVChange()
+{
+    if (userEditing(EditDlinaV, {btnLv1, btnLv01, btnLv001})) lengthEdited();
+}
+
+void TStandFrm::lengthEdited()
+{
+    double lv = 0, s = 0;
+    if (ButtonFrame1->btnLinkParam->isChecked() && positive(EditDlinaV->text(), lv) && positive(EditRasSt->text(), s)) {
+        if (const auto coupled = stand::coupleS(lv, s)) {
+            ++programWrite_;
+            EditRasSt->setText(num::general(*coupled));
+            --programWrite_;
+        }
+        UpdateRangeLv();
+    }
+    ComputeTAndLg();
+    step();
+    UpdateButtons();
+    UpdateRangeS();
+}
+
+void TStandFrm::EditRasStChange()
+{
+    if (!userEditing(EditRasSt, {btnRasSt1, btnRasSt01, btnRasSt001})) return;
+    double lv = 0, s = 0;
+    if (ButtonFrame1->btnLinkParam->isChecked() && positive(EditDlinaV->text(), lv) && positive(EditRasSt->text(), s)) {
+        if (const auto coupled = stand::coupleLv(lv, s)) {
+            ++programWrite_;
+            EditDlinaV->setText(num::general(*coupled));
+            --programWrite_;
+        }
+        UpdateRangeS();
+    }
+    ComputeTAndLg();
+    step();
+    UpdateRangeLv();
+    UpdateButtons();
+}
+
+void TStandFrm::EditGlubChange()
+{
+    if (programWrite_ > 0) return;
+    ComputeTAndLg();
+    step();
+    UpdateButtons();
+}
+
+void TStandFrm::EditGlubExit()
+{
+    CheckFloatOnExit(EditGlub);
+    double to = 0;
+    if (num::tryParse(EditGlub->text(), to) && to < 0.5) {
+        msg::error(QStringLiteral("Глубина заложения должна быть не менее 0,5 м."));
+        FocusField(EditGlub);
+    }
+}
+
+void TStandFrm::ButtonFrame1btnLinkParamClick()
+{
+    if (!ButtonFrame1->btnLinkParam->isChecked()) return;
+    QWidget* was = focusWidget();
+    EditDlinaV->setFocus();
+    lengthEdited();
+    if (was) was->setFocus();
+}
+
+// --- activation, calculation ------------------------------------------------------------------------
+
+void TStandFrm::ActivateFields()
+{
+    ComboRazmChange();
+    ShowKIMessages = true;
+    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
+    UpdateRangeLv();
+    UpdateRangeS();
+    UpdateRangeNv();
+}
+
+bool TStandFrm::Compute()
+{
+    const standcalc::Result r = standcalc::Compute(readInputs(), settings_, stand::tableLookup());
+    if (!r.ok) {
+        if (ShowKIMessages) msg::error(r.message);
+        return false;
+    }
+    writeResults(r);
+    FillCalcOrder();
+    return true;
+}
+
+void TStandFrm::writeResults(const standcalc::Result& r)
+{
+    EditRas->setText(num::general(r.t));
+    EditRV1->setText(num::general(r.rv1));
+    EditKIV->setText(num::general(r.kiv));
+    EditRV->setText(num::general(r.rv));
+    EditDlinaG->setText(num::general(r.lg));
+    EditRG1->setText(num::general(r.rg1));
+    EditKIG->setText(num::general(r.kig));
+    EditRG->setText(num::general(r.rg));
+    EditR->setText(num::general(r.r));
+}
+
+void TStandFrm::ClearResultExtra()
+{
+    for (QLineEdit* e : {EditRV1, EditKIV, EditRV, EditRG1, EditKIG, EditRG}) e->clear();
+    Memo1->clear();
+}
+
+void TStandFrm::SyncInstallationRo()
+{
+    frmEU1->SyncRoStand(ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this), FramePV, FramePG);
+}
+
+namespace standard {
+
+void registerStandFrm()
+{
+    app::bindForm(QStringLiteral("TStandFrm"), [] { return new TStandFrm; });
+    app::bindDrawer(QStringLiteral("TStandFrm.DrawFormulaRV1"), [](draw::Bitmap& bm, int) { TStandFrm::DrawFormulaRV1(bm); });
+    app::bindDrawer(QStringLiteral("TStandFrm.DrawFormulaRV"), [](draw::Bitmap& bm, int) { TStandFrm::DrawFormulaRV(bm); });
+    app::bindDrawer(QStringLiteral("TStandFrm.DrawFormulaRG1"), [](draw::Bitmap& bm, int) { TStandFrm::DrawFormulaRG1(bm); });
+    app::bindDrawer(QStringLiteral("TStandFrm.DrawFormulaRG"), [](draw::Bitmap& bm, int) { TStandFrm::DrawFormulaRG(bm); });
+    app::bindDrawer(QStringLiteral("TStandFrm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TStandFrm::DrawFormulaR(bm); });
+}
+
+}  // namespace standard

@@ -1,0 +1,199 @@
+// A damaged database at start-up: found before anything is written, reported, and replaced
+// only as the user chooses, with the damaged file kept.
+#include "Database.h"
+#include "DbFile.h"
+#include "Messages.h"
+#include "SeedStore.h"
+#include "StoreStart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+struct StoreStartTest : ::testing::Test {
+    QTemporaryDir dir;
+    msg::Recorder boxes;
+    qint64 pageSize = 0;
+
+    QString dbPath() const { return dir.filePath("Data/TolmarZU32.sqlite"); }
+    QString dataDir() const { return dir.filePath("Data"); }
+
+    // The shipped database with one multi-layer calculation, started twice so that its last
+    // good copy holds the calculation.
+    void SetUp() override
+    {
+        ASSERT_TRUE(store::ensure(dbPath()).ok);
+        ASSERT_TRUE(db::exec("INSERT INTO DGlubNap0 (Kod, Tip, Name, L) VALUES (1, 2, 'Опора', 5)"));
+        for (int i = 1; i <= 3; ++i)
+            ASSERT_TRUE(db::exec("INSERT INTO DGlubNap1 (Kod0, Grunt, Ro0, Hi) VALUES (1, ?, ?, ?)",
+                                 {QString("слой %1").arg(i), 100 * i, i}));
+        pageSize = db::scalar("PRAGMA page_size").toLongLong();
+        db::close();
+        const store::Result second = store::ensure(dbPath());
+        ASSERT_TRUE(second.ok) << second.error.toStdString();
+        db::close();
+    }
+    void TearDown() override { db::close(); }
+
+    qint64 rootPage(const QString& name)
+    {
+        EXPECT_TRUE(db::open(dbPath()));
+        const qint64 page = db::scalar("SELECT rootpage FROM sqlite_master WHERE name = ?", {name}).toLongLong();
+        db::close();
+        return page;
+    }
+    // Flips every bit of the byte at `offset`.
+    void flip(qint64 offset)
+    {
+        QByteArray bytes = readAll(dbPath());
+        ASSERT_LT(offset, bytes.size());
+        bytes[offset] = char(~bytes[offset]);
+        writeAll(dbPath(), bytes);
+    }
+    // The type byte of a b-tree page (page 1 keeps its b-tree header after the file header).
+    qint64 pageStart(qint64 page) const { return (page - 1) * pageSize + (page == 1 ? 100 : 0); }
+
+    QStringList keptFiles() const
+    {
+        return QDir(dataDir()).entryList({"TolmarZU32.sqlite.damaged-*"}, QDir::Files);
+    }
+    int layers() { return db::scalar("SELECT count(*) FROM DGlubNap1 WHERE Kod0 = 1").toInt(); }
+
+    struct Damage {
+        const char* what;
+        std::function<void(StoreStartTest&)> apply;
+    };
+    static std::vector<Damage> damages()
+    {
+        return {
+            {"a page of saved layers", [](StoreStartTest& t) { t.flip(t.pageStart(t.rootPage("DGlubNap1"))); }},
+            {"a coefficient table's index", [](StoreStartTest& t) { t.flip(t.pageStart(t.rootPage("KIVZTableIndex1"))); }},
+            {"the schema", [](StoreStartTest& t) { t.flip(t.pageStart(1)); }},
+            {"a file cut in half",
+             [](StoreStartTest& t) {
+                 QFile f(t.dbPath());
+                 ASSERT_TRUE(f.resize(f.size() / 2));
+             }},
+        };
+    }
+};
+
+TEST_F(StoreStartTest, DamageIsFoundAndNothingIsWrittenIntoTheFile)
+{
+    const QByteArray sound = readAll(dbPath());
+    for (const Damage& d : damages()) {
+        writeAll(dbPath(), sound);
+        d.apply(*this);
+        const QByteArray damaged = readAll(dbPath());
+
+        const store::Result r = store::ensure(dbPath());
+        EXPECT_FALSE(r.ok) << d.what;
+        EXPECT_TRUE(r.damaged) << d.what << ": " << r.error.toStdString();
+        EXPECT_TRUE(r.error.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(dbPath()) + " повреждена ("))
+            << d.what << ": " << r.error.toStdString();
+        EXPECT_FALSE(db::isOpen()) << d.what;
+        EXPECT_EQ(readAll(dbPath()), damaged) << d.what;
+        EXPECT_FALSE(QFile::exists(dbPath() + "-journal")) << d.what;
+        // The last good copy is not replaced by the damaged file.
+        EXPECT_EQ(dbfile::checkFile(store::backupPath(dbPath())).state, dbfile::State::Sound) << d.what;
+    }
+}
+
+TEST_F(StoreStartTest, TheLastGoodCopyIsOfferedAndRestoredAndTheDamagedFileKept)
+{
+    const QByteArray sound = readAll(dbPath());
+    int round = 0;
+    for (const Damage& d : damages()) {
+        for (const QString& f : keptFiles()) QFile::remove(dataDir() + "/" + f);
+        writeAll(dbPath(), sound);
+        d.apply(*this);
+        const QByteArray damaged = readAll(dbPath());
+        boxes.clear();
+        boxes.queueAnswer(msg::Answer::Yes);
+
+        ASSERT_TRUE(app::openStore(dbPath())) << d.what << ": " << boxes.texts().join("|").toStdString();
+        ASSERT_EQ(boxes.boxes().size(), 2u) << d.what;
+        const QString question = boxes.boxes()[0].text;
+        EXPECT_EQ(boxes.boxes()[0].kind, msg::Kind::Question);
+        EXPECT_TRUE(question.contains("повреждена")) << d.what;
+        EXPECT_TRUE(question.contains(QDir::toNativeSeparators(store::backupPath(dbPath())))) << d.what;
+        EXPECT_TRUE(question.contains("Да - восстановить базу данных из этой копии.")) << d.what;
+        EXPECT_EQ(boxes.boxes()[1].kind, msg::Kind::Information);
+        EXPECT_TRUE(boxes.boxes()[1].text.startsWith("База данных восстановлена из резервной копии.")) << d.what;
+
+        EXPECT_EQ(layers(), 3) << d.what;  // the saved calculation is back
+        const QStringList kept = keptFiles();
+        ASSERT_EQ(kept.size(), 1) << d.what;
+        EXPECT_TRUE(question.contains(kept[0])) << d.what;
+        EXPECT_EQ(readAll(dataDir() + "/" + kept[0]), damaged) << d.what;
+        db::close();
+        ++round;
+    }
+    EXPECT_EQ(round, 4);
+}
+
+TEST_F(StoreStartTest, ANewDatabaseOrLeavingAreTheOtherAnswers)
+{
+    flip(pageStart(rootPage("DGlubNap1")));
+    const QByteArray damaged = readAll(dbPath());
+
+    // Cancel: nothing changes, the program ends.
+    boxes.queueAnswer(msg::Answer::Cancel);
+    EXPECT_FALSE(app::openStore(dbPath()));
+    EXPECT_EQ(readAll(dbPath()), damaged);
+    EXPECT_TRUE(keptFiles().isEmpty());
+    EXPECT_FALSE(db::isOpen());
+
+    // No: a new database from the shipped data; the damaged file kept as it was.
+    boxes.clear();
+    boxes.queueAnswer(msg::Answer::No);
+    ASSERT_TRUE(app::openStore(dbPath())) << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(layers(), 0);
+    EXPECT_GT(db::scalar("SELECT count(*) FROM Kivz").toInt(), 0);
+    ASSERT_EQ(keptFiles().size(), 1);
+    EXPECT_EQ(readAll(dataDir() + "/" + keptFiles()[0]), damaged);
+    EXPECT_TRUE(boxes.texts(msg::Kind::Information).value(0).startsWith("Создана новая база данных"));
+}
+
+TEST_F(StoreStartTest, WithoutAGoodCopyOnlyANewDatabaseIsOffered)
+{
+    writeAll(store::backupPath(dbPath()), "not a database at all, not even close to one........");
+    flip(pageStart(1));
+    boxes.queueAnswer(msg::Answer::No);
+    EXPECT_FALSE(app::openStore(dbPath()));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(boxes.boxes()[0].text.contains("Исправной резервной копии базы данных нет."));
+    EXPECT_FALSE(boxes.boxes()[0].text.contains("Да - восстановить"));
+    EXPECT_TRUE(keptFiles().isEmpty());
+}
+
+TEST_F(StoreStartTest, EveryCheckedStartReplacesTheCopyWithTheCurrentFile)
+{
+    ASSERT_TRUE(db::open(dbPath()));
+    ASSERT_TRUE(db::exec("INSERT INTO DGlubNap1 (Kod0, Grunt) VALUES (1, 'четвертый')"));
+    db::close();
+    ASSERT_TRUE(app::openStore(dbPath()));
+    db::close();
+    ASSERT_TRUE(db::open(store::backupPath(dbPath())));
+    EXPECT_EQ(layers(), 4);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "Messages.h"
+#include "RadioGroup.h"
+#include "RegionUn.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace zu;
+
+namespace {
+struct Region : ::testing::Test {
+    msg::Recorder boxes;
+    TRegionFm form;
+    void SetUp() override
+    {
+        QImage plan(400, 400, QImage::Format_RGB32);
+        plan.fill(Qt::white);
+        form.setPlan(500, 1, plan, QImage(400, 20, QImage::Format_RGB32), QImage(20, 400, QImage::Format_RGB32));
+        form.rdgForma->setItemIndex(1);
+        form.applyForma();
+        form.clearTables();
+    }
+};
+}  // namespace
+
+TEST_F(Region, MarkedCornersLandOnTheSnapGrid)
+{
+    form.addCorner(QPoint(42, 80));  // 5,53 and 10,53 m at 1 : 500
+    EXPECT_EQ(form.vertexRows(), TableRows({{"6", "11"}}));
+    EXPECT_EQ(form.EditXb->text(), "6");
+    form.addCorner(QPoint(120, 80));
+    EXPECT_EQ(form.sideRows(), TableRows({{"0", "10"}}));
+    EXPECT_EQ(form.cornerAt(QPoint(200, 200)), -1);
+}
+
+TEST_F(Region, AClickOnACornerKeepsIt)
+{
+    form.setVertexRows({{"5,5", "0"}, {"10", "0"}});
+    const QPoint at(42, 0);  // the pixel of 5,5 m
+    ASSERT_EQ(form.cornerAt(at), 0);
+    form.moveCorner(0, at, at);
+    EXPECT_EQ(form.vertexRows()[0][0], "5,5");  // not 6
+    form.moveCorner(0, at, at + QPoint(8, 0));
+    EXPECT_EQ(form.vertexRows()[0][0], "7");
+}
+
+TEST_F(Region, InsertAndDeleteCorners)
+{
+    form.setVertexRows({{"0", "0"}});
+    form.insertCorner(0, false);  // before the only corner: the same point
+    EXPECT_EQ(form.vertexRows(), TableRows({{"0", "0"}, {"0", "0"}}));
+    form.setVertexRows({{"0", "0"}, {"10", "0"}, {"10", "10"}});
+    form.insertCorner(0, true);
+    EXPECT_EQ(form.vertexRows()[1], (std::array<QString, 2>{"5", "0"}));
+    form.deleteCorner(1);
+    EXPECT_EQ(form.vertexRows().size(), 3u);
+}
+
+TEST_F(Region, ClosingTestsRefuseABadPolygon)
+{
+    form.setVertexRows({{"0", "0"}, {"10", "0"}, {"10", "10"}, {"0", "10"}});
+    EXPECT_FALSE(form.CloseQuery());
+    EXPECT_TRUE(boxes.texts().last().contains("не менее 6"));
+    form.setVertexRows({{"0", "0"}, {"10", "0"}, {"10", "5"}, {"15", "5"}, {"15", "10"}, {"0", "10"}});
+    EXPECT_TRUE(form.CloseQuery());
+}
