@@ -4,6 +4,12 @@
 #include "DVertUn.h"
 #include "DVertNapU.h"
 #include "DVertUn1.h"
+#include "Goriz2Un.h"
+#include "Goriz2_1Un.h"
+#include "GorisUn.h"
+#include "GorisUn1.h"
+#include "TruboUn.h"
+#include "UGorisUn.h"
 #include "UVertNapU.h"
 #include "UVert2Un.h"
 #include "UVertUn.h"
@@ -33,6 +39,12 @@ void registerForms()
     registerVert2_1F();
     registerVert2_2F();
     registerVertNasF();
+    registerGorizFm();
+    registerGorizFm1();
+    registerUGorizFm();
+    registerTruboFm();
+    registerGoriz2Fm();
+    registerGoriz2_1Fm();
 }
 
 }  // namespace electrodes

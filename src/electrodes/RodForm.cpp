@@ -32,14 +32,15 @@ const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
 }  // namespace
 
 TRodForm::TRodForm(const Texts& texts, QWidget* parent)
-    : TCalcForm(parent), pictureName_(texts.picture), ownSoil_(texts.ownSoil)
+    : TCalcForm(parent), pictureName_(texts.picture), ownSoil_(texts.ownSoil), kind_(texts.kind), length_(texts.length),
+      lengthName_(texts.length.name)
 {
     setWindowFlag(Qt::Dialog);
     setWindowTitle(texts.caption);
     ButtonFrame1->cmbScale->setCurrentIndex(6);
 
     pFrame = new TFrameP(this);
-    frmSech1 = new TfrmSech(this);
+    frmSech1 = texts.ownSection ? new TfrmSech(this) : nullptr;
     frmEU1 = new TfrmEU(this);
 
     Panel2 = new QFrame(this);
@@ -61,9 +62,9 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
     EditDlina->setPalette(pal);
     InstallFloatKeyFilter(EditDlina);
     BindFloatExitCheck(EditDlina);
-    SpinButtonA1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA1"), EditDlina, 1);
-    SpinButtonA01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA01"), EditDlina, 0.1);
-    SpinButtonA001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA001"), EditDlina, 0.01);
+    SpinButtonA1 = MakeSpin(inputsBox, texts.lengthSpins[0].name, EditDlina, texts.lengthSpins[0].step);
+    SpinButtonA01 = MakeSpin(inputsBox, texts.lengthSpins[1].name, EditDlina, texts.lengthSpins[1].step);
+    SpinButtonA001 = MakeSpin(inputsBox, texts.lengthSpins[2].name, EditDlina, texts.lengthSpins[2].step);
     addInputRow(lblDV, EditDlina, SpinButtonA1, SpinButtonA01, SpinButtonA001);
 
     Label10 = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
@@ -95,7 +96,7 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
     // calculation panel; the installation.
     auto* left = new QVBoxLayout;
     left->addWidget(pFrame);
-    left->addWidget(frmSech1);
+    if (frmSech1) left->addWidget(frmSech1);
     left->addStretch();
     QVBoxLayout* centre = MakeResultColumn(inputsBox, Label10, EditVS1, btnScore, btnPotencial, GroupBox1);
     auto* middle = new QHBoxLayout;
@@ -111,22 +112,27 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
 
     // The skeleton's declarations shared by the rod forms.
     if (ownSoil_) addSoilFrame(pFrame, QStringLiteral("1Sloy"));
-    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"),
-                    ownSoil_ ? pFrame : nullptr);
+    if (frmSech1) addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), kind_, ownSoil_ ? pFrame : nullptr);
     setInstallationFrame(frmEU1);
     setPicture(Image1, texts.picture);
     setResult(EditVS1, btnScore);
     setPotentialButton(btnPotencial);
     setSavedCalculation(texts.code, texts.defaultName);
     for (QWidget* f : {static_cast<QWidget*>(pFrame->ComboGrunt), static_cast<QWidget*>(pFrame->EditRo0),
-                       static_cast<QWidget*>(pFrame->EditPKV), static_cast<QWidget*>(frmSech1->cmbSech),
-                       static_cast<QWidget*>(frmSech1->cmbDiam), static_cast<QWidget*>(EditDlina)})
+                       static_cast<QWidget*>(pFrame->EditPKV)})
         addRequiredField(f);
-    setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
+    if (frmSech1) {
+        addRequiredField(frmSech1->cmbSech);
+        addRequiredField(frmSech1->cmbDiam);
+        const auto length = [this] { return num::parseOr(EditDlina->text(), 0); };
+        if (kind_ == QStringLiteral("горизонтальный")) setSpecification(nullptr, {}, 0, frmSech1, length, 1);
+        else setSpecification(frmSech1, length, 1);
+    }
+    addRequiredField(EditDlina);
     if (!ownSoil_) return;
     addStoredSoil(pFrame);
-    addStoredSection(frmSech1);
-    addFitRangeField(EditDlina, 2, QStringLiteral("Длина стержня, м"));
+    if (frmSech1) addStoredSection(frmSech1, texts.sizeCaption);
+    addFitRangeField(EditDlina, 2, lengthName_);
     addFitRangeField(pFrame->EditRo0, 1, QStringLiteral("Удельное сопротивление грунта, Ом м"));
     addFitRangeField(pFrame->EditPKV, 2, QStringLiteral("Коэффициент поправки"));
 }
@@ -144,13 +150,12 @@ int TRodForm::addInputRow(QLabel* l, QWidget* field, TSpinButton* s1, TSpinButto
 
 void TRodForm::finishRod()
 {
-    addStoredEdit(EditDlina, QStringLiteral("L"), QStringLiteral("Длина стержня, м:"));
+    addStoredEdit(EditDlina, QStringLiteral("L"), length_.stored);
     bindInput(EditDlina);
     resize(861, 409);
     if (!ownSoil_) return;
-    FitOffer l{QStringLiteral("Длина стержня, м"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"),
-               QStringLiteral("double"), QStringLiteral("0,5"), QString(), QStringLiteral("начальное значение меньше конечного"),
-               2, QStringLiteral("L, м"), QStringLiteral("L, м - длина стержня, м")};
+    FitOffer l{lengthName_, length_.begin, length_.end, QStringLiteral("1"), QStringLiteral("double"), length_.minimum,
+               QString(), QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("L, м"), length_.legend};
     FitOffer k{QStringLiteral("Коэффициент поправки"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0,1"),
                QStringLiteral("double"), QStringLiteral("1"), QStringLiteral("10"),
                QStringLiteral("начальное значение больше конечного"), 2, QStringLiteral("Кп"),
@@ -163,7 +168,9 @@ void TRodForm::finishRod()
     addFitParam(ro, pFrame->EditRo0);
 }
 
-double TRodForm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
+double TRodForm::diameter() const { return num::parseOr(diameterText(), 0); }
+
+QString TRodForm::diameterText() const { return frmSech1 ? frmSech1->designDiameterText() : QString(); }
 
 void TRodForm::ClearResultExtra() { EditRaschet->clear(); }
 
@@ -171,7 +178,7 @@ bool TRodForm::FillPotentials(TKartaFrm& karta)
 {
     karta.EditRo_->setText(pFrame->EditRo->text());
     karta.EditL_->setText(EditDlina->text());
-    karta.EditD_->setText(frmSech1->designDiameterText());
+    karta.EditD_->setText(diameterText());
     karta.EditRz_->setText(EditVS1->text());
     return true;
 }
@@ -187,7 +194,7 @@ void TRodForm::FitStart()
 
 void TRodForm::FitSet(const QString& name, double value)
 {
-    if (name == QStringLiteral("Длина стержня, м")) fitL_ = value;
+    if (name == lengthName_) fitL_ = value;
     else if (name == QStringLiteral("Коэффициент поправки")) fitK_ = value;
     else if (name == QStringLiteral("Удельное сопротивление грунта, Ом м")) fitRo0_ = value;
 }
@@ -215,7 +222,7 @@ double TRodForm::writeRodParagraphs(ReportWriter& word, const std::function<void
 {
     WriteSoilParagraph(word, pFrame);
     advance();
-    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой вертикальный заземлитель длиной L = ")
+    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой ") + kind_ + QStringLiteral(" заземлитель длиной L = ")
                      + EditDlina->text() + QStringLiteral(" м.\r"),
                  word);
     const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));

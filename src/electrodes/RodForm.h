@@ -6,6 +6,8 @@
 #include "CalcForm.h"
 #include "Formula.h"
 
+#include <array>
+
 class QFrame;
 class QGridLayout;
 class QGroupBox;
@@ -35,7 +37,9 @@ public:
     QLineEdit* EditRaschet;
 
     // D by the form's rule: EditDiam for strip and angle, the size otherwise.
-    double diameter() const;
+    virtual double diameter() const;
+    // The same as the form shows it (the potentials window and the reports take it).
+    virtual QString diameterText() const;
     // The calculation line from the shown texts and the design diameter.
     virtual void ShowCalculationLine(double d) = 0;
 
@@ -48,6 +52,24 @@ protected:
         // False for the forms that declare their soils themselves (two layers): pFrame is
         // then not declared, stored or fitted here, nor the construction stored.
         bool ownSoil = true;
+        // The electrode's kind for the construction frame and the report ("вертикальный"
+        // or "горизонтальный"); false for a form with a size list of its own (frmSech1 null).
+        QString kind = QStringLiteral("вертикальный");
+        bool ownSection = true;
+        QString sizeCaption = QStringLiteral("Размер стержня, м:");  // of the size in the load dialog
+        // The fitted length: its row name, range, minimum, legend and load-dialog caption.
+        struct Length {
+            QString name = QStringLiteral("Длина стержня, м"), begin = QStringLiteral("1"), end = QStringLiteral("5"),
+                    minimum = QStringLiteral("0,5"), legend = QStringLiteral("L, м - длина стержня, м"),
+                    stored = QStringLiteral("Длина стержня, м:");
+        } length{};
+        // The spin buttons of L: their names and steps.
+        struct Spin {
+            QString name;
+            double step;
+        };
+        std::array<Spin, 3> lengthSpins{Spin{QStringLiteral("SpinButtonA1"), 1}, Spin{QStringLiteral("SpinButtonA01"), 0.1},
+                                        Spin{QStringLiteral("SpinButtonA001"), 0.01}};
     };
     explicit TRodForm(const Texts& texts, QWidget* parent = nullptr);
 
@@ -109,9 +131,15 @@ protected:
 
     QGridLayout* inputs_;
 
+    // The name of the fitted length's row.
+    QString lengthName() const { return lengthName_; }
+
 private:
     QString pictureName_;
     bool ownSoil_ = true;
+    QString kind_;
+    Texts::Length length_;
+    QString lengthName_;
 };
 
 // The box " Условия применения формулы " with its lines lblCondition1, 2, ...

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -256,6 +257,14 @@ QString TwoLayerSoil::ratioText() const
     return num::general(num::round(number(pFrame->EditRo) / number(pFrame1->EditRo), 2));
 }
 
+void TwoLayerSoil::soilsDialog() const
+{
+    locateShownSoil();
+    form_->TCalcForm::ButtonFrame1btnGruntClick();
+    if (form_->ButtonFrame1->btnAutoScore->isChecked()) form_->Calculate(true);
+    form_->UpdateButtons();
+}
+
 void TwoLayerSoil::sync(TfrmEU* eu, bool linked, bool shown) const
 {
     if (eu) eu->SyncRoSloy(linked, shown, pFrame, pFrame1);
@@ -274,4 +283,32 @@ void TwoLayerSoil::writeSoilParagraph(ReportWriter& word, const QString& h) cons
                   QStringLiteral("1"), QStringLiteral("1"), false);
     WordTypeText(QStringLiteral("\r"), word);
     writeSoilLine(word, pFrame1, QStringLiteral("нижний слой"), QString(), QStringLiteral("2"), QStringLiteral("2"), true);
+}
+
+void TwoLayerSoil::writeRatioSentence(ReportWriter& word, const QString& ratio) const
+{
+    WordTypeText(QStringLiteral("Отношение удельных сопротивлений верхнего и нижнего слоев грунта: "), word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("1"), word);
+    WordTypeText(QStringLiteral(" / "), word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("2"), word);
+    WordTypeText(QStringLiteral(" = ") + pFrame->EditRo->text() + QStringLiteral(" / ") + pFrame1->EditRo->text()
+                     + QStringLiteral(" = ") + ratio + QStringLiteral(".\r"),
+                 word);
+}
+
+void TwoLayerSoil::writeCoefficientR(ReportWriter& word, const QString& a, const QString& r) const
+{
+    WordTypeText(QStringLiteral("Табличное значение коэффициента: А = ") + a + QStringLiteral(".\r"), word);
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    WordTypeText(QStringLiteral("R = A * "), word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("2"), word);
+    WordTypeText(QStringLiteral(", Ом;\r"), word);
+    WordTypeText(QStringLiteral("R = ") + a + QStringLiteral(" * ") + pFrame1->EditRo->text() + QStringLiteral(" = ") + r
+                     + QStringLiteral(" Ом.\r"),
+                 word);
+    word.alignLeft();
 }

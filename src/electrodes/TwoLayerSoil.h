@@ -112,6 +112,8 @@ public:
     // ρ1/ρ2 rounded to 2 decimals as the shortest text, from the frames' EditRo; empty
     // unless both are positive numbers.
     QString ratioText() const;
+    // The soils reference for the layer in front, then the automatic step of the form.
+    void soilsDialog() const;
     // The installation's resistivity from the layer params.db SinhrSloy chooses.
     void sync(TfrmEU* eu, bool linked, bool shown) const;
     // Rтреб, and ρ0 or Кп of either layer while the construction list is restricted.
@@ -119,4 +121,8 @@ public:
 
     // "Грунт в месте расположения заземляющего устройства:" with both layers and H; no break after.
     void writeSoilParagraph(ReportWriter& word, const QString& h) const;
+    // "Отношение удельных сопротивлений ...: ρ1 / ρ2 = <ρ1> / <ρ2> = <ratio>."
+    void writeRatioSentence(ReportWriter& word, const QString& ratio) const;
+    // The table's coefficient A, then R = A·ρ2 centred, typed and with the numbers.
+    void writeCoefficientR(ReportWriter& word, const QString& a, const QString& r) const;
 };

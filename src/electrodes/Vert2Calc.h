@@ -34,7 +34,7 @@ Outcome ComputeR(double ro01, double k1, double ro02, double k2, double d, doubl
 // ρ1/ρ2 from the two design resistivities, 2 decimals.
 double Ratio(double ro1, double ro2);
 
-// "R = <A> * <ρ2> = <R> Ом" from the shown texts.
+// "R = <A> * <ρ2> = <R> Ом" from the shown texts (also of the horizontal electrode by A).
 QString CalculationLine(const QString& a, const QString& ro2, const QString& r);
 
 }  // namespace vert2

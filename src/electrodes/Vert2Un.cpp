@@ -59,26 +59,6 @@ QLineEdit* edit(QWidget* parent, const QString& name, const QString& text, bool 
     return e;
 }
 
-// A spin button that steps its field only while the new value stays within [minimum, maximum].
-TSpinButton* rangeSpin(QWidget* parent, const QString& name, QLineEdit* field, double step, double minimum,
-                       double maximum)
-{
-    auto* b = new TSpinButton(parent, name);
-    b->setFocusControl(field);
-    b->setToolTip(SpinHint(step));
-    QObject::connect(b, &TSpinButton::upClick, b, [step, maximum](TSpinButton* s) { SpinUpInRange(s, step, maximum); });
-    QObject::connect(b, &TSpinButton::downClick, b,
-                     [step, minimum](TSpinButton* s) { SpinDownInRange(s, step, minimum); });
-    return b;
-}
-
-// ρ with the layer's index as the report writes it.
-void typeRho(ReportWriter& word, const QString& index)
-{
-    WordTypeSymbol(QStringLiteral("r"), word);
-    WordTypeSubscript(index, word);
-}
-
 }  // namespace
 
 TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
@@ -128,16 +108,16 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
     Label3 = label(inputsBox, QStringLiteral("Label3"), QStringLiteral("Н - толщина (мощность) верхнего слоя земли, м:"));
     EditH = edit(inputsBox, QStringLiteral("EditH"), QStringLiteral("3"), false);
     Label11 = label(inputsBox, QStringLiteral("Label11"), QStringLiteral("( 1 .. 5 )"));
-    btnH1 = rangeSpin(inputsBox, QStringLiteral("btnH1"), EditH, 1, vert2::HMin, vert2::HMax);
-    btnH01 = rangeSpin(inputsBox, QStringLiteral("btnH01"), EditH, 0.1, vert2::HMin, vert2::HMax);
-    btnH001 = rangeSpin(inputsBox, QStringLiteral("btnH001"), EditH, 0.01, vert2::HMin, vert2::HMax);
+    btnH1 = MakeRangeSpin(inputsBox, QStringLiteral("btnH1"), EditH, 1, vert2::HMin, vert2::HMax);
+    btnH01 = MakeRangeSpin(inputsBox, QStringLiteral("btnH01"), EditH, 0.1, vert2::HMin, vert2::HMax);
+    btnH001 = MakeRangeSpin(inputsBox, QStringLiteral("btnH001"), EditH, 0.01, vert2::HMin, vert2::HMax);
     addRow(Label3, EditH, Label11, {btnH1, btnH01, btnH001});
     lblDV = label(inputsBox, QStringLiteral("lblDV"), QStringLiteral("L - длина заземлителя, м:"));
     EditL = edit(inputsBox, QStringLiteral("EditL"), QStringLiteral("5"), false);
     Label2 = label(inputsBox, QStringLiteral("Label2"), QStringLiteral("( 5 .. 20 )"));
-    btnL1 = rangeSpin(inputsBox, QStringLiteral("btnL1"), EditL, 1, vert2::LMin, vert2::LMax);
-    btnL01 = rangeSpin(inputsBox, QStringLiteral("btnL01"), EditL, 0.1, vert2::LMin, vert2::LMax);
-    btnL001 = rangeSpin(inputsBox, QStringLiteral("btnL001"), EditL, 0.01, vert2::LMin, vert2::LMax);
+    btnL1 = MakeRangeSpin(inputsBox, QStringLiteral("btnL1"), EditL, 1, vert2::LMin, vert2::LMax);
+    btnL01 = MakeRangeSpin(inputsBox, QStringLiteral("btnL01"), EditL, 0.1, vert2::LMin, vert2::LMax);
+    btnL001 = MakeRangeSpin(inputsBox, QStringLiteral("btnL001"), EditL, 0.01, vert2::LMin, vert2::LMax);
     addRow(lblDV, EditL, Label2, {btnL1, btnL01, btnL001});
     Label1 = label(inputsBox, QStringLiteral("Label1"), QStringLiteral("D - диаметр заземлителя, м:"));
     cmbDiam = new QComboBox(inputsBox);
@@ -392,13 +372,7 @@ void TVert2Fm::ShowCalculationLine()
 
 // --- reference dialogs -----------------------------------------------------------------------
 
-void TVert2Fm::ButtonFrame1btnGruntClick()
-{
-    soil->locateShownSoil();
-    TCalcForm::ButtonFrame1btnGruntClick();
-    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
-    UpdateButtons();
-}
+void TVert2Fm::ButtonFrame1btnGruntClick() { soil->soilsDialog(); }
 
 void TVert2Fm::ButtonFrame1btnMaterialClick()
 {
@@ -467,7 +441,6 @@ void TVert2Fm::FitWriteBack(const FitOutcome& outcome)
 
 void TVert2Fm::WriteReport(ReportWriter& word, bool, const std::function<void()>& advance)
 {
-    const QString ro1 = pFrame->EditRo->text(), ro2 = pFrame1->EditRo->text();
     const QString a = EditA->text(), r = EditVS1->text();
     soil->writeSoilParagraph(word, EditH->text());
     advance();
@@ -478,22 +451,8 @@ void TVert2Fm::WriteReport(ReportWriter& word, bool, const std::function<void()>
                      + QStringLiteral(" м.\r"),
                  word);
     WordTypeText(QStringLiteral("Глубина заложения вертикального заземлителя: То = 0,5 м.\r"), word);
-    WordTypeText(QStringLiteral("Отношение удельных сопротивлений верхнего и нижнего слоев грунта: "), word);
-    typeRho(word, QStringLiteral("1"));
-    WordTypeText(QStringLiteral(" / "), word);
-    typeRho(word, QStringLiteral("2"));
-    WordTypeText(QStringLiteral(" = ") + ro1 + QStringLiteral(" / ") + ro2 + QStringLiteral(" = ") + EditP1_P2->text()
-                     + QStringLiteral(".\r"),
-                 word);
-    WordTypeText(QStringLiteral("Табличное значение коэффициента: А = ") + a + QStringLiteral(".\r"), word);
-    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    word.alignCenter();
-    WordTypeText(QStringLiteral("R = A * "), word);
-    typeRho(word, QStringLiteral("2"));
-    WordTypeText(QStringLiteral(", Ом;\r"), word);
-    WordTypeText(QStringLiteral("R = ") + a + QStringLiteral(" * ") + ro2 + QStringLiteral(" = ") + r + QStringLiteral(" Ом.\r"),
-                 word);
-    word.alignLeft();
+    soil->writeRatioSentence(word, EditP1_P2->text());
+    soil->writeCoefficientR(word, a, r);
     advance();
 }
 

@@ -88,6 +88,12 @@ public:
     // --- saved calculations (hist1.db) and the input buffer ------------------------------
     // The form's code in hist1.db and the name the save box offers.
     void setSavedCalculation(int kodTip, const QString& defaultName);
+    // The caption and prompt of the save box when the object is no grounding device.
+    void setSaveQuery(const QString& caption, const QString& prompt)
+    {
+        saveCaption_ = caption;
+        savePrompt_ = prompt;
+    }
     // A stored input, in the order load and paste restore them: its hist1.db field, its
     // caption in the load dialog (empty: not listed), how to read it and how to set it.
     void addStored(const QString& field, const QString& caption, std::function<QVariant()> get,
@@ -276,6 +282,8 @@ private:
     QStringList historyList_;
     QStringList buffer_;
     QString defaultName_;
+    QString saveCaption_ = QStringLiteral("Введите наименование заземляющего устройства.");
+    QString savePrompt_ = QStringLiteral("Наименование заземляющего устройства:");
     int savedCode_ = 0;
     QAbstractButton* potential_ = nullptr;
     TfrmSech* specVertical_ = nullptr;

@@ -99,8 +99,7 @@ void TCalcForm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
     QString name = defaultName_;
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
+    if (!msg::input(saveCaption_, savePrompt_, name))
         return;
     hist::Values values;
     for (const auto& s : stored_) values.append({s.field, s.get()});

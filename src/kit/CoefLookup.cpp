@@ -33,6 +33,22 @@ const Table& psr()
     return t;
 }
 
+const Table& gz2land()
+{
+    static const Table t{QStringLiteral("gz2land"), QStringLiteral("gz2land.DB"),
+                         {QStringLiteral("L"), QStringLiteral("H1"), QStringLiteral("P1_P2"), QStringLiteral("T")},
+                         QStringLiteral("A"), {1, 2, 4, 8, 16}, 3, true, false, -1};
+    return t;
+}
+
+const Table& gz2_1land()
+{
+    static const Table t{QStringLiteral("gz2_1land"), QStringLiteral("gz2_1land.DB"),
+                         {QStringLiteral("L"), QStringLiteral("P1_P2"), QStringLiteral("H"), QStringLiteral("T")},
+                         QStringLiteral("Pe_P2"), {1, 2, 4, 8, 16}, 3, true, false, -1};
+    return t;
+}
+
 namespace {
 
 struct Row {

@@ -27,6 +27,8 @@ struct Table {
 const Table& vz2land();     // A over L, H1, P1_P2, D
 const Table& vert2land1();  // Pe_P2 over P1_P2, H_T_Lv
 const Table& psr();         // Psr over H_L, D_L
+const Table& gz2land();     // A over L, H1, P1_P2, T
+const Table& gz2_1land();   // Pe_P2 over L, P1_P2, H, T
 
 struct Result {
     std::optional<double> value;  // none when the rows do not form a grid cell

@@ -78,3 +78,22 @@ TSpinButton* MakeSpin(QWidget* parent, const QString& name, QWidget* field, doub
     QObject::connect(b, &TSpinButton::downClick, b, [step](TSpinButton* s) { SpinDownPositive(s, step); });
     return b;
 }
+
+TSpinButton* MakeRangeSpin(QWidget* parent, const QString& name, QWidget* field, double step, double minimum,
+                           double maximum, bool numbersOnly)
+{
+    auto* b = new TSpinButton(parent, name);
+    b->setFocusControl(field);
+    b->setToolTip(SpinHint(step));
+    const auto holdsNumber = [numbersOnly](TSpinButton* s) {
+        double v = 0;
+        return !numbersOnly || (s->FocusControl() && num::tryParse(FieldText(s->FocusControl()), v));
+    };
+    QObject::connect(b, &TSpinButton::upClick, b, [step, maximum, holdsNumber](TSpinButton* s) {
+        if (holdsNumber(s)) SpinUpInRange(s, step, maximum);
+    });
+    QObject::connect(b, &TSpinButton::downClick, b, [step, minimum, holdsNumber](TSpinButton* s) {
+        if (holdsNumber(s)) SpinDownInRange(s, step, minimum);
+    });
+    return b;
+}

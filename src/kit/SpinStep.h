@@ -42,3 +42,7 @@ void SpinDownInRange(TSpinButton* sender, double step, double minimum);
 
 // Binds a button to its field with the plain rules (SpinUp / SpinDownPositive).
 TSpinButton* MakeSpin(QWidget* parent, const QString& name, QWidget* field, double step);
+// Binds a button that steps its field only while the new value stays within [minimum, maximum].
+// With `numbersOnly` a click on a field that holds no number leaves it alone, without a message.
+TSpinButton* MakeRangeSpin(QWidget* parent, const QString& name, QWidget* field, double step, double minimum,
+                           double maximum, bool numbersOnly = false);
