@@ -279,15 +279,23 @@ bool THorizForm::FillPotentials(TKartaFrm& karta)
 void AddHorizontalSiblings(TCalcForm& form, const QString& ownClass, bool twoLayerFirst)
 {
     struct Item {
-        const char *item, *caption, *cls;
+        const char *item, *caption, *cls, *hint;
     };
-    const Item homogeneous[] = {{"popGorizFm", "Горизонтальный заземлитель в земле...", "TGorizFm"},
-                                {"popGorizFm1", "Горизонтальный заземлитель в земле 1...", "TGorizFm1"}};
+    const char* energoatom = "Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987.";
+    const Item homogeneous[] = {
+        {"popGorizFm", "Горизонтальный заземлитель в земле...", "TGorizFm",
+         "Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. Справочник. М.: Военное "
+         "издательство. 1988."},
+        {"popGorizFm1", "Горизонтальный заземлитель в земле 1...", "TGorizFm1", energoatom}};
     const Item twoLayer[] = {
-        {"popGoriz2Fm", "Горизонтальный заземлитель в двухслойной земле...", "TGoriz2Fm"},
-        {"popGoriz2_1Fm", "Горизонтальный заземлитель в двухслойной земле 1...", "TGoriz2_1Fm"},
-        {"popGorNFrm", "Горизонтальный заземлитель в многослойной земле (2-слойная модель)...", "TGorNFrm"}};
-    const Item pipe{"popTruboFm", "Трубопровод в земле...", "TTruboFm"};
+        {"popGoriz2Fm", "Горизонтальный заземлитель в двухслойной земле...", "TGoriz2Fm",
+         "Справочник по технике безопасности. М.: Энергоиздат. 1982."},
+        {"popGoriz2_1Fm", "Горизонтальный заземлитель в двухслойной земле 1...", "TGoriz2_1Fm", energoatom},
+        {"popGorNFrm", "Горизонтальный заземлитель в многослойной земле (2-слойная модель)...", "TGorNFrm",
+         "Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних перенапряжений "
+         "РД 153-34.3-35.125-99. Разработан АО НИИПТ и АО ВНИИЭ. 1999."}};
+    const Item pipe{"popTruboFm", "Трубопровод в земле...", "TTruboFm",
+                    "Справочник по проектированию подстанций 35 - 500 кВ. 1982."};
     std::vector<Item> order;
     if (twoLayerFirst) order.insert(order.end(), std::begin(twoLayer), std::end(twoLayer));
     order.insert(order.end(), std::begin(homogeneous), std::end(homogeneous));
@@ -295,5 +303,6 @@ void AddHorizontalSiblings(TCalcForm& form, const QString& ownClass, bool twoLay
     order.push_back(pipe);
     for (const Item& i : order)
         if (QString::fromUtf8(i.cls) != ownClass)
-            form.addSibling(QString::fromUtf8(i.item), QString::fromUtf8(i.caption), QString::fromUtf8(i.cls));
+            form.addSibling(QString::fromUtf8(i.item), QString::fromUtf8(i.caption), QString::fromUtf8(i.cls),
+                           QString::fromUtf8(i.hint));
 }

@@ -52,11 +52,9 @@ TUGorizFm::TUGorizFm(QWidget* parent)
     setObjectName(QStringLiteral("UGorizFm"));
     ButtonFrame1->btnLinkParam->setEnabled(false);
     addSibling(QStringLiteral("popULuchFrm"), QStringLiteral("Многолучевой заземлитель у поверхности земли..."),
-               QStringLiteral("TULuchFrm"));
-    if (QAction* item = ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popULuchFrm")))
-        item->setToolTip(QStringLiteral("Руководство по проектированию, строительству и эксплуатации заземлений в "
-                                        "установках проводной связи и радиотрансляционных узлов. Издательство \"Связь\". "
-                                        "Москва. 1971."));
+               QStringLiteral("TULuchFrm"),
+               QStringLiteral("Руководство по проектированию, строительству и эксплуатации заземлений в установках "
+                              "проводной связи и радиотрансляционных узлов. Издательство \"Связь\". Москва. 1971."));
     finishHorizontal(QString());
 }
 

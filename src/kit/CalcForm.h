@@ -118,7 +118,8 @@ public:
 
     // --- similar calculations --------------------------------------------------------------
     // An item of the bar's popup that opens another form beside this one.
-    void addSibling(const QString& itemName, const QString& caption, const QString& className);
+    void addSibling(const QString& itemName, const QString& caption, const QString& className,
+                    const QString& hint = {});  // hint: the book of the sibling's method
     // A text for the close veto: "Вертикальный заземлитель в земле".
     QString closeVetoName() const;
 

@@ -365,10 +365,12 @@ bool formBound(const QString& className)
 
 }  // namespace
 
-void TCalcForm::addSibling(const QString& itemName, const QString& caption, const QString& className)
+void TCalcForm::addSibling(const QString& itemName, const QString& caption, const QString& className,
+                           const QString& hint)
 {
     QAction* item = ButtonFrame1->PopupMenuScore->addAction(caption);
     item->setObjectName(itemName);
+    if (!hint.isEmpty()) item->setToolTip(hint);
     siblings_.append({item, className});
     connect(item, &QAction::triggered, this, [this, className] {
         auto* form = qobject_cast<TCalcForm*>(app::formByClass(className));

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -232,6 +233,20 @@ TEST_F(Goriz1, ReportLinesAndPotentials)
 }
 
 // The six forms as a user sees them after a calculation, into the folder TOLMAR_SHOTS names.
+// Each similar calculation names the book of its method in its hint.
+TEST_F(Goriz, SimilarCalculationsCarryTheirBooks)
+{
+    QMenu* menu = form->ButtonFrame1->PopupMenuScore;
+    const auto hint = [menu](const char* name) {
+        QAction* a = menu->findChild<QAction*>(QString::fromUtf8(name));
+        return a ? a->toolTip() : QString();
+    };
+    EXPECT_EQ(hint("popGorizFm1"), "Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987.");
+    EXPECT_EQ(hint("popGoriz2Fm"), "Справочник по технике безопасности. М.: Энергоиздат. 1982.");
+    EXPECT_TRUE(hint("popGorNFrm").contains("РД 153-34.3-35.125-99"));
+    EXPECT_FALSE(hint("popTruboFm").isEmpty());
+}
+
 TEST(HorizontalShots, ScreenshotsWhenAsked)
 {
     const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
