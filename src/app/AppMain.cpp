@@ -9,9 +9,11 @@
 #include "MainUnt.h"
 #include "Messages.h"
 #include "PrimUnit.h"
+#include "QtTranslations.h"
 #include "RecordChecks.h"
 #include "SeedStore.h"
 #include "SplashUn.h"
+#include "WindowMemory.h"
 
 #include <QApplication>
 
@@ -22,6 +24,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32"));
     QApplication::setWindowIcon(emblem(64));
+    installQtTranslations();
 
     auto* splash = new TSplashFm;
     splash->show();
@@ -32,6 +35,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts)
 
     // The main window first: its creation points the alias at the data folder.
     MainForm = new TMainForm;
+    windowmemory::install(MainForm);  // the main window always opens maximised
     const QString exeDir = QCoreApplication::applicationDirPath();
     const store::Result storeResult = store::ensure(alias::dataPath(exeDir) + QStringLiteral("/TolmarZU32.sqlite"));
     if (!storeResult.ok) {
