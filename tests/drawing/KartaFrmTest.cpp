@@ -38,6 +38,17 @@ struct KartaFixture : ::testing::Test {
         w->SetHomogeneousInputs(true, false, true);
         w->show();
     }
+    // The cell map of a rod at the surface in 3 x 3 cells, neither grid nor outline.
+    void drawCellMap(bool labels)
+    {
+        open(pot::type::kVerticalAtSurface);
+        find<QSpinBox>(w.get(), "SpinCol")->setValue(3);
+        find<QSpinBox>(w.get(), "SpinRow")->setValue(3);
+        w->chkMapLabel->setChecked(labels);
+        w->chkMapGrid->setChecked(false);
+        w->chkMapKontur->setChecked(false);
+        w->btnScoreKarta->click();
+    }
     void TearDown() override { w->hide(); }
 };
 
@@ -99,13 +110,7 @@ TEST_F(KartaFixture, UzThatCannotBeComputedIsReportedOnceAndDoesNotStick)
 
 TEST_F(KartaFixture, CellMapColoursEachCellByItsLevel)
 {
-    open(pot::type::kVerticalAtSurface);
-    find<QSpinBox>(w.get(), "SpinCol")->setValue(3);
-    find<QSpinBox>(w.get(), "SpinRow")->setValue(3);
-    w->chkMapLabel->setChecked(false);
-    w->chkMapGrid->setChecked(false);
-    w->chkMapKontur->setChecked(false);
-    w->btnScoreKarta->click();
+    drawCellMap(false);
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("; ").toStdString();
     EXPECT_EQ(w->EditShir->text(), "13,33");
     EXPECT_EQ(w->EditVus->text(), "13,33");
@@ -133,13 +138,7 @@ TEST_F(KartaFixture, CellValuesAreWrittenInAColourThatReadsOnTheirLevel)
     EXPECT_EQ(karta::drawingFont("Small Fonts", 6).pointSize(), 8);
     EXPECT_EQ(karta::drawingFont("Liberation Serif", 12).family(), "Liberation Serif");
 
-    open(pot::type::kVerticalAtSurface);
-    find<QSpinBox>(w.get(), "SpinCol")->setValue(3);
-    find<QSpinBox>(w.get(), "SpinRow")->setValue(3);
-    w->chkMapLabel->setChecked(true);
-    w->chkMapGrid->setChecked(false);
-    w->chkMapKontur->setChecked(false);
-    w->btnScoreKarta->click();
+    drawCellMap(true);
     const QImage& map = w->mapImage();
     const auto& levels = w->colourLevels();
     for (int i = 0; i < 3; ++i) {
