@@ -95,7 +95,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent)
     edit_->setReadOnly(true);
     setCentralWidget(edit_);
     buildMenus();
-    resize(800, 900);
+    resize(800, 700);
 }
 
 void ReportWindow::buildMenus()

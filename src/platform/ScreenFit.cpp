@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 
 void ScrollWhenTooLarge(QWidget* window, QSize limit)
@@ -38,5 +39,10 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit)
     scroll->setWidget(content);
     old->setContentsMargins(0, 0, 0, 0);
     old->addWidget(scroll);
-    window->resize(std::min(window->width(), limit.width()), std::min(window->height(), limit.height()));
+    // The window took its size from the layout before it showed: no larger than the screen.
+    const auto fit = [window, limit] {
+        window->resize(std::min(window->width(), limit.width()), std::min(window->height(), limit.height()));
+    };
+    fit();
+    QTimer::singleShot(0, window, fit);
 }

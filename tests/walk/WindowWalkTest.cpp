@@ -100,6 +100,8 @@ protected:
         const QSize minimum = walk::minimumOf(window);
         EXPECT_LE(minimum.width(), walk::kScreen.width());
         EXPECT_LE(minimum.height(), walk::kScreen.height());
+        EXPECT_LE(window->width(), walk::kScreen.width());  // and it opens within the screen
+        EXPECT_LE(window->height(), walk::kScreen.height());
         const QStringList clipped = walk::clippedTexts(window);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
         // For a look by eye: TOLMAR_SHOTS=/tmp/shots build/test/bin/test_walk
