@@ -42,9 +42,25 @@ QPixmap listIcon(const QString& fileName)
 
 bool loadPicture(QLabel* image, const QString& fileName)
 {
-    if (!picture::loadInto(image, PictureDir + fileName, Qt::transparent)) return false;
-    if (image) image->resize(image->pixmap().size());
+    const QPixmap pm = picture::loadAny(PictureDir + fileName, Qt::transparent);
+    if (!image) return !pm.isNull();
+    if (pm.isNull()) {
+        image->clear();
+        image->setText(QStringLiteral("Рисунок отсутствует"));
+        image->setAlignment(Qt::AlignCenter);
+        image->setEnabled(false);  // the greyed text of a placeholder
+        image->resize(image->sizeHint() + QSize(16, 16));
+        return false;
+    }
+    image->setEnabled(true);
+    image->setPixmap(pm);
+    image->resize(pm.size());
     return true;
+}
+
+QString missingPictureText(const QString& fileName)
+{
+    return QStringLiteral("Графический файл %1 не найден.").arg(fileName);
 }
 
 }  // namespace app

@@ -16,8 +16,11 @@ void setButtonsDir(const QString& dir);  // empty restores the default
 // the same base name. A null pixmap when there is none.
 QPixmap listIcon(const QString& fileName);
 
-// Loads a picture of the Picture folder (PNG, SVG, JPEG or BMP under the same base name).
-// A missing file gives "Ошибка. Графический файл <path> не найден."; false then.
+// Shows a picture of the Picture folder (PNG, SVG, JPEG or BMP under the same base name) in
+// the lists the user browses. A missing file puts a plain placeholder in the image and says
+// nothing (a box per arrow key would block browsing); false then, and the caller may give
+// missingPictureText() in its status line.
 bool loadPicture(QLabel* image, const QString& fileName);
+QString missingPictureText(const QString& fileName);
 
 }  // namespace app

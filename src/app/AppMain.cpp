@@ -8,9 +8,11 @@
 #include "FormRegistry.h"
 #include "MainUnt.h"
 #include "PrimUnit.h"
+#include "QtTranslations.h"
 #include "RecordChecks.h"
 #include "SplashUn.h"
 #include "StoreStart.h"
+#include "WindowMemory.h"
 
 #include <QApplication>
 
@@ -21,6 +23,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32"));
     QApplication::setWindowIcon(emblem(64));
+    installQtTranslations();
 
     auto* splash = new TSplashFm;
     splash->show();
@@ -31,6 +34,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts)
 
     // The main window first: its creation points the alias at the data folder.
     MainForm = new TMainForm;
+    windowmemory::install(MainForm);  // the main window always opens maximised
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (!openStore(alias::dataPath(exeDir) + QStringLiteral("/TolmarZU32.sqlite"))) {
         delete splash;

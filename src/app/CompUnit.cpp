@@ -38,15 +38,17 @@ TCompForm::TCompForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CompForm"));
     setWindowTitle(QStringLiteral("Сравнение методик расчетов."));
-    setFixedSize(1017, 746);
+    // Resizable; at first as large as a 1366 x 768 screen leaves room for.
+    setMinimumSize(760, 560);
+    resize(1017, 700);
     left = makeSide(1);
     right = makeSide(2);
     btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(845, 714, 80, 25);
+    btnClose->resize(80, 25);
     btnHelp = new QPushButton(QStringLiteral("Справка..."), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setGeometry(929, 714, 80, 25);
+    btnHelp->resize(80, 25);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     help::bind(this, 907, btnHelp);
     layoutSides();
@@ -87,14 +89,25 @@ TCompForm::Side TCompForm::makeSide(int index)
 
 void TCompForm::layoutSides()
 {
-    const int w = width() / 2 - 12;
-    left.panel->setGeometry(8, 8, w, 698);
-    right.panel->setGeometry(8 + w + 8, 8, w, 698);
+    // The method texts take the height the user gives; pictures and literature keep theirs.
+    const int w = width() / 2 - 12, h = height() - 48;
+    left.panel->setGeometry(8, 8, w, h);
+    right.panel->setGeometry(8 + w + 8, 8, w, h);
     for (Side* s : {&left, &right}) {
         s->PanelImage->setGeometry(0, 22, std::min(478, w), 329);
-        s->ScrollBox->setGeometry(0, 378, w, 226);
-        s->MemoLiter->setGeometry(0, 628, w, 68);
+        s->ScrollBox->setGeometry(0, 378, w, std::max(60, h - 472));
+        if (auto* literature = s->panel->findChild<QLabel*>(s->panel->objectName().replace("Panel", "lblLiter")))
+            literature->move(0, h - 90);
+        s->MemoLiter->setGeometry(0, h - 70, w, 68);
     }
+    btnClose->move(width() - 172, height() - 32);
+    btnHelp->move(width() - 88, height() - 32);
+}
+
+void TCompForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layoutSides();
 }
 
 void TCompForm::SetPanelTitle(QLabel* label, QWidget* picturePanel)

@@ -221,7 +221,13 @@ void setupNavigator(DbNavigator* nav, bool withMoves)
     for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last})
         nav->setButtonVisible(b, withMoves);
     nav->setButtonVisible(DbNavigator::Refresh, false);
-    nav->setConfirmDelete(false);
+}
+
+void askBeforeDeletingCalculation(DbNavigator* nav)
+{
+    nav->setDeleteQuestion([](DbTable& t) {
+        return QStringLiteral("Удалить расчет «%1»?").arg(t.asString(QStringLiteral("Name")));
+    });
 }
 
 QLabel* noteLabel(QWidget* parent, const QStringList& lines)

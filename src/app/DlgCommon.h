@@ -81,8 +81,10 @@ QVector<Column> columns(const DbGrid* grid);
 int columnOf(const DbGrid* grid, const QString& field);
 
 // The reference dialogs' navigator: insert, delete, edit, post and cancel (optionally also
-// first, prior, next and last), deleting without a question.
+// first, prior, next and last); a delete asks first.
 void setupNavigator(DbNavigator* nav, bool withMoves = false);
+// The navigator of a saved-calculations list: a delete asks "Удалить расчет «<name>»?".
+void askBeforeDeletingCalculation(DbNavigator* nav);
 
 // The list of notes of a box " Примечание ".
 QLabel* noteLabel(QWidget* parent, const QStringList& lines);

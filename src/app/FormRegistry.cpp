@@ -125,6 +125,13 @@ void registerForm(const QString& listText, FormFactory factory)
 
 QStringList registeredForms() { return bindings().order; }
 
+bool hasForm(const QString& listText) { return bool(bindings().factories.value(listText)); }
+
+QString notBuiltText(const QString& listText)
+{
+    return QStringLiteral("Расчет «%1» в этой версии программы еще не доступен.").arg(captionOfListText(listText));
+}
+
 QWidget* formByListText(const QString& listText)
 {
     Slots& s = bindings();

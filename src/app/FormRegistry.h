@@ -102,6 +102,10 @@ FormulaDrawer drawer(const QString& drawerName);
 void registerForm(const QString& listText, FormFactory factory);
 // The list texts that have a factory, in the order they were bound.
 QStringList registeredForms();
+// Whether a factory is bound to the list text (the form is built).
+bool hasForm(const QString& listText);
+// The status line of a list text whose form is not built yet.
+QString notBuiltText(const QString& listText);
 
 // The single instance of a form, created on first use; nullptr when no factory is bound.
 QWidget* formByListText(const QString& listText);

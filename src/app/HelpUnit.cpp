@@ -31,7 +31,8 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Методика расчета."));
-    setFixedSize(924, 702);
+    setMinimumSize(700, 560);
+    resize(924, 702);
     lblScore1 = new QLabel(this);
     lblScore1->setObjectName(QStringLiteral("lblScore1"));
     lblScore1->setWordWrap(true);
@@ -78,11 +79,18 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
 
 void THelpForm::layoutBelowTitle()
 {
+    // The method text takes the height the user gives; the literature and buttons stay below.
+    const int w = width(), h = height();
+    lblLiter->move(8, h - 142);
+    chkLiterNum->move(w - 264, h - 144);
+    MemoLiter->setGeometry(8, h - 122, w - 16, 80);
+    btnClose->move(w - 172, h - 32);
+    btnHelp->move(w - 88, h - 32);
     lblScore1->setFixedWidth(width() - 16);
     lblScore1->setFixedHeight(std::max(20, lblScore1->heightForWidth(width() - 16)));
     const int bottom = lblScore1->y() + lblScore1->height();
     lblMetod->setGeometry(8, bottom + 19, 300, 18);
-    chkAlignFormula->setGeometry(660, bottom + 15, 256, 20);
+    chkAlignFormula->setGeometry(width() - 264, bottom + 15, 256, 20);
     const int top = bottom + 35;
     ScrollBox1->setGeometry(8, top, width() - 16, std::max(60, lblLiter->y() - 10 - top));
 }

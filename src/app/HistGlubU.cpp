@@ -89,6 +89,7 @@ THistGlubF::THistGlubF(QWidget* parent) : QDialog(parent)
     DBNavigator1 = new DbNavigator(upper);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     dlg::setupNavigator(DBNavigator1);
+    dlg::askBeforeDeletingCalculation(DBNavigator1);
     DBNavigator1->setButtonVisible(DbNavigator::Insert, false);
     ul->addWidget(DBNavigator1);
     auto* row = new QHBoxLayout;

@@ -27,6 +27,8 @@ QGroupBox* fieldBox(QWidget* parent, const QString& title, DbTable* table, const
 {
     auto* box = new QGroupBox(title, parent);
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 4, 6, 4);
     int r = 0;
     for (const auto& [caption, field] : rows) {
         grid->addWidget(new QLabel(QString::fromUtf8(caption), box), r, 0);
@@ -63,16 +65,19 @@ THistForm::THistForm(QWidget* parent) : QDialog(parent)
     HistoryTable->setOnPostError([](DbTable&, DbError& e) { TranslateDBError(e); });
 
     auto* top = new QVBoxLayout(this);
+    top->setSpacing(4);
+    top->setContentsMargins(6, 6, 6, 6);
     top->addWidget(new QLabel(QStringLiteral("Заземляющие устройства."), this));
     DBNavigator1 = new DbNavigator(this);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     dlg::setupNavigator(DBNavigator1);
+    dlg::askBeforeDeletingCalculation(DBNavigator1);
     DBNavigator1->setButtonVisible(DbNavigator::Insert, false);
     DBNavigator1->setTable(HistoryTable);
     top->addWidget(DBNavigator1);
     DBGrid1 = new DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setFixedHeight(129);
+    DBGrid1->setMinimumHeight(80);  // the list grows with the window; a laptop screen holds it all
     DBGrid1->setTable(HistoryTable);
     dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("Name"), QStringLiteral("Наименование"), 538),
                               dlg::col(QStringLiteral("R"), QStringLiteral("R, Ом"), 54, true, true)});
@@ -80,6 +85,7 @@ THistForm::THistForm(QWidget* parent) : QDialog(parent)
 
     auto* vert = new QGroupBox(QStringLiteral(" Параметры вертикальных электродов "), this);
     auto* vl = new QGridLayout(vert);
+    vl->setVerticalSpacing(2);
     vl->addWidget(fieldBox(vert, QStringLiteral(" Грунт электрода "), HistoryTable,
                            {{"Тип:", "GruntV"}, {"р - удельное сопротивление, Ом м:", "RoV"}, {"Коэффициент поправки к р:", "PKV"}}),
                   0, 0);
@@ -99,6 +105,7 @@ THistForm::THistForm(QWidget* parent) : QDialog(parent)
 
     auto* gor = new QGroupBox(QStringLiteral(" Параметры горизонтального проводника "), this);
     auto* gl = new QGridLayout(gor);
+    gl->setVerticalSpacing(2);
     gl->addWidget(fieldBox(gor, QStringLiteral(" Грунт проводника "), HistoryTable,
                            {{"Тип:", "GruntG"}, {"р - удельное сопротивление, Ом м:", "RoG"}, {"Коэффициент поправки к р:", "PKG"}}),
                   0, 0);

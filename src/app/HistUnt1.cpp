@@ -41,6 +41,7 @@ THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setGeometry(8, 26, 353, 25);
     dlg::setupNavigator(DBNavigator1);
+    dlg::askBeforeDeletingCalculation(DBNavigator1);
     DBNavigator1->setButtonVisible(DbNavigator::Insert, false);
 
     DBGrid1 = new DbGrid(this);

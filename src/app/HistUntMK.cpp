@@ -31,6 +31,7 @@ THistFrmMK::THistFrmMK(QWidget* parent) : QDialog(parent)
     DBNavigator1 = new DbNavigator(this);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     dlg::setupNavigator(DBNavigator1);
+    dlg::askBeforeDeletingCalculation(DBNavigator1);
     DBNavigator1->setButtonVisible(DbNavigator::Insert, false);
     left->addWidget(DBNavigator1);
     DBGrid1 = new DbGrid(this);

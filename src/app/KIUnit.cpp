@@ -9,6 +9,7 @@
 #include "DlgInputs.h"
 #include "HelpWindow.h"
 #include "NumText.h"
+#include "ScreenFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,6 +31,14 @@ const QString kRow = QStringLiteral("ряд");
 const QString kContour = QStringLiteral("контур");
 const QStringList kRatios{"0,5", "1", "2", "3", "4", "6"};
 const QString kSortCaption = QStringLiteral("Сортировать по полю \"Отношение\"");
+
+// Both lines of a short check list whole, never squashed by the chart beside them.
+void fitRows(QListWidget* list, int rows)
+{
+    const int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height() + 4);
+    list->setFixedHeight(row * rows + 2 * list->frameWidth() + 4);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
 QListWidget* checkList(QWidget* parent, const QString& name, const QStringList& items)
 {
@@ -141,7 +150,7 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
     Chart1->setBottomTitle(QStringLiteral("Количество вертикальных стержней, шт."));
     Chart1->setLeftTitle(QStringLiteral("КИ - коэффициент использования"));
     Chart1->setLeftFromZero(true);
-    Chart1->setMinimumHeight(240);
+    Chart1->setMinimumHeight(200);
     chartsBox->addWidget(Chart1, 3);
 
     auto* side = new QVBoxLayout;
@@ -162,7 +171,7 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
     auto* zazLay = new QVBoxLayout(zazBox);
     CheckListBoxZaz = checkList(zazBox, QStringLiteral("CheckListBoxZaz"),
                                 {QStringLiteral("вертикальные стержни"), QStringLiteral("горизонтальный заземлитель")});
-    CheckListBoxZaz->setMaximumHeight(48);
+    fitRows(CheckListBoxZaz, 2);
     zazLay->addWidget(CheckListBoxZaz);
     side->addWidget(zazBox);
 
@@ -184,7 +193,7 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
     CheckListBoxOtn = checkList(otnBox, QStringLiteral("CheckListBoxOtn"), kRatios);
     CheckListBoxOtn->setFlow(QListView::TopToBottom);
     CheckListBoxOtn->setWrapping(true);  // three columns of two
-    CheckListBoxOtn->setMaximumHeight(48);
+    fitRows(CheckListBoxOtn, 2);
     otnLay->addWidget(CheckListBoxOtn);
     side->addWidget(otnBox);
 
@@ -211,7 +220,8 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(btnHelp);
     root->addLayout(buttons);
     help::bind(this, 38, btnHelp);
-    resize(900, 760);
+    resize(900, 700);
+    ScrollWhenTooLarge(this);
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(CheckBox1, &QCheckBox::clicked, this, &TKIForm::CheckBox1Click);

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "PrimUnit.h"
 #include "SubMenuU.h"
+#include "UserSettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -83,19 +84,19 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* calc = bar->addMenu(QStringLiteral("Расчеты"));
+    QMenu* calc = bar->addMenu(QStringLiteral("&Расчеты"));
     calc->setObjectName(QStringLiteral("N1"));
-    connect(addItem(calc, "N9", QStringLiteral("Одиночные заземлители..."),
+    connect(addItem(calc, "N9", QStringLiteral("&Одиночные заземлители..."),
                     QStringLiteral("Выбор расчета сопротивления растеканию одиночного заземлителя")),
             &QAction::triggered, this, &TMainForm::N9Click);
-    connect(addItem(calc, "N8", QStringLiteral("Сложные заземляющие устройства..."),
+    connect(addItem(calc, "N8", QStringLiteral("&Сложные заземляющие устройства..."),
                     QStringLiteral("Выбор расчета сопротивления растеканию сложного заземляющего устройства")),
             &QAction::triggered, this, &TMainForm::N8Click);
-    connect(addItem(calc, "N20", QStringLiteral("Заземляющие свойства строительных конструкций..."),
+    connect(addItem(calc, "N20", QStringLiteral("&Заземляющие свойства строительных конструкций..."),
                     QStringLiteral("Выбор расчета сопротивления растеканию строительной конструкции")),
             &QAction::triggered, this, &TMainForm::N20Click);
 
-    QMenu* books = bar->addMenu(QStringLiteral("Литература"));
+    QMenu* books = bar->addMenu(QStringLiteral("&Литература"));
     books->setObjectName(QStringLiteral("N84"));
     books->setToolTipsVisible(true);
     const QStringList& list = literature::menuBooks();
@@ -107,24 +108,24 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         connect(a, &QAction::triggered, this, [this, a] { N139Click(a); });
     }
 
-    QMenu* constructors = bar->addMenu(QStringLiteral("Конструкторы"));
+    QMenu* constructors = bar->addMenu(QStringLiteral("&Конструкторы"));
     constructors->setObjectName(QStringLiteral("N190"));
-    connect(addItem(constructors, "N191", QStringLiteral("Стандартное заземляющее устройство...")),
+    connect(addItem(constructors, "N191", QStringLiteral("&Стандартное заземляющее устройство...")),
             &QAction::triggered, this, &TMainForm::N191Click);
 
-    QAction* settings = bar->addAction(QStringLiteral("Параметры"));
+    QAction* settings = bar->addAction(QStringLiteral("&Параметры"));
     settings->setObjectName(QStringLiteral("N50"));
     connect(settings, &QAction::triggered, this, &TMainForm::N50Click);
 
-    QMenu* helpMenu = bar->addMenu(QStringLiteral("Помощь"));
+    QMenu* helpMenu = bar->addMenu(QStringLiteral("По&мощь"));
     helpMenu->setObjectName(QStringLiteral("N26"));
-    connect(addItem(helpMenu, "N33", QStringLiteral("Справка...")), &QAction::triggered, this, &TMainForm::N33Click);
-    connect(addItem(helpMenu, "N83", QStringLiteral("Справочник методик расчетов...")), &QAction::triggered, this,
+    connect(addItem(helpMenu, "N33", QStringLiteral("&Справка...")), &QAction::triggered, this, &TMainForm::N33Click);
+    connect(addItem(helpMenu, "N83", QStringLiteral("Справочник &методик расчетов...")), &QAction::triggered, this,
             &TMainForm::N83Click);
-    connect(addItem(helpMenu, "N30", QStringLiteral("О программе")), &QAction::triggered, this,
+    connect(addItem(helpMenu, "N30", QStringLiteral("&О программе")), &QAction::triggered, this,
             &TMainForm::N30Click);
 
-    QAction* exit = bar->addAction(QStringLiteral("Выход"));
+    QAction* exit = bar->addAction(QStringLiteral("&Выход"));
     exit->setObjectName(QStringLiteral("N7"));
     connect(exit, &QAction::triggered, this, &TMainForm::N7Click);
 
@@ -173,7 +174,7 @@ void TMainForm::DisplayHint(const QString& hint) { Memo1->setText(hint); }
 void TMainForm::OpenCalculationForm(const QString& text)
 {
     if (text.startsWith(u'-') || !app::calcFormByListText(text)) return;
-    app::execFormByListText(text);
+    if (!app::execFormByListText(text)) DisplayHint(app::notBuiltText(text));
 }
 
 QString TMainForm::MakeSeparatorLine() { return subMenuF()->MakeSeparatorLine(); }
@@ -183,9 +184,13 @@ void TMainForm::ShowCalcList(const QStringList& entries, const QString& title)
     TSubMenuF* f = subMenuF();
     f->SetListTitle(title);
     f->FillList(entries);
-    f->ListBox1->setCurrentRow(0);
+    // Each list opens on the line the user left it at in this or the last run.
+    UserSettings settings;
+    const QString key = QStringLiteral("lists/") + title;
+    f->ListBox1->setCurrentRow(std::clamp(settings.value(key, 0).toInt(), 0, std::max(0, f->ListBox1->count() - 1)));
     f->ListBox1Click();
     f->exec();
+    settings.setValue(key, f->ListBox1->currentRow());
     OpenCalculationForm(ChosenCalculation);
 }
 
@@ -217,11 +222,13 @@ void TMainForm::N139Click(QAction* sender) { ShowBookCalculations(sender->status
 void TMainForm::N191Click()
 {
     if (showStandardConstructor) showStandardConstructor();
+    else DisplayHint(QStringLiteral("Конструктор стандартного заземляющего устройства в этой версии программы еще не доступен."));
 }
 
 void TMainForm::N50Click()
 {
     if (showSettingsDialog) showSettingsDialog();
+    else DisplayHint(QStringLiteral("Параметры программы в этой версии еще не доступны."));
 }
 
 void TMainForm::N33Click() { help::showContents(); }

@@ -129,7 +129,7 @@ TPrimForm::TPrimForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrimForm"));
     setWindowTitle(QStringLiteral("Справочник методик расчетов."));
-    resize(910, 740);
+    resize(910, 700);
     setMinimumSize(640, 520);
     setSizeGripEnabled(true);
 

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
@@ -66,7 +67,11 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 18);
+        // As wide as paint() needs: the icon, then the text.
+        const QString text = index.data().toString();
+        const QPixmap pm = isSeparator(text) ? QPixmap() : app::listIcon(app::iconOfListText(text));
+        const int indent = isSeparator(text) ? 0 : pm.isNull() ? 20 : pm.width() + 6;
+        return QSize(indent + option.fontMetrics.horizontalAdvance(text) + 4, 18);
     }
 };
 
@@ -98,7 +103,8 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SubMenuF"));
     setWindowTitle(QStringLiteral("Выбор расчета."));
-    setFixedSize(942, 703);
+    setMinimumSize(800, 703);
+    resize(1080, 703);  // the longest calculation of the lists whole beside the picture
 
     lblSelScore = new QLabel(QStringLiteral("Одиночные заземлители."), this);
     lblSelScore->setObjectName(QStringLiteral("lblSelScore"));
@@ -113,7 +119,7 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(8, 24, 593, 321);
 
-    titleLabel(QStringLiteral("Рисунок."), this, 613, 4, 200);
+    lblPicture_ = titleLabel(QStringLiteral("Рисунок."), this, 613, 4, 200);
     PanelImage = new QFrame(this);
     PanelImage->setObjectName(QStringLiteral("PanelImage"));
     static_cast<QFrame*>(PanelImage)->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -124,7 +130,7 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
     Image1 = new QLabel(PanelImage);
     Image1->setObjectName(QStringLiteral("Image1"));
 
-    titleLabel(QStringLiteral("Методика расчета."), this, 8, 354, 160);
+    lblMethod_ = titleLabel(QStringLiteral("Методика расчета."), this, 8, 354, 160);
     btnScore1 = new QToolButton(this);
     btnScore1->setObjectName(QStringLiteral("btnScore1"));
     btnScore1->setText(QStringLiteral("1"));
@@ -149,7 +155,7 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setGeometry(8, 376, 926, 196);
 
-    titleLabel(QStringLiteral("Используемая литература."), this, 8, 580, 300);
+    lblLiterature_ = titleLabel(QStringLiteral("Используемая литература."), this, 8, 580, 300);
     chkLiterNum = new QCheckBox(QStringLiteral("Нумерация литературы"), this);
     chkLiterNum->setObjectName(QStringLiteral("chkLiterNum"));
     chkLiterNum->setChecked(true);
@@ -170,6 +176,11 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->setGeometry(854, 670, 80, 25);
 
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    lblStatus->setGeometry(8, 672, 670, 20);
+
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TSubMenuF::ListBox1Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TSubMenuF::ListBox1DblClick);
     connect(chkAlignFormula, &QCheckBox::toggled, this, &TSubMenuF::chkAlignFormulaClick);
@@ -181,8 +192,40 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     help::bind(this, 905, btnHelp);
 
+    placeControls();
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     ListBox1Click();
+}
+
+void TSubMenuF::placeControls()
+{
+    const int w = width(), h = height();
+    const int extra = std::max(0, h - 703);
+    const int top = extra / 2, middle = extra - top;  // added to the list and to the method text
+    listBottom_ = 345 + top;
+    ListBox1->resize(w - 349, ListBox1->height());
+    const int pictureX = w - 329;
+    lblPicture_->move(pictureX, 4);
+    PanelImage->setGeometry(pictureX, 24, 321, 321 + top);
+    Image1->move((PanelImage->width() - Image1->width()) / 2, (PanelImage->height() - Image1->height()) / 2);
+    const int method = 354 + top;
+    lblMethod_->move(8, method);
+    btnScore1->move(170, method - 3);
+    btnScore2->move(196, method - 3);
+    btnCompare->move(222, method - 3);
+    chkAlignFormula->setGeometry(w - 8 - chkAlignFormula->sizeHint().width(), method - 2,
+                                 chkAlignFormula->sizeHint().width(), 20);
+    ScrollBox1->setGeometry(8, method + 22, w - 16, 196 + middle);
+    const int literature = 580 + top + middle;
+    lblLiterature_->move(8, literature);
+    chkLiterNum->setGeometry(w - 8 - chkLiterNum->sizeHint().width(), literature - 2,
+                             chkLiterNum->sizeHint().width(), 20);
+    MemoLiter->setGeometry(8, literature + 20, w - 16, 62);
+    const int buttons = h - 33;
+    btnOK->move(w - 256, buttons);
+    btnCancel->move(w - 172, buttons);
+    btnHelp->move(w - 88, buttons);
+    lblStatus->setGeometry(8, buttons - 4, w - 272, 34);  // two lines
 }
 
 void TSubMenuF::SetListTitle(const QString& text)
@@ -193,14 +236,16 @@ void TSubMenuF::SetListTitle(const QString& text)
     const int h = lblSelScore->heightForWidth(ListBox1->width());
     lblSelScore->setFixedHeight(std::max(18, h));
     const int top = lblSelScore->y() + lblSelScore->height() + 3;
-    ListBox1->setGeometry(ListBox1->x(), top, ListBox1->width(), std::max(40, 345 - top));
+    ListBox1->setGeometry(ListBox1->x(), top, ListBox1->width(), std::max(40, listBottom_ - top));
 }
 
 QString TSubMenuF::MakeSeparatorLine() const
 {
     const QFontMetrics fm(ListBox1->font());
+    // Within the list's inner width, whatever its frame and scroll bar take.
+    const int room = ListBox1->width() - 2 * ListBox1->frameWidth() - ListBox1->verticalScrollBar()->sizeHint().width();
     QString line = QStringLiteral("-");
-    while (fm.horizontalAdvance(line) < ListBox1->width() - 15) line += u'-';
+    while (fm.horizontalAdvance(line + u'-') < room - 15) line += u'-';
     return line;
 }
 
@@ -210,6 +255,14 @@ void TSubMenuF::FillList(const QStringList& entries)
     ListBox1->clear();
     for (const QString& e : entries) ListBox1->addItem(e == QLatin1String("-") ? MakeSeparatorLine() : e);
     ListBox1->blockSignals(false);
+    // The longest line whole: the dialog widens as far as the screen lets it.
+    const int need = ListBox1->sizeHintForColumn(0) + 2 * ListBox1->frameWidth() +
+                     ListBox1->verticalScrollBar()->sizeHint().width();
+    if (need > ListBox1->width()) {
+        int wanted = width() + need - ListBox1->width();
+        if (QScreen* s = screen()) wanted = std::min(wanted, s->availableGeometry().width() - 16);
+        if (wanted > width()) resize(wanted, height());
+    }
 }
 
 QString TSubMenuF::selectedText() const
@@ -228,6 +281,7 @@ bool TSubMenuF::locateSelected()
 
 void TSubMenuF::ListBox1Click()
 {
+    QStringList status;
     if (locateSelected()) {
         DbTable* t = DataModule1->tblPrim;
         if (t->isNull(QStringLiteral("FileName"))) {
@@ -235,7 +289,8 @@ void TSubMenuF::ListBox1Click()
         } else {
             Image1->clear();
             Image1->resize(0, 0);
-            app::loadPicture(Image1, t->asString(QStringLiteral("FileName")));
+            const QString file = t->asString(QStringLiteral("FileName"));
+            if (!app::loadPicture(Image1, file)) status << app::missingPictureText(file);
             PanelImage->move(PanelImage->x(), 24);
             Image1->move((PanelImage->width() - Image1->width()) / 2, (PanelImage->height() - Image1->height()) / 2);
             PanelImage->show();
@@ -248,6 +303,10 @@ void TSubMenuF::ListBox1Click()
         MemoLiter->clear();
     }
     const QString text = selectedText();
+    if (!text.isEmpty() && !isSeparator(text) && app::calcFormByListText(text) && !app::hasForm(text))
+        status.prepend(app::notBuiltText(text));
+    lblStatus->setText(status.join(u' '));
+    lblStatus->setToolTip(lblStatus->text());
     btnOK->setEnabled(ListBox1->count() > 0 && !text.isEmpty() && !isSeparator(text));
     btnScore1->setEnabled(btnOK->isEnabled());
     btnScore2->setEnabled(btnOK->isEnabled());
@@ -269,6 +328,7 @@ void TSubMenuF::done(int result)
 void TSubMenuF::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    placeControls();
     SetListTitle(lblSelScore->text());
     if (locateSelected()) TPrimForm::RenderMethodText(ScrollBox1, chkAlignFormula->isChecked());
 }

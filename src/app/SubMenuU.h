@@ -35,7 +35,7 @@ public:
     void SetListTitle(const QString& text);
     // Fills a memo with the literature of the current prim.db record.
     static void FillLiteratureMemo(QPlainTextEdit* memo, bool numbered);
-    // The separator line: the shortest run of "-" as wide as the list box minus 15 pixels.
+    // The separator line: the longest run of "-" within the list's inner width minus 15 pixels.
     QString MakeSeparatorLine() const;
     // Clears the list and adds the entries ("-" stands for a separator).
     void FillList(const QStringList& entries);
@@ -54,6 +54,7 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
+    QLabel* lblStatus = nullptr;  // one line about the selected calculation (a missing picture, a form not built)
 
     void ListBox1Click();
     void ListBox1DblClick();
@@ -69,9 +70,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Places the controls for the dialog's size: the list and the method text take what the
+    // user adds, the picture keeps its width.
+    void placeControls();
     QString selectedText() const;
     bool locateSelected();
     void storeSlot(int& slot);
+    QLabel* lblPicture_ = nullptr;
+    QLabel* lblMethod_ = nullptr;
+    QLabel* lblLiterature_ = nullptr;
+    int listBottom_ = 345;
 };
 
 extern TSubMenuF* SubMenuF;

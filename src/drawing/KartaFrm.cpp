@@ -3,6 +3,7 @@
 #include "HelpWindow.h"
 #include "KartaInput.h"
 #include "LineChart.h"
+#include "LongCaptions.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SchemeBase.h"
@@ -153,8 +154,9 @@ TKartaFrm::TKartaFrm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("KartaFrm"));
     setWindowTitle(QStringLiteral("Потенциальные кривые."));
     buildUi();
-    resize(912, 696);
-    setMinimumSize(800, 690);
+    // The plan pane wide enough for the curves beside the point box and the tabs.
+    resize(1200, 696);
+    setMinimumSize(1000, 690);
     help::bind(this, kHelpContext, btnHelp);
 }
 
@@ -180,6 +182,7 @@ void TKartaFrm::buildUi()
     Image1->setObjectName(QStringLiteral("Image1"));
     planScroll->setWidget(Image1);
     planScroll->setWidgetResizable(false);
+    planScroll->setMinimumWidth(300);
     planRow->addWidget(planScroll, 1);
 
     auto* pointBox = new QGroupBox(QStringLiteral(" Потенциал в заданной точке "), planPane);
@@ -225,6 +228,7 @@ void TKartaFrm::buildUi()
     btnScorePnt = makeButton(pointBox, "btnScorePnt", QStringLiteral("Расчет"));
     pv->addWidget(btnScorePnt);
     pv->addStretch();
+    pointBox->setMaximumWidth(300);
     planRow->addWidget(pointBox);
 
     // Lower pane: the map.
@@ -254,6 +258,7 @@ void TKartaFrm::buildUi()
     PageControl1->addTab(buildMapTab(), QStringLiteral("Карта"));
     PageControl1->addTab(buildDiagramTab(), QStringLiteral("Диаграмма"));
     rv->addWidget(PageControl1, 1);
+    WrapLongCaptions(PageControl1, 180);  // the captions of the narrow tabs wrap, never cut
 
     auto* tochRow = new QHBoxLayout;
     tochRow->addWidget(new QLabel(QStringLiteral("Точность расчета потенциала, знаков после запятой:"), right));
@@ -785,7 +790,7 @@ void TKartaFrm::DrawCoordinateGrid(QImage& bm, int n)
     const karta::KartaFonts fonts = karta::loadFonts();
     QPainter p(&bm);
     p.fillRect(bm.rect(), Qt::white);
-    p.setFont(QFont(fonts.planName, fonts.planSize));
+    p.setFont(karta::drawingFont(fonts.planName, fonts.planSize));
     QPen pen(QColor(128, 128, 128), 1, Qt::DotLine);
     const int step = draw::MetersToPixels(n, n / 100.0);  // 38 pixels: n/100 metres
     const auto label = [n](int k) {
@@ -938,7 +943,7 @@ void TKartaFrm::btnScoreKrivClick()
     const int total = static_cast<int>(std::floor((B / 2) / h));
     beginLoop(total);
     QPainter p(&bm);
-    p.setFont(QFont(fonts.krivName, fonts.krivSize));
+    p.setFont(karta::drawingFont(fonts.krivName, fonts.krivSize));
     bool stopped = false;
     for (int m = 1; B / 2 - m * h >= 0; ++m) {
         const double y = num::round(B / 2 - m * h, 2);
@@ -1007,7 +1012,7 @@ void TKartaFrm::btnScoreKartaClick()
     bm.fill(Qt::white);
     QPainter p(&bm);
     const karta::KartaFonts fonts = karta::loadFonts();
-    p.setFont(QFont(fonts.kartaName, fonts.kartaSize));
+    p.setFont(karta::drawingFont(fonts.kartaName, fonts.kartaSize));
     const QFontMetrics fm(p.font());
     const auto px = [n](double m) { return draw::MetersToPixels(n, m); };
     levels_ = karta::loadColourLevels();
@@ -1027,7 +1032,7 @@ void TKartaFrm::btnScoreKartaClick()
             p.fillRect(cell, colour);
             if (chkMapLabel->isChecked()) {
                 const QString text = num::general(u);
-                p.setPen(Qt::black);
+                p.setPen(karta::textColourOn(colour));
                 p.drawText(cell.left() + (px(cw) - fm.horizontalAdvance(text)) / 2,
                            cell.top() + (px(ch) - fm.height()) / 2 + fm.ascent(), text);
             }

@@ -4,6 +4,7 @@
 #include "NumText.h"
 #include "WinColor.h"
 
+#include <QApplication>
 #include <QSqlRecord>
 #include <cmath>
 
@@ -78,6 +79,23 @@ KartaFonts loadFonts()
     take(2, f.krivName, f.krivSize);
     take(4, f.kartaName, f.kartaSize);
     return f;
+}
+
+QFont drawingFont(const QString& name, int points)
+{
+    static const QStringList screenFonts{QStringLiteral("Small Fonts"), QStringLiteral("MS Sans Serif"),
+                                         QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")};
+    QFont font = QApplication::font();
+    if (!name.isEmpty() && !screenFonts.contains(name, Qt::CaseInsensitive)) font.setFamily(name);
+    font.setPointSize(std::max(8, points));
+    return font;
+}
+
+QColor textColourOn(const QColor& background)
+{
+    // Perceived brightness (ITU-R BT.601 weights).
+    const double y = 0.299 * background.red() + 0.587 * background.green() + 0.114 * background.blue();
+    return y < 140 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 }  // namespace karta

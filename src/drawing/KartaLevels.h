@@ -3,6 +3,7 @@
 // potential drawings (the settings record). Without the table or the record the values of
 // a fresh installation hold, so the maps never fail for want of them.
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <vector>
 
@@ -36,5 +37,12 @@ struct KartaFonts {
     int kartaSize = 6;
 };
 KartaFonts loadFonts();
+
+// The font a potential drawing writes its numbers in: the settings' font, where it is one of
+// the old desktop's screen fonts ("Small Fonts", "MS Sans Serif") the program's own, and never
+// smaller than 8 points, which stays readable.
+QFont drawingFont(const QString& name, int points);
+// Black or white, whichever reads better on the colour.
+QColor textColourOn(const QColor& background);
 
 }  // namespace karta

@@ -18,7 +18,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -95,6 +99,7 @@ QScrollArea* TViewShemF::viewBox(QLabel* image, const QString& name)
     box->setPalette(pal);
     box->setWidget(image);
     box->setWidgetResizable(false);
+    box->viewport()->installEventFilter(this);  // Ctrl + wheel zooms
     return box;
 }
 
@@ -188,6 +193,15 @@ TViewShemF::TViewShemF(QWidget* parent) : QDialog(parent)
     connect(btnExport, &QPushButton::clicked, this, &TViewShemF::btnExportClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     help::bind(this, kHelpContext, btnHelp);
+    auto* fit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(fit, &QShortcut::activated, this, &TViewShemF::fitViews);
+    for (const auto& [keys, factor] : {std::pair{QKeySequence::ZoomIn, 1.25}, std::pair{QKeySequence::ZoomOut, 0.8}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        const double f = factor;
+        connect(shortcut, &QShortcut::activated, this, [this, f] {
+            for (QLabel* image : {ImageMainVid, ImageVidSleva, ImageVidSverhu}) setZoom(image, zoom(image) * f);
+        });
+    }
 
     ClearView(ImageMainVid);
     ClearView(ImageVidSleva);
@@ -200,6 +214,7 @@ void TViewShemF::setView(QLabel* image, const QImage& picture)
 {
     image->setPixmap(QPixmap::fromImage(picture));
     image->setProperty("picture", picture);
+    image->setProperty("zoom", 1.0);
     image->resize(picture.size());
     if (image == ImageVidSleva)
         LeftViewEmpty = false;
@@ -213,6 +228,7 @@ void TViewShemF::ClearView(QLabel* image)
     blank.fill(Qt::white);
     image->setPixmap(QPixmap::fromImage(blank));
     image->setProperty("picture", blank);
+    image->setProperty("zoom", 1.0);
     image->resize(blank.size());
     if (image == ImageVidSleva)
         LeftViewEmpty = true;
@@ -223,6 +239,51 @@ void TViewShemF::ClearView(QLabel* image)
 QImage TViewShemF::view(const QLabel* image) const
 {
     return image ? image->property("picture").value<QImage>() : QImage();
+}
+
+double TViewShemF::zoom(const QLabel* image) const
+{
+    const QVariant z = image->property("zoom");
+    return z.isValid() ? z.toDouble() : 1.0;
+}
+
+void TViewShemF::setZoom(QLabel* image, double zoom)
+{
+    const QImage picture = view(image);
+    if (picture.isNull()) return;
+    zoom = std::clamp(zoom, 0.05, 8.0);
+    const QSize size = (QSizeF(picture.size()) * zoom).toSize().expandedTo(QSize(1, 1));
+    image->setProperty("zoom", zoom);
+    image->setPixmap(QPixmap::fromImage(
+        zoom == 1.0 ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    image->resize(size);
+}
+
+void TViewShemF::fitViews()
+{
+    for (QLabel* image : {ImageMainVid, ImageVidSleva, ImageVidSverhu}) {
+        const QImage picture = view(image);
+        const QWidget* box = image->parentWidget();  // the scroll area's viewport
+        if (picture.isNull() || !box || box->width() < 8 || box->height() < 8) continue;
+        // The whole drawing in its box, enlarged at most fourfold.
+        const double fit = std::min({double(box->width() - 4) / picture.width(),
+                                     double(box->height() - 4) / picture.height(), 4.0});
+        setZoom(image, fit);
+    }
+}
+
+bool TViewShemF::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            for (QLabel* image : {ImageMainVid, ImageVidSleva, ImageVidSverhu})
+                if (image->parentWidget() == watched && wheel->angleDelta().y() != 0)
+                    setZoom(image, zoom(image) * (wheel->angleDelta().y() > 0 ? 1.25 : 0.8));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TViewShemF::FormActivate()
@@ -245,6 +306,8 @@ void TViewShemF::showEvent(QShowEvent* event)
 {
     FormActivate();
     QDialog::showEvent(event);
+    // Once the boxes have their sizes: every drawing whole in its box.
+    QTimer::singleShot(0, this, &TViewShemF::fitViews);
 }
 
 QLabel* TViewShemF::imageAt(const QPoint& globalPos) const

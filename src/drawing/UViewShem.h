@@ -48,6 +48,11 @@ public:
     void setView(QLabel* image, const draw::Bitmap& bm) { setView(image, bm.image); }
     void ClearView(QLabel* image);
     QImage view(const QLabel* image) const;
+    // The zoom of a view (1: the drawing's own pixels). Opening fits every view to its box;
+    // Ctrl + wheel zooms the view under the mouse, Ctrl+0 fits all again.
+    double zoom(const QLabel* image) const;
+    void setZoom(QLabel* image, double zoom);
+    void fitViews();
 
     void FormActivate();
     // Enables the two items for the view the menu opens on.
@@ -75,6 +80,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* imageAt(const QPoint& globalPos) const;

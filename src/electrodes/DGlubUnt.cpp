@@ -86,7 +86,6 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     setUpTablePages(this, pageTexts);
     for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
         DBNavigator1->setButtonVisible(b, false);
-    DBNavigator1->setConfirmDelete(false);
 
     // The layers.
     GroupBox3 = new QGroupBox(QStringLiteral("Многослойный грунт"), this);

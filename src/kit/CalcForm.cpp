@@ -6,7 +6,9 @@
 #include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "ScreenFit.h"
 #include "SechFrame.h"
+#include "TabOrder.h"
 #include "TableRoutines.h"
 #include "pFrame.h"
 
@@ -243,6 +245,10 @@ void TCalcForm::FormActivate()
     if (pendingStep_ || stepOnActivation_) AutoStep();
     UpdateButtons();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    if (!tabOrdered_) {  // once laid out: the main inputs, the installation frame, the button bar
+        tabOrdered_ = true;
+        SetReadingTabOrder(this, {frmEU1, ButtonFrame1});
+    }
 }
 
 void TCalcForm::FormDeactivate()
@@ -250,6 +256,16 @@ void TCalcForm::FormDeactivate()
     for (const auto& s : soils_) s.frame->RememberSoil();
     for (const auto& s : sections_) s.frame->RememberSection();
     if (frmEU1) frmEU1->RememberInstallation();
+}
+
+void TCalcForm::showEvent(QShowEvent* e)
+{
+    // Before the first layout: a form larger than a laptop screen scrolls.
+    if (!screenFitted_) {
+        screenFitted_ = true;
+        ScrollWhenTooLarge(this);
+    }
+    QWidget::showEvent(e);
 }
 
 void TCalcForm::hideEvent(QHideEvent* e)

@@ -225,6 +225,7 @@ protected:
     // Potentials: fills the window's inputs; false when the form has none.
     virtual bool FillPotentials(TKartaFrm& /*karta*/) { return false; }
 
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -285,6 +286,7 @@ private:
     QString defaultName_;
     QString saveCaption_ = QStringLiteral("Введите наименование заземляющего устройства.");
     QString savePrompt_ = QStringLiteral("Наименование заземляющего устройства:");
+    QString savedName_;  // of the calculation last saved or loaded
     int savedCode_ = 0;
     QAbstractButton* potential_ = nullptr;
     TfrmSech* specVertical_ = nullptr;
@@ -307,6 +309,8 @@ private:
     bool activating_ = false;
     bool pendingStep_ = false;
     bool stepOnActivation_ = false;
+    bool tabOrdered_ = false;
+    bool screenFitted_ = false;
 };
 
 // Follows which calculation form is the active one: a form is activated when it becomes

@@ -16,12 +16,14 @@
 #include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "ReportWindow.h"
 #include "SechFrame.h"
 #include "UViewShem.h"
 #include "WordReport.h"
 #include "WordReportParagraphs.h"
 #include "pFrame.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -104,7 +106,7 @@ void TCalcForm::ButtonFrame1btnSaveClick()
     hist::Values values;
     for (const auto& s : stored_) values.append({s.field, s.get()});
     if (result_) values.append({QStringLiteral("R"), result_->text()});
-    hist::SaveHist1(savedCode_, name, values);
+    if (hist::SaveHist1(savedCode_, name, values)) savedName_ = name;
 }
 
 // Fills the inputs with automatic mode released, then one calculation with messages.
@@ -122,6 +124,7 @@ void TCalcForm::ButtonFrame1btnLoadClick()
 {
     if (!hist::LoadHist1(savedCode_, historyList())) return;
     DbTable* table = DataModule1->TableHist1;
+    savedName_ = table->asString(QStringLiteral("Name"));
     restoreStored([table](const StoredField& s) { return table->asString(s.field); });
 }
 
@@ -275,6 +278,7 @@ void TCalcForm::Report(bool pictures)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Restore restore{gauge};
     ReportWriter word = WordConnectDocument();
+    ReportWindow::instance().setSuggestedName(savedName_);  // the report file takes the calculation's name
     gauge->setRange(0, ReportSteps());
     gauge->setValue(0);
     gauge->show();
@@ -434,6 +438,22 @@ void TCalcForm::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_F1) {
         ShowHelpContext(HelpContext());
         return;
+    }
+    // Esc closes the form as its close button does, through the close veto.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    // Enter in a field runs the calculation when its button allows it; the fields pass Enter on.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && score_ && score_->isEnabled() &&
+        score_->isVisible()) {
+        QWidget* focus = focusWidget();  // the form's field that has or last had the focus
+        if (focus &&
+            (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) ||
+             qobject_cast<QAbstractSpinBox*>(focus))) {
+            score_->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(e);
 }

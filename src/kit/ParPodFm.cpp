@@ -31,30 +31,6 @@ const char* const kFilteredProperty = "parPodKeyFilter";
 
 TParPodFm* instance = nullptr;
 
-// The key filter of a value cell's editor. Enter and Esc still commit and cancel the cell.
-class CellKeys : public QObject {
-public:
-    CellKeys(QObject* parent, bool real) : QObject(parent), real_(real) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int code = key->key();
-        if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Escape) return false;
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        if (key->text().isEmpty()) return false;
-        QChar c = code == Qt::Key_Backspace ? QChar(8) : code == Qt::Key_Tab ? QChar(9) : key->text().at(0);
-        if (real_) FilterFloatKey(watched, c);
-        else FilterIntegerKey(watched, c);
-        return c.isNull();
-    }
-
-private:
-    bool real_;
-};
-
 DbTable* tableOf(int kind)
 {
     if (!DataModule1) return nullptr;
@@ -210,7 +186,9 @@ bool TParPodFm::eventFilter(QObject* watched, QEvent* event)
         auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child());
         if (editor && !editor->property(kFilteredProperty).toBool()) {
             editor->setProperty(kFilteredProperty, true);
-            editor->installEventFilter(new CellKeys(editor, watched != DBGrid3->viewport()));
+            // Enter and Esc still commit and cancel the cell.
+            if (watched != DBGrid3->viewport()) InstallFloatKeyFilter(editor);
+            else InstallIntegerKeyFilter(editor);
         }
     }
     return QDialog::eventFilter(watched, event);

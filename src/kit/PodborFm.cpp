@@ -67,7 +67,9 @@ TPodborFm::TPodborFm(QWidget* parent) : QDialog(parent)
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     for (int b = 0; b < DbNavigator::ButtonCount; ++b)
         DBNavigator1->setButtonVisible(DbNavigator::Button(b), b == DbNavigator::Delete);
-    DBNavigator1->setConfirmDelete(false);
+    DBNavigator1->setDeleteQuestion([](DbTable& t) {
+        return QStringLiteral("Удалить параметры подбора «%1»?").arg(t.asString(QStringLiteral("Name")));
+    });
     DBNavigator1->setTable(Table1);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);

@@ -1,6 +1,7 @@
 #include "SechFrame.h"
 
 #include "KitData.h"
+#include "LongCaptions.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechCalc.h"
@@ -40,6 +41,8 @@ QLineEdit* readOnly(QWidget* parent, const char* name)
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::ClickFocus);
     e->setMaximumWidth(80);
+    // A size such as 0,0125 shows whole however narrow the frame gets.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0,00000")) + 12);
     return e;
 }
 
@@ -146,6 +149,7 @@ void TfrmSech::FillConstructions()
             cmbSech->setCurrentIndex(list.isEmpty() ? -1 : 0);
         }
     }
+    FitComboToItems(cmbSech);
     cmbSechChange();
 }
 
@@ -188,6 +192,7 @@ void TfrmSech::cmbSechChange()
         if (resistivity(p)) cmbDiam->addItems(kitdata::corrosivitySizes(p, SechVid, status(), c));
     }
     cmbDiam->setCurrentIndex(cmbDiam->count() > 0 ? 0 : -1);
+    FitComboToItems(cmbDiam);
     cmbDiamChange();
 }
 

@@ -1,6 +1,7 @@
 #include "TableRoutines.h"
 
 #include "KitData.h"
+#include "LongCaptions.h"
 #include "PictureLoad.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@ void fillCombo(QComboBox* combo, const QStringList& items)
     combo->clear();
     combo->addItems(items);
     combo->setCurrentIndex(-1);
+    FitComboToItems(combo);
 }
 }  // namespace
 

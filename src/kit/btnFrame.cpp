@@ -68,7 +68,8 @@ TButtonFrame::TButtonFrame(QWidget* parent, const QString& name) : QFrame(parent
         b->setToolTip(QString::fromUtf8(d.hint));
         b->setAutoRaise(true);
         b->setFixedSize(23, 22);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab, never taken by a click: a click must not pull the focus out of a field.
+        b->setFocusPolicy(Qt::TabFocus);
         if (d.icon != NoIcon) b->setIcon(style()->standardIcon(d.icon));
         else b->setText(QString::fromUtf8(d.glyph));
         b->setCheckable(d.toggle);
@@ -164,9 +165,16 @@ void TButtonFrame::btnBreakClick() { FitBreak = true; }
 void TButtonFrame::togglePanel(QWidget* panel, bool down)
 {
     QWidget* owner = window();
+    const bool resizes = owner && owner != this && owner->isWindow();
+    const char* const kHeightWith = "formHeightWithPanel";
+    if (!down && resizes) panel->setProperty(kHeightWith, owner->height());
     const int h = panel->height();
     panel->setVisible(down);
-    if (owner && owner != this && owner->isWindow()) owner->resize(owner->width(), owner->height() + (down ? h : -h));
+    if (!resizes) return;
+    // Shown again, the form takes back the height it had, so toggling never makes it grow.
+    const QVariant before = panel->property(kHeightWith);
+    if (down && before.isValid()) owner->resize(owner->width(), std::max(before.toInt(), owner->minimumSizeHint().height()));
+    else owner->resize(owner->width(), owner->height() + (down ? h : -h));
 }
 
 void TButtonFrame::btnFormulaClick()

@@ -85,6 +85,7 @@ TSoilFrame::TSoilFrame(QWidget* parent, const QString& name) : QFrame(parent)
     btnShag3->setToolTip(SpinHint(0.01));
     lblRMinMax = label(Panel1, "lblRMinMax", "");
     lblRMinMax->setToolTip(QStringLiteral("Допустимый диапазон изменения удельного сопротивления данного типа грунта"));
+    lblRMinMax->setMinimumWidth(lblRMinMax->fontMetrics().horizontalAdvance(QStringLiteral("(00000 - 00000)")));
     btnParamShag = new QToolButton(Panel1);
     btnParamShag->setObjectName(QStringLiteral("btnParamShag"));
     btnParamShag->setText(QStringLiteral("..."));

@@ -64,7 +64,9 @@ void DbNavigator::click(Button b)
     case Insert: table_->insert(); break;
     case Delete:
         if (table_->isEmpty() && table_->state() != DbState::Insert) break;
-        if (confirmDelete_ && msg::question(QStringLiteral("Удалить запись?"), msg::Buttons::OkCancel) != msg::Answer::Ok)
+        // A row still being inserted is only abandoned; a stored one needs the user's word.
+        if (confirmDelete_ && table_->state() != DbState::Insert &&
+            !msg::confirmRemoval(deleteQuestion_ ? deleteQuestion_(*table_) : QStringLiteral("Удалить запись?")))
             break;
         table_->deleteRecord();
         break;

@@ -4,6 +4,7 @@
 // The buttons are named nbFirst ... nbRefresh; the bar's own name is given by its owner.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class DbTable;
 class QToolButton;
@@ -18,8 +19,14 @@ public:
     DbTable* table() const { return table_; }
     QToolButton* button(Button b) const { return buttons_[b]; }
     void setButtonVisible(Button b, bool visible);
-    // Asks "Удалить запись?" before a delete (on by default).
+    // Asks "Удалить запись?" (default No) before a delete (on by default).
     void setConfirmDelete(bool on) { confirmDelete_ = on; }
+    // The question asked instead, built from the current record (on confirms).
+    void setDeleteQuestion(std::function<QString(DbTable&)> question)
+    {
+        deleteQuestion_ = std::move(question);
+        confirmDelete_ = true;
+    }
     // Runs the button's action (as a click does).
     void click(Button b);
 
@@ -28,4 +35,5 @@ private:
     QPointer<DbTable> table_;
     QToolButton* buttons_[ButtonCount] = {};
     bool confirmDelete_ = true;
+    std::function<QString(DbTable&)> deleteQuestion_;
 };

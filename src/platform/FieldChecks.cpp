@@ -29,16 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        // Enter and Escape belong to the dialog (default button, cancel), not to the field.
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) return false;
-        const QString text = key->text();
-        if (text.isEmpty()) return false;  // arrows, Home, Delete...
-        QChar c = key->key() == Qt::Key_Backspace ? QChar(8) : key->key() == Qt::Key_Tab ? QChar(9) : text.at(0);
-        if (real_) FilterFloatKey(watched, c);
-        else FilterIntegerKey(watched, c);
-        return c.isNull();
+        return FilterKeyPress(watched, static_cast<QKeyEvent*>(event), real_);
     }
 
 private:
@@ -49,9 +40,18 @@ void installKeyFilter(QWidget* field, bool real)
 {
     if (!field) return;
     QObject* target = field;
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = combo->lineEdit();
+    QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = edit = combo->lineEdit();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) target = spin;
     target->installEventFilter(new KeyFilter(target, real));
+    // Pasted text passes no key filter: its points become commas here.
+    if (real && edit)
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+            if (!text.contains(u'.')) return;
+            const int cursor = edit->cursorPosition();
+            edit->setText(QString(text).replace(u'.', u','));
+            edit->setCursorPosition(cursor);
+        });
 }
 
 class ExitCheck : public QObject {
@@ -124,6 +124,7 @@ QString InvalidValueText(const QString& text, const QString& name)
 
 void FilterFloatKey(QObject*, QChar& key)
 {
+    if (key == u'.') key = u',';
     if (isDigit(key) || key == u',' || key == QChar(8) || key == QChar(9)) return;
     drop(key);
 }
@@ -132,6 +133,24 @@ void FilterIntegerKey(QObject*, QChar& key)
 {
     if (isDigit(key) || key == QChar(8) || key == QChar(9)) return;
     drop(key);
+}
+
+bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // Enter and Escape belong to the dialog (default button, cancel), not to the field.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) return false;
+    const QString text = key->text();
+    if (text.isEmpty()) return false;  // arrows, Home, Delete...
+    const QChar typed = key->key() == Qt::Key_Backspace ? QChar(8) : key->key() == Qt::Key_Tab ? QChar(9) : text.at(0);
+    QChar c = typed;
+    if (real) FilterFloatKey(watched, c);
+    else FilterIntegerKey(watched, c);
+    if (c.isNull()) return true;
+    if (c == typed) return false;
+    QKeyEvent replaced(QEvent::KeyPress, Qt::Key_Comma, key->modifiers(), QString(c));
+    QCoreApplication::sendEvent(watched, &replaced);
+    return true;
 }
 
 void InstallFloatKeyFilter(QWidget* field) { installKeyFilter(field, true); }

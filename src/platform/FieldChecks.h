@@ -5,20 +5,26 @@
 #include <QString>
 #include <functional>
 
+class QKeyEvent;
 class QObject;
 class QWidget;
 
 // --- key filters --------------------------------------------------------------------------
-// Real numbers: digits, the comma, Backspace (8) and Tab (9). Any other key beeps and
-// becomes character 0.
+// Real numbers: digits, the comma, Backspace (8) and Tab (9); a point becomes the decimal
+// comma. Any other key beeps and becomes character 0.
 void FilterFloatKey(QObject* sender, QChar& key);
 // Integers: digits, Backspace and Tab.
 void FilterIntegerKey(QObject* sender, QChar& key);
 
 // Event filters that apply the key filters to an edit, a combo box or a spin box as keys
 // are typed. Shortcuts with Ctrl (copy, paste, select all) and the navigation keys pass.
+// A real field also turns the points of pasted text into commas.
 void InstallFloatKeyFilter(QWidget* field);
 void InstallIntegerKeyFilter(QWidget* field);
+
+// The key filter applied to one key press of `watched`: true when the press is consumed
+// (dropped, or typed again as the character the filter made of it).
+bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real);
 
 // --- exit checks (bound to leaving a field) --------------------------------------------------
 // The text must be a number; otherwise "\"<text>\" - некорректное значение для числового

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "HelpMap.h"
+#include "ModalPeer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace help {
 namespace {
@@ -74,6 +76,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* splitter = new QSplitter(this);
     contents_ = new QListWidget(splitter);
     contents_->setObjectName(QStringLiteral("ContentsList"));
+    // Titles that begin alike must be told apart: whole, wrapped when longer than the pane.
+    contents_->setWordWrap(true);
+    contents_->setTextElideMode(Qt::ElideNone);
     browser_ = new QTextBrowser(splitter);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
@@ -83,6 +88,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
     resize(900, 650);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     connect(contents_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openPage(item->data(Qt::UserRole).toString()); });
@@ -112,6 +119,8 @@ void HelpWindow::reloadContents()
         item->setData(Qt::UserRole, path);
     }
     markCurrent(currentPage());
+    const int wanted = contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() + 24;
+    contents_->setMinimumWidth(std::clamp(wanted, 160, 360));
 }
 
 void HelpWindow::openPage(const QString& path)
@@ -144,18 +153,4 @@ void HelpWindow::markCurrent(const QString& page)
     contents_->clearSelection();
 }
 
-void HelpWindow::showAboveModal()
-{
-    // A window opened from a modal dialog would be blocked by it; as the dialog's own
-    // window it stays usable.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == this) modal = nullptr;
-    if (parentWidget() != modal) {
-        const QRect geometry = this->geometry();
-        setParent(modal, Qt::Window);
-        setGeometry(geometry);
-    }
-    show();
-    raise();
-    activateWindow();
-}
+void HelpWindow::showAboveModal() { modalpeer::show(this); }

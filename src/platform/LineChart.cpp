@@ -5,6 +5,8 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <QFontMetrics>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,11 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
     QChart* c = chart();
     c->setBackgroundRoundness(0);
     c->setMargins(QMargins(1, 1, 1, 1));
+    // Axis numbers with the decimal comma, whatever the system locale.
+    QLocale russian(QLocale::Russian, QLocale::Russia);
+    russian.setNumberOptions(QLocale::OmitGroupSeparator);
+    c->setLocale(russian);
+    c->setLocalizeNumbers(true);
     c->legend()->setAlignment(Qt::AlignRight);
     c->legend()->setBackgroundVisible(true);
     c->legend()->setBrush(QColor(192, 192, 192));  // silver, as the charts always had
@@ -124,10 +131,15 @@ void LineChart::placeLabels()
         placing_ = false;
         return;
     }
-    // Skip labels so that neighbours stay at least minLabelSpacing_ pixels apart.
+    // Skip labels so that neighbours stay at least minLabelSpacing_ pixels apart and each has
+    // room for its whole text (the axis cuts a label wider than its room to "...").
+    const QFontMetrics fm(bottom_->labelsFont());
+    int widest = 0;
+    for (const QString& label : labels_) widest = std::max(widest, fm.horizontalAdvance(label) + 8);
+    const double spacing = std::max(minLabelSpacing_, widest);
     const double width = chart()->plotArea().width();
-    const double step = width > 0 ? width / labels_.size() : minLabelSpacing_;
-    const int every = std::max(1, int(std::ceil(minLabelSpacing_ / std::max(1.0, step))));
+    const double step = width > 0 ? width / labels_.size() : spacing;
+    const int every = std::max(1, int(std::ceil(spacing / std::max(1.0, step))));
     QStringList used;
     for (int i = 0; i < labels_.size(); i += every) {
         // The axis needs distinct label texts; repeats get invisible zero-width spaces.

@@ -25,7 +25,7 @@ QString defaultCaption(Kind kind)
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
-Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons)
+Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons, bool defaultNo = false)
 {
     const Box box{kind, caption.isEmpty() ? defaultCaption(kind) : caption, text};
     if (g_recorder) return g_recorder->take(box);
@@ -48,6 +48,7 @@ Answer show(Kind kind, const QString& text, const QString& caption, Buttons butt
         {QMessageBox::Yes, "Да"}, {QMessageBox::No, "Нет"}, {QMessageBox::Cancel, "Отмена"}, {QMessageBox::Ok, "OK"}};
     for (const auto& [b, name] : names)
         if (auto* button = box2.button(b)) button->setText(QString::fromUtf8(name));
+    if (defaultNo) box2.setDefaultButton(QMessageBox::No);
     switch (box2.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -65,6 +66,11 @@ void warning(const QString& text, const QString& caption) { show(Kind::Warning, 
 Answer question(const QString& text, Buttons buttons, const QString& caption)
 {
     return show(Kind::Question, text, caption, buttons);
+}
+
+bool confirmRemoval(const QString& text)
+{
+    return show(Kind::Question, text, {}, Buttons::YesNo, true) == Answer::Yes;
 }
 
 bool input(const QString& caption, const QString& prompt, QString& value)

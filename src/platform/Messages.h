@@ -17,6 +17,9 @@ void error(const QString& text, const QString& caption = {});
 void information(const QString& text, const QString& caption = {});
 void warning(const QString& text, const QString& caption = {});
 Answer question(const QString& text, Buttons buttons = Buttons::YesNo, const QString& caption = {});
+// A question before removing something of the user's: Yes and No with No as the default
+// button, so a stray Enter keeps the data. True on Yes.
+bool confirmRemoval(const QString& text);
 // An input query: true and the typed text in `value` on OK, false on Cancel.
 bool input(const QString& caption, const QString& prompt, QString& value);
 

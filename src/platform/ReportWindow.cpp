@@ -2,15 +2,20 @@
 
 #include "DocxWriter.h"
 #include "Messages.h"
+#include "ModalPeer.h"
+#include "UserSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -22,6 +27,7 @@ namespace {
 const QString kDocxFilter = QStringLiteral("Документ Word (*.docx)");
 const QString kOdtFilter = QStringLiteral("Документ OpenDocument (*.odt)");
 const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
+const QString kFolderKey = QStringLiteral("report/folder");
 
 QFont reportFont()
 {
@@ -52,7 +58,7 @@ bool writePdf(QTextDocument& document, const QString& path)
 }  // namespace
 
 namespace {
-ReportWindow* g_window = nullptr;  // lives until exit, like every window
+QPointer<ReportWindow> g_window;  // lives until exit, like every window
 }
 
 ReportWindow& ReportWindow::instance()
@@ -73,8 +79,8 @@ ReportWriter ReportWindow::connectDocument()
 {
     ReportWindow& window = instance();
     window.ensureDocument();
-    window.show();
-    window.raise();
+    // Forms are modal: the report must stay usable (save, print, scroll) beside its form.
+    modalpeer::show(&window);
     return ReportWriter(window.edit_);
 }
 
@@ -89,23 +95,23 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent)
     edit_->setReadOnly(true);
     setCentralWidget(edit_);
     buildMenus();
-    resize(800, 900);
+    resize(800, 700);
 }
 
 void ReportWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("menuFile"));
-    QAction* save = file->addAction(QStringLiteral("Сохранить как..."), this, &ReportWindow::saveAs);
+    QAction* save = file->addAction(QStringLiteral("&Сохранить как..."), this, &ReportWindow::saveAs);
     save->setObjectName(QStringLiteral("actSaveAs"));
     save->setShortcut(QKeySequence::SaveAs);
-    QAction* print = file->addAction(QStringLiteral("Печать..."), this, &ReportWindow::print);
+    QAction* print = file->addAction(QStringLiteral("&Печать..."), this, &ReportWindow::print);
     print->setObjectName(QStringLiteral("actPrint"));
     print->setShortcut(QKeySequence::Print);
     file->addSeparator();
-    QAction* clear = file->addAction(QStringLiteral("Очистить документ"), this, &ReportWindow::clearDocument);
+    QAction* clear = file->addAction(QStringLiteral("&Очистить документ"), this, &ReportWindow::clearDocument);
     clear->setObjectName(QStringLiteral("actClear"));
-    QAction* close = file->addAction(QStringLiteral("Закрыть"), this, &QWidget::close);
+    QAction* close = file->addAction(QStringLiteral("&Закрыть"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("actClose"));
 }
 
@@ -154,15 +160,29 @@ bool ReportWindow::saveTo(const QString& path, QString* error) const
     return true;
 }
 
+QString ReportWindow::suggestedPath() const
+{
+    QString folder = UserSettings().value(kFolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A calculation's name may hold characters no file name takes.
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    QString name = suggestedName_.trimmed();
+    name.replace(unsafe, QStringLiteral("_"));
+    while (name.startsWith(u'.')) name.remove(0, 1);
+    if (name.isEmpty()) name = QStringLiteral("Отчет");
+    return QDir(folder).filePath(name + QStringLiteral(".docx"));
+}
+
 bool ReportWindow::saveAs()
 {
     if (!document_) return false;
     QString filter = kDocxFilter;
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить отчет"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Отчет.docx"),
+        this, QStringLiteral("Сохранить отчет"), suggestedPath(),
         QStringList{kDocxFilter, kOdtFilter, kPdfFilter}.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty()) return false;
+    UserSettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
     const QString wanted = filter == kOdtFilter ? QStringLiteral("odt")
                            : filter == kPdfFilter ? QStringLiteral("pdf")
                                                   : QStringLiteral("docx");

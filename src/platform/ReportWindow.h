@@ -32,6 +32,10 @@ public:
     bool closeDocument();
     // Empties the document after the user confirms.
     void clearDocument();
+    // The name the save dialog offers: the saved calculation's name when the report has one.
+    void setSuggestedName(const QString& name) { suggestedName_ = name; }
+    // The file the save dialog offers: the suggested name (or "Отчет") in the last folder used.
+    QString suggestedPath() const;
 
 public slots:
     // The save dialog; true when the document was saved.
@@ -49,4 +53,5 @@ private:
     QTextEdit* edit_ = nullptr;
     QTextDocument* document_ = nullptr;
     QTextDocument* placeholder_ = nullptr;  // shown while no document is open
+    QString suggestedName_;
 };

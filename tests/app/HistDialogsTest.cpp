@@ -228,10 +228,14 @@ TEST_F(HistTest, RenameInTheGridAndDeleteTheLastRecord)
     EXPECT_EQ(db::scalar("SELECT Name FROM hist1 WHERE KodTip = 7").toString(), "Новое");
 
     EXPECT_FALSE(f.findChild<QToolButton*>("nbInsert")->isVisible());
-    f.findChild<QToolButton*>("nbDelete")->click();  // no question asked
+    // One click never deletes: the question defaults to No.
+    boxes.queueAnswer(msg::Answer::No);
+    f.findChild<QToolButton*>("nbDelete")->click();
+    EXPECT_EQ(count("SELECT count(*) FROM hist1"), 1);
+    f.findChild<QToolButton*>("nbDelete")->click();
     EXPECT_EQ(count("SELECT count(*) FROM hist1"), 0);
     EXPECT_FALSE(f.btnOK->isEnabled());
-    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(boxes.texts(), QStringList(2, "Удалить расчет «Новое»?"));
 }
 
 TEST_F(HistTest, StandardDeviceShowsButtonStatesAndRefusesInsertWhileShown)

@@ -25,11 +25,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
 #include <QDialog>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -66,16 +68,30 @@ TEST_F(ShellTest, MainWindowMenuTreeByComponentNames)
     const auto action = [](const char* name) { return MainForm->findChild<QAction*>(QString::fromLatin1(name)); };
     const auto menu = [](const char* name) { return MainForm->findChild<QMenu*>(QString::fromLatin1(name)); };
 
+    // Every menu of the bar and every item of the calculation and help menus opens with an
+    // Alt letter, each letter once per menu.
+    const auto plain = [](const QAction* a) { return a->text().remove(u'&'); };
+    const auto letters = [](const QList<QAction*>& items) {
+        QStringList keys;
+        for (const QAction* a : items)
+            if (!a->isSeparator()) keys << a->text().section(u'&', 1).left(1).toLower();
+        return keys;
+    };
     QStringList top;
-    for (QAction* a : MainForm->menuBar()->actions()) top << a->text();
+    for (QAction* a : MainForm->menuBar()->actions()) top << plain(a);
     EXPECT_EQ(top, QStringList({"Расчеты", "Литература", "Конструкторы", "Параметры", "Помощь", "Выход"}));
+    for (const QList<QAction*>& items : {MainForm->menuBar()->actions(), menu("N1")->actions(), menu("N26")->actions()}) {
+        const QStringList keys = letters(items);
+        EXPECT_FALSE(keys.contains(QString())) << keys.join(' ').toStdString();
+        EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size()) << keys.join(' ').toStdString();
+    }
 
     ASSERT_TRUE(menu("N1"));
     EXPECT_EQ(menu("N1")->actions(), QList<QAction*>({action("N9"), action("N8"), action("N20")}));
-    EXPECT_EQ(action("N9")->text(), "Одиночные заземлители...");
+    EXPECT_EQ(plain(action("N9")), "Одиночные заземлители...");
     EXPECT_EQ(action("N9")->statusTip(), "Выбор расчета сопротивления растеканию одиночного заземлителя");
     EXPECT_EQ(action("N8")->statusTip(), "Выбор расчета сопротивления растеканию сложного заземляющего устройства");
-    EXPECT_EQ(action("N20")->text(), "Заземляющие свойства строительных конструкций...");
+    EXPECT_EQ(plain(action("N20")), "Заземляющие свойства строительных конструкций...");
     EXPECT_EQ(action("N20")->statusTip(), "Выбор расчета сопротивления растеканию строительной конструкции");
 
     ASSERT_TRUE(menu("N84"));
@@ -94,13 +110,13 @@ TEST_F(ShellTest, MainWindowMenuTreeByComponentNames)
     EXPECT_EQ(separatorAt, 11);
 
     EXPECT_EQ(menu("N190")->actions(), QList<QAction*>({action("N191")}));
-    EXPECT_EQ(action("N191")->text(), "Стандартное заземляющее устройство...");
-    EXPECT_EQ(action("N50")->text(), "Параметры");
+    EXPECT_EQ(plain(action("N191")), "Стандартное заземляющее устройство...");
+    EXPECT_EQ(plain(action("N50")), "Параметры");
     EXPECT_EQ(menu("N26")->actions(), QList<QAction*>({action("N33"), action("N83"), action("N30")}));
-    EXPECT_EQ(action("N33")->text(), "Справка...");
-    EXPECT_EQ(action("N83")->text(), "Справочник методик расчетов...");
-    EXPECT_EQ(action("N30")->text(), "О программе");
-    EXPECT_EQ(action("N7")->text(), "Выход");
+    EXPECT_EQ(plain(action("N33")), "Справка...");
+    EXPECT_EQ(plain(action("N83")), "Справочник методик расчетов...");
+    EXPECT_EQ(plain(action("N30")), "О программе");
+    EXPECT_EQ(plain(action("N7")), "Выход");
 
     // The status line shows the hint of the item under the mouse.
     QStatusTipEvent tip(action("N8")->statusTip());
@@ -124,6 +140,9 @@ TEST_F(ShellTest, OpenCalculationFormOpensOnlyBoundTexts)
     EXPECT_EQ(made, 0);
     MainForm->OpenCalculationForm(QStringLiteral("Полусферический заземлитель на поверхности земли..."));
     EXPECT_EQ(made, 1);
+    // A form not built yet says so in the status line instead of doing nothing.
+    MainForm->OpenCalculationForm(QStringLiteral("Кольцевой заземлитель в земле..."));
+    EXPECT_EQ(MainForm->Memo1->text(), "Расчет «Кольцевой заземлитель в земле.» в этой версии программы еще не доступен.");
     app::destroyForms();
 }
 
@@ -140,10 +159,17 @@ TEST_F(ShellTest, CalculationListShowsMethodLiteratureAndReturnsTheChoice)
 
     f->ListBox1->setCurrentRow(0);  // "Кольцевой заземлитель в земле..."
     EXPECT_EQ(prim()->asString("MenuName"), "Кольцевой заземлитель в земле...");
-    // The pictures come with the forms: until then the missing file is reported.
-    ASSERT_FALSE(boxes.texts(msg::Kind::Error).isEmpty());
-    EXPECT_EQ(boxes.texts(msg::Kind::Error).last(),
-              "Ошибка. Графический файл " + PictureDir + "dkoltso.bmp не найден.");
+    // The pictures come with the forms: until then the status line names the missing file
+    // and the form not built yet, and the picture area holds a placeholder.
+    EXPECT_EQ(f->lblStatus->text(), "Расчет «Кольцевой заземлитель в земле.» в этой версии программы еще не доступен. "
+                                    "Графический файл dkoltso.bmp не найден.");
+    EXPECT_EQ(f->Image1->text(), "Рисунок отсутствует");
+    // Stepping through the list with the arrow keys never stops at a message box.
+    f->ListBox1->setFocus();
+    for (int i = 0; i < 6; ++i) QTest::keyClick(f->ListBox1, Qt::Key_Down);
+    EXPECT_EQ(f->ListBox1->currentRow(), 6);
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join("|").toStdString();
+    f->ListBox1->setCurrentRow(0);
     EXPECT_FALSE(f->ScrollBox1->texts().isEmpty());
     EXPECT_EQ(f->ScrollBox1->pictures().size(), 1);
     EXPECT_TRUE(f->btnOK->isEnabled());

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -36,6 +37,17 @@ struct KartaFixture : ::testing::Test {
         w->EditTipZaz->setText(QString::fromUtf8(type.data(), type.size()));
         w->SetHomogeneousInputs(true, false, true);
         w->show();
+    }
+    // The cell map of a rod at the surface in 3 x 3 cells, neither grid nor outline.
+    void drawCellMap(bool labels)
+    {
+        open(pot::type::kVerticalAtSurface);
+        find<QSpinBox>(w.get(), "SpinCol")->setValue(3);
+        find<QSpinBox>(w.get(), "SpinRow")->setValue(3);
+        w->chkMapLabel->setChecked(labels);
+        w->chkMapGrid->setChecked(false);
+        w->chkMapKontur->setChecked(false);
+        w->btnScoreKarta->click();
     }
     void TearDown() override { w->hide(); }
 };
@@ -98,13 +110,7 @@ TEST_F(KartaFixture, UzThatCannotBeComputedIsReportedOnceAndDoesNotStick)
 
 TEST_F(KartaFixture, CellMapColoursEachCellByItsLevel)
 {
-    open(pot::type::kVerticalAtSurface);
-    find<QSpinBox>(w.get(), "SpinCol")->setValue(3);
-    find<QSpinBox>(w.get(), "SpinRow")->setValue(3);
-    w->chkMapLabel->setChecked(false);
-    w->chkMapGrid->setChecked(false);
-    w->chkMapKontur->setChecked(false);
-    w->btnScoreKarta->click();
+    drawCellMap(false);
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("; ").toStdString();
     EXPECT_EQ(w->EditShir->text(), "13,33");
     EXPECT_EQ(w->EditVus->text(), "13,33");
@@ -120,6 +126,32 @@ TEST_F(KartaFixture, CellMapColoursEachCellByItsLevel)
     }
     EXPECT_EQ(w->ProgressBar1->value(), 0);
     EXPECT_FALSE(w->btnStop->isEnabled());
+}
+
+TEST_F(KartaFixture, CellValuesAreWrittenInAColourThatReadsOnTheirLevel)
+{
+    const std::pair<QColor, QColor> cases[] = {{QColor(0, 0, 128), Qt::white}, {Qt::red, Qt::white}, {Qt::yellow, Qt::black},
+                                               {Qt::white, Qt::black}, {QColor(0, 128, 0), Qt::white}};
+    for (const auto& [level, text] : cases) EXPECT_EQ(karta::textColourOn(level), text) << level.name().toStdString();
+    // The old desktop's tiny screen fonts become the program's font at a readable size.
+    EXPECT_EQ(karta::drawingFont("Small Fonts", 6).family(), QApplication::font().family());
+    EXPECT_EQ(karta::drawingFont("Small Fonts", 6).pointSize(), 8);
+    EXPECT_EQ(karta::drawingFont("Liberation Serif", 12).family(), "Liberation Serif");
+
+    drawCellMap(true);
+    const QImage& map = w->mapImage();
+    const auto& levels = w->colourLevels();
+    for (int i = 0; i < 3; ++i) {
+        const QColor cell(map.pixel(3 + 101 * i, 3 + 101 * i));
+        const int level = karta::levelOf(levels, *w->PotentialAt(6.67 + 13.33 * i, 6.67 + 13.33 * i, 0) / 2199);
+        ASSERT_GE(level, 0);
+        EXPECT_EQ(cell, levels[level].colour);
+        int inText = 0;
+        for (int y = 101 * i; y < 101 * (i + 1); ++y)
+            for (int x = 101 * i; x < 101 * (i + 1); ++x)
+                if (std::abs(qGray(map.pixel(x, y)) - qGray(karta::textColourOn(cell).rgb())) < 48) ++inText;
+        EXPECT_GT(inText, 10) << i;
+    }
 }
 
 TEST_F(KartaFixture, LevelMapPaintsOnlyWhitePixelsAndOutlinesTheElectrode)

@@ -9,6 +9,9 @@
 #include "UViewShem.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -159,4 +162,37 @@ TEST(ViewShem, AHostDrawsASoilSectionARowSectionAndAGridPlanIntoTheViewer)
     EXPECT_FALSE(TopViewEmpty);
     EXPECT_EQ(v.view(v.ImageVidSleva).size(), left.image.size());
     v.hide();
+}
+
+TEST(ViewShem, OpeningFitsEachDrawingToItsBoxAndCtrlWheelZooms)
+{
+    TViewShemF viewer;
+    viewer.resize(1000, 700);
+    QImage big(3000, 2000, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    viewer.setView(viewer.ImageMainVid, big);
+    viewer.show();
+    QApplication::processEvents();
+    QWidget* box = viewer.ImageMainVid->parentWidget();
+    EXPECT_LE(viewer.ImageMainVid->width(), box->width());
+    EXPECT_LE(viewer.ImageMainVid->height(), box->height());
+    EXPECT_GT(viewer.ImageMainVid->width(), box->width() / 2);
+    EXPECT_EQ(viewer.view(viewer.ImageMainVid).size(), big.size());  // saving and reports take the drawing itself
+    const double fitted = viewer.zoom(viewer.ImageMainVid);
+    const double side = viewer.zoom(viewer.ImageVidSleva);
+
+    const QPointF at(10, 10);
+    QWheelEvent in(at, box->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &in);
+    EXPECT_DOUBLE_EQ(viewer.zoom(viewer.ImageMainVid), fitted * 1.25);
+    EXPECT_EQ(viewer.zoom(viewer.ImageVidSleva), side);  // only the view under the mouse
+    QWheelEvent plain(at, box->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &plain);  // without Ctrl the wheel scrolls
+    EXPECT_DOUBLE_EQ(viewer.zoom(viewer.ImageMainVid), fitted * 1.25);
+
+    viewer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(viewer.zoom(viewer.ImageMainVid), fitted);
+    viewer.hide();
 }

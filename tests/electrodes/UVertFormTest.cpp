@@ -7,6 +7,7 @@
 #include "ReportWindow.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
+#include "TabOrder.h"
 #include "UVertFixtureSupport.h"
 #include "UVertUn.h"
 #include "VertFixture.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -242,4 +244,31 @@ TEST_F(UVert, SchemeBitmapAndFormulaDrawer)
     TUVertFm::DrawFormulaR(f);
     EXPECT_GT(f.width(), 100);
     EXPECT_LT(f.width(), 1000);
+}
+
+TEST_F(UVert, KeyboardTypesTheCommaCalculatesOnEnterAndClosesOnEsc)
+{
+    setRod(form, "100", "1,5", "сталь круглая", "0,012", "5");
+    form->EditDlina->clear();
+    form->EditDlina->setFocus();
+    QTest::keyClicks(form->EditDlina, "6.0");  // the point is the decimal comma, not lost
+    EXPECT_EQ(form->EditDlina->text(), "6,0");
+    EXPECT_EQ(form->EditVS1->text(), "");
+    QTest::keyClick(form->EditDlina, Qt::Key_Return);
+    EXPECT_EQ(form->EditVS1->text(), "30,24");
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+
+    // Tab: the main inputs, then the installation frame, then the button bar.
+    const QList<QWidget*> chain = ReadingOrder(form, {form->frmEU1, form->ButtonFrame1});
+    const auto at = [&chain](QWidget* w) { return chain.indexOf(w); };
+    ASSERT_GE(at(form->EditDlina), 0);
+    EXPECT_LT(at(form->pFrame->EditRo0), at(form->EditDlina));
+    const QList<QLineEdit*> installation = form->frmEU1->findChildren<QLineEdit*>();
+    for (QLineEdit* e : installation)
+        if (at(e) >= 0) EXPECT_GT(at(e), at(form->EditDlina)) << e->objectName().toStdString();
+    EXPECT_EQ(chain.last()->parentWidget(), form->ButtonFrame1);
+    EXPECT_EQ(form->EditDlina->nextInFocusChain(), chain[at(form->EditDlina) + 1]);
+
+    QTest::keyClick(form->EditDlina, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
 }

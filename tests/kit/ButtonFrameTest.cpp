@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +98,30 @@ TEST(ButtonFrame, FormulaAndInstallationTogglesShowThePanelsAndKeepTheHeight)
     EXPECT_EQ(form.height(), h - euHeight);
     bar->btnEU->click();
     EXPECT_EQ(form.height(), h);
+}
+
+TEST(ButtonFrame, TogglingAPanelOfATightFormNeverMakesItGrow)
+{
+    // A form at its smallest height: hiding a panel cannot shrink it by the panel's full height.
+    QWidget form;
+    auto* box = new QVBoxLayout(&form);
+    auto* bar = new TButtonFrame(&form);
+    auto* eu = new TfrmEU(&form);
+    auto* tall = new QFrame(&form);
+    tall->setMinimumHeight(300);
+    box->addWidget(bar);
+    box->addWidget(eu);
+    box->addWidget(tall);
+    form.show();
+    form.resize(900, form.minimumSizeHint().height());
+    const int h = form.height();
+    for (int i = 0; i < 3; ++i) {
+        bar->btnEU->click();
+        QApplication::processEvents();
+        bar->btnEU->click();
+        QApplication::processEvents();
+        EXPECT_EQ(form.height(), h) << i;
+    }
 }
 
 TEST(ButtonFrame, TogglesWithoutTheirPanelsChangeNothing)

@@ -5,6 +5,8 @@
 #include "SpinStep.h"
 #include "TableRoutines.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,16 +45,35 @@ TEST(InputChecks, TypedKeysAreFilteredInTheEdit)
     Fields f;
     InstallFloatKeyFilter(f.edit);
     InstallIntegerKeyFilter(f.combo);
-    QTest::keyClicks(f.edit, "1.5-2,5x");
-    EXPECT_EQ(f.edit->text(), "152,5");
-    QTest::keyClicks(f.combo->lineEdit(), "3,4a");
+    // A typed point is the decimal comma, never lost ("5.5" must not become a 55 m rod).
+    QTest::keyClicks(f.edit, "5.5-x");
+    EXPECT_EQ(f.edit->text(), "5,5");
+    QTest::keyClicks(f.combo->lineEdit(), "3,4.a");
     EXPECT_EQ(f.combo->currentText(), "34");
     QTest::keyClick(f.edit, Qt::Key_Backspace);
-    EXPECT_EQ(f.edit->text(), "152,");
+    EXPECT_EQ(f.edit->text(), "5,");
     // Enter reaches the edit (and so the dialog's default button) through the filter.
     QSignalSpy returns(f.edit, &QLineEdit::returnPressed);
     QTest::keyClick(f.edit, Qt::Key_Return);
     EXPECT_EQ(returns.count(), 1);
+}
+
+TEST(InputChecks, PastedPointsBecomeCommasInRealFieldsOnly)
+{
+    Fields f;
+    InstallFloatKeyFilter(f.edit);
+    InstallFloatKeyFilter(f.combo);
+    InstallIntegerKeyFilter(f.other);
+    QApplication::clipboard()->setText("12.75");
+    for (QLineEdit* e : {f.edit, f.combo->lineEdit()}) {
+        e->setFocus();
+        e->paste();
+        EXPECT_EQ(e->text(), "12,75");
+        EXPECT_EQ(e->cursorPosition(), 5);
+    }
+    // Text the program sets is left as it is.
+    f.edit->setText("1.5");
+    EXPECT_EQ(f.edit->text(), "1.5");
 }
 
 TEST(InputChecks, FullChecksReportInTheirOrderAndFocusTheField)

@@ -65,8 +65,12 @@ TEST_F(PodborSets, DeletingASetTakesItsRowsAndOkFollowsTheSets)
     EXPECT_TRUE(dlg->DBNavigator1->button(DbNavigator::Edit)->isHidden());
 
     msg::Recorder rec;
-    dlg->DBNavigator1->click(DbNavigator::Delete);  // no question
-    EXPECT_TRUE(rec.boxes().empty());
+    rec.queueAnswer(msg::Answer::No);
+    dlg->DBNavigator1->click(DbNavigator::Delete);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM podbor0"), 2);
+    dlg->DBNavigator1->click(DbNavigator::Delete);
+    EXPECT_EQ(rec.texts(), QStringList(2, "Удалить параметры подбора «A»?"));
+    rec.clear();
     EXPECT_EQ(count("SELECT COUNT(*) FROM podbor0"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM podbor1"), 1);
     EXPECT_EQ(dlg->Table1->recordCount(), 1);
@@ -78,6 +82,7 @@ TEST_F(PodborSets, DeletingASetTakesItsRowsAndOkFollowsTheSets)
     EXPECT_FALSE(dlg->Table1->append());
     EXPECT_EQ(rec.texts(), QStringList{"Добавление записей запрещено."});
 
+    rec.clear();
     dlg->DBNavigator1->click(DbNavigator::Delete);
     EXPECT_EQ(count("SELECT COUNT(*) FROM podbor1"), 0);
     EXPECT_FALSE(dlg->btnOK->isEnabled());

@@ -360,10 +360,10 @@ TEST_F(DbTableTest, GridModelAndNavigator)
     EXPECT_TRUE(post->isEnabled());
     nav.click(DbNavigator::Cancel);
     EXPECT_EQ(model->rowCount(), 3);
-    boxes.queueAnswer(msg::Answer::Cancel);
+    boxes.queueAnswer(msg::Answer::No);
     nav.click(DbNavigator::Delete);
     EXPECT_EQ(t.recordCount(), 3);
-    boxes.queueAnswer(msg::Answer::Ok);
+    boxes.queueAnswer(msg::Answer::Yes);
     nav.click(DbNavigator::Delete);
     EXPECT_EQ(t.recordCount(), 2);
     EXPECT_EQ(boxes.texts(msg::Kind::Question), QStringList({QString::fromUtf8("Удалить запись?"), QString::fromUtf8("Удалить запись?")}));

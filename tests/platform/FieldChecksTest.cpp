@@ -13,11 +13,12 @@ TEST(InputChecks, KeyFiltersPassDigitsCommaAndEditingKeysOnly)
 {
     const struct { QChar key; bool real, integer; } cases[] = {
         {u'0', true, true}, {u'7', true, true}, {u',', true, false}, {QChar(8), true, true}, {QChar(9), true, true},
-        {u'.', false, false}, {u'-', false, false}, {u'a', false, false}, {u'+', false, false}, {u'e', false, false}};
+        {u'.', true, false}, {u'-', false, false}, {u'a', false, false}, {u'+', false, false}, {u'e', false, false}};
     for (const auto& c : cases) {
         QChar k = c.key;
         FilterFloatKey(nullptr, k);
         EXPECT_EQ(!k.isNull(), c.real) << int(c.key.unicode());
+        if (c.key == u'.') EXPECT_EQ(k, u',');
         k = c.key;
         FilterIntegerKey(nullptr, k);
         EXPECT_EQ(!k.isNull(), c.integer) << int(c.key.unicode());

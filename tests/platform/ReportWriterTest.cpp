@@ -3,7 +3,17 @@
 #include "ReportWindow.h"
 #include "ReportWriter.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include "UserSettings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -245,6 +255,53 @@ TEST_F(ReportWindowTest, ExitClosesTheDocumentUnlessTheUserCancels)
     EXPECT_TRUE(ReportWindow::closeIfOpen());
     EXPECT_FALSE(ReportWindow::instance().isVisible());
     EXPECT_FALSE(ReportWindow::instance().hasDocument());
+}
+
+TEST_F(ReportWindowTest, UsableBesideAModalFormAndOutlivesIt)
+{
+    auto* form = new QDialog;
+    QLineEdit elsewhere;  // a free window of the program: the modal form blocks it
+    elsewhere.show();
+    QString reportText;
+    QTimer::singleShot(0, form, [&] {
+        ReportWindow::connectDocument().insertText(QStringLiteral("Отчет"));
+        ReportWindow& w = ReportWindow::instance();
+        w.editor()->setFocus();
+        w.editor()->moveCursor(QTextCursor::End);
+        // Keys go the way a user's keys go, through the window system and its modal checks.
+        QTest::keyClick(w.windowHandle(), '1');
+        QTest::keyClick(elsewhere.windowHandle(), '2');
+        reportText = w.document()->toPlainText();
+        form->accept();
+    });
+    form->exec();
+    EXPECT_EQ(reportText, QStringLiteral("Отчет1"));
+    EXPECT_EQ(elsewhere.text(), QString());
+    // The form closed and then deleted: the report window stays with its document.
+    ReportWindow& w = ReportWindow::instance();
+    EXPECT_TRUE(w.isVisible());
+    QPointer<ReportWindow> alive(&w);
+    delete form;
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(w.parentWidget(), nullptr);
+    EXPECT_EQ(w.document()->toPlainText(), QStringLiteral("Отчет1"));
+}
+
+TEST_F(ReportWindowTest, SaveDialogOffersTheCalculationsNameInTheLastFolder)
+{
+    QTemporaryDir settingsDir, folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    UserSettings().remove(QStringLiteral("report/folder"));
+    ReportWindow& w = ReportWindow::instance();
+    w.setSuggestedName({});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(w.suggestedPath(), QDir(documents).filePath(QStringLiteral("Отчет.docx")));
+    UserSettings().setValue(QStringLiteral("report/folder"), folder.path());
+    w.setSuggestedName(QStringLiteral("ТП 10/0,4 кВ: \"Север\""));
+    EXPECT_EQ(w.suggestedPath(), QDir(folder.path()).filePath(QStringLiteral("ТП 10_0,4 кВ_ _Север_.docx")));
+    w.setSuggestedName(QStringLiteral("../.."));
+    EXPECT_EQ(QFileInfo(w.suggestedPath()).absolutePath(), QDir(folder.path()).absolutePath());
+    w.setSuggestedName({});
 }
 
 TEST_F(ReportWindowTest, ClearingAsksFirst)

@@ -1,6 +1,8 @@
 // Every test executable runs inside one offscreen Qt application.
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -9,6 +11,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32-tests"));
     QStandardPaths::setTestModeEnabled(true);  // keep the user's configuration out of tests
+    QTemporaryDir settings;  // and what the program remembers between runs
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,67 @@
+#include "ModalPeer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace modalpeer {
+namespace {
+
+void reparent(QWidget* window, QWidget* parent)
+{
+    if (window->parentWidget() == parent) return;
+    const QRect geometry = window->geometry();
+    const bool visible = window->isVisible();
+    window->setParent(parent, window->windowFlags() | Qt::Window);
+    window->setGeometry(geometry);
+    if (visible) window->show();  // setParent hides a window
+}
+
+// Watches the modal owner: before it hides (and would hide its windows with it) the peer is
+// set free.
+class Release : public QObject {
+public:
+    Release(QWidget* owner, QWidget* peer) : QObject(owner), peer_(peer) {}
+    QWidget* peer() const { return peer_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && peer_ && peer_->parentWidget() == watched) reparent(peer_, nullptr);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> peer_;
+};
+
+void watch(QWidget* owner, QWidget* peer)
+{
+    for (QObject* child : owner->children())
+        if (auto* r = dynamic_cast<Release*>(child); r && r->peer() == peer) return;
+    owner->installEventFilter(new Release(owner, peer));
+    // A widget emits destroyed() before it deletes its children: the peer survives its owner.
+    QObject::connect(owner, &QObject::destroyed, peer, [peer, owner] {
+        if (peer->parentWidget() == owner) reparent(peer, nullptr);
+    });
+}
+
+}  // namespace
+
+void show(QWidget* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == window || (modal && window->isAncestorOf(modal))) modal = nullptr;
+    if (modal) {
+        reparent(window, modal);
+        watch(modal, window);
+    } else if (window->parentWidget() && !window->parentWidget()->isVisible()) {
+        reparent(window, nullptr);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace modalpeer

@@ -1,0 +1,13 @@
+#pragma once
+// Windows of the program that must stay usable next to a modal form: the report document
+// and help. A window shown while a modal window is active becomes that window's own window
+// (a modal window blocks every window but its own); when the modal window hides, it is made
+// a free window again, where it was, so it neither vanishes nor dies with it.
+class QWidget;
+
+namespace modalpeer {
+
+// Shows, raises and activates `window` beside the active modal window (if any).
+void show(QWidget* window);
+
+}  // namespace modalpeer

@@ -1,0 +1,162 @@
+#include "WindowWalk.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <cmath>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace walk {
+namespace {
+
+// The widest line of a plain or rich text in the font.
+int textWidth(const QString& text, const QFont& font)
+{
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument doc;
+        doc.setDefaultFont(font);
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        return int(std::ceil(doc.idealWidth()));
+    }
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+QString plain(QString text) { return text.remove(u'&'); }
+
+QString describe(const QWidget* w, const QString& text, int needed, int room)
+{
+    return QStringLiteral("%1 %2 «%3»: %4 px in %5 px")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text.left(60))
+        .arg(needed)
+        .arg(room);
+}
+
+// Room and need of one control; need 0 when it shows no text of its own.
+void checkOne(QWidget* w, QStringList& out)
+{
+    int need = 0, room = w->width();
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->wordWrap() || label->text().isEmpty()) return;
+        text = label->text();
+        need = textWidth(text, label->font());
+        room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    } else if (auto* box = qobject_cast<QCheckBox*>(w); box || qobject_cast<QRadioButton*>(w)) {
+        auto* b = static_cast<QAbstractButton*>(w);
+        text = b->text();
+        if (text.isEmpty()) return;
+        need = b->sizeHint().width();
+    } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+        text = plain(push->text());
+        need = QFontMetrics(push->font()).horizontalAdvance(text) + 6;
+    } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) return;
+        if (!tool->icon().isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly) return;
+        text = plain(tool->text());
+        need = QFontMetrics(tool->font()).horizontalAdvance(text) + 4;
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        text = plain(group->title());
+        need = QFontMetrics(group->font()).horizontalAdvance(text) + (group->isCheckable() ? 28 : 12);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = combo->isEditable();
+        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+        const QFontMetrics fm(combo->font());
+        for (int i = 0; i < combo->count(); ++i) {
+            const int width = fm.horizontalAdvance(combo->itemText(i)) + 2;
+            if (width > need) {
+                need = width;
+                text = combo->itemText(i);
+            }
+        }
+        if (combo->isEditable() && fm.horizontalAdvance(combo->currentText()) + 4 > need) {
+            text = combo->currentText();
+            need = fm.horizontalAdvance(text) + 4;
+        }
+    } else if (auto* list = qobject_cast<QListView*>(w)) {
+        // A list that cannot scroll sideways must hold its longest line.
+        if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || list->wordWrap() || !list->model()) return;
+        room = list->viewport()->width();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, list->modelColumn());
+            const int width = list->sizeHintForIndex(index).width();
+            if (width > need) {
+                need = width;
+                text = index.data().toString();
+            }
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        // The edit of a combo box is checked with its combo box.
+        if (qobject_cast<QComboBox*>(edit->parentWidget())) return;
+        text = edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
+        if (text.isEmpty()) return;
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+        room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width() - 4 -
+               edit->textMargins().left() - edit->textMargins().right();
+        need = QFontMetrics(edit->font()).horizontalAdvance(text);
+    } else {
+        return;
+    }
+    if (need > room + 1) out << describe(w, text, need, room);
+}
+
+void checkVisible(QWidget* root, QWidget* window, QStringList& out)
+{
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0) continue;
+        if (w->window() != window) continue;  // a window of its own is walked by itself
+        checkOne(w, out);
+    }
+}
+
+}  // namespace
+
+QSize minimumOf(const QWidget* window)
+{
+    QSize m = window->minimumSize();
+    const QSize hint = window->layout() ? window->layout()->totalMinimumSize() : window->minimumSizeHint();
+    if (m.width() <= 0) m.setWidth(std::max(0, hint.width()));
+    if (m.height() <= 0) m.setHeight(std::max(0, hint.height()));
+    return m;
+}
+
+QStringList clippedTexts(QWidget* window)
+{
+    QStringList out;
+    checkVisible(window, window, out);
+    // The pages a tab widget hides are walked one by one.
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(window)) continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown) continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();  // the page's layout settles
+            checkVisible(tabs->widget(i), window, out);
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+}  // namespace walk

@@ -1,0 +1,19 @@
+#pragma once
+// What every window of the program must meet on a 1366 x 768 screen: its minimum size within
+// 1366 x 728 (the taskbar takes the rest) and no text wider than the control that shows it.
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+namespace walk {
+
+inline constexpr QSize kScreen{1366, 728};
+
+// The smallest size the window can be given: its minimum size, or its layout's where none is set.
+QSize minimumOf(const QWidget* window);
+// One line per visible label, button, group box, combo box or edit of the window (every page
+// of its tab widgets) whose text is wider than the room the control gives it.
+QStringList clippedTexts(QWidget* window);
+
+}  // namespace walk
