@@ -1,6 +1,9 @@
 #include "CreateZUU.h"
 
-#include "ElementDialogs.h"
+#include "GorProvU.h"
+#include "ObjectU.h"
+#include "OgradaU.h"
+#include "VertElU.h"
 #include "HelpWindow.h"
 #include "InsVertU.h"
 #include "MessageU.h"
