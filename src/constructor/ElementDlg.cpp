@@ -6,6 +6,7 @@
 #include "PlanSheet.h"
 #include "RadioGroup.h"
 #include "SchemeBase.h"
+#include "ShapePictures.h"
 #include "WinColor.h"
 
 #include <QBoxLayout>
@@ -24,7 +25,6 @@ namespace zu {
 
 namespace {
 const QColor kAqua(0, 255, 255);
-const QColor kGrey(128, 128, 128);
 double value(const QLineEdit* e) { return num::parseOr(e->text(), 0); }
 }  // namespace
 
@@ -284,11 +284,7 @@ void TElementDlg::drawOne(double x, double y, const QString& label) const
         break;
     }
     case Kind::GorProv: g.fillRect(r, kAqua); break;
-    case Kind::VertElek:
-        g.setPen(QPen(kGrey, 1));
-        g.setBrush(kAqua);
-        g.drawEllipse(QRect(X - 5, Y - 5, 10, 10));
-        break;
+    case Kind::VertElek: g.drawImage(r.topLeft(), electrodePreview().image); break;
     case Kind::Ograda: {
         g.setPen(QPen(kAqua, 3));
         g.drawLine(X, Y, along ? X + L : X, along ? Y : Y + L);
