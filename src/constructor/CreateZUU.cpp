@@ -1,6 +1,9 @@
 #include "CreateZUU.h"
 
-#include "ElementDialogs.h"
+#include "GorProvU.h"
+#include "ObjectU.h"
+#include "OgradaU.h"
+#include "VertElU.h"
 #include "HelpWindow.h"
 #include "InsVertU.h"
 #include "MessageU.h"
@@ -396,13 +399,17 @@ void TCreateZUF::buildToolBars(QVBoxLayout* layout)
         bar->addWidget(b);
         buttons_.insert(name, b);
     }
-    bar->addSeparator();
-    ProgressBar1 = new QProgressBar(bar);
+    // The progress bar stands beside the toolbar, so a narrow window never folds it away.
+    auto* row = new QHBoxLayout;
+    row->addWidget(bar, 1);
+    ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setMaximumHeight(16);
-    bar->addWidget(ProgressBar1);
-    layout->addWidget(bar);
+    ProgressBar1->setFixedWidth(120);
+    ProgressBar1->setValue(0);
+    row->addWidget(ProgressBar1);
+    layout->addLayout(row);
 
     auto* speed = new QToolBar(this);
     speed->setObjectName(QStringLiteral("ToolBar2"));
@@ -603,7 +610,7 @@ void TCreateZUF::createItem(Kind kind, const QString& name)
 }
 
 // Brings the items in line with the tables: new records get items on top, gone ones lose theirs.
-void TCreateZUF::syncItems()
+void TCreateZUF::syncItems(bool stepProgress)
 {
     QSet<QString> names;
     auto visit = [&](Kind kind, const QString& shape) {
@@ -612,6 +619,8 @@ void TCreateZUF::syncItems()
             createItem(kind, shape);
         else
             refreshItem(shape, false);
+        if (stepProgress)
+            ProgressBar1->setValue(ProgressBar1->value() + 1);
     };
     for (const Segment& f : plan_.fences) visit(Kind::Ograda, f.shape);
     for (const Contour& c : plan_.contours) visit(Kind::Region, c.shape);
@@ -642,7 +651,11 @@ void TCreateZUF::LoadProjectShapes()
     EditProjectName->setText(project_->name);
     EditProjectName->setToolTip(project_->name);
     DBEditScale->setText(QString::number(project_->scale));
-    syncItems();
+    const size_t shown = plan_.fences.size() + plan_.contours.size() + plan_.objects.size() +
+                         plan_.conductors.size() + (electrodeMode() ? plan_.electrodes.size() : 0);
+    ProgressBar1->setRange(0, int(std::max<size_t>(shown, 1)));
+    ProgressBar1->setValue(0);
+    syncItems(true);
     // The last image created stays selected.
     QString last;
     if (electrodeMode() && !plan_.electrodes.empty()) last = plan_.electrodes.back().shape;
@@ -651,6 +664,7 @@ void TCreateZUF::LoadProjectShapes()
     else if (!plan_.contours.empty()) last = plan_.contours.back().shape;
     else if (!plan_.fences.empty()) last = plan_.fences.back().shape;
     SelectShape(last);
+    ProgressBar1->setValue(0);
     DrawGridAndRulers();
 }
 

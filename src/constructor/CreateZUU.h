@@ -165,7 +165,8 @@ private:
                         std::function<void()> run);
     void bindButton(QToolBar* bar, const QString& name, const QString& command, const QString& glyph);
     void reloadPlan();
-    void syncItems();
+    // Images for every record and none for a deleted one; the load steps the progress bar.
+    void syncItems(bool stepProgress = false);
     void refreshItem(const QString& name, bool highlighted);
     void createItem(Kind kind, const QString& name);
     void afterChange();

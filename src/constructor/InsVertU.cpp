@@ -5,6 +5,7 @@
 #include "NumText.h"
 #include "RadioGroup.h"
 #include "SchemeBase.h"
+#include "ShapePictures.h"
 #include "SpinStep.h"
 
 #include <QBoxLayout>
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -102,14 +102,11 @@ TInsVertF::TInsVertF(QWidget* parent)
         ClearPreview();
         if (!PlaceElectrodes())
             return;
-        QImage layer = emptyLayer(preview_->plan());
-        QPainter g(&layer);
-        g.setPen(QPen(QColor(128, 128, 128), 1));
-        g.setBrush(QColor(0, 255, 255));
+        const ShapePicture marker = electrodePreview();
         for (const InsVertPosition& p : result_.added)
-            g.drawEllipse(QRect(draw::MetersToPixels(scale_, p.x) - 5, draw::MetersToPixels(scale_, p.y) - 5, 10, 10));
-        g.end();
-        preview_->setLayer(layer);
+            preview_->addImage(marker.image,
+                               QPoint(draw::MetersToPixels(scale_, p.x), draw::MetersToPixels(scale_, p.y)) + marker.corner,
+                               electrodeHint({0, {}, p.x, p.y, p.L}));
     });
     connect(EditL, &QLineEdit::textEdited, this, [this] {
         ClearPreview();
@@ -141,7 +138,7 @@ void TInsVertF::ruleClick()
 
 void TInsVertF::ClearPreview()
 {
-    preview_->setLayer({});
+    preview_->clearImages();
     Memo1->clear();
 }
 

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -164,12 +166,22 @@ TRegionFm::TRegionFm(QWidget* parent)
     rv->addLayout(info);
     preview_ = new TPlanPreview(right);
     rv->addWidget(preview_, 1);
+    auto* pointer = new QHBoxLayout;
+    EditMouseX = readOnlyEdit(right, QStringLiteral("EditMouseX"));
+    EditMouseY = readOnlyEdit(right, QStringLiteral("EditMouseY"));
+    pointer->addWidget(new QLabel(QStringLiteral("X, м:"), right));
+    pointer->addWidget(EditMouseX);
+    pointer->addWidget(new QLabel(QStringLiteral("Y, м:"), right));
+    pointer->addWidget(EditMouseY);
+    pointer->addStretch();
+    rv->addLayout(pointer);
     main->addWidget(right, 1);
     resize(1100, 720);
 
     connect(rdgForma, &TRadioGroup::clicked, this, [this] { applyForma(); });
     connect(rdgRejim, &TRadioGroup::clicked, this, [this] { rejimClick(); });
     preview_->widget()->installEventFilter(this);
+    preview_->widget()->setMouseTracking(true);
     connect(previewButton, &QPushButton::clicked, this, [this] { btnPreviewClick(); });
     for (QLineEdit* e : {EditX, EditY, EditL, EditS})
         connect(e, &QLineEdit::textChanged, this, [this] { ClearContourLayer(); });
@@ -585,18 +597,99 @@ void TRegionFm::deleteCorner(int row)
     cornersChanged();
 }
 
+QString TRegionFm::cornerHint(int row) const
+{
+    const TableRows rows = vertexRows();
+    if (row < 0 || row >= int(rows.size()))
+        return {};
+    return QStringLiteral("Х=") + rows[row][0] + QStringLiteral(" м, Y=") + rows[row][1] + QStringLiteral(" м");
+}
+
+void TRegionFm::startDrag(int row, QPoint at)
+{
+    dragRow_ = row;
+    dragFrom_ = at;
+    dragBase_ = preview_->layer();
+}
+
+void TRegionFm::dragTo(QPoint at)
+{
+    if (dragRow_ < 0)
+        return;
+    const TableRows rows = vertexRows();
+    double x, y;
+    if (!num::tryParse(rows[dragRow_][0], x) || !num::tryParse(rows[dragRow_][1], y))
+        return;
+    // The dotted frame of the marker follows the pointer until the release.
+    const QRect frame = QRect(draw::MetersToPixels(scale_, x) - 4, draw::MetersToPixels(scale_, y) - 4, 8, 8)
+                            .translated(at - dragFrom_);
+    QImage layer = dragBase_.isNull() ? emptyLayer(preview_->plan()) : dragBase_;
+    if (layer.width() < frame.right() + 2 || layer.height() < frame.bottom() + 2) {
+        QImage big(layer.size().expandedTo(QSize(frame.right() + 2, frame.bottom() + 2)), layer.format());
+        big.fill(Qt::transparent);
+        QPainter b(&big);
+        b.drawImage(0, 0, layer);
+        b.end();
+        layer = big;
+    }
+    QPainter g(&layer);
+    g.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(frame);
+    g.end();
+    preview_->setLayer(layer);
+}
+
+void TRegionFm::endDrag(QPoint at)
+{
+    const int row = dragRow_;
+    dragRow_ = -1;
+    if (row < 0)
+        return;
+    // The frame goes with the drag; a redraw below paints the moved corner.
+    preview_->setLayer(dragBase_);
+    dragBase_ = {};
+    StringGrid1->setCurrentCell(row, 0);
+    moveCorner(row, dragFrom_, at);
+}
+
+void TRegionFm::showPointer(QPoint planPx)
+{
+    EditMouseX->setText(num::general(draw::PixelsToMeters(planPx.x(), scale_)));
+    EditMouseY->setText(num::general(draw::PixelsToMeters(planPx.y(), scale_)));
+}
+
 bool TRegionFm::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != preview_->widget() || !marking())
+    if (watched != preview_->widget())
         return TZuDialog::eventFilter(watched, e);
+    if (e->type() == QEvent::MouseMove) {
+        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (dragRow_ >= 0 && marking())
+            dragTo(p);
+        else
+            showPointer(p);
+        return false;
+    }
+    if (!marking())
+        return TZuDialog::eventFilter(watched, e);
+    if (e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const QString hint = cornerHint(cornerAt(h->pos()));
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), hint, preview_->widget());
+        return true;
+    }
     if (e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
         const QPoint p = m->position().toPoint();
         const int row = cornerAt(p);
         if (row >= 0 && m->button() == Qt::LeftButton) {
-            dragRow_ = row;
-            dragFrom_ = p;
+            startDrag(row, p);
         } else if (row >= 0) {
+            StringGrid1->setCurrentCell(row, 0);
             QMenu menu(this);
             menu.setObjectName(QStringLiteral("popUgol"));
             QAction* before = menu.addAction(QStringLiteral("Вставить вершину до текущей вершины"));
@@ -613,8 +706,7 @@ bool TRegionFm::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     if (e->type() == QEvent::MouseButtonRelease && dragRow_ >= 0) {
-        moveCorner(dragRow_, dragFrom_, static_cast<QMouseEvent*>(e)->position().toPoint());
-        dragRow_ = -1;
+        endDrag(static_cast<QMouseEvent*>(e)->position().toPoint());
         return true;
     }
     return TZuDialog::eventFilter(watched, e);

@@ -41,7 +41,7 @@ public:
 
     TRadioGroup* rdgForma;
     TRadioGroup* rdgRejim;
-    QLineEdit *EditX, *EditY, *EditL, *EditS, *EditXb, *EditYb, *EditScale, *EditShagPriv;
+    QLineEdit *EditX, *EditY, *EditL, *EditS, *EditXb, *EditYb, *EditScale, *EditShagPriv, *EditMouseX, *EditMouseY;
     QTabWidget* PageUgol;
     QTableWidget* StringGrid1;
     QTableWidget* StringGrid2;
@@ -57,6 +57,13 @@ public:
     void deleteCorner(int row);
     // The corner row whose marker lies under the plan pixel, or -1.
     int cornerAt(QPoint planPx) const;
+    // The hover hint of a corner marker.
+    QString cornerHint(int row) const;
+    // Dragging a marker: a dotted frame follows the pointer, the release moves the corner.
+    void startDrag(int row, QPoint planPx);
+    void dragTo(QPoint planPx);
+    void endDrag(QPoint planPx);
+    void showPointer(QPoint planPx);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -68,6 +75,7 @@ private:
     double snapped(int pixels) const;
     int dragRow_ = -1;
     QPoint dragFrom_;
+    QImage dragBase_;
     void rowCommand(const QString& name);
     void pageChanged(int page);
     void autoDraw();

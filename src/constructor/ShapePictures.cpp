@@ -77,6 +77,16 @@ ShapePicture electrodePicture(const Electrode&, bool highlighted)
     return {img, {-5, -5}};
 }
 
+ShapePicture electrodePreview()
+{
+    QImage img = blank(11, 11, true);
+    QPainter g(&img);
+    g.setPen(QPen(kGrey, 1));
+    g.setBrush(QColor(0, 255, 255));
+    g.drawEllipse(QRect(0, 0, 10, 10));
+    return {img, {-5, -5}};
+}
+
 ShapePicture fencePicture(const Segment& s, int scale, bool highlighted)
 {
     const int l = px(scale, s.L);

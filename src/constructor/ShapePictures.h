@@ -18,5 +18,7 @@ ShapePicture objectPicture(const PlanObject& o, int scale, bool highlighted);
 ShapePicture conductorPicture(const Segment& s, int scale, bool highlighted);
 ShapePicture electrodePicture(const Electrode& e, bool highlighted);
 ShapePicture fencePicture(const Segment& s, int scale, bool highlighted);
+// The aqua marker of an electrode about to be placed, shown in the dialogs' previews.
+ShapePicture electrodePreview();
 
 }  // namespace zu

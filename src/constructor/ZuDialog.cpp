@@ -111,6 +111,29 @@ void TPlanPreview::setLayer(const QImage& layer)
     pinRulers();
 }
 
+QLabel* TPlanPreview::addImage(const QImage& image, QPoint planPos, const QString& hint)
+{
+    auto* l = new QLabel(sheet_);
+    l->setObjectName(QStringLiteral("Preview%1").arg(images_.size() + 1));
+    l->setPixmap(QPixmap::fromImage(image));
+    l->setGeometry(QRect(planPos, image.size()));
+    l->setToolTip(hint);
+    l->show();
+    images_ << l;
+    sheet_->resize(std::max(sheet_->width(), l->geometry().right() + 1),
+                   std::max(sheet_->height(), l->geometry().bottom() + 1));
+    pinRulers();
+    return l;
+}
+
+void TPlanPreview::clearImages()
+{
+    qDeleteAll(images_);
+    images_.clear();
+}
+
+QList<QLabel*> TPlanPreview::images() const { return images_; }
+
 QPoint TPlanPreview::scrollOffset() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
 
 void TPlanPreview::pinRulers()

@@ -45,6 +45,11 @@ public:
     void setLayer(const QImage& layer);
     QImage plan() const { return plan_; }
     QImage layer() const { return layer_; }
+    // A preview picture of its own at a plan pixel, with its hover hint; the rulers stay in front.
+    QLabel* addImage(const QImage& image, QPoint planPos, const QString& hint);
+    // Frees the preview pictures; the plan, the rulers and the layer stay.
+    void clearImages();
+    QList<QLabel*> images() const;
     // The plan pixels at the top left of the visible part.
     QPoint scrollOffset() const;
     void pinRulers();
@@ -57,6 +62,7 @@ public:
 private:
     QWidget* sheet_;
     QImage plan_, layer_;
+    QList<QLabel*> images_;
 };
 
 // A read-only edit and a label, named.

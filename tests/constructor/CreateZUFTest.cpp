@@ -1,5 +1,8 @@
 #include "CreateZUU.h"
-#include "ElementDialogs.h"
+#include "GorProvU.h"
+#include "ObjectU.h"
+#include "OgradaU.h"
+#include "VertElU.h"
 #include "MessageU.h"
 #include "NumText.h"
 #include "PlanFixture.h"
@@ -9,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -82,6 +86,13 @@ TEST_F(Editor, ElectrodeModeShowsAndCountsElectrodes)
 
     open(kModeGridElectrodes);
     EXPECT_EQ(form->shapeNames().size(), 7);
+    // Loading steps the progress bar once per image and leaves it at 0.
+    QList<int> steps;
+    QObject::connect(form->ProgressBar1, &QProgressBar::valueChanged, [&](int v) { steps << v; });
+    form->LoadProjectShapes();
+    EXPECT_EQ(steps, QList<int>({1, 2, 3, 4, 5, 6, 7, 0}));
+    EXPECT_EQ(form->ProgressBar1->maximum(), 7);
+    EXPECT_TRUE(form->ProgressBar1->isVisible());
     form->mnScoreProjClick();
     EXPECT_EQ(form->results().Nv, "6");
     EXPECT_EQ(form->results().LvSr, "3,667");

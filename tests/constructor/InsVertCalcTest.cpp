@@ -1,6 +1,11 @@
 #include "InsVertCalc.h"
+#include "InsVertU.h"
+#include "Messages.h"
+#include "RadioGroup.h"
 #include "NumText.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace zu;
@@ -86,4 +91,20 @@ TEST(InsVert, PolygonClosingSideAlongX)
     const auto r = placeElectrodes(in, {InsVertRule::Spacing, 3, 1, 4, 2.5});
     EXPECT_EQ(points(r).count('('), 16);
     EXPECT_TRUE(points(r).contains("(2; 0)") || points(r).contains("(3; 0)")) << points(r).toStdString();
+}
+
+TEST(InsVert, ThePreviewShowsEachNewElectrodeWithItsHint)
+{
+    msg::Recorder boxes;
+    TInsVertF dialog;
+    InsVertInput in = rectangle();
+    in.electrodes = {{5, 5}};  // one corner already taken
+    QImage plan(400, 400, QImage::Format_RGB32);
+    dialog.setInput(in, 500, plan, QImage(400, 20, QImage::Format_RGB32), QImage(20, 400, QImage::Format_RGB32), "3");
+    dialog.rdgTip->setItemIndex(0);
+    dialog.findChild<QPushButton*>("btnPreview")->click();
+    const QList<QLabel*> markers = dialog.preview_->images();
+    ASSERT_EQ(markers.size(), 3);
+    EXPECT_EQ(markers[0]->toolTip().section('\n', 1, 1), "координаты: Х=35 м, Y=5 м; ");
+    EXPECT_EQ(markers[0]->geometry().topLeft(), QPoint(266 - 5, 38 - 5));
 }

@@ -3,6 +3,8 @@
 #include "RegionUn.h"
 
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace zu;
@@ -21,6 +23,16 @@ struct Region : ::testing::Test {
         form.clearTables();
     }
 };
+
+// Black dots of the drag frame inside the rectangle of the layer.
+bool hasFrame(const QImage& layer, const QRect& r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (layer.valid(x, y) && layer.pixel(x, y) == qRgb(0, 0, 0))
+                return true;
+    return false;
+}
 }  // namespace
 
 TEST_F(Region, MarkedCornersLandOnTheSnapGrid)
@@ -42,6 +54,24 @@ TEST_F(Region, AClickOnACornerKeepsIt)
     EXPECT_EQ(form.vertexRows()[0][0], "5,5");  // not 6
     form.moveCorner(0, at, at + QPoint(8, 0));
     EXPECT_EQ(form.vertexRows()[0][0], "7");
+}
+
+TEST_F(Region, ADraggedMarkerShowsAFrameAndItsHint)
+{
+    form.btnAutoDraw->setChecked(true);
+    form.setVertexRows({{"5,5", "0"}, {"10", "0"}, {"10", "5"}});
+    form.DrawContour();
+    EXPECT_EQ(form.cornerHint(0), "Х=5,5 м, Y=0 м");
+    const QPoint at(42, 0);
+    form.startDrag(0, at);
+    form.dragTo(at + QPoint(40, 40));
+    // The dotted frame sits around the marker's new place, the table is not yet touched.
+    EXPECT_TRUE(hasFrame(form.preview_->layer(), QRect(78, 36, 9, 9)));
+    EXPECT_EQ(form.vertexRows()[0][0], "5,5");
+    form.endDrag(at + QPoint(40, 40));
+    EXPECT_EQ(form.vertexRows()[0], (std::array<QString, 2>{"11", "5"}));
+    EXPECT_EQ(form.StringGrid1->currentRow(), 0);
+    EXPECT_FALSE(hasFrame(form.preview_->layer(), form.preview_->layer().rect()));
 }
 
 TEST_F(Region, InsertAndDeleteCorners)

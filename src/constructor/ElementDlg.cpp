@@ -1,4 +1,4 @@
-#include "ElementDialogs.h"
+#include "ElementDlg.h"
 
 #include "FieldChecks.h"
 #include "Messages.h"
@@ -6,6 +6,7 @@
 #include "PlanSheet.h"
 #include "RadioGroup.h"
 #include "SchemeBase.h"
+#include "ShapePictures.h"
 #include "WinColor.h"
 
 #include <QBoxLayout>
@@ -24,7 +25,6 @@ namespace zu {
 
 namespace {
 const QColor kAqua(0, 255, 255);
-const QColor kGrey(128, 128, 128);
 double value(const QLineEdit* e) { return num::parseOr(e->text(), 0); }
 }  // namespace
 
@@ -237,36 +237,55 @@ bool TElementDlg::checkFields(bool withName)
 
 bool TElementDlg::CloseQuery() { return checkFields(true); }
 
-void TElementDlg::ClearPreview() { preview_->setLayer({}); }
+void TElementDlg::ClearPreview() { preview_->clearImages(); }
 
-void TElementDlg::drawOne(QImage& layer, double x, double y, const QString& label) const
+void TElementDlg::drawOne(double x, double y, const QString& label) const
 {
     auto px = [this](double m) { return draw::MetersToPixels(scale_, m); };
     const ElementInput in = input();
-    QPainter g(&layer);
     const int X = px(x), Y = px(y), L = px(in.L);
+    const bool along = in.orient == kAlong;
+    // Each member is a picture of its own, so its hint shows on hover.
+    QRect r;
+    QString hint;
+    switch (kind_) {
+    case Kind::Object:
+        r = QRect(X, Y, std::max(L, 1), std::max(px(in.S), 1));
+        hint = objectHint({0, {}, label, x, y, in.L, in.S, in.color, in.forma});
+        break;
+    case Kind::GorProv:
+        r = along ? QRect(X, Y - 2, L, 4) : QRect(X - 2, Y, 4, L);
+        hint = conductorHint({0, {}, x, y, in.L, in.orient});
+        break;
+    case Kind::VertElek:
+        r = QRect(X - 5, Y - 5, 11, 11);
+        hint = electrodeHint({0, {}, x, y, in.L});
+        break;
+    case Kind::Ograda:
+        r = along ? QRect(X - 3, Y - 3, L + 7, 7) : QRect(X - 3, Y - 3, 7, L + 7);
+        hint = fenceHint({0, {}, x, y, in.L, in.orient});
+        break;
+    case Kind::Region: return;
+    }
+    QImage img(r.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter g(&img);
+    g.translate(-r.topLeft());
     switch (kind_) {
     case Kind::Object: {
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(swatch());
-        const QRect r(X, Y, L, px(in.S));
+        const QRect box(X, Y, r.width() - 1, r.height() - 1);
         if (in.forma == kRectForm)
-            g.drawRect(r);
+            g.drawRect(box);
         else
-            g.drawEllipse(r);
-        g.drawText(r, Qt::AlignCenter, label);
+            g.drawEllipse(box);
+        g.drawText(box, Qt::AlignCenter, label);
         break;
     }
-    case Kind::GorProv:
-        g.fillRect(in.orient == kAlong ? QRect(X, Y - 2, L, 4) : QRect(X - 2, Y, 4, L), kAqua);
-        break;
-    case Kind::VertElek:
-        g.setPen(QPen(kGrey, 1));
-        g.setBrush(kAqua);
-        g.drawEllipse(QRect(X - 5, Y - 5, 10, 10));
-        break;
+    case Kind::GorProv: g.fillRect(r, kAqua); break;
+    case Kind::VertElek: g.drawImage(r.topLeft(), electrodePreview().image); break;
     case Kind::Ograda: {
-        const bool along = in.orient == kAlong;
         g.setPen(QPen(kAqua, 3));
         g.drawLine(X, Y, along ? X + L : X, along ? Y : Y + L);
         g.setPen(QPen(kAqua, 1));
@@ -279,6 +298,8 @@ void TElementDlg::drawOne(QImage& layer, double x, double y, const QString& labe
     }
     case Kind::Region: break;
     }
+    g.end();
+    preview_->addImage(img, r.topLeft(), hint);
 }
 
 bool TElementDlg::preview()
@@ -286,15 +307,13 @@ bool TElementDlg::preview()
     ClearPreview();
     if (!checkFields(false))
         return false;
-    QImage layer = emptyLayer(preview_->plan());
     const ElementInput in = input();
     const QString name = cmbName ? cmbName->currentText() : QString();
-    drawOne(layer, in.x, in.y, groupOn() ? name + QStringLiteral(" 1") : name);
+    drawOne(in.x, in.y, groupOn() ? name + QStringLiteral(" 1") : name);
     if (groupOn())
         for (int i = 1; i < in.count; ++i)
-            drawOne(layer, draw::SnapToStep(in.x + i * in.dx, snap_), draw::SnapToStep(in.y + i * in.dy, snap_),
+            drawOne(draw::SnapToStep(in.x + i * in.dx, snap_), draw::SnapToStep(in.y + i * in.dy, snap_),
                     name + QLatin1Char(' ') + QString::number(i + 1));
-    preview_->setLayer(layer);
     return true;
 }
 
@@ -330,55 +349,6 @@ void TElementDlg::showEvent(QShowEvent* e)
     rdgOrientClick();
     chkAddGroupClick();
     TZuDialog::showEvent(e);
-}
-
-TObjectFm::TObjectFm(QWidget* parent)
-    : TElementDlg(parent, Kind::Object, QStringLiteral("ObjectFm"), QStringLiteral("Параметры объекта."), 816,
-                  QStringLiteral("Длина объекта, м:"), QStringLiteral("30"), QStringLiteral("Добавить группу объектов"),
-                  QStringLiteral("spnKolObj"), QStringLiteral("Количество объектов в группе, шт.:"),
-                  QStringLiteral(" Сдвиг объектов группы "),
-                  {QStringLiteral("координаты левого верхнего угла объекта"), QStringLiteral("длины объекта"),
-                   QStringLiteral("ширины объекта"), QStringLiteral("сдвига объекта по оси Х"),
-                   QStringLiteral("сдвига объекта по оси Y"), QStringLiteral("Сдвиг объектов группы")})
-{
-}
-
-TGorProvFm::TGorProvFm(QWidget* parent)
-    : TElementDlg(parent, Kind::GorProv, QStringLiteral("GorProvFm"),
-                  QStringLiteral("Параметры горизонтального проводника."), 814, QStringLiteral("Длина проводника, м:"),
-                  QStringLiteral("30"), QStringLiteral("Добавить группу горизонтальных проводников"),
-                  QStringLiteral("spnKolGor"), QStringLiteral("Количество проводников в группе, шт.:"),
-                  QStringLiteral(" Сдвиг горизонтальных проводников группы "),
-                  {QStringLiteral("координаты левого (верхнего) угла проводника"), QStringLiteral("длины проводника"),
-                   QString(), QStringLiteral("сдвига проводника по оси Х"), QStringLiteral("сдвига проводника по оси Y"),
-                   QStringLiteral("Сдвиг горизонтальных проводников группы")})
-{
-}
-
-TVertElFm::TVertElFm(QWidget* parent)
-    : TElementDlg(parent, Kind::VertElek, QStringLiteral("VertElFm"),
-                  QStringLiteral("Параметры вертикального электрода."), 815,
-                  QStringLiteral("Длина вертикального электрода, м:"), QStringLiteral("3"),
-                  QStringLiteral("Добавить группу вертикальных электродов"), QStringLiteral("spnKolVert"),
-                  QStringLiteral("Количество электродов в группе, шт.:"),
-                  QStringLiteral(" Сдвиг вертикальных электродов группы "),
-                  {QStringLiteral("координаты вертикального электрода"), QStringLiteral("длины вертикального электрода"),
-                   QString(), QStringLiteral("сдвига вертикального электрода по оси Х"),
-                   QStringLiteral("сдвига вертикального электрода по оси Y"),
-                   QStringLiteral("Сдвиг вертикальных электродов группы")})
-{
-}
-
-TOgradaFm::TOgradaFm(QWidget* parent)
-    : TElementDlg(parent, Kind::Ograda, QStringLiteral("OgradaFm"), QStringLiteral("Параметры участка ограждения."),
-                  908, QStringLiteral("Длина участка, м:"), QStringLiteral("30"),
-                  QStringLiteral("Добавить группу участков ограждения "), QStringLiteral("spnKolGor"),
-                  QStringLiteral("Количество участков в группе, шт.:"), QStringLiteral(" Сдвиг участков группы "),
-                  {QStringLiteral("координаты левого (верхнего) края участка ограждения"),
-                   QStringLiteral("длины участка ограждения"), QString(),
-                   QStringLiteral("сдвига участка ограждения по оси Х"),
-                   QStringLiteral("сдвига участка ограждения по оси Y"), QStringLiteral("Сдвиг участков группы")})
-{
 }
 
 }  // namespace zu

@@ -68,7 +68,7 @@ private:
     bool checkFields(bool withName);
     void chkAddGroupClick();
     void rdgOrientClick();
-    void drawOne(QImage& layer, double x, double y, const QString& label) const;
+    void drawOne(double x, double y, const QString& label) const;
     QColor swatch() const;
     bool groupOn() const;
 
@@ -78,31 +78,6 @@ private:
     double snap_ = 1;
     QGroupBox* position_ = nullptr;
     QWidget* groupBox_ = nullptr;
-};
-
-class TObjectFm : public TElementDlg {
-    Q_OBJECT
-public:
-    explicit TObjectFm(QWidget* parent = nullptr);
-    int ObjectKodObj = -1;
-};
-
-class TGorProvFm : public TElementDlg {
-    Q_OBJECT
-public:
-    explicit TGorProvFm(QWidget* parent = nullptr);
-};
-
-class TVertElFm : public TElementDlg {
-    Q_OBJECT
-public:
-    explicit TVertElFm(QWidget* parent = nullptr);
-};
-
-class TOgradaFm : public TElementDlg {
-    Q_OBJECT
-public:
-    explicit TOgradaFm(QWidget* parent = nullptr);
 };
 
 }  // namespace zu
