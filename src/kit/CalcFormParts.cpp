@@ -198,7 +198,7 @@ FitHost TCalcForm::fitHost(bool sweep)
     TSoilFrame* soil = soils_.isEmpty() ? nullptr : soils_.first().frame;
     for (const auto& p : fitParams_) {
         FitOffer o = p.offer(sweep);
-        if (TSoilFrame* own = p.soil ? p.soil : soil; o.table == 1 && own) {
+        if (TSoilFrame* own = p.soil ? p.soil : soil; o.table == 1 && own && !o.ownBounds) {
             o.begin = num::general(own->GetRoMax());
             o.end = num::general(own->GetRoMin());
             o.minimum = o.end;
