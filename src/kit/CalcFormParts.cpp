@@ -262,6 +262,8 @@ double TCalcForm::WriteConstructionParagraph(ReportWriter& word, TfrmSech* secti
                                           section->EditDiam->text(), symbol, word);
 }
 
+void TCalcForm::WriteReportPictures(ReportWriter& word) { WordInsertPicture(pictureFile_, word); }
+
 void TCalcForm::Report(bool pictures)
 {
     QProgressBar* gauge = ButtonFrame1->Gauge1;
@@ -283,7 +285,7 @@ void TCalcForm::Report(bool pictures)
 
     WordTypeHeading(ReportHeading() + QStringLiteral("\r\r"), word);
     advance();
-    if (ButtonFrame1->btnPicture->isChecked()) WordInsertPicture(pictureFile_, word);
+    if (ButtonFrame1->btnPicture->isChecked()) WriteReportPictures(word);
     advance();
     const bool include = frmEU1 && frmEU1->chkInclude->isChecked();
     const InstallationTexts eu = frmEU1 ? InstallationTexts::fromFrame(frmEU1) : InstallationTexts{};

@@ -76,8 +76,14 @@ public:
     static void DrawFormulaRst(draw::Bitmap& bm);
     static void DrawFormulaR(draw::Bitmap& bm);
 
+    QString ReportHeading() const override;
+    QString ReportObjectName() const override { return QStringLiteral("железобетонный фундамент"); }
+
 protected:
     bool Compute() override;
+    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+    void WriteReportPictures(ReportWriter& word) override;
+    int ReportSteps() const override { return 6; }
     void ClearResultExtra() override;
     void ActivateFields() override;
     void FitStart() override;

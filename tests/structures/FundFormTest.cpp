@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "RadioGroup.h"
+#include "ReportWindow.h"
 #include "StructureForms.h"
 #include "pFrame.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -282,4 +284,51 @@ TEST_F(FundForm, FittingWalksKDownAndRefusesDepthsBeyondTheLimit)
         EXPECT_EQ(form->EditGlub->text(), before);
         EXPECT_NE(form->EditVS1->text(), "-1000");
     }
+}
+
+TEST_F(FundForm, ReportsQuoteTheFormByKindAndFormula)
+{
+    const auto report = [this](bool pictures, bool withPictures = false) {
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->ButtonFrame1->btnPicture->setChecked(withPictures);
+        form->frmEU1->chkInclude->setChecked(false);
+        if (pictures) form->ButtonFrame1btnNewReportClick();
+        else form->ButtonFrame1btnReportClick();
+        return ReportWindow::instance().document()->toPlainText();
+    };
+    prefabExample();
+    form->btnScore->click();
+    QString text = report(false);
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+    for (const char* line : {"Железобетонный фундамент из сборных фундаментов.", "- поперечный размер стержня: с = 0,4 м;",
+                             "Dст = (4*0,4*0,4/3,14) 1/2 = 0,45 м.",
+                             "Rст = 1,75*100/(2*3,14*2) * Ln(4*2/0,45) = 40,08 Ом.", "Rпл = 1,75*100 / (2*1,35) = 64,81 Ом.",
+                             "Rф = 40,08*64,81 / [0,9*(40,08+64,81)] = 27,52 Ом.", "Коэффициент использования фундаментов: Ки = 0,8.",
+                             "R = 27,52 / (4*0,8) = 8,6 Ом."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("Так как"));
+
+    // The perimeter formula has no root; the picture report puts pictures in place of the lines.
+    form->rdgFormulaDekv->setItemIndex(1);
+    form->btnScore->click();
+    text = report(false);
+    EXPECT_TRUE(text.contains("Dпл = 2*(1,2+1,2)/3,14 = 1,53 м.")) << text.toStdString();
+    EXPECT_FALSE(text.contains("1/2"));
+    text = report(true);
+    EXPECT_FALSE(text.contains("Rст = 1,75*100"));
+    EXPECT_TRUE(text.contains("Сопротивление всего фундамента:"));
+
+    // A pile: no plate paragraphs; the pictures of scheme and foundation with their captions.
+    setKind(1);
+    choose(QStringLiteral("С1"));
+    form->EditGlub->setText("3");
+    form->Image1Click(3);
+    form->btnScore->click();
+    text = report(false, true);
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+    EXPECT_TRUE(text.startsWith("Железобетонный фундамент из свайных фундаментов.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Схема расположения фундаментов:"));
+    EXPECT_TRUE(text.contains("Изображение одиночного фундамента:"));
+    EXPECT_TRUE(text.contains("Rф = 1,75*100/(2*3,14*3) * Ln(4*3/0,38) = "));
+    EXPECT_FALSE(text.contains("плиты"));
 }
