@@ -58,6 +58,9 @@ public:
     void UpdateSpacingRange();
     void WriteCalcOrder();
 
+    void ButtonFrame1btnViewSchemaClick() override;
+    // The three views at 1 : scale; false (with the message) when the spacing does not fit.
+    bool DrawViews(int scale, draw::Bitmap& main, draw::Bitmap& left, draw::Bitmap& plan);
     void ButtonFrame1btnLoadClick() override;
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;

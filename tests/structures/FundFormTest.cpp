@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "DataUnit.h"
+#include "Canvas.h"
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "FormData.h"
@@ -331,4 +332,44 @@ TEST_F(FundForm, ReportsQuoteTheFormByKindAndFormula)
     EXPECT_TRUE(text.contains("Изображение одиночного фундамента:"));
     EXPECT_TRUE(text.contains("Rф = 1,75*100/(2*3,14*3) * Ln(4*3/0,38) = "));
     EXPECT_FALSE(text.contains("плиты"));
+}
+
+TEST_F(FundForm, SchemeRefusesSpacingsThatDoNotFit)
+{
+    const auto draw = [this](int kind, const char* marka, int scheme, const char* s) {
+        setKind(kind);
+        choose(QString::fromUtf8(marka));
+        form->Image1Click(scheme);
+        form->EditRas->setText(QString::fromUtf8(s));
+        rec.clear();
+        draw::Bitmap main, left, plan;
+        return form->DrawViews(200, main, left, plan) ? std::string() : messages();
+    };
+    const std::string wide = "Ошибка. Для выбранной схемы расположения фундаментов расстояние между фундаментами должно быть "
+                             "не меньше длины и не меньше ширины плиты сборного фундамента.";
+    const std::string twice = "Ошибка. Для выбранной схемы расположения фундаментов расстояние между фундаментами должно быть "
+                              "не меньше длины плиты и не меньше двойной ширины плиты сборного фундамента.";
+    const std::string pile = "Ошибка. Расстояние между фундаментами должно быть больше поперечного размера свайного фундамента.";
+    struct Case {
+        int kind;
+        const char* marka;
+        int scheme;
+        const char* s;
+        std::string message;
+    };
+    // Т1: a = b = 1,2; С1: c = 0,3.
+    for (const Case& c : {Case{0, "Т1", 1, "0,1", ""}, Case{0, "Т1", 2, "1,2", ""}, Case{0, "Т1", 3, "1,19", wide},
+                          Case{0, "Т1", 4, "2,4", ""}, Case{0, "Т1", 5, "2,39", twice}, Case{1, "С1", 1, "0,3", pile},
+                          Case{1, "С1", 3, "0,31", ""}})
+        EXPECT_EQ(draw(c.kind, c.marka, c.scheme, c.s), c.message) << c.scheme << " " << c.s;
+
+    // The left view of scheme 3 is narrower than the main view (two sections, not four).
+    setKind(0);
+    choose("Т1");
+    form->Image1Click(3);
+    form->EditRas->setText("2");
+    draw::Bitmap main, left, plan;
+    ASSERT_TRUE(form->DrawViews(200, main, left, plan));
+    EXPECT_GT(main.width(), left.width());
+    EXPECT_EQ(plan.width(), main.width());
 }
