@@ -216,6 +216,8 @@ protected:
     // The heading of both reports; the caption unless a form's method names it otherwise.
     virtual QString ReportHeading() const { return windowTitle(); }
     virtual int ReportSteps() const { return 5; }
+    // The pictures after the heading while btnPicture is down: the form's picture by default.
+    virtual void WriteReportPictures(ReportWriter& word);
     // Report paragraphs every form of one soil and one construction writes.
     void WriteSoilParagraph(ReportWriter& word, TSoilFrame* soil);
     double WriteConstructionParagraph(ReportWriter& word, TfrmSech* section, const QString& symbol);

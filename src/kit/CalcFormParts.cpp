@@ -200,7 +200,7 @@ FitHost TCalcForm::fitHost(bool sweep)
     TSoilFrame* soil = soils_.isEmpty() ? nullptr : soils_.first().frame;
     for (const auto& p : fitParams_) {
         FitOffer o = p.offer(sweep);
-        if (TSoilFrame* own = p.soil ? p.soil : soil; o.table == 1 && own) {
+        if (TSoilFrame* own = p.soil ? p.soil : soil; o.table == 1 && own && !o.ownBounds) {
             o.begin = num::general(own->GetRoMax());
             o.end = num::general(own->GetRoMin());
             o.minimum = o.end;
@@ -264,6 +264,8 @@ double TCalcForm::WriteConstructionParagraph(ReportWriter& word, TfrmSech* secti
                                           section->EditDiam->text(), symbol, word);
 }
 
+void TCalcForm::WriteReportPictures(ReportWriter& word) { WordInsertPicture(pictureFile_, word); }
+
 void TCalcForm::Report(bool pictures)
 {
     QProgressBar* gauge = ButtonFrame1->Gauge1;
@@ -286,7 +288,7 @@ void TCalcForm::Report(bool pictures)
 
     WordTypeHeading(ReportHeading() + QStringLiteral("\r\r"), word);
     advance();
-    if (ButtonFrame1->btnPicture->isChecked()) WordInsertPicture(pictureFile_, word);
+    if (ButtonFrame1->btnPicture->isChecked()) WriteReportPictures(word);
     advance();
     const bool include = frmEU1 && frmEU1->chkInclude->isChecked();
     const InstallationTexts eu = frmEU1 ? InstallationTexts::fromFrame(frmEU1) : InstallationTexts{};

@@ -49,6 +49,35 @@ const Table& gz2_1land()
     return t;
 }
 
+const Table& vert2land()
+{
+    static const Table t{QStringLiteral("vert_2land"), QStringLiteral("vert_2land.db"),
+                         {QStringLiteral("P1_P2"), QStringLiteral("H_Lv")}, QStringLiteral("Pe_P2"), {1, 2, 4}, 3, true, false, -1};
+    return t;
+}
+
+const Table& fund1land2()
+{
+    static const Table t{QStringLiteral("fund1_land2"), QStringLiteral("fund1_land2.db"), {QStringLiteral("C_Lv")},
+                         QStringLiteral("R1"), {1, 2}, 3, true, false, 0};
+    return t;
+}
+
+const Table& fund4land2()
+{
+    static const Table t{QStringLiteral("fund4_land2"), QStringLiteral("fund4_land2.db"),
+                         {QStringLiteral("A_Lv"), QStringLiteral("C_Lv")}, QStringLiteral("R1"), {1, 2, 4}, 3, true, false, -1};
+    return t;
+}
+
+const Table& fund4grland2()
+{
+    static const Table t{QStringLiteral("fund4gr_land2"), QStringLiteral("fund4gr_land2.db"),
+                         {QStringLiteral("A2_Lv"), QStringLiteral("A2_A1"), QStringLiteral("C_Lv")}, QStringLiteral("R1"),
+                         {1, 2, 4, 8}, 3, true, false, -1, 1};
+    return t;
+}
+
 namespace {
 
 struct Row {
@@ -158,6 +187,7 @@ Result lookup(const Table& t, const std::vector<double>& args)
     // last one (in query order) in which the two groups' first rows differ.
     std::vector<double> values;
     std::vector<size_t> heads;
+    int step = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         values.push_back(rows[i].value);
         heads.push_back(i);
@@ -179,9 +209,11 @@ Result lookup(const Table& t, const std::vector<double>& args)
             }
             if (!differs && t.samePairIsNoCell) return fail();
             const double va = values[i], vb = values[i + 1];
-            nextValues.push_back(roundStep(va - (va - vb) * tt));
+            const double v = va - (va - vb) * tt;
+            nextValues.push_back(step == t.unroundedStep && values.size() > 2 ? v : roundStep(v));
             nextHeads.push_back(heads[i]);
         }
+        ++step;
         values = std::move(nextValues);
         heads = std::move(nextHeads);
     }
@@ -194,6 +226,14 @@ double lookupValue(const Table& t, const std::vector<double>& args) { return loo
 Result InterpolateCoefA(double d, double l, double h1, double p1p2) { return lookup(vz2land(), {l, h1, p1p2, d}); }
 
 Result InterpolatePeP2(double p1p2, double htl) { return lookup(vert2land1(), {p1p2, htl}); }
+
+Result InterpolateVert2Land(double p1p2, double hLv) { return lookup(vert2land(), {p1p2, hLv}); }
+
+Result InterpolateKf1(double cLv) { return lookup(fund1land2(), {cLv}); }
+
+Result InterpolateKf4(double aLv, double cLv) { return lookup(fund4land2(), {aLv, cLv}); }
+
+Result InterpolateKf4gr(double a2Lv, double a2a1, double cLv) { return lookup(fund4grland2(), {a2Lv, a2a1, cLv}); }
 
 Result InterpolatePsr(double t, double l, double d)
 {

@@ -21,6 +21,9 @@ struct Table {
     // Two rows that differ in no key: the value of the second row (false) or no cell (true).
     bool samePairIsNoCell = false;
     double noCell = -1;   // the member's error result
+    // A pairing step (0: rows into pairs) whose results stay unrounded when a further step
+    // follows; -1: none.
+    int unroundedStep = -1;
 };
 
 // The members of the family.
@@ -29,6 +32,12 @@ const Table& vert2land1();  // Pe_P2 over P1_P2, H_T_Lv
 const Table& psr();         // Psr over H_L, D_L
 const Table& gz2land();     // A over L, H1, P1_P2, T
 const Table& gz2_1land();   // Pe_P2 over L, P1_P2, H, T
+// The two-layer foundation tables: ρэ/ρ2 and the form coefficients Кф of one stand, four
+// stands and four mushroom footings.
+const Table& vert2land();     // Pe_P2 over P1_P2, H_Lv
+const Table& fund1land2();    // R1 over C_Lv
+const Table& fund4land2();    // R1 over A_Lv, C_Lv
+const Table& fund4grland2();  // R1 over A2_Lv, A2_A1, C_Lv; eight rows combine their halves unrounded
 
 struct Result {
     std::optional<double> value;  // none when the rows do not form a grid cell
@@ -46,6 +55,10 @@ Result InterpolateCoefA(double d, double l, double h1, double p1p2);
 Result InterpolatePeP2(double p1p2, double htl);
 // H_L := T/L (3 decimals), D_L := D/L (4 decimals, at least 0.001).
 Result InterpolatePsr(double t, double l, double d);
+Result InterpolateVert2Land(double p1p2, double hLv);
+Result InterpolateKf1(double cLv);
+Result InterpolateKf4(double aLv, double cLv);
+Result InterpolateKf4gr(double a2Lv, double a2a1, double cLv);
 
 }  // namespace coef
 

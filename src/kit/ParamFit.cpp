@@ -4,6 +4,7 @@
 #include "DiagForm.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "ParPodFm.h"
 #include "Param1Fm.h"
 #include "btnFrame.h"
 
@@ -124,7 +125,9 @@ std::optional<FitRange> StoredSweepRange(const FitHost& host, const FitOffer& of
                                 {host.formCode, offer.name});
         if (q.next()) {
             const auto [pmin, pmax] = host.soilRange ? host.soilRange() : std::pair<double, double>{0, 0};
-            range = FitRange{offer.name, pmax, pmin, q.value(0).toDouble()};
+            range = offer.ownBounds ? FitRange{offer.name, num::parseOr(offer.begin, 0), num::parseOr(offer.end, 0),
+                                               q.value(0).toDouble()}
+                                    : FitRange{offer.name, pmax, pmin, q.value(0).toDouble()};
         }
     } else {
         const QString table = offer.table == 3 ? QStringLiteral("iparpod1") : QStringLiteral("rparpod1");
@@ -149,7 +152,10 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
     }
     const std::optional<FitRange> range = StoredSweepRange(host, *offer);
     if (!range) return std::nullopt;
-    if (const QString problem = fit::checkRanges({*range}); !problem.isEmpty()) {
+    // A stored step below 0 is refused as the ranges dialog refuses it, before the run.
+    QString problem = ParPodRowError(offer->table, range->name, range->begin, range->end, range->step);
+    if (problem.isEmpty()) problem = fit::checkRanges({*range});
+    if (!problem.isEmpty()) {
         msg::error(problem);
         return std::nullopt;
     }

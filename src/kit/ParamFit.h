@@ -23,6 +23,9 @@ struct FitOffer {
     int table = 2;
     // Its column title and legend line in the sweep table.
     QString column, legend;
+    // Table 1 with the offer's own begin and end in place of the soil's range (a depth whose
+    // step is stored with the soils' steps).
+    bool ownBounds = false;
 };
 
 struct FitHost {

@@ -1,6 +1,7 @@
 #include "StructureForms.h"
 
 #include "FormRegistry.h"
+#include "FundUnit.h"
 
 namespace structures {
 
@@ -11,6 +12,9 @@ namespace structures {
 //       app::bindForm("TUVertFm", [] { return new TUVertFm; });
 //       app::bindDrawer("TUVertFm.DrawFormulaR", [](draw::Bitmap& bm, int) { TUVertFm::DrawFormulaR(bm); });
 //   }
-void registerForms() {}
+void registerForms()
+{
+    registerFundForm();
+}
 
 }  // namespace structures

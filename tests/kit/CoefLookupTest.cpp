@@ -125,3 +125,64 @@ TEST_F(CoefLookup, DeepElectrodeTableRoundsOnlyTheFinalValue)
     db::exec("DELETE FROM Psr");
     EXPECT_DOUBLE_EQ(coef::lookupValue(coef::psr(), {0.25, 0.0055}), 0);
 }
+
+// The two-layer foundation tables on small fixtures of their own.
+class FoundationLookups : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db::open(dir.filePath("fund.sqlite")));
+        ASSERT_TRUE(db::exec("CREATE TABLE vert_2land (P1_P2 REAL, H_Lv REAL, Pe_P2 REAL)"));
+        ASSERT_TRUE(db::exec("CREATE TABLE fund1_land2 (C_Lv REAL, R1 REAL)"));
+        ASSERT_TRUE(db::exec("CREATE TABLE fund4_land2 (A_Lv REAL, C_Lv REAL, R1 REAL)"));
+        ASSERT_TRUE(db::exec("CREATE TABLE fund4gr_land2 (A2_Lv REAL, A2_A1 REAL, C_Lv REAL, R1 REAL)"));
+        for (auto [p, h, v] : {std::tuple{1.0, 0.2, 1.0}, {1.0, 1.25, 1.0}, {5.0, 0.2, 1.9}, {5.0, 1.25, 1.1}})
+            db::exec("INSERT INTO vert_2land VALUES (?, ?, ?)", {p, h, v});
+        for (auto [c, v] : {std::pair{0.02, 0.7554}, {0.2, 0.4}}) db::exec("INSERT INTO fund1_land2 VALUES (?, ?)", {c, v});
+        for (auto [a, c, v] : {std::tuple{0.4, 0.02, 0.35}, {0.4, 0.07, 0.3}, {2.2, 0.02, 0.2}, {2.2, 0.07, 0.15}})
+            db::exec("INSERT INTO fund4_land2 VALUES (?, ?, ?)", {a, c, v});
+        // Equal along C_Lv, so each half's pairs give the stored value; the halves along A2_A1
+        // then carry a fourth decimal.
+        for (auto [a, b, v] : {std::tuple{1.2, 0.6, 0.1}, {1.2, 1.0, 0.109}, {2.7, 0.6, 0.304}, {2.7, 1.0, 0.306}})
+            for (double c : {0.08, 0.22}) db::exec("INSERT INTO fund4gr_land2 VALUES (?, ?, ?, ?)", {a, b, c, v});
+    }
+    void TearDown() override { db::close(); }
+    QTemporaryDir dir;
+};
+
+TEST_F(FoundationLookups, CountsWeightsAndEdges)
+{
+    // Four rows of ρэ/ρ2: along H_Lv first, then along P1_P2.
+    auto r = coef::InterpolateVert2Land(3, 0.725);
+    EXPECT_EQ(r.rows, 4);
+    EXPECT_DOUBLE_EQ(*r.value, num::round(1.0 - (1.0 - 1.5) * 0.5, 3));
+    // Beyond the greatest ratio the edge holds.
+    EXPECT_DOUBLE_EQ(*coef::InterpolateVert2Land(60, 0.2).value, 1.9);
+    EXPECT_DOUBLE_EQ(*coef::InterpolateKf1(0.11).value, num::round(0.7554 - (0.7554 - 0.4) * 0.5, 3));
+    EXPECT_DOUBLE_EQ(*coef::InterpolateKf1(0.02).value, 0.7554);
+    r = coef::InterpolateKf4(1.3, 0.045);
+    EXPECT_EQ(r.rows, 4);
+    EXPECT_DOUBLE_EQ(*r.value, num::round(0.325 - (0.325 - 0.175) * 0.5, 3));
+}
+
+TEST_F(FoundationLookups, EightFootingRowsKeepTheirHalvesUnrounded)
+{
+    // A2_A1 0,76 (weight 0,4) gives the halves 0,1036 and 0,3048; A2_Lv 2,25 (weight 0,7)
+    // gives 0,24444 → 0,244. Rounded halves (0,104 and 0,305) would give 0,245.
+    const auto r = coef::InterpolateKf4gr(2.25, 0.76, 0.15);
+    EXPECT_EQ(r.rows, 8);
+    EXPECT_DOUBLE_EQ(*r.value, 0.244);
+}
+
+TEST_F(FoundationLookups, EmptiedTablesGiveTheirNoCellValueAndMessage)
+{
+    for (const char* t : {"vert_2land", "fund1_land2", "fund4_land2", "fund4gr_land2"})
+        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1").arg(t)));
+    EXPECT_EQ(coef::lookupValue(coef::vert2land(), {3, 0.5}), -1);
+    EXPECT_EQ(coef::lookupValue(coef::fund1land2(), {0.1}), 0);
+    EXPECT_EQ(coef::lookupValue(coef::fund4land2(), {1, 0.05}), -1);
+    EXPECT_EQ(coef::lookupValue(coef::fund4grland2(), {2, 0.8, 0.1}), -1);
+    const auto r = coef::InterpolateKf4(1, 0.05);
+    EXPECT_FALSE(r.value);
+    EXPECT_TRUE(r.problem.contains("\"fund4_land2.db\"")) << r.problem.toStdString();
+}
