@@ -27,6 +27,8 @@ struct Table {
 const Table& vz2land();     // A over L, H1, P1_P2, D
 const Table& vert2land1();  // Pe_P2 over P1_P2, H_T_Lv
 const Table& psr();         // Psr over H_L, D_L
+// Zo (the input resistance of a trestle) over L, Rp in Z15, Z075 or Z05; null for another name.
+const Table* inputResistance(const QString& table);
 
 struct Result {
     std::optional<double> value;  // none when the rows do not form a grid cell

@@ -40,6 +40,9 @@ public:
     void SyncRoNap(bool linked, bool shown, TFrameP* mainSoil, TFrameP* filler);
     void SyncRoSloy(bool linked, bool shown, TFrameP* upper, TFrameP* lower);
     void SyncRoNas(bool linked, bool shown, TFrameP* mainSoil, TFrameP* backfill);
+    // The same from a resistivity that is no soil frame's (an equivalent one), named in the hint
+    // after "Синхронизация по ".
+    void SyncRoText(bool linked, bool shown, const QString& ro, const QString& what);
 
     // The allowed resistance kept in lblRdop, without its parentheses.
     QString rdopText() const;
