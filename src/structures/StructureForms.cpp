@@ -1,6 +1,7 @@
 #include "StructureForms.h"
 
 #include "EstakUt.h"
+#include "GDPolUnt.h"
 #include "FormRegistry.h"
 
 namespace structures {
@@ -10,6 +11,7 @@ namespace structures {
 void registerForms()
 {
     registerEstakFm();
+    registerGDPolFrm();
 }
 
 }  // namespace structures
