@@ -2,6 +2,7 @@
 
 #include "EstakUt.h"
 #include "GDPolUnt.h"
+#include "RudUnit.h"
 #include "FormRegistry.h"
 
 namespace structures {
@@ -12,6 +13,7 @@ void registerForms()
 {
     registerEstakFm();
     registerGDPolFrm();
+    registerRudForm();
 }
 
 }  // namespace structures
