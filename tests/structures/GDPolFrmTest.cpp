@@ -19,17 +19,7 @@
 
 namespace {
 
-class GDPol : public StructureFixture<TGDPolFrm> {
-protected:
-    void SetUp() override
-    {
-        StructureFixture::SetUp();
-        form->pFrame->selectSoil(QStringLiteral("суглинок"));
-        form->pFrame->ComboGruntChange();
-        form->pFrame->EditRo0->setText("100");
-        form->pFrame->EditPKV->setText("1");
-    }
-};
+using GDPol = NaturalFixture<TGDPolFrm>;
 
 }  // namespace
 

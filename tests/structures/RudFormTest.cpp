@@ -22,16 +22,8 @@
 
 namespace {
 
-class Rud : public StructureFixture<TRudForm> {
+class Rud : public NaturalFixture<TRudForm> {
 protected:
-    void SetUp() override
-    {
-        StructureFixture::SetUp();
-        form->pFrame->selectSoil(QStringLiteral("суглинок"));
-        form->pFrame->ComboGruntChange();
-        form->pFrame->EditRo0->setText("100");
-        form->pFrame->EditPKV->setText("1");
-    }
     // Types into a size as the user does: the edit has the focus.
     void type(QLineEdit* edit, const char* text)
     {

@@ -1,40 +1,20 @@
 #pragma once
-// A structure form on the real shipped database in a temporary folder, shown and activated
-// as the main window does, with every message box recorded.
-#include "CalcForm.h"
-#include "KitData.h"
-#include "Messages.h"
+// A structure form on the real shipped database (FormFixture), with fitting through the
+// dialog; the natural grounding devices start from loam of 100 Ом м.
+#include "FormFixture.h"
 #include "Param1Fm.h"
 #include "StructureForms.h"
-#include "TestEntry.h"
-#include "TestSupport.h"
+#include "pFrame.h"
 
-#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
-#include <gtest/gtest.h>
 
 template <class Form>
-class StructureFixture : public ::testing::Test {
+class StructureFixture : public FormFixture<Form, structures::registerForms> {
 protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
-        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
-        structures::registerForms();
-        form = new Form;
-        form->show();
-        formactivation::windowActivated(form);
-    }
-    void TearDown() override
-    {
-        delete form;
-        app::tearDownData();
-    }
+    using FormFixture<Form, structures::registerForms>::form;
 
     // Runs `action` when a modal dialog is up (its own loop then runs the timer).
     static void onNextModal(std::function<void()> action)
@@ -62,8 +42,18 @@ protected:
         });
         form->ButtonFrame1btnPodborClick();
     }
+};
 
-    QTemporaryDir dir;
-    msg::Recorder rec;
-    Form* form = nullptr;
+template <class Form>
+class NaturalFixture : public StructureFixture<Form> {
+protected:
+    void SetUp() override
+    {
+        StructureFixture<Form>::SetUp();
+        TFrameP* soil = this->form->pFrame;
+        soil->selectSoil(QStringLiteral("суглинок"));
+        soil->ComboGruntChange();
+        soil->EditRo0->setText("100");
+        soil->EditPKV->setText("1");
+    }
 };
