@@ -140,7 +140,6 @@ TGDPolFrm::TGDPolFrm(QWidget* parent)
     Label8 = makeLabel(box, QStringLiteral("Label8"), QStringLiteral("Rп - переходное сопротивление рельсовой сети, Ом км:"));
     EditRp = structures::makeOutput(box, QStringLiteral("EditRp"));
     row(Label8, EditRp, nullptr, {});
-    for (QLabel* l : {Label1, Label2, Label3, Label4, Label7, Label8}) l->setWordWrap(true);
 
     LabelHelp = makeLabel(this, QStringLiteral("Label10"), QStringLiteral("Справка."));
     Label10->setObjectName(QStringLiteral("LabelResult"));
@@ -153,7 +152,8 @@ TGDPolFrm::TGDPolFrm(QWidget* parent)
     Memo2->setReadOnly(true);
     Memo2->setPlainText(QStringLiteral("Естественное заземляющее устройство, \nпредставляющее собой систему: рельсы \n"
                                        "- деревянные шпалы - щебеночный \nбалласт - земляное полотно - земля."));
-    Memo2->setMaximumHeight(90);
+    Memo2->setMaximumHeight(80);
+    Memo2->setMinimumWidth(250);
     left_->insertWidget(0, LabelHelp);
     left_->insertWidget(1, Memo2);
     right_->insertWidget(0, makeLabel(this, QStringLiteral("Label9"), QStringLiteral("Удельное сопротивление земли.")));

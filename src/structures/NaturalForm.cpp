@@ -74,15 +74,14 @@ TNaturalForm::TNaturalForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     left_->addWidget(Panel2, 1);
     right_ = new QVBoxLayout;
     right_->addWidget(pFrame);
-    right_->addStretch();
     auto* centre = new QVBoxLayout;
     centre->addWidget(inputsBox);
     centre->addLayout(result);
+    centre->addLayout(right_);
     centre->addStretch();
     auto* middle = new QHBoxLayout;
     middle->addLayout(left_, 2);
-    middle->addLayout(centre, 4);
-    middle->addLayout(right_, 3);
+    middle->addLayout(centre, 5);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(ButtonFrame1);

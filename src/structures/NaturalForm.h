@@ -52,6 +52,6 @@ protected:
     void writeBackSoil();
 
     QGridLayout* inputs_;
-    // The column left of the inputs (the picture by default) and the one right of them.
+    // The column left of the inputs (the picture by default) and the soil's place below them.
     QVBoxLayout *left_, *right_;
 };
