@@ -78,6 +78,18 @@ const Table& fund4grland2()
     return t;
 }
 
+const Table* inputResistance(const QString& table)
+{
+    static const auto member = [](const char* name) {
+        return Table{QLatin1String(name), QLatin1String(name) + QStringLiteral(".db"),
+                     {QStringLiteral("L"), QStringLiteral("Rp")}, QStringLiteral("Zo"), {1, 2, 4}, 2, false, true, -1};
+    };
+    static const Table z15 = member("Z15"), z075 = member("Z075"), z05 = member("Z05");
+    for (const Table* t : {&z15, &z075, &z05})
+        if (t->table == table) return t;
+    return nullptr;
+}
+
 namespace {
 
 struct Row {
@@ -199,15 +211,17 @@ Result lookup(const Table& t, const std::vector<double>& args)
             const Row& a = rows[heads[i]];
             const Row& b = rows[heads[i + 1]];
             double tt = 1;
-            bool differs = false;
+            int differs = 0;
             for (qsizetype key = 0; key < k; ++key) {
                 const double ka = a.keys[size_t(key)], kb = b.keys[size_t(key)];
                 if (ka != kb) {
                     tt = (args[size_t(key)] - ka) / (kb - ka);
-                    differs = true;
+                    ++differs;
                 }
             }
-            if (!differs && t.samePairIsNoCell) return fail();
+            if (differs == 0 && t.samePairIsNoCell) return fail();
+            // Two rows of a grid cell's edge differ in one key; more means rows are missing.
+            if (differs > 1) return fail();
             const double va = values[i], vb = values[i + 1];
             const double v = va - (va - vb) * tt;
             nextValues.push_back(step == t.unroundedStep && values.size() > 2 ? v : roundStep(v));

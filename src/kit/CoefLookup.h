@@ -38,6 +38,8 @@ const Table& vert2land();     // Pe_P2 over P1_P2, H_Lv
 const Table& fund1land2();    // R1 over C_Lv
 const Table& fund4land2();    // R1 over A_Lv, C_Lv
 const Table& fund4grland2();  // R1 over A2_Lv, A2_A1, C_Lv; eight rows combine their halves unrounded
+// Zo (the input resistance of a trestle) over L, Rp in Z15, Z075 or Z05; null for another name.
+const Table* inputResistance(const QString& table);
 
 struct Result {
     std::optional<double> value;  // none when the rows do not form a grid cell

@@ -210,15 +210,21 @@ void TfrmEU::step(TSpinButton* sender, double stepValue, bool up)
 
 void TfrmEU::sync(bool linked, bool shown, TFrameP* source, const QString& mode)
 {
-    if (!(linked && shown) || !source) {
+    if (!source) linked = false;
+    const bool design = kitdata::paramInt(QStringLiteral("SinhrUdel")) != 0;
+    SyncRoText(linked, shown, source ? (design ? source->EditRo : source->EditRo0)->text() : QString(),
+               (design ? QStringLiteral("расчетному удельному сопротивлению ") : QStringLiteral("удельному сопротивлению "))
+                   + mode);
+}
+
+void TfrmEU::SyncRoText(bool linked, bool shown, const QString& ro, const QString& what)
+{
+    if (!(linked && shown)) {
         EditP->setToolTip(HintOff);
         return;
     }
-    const bool design = kitdata::paramInt(QStringLiteral("SinhrUdel")) != 0;
-    EditP->setText((design ? source->EditRo : source->EditRo0)->text());
-    EditP->setToolTip(HintBase + QChar(13) + QStringLiteral("Синхронизация по ") +
-                      (design ? QStringLiteral("расчетному удельному сопротивлению ") : QStringLiteral("удельному сопротивлению ")) +
-                      mode + u'.');
+    EditP->setText(ro);
+    EditP->setToolTip(HintBase + QChar(13) + QStringLiteral("Синхронизация по ") + what + u'.');
     QString rdop, rtreb;
     CalcRdopRtreb(EditTip->text(), EditIzo->text(), EditUlin->text(), EditS->text(), EditP->text(), EditRsu->text(), rdop, rtreb);
     EditRtreb->setText(rtreb);

@@ -42,6 +42,9 @@ public:
     // The standard device: the electrodes' soil (SinhrSloy not 0) or the conductor's.
     void SyncRoStand(bool linked, bool shown, TFrameP* vertical, TFrameP* horizontal);
     void SyncRoNas(bool linked, bool shown, TFrameP* mainSoil, TFrameP* backfill);
+    // The same from a resistivity that is no soil frame's (an equivalent one), named in the hint
+    // after "Синхронизация по ".
+    void SyncRoText(bool linked, bool shown, const QString& ro, const QString& what);
 
     // The allowed resistance kept in lblRdop, without its parentheses.
     QString rdopText() const;

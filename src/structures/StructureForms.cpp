@@ -1,20 +1,21 @@
 #include "StructureForms.h"
 
+#include "EstakUt.h"
+#include "GDPolUnt.h"
+#include "RudUnit.h"
 #include "FormRegistry.h"
 #include "FundUnit.h"
 
 namespace structures {
 
-// Each form adds one line here, calling the registration function of its own unit, which
-// binds the form's factory and its formula drawers by name, for example:
-//   void registerUVertFm()
-//   {
-//       app::bindForm("TUVertFm", [] { return new TUVertFm; });
-//       app::bindDrawer("TUVertFm.DrawFormulaR", [](draw::Bitmap& bm, int) { TUVertFm::DrawFormulaR(bm); });
-//   }
+// Each form adds one line here: its unit's registration binds the form's factory and its
+// formula drawers by name.
 void registerForms()
 {
     registerFundForm();
+    registerEstakFm();
+    registerGDPolFrm();
+    registerRudForm();
 }
 
 }  // namespace structures

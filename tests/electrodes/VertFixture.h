@@ -1,41 +1,9 @@
 #pragma once
-// A calculation form of this library on the real shipped database in a temporary folder,
-// shown and activated as the main window does, with every message box recorded.
-#include "CalcForm.h"
+// A calculation form of this library on the real shipped database (FormFixture).
 #include "ElectrodeForms.h"
-#include "FormData.h"
-#include "KitData.h"
-#include "Messages.h"
-#include "TestEntry.h"
-#include "TestSupport.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
-#include <gtest/gtest.h>
+#include "FormFixture.h"
 
 using testsupport::whenShown;
 
 template <class Form>
-class VertFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-        electrodes::registerForms();
-        form = new Form;
-        form->show();
-        formactivation::windowActivated(form);
-    }
-    void TearDown() override
-    {
-        delete form;
-        app::tearDownData();
-    }
-
-    testsupport::FormData data;
-    msg::Recorder rec;
-    Form* form = nullptr;
-};
+using VertFixture = FormFixture<Form, electrodes::registerForms>;

@@ -185,4 +185,26 @@ TEST_F(FoundationLookups, EmptiedTablesGiveTheirNoCellValueAndMessage)
     const auto r = coef::InterpolateKf4(1, 0.05);
     EXPECT_FALSE(r.value);
     EXPECT_TRUE(r.problem.contains("\"fund4_land2.db\"")) << r.problem.toStdString();
+
+TEST_F(CoefLookup, InputResistanceInterpolatesOverLThenRpRoundingOnlyTheEnd)
+{
+    ASSERT_TRUE(db::exec("CREATE TABLE Z15 (L REAL, Rp REAL, Zo REAL)"));
+    // Inserted against the grid's order: the four rows must still pair up by L, then Rp.
+    for (auto [l, rp, zo] : {std::tuple{2.0, 0.5, 0.9}, {2.0, 0.25, 0.6}, {1.0, 0.5, 0.7}, {1.0, 0.25, 0.4}})
+        db::exec("INSERT INTO Z15 (L, Rp, Zo) VALUES (?, ?, ?)", {l, rp, zo});
+    const coef::Table* z15 = coef::inputResistance(QStringLiteral("Z15"));
+    ASSERT_TRUE(z15);
+    EXPECT_FALSE(coef::inputResistance(QStringLiteral("Z16")));
+    // t = 0,4 along Rp (0,52 and 0,72), then u = 0,3 along L: 0,58, not rounded on the way.
+    const auto four = coef::lookup(*z15, {1.3, 0.35});
+    EXPECT_EQ(four.rows, 4);
+    EXPECT_DOUBLE_EQ(*four.value, 0.58);
+    EXPECT_DOUBLE_EQ(*coef::lookup(*z15, {1.0, 0.5}).value, 0.7);
+    EXPECT_DOUBLE_EQ(*coef::lookup(*z15, {1.5, 0.25}).value, 0.5);
+
+    // With two corners gone the cell's remaining rows differ in both keys: no value.
+    db::exec("DELETE FROM Z15 WHERE (L = 1 AND Rp = 0.5) OR (L = 2 AND Rp = 0.25)");
+    const auto broken = coef::lookup(*z15, {1.5, 0.35});
+    EXPECT_EQ(broken.rows, 2);
+    EXPECT_FALSE(broken.value);
 }

@@ -1,0 +1,63 @@
+#include "EstakCalc.h"
+
+#include "CoefLookup.h"
+#include "Database.h"
+#include "NumText.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+namespace estak {
+
+QString ZoText(int kind, int pipes)
+{
+    if (kind == 1) return QStringLiteral("0,5");
+    if (pipes <= 0) return QString();
+    if (pipes <= 2) return QStringLiteral("1,5");
+    if (pipes <= 4) return QStringLiteral("0,75");
+    return QStringLiteral("0,5");
+}
+
+QString TableOf(const QString& zo)
+{
+    if (zo == QStringLiteral("1,5")) return QStringLiteral("Z15");
+    if (zo == QStringLiteral("0,75")) return QStringLiteral("Z075");
+    if (zo == QStringLiteral("0,5")) return QStringLiteral("Z05");
+    return QString();
+}
+
+double ComputeRo(double pekv, double d, double t)
+{
+    return d >= t ? num::round(0.3 * pekv / d, 2) : num::round(pekv / t, 2);
+}
+
+double ComputeRp(double ro, double a, double pekv) { return num::round((ro * a + 1.5 * pekv) * 0.001, 2); }
+
+InputResistance LookupInputResistance(const QString& table, double l, double rp)
+{
+    InputResistance res;
+    const auto pointText = [](double x) { return num::general(x).replace(u',', u'.'); };
+    res.message = QStringLiteral("Ошибка. Значение Rвх для L = %1 км и Rп = %2 Ом км в таблице не определено.")
+                      .arg(pointText(l), pointText(rp));
+    const coef::Table* member = coef::inputResistance(table);
+    if (!member) return res;
+    QSqlQuery q = db::query(QStringLiteral("select Max(L),Min(L),Max(Rp),Min(Rp) from %1").arg(member->table));
+    if (!q.next() || q.value(0).isNull()) return res;
+    if (l > q.value(0).toDouble() || l < q.value(1).toDouble() || rp > q.value(2).toDouble() || rp < q.value(3).toDouble())
+        return res;
+    res.value = coef::lookup(*member, {l, rp}).value;
+    return res;
+}
+
+Coefficients PekvCoefficients(double ro1, double ro2)
+{
+    return ro1 > ro2 ? Coefficients{6.2, 0.057} : Coefficients{350, 0.001};
+}
+
+double ComputePekv(double ro1, double ro2, double h, double l)
+{
+    const Coefficients c = PekvCoefficients(ro1, ro2);
+    return ro1 * (1 - std::exp(-c.alpha * h / (1000 * l))) + ro2 * (1 - std::exp(-c.beta * 1000 * l / h));
+}
+
+}  // namespace estak

@@ -1,0 +1,812 @@
+#include "EstakUt.h"
+
+#include "Canvas.h"
+#include "DlgCommon.h"
+#include "EUFrame.h"
+#include "EstakCalc.h"
+#include "FieldChecks.h"
+#include "FormRegistry.h"
+#include "Formula.h"
+#include "MemoUnit.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "PekvUnit.h"
+#include "RadioGroup.h"
+#include "SpinStep.h"
+#include "StructureParts.h"
+#include "WordReport.h"
+#include "WordReportParagraphs.h"
+#include "Z05Unit.h"
+#include "btnFrame.h"
+#include "pFrame.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using structures::makeInput;
+using structures::makeLabel;
+using structures::makeOutput;
+
+namespace {
+
+const QString LengthName = QStringLiteral("Длина, км");
+const QString PekvName = QStringLiteral("Эквивалентное удельное сопротивление грунта, Ом м");
+const QString SizeName = QStringLiteral("Наибольший горизонтальный размер фундамента, м");
+const QString SpacingName = QStringLiteral("Расстояние между соседними опорами, м");
+
+double number(const QLineEdit* e) { return num::parseOr(e->text(), 0); }
+
+void rho(ReportWriter& word, const QString& index)
+{
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(index, word);
+}
+
+// ρЭ: the Symbol r with the subscript Э.
+FormulaMarks rhoMarks(int at = 1)
+{
+    FormulaMarks m;
+    formula::mark(m, at, QStringLiteral("Symbol"));
+    formula::mark(m, at + 1, QStringLiteral("Sub"));
+    return m;
+}
+
+int beginPicture(draw::Bitmap& bm, const QString& measure, int& x)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, measure) + 16);
+    x = 10;
+    return bm.height() / 2;
+}
+
+void endPicture(draw::Bitmap& bm, int x) { bm.setSize(x + 10, bm.height()); }
+
+// "Ro = [0,3*]numerator/denominator tail" as the drawers and the picture report draw it.
+void drawRo(draw::Bitmap& bm, bool byD, const QString& numerator, const FormulaMarks& marks, const QString& denominator,
+            const QString& tail)
+{
+    int x = 0;
+    const int y = beginPicture(bm, QStringLiteral("r = "), x);
+    DrawCenteredText(bm, y, byD ? QStringLiteral("Ro = 0,3*") : QStringLiteral("Ro = "), x);
+    if (marks.isEmpty()) DrawFraction(bm, y, numerator, denominator, x);
+    else DrawFormulaFraction(bm, y, numerator, denominator, marks, {}, x);
+    DrawCenteredText(bm, y, tail, x);
+    endPicture(bm, x);
+}
+
+// "<name> = numerator/denominator tail" with the numerator's marks.
+void drawFractionFormula(draw::Bitmap& bm, const QString& head, const QString& numerator, const FormulaMarks& marks,
+                         const QString& denominator, const QString& tail)
+{
+    int x = 0;
+    const int y = beginPicture(bm, head, x);
+    DrawCenteredText(bm, y, head, x);
+    if (marks.isEmpty()) DrawFraction(bm, y, numerator, denominator, x);
+    else DrawFormulaFraction(bm, y, numerator, denominator, marks, {}, x);
+    DrawCenteredText(bm, y, tail, x);
+    endPicture(bm, x);
+}
+
+}  // namespace
+
+TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
+{
+    setObjectName(QStringLiteral("EstakFm"));
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(QStringLiteral("Технологическая эстакада (кабельная галерея)."));
+    ButtonFrame1->btnPicture->setChecked(false);
+    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnPicture), static_cast<QWidget*>(ButtonFrame1->btnMaterial),
+                       static_cast<QWidget*>(ButtonFrame1->btnLinkParam), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
+                       static_cast<QWidget*>(ButtonFrame1->btnViewSchema), static_cast<QWidget*>(ButtonFrame1->cmbScale),
+                       static_cast<QWidget*>(ButtonFrame1->btnShodScore),
+                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
+        w->setEnabled(false);
+    ButtonFrame1->btnKI->setEnabled(true);
+    frmEU1 = new TfrmEU(this);
+
+    // The structure: type, pipes, Zo, L.
+    GroupBox1 = new QGroupBox(QStringLiteral(" Параметры технологической эстакады (кабельной галереи) "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g1 = new QGridLayout(GroupBox1);
+    rdgTip = new TRadioGroup(GroupBox1, QStringLiteral("rdgTip"), QStringLiteral(" Тип "),
+                             {QStringLiteral("технологическая эстакада"), QStringLiteral("кабельная галерея")}, 0, true);
+    g1->addWidget(rdgTip, 0, 0, 1, 6);
+    lblTrub = makeLabel(GroupBox1, QStringLiteral("lblTrub"), QStringLiteral("Количество проложенных труб, шт.:"));
+    SpinTrub = makeInput(GroupBox1, QStringLiteral("SpinTrub"), QStringLiteral("1"));
+    SpinTrub->removeEventFilter(SpinTrub);
+    InstallIntegerKeyFilter(SpinTrub);
+    SpinTrubButtons = new TSpinButton(GroupBox1, QStringLiteral("SpinTrubButtons"));
+    SpinTrubButtons->setFocusControl(SpinTrub);
+    SpinTrubButtons->setToolTip(SpinHint(1));
+    connect(SpinTrubButtons, &TSpinButton::upClick, this, [](TSpinButton* s) { SpinUpInRange(s, 1, 100); });
+    connect(SpinTrubButtons, &TSpinButton::downClick, this, [](TSpinButton* s) { SpinDownInRange(s, 1, 1); });
+    structures::addRow(g1, lblTrub, SpinTrub, {SpinTrubButtons});
+    Label2 = makeLabel(GroupBox1, QStringLiteral("Label2"), QStringLiteral("Zo - продольное сопротивление, Ом/км:"));
+    EditZ0 = makeOutput(GroupBox1, QStringLiteral("EditZ0"));
+    EditZ0->setText(QStringLiteral("1,5"));
+    structures::addRow(g1, Label2, EditZ0);
+    Label3 = makeLabel(GroupBox1, QStringLiteral("Label3"), QStringLiteral("L - длина, км:"));
+    EditL = makeInput(GroupBox1, QStringLiteral("EditL"), QStringLiteral("3"));
+    SpinButtonA1 = MakeSpin(GroupBox1, QStringLiteral("SpinButtonA1"), EditL, 1);
+    SpinButtonA01 = MakeSpin(GroupBox1, QStringLiteral("SpinButtonA01"), EditL, 0.1);
+    SpinButtonA001 = MakeSpin(GroupBox1, QStringLiteral("SpinButtonA001"), EditL, 0.01);
+    SpinButtonA0001 = MakeSpin(GroupBox1, QStringLiteral("SpinButtonA0001"), EditL, 0.001);
+    structures::addRow(g1, Label3, EditL, {SpinButtonA1, SpinButtonA01, SpinButtonA001, SpinButtonA0001});
+
+    // The soil, the foundation and the results.
+    auto* soilRow = new QWidget(this);
+    auto* gs = new QGridLayout(soilRow);
+    gs->setContentsMargins(0, 0, 0, 0);
+    Label4 = makeLabel(soilRow, QStringLiteral("Label4"),
+                       QStringLiteral("pэ - эквивалентное удельное сопротивление грунта, Ом м:"));
+    EditPekv = makeInput(soilRow, QStringLiteral("EditPekv"), QStringLiteral("100"));
+    btnP100 = MakeSpin(soilRow, QStringLiteral("btnP100"), EditPekv, 100);
+    btnP10 = MakeSpin(soilRow, QStringLiteral("btnP10"), EditPekv, 10);
+    btnP1 = MakeSpin(soilRow, QStringLiteral("btnP1"), EditPekv, 1);
+    const int pekvRow = structures::addRow(gs, Label4, EditPekv, {btnP100, btnP10, btnP1});
+    btnPekv = new QPushButton(QStringLiteral("..."), soilRow);
+    btnPekv->setObjectName(QStringLiteral("btnPekv"));
+    btnPekv->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
+    btnPekv->setMaximumWidth(30);
+    gs->addWidget(btnPekv, pekvRow, 5);
+
+    GroupBox2 = new QGroupBox(QStringLiteral(" Параметры фундамента опоры "), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* g2 = new QGridLayout(GroupBox2);
+    Label5 = makeLabel(GroupBox2, QStringLiteral("Label5"), QStringLiteral("D - наибольший горизонтальный размер, м:"));
+    EditRazmer = makeInput(GroupBox2, QStringLiteral("EditRazmer"), QStringLiteral("2,6"));
+    SpinButton1 = MakeSpin(GroupBox2, QStringLiteral("SpinButton1"), EditRazmer, 1);
+    SpinButton2 = MakeSpin(GroupBox2, QStringLiteral("SpinButton2"), EditRazmer, 0.1);
+    SpinButton3 = MakeSpin(GroupBox2, QStringLiteral("SpinButton3"), EditRazmer, 0.01);
+    structures::addRow(g2, Label5, EditRazmer, {SpinButton1, SpinButton2, SpinButton3});
+    Label6 = makeLabel(GroupBox2, QStringLiteral("Label6"), QStringLiteral("T - глубина заложения, м:"));
+    EditGlub = makeInput(GroupBox2, QStringLiteral("EditGlub"), QStringLiteral("6"));
+    SpinButton4 = MakeSpin(GroupBox2, QStringLiteral("SpinButton4"), EditGlub, 1);
+    SpinButton5 = MakeSpin(GroupBox2, QStringLiteral("SpinButton5"), EditGlub, 0.1);
+    SpinButton6 = MakeSpin(GroupBox2, QStringLiteral("SpinButton6"), EditGlub, 0.01);
+    structures::addRow(g2, Label6, EditGlub, {SpinButton4, SpinButton5, SpinButton6});
+    Label7 = makeLabel(GroupBox2, QStringLiteral("Label7"), QStringLiteral("Ro - сопротивление растеканию тока, Ом:"));
+    EditR0 = makeOutput(GroupBox2, QStringLiteral("EditR0"));
+    structures::addRow(g2, Label7, EditR0);
+
+    auto* tail = new QWidget(this);
+    auto* gt = new QGridLayout(tail);
+    gt->setContentsMargins(0, 0, 0, 0);
+    Label8 = makeLabel(tail, QStringLiteral("Label8"), QStringLiteral("а - расстояние между соседними опорами, м:"));
+    EditRas = makeInput(tail, QStringLiteral("EditRas"), QStringLiteral("24"));
+    SpinButton7 = MakeSpin(tail, QStringLiteral("SpinButton7"), EditRas, 1);
+    SpinButton8 = MakeSpin(tail, QStringLiteral("SpinButton8"), EditRas, 0.1);
+    SpinButton9 = MakeSpin(tail, QStringLiteral("SpinButton9"), EditRas, 0.01);
+    structures::addRow(gt, Label8, EditRas, {SpinButton7, SpinButton8, SpinButton9});
+    Label9 = makeLabel(tail, QStringLiteral("Label9"), QStringLiteral("Rп - переходное сопротивление, Ом км:"));
+    EditRp = makeOutput(tail, QStringLiteral("EditRp"));
+    structures::addRow(gt, Label9, EditRp);
+    Label10 = makeLabel(tail, QStringLiteral("Label10"), QStringLiteral("Rвх - входное сопротивление, Ом:"));
+    QFont bold = Label10->font();
+    bold.setBold(true);
+    Label10->setFont(bold);
+    EditRvh = makeOutput(tail, QStringLiteral("EditRvh"));
+    EditRvh->setFont(bold);
+    const int resultRow = structures::addRow(gt, Label10, EditRvh);
+    btnScore = new QPushButton(QStringLiteral("Расчет"), tail);
+    btnScore->setObjectName(QStringLiteral("btnScore"));
+    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+    gt->addWidget(btnScore, resultRow, 2, 1, 3);
+
+    // The calculation order.
+    auto* orderBox = new QWidget(this);
+    auto* order = new QVBoxLayout(orderBox);
+    order->setContentsMargins(0, 0, 0, 0);
+    Label11 = makeLabel(orderBox, QStringLiteral("Label11"), QStringLiteral("Порядок расчета:"));
+    Memo1 = new QPlainTextEdit(orderBox);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), orderBox);
+    chkPekv->setObjectName(QStringLiteral("chkPekv"));
+    chkPekv->setEnabled(false);
+    order->addWidget(Label11);
+    order->addWidget(Memo1, 1);
+    order->addWidget(chkPekv);
+    Label1 = Label11;
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(GroupBox1);
+    left->addWidget(soilRow);
+    left->addWidget(GroupBox2);
+    left->addWidget(tail);
+    left->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 3);
+    middle->addWidget(orderBox, 2);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(ButtonFrame1);
+    main->addLayout(middle, 1);
+    main->addWidget(frmEU1);
+
+    // The skeleton's declarations.
+    setInstallationFrame(frmEU1);
+    setResult(EditRvh, btnScore);
+    setSavedCalculation(31, QStringLiteral("Технологическая эстакада 1."));
+    for (QWidget* f : {static_cast<QWidget*>(SpinTrub), static_cast<QWidget*>(EditPekv), static_cast<QWidget*>(EditL),
+                       static_cast<QWidget*>(EditRazmer), static_cast<QWidget*>(EditGlub), static_cast<QWidget*>(EditRas)})
+        addRequiredField(f);
+    addCheck(EditPekv, Check::PositiveFloat, QStringLiteral("эквивалентного удельного сопротивления грунта"));
+    addCheck(EditL, Check::Filled, QStringLiteral("длины технологической эстакады (кабельной галереи)"));
+    addCheck(EditRazmer, Check::Filled, QStringLiteral("наибольшего горизонтального размера фундамента опоры"));
+    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента опоры"));
+    addCheck(EditRas, Check::PositiveFloat, QStringLiteral("расстояния между соседними опорами"));
+    addCustomCheck([this](bool) { return pipes() > 0; });
+
+    addStored(QStringLiteral("Grunt"), QStringLiteral("Тип:"),
+              [this] { return QVariant(rdgTip->item(rdgTip->itemIndex())->text()); },
+              [this](const QString& t) {
+                  for (int i = 0; i < rdgTip->count(); ++i)
+                      if (rdgTip->item(i)->text() == t) rdgTip->setItemIndex(i);
+                  rdgTipClick();
+                  rdgTip->setFocus();
+              });
+    addStored(QStringLiteral("N"), QStringLiteral("Количество проложенных труб, шт.:"),
+              [this] { return QVariant(SpinTrub->text()); }, [this](const QString& t) { SpinTrub->setText(t); });
+    addStoredEdit(EditL, QStringLiteral("L"), QStringLiteral("Длина, км:"));
+    addStoredEdit(EditPekv, QStringLiteral("P"), QStringLiteral("Эквивалентное удельное сопротивление грунта, Ом м:"));
+    addStoredEdit(EditRazmer, QStringLiteral("D1"), QStringLiteral("Наибольший горизонтальный размер фундамента, м:"));
+    addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Глубина заложения фундамента, м:"));
+    addStoredEdit(EditRas, QStringLiteral("A"), QStringLiteral("Расстояние между соседними опорами, м:"));
+
+    const QString up = QStringLiteral("начальное значение меньше конечного");
+    const QString down = QStringLiteral("начальное значение больше конечного");
+    addFitParam({LengthName, QStringLiteral("0,05"), QStringLiteral("5"), QStringLiteral("0,01"), QStringLiteral("double"),
+                 QStringLiteral("0,05"), QStringLiteral("5"), up, 2, QStringLiteral("L, км"),
+                 QStringLiteral("L, км - длина, км")},
+                EditL);
+    addFitParam({PekvName, QStringLiteral("150"), QStringLiteral("40"), QStringLiteral("1"), QStringLiteral("double"),
+                 QString(), QString(), down, 2, QStringLiteral("рэ, Ом м"),
+                 QStringLiteral("pэ, Ом м - эквивалентное удельное сопротивление грунта, Ом м")},
+                EditPekv);
+    addFitParam({SizeName, QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("double"),
+                 QString(), QString(), up, 2, QStringLiteral("D, м"),
+                 QStringLiteral("D, м - наибольший горизонтальный размер фундамента, м")},
+                EditRazmer);
+    addFitParam({SpacingName, QStringLiteral("50"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("double"),
+                 QString(), QString(), down, 2, QStringLiteral("a, м"),
+                 QStringLiteral("a, м - расстояние между соседними опорами, м")},
+                EditRas);
+    addFitRangeField(EditL, 2, LengthName);
+    addFitRangeField(EditPekv, 2, PekvName);
+    addFitRangeField(EditRazmer, 2, SizeName);
+    addFitRangeField(EditRas, 2, SpacingName);
+
+    // Change handling.
+    connect(rdgTip, &TRadioGroup::clicked, this, [this] { rdgTipClick(); });
+    connect(SpinTrub, &QLineEdit::textChanged, this, [this] { SpinTrubChange(); });
+    BindExitHandler(SpinTrub, [this] { SpinTrubExit(); });
+    bindInput(EditZ0);
+    connect(EditPekv, &QLineEdit::textChanged, this, [this] { EditPekvChange(); });
+    for (QLineEdit* e : {EditL, EditRazmer, EditGlub, EditRas})
+        connect(e, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
+    connect(EditL, &QLineEdit::textChanged, this, [this] { btnPekv->setEnabled(!EditL->text().isEmpty()); });
+    connect(Memo1, &QPlainTextEdit::textChanged, this,
+            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
+    connect(chkPekv, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
+    connect(frmEU1->chkInclude, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
+    connect(btnPekv, &QPushButton::clicked, this, [this] { btnPekvClick(); });
+    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы входных сопротивлений технологических эстакад"));
+    resize(861, 475);
+}
+
+bool TEstakFm::gallery() const { return rdgTip->itemIndex() == 1; }
+
+int TEstakFm::pipes() const
+{
+    bool ok = false;
+    const int n = SpinTrub->text().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void TEstakFm::recalculateIfAuto()
+{
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+}
+
+void TEstakFm::rdgTipClick()
+{
+    lblTrub->setEnabled(!gallery());
+    SpinTrub->setEnabled(!gallery());
+    SpinTrubButtons->setEnabled(!gallery());
+    SpinTrubChange();
+}
+
+void TEstakFm::SpinTrubChange()
+{
+    const QString zo = estak::ZoText(SpinTrub->isEnabled() ? 0 : 1, pipes());
+    // A new Zo recalculates through its own change; an unchanged one here.
+    if (EditZ0->text() != zo) EditZ0->setText(zo);
+    else AutoStep();
+}
+
+void TEstakFm::SpinTrubExit()
+{
+    if (!SpinTrub->isEnabled()) return;
+    QString problem;
+    if (SpinTrub->text().isEmpty()) problem = QStringLiteral("Ошибка. Ввод значения обязателен.");
+    else if (pipes() < 1 || pipes() > 100) problem = QStringLiteral("Ошибка. Допустимые значения количества труб - 1 .. 100.");
+    if (problem.isEmpty()) return;
+    msg::error(problem);
+    FocusField(SpinTrub);
+}
+
+void TEstakFm::EditPekvChange()
+{
+    chkPekv->setChecked(false);
+    chkPekv->setEnabled(false);
+    AutoStep();
+    SyncRoPekv();
+}
+
+void TEstakFm::EditGlubChange()
+{
+    if (chkPekv->isEnabled()) {
+        chkPekv->setChecked(false);
+        chkPekv->setEnabled(false);
+    }
+    AutoStep();
+}
+
+void TEstakFm::SyncRoPekv()
+{
+    frmEU1->SyncRoText(ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this), EditPekv->text(),
+                       QStringLiteral("эквивалентному удельному сопротивлению грунта"));
+}
+
+void TEstakFm::btnPekvClick()
+{
+    PekvPresetGiven = !pekvPresets_.value(0).isEmpty();
+    if (PekvPresetGiven) PekvPresets = pekvPresets_;
+    TPekvForm* dialog = dlg::ensure(PekvForm);
+    if (dialog->exec() != QDialog::Accepted) return;
+    pekvPresets_ = {dialog->pFrame1->ComboGrunt->currentText(), dialog->pFrame1->EditRo0->text(),
+                    dialog->pFrame1->EditPKV->text(),          dialog->pFrame2->ComboGrunt->currentText(),
+                    dialog->pFrame2->EditRo0->text(),          dialog->pFrame2->EditPKV->text(),
+                    dialog->EditH->text()};
+    const double l = number(EditL), h = num::parseOr(dialog->EditH->text(), 0);
+    // The reduction divides by L and by H.
+    if (!(l > 0) || !(h > 0)) {
+        msg::error(QStringLiteral("Ошибка. Для расчета эквивалентного удельного сопротивления грунта длина "
+                                  "технологической эстакады (кабельной галереи) и толщина верхнего слоя земли "
+                                  "должны быть больше 0."));
+        return;
+    }
+    RoVerh = num::parseOr(dialog->pFrame1->EditRo->text(), 0);
+    RoNiz = num::parseOr(dialog->pFrame2->EditRo->text(), 0);
+    HVerh = h;
+    EditPekv->setText(num::format(QStringLiteral("0.##"), estak::ComputePekv(RoVerh, RoNiz, HVerh, l)));
+    chkPekv->setEnabled(true);
+    EditPekv->setFocus();
+}
+
+TEstakFm::Results TEstakFm::computeResistance(double l, double pekv, double d, double t, double a) const
+{
+    Results r;
+    r.ro = estak::ComputeRo(pekv, d, t);
+    r.rp = estak::ComputeRp(r.ro, a, pekv);
+    const estak::InputResistance rvh = estak::LookupInputResistance(estak::TableOf(EditZ0->text()), l, r.rp);
+    r.rvh = rvh.value;
+    r.message = rvh.message;
+    return r;
+}
+
+bool TEstakFm::Compute()
+{
+    const Results r = computeResistance(number(EditL), number(EditPekv), number(EditRazmer), number(EditGlub),
+                                        number(EditRas));
+    EditR0->setText(num::general(r.ro));
+    EditRp->setText(num::general(r.rp));
+    // Without Rвх the form keeps Ro and Rп on show; the empty result disables what needs it.
+    if (!r.rvh) {
+        msg::error(r.message);
+        EditRvh->clear();
+        Memo1->clear();
+        return true;
+    }
+    if (!structures::resultUsable(*r.rvh, true)) return false;
+    EditRvh->setText(num::general(*r.rvh));
+    FillCalcOrder();
+    return true;
+}
+
+void TEstakFm::ClearResultExtra()
+{
+    EditR0->clear();
+    EditRp->clear();
+    Memo1->clear();
+}
+
+QString TEstakFm::ReportHeading() const
+{
+    return gallery() ? QStringLiteral("Кабельная галерея.") : QStringLiteral("Технологическая эстакада.");
+}
+
+QString TEstakFm::ReportObjectName() const
+{
+    return gallery() ? QStringLiteral("кабельную галерею") : QStringLiteral("технологическую эстакаду");
+}
+
+void TEstakFm::FillCalcOrder()
+{
+    QStringList m;
+    MemoParamList.clear();
+    const auto param = [](const QString& name, const QString& symbol, const QString& value) {
+        MemoParamList << name << symbol << value;
+    };
+    const InstallationTexts eu = InstallationTexts::fromFrame(frmEU1);
+    if (frmEU1->chkInclude->isChecked()) MemoWriteInstallationParagraph(eu, m);
+    const QString l = EditL->text(), zo = EditZ0->text(), pekv = EditPekv->text();
+    const QString object = gallery() ? QStringLiteral("кабельной галереи") : QStringLiteral("технологической эстакады");
+    m << QStringLiteral("Параметры ") + object + u':';
+    m << QStringLiteral("- длина ") + object + QStringLiteral(": L = ") + l + QStringLiteral(" км;");
+    param(QStringLiteral("длина ") + object, QStringLiteral("L"), l);
+    if (!gallery()) {
+        m << QStringLiteral("- количество проложенных труб технологической эстакады: N = ") + SpinTrub->text()
+                 + QStringLiteral(" шт.;");
+        param(QStringLiteral("количество проложенных труб технологической эстакады"), QStringLiteral("N"),
+              SpinTrub->text());
+    }
+    m << QStringLiteral("- продольное сопротивление ") + object + QStringLiteral(": Zo = ") + zo + QStringLiteral(" Ом км.");
+    param(QStringLiteral("продольное сопротивление ") + object, QStringLiteral("Zo"), zo);
+
+    if (chkPekv->isChecked()) {
+        const estak::Coefficients c = estak::PekvCoefficients(RoVerh, RoNiz);
+        const QString r1 = num::general(RoVerh), r2 = num::general(RoNiz), h = num::general(HVerh);
+        const QString a = num::general(c.alpha), b = num::general(c.beta);
+        m << QStringLiteral("Расчет эквивалентного удельного сопротивления грунта:");
+        m << QStringLiteral("- удельное электрическое сопротивление верхнего слоя земли: p1 = ") + r1 + QStringLiteral(" Ом м;");
+        param(QStringLiteral("удельное электрическое сопротивление верхнего слоя земли"), QStringLiteral("p1"), r1);
+        m << QStringLiteral("- удельное электрическое сопротивление нижнего слоя земли: p2 = ") + r2 + QStringLiteral(" Ом м;");
+        param(QStringLiteral("удельное электрическое сопротивление нижнего слоя земли"), QStringLiteral("p2"), r2);
+        m << QStringLiteral("- мощность (толщина) верхнего слоя земли: H = ") + h + QStringLiteral(" м;");
+        param(QStringLiteral("мощность (толщина) верхнего слоя земли"), QStringLiteral("H"), h);
+        m << QStringLiteral("- безразмерный коэффициент A и безразмерный коэффициент B, зависящие от соотношения "
+                            "электрических сопротивлений слоев земли:");
+        m << (RoVerh >= RoNiz ? QStringLiteral("так как р1 >= р2, то А = 6,2; В = 0,057;")
+                              : QStringLiteral("так как р1 < р2, то А = 350; В = 0,001;"));
+        param(QStringLiteral("безразмерный коэффициент A"), QStringLiteral("A"), a);
+        param(QStringLiteral("безразмерный коэффициент B"), QStringLiteral("B"), b);
+        m << QStringLiteral("- эквивалентное удельное электрическое сопротивление земли:");
+        m << QStringLiteral("pэ = p1*(1-е**(-A*H/(1000*L))) + p2*(1-е**(-B*1000*L/H)), Ом м;");
+        m << QStringLiteral("pэ = ") + r1 + QStringLiteral("*(1-e**(-") + a + u'*' + h + QStringLiteral("/(1000*") + l
+                 + QStringLiteral("))) + ") + r2 + QStringLiteral("*(1-e**(-") + b + QStringLiteral("*1000*") + l + u'/'
+                 + h + QStringLiteral(")) = ") + pekv + QStringLiteral(" Ом м.");
+        param(QStringLiteral("эквивалентное удельное электрическое сопротивление земли"), QStringLiteral("pэ"), pekv);
+    } else {
+        m << QStringLiteral("Эквивалентное удельное сопротивление грунта: pэ = ") + pekv + QStringLiteral(" Ом м.");
+        param(QStringLiteral("Эквивалентное удельное сопротивление грунта"), QStringLiteral("pэ"), pekv);
+    }
+
+    const QString d = EditRazmer->text(), t = EditGlub->text(), ro = EditR0->text();
+    m << QStringLiteral("Параметры фундамента:");
+    m << QStringLiteral("- наибольший горизонтальный размер фундамента: D = ") + d + QStringLiteral(" м;");
+    param(QStringLiteral("наибольший горизонтальный размер фундамента"), QStringLiteral("D"), d);
+    m << QStringLiteral("- глубина заложения фундамента: T = ") + t + QStringLiteral(" м;");
+    param(QStringLiteral("глубина заложения фундамента"), QStringLiteral("T"), t);
+    if (number(EditRazmer) >= number(EditGlub)) {
+        m << QStringLiteral("- сопротивление растеканию одного фундамента опоры для случая, когда D >= T:");
+        m << QStringLiteral("Ro = 0,3 * рэ / D, Ом;");
+        m << QStringLiteral("Ro = 0,3 * ") + pekv + QStringLiteral(" / ") + d + QStringLiteral(" = ") + ro + QStringLiteral(" Ом.");
+    } else {
+        m << QStringLiteral("- сопротивление растеканию одного фундамента опоры для случая, когда D < T:");
+        m << QStringLiteral("Ro = pэ / T, Ом;");
+        m << QStringLiteral("Ro = ") + pekv + QStringLiteral(" / ") + t + QStringLiteral(" = ") + ro + QStringLiteral(" Ом.");
+    }
+    param(QStringLiteral("сопротивление растеканию одного фундамента опоры"), QStringLiteral("Ro"), ro);
+    m << QStringLiteral("Расстояние между соседними опорами: a = ") + EditRas->text() + QStringLiteral(" м.");
+    param(QStringLiteral("Расстояние между соседними опорами"), QStringLiteral("a"), EditRas->text());
+    const QString word = gallery() ? QStringLiteral("галереи") : QStringLiteral("эстакады");
+    m << QStringLiteral("Переходное сопротивление ") + word + u':';
+    m << QStringLiteral("Rп = (Ro * a + 1,5 * pэ) * 0,001, Ом км;");
+    m << QStringLiteral("Rп = (") + ro + QStringLiteral(" * ") + EditRas->text() + QStringLiteral(" + 1,5 * ") + pekv
+             + QStringLiteral(") * 0,001 = ") + EditRp->text() + QStringLiteral(" Ом км.");
+    param(QStringLiteral("Переходное сопротивление"), QStringLiteral("Rп"), EditRp->text());
+    m << QStringLiteral("Входное сопротивление ") + word + QStringLiteral(" (при Zo = ") + zo + QStringLiteral(" Ом км; L = ")
+             + l + QStringLiteral(" км и Rп = ") + EditRp->text() + QStringLiteral(" Ом км):");
+    m << QStringLiteral("Rвх = ") + EditRvh->text() + QStringLiteral(" Ом.");
+    if (frmEU1->chkInclude->isChecked())
+        MemoWriteConclusion(eu, ReportObjectName(), QStringLiteral("Rвх"), number(EditRvh), m);
+    param(QStringLiteral("Входное сопротивление"), QStringLiteral("Rвх"), EditRvh->text());
+    Memo1->setPlainText(m.join(u'\n'));
+}
+
+void TEstakFm::ButtonFrame1btnKIClick()
+{
+    TZ05Form* dialog = dlg::ensure(Z05Form);
+    const QString zo = EditZ0->text();
+    dialog->setItemIndex(zo == QStringLiteral("1,5") ? 0 : zo == QStringLiteral("0,75") ? 1 : 2);
+    dialog->RadioGroup1Click();
+    dialog->exec();
+}
+
+bool TEstakFm::ButtonFrame1btnMemoClick()
+{
+    FillCalcOrder();
+    TMemoForm* memo = MemoForm();
+    memo->setLines(Memo1->toPlainText().split(u'\n'));
+    memo->exec();
+    return true;
+}
+
+// --- fitting ----------------------------------------------------------------------------------
+
+void TEstakFm::FitStart()
+{
+    fitL_ = number(EditL);
+    fitPekv_ = number(EditPekv);
+    fitD_ = number(EditRazmer);
+    fitT_ = number(EditGlub);
+    fitA_ = number(EditRas);
+    fitLast_ = {};
+}
+
+void TEstakFm::FitSet(const QString& name, double value)
+{
+    if (name == LengthName) fitL_ = value;
+    else if (name == PekvName) fitPekv_ = value;
+    else if (name == SizeName) fitD_ = value;
+    else if (name == SpacingName) fitA_ = value;
+}
+
+FitStep TEstakFm::FitCompute()
+{
+    fitLast_ = computeResistance(fitL_, fitPekv_, fitD_, fitT_, fitA_);
+    if (!fitLast_.rvh || !structures::resultUsable(*fitLast_.rvh, false)) return FitStep::violated();
+    return FitStep::result(*fitLast_.rvh);
+}
+
+void TEstakFm::FitWriteBack(const FitOutcome& outcome)
+{
+    EditRas->setText(num::general(fitA_));
+    EditL->setText(num::general(fitL_));
+    EditRazmer->setText(num::general(fitD_));
+    EditGlub->setText(num::general(fitT_));
+    EditPekv->setText(num::general(fitPekv_));
+    if (outcome.violated || !fitLast_.rvh) {
+        ClearResult();
+        return;
+    }
+    EditR0->setText(num::general(fitLast_.ro));
+    EditRp->setText(num::general(fitLast_.rp));
+    EditRvh->setText(num::general(*fitLast_.rvh));
+    FillCalcOrder();
+}
+
+// --- reports ------------------------------------------------------------------------------------
+
+void TEstakFm::writePekvDerivation(ReportWriter& word, bool pictures, int& counter)
+{
+    const estak::Coefficients c = estak::PekvCoefficients(RoVerh, RoNiz);
+    const double l = number(EditL);
+    const QString r1 = num::general(RoVerh), r2 = num::general(RoNiz), h = num::general(HVerh);
+    const QString alpha = num::general(c.alpha), beta = num::general(c.beta), lt = EditL->text();
+    const QString a = num::general(num::round(-c.alpha * HVerh / 1000 / l, 3));
+    const QString b = num::general(num::round(l * (-c.beta * 1000) / HVerh, 3));
+    const QString e = pictures ? QStringLiteral("Э") : QStringLiteral("э");
+    WordTypeText(QStringLiteral("Расчет эквивалентного удельного сопротивления грунта:\r"), word);
+    WordTypeText(QStringLiteral("- удельное электрическое сопротивление верхнего слоя земли: "), word);
+    rho(word, QStringLiteral("1"));
+    WordTypeText(QStringLiteral(" = ") + r1 + QStringLiteral(" Ом м;\r"), word);
+    WordTypeText(QStringLiteral("- удельное электрическое сопротивление нижнего слоя земли: "), word);
+    rho(word, QStringLiteral("2"));
+    WordTypeText(QStringLiteral(" = ") + r2 + QStringLiteral(" Ом м;\r"), word);
+    WordTypeText(QStringLiteral("- мощность (толщина) верхнего слоя земли: H = ") + h + QStringLiteral(" м;\r"), word);
+    WordTypeText(QStringLiteral("- безразмерные коэффициенты, зависящие от соотношения электрических сопротивлений слоев земли "),
+                 word);
+    WordTypeSymbol(QStringLiteral("a"), word);
+    WordTypeText(QStringLiteral(" и "), word);
+    WordTypeSymbol(QStringLiteral("b"), word);
+    WordTypeText(QStringLiteral(": так как "), word);
+    rho(word, QStringLiteral("1"));
+    WordTypeText(RoVerh >= RoNiz ? QStringLiteral(" >= ") : QStringLiteral(" < "), word);
+    rho(word, QStringLiteral("2"));
+    WordTypeText(QStringLiteral(", то "), word);
+    WordTypeSymbol(QStringLiteral("a"), word);
+    WordTypeText(QStringLiteral(" = ") + alpha + QStringLiteral("; "), word);
+    WordTypeSymbol(QStringLiteral("b"), word);
+    WordTypeText(QStringLiteral(" = ") + beta + QStringLiteral(";\r"), word);
+    WordTypeText(QStringLiteral("- вспомогательные коэффициенты А и В:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("A = -"), word);
+        WordTypeSymbol(QStringLiteral("a"), word);
+        WordTypeText(QStringLiteral(" * H / (1000*L) = (-") + alpha + QStringLiteral(") * ") + h + QStringLiteral(" / (1000*")
+                         + lt + QStringLiteral(") = ") + a + QStringLiteral(";\r"),
+                     word);
+        WordTypeText(QStringLiteral("B = -"), word);
+        WordTypeSymbol(QStringLiteral("b"), word);
+        WordTypeText(QStringLiteral(" * 1000 * L / H = (-") + beta + QStringLiteral(") * 1000 * ") + lt + QStringLiteral(" / ")
+                         + h + QStringLiteral(" = ") + b + QStringLiteral(";\r"),
+                     word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        FormulaMarks second;
+        formula::mark(second, 2, QStringLiteral("Symbol"));
+        drawFractionFormula(bm, QStringLiteral("A = "), QStringLiteral("-a*H"), second, QStringLiteral("1000*L"),
+                            QStringLiteral(";"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        drawFractionFormula(bm, QStringLiteral("A = "), QStringLiteral("(-") + alpha + QStringLiteral(")*") + h, {},
+                            QStringLiteral("1000*") + lt, QStringLiteral(" = ") + a + u';');
+        WordInsertFormulaBitmap(bm, word, counter);
+        drawFractionFormula(bm, QStringLiteral("B = "), QStringLiteral("-b*1000*L"), second, QStringLiteral("H"),
+                            QStringLiteral(";"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        drawFractionFormula(bm, QStringLiteral("B = "), QStringLiteral("(-") + beta + QStringLiteral(")*1000*") + lt, {}, h,
+                            QStringLiteral(" = ") + b + u'.');
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+    WordTypeText(QStringLiteral("- эквивалентное удельное электрическое сопротивление земли:\r"), word);
+    word.alignCenter();
+    const QString times = pictures ? QStringLiteral("*") : QStringLiteral(" * ");
+    rho(word, e);
+    WordTypeText(QStringLiteral(" = "), word);
+    rho(word, QStringLiteral("1"));
+    WordTypeText(times + QStringLiteral("(1-е"), word);
+    WordTypeSuperscript(QStringLiteral("A"), word);
+    WordTypeText(QStringLiteral(") + "), word);
+    rho(word, QStringLiteral("2"));
+    WordTypeText(times + QStringLiteral("(1-е"), word);
+    WordTypeSuperscript(QStringLiteral("B"), word);
+    WordTypeText(QStringLiteral("), Ом м;\r"), word);
+    rho(word, e);
+    WordTypeText(QStringLiteral(" = ") + r1 + QStringLiteral("*(1-e"), word);
+    WordTypeSuperscript(a, word);
+    WordTypeText(QStringLiteral(") + ") + r2 + QStringLiteral("*(1-e"), word);
+    WordTypeSuperscript(b, word);
+    WordTypeText(QStringLiteral(") = ") + EditPekv->text() + QStringLiteral(" Ом м.\r"), word);
+    word.alignLeft();
+}
+
+void TEstakFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString l = EditL->text(), zo = EditZ0->text(), pekv = EditPekv->text(), d = EditRazmer->text(),
+                  t = EditGlub->text(), a = EditRas->text(), ro = EditR0->text(), rp = EditRp->text();
+    const QString e = pictures ? QStringLiteral("Э") : QStringLiteral("э");
+    int counter = 0;
+    if (gallery()) {
+        WordTypeText(QStringLiteral("Параметры кабельной галереи:\r- длина: L = ") + l + QStringLiteral(" км;\r"), word);
+    } else {
+        WordTypeText(QStringLiteral("Параметры технологической эстакады:\r- длина: L = ") + l
+                         + QStringLiteral(" км;\r- количество проложенных труб: N = ") + SpinTrub->text()
+                         + QStringLiteral(" шт.;\r"),
+                     word);
+    }
+    WordTypeText(QStringLiteral("- продольное сопротивление: Zo = ") + zo + QStringLiteral(" Ом км.\r"), word);
+    advance();
+    if (chkPekv->isChecked()) {
+        writePekvDerivation(word, pictures, counter);
+    } else {
+        WordTypeText(QStringLiteral("Эквивалентное удельное электрическое сопротивление земли: "), word);
+        rho(word, e);
+        WordTypeText(QStringLiteral(" = ") + pekv + QStringLiteral(" Ом м.\r"), word);
+    }
+    advance();
+    WordTypeText(QStringLiteral("Параметры фундамента:\r- наибольший горизонтальный размер: D = ") + d
+                     + QStringLiteral(" м;\r- глубина заложения: T = ") + t + QStringLiteral(" м;\r"),
+                 word);
+    advance();
+    const bool byD = number(EditRazmer) >= number(EditGlub);
+    WordTypeText(QStringLiteral("- сопротивление растеканию одного фундамента опоры ")
+                     + (byD ? QStringLiteral("для случая, когда D >= T:\r") : QStringLiteral("для случая, когда D < T:\r")),
+                 word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(byD ? QStringLiteral("Ro = 0,3 * ") : QStringLiteral("Ro = "), word);
+        rho(word, e);
+        WordTypeText(byD ? QStringLiteral(" / D, Ом;\r") : QStringLiteral(" / T, Ом;\r"), word);
+        WordTypeText((byD ? QStringLiteral("Ro = 0,3 * ") + pekv + QStringLiteral(" / ") + d
+                          : QStringLiteral("Ro = ") + pekv + QStringLiteral(" / ") + t)
+                         + QStringLiteral(" = ") + ro + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        drawRo(bm, byD, QStringLiteral("rЭ"), rhoMarks(), byD ? QStringLiteral("D") : QStringLiteral("Т"),
+               QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        drawRo(bm, byD, pekv, {}, byD ? d : t, QStringLiteral(" = ") + ro + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+    WordTypeText(QStringLiteral("Расстояние между соседними опорами: а = ") + a + QStringLiteral(" м.\r"), word);
+    advance();
+    const QString object = gallery() ? QStringLiteral("галереи") : QStringLiteral("эстакады");
+    WordTypeText(QStringLiteral("Переходное сопротивление ") + object + QStringLiteral(":\r"), word);
+    word.alignCenter();
+    const QString sp = pictures ? QString() : QStringLiteral(" ");
+    WordTypeText(QStringLiteral("Rп = (Ro") + sp + u'*' + sp + QStringLiteral("a + 1,5") + sp + u'*' + sp, word);
+    rho(word, e);
+    WordTypeText(QStringLiteral(") * 0,001, Ом км;\r"), word);
+    WordTypeText(QStringLiteral("Rп = (") + ro + sp + u'*' + sp + a + QStringLiteral(" + 1,5") + sp + u'*' + sp + pekv
+                     + QStringLiteral(") * 0,001 = ") + rp + QStringLiteral(" Ом км.\r"),
+                 word);
+    word.alignLeft();
+    advance();
+    WordTypeText(QStringLiteral("Входное сопротивление ") + object + QStringLiteral(" (при Zo = ") + zo
+                     + QStringLiteral(" Ом км, L = ") + l + QStringLiteral(" км и Rп = ") + rp + QStringLiteral(" Ом км):\r"),
+                 word);
+    word.alignCenter();
+    WordTypeText(QStringLiteral("Rвх = ") + EditRvh->text() + QStringLiteral(" Ом.\r"), word);
+    word.alignLeft();
+}
+
+// --- formula drawers of the methods reference ---------------------------------------------------
+
+void TEstakFm::DrawFormulaPekv(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, draw::textHeight(bm, QStringLiteral("r = ")) + 10);
+    int x = 10;
+    FormulaMarks m;
+    for (int p : {1, 6, 18}) formula::mark(m, p, QStringLiteral("Symbol"));
+    for (int p : {2, 7, 19}) formula::mark(m, p, QStringLiteral("Sub"));
+    for (int p : {13, 25}) formula::mark(m, p, QStringLiteral("Super"));
+    DrawCenteredFormulaText(bm, bm.height() / 2, QStringLiteral("rЭ = r1*(1-eA) + r2*(1-eB), Ом м,"), m, x);
+    endPicture(bm, x);
+}
+
+void TEstakFm::DrawFormulaA(draw::Bitmap& bm)
+{
+    FormulaMarks m;
+    formula::mark(m, 2, QStringLiteral("Symbol"));
+    drawFractionFormula(bm, QStringLiteral("A = "), QStringLiteral("-a*h"), m, QStringLiteral("L"), QStringLiteral(","));
+}
+
+void TEstakFm::DrawFormulaB(draw::Bitmap& bm)
+{
+    FormulaMarks m;
+    formula::mark(m, 2, QStringLiteral("Symbol"));
+    drawFractionFormula(bm, QStringLiteral("B = "), QStringLiteral("-b*L"), m, QStringLiteral("h"), QStringLiteral(","));
+}
+
+void TEstakFm::DrawFormulaR0ByT(draw::Bitmap& bm)
+{
+    drawRo(bm, false, QStringLiteral("rЭ"), rhoMarks(), QStringLiteral("Т"), QStringLiteral(", Ом;"));
+}
+
+void TEstakFm::DrawFormulaR0ByD(draw::Bitmap& bm)
+{
+    drawRo(bm, true, QStringLiteral("rЭ"), rhoMarks(), QStringLiteral("D"), QStringLiteral(", Ом,"));
+}
+
+void TEstakFm::DrawFormulaRp(draw::Bitmap& bm)
+{
+    drawFractionFormula(bm, QStringLiteral("Rп = "), QStringLiteral("Rо*а + 1,5*rЭ"), rhoMarks(12), QStringLiteral("1000"),
+                        QStringLiteral(", Ом км,"));
+}
+
+TEstakFm* EstakFm() { return qobject_cast<TEstakFm*>(app::formByClass(QStringLiteral("TEstakFm"))); }
+
+namespace structures {
+
+void registerEstakFm()
+{
+    app::bindForm(QStringLiteral("TEstakFm"), [] { return new TEstakFm; });
+    const auto drawer = [](const char* name, void (*draw)(draw::Bitmap&)) {
+        app::bindDrawer(QStringLiteral("TEstakFm.") + QLatin1String(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
+    };
+    drawer("DrawFormulaPekv", &TEstakFm::DrawFormulaPekv);
+    drawer("DrawFormulaA", &TEstakFm::DrawFormulaA);
+    drawer("DrawFormulaB", &TEstakFm::DrawFormulaB);
+    drawer("DrawFormulaR0ByT", &TEstakFm::DrawFormulaR0ByT);
+    drawer("DrawFormulaR0ByD", &TEstakFm::DrawFormulaR0ByD);
+    drawer("DrawFormulaRp", &TEstakFm::DrawFormulaRp);
+}
+
+}  // namespace structures
