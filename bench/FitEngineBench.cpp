@@ -1,7 +1,6 @@
 // The fitting loop's own cost per evaluation, measured on a computation that costs nothing.
 #include "FitEngine.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,12 +36,3 @@ void BM_FitEngineWithEvents(benchmark::State& state) { runFit(state, true); }
 
 BENCHMARK(BM_FitEngine)->Arg(100);
 BENCHMARK(BM_FitEngineWithEvents)->Arg(100);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

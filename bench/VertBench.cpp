@@ -1,13 +1,13 @@
 // The vertical rod in the ground as its form computes it (no widgets), the lookup of the
-// two-layer coefficient table, and a fitting run of 100 000 combinations.
+// two-layer coefficient table, and fitting runs of about 100 000 combinations.
 #include "CoefLookup.h"
 #include "DVertCalc.h"
 #include "Database.h"
 #include "FitEngine.h"
 #include "NumText.h"
 #include "SeedStore.h"
+#include "Vert2Calc.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -70,13 +70,37 @@ void BM_DVertFit100k(benchmark::State& state)
 }
 BENCHMARK(BM_DVertFit100k)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The rod in two-layer soil as TVert2Fm fits it: every step looks up vz2land.
+// ρ0 of the upper layer 50..1000 by 1 × L 5..19,85 by 0,15: 95 100 rods, none meets the target.
+void BM_Vert2Fit(benchmark::State& state)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    QTemporaryDir dir;
+    store::ensure(dir.filePath(QStringLiteral("bench.sqlite")));
+    db::open(dir.filePath(QStringLiteral("bench.sqlite")));
+    double ro01 = 0, l = 0;
+    FitHooks hooks;
+    hooks.setValue = [&](const QString& name, double v) {
+        if (name == QStringLiteral("p")) ro01 = v;
+        else l = v;
+    };
+    hooks.compute = [&] {
+        const vert2::Outcome o = vert2::ComputeR(ro01, 1, 100, 1, 0.02, l, 2.5);
+        return o.found() ? FitStep::result(o.r) : FitStep::violated();
+    };
+    hooks.advance = [] {};
+    hooks.yield = [] {};
+    bool stop = false;
+    hooks.breakFlag = &stop;
+    const std::vector<FitRange> ranges{{QStringLiteral("p"), 50, 1000, 1}, {QStringLiteral("L"), 5, 19.85, 0.15}};
+    long long evaluations = 0;
+    for (auto _ : state) {
+        const FitOutcome out = fit::run(ranges, -1, hooks);
+        evaluations += out.evaluations;
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["evaluations_per_s"] = benchmark::Counter(double(evaluations), benchmark::Counter::kIsRate);
+    db::close();
 }
+BENCHMARK(BM_Vert2Fit)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,3 +1,20 @@
+# Unity build: each library and test executable compiles its sources in batches, so the Qt and
+# GoogleTest headers are parsed once per batch instead of once per file. Names at file scope
+# (static functions, anonymous namespaces, file-level using-declarations) must therefore not
+# clash between the files of one folder; see the README.
+option(TOLMAR_UNITY "Compile the sources of each folder in batches" ON)
+set(TOLMAR_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+
+# Files of `folder` whose file-scope names clash with another file of it: compiled on their own.
+function(tolmar_unity_skip folder)
+  list(TRANSFORM ARGN PREPEND ${folder}/)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+function(tolmar_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${TOLMAR_UNITY} UNITY_BUILD_BATCH_SIZE ${TOLMAR_UNITY_BATCH})
+endfunction()
+
 # One static library per source folder: every .cpp/.h of the folder (and its subfolders).
 function(tolmar_library name folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
@@ -12,6 +29,7 @@ function(tolmar_library name folder)
   target_include_directories(${name} PUBLIC ${folder})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PUBLIC ${ARGN})
+  tolmar_unity(${name})
 endfunction()
 
 # One test executable per tests/ subfolder; each gtest case is a CTest test.
@@ -26,6 +44,12 @@ function(tolmar_tests folder)
   set_target_properties(${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLMAR_BIN_DIR})
   target_compile_options(${_name} PRIVATE -Wall -Wextra)
   target_link_libraries(${_name} PRIVATE testsupport ${ARGN})
+  tolmar_unity(${_name})
+  if(TOLMAR_UNITY)
+    # A fixture in an anonymous namespace is fine in a test file; seen through a batch, gcc
+    # takes the file for a header and warns.
+    target_compile_options(${_name} PRIVATE -Wno-subobject-linkage)
+  endif()
   gtest_discover_tests(${_name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${TOLMAR_BIN_DIR}

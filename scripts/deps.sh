@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Quick when all is present:
-# apt-get update runs only when something is missing.
+# apt-get update runs only when something is missing. `deps.sh --list` prints the names only.
+# Installs without recommended packages: a package the build uses must be named here or be a
+# dependency (not a recommendation) of one named here; scripts/check-deps.sh checks it.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev qt6-translations-l10n
-  libsqlite3-dev
-  libzip-dev zip unzip libeigen3-dev
+  libzip-dev libsqlite3-dev zip unzip libeigen3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
 )
+
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

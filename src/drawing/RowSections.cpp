@@ -98,12 +98,6 @@ void rodBodies(Bitmap& bm, const std::vector<int>& xs, int half, int top, int bo
     bm.canvas.penWidth = 1;
 }
 
-void fillerBrush(Bitmap& bm, const QString& fillerSoil)
-{
-    bm.canvas.brushStyle = BrushStyle::Solid;
-    bm.canvas.brushColor = soilColor(fillerSoil, clWindow());
-}
-
 // The rods of the skeleton hanging from the conductor, with their dimensions.
 void hangingRods(Bitmap& bm, const Row& r, int g, int yc, int rodPx, double rodLength,
                  double rodDiameter, double spacing, int rodDimX)

@@ -19,12 +19,6 @@ void whiteBody(Bitmap& bm)
     bm.canvas.brushColor = clWindow();
 }
 
-void fillerBrush(Bitmap& bm, const QString& fillerSoil)
-{
-    bm.canvas.brushStyle = BrushStyle::Solid;
-    bm.canvas.brushColor = soilColor(fillerSoil, clWindow());
-}
-
 // Whole part of a quotient after rounding it to 3 decimals, so 9 / 3 counts 3 spacings
 // even when it comes out a hair below.
 int wholeSpacings(double x) { return int(std::trunc(num::round(x, 3))); }

@@ -7,6 +7,12 @@
 
 namespace draw {
 
+void fillerBrush(Bitmap& bm, const QString& fillerSoil)
+{
+    bm.canvas.brushStyle = BrushStyle::Solid;
+    bm.canvas.brushColor = soilColor(fillerSoil, clWindow());
+}
+
 QString resistivityLabel(const QString& resistivityText)
 {
     return resistivityText + QStringLiteral(" Ом м");

@@ -44,6 +44,8 @@ void DrawVerticalFillerLabel(Bitmap& bm, const QString& resistivityText, int x, 
                              double fillerDiameter, bool capLength);
 
 // Shared with the row sections.
+// A solid brush in the filler soil's colour.
+void fillerBrush(Bitmap& bm, const QString& fillerSoil);
 QString resistivityLabel(const QString& resistivityText);  // text + " Ом м"
 // The label of a layer as the settings choose it (measured or design resistivity).
 QString layerLabel(const LayerGrid& grid, int row, int gruntRoUdel);

@@ -1,11 +1,12 @@
 #include "CoefLookup.h"
 
-#include "Database.h"
+#include "CoefTable.h"
 #include "NumText.h"
 
 #include <QMap>
-#include <QSqlQuery>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace coef {
@@ -92,13 +93,20 @@ const Table* inputResistance(const QString& table)
 
 namespace {
 
-struct Row {
-    double value;
-    std::vector<double> keys;
-};
+using Row = MemoryTable::Row;
+using Rows = std::vector<const Row*>;
 
-// The key as the query compares it: the general format (15 significant digits) read back.
-double queryKey(double x) { return num::parseOr(num::general(x), x); }
+// The key as the query compared it: the general format (15 significant digits) read back,
+// without the text in between.
+double queryKey(double x)
+{
+    if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr;
+    double v = x;
+    std::from_chars(buf, end, v);
+    return v;
+}
 
 QString argumentText(const Table& t, const std::vector<double>& args, qsizetype i)
 {
@@ -108,20 +116,19 @@ QString argumentText(const Table& t, const std::vector<double>& args, qsizetype 
 // The keys whose input lies strictly between the table's smallest and largest node but
 // found a node on one side only: a row of the cell around it is missing, whatever the count
 // of the rows that came back.
-std::vector<qsizetype> unbracketedKeys(const Table& t, const std::vector<double>& keys, const std::vector<Row>& rows)
+std::vector<qsizetype> unbracketedKeys(const Table& t, const MemoryTable& m, const std::vector<double>& keys,
+                                       const Rows& rows)
 {
     std::vector<qsizetype> missing;
     if (rows.empty()) return missing;
-    QStringList bounds;
-    for (const QString& f : t.keys) bounds << QStringLiteral("Min(%1),Max(%1)").arg(f);
-    QSqlQuery q = db::query(QStringLiteral("select %1 from %2").arg(bounds.join(QLatin1Char(',')), t.table));
-    if (!q.next()) return missing;
     for (qsizetype k = 0; k < t.keys.size(); ++k) {
         const double x = keys[size_t(k)];
-        if (x <= q.value(int(2 * k)).toDouble() || x >= q.value(int(2 * k + 1)).toDouble()) continue;  // held at an edge
+        double min = 0, max = 0;
+        m.bounds(int(k), min, max);
+        if (x <= min || x >= max) continue;  // held at an edge
         bool onNode = false, below = false, above = false;
-        for (const Row& r : rows) {
-            const double v = r.keys[size_t(k)];
+        for (const Row* r : rows) {
+            const double v = r->keys[size_t(k)];
             onNode = onNode || v == x;
             below = below || v < x;
             above = above || v > x;
@@ -132,14 +139,14 @@ std::vector<qsizetype> unbracketedKeys(const Table& t, const std::vector<double>
 }
 
 // The keys whose rows in the result do not pair up as a grid cell's do (or those given).
-QString problemText(const Table& t, const std::vector<double>& args, const std::vector<Row>& rows,
+QString problemText(const Table& t, const std::vector<double>& args, const Rows& rows,
                     const std::vector<qsizetype>& keys = {})
 {
     QStringList named;
     for (qsizetype k : keys) named << argumentText(t, args, k);
     for (qsizetype k = 0; k < t.keys.size() && named.isEmpty(); ++k) {
         QMap<double, int> groups;
-        for (const Row& r : rows) ++groups[r.keys[size_t(k)]];
+        for (const Row* r : rows) ++groups[r->keys[size_t(k)]];
         const QList<int> sizes = groups.values();
         if (!sizes.isEmpty() && std::adjacent_find(sizes.begin(), sizes.end(), std::not_equal_to<>()) != sizes.end())
             named << argumentText(t, args, k);
@@ -156,60 +163,47 @@ Result lookup(const Table& t, const std::vector<double>& args)
 {
     Result res;
     const qsizetype k = t.keys.size();
-    if (qsizetype(args.size()) != k) return res;
+    if (qsizetype(args.size()) != k || k > MemoryTable::MaxKeys) return res;
 
-    QStringList where;
-    QVariantList bound;
-    std::vector<double> keys;
-    for (qsizetype i = 0; i < k; ++i) {
-        const QString& f = t.keys[i];
-        where << QStringLiteral("(%1=(select Max(%1) from %2 where %1<=?) or %1=(select Min(%1) from %2 where %1>=?))")
-                     .arg(f, t.table);
-        const double x = queryKey(args[size_t(i)]);
-        keys.push_back(x);
-        bound << x << x;
-    }
-    const QString sql = QStringLiteral("select %1,%2 from %3 where %4 order by %2")
-                            .arg(t.value, t.keys.join(QLatin1Char(',')), t.table, where.join(QStringLiteral(" and ")));
-    QSqlQuery q = db::query(sql, bound);
-    std::vector<Row> rows;
-    while (q.next()) {
-        Row r{q.value(0).toDouble(), {}};
-        for (qsizetype i = 0; i < k; ++i) r.keys.push_back(q.value(int(i + 1)).toDouble());
-        rows.push_back(std::move(r));
-    }
+    std::array<double, MemoryTable::MaxKeys> inputs{};
+    for (qsizetype i = 0; i < k; ++i) inputs[size_t(i)] = queryKey(args[size_t(i)]);
+    const std::vector<double> keys(inputs.begin(), inputs.begin() + k);
+    const MemoryTable& m = MemoryTable::of(t);
+    // One buffer per thread: a fitting run looks up many times without allocating.
+    thread_local Rows rows;
+    m.cellRows(inputs.data(), rows);
     res.rows = int(rows.size());
 
     const auto fail = [&] {
         res.problem = problemText(t, args, rows);
         return res;
     };
-    if (const std::vector<qsizetype> missing = unbracketedKeys(t, keys, rows); !missing.empty()) {
+    if (const std::vector<qsizetype> missing = unbracketedKeys(t, m, keys, rows); !missing.empty()) {
         res.problem = problemText(t, args, rows, missing);
         return res;
     }
     if (std::find(t.counts.begin(), t.counts.end(), res.rows) == t.counts.end()) return fail();
     if (res.rows == 1) {
-        res.value = rows[0].value;
+        res.value = rows[0]->value;
         return res;
     }
     const auto roundStep = [&](double v) { return t.roundEveryStep ? num::round(v, t.decimals) : v; };
 
     // Consecutive rows first, then consecutive pairs, and so on; at each step the key is the
     // last one (in query order) in which the two groups' first rows differ.
-    std::vector<double> values;
-    std::vector<size_t> heads;
+    std::array<double, 64> values{};
+    std::array<size_t, 64> heads{};
+    size_t n = std::min<size_t>(rows.size(), values.size());
     int step = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        values.push_back(rows[i].value);
-        heads.push_back(i);
+    for (size_t i = 0; i < n; ++i) {
+        values[i] = rows[i]->value;
+        heads[i] = i;
     }
-    while (values.size() > 1) {
-        std::vector<double> nextValues;
-        std::vector<size_t> nextHeads;
-        for (size_t i = 0; i + 1 < values.size(); i += 2) {
-            const Row& a = rows[heads[i]];
-            const Row& b = rows[heads[i + 1]];
+    while (n > 1) {
+        size_t next = 0;
+        for (size_t i = 0; i + 1 < n; i += 2) {
+            const Row& a = *rows[heads[i]];
+            const Row& b = *rows[heads[i + 1]];
             double tt = 1;
             int differs = 0;
             for (qsizetype key = 0; key < k; ++key) {
@@ -224,12 +218,12 @@ Result lookup(const Table& t, const std::vector<double>& args)
             if (differs > 1) return fail();
             const double va = values[i], vb = values[i + 1];
             const double v = va - (va - vb) * tt;
-            nextValues.push_back(step == t.unroundedStep && values.size() > 2 ? v : roundStep(v));
-            nextHeads.push_back(heads[i]);
+            values[next] = step == t.unroundedStep && n > 2 ? v : roundStep(v);
+            heads[next] = heads[i];
+            ++next;
         }
         ++step;
-        values = std::move(nextValues);
-        heads = std::move(nextHeads);
+        n = next;
     }
     res.value = t.roundEveryStep ? values[0] : num::round(values[0], t.decimals);
     return res;

@@ -1,8 +1,9 @@
 #pragma once
 // Lookup of a coefficient table whose rows are the nodes of a grid over two to four keys:
 // for each key the nodes that bracket the input (the greatest not above and the smallest not
-// below), fetched with one query ordered by the keys, then linear interpolation from the
-// last bracketed key outward. An input outside the table is held at its edge.
+// below), the rows of those nodes in the order of the keys, then linear interpolation from the
+// last bracketed key outward. An input outside the table is held at its edge. The rows come
+// from the table's in-memory copy (CoefTable.h), re-read after any write to the store.
 #include <QString>
 #include <QStringList>
 #include <optional>

@@ -1,9 +1,14 @@
 #include "Database.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <sqlite3.h>
 
 namespace db {
+namespace {
+quint64 connectionCount = 0;
+}
 
 QString connectionName() { return QStringLiteral("TolmarZU32"); }
 
@@ -12,6 +17,7 @@ QSqlDatabase database() { return QSqlDatabase::database(connectionName(), false)
 bool open(const QString& path, QString* error, QSqlError* sqlError)
 {
     close();
+    ++connectionCount;
     QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     d.setDatabaseName(path);
     QSqlError failure;
@@ -35,6 +41,7 @@ bool open(const QString& path, QString* error, QSqlError* sqlError)
 void close()
 {
     if (!QSqlDatabase::contains(connectionName())) return;
+    ++connectionCount;
     {
         QSqlDatabase d = QSqlDatabase::database(connectionName(), false);
         if (d.isOpen()) d.close();
@@ -43,6 +50,21 @@ void close()
 }
 
 bool isOpen() { return QSqlDatabase::contains(connectionName()) && database().isOpen(); }
+
+DataVersion dataVersion()
+{
+    const QSqlDatabase d = database();
+    if (!d.isOpen()) return {connectionCount, -1};
+    // A version that never repeats, so nothing read under it is trusted later.
+    static qint64 unknown = -1;
+    const QVariant h = d.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return {connectionCount, --unknown};
+    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+    // Inside a transaction the rows may still be rolled back, which the count of changes does
+    // not undo.
+    if (!handle || !sqlite3_get_autocommit(handle)) return {connectionCount, --unknown};
+    return {connectionCount, qint64(sqlite3_total_changes64(handle))};
+}
 
 QString path() { return isOpen() ? database().databaseName() : QString(); }
 

@@ -25,6 +25,17 @@ bool isOpen();
 // The file the connection is open on (empty when closed).
 QString path();
 
+// Changes whenever the data read through the connection may have changed: on every open or
+// close, on every row inserted, updated or deleted through the connection by any path (cursors,
+// queries, transactions), and at every call while a transaction is open, since it may still be
+// rolled back. Cheap enough to ask per lookup.
+struct DataVersion {
+    quint64 connection = 0;  // counts opens and closes
+    qint64 changes = -1;     // rows written since the open; -1 while closed
+    bool operator==(const DataVersion&) const = default;
+};
+DataVersion dataVersion();
+
 // The SQL table name of a catalogue file name: "P_udel.DB" -> "P_udel".
 QString tableName(const QString& fileName);
 // True when the table exists in the open database (letter case ignored, as SQLite does).

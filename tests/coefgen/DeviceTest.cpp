@@ -8,14 +8,11 @@
 #include "DeviceTables.h"
 #include "Devices.h"
 #include "Electrodes.h"
+#include "WireTestSupport.h"
 
 using namespace coefgen;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-double resistance(const WireModel& m, const Soil& soil = Soil::homogeneous(1)) { return solve(m, soil).resistance; }
 
 TEST(Devices, SymmetricReductionsEqualTheWholeDevice) {
   const Soil layered = Soil::twoLayer(3, 1, 2.0);

@@ -9,12 +9,11 @@
 #include "Kernel.h"
 #include "RingSolver.h"
 #include "WireSolver.h"
+#include "WireTestSupport.h"
 
 using namespace coefgen;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 double relDiff(double a, double b) { return std::fabs(a / b - 1); }
 

@@ -9,12 +9,11 @@
 #include "GridSolver.h"
 #include "GridTables.h"
 #include "Grids.h"
+#include "WireTestSupport.h"
 
 using namespace coefgen;
 
 namespace {
-
-double resistance(const WireModel& m, const Soil& soil = Soil::homogeneous(1)) { return solve(m, soil).resistance; }
 
 double totalLength(const std::vector<Conductor>& cs) {
   double l = 0;

@@ -10,12 +10,11 @@
 #include "Electrodes.h"
 #include "StructureTables.h"
 #include "Structures.h"
+#include "WireTestSupport.h"
 
 using namespace coefgen;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 TEST(Structures, FieldSolutionAgreesWithTheWireSolverAndFallsOffAsAPointSource) {
   const WireModel rod = rodModel(0.5, 5, 0.016, 16);
