@@ -18,6 +18,15 @@ namespace {
 
 std::vector<draw::Bitmap> views(TStandFrm* form, bool& cancelled) { return form->drawSchemeViews(200, cancelled); }
 
+// Whether any black pixel (a dimension's ink) lies in the rectangle, ends excluded.
+bool inkIn(const draw::Bitmap& bm, int x1, int x2, int y1, int y2)
+{
+    for (int x = std::max(0, x1); x < std::min(x2, bm.width()); ++x)
+        for (int y = std::max(0, y1); y < std::min(y2, bm.height()); ++y)
+            if (bm.pixel(x, y) == QColor(Qt::black)) return true;
+    return false;
+}
+
 }  // namespace
 
 TEST_F(StandViews, RowBreaksItsConductorOnlyWithTwoOrMoreThanThree)
@@ -114,4 +123,25 @@ TEST_F(StandViews, MethodPicturesAreDrawn)
         EXPECT_GT(bm.width(), 60);
         EXPECT_LT(bm.width(), 1000);
     }
+}
+
+
+TEST_F(StandViews, LeftViewOfARowDimensionsThePartBelowTheBoundaryOnlyWhenThereIsOne)
+{
+    // The soil boundary lies 0,3 m below To: an electrode of 0,3 m ends on it and has no
+    // lower part; 0,31 m leaves 10 mm, whose dimension needs 25 px more room.
+    bool cancelled = false;
+    const auto leftOf = [&](const char* lv) {
+        form->EditDlinaV->setText(lv);
+        return views(form, cancelled)[1];
+    };
+    const draw::Bitmap none = leftOf("0,3"), tiny = leftOf("0,31"), full = leftOf("3");
+    EXPECT_EQ(tiny.width(), none.width() + 25);
+    EXPECT_EQ(full.width(), none.width());
+    // Right of the electrode's own dimensions (x0 + 40 on) and below the boundary's, only
+    // the lower part's dimension draws.
+    const int x0 = none.width() - 80;
+    EXPECT_FALSE(inkIn(none, x0 + 40, none.width(), 60, none.height()));
+    EXPECT_TRUE(inkIn(tiny, x0 + 60, tiny.width(), 0, tiny.height()));
+    EXPECT_TRUE(inkIn(full, x0 + 40, full.width(), 60, 90));
 }
