@@ -1,7 +1,6 @@
 #include "TwoLayerSoil.h"
 
 #include "CalcForm.h"
-#include "DataUnit.h"
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "InputChecks.h"
@@ -82,9 +81,7 @@ void TwoSoilPages::addStored()
 
 void TwoSoilPages::locateShownSoil() const
 {
-    const TFrameP* shown = pages_->currentIndex() == 0 ? pFrame : pFrame1;
-    if (DataModule1 && DataModule1->TableUde)
-        DataModule1->TableUde->locate(QStringLiteral("Grunt"), shown->ComboGrunt->currentText());
+    (pages_->currentIndex() == 0 ? pFrame : pFrame1)->LocateSoil();
 }
 
 QString TwoSoilPages::schemeLabel(const TFrameP* frame)

@@ -1,5 +1,7 @@
 #include "pFrame.h"
 
+#include "DataUnit.h"
+#include "DbTable.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "Messages.h"
@@ -148,6 +150,11 @@ QString TSoilFrame::rangeMessage() const
 void TSoilFrame::selectSoil(const QString& grunt)
 {
     ComboGrunt->setCurrentIndex(ComboGrunt->findText(grunt, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void TSoilFrame::LocateSoil() const
+{
+    if (DataModule1 && DataModule1->TableUde) DataModule1->TableUde->locate(QStringLiteral("Grunt"), ComboGrunt->currentText());
 }
 
 void TSoilFrame::ComboGruntChange()

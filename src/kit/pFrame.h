@@ -30,6 +30,8 @@ public:
     // Selects a soil by its text the way a host does before ComboGruntChange (none when
     // it is not offered).
     void selectSoil(const QString& grunt);
+    // Positions the soils table on this frame's soil, so the soils reference opens on it.
+    void LocateSoil() const;
     // The range message that the frame and the hosts show.
     QString rangeMessage() const;
     // Colours of the input edits (money green in the forms, the window colour in dialogs).

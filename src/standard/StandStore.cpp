@@ -170,6 +170,18 @@ void TStandFrm::ButtonFrame1btnPasteClick()
 
 void TStandFrm::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
 
+void TStandFrm::ButtonFrame1btnGruntClick()
+{
+    // The reference opens on the soil of the page shown: the conductor's on the second.
+    (PageControl1->currentIndex() == 1 ? FramePG : FramePV)->LocateSoil();
+    TCalcForm::ButtonFrame1btnGruntClick();
+}
+
+void TStandFrm::frmEU1Button4Click()
+{
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+}
+
 void TStandFrm::ButtonFrame1btnMaterialClick()
 {
     // The materials of the construction on the page shown: the conductor's on the second.

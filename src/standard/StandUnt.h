@@ -93,6 +93,9 @@ public:
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
     void ButtonFrame1btnKIClick() override;
+    void ButtonFrame1btnGruntClick() override;
+    // The installation's norms dialog: a recalculation follows only in automatic mode.
+    void frmEU1Button4Click();
     void ButtonFrame1btnMaterialClick() override;
     bool ButtonFrame1btnMemoClick() override;
     void ButtonFrame1btnPodborClick() override;

@@ -1,5 +1,6 @@
 // The standard device in homogeneous soil: inputs, checks, calculation and its order, the
 // layouts, saved calculations, fitting steps and the bill of materials.
+#include "DataUnit.h"
 #include "DbTable.h"
 #include "DiagForm.h"
 #include "EUFrame.h"
@@ -15,6 +16,7 @@
 #include "pFrame.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -300,6 +302,56 @@ TEST_F(Stand, MaterialsOpenOnTheConstructionOfThePageShown)
     kithooks::materialsDialog = nullptr;
     EXPECT_EQ(asked, (QStringList{"сталь полосовая", "0,04x0,004"}));
     EXPECT_EQ(form->frmSechG->cmbDiam->currentText(), "0,04x0,004");  // chosen again afterwards
+}
+
+TEST_F(Stand, SoilsReferenceOpensOnTheSoilOfThePageShown)
+{
+    QStringList shown;
+    kithooks::soilsDialog = [&shown] { shown << DataModule1->TableUde->asString("Grunt"); };
+    form->PageControl1->setCurrentIndex(1);
+    form->ButtonFrame1->btnGrunt->click();
+    form->PageControl1->setCurrentIndex(0);
+    form->ButtonFrame1->btnGrunt->click();
+    kithooks::soilsDialog = nullptr;
+    EXPECT_EQ(shown, (QStringList{"супесь", "глина"}));
+    // Both frames come back with their own soils, not the one-layer defaults.
+    EXPECT_EQ(form->FramePV->ComboGrunt->currentText(), "глина");
+    EXPECT_EQ(form->FramePG->ComboGrunt->currentText(), "супесь");
+}
+
+TEST_F(Stand, NormsRecalculateOnlyInAutomaticMode)
+{
+    // The norms dialog answers with Rтреб 2, below the device's 3,48.
+    TfrmEU* eu = form->frmEU1;
+    auto& dialog = TfrmEU::NormsDialog();
+    const auto previous = dialog;
+    dialog = [eu](NormsDialogData& d) {
+        d.outType = eu->EditTip->text();
+        d.outIzo = eu->EditIzo->text();
+        d.outUlin = eu->EditUlin->text();
+        d.outS = eu->EditS->text();
+        d.outP = eu->EditP->text();
+        d.outRsu = eu->EditRsu->text();
+        d.outRtreb = QStringLiteral("2");
+        d.outRdop = eu->rdopText();
+        return true;
+    };
+    eu->chkInclude->setChecked(true);
+    form->ButtonFrame1->btnAutoScore->setChecked(false);
+    form->btnScore->click();
+    const QString before = form->Memo1->toPlainText();
+    ASSERT_TRUE(before.contains("можно использовать")) << before.toStdString();
+
+    eu->Button4->click();
+    EXPECT_EQ(eu->EditRtreb->text(), "2");
+    EXPECT_EQ(form->EditR->text(), "3,48");  // the result stays as it was
+    EXPECT_EQ(form->Memo1->toPlainText(), before);
+
+    form->ButtonFrame1->btnAutoScore->setChecked(true);
+    eu->Button4->click();
+    dialog = previous;
+    EXPECT_EQ(form->EditR->text(), "3,48");
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("нельзя использовать")) << form->Memo1->toPlainText().toStdString();
 }
 
 TEST_F(Stand, BillOfMaterialsChecksItsLengthsFirst)

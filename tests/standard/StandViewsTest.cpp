@@ -6,6 +6,7 @@
 #include "btnFrame.h"
 #include "pFrame.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +18,41 @@ using StandViews = StandFixture;
 namespace {
 
 std::vector<draw::Bitmap> views(TStandFrm* form, bool& cancelled) { return form->drawSchemeViews(200, cancelled); }
+
+// The electrodes a view crosses at the height y: on the soil's colour, a black outline, a
+// narrow white core and a black outline again (a label's white lies beside its strokes).
+int electrodesAt(const draw::Bitmap& bm, int y)
+{
+    const auto kind = [&bm, y](int x) {
+        const QColor c = bm.pixel(x, y);
+        return c == QColor(Qt::white) ? 'w' : c == QColor(Qt::black) ? 'b' : 's';
+    };
+    QString runs;  // one letter per run of a kind, with the run lengths beside
+    QList<int> lengths;
+    for (int x = 0; x < bm.width(); ++x) {
+        const QChar k = QLatin1Char(kind(x));
+        if (!runs.isEmpty() && runs.back() == k) {
+            ++lengths.back();
+        } else {
+            runs += k;
+            lengths << 1;
+        }
+    }
+    int count = 0;
+    for (int i = 0; i + 4 < runs.size(); ++i)
+        if (runs.mid(i, 5) == QLatin1String("sbwbs") && lengths[i + 1] <= 3 && lengths[i + 2] <= 6 && lengths[i + 3] <= 3)
+            ++count;
+    return count;
+}
+
+// Whether any black pixel (a dimension's ink) lies in the rectangle, ends excluded.
+bool inkIn(const draw::Bitmap& bm, int x1, int x2, int y1, int y2)
+{
+    for (int x = std::max(0, x1); x < std::min(x2, bm.width()); ++x)
+        for (int y = std::max(0, y1); y < std::min(y2, bm.height()); ++y)
+            if (bm.pixel(x, y) == QColor(Qt::black)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -114,4 +150,54 @@ TEST_F(StandViews, MethodPicturesAreDrawn)
         EXPECT_GT(bm.width(), 60);
         EXPECT_LT(bm.width(), 1000);
     }
+}
+
+
+TEST_F(StandViews, LeftViewOfARowDimensionsThePartBelowTheBoundaryOnlyWhenThereIsOne)
+{
+    // The soil boundary lies 0,3 m below To: an electrode of 0,3 m ends on it and has no
+    // lower part; 0,31 m leaves 10 mm, whose dimension needs 25 px more room.
+    bool cancelled = false;
+    const auto leftOf = [&](const char* lv) {
+        form->EditDlinaV->setText(lv);
+        return views(form, cancelled)[1];
+    };
+    const draw::Bitmap none = leftOf("0,3"), tiny = leftOf("0,31"), full = leftOf("3");
+    EXPECT_EQ(tiny.width(), none.width() + 25);
+    EXPECT_EQ(full.width(), none.width());
+    // Right of the electrode's own dimensions (x0 + 40 on) and below the boundary's, only
+    // the lower part's dimension draws.
+    const int x0 = none.width() - 80;
+    EXPECT_FALSE(inkIn(none, x0 + 40, none.width(), 60, none.height()));
+    EXPECT_TRUE(inkIn(tiny, x0 + 60, tiny.width(), 0, tiny.height()));
+    EXPECT_TRUE(inkIn(full, x0 + 40, full.width(), 60, 90));
+}
+
+
+TEST_F(StandViews, HexagonShowsSideCFromTheLeftOnlyWithAnOddCount)
+{
+    // 9 = sides of 2, 4, 3 and 2 electrodes: side c's 3 stand between side b's 4. 10 = 2, 4, 2
+    // and 3: side c's coincide with side b's; the d sides' inner electrodes fall between them.
+    TSelKontF* picker = SelKontF();
+    picker->chkSixUgol->setChecked(true);
+    struct Case {
+        const char* nv;
+        const char* intervals;
+        int shown;
+    };
+    for (const Case& c : {Case{"9", "1,3,2,1", 4 + 3}, Case{"10", "1,3,1,2", 4 + 2}}) {
+        SetFieldText(form->SpinNV, c.nv);
+        pickLayout("контур");
+        whenShown(picker, [picker, &c] {
+            for (int k = 0; k * 7 < SelKontList.size(); ++k)
+                if (SelKontList[k * 7] == "шестиугольник" && SelKontList.mid(k * 7 + 1, 4).join(',') == c.intervals)
+                    SelKontIndex = k;
+            picker->accept();
+        });
+        bool cancelled = false;
+        const std::vector<draw::Bitmap> v = views(form, cancelled);
+        ASSERT_EQ(v.size(), 3u) << c.nv;
+        EXPECT_EQ(electrodesAt(v[1], 80), c.shown) << c.nv;  // mid-depth of the electrodes
+    }
+    picker->chkSixUgol->setChecked(false);
 }
