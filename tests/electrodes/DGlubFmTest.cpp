@@ -28,8 +28,6 @@
 using layers::LayerRow;
 using DGlub = VertFixture<TDGlubFrm>;
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
 
 const LayerRow Thick{"Суглинок", "100", "1", "100", "20", "", ""};

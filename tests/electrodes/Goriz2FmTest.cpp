@@ -24,9 +24,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-// Failures show the texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
 
 const double Ls[] = {5, 100}, Hs[] = {1, 3, 5}, Ps[] = {1, 3, 5}, Ts[] = {0.5, 0.8};

@@ -22,9 +22,6 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-// Failures show the texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
 
 const QString FourTimes =

@@ -62,9 +62,6 @@ TEST_F(UGoriz, ReportSchemeAndSibling)
 
 // --- the pipeline ----------------------------------------------------------------------------
 
-// Failures show the texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
 
 class Trubo : public VertFixture<TTruboFm> {

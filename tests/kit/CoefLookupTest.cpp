@@ -185,6 +185,7 @@ TEST_F(FoundationLookups, EmptiedTablesGiveTheirNoCellValueAndMessage)
     const auto r = coef::InterpolateKf4(1, 0.05);
     EXPECT_FALSE(r.value);
     EXPECT_TRUE(r.problem.contains("\"fund4_land2.db\"")) << r.problem.toStdString();
+}
 
 TEST_F(CoefLookup, InputResistanceInterpolatesOverLThenRpRoundingOnlyTheEnd)
 {

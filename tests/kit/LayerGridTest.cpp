@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "LayerGrid.h"
 #include "EUFrame.h"
 #include "KitTestDb.h"
@@ -16,8 +17,6 @@
 #include <gtest/gtest.h>
 
 using layers::LayerRow;
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "LayerModel.h"
 #include "Database.h"
 #include "NumText.h"
@@ -6,9 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace layers;
-
-// Readable failures of QString comparisons.
-static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "LayerStore.h"
 #include "DataUnit.h"
 #include "Database.h"
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 using layers::LayerRow;
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 

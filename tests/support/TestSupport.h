@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <ostream>
 
 class QWidget;
 
@@ -15,3 +16,6 @@ QString sourceDir();
 void whenShown(QWidget* dialog, std::function<void()> action);
 
 }  // namespace testsupport
+
+// Failures show QString values as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
