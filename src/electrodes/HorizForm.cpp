@@ -34,6 +34,8 @@ QLabel* rangeLabel(QWidget* parent, const QString& name, const QString& hint)
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Maroon);
     l->setPalette(pal);
+    // The text follows the other field: room for the widest one it can take.
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("( T < 000,000 )")));
     return l;
 }
 

@@ -415,11 +415,9 @@ bool TEstakFm::Compute()
     // Without Rвх the form keeps Ro and Rп on show; the empty result disables what needs it.
     if (!r.rvh) {
         msg::error(r.message);
-        EditRvh->clear();
-        Memo1->clear();
-        return true;
+        keepParts_ = true;
+        return false;
     }
-    if (!structures::resultUsable(*r.rvh, true)) return false;
     EditRvh->setText(num::general(*r.rvh));
     FillCalcOrder();
     return true;
@@ -427,8 +425,11 @@ bool TEstakFm::Compute()
 
 void TEstakFm::ClearResultExtra()
 {
-    EditR0->clear();
-    EditRp->clear();
+    if (!keepParts_) {
+        EditR0->clear();
+        EditRp->clear();
+    }
+    keepParts_ = false;
     Memo1->clear();
 }
 
@@ -567,7 +568,7 @@ void TEstakFm::FitSet(const QString& name, double value)
 FitStep TEstakFm::FitCompute()
 {
     fitLast_ = computeResistance(fitL_, fitPekv_, fitD_, fitT_, fitA_);
-    if (!fitLast_.rvh || !structures::resultUsable(*fitLast_.rvh, false)) return FitStep::violated();
+    if (!fitLast_.rvh) return FitStep::violated();
     return FitStep::result(*fitLast_.rvh);
 }
 

@@ -91,6 +91,7 @@ private:
     QStringList pekvPresets_;
     double fitL_ = 0, fitPekv_ = 0, fitD_ = 0, fitT_ = 0, fitA_ = 0;
     Results fitLast_;
+    bool keepParts_ = false;  // a missing Rвх keeps Ro and Rп on show
 };
 
 TEstakFm* EstakFm();

@@ -210,7 +210,6 @@ bool TGDPolFrm::Compute()
     double ro = 0, rp = 0;
     const double r = gdpol::ComputeR(pFrame->GetRo0(), number(pFrame->EditPKV), number(EditPsh), number(EditPb),
                                      number(EditHp), number(EditPp), number(EditL), ro, rp);
-    if (!structures::resultUsable(r, true)) return false;
     EditVS1->setText(num::general(r));
     EditRp->setText(num::general(rp));
     FillCalcOrder();
@@ -257,7 +256,7 @@ FitStep TGDPolFrm::FitCompute()
     // A range that reaches a zero height or length has no R there.
     if (!(fitHp_ > 0) || !(fitL_ > 0)) return FitStep::violated();
     const double r = gdpol::ComputeR(fitRo0_, fitK_, fitPsh_, fitPb_, fitHp_, fitPp_, fitL_, fitRo_, fitRp_);
-    return structures::resultUsable(r, false) ? FitStep::result(r) : FitStep::violated();
+    return FitStep::result(r);
 }
 
 void TGDPolFrm::FitWriteBack(const FitOutcome& outcome)

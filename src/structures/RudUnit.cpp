@@ -333,7 +333,6 @@ bool TRudForm::Compute()
     double ro = 0;
     const double r = vein() ? rud::ComputeVein(pFrame->GetRo0(), number(pFrame->EditPKV), number(EditL), number(EditA), ro)
                             : rud::ComputeLens(pFrame->GetRo0(), number(pFrame->EditPKV), number(EditD), ro);
-    if (!structures::resultUsable(r, true)) return false;
     EditVS1->setText(num::general(r));
     FillCalcOrder();
     return true;
@@ -389,7 +388,7 @@ FitStep TRudForm::FitCompute()
         if (!(fitD_ > 0)) return FitStep::violated();
         r = rud::ComputeLens(fitRo0_, fitK_, fitD_, fitRo_);
     }
-    return structures::resultUsable(r, false) ? FitStep::result(r) : FitStep::violated();
+    return FitStep::result(r);
 }
 
 void TRudForm::FitWriteBack(const FitOutcome& outcome)

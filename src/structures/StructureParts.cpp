@@ -1,13 +1,11 @@
 #include "StructureParts.h"
 
 #include "FieldChecks.h"
-#include "Messages.h"
 #include "SpinStep.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 namespace structures {
 
@@ -51,15 +49,6 @@ int addRow(QGridLayout* grid, QLabel* label, QWidget* field, std::initializer_li
     int col = 2;
     for (TSpinButton* s : spins) grid->addWidget(s, row, col++);
     return row;
-}
-
-bool resultUsable(double r, bool show)
-{
-    if (std::isfinite(r) && r > 0) return true;
-    if (show)
-        msg::error(QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: сопротивление "
-                                  "растеканию получается не больше нуля. Проверьте исходные данные."));
-    return false;
 }
 
 }  // namespace structures

@@ -19,8 +19,4 @@ QLineEdit* makeOutput(QWidget* parent, const QString& name);
 // Label, field and spin buttons (those given) in the next row of `grid`; returns the row.
 int addRow(QGridLayout* grid, QLabel* label, QWidget* field, std::initializer_list<TSpinButton*> spins = {});
 
-// A result the form may show: finite and above 0. Otherwise, with `show`, the error box
-// that the formula does not apply.
-bool resultUsable(double r, bool show);
-
 }  // namespace structures
