@@ -13,7 +13,9 @@ TEST(EditorRules, EnablingFollowsCountsSelectionAndMode)
     EXPECT_TRUE(m["mnCreateProj"]);
     EXPECT_FALSE(m["mnOpenProj"] || m["mnAddRegion"] || m["mnTestShema"]);
 
-    EditorState fences{1, 0, 0, 0, 0, 3};
+    EditorState fences;
+    fences.P = 1;
+    fences.F = 3;
     m = menuEnabling(fences);
     EXPECT_TRUE(m["mnAddRegion"]);
     EXPECT_FALSE(m["mnLinkToGrid"] || m["mnTestShema"] || m["mnScoreProj"]);  // fences do not count

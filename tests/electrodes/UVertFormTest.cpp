@@ -265,7 +265,9 @@ TEST_F(UVert, KeyboardTypesTheCommaCalculatesOnEnterAndClosesOnEsc)
     EXPECT_LT(at(form->pFrame->EditRo0), at(form->EditDlina));
     const QList<QLineEdit*> installation = form->frmEU1->findChildren<QLineEdit*>();
     for (QLineEdit* e : installation)
-        if (at(e) >= 0) EXPECT_GT(at(e), at(form->EditDlina)) << e->objectName().toStdString();
+        if (at(e) >= 0) {
+            EXPECT_GT(at(e), at(form->EditDlina)) << e->objectName().toStdString();
+        }
     EXPECT_EQ(chain.last()->parentWidget(), form->ButtonFrame1);
     EXPECT_EQ(form->EditDlina->nextInFocusChain(), chain[at(form->EditDlina) + 1]);
 

@@ -169,7 +169,9 @@ TEST_F(CalcFixture, ResultGuardRefusesWhatNoFormulaCanGive)
         EXPECT_EQ(form.EditVS1->text().isEmpty(), !c.message.isEmpty());
         EXPECT_EQ(form.ButtonFrame1->btnSave->isEnabled(), c.message.isEmpty());
         EXPECT_EQ(form.ButtonFrame1->btnReport->isEnabled(), c.message.isEmpty());
-        if (c.pe && !std::isfinite(*c.pe)) EXPECT_EQ(form.EditPe->text(), "");
+        if (c.pe && !std::isfinite(*c.pe)) {
+            EXPECT_EQ(form.EditPe->text(), "");
+        }
         EXPECT_EQ(form.fitHost().compute().valid, std::isfinite(*c.r) && *c.r > 0);
     }
     // A form's own advice replaces the general one.

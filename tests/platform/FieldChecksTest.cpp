@@ -18,7 +18,9 @@ TEST(InputChecks, KeyFiltersPassDigitsCommaAndEditingKeysOnly)
         QChar k = c.key;
         FilterFloatKey(nullptr, k);
         EXPECT_EQ(!k.isNull(), c.real) << int(c.key.unicode());
-        if (c.key == u'.') EXPECT_EQ(k, u',');
+        if (c.key == u'.') {
+            EXPECT_EQ(k, u',');
+        }
         k = c.key;
         FilterIntegerKey(nullptr, k);
         EXPECT_EQ(!k.isNull(), c.integer) << int(c.key.unicode());
