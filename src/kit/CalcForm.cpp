@@ -10,6 +10,7 @@
 #include "SechFrame.h"
 #include "TabOrder.h"
 #include "TableRoutines.h"
+#include "btnFrame.h"
 #include "pFrame.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWindow>
 #include <cmath>
@@ -104,7 +106,16 @@ void TCalcForm::addSectionFrame(TfrmSech* frame, const QString& symbolD, const Q
         connect(b, &QToolButton::clicked, this, [this] { inputChanged(); });
 }
 
-void TCalcForm::setInstallationFrame(TfrmEU* frame) { frmEU1 = frame; }
+void TCalcForm::setInstallationFrame(TfrmEU* frame)
+{
+    frmEU1 = frame;
+    // The norms dialog may change Rтреб: in automatic mode the verdict follows. The frame's own
+    // handler was connected first, when the frame was made.
+    if (frmEU1)
+        connect(frmEU1->Button4, &QPushButton::clicked, this, [this] {
+            if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+        });
+}
 
 void TCalcForm::setPicture(QLabel* image, const QString& fileName)
 {

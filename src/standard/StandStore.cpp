@@ -177,11 +177,6 @@ void TStandFrm::ButtonFrame1btnGruntClick()
     TCalcForm::ButtonFrame1btnGruntClick();
 }
 
-void TStandFrm::frmEU1Button4Click()
-{
-    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
-}
-
 void TStandFrm::ButtonFrame1btnMaterialClick()
 {
     // The materials of the construction on the page shown: the conductor's on the second.

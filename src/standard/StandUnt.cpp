@@ -184,8 +184,6 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     addSectionFrame(frmSechV, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), FramePV);
     addSectionFrame(frmSechG, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"), FramePG);
     setInstallationFrame(frmEU1);
-    // The frame's own handler runs first: it was connected when the frame was made.
-    connect(frmEU1->Button4, &QPushButton::clicked, this, &TStandFrm::frmEU1Button4Click);
     setPicture(Image1, QStringLiteral("StandFrm.bmp"));
     setResult(EditR, btnScore);
     setStepOnActivation(true);

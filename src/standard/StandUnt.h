@@ -95,7 +95,6 @@ public:
     void ButtonFrame1btnKIClick() override;
     void ButtonFrame1btnGruntClick() override;
     // The installation's norms dialog: a recalculation follows only in automatic mode.
-    void frmEU1Button4Click();
     void ButtonFrame1btnMaterialClick() override;
     bool ButtonFrame1btnMemoClick() override;
     void ButtonFrame1btnPodborClick() override;
