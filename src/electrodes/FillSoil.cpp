@@ -2,20 +2,19 @@
 
 #include "CalcForm.h"
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "KitData.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "pFrame.h"
 #include "SechFrame.h"
 #include "WordReport.h"
-#include "pFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
-
-double number(const QLineEdit* edit) { return num::parseOr(edit->text(), 0); }
 
 const QString MainSoil = QStringLiteral("основного грунта");
 
@@ -46,7 +45,7 @@ void FillSoil::addRangeChecks()
 {
     for (auto [f, soil] : {std::pair{pFrame, MainSoil}, {pFrame1, fill_.fill}})
         form_->addCustomCheck([f, soil](bool show) {
-            const double ro0 = number(f->EditRo0);
+            const double ro0 = FieldNumber(f->EditRo0);
             const double pmin = f->RMin, pmax = f->RMax;
             if (ro0 >= pmin && ro0 <= pmax) return true;
             if (show)

@@ -3,11 +3,12 @@
 #include "CalcForm.h"
 #include "DbTable.h"
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "NumText.h"
-#include "WordReport.h"
 #include "pFrame.h"
+#include "WordReport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,8 +37,6 @@ const QString LowerRo = QStringLiteral("Удельное сопротивлен�
 const QString LowerK = QStringLiteral("Коэффициент поправки нижнего слоя");
 
 // A number of a frame's edit, as the fitting starts from it.
-double number(const QLineEdit* edit) { return num::parseOr(edit->text(), 0); }
-
 }  // namespace
 
 TwoSoilPages::TwoSoilPages(TCalcForm* form, TFrameP* first, const Pages& pages, bool takeFirstPlace)
@@ -111,9 +110,9 @@ void TwoSoilPages::addSoilFitParams(const FitWords& first, const FitWords& secon
 
 void TwoSoilPages::readFrame(const TFrameP* frame, double& ro0, double& k, double& ro)
 {
-    ro0 = number(frame->EditRo0);
-    k = number(frame->EditPKV);
-    ro = number(frame->EditRo);
+    ro0 = FieldNumber(frame->EditRo0);
+    k = FieldNumber(frame->EditPKV);
+    ro = FieldNumber(frame->EditRo);
 }
 
 void TwoSoilPages::writeFrame(TFrameP* frame, double ro0, double k, double ro)
@@ -214,7 +213,7 @@ void TwoLayerSoil::addThicknessParam(QLineEdit* editH, const QString& minimum, c
     form_->addFitRangeField(editH, 2, [this] { return thicknessSweepName(); });
 }
 
-bool TwoLayerSoil::upperNotBetter() const { return number(pFrame->EditRo) >= number(pFrame1->EditRo); }
+bool TwoLayerSoil::upperNotBetter() const { return FieldNumber(pFrame->EditRo) >= FieldNumber(pFrame1->EditRo); }
 
 QString TwoLayerSoil::ratioSuffix() const
 {
@@ -251,7 +250,7 @@ QString TwoLayerSoil::ratioText() const
 {
     if (!CheckPositiveFloat(pFrame->EditRo, QString(), false) || !CheckPositiveFloat(pFrame1->EditRo, QString(), false))
         return QString();
-    return num::general(num::round(number(pFrame->EditRo) / number(pFrame1->EditRo), 2));
+    return num::general(num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 2));
 }
 
 void TwoLayerSoil::soilsDialog() const

@@ -1,22 +1,23 @@
 #include "VertNasU.h"
 
+#include "btnFrame.h"
 #include "Canvas.h"
 #include "DrawSettings.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "pFrame.h"
 #include "SchemeBase.h"
 #include "SechFrame.h"
 #include "SoilSections.h"
 #include "SpinStep.h"
 #include "VertNasCalc.h"
 #include "WordReport.h"
-#include "btnFrame.h"
-#include "pFrame.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,8 +43,6 @@ FillSoil::Words nasWords()
 const QString Rd399 = QStringLiteral(
     "Нормы проектирования электрохимической защиты магистральных трубопроводов и площадок МН. РД 153-39.4-039-99. "
     "Разработан АО \"ВНИИСТ\", ТОО \"КоррОлл\" и ОАО \"Гипротрубопровод\". Москва. 1999.");
-
-double number(const QLineEdit* edit) { return num::parseOr(edit->text(), 0); }
 
 // (L2+r2)1/2±L with the two 2s and the 1/2 as powers, L and r given as texts.
 FormulaMarks rootMarks(const QString& l, const QString& r)
@@ -162,7 +161,7 @@ TVertNasF::TVertNasF(QWidget* parent)
     addCheck(EditRadius, Check::PositiveFloat, QStringLiteral("радиуса выемки котлована"));
     fill_->addRangeChecks();
     addCustomCheck([this](bool show) {
-        if (diameter() < number(EditDlina)) return true;
+        if (diameter() < FieldNumber(EditDlina)) return true;
         if (show) msg::error(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
         return false;
     });
@@ -213,8 +212,8 @@ TVertNasF::TVertNasF(QWidget* parent)
 bool TVertNasF::Compute()
 {
     double ro = 0, ron = 0;
-    const double r = vertnas::ComputeR(pFrame->GetRo0(), number(pFrame->EditPKV), pFrame1->GetRo0(),
-                                       number(pFrame1->EditPKV), number(EditDlina), diameter(), number(EditRadius), ro, ron);
+    const double r = vertnas::ComputeR(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), pFrame1->GetRo0(),
+                                       FieldNumber(pFrame1->EditPKV), FieldNumber(EditDlina), diameter(), FieldNumber(EditRadius), ro, ron);
     EditVS1->setText(num::general(r));
     ShowCalculationLine(diameter());
     return true;
@@ -253,8 +252,8 @@ void TVertNasF::FitStart()
 {
     fitSoil_ = fill_->values();
     fitD_ = diameter();
-    fitL_ = number(EditDlina);
-    fitR_ = number(EditRadius);
+    fitL_ = FieldNumber(EditDlina);
+    fitR_ = FieldNumber(EditRadius);
 }
 
 void TVertNasF::FitSet(const QString& name, double value)
@@ -348,7 +347,7 @@ void TVertNasF::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 draw::Bitmap TVertNasF::DrawScheme(int scale)
 {
-    const double l = number(EditDlina), radius = number(EditRadius);
+    const double l = FieldNumber(EditDlina), radius = FieldNumber(EditRadius);
     const double dla = kitdata::paramValue(QStringLiteral("Graphic_dLa_Def")).toDouble();
     const int lp = draw::MetersToPixels(scale, l), q = draw::MetersToPixels(scale, dla);
     const int f = std::max(draw::MetersToPixels(scale, 2 * radius), kitdata::paramInt(QStringLiteral("GraphicDiamNapMin")));

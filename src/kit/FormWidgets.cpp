@@ -1,6 +1,7 @@
 #include "FormWidgets.h"
 
 #include "FieldChecks.h"
+#include "NumText.h"
 
 #include <QColor>
 #include <QLabel>
@@ -36,3 +37,5 @@ QLineEdit* MakeResultEdit(QWidget* parent, const QString& name, const QString& t
     e->setMaximumWidth(width);
     return e;
 }
+
+double FieldNumber(const QLineEdit* edit) { return num::parseOr(edit->text(), 0); }

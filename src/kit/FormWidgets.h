@@ -12,3 +12,5 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
 QLineEdit* MakeInputEdit(QWidget* parent, const QString& name, const QString& text);
 // Read-only, focused only by a click, width at most `width`.
 QLineEdit* MakeResultEdit(QWidget* parent, const QString& name, const QString& text, int width = 90);
+// The number in an edit as the form reads it without a message; 0 when there is none.
+double FieldNumber(const QLineEdit* edit);

@@ -1,24 +1,25 @@
 #include "EstakUt.h"
 
+#include "btnFrame.h"
 #include "Canvas.h"
 #include "DlgCommon.h"
-#include "EUFrame.h"
 #include "EstakCalc.h"
+#include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "PekvUnit.h"
+#include "pFrame.h"
 #include "RadioGroup.h"
 #include "SpinStep.h"
 #include "StructureParts.h"
 #include "WordReport.h"
 #include "WordReportParagraphs.h"
 #include "Z05Unit.h"
-#include "btnFrame.h"
-#include "pFrame.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -42,8 +43,6 @@ const QString LengthName = QStringLiteral("Длина, км");
 const QString PekvName = QStringLiteral("Эквивалентное удельное сопротивление грунта, Ом м");
 const QString SizeName = QStringLiteral("Наибольший горизонтальный размер фундамента, м");
 const QString SpacingName = QStringLiteral("Расстояние между соседними опорами, м");
-
-double number(const QLineEdit* e) { return num::parseOr(e->text(), 0); }
 
 void rho(ReportWriter& word, const QString& index)
 {
@@ -379,7 +378,7 @@ void TEstakFm::btnPekvClick()
                     dialog->pFrame1->EditPKV->text(),          dialog->pFrame2->ComboGrunt->currentText(),
                     dialog->pFrame2->EditRo0->text(),          dialog->pFrame2->EditPKV->text(),
                     dialog->EditH->text()};
-    const double l = number(EditL), h = num::parseOr(dialog->EditH->text(), 0);
+    const double l = FieldNumber(EditL), h = num::parseOr(dialog->EditH->text(), 0);
     // The reduction divides by L and by H.
     if (!(l > 0) || !(h > 0)) {
         msg::error(QStringLiteral("Ошибка. Для расчета эквивалентного удельного сопротивления грунта длина "
@@ -408,8 +407,8 @@ TEstakFm::Results TEstakFm::computeResistance(double l, double pekv, double d, d
 
 bool TEstakFm::Compute()
 {
-    const Results r = computeResistance(number(EditL), number(EditPekv), number(EditRazmer), number(EditGlub),
-                                        number(EditRas));
+    const Results r = computeResistance(FieldNumber(EditL), FieldNumber(EditPekv), FieldNumber(EditRazmer), FieldNumber(EditGlub),
+                                        FieldNumber(EditRas));
     EditR0->setText(num::general(r.ro));
     EditRp->setText(num::general(r.rp));
     // Without Rвх the form keeps Ro and Rп on show; the empty result disables what needs it.
@@ -500,7 +499,7 @@ void TEstakFm::FillCalcOrder()
     param(QStringLiteral("наибольший горизонтальный размер фундамента"), QStringLiteral("D"), d);
     m << QStringLiteral("- глубина заложения фундамента: T = ") + t + QStringLiteral(" м;");
     param(QStringLiteral("глубина заложения фундамента"), QStringLiteral("T"), t);
-    if (number(EditRazmer) >= number(EditGlub)) {
+    if (FieldNumber(EditRazmer) >= FieldNumber(EditGlub)) {
         m << QStringLiteral("- сопротивление растеканию одного фундамента опоры для случая, когда D >= T:");
         m << QStringLiteral("Ro = 0,3 * рэ / D, Ом;");
         m << QStringLiteral("Ro = 0,3 * ") + pekv + QStringLiteral(" / ") + d + QStringLiteral(" = ") + ro + QStringLiteral(" Ом.");
@@ -522,7 +521,7 @@ void TEstakFm::FillCalcOrder()
              + l + QStringLiteral(" км и Rп = ") + EditRp->text() + QStringLiteral(" Ом км):");
     m << QStringLiteral("Rвх = ") + EditRvh->text() + QStringLiteral(" Ом.");
     if (frmEU1->chkInclude->isChecked())
-        MemoWriteConclusion(eu, ReportObjectName(), QStringLiteral("Rвх"), number(EditRvh), m);
+        MemoWriteConclusion(eu, ReportObjectName(), QStringLiteral("Rвх"), FieldNumber(EditRvh), m);
     param(QStringLiteral("Входное сопротивление"), QStringLiteral("Rвх"), EditRvh->text());
     Memo1->setPlainText(m.join(u'\n'));
 }
@@ -549,11 +548,11 @@ bool TEstakFm::ButtonFrame1btnMemoClick()
 
 void TEstakFm::FitStart()
 {
-    fitL_ = number(EditL);
-    fitPekv_ = number(EditPekv);
-    fitD_ = number(EditRazmer);
-    fitT_ = number(EditGlub);
-    fitA_ = number(EditRas);
+    fitL_ = FieldNumber(EditL);
+    fitPekv_ = FieldNumber(EditPekv);
+    fitD_ = FieldNumber(EditRazmer);
+    fitT_ = FieldNumber(EditGlub);
+    fitA_ = FieldNumber(EditRas);
     fitLast_ = {};
 }
 
@@ -594,7 +593,7 @@ void TEstakFm::FitWriteBack(const FitOutcome& outcome)
 void TEstakFm::writePekvDerivation(ReportWriter& word, bool pictures, int& counter)
 {
     const estak::Coefficients c = estak::PekvCoefficients(RoVerh, RoNiz);
-    const double l = number(EditL);
+    const double l = FieldNumber(EditL);
     const QString r1 = num::general(RoVerh), r2 = num::general(RoNiz), h = num::general(HVerh);
     const QString alpha = num::general(c.alpha), beta = num::general(c.beta), lt = EditL->text();
     const QString a = num::general(num::round(-c.alpha * HVerh / 1000 / l, 3));
@@ -703,7 +702,7 @@ void TEstakFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
                      + QStringLiteral(" м;\r- глубина заложения: T = ") + t + QStringLiteral(" м;\r"),
                  word);
     advance();
-    const bool byD = number(EditRazmer) >= number(EditGlub);
+    const bool byD = FieldNumber(EditRazmer) >= FieldNumber(EditGlub);
     WordTypeText(QStringLiteral("- сопротивление растеканию одного фундамента опоры ")
                      + (byD ? QStringLiteral("для случая, когда D >= T:\r") : QStringLiteral("для случая, когда D < T:\r")),
                  word);

@@ -1,16 +1,17 @@
 #include "GDPolUnt.h"
 
+#include "btnFrame.h"
 #include "Canvas.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "GDPolCalc.h"
 #include "NumText.h"
+#include "pFrame.h"
 #include "SpinStep.h"
 #include "StructureParts.h"
 #include "WordReport.h"
-#include "btnFrame.h"
-#include "pFrame.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -30,8 +31,6 @@ const QString PbName = QStringLiteral("Удельное сопротивлени
 const QString HpName = QStringLiteral("Высота земляного полотна, м");
 const QString PpName = QStringLiteral("Удельное сопротивление земляного полотна, Ом м");
 const QString LName = QStringLiteral("Длина рельсовой сети, км");
-
-double number(const QLineEdit* e) { return num::parseOr(e->text(), 0); }
 
 FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list)
 {
@@ -208,8 +207,8 @@ TGDPolFrm::TGDPolFrm(QWidget* parent)
 bool TGDPolFrm::Compute()
 {
     double ro = 0, rp = 0;
-    const double r = gdpol::ComputeR(pFrame->GetRo0(), number(pFrame->EditPKV), number(EditPsh), number(EditPb),
-                                     number(EditHp), number(EditPp), number(EditL), ro, rp);
+    const double r = gdpol::ComputeR(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), FieldNumber(EditPsh), FieldNumber(EditPb),
+                                     FieldNumber(EditHp), FieldNumber(EditPp), FieldNumber(EditL), ro, rp);
     EditVS1->setText(num::general(r));
     EditRp->setText(num::general(rp));
     FillCalcOrder();
@@ -233,11 +232,11 @@ void TGDPolFrm::FillCalcOrder()
 void TGDPolFrm::FitStart()
 {
     TNaturalForm::FitStart();
-    fitPsh_ = number(EditPsh);
-    fitPb_ = number(EditPb);
-    fitHp_ = number(EditHp);
-    fitPp_ = number(EditPp);
-    fitL_ = number(EditL);
+    fitPsh_ = FieldNumber(EditPsh);
+    fitPb_ = FieldNumber(EditPb);
+    fitHp_ = FieldNumber(EditHp);
+    fitPp_ = FieldNumber(EditPp);
+    fitL_ = FieldNumber(EditL);
     fitRp_ = 0;
 }
 

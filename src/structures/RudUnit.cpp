@@ -1,20 +1,21 @@
 #include "RudUnit.h"
 
+#include "btnFrame.h"
 #include "Canvas.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "ParamFit.h"
+#include "pFrame.h"
 #include "RadioGroup.h"
 #include "SpinStep.h"
 #include "StructureParts.h"
 #include "TableRoutines.h"
 #include "WordReport.h"
-#include "btnFrame.h"
-#include "pFrame.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -33,8 +34,6 @@ const QString AName = QStringLiteral("Ширина жилы, м");
 const QString DName = QStringLiteral("Диаметр линзы, м");
 const QString VeinText = QStringLiteral("рудная жила");
 const QString LensText = QStringLiteral("рудная линза");
-
-double number(const QLineEdit* e) { return num::parseOr(e->text(), 0); }
 
 QString oneDecimal(double x) { return num::format(QStringLiteral("0.#"), x); }
 
@@ -135,7 +134,7 @@ TRudForm::TRudForm(QWidget* parent)
     });
     addSoilRangeCheck(pFrame);
     addCustomCheck([this](bool show) {
-        if (!vein() || rud::Holds(condition(), number(EditL), number(EditA))) return true;
+        if (!vein() || rud::Holds(condition(), FieldNumber(EditL), FieldNumber(EditA))) return true;
         if (show)
             msg::error(condition() == rud::Condition::LOverA
                            ? QStringLiteral("Ошибка. Длина рудной жилы должна быть больше ее ширины.")
@@ -202,8 +201,8 @@ rud::Condition TRudForm::condition() const
 bool TRudForm::sizes(double& l, double& a) const
 {
     if (!CheckPositiveFloat(EditL, QString(), false) || !CheckPositiveFloat(EditA, QString(), false)) return false;
-    l = number(EditL);
-    a = number(EditA);
+    l = FieldNumber(EditL);
+    a = FieldNumber(EditA);
     return true;
 }
 
@@ -213,7 +212,7 @@ void TRudForm::UpdateRangeL()
         lblRangeL->clear();
         return;
     }
-    lblRangeL->setText(QStringLiteral("( ") + num::general(rud::LMin(condition(), number(EditA))) + QStringLiteral(" ... )"));
+    lblRangeL->setText(QStringLiteral("( ") + num::general(rud::LMin(condition(), FieldNumber(EditA))) + QStringLiteral(" ... )"));
 }
 
 void TRudForm::UpdateRangeA()
@@ -222,7 +221,7 @@ void TRudForm::UpdateRangeA()
         lblRangeA->clear();
         return;
     }
-    lblRangeA->setText(QStringLiteral("( ... ") + num::general(rud::AMax(condition(), number(EditL))) + QStringLiteral(" )"));
+    lblRangeA->setText(QStringLiteral("( ... ") + num::general(rud::AMax(condition(), FieldNumber(EditL))) + QStringLiteral(" )"));
 }
 
 void TRudForm::ActivateFields()
@@ -331,8 +330,8 @@ void TRudForm::rdgConditionClick()
 bool TRudForm::Compute()
 {
     double ro = 0;
-    const double r = vein() ? rud::ComputeVein(pFrame->GetRo0(), number(pFrame->EditPKV), number(EditL), number(EditA), ro)
-                            : rud::ComputeLens(pFrame->GetRo0(), number(pFrame->EditPKV), number(EditD), ro);
+    const double r = vein() ? rud::ComputeVein(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), FieldNumber(EditL), FieldNumber(EditA), ro)
+                            : rud::ComputeLens(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), FieldNumber(EditD), ro);
     EditVS1->setText(num::general(r));
     FillCalcOrder();
     return true;
@@ -357,9 +356,9 @@ void TRudForm::ButtonFrame1btnPodborClick()
 void TRudForm::FitStart()
 {
     TNaturalForm::FitStart();
-    fitL_ = number(EditL);
-    fitA_ = number(EditA);
-    fitD_ = number(EditD);
+    fitL_ = FieldNumber(EditL);
+    fitA_ = FieldNumber(EditA);
+    fitD_ = FieldNumber(EditD);
 }
 
 void TRudForm::FitSet(const QString& name, double value)
