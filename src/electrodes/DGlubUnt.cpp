@@ -141,9 +141,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     EditVS1->setFont(bold);
     EditVS1->setMinimumWidth(80);
     EditVS1->setFocusPolicy(Qt::ClickFocus);
-    btnScore = new QPushButton(QStringLiteral("Расчет"), this);
-    btnScore->setObjectName(QStringLiteral("btnScore"));
-    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+    btnScore = MakeScoreButton(this);
 
     GroupBox2 = new QGroupBox(QStringLiteral("Параметры грунта"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));

@@ -8,11 +8,13 @@
 #include "DrawSettings.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
+#include "FormWidgets.h"
 #include "HorizForm.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "pFrame.h"
 #include "RodForm.h"
 #include "SchemeBase.h"
 #include "SechFrame.h"
@@ -21,7 +23,6 @@
 #include "Vert2Calc.h"
 #include "VertNForm.h"
 #include "WordReport.h"
-#include "pFrame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -189,12 +190,8 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     EditVS1->setFocusPolicy(Qt::ClickFocus);
     EditVS1->setMinimumWidth(80);
     EditVS1->setMaximumWidth(110);
-    btnScore = new QPushButton(QStringLiteral("Расчет"), this);
-    btnScore->setObjectName(QStringLiteral("btnScore"));
-    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
-    btnPotencial = new QPushButton(QStringLiteral("Потенциалы"), this);
-    btnPotencial->setObjectName(QStringLiteral("btnPotencial"));
-    btnPotencial->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
+    btnScore = MakeScoreButton(this);
+    btnPotencial = MakePotentialButton(this);
     const CalculationPanelParts calculation =
         MakeCalculationPanel(this, QStringLiteral("Label5"), texts.formula, QStringLiteral("Label6"));
     PanelRaschet = calculation.frame;

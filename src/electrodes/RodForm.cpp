@@ -78,12 +78,8 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
     EditVS1->setFocusPolicy(Qt::ClickFocus);
     EditVS1->setMinimumWidth(80);  // the result must show whole in the narrowest window
     EditVS1->setMaximumWidth(110);
-    btnScore = new QPushButton(QStringLiteral("Расчет"), this);
-    btnScore->setObjectName(QStringLiteral("btnScore"));
-    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
-    btnPotencial = new QPushButton(QStringLiteral("Потенциалы"), this);
-    btnPotencial->setObjectName(QStringLiteral("btnPotencial"));
-    btnPotencial->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
+    btnScore = MakeScoreButton(this);
+    btnPotencial = MakePotentialButton(this);
 
     GroupBox1 = MakeConditionsBox(this, texts.conditions);
     const CalculationPanelParts calculation = MakeCalculationPanel(this, texts.formulaName, texts.formula, texts.orderName);

@@ -7,19 +7,20 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "EUFrame.h"
-#include "Formula.h"
 #include "FormRegistry.h"
+#include "Formula.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
 #include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "pFrame.h"
 #include "RodForm.h"
 #include "SchemeBase.h"
 #include "SoilSections.h"
 #include "SpinStep.h"
 #include "WordReport.h"
-#include "pFrame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -155,12 +156,8 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
     EditVS1->setFocusPolicy(Qt::ClickFocus);
     EditVS1->setMinimumWidth(80);
     EditVS1->setMaximumWidth(110);
-    btnScore = new QPushButton(QStringLiteral("Расчет"), TabSheet1);
-    btnScore->setObjectName(QStringLiteral("btnScore"));
-    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
-    btnPotencial = new QPushButton(QStringLiteral("Потенциалы"), TabSheet1);
-    btnPotencial->setObjectName(QStringLiteral("btnPotencial"));
-    btnPotencial->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
+    btnScore = MakeScoreButton(TabSheet1);
+    btnPotencial = MakePotentialButton(TabSheet1);
 
     GroupBox1 = MakeConditionsBox(TabSheet1, {QStringLiteral("D = 0,02 ... 0,04 м"), QStringLiteral("L = 5 .. 20 м"),
                                               QStringLiteral("Н = 1 .. 5 м"), QStringLiteral("р1 / р2 = 0,5 .. 10"),

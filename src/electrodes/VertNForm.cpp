@@ -6,10 +6,11 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
-#include "KitHooks.h"
 #include "KitData.h"
+#include "KitHooks.h"
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -223,12 +224,8 @@ TVertNForm::TVertNForm(const Texts& texts, QWidget* parent) : TCalcForm(parent),
     EditVS1 = output(this, QStringLiteral("EditVS1"), 110);
     EditVS1->setFont(bold);
     EditVS1->setMinimumWidth(80);
-    btnScore = new QPushButton(QStringLiteral("Расчет"), this);
-    btnScore->setObjectName(QStringLiteral("btnScore"));
-    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
-    btnPotencial = new QPushButton(QStringLiteral("Потенциалы"), this);
-    btnPotencial->setObjectName(QStringLiteral("btnPotencial"));
-    btnPotencial->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
+    btnScore = MakeScoreButton(this);
+    btnPotencial = MakePotentialButton(this);
 
     const CalculationPanelParts panel =
         MakeCalculationPanel(this, QStringLiteral("Label3"), texts.formula, QStringLiteral("Label5"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -39,3 +40,19 @@ QLineEdit* MakeResultEdit(QWidget* parent, const QString& name, const QString& t
 }
 
 double FieldNumber(const QLineEdit* edit) { return num::parseOr(edit->text(), 0); }
+
+QPushButton* MakeScoreButton(QWidget* parent)
+{
+    auto* b = new QPushButton(QStringLiteral("Расчет"), parent);
+    b->setObjectName(QStringLiteral("btnScore"));
+    b->setToolTip(QStringLiteral("Выполнить расчет"));
+    return b;
+}
+
+QPushButton* MakePotentialButton(QWidget* parent)
+{
+    auto* b = new QPushButton(QStringLiteral("Потенциалы"), parent);
+    b->setObjectName(QStringLiteral("btnPotencial"));
+    b->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
+    return b;
+}

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
@@ -14,3 +15,6 @@ QLineEdit* MakeInputEdit(QWidget* parent, const QString& name, const QString& te
 QLineEdit* MakeResultEdit(QWidget* parent, const QString& name, const QString& text, int width = 90);
 // The number in an edit as the form reads it without a message; 0 when there is none.
 double FieldNumber(const QLineEdit* edit);
+// The form's "Расчет" button (btnScore) and its "Потенциалы" button (btnPotencial).
+QPushButton* MakeScoreButton(QWidget* parent);
+QPushButton* MakePotentialButton(QWidget* parent);

@@ -138,9 +138,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     lblR->setFont(bold);
     EditR = MakeResultEdit(this, QStringLiteral("EditR"), QStringLiteral("0.00"));
     EditR->setFont(bold);
-    btnScore = new QPushButton(QStringLiteral("Расчет"), this);
-    btnScore->setObjectName(QStringLiteral("btnScore"));
-    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+    btnScore = MakeScoreButton(this);
     auto* resultRow = new QHBoxLayout;
     resultRow->addWidget(lblR);
     resultRow->addWidget(EditR);

@@ -196,9 +196,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     EditRvh = makeOutput(tail, QStringLiteral("EditRvh"));
     EditRvh->setFont(bold);
     const int resultRow = structures::addRow(gt, Label10, EditRvh);
-    btnScore = new QPushButton(QStringLiteral("Расчет"), tail);
-    btnScore->setObjectName(QStringLiteral("btnScore"));
-    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+    btnScore = MakeScoreButton(tail);
     gt->addWidget(btnScore, resultRow, 2, 1, 3);
 
     // The calculation order.

@@ -6,20 +6,21 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "EUFrame.h"
+#include "FieldChecks.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "FundOrder.h"
-#include "FieldChecks.h"
 #include "InputChecks.h"
 #include "KitHooks.h"
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "pFrame.h"
 #include "RadioGroup.h"
 #include "SpinStep.h"
 #include "TableRoutines.h"
 #include "WordReportParagraphs.h"
-#include "pFrame.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -195,9 +196,7 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     bold.setBold(true);
     Label10->setFont(bold);
     EditVS1->setFont(bold);
-    btnScore = new QPushButton(QStringLiteral("Расчет"), inputs);
-    btnScore->setObjectName(QStringLiteral("btnScore"));
-    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+    btnScore = MakeScoreButton(inputs);
     addRow(Label10, EditVS1, {btnScore});
     grid->setColumnStretch(5, 1);
 

@@ -1,10 +1,11 @@
 #include "NaturalForm.h"
 
-#include "EUFrame.h"
-#include "NumText.h"
-#include "StructureParts.h"
 #include "btnFrame.h"
+#include "EUFrame.h"
+#include "FormWidgets.h"
+#include "NumText.h"
 #include "pFrame.h"
+#include "StructureParts.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -46,9 +47,7 @@ TNaturalForm::TNaturalForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     EditVS1 = structures::makeOutput(this, QStringLiteral("EditVS1"));
     EditVS1->setText(QStringLiteral("0.00"));
     EditVS1->setFont(bold);
-    btnScore = new QPushButton(QStringLiteral("Расчет"), this);
-    btnScore->setObjectName(QStringLiteral("btnScore"));
-    btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
+    btnScore = MakeScoreButton(this);
     auto* result = new QHBoxLayout;
     result->addWidget(Label10);
     result->addWidget(EditVS1);
