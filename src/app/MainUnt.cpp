@@ -1,5 +1,7 @@
 #include "MainUnt.h"
 
+#include "MenuKeys.h"
+
 #include "AboutUnit.h"
 #include "AliasRegistry.h"
 #include "Emblem.h"
@@ -128,6 +130,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     QAction* exit = bar->addAction(QStringLiteral("&Выход"));
     exit->setObjectName(QStringLiteral("N7"));
     connect(exit, &QAction::triggered, this, &TMainForm::N7Click);
+    menukeys::assign(bar);  // the book titles have no keys of their own
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

@@ -6,6 +6,7 @@
 #include "VertElU.h"
 #include "HelpWindow.h"
 #include "InsVertU.h"
+#include "MenuKeys.h"
 #include "MessageU.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -306,6 +307,7 @@ void TCreateZUF::buildMenus()
         }
         popups_.insert(kind, pop);
     }
+    menukeys::assign(bar);
 }
 
 namespace {

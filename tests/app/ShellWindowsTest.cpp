@@ -68,8 +68,8 @@ TEST_F(ShellTest, MainWindowMenuTreeByComponentNames)
     const auto action = [](const char* name) { return MainForm->findChild<QAction*>(QString::fromLatin1(name)); };
     const auto menu = [](const char* name) { return MainForm->findChild<QMenu*>(QString::fromLatin1(name)); };
 
-    // Every menu of the bar and every item of the calculation and help menus opens with an
-    // Alt letter, each letter once per menu.
+    // Every menu of the bar and every item of its menus opens with an Alt letter, each letter
+    // once per menu.
     const auto plain = [](const QAction* a) { return a->text().remove(u'&'); };
     const auto letters = [](const QList<QAction*>& items) {
         QStringList keys;
@@ -80,7 +80,8 @@ TEST_F(ShellTest, MainWindowMenuTreeByComponentNames)
     QStringList top;
     for (QAction* a : MainForm->menuBar()->actions()) top << plain(a);
     EXPECT_EQ(top, QStringList({"Расчеты", "Литература", "Конструкторы", "Параметры", "Помощь", "Выход"}));
-    for (const QList<QAction*>& items : {MainForm->menuBar()->actions(), menu("N1")->actions(), menu("N26")->actions()}) {
+    for (const QList<QAction*>& items : {MainForm->menuBar()->actions(), menu("N1")->actions(), menu("N84")->actions(),
+                                          menu("N190")->actions(), menu("N26")->actions()}) {
         const QStringList keys = letters(items);
         EXPECT_FALSE(keys.contains(QString())) << keys.join(' ').toStdString();
         EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size()) << keys.join(' ').toStdString();
@@ -103,7 +104,7 @@ TEST_F(ShellTest, MainWindowMenuTreeByComponentNames)
             separatorAt = i;
             continue;
         }
-        EXPECT_EQ(items[i]->text(), items[i]->statusTip());
+        EXPECT_EQ(plain(items[i]), items[i]->statusTip());
         books << items[i]->statusTip();
     }
     EXPECT_EQ(books, literature::menuBooks());
