@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace draw {
@@ -11,6 +12,10 @@ namespace draw {
 namespace {
 
 int clampSide(int v) { return std::clamp(v, 0, kMaxBitmapSide); }
+// Image pixels of a side of `v` layout pixels; the image stays within the largest side.
+int imageSide(int v, int scale) { return std::clamp(v, 0, kMaxBitmapSide / scale) * scale; }
+// The image pixel at the middle of layout pixel `v`.
+int imageCoord(int v, int scale) { return v * scale + scale / 2; }
 
 void setPixelSafe(QImage& img, int x, int y, QRgb c)
 {
@@ -54,13 +59,17 @@ void strokeLine(Bitmap& bm, int x1, int y1, int x2, int y2, bool withEnd)
 {
     if (bm.image.isNull())
         return;
-    x1 = clampCoord(x1); y1 = clampCoord(y1); x2 = clampCoord(x2); y2 = clampCoord(y2);
+    const int s = bm.scale;
+    x1 = imageCoord(clampCoord(x1), s); y1 = imageCoord(clampCoord(y1), s);
+    x2 = imageCoord(clampCoord(x2), s); y2 = imageCoord(clampCoord(y2), s);
     const QRgb c = bm.canvas.penColor.rgb();
-    const int w = std::max(1, bm.canvas.penWidth);
+    const int w = std::max(1, bm.canvas.penWidth) * s;
     const auto pts = linePoints(x1, y1, x2, y2);
-    const size_t n = withEnd ? pts.size() : pts.size() - 1;
+    // Leaving out the end point leaves out the last layout pixel: `s` image steps.
+    const size_t n = withEnd ? pts.size() : pts.size() > size_t(s) ? pts.size() - size_t(s) : 0;
     for (size_t i = 0; i < n; ++i) {
-        if (bm.canvas.penStyle == PenStyle::Dot && (i % 2) == 1)
+        // Dots are whole layout pixels, one on, one off.
+        if (bm.canvas.penStyle == PenStyle::Dot && (i % size_t(s) != 0 || (i / size_t(s)) % 2 == 1))
             continue;
         stamp(bm.image, pts[i].x(), pts[i].y(), w, c);
     }
@@ -89,16 +98,17 @@ QString familyFor(const QString& name)
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height)
-    : image(clampSide(width), clampSide(height), QImage::Format_RGB32)
+Bitmap::Bitmap(int width, int height, int scale_)
+    : scale(std::clamp(scale_, 1, 8))
 {
+    image = QImage(imageSide(width, scale), imageSide(height, scale), QImage::Format_RGB32);
     image.fill(Qt::white);
 }
 
 void Bitmap::setSize(int width, int height)
 {
-    width = clampSide(width);
-    height = clampSide(height);
+    width = imageSide(width, scale);
+    height = imageSide(height, scale);
     if (width == image.width() && height == image.height())
         return;
     QImage next(width, height, QImage::Format_RGB32);
@@ -116,16 +126,23 @@ void Bitmap::setSize(int width, int height)
 
 QColor Bitmap::pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    if (x < 0 || y < 0 || x >= width() || y >= height())
         return QColor();
-    return QColor(image.pixel(x, y));
+    return QColor(image.pixel(imageCoord(x, scale), imageCoord(y, scale)));
 }
 
-QFont canvasFont(const Canvas& canvas)
+QImage Bitmap::printImage() const
+{
+    QImage out = image;
+    out.setDevicePixelRatio(scale);
+    return out;
+}
+
+QFont canvasFont(const Canvas& canvas, int scale)
 {
     QFont f(familyFor(canvas.fontName));
     // Points at the 96 dots per inch of the screen the schemes were laid out on.
-    f.setPixelSize(std::max(1, int(std::lround(canvas.fontSize * 96.0 / 72.0))));
+    f.setPixelSize(std::max(1, int(std::lround(canvas.fontSize * 96.0 / 72.0))) * scale);
     f.setBold(canvas.fontBold);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
@@ -150,7 +167,9 @@ void fillRect(Bitmap& bm, int x1, int y1, int x2, int y2, const QColor& colour)
 {
     if (bm.image.isNull())
         return;
-    const QRect r = normalized(x1, y1, x2, y2).intersected(bm.image.rect());
+    const QRect l = normalized(x1, y1, x2, y2);
+    const int s = bm.scale;
+    const QRect r = QRect(l.left() * s, l.top() * s, l.width() * s, l.height() * s).intersected(bm.image.rect());
     if (r.isEmpty())
         return;
     QPainter p(&bm.image);
@@ -182,9 +201,11 @@ void ellipse(Bitmap& bm, int x1, int y1, int x2, int y2)
 {
     if (bm.image.isNull())
         return;
-    const QRect r = normalized(x1, y1, x2, y2);
-    if (r.isEmpty())
+    const QRect l = normalized(x1, y1, x2, y2);
+    if (l.isEmpty())
         return;
+    const int s = bm.scale;
+    const QRect r(l.left() * s, l.top() * s, l.width() * s, l.height() * s);
     const double cx = (r.left() + r.right() + 1) / 2.0, cy = (r.top() + r.bottom() + 1) / 2.0;
     const double rx = r.width() / 2.0, ry = r.height() / 2.0;
     auto inside = [&](int px, int py) {
@@ -194,7 +215,7 @@ void ellipse(Bitmap& bm, int x1, int y1, int x2, int y2)
     const QRect vis = r.intersected(bm.image.rect());
     const QRgb brush = bm.canvas.brushColor.rgb(), pen = bm.canvas.penColor.rgb();
     const bool fill = bm.canvas.brushStyle == BrushStyle::Solid;
-    const int w = std::max(1, bm.canvas.penWidth) - 1;
+    const int w = std::max(1, bm.canvas.penWidth) * s - 1;
     for (int py = vis.top(); py <= vis.bottom(); ++py)
         for (int px = vis.left(); px <= vis.right(); ++px) {
             if (!inside(px, py))
@@ -223,7 +244,9 @@ void polygon(Bitmap& bm, const QVector<QPoint>& points)
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
         p.setBrush(bm.canvas.brushColor);
-        p.drawPolygon(pts.constData(), int(pts.size()));
+        QVector<QPoint> inImage;
+        for (const QPoint& q : pts) inImage.append(QPoint(imageCoord(q.x(), bm.scale), imageCoord(q.y(), bm.scale)));
+        p.drawPolygon(inImage.constData(), int(inImage.size()));
     }
     for (int i = 0; i < pts.size(); ++i) {
         const QPoint a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -268,12 +291,16 @@ void floodFillBorder(Bitmap& bm, int x, int y, const QColor& border)
     if (bm.image.isNull())
         return;
     const QRgb b = border.rgb() | 0xFF000000u;
+    x = imageCoord(x, bm.scale);
+    y = imageCoord(y, bm.scale);
     floodFill(bm.image, x, y, bm.canvas.brushColor.rgb(),
               [b](QRgb c) { return (c | 0xFF000000u) != b; });
 }
 
 void floodFillSurface(Bitmap& bm, int x, int y)
 {
+    x = imageCoord(x, bm.scale);
+    y = imageCoord(y, bm.scale);
     if (bm.image.isNull() || !bm.image.rect().contains(x, y))
         return;
     const QRgb s = bm.image.pixel(x, y) | 0xFF000000u;
@@ -286,6 +313,14 @@ void copyRect(Bitmap& dst, int x1, int y1, int x2, int y2,
 {
     if (dst.image.isNull() || src.isNull())
         return;
+    // A copy within the bitmap reads its image pixels; another picture is read as it is.
+    const int k = dst.scale, ks = &src == &dst.image ? k : 1;
+    const auto up = [](int v, int by) {
+        return int(std::clamp<long long>(1LL * v * by, std::numeric_limits<int>::min() / 2,
+                                         std::numeric_limits<int>::max() / 2));
+    };
+    x1 = up(x1, k); y1 = up(y1, k); x2 = up(x2, k); y2 = up(y2, k);
+    sx1 = up(sx1, ks); sy1 = up(sy1, ks); sx2 = up(sx2, ks); sy2 = up(sy2, ks);
     const int w = x2 - x1, h = y2 - y1, sw = sx2 - sx1, sh = sy2 - sy1;
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || w > 3 * kMaxBitmapSide || h > 3 * kMaxBitmapSide)
         return;
@@ -309,8 +344,10 @@ void textOut(Bitmap& bm, int x, int y, const QString& text)
 {
     if (bm.image.isNull() || text.isEmpty())
         return;
-    const QFont f = canvasFont(bm.canvas);
+    const QFont f = canvasFont(bm.canvas, bm.scale);
     const QFontMetrics fm(f);
+    x *= bm.scale;
+    y *= bm.scale;
     QPainter p(&bm.image);
     if (bm.canvas.brushStyle == BrushStyle::Solid)
         p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), bm.canvas.brushColor);

@@ -27,23 +27,29 @@ struct Canvas {
     bool fontBold = false;
 };
 
+// Coordinates, sizes and pens are in pixels of the screen the pictures were laid out on; a
+// bitmap drawn for print holds `scale` image pixels for each of them, so the same drawing
+// routines give a sharp picture on paper. Text is measured at screen size and drawn scaled.
 struct Bitmap {
     QImage image;
     Canvas canvas;
+    int scale = 1;
 
     Bitmap() = default;
-    Bitmap(int width, int height);
-    int width() const { return image.width(); }
-    int height() const { return image.height(); }
+    Bitmap(int width, int height, int scale = 1);
+    int width() const { return image.width() / scale; }
+    int height() const { return image.height() / scale; }
     // Resizes keeping the old picture at the top left; new area takes the brush colour.
     void setSize(int width, int height);
     QColor pixel(int x, int y) const;
+    // The image with its pixel ratio set, for a document to place at the layout size.
+    QImage printImage() const;
 };
 
 // The largest side a scheme bitmap may take; wilder sizes are cut to it.
 constexpr int kMaxBitmapSide = 16000;
 
-QFont canvasFont(const Canvas& canvas);
+QFont canvasFont(const Canvas& canvas, int scale = 1);
 int textWidth(const Bitmap& bm, const QString& text);
 int textHeight(const Bitmap& bm, const QString& text);
 

@@ -8,6 +8,7 @@
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
+#include "Formula.h"
 #include "HistSave.h"
 #include "HistUnt1.h"
 #include "InputChecks.h"
@@ -279,6 +280,7 @@ void TCalcForm::Report(bool pictures)
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Restore restore{gauge};
+    const formula::PrintResolution sharpFormulas;
     ReportWriter word = WordConnectDocument();
     ReportWindow::instance().setSuggestedName(savedName_);  // the report file takes the calculation's name
     gauge->setRange(0, ReportSteps());

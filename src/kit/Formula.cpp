@@ -211,9 +211,16 @@ void SetFormulaFont(draw::Bitmap& bm)
     bm.canvas.fontBold = false;
 }
 
+namespace {
+int printDepth = 0;  // nested report runs
+}  // namespace
+
+formula::PrintResolution::PrintResolution() { ++printDepth; }
+formula::PrintResolution::~PrintResolution() { --printDepth; }
+
 draw::Bitmap NewFormulaBitmap(int width, int height)
 {
-    draw::Bitmap bm(width, height);
+    draw::Bitmap bm(width, height, printDepth > 0 ? formula::kPrintScale : 1);
     SetFormulaFont(bm);
     return bm;
 }

@@ -43,8 +43,25 @@ void DrawFraction(draw::Bitmap& bm, int y, const QString& numerator, const QStri
 void DrawFormulaFraction(draw::Bitmap& bm, int y, const QString& numerator, const QString& denominator,
                          const FormulaMarks& numeratorMarks, const FormulaMarks& denominatorMarks, int& pen);
 
-// A bitmap ready for a formula: Times New Roman 12 regular, white.
+// A bitmap ready for a formula: Times New Roman 12 regular, white; at print resolution while
+// a report is written.
 draw::Bitmap NewFormulaBitmap(int width = 1000, int height = 40);
+
+namespace formula {
+
+// Image pixels per layout pixel of the formula pictures of a report: 4 × 96 = 384 dpi.
+constexpr int kPrintScale = 4;
+
+// While one lives, new formula bitmaps are drawn at print resolution (the report's lifetime).
+class PrintResolution {
+public:
+    PrintResolution();
+    ~PrintResolution();
+    PrintResolution(const PrintResolution&) = delete;
+    PrintResolution& operator=(const PrintResolution&) = delete;
+};
+
+}  // namespace formula
 // Sets Times New Roman 12 regular on the canvas.
 void SetFormulaFont(draw::Bitmap& bm);
 // Resizes and fills with the brush.

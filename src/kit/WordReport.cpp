@@ -88,9 +88,9 @@ void WordInsertFormulaBitmap(draw::Bitmap& bm, ReportWriter& word, int& pictureC
     bool inserted = false;
     if (!tempfolder::path().isEmpty()) {
         const QString path = tempfolder::filePath(QStringLiteral("myhelp%1.bmp").arg(pictureCounter));
-        inserted = bm.image.save(path, "BMP") && word.insertPictureFile(path);
+        inserted = bm.image.save(path, "BMP") && word.insertPictureFile(path, bm.scale);
         QFile::remove(path);
     }
-    if (!inserted) word.insertPicture(bm.image);
+    if (!inserted) word.insertPicture(bm.printImage());
     WordTypeText(QStringLiteral("\r"), word);
 }

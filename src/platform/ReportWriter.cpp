@@ -129,12 +129,13 @@ void ReportWriter::insertPicture(const QImage& image)
     cursor_.document()->addResource(QTextDocument::ImageResource, name, image);
     QTextImageFormat picture;
     picture.setName(name.toString());
-    if (image.width() > kMaxPictureWidth) {
+    const QSizeF size = image.deviceIndependentSize();
+    if (size.width() > kMaxPictureWidth) {
         picture.setWidth(kMaxPictureWidth);
-        picture.setHeight(double(image.height()) * kMaxPictureWidth / image.width());
+        picture.setHeight(size.height() * kMaxPictureWidth / size.width());
     } else {
-        picture.setWidth(image.width());
-        picture.setHeight(image.height());
+        picture.setWidth(size.width());
+        picture.setHeight(size.height());
     }
     // Keep the run's font on the picture so the text after it continues unchanged.
     picture.merge(format_);
@@ -143,10 +144,11 @@ void ReportWriter::insertPicture(const QImage& image)
     sync();
 }
 
-bool ReportWriter::insertPictureFile(const QString& path)
+bool ReportWriter::insertPictureFile(const QString& path, double pixelRatio)
 {
-    const QImage image(path);
+    QImage image(path);
     if (image.isNull()) return false;
+    image.setDevicePixelRatio(std::max(1.0, pixelRatio));
     insertPicture(image);
     return true;
 }

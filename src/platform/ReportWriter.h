@@ -42,10 +42,12 @@ public:
     void alignLeft() { setAlignment(Qt::AlignLeft); }
     void alignCenter() { setAlignment(Qt::AlignHCenter); }
 
-    // An inline picture embedded in the document (not linked to any file).
+    // An inline picture embedded in the document (not linked to any file), placed at its size
+    // in device-independent pixels: a print-resolution image keeps all its pixels for paper.
     void insertPicture(const QImage& image);
-    // The picture of a file; false (and nothing inserted) when it cannot be read.
-    bool insertPictureFile(const QString& path);
+    // The picture of a file, `pixelRatio` image pixels to a layout pixel; false (and nothing
+    // inserted) when it cannot be read.
+    bool insertPictureFile(const QString& path, double pixelRatio = 1.0);
 
     // A table of text cells (the first row usually the header); the selection is left
     // inside the table, so moveDown(1) steps to the line below it.

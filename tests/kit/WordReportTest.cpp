@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -231,3 +234,34 @@ TEST(WordReport, StandardParagraphsFollowTheirCases)
     MemoWriteConclusion(eu, "заземлитель", "Rобщ", 30, memo);  // equal counts as meeting it
     EXPECT_EQ(memo, QStringList{"Так как Rобщ <= Rтреб., то заземлитель можно использовать в качестве заземляющего устройства."});
 }
+
+TEST(WordReport, FormulaPicturesOfAReportAreDrawnAtPrintResolution)
+{
+    QTextDocument doc;
+    ReportWriter word(&doc);
+    int counter = 0;
+    draw::Bitmap screen = NewFormulaBitmap(300, 40);
+    EXPECT_EQ(screen.scale, 1);
+    DrawHarmonicFormula(screen, "rЭ", "L", {"H1", "H2"}, {"r1", "r2"}, {"false", "false"});
+    {
+        const formula::PrintResolution report;
+        draw::Bitmap bm = NewFormulaBitmap(300, 40);
+        EXPECT_EQ(bm.image.size(), QSize(300 * formula::kPrintScale, 40 * formula::kPrintScale));
+        DrawHarmonicFormula(bm, "rЭ", "L", {"H1", "H2"}, {"r1", "r2"}, {"false", "false"});
+        EXPECT_EQ(QSize(bm.width(), bm.height()), QSize(screen.width(), screen.height()));  // the same layout
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    EXPECT_EQ(NewFormulaBitmap().scale, 1);  // only while the report is written
+
+    // The document places the picture at its layout size and keeps all its pixels.
+    QTextImageFormat picture;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) picture = it.fragment().charFormat().toImageFormat();
+    ASSERT_TRUE(picture.isValid());
+    EXPECT_EQ(picture.width(), screen.width());
+    EXPECT_EQ(picture.height(), screen.height());
+    const QImage stored = doc.resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
+    EXPECT_EQ(stored.width(), screen.width() * formula::kPrintScale);
+}
+
