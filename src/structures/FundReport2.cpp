@@ -49,6 +49,21 @@ void rho(ReportWriter& word, const QString& index)
     WordTypeSubscript(index, word);
 }
 
+// ρa/ρb.
+void rhoRatio(ReportWriter& word, const QString& a, const QString& b)
+{
+    rho(word, a);
+    WordTypeText(QStringLiteral("/"), word);
+    rho(word, b);
+}
+
+// Plain text followed by a subscript.
+void textSub(ReportWriter& word, const QString& text, const QString& sub)
+{
+    WordTypeText(text, word);
+    WordTypeSubscript(sub, word);
+}
+
 }  // namespace fundreport2
 
 void TFundFrm2::DrawFormulaR(draw::Bitmap& bm) { fundreport2::drawR(bm, QStringLiteral(", Ом.")); }
@@ -156,6 +171,8 @@ void TFundFrm2::WriteReportPictures(ReportWriter& word)
 void TFundFrm2::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
     using fundreport2::rho;
+    using fundreport2::rhoRatio;
+    using fundreport2::textSub;
     const fund2::Type t = type();
     const bool footings = t == fund2::Type::FourFootings;
     const auto line = [&word](const QString& s) { WordTypeText(s + u'\r', word); };
@@ -179,11 +196,9 @@ void TFundFrm2::WriteReport(ReportWriter& word, bool pictures, const std::functi
                                  QStringLiteral("- полная высота: L = ") + field(2) + QStringLiteral(" м;"),
                                  QStringLiteral("- поперечный размер стержня: с = ") + field(3) + QStringLiteral(" м;")})
             line(s);
-        WordTypeText(QStringLiteral("- длина плиты: с"), word);
-        WordTypeSubscript(QStringLiteral("1"), word);
+        textSub(word, QStringLiteral("- длина плиты: с"), QStringLiteral("1"));
         line(QStringLiteral(" = ") + field(4) + QStringLiteral(" м;"));
-        WordTypeText(QStringLiteral("- ширина плиты: с"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
+        textSub(word, QStringLiteral("- ширина плиты: с"), QStringLiteral("2"));
         line(QStringLiteral(" = ") + field(5) + QStringLiteral(" м;"));
         line(QStringLiteral("- высота плиты: d = ") + field(6) + QStringLiteral(" м;"));
     }
@@ -191,19 +206,15 @@ void TFundFrm2::WriteReport(ReportWriter& word, bool pictures, const std::functi
     line(QStringLiteral("- возвышение над поверхностью земли: Lо = ") + lo + QStringLiteral(" м."));
     if (t == fund2::Type::FourStands) line(QStringLiteral("Расстояние между стойками: а = ") + a1 + QStringLiteral(" м."));
     if (footings) {
-        WordTypeText(QStringLiteral("Расстояние между подножниками в ряду: а"), word);
-        WordTypeSubscript(QStringLiteral("1"), word);
+        textSub(word, QStringLiteral("Расстояние между подножниками в ряду: а"), QStringLiteral("1"));
         line(QStringLiteral(" = ") + a1 + QStringLiteral(" м."));
-        WordTypeText(QStringLiteral("Расстояние между рядами подножников: а"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
+        textSub(word, QStringLiteral("Расстояние между рядами подножников: а"), QStringLiteral("2"));
         line(QStringLiteral(" = ") + a2 + QStringLiteral(" м."));
     }
     advance();
 
     WordTypeText(QStringLiteral("Отношение удельных сопротивлений верхнего и нижнего слоев земли: "), word);
-    rho(word, QStringLiteral("1"));
-    WordTypeText(QStringLiteral("/"), word);
-    rho(word, QStringLiteral("2"));
+    rhoRatio(word, QStringLiteral("1"), QStringLiteral("2"));
     line(QStringLiteral(" = ") + pFrame->EditRo->text() + u'/' + pFrame1->EditRo->text() + QStringLiteral(" = ")
          + EditP1_P2->text() + u'.');
     line(QStringLiteral("Отношение толщины верхнего слоя земли к глубине заложения фундамента: Н/Lв = ") + EditH->text() + u'/' + lv
@@ -215,13 +226,12 @@ void TFundFrm2::WriteReport(ReportWriter& word, bool pictures, const std::functi
         line(QStringLiteral("Отношение расстояния между стойками к глубине заложения фундамента: а/Lв = ") + a1 + u'/' + lv
              + QStringLiteral(" = ") + EditA_Lv->text() + u'.');
     if (footings) {
-        WordTypeText(QStringLiteral("Отношение расстояния между рядами подножников к глубине заложения фундамента: а"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
+        textSub(word, QStringLiteral("Отношение расстояния между рядами подножников к глубине заложения фундамента: а"),
+                QStringLiteral("2"));
         line(QStringLiteral("/Lв = ") + a2 + u'/' + lv + QStringLiteral(" = ") + EditA_Lv->text() + u'.');
-        WordTypeText(QStringLiteral("Отношение расстояния между рядами подножников к расстоянию между подножниками в ряду: а"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/а"), word);
-        WordTypeSubscript(QStringLiteral("1"), word);
+        textSub(word, QStringLiteral("Отношение расстояния между рядами подножников к расстоянию между подножниками в ряду: а"),
+                QStringLiteral("2"));
+        textSub(word, QStringLiteral("/а"), QStringLiteral("1"));
         line(QStringLiteral(" = ") + a2 + u'/' + a1 + QStringLiteral(" = ") + EditA2_A1->text() + u'.');
     }
     advance();
@@ -229,13 +239,9 @@ void TFundFrm2::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойной земли к удельному сопротивлению её "
                                 "нижнего слоя: "),
                  word);
-    rho(word, pictures ? QStringLiteral("Э") : QStringLiteral("э"));
-    WordTypeText(QStringLiteral("/"), word);
-    rho(word, QStringLiteral("2"));
+    rhoRatio(word, pictures ? QStringLiteral("Э") : QStringLiteral("э"), QStringLiteral("2"));
     WordTypeText(QStringLiteral(" = F("), word);
-    rho(word, QStringLiteral("1"));
-    WordTypeText(QStringLiteral("/"), word);
-    rho(word, QStringLiteral("2"));
+    rhoRatio(word, QStringLiteral("1"), QStringLiteral("2"));
     line(QStringLiteral("; H/Lв) = F(") + EditP1_P2->text() + QStringLiteral("; ") + EditH_Lv->text() + QStringLiteral(") = ")
          + EditPe_P2->text() + u'.');
     if (t == fund2::Type::SingleStand) {
@@ -244,12 +250,9 @@ void TFundFrm2::WriteReport(ReportWriter& word, bool pictures, const std::functi
         line(QStringLiteral("Коэффициент формы: Кф = F(a/Lв; c/Lв) = F(") + EditA_Lv->text() + QStringLiteral("; ") + EditC_Lv->text()
              + QStringLiteral(") = ") + EditKf->text() + u'.');
     } else {
-        WordTypeText(QStringLiteral("Коэффициент формы: Кф = F(a"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/Lв; a"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/a"), word);
-        WordTypeSubscript(QStringLiteral("1"), word);
+        textSub(word, QStringLiteral("Коэффициент формы: Кф = F(a"), QStringLiteral("2"));
+        textSub(word, QStringLiteral("/Lв; a"), QStringLiteral("2"));
+        textSub(word, QStringLiteral("/a"), QStringLiteral("1"));
         line(QStringLiteral("; c/Lв) = F(") + EditA_Lv->text() + QStringLiteral("; ") + EditA2_A1->text() + QStringLiteral("; ")
              + EditC_Lv->text() + QStringLiteral(") = ") + EditKf->text() + u'.');
     }
@@ -271,9 +274,7 @@ void TFundFrm2::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordInsertFormulaBitmap(bm, word, counter);
     } else {
         WordTypeText(QStringLiteral("R = "), word);
-        rho(word, QStringLiteral("э"));
-        WordTypeText(QStringLiteral("/"), word);
-        rho(word, QStringLiteral("2"));
+        rhoRatio(word, QStringLiteral("э"), QStringLiteral("2"));
         WordTypeText(QStringLiteral(" * Кф * "), word);
         rho(word, QStringLiteral("2"));
         line(QStringLiteral("/Lв, Ом."));

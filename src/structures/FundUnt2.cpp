@@ -104,9 +104,14 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
     };
     lblH = makeLabel(inputs, QStringLiteral("lblH"), QStringLiteral("Н - толщина верхнего слоя земли, м:"));
     EditH = makeInput(inputs, QStringLiteral("EditH"), QStringLiteral("2,5"));
-    btnH1 = MakeSpin(inputs, QStringLiteral("btnH1"), EditH, 1);
-    btnH01 = MakeSpin(inputs, QStringLiteral("btnH01"), EditH, 0.1);
-    btnH001 = MakeSpin(inputs, QStringLiteral("btnH001"), EditH, 0.01);
+    // The three spin buttons of an edit, steps 1, 0,1 and 0,01.
+    const auto spins = [inputs](QLineEdit* e, TSpinButton*& b1, TSpinButton*& b01, TSpinButton*& b001, const QString& n1,
+                                const QString& n01, const QString& n001) {
+        b1 = MakeSpin(inputs, n1, e, 1);
+        b01 = MakeSpin(inputs, n01, e, 0.1);
+        b001 = MakeSpin(inputs, n001, e, 0.01);
+    };
+    spins(EditH, btnH1, btnH01, btnH001, QStringLiteral("btnH1"), QStringLiteral("btnH01"), QStringLiteral("btnH001"));
     lblRangeH = range(QStringLiteral("lblRangeH"));
     lblRangeH->setToolTip(QStringLiteral("Диапазон допустимых значений толщины верхнего слоя земли для текущего значения "
                                          "глубины заложения фундамента"));
@@ -139,16 +144,12 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
     row(lblLo, EditLo, {}, nullptr);
     lblA1 = makeLabel(inputs, QStringLiteral("lblA1"), QStringLiteral("а - расстояние между стойками, м:"));
     EditA1 = makeInput(inputs, QStringLiteral("EditA1"), QStringLiteral("5"));
-    btnA1_1 = MakeSpin(inputs, QStringLiteral("btnA1_1"), EditA1, 1);
-    btnA1_01 = MakeSpin(inputs, QStringLiteral("btnA1_01"), EditA1, 0.1);
-    btnA1_001 = MakeSpin(inputs, QStringLiteral("btnA1_001"), EditA1, 0.01);
+    spins(EditA1, btnA1_1, btnA1_01, btnA1_001, QStringLiteral("btnA1_1"), QStringLiteral("btnA1_01"), QStringLiteral("btnA1_001"));
     lblRangeA1 = range(QStringLiteral("lblRangeA1"));
     row(lblA1, EditA1, {btnA1_1, btnA1_01, btnA1_001}, lblRangeA1);
     lblA2 = makeLabel(inputs, QStringLiteral("lblA2"), QStringLiteral("а2 - расстояние между рядами, м:"));
     EditA2 = makeInput(inputs, QStringLiteral("EditA2"), QStringLiteral("5"));
-    btnA2_1 = MakeSpin(inputs, QStringLiteral("btnA2_1"), EditA2, 1);
-    btnA2_01 = MakeSpin(inputs, QStringLiteral("btnA2_01"), EditA2, 0.1);
-    btnA2_001 = MakeSpin(inputs, QStringLiteral("btnA2_001"), EditA2, 0.01);
+    spins(EditA2, btnA2_1, btnA2_01, btnA2_001, QStringLiteral("btnA2_1"), QStringLiteral("btnA2_01"), QStringLiteral("btnA2_001"));
     lblRangeA2 = range(QStringLiteral("lblRangeA2"));
     row(lblA2, EditA2, {btnA2_1, btnA2_01, btnA2_001}, lblRangeA2);
     grid->setColumnStretch(5, 1);
@@ -619,10 +620,9 @@ void TFundFrm2::DataSource1DataChange()
         if (l > lo) {
             setDim(EditLv, l - lo);
         } else {
-            writing_ = true;
+            const Writing writing(writing_);
             EditLv->setText(catalogue_->text(2));
             EditLo->setText(QStringLiteral("0"));
-            writing_ = false;
         }
     }
     UpdateRatios();
@@ -632,20 +632,17 @@ void TFundFrm2::DataSource1DataChange()
 
 void TFundFrm2::restoreRecord(const QString& kod, const QString& lv)
 {
-    writing_ = true;
+    const Writing writing(writing_);
     if (!kod.isEmpty() && catalogue_->locate(kod)) {
         EditLv->setText(lv);
         setElevation();
     } else if (hasRecord()) {
-        writing_ = false;
         const bool footing = type() == fund2::Type::FourFootings;
         msg::error(fund::VanishedText(fromBuffer_, footing ? QStringLiteral("грибовидный подножник") : QStringLiteral("стойка"),
                                       !footing));
-        writing_ = true;
         EditLv->setText(catalogue_->text(2));
         EditLo->setText(QStringLiteral("0"));
     }
-    writing_ = false;
 }
 
 // --- linked dimensions ---------------------------------------------------------------------
@@ -661,19 +658,16 @@ bool TFundFrm2::valid(QLineEdit* edit, double& v) const
 
 void TFundFrm2::setDim(QLineEdit* edit, double v)
 {
-    writing_ = true;
+    const Writing writing(writing_);
     edit->setText(num::general(num::round(v, 3)));
-    writing_ = false;
 }
 
 void TFundFrm2::setElevation()
 {
     double lv = 0;
     if (!catalogue_->browsing() || !num::tryParse(EditLv->text(), lv)) return;
-    const bool was = writing_;
-    writing_ = true;
+    const Writing writing(writing_);
     EditLo->setText(num::general(num::round(height() - lv, 3)));
-    writing_ = was;
 }
 
 namespace {
@@ -902,7 +896,10 @@ void TFundFrm2::ButtonFrame1btnGruntClick()
 void TFundFrm2::ButtonFrame1btnLoadClick()
 {
     fromBuffer_ = false;
-    TCalcForm::ButtonFrame1btnLoadClick();
+    {
+        const Writing writing(writing_);
+        TCalcForm::ButtonFrame1btnLoadClick();
+    }
     UpdateRatios();
     ShowRanges();
 }
@@ -912,7 +909,10 @@ void TFundFrm2::ButtonFrame1btnCopyClick() { TCalcForm::ButtonFrame1btnCopyClick
 void TFundFrm2::ButtonFrame1btnPasteClick()
 {
     fromBuffer_ = true;
-    TCalcForm::ButtonFrame1btnPasteClick();
+    {
+        const Writing writing(writing_);
+        TCalcForm::ButtonFrame1btnPasteClick();
+    }
     fromBuffer_ = false;
     UpdateRatios();
     ShowRanges();
@@ -1013,19 +1013,18 @@ FitStep TFundFrm2::FitCompute()
 void TFundFrm2::FitWriteBack(const FitOutcome& outcome)
 {
     const fund2::Inputs& in = fit_.in;
-    writing_ = true;
-    pFrame->EditRo0->setText(num::general(in.ro01));
-    pFrame->EditPKV->setText(num::general(in.k1));
-    pFrame1->EditRo0->setText(num::general(in.ro02));
-    pFrame1->EditPKV->setText(num::general(in.k2));
-    EditH->setText(num::general(in.h));
-    EditLv->setText(num::general(in.lv));
-    writing_ = false;
-    setElevation();
-    writing_ = true;
-    if (type() != fund2::Type::SingleStand) EditA1->setText(num::general(in.a1));
-    if (type() == fund2::Type::FourFootings) EditA2->setText(num::general(in.a2));
-    writing_ = false;
+    {
+        const Writing writing(writing_);
+        pFrame->EditRo0->setText(num::general(in.ro01));
+        pFrame->EditPKV->setText(num::general(in.k1));
+        pFrame1->EditRo0->setText(num::general(in.ro02));
+        pFrame1->EditPKV->setText(num::general(in.k2));
+        EditH->setText(num::general(in.h));
+        EditLv->setText(num::general(in.lv));
+        setElevation();
+        if (type() != fund2::Type::SingleStand) EditA1->setText(num::general(in.a1));
+        if (type() == fund2::Type::FourFootings) EditA2->setText(num::general(in.a2));
+    }
     UpdateRatios();
     ShowRanges();
     if (outcome.violated || !fit_.computed) ClearResult();

@@ -121,6 +121,13 @@ private:
 
     fund::Catalogue* catalogue_;
     bool writing_ = false;   // the program sets the inputs (load, paste, write-back)
+    // Marks the program's own writing of the inputs for its scope.
+    struct Writing {
+        explicit Writing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        ~Writing() { flag_ = was_; }
+        bool& flag_;
+        bool was_;
+    };
     bool fromBuffer_ = false;
     bool sweeping_ = false;
     QString savedKod_;

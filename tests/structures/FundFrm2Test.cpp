@@ -15,6 +15,7 @@
 #include "RadioGroup.h"
 #include "ReportWindow.h"
 #include "SpinStep.h"
+#include "StructureFixture.h"
 #include "StructureForms.h"
 #include "pFrame.h"
 
@@ -33,49 +34,24 @@
 
 namespace {
 
-// Runs `action` once a modal dialog is up (its own loop runs the timer).
-void fundFrm2OnModal(std::function<void()> action)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (!QApplication::activeModalWidget()) return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start(10);
-}
-
 // The form on the shipped database with the stand "СТ4" (L 4, c 0,3) chosen ("СТ15" is thinner
-// for four stands, "СТ04" short), the upper
-// layer sandy loam of 300 Ом м over loam of 100 Ом м, H 2,5 and Lв 3.
-class FundFrm2 : public ::testing::Test {
+// for four stands, "СТ04" short), the upper layer sandy loam of 300 Ом м over loam of 100 Ом м,
+// H 2,5 and Lв 3.
+class FundFrm2 : public StructureFixture<TFundFrm2> {
 protected:
     void SetUp() override
     {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-        ASSERT_TRUE(db::exec("INSERT INTO sv_fund1 (Marka, Dlina, Diam) VALUES ('СТ4', 4, 0.3)"));
-        ASSERT_TRUE(db::exec("INSERT INTO sv_fund1 (Marka, Dlina, Diam) VALUES ('СТ04', 0.4, 0.03)"));
-        ASSERT_TRUE(db::exec("INSERT INTO sv_fund1 (Marka, Dlina, Diam) VALUES ('СТ15', 4, 0.15)"));
+        StructureFixture<TFundFrm2>::SetUp();
+        for (const char* row : {"'СТ4', 4, 0.3", "'СТ04', 0.4, 0.03", "'СТ15', 4, 0.15"})
+            ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO sv_fund1 (Marka, Dlina, Diam) VALUES (%1)").arg(QString::fromUtf8(row))));
         DataModule1->tblSvFund->refresh();
-        structures::registerForms();
-        form = new TFundFrm2;
-        form->show();
-        formactivation::windowActivated(form);
         soil(form->pFrame, QStringLiteral("супесь"), "300");
         soil(form->pFrame1, QStringLiteral("суглинок"), "100");
-        choose("СТ4");
         form->EditLo->setText("1");  // Lв = 3 follows the height
         choose("С30.30");
         choose("СТ4");
         type(form->EditH, "2,5");
         rec.clear();
-    }
-    void TearDown() override
-    {
-        delete form;
-        testsupport::FormData::close();
     }
 
     static void soil(TFrameP* f, const QString& name, const QString& ro0)
@@ -95,16 +71,12 @@ protected:
         form->rdgTipClick();
     }
     // As the user types: the edit has the focus.
-    void type(QLineEdit* e, const char* text)
+    static void type(QLineEdit* e, const char* text)
     {
         e->setFocus();
         e->setText(QString::fromUtf8(text));
     }
     std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
-
-    testsupport::FormData data;
-    msg::Recorder rec;
-    TFundFrm2* form = nullptr;
 };
 
 }  // namespace
@@ -193,13 +165,23 @@ TEST_F(FundFrm2, ChoosingAStandKeepsTheElevation)
 
 TEST_F(FundFrm2, AnEmptiedTableIsNamedAndGivesNoResult)
 {
-    ASSERT_TRUE(db::exec("DELETE FROM vert_2land"));
-    form->btnScore->click();
-    ASSERT_EQ(rec.boxes().size(), 1u) << messages();
-    EXPECT_TRUE(rec.texts()[0].contains("\"vert_2land.db\"")) << messages();
+    // Кф first (its table alone emptied), then ρэ/ρ2: each named, no R, not even 0 or −1.
+    for (const char* table : {"fund1_land2", "vert_2land"}) {
+        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM %1").arg(table)));
+        rec.clear();
+        form->btnScore->click();
+        ASSERT_EQ(rec.boxes().size(), 1u) << messages();
+        EXPECT_TRUE(rec.texts()[0].contains(QStringLiteral("\"%1.db\"").arg(table))) << messages();
+        EXPECT_TRUE(form->EditVS1->text().isEmpty());
+        EXPECT_TRUE(form->EditKf->text().isEmpty());
+        EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());
+    }
+    // A sweep counts such steps as broken: no R meets even a large Rтреб.
+    form->frmEU1->EditRtreb->setText("1000");
+    rec.clear();
+    form->N1Click(form->EditH);
+    EXPECT_EQ(messages(), "Подбор параметра \"Толщина (мощность) верхнего слоя земли, м\" неудачен.");
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
-    EXPECT_TRUE(form->EditPe_P2->text().isEmpty());
-    EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());
 }
 
 TEST_F(FundFrm2, LinkedDimensionsFollowTheUser)
@@ -250,7 +232,7 @@ TEST_F(FundFrm2, SaveLoadAndPasteOfAVanishedStand)
     setType(0);
     form->EditA2->setText("7");
     rec.clear();
-    fundFrm2OnModal([] {
+    onNextModal([] {
         auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dlg);
         dlg->btnOK->click();
@@ -278,13 +260,7 @@ TEST_F(FundFrm2, FittingTheDepthAloneStopsAtTheFirstFit)
     ASSERT_FALSE(r3.isEmpty()) << messages();
     // From 1 m the H/Lв condition holds from 2 m on; R falls with depth, so 3 m is the first fit.
     form->frmEU1->EditRtreb->setText(r3);
-    fundFrm2OnModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Глубина заложения фундамента, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fit({"Глубина заложения фундамента, м"});
     EXPECT_TRUE(rec.boxes().empty()) << messages();
     EXPECT_EQ(form->EditLv->text(), "3");
     EXPECT_EQ(form->EditLo->text(), "1");
@@ -292,13 +268,7 @@ TEST_F(FundFrm2, FittingTheDepthAloneStopsAtTheFirstFit)
 
     // No depth meets a tiny Rтреб: the last one tried (the height) stays, with the message.
     form->frmEU1->EditRtreb->setText("0,01");
-    fundFrm2OnModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Глубина заложения фундамента, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fit({"Глубина заложения фундамента, м"});
     EXPECT_EQ(messages(), "Подбор параметров неудачен.");
     EXPECT_EQ(form->EditLv->text(), "4");
     EXPECT_EQ(form->EditLo->text(), "0");
@@ -308,7 +278,7 @@ TEST_F(FundFrm2, SweepsMoveTheLinkedDimensionsAndMarkBrokenSteps)
 {
     const auto sweep = [this](QLineEdit* field) {
         QStringList rows;
-        fundFrm2OnModal([&rows] {
+        onNextModal([&rows] {
             TDiagForm* diag = DiagForm();
             QTableWidget* g = diag->StringGrid1;
             for (int r = -1; r < g->rowCount(); ++r) {
