@@ -96,6 +96,7 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
     const auto range = [inputs](const QString& name) {
         QLabel* l = makeLabel(inputs, name, QString());
         l->setStyleSheet(QStringLiteral("color: maroon"));
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("(0,06<=с<=0,66)")) + 6);
         return l;
     };
     const auto row = [grid](QLabel* label, QWidget* field, std::initializer_list<TSpinButton*> spins, QLabel* hint) {
@@ -222,36 +223,36 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
     Memo1 = catalogue_->legend;
     if (DataModule1)
         for (DbTable* t : {DataModule1->tblSvFund, DataModule1->tblSbFund}) catalogue_->watch(t);
-    auto* referenceLayout = new QVBoxLayout(reference);
-    referenceLayout->addWidget(lblStoyka);
-    referenceLayout->addWidget(DBNavigator2);
-    referenceLayout->addWidget(DBGrid2, 1);
-    referenceLayout->addWidget(Memo1);
+    auto* referenceGrid = new QGridLayout(reference);
+    referenceGrid->setContentsMargins(4, 4, 4, 4);
+    referenceGrid->addWidget(lblStoyka, 0, 0);
+    referenceGrid->addWidget(DBNavigator2, 0, 1);
+    referenceGrid->addWidget(DBGrid2, 1, 0, 1, 2);
+    referenceGrid->addWidget(Memo1, 1, 2);
+    referenceGrid->setColumnStretch(1, 1);
+    referenceGrid->setColumnStretch(2, 1);
+    Memo1->setMaximumHeight(QWIDGETSIZE_MAX);
+    Memo1->setMaximumWidth(240);
 
-    // Layout: bar; soils, type, inputs, results | pages; reference | calculation, installation.
-    auto* left = new QVBoxLayout;
-    left->addWidget(soil->PageControl2);
-    left->addWidget(rdgTip);
-    auto* centre = new QVBoxLayout;
-    centre->addWidget(inputs);
-    centre->addWidget(outputs);
-    centre->addStretch(1);
+    // Layout: bar; soils | pages; inputs | type and results | reference; calculation; installation.
+    auto* results = new QVBoxLayout;
+    results->addWidget(rdgTip);
+    results->addWidget(outputs);
+    results->addStretch(1);
     auto* top = new QHBoxLayout;
-    top->addLayout(left, 3);
-    top->addLayout(centre, 4);
-    top->addWidget(PageControl1, 3);
-    auto* right = new QVBoxLayout;
-    right->addWidget(PanelRaschet);
-    right->addWidget(frmEU1);
-    right->addStretch(1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(reference, 3);
-    bottom->addLayout(right, 5);
+    top->addWidget(soil->PageControl2, 5);
+    top->addWidget(PageControl1, 4);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(inputs, 4);
+    middle->addLayout(results, 3);
+    middle->addWidget(reference, 4);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(ButtonFrame1);
     main->addLayout(top, 1);
-    main->addLayout(bottom, 1);
+    main->addLayout(middle, 1);
+    main->addWidget(PanelRaschet);
+    main->addWidget(frmEU1);
 
     // The skeleton's declarations, in the order of the checks.
     soil->declare();
@@ -430,7 +431,7 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
     connect(EditA1, &QLineEdit::textChanged, this, [this] { EditA1Change(); });
     connect(EditA2, &QLineEdit::textChanged, this, [this] { EditA2Change(); });
     applyTypeWidgets();
-    resize(1250, 700);
+    resize(1340, 700);
 }
 
 void TFundFrm2::buildTablePages()
