@@ -4,6 +4,7 @@
 #include "NumText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fund2 {
 
@@ -16,6 +17,7 @@ QString fund2Hint(const QString& symbol, double lo, double hi, bool mayCross)
 {
     lo = fund2Bound(lo);
     hi = fund2Bound(hi);
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return {};
     if (mayCross && lo > hi) return QStringLiteral("?");
     return u'(' + num::general(lo) + QStringLiteral("<=") + symbol + QStringLiteral("<=") + num::general(hi) + u')';
 }

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cmath>
 #include <limits>
 
 namespace fundunt2 {
@@ -777,7 +778,8 @@ void TFundFrm2::ButtonFrame1btnLinkParamClick()
 void TFundFrm2::UpdateRatios()
 {
     const auto show = [](QLineEdit* out, bool ok, double numerator, double denominator) {
-        out->setText(ok ? num::general(num::round(numerator / denominator, 4)) : QString());
+        const double v = ok ? num::round(numerator / denominator, 4) : 0;
+        out->setText(ok && std::isfinite(v) ? num::general(v) : QString());
     };
     double r1 = 0, r2 = 0, h = 0, lv = 0, a1 = 0, a2 = 0;
     const double c = crossSize();
