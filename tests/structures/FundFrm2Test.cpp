@@ -102,6 +102,11 @@ TEST_F(FundFrm2, SingleStandResultRatiosAndHints)
     EXPECT_EQ(form->lblRangeLv->text(), "(2<=Lв<=4)");
     EXPECT_FALSE(form->EditA1->isEnabled());
 
+    // Switching the type clears the result with automatic mode off.
+    setType(1);
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_TRUE(form->EditA1->isEnabled());
+
     // Footings with Lв 2 and a1 2: a2 has no room.
     setType(2);
     ASSERT_TRUE(form->referenceTable()->locate(QStringLiteral("Marka"), QStringLiteral("Ф6-А")));
