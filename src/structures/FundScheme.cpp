@@ -10,7 +10,6 @@
 #include "SchemeBase.h"
 #include "SectionPieces.h"
 #include "SoilSections.h"
-#include "UViewShem.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
@@ -162,11 +161,5 @@ void TFundForm::ButtonFrame1btnViewSchemaClick()
 {
     draw::Bitmap mainView, leftView, plan;
     if (!DrawViews(ButtonFrame1->scale(), mainView, leftView, plan)) return;
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, mainView);
-    viewer.setView(viewer.ImageVidSleva, leftView);
-    viewer.setView(viewer.ImageVidSverhu, plan);
-    viewer.MemoTip->setPlainText(windowTitle());
-    viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
-    viewer.exec();
+    fund::ShowSchemeViews(*this, mainView, leftView, plan);
 }

@@ -11,6 +11,7 @@
 #include "Formula.h"
 #include "FormWidgets.h"
 #include "FundOrder.h"
+#include "FundParts.h"
 #include "InputChecks.h"
 #include "KitHooks.h"
 #include "MemoUnit.h"
@@ -129,15 +130,10 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     lblTip = label(this, QStringLiteral("lblTip"), QStringLiteral("1"));
 
     LabelTable = label(this, QStringLiteral("LabelTable"), QStringLiteral("Сборные фундаменты"));
-    DBNavigator2 = dlg::navigator(this, QStringLiteral("DBNavigator2"), nullptr);
-    DBNavigator2->setConfirmDelete(false);
-    DBGrid2 = dlg::grid(this, QStringLiteral("DBGrid2"), nullptr);
-    DBGrid2->verticalHeader()->hide();
-    DBGrid2->setMinimumHeight(120);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(110);
+    catalogue_ = new fund::Catalogue(this, [this] { DataSource1DataChange(); });
+    DBNavigator2 = catalogue_->navigator;
+    DBGrid2 = catalogue_->grid;
+    Memo1 = catalogue_->legend;
     Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("Выбран фундамент:"));
     DBText1 = label(this, QStringLiteral("DBText1"), QString());
 
@@ -374,14 +370,8 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     connect(rdgTip, &TRadioGroup::clicked, this, [this] { rdgTipClick(); });
     connect(chkFull, &QCheckBox::clicked, this, [this] { chkFullClick(); });
     connect(chkFilter, &QCheckBox::clicked, this, [this] { chkFilterClick(); });
-    for (DbTable* t : {DataModule1 ? DataModule1->SbFundTable : nullptr, DataModule1 ? DataModule1->SvFundTable : nullptr}) {
-        if (!t) continue;
-        const auto change = [this, t] {
-            if (t == foundationTable()) DataSource1DataChange();
-        };
-        connect(t, &DbTable::afterScroll, this, change);
-        connect(t, &DbTable::afterPost, this, change);
-    }
+    if (DataModule1)
+        for (DbTable* t : {DataModule1->SbFundTable, DataModule1->SvFundTable}) catalogue_->watch(t);
     setFoundationTable();
     resize(1180, 720);
 }
@@ -424,14 +414,10 @@ void TFundForm::setFoundationTable()
 {
     const bool prefab = kind() == fund::Kind::Prefab;
     DbTable* t = foundationTable();
-    followRow_ = false;
-    DBGrid2->setTable(t);
-    DBNavigator2->setTable(t);
-    followRow_ = true;
     LabelTable->setText(prefab ? QStringLiteral("Сборные фундаменты") : QStringLiteral("Свайные фундаменты"));
+    QVector<dlg::Column> columns;
     if (t) {
         const int width = prefab ? 48 : 70;
-        QVector<dlg::Column> columns;
         for (int i = 1; i < t->fieldCount(); ++i) {
             QString title = t->displayLabel(i);
             if (i == 1) title = QStringLiteral("Марка");
@@ -444,13 +430,13 @@ void TFundForm::setFoundationTable()
             c.centered = i > 1;
             columns << c;
         }
-        dlg::setColumns(DBGrid2, columns);
     }
-    Memo1->setPlainText(prefab ? QStringLiteral("Марка - марка фундамента\nh, м - полная высота фундамента\n"
-                                                "c, м - поперечный размер стержня фундамента\nа, м - длина плиты фундамента\n"
-                                                "b, м - ширина плиты фундамента\nd, м - высота плиты фундамента")
-                               : QStringLiteral("Марка - марка фундамента\nh, м - полная высота фундамента\n"
-                                                "c, м - поперечный размер фундамента"));
+    catalogue_->show(t, columns,
+                     prefab ? QStringLiteral("Марка - марка фундамента\nh, м - полная высота фундамента\n"
+                                             "c, м - поперечный размер стержня фундамента\nа, м - длина плиты фундамента\n"
+                                             "b, м - ширина плиты фундамента\nd, м - высота плиты фундамента")
+                            : QStringLiteral("Марка - марка фундамента\nh, м - полная высота фундамента\n"
+                                             "c, м - поперечный размер фундамента"));
     LabelL->setText(prefab ? QStringLiteral("l - глубина заложения стержня, м") : QStringLiteral("l - глубина заложения фундамента, м"));
     LabelDst->setText(prefab ? QStringLiteral("Dст - диаметр стержня, м") : QStringLiteral("Dф - диаметр фундамента, м"));
     for (QWidget* w : {static_cast<QWidget*>(LabelRst), static_cast<QWidget*>(EditRst), static_cast<QWidget*>(LabelDpl),
@@ -511,7 +497,6 @@ void TFundForm::chkFilterClick()
 
 void TFundForm::DataSource1DataChange()
 {
-    if (!followRow_) return;
     DbTable* t = foundationTable();
     DBText1->setText(t && !t->isEmpty() ? t->asString(QStringLiteral("Marka")) : QString());
     fund::Row r;
@@ -547,12 +532,9 @@ void TFundForm::UpdateSpacingRange()
 
 void TFundForm::locateFoundation(const QString& kod)
 {
-    DbTable* t = foundationTable();
-    if (!t || kod.isEmpty()) return;
-    if (t->locate(QStringLiteral("Kod"), kod.toLongLong())) return;
+    if (kod.isEmpty() || !foundationTable() || catalogue_->locate(kod)) return;
     // The saved mark is gone: say so and go on with the current row.
-    msg::error(fromBuffer_ ? QStringLiteral("Сохраненный в оперативной памяти фундамент не найден в справочной таблице.")
-                           : QStringLiteral("Сохраненный в таблице базы данных фундамент не найден в справочной таблице."));
+    msg::error(fund::VanishedText(fromBuffer_, QStringLiteral("фундамент"), false));
 }
 
 void TFundForm::ActivateFields()
@@ -769,19 +751,9 @@ FormulaMarks rootMarks()
     return m;
 }
 
-// Steps every drawer shares: the font, the size measured on `first`, the pieces, the width.
-void drawFormula(draw::Bitmap& bm, const QString& first, const std::function<void(int y, int& x)>& pieces)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, first) + 16);
-    int x = 10;
-    pieces(bm.height() / 2, x);
-    bm.setSize(x + 10, bm.height());
-}
-
 void stemFormula(draw::Bitmap& bm, const QString& head, const QString& d)
 {
-    drawFormula(bm, head, [&](int y, int& x) {
+    fund::DrawFormulaPicture(bm, head, [&](int y, int& x) {
         DrawCenteredText(bm, y, head, x);
         DrawFormulaFraction(bm, y, QStringLiteral("1,75*r"), QStringLiteral("2*П*l"), rhoMarks(), {}, x);
         DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
@@ -792,7 +764,7 @@ void stemFormula(draw::Bitmap& bm, const QString& head, const QString& d)
 
 void rootFormula(draw::Bitmap& bm, const QString& head, const QString& numerator)
 {
-    drawFormula(bm, head + QStringLiteral(" = "), [&](int y, int& x) {
+    fund::DrawFormulaPicture(bm, head + QStringLiteral(" = "), [&](int y, int& x) {
         DrawCenteredText(bm, y, head + QStringLiteral(" = ("), x);
         DrawFraction(bm, y, numerator, QStringLiteral("П"), x);
         DrawCenteredFormulaText(bm, y, QStringLiteral(")1/2"), rootMarks(), x);
@@ -803,7 +775,7 @@ void rootFormula(draw::Bitmap& bm, const QString& head, const QString& numerator
 void fractionFormula(draw::Bitmap& bm, const QString& first, const QString& head, const QString& numerator,
                      const QString& denominator, const QString& unit, bool rho = false)
 {
-    drawFormula(bm, first, [&](int y, int& x) {
+    fund::DrawFormulaPicture(bm, first, [&](int y, int& x) {
         DrawCenteredText(bm, y, head, x);
         if (rho) DrawFormulaFraction(bm, y, numerator, denominator, rhoMarks(), {}, x);
         else DrawFraction(bm, y, numerator, denominator, x);

@@ -4,6 +4,7 @@
 // utilisation coefficient of the scheme (kifund).
 #include "CalcForm.h"
 #include "FundCalc.h"
+#include "FundParts.h"
 
 #include <array>
 
@@ -107,7 +108,7 @@ private:
     int FundScheme = 1;
     int copiedKind_ = 0;
     bool fromBuffer_ = false;
-    bool followRow_ = true;  // the row-change reaction runs (not while the kind switches)
+    fund::Catalogue* catalogue_ = nullptr;
 
     struct Fit {
         double ro0 = 0, k = 0, l = 0, ki = 0;

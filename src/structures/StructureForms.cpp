@@ -5,6 +5,7 @@
 #include "RudUnit.h"
 #include "FormRegistry.h"
 #include "FundUnit.h"
+#include "FundUnt2.h"
 
 namespace structures {
 
@@ -13,6 +14,7 @@ namespace structures {
 void registerForms()
 {
     registerFundForm();
+    registerFundFrm2();
     registerEstakFm();
     registerGDPolFrm();
     registerRudForm();

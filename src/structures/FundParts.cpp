@@ -1,0 +1,104 @@
+#include "FundParts.h"
+
+#include "CalcForm.h"
+#include "Canvas.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "Formula.h"
+#include "UViewShem.h"
+#include "btnFrame.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace fund {
+
+Catalogue::Catalogue(QWidget* parent, std::function<void()> changed) : QObject(parent), changed_(std::move(changed))
+{
+    navigator = dlg::navigator(parent, QStringLiteral("DBNavigator2"), nullptr);
+    navigator->setConfirmDelete(false);
+    grid = dlg::grid(parent, QStringLiteral("DBGrid2"), nullptr);
+    grid->verticalHeader()->hide();
+    grid->setMinimumHeight(120);
+    legend = new QPlainTextEdit(parent);
+    legend->setObjectName(QStringLiteral("Memo1"));
+    legend->setReadOnly(true);
+    legend->setMaximumHeight(110);
+}
+
+void Catalogue::watch(DbTable* table)
+{
+    if (!table) return;
+    const auto moved = [this, table] {
+        if (table == table_ && !switching_ && changed_) changed_();
+    };
+    connect(table, &DbTable::afterScroll, this, moved);
+    connect(table, &DbTable::afterPost, this, moved);
+}
+
+void Catalogue::show(DbTable* table, const QVector<dlg::Column>& columns, const QString& legendText)
+{
+    switching_ = true;
+    table_ = table;
+    grid->setTable(table);
+    navigator->setTable(table);
+    switching_ = false;
+    if (table) dlg::setColumns(grid, columns);
+    legend->setPlainText(legendText);
+}
+
+bool Catalogue::hasRow() const { return table_ && table_->isActive() && !table_->isEmpty(); }
+
+bool Catalogue::browsing() const { return hasRow() && table_->state() == DbState::Browse; }
+
+QString Catalogue::text(int position) const
+{
+    if (!hasRow() || position >= table_->fieldCount()) return {};
+    return table_->field(position).asString();
+}
+
+double Catalogue::value(int position) const
+{
+    if (!hasRow() || position >= table_->fieldCount()) return 0;
+    return table_->field(position).asFloat();
+}
+
+QString Catalogue::kod() const { return text(0); }
+
+bool Catalogue::locate(const QString& kod) const
+{
+    return table_ && table_->isActive() && table_->locate(QStringLiteral("Kod"), kod.toLongLong());
+}
+
+QString VanishedText(bool fromBuffer, const QString& noun, bool feminine)
+{
+    return (feminine ? QStringLiteral("Сохраненная в ") : QStringLiteral("Сохраненный в "))
+           + (fromBuffer ? QStringLiteral("оперативной памяти ") : QStringLiteral("таблице базы данных ")) + noun
+           + (feminine ? QStringLiteral(" не найдена") : QStringLiteral(" не найден")) + QStringLiteral(" в справочной таблице.");
+}
+
+void ShowSchemeViews(TCalcForm& form, const draw::Bitmap& mainView, const draw::Bitmap& leftView, const draw::Bitmap& plan)
+{
+    TViewShemF& viewer = TViewShemF::instance();
+    viewer.setView(viewer.ImageMainVid, mainView);
+    viewer.setView(viewer.ImageVidSleva, leftView);
+    viewer.setView(viewer.ImageVidSverhu, plan);
+    viewer.MemoTip->setPlainText(form.windowTitle());
+    viewer.lblScale->setText(QStringLiteral("1 : ") + form.ButtonFrame1->cmbScale->currentText());
+    viewer.exec();
+}
+
+void DrawFormulaPicture(draw::Bitmap& bm, const QString& first, const std::function<void(int y, int& x)>& pieces)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, first) + 16);
+    int x = 10;
+    pieces(bm.height() / 2, x);
+    bm.setSize(x + 10, bm.height());
+}
+
+}  // namespace fund
