@@ -9,6 +9,7 @@
 #include "NumText.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
+#include "StandSiblings.h"
 #include "pFrame.h"
 
 #include <QAction>
@@ -237,31 +238,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     });
 
     // Similar calculations.
-    addSibling(QStringLiteral("popGreben2F"), QStringLiteral("Сложный заземлитель в виде \"гребенки\" в двухслойной земле..."),
-               QStringLiteral("TGreben2F"));
-    addSibling(QStringLiteral("popKontur2F1"), QStringLiteral("Сложный заземлитель в виде \"контура\" в двухслойной земле..."),
-               QStringLiteral("TKontur2F1"));
-    addSibling(QStringLiteral("popStandFmD"), QStringLiteral("Стандартное заземляющее устройство в двухслойной земле..."),
-               QStringLiteral("TStandFmD"));
-    addSibling(QStringLiteral("popStandNFm"),
-               QStringLiteral("Стандартное заземляющее устройство в многослойной земле (2-слойная модель)..."),
-               QStringLiteral("TStandNFm"));
-    addSibling(QStringLiteral("popStandNFm1"),
-               QStringLiteral("Стандартное заземляющее устройство в многослойной земле 1 (2-слойная модель)..."),
-               QStringLiteral("TStandNFm1"));
-    addSibling(QStringLiteral("popStanNapNF"),
-               QStringLiteral("Стандартное заземляющее устройство в многослойной земле с наполнителем (2-слойная модель)..."),
-               QStringLiteral("TStanNapNF"));
-    const QString book1987 = QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987.");
-    const QString book1982 = QStringLiteral("Справочник по технике безопасности. М.: Энергоиздат. 1982.");
-    const QString rd = QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних "
-                                      "перенапряжений РД 153-34.3-35.125-99. 1999.");
-    for (QAction* a : ButtonFrame1->PopupMenuScore->actions()) {
-        const QString n = a->objectName();
-        a->setToolTip(n == u"popGreben2F" || n == u"popKontur2F1" ? book1987
-                      : n == u"popStandFmD"                       ? book1982
-                                                                  : book1982 + u'\n' + rd);
-    }
+    standard::AddStandSiblings(*this, QStringLiteral("TStandFrm"));
 
     declareFitting();
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
