@@ -25,16 +25,8 @@ const QString StandDRo2 = QStringLiteral("Удельное сопротивле�
 const QString StandDKv2 = QStringLiteral("Поправочный коэффициент нижнего слоя грунта для вертикальных электродов");
 const QString StandDKg2 = QStringLiteral("Поправочный коэффициент нижнего слоя грунта для горизонтального проводника");
 const QString StandDH = QStringLiteral("Толщина (мощность) верхнего слоя земли, м");
-const QString StandDLv = QStringLiteral("Длина вертикального электрода, м");
-const QString StandDS = QStringLiteral("Расстояние между вертикальными электродами, м");
 const QString StandDCount = QStringLiteral("Количество вертикальных электродов, шт.");
-const QString StandDCountRow = QStringLiteral("Количество вертикальных электродов, шт. (размещение в ряд)");
-const QString StandDCountContour = QStringLiteral("Количество вертикальных электродов, шт. (размещение по контуру)");
 
-const QString StandDLvColumn = QStringLiteral("Lв, м");
-const QString StandDLvLegend = QStringLiteral("Lв, м - длина вертикального электрода, м");
-const QString StandDSColumn = QStringLiteral("S, м");
-const QString StandDSLegend = QStringLiteral("S, м - расстояние между вертикальными электродами, м");
 
 const QString StandDDown = QStringLiteral("начальное значение больше конечного");
 const QString StandDUp = QStringLiteral("начальное значение меньше конечного");
@@ -71,8 +63,6 @@ FitOffer standDK(const QString& name, const QString& column)
 
 }  // namespace
 
-QString TStandFmD::countParamName() const { return layout() == stand::Contour ? StandDCountContour : StandDCountRow; }
-
 void TStandFmD::declareFitting()
 {
     addFitParam(standDRo(StandDRo1, QStringLiteral("p1, Ом м"),
@@ -103,13 +93,13 @@ void TStandFmD::declareFitting()
                                QStringLiteral("5"), down ? StandDDown : StandDUp, 2, QStringLiteral("H, м"), {});
         },
         EditH);
-    addFitParam(standDOffer(StandDLv, QStringLiteral("5"), QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("5"),
-                            QStringLiteral("20"), StandDUp, 2, StandDLvColumn, StandDLvLegend),
+    addFitParam(standDOffer(lengthName(), QStringLiteral("5"), QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("5"),
+                            QStringLiteral("20"), StandDUp, 2, lengthColumn(), lengthLegend()),
                 EditDlinaV);
     addDynamicFitParam(
         [this](bool sweep) {
             const bool contour = layout() == stand::Contour;
-            FitOffer o = standDOffer(sweep ? countParamName() : StandDCount, contour ? QStringLiteral("4") : QStringLiteral("2"),
+            FitOffer o = standDOffer(sweep ? countSweepName() : StandDCount, contour ? QStringLiteral("4") : QStringLiteral("2"),
                                      contour ? QStringLiteral("100") : QStringLiteral("20"), QStringLiteral("1"),
                                      contour ? QStringLiteral("4") : QStringLiteral("2"),
                                      contour ? QStringLiteral("300") : QStringLiteral("100"), StandDUp, 3,
@@ -119,8 +109,8 @@ void TStandFmD::declareFitting()
             return o;
         },
         SpinNVEdit());
-    addFitParam(standDOffer(StandDS, QStringLiteral("5"), QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("2,5"),
-                            QStringLiteral("100"), StandDUp, 2, StandDSColumn, StandDSLegend),
+    addFitParam(standDOffer(spacingName(), QStringLiteral("5"), QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("2,5"),
+                            QStringLiteral("100"), StandDUp, 2, spacingColumn(), spacingLegend()),
                 EditRasSt);
 
     addFitRangeField(FrameP_GV1->EditRo0, 1, StandDRo1);
@@ -134,33 +124,11 @@ void TStandFmD::declareFitting()
             num::parseOr(FrameP_GV1->EditRo0->text(), 0) >= num::parseOr(FrameP_GV2->EditRo0->text(), 0);
         return StandDH + (upperNotBetter ? QStringLiteral(" (p1>=p2)") : QStringLiteral(" (p1<p2)"));
     });
-    addFitRangeField(EditDlinaV, 2, StandDLv);
-    addFitRangeField(EditRasSt, 2, StandDS);
-}
-
-void TStandFmD::ButtonFrame1btnParPodborClick()
-{
-    if (HasInputFocus(SpinNV)) {
-        if (layout() == stand::Rows) ShowFitRangesDialog(kCode, 1, QString());
-        else ShowFitRangesDialog(kCode, 3, countParamName());
-        return;
-    }
-    TCalcForm::ButtonFrame1btnParPodborClick();
+    addFitRangeField(EditDlinaV, 2, lengthName());
+    addFitRangeField(EditRasSt, 2, spacingName());
 }
 
 bool TStandFmD::PopupMenu1Popup() { return CheckInputs(true); }
-
-void TStandFmD::SweepParameter(QLineEdit* field, bool withTable)
-{
-    if (field == SpinNVEdit() && layout() == stand::Rows) {
-        if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-        msg::error(QStringLiteral("Подбор количества вертикальных электродов при их многорядном размещении не допускается."));
-        return;
-    }
-    sweptName_ = field == EditDlinaV ? StandDLv : field == EditRasSt ? StandDS : QString();
-    TCalcForm::SweepParameter(field, withTable);
-    sweptName_.clear();
-}
 
 void TStandFmD::ButtonFrame1btnPodborClick()
 {
@@ -180,7 +148,7 @@ void TStandFmD::FitStart()
 
 void TStandFmD::FitSet(const QString& name, double value)
 {
-    const bool linked = ButtonFrame1->btnLinkParam->isChecked() && !sweptName_.isEmpty();
+    if (setLinked(name, value, fit_.lv, fit_.s)) return;
     if (name == StandDRo1) fit_.ro01 = value;
     else if (name == StandDKv1) fit_.kv1 = value;
     else if (name == StandDKg1) fit_.kg1 = value;
@@ -188,14 +156,7 @@ void TStandFmD::FitSet(const QString& name, double value)
     else if (name == StandDKv2) fit_.kv2 = value;
     else if (name == StandDKg2) fit_.kg2 = value;
     else if (name.startsWith(StandDH)) fit_.h = value;
-    else if (name == StandDCount || name == StandDCountRow || name == StandDCountContour) fit_.nv = int(std::lround(value));
-    else if (name == StandDLv) {
-        fit_.lv = value;
-        if (linked) fit_.s = stand::followS(fit_.lv, fit_.s);
-    } else if (name == StandDS) {
-        fit_.s = value;
-        if (linked) fit_.lv = stand::followLv(fit_.lv, fit_.s);
-    }
+    else if (name.startsWith(StandDCount)) fit_.nv = int(std::lround(value));
 }
 
 FitStep TStandFmD::FitCompute()
@@ -211,47 +172,34 @@ FitStep TStandFmD::FitCompute()
 
 void TStandFmD::FitWriteBack(const FitOutcome& outcome)
 {
-    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
-    const bool wasDown = autoScore->isChecked();
-    autoScore->setChecked(false);
-    ++programWrite_;
-    FrameP_GV1->EditRo0->setText(num::general(fit_.ro01));
-    FrameP_GV1->EditPKV->setText(num::general(fit_.kv1));
-    FrameP_GV1->EditPKG->setText(num::general(fit_.kg1));
-    FrameP_GV2->EditRo0->setText(num::general(fit_.ro02));
-    FrameP_GV2->EditPKV->setText(num::general(fit_.kv2));
-    FrameP_GV2->EditPKG->setText(num::general(fit_.kg2));
-    EditH->setText(num::general(fit_.h));
-    EditDlinaV->setText(num::general(fit_.lv));
-    EditRasSt->setText(num::general(fit_.s));
-    {
-        const QSignalBlocker quiet(SpinNV);
-        SpinNV->setRange(std::min(SpinNV->minimum(), fit_.nv), std::max(SpinNV->maximum(), fit_.nv));
-    }
-    SpinNV->setValue(fit_.nv);
-    --programWrite_;
-    ComputeRatiosAndLg();
-    // The ratios of the last calculation made, as the lookups received them.
-    if (fitResult_.rov2 != 0) EditP1v_P2v->setText(num::general(fitResult_.ratioV));
-    if (fitResult_.rog2 != 0) EditP1g_P2g->setText(num::general(fitResult_.ratioG));
-    UpdateRangeLv();
-    UpdateRangeS();
-    UpdateRangeNv();
-    if (outcome.violated || fitViolated_) {
-        ClearResult();
-    } else {
-        writeResults(fitResult_);
-        FillCalcOrder();
-    }
-    autoScore->setChecked(wasDown);
-    // A later plain calculation reports a missing utilisation coefficient again.
-    ShowKIMessages = true;
-    UpdateButtons();
+    finishFit(
+        outcome.violated,
+        [this] {
+            FrameP_GV1->EditRo0->setText(num::general(fit_.ro01));
+            FrameP_GV1->EditPKV->setText(num::general(fit_.kv1));
+            FrameP_GV1->EditPKG->setText(num::general(fit_.kg1));
+            FrameP_GV2->EditRo0->setText(num::general(fit_.ro02));
+            FrameP_GV2->EditPKV->setText(num::general(fit_.kv2));
+            FrameP_GV2->EditPKG->setText(num::general(fit_.kg2));
+            EditH->setText(num::general(fit_.h));
+            EditDlinaV->setText(num::general(fit_.lv));
+            EditRasSt->setText(num::general(fit_.s));
+            {
+                const QSignalBlocker quiet(SpinNV);
+                SpinNV->setRange(std::min(SpinNV->minimum(), fit_.nv), std::max(SpinNV->maximum(), fit_.nv));
+            }
+            SpinNV->setValue(fit_.nv);
+        },
+        [this] {
+            ComputeRatiosAndLg();
+            // The ratios of the last calculation made, as the lookups received them.
+            if (fitResult_.rov2 != 0) EditP1v_P2v->setText(num::general(fitResult_.ratioV));
+            if (fitResult_.rog2 != 0) EditP1g_P2g->setText(num::general(fitResult_.ratioG));
+        },
+        [this] { writeResults(fitResult_); });
 }
 
 std::vector<FitHost::SweepColumn> TStandFmD::SweepColumns(const QString& name)
 {
-    if (name == StandDLv) return {{StandDSColumn, StandDSLegend, [this] { return num::general(fit_.s); }}};
-    if (name == StandDS) return {{StandDLvColumn, StandDLvLegend, [this] { return num::general(fit_.lv); }}};
-    return {};
+    return linkedColumns(name, [this] { return fit_.lv; }, [this] { return fit_.s; });
 }

@@ -17,16 +17,7 @@
 
 namespace {
 
-struct Order {
-    QStringList lines;
-    void line(const QString& text) { lines << text; }
-    void triple(const QString& name, const QString& symbol, const QString& value) { MemoParamList << name << symbol << value; }
-    void both(const QString& text, const QString& name, const QString& symbol, const QString& value)
-    {
-        line(text);
-        triple(name, symbol, value);
-    }
-};
+using Order = TStandBase::Order;
 
 // The size lines of a construction frame: `whose` is "вертикального электрода" or
 // "горизонтального проводника", `symbol` "Dв" or "Dг".
@@ -88,13 +79,12 @@ void TStandFrm::FillCalcOrder()
 {
     MemoParamList.clear();
     Order o;
-    const InstallationTexts eu = InstallationTexts::fromFrame(frmEU1);
     const bool include = frmEU1->chkInclude->isChecked();
     const QString lv = EditDlinaV->text(), to = EditGlub->text(), t = EditRas->text(), nv = SpinNV->text(),
                   s = EditRasSt->text(), lg = EditDlinaG->text();
 
     o.line(QStringLiteral("Заземляющее устройство."));
-    if (include) MemoWriteInstallationParagraph(eu, o.lines);
+    if (include) MemoWriteInstallationParagraph(InstallationTexts::fromFrame(frmEU1), o.lines);
     o.line(QString());
     o.line(QStringLiteral("Грунты."));
     soilLines(o, FramePV, QStringLiteral("Удельное сопротивление"), QStringLiteral("вертикального электрода"),
@@ -165,30 +155,5 @@ void TStandFrm::FillCalcOrder()
                + QStringLiteral("**2/(") + formulaDiameter(frmSechG) + u'*' + to + QStringLiteral(")] = ") + EditRG1->text()
                + QStringLiteral(" Ом."),
            QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), EditRG1->text());
-    const QString rg = QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов");
-    o.line(rg + u':');
-    o.line(QStringLiteral("Rг = rг / Kиг, Ом;"));
-    o.both(QStringLiteral("Rг = ") + EditRG1->text() + QStringLiteral(" / ") + EditKIG->text() + QStringLiteral(" = ")
-               + EditRG->text() + QStringLiteral(" Ом."),
-           rg, QStringLiteral("Rг"), EditRG->text());
-    o.line(QString());
-
-    o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
-    o.line(QStringLiteral("Rо = Rв*Rг / (Rв+Rг), Ом;"));
-    o.both(QStringLiteral("Rо = ") + EditRV->text() + u'*' + EditRG->text() + QStringLiteral(" / (") + EditRV->text() + u'+'
-               + EditRG->text() + QStringLiteral(") = ") + EditR->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), EditR->text());
-    if (include)
-        MemoWriteConclusion(eu, QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"), num::parseOr(EditR->text(), 0),
-                            o.lines);
-    Memo1->setPlainText(o.lines.join(u'\n'));
-}
-
-bool TStandFrm::ButtonFrame1btnMemoClick()
-{
-    if (!Memo1->toPlainText().isEmpty()) FillCalcOrder();
-    TMemoForm* viewer = MemoForm();
-    viewer->setLines(Memo1->toPlainText().split(u'\n'));
-    viewer->exec();
-    return true;
+    finishOrder(o, QStringLiteral("Rо = Rв*Rг / (Rв+Rг), Ом;"));
 }

@@ -16,19 +16,9 @@
 
 namespace {
 
-struct StandDOrder {
-    QStringList lines;
-    void line(const QString& text) { lines << text; }
-    void both(const QString& text, const QString& name, const QString& symbol, const QString& value)
-    {
-        lines << text;
-        MemoParamList << name << symbol << value;
-    }
-};
-
 // A layer's coefficient and design resistivity for one kind: the coefficient's line only when
 // its text is not "1".
-void standDCoefficientLines(StandDOrder& o, const QString& layer, const QString& kind, const QString& index,
+void standDCoefficientLines(TStandBase::Order& o, const QString& layer, const QString& kind, const QString& index,
                             const QString& letter, const QString& ro0, const QString& k, const QString& ro)
 {
     const QString kName = QStringLiteral("Поправочный коэффициент ") + layer + QStringLiteral(" слоя грунта для ") + kind;
@@ -50,9 +40,7 @@ void standDCoefficientLines(StandDOrder& o, const QString& layer, const QString&
 void TStandFmD::FillCalcOrder()
 {
     MemoParamList.clear();
-    StandDOrder o;
-    const InstallationTexts eu = InstallationTexts::fromFrame(frmEU1);
-    const bool include = frmEU1->chkInclude->isChecked();
+    Order o;
     const QString h = EditH->text(), to = EditGlub->text(), dv = cmbDiamV->currentText(), lv = EditDlinaV->text(),
                   s = EditRasSt->text(), lg = EditDlinaG->text(), nv = QString::number(SpinNV->value()),
                   nvText = SpinNV->text();
@@ -62,7 +50,7 @@ void TStandFmD::FillCalcOrder()
     const QString vertical = QStringLiteral("вертикального электрода"), conductor = QStringLiteral("горизонтального проводника");
 
     o.line(QStringLiteral("Стандартное заземляющее устройство в двухслойной земле."));
-    if (include) MemoWriteInstallationParagraph(eu, o.lines);
+    if (frmEU1->chkInclude->isChecked()) MemoWriteInstallationParagraph(InstallationTexts::fromFrame(frmEU1), o.lines);
     o.line(QString());
     o.line(QStringLiteral("Грунты в месте расположения заземляющего устройства."));
     o.line(QStringLiteral("Грунт верхнего слоя земли: ") + up->ComboGrunt->currentText() + u'.');
@@ -162,30 +150,5 @@ void TStandFmD::FillCalcOrder()
     o.line(QStringLiteral("Kиг = F(Nв; S/Lв);"));
     o.both(QStringLiteral("Kиг = F(") + nvText + QStringLiteral("; ") + sLv + QStringLiteral(") = ") + EditKIG->text() + u'.',
            QStringLiteral("Коэффициент использования горизонтального проводника"), QStringLiteral("Kиг"), EditKIG->text());
-    const QString rg = QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов");
-    o.line(rg + u':');
-    o.line(QStringLiteral("Rг = rг / Kиг, Ом;"));
-    o.both(QStringLiteral("Rг = ") + EditRG1->text() + QStringLiteral(" / ") + EditKIG->text() + QStringLiteral(" = ")
-               + EditRG->text() + QStringLiteral(" Ом."),
-           rg, QStringLiteral("Rг"), EditRG->text());
-    o.line(QString());
-
-    o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
-    o.line(QStringLiteral("Rо = Rв*Rг / (Rв +Rг), Ом;"));
-    o.both(QStringLiteral("Rо = ") + EditRV->text() + u'*' + EditRG->text() + QStringLiteral(" / (") + EditRV->text() + u'+'
-               + EditRG->text() + QStringLiteral(") = ") + EditR->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), EditR->text());
-    if (include)
-        MemoWriteConclusion(eu, QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"), num::parseOr(EditR->text(), 0),
-                            o.lines);
-    Memo1->setPlainText(o.lines.join(u'\n'));
-}
-
-bool TStandFmD::ButtonFrame1btnMemoClick()
-{
-    if (!Memo1->toPlainText().isEmpty()) FillCalcOrder();
-    TMemoForm* viewer = MemoForm();
-    viewer->setLines(Memo1->toPlainText().split(u'\n'));
-    viewer->exec();
-    return true;
+    finishOrder(o, QStringLiteral("Rо = Rв*Rг / (Rв +Rг), Ом;"));
 }

@@ -506,10 +506,3 @@ std::vector<draw::Bitmap> TStandFrm::drawSchemeViews(int scale, bool& cancelled)
     in.roLow = (design ? FramePV->EditRo : FramePV->EditRo0)->text();
     return standard::DrawStandViews(in, scale, cancelled);
 }
-
-void TStandFrm::ButtonFrame1btnViewSchemaClick()
-{
-    bool cancelled = false;
-    const std::vector<draw::Bitmap> views = drawSchemeViews(ButtonFrame1->scale(), cancelled);
-    if (!cancelled) standard::ShowStandViews(views, windowTitle(), ButtonFrame1->cmbScale->currentText());
-}

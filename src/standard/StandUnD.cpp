@@ -39,24 +39,15 @@
 
 namespace {
 
-// A spin box whose text edit the fitting popup can reach.
-class TStandDSpin : public QSpinBox {
-public:
-    using QSpinBox::QSpinBox;
-    QLineEdit* edit() const { return lineEdit(); }
-};
-
 bool standDPositive(const QString& text, double& v) { return num::tryParse(text, v) && v > 0; }
 
 }  // namespace
 
-TStandFmD::TStandFmD(QWidget* parent) : TCalcForm(parent)
+TStandFmD::TStandFmD(QWidget* parent) : TStandBase(parent, QStringLiteral("5"), QStringLiteral("5"))
 {
     setObjectName(QStringLiteral("StandFmD"));
     setWindowFlag(Qt::Dialog);
     setWindowTitle(QStringLiteral("Стандартное заземляющее устройство в двухслойной земле."));
-    ButtonFrame1->setObjectName(QStringLiteral("btnFrame1"));
-    ButtonFrame1->cmbScale->setCurrentText(QStringLiteral("200"));
     ButtonFrame1->btnKorGrunt->setEnabled(false);
     ButtonFrame1->btnSpecifikation->setEnabled(false);
     ButtonFrame1->btnLinkParam->setToolTip(QStringLiteral("Синхронизация изменения связанных параметров"));
@@ -103,53 +94,21 @@ TStandFmD::TStandFmD(QWidget* parent) : TCalcForm(parent)
     QWidget* inputsBox = buildInputs();
 
     // The results.
-    auto* results = new QWidget(this);
-    auto* resultGrid = new QGridLayout(results);
-    resultGrid->setContentsMargins(2, 2, 2, 2);
-    const auto addResult = [&](const QString& labelName, const QString& caption, QLineEdit*& edit, const QString& name) {
-        const int row = resultGrid->rowCount();
-        resultGrid->addWidget(MakeLabel(results, labelName, caption), row, 0);
-        edit = MakeResultEdit(results, name, QString());
-        resultGrid->addWidget(edit, row, 1);
-    };
-    addResult(QStringLiteral("lblP1v_P2v"), QStringLiteral("p1в/р2в:"), EditP1v_P2v, QStringLiteral("EditP1v_P2v"));
-    addResult(QStringLiteral("lblP1g_P2g"), QStringLiteral("p1г/р2г:"), EditP1g_P2g, QStringLiteral("EditP1g_P2g"));
-    addResult(QStringLiteral("lblA"), QStringLiteral("A:"), EditA, QStringLiteral("EditA"));
-    addResult(QStringLiteral("lblRV1"), QStringLiteral("rв, Ом:"), EditRV1, QStringLiteral("EditRV1"));
-    addResult(QStringLiteral("lblKIV"), QStringLiteral("Кив:"), EditKIV, QStringLiteral("EditKIV"));
-    addResult(QStringLiteral("lblRV"), QStringLiteral("Rв, Ом:"), EditRV, QStringLiteral("EditRV"));
-    addResult(QStringLiteral("lblB"), QStringLiteral("B:"), EditB, QStringLiteral("EditB"));
-    addResult(QStringLiteral("lblRG1"), QStringLiteral("rг, Ом:"), EditRG1, QStringLiteral("EditRG1"));
-    addResult(QStringLiteral("lblKIG"), QStringLiteral("Киг:"), EditKIG, QStringLiteral("EditKIG"));
-    addResult(QStringLiteral("lblRG"), QStringLiteral("Rг, Ом:"), EditRG, QStringLiteral("EditRG"));
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    scroll->setWidget(results);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumHeight(120);
-
-    auto* lblR = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = lblR->font();
-    bold.setBold(true);
-    lblR->setFont(bold);
-    EditR = MakeResultEdit(this, QStringLiteral("EditR"), QStringLiteral("0.00"));
-    EditR->setFont(bold);
-    btnScore = MakeScoreButton(this);
-    auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(lblR);
-    resultRow->addWidget(EditR);
-    resultRow->addWidget(btnScore);
-    resultRow->addStretch();
-
-    auto* orderPanel = new QWidget(this);
-    Memo1 = new QPlainTextEdit(orderPanel);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* orderLayout = new QVBoxLayout(orderPanel);
-    orderLayout->setContentsMargins(0, 0, 0, 0);
-    orderLayout->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
-    orderLayout->addWidget(Memo1, 1);
+    const auto resultEdit = [this](const char* name) { return MakeResultEdit(this, QLatin1String(name), QString()); };
+    EditP1v_P2v = resultEdit("EditP1v_P2v");
+    EditP1g_P2g = resultEdit("EditP1g_P2g");
+    EditA = resultEdit("EditA");
+    EditB = resultEdit("EditB");
+    QWidget* results = resultsPanel({{QStringLiteral("lblP1v_P2v"), QStringLiteral("p1в/р2в:"), EditP1v_P2v},
+                                     {QStringLiteral("lblP1g_P2g"), QStringLiteral("p1г/р2г:"), EditP1g_P2g},
+                                     {QStringLiteral("lblA"), QStringLiteral("A:"), EditA},
+                                     {QStringLiteral("lblRV1"), QStringLiteral("rв, Ом:"), EditRV1},
+                                     {QStringLiteral("lblKIV"), QStringLiteral("Кив:"), EditKIV},
+                                     {QStringLiteral("lblRV"), QStringLiteral("Rв, Ом:"), EditRV},
+                                     {QStringLiteral("lblB"), QStringLiteral("B:"), EditB},
+                                     {QStringLiteral("lblRG1"), QStringLiteral("rг, Ом:"), EditRG1},
+                                     {QStringLiteral("lblKIG"), QStringLiteral("Киг:"), EditKIG},
+                                     {QStringLiteral("lblRG"), QStringLiteral("Rг, Ом:"), EditRG}});
 
     // The bar; the layers over the inputs | the results over the calculation order | the
     // conditions and the tables; the installation.
@@ -157,19 +116,7 @@ TStandFmD::TStandFmD(QWidget* parent) : TCalcForm(parent)
     left->addWidget(PageControl1);
     left->addWidget(inputsBox);
     left->addStretch();
-    auto* centre = new QVBoxLayout;
-    centre->addWidget(scroll, 1);
-    centre->addLayout(resultRow);
-    centre->addWidget(orderPanel, 2);
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 4);
-    middle->addLayout(centre, 3);
-    middle->addWidget(PageControl2, 3);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(frmEU1);
+    layOutStand(left, results, PageControl2, 3);
 
     // The skeleton's declarations.
     addSoilFrame(FrameP_GV1, QStringLiteral("2Sloy_Verh"));
@@ -201,11 +148,6 @@ TStandFmD::TStandFmD(QWidget* parent) : TCalcForm(parent)
     for (TFrameP_GV* f : {FrameP_GV1, FrameP_GV2})
         for (QLineEdit* e : {f->EditRo0, f->EditPKV})
             connect(e, &QLineEdit::textChanged, this, [this] { ComputeRatiosAndLg(); });
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty());
-        UpdateButtons();
-    });
-    ButtonFrame1->btnMemo->setEnabled(false);
     resize(1300, 700);
 }
 
@@ -249,59 +191,30 @@ QWidget* TStandFmD::buildInputs()
     addRow(QStringLiteral("lblDiamV"), QStringLiteral("Dв - диаметр вертикального электрода, м:"), cmbDiamV,
            rangeLabel(QStringLiteral("Label7"), QStringLiteral("(0,02 .. 0,04)")), {});
 
-    EditDlinaV = MakeInputEdit(box, QStringLiteral("EditDlinaV"), QStringLiteral("5"));
-    BindFloatExitCheck(EditDlinaV);
     btnLv1 = MakeRangeSpin(box, QStringLiteral("btnLv1"), EditDlinaV, 1, standcalcd::LvMin, standcalcd::LvMax);
     btnLv01 = MakeRangeSpin(box, QStringLiteral("btnLv01"), EditDlinaV, 0.1, standcalcd::LvMin, standcalcd::LvMax);
     btnLv001 = MakeRangeSpin(box, QStringLiteral("btnLv001"), EditDlinaV, 0.01, standcalcd::LvMin, standcalcd::LvMax);
-    lblRangeLv = rangeLabel(QStringLiteral("lblRangeLv"), QString(),
-                            QStringLiteral("Ориентировочный диапазон допустимых значений длины вертикального электрода "
-                                           "для текущего значения расстояния между электродами"));
+    lblRangeLv->setToolTip(QStringLiteral("Ориентировочный диапазон допустимых значений длины вертикального электрода "
+                                          "для текущего значения расстояния между электродами"));
     addRow(QStringLiteral("lblDlinaV"), QStringLiteral("Lв - длина вертикального электрода, м:"), EditDlinaV, lblRangeLv,
            {btnLv1, btnLv01, btnLv001});
 
-    ComboRazm = new QComboBox(box);
-    ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
-    ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
     addRow(QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:"), ComboRazm, nullptr, {});
-    cmbRazmerRyad = new QComboBox(box);
-    cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
-    cmbRazmerRyad->setEnabled(false);
-    grid->addWidget(lblRazmerRyad = MakeLabel(box, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):")),
-                    row, 0);
-    lblRazmerRyad->setEnabled(false);
+    grid->addWidget(lblRazmerRyad, row, 0);
     grid->addWidget(cmbRazmerRyad, row++, 1);
 
-    EditRasSt = MakeInputEdit(box, QStringLiteral("EditRasSt"), QStringLiteral("5"));
     BindFloatExitCheck(EditRasSt);
-    btnRasSt1 = MakeSpin(box, QStringLiteral("btnRasSt1"), EditRasSt, 1);
-    btnRasSt01 = MakeSpin(box, QStringLiteral("btnRasSt01"), EditRasSt, 0.1);
-    btnRasSt001 = MakeSpin(box, QStringLiteral("btnRasSt001"), EditRasSt, 0.01);
-    lblRangeS = rangeLabel(QStringLiteral("lblRangeS"), QString(),
-                           QStringLiteral("Ориентировочный диапазон допустимых значений расстояния между электродами для "
-                                          "текущих значений их длины и количества"));
+    lblRangeS->setToolTip(QStringLiteral("Ориентировочный диапазон допустимых значений расстояния между электродами для "
+                                         "текущих значений их длины и количества"));
     addRow(QStringLiteral("lblRasSt"), QStringLiteral("S - расстояние между электродами, м:"), EditRasSt, lblRangeS,
            {btnRasSt1, btnRasSt01, btnRasSt001});
 
-    auto* spin = new TStandDSpin(box);
-    SpinNV = spin;
-    SpinNV->setObjectName(QStringLiteral("SpinNV"));
-    SpinNV->setRange(2, 100);
-    SpinNV->setValue(5);
-    SpinNV->setMaximumWidth(80);
-    SpinNV->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    InstallIntegerKeyFilter(SpinNV);
-    BindExitHandler(SpinNV, [this] { SpinNVExit(); });
-    lblRangeNv = rangeLabel(QStringLiteral("lblRangeNv"), QString());
     addRow(QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"), SpinNV, lblRangeNv, {});
 
-    EditDlinaG = MakeResultEdit(box, QStringLiteral("EditDlinaG"), QStringLiteral("12"));
     addRow(QStringLiteral("lblDlinaG"), QStringLiteral("Lг - длина горизонтального проводника, м:"), EditDlinaG,
            rangeLabel(QStringLiteral("Label12"), QStringLiteral("(5 .. 100)")), {});
     grid->setColumnStretch(5, 1);
 
-    connect(ComboRazm, &QComboBox::activated, this, [this] { ComboRazmChange(); });
-    connect(cmbRazmerRyad, &QComboBox::activated, this, [this] { cmbRazmerRyadChange(); });
     connect(cmbDiamV, &QComboBox::activated, this, [this] {
         chosenDiameter_ = cmbDiamV->currentText();
         step();
@@ -309,9 +222,6 @@ QWidget* TStandFmD::buildInputs()
     connect(EditH, &QLineEdit::textChanged, this, [this] {
         if (programWrite_ == 0) step();
     });
-    connect(SpinNV, &QSpinBox::textChanged, this, [this] { SpinNVChange(); });
-    connect(EditDlinaV, &QLineEdit::textChanged, this, [this] { EditDlinaVChange(); });
-    connect(EditRasSt, &QLineEdit::textChanged, this, [this] { EditRasStChange(); });
     return box;
 }
 
@@ -367,12 +277,6 @@ void TStandFmD::buildTablePages()
           QStringLiteral("В - значение коэффициента В.")});
 }
 
-QLineEdit* TStandFmD::SpinNVEdit() const { return static_cast<TStandDSpin*>(SpinNV)->edit(); }
-
-QString TStandFmD::layout() const { return ComboRazm->currentText(); }
-
-stand::RowSize TStandFmD::rowSize() const { return stand::parseRowSize(cmbRazmerRyad->currentText()); }
-
 standcalcd::Inputs TStandFmD::readInputs() const
 {
     standcalcd::Inputs in;
@@ -391,21 +295,6 @@ standcalcd::Inputs TStandFmD::readInputs() const
     in.layout = layout();
     in.size = rowSize();
     return in;
-}
-
-bool TStandFmD::userEditing(QWidget* edit, std::initializer_list<TSpinButton*> spins) const
-{
-    if (programWrite_ > 0) return false;
-    if (HasInputFocus(edit)) return true;
-    for (TSpinButton* s : spins)
-        if (s->hasFocus() || s->upButton()->hasFocus() || s->downButton()->hasFocus()) return true;
-    return false;
-}
-
-void TStandFmD::step()
-{
-    if (activating()) return;  // activation ends with one step of its own
-    AutoStep();
 }
 
 // --- the layout ---------------------------------------------------------------------------------------
@@ -430,19 +319,6 @@ void TStandFmD::ComboRazmChange()
     UpdateRangeS();
     UpdateRangeNv();
     UpdateButtons();
-}
-
-void TStandFmD::FillRowSizes()
-{
-    const bool rows = layout() == stand::Rows;
-    cmbRazmerRyad->clear();
-    cmbRazmerRyad->setEnabled(rows);
-    lblRazmerRyad->setEnabled(rows);
-    if (!rows) return;
-    int nv = 0;
-    num::tryParseInt(SpinNV->text(), nv);
-    cmbRazmerRyad->addItems(stand::rowSizes(nv, settings_));
-    if (cmbRazmerRyad->count() > 0) cmbRazmerRyad->setCurrentIndex(0);
 }
 
 void TStandFmD::cmbRazmerRyadChange()
@@ -485,7 +361,11 @@ void TStandFmD::SpinNVExit()
 
 void TStandFmD::EditDlinaVChange()
 {
-    if (!userEditing(EditDlinaV, {btnLv1, btnLv01, btnLv001})) return;
+    if (userEditing(EditDlinaV, {btnLv1, btnLv01, btnLv001})) lengthEdited();
+}
+
+void TStandFmD::lengthEdited()
+{
     linkAfterLv();
     ComputeRatiosAndLg();
     step();
@@ -555,8 +435,7 @@ void TStandFmD::UpdateRangeNv()
 void TStandFmD::writeLinked(double lv, double s, int nv)
 {
     ++programWrite_;
-    if (num::general(lv) != EditDlinaV->text() && num::parseOr(EditDlinaV->text(), -1) != lv)
-        EditDlinaV->setText(num::general(lv));
+    if (num::parseOr(EditDlinaV->text(), -1) != lv) EditDlinaV->setText(num::general(lv));
     if (num::parseOr(EditRasSt->text(), -1) != s) EditRasSt->setText(num::general(s));
     int was = 0;
     if (!num::tryParseInt(SpinNV->text(), was) || was != nv) {
@@ -606,15 +485,6 @@ void TStandFmD::linkAfterNv()
     s = standcalcd::FitSToLv(nv, lv, s, layout());
     lv = standcalcd::FitLvToS(s, lv);
     writeLinked(lv, s, nv);
-}
-
-void TStandFmD::ButtonFrame1btnLinkParamClick()
-{
-    if (!ButtonFrame1->btnLinkParam->isChecked()) return;
-    QWidget* was = focusWidget();
-    EditDlinaV->setFocus();
-    EditDlinaVChange();
-    if (was) was->setFocus();
 }
 
 // --- activation, calculation ------------------------------------------------------------------------
@@ -687,8 +557,9 @@ void TStandFmD::writeResults(const standcalcd::Result& r)
 
 void TStandFmD::ClearResultExtra()
 {
-    for (QLineEdit* e : {EditA, EditRV1, EditKIV, EditRV, EditB, EditRG1, EditKIG, EditRG}) e->clear();
-    Memo1->clear();
+    EditA->clear();
+    EditB->clear();
+    TStandBase::ClearResultExtra();
 }
 
 void TStandFmD::SyncInstallationRo()
@@ -831,8 +702,6 @@ void TStandFmD::declareStored()
 
 // --- commands ------------------------------------------------------------------------------------------
 
-void TStandFmD::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
-
 void TStandFmD::ButtonFrame1btnGruntClick()
 {
     // The reference opens on the soil of the layer shown.
@@ -877,13 +746,6 @@ std::vector<draw::Bitmap> TStandFmD::drawSchemeViews(int scale, bool& cancelled)
     in.planSoil = upper ? in.soilUp : in.soilLow;
     in.planRo = upper ? in.roUp : in.roLow;
     return standard::DrawStandViews(in, scale, cancelled);
-}
-
-void TStandFmD::ButtonFrame1btnViewSchemaClick()
-{
-    bool cancelled = false;
-    const std::vector<draw::Bitmap> views = drawSchemeViews(ButtonFrame1->scale(), cancelled);
-    if (!cancelled) standard::ShowStandViews(views, windowTitle(), ButtonFrame1->cmbScale->currentText());
 }
 
 namespace standard {

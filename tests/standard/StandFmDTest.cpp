@@ -14,6 +14,7 @@
 #include "MemoUnit.h"
 #include "ReportWindow.h"
 #include "SelKontU.h"
+#include "StandFormula.h"
 #include "StandUnD.h"
 #include "StandardForms.h"
 #include "btnFrame.h"
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -560,6 +562,16 @@ TEST_F(StandFmD, FormulaPicturesAndSubscriptTyping)
     TStandFmD::DrawFormulaRG(rg);
     EXPECT_EQ(rg.height(), 77);
     EXPECT_LT(rg.width(), 1000);
+
+    QTextDocument doc;
+    ReportWriter word(&doc);
+    standformula::WordTypeWithSubscripts("Rв", "в", word);
+    QTextCursor c(&doc);
+    c.setPosition(1);
+    EXPECT_NE(c.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);  // "R"
+    c.setPosition(2);
+    EXPECT_EQ(c.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);  // "в"
+    EXPECT_EQ(doc.toPlainText(), "Rв");
 }
 
 TEST_F(StandFmD, ViewsOfARowAndACancelledContour)
