@@ -162,10 +162,10 @@ void TStandBase::layOutStand(QLayout* left, QWidget* results, QWidget* right, in
     resultRow->addStretch();
 
     auto* orderPanel = new QWidget(this);
-    auto* orderLayout = new QVBoxLayout(orderPanel);
-    orderLayout->setContentsMargins(0, 0, 0, 0);
-    orderLayout->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
-    orderLayout->addWidget(Memo1, 1);
+    auto* orderBox = new QVBoxLayout(orderPanel);
+    orderBox->setContentsMargins(0, 0, 0, 0);
+    orderBox->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
+    orderBox->addWidget(Memo1, 1);
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(results, 1);
@@ -192,6 +192,48 @@ void TStandBase::Order::both(const QString& text, const QString& name, const QSt
 {
     lines << text;
     MemoParamList << name << symbol << value;
+}
+
+void TStandBase::orderLayout(Order& o) const
+{
+    o.line(QStringLiteral("Порядок размещения вертикальных электродов: ") + layout() + u'.');
+    if (layout() != stand::Rows) return;
+    const stand::RowSize size = rowSize();
+    const QString b = QString::number(size.b), a = QString::number(size.a);
+    o.both(QStringLiteral("Количество электродов в одном ряду: b = ") + b + QStringLiteral(" шт."),
+           QStringLiteral("Количество электродов в одном ряду"), QStringLiteral("b"), b);
+    o.both(QStringLiteral("Количество рядов электродов: a = ") + a + QStringLiteral(" шт."),
+           QStringLiteral("Количество рядов электродов"), QStringLiteral("a"), a);
+}
+
+void TStandBase::orderConductorLength(Order& o, const QString& nv) const
+{
+    const QString s = EditRasSt->text(), lg = EditDlinaG->text();
+    const stand::RowSize size = rowSize();
+    const QString b = QString::number(size.b), a = QString::number(size.a);
+    QString line;
+    if (layout() == stand::Row)
+        line = QStringLiteral("Lг = (Nв - 1) * S = (") + nv + QStringLiteral(" - 1) * ") + s;
+    else if (layout() == stand::Contour)
+        line = QStringLiteral("Lг = Nв * S = ") + nv + QStringLiteral(" * ") + s;
+    else
+        line = QStringLiteral("Lг = [(b-1)*a + (a-1)*b] * S = [(") + b + QStringLiteral("-1)*") + a + QStringLiteral(" + (") + a
+               + QStringLiteral("-1)*") + b + QStringLiteral("] * ") + s;
+    o.both(QStringLiteral("Длина горизонтального проводника: ") + line + QStringLiteral(" = ") + lg + QStringLiteral(" м."),
+           QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+}
+
+standard::StandSchemeInput TStandBase::schemeInput(double to) const
+{
+    standard::StandSchemeInput in;
+    in.layout = layout();
+    in.s = num::parseOr(EditRasSt->text(), 0);
+    num::tryParseInt(SpinNV->text(), in.nv);
+    in.lg = num::parseOr(EditDlinaG->text(), 0);
+    in.size = rowSize();
+    in.to = to;
+    in.lv = num::parseOr(EditDlinaV->text(), 0);
+    return in;
 }
 
 void TStandBase::finishOrder(Order& o, const QString& deviceFormula)

@@ -6,6 +6,7 @@
 // own grid and adds its soils, checks and formulas.
 #include "CalcForm.h"
 #include "StandCore.h"
+#include "StandScheme.h"
 
 #include <QStringList>
 #include <functional>
@@ -105,6 +106,12 @@ protected:
 
     void ClearResultExtra() override;
 
+    // The scheme's inputs the layout fields give; `to` is the depth of the device.
+    standard::StandSchemeInput schemeInput(double to) const;
+
+    // The layout line with, for rows, b and a; the conductor's length from the count `nv`.
+    void orderLayout(Order& o) const;
+    void orderConductorLength(Order& o, const QString& nv) const;
     // The conductor with the electrodes' influence, the device (with `deviceFormula`) and the
     // conclusion; then the order is shown.
     void finishOrder(Order& o, const QString& deviceFormula);

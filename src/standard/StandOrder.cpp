@@ -116,15 +116,7 @@ void TStandFrm::FillCalcOrder()
            QStringLiteral("Количество вертикальных электродов"), QStringLiteral("Nв"), nv);
     o.both(QStringLiteral("Расстояние между вертикальными электродами: S = ") + s + QStringLiteral(" м."),
            QStringLiteral("Расстояние между вертикальными электродами"), QStringLiteral("S"), s);
-    o.line(QStringLiteral("Порядок размещения вертикальных электродов: ") + layout() + u'.');
-    const stand::RowSize size = rowSize();
-    const QString b = QString::number(size.b), a = QString::number(size.a);
-    if (layout() == stand::Rows) {
-        o.both(QStringLiteral("Количество электродов в одном ряду: b = ") + b + QStringLiteral(" шт."),
-               QStringLiteral("Количество электродов в одном ряду"), QStringLiteral("b"), b);
-        o.both(QStringLiteral("Количество рядов электродов: a = ") + a + QStringLiteral(" шт."),
-               QStringLiteral("Количество рядов электродов"), QStringLiteral("a"), a);
-    }
+    orderLayout(o);
     o.both(QStringLiteral("Коэффициент использования вертикальных электродов: Kив = ") + EditKIV->text() + u'.',
            QStringLiteral("Коэффициент использования вертикальных электродов"), QStringLiteral("Kив"), EditKIV->text());
     o.line(QStringLiteral("Общее сопротивление вертикальных электродов:"));
@@ -137,16 +129,7 @@ void TStandFrm::FillCalcOrder()
     o.line(QStringLiteral("Горизонтальный проводник."));
     o.line(QStringLiteral("Конструкция горизонтального проводника: ") + frmSechG->cmbSech->currentText() + u'.');
     sizeLines(o, frmSechG, QStringLiteral("горизонтального проводника"), QStringLiteral("Dг"));
-    QString lgLine;
-    if (layout() == stand::Row)
-        lgLine = QStringLiteral("Lг = (Nв - 1) * S = (") + nv + QStringLiteral(" - 1) * ") + s;
-    else if (layout() == stand::Contour)
-        lgLine = QStringLiteral("Lг = Nв * S = ") + nv + QStringLiteral(" * ") + s;
-    else
-        lgLine = QStringLiteral("Lг = [(b-1)*a + (a-1)*b] * S = [(") + b + QStringLiteral("-1)*") + a + QStringLiteral(" + (")
-                 + a + QStringLiteral("-1)*") + b + QStringLiteral("] * ") + s;
-    o.both(QStringLiteral("Длина горизонтального проводника: ") + lgLine + QStringLiteral(" = ") + lg + QStringLiteral(" м."),
-           QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+    orderConductorLength(o, nv);
     o.both(QStringLiteral("Коэффициент использования горизонтального проводника: Kиг = ") + EditKIG->text() + u'.',
            QStringLiteral("Коэффициент использования горизонтального проводника"), QStringLiteral("Kиг"), EditKIG->text());
     o.line(QStringLiteral("Сопротивление только горизонтального проводника:"));

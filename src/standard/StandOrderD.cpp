@@ -105,15 +105,7 @@ void TStandFmD::FillCalcOrder()
            QStringLiteral("Количество вертикальных электродов"), QStringLiteral("Nв"), nv);
     o.both(QStringLiteral("Расстояние между вертикальными электродами: S = ") + s + QStringLiteral(" м."),
            QStringLiteral("Расстояние между вертикальными электродами"), QStringLiteral("S"), s);
-    o.line(QStringLiteral("Порядок размещения вертикальных электродов: ") + layout() + u'.');
-    const QString sizeText = cmbRazmerRyad->currentText();
-    const QString b = sizeText.section(QLatin1Char('x'), 0, 0), a = sizeText.section(QLatin1Char('x'), 1, 1);
-    if (layout() == stand::Rows) {
-        o.both(QStringLiteral("Количество электродов в одном ряду: b = ") + b + QStringLiteral(" шт."),
-               QStringLiteral("Количество электродов в одном ряду"), QStringLiteral("b"), b);
-        o.both(QStringLiteral("Количество рядов электродов: a = ") + a + QStringLiteral(" шт."),
-               QStringLiteral("Количество рядов электродов"), QStringLiteral("a"), a);
-    }
+    orderLayout(o);
     o.line(QStringLiteral("Коэффициент использования вертикальных электродов:"));
     o.line(QStringLiteral("Kив = F(Nв; S/Lв);"));
     o.both(QStringLiteral("Kив = F(") + nvText + QStringLiteral("; ") + sLv + QStringLiteral(") = ") + EditKIV->text() + u'.',
@@ -126,16 +118,7 @@ void TStandFmD::FillCalcOrder()
     o.line(QString());
 
     o.line(QStringLiteral("Горизонтальный проводник."));
-    QString lgLine;
-    if (layout() == stand::Row)
-        lgLine = QStringLiteral("Lг = (Nв - 1) * S = (") + nv + QStringLiteral(" - 1) * ") + s;
-    else if (layout() == stand::Contour)
-        lgLine = QStringLiteral("Lг = Nв * S = ") + nv + QStringLiteral(" * ") + s;
-    else
-        lgLine = QStringLiteral("Lг = [(b-1)*a + (a-1)*b] * S = [(") + b + QStringLiteral("-1)*") + a + QStringLiteral(" + (")
-                 + a + QStringLiteral("-1)*") + b + QStringLiteral("] * ") + s;
-    o.both(QStringLiteral("Длина горизонтального проводника: ") + lgLine + QStringLiteral(" = ") + lg + QStringLiteral(" м."),
-           QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+    orderConductorLength(o, nv);
     o.line(QStringLiteral("Коэффициент B:"));
     o.line(QStringLiteral("B = F(Lг; pг1/pг2; H; To);"));
     o.both(QStringLiteral("B = F(") + lg + QStringLiteral("; ") + ratioG + QStringLiteral("; ") + h + QStringLiteral("; ") + to

@@ -487,14 +487,7 @@ void ShowStandViews(const std::vector<draw::Bitmap>& views, const QString& capti
 
 std::vector<draw::Bitmap> TStandFrm::drawSchemeViews(int scale, bool& cancelled)
 {
-    standard::StandSchemeInput in;
-    in.layout = layout();
-    in.s = num::parseOr(EditRasSt->text(), 0);
-    num::tryParseInt(SpinNV->text(), in.nv);
-    in.lg = num::parseOr(EditDlinaG->text(), 0);
-    in.size = rowSize();
-    in.to = num::parseOr(EditGlub->text(), 0);
-    in.lv = num::parseOr(EditDlinaV->text(), 0);
+    standard::StandSchemeInput in = schemeInput(num::parseOr(EditGlub->text(), 0));
     in.dv = num::parseOr(frmSechV->designDiameterText(), 0);
     in.dg = num::parseOr(frmSechG->designDiameterText(), 0);
     // The conductor's soil over the electrodes' one, 0,3 m below the device.

@@ -334,7 +334,7 @@ void TStandFmD::cmbRazmerRyadChange()
 void TStandFmD::SpinNVChange()
 {
     if (!userEditing(SpinNV, {})) return;
-    linkAfterNv();
+    link(Linked::Count);
     FillRowSizes();
     ComputeRatiosAndLg();
     step();
@@ -366,7 +366,7 @@ void TStandFmD::EditDlinaVChange()
 
 void TStandFmD::lengthEdited()
 {
-    linkAfterLv();
+    link(Linked::Length);
     ComputeRatiosAndLg();
     step();
     UpdateRangeLv();
@@ -378,7 +378,7 @@ void TStandFmD::lengthEdited()
 void TStandFmD::EditRasStChange()
 {
     if (!userEditing(EditRasSt, {btnRasSt1, btnRasSt01, btnRasSt001})) return;
-    linkAfterS();
+    link(Linked::Spacing);
     ComputeRatiosAndLg();
     step();
     UpdateRangeLv();
@@ -448,43 +448,33 @@ void TStandFmD::writeLinked(double lv, double s, int nv)
     --programWrite_;
 }
 
-void TStandFmD::linkAfterLv()
+void TStandFmD::link(Linked changed)
 {
     double lv = 0, s = 0;
     int nv = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !standDPositive(EditDlinaV->text(), lv)
-        || !standDPositive(EditRasSt->text(), s) || !num::tryParseInt(SpinNV->text(), nv) || nv == 0)
-        return;
-    s = standcalcd::FitSToLv(nv, lv, s, layout());
-    nv = standcalcd::FitNvToS(s, nv, layout(), rowSize(), settings_);
-    writeLinked(lv, s, nv);
-    if (layout() == stand::Rows) FillRowSizes();
-}
-
-void TStandFmD::linkAfterS()
-{
-    double lv = 0, s = 0;
-    int nv = 0;
+    const bool count = num::tryParseInt(SpinNV->text(), nv);
     if (!ButtonFrame1->btnLinkParam->isChecked() || !standDPositive(EditDlinaV->text(), lv)
         || !standDPositive(EditRasSt->text(), s))
         return;
-    num::tryParseInt(SpinNV->text(), nv);
-    lv = standcalcd::FitLvToS(s, lv);
-    nv = standcalcd::FitNvToS(s, nv, layout(), rowSize(), settings_);
+    switch (changed) {
+    case Linked::Length:
+        if (!count || nv == 0) return;
+        s = standcalcd::FitSToLv(nv, lv, s, layout());
+        nv = standcalcd::FitNvToS(s, nv, layout(), rowSize(), settings_);
+        break;
+    case Linked::Spacing:
+        lv = standcalcd::FitLvToS(s, lv);
+        nv = standcalcd::FitNvToS(s, nv, layout(), rowSize(), settings_);
+        break;
+    case Linked::Count:
+        if (!count) return;
+        s = standcalcd::FitSToLv(nv, lv, s, layout());
+        lv = standcalcd::FitLvToS(s, lv);
+        break;
+    }
     writeLinked(lv, s, nv);
-    if (layout() == stand::Rows) FillRowSizes();
-}
-
-void TStandFmD::linkAfterNv()
-{
-    double lv = 0, s = 0;
-    int nv = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !standDPositive(EditDlinaV->text(), lv)
-        || !standDPositive(EditRasSt->text(), s) || !num::tryParseInt(SpinNV->text(), nv))
-        return;
-    s = standcalcd::FitSToLv(nv, lv, s, layout());
-    lv = standcalcd::FitLvToS(s, lv);
-    writeLinked(lv, s, nv);
+    // A new count for rows takes its row sizes along.
+    if (changed != Linked::Count && layout() == stand::Rows) FillRowSizes();
 }
 
 // --- activation, calculation ------------------------------------------------------------------------
@@ -723,14 +713,7 @@ void TStandFmD::ButtonFrame1btnMaterialClick()
 
 std::vector<draw::Bitmap> TStandFmD::drawSchemeViews(int scale, bool& cancelled)
 {
-    standard::StandSchemeInput in;
-    in.layout = layout();
-    in.s = num::parseOr(EditRasSt->text(), 0);
-    num::tryParseInt(SpinNV->text(), in.nv);
-    in.lg = num::parseOr(EditDlinaG->text(), 0);
-    in.size = rowSize();
-    in.to = num::parseOr(EditGlub->text(), 0);
-    in.lv = num::parseOr(EditDlinaV->text(), 0);
+    standard::StandSchemeInput in = schemeInput(num::parseOr(EditGlub->text(), 0));
     in.dv = num::parseOr(cmbDiamV->currentText(), 0);
     in.h = num::parseOr(EditH->text(), 0);
     const auto label = [](const TFrameP_GV* f) {

@@ -86,9 +86,8 @@ private:
     void declareChecks();
     void declareFitting();
     // The coupling of Lв, S and Nв after the user changed one of them.
-    void linkAfterLv();
-    void linkAfterS();
-    void linkAfterNv();
+    enum class Linked { Length, Spacing, Count };
+    void link(Linked changed);
     void writeLinked(double lv, double s, int nv);
     void writeResults(const standcalcd::Result& r);
 

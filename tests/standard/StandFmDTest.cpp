@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DbTable.h"
 #include "DiagForm.h"
+#include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormFixture.h"
@@ -56,35 +57,34 @@ protected:
         SetFieldText(field, text);
     }
     QStringList order() const { return form->Memo1->toPlainText().split(u'\n'); }
-    // Runs `action` when a modal dialog is up (its own loop then runs the timer).
-    static void onNextModal(std::function<void()> action)
-    {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (!QApplication::activeModalWidget()) return;
-            timer->stop();
-            timer->deleteLater();
-            action();
-        });
-        timer->start(10);
-    }
 };
 
 }  // namespace
 
 // --- the arithmetic ----------------------------------------------------------------------------
 
+namespace {
+
+// The form's defaults: супесь 300 over глина 40, H 3, a row of five rods 5 m long 5 m apart.
+standcalcd::Inputs standDDefaults()
+{
+    standcalcd::Inputs in;
+    in.ro01 = 300;
+    in.ro02 = 40;
+    in.h = 3;
+    in.lv = 5;
+    in.dv = 0.02;
+    in.s = 5;
+    in.nv = 5;
+    return in;
+}
+
+}  // namespace
+
 TEST(StandCalcD, ConditionsInTheFormsOrder)
 {
     const stand::Settings st;
-    standcalcd::Inputs base;
-    base.ro01 = 300;
-    base.ro02 = 40;
-    base.h = 3;
-    base.lv = 5;
-    base.dv = 0.02;
-    base.s = 5;
-    base.nv = 5;
+    const standcalcd::Inputs base = standDDefaults();
     struct Case {
         std::function<void(standcalcd::Inputs&)> change;
         QString message;  // empty: met
@@ -157,14 +157,7 @@ TEST(StandCalcD, LinkedParameters)
 
 TEST(StandCalcD, AMissingCoefficientStopsWithItsMessage)
 {
-    standcalcd::Inputs in;
-    in.ro01 = 300;
-    in.ro02 = 40;
-    in.h = 3;
-    in.lv = 5;
-    in.dv = 0.02;
-    in.s = 5;
-    in.nv = 5;
+    const standcalcd::Inputs in = standDDefaults();
     int conductorLookups = 0;
     standcalcd::Lookups l;
     l.a = [](double, double, double, double) { return coef::Result{std::nullopt, 1, "A не найден"}; };
@@ -401,11 +394,8 @@ TEST_F(StandFmD, SaveOverwritesByNameAndLoadCalculatesOnce)
         ++calculations;
         return table(d, l, h, p);
     };
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
+    THistFrm1* dialog = dlg::ensure(HistFrm1);
+    whenShown(dialog, [dialog] { dialog->btnOK->click(); });
     form->ButtonFrame1->btnLoad->click();
     EXPECT_EQ(calculations, 1);
     EXPECT_EQ(form->EditH->text(), "3");
