@@ -71,10 +71,11 @@ TStandFmD::TStandFmD(QWidget* parent) : TStandBase(parent, QStringLiteral("5"), 
     auto* conditionsPage = new QWidget(PageControl2);
     Image1 = MakeLabel(conditionsPage, QStringLiteral("Image1"), QString());
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setMinimumSize(200, 150);
+    Image1->setMinimumSize(300, 260);
     auto* conditions = new QGroupBox(QStringLiteral("Условия применения формул"), conditionsPage);
     conditions->setObjectName(QStringLiteral("GroupBox1"));
     auto* conditionLines = new QVBoxLayout(conditions);
+    conditionLines->setSpacing(0);
     const QStringList lines{QStringLiteral("р1в / р2в = 0,5 .. 10"), QStringLiteral("р1г / р2г = 0,5 .. 10"),
                             QStringLiteral("Н = 1 .. 5 м"),          QStringLiteral("Tо = 0,5 м"),
                             QStringLiteral("Lг = 5 .. 100 м"),       QStringLiteral("Dв = 0,02 .. 0,04 м"),
@@ -85,11 +86,14 @@ TStandFmD::TStandFmD(QWidget* parent) : TStandBase(parent, QStringLiteral("5"), 
     for (int i = 0; i < lines.size(); ++i)
         conditionLines->addWidget(MakeLabel(conditions, QStringLiteral("lblCondition%1").arg(i + 1), lines[i]));
     auto* conditionsLayout = new QVBoxLayout(conditionsPage);
+    conditionsLayout->setContentsMargins(2, 2, 2, 2);
     conditionsLayout->addWidget(Image1, 1);
     conditionsLayout->addWidget(conditions);
     PageControl2->addTab(conditionsPage, QStringLiteral("Условия"));
     buildTablePages();
     PageControl2->setUsesScrollButtons(true);
+    // The tables scroll inside their pages: the form keeps within the screen.
+    PageControl2->setMaximumWidth(380);
 
     QWidget* inputsBox = buildInputs();
 
@@ -227,8 +231,9 @@ QWidget* TStandFmD::buildInputs()
 
 void TStandFmD::buildTablePages()
 {
+    // The coefficient's column holds five decimals.
     const auto column = [](const QString& field, const QString& title, const QStringList& picks) {
-        dlg::Column c(field, title, 54);
+        dlg::Column c(field, title, picks.isEmpty() ? 72 : 54);
         c.pickList = picks;
         c.dropDownRows = int(picks.size());
         return c;
@@ -239,7 +244,7 @@ void TStandFmD::buildTablePages()
         w->setObjectName(name);
         grid = new DbGrid(w);
         grid->setObjectName(QStringLiteral("DBGrid") + tab);
-        dlg::setColumns(grid, columns);
+        tableColumns_.append(columns);
         navigator = new DbNavigator(w);
         navigator->setObjectName(QStringLiteral("DBNavigator") + tab);
         for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
@@ -247,7 +252,11 @@ void TStandFmD::buildTablePages()
         navigator->setConfirmDelete(false);
         auto* note = new QGroupBox(QStringLiteral("Примечание"), w);
         auto* noteLines = new QVBoxLayout(note);
-        for (const QString& n : notes) noteLines->addWidget(new QLabel(n, note));
+        for (const QString& n : notes) {
+            auto* l = new QLabel(n, note);
+            l->setWordWrap(true);
+            noteLines->addWidget(l);
+        }
         auto* l = new QVBoxLayout(w);
         l->addWidget(navigator);
         l->addWidget(grid, 1);
@@ -501,12 +510,16 @@ void TStandFmD::ActivateFields()
     ComboRazmChange();
     ShowKIMessages = true;
     FillDiameters();
+    int page = 0;
     for (auto [grid, nav, table] : {std::tuple{DBGridA, DBNavigatorA, DataModule1 ? DataModule1->TableVZ2Land : nullptr},
                                     std::tuple{DBGridB, DBNavigatorB, DataModule1 ? DataModule1->TableGZ2land : nullptr}}) {
+        const QVector<dlg::Column> columns = tableColumns_.value(page++);
         if (!table) continue;
         if (!table->isActive()) table->open();
         grid->setTable(table);
         nav->setTable(table);
+        // The tables are shared with the single-electrode forms: the titles are set anew here.
+        dlg::setColumns(grid, columns);
     }
     ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
     ComputeRatiosAndLg();

@@ -2,6 +2,7 @@
 // "Стандартное заземляющее устройство в двухслойной земле.": Nв round rods in a row, a closed
 // contour or rows, joined by one horizontal conductor at To = 0,5 m, in two-layer soil; one
 // rod and the conductor each a table coefficient times the lower layer's resistivity.
+#include "DlgCommon.h"
 #include "StandBase.h"
 #include "StandCalcD.h"
 
@@ -92,6 +93,7 @@ private:
     void writeResults(const standcalcd::Result& r);
 
     QString chosenDiameter_;
+    QList<QVector<dlg::Column>> tableColumns_;  // of the "А" and "В" pages
     QString pendingRowB_;  // b of a loaded row size until its a arrives
     // Fitting: the working inputs and the last result.
     standcalcd::Inputs fit_;
