@@ -121,6 +121,37 @@ void TStandFmD::WriteReport(ReportWriter& word, bool pictures, const std::functi
         word.alignCenter();
     };
 
+    // The resistance of one rod or of the conductor alone: r = coefficient * ρ2, with the numbers.
+    const auto partBlock = [&](const QString& title, const QString& sub, const QString& coefficient, const QString& value,
+                               const QString& ro2, const QString& r) {
+        caption(title);
+        WordTypeText(QStringLiteral("r"), word);
+        WordTypeSubscript(sub, word);
+        WordTypeText(QStringLiteral(" = ") + coefficient + QStringLiteral(" * "), word);
+        standDRho(word, sub + u'2');
+        WordTypeText(QStringLiteral(", Ом;\r"), word);
+        WordTypeText(QStringLiteral("r"), word);
+        WordTypeSubscript(sub, word);
+        WordTypeText(QStringLiteral(" = ") + value + QStringLiteral(" * ") + ro2 + QStringLiteral(" = ") + r + QStringLiteral(" Ом.\r"),
+                     word);
+        word.alignLeft();
+    };
+    // A utilisation coefficient η = F(Nв; S/Lв) with the numbers.
+    const auto utilisationBlock = [&](const QString& title, const QString& sub, const QString& value) {
+        caption(title);
+        standDEta(word, sub);
+        WordTypeText(QStringLiteral(" = F(N"), word);
+        WordTypeSubscript(StandDV, word);
+        WordTypeText(QStringLiteral("; S/L"), word);
+        WordTypeSubscript(StandDV, word);
+        WordTypeText(QStringLiteral(");\r"), word);
+        standDEta(word, sub);
+        WordTypeText(QStringLiteral(" = F(") + SpinNV->text() + QStringLiteral("; ") + sLv + QStringLiteral(") = ") + value
+                         + QStringLiteral(".\r"),
+                     word);
+        word.alignLeft();
+    };
+
     // Soils.
     WordTypeText(QStringLiteral("\rГрунты в месте расположения заземляющего устройства.\rВерхний слой:\r"), word);
     standDLayer(word, FrameP_GV1, QStringLiteral("1"), h);
@@ -157,18 +188,8 @@ void TStandFmD::WriteReport(ReportWriter& word, bool pictures, const std::functi
                  word);
     word.alignLeft();
     advance();
-    caption(QStringLiteral("Сопротивление одного вертикального электрода:"));
-    WordTypeText(QStringLiteral("r"), word);
-    WordTypeSubscript(StandDV, word);
-    WordTypeText(QStringLiteral(" = A * "), word);
-    standDRho(word, StandDV + u'2');
-    WordTypeText(QStringLiteral(", Ом;\r"), word);
-    WordTypeText(QStringLiteral("r"), word);
-    WordTypeSubscript(StandDV, word);
-    WordTypeText(QStringLiteral(" = ") + a + QStringLiteral(" * ") + FrameP_GV2->EditRoV->text() + QStringLiteral(" = ") + rv1
-                     + QStringLiteral(" Ом.\r"),
-                 word);
-    word.alignLeft();
+    partBlock(QStringLiteral("Сопротивление одного вертикального электрода:"), StandDV, QStringLiteral("A"), a,
+              FrameP_GV2->EditRoV->text(), rv1);
     advance();
 
     // The rods together.
@@ -184,18 +205,7 @@ void TStandFmD::WriteReport(ReportWriter& word, bool pictures, const std::functi
                      + QStringLiteral(" Они располагаются ") + placed + u'\r',
                  word);
     WordTypeText(QStringLiteral("Расстояние между вертикальными электродами: S = ") + s + QStringLiteral(" м.\r"), word);
-    caption(QStringLiteral("Коэффициент использования вертикальных электродов:"));
-    standDEta(word, StandDV);
-    WordTypeText(QStringLiteral(" = F(N"), word);
-    WordTypeSubscript(StandDV, word);
-    WordTypeText(QStringLiteral("; S/L"), word);
-    WordTypeSubscript(StandDV, word);
-    WordTypeText(QStringLiteral(");\r"), word);
-    standDEta(word, StandDV);
-    WordTypeText(QStringLiteral(" = F(") + SpinNV->text() + QStringLiteral("; ") + sLv + QStringLiteral(") = ") + kiv
-                     + QStringLiteral(".\r"),
-                 word);
-    word.alignLeft();
+    utilisationBlock(QStringLiteral("Коэффициент использования вертикальных электродов:"), StandDV, kiv);
     advance();
     caption(QStringLiteral("Общее сопротивление вертикальных электродов:"));
     if (!pictures) {
@@ -259,31 +269,10 @@ void TStandFmD::WriteReport(ReportWriter& word, bool pictures, const std::functi
                  word);
     word.alignLeft();
     advance();
-    caption(QStringLiteral("Сопротивление только горизонтального проводника:"));
-    WordTypeText(QStringLiteral("r"), word);
-    WordTypeSubscript(StandDG, word);
-    WordTypeText(QStringLiteral(" = В * "), word);
-    standDRho(word, StandDG + u'2');
-    WordTypeText(QStringLiteral(", Ом;\r"), word);
-    WordTypeText(QStringLiteral("r"), word);
-    WordTypeSubscript(StandDG, word);
-    WordTypeText(QStringLiteral(" = ") + b + QStringLiteral(" * ") + FrameP_GV2->EditRoG->text() + QStringLiteral(" = ") + rg1
-                     + QStringLiteral(" Ом.\r"),
-                 word);
-    word.alignLeft();
+    partBlock(QStringLiteral("Сопротивление только горизонтального проводника:"), StandDG, QStringLiteral("В"), b,
+              FrameP_GV2->EditRoG->text(), rg1);
     advance();
-    caption(QStringLiteral("Коэффициент использования горизонтального проводника:"));
-    standDEta(word, StandDG);
-    WordTypeText(QStringLiteral(" = F(N"), word);
-    WordTypeSubscript(StandDV, word);
-    WordTypeText(QStringLiteral("; S/L"), word);
-    WordTypeSubscript(StandDV, word);
-    WordTypeText(QStringLiteral(");\r"), word);
-    standDEta(word, StandDG);
-    WordTypeText(QStringLiteral(" = F(") + SpinNV->text() + QStringLiteral("; ") + sLv + QStringLiteral(") = ") + kig
-                     + QStringLiteral(".\r"),
-                 word);
-    word.alignLeft();
+    utilisationBlock(QStringLiteral("Коэффициент использования горизонтального проводника:"), StandDG, kig);
     advance();
     caption(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:"));
     if (!pictures) {
