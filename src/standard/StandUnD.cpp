@@ -322,14 +322,11 @@ void TStandFmD::ComboRazmChange()
     if (had) SpinNV->setValue(std::clamp(nv, r.min, std::max(r.min, r.max)));
     --programWrite_;
     FillRowSizes();
-    ComputeRatiosAndLg();
-    step();
-    UpdateRangeLv();
-    UpdateRangeS();
-    UpdateRangeNv();
-    UpdateButtons();
+    cmbRazmerRyadChange();
 }
 
+// Also the common end of the other layout reactions: Lг and the ratios, the step, the range
+// labels and the buttons.
 void TStandFmD::cmbRazmerRyadChange()
 {
     ComputeRatiosAndLg();
@@ -376,24 +373,14 @@ void TStandFmD::EditDlinaVChange()
 void TStandFmD::lengthEdited()
 {
     link(Linked::Length);
-    ComputeRatiosAndLg();
-    step();
-    UpdateRangeLv();
-    UpdateRangeS();
-    UpdateRangeNv();
-    UpdateButtons();
+    cmbRazmerRyadChange();
 }
 
 void TStandFmD::EditRasStChange()
 {
     if (!userEditing(EditRasSt, {btnRasSt1, btnRasSt01, btnRasSt001})) return;
     link(Linked::Spacing);
-    ComputeRatiosAndLg();
-    step();
-    UpdateRangeLv();
-    UpdateRangeS();
-    UpdateRangeNv();
-    UpdateButtons();
+    cmbRazmerRyadChange();
 }
 
 void TStandFmD::ComputeRatiosAndLg()
