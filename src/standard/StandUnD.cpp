@@ -170,11 +170,7 @@ QWidget* TStandFmD::buildInputs()
         if (range) grid->addWidget(range, row, 5);
         ++row;
     };
-    const auto rangeLabel = [box](const QString& name, const QString& text, const QString& hint = {}) {
-        QLabel* l = MakeLabel(box, name, text);
-        l->setToolTip(hint);
-        return l;
-    };
+    const auto rangeLabel = [box](const QString& name, const QString& text) { return MakeLabel(box, name, text); };
 
     EditH = MakeInputEdit(box, QStringLiteral("EditH"), QStringLiteral("3"));
     BindFloatExitCheck(EditH);
