@@ -101,7 +101,12 @@ double conductorLength(const QString& layout, int nv, double s, RowSize size, bo
     return rounded ? num::round(lg, 3) : lg;
 }
 
-bool ratioInRange(double ratio) { return ratio > 0.49999 && ratio < 6.00001; }
+bool ratioInRange(double ratio)
+{
+    // A ratio typed as exactly 0,49999 or 6,00001 is refused whatever the division's last bit.
+    const double r = num::round(ratio, 10);
+    return r > 0.49999 && r < 6.00001;
+}
 
 QString ratioMessage()
 {

@@ -23,18 +23,10 @@ namespace {
 
 const QString KV = QStringLiteral("Поправочный коэффициент грунта вертикальных электродов");
 const QString RoV = QStringLiteral("Удельное сопротивление грунта вертикальных электродов, Ом м");
-const QString LengthV = QStringLiteral("Длина вертикального электрода, м");
-const QString Distance = QStringLiteral("Расстояние между вертикальными электродами, м");
 const QString CountV = QStringLiteral("Количество вертикальных электродов, шт.");
-const QString CountRow = QStringLiteral("Количество вертикальных электродов, шт. (размещение в ряд)");
-const QString CountContour = QStringLiteral("Количество вертикальных электродов, шт. (размещение по контуру)");
 const QString KG = QStringLiteral("Поправочный коэффициент грунта горизонтального проводника");
 const QString RoG = QStringLiteral("Удельное сопротивление грунта горизонтального проводника, Ом м");
 
-const QString LvColumn = QStringLiteral("Lв, м");
-const QString LvLegend = QStringLiteral("Lв, м - длина вертикального электрода, м");
-const QString SColumn = QStringLiteral("S, м");
-const QString SLegend = QStringLiteral("S, м - расстояние между вертикальными электродами, м");
 
 FitOffer offer(const QString& name, int table, const QString& column, const QString& legend)
 {
@@ -49,12 +41,6 @@ FitOffer offer(const QString& name, int table, const QString& column, const QStr
 
 }  // namespace
 
-QString TStandFrm::countParamName(bool sweep) const
-{
-    if (!sweep) return CountV;
-    return layout() == stand::Contour ? CountContour : CountRow;
-}
-
 void TStandFrm::declareFitting()
 {
     addFitParam(offer(KV, 2, QStringLiteral("Кпв"), QStringLiteral("Кпв - поправочный коэффициент грунта вертикальных электродов")),
@@ -62,11 +48,11 @@ void TStandFrm::declareFitting()
     addFitParam(offer(RoV, 1, QStringLiteral("pв, Ом м"),
                       QStringLiteral("pв, Ом м - удельное сопротивление грунта вертикальных электродов, Ом м")),
                 FramePV->EditRo0, FramePV);
-    addFitParam(offer(LengthV, 2, LvColumn, LvLegend), EditDlinaV);
-    addFitParam(offer(Distance, 2, SColumn, SLegend), EditRasSt);
+    addFitParam(offer(lengthName(), 2, lengthColumn(), lengthLegend()), EditDlinaV);
+    addFitParam(offer(spacingName(), 2, spacingColumn(), spacingLegend()), EditRasSt);
     addDynamicFitParam(
         [this](bool sweep) {
-            return offer(countParamName(sweep), 3, QStringLiteral("Nв, шт."),
+            return offer(sweep ? countSweepName() : CountV, 3, QStringLiteral("Nв, шт."),
                          QStringLiteral("Nв, шт. - количество вертикальных электродов, шт."));
         },
         SpinNVEdit());
@@ -78,20 +64,10 @@ void TStandFrm::declareFitting()
 
     addFitRangeField(FramePV->EditPKV, 2, KV);
     addFitRangeField(FramePV->EditRo0, 1, RoV);
-    addFitRangeField(EditDlinaV, 2, LengthV);
-    addFitRangeField(EditRasSt, 2, Distance);
+    addFitRangeField(EditDlinaV, 2, lengthName());
+    addFitRangeField(EditRasSt, 2, spacingName());
     addFitRangeField(FramePG->EditPKV, 2, KG);
     addFitRangeField(FramePG->EditRo0, 1, RoG);
-}
-
-void TStandFrm::ButtonFrame1btnParPodborClick()
-{
-    if (HasInputFocus(SpinNV)) {
-        if (layout() == stand::Rows) ShowFitRangesDialog(kFitCode, 1, QString());
-        else ShowFitRangesDialog(kFitCode, 3, countParamName(true));
-        return;
-    }
-    TCalcForm::ButtonFrame1btnParPodborClick();
 }
 
 bool TStandFrm::PopupMenu1Popup()
@@ -99,18 +75,6 @@ bool TStandFrm::PopupMenu1Popup()
     if (!CheckInputs(true)) return false;
     return CheckFitPreconditions(frmEU1->EditRtreb, FramePV->EditRo0, FramePV->EditPKV, FramePG->EditRo0,
                                  FramePG->EditPKV, frmSechV->btnAllMat->isChecked(), frmSechG->btnAllMat->isChecked());
-}
-
-void TStandFrm::SweepParameter(QLineEdit* field, bool withTable)
-{
-    if (field == SpinNVEdit() && layout() == stand::Rows) {
-        if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-        msg::error(QStringLiteral("Подбор количества вертикальных электродов при их многорядном размещении не допускается."));
-        return;
-    }
-    sweptName_ = field == EditDlinaV ? LengthV : field == EditRasSt ? Distance : QString();
-    TCalcForm::SweepParameter(field, withTable);
-    sweptName_.clear();
 }
 
 void TStandFrm::ButtonFrame1btnPodborClick()
@@ -146,19 +110,12 @@ void TStandFrm::FitStart()
 
 void TStandFrm::FitSet(const QString& name, double value)
 {
-    const bool linked = ButtonFrame1->btnLinkParam->isChecked() && !sweptName_.isEmpty();
+    if (setLinked(name, value, fit_.lv, fit_.s)) return;
     if (name == KV) fit_.kv = value;
     else if (name == RoV) fit_.ro0v = value;
     else if (name == KG) fit_.kg = value;
     else if (name == RoG) fit_.ro0g = value;
-    else if (name == CountV || name == CountRow || name == CountContour) fit_.nv = int(std::lround(value));
-    else if (name == LengthV) {
-        fit_.lv = value;
-        if (linked) fit_.s = stand::followS(fit_.lv, fit_.s);
-    } else if (name == Distance) {
-        fit_.s = value;
-        if (linked) fit_.lv = stand::followLv(fit_.lv, fit_.s);
-    }
+    else if (name.startsWith(CountV)) fit_.nv = int(std::lround(value));
 }
 
 FitStep TStandFrm::FitCompute()
@@ -174,36 +131,21 @@ FitStep TStandFrm::FitCompute()
 
 void TStandFrm::FitWriteBack(const FitOutcome& outcome)
 {
-    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
-    const bool wasDown = autoScore->isChecked();
-    autoScore->setChecked(false);
-    ++programWrite_;
-    FramePV->EditRo0->setText(num::general(fit_.ro0v));
-    FramePV->EditPKV->setText(num::general(fit_.kv));
-    EditDlinaV->setText(num::general(fit_.lv));
-    EditRasSt->setText(num::general(fit_.s));
-    SetFieldText(SpinNV, QString::number(fit_.nv));
-    FramePG->EditRo0->setText(num::general(fit_.ro0g));
-    FramePG->EditPKV->setText(num::general(fit_.kg));
-    --programWrite_;
-    ComputeTAndLg();
-    UpdateRangeLv();
-    UpdateRangeS();
-    UpdateRangeNv();
-    if (outcome.violated || fitViolated_) {
-        ClearResult();
-    } else {
-        writeResults(fitResult_);
-        FillCalcOrder();
-    }
-    autoScore->setChecked(wasDown);
-    ShowKIMessages = true;
-    UpdateButtons();
+    finishFit(
+        outcome.violated,
+        [this] {
+            FramePV->EditRo0->setText(num::general(fit_.ro0v));
+            FramePV->EditPKV->setText(num::general(fit_.kv));
+            EditDlinaV->setText(num::general(fit_.lv));
+            EditRasSt->setText(num::general(fit_.s));
+            SetFieldText(SpinNV, QString::number(fit_.nv));
+            FramePG->EditRo0->setText(num::general(fit_.ro0g));
+            FramePG->EditPKV->setText(num::general(fit_.kg));
+        },
+        [this] { ComputeTAndLg(); }, [this] { writeResults(fitResult_); });
 }
 
 std::vector<FitHost::SweepColumn> TStandFrm::SweepColumns(const QString& name)
 {
-    if (name == LengthV) return {{SColumn, SLegend, [this] { return num::general(fit_.s); }}};
-    if (name == Distance) return {{LvColumn, LvLegend, [this] { return num::general(fit_.lv); }}};
-    return {};
+    return linkedColumns(name, [this] { return fit_.lv; }, [this] { return fit_.s; });
 }

@@ -17,16 +17,7 @@
 
 namespace {
 
-struct Order {
-    QStringList lines;
-    void line(const QString& text) { lines << text; }
-    void triple(const QString& name, const QString& symbol, const QString& value) { MemoParamList << name << symbol << value; }
-    void both(const QString& text, const QString& name, const QString& symbol, const QString& value)
-    {
-        line(text);
-        triple(name, symbol, value);
-    }
-};
+using Order = TStandBase::Order;
 
 // The size lines of a construction frame: `whose` is "вертикального электрода" or
 // "горизонтального проводника", `symbol` "Dв" or "Dг".
@@ -88,13 +79,12 @@ void TStandFrm::FillCalcOrder()
 {
     MemoParamList.clear();
     Order o;
-    const InstallationTexts eu = InstallationTexts::fromFrame(frmEU1);
     const bool include = frmEU1->chkInclude->isChecked();
     const QString lv = EditDlinaV->text(), to = EditGlub->text(), t = EditRas->text(), nv = SpinNV->text(),
                   s = EditRasSt->text(), lg = EditDlinaG->text();
 
     o.line(QStringLiteral("Заземляющее устройство."));
-    if (include) MemoWriteInstallationParagraph(eu, o.lines);
+    if (include) MemoWriteInstallationParagraph(InstallationTexts::fromFrame(frmEU1), o.lines);
     o.line(QString());
     o.line(QStringLiteral("Грунты."));
     soilLines(o, FramePV, QStringLiteral("Удельное сопротивление"), QStringLiteral("вертикального электрода"),
@@ -126,15 +116,7 @@ void TStandFrm::FillCalcOrder()
            QStringLiteral("Количество вертикальных электродов"), QStringLiteral("Nв"), nv);
     o.both(QStringLiteral("Расстояние между вертикальными электродами: S = ") + s + QStringLiteral(" м."),
            QStringLiteral("Расстояние между вертикальными электродами"), QStringLiteral("S"), s);
-    o.line(QStringLiteral("Порядок размещения вертикальных электродов: ") + layout() + u'.');
-    const stand::RowSize size = rowSize();
-    const QString b = QString::number(size.b), a = QString::number(size.a);
-    if (layout() == stand::Rows) {
-        o.both(QStringLiteral("Количество электродов в одном ряду: b = ") + b + QStringLiteral(" шт."),
-               QStringLiteral("Количество электродов в одном ряду"), QStringLiteral("b"), b);
-        o.both(QStringLiteral("Количество рядов электродов: a = ") + a + QStringLiteral(" шт."),
-               QStringLiteral("Количество рядов электродов"), QStringLiteral("a"), a);
-    }
+    orderLayout(o);
     o.both(QStringLiteral("Коэффициент использования вертикальных электродов: Kив = ") + EditKIV->text() + u'.',
            QStringLiteral("Коэффициент использования вертикальных электродов"), QStringLiteral("Kив"), EditKIV->text());
     o.line(QStringLiteral("Общее сопротивление вертикальных электродов:"));
@@ -147,16 +129,7 @@ void TStandFrm::FillCalcOrder()
     o.line(QStringLiteral("Горизонтальный проводник."));
     o.line(QStringLiteral("Конструкция горизонтального проводника: ") + frmSechG->cmbSech->currentText() + u'.');
     sizeLines(o, frmSechG, QStringLiteral("горизонтального проводника"), QStringLiteral("Dг"));
-    QString lgLine;
-    if (layout() == stand::Row)
-        lgLine = QStringLiteral("Lг = (Nв - 1) * S = (") + nv + QStringLiteral(" - 1) * ") + s;
-    else if (layout() == stand::Contour)
-        lgLine = QStringLiteral("Lг = Nв * S = ") + nv + QStringLiteral(" * ") + s;
-    else
-        lgLine = QStringLiteral("Lг = [(b-1)*a + (a-1)*b] * S = [(") + b + QStringLiteral("-1)*") + a + QStringLiteral(" + (")
-                 + a + QStringLiteral("-1)*") + b + QStringLiteral("] * ") + s;
-    o.both(QStringLiteral("Длина горизонтального проводника: ") + lgLine + QStringLiteral(" = ") + lg + QStringLiteral(" м."),
-           QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+    orderConductorLength(o, nv);
     o.both(QStringLiteral("Коэффициент использования горизонтального проводника: Kиг = ") + EditKIG->text() + u'.',
            QStringLiteral("Коэффициент использования горизонтального проводника"), QStringLiteral("Kиг"), EditKIG->text());
     o.line(QStringLiteral("Сопротивление только горизонтального проводника:"));
@@ -165,30 +138,5 @@ void TStandFrm::FillCalcOrder()
                + QStringLiteral("**2/(") + formulaDiameter(frmSechG) + u'*' + to + QStringLiteral(")] = ") + EditRG1->text()
                + QStringLiteral(" Ом."),
            QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), EditRG1->text());
-    const QString rg = QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов");
-    o.line(rg + u':');
-    o.line(QStringLiteral("Rг = rг / Kиг, Ом;"));
-    o.both(QStringLiteral("Rг = ") + EditRG1->text() + QStringLiteral(" / ") + EditKIG->text() + QStringLiteral(" = ")
-               + EditRG->text() + QStringLiteral(" Ом."),
-           rg, QStringLiteral("Rг"), EditRG->text());
-    o.line(QString());
-
-    o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
-    o.line(QStringLiteral("Rо = Rв*Rг / (Rв+Rг), Ом;"));
-    o.both(QStringLiteral("Rо = ") + EditRV->text() + u'*' + EditRG->text() + QStringLiteral(" / (") + EditRV->text() + u'+'
-               + EditRG->text() + QStringLiteral(") = ") + EditR->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), EditR->text());
-    if (include)
-        MemoWriteConclusion(eu, QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"), num::parseOr(EditR->text(), 0),
-                            o.lines);
-    Memo1->setPlainText(o.lines.join(u'\n'));
-}
-
-bool TStandFrm::ButtonFrame1btnMemoClick()
-{
-    if (!Memo1->toPlainText().isEmpty()) FillCalcOrder();
-    TMemoForm* viewer = MemoForm();
-    viewer->setLines(Memo1->toPlainText().split(u'\n'));
-    viewer->exec();
-    return true;
+    finishOrder(o, QStringLiteral("Rо = Rв*Rг / (Rв+Rг), Ом;"));
 }

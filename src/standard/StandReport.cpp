@@ -3,6 +3,7 @@
 #include "StandUnt.h"
 
 #include "Formula.h"
+#include "StandFormula.h"
 #include "NumText.h"
 #include "SechFrame.h"
 #include "WordReport.h"
@@ -14,125 +15,63 @@
 
 namespace {
 
-// Types the text one character at a time, the characters of `subs` as subscript.
-void WordTypeWithSubscripts(const QString& text, const QString& subs, ReportWriter& word)
-{
-    QString run;
-    bool runSub = false;
-    const auto flush = [&] {
-        if (run.isEmpty()) return;
-        if (runSub) WordTypeSubscript(run, word);
-        else WordTypeText(run, word);
-        run.clear();
-    };
-    for (const QChar c : text) {
-        const bool sub = subs.contains(c);
-        if (sub != runSub) flush();
-        runSub = sub;
-        run += c;
-    }
-    flush();
-}
-
-// Marks of a formula text: the characters of `subs` subscript, of `symbols` from the Symbol
-// font, of `supers` superscript.
-FormulaMarks marksOf(const QString& text, const QString& subs, const QString& symbols = {}, const QString& supers = {})
-{
-    FormulaMarks m;
-    for (int i = 0; i < text.size(); ++i) {
-        if (symbols.contains(text[i])) formula::mark(m, i + 1, QStringLiteral("Symbol"));
-        else if (supers.contains(text[i])) formula::mark(m, i + 1, QStringLiteral("Super"));
-        else if (subs.contains(text[i])) formula::mark(m, i + 1, QStringLiteral("Sub"));
-    }
-    return m;
-}
-
-// One piece of a formula picture: a text, or a fraction of two texts.
-struct Piece {
-    QString top;
-    FormulaMarks topMarks;
-    QString bottom;
-    FormulaMarks bottomMarks;
-    bool fraction = false;
-};
-Piece text(const QString& t, const FormulaMarks& m = {}) { return {t, m, {}, {}, false}; }
-Piece frac(const QString& t, const QString& b, const FormulaMarks& tm = {}, const FormulaMarks& bm = {})
-{
-    return {t, tm, b, bm, true};
-}
-
-// Times New Roman 12, width 1000, twice the text height plus 16, the pen from x 10 on the
-// middle line; the width cut after the pen.
-void drawPieces(draw::Bitmap& bm, const std::vector<Piece>& pieces)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("R = ")) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    for (const Piece& p : pieces) {
-        if (p.fraction) DrawFormulaFraction(bm, y, p.top, p.bottom, p.topMarks, p.bottomMarks, x);
-        else DrawCenteredFormulaText(bm, y, p.top, p.topMarks, x);
-    }
-    bm.setSize(x + 10, bm.height());
-}
-
 const QString V = QStringLiteral("В"), G = QStringLiteral("Г");
 
-std::vector<Piece> rv1General(const QString& tail)
+std::vector<standformula::Piece> rv1General(const QString& tail)
 {
-    return {text(QStringLiteral("rВ = "), marksOf(QStringLiteral("rВ = "), V)),
-            frac(QStringLiteral("rВ"), QStringLiteral("2*П*LВ"), marksOf(QStringLiteral("rВ"), V, QStringLiteral("r")),
-                 marksOf(QStringLiteral("2*П*LВ"), V)),
-            text(QStringLiteral(" * [ Ln")),
-            frac(QStringLiteral("2*LВ"), QStringLiteral("DВ"), marksOf(QStringLiteral("2*LВ"), V), marksOf(QStringLiteral("DВ"), V)),
-            text(QStringLiteral(" + 0,5*Ln")),
-            frac(QStringLiteral("4*TВ+LВ"), QStringLiteral("4*TВ-LВ"), marksOf(QStringLiteral("4*TВ+LВ"), V),
-                 marksOf(QStringLiteral("4*TВ-LВ"), V)),
-            text(QStringLiteral(" ], Ом") + tail)};
+    return {standformula::text(QStringLiteral("rВ = "), standformula::marksOf(QStringLiteral("rВ = "), V)),
+            standformula::frac(QStringLiteral("rВ"), QStringLiteral("2*П*LВ"), standformula::marksOf(QStringLiteral("rВ"), V, QStringLiteral("r")),
+                 standformula::marksOf(QStringLiteral("2*П*LВ"), V)),
+            standformula::text(QStringLiteral(" * [ Ln")),
+            standformula::frac(QStringLiteral("2*LВ"), QStringLiteral("DВ"), standformula::marksOf(QStringLiteral("2*LВ"), V), standformula::marksOf(QStringLiteral("DВ"), V)),
+            standformula::text(QStringLiteral(" + 0,5*Ln")),
+            standformula::frac(QStringLiteral("4*TВ+LВ"), QStringLiteral("4*TВ-LВ"), standformula::marksOf(QStringLiteral("4*TВ+LВ"), V),
+                 standformula::marksOf(QStringLiteral("4*TВ-LВ"), V)),
+            standformula::text(QStringLiteral(" ], Ом") + tail)};
 }
 
-std::vector<Piece> rg1General(const QString& tail)
+std::vector<standformula::Piece> rg1General(const QString& tail)
 {
-    return {text(QStringLiteral("rГ = "), marksOf(QStringLiteral("rГ = "), G)),
-            frac(QStringLiteral("rГ"), QStringLiteral("2*П*LГ"), marksOf(QStringLiteral("rГ"), G, QStringLiteral("r")),
-                 marksOf(QStringLiteral("2*П*LГ"), G)),
-            text(QStringLiteral(" * Ln")),
-            frac(QStringLiteral("LГ2"), QStringLiteral("TO*DГ"), marksOf(QStringLiteral("LГ2"), G, {}, QStringLiteral("2")),
-                 marksOf(QStringLiteral("TO*DГ"), QStringLiteral("OГ"))),
-            text(QStringLiteral(", Ом") + tail)};
+    return {standformula::text(QStringLiteral("rГ = "), standformula::marksOf(QStringLiteral("rГ = "), G)),
+            standformula::frac(QStringLiteral("rГ"), QStringLiteral("2*П*LГ"), standformula::marksOf(QStringLiteral("rГ"), G, QStringLiteral("r")),
+                 standformula::marksOf(QStringLiteral("2*П*LГ"), G)),
+            standformula::text(QStringLiteral(" * Ln")),
+            standformula::frac(QStringLiteral("LГ2"), QStringLiteral("TO*DГ"), standformula::marksOf(QStringLiteral("LГ2"), G, {}, QStringLiteral("2")),
+                 standformula::marksOf(QStringLiteral("TO*DГ"), QStringLiteral("OГ"))),
+            standformula::text(QStringLiteral(", Ом") + tail)};
 }
 
-std::vector<Piece> rGeneral(const QString& tail)
+std::vector<standformula::Piece> rGeneral(const QString& tail)
 {
-    return {text(QStringLiteral("R = ")),
-            frac(QStringLiteral("RВ*RГ"), QStringLiteral("RВ+RГ"), marksOf(QStringLiteral("RВ*RГ"), V + G),
-                 marksOf(QStringLiteral("RВ+RГ"), V + G)),
-            text(QStringLiteral(", Ом") + tail)};
+    return {standformula::text(QStringLiteral("R = ")),
+            standformula::frac(QStringLiteral("RВ*RГ"), QStringLiteral("RВ+RГ"), standformula::marksOf(QStringLiteral("RВ*RГ"), V + G),
+                 standformula::marksOf(QStringLiteral("RВ+RГ"), V + G)),
+            standformula::text(QStringLiteral(", Ом") + tail)};
 }
 
 }  // namespace
 
-void TStandFrm::DrawFormulaRV1(draw::Bitmap& bm) { drawPieces(bm, rv1General(QStringLiteral(","))); }
+void TStandFrm::DrawFormulaRV1(draw::Bitmap& bm) { standformula::drawPieces(bm, rv1General(QStringLiteral(","))); }
 
 void TStandFrm::DrawFormulaRV(draw::Bitmap& bm)
 {
-    drawPieces(bm, {text(QStringLiteral("RВ = "), marksOf(QStringLiteral("RВ = "), V)),
-                    frac(QStringLiteral("rВ"), QStringLiteral("NВ*КИВ"), marksOf(QStringLiteral("rВ"), V),
-                         marksOf(QStringLiteral("NВ*КИВ"), QStringLiteral("ВИ"))),
-                    text(QStringLiteral(", Ом,"))});
+    standformula::drawPieces(bm, {standformula::text(QStringLiteral("RВ = "), standformula::marksOf(QStringLiteral("RВ = "), V)),
+                    standformula::frac(QStringLiteral("rВ"), QStringLiteral("NВ*КИВ"), standformula::marksOf(QStringLiteral("rВ"), V),
+                         standformula::marksOf(QStringLiteral("NВ*КИВ"), QStringLiteral("ВИ"))),
+                    standformula::text(QStringLiteral(", Ом,"))});
 }
 
-void TStandFrm::DrawFormulaRG1(draw::Bitmap& bm) { drawPieces(bm, rg1General(QStringLiteral(","))); }
+void TStandFrm::DrawFormulaRG1(draw::Bitmap& bm) { standformula::drawPieces(bm, rg1General(QStringLiteral(","))); }
 
 void TStandFrm::DrawFormulaRG(draw::Bitmap& bm)
 {
-    drawPieces(bm, {text(QStringLiteral("RГ = "), marksOf(QStringLiteral("RГ = "), G)),
-                    frac(QStringLiteral("rГ"), QStringLiteral("КИГ"), marksOf(QStringLiteral("rГ"), G),
-                         marksOf(QStringLiteral("КИГ"), QStringLiteral("ИГ"))),
-                    text(QStringLiteral(", Ом,"))});
+    standformula::drawPieces(bm, {standformula::text(QStringLiteral("RГ = "), standformula::marksOf(QStringLiteral("RГ = "), G)),
+                    standformula::frac(QStringLiteral("rГ"), QStringLiteral("КИГ"), standformula::marksOf(QStringLiteral("rГ"), G),
+                         standformula::marksOf(QStringLiteral("КИГ"), QStringLiteral("ИГ"))),
+                    standformula::text(QStringLiteral(", Ом,"))});
 }
 
-void TStandFrm::DrawFormulaR(draw::Bitmap& bm) { drawPieces(bm, rGeneral(QStringLiteral("."))); }
+void TStandFrm::DrawFormulaR(draw::Bitmap& bm) { standformula::drawPieces(bm, rGeneral(QStringLiteral("."))); }
 
 void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
@@ -147,8 +86,8 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     const QString b = QString::number(size.b), a = QString::number(size.a);
     int counter = 0;
     draw::Bitmap bm = NewFormulaBitmap();
-    const auto picture = [&](const std::vector<Piece>& pieces) {
-        drawPieces(bm, pieces);
+    const auto picture = [&](const std::vector<standformula::Piece>& pieces) {
+        standformula::drawPieces(bm, pieces);
         WordInsertFormulaBitmap(bm, word, counter);
     };
 
@@ -235,9 +174,9 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("Сопротивление одного вертикального электрода:\r"), word);
     word.alignCenter();
     if (!pictures) {
-        WordTypeWithSubscripts(QStringLiteral("rВ = "), V, word);
+        standformula::WordTypeWithSubscripts(QStringLiteral("rВ = "), V, word);
         WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeWithSubscripts(QStringLiteral("В/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*ТВ+LВ)/(4*ТВ-LВ))], Ом;\r"), V, word);
+        standformula::WordTypeWithSubscripts(QStringLiteral("В/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*ТВ+LВ)/(4*ТВ-LВ))], Ом;\r"), V, word);
         WordTypeText(QStringLiteral("r"), word);
         WordTypeSubscript(V, word);
         WordTypeText(QStringLiteral(" = ") + rov + QStringLiteral("/(2*3,14*") + lv + QStringLiteral(") * [Ln(2*") + lv + u'/' + dv
@@ -246,10 +185,10 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                      word);
     } else {
         picture(rv1General(QStringLiteral(";")));
-        picture({text(QStringLiteral("rВ = "), marksOf(QStringLiteral("rВ = "), V)), frac(rov, QStringLiteral("2*3,14*") + lv),
-                 text(QStringLiteral(" * [ Ln")), frac(QStringLiteral("2*") + lv, dv), text(QStringLiteral(" + 0,5*Ln")),
-                 frac(QStringLiteral("4*") + t + u'+' + lv, QStringLiteral("4*") + t + u'-' + lv),
-                 text(QStringLiteral(" ] = ") + rv1 + QStringLiteral(" Ом."))});
+        picture({standformula::text(QStringLiteral("rВ = "), standformula::marksOf(QStringLiteral("rВ = "), V)), standformula::frac(rov, QStringLiteral("2*3,14*") + lv),
+                 standformula::text(QStringLiteral(" * [ Ln")), standformula::frac(QStringLiteral("2*") + lv, dv), standformula::text(QStringLiteral(" + 0,5*Ln")),
+                 standformula::frac(QStringLiteral("4*") + t + u'+' + lv, QStringLiteral("4*") + t + u'-' + lv),
+                 standformula::text(QStringLiteral(" ] = ") + rv1 + QStringLiteral(" Ом."))});
     }
     advance();
     word.alignLeft();
@@ -274,7 +213,7 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("Общее сопротивление вертикальных электродов:\r"), word);
     word.alignCenter();
     if (!pictures) {
-        WordTypeWithSubscripts(QStringLiteral("RВ = rВ / (NВ * "), V, word);
+        standformula::WordTypeWithSubscripts(QStringLiteral("RВ = rВ / (NВ * "), V, word);
         WordTypeSymbol(QStringLiteral("h"), word);
         WordTypeSubscript(V, word);
         WordTypeText(QStringLiteral("), Ом;\r"), word);
@@ -284,12 +223,12 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                          + rv + QStringLiteral(" Ом.\r"),
                      word);
     } else {
-        picture({text(QStringLiteral("RВ = "), marksOf(QStringLiteral("RВ = "), V)),
-                 frac(QStringLiteral("rВ"), QStringLiteral("NВ*hВ"), marksOf(QStringLiteral("rВ"), V),
-                      marksOf(QStringLiteral("NВ*hВ"), V, QStringLiteral("h"))),
-                 text(QStringLiteral(", Ом;"))});
-        picture({text(QStringLiteral("RВ = "), marksOf(QStringLiteral("RВ = "), V)), frac(rv1, nv + u'*' + kiv),
-                 text(QStringLiteral(" = ") + rv + QStringLiteral(" Ом."))});
+        picture({standformula::text(QStringLiteral("RВ = "), standformula::marksOf(QStringLiteral("RВ = "), V)),
+                 standformula::frac(QStringLiteral("rВ"), QStringLiteral("NВ*hВ"), standformula::marksOf(QStringLiteral("rВ"), V),
+                      standformula::marksOf(QStringLiteral("NВ*hВ"), V, QStringLiteral("h"))),
+                 standformula::text(QStringLiteral(", Ом;"))});
+        picture({standformula::text(QStringLiteral("RВ = "), standformula::marksOf(QStringLiteral("RВ = "), V)), standformula::frac(rv1, nv + u'*' + kiv),
+                 standformula::text(QStringLiteral(" = ") + rv + QStringLiteral(" Ом."))});
     }
     advance();
     word.alignLeft();
@@ -323,14 +262,14 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("Сопротивление только горизонтального проводника:\r"), word);
     word.alignCenter();
     if (!pictures) {
-        WordTypeWithSubscripts(QStringLiteral("rГ = "), G, word);
+        standformula::WordTypeWithSubscripts(QStringLiteral("rГ = "), G, word);
         WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeWithSubscripts(QStringLiteral("Г/(2*П*LГ) * Ln[LГ"), G, word);
+        standformula::WordTypeWithSubscripts(QStringLiteral("Г/(2*П*LГ) * Ln[LГ"), G, word);
         WordTypeSuperscript(QStringLiteral("2"), word);
-        WordTypeWithSubscripts(QStringLiteral("/(DГ*Т"), G, word);
+        standformula::WordTypeWithSubscripts(QStringLiteral("/(DГ*Т"), G, word);
         WordTypeSubscript(QStringLiteral("О"), word);
         WordTypeText(QStringLiteral(")], Ом;\r"), word);
-        WordTypeWithSubscripts(QStringLiteral("rГ = ") + rog + QStringLiteral("/(2*3,14*") + lg + QStringLiteral(") * Ln[") + lg, G,
+        standformula::WordTypeWithSubscripts(QStringLiteral("rГ = ") + rog + QStringLiteral("/(2*3,14*") + lg + QStringLiteral(") * Ln[") + lg, G,
                                word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + dg + u'*' + to + QStringLiteral(")] = ") + rg1 + QStringLiteral(" Ом.\r"), word);
@@ -339,28 +278,28 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         const QString lg2 = lg + u'2';
         FormulaMarks lgMarks;
         formula::mark(lgMarks, int(lg2.size()), QStringLiteral("Super"));
-        picture({text(QStringLiteral("rГ = "), marksOf(QStringLiteral("rГ = "), G)), frac(rog, QStringLiteral("2*3,14*") + lg),
-                 text(QStringLiteral(" * Ln")), frac(lg2, to + u'*' + dg, lgMarks),
-                 text(QStringLiteral(" = ") + rg1 + QStringLiteral(" Ом."))});
+        picture({standformula::text(QStringLiteral("rГ = "), standformula::marksOf(QStringLiteral("rГ = "), G)), standformula::frac(rog, QStringLiteral("2*3,14*") + lg),
+                 standformula::text(QStringLiteral(" * Ln")), standformula::frac(lg2, to + u'*' + dg, lgMarks),
+                 standformula::text(QStringLiteral(" = ") + rg1 + QStringLiteral(" Ом."))});
     }
     advance();
     word.alignLeft();
     WordTypeText(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:\r"), word);
     word.alignCenter();
     if (!pictures) {
-        WordTypeWithSubscripts(QStringLiteral("RГ = rГ / "), G, word);
+        standformula::WordTypeWithSubscripts(QStringLiteral("RГ = rГ / "), G, word);
         WordTypeSymbol(QStringLiteral("h"), word);
-        WordTypeWithSubscripts(QStringLiteral("Г, Ом;\r"), G, word);
-        WordTypeWithSubscripts(QStringLiteral("RГ = ") + rg1 + QStringLiteral(" / ") + kig + QStringLiteral(" = ") + rg
+        standformula::WordTypeWithSubscripts(QStringLiteral("Г, Ом;\r"), G, word);
+        standformula::WordTypeWithSubscripts(QStringLiteral("RГ = ") + rg1 + QStringLiteral(" / ") + kig + QStringLiteral(" = ") + rg
                                    + QStringLiteral(" Ом.\r"),
                                G, word);
     } else {
-        picture({text(QStringLiteral("RГ = "), marksOf(QStringLiteral("RГ = "), G)),
-                 frac(QStringLiteral("rГ"), QStringLiteral("hГ"), marksOf(QStringLiteral("rГ"), G),
-                      marksOf(QStringLiteral("hГ"), G, QStringLiteral("h"))),
-                 text(QStringLiteral(", Ом;"))});
-        picture({text(QStringLiteral("RГ = "), marksOf(QStringLiteral("RГ = "), G)), frac(rg1, kig),
-                 text(QStringLiteral(" = ") + rg + QStringLiteral(" Ом."))});
+        picture({standformula::text(QStringLiteral("RГ = "), standformula::marksOf(QStringLiteral("RГ = "), G)),
+                 standformula::frac(QStringLiteral("rГ"), QStringLiteral("hГ"), standformula::marksOf(QStringLiteral("rГ"), G),
+                      standformula::marksOf(QStringLiteral("hГ"), G, QStringLiteral("h"))),
+                 standformula::text(QStringLiteral(", Ом;"))});
+        picture({standformula::text(QStringLiteral("RГ = "), standformula::marksOf(QStringLiteral("RГ = "), G)), standformula::frac(rg1, kig),
+                 standformula::text(QStringLiteral(" = ") + rg + QStringLiteral(" Ом."))});
     }
     advance();
     word.alignLeft();
@@ -369,13 +308,13 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("Общее сопротивление устройства заземления:\r"), word);
     word.alignCenter();
     if (!pictures) {
-        WordTypeWithSubscripts(QStringLiteral("R = RВ*RГ / (RВ +RГ), Ом;\r"), V + G, word);
+        standformula::WordTypeWithSubscripts(QStringLiteral("R = RВ*RГ / (RВ +RГ), Ом;\r"), V + G, word);
         WordTypeText(QStringLiteral("R = ") + rv + u'*' + rg + QStringLiteral(" / (") + rv + u'+' + rg + QStringLiteral(") = ") + r
                          + QStringLiteral(" Ом.\r"),
                      word);
     } else {
         picture(rGeneral(QStringLiteral(";")));
-        picture({text(QStringLiteral("R = ")), frac(rv + u'*' + rg, rv + u'+' + rg), text(QStringLiteral(" = ") + r + QStringLiteral(" Ом."))});
+        picture({standformula::text(QStringLiteral("R = ")), standformula::frac(rv + u'*' + rg, rv + u'+' + rg), standformula::text(QStringLiteral(" = ") + r + QStringLiteral(" Ом."))});
     }
     word.alignLeft();
 }

@@ -1,6 +1,7 @@
-// The scheme of the standard device in homogeneous soil: the main view, the view from the
-// left and the plan, for a row, rows and the five contour shapes.
+// The scheme of the standard devices: the main view, the view from the left and the plan, for
+// a row, rows and the five contour shapes, over two soils one above the other.
 #include "StandUnt.h"
+#include "StandScheme.h"
 
 #include "DrawSettings.h"
 #include "GridPlans.h"
@@ -37,14 +38,15 @@ int rnd(double x) { return int(std::nearbyint(x)); }
 struct Scheme {
     StandSides d;
     int scale = 200;
-    double to = 0, lv = 0, dvM = 0, dgM = 0, h1M = 0, ln = 0;
+    double to = 0, lv = 0, dvM = 0, dgM = 0, hM = 0, ln = 0;
     int toPx = 0, lvPx = 0, dv = 0, dg = 0, h1 = 0, x0 = 0, lenMax = 400;
-    QString soilG, roG, soilV, roV;
+    // The upper soil down to hM, the lower one below; the plan shows `planSoil`.
+    QString soilUp, roUp, soilLow, roLow, planSoil, planRo;
 
     // The section of a side through DrawRowSectionTwoLayer.
     void section(Bitmap& bm, double l, double s, int n, bool breaking, int& drawn, bool& broken)
     {
-        DrawRowSectionTwoLayer(bm, soilG, roG, soilV, roV, to, l, dgM, lv, dvM, s, h1M, ln, n, scale, x0, drawn,
+        DrawRowSectionTwoLayer(bm, soilUp, roUp, soilLow, roLow, to, l, dgM, lv, dvM, s, hM, ln, n, scale, x0, drawn,
                                !breaking, broken);
     }
     // An electrode of another side behind the drawn conductor.
@@ -59,7 +61,7 @@ struct Scheme {
     }
     int margin(const Bitmap& bm) const
     {
-        return std::max(textWidth(bm, resistivityLabel(roV)), textWidth(bm, resistivityLabel(roG))) + 62;
+        return std::max(textWidth(bm, resistivityLabel(roLow)), textWidth(bm, resistivityLabel(roUp))) + 62;
     }
 };
 
@@ -89,15 +91,15 @@ void drawSlantedMain(Bitmap& bm, Scheme& c, double theta, int nt, double lt, int
     width += c.lowerExtra(bm);
     bm = freshBitmap(width, height);
     DrawGroundSurface(bm, 30);
-    DrawTwoLayerSoil(bm, c.soilG, c.roG, c.soilV, c.roV, c.h1M, c.x0, 30, proj + c.x0 + d.wa + 50, c.scale);
+    DrawTwoLayerSoil(bm, c.soilUp, c.roUp, c.soilLow, c.roLow, c.hM, c.x0, 30, proj + c.x0 + d.wa + 50, c.scale);
     DrawHorizontalElectrode(bm, c.x0, 30, 0, 15, 0, c.scale, c.to, d.la, c.dgM, d.ba);
-    DrawRowDimensions(bm, c.x0, c.x0, d.sp, 30, d.na, 1, 0, c.scale, d.la, 0, c.dgM, d.s, c.to, c.lv, c.dvM, c.h1M, c.ln,
+    DrawRowDimensions(bm, c.x0, c.x0, d.sp, 30, d.na, 1, 0, c.scale, d.la, 0, c.dgM, d.s, c.to, c.lv, c.dvM, c.hM, c.ln,
                       d.ba);
     const double cosT = std::cos(rad(theta));
     const double ltProj = num::round(cosT * lt, 3);
     DrawHorizontalElectrodePx(bm, c.x0 + d.wa, 30, proj, 25, 0, 0, c.scale, c.to, ltProj, c.dgM, bt);
     DrawRowDimensionsPx(bm, c.x0 + d.wa, c.x0 + d.wa, rnd(cosT * d.sp), 30, proj, nt, 2, 0, 0, c.scale, ltProj, 0, c.dgM,
-                        num::round(cosT * d.s, 3), c.to, c.lv, c.dvM, c.h1M, c.ln, bt);
+                        num::round(cosT * d.s, 3), c.to, c.lv, c.dvM, c.hM, c.ln, bt);
     DrawHorizontalDimension(bm, c.x0 - half(c.dv) - 1, c.toPx - half(c.dg) + 30, c.x0 + half(c.dv) - 1,
                             c.toPx - half(c.dg) + 15, mmText(c.dvM), true, true);
 }
@@ -138,7 +140,7 @@ void drawLeft(Bitmap& bm, Scheme& c)
     case StandShape::Row: {
         bm = freshBitmap(c.x0 + 80 + c.lowerExtra(bm), bm.height());
         DrawGroundSurface(bm, 30);
-        DrawTwoLayerSoil(bm, c.soilG, c.roG, c.soilV, c.roV, c.h1M, c.x0, 30, c.x0 + half(c.dg) + 50, c.scale);
+        DrawTwoLayerSoil(bm, c.soilUp, c.roUp, c.soilLow, c.roLow, c.hM, c.x0, 30, c.x0 + half(c.dg) + 50, c.scale);
         DrawHorizontalElectrodePx(bm, c.x0, 30, half(c.dg), 25, 0, 0, c.scale, c.to, c.dgM, c.dgM, false);
         DrawElectrodeAtConductor(bm, c.x0, 30, c.dg, c.lvPx, c.dv, c.toPx);
         const int bottom = c.toPx + c.lvPx - half(c.dg) + 29;
@@ -209,7 +211,7 @@ void drawPlan(Bitmap& bm, Scheme& c, const QColor& back)
     }
     width += c.lowerExtra(bm);
     bm = freshBitmap(width, height);
-    DrawHomogeneousSoil(bm, c.soilG, c.roG, 0);
+    DrawHomogeneousSoil(bm, c.planSoil, c.planRo, 0);
     bm.setSize(bm.width(), std::max(1, height - 30));
 
     const int M = c.scale;
@@ -406,18 +408,19 @@ void drawPlan(Bitmap& bm, Scheme& c, const QColor& back)
 
 }  // namespace
 
-std::vector<draw::Bitmap> TStandFrm::drawSchemeViews(int scale, bool& cancelled)
+namespace standard {
+
+std::vector<draw::Bitmap> DrawStandViews(const StandSchemeInput& in, int scale, bool& cancelled)
 {
     cancelled = false;
     Scheme c;
     c.scale = scale;
-    const double s = num::parseOr(EditRasSt->text(), 0);
-    int nv = 0;
-    num::tryParseInt(SpinNV->text(), nv);
-    if (layout() == stand::Contour) {
+    const double s = in.s;
+    const int nv = in.nv;
+    if (in.layout == stand::Contour) {
         TSelKontF* picker = SelKontF();
-        picker->EditNv->setText(SpinNV->text());
-        picker->EditRas->setText(EditRasSt->text());
+        picker->EditNv->setText(QString::number(nv));
+        picker->EditRas->setText(num::general(s));
         if (picker->exec() != QDialog::Accepted || SelKontIndex < 0) {
             cancelled = true;
             return {};
@@ -430,31 +433,31 @@ std::vector<draw::Bitmap> TStandFrm::drawSchemeViews(int scale, bool& cancelled)
         }
         c.d = *sides;
         c.d.nv = nv;
-    } else if (layout() == stand::Rows) {
-        const stand::RowSize size = rowSize();
-        c.d = standRows(scale, s, size.b, size.a);
+    } else if (in.layout == stand::Rows) {
+        c.d = standRows(scale, s, in.size.b, in.size.a);
         c.d.nv = nv;
     } else {
-        c.d = standRow(scale, s, nv, num::parseOr(EditDlinaG->text(), 0));
+        c.d = standRow(scale, s, nv, in.lg);
     }
     const DrawSettings settings = drawSettings();
     c.lenMax = settings.gorZazDlinaMax;
-    c.to = num::parseOr(EditGlub->text(), 0);
-    c.lv = num::parseOr(EditDlinaV->text(), 0);
-    c.dvM = num::parseOr(frmSechV->designDiameterText(), 0);
-    c.dgM = num::parseOr(frmSechG->designDiameterText(), 0);
+    c.to = in.to;
+    c.lv = in.lv;
+    c.dvM = in.dv;
+    c.dgM = in.dg;
     c.toPx = MetersToPixels(scale, c.to);
     c.lvPx = MetersToPixels(scale, c.lv);
     c.dv = std::max(MetersToPixels(scale, c.dvM), settings.diamVertMin);
     c.dg = std::max(MetersToPixels(scale, c.dgM), settings.diamVertMin);
-    c.h1M = c.to + 0.3;
-    c.h1 = MetersToPixels(scale, c.h1M);
-    c.ln = num::round(c.lv + c.to - c.h1M, 3);
-    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
-    c.soilG = FramePG->ComboGrunt->currentText();
-    c.roG = (design ? FramePG->EditRo : FramePG->EditRo0)->text();
-    c.soilV = FramePV->ComboGrunt->currentText();
-    c.roV = (design ? FramePV->EditRo : FramePV->EditRo0)->text();
+    c.hM = in.h;
+    c.h1 = MetersToPixels(scale, c.hM);
+    c.ln = num::round(c.lv + c.to - c.hM, 3);
+    c.soilUp = in.soilUp;
+    c.roUp = in.roUp;
+    c.soilLow = in.soilLow;
+    c.roLow = in.roLow;
+    c.planSoil = in.planSoil;
+    c.planRo = in.planRo;
 
     std::vector<draw::Bitmap> views(3);
     views[0] = freshBitmap(10, 10);
@@ -462,22 +465,37 @@ std::vector<draw::Bitmap> TStandFrm::drawSchemeViews(int scale, bool& cancelled)
     views[1] = freshBitmap(10, views[0].height());
     drawLeft(views[1], c);
     views[2] = freshBitmap(10, 10);
-    drawPlan(views[2], c, soilColor(c.soilG, Qt::black));
+    drawPlan(views[2], c, soilColor(c.planSoil, Qt::black));
     return views;
 }
 
-void TStandFrm::ButtonFrame1btnViewSchemaClick()
+void ShowStandViews(const std::vector<draw::Bitmap>& views, const QString& caption, const QString& scaleText)
 {
-    bool cancelled = false;
-    const std::vector<draw::Bitmap> views = drawSchemeViews(ButtonFrame1->scale(), cancelled);
-    if (cancelled || views.size() != 3) return;
+    if (views.size() != 3) return;
     TViewShemF& viewer = TViewShemF::instance();
     viewer.setView(viewer.ImageMainVid, views[0]);
     viewer.setView(viewer.ImageVidSleva, views[1]);
     viewer.setView(viewer.ImageVidSverhu, views[2]);
     LeftViewEmpty = false;
     TopViewEmpty = false;
-    viewer.MemoTip->setPlainText(windowTitle());
-    viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
+    viewer.MemoTip->setPlainText(caption);
+    viewer.lblScale->setText(QStringLiteral("1 : ") + scaleText);
     viewer.exec();
+}
+
+}  // namespace standard
+
+std::vector<draw::Bitmap> TStandFrm::drawSchemeViews(int scale, bool& cancelled)
+{
+    standard::StandSchemeInput in = schemeInput(num::parseOr(EditGlub->text(), 0));
+    in.dv = num::parseOr(frmSechV->designDiameterText(), 0);
+    in.dg = num::parseOr(frmSechG->designDiameterText(), 0);
+    // The conductor's soil over the electrodes' one, 0,3 m below the device.
+    in.h = in.to + 0.3;
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    in.soilUp = in.planSoil = FramePG->ComboGrunt->currentText();
+    in.roUp = in.planRo = (design ? FramePG->EditRo : FramePG->EditRo0)->text();
+    in.soilLow = FramePV->ComboGrunt->currentText();
+    in.roLow = (design ? FramePV->EditRo : FramePV->EditRo0)->text();
+    return standard::DrawStandViews(in, scale, cancelled);
 }

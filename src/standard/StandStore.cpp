@@ -168,8 +168,6 @@ void TStandFrm::ButtonFrame1btnPasteClick()
     if (StandCopyBuffer) restore(*StandCopyBuffer);
 }
 
-void TStandFrm::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
-
 void TStandFrm::ButtonFrame1btnGruntClick()
 {
     // The reference opens on the soil of the page shown: the conductor's on the second.

@@ -9,6 +9,7 @@
 #include "NumText.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
+#include "StandSiblings.h"
 #include "pFrame.h"
 
 #include <QAction>
@@ -32,24 +33,15 @@
 
 namespace {
 
-// A spin box whose text edit the fitting popup can reach.
-class TSpinEdit : public QSpinBox {
-public:
-    using QSpinBox::QSpinBox;
-    QLineEdit* edit() const { return lineEdit(); }
-};
-
 bool positive(const QString& text, double& v) { return num::tryParse(text, v) && v > 0; }
 
 }  // namespace
 
-TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
+TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), QStringLiteral("3"))
 {
     setObjectName(QStringLiteral("StandFrm"));
     setWindowFlag(Qt::Dialog);
     setWindowTitle(QStringLiteral("Стандартное заземляющее устройство."));
-    ButtonFrame1->setObjectName(QStringLiteral("btnFrame1"));
-    ButtonFrame1->cmbScale->setCurrentText(QStringLiteral("200"));
     ButtonFrame1->btnSpecifikation->setEnabled(true);
 
     // Soils, constructions and the installation.
@@ -107,53 +99,15 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     buildInputs(inputsBox);
 
     // The results.
-    auto* results = new QWidget(this);
-    auto* resultGrid = new QGridLayout(results);
-    resultGrid->setContentsMargins(2, 2, 2, 2);
-    const auto addResult = [&](const QString& labelName, const QString& caption, QLineEdit*& edit, const QString& name,
-                               const QString& text) {
-        const int row = resultGrid->rowCount();
-        resultGrid->addWidget(MakeLabel(results, labelName, caption), row, 0);
-        edit = MakeResultEdit(results, name, text);
-        resultGrid->addWidget(edit, row, 1);
-    };
-    addResult(QStringLiteral("lblRas"), QStringLiteral("T, м:"), EditRas, QStringLiteral("EditRas"), QStringLiteral("2,2"));
-    addResult(QStringLiteral("lblDlinaG"), QStringLiteral("Lг, м:"), EditDlinaG, QStringLiteral("EditDlinaG"),
-              QStringLiteral("12"));
-    addResult(QStringLiteral("lblRV1"), QStringLiteral("rв, Ом:"), EditRV1, QStringLiteral("EditRV1"), QString());
-    addResult(QStringLiteral("lblKIV"), QStringLiteral("Кив:"), EditKIV, QStringLiteral("EditKIV"), QString());
-    addResult(QStringLiteral("lblRV"), QStringLiteral("Rв, Ом:"), EditRV, QStringLiteral("EditRV"), QString());
-    addResult(QStringLiteral("lblRG1"), QStringLiteral("rг, Ом:"), EditRG1, QStringLiteral("EditRG1"), QString());
-    addResult(QStringLiteral("lblKIG"), QStringLiteral("Киг:"), EditKIG, QStringLiteral("EditKIG"), QString());
-    addResult(QStringLiteral("lblRG"), QStringLiteral("Rг, Ом:"), EditRG, QStringLiteral("EditRG"), QString());
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    scroll->setWidget(results);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumHeight(120);
-
-    auto* lblR = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = lblR->font();
-    bold.setBold(true);
-    lblR->setFont(bold);
-    EditR = MakeResultEdit(this, QStringLiteral("EditR"), QStringLiteral("0.00"));
-    EditR->setFont(bold);
-    btnScore = MakeScoreButton(this);
-    auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(lblR);
-    resultRow->addWidget(EditR);
-    resultRow->addWidget(btnScore);
-    resultRow->addStretch();
-
-    auto* orderPanel = new QWidget(this);
-    Memo1 = new QPlainTextEdit(orderPanel);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* orderLayout = new QVBoxLayout(orderPanel);
-    orderLayout->setContentsMargins(0, 0, 0, 0);
-    orderLayout->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
-    orderLayout->addWidget(Memo1, 1);
+    EditRas = MakeResultEdit(this, QStringLiteral("EditRas"), QStringLiteral("2,2"));
+    QWidget* results = resultsPanel({{QStringLiteral("lblRas"), QStringLiteral("T, м:"), EditRas},
+                                     {QStringLiteral("lblDlinaG"), QStringLiteral("Lг, м:"), EditDlinaG},
+                                     {QStringLiteral("lblRV1"), QStringLiteral("rв, Ом:"), EditRV1},
+                                     {QStringLiteral("lblKIV"), QStringLiteral("Кив:"), EditKIV},
+                                     {QStringLiteral("lblRV"), QStringLiteral("Rв, Ом:"), EditRV},
+                                     {QStringLiteral("lblRG1"), QStringLiteral("rг, Ом:"), EditRG1},
+                                     {QStringLiteral("lblKIG"), QStringLiteral("Киг:"), EditKIG},
+                                     {QStringLiteral("lblRG"), QStringLiteral("Rг, Ом:"), EditRG}});
 
     // Layout: the bar; soils, constructions and the inputs | the results over the calculation
     // order | the picture and the conditions; the installation.
@@ -162,19 +116,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     left->addWidget(PageControl3);
     left->addWidget(inputsBox);
     left->addStretch();
-    auto* centre = new QVBoxLayout;
-    centre->addWidget(scroll, 1);
-    centre->addLayout(resultRow);
-    centre->addWidget(orderPanel, 2);
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 4);
-    middle->addLayout(centre, 3);
-    middle->addWidget(PageControl2, 2);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(frmEU1);
+    layOutStand(left, results, PageControl2, 2);
 
     // The skeleton's declarations.
     addSoilFrame(FramePV, QStringLiteral("2Sloy_Niz"));
@@ -237,38 +179,9 @@ TStandFrm::TStandFrm(QWidget* parent) : TCalcForm(parent)
     });
 
     // Similar calculations.
-    addSibling(QStringLiteral("popGreben2F"), QStringLiteral("Сложный заземлитель в виде \"гребенки\" в двухслойной земле..."),
-               QStringLiteral("TGreben2F"));
-    addSibling(QStringLiteral("popKontur2F1"), QStringLiteral("Сложный заземлитель в виде \"контура\" в двухслойной земле..."),
-               QStringLiteral("TKontur2F1"));
-    addSibling(QStringLiteral("popStandFmD"), QStringLiteral("Стандартное заземляющее устройство в двухслойной земле..."),
-               QStringLiteral("TStandFmD"));
-    addSibling(QStringLiteral("popStandNFm"),
-               QStringLiteral("Стандартное заземляющее устройство в многослойной земле (2-слойная модель)..."),
-               QStringLiteral("TStandNFm"));
-    addSibling(QStringLiteral("popStandNFm1"),
-               QStringLiteral("Стандартное заземляющее устройство в многослойной земле 1 (2-слойная модель)..."),
-               QStringLiteral("TStandNFm1"));
-    addSibling(QStringLiteral("popStanNapNF"),
-               QStringLiteral("Стандартное заземляющее устройство в многослойной земле с наполнителем (2-слойная модель)..."),
-               QStringLiteral("TStanNapNF"));
-    const QString book1987 = QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987.");
-    const QString book1982 = QStringLiteral("Справочник по технике безопасности. М.: Энергоиздат. 1982.");
-    const QString rd = QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних "
-                                      "перенапряжений РД 153-34.3-35.125-99. 1999.");
-    for (QAction* a : ButtonFrame1->PopupMenuScore->actions()) {
-        const QString n = a->objectName();
-        a->setToolTip(n == u"popGreben2F" || n == u"popKontur2F1" ? book1987
-                      : n == u"popStandFmD"                       ? book1982
-                                                                  : book1982 + u'\n' + rd);
-    }
+    standard::AddStandSiblings(*this, QStringLiteral("TStandFrm"));
 
     declareFitting();
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty());
-        UpdateButtons();
-    });
-    ButtonFrame1->btnMemo->setEnabled(false);
     resize(1300, 700);
 }
 
@@ -285,13 +198,11 @@ void TStandFrm::buildInputs(QWidget* box)
         ++row;
     };
     lblDlinaV = MakeLabel(box, QStringLiteral("lblDlinaV"), QStringLiteral("Lв - длина вертикального электрода, м:"));
-    EditDlinaV = MakeInputEdit(box, QStringLiteral("EditDlinaV"), QStringLiteral("3"));
-    BindFloatExitCheck(EditDlinaV);
     btnLv1 = MakeSpin(box, QStringLiteral("btnLv1"), EditDlinaV, 1);
     btnLv01 = MakeSpin(box, QStringLiteral("btnLv01"), EditDlinaV, 0.1);
     btnLv001 = MakeSpin(box, QStringLiteral("btnLv001"), EditDlinaV, 0.01);
     addRow(lblDlinaV, EditDlinaV, {btnLv1, btnLv01, btnLv001});
-    lblRangeLv = MakeLabel(box, QStringLiteral("lblRangeLv"), QStringLiteral("( 0,5 <= Lв <= 6 )"));
+    lblRangeLv->setText(QStringLiteral("( 0,5 <= Lв <= 6 )"));
     grid->addWidget(lblRangeLv, row++, 1, 1, 4);
 
     lblGlub = MakeLabel(box, QStringLiteral("lblGlub"), QStringLiteral("То - глубина заложения, м:"));
@@ -315,54 +226,23 @@ void TStandFrm::buildInputs(QWidget* box)
     grid->addWidget(lblGlubRange, row++, 1, 1, 4);
 
     lblRazm = MakeLabel(box, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:"));
-    ComboRazm = new QComboBox(box);
-    ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
-    ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
     addRow(lblRazm, ComboRazm, {});
-    lblRazmerRyad = MakeLabel(box, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
-    cmbRazmerRyad = new QComboBox(box);
-    cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
-    lblRazmerRyad->setEnabled(false);
-    cmbRazmerRyad->setEnabled(false);
     addRow(lblRazmerRyad, cmbRazmerRyad, {});
 
     lblRasSt = MakeLabel(box, QStringLiteral("lblRasSt"), QStringLiteral("S - расстояние между электродами, м:"));
-    EditRasSt = MakeInputEdit(box, QStringLiteral("EditRasSt"), QStringLiteral("3"));
-    btnRasSt1 = MakeSpin(box, QStringLiteral("btnRasSt1"), EditRasSt, 1);
-    btnRasSt01 = MakeSpin(box, QStringLiteral("btnRasSt01"), EditRasSt, 0.1);
-    btnRasSt001 = MakeSpin(box, QStringLiteral("btnRasSt001"), EditRasSt, 0.01);
     addRow(lblRasSt, EditRasSt, {btnRasSt1, btnRasSt01, btnRasSt001});
-    lblRangeS = MakeLabel(box, QStringLiteral("lblRangeS"), QStringLiteral("( 1,5 <= S <= 18 )"));
+    lblRangeS->setText(QStringLiteral("( 1,5 <= S <= 18 )"));
     grid->addWidget(lblRangeS, row++, 1, 1, 4);
 
     lblNV = MakeLabel(box, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"));
-    auto* spin = new TSpinEdit(box);
-    SpinNV = spin;
-    SpinNV->setObjectName(QStringLiteral("SpinNV"));
     SpinNV->setRange(2, 20);
-    SpinNV->setValue(5);
-    SpinNV->setMaximumWidth(80);
-    SpinNV->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    InstallIntegerKeyFilter(SpinNV);
-    BindExitHandler(SpinNV, [this] { SpinNVExit(); });
-    lblRangeNv = MakeLabel(box, QStringLiteral("lblRangeNv"), QStringLiteral("( 2 .. 100 )"));
+    lblRangeNv->setText(QStringLiteral("( 2 .. 100 )"));
     addRow(lblNV, SpinNV, {});
     grid->addWidget(lblRangeNv, row - 1, 2, 1, 4);
     grid->setColumnStretch(5, 1);
 
-    connect(ComboRazm, &QComboBox::activated, this, [this] { ComboRazmChange(); });
-    connect(cmbRazmerRyad, &QComboBox::activated, this, [this] { cmbRazmerRyadChange(); });
-    connect(SpinNV, &QSpinBox::textChanged, this, [this] { SpinNVChange(); });
-    connect(EditDlinaV, &QLineEdit::textChanged, this, [this] { EditDlinaVChange(); });
-    connect(EditRasSt, &QLineEdit::textChanged, this, [this] { EditRasStChange(); });
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
 }
-
-QLineEdit* TStandFrm::SpinNVEdit() const { return static_cast<TSpinEdit*>(SpinNV)->edit(); }
-
-QString TStandFrm::layout() const { return ComboRazm->currentText(); }
-
-stand::RowSize TStandFrm::rowSize() const { return stand::parseRowSize(cmbRazmerRyad->currentText()); }
 
 standcalc::Inputs TStandFrm::readInputs() const
 {
@@ -380,21 +260,6 @@ standcalc::Inputs TStandFrm::readInputs() const
     in.kg = num::parseOr(FramePG->EditPKV->text(), 0);
     in.dg = num::parseOr(frmSechG->designDiameterText(), 0);
     return in;
-}
-
-bool TStandFrm::userEditing(QWidget* edit, std::initializer_list<TSpinButton*> spins) const
-{
-    if (programWrite_ > 0) return false;
-    if (HasInputFocus(edit)) return true;
-    for (TSpinButton* s : spins)
-        if (s->hasFocus() || s->upButton()->hasFocus() || s->downButton()->hasFocus()) return true;
-    return false;
-}
-
-void TStandFrm::step()
-{
-    if (activating()) return;  // activation ends with one step of its own
-    AutoStep();
 }
 
 // --- the layout -----------------------------------------------------------------------------------
@@ -418,19 +283,6 @@ void TStandFrm::ComboRazmChange()
     step();
     UpdateRangeNv();
     UpdateButtons();
-}
-
-void TStandFrm::FillRowSizes()
-{
-    const bool rows = layout() == stand::Rows;
-    cmbRazmerRyad->clear();
-    cmbRazmerRyad->setEnabled(rows);
-    lblRazmerRyad->setEnabled(rows);
-    if (!rows) return;
-    int nv = 0;
-    num::tryParseInt(SpinNV->text(), nv);
-    cmbRazmerRyad->addItems(stand::rowSizes(nv, settings_));
-    if (cmbRazmerRyad->count() > 0) cmbRazmerRyad->setCurrentIndex(0);
 }
 
 void TStandFrm::SpinNVChange()
@@ -552,15 +404,6 @@ void TStandFrm::EditGlubExit()
     }
 }
 
-void TStandFrm::ButtonFrame1btnLinkParamClick()
-{
-    if (!ButtonFrame1->btnLinkParam->isChecked()) return;
-    QWidget* was = focusWidget();
-    EditDlinaV->setFocus();
-    lengthEdited();
-    if (was) was->setFocus();
-}
-
 // --- activation, calculation ------------------------------------------------------------------------
 
 void TStandFrm::ActivateFields()
@@ -596,12 +439,6 @@ void TStandFrm::writeResults(const standcalc::Result& r)
     EditKIG->setText(num::general(r.kig));
     EditRG->setText(num::general(r.rg));
     EditR->setText(num::general(r.r));
-}
-
-void TStandFrm::ClearResultExtra()
-{
-    for (QLineEdit* e : {EditRV1, EditKIV, EditRV, EditRG1, EditKIG, EditRG}) e->clear();
-    Memo1->clear();
 }
 
 void TStandFrm::SyncInstallationRo()

@@ -2,9 +2,8 @@
 // "Стандартное заземляющее устройство.": Nв vertical electrodes in a row, a closed contour
 // or rows, joined by one horizontal conductor at the depth To, with one soil and one
 // construction for the electrodes and another for the conductor.
-#include "CalcForm.h"
+#include "StandBase.h"
 #include "StandCalc.h"
-#include "StandCore.h"
 
 class QComboBox;
 class QGroupBox;
@@ -18,7 +17,7 @@ class TFrameP;
 class TSpinButton;
 class DbTable;
 
-class TStandFrm : public TCalcForm {
+class TStandFrm : public TStandBase {
     Q_OBJECT
 public:
     explicit TStandFrm(QWidget* parent = nullptr);
@@ -32,46 +31,31 @@ public:
     QLabel* Image1;
     QPlainTextEdit* Memo2;
     QGroupBox* GroupBox1;  // " Условия "
-    QLabel *lblDlinaV, *lblGlub, *lblGlubRange, *lblRazm, *lblRazmerRyad, *lblRasSt, *lblNV;
-    QLineEdit *EditDlinaV, *EditGlub, *EditRasSt;
-    TSpinButton *btnLv1, *btnLv01, *btnLv001, *btnTo1, *btnTo01, *btnTo001, *btnRasSt1, *btnRasSt01, *btnRasSt001;
-    QComboBox *ComboRazm, *cmbRazmerRyad;
-    QSpinBox* SpinNV;
-    QLabel *lblRangeLv, *lblRangeS, *lblRangeNv;
-    QLineEdit *EditRas, *EditDlinaG, *EditRV1, *EditKIV, *EditRV, *EditRG1, *EditKIG, *EditRG, *EditR;
-    QPushButton* btnScore;
-    QPlainTextEdit* Memo1;
-
-    // On from every activation and at the end of every fitting run; a missing utilisation
-    // coefficient is reported only while it is on.
-    bool ShowKIMessages = true;
+    QLabel *lblDlinaV, *lblGlub, *lblGlubRange, *lblRazm, *lblRasSt, *lblNV;
+    QLineEdit* EditGlub;
+    TSpinButton *btnLv1, *btnLv01, *btnLv001, *btnTo1, *btnTo01, *btnTo001;
+    QLineEdit* EditRas;
 
     // The layout handlers.
-    void ComboRazmChange();
-    void FillRowSizes();
-    void SpinNVChange();
-    void SpinNVExit();
-    void cmbRazmerRyadChange();
+    void ComboRazmChange() override;
+    void SpinNVChange() override;
+    void SpinNVExit() override;
+    void cmbRazmerRyadChange() override;
     void ComputeTAndLg();
-    void UpdateRangeLv();
-    void UpdateRangeS();
-    void UpdateRangeNv();
-    void EditDlinaVChange();
-    // A new Lв by the user: the coupling of S, then T, Lг and the step.
-    void lengthEdited();
-    void EditRasStChange();
+    void UpdateRangeLv() override;
+    void UpdateRangeS() override;
+    void UpdateRangeNv() override;
+    void EditDlinaVChange() override;
+    void EditRasStChange() override;
     void EditGlubChange();
     void EditGlubExit();
-    void ButtonFrame1btnLinkParamClick() override;
     // The bounds of SpinNV for the layout.
     int NvMin() const { return nvMin_; }
     int NvMax() const { return nvMax_; }
 
     // The inputs as numbers, the settings and the row size; D by the construction's rule.
     standcalc::Inputs readInputs() const;
-    stand::RowSize rowSize() const;
-    QString layout() const;
-    void FillCalcOrder();
+    void FillCalcOrder() override;
     void SyncInstallationRo() override;
 
     // The inputs as history.DB and the copy buffer keep them: the soil and construction of the
@@ -92,20 +76,13 @@ public:
     void ButtonFrame1btnLoadClick() override;
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
-    void ButtonFrame1btnKIClick() override;
     void ButtonFrame1btnGruntClick() override;
     // The installation's norms dialog: a recalculation follows only in automatic mode.
     void ButtonFrame1btnMaterialClick() override;
-    bool ButtonFrame1btnMemoClick() override;
     void ButtonFrame1btnPodborClick() override;
-    void ButtonFrame1btnParPodborClick() override;
     void ButtonFrame1btnSpecifikationClick() override;
-    void ButtonFrame1btnViewSchemaClick() override;
     bool PopupMenu1Popup() override;
-    void SweepParameter(QLineEdit* field, bool withTable) override;
-    QLineEdit* SpinNVEdit() const;
-    // The main view, the view from the left and the plan; none when the picker was cancelled.
-    std::vector<draw::Bitmap> drawSchemeViews(int scale, bool& cancelled);
+    std::vector<draw::Bitmap> drawSchemeViews(int scale, bool& cancelled) override;
 
     // The formula pictures of the methods reference (marks 0 to 4).
     static void DrawFormulaRV1(draw::Bitmap& bm);
@@ -116,8 +93,9 @@ public:
 
 protected:
     bool Compute() override;
-    void ClearResultExtra() override;
     void ActivateFields() override;
+    // A new Lв by the user: the coupling of S, then T, Lг and the step.
+    void lengthEdited() override;
     int FormCode() const override { return kFitCode; }
     QString ReportObjectName() const override { return QStringLiteral("сложный заземлитель"); }
     int ReportSteps() const override { return 16; }
@@ -132,21 +110,12 @@ protected:
 private:
     void buildInputs(QWidget* box);
     void declareFitting();
-    bool userEditing(QWidget* edit, std::initializer_list<TSpinButton*> spins) const;
-    // A change of an input: recalculation in automatic mode, else the result cleared.
-    void step();
     void writeResults(const standcalc::Result& r);
-    QString countParamName(bool sweep) const;
 
-    stand::Settings settings_;
     int nvMin_ = 2, nvMax_ = 20;
-    int programWrite_ = 0;
-    // Fitting: the working inputs, the field that follows a swept length or spacing, the last
-    // result.
+    // Fitting: the working inputs and the last result.
     standcalc::Inputs fit_;
     standcalc::Result fitResult_;
-    bool fitViolated_ = false;
-    QString sweptName_;
 };
 
 namespace standard {

@@ -12,6 +12,7 @@
 #include "SechFrame.h"
 #include "SpecUnit.h"
 #include "StandFixture.h"
+#include "StandUnD.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
@@ -362,20 +363,6 @@ TEST_F(Stand, BillOfMaterialsChecksItsLengthsFirst)
     EXPECT_EQ(rec.texts(), QStringList{"Введите значение расстояния между вертикальными электродами."});
 }
 
-namespace {
-
-// A sibling form of the menu, as the two-layer device will be.
-class TStandFmD : public TCalcForm {
-    Q_OBJECT
-public:
-    int HelpContext() const override { return 700; }
-
-protected:
-    bool Compute() override { return false; }
-};
-
-}  // namespace
-
 TEST_F(Stand, SiblingsGreyWhileShownAndHoldTheHostOpen)
 {
     TStandFmD* sibling = nullptr;
@@ -412,4 +399,3 @@ TEST_F(Stand, OpenedAsASiblingItClosesAtOnce)
     EXPECT_TRUE(rec.boxes().empty());
 }
 
-#include "StandFormTest.moc"

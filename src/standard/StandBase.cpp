@@ -1,0 +1,358 @@
+#include "StandBase.h"
+
+#include "EUFrame.h"
+#include "FieldChecks.h"
+#include "FormWidgets.h"
+#include "KIUnit.h"
+#include "KitHooks.h"
+#include "MemoUnit.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SpinStep.h"
+#include "StandScheme.h"
+#include "WordReportParagraphs.h"
+#include "btnFrame.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+// A spin box whose text edit the fitting popup can reach.
+class TStandSpin : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+    QLineEdit* edit() const { return lineEdit(); }
+};
+
+}  // namespace
+
+TStandBase::TStandBase(QWidget* parent, const QString& lv, const QString& s) : TCalcForm(parent)
+{
+    ButtonFrame1->setObjectName(QStringLiteral("btnFrame1"));
+    ButtonFrame1->cmbScale->setCurrentText(QStringLiteral("200"));
+
+    ComboRazm = new QComboBox(this);
+    ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
+    ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
+    lblRazmerRyad = MakeLabel(this, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
+    cmbRazmerRyad = new QComboBox(this);
+    cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
+    lblRazmerRyad->setEnabled(false);
+    cmbRazmerRyad->setEnabled(false);
+    EditDlinaV = MakeInputEdit(this, QStringLiteral("EditDlinaV"), lv);
+    BindFloatExitCheck(EditDlinaV);
+    EditRasSt = MakeInputEdit(this, QStringLiteral("EditRasSt"), s);
+    btnRasSt1 = MakeSpin(this, QStringLiteral("btnRasSt1"), EditRasSt, 1);
+    btnRasSt01 = MakeSpin(this, QStringLiteral("btnRasSt01"), EditRasSt, 0.1);
+    btnRasSt001 = MakeSpin(this, QStringLiteral("btnRasSt001"), EditRasSt, 0.01);
+    lblRangeLv = MakeLabel(this, QStringLiteral("lblRangeLv"), QString());
+    lblRangeS = MakeLabel(this, QStringLiteral("lblRangeS"), QString());
+    lblRangeNv = MakeLabel(this, QStringLiteral("lblRangeNv"), QString());
+    SpinNV = new TStandSpin(this);
+    SpinNV->setObjectName(QStringLiteral("SpinNV"));
+    SpinNV->setRange(2, 100);
+    SpinNV->setValue(5);
+    SpinNV->setMaximumWidth(80);
+    SpinNV->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    InstallIntegerKeyFilter(SpinNV);
+    BindExitHandler(SpinNV, [this] { SpinNVExit(); });
+    EditDlinaG = MakeResultEdit(this, QStringLiteral("EditDlinaG"), QStringLiteral("12"));
+
+    for (auto [edit, name] : {std::pair{&EditRV1, "EditRV1"}, std::pair{&EditKIV, "EditKIV"}, std::pair{&EditRV, "EditRV"},
+                              std::pair{&EditRG1, "EditRG1"}, std::pair{&EditKIG, "EditKIG"}, std::pair{&EditRG, "EditRG"}})
+        *edit = MakeResultEdit(this, QLatin1String(name), QString());
+    EditR = MakeResultEdit(this, QStringLiteral("EditR"), QStringLiteral("0.00"));
+    btnScore = MakeScoreButton(this);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    connect(ComboRazm, &QComboBox::activated, this, [this] { ComboRazmChange(); });
+    connect(cmbRazmerRyad, &QComboBox::activated, this, [this] { cmbRazmerRyadChange(); });
+    connect(SpinNV, &QSpinBox::textChanged, this, [this] { SpinNVChange(); });
+    connect(EditDlinaV, &QLineEdit::textChanged, this, [this] { EditDlinaVChange(); });
+    connect(EditRasSt, &QLineEdit::textChanged, this, [this] { EditRasStChange(); });
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty());
+        UpdateButtons();
+    });
+    ButtonFrame1->btnMemo->setEnabled(false);
+}
+
+QString TStandBase::layout() const { return ComboRazm->currentText(); }
+
+stand::RowSize TStandBase::rowSize() const { return stand::parseRowSize(cmbRazmerRyad->currentText()); }
+
+QLineEdit* TStandBase::SpinNVEdit() const { return static_cast<TStandSpin*>(SpinNV)->edit(); }
+
+void TStandBase::FillRowSizes()
+{
+    const bool rows = layout() == stand::Rows;
+    cmbRazmerRyad->clear();
+    cmbRazmerRyad->setEnabled(rows);
+    lblRazmerRyad->setEnabled(rows);
+    if (!rows) return;
+    int nv = 0;
+    num::tryParseInt(SpinNV->text(), nv);
+    cmbRazmerRyad->addItems(stand::rowSizes(nv, settings_));
+    if (cmbRazmerRyad->count() > 0) cmbRazmerRyad->setCurrentIndex(0);
+}
+
+bool TStandBase::userEditing(QWidget* edit, std::initializer_list<TSpinButton*> spins) const
+{
+    if (programWrite_ > 0) return false;
+    if (HasInputFocus(edit)) return true;
+    for (TSpinButton* s : spins)
+        if (s->hasFocus() || s->upButton()->hasFocus() || s->downButton()->hasFocus()) return true;
+    return false;
+}
+
+void TStandBase::step()
+{
+    if (activating()) return;  // activation ends with one step of its own
+    AutoStep();
+}
+
+QString TStandBase::countSweepName() const
+{
+    return layout() == stand::Contour ? QStringLiteral("Количество вертикальных электродов, шт. (размещение по контуру)")
+                                      : QStringLiteral("Количество вертикальных электродов, шт. (размещение в ряд)");
+}
+
+QWidget* TStandBase::resultsPanel(const QList<ResultLine>& lines)
+{
+    auto* results = new QWidget(this);
+    auto* grid = new QGridLayout(results);
+    grid->setContentsMargins(2, 2, 2, 2);
+    for (const ResultLine& l : lines) {
+        const int row = grid->rowCount();
+        grid->addWidget(MakeLabel(results, l.labelName, l.caption), row, 0);
+        grid->addWidget(l.edit, row, 1);
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll->setWidget(results);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumHeight(120);
+    return scroll;
+}
+
+void TStandBase::layOutStand(QLayout* left, QWidget* results, QWidget* right, int rightStretch)
+{
+    auto* lblR = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    QFont bold = lblR->font();
+    bold.setBold(true);
+    lblR->setFont(bold);
+    EditR->setFont(bold);
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(lblR);
+    resultRow->addWidget(EditR);
+    resultRow->addWidget(btnScore);
+    resultRow->addStretch();
+
+    auto* orderPanel = new QWidget(this);
+    auto* orderBox = new QVBoxLayout(orderPanel);
+    orderBox->setContentsMargins(0, 0, 0, 0);
+    orderBox->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
+    orderBox->addWidget(Memo1, 1);
+
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(results, 1);
+    centre->addLayout(resultRow);
+    centre->addWidget(orderPanel, 2);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 4);
+    middle->addLayout(centre, 3);
+    middle->addWidget(right, rightStretch);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(ButtonFrame1);
+    main->addLayout(middle, 1);
+    main->addWidget(frmEU1);
+}
+
+void TStandBase::ClearResultExtra()
+{
+    for (QLineEdit* e : {EditRV1, EditKIV, EditRV, EditRG1, EditKIG, EditRG}) e->clear();
+    Memo1->clear();
+}
+
+void TStandBase::Order::both(const QString& text, const QString& name, const QString& symbol, const QString& value)
+{
+    lines << text;
+    MemoParamList << name << symbol << value;
+}
+
+void TStandBase::orderLayout(Order& o) const
+{
+    o.line(QStringLiteral("Порядок размещения вертикальных электродов: ") + layout() + u'.');
+    if (layout() != stand::Rows) return;
+    const stand::RowSize size = rowSize();
+    const QString b = QString::number(size.b), a = QString::number(size.a);
+    o.both(QStringLiteral("Количество электродов в одном ряду: b = ") + b + QStringLiteral(" шт."),
+           QStringLiteral("Количество электродов в одном ряду"), QStringLiteral("b"), b);
+    o.both(QStringLiteral("Количество рядов электродов: a = ") + a + QStringLiteral(" шт."),
+           QStringLiteral("Количество рядов электродов"), QStringLiteral("a"), a);
+}
+
+void TStandBase::orderConductorLength(Order& o, const QString& nv) const
+{
+    const QString s = EditRasSt->text(), lg = EditDlinaG->text();
+    const stand::RowSize size = rowSize();
+    const QString b = QString::number(size.b), a = QString::number(size.a);
+    QString line;
+    if (layout() == stand::Row)
+        line = QStringLiteral("Lг = (Nв - 1) * S = (") + nv + QStringLiteral(" - 1) * ") + s;
+    else if (layout() == stand::Contour)
+        line = QStringLiteral("Lг = Nв * S = ") + nv + QStringLiteral(" * ") + s;
+    else
+        line = QStringLiteral("Lг = [(b-1)*a + (a-1)*b] * S = [(") + b + QStringLiteral("-1)*") + a + QStringLiteral(" + (") + a
+               + QStringLiteral("-1)*") + b + QStringLiteral("] * ") + s;
+    o.both(QStringLiteral("Длина горизонтального проводника: ") + line + QStringLiteral(" = ") + lg + QStringLiteral(" м."),
+           QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+}
+
+standard::StandSchemeInput TStandBase::schemeInput(double to) const
+{
+    standard::StandSchemeInput in;
+    in.layout = layout();
+    in.s = num::parseOr(EditRasSt->text(), 0);
+    num::tryParseInt(SpinNV->text(), in.nv);
+    in.lg = num::parseOr(EditDlinaG->text(), 0);
+    in.size = rowSize();
+    in.to = to;
+    in.lv = num::parseOr(EditDlinaV->text(), 0);
+    return in;
+}
+
+void TStandBase::finishOrder(Order& o, const QString& deviceFormula)
+{
+    const QString rg = QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов");
+    o.line(rg + u':');
+    o.line(QStringLiteral("Rг = rг / Kиг, Ом;"));
+    o.both(QStringLiteral("Rг = ") + EditRG1->text() + QStringLiteral(" / ") + EditKIG->text() + QStringLiteral(" = ")
+               + EditRG->text() + QStringLiteral(" Ом."),
+           rg, QStringLiteral("Rг"), EditRG->text());
+    o.line(QString());
+
+    o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
+    o.line(deviceFormula);
+    o.both(QStringLiteral("Rо = ") + EditRV->text() + u'*' + EditRG->text() + QStringLiteral(" / (") + EditRV->text() + u'+'
+               + EditRG->text() + QStringLiteral(") = ") + EditR->text() + QStringLiteral(" Ом."),
+           QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), EditR->text());
+    if (frmEU1->chkInclude->isChecked())
+        MemoWriteConclusion(InstallationTexts::fromFrame(frmEU1), QStringLiteral("сложный заземлитель"),
+                            QStringLiteral("Rо"), num::parseOr(EditR->text(), 0), o.lines);
+    Memo1->setPlainText(o.lines.join(u'\n'));
+}
+
+void TStandBase::finishFit(bool violated, const std::function<void()>& writeInputs,
+                           const std::function<void()>& afterInputs, const std::function<void()>& writeResult)
+{
+    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
+    const bool wasDown = autoScore->isChecked();
+    autoScore->setChecked(false);
+    ++programWrite_;
+    writeInputs();
+    --programWrite_;
+    afterInputs();
+    UpdateRangeLv();
+    UpdateRangeS();
+    UpdateRangeNv();
+    if (violated || fitViolated_) {
+        ClearResult();
+    } else {
+        writeResult();
+        FillCalcOrder();
+    }
+    autoScore->setChecked(wasDown);
+    // A later plain calculation reports a missing utilisation coefficient again.
+    ShowKIMessages = true;
+    UpdateButtons();
+}
+
+bool TStandBase::setLinked(const QString& name, double value, double& lv, double& s) const
+{
+    const bool linked = ButtonFrame1->btnLinkParam->isChecked() && !sweptName_.isEmpty();
+    if (name == lengthName()) {
+        lv = value;
+        if (linked) s = stand::followS(lv, s);
+        return true;
+    }
+    if (name == spacingName()) {
+        s = value;
+        if (linked) lv = stand::followLv(lv, s);
+        return true;
+    }
+    return false;
+}
+
+std::vector<FitHost::SweepColumn> TStandBase::linkedColumns(const QString& name, const std::function<double()>& lv,
+                                                            const std::function<double()>& s) const
+{
+    if (name == lengthName()) return {{spacingColumn(), spacingLegend(), [s] { return num::general(s()); }}};
+    if (name == spacingName()) return {{lengthColumn(), lengthLegend(), [lv] { return num::general(lv()); }}};
+    return {};
+}
+
+// --- commands --------------------------------------------------------------------------------------
+
+void TStandBase::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
+
+bool TStandBase::ButtonFrame1btnMemoClick()
+{
+    if (!Memo1->toPlainText().isEmpty()) FillCalcOrder();
+    TMemoForm* viewer = MemoForm();
+    viewer->setLines(Memo1->toPlainText().split(u'\n'));
+    viewer->exec();
+    return true;
+}
+
+void TStandBase::ButtonFrame1btnViewSchemaClick()
+{
+    bool cancelled = false;
+    const std::vector<draw::Bitmap> views = drawSchemeViews(ButtonFrame1->scale(), cancelled);
+    if (!cancelled) standard::ShowStandViews(views, windowTitle(), ButtonFrame1->cmbScale->currentText());
+}
+
+void TStandBase::ButtonFrame1btnLinkParamClick()
+{
+    if (!ButtonFrame1->btnLinkParam->isChecked()) return;
+    QWidget* was = focusWidget();
+    EditDlinaV->setFocus();
+    lengthEdited();
+    if (was) was->setFocus();
+}
+
+void TStandBase::ButtonFrame1btnParPodborClick()
+{
+    if (HasInputFocus(SpinNV)) {
+        if (layout() == stand::Rows) ShowFitRangesDialog(FormCode(), 1, QString());
+        else ShowFitRangesDialog(FormCode(), 3, countSweepName());
+        return;
+    }
+    TCalcForm::ButtonFrame1btnParPodborClick();
+}
+
+void TStandBase::SweepParameter(QLineEdit* field, bool withTable)
+{
+    if (field == SpinNVEdit() && layout() == stand::Rows) {
+        if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
+        msg::error(QStringLiteral("Подбор количества вертикальных электродов при их многорядном размещении не допускается."));
+        return;
+    }
+    sweptName_ = field == EditDlinaV ? lengthName() : field == EditRasSt ? spacingName() : QString();
+    TCalcForm::SweepParameter(field, withTable);
+    sweptName_.clear();
+}
