@@ -96,7 +96,7 @@ QLineEdit* THorGridForm::inputEdit(const QString& name, const QString& text)
 
 QLineEdit* THorGridForm::resultEdit(const QString& name) { return MakeResultEdit(inputsBox_, name, QString()); }
 
-void THorGridForm::layOut(QWidget* left, QWidget* section, QWidget* extra, QWidget* aside)
+void THorGridForm::layOut(QWidget* left, QWidget* section, QWidget* extra, QWidget* aside, bool inputsUnderSoil)
 {
     auto* resultRow = new QHBoxLayout;
     resultRow->addWidget(Label10);
@@ -104,21 +104,33 @@ void THorGridForm::layOut(QWidget* left, QWidget* section, QWidget* extra, QWidg
     resultRow->addWidget(btnScore);
     if (extra) resultRow->addWidget(extra);
     resultRow->addStretch();
+    auto* memo = new QVBoxLayout;
+    memo->addWidget(Label7);
+    memo->addWidget(Memo1);
+    memo->addStretch();
     auto* soilColumn = new QVBoxLayout;
     soilColumn->addWidget(pFrame);
     if (section) soilColumn->addWidget(section);
-    soilColumn->addWidget(Label7);
-    soilColumn->addWidget(Memo1);
+    auto* other = new QVBoxLayout;
+    if (inputsUnderSoil) {
+        soilColumn->addWidget(inputsBox_);
+        soilColumn->addLayout(resultRow);
+        other->addLayout(memo);
+        if (aside) other->addWidget(aside);
+    } else {
+        auto* memoRow = new QHBoxLayout;
+        memoRow->addLayout(memo, 1);
+        if (aside) memoRow->addWidget(aside);
+        soilColumn->addLayout(memoRow);
+        other->addWidget(inputsBox_);
+        other->addLayout(resultRow);
+    }
     soilColumn->addStretch();
-    auto* centre = new QVBoxLayout;
-    centre->addWidget(inputsBox_);
-    centre->addLayout(resultRow);
-    centre->addStretch();
+    other->addStretch();
     auto* middle = new QHBoxLayout;
-    if (left) middle->addWidget(left, 3);
-    middle->addLayout(soilColumn, 3);
-    middle->addLayout(centre, 4);
-    if (aside) middle->addWidget(aside, 2);
+    if (left) middle->addWidget(left, 2);
+    middle->addLayout(soilColumn, 5);
+    middle->addLayout(other, 3);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(ButtonFrame1);

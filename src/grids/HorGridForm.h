@@ -38,9 +38,11 @@ protected:
     // automatic-mode step by the caller.
     QLineEdit* inputEdit(const QString& name, const QString& text);
     QLineEdit* resultEdit(const QString& name);
-    // The form's layout: the bar; `left` (or nothing) | soil, `section` (or nothing), memo,
-    // inputs, result and `extra` under them | `aside` (or nothing); the panel; the installation.
-    void layOut(QWidget* left, QWidget* section, QWidget* extra, QWidget* aside);
+    // The form's layout: the bar; `left` (or nothing) | the soil, `section` (or nothing) and
+    // under them the memo with `aside` beside it, | the inputs and the result with `extra` in
+    // its row; or, `inputsUnderSoil`, the inputs under the soil and the memo over `aside` on
+    // the right; the calculation panel; the installation.
+    void layOut(QWidget* left, QWidget* section, QWidget* extra, QWidget* aside, bool inputsUnderSoil = false);
 
     // The checks and fitted parameters of the soil frame, and its stored fields.
     void declareSoil();

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -89,7 +90,7 @@ TSet1_Frm::TSet1_Frm(QWidget* parent)
     Panel2->setFrameShape(QFrame::StyledPanel);
     Image1 = MakeLabel(Panel2, QStringLiteral("Image1"), QString());
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setMinimumSize(180, 180);
+    Image1->setMinimumSize(200, 154);
     (new QVBoxLayout(Panel2))->addWidget(Image1);
     layOut(nullptr, nullptr, btnModel, Panel2);
 
@@ -154,9 +155,12 @@ void TSet1_Frm::UpdateGridSizes()
         && num::tryParse(EditDlina->text(), a) && num::tryParse(EditShir->text(), b) && !SpinKolGor->text().isEmpty()
         && !SpinKolVert->text().isEmpty()) {
         const set1::Sizes s = set1::GridSizes(a, b, SpinKolGor->Value(), SpinKolVert->Value());
-        EditS->setText(num::general(s.s));
-        EditL->setText(num::general(s.l));
-        return;
+        // Sizes too large for a number show nothing; the checks name the input.
+        if (std::isfinite(s.s) && std::isfinite(s.l)) {
+            EditS->setText(num::general(s.s));
+            EditL->setText(num::general(s.l));
+            return;
+        }
     }
     EditS->clear();
     EditL->clear();

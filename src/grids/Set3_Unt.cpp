@@ -20,6 +20,7 @@
 #include "pFrame.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
@@ -33,6 +34,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -180,9 +182,8 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
     Label9 = MakeLabel(box, QStringLiteral("Label9"), QStringLiteral("Коэффициент m:"));
     EditM = resultEdit(QStringLiteral("EditM"));
     addInputRow(Label9, EditM);
-    inputs_->addWidget(GroupBox1, inputs_->rowCount(), 0, 1, 6);
-    PageControl1->setMinimumWidth(230);
-    layOut(PageControl1, frmSech1, nullptr, nullptr);
+    PageControl1->setMinimumWidth(std::max(230, chkFilter->sizeHint().width() + 40));
+    layOut(PageControl1, frmSech1, nullptr, GroupBox1, true);
 
     // The link and the sizes first, so that the automatic step sees the linked value.
     connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
@@ -302,6 +303,11 @@ void TSet3_Frm::UpdateLatticeSizes()
         return;
     }
     const set3::Lattice t = set3::Sizes(type_, c, w);
+    // Sizes out of the range of numbers show nothing; the checks name the input.
+    if (!std::isfinite(t.b) || !std::isfinite(t.a) || !std::isfinite(t.ratio) || !std::isfinite(t.l)) {
+        for (QLineEdit* e : {EditB, EditA, EditB_A, EditL}) e->clear();
+        return;
+    }
     lblBY->setText(set3::LengthCaption(type_));
     lblAY->setText(set3::WidthCaption(type_));
     EditB->setText(num::general(t.b));
