@@ -239,6 +239,7 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
     addFitRangeField(EditShir, 2, Set3WidthName);
     addFitRangeField(pFrame->EditPKV, 2, QStringLiteral("Коэффициент поправки"));
     addFitRangeField(pFrame->EditRo0, 1, QStringLiteral("Удельное сопротивление грунта, Ом м"));
+    setSweepFailureError(true);
     horgrid::AddHorizontalGridSiblings(*this, QStringLiteral("TSet3_Frm"));
     resize(1100, 600);
 }

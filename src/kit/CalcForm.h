@@ -167,6 +167,8 @@ public:
     void N1Click(QLineEdit* field) { SweepParameter(field, false); }
     void N2Click(QLineEdit* field) { SweepParameter(field, true); }
     virtual void SweepParameter(QLineEdit* field, bool withTable);
+    // A failed sweep without a table is reported as an error rather than as information.
+    void setSweepFailureError(bool on) { sweepFailureError_ = on; }
     // The popup menu of the fitted fields (PopupMenu1 with N1 and N2); null before the first
     // fitted field.
     QMenu* PopupMenu1() const { return popupMenu_; }
@@ -311,6 +313,7 @@ private:
     bool activating_ = false;
     bool pendingStep_ = false;
     bool stepOnActivation_ = false;
+    bool sweepFailureError_ = false;
     bool tabOrdered_ = false;
     bool screenFitted_ = false;
 };

@@ -222,6 +222,7 @@ FitHost TCalcForm::fitHost(bool sweep)
     h.soilRange = [soil] {
         return soil ? std::pair<double, double>{soil->GetRoMin(), soil->GetRoMax()} : std::pair<double, double>{0, 0};
     };
+    h.sweepFailureIsError = sweepFailureError_;
     h.gauge = ButtonFrame1->Gauge1;
     h.breakButton = ButtonFrame1->btnBreak;
     h.lock = {score_, ButtonFrame1->btnLoad, ButtonFrame1->btnPaste, ButtonFrame1->btnPodbor};

@@ -212,6 +212,12 @@ TEST_F(Set3, SweepOfTheCellLengthWithAndWithoutTheLink)
     EXPECT_TRUE(on.rows[4].startsWith("5|1,25|")) << on.rows[4].toStdString();
     EXPECT_TRUE(on.rows[8].startsWith("9|2,25|")) << on.rows[8].toStdString();
     for (const QString& row : on.rows) EXPECT_FALSE(row.endsWith("Нарушение условий")) << row.toStdString();
+    // Without the table a failed sweep of the lattice is an error.
+    rec.clear();
+    form->N1Click(form->EditDlina);
+    ASSERT_EQ(rec.boxes().size(), 1u);
+    EXPECT_EQ(rec.boxes()[0].kind, msg::Kind::Error);
+    EXPECT_EQ(rec.boxes()[0].text, "Подбор параметра \"Длина ячейки, м\" неудачен.");
 }
 
 TEST_F(Set3, ReportOfTheLattice)
