@@ -48,15 +48,9 @@ THorGridForm::THorGridForm(const QString& caption, const QStringList& memo, cons
     inputs_ = new QGridLayout(inputsBox_);
     inputs_->setContentsMargins(0, 0, 0, 0);
 
-    Label10 = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    Label10->setFont(bold);
-    EditVS1 = new QLineEdit(QStringLiteral("0.00"), this);
-    EditVS1->setObjectName(QStringLiteral("EditVS1"));
-    EditVS1->setReadOnly(true);
-    EditVS1->setFont(bold);
-    EditVS1->setFocusPolicy(Qt::ClickFocus);
-    EditVS1->setMinimumWidth(80);
-    EditVS1->setMaximumWidth(110);
+    const ResistanceResult resistance = MakeResistanceResult(this);
+    Label10 = resistance.label;
+    EditVS1 = resistance.result;
     btnScore = MakeScoreButton(this);
     const CalculationPanelParts calculation =
         MakeCalculationPanel(this, QStringLiteral("Label5"), formula, QStringLiteral("Label6"));
@@ -92,6 +86,17 @@ QLineEdit* THorGridForm::inputEdit(const QString& name, const QString& text)
     InstallFloatKeyFilter(e);
     BindFloatExitCheck(e);
     return e;
+}
+
+THorGridForm::SpinRow THorGridForm::addSpinRow(const QString& labelName, const QString& caption, const QString& editName,
+                                               const QString& text, const std::array<SpinName, 3>& spins, QLabel* range)
+{
+    SpinRow row;
+    row.label = MakeLabel(inputsBox_, labelName, caption);
+    row.edit = inputEdit(editName, text);
+    for (size_t i = 0; i < spins.size(); ++i) row.spins[i] = MakeSpin(inputsBox_, spins[i].name, row.edit, spins[i].step);
+    addInputRow(row.label, row.edit, {row.spins[0], row.spins[1], row.spins[2]}, range);
+    return row;
 }
 
 QLineEdit* THorGridForm::resultEdit(const QString& name) { return MakeResultEdit(inputsBox_, name, QString()); }

@@ -4,6 +4,8 @@
 // calculate button, the calculation panel, the layout, and the fitted soil (ρ0, Кп).
 #include "CalcForm.h"
 
+#include <array>
+
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -38,6 +40,18 @@ protected:
     // automatic-mode step by the caller.
     QLineEdit* inputEdit(const QString& name, const QString& text);
     QLineEdit* resultEdit(const QString& name);
+    // A row of a labelled input edit with its three spin buttons (names and steps).
+    struct SpinName {
+        QString name;
+        double step;
+    };
+    struct SpinRow {
+        QLabel* label = nullptr;
+        QLineEdit* edit = nullptr;
+        std::array<TSpinButton*, 3> spins{};
+    };
+    SpinRow addSpinRow(const QString& labelName, const QString& caption, const QString& editName, const QString& text,
+                       const std::array<SpinName, 3>& spins, QLabel* range = nullptr);
     // The form's layout: the bar; `left` (or nothing) | the soil, `section` (or nothing) and
     // under them the memo with `aside` beside it, | the inputs and the result with `extra` in
     // its row; or, `inputsUnderSoil`, the inputs under the soil and the memo over `aside` on

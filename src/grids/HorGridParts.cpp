@@ -5,10 +5,7 @@
 #include "SchemeBase.h"
 #include "PlanViews.h"
 #include "SoilSections.h"
-#include "UViewShem.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <algorithm>
 
 namespace horgrid {
@@ -92,20 +89,6 @@ std::array<draw::Bitmap, 3> DrawGridViews(const GridScheme& g)
         draw::DrawVerticalDimension(top, x1, 39, x1 + 25, 39 + cB, draw::mmText(g.cellWidth), true, true);
     draw::DrawVerticalDimension(top, x1, 39, x1 + (g.across == 1 ? 25 : 50), 39 + planB, draw::mmText(g.width), true, true);
     return views;
-}
-
-void ShowGridScheme(const GridScheme& g, const QString& caption, const QString& scaleText)
-{
-    const std::array<draw::Bitmap, 3> views = DrawGridViews(g);
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, views[0]);
-    viewer.setView(viewer.ImageVidSleva, views[1]);
-    viewer.setView(viewer.ImageVidSverhu, views[2]);
-    LeftViewEmpty = false;
-    TopViewEmpty = false;
-    viewer.MemoTip->setPlainText(caption);
-    viewer.lblScale->setText(QStringLiteral("1 : ") + scaleText);
-    viewer.exec();
 }
 
 }  // namespace horgrid

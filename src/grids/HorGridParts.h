@@ -33,7 +33,5 @@ bool GridBreak(int maxPx, int totalPx, int cells, int cellPx, int w);
 
 // The main view, the view from the left and the view from above.
 std::array<draw::Bitmap, 3> DrawGridViews(const GridScheme& g);
-// Those views in the scheme viewer, shown modally with the caption and the scale's text.
-void ShowGridScheme(const GridScheme& g, const QString& caption, const QString& scaleText);
 
 }  // namespace horgrid

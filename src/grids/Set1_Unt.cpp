@@ -48,18 +48,20 @@ TSet1_Frm::TSet1_Frm(QWidget* parent)
         b->setEnabled(false);
 
     QWidget* box = inputsBox_;
-    Label1 = MakeLabel(box, QStringLiteral("Label1"), QStringLiteral("A - длина ячейки, м:"));
-    EditDlina = inputEdit(QStringLiteral("EditDlina"), QStringLiteral("3"));
-    btnL10 = MakeSpin(box, QStringLiteral("btnL10"), EditDlina, 10);
-    btnL1 = MakeSpin(box, QStringLiteral("btnL1"), EditDlina, 1);
-    btnL01 = MakeSpin(box, QStringLiteral("btnL01"), EditDlina, 0.1);
-    addInputRow(Label1, EditDlina, {btnL10, btnL1, btnL01});
-    Label2 = MakeLabel(box, QStringLiteral("Label2"), QStringLiteral("В - ширина ячейки, м:"));
-    EditShir = inputEdit(QStringLiteral("EditShir"), QStringLiteral("2"));
-    SpinButton1 = MakeSpin(box, QStringLiteral("SpinButton1"), EditShir, 10);
-    SpinButton2 = MakeSpin(box, QStringLiteral("SpinButton2"), EditShir, 1);
-    SpinButton3 = MakeSpin(box, QStringLiteral("SpinButton3"), EditShir, 0.1);
-    addInputRow(Label2, EditShir, {SpinButton1, SpinButton2, SpinButton3});
+    const SpinRow length = addSpinRow(QStringLiteral("Label1"), QStringLiteral("A - длина ячейки, м:"), QStringLiteral("EditDlina"),
+                                      QStringLiteral("3"), {{{"btnL10", 10}, {"btnL1", 1}, {"btnL01", 0.1}}});
+    Label1 = length.label;
+    EditDlina = length.edit;
+    btnL10 = length.spins[0];
+    btnL1 = length.spins[1];
+    btnL01 = length.spins[2];
+    const SpinRow width = addSpinRow(QStringLiteral("Label2"), QStringLiteral("В - ширина ячейки, м:"), QStringLiteral("EditShir"),
+                                     QStringLiteral("2"), {{{"SpinButton1", 10}, {"SpinButton2", 1}, {"SpinButton3", 0.1}}});
+    Label2 = width.label;
+    EditShir = width.edit;
+    SpinButton1 = width.spins[0];
+    SpinButton2 = width.spins[1];
+    SpinButton3 = width.spins[2];
     Label3 = MakeLabel(box, QStringLiteral("Label3"), QStringLiteral("Nг - количество ячеек по горизонтали, шт.:"));
     SpinKolGor = new TSpinEdit(box, QStringLiteral("SpinKolGor"), 1, 100, 4);
     SpinKolGor->bindRangeExit(QStringLiteral("количества ячеек по горизонтали"));
@@ -373,7 +375,8 @@ draw::Bitmap TSet1_Frm::DrawScheme(int scale) { return horgrid::DrawGridViews(se
 
 void TSet1_Frm::ButtonFrame1btnViewSchemaClick()
 {
-    horgrid::ShowGridScheme(set1Scheme(*this, ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
+    const auto views = horgrid::DrawGridViews(set1Scheme(*this, ButtonFrame1->scale()));
+    ShowSchemeViews(views[0], &views[1], &views[2]);
 }
 
 TSet1_Frm* Set1_Frm() { return qobject_cast<TSet1_Frm*>(app::formByClass(QStringLiteral("TSet1_Frm"))); }

@@ -154,5 +154,6 @@ draw::Bitmap TSet3_Frm::DrawScheme(int scale) { return horgrid::DrawGridViews(se
 
 void TSet3_Frm::ButtonFrame1btnViewSchemaClick()
 {
-    horgrid::ShowGridScheme(set3Scheme(*this, ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
+    const auto views = horgrid::DrawGridViews(set3Scheme(*this, ButtonFrame1->scale()));
+    ShowSchemeViews(views[0], &views[1], &views[2]);
 }

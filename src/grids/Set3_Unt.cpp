@@ -145,28 +145,31 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
                                          QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")});
 
     QWidget* box = inputsBox_;
-    lblBY = MakeLabel(box, QStringLiteral("lblBY"), set3::LengthCaption(1));
-    EditDlina = inputEdit(QStringLiteral("EditDlina"), QStringLiteral("2"));
-    btnB1 = MakeSpin(box, QStringLiteral("btnB1"), EditDlina, 1);
-    btnB01 = MakeSpin(box, QStringLiteral("btnB01"), EditDlina, 0.1);
-    btnB001 = MakeSpin(box, QStringLiteral("btnB001"), EditDlina, 0.01);
     lblRangeB = set3RangeLabel(box, QStringLiteral("lblRangeB"), QStringLiteral("( 2 <= b <= 8 )"),
                                QStringLiteral("Диапазон допустимых значений длины ячейки для текущего значения ширины ячейки"));
-    addInputRow(lblBY, EditDlina, {btnB1, btnB01, btnB001}, lblRangeB);
-    lblAY = MakeLabel(box, QStringLiteral("lblAY"), set3::WidthCaption(1));
-    EditShir = inputEdit(QStringLiteral("EditShir"), QStringLiteral("2"));
-    btnA1 = MakeSpin(box, QStringLiteral("btnA1"), EditShir, 1);
-    btnA01 = MakeSpin(box, QStringLiteral("btnA01"), EditShir, 0.1);
-    btnA001 = MakeSpin(box, QStringLiteral("btnA001"), EditShir, 0.01);
+    const SpinRow length = addSpinRow(QStringLiteral("lblBY"), set3::LengthCaption(1), QStringLiteral("EditDlina"),
+                                      QStringLiteral("2"), {{{"btnB1", 1}, {"btnB01", 0.1}, {"btnB001", 0.01}}}, lblRangeB);
+    lblBY = length.label;
+    EditDlina = length.edit;
+    btnB1 = length.spins[0];
+    btnB01 = length.spins[1];
+    btnB001 = length.spins[2];
     lblRangeA = set3RangeLabel(box, QStringLiteral("lblRangeA"), QStringLiteral("( 0,5 <= a <= 2 )"),
                                QStringLiteral("Диапазон допустимых значений ширины ячейки для текущего значения длины ячейки"));
-    addInputRow(lblAY, EditShir, {btnA1, btnA01, btnA001}, lblRangeA);
-    Label3 = MakeLabel(box, QStringLiteral("Label3"), QStringLiteral("То - глубина заложения, м:"));
-    EditT = inputEdit(QStringLiteral("EditT"), QStringLiteral("0,7"));
-    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditT, 1);
-    SpinButton3 = MakeSpin(box, QStringLiteral("SpinButton3"), EditT, 0.1);
-    SpinButton4 = MakeSpin(box, QStringLiteral("SpinButton4"), EditT, 0.01);
-    addInputRow(Label3, EditT, {SpinButtonT1, SpinButton3, SpinButton4});
+    const SpinRow width = addSpinRow(QStringLiteral("lblAY"), set3::WidthCaption(1), QStringLiteral("EditShir"),
+                                     QStringLiteral("2"), {{{"btnA1", 1}, {"btnA01", 0.1}, {"btnA001", 0.01}}}, lblRangeA);
+    lblAY = width.label;
+    EditShir = width.edit;
+    btnA1 = width.spins[0];
+    btnA01 = width.spins[1];
+    btnA001 = width.spins[2];
+    const SpinRow depth = addSpinRow(QStringLiteral("Label3"), QStringLiteral("То - глубина заложения, м:"), QStringLiteral("EditT"),
+                                     QStringLiteral("0,7"), {{{"SpinButtonT1", 1}, {"SpinButton3", 0.1}, {"SpinButton4", 0.01}}});
+    Label3 = depth.label;
+    EditT = depth.edit;
+    SpinButtonT1 = depth.spins[0];
+    SpinButton3 = depth.spins[1];
+    SpinButton4 = depth.spins[2];
     Label1 = MakeLabel(box, QStringLiteral("Label1"), QStringLiteral("b - длина решетки, м:"));
     EditB = resultEdit(QStringLiteral("EditB"));
     addInputRow(Label1, EditB);
@@ -338,35 +341,26 @@ bool TSet3_Frm::userChange(QLineEdit* edit, std::initializer_list<TSpinButton*> 
     return false;
 }
 
-void TSet3_Frm::EditDlinaChange()
+void TSet3_Frm::linkFrom(bool length)
 {
-    if (!userChange(EditDlina, {btnB1, btnB01, btnB001})) {
-        UpdateLatticeSizes();
-        return;
-    }
+    QLineEdit* typed = length ? EditDlina : EditShir;
+    const auto spins = length ? std::initializer_list<TSpinButton*>{btnB1, btnB01, btnB001}
+                              : std::initializer_list<TSpinButton*>{btnA1, btnA01, btnA001};
     double c = 0, w = 0;
-    if (ButtonFrame1->btnLinkParam->isChecked() && set3Positive(EditDlina, c) && set3Positive(EditShir, w)) {
-        const double linked = set3::LinkedWidth(type_, c, w);
-        if (linked != w) EditShir->setText(num::general(linked));
-        UpdateCellLengthRange();
+    if (userChange(typed, spins) && ButtonFrame1->btnLinkParam->isChecked() && set3Positive(EditDlina, c)
+        && set3Positive(EditShir, w)) {
+        QLineEdit* other = length ? EditShir : EditDlina;
+        const double before = length ? w : c;
+        const double linked = length ? set3::LinkedWidth(type_, c, w) : set3::LinkedLength(type_, c, w);
+        if (linked != before) other->setText(num::general(linked));
+        length ? UpdateCellLengthRange() : UpdateCellWidthRange();
     }
     UpdateLatticeSizes();
 }
 
-void TSet3_Frm::EditShirChange()
-{
-    if (!userChange(EditShir, {btnA1, btnA01, btnA001})) {
-        UpdateLatticeSizes();
-        return;
-    }
-    double c = 0, w = 0;
-    if (ButtonFrame1->btnLinkParam->isChecked() && set3Positive(EditDlina, c) && set3Positive(EditShir, w)) {
-        const double linked = set3::LinkedLength(type_, c, w);
-        if (linked != c) EditDlina->setText(num::general(linked));
-        UpdateCellWidthRange();
-    }
-    UpdateLatticeSizes();
-}
+void TSet3_Frm::EditDlinaChange() { linkFrom(true); }
+
+void TSet3_Frm::EditShirChange() { linkFrom(false); }
 
 void TSet3_Frm::ButtonFrame1btnLinkParamClick()
 {

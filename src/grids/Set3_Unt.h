@@ -74,6 +74,9 @@ private:
     void selectType(int type);
     void applyTableFilter();
     bool userChange(QLineEdit* edit, std::initializer_list<TSpinButton*> spins) const;
+    // The link after a change of the cell length (true) or width: the other size follows when
+    // the user typed it and the link is down.
+    void linkFrom(bool length);
 
     int type_ = 1;
     double fitC_ = 0, fitW_ = 0, fitTo_ = 0, fitD_ = 0;

@@ -128,7 +128,7 @@ TEST_F(Set1, SaveOverwritesInAnyCaseLoadAndPasteRestore)
     EXPECT_EQ(form->EditS->text(), "100");
 
     set("100", "3", "2", "4", "3");
-    gridOnNextModal([] { QMetaObject::invokeMethod(QApplication::activeModalWidget(), "accept"); });
+    onNextModal([] { QMetaObject::invokeMethod(QApplication::activeModalWidget(), "accept"); });
     form->ButtonFrame1btnLoadClick();
     EXPECT_EQ(form->EditShir->text(), "5");
     EXPECT_EQ(form->SpinKolVert->text(), "2");
@@ -143,7 +143,7 @@ TEST_F(Set1, FittingStopsAtTheFirstCountThatMeetsTheRequirement)
     // Nг = 1: 14,63 Ом; 2: 9,78; 3: 7,71.
     form->frmEU1->EditRtreb->setText("8");
     rec.clear();
-    gridFitInDialog(form, "Количество ячеек по горизонтали, шт.");
+    fitInDialog(form, "Количество ячеек по горизонтали, шт.");
     EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->SpinKolGor->text(), "3");
     EXPECT_EQ(form->EditVS1->text(), "7,71");

@@ -149,7 +149,7 @@ TEST_F(Set3, MissingRowOfTheTableClearsTheResultAndFailsTheFitting)
     set(1, "1", "1");
     form->frmEU1->EditRtreb->setText("0,01");
     rec.clear();
-    gridFitInDialog(form, "Длина ячейки, м");
+    fitInDialog(form, "Длина ячейки, м");
     EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
     EXPECT_EQ(form->EditDlina->text(), "5");
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
@@ -168,7 +168,7 @@ TEST_F(Set3, LoadingATypeThreeRecordSelectsItsPictureAndFiltersTheTable)
     EXPECT_EQ(db::scalar("SELECT Schema FROM hist1 WHERE KodTip = 22").toInt(), 3);
     set(1, "2", "2");
     form->chkFilter->setChecked(true);
-    gridOnNextModal([] { QMetaObject::invokeMethod(QApplication::activeModalWidget(), "accept"); });
+    onNextModal([] { QMetaObject::invokeMethod(QApplication::activeModalWidget(), "accept"); });
     form->ButtonFrame1btnLoadClick();
     EXPECT_EQ(form->LatticeType(), 3);
     EXPECT_EQ(form->lblTip->text(), "3");
