@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGroupBox>
