@@ -1,10 +1,13 @@
-// The main() of every benchmark: a Qt application around Google Benchmark's runner.
-#include <QCoreApplication>
+// The main() of every benchmark: a Qt application (offscreen unless a platform is set, so
+// drawings and windows work) around Google Benchmark's runner.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -179,17 +179,9 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     EditA = edit(inputsBox, QStringLiteral("EditA"), QString(), true);
     addRow(Label13, EditA, nullptr, {});
 
-    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = Label10->font();
-    bold.setBold(true);
-    Label10->setFont(bold);
-    EditVS1 = new QLineEdit(QStringLiteral("0.00"), this);
-    EditVS1->setObjectName(QStringLiteral("EditVS1"));
-    EditVS1->setReadOnly(true);
-    EditVS1->setFont(bold);
-    EditVS1->setFocusPolicy(Qt::ClickFocus);
-    EditVS1->setMinimumWidth(80);
-    EditVS1->setMaximumWidth(110);
+    const ResistanceResult resistance = MakeResistanceResult(this);
+    Label10 = resistance.label;
+    EditVS1 = resistance.result;
     btnScore = MakeScoreButton(this);
     btnPotencial = MakePotentialButton(this);
     const CalculationPanelParts calculation =

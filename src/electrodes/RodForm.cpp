@@ -67,17 +67,9 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
     SpinButtonA001 = MakeSpin(inputsBox, texts.lengthSpins[2].name, EditDlina, texts.lengthSpins[2].step);
     addInputRow(lblDV, EditDlina, SpinButtonA1, SpinButtonA01, SpinButtonA001);
 
-    Label10 = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = Label10->font();
-    bold.setBold(true);
-    Label10->setFont(bold);
-    EditVS1 = new QLineEdit(QStringLiteral("0.00"), this);
-    EditVS1->setObjectName(QStringLiteral("EditVS1"));
-    EditVS1->setReadOnly(true);
-    EditVS1->setFont(bold);
-    EditVS1->setFocusPolicy(Qt::ClickFocus);
-    EditVS1->setMinimumWidth(80);  // the result must show whole in the narrowest window
-    EditVS1->setMaximumWidth(110);
+    const ResistanceResult resistance = MakeResistanceResult(this);
+    Label10 = resistance.label;
+    EditVS1 = resistance.result;
     btnScore = MakeScoreButton(this);
     btnPotencial = MakePotentialButton(this);
 

@@ -145,17 +145,9 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
         BindFloatExitCheck(e);
     }
 
-    Label10 = label(TabSheet1, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = Label10->font();
-    bold.setBold(true);
-    Label10->setFont(bold);
-    EditVS1 = new QLineEdit(QStringLiteral("0.00"), TabSheet1);
-    EditVS1->setObjectName(QStringLiteral("EditVS1"));
-    EditVS1->setReadOnly(true);
-    EditVS1->setFont(bold);
-    EditVS1->setFocusPolicy(Qt::ClickFocus);
-    EditVS1->setMinimumWidth(80);
-    EditVS1->setMaximumWidth(110);
+    const ResistanceResult resistance = MakeResistanceResult(TabSheet1);
+    Label10 = resistance.label;
+    EditVS1 = resistance.result;
     btnScore = MakeScoreButton(TabSheet1);
     btnPotencial = MakePotentialButton(TabSheet1);
 

@@ -167,6 +167,8 @@ public:
     void N1Click(QLineEdit* field) { SweepParameter(field, false); }
     void N2Click(QLineEdit* field) { SweepParameter(field, true); }
     virtual void SweepParameter(QLineEdit* field, bool withTable);
+    // A failed sweep without a table is reported as an error rather than as information.
+    void setSweepFailureError(bool on) { sweepFailureError_ = on; }
     // The popup menu of the fitted fields (PopupMenu1 with N1 and N2); null before the first
     // fitted field.
     QMenu* PopupMenu1() const { return popupMenu_; }
@@ -223,6 +225,10 @@ protected:
     double WriteConstructionParagraph(ReportWriter& word, TfrmSech* section, const QString& symbol);
     // The picture name of the form (reports and activation).
     QString pictureFile() const { return pictureFile_; }
+
+    // The scheme viewer with the views (a null side view is cleared), the form's caption and
+    // the scale, shown modally.
+    void ShowSchemeViews(const draw::Bitmap& main, const draw::Bitmap* left = nullptr, const draw::Bitmap* top = nullptr);
 
     // Potentials: fills the window's inputs; false when the form has none.
     virtual bool FillPotentials(TKartaFrm& /*karta*/) { return false; }
@@ -311,6 +317,7 @@ private:
     bool activating_ = false;
     bool pendingStep_ = false;
     bool stepOnActivation_ = false;
+    bool sweepFailureError_ = false;
     bool tabOrdered_ = false;
     bool screenFitted_ = false;
 };

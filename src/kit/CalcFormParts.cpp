@@ -223,6 +223,7 @@ FitHost TCalcForm::fitHost(bool sweep)
     h.soilRange = [soil] {
         return soil ? std::pair<double, double>{soil->GetRoMin(), soil->GetRoMax()} : std::pair<double, double>{0, 0};
     };
+    h.sweepFailureIsError = sweepFailureError_;
     h.gauge = ButtonFrame1->Gauge1;
     h.breakButton = ButtonFrame1->btnBreak;
     h.lock = {score_, ButtonFrame1->btnLoad, ButtonFrame1->btnPaste, ButtonFrame1->btnPodbor};
@@ -308,13 +309,14 @@ void TCalcForm::ButtonFrame1btnNewReportClick() { Report(true); }
 
 draw::Bitmap TCalcForm::DrawScheme(int) { return draw::Bitmap(20, 20); }
 
-void TCalcForm::ButtonFrame1btnViewSchemaClick()
+void TCalcForm::ButtonFrame1btnViewSchemaClick() { ShowSchemeViews(DrawScheme(ButtonFrame1->scale())); }
+
+void TCalcForm::ShowSchemeViews(const draw::Bitmap& main, const draw::Bitmap* left, const draw::Bitmap* top)
 {
-    const draw::Bitmap bm = DrawScheme(ButtonFrame1->scale());
     TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, bm);
-    viewer.ClearView(viewer.ImageVidSleva);
-    viewer.ClearView(viewer.ImageVidSverhu);
+    viewer.setView(viewer.ImageMainVid, main);
+    left ? viewer.setView(viewer.ImageVidSleva, *left) : viewer.ClearView(viewer.ImageVidSleva);
+    top ? viewer.setView(viewer.ImageVidSverhu, *top) : viewer.ClearView(viewer.ImageVidSverhu);
     viewer.MemoTip->setPlainText(windowTitle());
     viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
     viewer.exec();

@@ -79,6 +79,13 @@ const Table& fund4grland2()
     return t;
 }
 
+const Table& lattice()
+{
+    static const Table t{QStringLiteral("m"), QStringLiteral("m.DB"), {QStringLiteral("N"), QStringLiteral("Otn")},
+                         QStringLiteral("M"), {1, 2}, 2, true, false, -1, -1, 1};
+    return t;
+}
+
 const Table* inputResistance(const QString& table)
 {
     static const auto member = [](const char* name) {
@@ -157,10 +164,40 @@ QString problemText(const Table& t, const std::vector<double>& args, const Rows&
         .arg(t.caption, named.join(QStringLiteral(", ")));
 }
 
+// The first key exact, the second bracketed among the rows of that first key: the row at or
+// below and the row at or above, one linear step between them.
+Result lookupWithinFirstKey(const Table& t, const std::vector<double>& args)
+{
+    Result res;
+    if (t.keys.size() != 2 || args.size() != 2) return res;
+    const MemoryTable& m = MemoryTable::of(t);
+    thread_local Rows group;
+    m.groupRows(queryKey(args[0]), group);
+    const double x = queryKey(args[1]);
+    const Row* lower = nullptr;
+    const Row* upper = nullptr;
+    for (const Row* r : group) {
+        if (r->keys[1] <= x) lower = r;
+        if (r->keys[1] >= x && !upper) upper = r;
+    }
+    if (!lower || !upper) {
+        res.rows = int(lower != nullptr) + int(upper != nullptr);
+        res.problem = problemText(t, args, {}, {0, 1});
+        return res;
+    }
+    res.rows = lower == upper ? 1 : 2;
+    double v = lower->value;
+    if (lower->value != upper->value)
+        v = lower->value - (lower->value - upper->value) * (args[1] - lower->keys[1]) / (upper->keys[1] - lower->keys[1]);
+    res.value = num::round(v, t.decimals);
+    return res;
+}
+
 }  // namespace
 
 Result lookup(const Table& t, const std::vector<double>& args)
 {
+    if (t.exactKeys > 0) return lookupWithinFirstKey(t, args);
     Result res;
     const qsizetype k = t.keys.size();
     if (qsizetype(args.size()) != k || k > MemoryTable::MaxKeys) return res;
@@ -242,6 +279,8 @@ Result InterpolateKf1(double cLv) { return lookup(fund1land2(), {cLv}); }
 Result InterpolateKf4(double aLv, double cLv) { return lookup(fund4land2(), {aLv, cLv}); }
 
 Result InterpolateKf4gr(double a2Lv, double a2a1, double cLv) { return lookup(fund4grland2(), {a2Lv, a2a1, cLv}); }
+
+Result InterpolateM(int type, double ratio) { return lookup(lattice(), {double(type), ratio}); }
 
 Result InterpolatePsr(double t, double l, double d)
 {

@@ -25,6 +25,9 @@ struct Table {
     // A pairing step (0: rows into pairs) whose results stay unrounded when a further step
     // follows; -1: none.
     int unroundedStep = -1;
+    // 1: the first key is matched exactly and the second is bracketed among the rows of that
+    // first key only (one linear step, rounded); 0: every key bracketed over the whole table.
+    int exactKeys = 0;
 };
 
 // The members of the family.
@@ -39,6 +42,8 @@ const Table& vert2land();     // Pe_P2 over P1_P2, H_Lv
 const Table& fund1land2();    // R1 over C_Lv
 const Table& fund4land2();    // R1 over A_Lv, C_Lv
 const Table& fund4grland2();  // R1 over A2_Lv, A2_A1, C_Lv; eight rows combine their halves unrounded
+// m of the rectangular lattice: the type N exact, the side ratio Otn bracketed within it.
+const Table& lattice();
 // Zo (the input resistance of a trestle) over L, Rp in Z15, Z075 or Z05; null for another name.
 const Table* inputResistance(const QString& table);
 
@@ -62,6 +67,8 @@ Result InterpolateVert2Land(double p1p2, double hLv);
 Result InterpolateKf1(double cLv);
 Result InterpolateKf4(double aLv, double cLv);
 Result InterpolateKf4gr(double a2Lv, double a2a1, double cLv);
+// m of a lattice type for the side ratio b/a.
+Result InterpolateM(int type, double ratio);
 
 }  // namespace coef
 

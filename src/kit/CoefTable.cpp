@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace coef {
@@ -113,6 +114,18 @@ void MemoryTable::cellRows(const double* inputs, std::vector<const Row*>& out) c
         while (k >= 0 && ++pick[size_t(k)] == choices[size_t(k)]) pick[size_t(k--)] = 0;
         if (k < 0) return;
     }
+}
+
+void MemoryTable::groupRows(double first, std::vector<const Row*>& out) const
+{
+    out.clear();
+    const auto [from, to] = std::equal_range(rows_.begin(), rows_.end(), first, [](const auto& a, const auto& b) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, double>)
+            return a < b.keys[0];
+        else
+            return a.keys[0] < b;
+    });
+    for (auto it = from; it != to; ++it) out.push_back(&*it);
 }
 
 }  // namespace coef

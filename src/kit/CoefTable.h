@@ -26,6 +26,8 @@ public:
     // and the smallest not below), in the order of the keys, as the query over the table
     // selected them.
     void cellRows(const double* inputs, std::vector<const Row*>& out) const;
+    // The rows whose first key equals `first`, in the order of the keys.
+    void groupRows(double first, std::vector<const Row*>& out) const;
 
 private:
     void load(const Table& t);

@@ -4,6 +4,7 @@
 #include "NumText.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -37,6 +38,22 @@ QLineEdit* MakeResultEdit(QWidget* parent, const QString& name, const QString& t
     e->setFocusPolicy(Qt::ClickFocus);
     e->setMaximumWidth(width);
     return e;
+}
+
+ResistanceResult MakeResistanceResult(QWidget* parent)
+{
+    QLabel* label = MakeLabel(parent, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    auto* e = new QLineEdit(QStringLiteral("0.00"), parent);
+    e->setObjectName(QStringLiteral("EditVS1"));
+    e->setReadOnly(true);
+    e->setFont(bold);
+    e->setFocusPolicy(Qt::ClickFocus);
+    e->setMinimumWidth(80);  // the result must show whole in the narrowest window
+    e->setMaximumWidth(110);
+    return {label, e};
 }
 
 double FieldNumber(const QLineEdit* edit) { return num::parseOr(edit->text(), 0); }

@@ -13,6 +13,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
 QLineEdit* MakeInputEdit(QWidget* parent, const QString& name, const QString& text);
 // Read-only, focused only by a click, width at most `width`.
 QLineEdit* MakeResultEdit(QWidget* parent, const QString& name, const QString& text, int width = 90);
+// The result of a form: the bold label Label10 "Сопротивление, Ом:" and the bold read-only
+// EditVS1 with its design text "0.00".
+struct ResistanceResult {
+    QLabel* label;
+    QLineEdit* result;
+};
+ResistanceResult MakeResistanceResult(QWidget* parent);
 // The number in an edit as the form reads it without a message; 0 when there is none.
 double FieldNumber(const QLineEdit* edit);
 // The form's "Расчет" button (btnScore) and its "Потенциалы" button (btnPotencial).

@@ -197,7 +197,8 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
                                            : QStringLiteral("подбор параметра неудачен."));
         diag->exec();
     } else if (out.end == FitEnd::Exhausted) {
-        msg::information(fit::sweepFailedText(name));
+        if (host.sweepFailureIsError) msg::error(fit::sweepFailedText(name));
+        else msg::information(fit::sweepFailedText(name));
     }
     return out;
 }

@@ -51,6 +51,8 @@ struct FitHost {
     QWidget* breakButton = nullptr;    // the bar's btnBreak
     QList<QWidget*> lock;              // commands that must not run under the loop
     bool* breakFlag = nullptr;         // null: FitBreak
+    // A sweep without a table and without success says so in an error box (else information).
+    bool sweepFailureIsError = false;
     QString resultColumn = QStringLiteral("R, Ом");
     QString resultLegend = QStringLiteral("R, Ом - сопротивление растеканию, Ом");
 };

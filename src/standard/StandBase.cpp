@@ -323,7 +323,7 @@ void TStandBase::ButtonFrame1btnViewSchemaClick()
 {
     bool cancelled = false;
     const std::vector<draw::Bitmap> views = drawSchemeViews(ButtonFrame1->scale(), cancelled);
-    if (!cancelled) standard::ShowStandViews(views, windowTitle(), ButtonFrame1->cmbScale->currentText());
+    if (!cancelled && views.size() == 3) ShowSchemeViews(views[0], &views[1], &views[2]);
 }
 
 void TStandBase::ButtonFrame1btnLinkParamClick()

@@ -469,20 +469,6 @@ std::vector<draw::Bitmap> DrawStandViews(const StandSchemeInput& in, int scale, 
     return views;
 }
 
-void ShowStandViews(const std::vector<draw::Bitmap>& views, const QString& caption, const QString& scaleText)
-{
-    if (views.size() != 3) return;
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, views[0]);
-    viewer.setView(viewer.ImageVidSleva, views[1]);
-    viewer.setView(viewer.ImageVidSverhu, views[2]);
-    LeftViewEmpty = false;
-    TopViewEmpty = false;
-    viewer.MemoTip->setPlainText(caption);
-    viewer.lblScale->setText(QStringLiteral("1 : ") + scaleText);
-    viewer.exec();
-}
-
 }  // namespace standard
 
 std::vector<draw::Bitmap> TStandFrm::drawSchemeViews(int scale, bool& cancelled)

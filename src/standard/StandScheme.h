@@ -25,7 +25,5 @@ struct StandSchemeInput {
 // The main view, the view from the left and the plan; none, and `cancelled`, when the
 // contour picker was closed without a choice.
 std::vector<draw::Bitmap> DrawStandViews(const StandSchemeInput& in, int scale, bool& cancelled);
-// Shows the three views in the scheme viewer.
-void ShowStandViews(const std::vector<draw::Bitmap>& views, const QString& caption, const QString& scaleText);
 
 }  // namespace standard

@@ -7,7 +7,6 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "Formula.h"
-#include "UViewShem.h"
 #include "btnFrame.h"
 
 #include <QComboBox>
@@ -79,17 +78,6 @@ QString VanishedText(bool fromBuffer, const QString& noun, bool feminine)
     return (feminine ? QStringLiteral("Сохраненная в ") : QStringLiteral("Сохраненный в "))
            + (fromBuffer ? QStringLiteral("оперативной памяти ") : QStringLiteral("таблице базы данных ")) + noun
            + (feminine ? QStringLiteral(" не найдена") : QStringLiteral(" не найден")) + QStringLiteral(" в справочной таблице.");
-}
-
-void ShowSchemeViews(TCalcForm& form, const draw::Bitmap& mainView, const draw::Bitmap& leftView, const draw::Bitmap& plan)
-{
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, mainView);
-    viewer.setView(viewer.ImageVidSleva, leftView);
-    viewer.setView(viewer.ImageVidSverhu, plan);
-    viewer.MemoTip->setPlainText(form.windowTitle());
-    viewer.lblScale->setText(QStringLiteral("1 : ") + form.ButtonFrame1->cmbScale->currentText());
-    viewer.exec();
 }
 
 void DrawFormulaPicture(draw::Bitmap& bm, const QString& first, const std::function<void(int y, int& x)>& pieces)

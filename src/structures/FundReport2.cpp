@@ -157,7 +157,7 @@ void TFundFrm2::ButtonFrame1btnViewSchemaClick()
 {
     draw::Bitmap mainView, leftView, plan;
     DrawViews(ButtonFrame1->scale(), mainView, leftView, plan);
-    fund::ShowSchemeViews(*this, mainView, leftView, plan);
+    ShowSchemeViews(mainView, &leftView, &plan);
 }
 
 // --- reports -------------------------------------------------------------------------------

@@ -161,5 +161,5 @@ void TFundForm::ButtonFrame1btnViewSchemaClick()
 {
     draw::Bitmap mainView, leftView, plan;
     if (!DrawViews(ButtonFrame1->scale(), mainView, leftView, plan)) return;
-    fund::ShowSchemeViews(*this, mainView, leftView, plan);
+    ShowSchemeViews(mainView, &leftView, &plan);
 }

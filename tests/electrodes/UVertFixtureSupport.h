@@ -1,5 +1,6 @@
 #pragma once
 // Filling the inputs of a rod form as a user does, and answering the next modal dialog.
+#include "ModalSteps.h"
 #include "Param1Fm.h"
 #include "RodForm.h"
 #include "SechFrame.h"
@@ -25,29 +26,4 @@ inline void setRod(TRodForm* f, const QString& ro0, const QString& k, const QStr
     TfrmSech::selectText(f->frmSech1->cmbDiam, size);
     f->frmSech1->cmbDiamChange();
     f->EditDlina->setText(l);
-}
-
-// Runs `action` when a modal dialog is up (its own loop then runs the timer).
-inline void onNextModal(std::function<void()> action)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (!QApplication::activeModalWidget()) return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start(10);
-}
-
-// Fits the parameter `name` of the form to the required resistance through the fitting dialog.
-inline void fitInDialog(TCalcForm* form, const char* name)
-{
-    onNextModal([name] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems(name, Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
 }
