@@ -8,6 +8,9 @@
 #include "Goriz2_1Un.h"
 #include "GorisUn.h"
 #include "GorisUn1.h"
+#include "LuchUnit.h"
+#include "LuchUnt1.h"
+#include "ULuchUnt.h"
 #include "TruboUn.h"
 #include "UGorisUn.h"
 #include "UVertNapU.h"
@@ -45,6 +48,9 @@ void registerForms()
     registerTruboFm();
     registerGoriz2Fm();
     registerGoriz2_1Fm();
+    registerLuchForm();
+    registerLuchFrm1();
+    registerULuchFrm();
 }
 
 }  // namespace electrodes

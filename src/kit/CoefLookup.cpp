@@ -171,14 +171,19 @@ Result lookup(const Table& t, const std::vector<double>& args)
     const MemoryTable& m = MemoryTable::of(t);
     // One buffer per thread: a fitting run looks up many times without allocating.
     thread_local Rows rows;
-    m.cellRows(inputs.data(), rows);
+    thread_local std::vector<int> oneSided;
+    m.cellRows(inputs.data(), rows, t.fixedKeys, t.holdAtEdges ? nullptr : &oneSided);
     res.rows = int(rows.size());
+    if (!t.holdAtEdges && !oneSided.empty()) {
+        res.problem = problemText(t, args, rows, std::vector<qsizetype>(oneSided.begin(), oneSided.end()));
+        return res;
+    }
 
     const auto fail = [&] {
         res.problem = problemText(t, args, rows);
         return res;
     };
-    if (const std::vector<qsizetype> missing = unbracketedKeys(t, m, keys, rows); !missing.empty()) {
+    if (const std::vector<qsizetype> missing = unbracketedKeys(t, m, keys, rows); t.holdAtEdges && !missing.empty()) {
         res.problem = problemText(t, args, rows, missing);
         return res;
     }

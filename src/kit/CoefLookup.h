@@ -25,6 +25,11 @@ struct Table {
     // A pairing step (0: rows into pairs) whose results stay unrounded when a further step
     // follows; -1: none.
     int unroundedStep = -1;
+    // Leading keys that select a group of rows by equality (a layout number): the other keys
+    // are bracketed among that group's rows only.
+    int fixedKeys = 0;
+    // False: an input beyond the nodes on one side is no cell (not held at the edge).
+    bool holdAtEdges = true;
 };
 
 // The members of the family.
