@@ -8,6 +8,7 @@
 #include "Goriz2_1Un.h"
 #include "GorisUn.h"
 #include "GorisUn1.h"
+#include "Luch2Unt.h"
 #include "LuchUnit.h"
 #include "LuchUnt1.h"
 #include "ULuchUnt.h"
@@ -50,6 +51,7 @@ void registerForms()
     registerGoriz2_1Fm();
     registerLuchForm();
     registerLuchFrm1();
+    registerLuch2Frm();
     registerULuchFrm();
 }
 

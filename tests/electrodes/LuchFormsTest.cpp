@@ -3,6 +3,7 @@
 #include "CountEdit.h"
 #include "Database.h"
 #include "HistUnt1.h"
+#include "Luch2Unt.h"
 #include "LuchUnit.h"
 #include "LuchUnt1.h"
 #include "ReportWindow.h"
@@ -11,8 +12,10 @@
 #include "ULuchUnt.h"
 #include "UVertFixtureSupport.h"
 #include "VertFixture.h"
+#include "pFrame.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
@@ -279,4 +282,128 @@ TEST_F(LuchFormTest, LinkAndTheConnectorOfLayoutFive)
     form->ButtonFrame1btnSpecifikationClick();
     const draw::StarViews v = form->DrawSchemeViews(400);
     EXPECT_EQ(v.main.width(), 2 * 190 + 95 + 110);
+}
+
+// --- the star in two-layer soil ------------------------------------------------------------------
+
+namespace {
+
+class Luch2Test : public VertFixture<TLuch2Frm> {
+protected:
+    void layers(const char* upperSoil, const char* ro1, const char* lowerSoil, const char* ro2)
+    {
+        for (auto [frame, soilName, ro] : {std::tuple{form->pFrame, upperSoil, ro1}, {form->pFrame1, lowerSoil, ro2}}) {
+            frame->selectSoil(QString::fromUtf8(soilName));
+            frame->ComboGruntChange();
+            frame->EditRo0->setText(ro);
+            frame->EditPKV->setText("1");
+        }
+    }
+    // A = 0,5 and k = 0,8 where the example looks them up: L 10, H 3, ρ1/ρ2 2, To 0,5, N 3, D 0,01.
+    void example()
+    {
+        db::exec("UPDATE gz2land SET A = 0.5 WHERE L = 10 AND H1 = 3 AND P1_P2 = 2 AND T = 0.5");
+        db::exec("UPDATE Kiluch1 SET KI = 0.8 WHERE N = 3 AND Diam = 0.01 AND Dlina = 10");
+        layers("суглинок", "100", "суглинок", "50");
+        form->EditH->setText("3");
+        form->EditTo->setText("0,5");
+        form->EditL->setText("10");
+        form->cmbDiam->setCurrentIndex(form->cmbDiam->findText("0,01"));
+        form->SpinN->setText("3");
+    }
+};
+
+}  // namespace
+
+TEST_F(Luch2Test, ResultFromBothTables)
+{
+    example();
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditP1_P2->text(), "2");
+    EXPECT_EQ(form->EditA->text(), "0,5");
+    EXPECT_EQ(form->EditKI->text(), "0,8");
+    EXPECT_EQ(form->EditVS1->text(), "10,42");
+    EXPECT_EQ(form->EditRaschet->text(), "R = (0,5*50) / (3*0,8) = 10,42 Ом");
+    // Only the round-steel diameters of 0,01 .. 0,04 m are offered.
+    EXPECT_EQ(form->cmbDiam->itemText(0), "0,01");
+    EXPECT_EQ(form->cmbDiam->findText("0,045"), -1);
+    EXPECT_EQ(form->cmbDiam->itemText(form->cmbDiam->count() - 1), "0,04");
+}
+
+TEST_F(Luch2Test, BoundsOfTheInputs)
+{
+    struct Case {
+        const char *ro1, *ro2, *h, *to, *l, *message;
+    };
+    const Case cases[] = {
+        {"100", "50", "3", "0,8", "10", ""},
+        {"100", "50", "3", "0,8002", "10", "Ошибка. Глубина заложения должна быть в пределах 0,5 .. 0,8 м."},
+        {"100", "50", "5,01", "0,5", "10", "Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах 1 .. 5 м."},
+        {"100", "50", "3", "0,5", "4,99", "Ошибка. Длина отдельного луча должна быть в пределах 5 .. 30 м."},
+        {"40", "100", "3", "0,5", "10",
+         "Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно быть в пределах 0,5 .. 10."},
+    };
+    for (const Case& c : cases) {
+        example();
+        layers("суглинок", c.ro1, "суглинок", c.ro2);
+        form->EditH->setText(c.h);
+        form->EditTo->setText(c.to);
+        form->EditL->setText(c.l);
+        rec.clear();
+        form->btnScore->click();
+        EXPECT_EQ(rec.texts().join("|"), QString::fromUtf8(c.message)) << c.ro1 << " " << c.to << " " << c.h << " " << c.l;
+    }
+    EXPECT_EQ(form->EditP1_P2->text(), "0,4");
+}
+
+TEST_F(Luch2Test, MissingCoefficientAIsToldAndFittingCountsItViolated)
+{
+    example();
+    db::exec("DELETE FROM gz2land WHERE L = 10 AND H1 = 3 AND P1_P2 = 2 AND T = 0.5");
+    form->btnScore->click();
+    ASSERT_EQ(rec.texts().size(), 1);
+    EXPECT_TRUE(rec.texts()[0].contains("gz2land")) << rec.texts()[0].toStdString();
+    EXPECT_TRUE(form->EditA->text().isEmpty());
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    // A fitting step there has no result, whatever R would have been.
+    FitHost host = form->fitHost();
+    host.start();
+    host.setValue("Длина отдельного луча, м", 10);
+    EXPECT_FALSE(host.compute().valid);
+    host.setValue("Длина отдельного луча, м", 20);
+    EXPECT_TRUE(host.compute().valid);
+}
+
+TEST_F(Luch2Test, BillOfMaterialsAndSavedCalculation)
+{
+    example();
+    db::exec("UPDATE st_krug SET Massa = 0.888 WHERE Diam = 0.012");
+    form->cmbDiam->setCurrentIndex(form->cmbDiam->findText("0,012"));
+    form->SpinN->setText("6");
+    onNextModal([] {
+        QTableWidget* grid = SpecForm()->StringGrid1;
+        EXPECT_EQ(grid->item(0, 1)->text(), "сталь круглая d = 12 мм (L = 10000 мм; N = 6 шт.)");
+        EXPECT_EQ(grid->item(0, 4)->text(), "60");
+        EXPECT_EQ(grid->item(0, 5)->text(), "53,28");
+        SpecForm()->reject();
+    });
+    form->ButtonFrame1btnSpecifikationClick();
+
+    form->cmbDiam->setCurrentIndex(form->cmbDiam->findText("0,01"));
+    form->SpinN->setText("3");
+    form->btnScore->click();
+    rec.queueInput(QString("Два слоя"));
+    form->ButtonFrame1btnSaveClick();
+    EXPECT_DOUBLE_EQ(db::scalar("SELECT A FROM hist1 WHERE KodTip = 702").toDouble(), 3);
+    EXPECT_EQ(db::scalar("SELECT Grunt1 FROM hist1 WHERE KodTip = 702").toString(), "суглинок");
+    form->EditH->setText("4");
+    form->SpinN->setText("5");
+    onNextModal([] { qobject_cast<THistFrm1*>(QApplication::activeModalWidget())->btnOK->click(); });
+    form->ButtonFrame1btnLoadClick();
+    EXPECT_EQ(form->EditH->text(), "3");
+    EXPECT_EQ(form->SpinN->text(), "3");
+    EXPECT_EQ(form->EditVS1->text(), "10,42");
+    const draw::StarViews v = form->DrawSchemeViews(400);
+    EXPECT_GT(v.main.width(), 2 * 95 + 80);
 }
