@@ -28,14 +28,6 @@ const Table& kiluch()
     return t;
 }
 
-const Table& gor2land1()
-{
-    static const Table t{QStringLiteral("gor_2land1"), QStringLiteral("gor_2land1.DB"),
-                         {QStringLiteral("P1_P2"), QStringLiteral("H_T_Lv")}, QStringLiteral("Pe_P2"), {1, 2, 4}, 3, true,
-                         false, -1};
-    return t;
-}
-
 Result InterpolateKIStar(double n, double d, double l) { return lookup(kiluch1(), {n, d, l}); }
 
 Result InterpolateKILayout(int layout, double l)
@@ -44,8 +36,6 @@ Result InterpolateKILayout(int layout, double l)
     if (r.value) r.value = num::round(*r.value, 2);
     return r;
 }
-
-Result InterpolateGorPeP2(double p1p2, double htl) { return lookup(gor2land1(), {p1p2, htl}); }
 
 }  // namespace coef
 

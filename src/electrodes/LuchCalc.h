@@ -2,7 +2,7 @@
 // Arithmetic of the ray electrodes: a star of N equal horizontal rays joined at the centre,
 // buried in homogeneous, two-layer or multi-layer soil or lying on the surface, and the seven
 // fixed ray layouts. The utilisation coefficients come from Kiluch1 (a star: N, D, l) and
-// Kiluch (a layout: its own rows, bracketing l), ρэ/ρ2э of multi-layer soil from gor_2land1.
+// Kiluch (a layout: its own rows, bracketing l).
 #include "CoefLookup.h"
 
 #include <QString>
@@ -12,14 +12,11 @@ namespace coef {
 
 const Table& kiluch1();    // KI over N, Diam, Dlina; held at the table's edges
 const Table& kiluch();     // KI over Dlina within the rows of one layout N; no cell beyond them
-const Table& gor2land1();  // Pe_P2 over P1_P2, H_T_Lv
 
 // The utilisation coefficient of a star of n rays of diameter d and length l.
 Result InterpolateKIStar(double n, double d, double l);
 // The utilisation coefficient of layout `layout` with rays of length l, 2 decimals.
 Result InterpolateKILayout(int layout, double l);
-// ρэ/ρ2э of a horizontal electrode in the two-layer model.
-Result InterpolateGorPeP2(double p1p2, double htl);
 
 }  // namespace coef
 

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
 #include <numbers>
@@ -149,7 +150,6 @@ TLuchForm::TLuchForm(QWidget* parent)
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setAlignment(Qt::AlignCenter);
         image->setMinimumSize(160, 120);
-        image->setAutoFillBackground(true);
         (new QVBoxLayout(panel))->addWidget(image);
         column->addWidget(panel);
         PanelImage[size_t(i)] = panel;
@@ -167,8 +167,9 @@ TLuchForm::TLuchForm(QWidget* parent)
     typeLayout->addWidget(ScrollBox1, 1);
     PageControl1->insertTab(0, typePage, QStringLiteral("Тип"));
     PageControl1->setCurrentIndex(0);
-    Panel2->layout()->addWidget(PageControl1);
-    Panel2->setMinimumWidth(260);
+    // Both tab captions show whole.
+    PageControl1->setMinimumWidth(PageControl1->tabBar()->sizeHint().width() + 12);
+    placePagesLeft(PageControl1);
     Image1 = Images[0];
     setPicture(Image1, QStringLiteral("luch1.bmp"));
 
@@ -207,7 +208,12 @@ bool TLuchForm::lengthBounds(double& min, double& max) const
 void TLuchForm::showLayout(int layout)
 {
     schema_ = layout;
-    for (int i = 0; i < 7; ++i) Images[size_t(i)]->setBackgroundRole(i + 1 == layout ? QPalette::Highlight : QPalette::Window);
+    // The chosen layout's panel is framed boldly, the others plainly.
+    for (int i = 0; i < 7; ++i) {
+        QFrame* p = PanelImage[size_t(i)];
+        p->setFrameShape(i + 1 == layout ? QFrame::Box : QFrame::StyledPanel);
+        p->setLineWidth(i + 1 == layout ? 3 : 1);
+    }
     lblTip->setText(QString::number(layout));
     QFrame* panel = PanelImage[size_t(layout - 1)];
     QScrollBar* bar = ScrollBox1->verticalScrollBar();

@@ -18,15 +18,12 @@ protected:
         ASSERT_TRUE(db::open(dir.filePath("luch.sqlite")));
         ASSERT_TRUE(db::exec("CREATE TABLE Kiluch1 (N INTEGER, Diam REAL, Dlina REAL, KI REAL)"));
         ASSERT_TRUE(db::exec("CREATE TABLE Kiluch (N INTEGER, Dlina REAL, KI REAL)"));
-        ASSERT_TRUE(db::exec("CREATE TABLE gor_2land1 (P1_P2 REAL, H_T_Lv REAL, Pe_P2 REAL)"));
         for (int n : {2, 4})
             for (double d : {0.01, 0.02})
                 for (double l : {5.0, 10.0})
                     db::exec("INSERT INTO Kiluch1 (N, Diam, Dlina, KI) VALUES (?, ?, ?, ?)", {n, d, l, ki(n, d, l)});
         for (auto [n, l, k] : {std::tuple{3, 10.0, 0.85}, {3, 20.0, 0.75}, {1, 10.0, 0.864}, {1, 100.0, 0.903}, {4, 15.0, 0.5}})
             db::exec("INSERT INTO Kiluch (N, Dlina, KI) VALUES (?, ?, ?)", {n, l, k});
-        for (auto [p, h, v] : {std::tuple{1.0, 0.0, 1.0}, {1.0, 0.1, 1.0}, {2.0, 0.0, 1.2}, {2.0, 0.1, 1.6}})
-            db::exec("INSERT INTO gor_2land1 (P1_P2, H_T_Lv, Pe_P2) VALUES (?, ?, ?)", {p, h, v});
     }
     void TearDown() override { db::close(); }
     // Stored coefficients that no linear rule reproduces.
@@ -82,13 +79,6 @@ TEST_F(LuchLookups, LayoutCoefficientBracketsWithinItsOwnRows)
         EXPECT_DOUBLE_EQ(TLuchForm::InterpolateKI(c.layout, c.l), c.k) << c.layout << " " << c.l;
     }
     EXPECT_TRUE(coef::InterpolateKILayout(1, 150).problem.contains("Kiluch.DB"));
-}
-
-TEST_F(LuchLookups, RatioOfTheMultiLayerSoil)
-{
-    EXPECT_DOUBLE_EQ(*coef::InterpolateGorPeP2(1.5, 0.05).value, lerp(1.1, 1.3, 0.5));
-    // Beyond an edge the edge's value.
-    EXPECT_DOUBLE_EQ(*coef::InterpolateGorPeP2(3, 0).value, 1.2);
 }
 
 TEST(LuchArithmetic, ResistancesAndTheFunctionOfTheCount)

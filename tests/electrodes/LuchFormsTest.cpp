@@ -2,6 +2,7 @@
 // surface and the seven layouts.
 #include "CountEdit.h"
 #include "Database.h"
+#include "EUFrame.h"
 #include "HistUnt1.h"
 #include "Luch2Unt.h"
 #include "LuchUnit.h"
@@ -406,4 +407,21 @@ TEST_F(Luch2Test, BillOfMaterialsAndSavedCalculation)
     EXPECT_EQ(form->EditVS1->text(), "10,42");
     const draw::StarViews v = form->DrawSchemeViews(400);
     EXPECT_GT(v.main.width(), 2 * 95 + 80);
+}
+
+TEST_F(LuchFrm1Test, FittingAndTheSweepOfTheCount)
+{
+    example();
+    form->frmEU1->EditRtreb->setText("11");
+    fitInDialog(form, "Количество лучей, шт.");
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->SpinN->text(), "3");
+    EXPECT_EQ(form->EditKI->text(), "0,8");
+    EXPECT_EQ(form->EditVS1->text(), "10,85");
+    // The sweep takes the stored range of the count (2 .. 6) and stops at the first success.
+    form->SpinN->setText("2");
+    form->N1Click(form->SpinN);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->SpinN->text(), "3");
+    EXPECT_EQ(form->EditVS1->text(), "10,85");
 }
