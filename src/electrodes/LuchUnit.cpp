@@ -55,18 +55,6 @@ private:
     std::function<void()> click_;
 };
 
-void luchUnitDrawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
-                   const QString& td, const QString& tail)
-{
-    int x = 0;
-    const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-    FormulaMarks sup;
-    formula::mark(sup, int(l.size()) + 1, QStringLiteral("Super"));
-    DrawFormulaFraction(bm, y, l + u'2', td, sup, {}, x);
-    EndRFormula(bm, y, tail, x);
-}
-
 }  // namespace
 
 TLuchForm::TLuchForm(QWidget* parent)
@@ -276,11 +264,6 @@ bool TLuchForm::Compute()
     return true;
 }
 
-void TLuchForm::FitSet(const QString& name, double value)
-{
-    TRayForm::FitSet(name, value);
-}
-
 FitStep TLuchForm::FitCompute()
 {
     const bool inBounds = !luch::LayoutBounded(schema_) || (fitL_ >= luch::LayoutLMin && fitL_ <= luch::LayoutLMax);
@@ -301,68 +284,7 @@ void TLuchForm::WriteReportPictures(ReportWriter& word) { WordInsertPicture(QStr
 
 void TLuchForm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    WriteSoilParagraph(word, pFrame);
-    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой лучевой заземлитель с длиной луча l = ")
-                     + EditDlina->text() + QStringLiteral(" м.\r"),
-                 word);
-    const QString d = num::general(WriteConstructionParagraph(word, frmSech1, QStringLiteral("D")));
-    writeRayLines(word, QStringLiteral("N"));
-    advance();
-    WordTypeText(QStringLiteral("Сопротивление лучевого заземлителя:\r"), word);
-    word.alignCenter();
-    const QString ro = pFrame->EditRo->text(), l = EditDlina->text(), t = EditGlub->text(), n = EditN->text(),
-                  k = EditKI->text(), r = EditVS1->text();
-    if (!pictures) {
-        WordTypeText(QStringLiteral("R = ["), word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeText(QStringLiteral(" / (2*П*l) * Ln(l"), word);
-        WordTypeSuperscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral(" /(T*D))] / [N * Ки], Ом.\r"), word);
-        WordTypeText(QStringLiteral("R = [") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(") + l, word);
-        WordTypeSuperscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/(") + t + u'*' + d + QStringLiteral("))] / [") + n + u'*' + k + QStringLiteral("] = ") + r
-                         + QStringLiteral(" Ом.\r"),
-                     word);
-    } else {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        luchUnitDrawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*l*N*Ки"), QStringLiteral("l"),
-                      QStringLiteral("T*D"), QStringLiteral(", Ом;"));
-        WordInsertFormulaBitmap(bm, word, counter);
-        luchUnitDrawR(bm, ro, {}, QStringLiteral("2*3,14*") + l + u'*' + n + u'*' + k, l, t + u'*' + d,
-                      QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
-        WordInsertFormulaBitmap(bm, word, counter);
-    }
-    word.alignLeft();
-    advance();
-}
-
-void TLuchForm::DrawFormulaR1(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    FormulaMarks sub;
-    formula::mark(sub, 2, QStringLiteral("Sub"));
-    DrawCenteredFormulaText(bm, y, QStringLiteral("R1 = "), sub, x);
-    DrawFormulaFraction(bm, y, QStringLiteral("r"), QStringLiteral("2*П*L"), rhoMarks(), {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-    FormulaMarks sup;
-    formula::mark(sup, 2, QStringLiteral("Super"));
-    DrawFormulaFraction(bm, y, QStringLiteral("L2"), QStringLiteral("T*D"), sup, {}, x);
-    EndRFormula(bm, y, QStringLiteral(", Ом,"), x);
-}
-
-void TLuchForm::DrawFormulaR(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    FormulaMarks sub;
-    formula::mark(sub, 2, QStringLiteral("Sub"));
-    int x = 0;
-    const int y = BeginRFormula(bm, QStringLiteral("R1"), sub, QStringLiteral("N*Ки"), {}, x);
-    EndRFormula(bm, y, QStringLiteral(", Ом,"), x);
+    writeBuriedReport(word, pictures, advance, QStringLiteral("лучевой заземлитель"), true);
 }
 
 draw::StarViews TLuchForm::DrawSchemeViews(int scale)
@@ -496,13 +418,6 @@ void TLuchForm::ButtonFrame1btnSpecifikationClick()
     frmSech1->ShowSpecification(windowTitle(), frmSech1, 10, 1, frmSech1, num::parseOr(EditDlina->text(), 0), 6);
 }
 
-draw::Bitmap TLuchForm::DrawScheme(int scale) { return DrawSchemeViews(scale).main; }
-
-void TLuchForm::ButtonFrame1btnViewSchemaClick()
-{
-    draw::ShowSchemeViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
-}
-
 TLuchForm* LuchForm() { return qobject_cast<TLuchForm*>(app::formByClass(QStringLiteral("TLuchForm"))); }
 
 namespace electrodes {
@@ -510,8 +425,8 @@ namespace electrodes {
 void registerLuchForm()
 {
     app::bindForm(QStringLiteral("TLuchForm"), [] { return new TLuchForm; });
-    app::bindDrawer(QStringLiteral("TLuchForm.DrawFormulaR1"), [](draw::Bitmap& bm, int) { TLuchForm::DrawFormulaR1(bm); });
-    app::bindDrawer(QStringLiteral("TLuchForm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TLuchForm::DrawFormulaR(bm); });
+    app::bindDrawer(QStringLiteral("TLuchForm.DrawFormulaR1"), [](draw::Bitmap& bm, int) { TRayForm::DrawRayFormulaR1(bm, QStringLiteral("L")); });
+    app::bindDrawer(QStringLiteral("TLuchForm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TRayForm::DrawRayFormulaR(bm); });
 }
 
 }  // namespace electrodes

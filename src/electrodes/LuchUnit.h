@@ -30,20 +30,15 @@ public:
     static double InterpolateKI(int layout, double l);
 
     void ShowCalculationLine(double d) override;
-    void ButtonFrame1btnViewSchemaClick() override;
     // Layout 5: its six rays and the 10-m conductor between the joints.
     void ButtonFrame1btnSpecifikationClick() override;
-    draw::Bitmap DrawScheme(int scale) override;
-    draw::StarViews DrawSchemeViews(int scale);
-    static void DrawFormulaR1(draw::Bitmap& bm);
-    static void DrawFormulaR(draw::Bitmap& bm);
+    draw::StarViews DrawSchemeViews(int scale) override;
 
 protected:
     bool lengthBounds(double& min, double& max) const override;
     bool depthBounds(double&, double&) const override { return false; }
     bool Compute() override;
     FitStep FitCompute() override;
-    void FitSet(const QString& name, double value) override;
     void ActivateFields() override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
     void WriteReportPictures(ReportWriter& word) override;

@@ -19,23 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// "R = ro/(under) * Ln (l²)/(T*D)" with the given texts; `l` takes a superscript 2.
-void luchUnt1DrawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
-                   const QString& l, const QString& td, const QString& tail)
-{
-    int x = 0;
-    const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-    FormulaMarks sup;
-    formula::mark(sup, int(l.size()) + 1, QStringLiteral("Super"));
-    DrawFormulaFraction(bm, y, l + u'2', td, sup, {}, x);
-    EndRFormula(bm, y, tail, x);
-}
-
-}  // namespace
-
 TLuchFrm1::TLuchFrm1(QWidget* parent)
     : TRayForm(
           [] {
@@ -178,68 +161,7 @@ void TLuchFrm1::ShowCalculationLine(double d)
 
 void TLuchFrm1::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    WriteSoilParagraph(word, pFrame);
-    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой многолучевой заземлитель с длиной луча l = ")
-                     + EditDlina->text() + QStringLiteral(" м.\r"),
-                 word);
-    const QString d = num::general(WriteConstructionParagraph(word, frmSech1, QStringLiteral("D")));
-    writeRayLines(word, QStringLiteral("N"));
-    advance();
-    WordTypeText(QStringLiteral("Сопротивление лучевого заземлителя:\r"), word);
-    word.alignCenter();
-    const QString ro = pFrame->EditRo->text(), l = EditDlina->text(), t = EditGlub->text(), n = SpinN->text(),
-                  k = EditKI->text(), r = EditVS1->text();
-    if (!pictures) {
-        WordTypeText(QStringLiteral("R = ["), word);
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeText(QStringLiteral("/(2*П*l) * Ln(l"), word);
-        WordTypeSuperscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/(T*D))] / [N*Ки], Ом.\r"), word);
-        WordTypeText(QStringLiteral("R = [") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(") + l, word);
-        WordTypeSuperscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/(") + t + u'*' + d + QStringLiteral("))] / [") + n + u'*' + k + QStringLiteral("] = ") + r
-                         + QStringLiteral(" Ом.\r"),
-                     word);
-    } else {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        luchUnt1DrawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*l*N*Ки"), QStringLiteral("l"),
-                      QStringLiteral("T*D"), QStringLiteral(", Ом;"));
-        WordInsertFormulaBitmap(bm, word, counter);
-        luchUnt1DrawR(bm, ro, {}, QStringLiteral("2*3,14*") + l + u'*' + n + u'*' + k, l, t + u'*' + d,
-                      QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
-        WordInsertFormulaBitmap(bm, word, counter);
-    }
-    word.alignLeft();
-    advance();
-}
-
-void TLuchFrm1::DrawFormulaR1(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    FormulaMarks sub;
-    formula::mark(sub, 2, QStringLiteral("Sub"));
-    DrawCenteredFormulaText(bm, y, QStringLiteral("R1 = "), sub, x);
-    DrawFormulaFraction(bm, y, QStringLiteral("r"), QStringLiteral("2*П*l"), rhoMarks(), {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-    FormulaMarks sup;
-    formula::mark(sup, 2, QStringLiteral("Super"));
-    DrawFormulaFraction(bm, y, QStringLiteral("l2"), QStringLiteral("T*D"), sup, {}, x);
-    EndRFormula(bm, y, QStringLiteral(", Ом,"), x);
-}
-
-void TLuchFrm1::DrawFormulaR(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    FormulaMarks sub;
-    formula::mark(sub, 2, QStringLiteral("Sub"));
-    int x = 0;
-    const int y = BeginRFormula(bm, QStringLiteral("R1"), sub, QStringLiteral("N*Ки"), {}, x);
-    EndRFormula(bm, y, QStringLiteral(", Ом,"), x);
+    writeBuriedReport(word, pictures, advance, QStringLiteral("многолучевой заземлитель"), false);
 }
 
 draw::StarViews TLuchFrm1::DrawSchemeViews(int scale)
@@ -250,23 +172,8 @@ draw::StarViews TLuchFrm1::DrawSchemeViews(int scale)
     s.t = depth();
     s.d = diameter();
     s.scale = scale;
-    const QString soil = pFrame->ComboGrunt->currentText(), label = schemeRoText();
-    s.ground = [soil, label](draw::Bitmap& bm, int view) {
-        if (view == 2) {
-            draw::DrawHomogeneousSoil(bm, soil, label, 0);
-            return;
-        }
-        draw::DrawGroundSurface(bm, 30);
-        draw::DrawHomogeneousSoil(bm, soil, label, 30);
-    };
+    s.ground = homogeneousGround();
     return draw::DrawBuriedStar(s);
-}
-
-draw::Bitmap TLuchFrm1::DrawScheme(int scale) { return DrawSchemeViews(scale).main; }
-
-void TLuchFrm1::ButtonFrame1btnViewSchemaClick()
-{
-    draw::ShowSchemeViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
 }
 
 TLuchFrm1* LuchFrm1() { return qobject_cast<TLuchFrm1*>(app::formByClass(QStringLiteral("TLuchFrm1"))); }
@@ -276,8 +183,8 @@ namespace electrodes {
 void registerLuchFrm1()
 {
     app::bindForm(QStringLiteral("TLuchFrm1"), [] { return new TLuchFrm1; });
-    app::bindDrawer(QStringLiteral("TLuchFrm1.DrawFormulaR1"), [](draw::Bitmap& bm, int) { TLuchFrm1::DrawFormulaR1(bm); });
-    app::bindDrawer(QStringLiteral("TLuchFrm1.DrawFormulaR"), [](draw::Bitmap& bm, int) { TLuchFrm1::DrawFormulaR(bm); });
+    app::bindDrawer(QStringLiteral("TLuchFrm1.DrawFormulaR1"), [](draw::Bitmap& bm, int) { TRayForm::DrawRayFormulaR1(bm, QStringLiteral("l")); });
+    app::bindDrawer(QStringLiteral("TLuchFrm1.DrawFormulaR"), [](draw::Bitmap& bm, int) { TRayForm::DrawRayFormulaR(bm); });
 }
 
 }  // namespace electrodes

@@ -15,11 +15,7 @@ public:
     static double InterpolateKI(double n, double diam, double dlina);
 
     void ShowCalculationLine(double d) override;
-    void ButtonFrame1btnViewSchemaClick() override;
-    draw::Bitmap DrawScheme(int scale) override;
-    draw::StarViews DrawSchemeViews(int scale);
-    static void DrawFormulaR1(draw::Bitmap& bm);
-    static void DrawFormulaR(draw::Bitmap& bm);
+    draw::StarViews DrawSchemeViews(int scale) override;
 
 protected:
     int FormCode() const override { return 111; }

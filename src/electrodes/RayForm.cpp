@@ -6,16 +6,20 @@
 #include "DbTable.h"
 #include "FieldChecks.h"
 #include "FormWidgets.h"
+#include "Formula.h"
 #include "GorizCalc.h"
 #include "LuchCalc.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "SchemeBase.h"
 #include "SechFrame.h"
+#include "SoilSections.h"
 #include "SpinStep.h"
 #include "WordReport.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QBoxLayout>
@@ -372,13 +376,100 @@ void TRayForm::FitWriteBack(const FitOutcome& outcome)
     }
 }
 
-void TRayForm::writeRayLines(ReportWriter& word, const QString& countName)
+void TRayForm::writeBuriedReport(ReportWriter& word, bool pictures, const std::function<void()>& advance,
+                                 const QString& device, bool spaced)
 {
-    WordTypeText(QStringLiteral("Глубина заложения заземлителя Т = ") + EditGlub->text() + QStringLiteral(" м.\r"), word);
-    WordTypeText(QStringLiteral("Количество лучей заземляющего устройства ") + countName + QStringLiteral(" = ")
-                     + QString::number(rayCount()) + QStringLiteral(" шт.\r"),
+    WriteSoilParagraph(word, pFrame);
+    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой ") + device + QStringLiteral(" с длиной луча l = ")
+                     + EditDlina->text() + QStringLiteral(" м.\r"),
                  word);
-    WordTypeText(QStringLiteral("Коэффициент использования лучей Ки = ") + EditKI->text() + QStringLiteral(".\r"), word);
+    const QString d = num::general(WriteConstructionParagraph(word, frmSech1, QStringLiteral("D")));
+    const QString ro = pFrame->EditRo->text(), l = EditDlina->text(), t = EditGlub->text(), n = QString::number(rayCount()),
+                  k = EditKI->text(), r = EditVS1->text();
+    WordTypeText(QStringLiteral("Глубина заложения заземлителя Т = ") + t + QStringLiteral(" м.\r"), word);
+    WordTypeText(QStringLiteral("Количество лучей заземляющего устройства N = ") + n + QStringLiteral(" шт.\r"), word);
+    WordTypeText(QStringLiteral("Коэффициент использования лучей Ки = ") + k + QStringLiteral(".\r"), word);
+    advance();
+    WordTypeText(QStringLiteral("Сопротивление лучевого заземлителя:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = ["), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeText(spaced ? QStringLiteral(" / (2*П*l) * Ln(l") : QStringLiteral("/(2*П*l) * Ln(l"), word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(spaced ? QStringLiteral(" /(T*D))] / [N * Ки], Ом.\r") : QStringLiteral("/(T*D))] / [N*Ки], Ом.\r"), word);
+        WordTypeText(QStringLiteral("R = [") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(") + l, word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral("/(") + t + u'*' + d + QStringLiteral("))] / [") + n + u'*' + k + QStringLiteral("] = ") + r
+                         + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        int counter = 0;
+        draw::Bitmap bm = NewFormulaBitmap();
+        const auto picture = [&bm](const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l,
+                                   const QString& td, const QString& tail) {
+            int x = 0;
+            const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
+            DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+            FormulaMarks sup;
+            formula::mark(sup, int(l.size()) + 1, QStringLiteral("Super"));
+            DrawFormulaFraction(bm, y, l + u'2', td, sup, {}, x);
+            EndRFormula(bm, y, tail, x);
+        };
+        picture(QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*l*N*Ки"), QStringLiteral("l"), QStringLiteral("T*D"),
+                QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        picture(ro, {}, QStringLiteral("2*3,14*") + l + u'*' + n + u'*' + k, l, t + u'*' + d,
+                QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+    advance();
+}
+
+void TRayForm::DrawRayFormulaR1(draw::Bitmap& bm, const QString& length)
+{
+    SetFormulaFont(bm);
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    FormulaMarks sub;
+    formula::mark(sub, 2, QStringLiteral("Sub"));
+    DrawCenteredFormulaText(bm, y, QStringLiteral("R1 = "), sub, x);
+    DrawFormulaFraction(bm, y, QStringLiteral("r"), QStringLiteral("2*П*") + length, rhoMarks(), {}, x);
+    DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+    FormulaMarks sup;
+    formula::mark(sup, 2, QStringLiteral("Super"));
+    DrawFormulaFraction(bm, y, length + u'2', QStringLiteral("T*D"), sup, {}, x);
+    EndRFormula(bm, y, QStringLiteral(", Ом,"), x);
+}
+
+void TRayForm::DrawRayFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    FormulaMarks sub;
+    formula::mark(sub, 2, QStringLiteral("Sub"));
+    int x = 0;
+    const int y = BeginRFormula(bm, QStringLiteral("R1"), sub, QStringLiteral("N*Ки"), {}, x);
+    EndRFormula(bm, y, QStringLiteral(", Ом,"), x);
+}
+
+std::function<void(draw::Bitmap&, int)> TRayForm::homogeneousGround() const
+{
+    return [soil = pFrame->ComboGrunt->currentText(), label = schemeRoText()](draw::Bitmap& bm, int view) {
+        if (view == 2) {
+            draw::DrawHomogeneousSoil(bm, soil, label, 0);
+            return;
+        }
+        draw::DrawGroundSurface(bm, 30);
+        draw::DrawHomogeneousSoil(bm, soil, label, 30);
+    };
+}
+
+void TRayForm::ButtonFrame1btnViewSchemaClick()
+{
+    draw::ShowSchemeViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
 }
 
 void AddRaySiblings(TCalcForm& form, const QString& ownClass)

@@ -46,6 +46,15 @@ public:
     double depth() const;
     int rayCount() const;
 
+    // The three views of the scheme; the button shows them in the viewer.
+    virtual draw::StarViews DrawSchemeViews(int scale) = 0;
+    draw::Bitmap DrawScheme(int scale) override { return DrawSchemeViews(scale).main; }
+    void ButtonFrame1btnViewSchemaClick() override;
+    // The methods reference's pictures of a buried star: R1 of one ray ("R1 = ρ/(2πl)·Ln(l²/(T·D))"
+    // with the length's letter) and R = R1/(N·Ки).
+    static void DrawRayFormulaR1(draw::Bitmap& bm, const QString& length);
+    static void DrawRayFormulaR(draw::Bitmap& bm);
+
 protected:
     struct Spin {
         QString name;
@@ -92,8 +101,13 @@ protected:
     void FitWriteBack(const FitOutcome& outcome) override;
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
 
-    // The report's lines on the depth, the count and the coefficient (buried stars).
-    void writeRayLines(ReportWriter& word, const QString& countName);
+    // The report of a buried star after the installation: soil, rays ("<device> с длиной луча
+    // l = ..."), construction, depth, count, coefficient and R as text or pictures; `spaced`
+    // writes the formula with the blanks of the layouts' method.
+    void writeBuriedReport(ReportWriter& word, bool pictures, const std::function<void()>& advance, const QString& device,
+                           bool spaced);
+    // The ground of a view of homogeneous soil (2: the plan, from its top edge).
+    std::function<void(draw::Bitmap&, int)> homogeneousGround() const;
 
 private:
     DbTable* (*table_)() = nullptr;

@@ -260,23 +260,8 @@ draw::StarViews TULuchFrm::DrawSchemeViews(int scale)
     s.l = num::parseOr(EditDlina->text(), 0);
     s.d = diameter();
     s.scale = scale;
-    const QString soil = pFrame->ComboGrunt->currentText(), label = schemeRoText();
-    s.ground = [soil, label](draw::Bitmap& bm, int view) {
-        if (view == 2) {
-            draw::DrawHomogeneousSoil(bm, soil, label, 0);
-            return;
-        }
-        draw::DrawGroundSurface(bm, 30);
-        draw::DrawHomogeneousSoil(bm, soil, label, 30);
-    };
+    s.ground = homogeneousGround();
     return draw::DrawSurfaceStar(s);
-}
-
-draw::Bitmap TULuchFrm::DrawScheme(int scale) { return DrawSchemeViews(scale).main; }
-
-void TULuchFrm::ButtonFrame1btnViewSchemaClick()
-{
-    draw::ShowSchemeViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
 }
 
 TULuchFrm* ULuchFrm() { return qobject_cast<TULuchFrm*>(app::formByClass(QStringLiteral("TULuchFrm"))); }

@@ -13,9 +13,7 @@ public:
     QLineEdit* EditN_n;  // N(n)
 
     void ShowCalculationLine(double d) override;
-    void ButtonFrame1btnViewSchemaClick() override;
-    draw::Bitmap DrawScheme(int scale) override;
-    draw::StarViews DrawSchemeViews(int scale);
+    draw::StarViews DrawSchemeViews(int scale) override;
     static void DrawFormulaN_n(draw::Bitmap& bm);
     static void DrawFormulaR(draw::Bitmap& bm);
 
