@@ -74,7 +74,7 @@ const Row kRows[] = {
      "DrawFormulaQLowRatio;DrawFormulaQMidRatio;DrawFormulaQHighRatio;DrawFormulaB1;DrawFormulaB2;DrawFormulaR",
      S::Hist1, 300, 0, 300, 0, 300, "HorSet2.bmp"},
     {37, "TLuchForm", L::Complex, 15, "DrawFormulaR1;DrawFormulaR", S::Hist1, 32, 0, 32, 0, 0, "luch1.bmp"},
-    {38, "TLuchFrm1", L::Complex, 16, "DrawFormulaR1;DrawFormulaR", S::Hist1, 47, 0, 111, 0, 0, "luch3.bmp"},
+    {38, "TLuchFrm1", L::Complex, 16, "DrawFormulaR1;DrawFormulaR", S::Hist1, 47, 0, 111, 0, 0, "ULuch.bmp"},
     {39, "TULuchFrm", L::Complex, 19, "DrawFormulaN_n;DrawFormulaR", S::Hist1, 46, 0, 110, 0, 0, "ULuch.bmp"},
     {40, "TLuchVert2F", L::Complex, 20, "DrawFormulaR", S::Hist1, 402, 0, 402, 0, 402, "LuchVert2.bmp"},
     {41, "TNaklForm", L::Complex, 22, "DrawFormulaR", S::Hist1, 403, 0, 403, 0, 403, "NaklElek.bmp"},

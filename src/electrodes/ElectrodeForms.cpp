@@ -8,6 +8,10 @@
 #include "Goriz2_1Un.h"
 #include "GorisUn.h"
 #include "GorisUn1.h"
+#include "Luch2Unt.h"
+#include "LuchUnit.h"
+#include "LuchUnt1.h"
+#include "ULuchUnt.h"
 #include "TruboUn.h"
 #include "UGorisUn.h"
 #include "UVertNapU.h"
@@ -45,6 +49,10 @@ void registerForms()
     registerTruboFm();
     registerGoriz2Fm();
     registerGoriz2_1Fm();
+    registerLuchForm();
+    registerLuchFrm1();
+    registerLuch2Frm();
+    registerULuchFrm();
 }
 
 }  // namespace electrodes

@@ -82,7 +82,7 @@ const Table& fund4grland2()
 const Table& lattice()
 {
     static const Table t{QStringLiteral("m"), QStringLiteral("m.DB"), {QStringLiteral("N"), QStringLiteral("Otn")},
-                         QStringLiteral("M"), {1, 2}, 2, true, false, -1, -1, 1};
+                         QStringLiteral("M"), {1, 2}, 2, true, false, -1, -1, 1, false};
     return t;
 }
 
@@ -164,40 +164,10 @@ QString problemText(const Table& t, const std::vector<double>& args, const Rows&
         .arg(t.caption, named.join(QStringLiteral(", ")));
 }
 
-// The first key exact, the second bracketed among the rows of that first key: the row at or
-// below and the row at or above, one linear step between them.
-Result lookupWithinFirstKey(const Table& t, const std::vector<double>& args)
-{
-    Result res;
-    if (t.keys.size() != 2 || args.size() != 2) return res;
-    const MemoryTable& m = MemoryTable::of(t);
-    thread_local Rows group;
-    m.groupRows(queryKey(args[0]), group);
-    const double x = queryKey(args[1]);
-    const Row* lower = nullptr;
-    const Row* upper = nullptr;
-    for (const Row* r : group) {
-        if (r->keys[1] <= x) lower = r;
-        if (r->keys[1] >= x && !upper) upper = r;
-    }
-    if (!lower || !upper) {
-        res.rows = int(lower != nullptr) + int(upper != nullptr);
-        res.problem = problemText(t, args, {}, {0, 1});
-        return res;
-    }
-    res.rows = lower == upper ? 1 : 2;
-    double v = lower->value;
-    if (lower->value != upper->value)
-        v = lower->value - (lower->value - upper->value) * (args[1] - lower->keys[1]) / (upper->keys[1] - lower->keys[1]);
-    res.value = num::round(v, t.decimals);
-    return res;
-}
-
 }  // namespace
 
 Result lookup(const Table& t, const std::vector<double>& args)
 {
-    if (t.exactKeys > 0) return lookupWithinFirstKey(t, args);
     Result res;
     const qsizetype k = t.keys.size();
     if (qsizetype(args.size()) != k || k > MemoryTable::MaxKeys) return res;
@@ -208,14 +178,19 @@ Result lookup(const Table& t, const std::vector<double>& args)
     const MemoryTable& m = MemoryTable::of(t);
     // One buffer per thread: a fitting run looks up many times without allocating.
     thread_local Rows rows;
-    m.cellRows(inputs.data(), rows);
+    thread_local std::vector<int> oneSided;
+    m.cellRows(inputs.data(), rows, t.fixedKeys, t.holdAtEdges ? nullptr : &oneSided);
     res.rows = int(rows.size());
+    if (!t.holdAtEdges && !oneSided.empty()) {
+        res.problem = problemText(t, args, rows, std::vector<qsizetype>(oneSided.begin(), oneSided.end()));
+        return res;
+    }
 
     const auto fail = [&] {
         res.problem = problemText(t, args, rows);
         return res;
     };
-    if (const std::vector<qsizetype> missing = unbracketedKeys(t, m, keys, rows); !missing.empty()) {
+    if (const std::vector<qsizetype> missing = unbracketedKeys(t, m, keys, rows); t.holdAtEdges && !missing.empty()) {
         res.problem = problemText(t, args, rows, missing);
         return res;
     }

@@ -25,9 +25,11 @@ struct Table {
     // A pairing step (0: rows into pairs) whose results stay unrounded when a further step
     // follows; -1: none.
     int unroundedStep = -1;
-    // 1: the first key is matched exactly and the second is bracketed among the rows of that
-    // first key only (one linear step, rounded); 0: every key bracketed over the whole table.
-    int exactKeys = 0;
+    // Leading keys that select a group of rows by equality (a layout number): the other keys
+    // are bracketed among that group's rows only.
+    int fixedKeys = 0;
+    // False: an input beyond the nodes on one side is no cell (not held at the edge).
+    bool holdAtEdges = true;
 };
 
 // The members of the family.

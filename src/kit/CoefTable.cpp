@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <type_traits>
+#include <tuple>
 #include <unordered_map>
 
 namespace coef {
@@ -77,22 +77,55 @@ bool MemoryTable::bounds(int k, double& min, double& max) const
     return true;
 }
 
-void MemoryTable::cellRows(const double* inputs, std::vector<const Row*>& out) const
+void MemoryTable::cellRows(const double* inputs, std::vector<const Row*>& out, int fixed,
+                           std::vector<int>* oneSided) const
 {
     out.clear();
+    if (oneSided) oneSided->clear();
+    fixed = std::clamp(fixed, 0, keyCount_);
+    // The rows of the fixed keys' group (all rows without fixed keys), sorted as the table.
+    auto groupFrom = rows_.begin(), groupTo = rows_.end();
+    if (fixed > 0) {
+        const auto prefixLess = [fixed](const Row& a, const Row& b) {
+            for (int k = 0; k < fixed; ++k) {
+                if (a.keys[size_t(k)] < b.keys[size_t(k)]) return true;
+                if (b.keys[size_t(k)] < a.keys[size_t(k)]) return false;
+            }
+            return false;
+        };
+        Row probe;
+        for (int k = 0; k < fixed; ++k) probe.keys[size_t(k)] = inputs[k];
+        std::tie(groupFrom, groupTo) = std::equal_range(rows_.begin(), rows_.end(), probe, prefixLess);
+        if (groupFrom == groupTo) return;
+    }
     // Per key the one or two bracketing nodes, the lower first.
     std::array<std::array<double, 2>, MaxKeys> choice{};
     std::array<int, MaxKeys> choices{};
+    std::vector<double> groupNodes;
     for (int k = 0; k < keyCount_; ++k) {
-        const auto& n = nodes_[size_t(k)];
         const double x = inputs[k];
         if (std::isnan(x)) return;  // the engine binds it as null: no node compares with it
+        if (k < fixed) {
+            choice[size_t(k)][0] = x;
+            choices[size_t(k)] = 1;
+            continue;
+        }
+        const std::vector<double>* nodes = &nodes_[size_t(k)];
+        if (fixed > 0) {
+            groupNodes.clear();
+            for (auto it = groupFrom; it != groupTo; ++it) groupNodes.push_back(it->keys[size_t(k)]);
+            std::sort(groupNodes.begin(), groupNodes.end());
+            groupNodes.erase(std::unique(groupNodes.begin(), groupNodes.end()), groupNodes.end());
+            nodes = &groupNodes;
+        }
+        const auto& n = *nodes;
         const auto above = std::lower_bound(n.begin(), n.end(), x);  // first node >= x
         const auto over = std::upper_bound(n.begin(), n.end(), x);   // first node > x
         int c = 0;
         if (over != n.begin()) choice[size_t(k)][size_t(c++)] = *(over - 1);  // the greatest <= x
         if (above != n.end() && (c == 0 || *above != choice[size_t(k)][0])) choice[size_t(k)][size_t(c++)] = *above;
         if (c == 0) return;
+        if (oneSided && c == 1 && choice[size_t(k)][0] != x) oneSided->push_back(k);
         choices[size_t(k)] = c;
     }
     const auto less = [this](const Row& a, const Row& b) {
@@ -114,18 +147,6 @@ void MemoryTable::cellRows(const double* inputs, std::vector<const Row*>& out) c
         while (k >= 0 && ++pick[size_t(k)] == choices[size_t(k)]) pick[size_t(k--)] = 0;
         if (k < 0) return;
     }
-}
-
-void MemoryTable::groupRows(double first, std::vector<const Row*>& out) const
-{
-    out.clear();
-    const auto [from, to] = std::equal_range(rows_.begin(), rows_.end(), first, [](const auto& a, const auto& b) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, double>)
-            return a < b.keys[0];
-        else
-            return a.keys[0] < b;
-    });
-    for (auto it = from; it != to; ++it) out.push_back(&*it);
 }
 
 }  // namespace coef

@@ -24,10 +24,11 @@ public:
     bool bounds(int k, double& min, double& max) const;
     // The rows whose every key equals a node bracketing its input (the greatest node not above
     // and the smallest not below), in the order of the keys, as the query over the table
-    // selected them.
-    void cellRows(const double* inputs, std::vector<const Row*>& out) const;
-    // The rows whose first key equals `first`, in the order of the keys.
-    void groupRows(double first, std::vector<const Row*>& out) const;
+    // selected them. The first `fixed` keys select their rows by equality and the other keys
+    // take their nodes from those rows only; `oneSided` (when given) receives the keys whose
+    // input found a node on one side only, not on a node.
+    void cellRows(const double* inputs, std::vector<const Row*>& out, int fixed = 0,
+                  std::vector<int>* oneSided = nullptr) const;
 
 private:
     void load(const Table& t);

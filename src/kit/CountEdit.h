@@ -1,0 +1,37 @@
+#pragma once
+// The integer count field of the forms (SpinN): digits only, stepped by 1 with its own arrows
+// within MinValue .. MaxValue, while the user may type any count. Leaving the field checks
+// it: an empty text and a count outside the range are refused with their messages and the
+// focus comes back. The arrows leave a field that holds no count alone.
+#include <QLineEdit>
+
+class TSpinButton;
+
+class TCountEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    // `noun`: what is counted, in the genitive plural ("лучей", "пластин").
+    TCountEdit(QWidget* parent, const QString& name, int minValue, int maxValue, int value, const QString& noun);
+
+    int MinValue() const { return min_; }
+    int MaxValue() const { return max_; }
+    void setRange(int minValue, int maxValue);
+    // The count typed, 0 when the text is no count.
+    int value() const;
+    void setValue(int v) { setText(QString::number(v)); }
+    TSpinButton* arrows() const { return arrows_; }
+
+    // The exit check: true when the text is a count within the range.
+    bool SpinNExit(bool show = true);
+    // "Ошибка. Допустимые значения количества <noun> - <min> .. <max>."
+    QString RangeText() const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void step(int delta);
+    int min_, max_;
+    QString noun_;
+    TSpinButton* arrows_;
+};
