@@ -10,7 +10,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "Set1Calc.h"
-#include "SpinEdit.h"
+#include "CountEdit.h"
 #include "SpinStep.h"
 #include "WordReport.h"
 #include "btnFrame.h"
@@ -63,14 +63,12 @@ TSet1_Frm::TSet1_Frm(QWidget* parent)
     SpinButton2 = width.spins[1];
     SpinButton3 = width.spins[2];
     Label3 = MakeLabel(box, QStringLiteral("Label3"), QStringLiteral("Nг - количество ячеек по горизонтали, шт.:"));
-    SpinKolGor = new TSpinEdit(box, QStringLiteral("SpinKolGor"), 1, 100, 4);
-    SpinKolGor->bindRangeExit(QStringLiteral("количества ячеек по горизонтали"));
+    SpinKolGor = new TCountEdit(box, QStringLiteral("SpinKolGor"), 1, 100, 4, QStringLiteral("ячеек по горизонтали"));
     addInputRow(Label3, SpinKolGor);
     Label4 = MakeLabel(box, QStringLiteral("Label4"), QStringLiteral("Nв - количество ячеек по вертикали, шт.:"));
-    SpinKolVert = new TSpinEdit(box, QStringLiteral("SpinKolVert"), 1, 100, 3);
-    SpinKolVert->bindRangeExit(QStringLiteral("количества ячеек по вертикали"));
+    SpinKolVert = new TCountEdit(box, QStringLiteral("SpinKolVert"), 1, 100, 3, QStringLiteral("ячеек по вертикали"));
     addInputRow(Label4, SpinKolVert);
-    for (TSpinEdit* s : {SpinKolGor, SpinKolVert}) {
+    for (TCountEdit* s : {SpinKolGor, SpinKolVert}) {
         QPalette pal = s->palette();
         pal.setColor(QPalette::Base, EditDlina->palette().color(QPalette::Base));
         s->setPalette(pal);
@@ -106,8 +104,8 @@ TSet1_Frm::TSet1_Frm(QWidget* parent)
     setPicture(Image1, QStringLiteral("Setka1.bmp"));
     setSavedCalculation(20, QStringLiteral("Сетка из горизонтальных электродов 1."));
     // The counts fail without a message: leaving the spin edit has said why.
-    addCustomCheck([this](bool) { return SpinKolGor->hasValue() && SpinKolGor->Value() > 0; });
-    addCustomCheck([this](bool) { return SpinKolVert->hasValue() && SpinKolVert->Value() > 0; });
+    addCustomCheck([this](bool) { return SpinKolGor->SpinNExit(false); });
+    addCustomCheck([this](bool) { return SpinKolVert->SpinNExit(false); });
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины ячейки"));
     addCheck(EditShir, Check::PositiveFloat, QStringLiteral("ширины ячейки"));
     addSoilRangeCheck(pFrame);
@@ -117,10 +115,10 @@ TSet1_Frm::TSet1_Frm(QWidget* parent)
     addStoredEdit(EditDlina, QStringLiteral("A"), QStringLiteral("Длина ячейки, м:"));
     addStoredEdit(EditShir, QStringLiteral("B"), QStringLiteral("Ширина ячейки, м:"));
     addStored(QStringLiteral("Gor"), QStringLiteral("Количество ячеек по горизонтали, шт.:"),
-              [this] { return QVariant(SpinKolGor->Value()); },
+              [this] { return QVariant(SpinKolGor->value()); },
               [this](const QString& t) { SpinKolGor->setText(num::general(std::round(num::parseOr(t, 0)))); });
     addStored(QStringLiteral("Vert"), QStringLiteral("Количество ячеек по вертикали, шт.:"),
-              [this] { return QVariant(SpinKolVert->Value()); },
+              [this] { return QVariant(SpinKolVert->value()); },
               [this](const QString& t) { SpinKolVert->setText(num::general(std::round(num::parseOr(t, 0)))); });
 
     const auto size = [](const QString& name, const QString& column, const QString& legend) {
@@ -156,7 +154,7 @@ void TSet1_Frm::UpdateGridSizes()
     if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(EditShir, QString(), false)
         && num::tryParse(EditDlina->text(), a) && num::tryParse(EditShir->text(), b) && !SpinKolGor->text().isEmpty()
         && !SpinKolVert->text().isEmpty()) {
-        const set1::Sizes s = set1::GridSizes(a, b, SpinKolGor->Value(), SpinKolVert->Value());
+        const set1::Sizes s = set1::GridSizes(a, b, SpinKolGor->value(), SpinKolVert->value());
         // Sizes too large for a number show nothing; the checks name the input.
         if (std::isfinite(s.s) && std::isfinite(s.l)) {
             EditS->setText(num::general(s.s));
@@ -207,8 +205,8 @@ void TSet1_Frm::FitStart()
     THorGridForm::FitStart();
     fitA_ = FieldNumber(EditDlina);
     fitB_ = FieldNumber(EditShir);
-    fitNg_ = SpinKolGor->Value();
-    fitNv_ = SpinKolVert->Value();
+    fitNg_ = SpinKolGor->value();
+    fitNv_ = SpinKolVert->value();
 }
 
 void TSet1_Frm::FitSet(const QString& name, double value)
@@ -287,7 +285,7 @@ void TSet1_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 {
     const QString ro = pFrame->EditRo->text(), a = EditDlina->text(), b = EditShir->text(), s = EditS->text(),
                   l = EditL->text(), r = EditVS1->text();
-    const QString ng = QString::number(SpinKolGor->Value()), nv = QString::number(SpinKolVert->Value());
+    const QString ng = QString::number(SpinKolGor->value()), nv = QString::number(SpinKolVert->value());
     WriteSoilParagraph(word, pFrame);
     advance();
     WordTypeText(QStringLiteral("Заземляющее устройство представляет собой сетку, состоящую из ячеек длиной А = ") + a
@@ -360,8 +358,8 @@ horgrid::GridScheme set1Scheme(const TSet1_Frm& f, int scale)
     g.diameter = 0;
     g.cellLength = FieldNumber(f.EditDlina);
     g.cellWidth = FieldNumber(f.EditShir);
-    g.along = f.SpinKolGor->Value();
-    g.across = f.SpinKolVert->Value();
+    g.along = f.SpinKolGor->value();
+    g.across = f.SpinKolVert->value();
     g.length = num::round(g.along * g.cellLength, 3);
     g.width = num::round(g.across * g.cellWidth, 3);
     g.soil = f.pFrame->ComboGrunt->currentText();

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class TSpinEdit;
+class TCountEdit;
 
 class TSet1_Frm : public THorGridForm {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label8, *Label9;
     QLineEdit *EditDlina, *EditShir, *EditS, *EditL;
     TSpinButton *btnL10, *btnL1, *btnL01, *SpinButton1, *SpinButton2, *SpinButton3;
-    TSpinEdit *SpinKolGor, *SpinKolVert;
+    TCountEdit *SpinKolGor, *SpinKolVert;
     QPushButton* btnModel;
 
     // S and L from the inputs, emptied while an input is missing.

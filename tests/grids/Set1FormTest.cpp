@@ -8,7 +8,7 @@
 #include "HorGridParts.h"
 #include "ReportWindow.h"
 #include "Set1_Unt.h"
-#include "SpinEdit.h"
+#include "CountEdit.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
@@ -72,7 +72,7 @@ TEST_F(Set1, CountsAreCheckedOnLeavingAndBlockTheCalculation)
 {
     set("100", "3", "2", "4", "3");
     struct Case {
-        TSpinEdit* spin;
+        TCountEdit* spin;
         const char* text;
         QString message;
     };
@@ -82,7 +82,7 @@ TEST_F(Set1, CountsAreCheckedOnLeavingAndBlockTheCalculation)
                           Case{form->SpinKolVert, "100", {}}}) {
         rec.clear();
         c.spin->setText(c.text);
-        EXPECT_EQ(c.spin->checkOnExit(true), c.message.isEmpty());
+        EXPECT_EQ(c.spin->SpinNExit(true), c.message.isEmpty());
         EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.text;
     }
     // While a count is empty there are no sizes and no calculation.
@@ -92,10 +92,10 @@ TEST_F(Set1, CountsAreCheckedOnLeavingAndBlockTheCalculation)
     EXPECT_FALSE(form->btnScore->isEnabled());
     // The arrows stay within 1 .. 100.
     form->SpinKolGor->setText("100");
-    form->SpinKolGor->upAction->trigger();
+    form->SpinKolGor->arrows()->clickUp();
     EXPECT_EQ(form->SpinKolGor->text(), "100");
     form->SpinKolGor->setText("1");
-    form->SpinKolGor->downAction->trigger();
+    form->SpinKolGor->arrows()->clickDown();
     EXPECT_EQ(form->SpinKolGor->text(), "1");
     // A cell length of 0 is refused and the result emptied.
     form->SpinKolGor->setText("4");
