@@ -4,6 +4,7 @@
 #include "DVertUn.h"
 #include "DVertNapU.h"
 #include "DVertUn1.h"
+#include "GorNapUn.h"
 #include "Goriz2Un.h"
 #include "Goriz2_1Un.h"
 #include "GorisUn.h"
@@ -45,6 +46,7 @@ void registerForms()
     registerTruboFm();
     registerGoriz2Fm();
     registerGoriz2_1Fm();
+    registerGorNapFm();
 }
 
 }  // namespace electrodes
