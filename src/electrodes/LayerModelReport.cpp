@@ -1,7 +1,7 @@
 // The reports of the rods in multi-layer soil: the layers, then the reduction to the
 // two-layer model told from the step record of the last reduction (each formula once with
 // symbols and once with numbers), the table ratio and ρэ. The forms write the rest.
-#include "VertNForm.h"
+#include "LayerModelForm.h"
 
 #include "FormRegistry.h"
 #include "Formula.h"
@@ -138,7 +138,7 @@ void writeRatioBlock(ReportWriter& word, const RatioTexts& t, const RatioValues&
 
 }  // namespace
 
-int TVertNForm::ReportSteps() const { return int(gridRows().size()) + 5; }
+int TLayerModelForm::ReportSteps() const { return int(gridRows().size()) + 5; }
 
 void typeRho(const QString& index, ReportWriter& word)
 {
@@ -174,13 +174,13 @@ void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QSt
     }
 }
 
-void TVertNForm::writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance)
+void TLayerModelForm::writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance)
 {
     writeLayerList(word, gridRows(), QStringLiteral(" м;\r"), advance);
     WordTypeText(QStringLiteral("\r"), word);
 }
 
-void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance)
+void TLayerModelForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance)
 {
     const QString he1 = EditHe1->text(), he2 = EditHe2->text(), pe1 = EditPe1->text(), pe2 = EditPe2->text();
     const QString ratio = EditPe1_Pe2->text(), htl = EditH_T_L->text(), pep2 = EditPe_Pe2->text(), pe = EditPe->text();
@@ -315,25 +315,25 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
 
 // --- the drawers of the methods reference ------------------------------------------------------
 
-void TVertNForm::DrawFormulaPe1(draw::Bitmap& bm)
+void TLayerModelForm::DrawFormulaPe1(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
     DrawHarmonicFormulaK(bm, QStringLiteral("r1Э"), QStringLiteral("H1Э"), QString());
 }
 
-void TVertNForm::DrawFormulaPe2ByResistivity(draw::Bitmap& bm)
+void TLayerModelForm::DrawFormulaPe2ByResistivity(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
     DrawWeightedFormulaK(bm, QStringLiteral("r2Э"), QStringLiteral("H2Э"), QString());
 }
 
-void TVertNForm::DrawFormulaPe2ByConductivity(draw::Bitmap& bm)
+void TLayerModelForm::DrawFormulaPe2ByConductivity(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
     DrawHarmonicFormulaK(bm, QStringLiteral("r2Э"), QStringLiteral("H2Э"), QString());
 }
 
-void TVertNForm::writeRelativeDepth(ReportWriter& word, bool real)
+void TLayerModelForm::writeRelativeDepth(ReportWriter& word, bool real)
 {
     const auto [before, after] = relativeDepthAroundH();
     WordTypeText(before + QStringLiteral("H"), word);
@@ -343,7 +343,7 @@ void TVertNForm::writeRelativeDepth(ReportWriter& word, bool real)
                  word);
 }
 
-void TVertNForm::writeRelativeDepthPoint(ReportWriter& word, bool real)
+void TLayerModelForm::writeRelativeDepthPoint(ReportWriter& word, bool real)
 {
     const auto [before, after] = relativeDepthAroundH();
     WordTypeText(before + QStringLiteral("H"), word);
@@ -351,14 +351,14 @@ void TVertNForm::writeRelativeDepthPoint(ReportWriter& word, bool real)
     WordTypeText(after + QStringLiteral("/L=") + EditH_T_L->text(), word);
 }
 
-void TVertNForm::bindFormAndDrawers(const QString& className, QWidget* (*factory)(), void (*drawR)(draw::Bitmap&))
+void TLayerModelForm::bindFormAndDrawers(const QString& className, QWidget* (*factory)(), void (*drawR)(draw::Bitmap&))
 {
     app::bindForm(className, factory);
     bindMethodDrawers(className);
     app::bindDrawer(className + QStringLiteral(".DrawFormulaR"), [drawR](draw::Bitmap& bm, int) { drawR(bm); });
 }
 
-void TVertNForm::bindMethodDrawers(const QString& className)
+void TLayerModelForm::bindMethodDrawers(const QString& className)
 {
     app::bindDrawer(className + QStringLiteral(".DrawFormulaPe1"), [](draw::Bitmap& bm, int) { DrawFormulaPe1(bm); });
     app::bindDrawer(className + QStringLiteral(".DrawFormulaPe2ByResistivity"),
