@@ -64,9 +64,30 @@ draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to,
 // ρ with its index, in the report.
 void typeRho(const QString& index, ReportWriter& word);
 // "Многослойный грунт в месте расположения заземляющего устройства:" with a paragraph a layer;
-// all but the last end in `more`, the last in " м.".
+// all but the last end in `more`, the last in " м.". `lengths`: the rod's length in each layer
+// follows the thickness.
 void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QString& more,
-                    const std::function<void()>& advance);
+                    const std::function<void()>& advance, bool lengths = true);
+
+// The pieces of the model's derivation in a report, from the step record.
+namespace layerreport {
+// The texts of the ratio block: for two real layers (indices 1, 2) or the model's (1Э, 2Э).
+struct RatioTexts {
+    QString heading, upper, lower, tableRatio, equivalent, depthHeading;
+};
+struct RatioValues {
+    QString pe1, pe2, ratio, pep2, pe;
+};
+// ρ1/ρ2, the relative depth, ρэ/ρ2 of the table at that point and ρэ = ρэ/ρ2 * ρ2.
+void writeRatioBlock(ReportWriter& word, const RatioTexts& t, const RatioValues& v,
+                     const std::function<void()>& relativeDepth, const std::function<void()>& relativeDepthPoint);
+// ρ<index> = H<index> / (H1/ρ1 + ...) typed twice (symbols, numbers) or as two pictures.
+void writeHarmonic(ReportWriter& word, bool pictures, int& counter, const QString& index,
+                   const QVector<layers::Term>& terms, const QString& h, const QString& pe);
+// ρ2э by the mean the step record chose, typed or as pictures.
+void writeLowerMean(ReportWriter& word, bool pictures, int& counter, const layers::ModelSteps& s, const QString& he2,
+                    const QString& pe2);
+}  // namespace layerreport
 
 class TLayerModelForm : public TCalcForm {
     Q_OBJECT
