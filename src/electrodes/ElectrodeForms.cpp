@@ -4,6 +4,7 @@
 #include "DVertUn.h"
 #include "DVertNapU.h"
 #include "DVertUn1.h"
+#include "GorNUnt.h"
 #include "GorNapUn.h"
 #include "Goriz2Un.h"
 #include "Goriz2_1Un.h"
@@ -47,6 +48,7 @@ void registerForms()
     registerGoriz2Fm();
     registerGoriz2_1Fm();
     registerGorNapFm();
+    registerGorNFrm();
 }
 
 }  // namespace electrodes

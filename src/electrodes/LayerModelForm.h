@@ -132,7 +132,7 @@ public:
     virtual void ShowCalculationLine(double d) = 0;
     void SyncInstallationRo() override;
     // The range caption of L in real-layer mode.
-    void ShowRangeL();
+    virtual void ShowRangeL();
     // The popup's gate for the field or grid cell it was opened on, and its two items.
     bool PopupMenu1Popup() override;
     void SweepFrom(QWidget* source, bool withTable);
