@@ -93,10 +93,17 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     lblPe_Pe2->setToolTip(QStringLiteral("Отношение эквивалентного удельного сопротивления многослойной земли и "
                                          "эквивалентного удельного сопротивления нижнего слоя двухслойной модели земли"));
     Label7->setText(QStringLiteral("pэ - эквивалентное удельное сопротивление земли, Ом м:"));
+    // The long captions wrap: the form keeps within the screen's width.
+    for (QLabel* l : {Label7, lblDV}) {
+        l->setWordWrap(true);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("pэ - эквивалентное")));
+    }
+    EditPe_Pe2->setMinimumWidth(EditPe_Pe2->fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
 
     QWidget* box = EditDlina->parentWidget();
     Label1 = new QLabel(QStringLiteral("T - глубина заложения заземлителя, м:"), box);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
     EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
     EditGlub->setObjectName(QStringLiteral("EditGlub"));
     EditGlub->setMaximumWidth(80);
@@ -409,6 +416,7 @@ void TGorNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         typeRho(right, word);
         WordTypeText(QStringLiteral(" = ") + value + QStringLiteral(" Ом м.") + end, word);
     };
+    int counter = 0;  // the report's formula pictures
     const auto thickness = [&](const QString& index) {
         WordTypeText(QStringLiteral("H"), word);
         WordTypeSubscript(index, word);
@@ -432,7 +440,6 @@ void TGorNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functio
                      word);
         rhoIs(QStringLiteral("Э"), QStringLiteral("1"), ro1, QStringLiteral("\r\r"));
     } else {
-        int counter = 0;
         if (s.upperInLayer1()) {
             WordTypeText(QStringLiteral("Так как Т<H"), word);
             WordTypeSubscript(QStringLiteral("1"), word);
@@ -527,7 +534,6 @@ void TGorNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral("/(") + t + u'*' + ds + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"), word);
     } else {
-        int counter = 100;
         draw::Bitmap bm = NewFormulaBitmap();
         gornunt::drawR(bm, QStringLiteral("rЭ"), gornunt::rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L2"),
                        QStringLiteral("T*D"), QStringLiteral(", Ом;"));

@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,12 +135,24 @@ TGorNapFm::TGorNapFm(QWidget* parent) : THorizForm(horizontalTexts(formTexts()),
     const int rowDa = addInputRow(lblDa, EditDa, SpinButton5, SpinButton6);
     inputs_->addWidget(btnParPrNap, rowDa, 4);
 
+    // The fill's rows widen the inputs: the range labels move into a row of their own below them.
+    inputs_->removeWidget(lblRangeL);
+    inputs_->removeWidget(lblRangeT);
+    auto* ranges = new QHBoxLayout;
+    ranges->addWidget(lblRangeL);
+    ranges->addWidget(lblRangeT);
+    ranges->addStretch();
+    inputs_->addLayout(ranges, inputs_->rowCount(), 0, 1, 5);
+
     // The formula chooser sits under the panel's caption "Расчетная формула:".
     lblFormulaChoice = lblFormula;
     cmbFormula = new QComboBox(PanelRaschet);
     cmbFormula->setObjectName(QStringLiteral("cmbFormula"));
     cmbFormula->addItems({gornapun::FormulaL, gornapun::FormulaLa});
     cmbFormula->setCurrentIndex(1);
+    // The formulas are long: the list shows them whole, the closed box takes the room it gets.
+    cmbFormula->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbFormula->setMinimumContentsLength(40);
     if (auto* grid = qobject_cast<QGridLayout*>(PanelRaschet->layout())) {
         grid->removeWidget(lblFormula);
         grid->addWidget(lblFormula, 0, 0);

@@ -284,7 +284,9 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     addRequiredCondition([this] { return layers::hasLayers(gridRows()); });
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
+    const auto length = [this] { return num::parseOr(EditDlina->text(), 0); };
+    if (rod()) setSpecification(frmSech1, length, 1);
+    else setSpecification(nullptr, {}, 0, frmSech1, length, 1);
 
     connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
     if (chkNoCreateModel) connect(chkNoCreateModel, &QCheckBox::clicked, this, [this] { afterInputChange(); });

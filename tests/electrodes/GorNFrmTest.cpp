@@ -56,6 +56,7 @@ TEST_F(GorN, WorkedExampleThroughTheModel)
     EXPECT_EQ(form->EditRaschet->text(), "R = 87,2 / (2*3,14*10) * Ln[10*10/ (0,7*0,016)] = 12,63 Ом");
     EXPECT_EQ(form->lblRangeL->text(), "(L>2,8)");
     EXPECT_EQ(form->lblRangeT->text(), "(T<2,5)");
+    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/gorn-form.png");
 }
 
 TEST_F(GorN, ChecksInOrder)
@@ -210,5 +211,29 @@ TEST_F(GorN, ReportAndScheme)
 
     const draw::Bitmap bm = form->DrawScheme(200);
     EXPECT_GT(bm.width(), 400);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(GorN, ReportOfALowerLayerOverSeveralSoilLayers)
+{
+    setSection();
+    form->EditGlub->setText("0,7");
+    form->EditDlina->setText("50");
+    setLayers(kFourLayers);
+    form->btnScore->click();
+    ASSERT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
+    // Hрасч = 0,2·50 + 0,7 = 10,7 capped at 10; ρ falls from layer 2 to 3, so the weighted mean
+    // of the settings.
+    EXPECT_EQ(form->EditHe2->text(), "8");
+    EXPECT_EQ(form->EditPe2->text(), "103,75");
+    const QString text = reportText();
+    for (const char* line : {"ρ2Э = (ρ2*H2 + ρ3*H3 + ρ4*H4\") / H2Э, Ом м;",
+                             "ρ2Э = (50*4 + 30*1 + 200*3) / 8 = 103,75 Ом м.", "ρ1Э/ρ2Э = 100 / 103,75 = 0,964.",
+                             "Hрасч. = 0,2*50+0,7 = 10,7 м.", "Так как Hрасч.>10 м, то Нрасч.=10 м."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    ReportWindow::instance().document()->clear();
+    form->ButtonFrame1btnNewReportClick();
+    // The mean and the resistance, each with symbols and with numbers.
+    EXPECT_EQ(ReportWindow::instance().document()->toPlainText().count(QChar::ObjectReplacementCharacter), 4);
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }

@@ -48,6 +48,11 @@ TEST_F(GorNap, BothFormulasAndTheCalculationLine)
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditVS1->text(), "15,4");
+    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) {
+        form->show();
+        QApplication::processEvents();
+        form->grab().save("/tmp/gornap-form.png");
+    }
     EXPECT_EQ(form->EditRaschet->text(),
               "R = 100/(2*3,14*5,5)*[Ln(2*5,5/0,3)+Ln((5,5+Корень(5,5*5,5+16*0,7*0,7))/(4*0,7))+10/100*Ln(0,3/0,016)] = "
               "15,4 Ом");
