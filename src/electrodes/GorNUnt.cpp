@@ -5,6 +5,7 @@
 #include "Formula.h"
 #include "FormRegistry.h"
 #include "GorizCalc.h"
+#include "HorizForm.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "LayerGrid.h"
@@ -39,19 +40,6 @@ bool positiveIn(const QLineEdit* edit, double& v)
 }
 
 FormulaMarks rhoE() { return formula::greekWithIndex(QStringLiteral("rЭ")); }
-
-// R = ro/(under) * Ln L²/(T·D) with the given texts; `l2` is the numerator with its "2".
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l2,
-           const QString& td, const QString& tail)
-{
-    int x = 0;
-    const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-    FormulaMarks square;
-    formula::mark(square, int(l2.size()), QStringLiteral("Super"));
-    DrawFormulaFraction(bm, y, l2, td, square, {}, x);
-    EndRFormula(bm, y, tail, x);
-}
 
 QString settingText(const char* field) { return kitdata::paramText(QString::fromLatin1(field)); }
 
@@ -378,7 +366,7 @@ draw::Bitmap TGorNFrm::DrawScheme(int scale)
 void TGorNFrm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    gornunt::drawR(bm, QStringLiteral("rЭ"), gornunt::rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L2"),
+    DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), gornunt::rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L2"),
                    QStringLiteral("T*D"), QStringLiteral(", Ом,"));
 }
 
@@ -535,10 +523,10 @@ void TGorNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeText(QStringLiteral("/(") + t + u'*' + ds + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"), word);
     } else {
         draw::Bitmap bm = NewFormulaBitmap();
-        gornunt::drawR(bm, QStringLiteral("rЭ"), gornunt::rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L2"),
+        DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), gornunt::rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L2"),
                        QStringLiteral("T*D"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        gornunt::drawR(bm, pe, {}, QStringLiteral("2*3,14*") + l, l + u'2', t + u'*' + ds,
+        DrawHorizontalRFormula(bm, pe, {}, QStringLiteral("2*3,14*") + l, l + u'2', t + u'*' + ds,
                        QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

@@ -97,9 +97,60 @@ QString readCells(const LayerRows& rows, int n, Cells& c)
     return {};
 }
 
-class Reduction {
+// What both modes keep while they walk the grid, and the steps they share.
+class ReductionBase {
+protected:
+    ReductionBase(const ModelInput& in) : in_(in), L(in.L), To(in.To) { m.rows = in.rows; }
+
+    const ModelInput& in_;
+    const double L, To;  // To: the rod's top, or the conductor's depth
+    int n = 0;
+    Cells c;
+    Model m;
+
+    Model refuse(const QString& problem)
+    {
+        m.problem = problem;
+        m.status = layerCount(in_.rows) > 0 ? Status::Insufficient : Status::Empty;
+        m.statusText = problem;
+        return m;
+    }
+
+    // Row i holds the electrode when li > 0: the minima of ρ0 and ρ take it in.
+    void noteMinima(int i, double li)
+    {
+        if (!(li > 0)) return;
+        const double ro0 = c.ro0[size_t(i)], ro = c.ro[size_t(i)];
+        if (m.roMin0Value == 0 || ro0 < m.roMin0Value) m.roMin0Value = ro0;
+        if (m.roMinValue == 0 || ro < m.roMinValue) m.roMinValue = ro;
+    }
+    void showMinima()
+    {
+        if (m.roMin0Value != 0) m.roMin0 = num::general(m.roMin0Value);
+        if (m.roMinValue != 0) m.roMin = num::general(m.roMinValue);
+    }
+
+    // The last layer reaches down to Hрасч.
+    void thickenToDepth()
+    {
+        if (!in_.adjustLastLayer || !gt(m.hRasch, m.total)) return;
+        const int i = n - 1;
+        m.rows[i].h = f3(r3(c.h[size_t(i)]) + m.hRasch - m.total);
+        c.h[size_t(i)] = value(m.rows[i].h);
+        m.thickenedTo = m.rows[i].h;
+        m.total = m.hRasch;
+    }
+
+    Term term(int i, QChar symbol, Mark mark, double thickness, const QString& text) const
+    {
+        return {i + 1, symbol, mark, thickness, text.isEmpty() ? num::general(thickness) : text, c.ro[size_t(i)],
+                in_.rows[i].ro};
+    }
+};
+
+class Reduction : ReductionBase {
 public:
-    Reduction(const ModelInput& in) : in_(in), L(in.L), To(in.To) { m.rows = in.rows; }
+    Reduction(const ModelInput& in) : ReductionBase(in) {}
 
     Model run()
     {
@@ -159,19 +210,6 @@ public:
     }
 
 private:
-    const ModelInput& in_;
-    const double L, To;
-    int n = 0;
-    Cells c;
-    Model m;
-
-    Model refuse(const QString& problem)
-    {
-        m.problem = problem;
-        m.status = layerCount(in_.rows) > 0 ? Status::Insufficient : Status::Empty;
-        m.statusText = problem;
-        return m;
-    }
 
     void setThickness(int i, double h)
     {
@@ -217,31 +255,9 @@ private:
             m.rows[i].li = num::general(li);
             r = r3(r + h);
             m.total = r3(m.total + r3(c.h[size_t(i)]));
-            if (li > 0) {
-                const double ro0 = c.ro0[size_t(i)], ro = c.ro[size_t(i)];
-                if (m.roMin0Value == 0 || ro0 < m.roMin0Value) m.roMin0Value = ro0;
-                if (m.roMinValue == 0 || ro < m.roMinValue) m.roMinValue = ro;
-            }
+            noteMinima(i, li);
         }
-        if (m.roMin0Value != 0) m.roMin0 = num::general(m.roMin0Value);
-        if (m.roMinValue != 0) m.roMin = num::general(m.roMinValue);
-    }
-
-    // Step 4: the last layer reaches down to Hрасч.
-    void thickenToDepth()
-    {
-        if (!in_.adjustLastLayer || !gt(m.hRasch, m.total)) return;
-        const int i = n - 1;
-        m.rows[i].h = f3(r3(c.h[size_t(i)]) + m.hRasch - m.total);
-        c.h[size_t(i)] = value(m.rows[i].h);
-        m.thickenedTo = m.rows[i].h;
-        m.total = m.hRasch;
-    }
-
-    Term term(int i, QChar symbol, Mark mark, double thickness, const QString& text) const
-    {
-        return {i + 1, symbol, mark, thickness, text.isEmpty() ? num::general(thickness) : text, c.ro[size_t(i)],
-                in_.rows[i].ro};
+        showMinima();
     }
 
     // Step 6.
@@ -373,13 +389,9 @@ private:
 
 // The horizontal conductor at depth T: Hрасч = K·L + T (capped); the upper model layer ends at
 // the bottom of the layer that holds the conductor.
-class HorizontalReduction {
+class HorizontalReduction : ReductionBase {
 public:
-    HorizontalReduction(const ModelInput& in) : in_(in), L(in.L), T(in.To)
-    {
-        m.electrode = Electrode::Horizontal;
-        m.rows = in.rows;
-    }
+    HorizontalReduction(const ModelInput& in) : ReductionBase(in), T(in.To) { m.electrode = Electrode::Horizontal; }
 
     Model run()
     {
@@ -423,19 +435,7 @@ public:
     }
 
 private:
-    const ModelInput& in_;
-    const double L, T;
-    int n = 0;
-    Cells c;
-    Model m;
-
-    Model refuse(const QString& problem)
-    {
-        m.problem = problem;
-        m.status = n > 0 ? Status::Insufficient : Status::Empty;
-        m.statusText = problem;
-        return m;
-    }
+    const double T;  // the conductor's depth
 
     // The conductor's length in the one layer that holds it; the last layer may grow down to T.
     void passOverLayers()
@@ -459,31 +459,9 @@ private:
             m.rows[i].li = num::general(li);
             z = r3(z + h);
             m.total = r3(m.total + c.h[size_t(i)]);
-            if (li > 0) {
-                const double ro0 = c.ro0[size_t(i)], ro = c.ro[size_t(i)];
-                if (m.roMin0Value == 0 || ro0 < m.roMin0Value) m.roMin0Value = ro0;
-                if (m.roMinValue == 0 || ro < m.roMinValue) m.roMinValue = ro;
-            }
+            noteMinima(i, li);
         }
-        if (m.roMin0Value != 0) m.roMin0 = num::general(m.roMin0Value);
-        if (m.roMinValue != 0) m.roMin = num::general(m.roMinValue);
-    }
-
-    void thickenToDepth()
-    {
-        if (!in_.adjustLastLayer || !gt(m.hRasch, m.total)) return;
-        const int i = n - 1;
-        m.rows[i].h = f3(r3(c.h[size_t(i)]) + m.hRasch - m.total);
-        c.h[size_t(i)] = value(m.rows[i].h);
-        m.thickenedTo = m.rows[i].h;
-        m.total = m.hRasch;
-        m.sh = num::general(m.total);
-    }
-
-    Term term(int i, Mark mark, double thickness, const QString& text) const
-    {
-        return {i + 1, u'H', mark, thickness, text.isEmpty() ? num::general(thickness) : text, c.ro[size_t(i)],
-                in_.rows[i].ro};
+        showMinima();
     }
 
     void modelValues()
@@ -506,18 +484,18 @@ private:
             const QString whole = num::general(h);
             if (!lt(T, z + h)) {
                 sum += h / ro;
-                m.steps.upper << term(i, Mark::None, h, whole);
+                m.steps.upper << term(i, u'H', Mark::None, h, whole);
                 z = r3(z + h);
                 continue;
             }
             if (gt(m.hRasch, z + h)) {
                 sum += h / ro;
-                m.steps.upper << term(i, Mark::None, h, whole);
+                m.steps.upper << term(i, u'H', Mark::None, h, whole);
                 z = r3(z + h);
                 k = i + 1;
             } else {
                 sum += (m.hRasch - z) / ro;
-                m.steps.upper << term(i, Mark::Prime, m.hRasch - z, {});
+                m.steps.upper << term(i, u'H', Mark::Prime, m.hRasch - z, {});
                 z = r3(m.hRasch);
                 k = i;
             }
@@ -580,7 +558,7 @@ private:
             else
                 sum += hi / c.ro[size_t(i)];
             z = r3(z + hi);
-            if (hi > 0) st.lower << term(i, mark, hi, text);
+            if (hi > 0) st.lower << term(i, u'H', mark, hi, text);
         }
         const double h2 = m.hRasch - he1;
         const double pe2 = st.weighted ? w / h2 : (sum > 0 ? h2 / sum : 0);
