@@ -4,6 +4,8 @@
 #include "DVertUn.h"
 #include "DVertNapU.h"
 #include "DVertUn1.h"
+#include "GorNUnt.h"
+#include "GorNapUn.h"
 #include "Goriz2Un.h"
 #include "Goriz2_1Un.h"
 #include "GorisUn.h"
@@ -53,6 +55,8 @@ void registerForms()
     registerLuchFrm1();
     registerLuch2Frm();
     registerULuchFrm();
+    registerGorNapFm();
+    registerGorNFrm();
 }
 
 }  // namespace electrodes

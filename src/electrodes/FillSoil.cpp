@@ -8,11 +8,16 @@
 #include "NumText.h"
 #include "pFrame.h"
 #include "SechFrame.h"
+#include "InputChecks.h"
+#include "PrNapUnt.h"
+#include "SpinStep.h"
 #include "WordReport.h"
+#include "btnFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -29,6 +34,60 @@ FillSoil::FillSoil(TCalcForm* form, TFrameP* main, const Words& words)
 {
     PageControl1 = pages_;
     pFrame1->Label18->setText(QStringLiteral("рн - расчетное удельное сопротивление грунта (воды), Ом м:"));
+}
+
+FillSoil::Words FillSoil::napWords()
+{
+    Words w;
+    w.mainKey = QStringLiteral("Nap_Main");
+    w.fillKey = QStringLiteral("Nap_Nap");
+    w.fillPage = QStringLiteral("Наполнитель");
+    w.fill = QStringLiteral("грунта-наполнителя");
+    w.fillItem = QStringLiteral("грунт-наполнитель");
+    w.adviceParam = QStringLiteral("Kor_1Sloy_Nap");
+    w.linkParam = QStringLiteral("SinhrNap");
+    w.fillColumn = QStringLiteral("pа, Ом м");  // Latin p, Cyrillic а
+    return w;
+}
+
+void FillSoil::followSoilChanges(TfrmSech* section, std::function<bool()> activating)
+{
+    onValueChanged = [this, section, activating](TFrameP* frame, bool coefficient) {
+        if (activating()) return;
+        const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
+        if (section->GetListMode() != 0 && (!coefficient || design)) section->FillConstructions();
+        keepLine_ = frame == pFrame && !coefficient && !form_->ButtonFrame1->btnAutoScore->isChecked();
+    };
+    connect(pFrame->EditRo0, &QLineEdit::textChanged, this, [this] { keepLine_ = false; });
+}
+
+FillSoil::DiameterRow FillSoil::addDiameterRow(QWidget* box, QLineEdit* like, const QString& value)
+{
+    DiameterRow row;
+    row.lblDa = new QLabel(QStringLiteral("Da - диаметр наполнителя, м:"), box);
+    row.lblDa->setObjectName(QStringLiteral("lblDa"));
+    QLineEdit* da = row.EditDa = new QLineEdit(value, box);
+    da->setObjectName(QStringLiteral("EditDa"));
+    da->setMaximumWidth(90);
+    // The inputs' column is shared with the spin buttons and "...": keep numbers readable.
+    da->setMinimumWidth(60);
+    like->setMinimumWidth(60);
+    da->setPalette(like->palette());
+    InstallFloatKeyFilter(da);
+    BindFloatExitCheck(da);
+    row.SpinButton5 = MakeSpin(box, QStringLiteral("SpinButton5"), da, 0.1);
+    row.SpinButton6 = MakeSpin(box, QStringLiteral("SpinButton6"), da, 0.01);
+    row.btnParPrNap = new QToolButton(box);
+    row.btnParPrNap->setObjectName(QStringLiteral("btnParPrNap"));
+    row.btnParPrNap->setText(QStringLiteral("..."));
+    row.btnParPrNap->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
+    connect(row.btnParPrNap, &QToolButton::clicked, this, [da] {
+        TPrNapFrm* dialog = PrNapFrm();
+        if (dialog->exec() == QDialog::Accepted) da->setText(dialog->EditDa->text());
+    });
+    form_->bindInput(da);
+    form_->addRequiredField(da);
+    return row;
 }
 
 void FillSoil::addChecks()
@@ -95,7 +154,7 @@ void FillSoil::writeBack(const Values& v) const
     writeFrame(pFrame1, v.ro0n, v.kn, v.ron);
 }
 
-void FillSoil::applySectionAdvice(TfrmSech* section) const
+void FillSoil::applySectionAdvice(TfrmSech* section, const QString& kind) const
 {
     const bool onFill = kitdata::paramInt(fill_.adviceParam) != 0;
     const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
@@ -103,7 +162,7 @@ void FillSoil::applySectionAdvice(TfrmSech* section) const
     const QString hint = (design ? QStringLiteral("по расчетному удельному сопротивлению ")
                                  : QStringLiteral("по удельному сопротивлению "))
                          + (onFill ? fill_.fill : MainSoil);
-    section->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), hint,
+    section->InitSection(QStringLiteral("D"), QStringLiteral("B"), kind, hint,
                          design ? soil->EditRo : soil->EditRo0);
 }
 

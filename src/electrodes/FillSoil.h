@@ -5,6 +5,10 @@
 // rows. The words differ between the fill forms ("грунта-наполнителя", "насыпного грунта").
 #include "TwoLayerSoil.h"
 
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class TSpinButton;
 class TfrmSech;
 
 class FillSoil : public TwoSoilPages {
@@ -21,6 +25,25 @@ public:
     };
     // `main` is the rod base's pFrame; it moves onto the first page. The fill frame is made here.
     FillSoil(TCalcForm* form, TFrameP* main, const Words& words);
+    // The words of a fill of another soil (the keys "Nap_Main" and "Nap_Nap").
+    static Words napWords();
+
+    // The construction lists follow a changed ρ0 (or, with KorGrunt 1, Кп) of either soil while
+    // they show recommended or allowed constructions; a typed main ρ0 with automatic mode off
+    // keeps the calculation line (keepsLine). `activating` tells the frames' own restoring.
+    // Call after declare().
+    void followSoilChanges(TfrmSech* section, std::function<bool()> activating);
+    bool keepsLine() const { return keepLine_; }
+
+    // The fill diameter Da in `box`: its label, the edit coloured like `like`, two spin buttons
+    // (0,1 and 0,01) and "..." of a rectangular fill, declared to the form as a required input.
+    struct DiameterRow {
+        QLabel* lblDa;
+        QLineEdit* EditDa;
+        TSpinButton *SpinButton5, *SpinButton6;
+        QToolButton* btnParPrNap;
+    };
+    DiameterRow addDiameterRow(QWidget* box, QLineEdit* like, const QString& value);
 
     QTabWidget* PageControl1;
 
@@ -42,7 +65,7 @@ public:
     void writeBack(const Values& v) const;
 
     // The construction frame's advice by the settings (the fill or the main soil).
-    void applySectionAdvice(TfrmSech* section) const;
+    void applySectionAdvice(TfrmSech* section, const QString& kind = QStringLiteral("вертикальный")) const;
     // The installation's resistivity from the soil the settings link it to.
     void sync(TfrmEU* eu, bool linked, bool shown) const;
 
@@ -59,4 +82,5 @@ public:
 
 private:
     Words fill_;
+    bool keepLine_ = false;
 };

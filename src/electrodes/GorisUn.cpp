@@ -11,23 +11,6 @@
 
 #include <QLineEdit>
 
-namespace {
-
-// R = ro/(under) * Ln L²/(T·D) with the given texts; `l2` is the numerator with its "2".
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& l2,
-           const QString& td, const QString& tail)
-{
-    int x = 0;
-    const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-    FormulaMarks square;
-    formula::mark(square, int(l2.size()), QStringLiteral("Super"));
-    DrawFormulaFraction(bm, y, l2, td, square, {}, x);
-    EndRFormula(bm, y, tail, x);
-}
-
-}  // namespace
-
 TGorizFm::TGorizFm(QWidget* parent)
     : THorizForm(buriedTexts(QStringLiteral("Горизонтальный заземлитель в земле."),
                                        QStringLiteral("Расчетная формула:   R = p / (2*П*L) * Ln[L*L/(T*D)], Ом"), 6),
@@ -52,7 +35,7 @@ void TGorizFm::ShowCalculationLine(double d)
 void TGorizFm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    drawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L2"), QStringLiteral("T*D"),
+    DrawHorizontalRFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L2"), QStringLiteral("T*D"),
           QStringLiteral(", Ом,"));
 }
 
@@ -73,10 +56,10 @@ void TGorizFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
     } else {
         int counter = 0;
         draw::Bitmap bm = NewFormulaBitmap();
-        drawR(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L2"), QStringLiteral("T*D"),
+        DrawHorizontalRFormula(bm, QStringLiteral("r"), rhoMarks(), QStringLiteral("2*П*L"), QStringLiteral("L2"), QStringLiteral("T*D"),
               QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        drawR(bm, ro, {}, QStringLiteral("2*3,14*") + l, l + u'2', t + u'*' + d,
+        DrawHorizontalRFormula(bm, ro, {}, QStringLiteral("2*3,14*") + l, l + u'2', t + u'*' + d,
               QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }

@@ -3,6 +3,7 @@
 #include "GorizCalc.h"
 #include "DrawSettings.h"
 #include "FieldChecks.h"
+#include "Formula.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
 #include "Messages.h"
@@ -276,6 +277,18 @@ bool THorizForm::FillPotentials(TKartaFrm& karta)
     karta.SetHomogeneousInputs(true, buried, buried);
     if (buried) karta.EditTo_->setText(EditGlub->text());
     return TRodForm::FillPotentials(karta);
+}
+
+void DrawHorizontalRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                            const QString& l2, const QString& td, const QString& tail)
+{
+    int x = 0;
+    const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
+    DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+    FormulaMarks square;
+    formula::mark(square, int(l2.size()), QStringLiteral("Super"));
+    DrawFormulaFraction(bm, y, l2, td, square, {}, x);
+    EndRFormula(bm, y, tail, x);
 }
 
 void AddHorizontalSiblings(TCalcForm& form, const QString& ownClass, bool twoLayerFirst)

@@ -77,6 +77,11 @@ private:
     bool sweepLinked_ = false;
 };
 
+// The formula picture R = ro/(under) * Ln l2/td with the given texts; `l2` ends in the "2" that
+// is drawn as the square.
+void DrawHorizontalRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                            const QString& l2, const QString& td, const QString& tail);
+
 // The similar calculations of a horizontal electrode, all but `ownClass`, homogeneous ones
 // first or (`twoLayerFirst`) the two-layer ones first.
 void AddHorizontalSiblings(TCalcForm& form, const QString& ownClass, bool twoLayerFirst);

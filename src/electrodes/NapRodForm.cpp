@@ -24,75 +24,32 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-
-FillSoil::Words napWords()
-{
-    FillSoil::Words w;
-    w.mainKey = QStringLiteral("Nap_Main");
-    w.fillKey = QStringLiteral("Nap_Nap");
-    w.fillPage = QStringLiteral("Наполнитель");
-    w.fill = QStringLiteral("грунта-наполнителя");
-    w.fillItem = QStringLiteral("грунт-наполнитель");
-    w.adviceParam = QStringLiteral("Kor_1Sloy_Nap");
-    w.linkParam = QStringLiteral("SinhrNap");
-    w.fillColumn = QStringLiteral("pа, Ом м");  // Latin p, Cyrillic а
-    return w;
-}
-
-}  // namespace
-
 TNapRodForm::TNapRodForm(const Texts& texts, QWidget* parent) : TRodForm(withOwnSoil(texts), parent)
 {
     btnPotencial->hide();
     setInapplicableAdvice(QStringLiteral("Проверьте удельные сопротивления, длину заземлителя и размеры наполнителя."));
-    fill_ = new FillSoil(this, pFrame, napWords());
+    fill_ = new FillSoil(this, pFrame, FillSoil::napWords());
     pFrame1 = fill_->pFrame1;
     PageControl1 = fill_->PageControl1;
     TabSheet3 = fill_->TabSheet3;
     TabSheet4 = fill_->TabSheet4;
-    fill_->onValueChanged = [this](TFrameP* frame, bool coefficient) {
-        if (activating()) return;
-        const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
-        if (frmSech1->GetListMode() != 0 && (!coefficient || design)) frmSech1->FillConstructions();
-        // The main soil's ρ0 with automatic mode off empties the result but keeps the line.
-        keepLine_ = frame == pFrame && !coefficient && !ButtonFrame1->btnAutoScore->isChecked();
-    };
     fill_->declare();
-    connect(pFrame->EditRo0, &QLineEdit::textChanged, this, [this] { keepLine_ = false; });
+    // After declare(): the line's keeping is reset once the frame's own step has run.
+    fill_->followSoilChanges(frmSech1, [this] { return activating(); });
 
-    QWidget* box = EditDlina->parentWidget();
-    lblDa = new QLabel(QStringLiteral("Da - диаметр наполнителя, м:"), box);
-    lblDa->setObjectName(QStringLiteral("lblDa"));
-    EditDa = new QLineEdit(QStringLiteral("0,25"), box);
-    EditDa->setObjectName(QStringLiteral("EditDa"));
-    EditDa->setMaximumWidth(90);
-    // The inputs' column is shared with the spin buttons and "...": keep numbers readable.
-    EditDa->setMinimumWidth(60);
-    EditDlina->setMinimumWidth(60);
-    EditDa->setPalette(EditDlina->palette());
-    InstallFloatKeyFilter(EditDa);
-    BindFloatExitCheck(EditDa);
-    SpinButton5 = MakeSpin(box, QStringLiteral("SpinButton5"), EditDa, 0.1);
-    SpinButton6 = MakeSpin(box, QStringLiteral("SpinButton6"), EditDa, 0.01);
-    btnParPrNap = new QToolButton(box);
-    btnParPrNap->setObjectName(QStringLiteral("btnParPrNap"));
-    btnParPrNap->setText(QStringLiteral("..."));
-    btnParPrNap->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
-    connect(btnParPrNap, &QToolButton::clicked, this, [this] { btnParPrNapClick(); });
-    bindInput(EditDa);
-    addRequiredField(EditDa);
+    const FillSoil::DiameterRow da = fill_->addDiameterRow(EditDlina->parentWidget(), EditDlina, QStringLiteral("0,25"));
+    lblDa = da.lblDa;
+    EditDa = da.EditDa;
+    SpinButton5 = da.SpinButton5;
+    SpinButton6 = da.SpinButton6;
+    btnParPrNap = da.btnParPrNap;
 
     fill_->addStored();
     addStoredSection(frmSech1, QStringLiteral("Размер заземлителя, м:"), QStringLiteral("N"), QStringLiteral("Construct1"));
     fill_->addFitParams();
 }
 
-void TNapRodForm::btnParPrNapClick()
-{
-    TPrNapFrm* dialog = PrNapFrm();
-    if (dialog->exec() == QDialog::Accepted) EditDa->setText(dialog->EditDa->text());
-}
+void TNapRodForm::btnParPrNapClick() { btnParPrNap->click(); }
 
 void TNapRodForm::SyncInstallationRo()
 {
@@ -109,7 +66,7 @@ void TNapRodForm::ApplySectionAdvice() { fill_->applySectionAdvice(frmSech1); }
 
 void TNapRodForm::ClearResultExtra()
 {
-    if (!keepLine_) EditRaschet->clear();
+    if (!fill_->keepsLine()) EditRaschet->clear();
 }
 
 void TNapRodForm::addLengthOverDiameterCheck()

@@ -88,5 +88,4 @@ private:
         texts.ownSoil = false;
         return texts;
     }
-    bool keepLine_ = false;
 };

@@ -27,6 +27,14 @@ const Table& vert2land1()
     return t;
 }
 
+const Table& gor2land1()
+{
+    static const Table t{QStringLiteral("gor_2land1"), QStringLiteral("gor_2land1.DB"),
+                         {QStringLiteral("P1_P2"), QStringLiteral("H_T_Lv")}, QStringLiteral("Pe_P2"), {1, 2, 4}, 3, true,
+                         false, -1};
+    return t;
+}
+
 const Table& psr()
 {
     static const Table t{QStringLiteral("Psr"), QStringLiteral("Psr.db"), {QStringLiteral("H_L"), QStringLiteral("D_L")},
@@ -246,6 +254,8 @@ double lookupValue(const Table& t, const std::vector<double>& args) { return loo
 Result InterpolateCoefA(double d, double l, double h1, double p1p2) { return lookup(vz2land(), {l, h1, p1p2, d}); }
 
 Result InterpolatePeP2(double p1p2, double htl) { return lookup(vert2land1(), {p1p2, htl}); }
+
+Result InterpolateGorPeP2(double p1p2, double htl) { return lookup(gor2land1(), {p1p2, htl}); }
 
 Result InterpolateVert2Land(double p1p2, double hLv) { return lookup(vert2land(), {p1p2, hLv}); }
 

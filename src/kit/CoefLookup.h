@@ -35,6 +35,7 @@ struct Table {
 // The members of the family.
 const Table& vz2land();     // A over L, H1, P1_P2, D
 const Table& vert2land1();  // Pe_P2 over P1_P2, H_T_Lv
+const Table& gor2land1();   // Pe_P2 over P1_P2, H_T_Lv of a horizontal conductor
 const Table& psr();         // Psr over H_L, D_L
 const Table& gz2land();     // A over L, H1, P1_P2, T
 const Table& gz2_1land();   // Pe_P2 over L, P1_P2, H, T
@@ -63,6 +64,7 @@ double lookupValue(const Table& t, const std::vector<double>& args);
 // The members with their callers' arguments.
 Result InterpolateCoefA(double d, double l, double h1, double p1p2);
 Result InterpolatePeP2(double p1p2, double htl);
+Result InterpolateGorPeP2(double p1p2, double htl);  // gor_2land1.DB
 // H_L := T/L (3 decimals), D_L := D/L (4 decimals, at least 0.001).
 Result InterpolatePsr(double t, double l, double d);
 Result InterpolateVert2Land(double p1p2, double hLv);

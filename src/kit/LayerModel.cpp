@@ -33,6 +33,16 @@ ModelSettings vertSettings()
     return s;
 }
 
+ModelSettings gorSettings(const QString& capField)
+{
+    ModelSettings s;
+    s.kHras = num::parseOr(kitdata::paramText(QStringLiteral("KHrasGor")), 0.2);
+    s.hMax = num::parseOr(kitdata::paramText(capField), 0);
+    s.incRoFormula = kitdata::paramInt(QStringLiteral("IncRoFormulaGor"));
+    s.decRoFormula = kitdata::paramInt(QStringLiteral("DecRoFormulaGor"));
+    return s;
+}
+
 QString emptyGridText() { return QStringLiteral("Заполните таблицу слоев многослойного грунта"); }
 QString sufficientText()
 {
@@ -87,9 +97,60 @@ QString readCells(const LayerRows& rows, int n, Cells& c)
     return {};
 }
 
-class Reduction {
+// What both modes keep while they walk the grid, and the steps they share.
+class ReductionBase {
+protected:
+    ReductionBase(const ModelInput& in) : in_(in), L(in.L), To(in.To) { m.rows = in.rows; }
+
+    const ModelInput& in_;
+    const double L, To;  // To: the rod's top, or the conductor's depth
+    int n = 0;
+    Cells c;
+    Model m;
+
+    Model refuse(const QString& problem)
+    {
+        m.problem = problem;
+        m.status = layerCount(in_.rows) > 0 ? Status::Insufficient : Status::Empty;
+        m.statusText = problem;
+        return m;
+    }
+
+    // Row i holds the electrode when li > 0: the minima of ρ0 and ρ take it in.
+    void noteMinima(int i, double li)
+    {
+        if (!(li > 0)) return;
+        const double ro0 = c.ro0[size_t(i)], ro = c.ro[size_t(i)];
+        if (m.roMin0Value == 0 || ro0 < m.roMin0Value) m.roMin0Value = ro0;
+        if (m.roMinValue == 0 || ro < m.roMinValue) m.roMinValue = ro;
+    }
+    void showMinima()
+    {
+        if (m.roMin0Value != 0) m.roMin0 = num::general(m.roMin0Value);
+        if (m.roMinValue != 0) m.roMin = num::general(m.roMinValue);
+    }
+
+    // The last layer reaches down to Hрасч.
+    void thickenToDepth()
+    {
+        if (!in_.adjustLastLayer || !gt(m.hRasch, m.total)) return;
+        const int i = n - 1;
+        m.rows[i].h = f3(r3(c.h[size_t(i)]) + m.hRasch - m.total);
+        c.h[size_t(i)] = value(m.rows[i].h);
+        m.thickenedTo = m.rows[i].h;
+        m.total = m.hRasch;
+    }
+
+    Term term(int i, QChar symbol, Mark mark, double thickness, const QString& text) const
+    {
+        return {i + 1, symbol, mark, thickness, text.isEmpty() ? num::general(thickness) : text, c.ro[size_t(i)],
+                in_.rows[i].ro};
+    }
+};
+
+class Reduction : ReductionBase {
 public:
-    Reduction(const ModelInput& in) : in_(in), L(in.L), To(in.To) { m.rows = in.rows; }
+    Reduction(const ModelInput& in) : ReductionBase(in) {}
 
     Model run()
     {
@@ -149,19 +210,6 @@ public:
     }
 
 private:
-    const ModelInput& in_;
-    const double L, To;
-    int n = 0;
-    Cells c;
-    Model m;
-
-    Model refuse(const QString& problem)
-    {
-        m.problem = problem;
-        m.status = layerCount(in_.rows) > 0 ? Status::Insufficient : Status::Empty;
-        m.statusText = problem;
-        return m;
-    }
 
     void setThickness(int i, double h)
     {
@@ -207,31 +255,9 @@ private:
             m.rows[i].li = num::general(li);
             r = r3(r + h);
             m.total = r3(m.total + r3(c.h[size_t(i)]));
-            if (li > 0) {
-                const double ro0 = c.ro0[size_t(i)], ro = c.ro[size_t(i)];
-                if (m.roMin0Value == 0 || ro0 < m.roMin0Value) m.roMin0Value = ro0;
-                if (m.roMinValue == 0 || ro < m.roMinValue) m.roMinValue = ro;
-            }
+            noteMinima(i, li);
         }
-        if (m.roMin0Value != 0) m.roMin0 = num::general(m.roMin0Value);
-        if (m.roMinValue != 0) m.roMin = num::general(m.roMinValue);
-    }
-
-    // Step 4: the last layer reaches down to Hрасч.
-    void thickenToDepth()
-    {
-        if (!in_.adjustLastLayer || !gt(m.hRasch, m.total)) return;
-        const int i = n - 1;
-        m.rows[i].h = f3(r3(c.h[size_t(i)]) + m.hRasch - m.total);
-        c.h[size_t(i)] = value(m.rows[i].h);
-        m.thickenedTo = m.rows[i].h;
-        m.total = m.hRasch;
-    }
-
-    Term term(int i, QChar symbol, Mark mark, double thickness, const QString& text) const
-    {
-        return {i + 1, symbol, mark, thickness, text.isEmpty() ? num::general(thickness) : text, c.ro[size_t(i)],
-                in_.rows[i].ro};
+        showMinima();
     }
 
     // Step 6.
@@ -361,9 +387,193 @@ private:
     }
 };
 
+// The horizontal conductor at depth T: Hрасч = K·L + T (capped); the upper model layer ends at
+// the bottom of the layer that holds the conductor.
+class HorizontalReduction : ReductionBase {
+public:
+    HorizontalReduction(const ModelInput& in) : ReductionBase(in), T(in.To) { m.electrode = Electrode::Horizontal; }
+
+    Model run()
+    {
+        n = layerCount(in_.rows);
+        m.hRasch0 = readBack("0.###", in_.settings.kHras * L + T);
+        m.hRasch = in_.settings.hMax > 0 && in_.settings.hMax < m.hRasch0 ? in_.settings.hMax : m.hRasch0;
+        if (!(L > 0)) return refuse(QStringLiteral("Ошибка. Длина заземлителя должна быть больше 0."));
+        if (n == 0) {
+            m.status = Status::Empty;
+            m.statusText = emptyGridText();
+            return m;
+        }
+        if (const QString bad = readCells(in_.rows, n, c); !bad.isEmpty()) return refuse(bad);
+        passOverLayers();
+        thickenToDepth();
+        if (!std::isfinite(m.total)) {
+            m.rows = in_.rows;
+            m.thickenedTo.reset();
+            return refuse(tooThickText());
+        }
+        m.sh = num::general(m.total);
+        if (lt(m.total, m.hRasch)) {
+            m.status = Status::Insufficient;
+            m.statusText = insufficientText();
+            return m;
+        }
+        m.status = Status::Sufficient;
+        m.statusText = sufficientText();
+        modelValues();
+        if (!m.problem.isEmpty()) {
+            m.he1.clear();
+            m.he2.clear();
+            m.pe1.clear();
+            m.pe2.clear();
+            m.pe.clear();
+            m.pe1Pe2.clear();
+            m.hTL.clear();
+            m.statusText = m.problem;
+        }
+        return m;
+    }
+
+private:
+    const double T;  // the conductor's depth
+
+    // The conductor's length in the one layer that holds it; the last layer may grow down to T.
+    void passOverLayers()
+    {
+        double z = 0;
+        const double t = r3(T);
+        for (int i = 0; i < n; ++i) {
+            double h = r3(c.h[size_t(i)]);
+            const double bottom = r3(z + h);
+            double li = 0;
+            if (r3(z) <= t && t < bottom) {
+                li = r3(L);
+            } else if (t >= bottom && in_.adjustLastLayer && i == n - 1) {
+                h = r3(T - z);
+                c.h[size_t(i)] = h;
+                m.rows[i].h = num::general(h);
+                m.thickenedTo = m.rows[i].h;
+                li = r3(L);
+            }
+            c.li[size_t(i)] = li;
+            m.rows[i].li = num::general(li);
+            z = r3(z + h);
+            m.total = r3(m.total + c.h[size_t(i)]);
+            noteMinima(i, li);
+        }
+        showMinima();
+    }
+
+    void modelValues()
+    {
+        if (le(m.hRasch, c.h[0])) {
+            m.steps.inLayer1 = true;
+            m.he1 = f3(m.hRasch);
+            m.pe1 = m.pe2 = m.pe = in_.rows[0].ro;
+            m.he2 = QStringLiteral("0");
+            m.pe1Pe2 = QStringLiteral("1");
+            m.hTL = f5((value(m.he1) - T) / L);
+            return;
+        }
+        // Upper model layer: the layers above the conductor's level, then the one holding it,
+        // whole or down to Hрасч.
+        double z = 0, sum = 0;
+        int k = -1;
+        for (int i = 0; i < n; ++i) {
+            const double ro = c.ro[size_t(i)], h = r3(c.h[size_t(i)]);
+            const QString whole = num::general(h);
+            if (!lt(T, z + h)) {
+                sum += h / ro;
+                m.steps.upper << term(i, u'H', Mark::None, h, whole);
+                z = r3(z + h);
+                continue;
+            }
+            if (gt(m.hRasch, z + h)) {
+                sum += h / ro;
+                m.steps.upper << term(i, u'H', Mark::None, h, whole);
+                z = r3(z + h);
+                k = i + 1;
+            } else {
+                sum += (m.hRasch - z) / ro;
+                m.steps.upper << term(i, u'H', Mark::Prime, m.hRasch - z, {});
+                z = r3(m.hRasch);
+                k = i;
+            }
+            break;
+        }
+        if (k < 0 || !(sum > 0)) {
+            m.problem = QStringLiteral(
+                "Ошибка. Глубина заложения заземлителя превышает общую толщину слоев многослойного грунта.");
+            return;
+        }
+        const double he1 = z;
+        m.he1 = num::general(he1);
+        m.pe1 = num::format(QStringLiteral("0.##"), he1 / sum);
+        m.steps.boundary = k + 1;
+        lowerLayer(he1, k);
+        const double pe2 = value(m.pe2);
+        if (!(pe2 > 0)) {
+            m.problem = QStringLiteral(
+                "Ошибка. Эквивалентное удельное сопротивление нижнего слоя двухслойной модели земли должно быть "
+                "больше 0.");
+            return;
+        }
+        m.pe1Pe2 = f3(value(m.pe1) / pe2);
+        m.hTL = f5((value(m.he1) - T) / L);
+    }
+
+    void lowerLayer(double he1, int k)
+    {
+        ModelSteps& st = m.steps;
+        if (r3(m.hRasch) == r3(he1) || k >= n) {
+            st.upperToDepth = true;
+            m.he2 = QStringLiteral("0");
+            m.pe2 = m.pe1;
+            return;
+        }
+        const QString he2 = num::format(QStringLiteral("0.##"), m.hRasch - he1);
+        st.lowerInOneLayer = k == n - 1 || le(m.hRasch, c.h[size_t(k)] + he1);
+        if (st.lowerInOneLayer) {
+            m.he2 = he2;
+            m.pe2 = in_.rows[k].ro;
+            return;
+        }
+        st.rising = c.ro[size_t(k) + 1] > c.ro[size_t(k)];
+        st.weighted = (st.rising ? in_.settings.incRoFormula : in_.settings.decRoFormula) == 1;
+        double z = he1, w = 0, sum = 0;
+        for (int i = k; i < n; ++i) {
+            const double h = c.h[size_t(i)];
+            double hi = 0;
+            Mark mark = Mark::None;
+            QString text;
+            if (!lt(m.hRasch, z + h)) {
+                hi = h;
+                text = in_.rows[i].h;
+            } else {
+                hi = readBack("0.###", m.hRasch - z);
+                mark = Mark::Double;
+            }
+            if (st.weighted)
+                w += c.ro[size_t(i)] * hi;
+            else
+                sum += hi / c.ro[size_t(i)];
+            z = r3(z + hi);
+            if (hi > 0) st.lower << term(i, u'H', mark, hi, text);
+        }
+        const double h2 = m.hRasch - he1;
+        const double pe2 = st.weighted ? w / h2 : (sum > 0 ? h2 / sum : 0);
+        m.pe2 = num::format(QStringLiteral("0.##"), pe2);
+        m.he2 = he2;
+    }
+};
+
 }  // namespace
 
-Model reduce(const ModelInput& in) { return Reduction(in).run(); }
+Model reduce(const ModelInput& in)
+{
+    if (in.electrode == Electrode::Horizontal) return HorizontalReduction(in).run();
+    return Reduction(in).run();
+}
 
 Equivalent equivalent(const Model& m, double To, double L)
 {
@@ -379,9 +589,11 @@ Equivalent equivalent(const Model& m, double To, double L)
             "или увеличьте толщину имеющихся слоев.");
         return e;
     }
+    const bool horizontal = m.electrode == Electrode::Horizontal;
     e.p1p2 = readBack("0.###", pe1 / pe2);
-    e.htl = readBack("0.#####", (value(m.he1) - To) / L);
-    const coef::Result res = coef::InterpolatePeP2(e.p1p2, e.htl);
+    e.htl = readBack(horizontal ? "0.###" : "0.#####", (value(m.he1) - To) / L);
+    const coef::Result res =
+        horizontal ? coef::InterpolateGorPeP2(e.p1p2, e.htl) : coef::InterpolatePeP2(e.p1p2, e.htl);
     if (!res.value) {
         e.problem = res.problem;
         return e;
@@ -397,8 +609,43 @@ bool withinLimits(double p1p2, double htl)
     return p >= 0.01 && p <= 100 && h >= 0.05 && h <= 4;
 }
 
+bool withinLimits(Electrode e, double p1p2, double htl)
+{
+    if (e == Electrode::Rod) return withinLimits(p1p2, htl);
+    const double p = num::round(p1p2, 4), h = num::round(htl, 5);
+    return p >= 0.01 && p <= 100 && h >= 0 && h <= 1;
+}
+
+QString checkSoil(const Model& m)
+{
+    if (m.status == Status::Empty && m.problem.isEmpty()) return QStringLiteral("Заполните таблицу параметров слоев грунта.");
+    if (!m.problem.isEmpty()) return m.problem;
+    if (m.pe1.isEmpty() || m.pe2.isEmpty())
+        return QStringLiteral(
+            "Общая толщина слоев многослойного грунта недостаточна для выполнения расчета. Добавьте слои грунта "
+            "или увеличьте толщину имеющихся слоев.");
+    return {};
+}
+
+QString checkRatios(const Model& m, double T, double L)
+{
+    const double p = num::round(value(m.pe1Pe2), 4);
+    if (p < 0.01 || p > 100)
+        return QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                              "двухслойной модели земли p1э/p2э должно быть в пределах от 0,01 до 100.");
+    const double h = num::round(readBack("0.#####", (value(m.he1) - T) / L), 5);
+    if (h < 0 || h > 1)
+        return QStringLiteral("Ошибка. Относительная глубина заложения горизонтального заземлителя (H1э-T)/L "
+                              "должна быть в пределах от 0 до 1.");
+    return {};
+}
+
 QString checkModel(const Model& m, double To, double L, bool realLayerMessages)
 {
+    if (m.electrode == Electrode::Horizontal) {
+        const QString soil = checkSoil(m);
+        return soil.isEmpty() ? checkRatios(m, To, L) : soil;
+    }
     if (m.status == Status::Empty && m.problem.isEmpty()) return QStringLiteral("Заполните таблицу параметров слоев грунта.");
     if (!m.problem.isEmpty()) return m.problem;
     if (m.pe1.isEmpty() || m.pe2.isEmpty())

@@ -1,9 +1,14 @@
 #pragma once
-// Multi-layer soil reduced, for one vertical rod, to an equivalent two-layer model: an upper
-// layer from the surface to the rod's lower end and a lower one down to the calculation depth
-// Hрасч = K·(To + L). Plain arithmetic over the layer grid's cell texts: it returns what the
-// form shows, the rewritten cells and a record of its steps, so the calculation order and the
-// reports tell the same derivation. It shows no message; failures come back as texts.
+// Multi-layer soil reduced to an equivalent two-layer model, in one of two modes:
+// - a vertical rod (Electrode::Rod): the upper model layer reaches from the surface to the rod's
+//   lower end, the lower one down to the calculation depth Hрасч = K·(To + L);
+// - a horizontal conductor (Electrode::Horizontal): Hрасч = K·L + T to 3 decimals, capped by
+//   ModelSettings::hMax; the upper model layer ends at the bottom of the soil layer that holds
+//   the conductor, or at Hрасч when that comes first. The ray, standard-device and other
+//   conductor forms call this mode with their own length (the ray form passes N·l) and cap.
+// Plain arithmetic over the layer grid's cell texts: it returns what the form shows, the
+// rewritten cells and a record of its steps, so the calculation order and the reports tell the
+// same derivation. It shows no message; failures come back as texts.
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -25,22 +30,30 @@ bool hasLayers(const LayerRows& rows);
 // Number of layers: 0 for an empty grid, else the row count.
 int layerCount(const LayerRows& rows);
 
+// The electrode the model is built for.
+enum class Electrode { Rod, Horizontal };
+
 // The settings of the model of one electrode kind (params.db).
 struct ModelSettings {
-    double kHras = 1.3;     // KHrasVert
-    int incRoFormula = 0;   // IncRoFormulaVert: 1 weighted resistivities, else conductivities
-    int decRoFormula = 1;   // DecRoFormulaVert
+    double kHras = 1.3;     // KHrasVert / KHrasGor
+    int incRoFormula = 0;   // IncRoFormula*: 1 weighted resistivities, else conductivities
+    int decRoFormula = 1;   // DecRoFormula*
+    double hMax = 0;        // horizontal only: the largest Hрасч (HrasMaxGor...); 0 none
 };
 // KHrasVert, IncRoFormulaVert, DecRoFormulaVert of the settings record.
 ModelSettings vertSettings();
+// KHrasGor, IncRoFormulaGor, DecRoFormulaGor and the cap of Hрасч read from `capField`
+// (HrasMaxGor for a single conductor, HrasMaxGorLuch for rays).
+ModelSettings gorSettings(const QString& capField = QStringLiteral("HrasMaxGor"));
 
 struct ModelInput {
+    Electrode electrode = Electrode::Rod;
     LayerRows rows;
-    double L = 0;   // rod length
-    double To = 0;  // surface to the rod's top (0 for a rod at the surface)
+    double L = 0;   // rod length; horizontal: the conductor's length
+    double To = 0;  // surface to the rod's top (0 for a rod at the surface); horizontal: depth T
     ModelSettings settings;
-    bool noCreateModel = false;   // chkNoCreateModel
-    bool adjustLastLayer = false; // thicken the last layer to the rod's end and to Hрасч
+    bool noCreateModel = false;   // chkNoCreateModel (rod only)
+    bool adjustLastLayer = false; // thicken the last layer to the electrode and to Hрасч
     // The rod at the surface rounds each row's thickness before adding it in the lower walk.
     bool roundRowsFirst = false;
 };
@@ -60,9 +73,13 @@ struct Term {
 };
 
 // How the model was derived (model mode with sufficient layers only).
+// Horizontal: `upper` lists the layers from the surface down to the one that holds the
+// conductor, whole ones unmarked, the one cut at Hрасч with Mark::Prime; a single whole term on
+// layer 1 is the conductor in layer 1 (H1э = H1, ρ1э = ρ1); `remainder` is always 0.
 struct ModelSteps {
     bool inLayer1 = false;        // Hрасч within layer 1: ρ1э = ρ2э = ρ1 (homogeneous)
     QVector<Term> upper;          // the sum of ρ1э = H1э/Σ; one term on layer 1: in layer 1
+    bool upperToDepth = false;    // horizontal: H1э reaches Hрасч, no lower model layer
     int boundary = 0;             // b: the row that holds the model boundary (the lower model's first row)
     double remainder = 0;         // the part of row b below H1э (0: b starts at H1э)
     bool lowerInOneLayer = false; // ρ2э = ρb
@@ -74,10 +91,13 @@ struct ModelSteps {
 };
 
 struct Model {
+    Electrode electrode = Electrode::Rod;
     Status status = Status::Empty;
     QString statusText;           // lblPrim
     bool realLayers = false;      // two real layers instead of the model
-    double hRasch = 0;            // Hрасч ("0.###" read back)
+    double hRasch = 0;            // Hрасч ("0.###" read back; horizontal: after the cap)
+    double hRasch0 = 0;           // horizontal: Hрасч before the cap (0 for the rod)
+    bool capped() const { return hRasch < hRasch0; }
     // The form's fields, as texts (empty where the reduction leaves them empty).
     QString he1, he2, pe1, pe2, pe, pe1Pe2, hTL, roMin0, roMin, sh;
     double roMin0Value = 0, roMinValue = 0;  // 0: no layer holds the rod
@@ -86,7 +106,8 @@ struct Model {
     std::optional<QString> thickenedTo;  // the last row's new thickness text
     ModelSteps steps;
     // Inputs the model cannot take (a cell that is no number, a zero ρ, Hрасч not below the
-    // rod); the model fields are then empty and the calculation refuses with this text.
+    // rod, a conductor below every layer); the model fields are then empty and the
+    // calculation refuses with this text.
     QString problem;
 
     bool sufficient() const { return status == Status::Sufficient && problem.isEmpty(); }
@@ -95,7 +116,9 @@ struct Model {
 // The reduction (the form's ReduceToTwoLayerModel without its widgets).
 Model reduce(const ModelInput& in);
 
-// ρэ from the model: P1_P2, H_T_L, Pe_P2 (vert_2land1.db) and ρэ, as the calculation takes them.
+// ρэ from the model: P1_P2, H_T_L, Pe_P2 and ρэ, as the calculation takes them. The rod looks
+// up vert_2land1.db with H_T_L to 5 decimals, the horizontal conductor gor_2land1.DB with both
+// ratios to 3 decimals (ρэ/ρ2э is looked up also when the model lies in layer 1).
 struct Equivalent {
     double p1p2 = 0, htl = 0, pep2 = 0, pe = 0;
     QString problem;  // no table cell (the lookup's message), or the model's own problem
@@ -109,6 +132,14 @@ Equivalent equivalent(const Model& m, double To, double L);
 QString checkModel(const Model& m, double To, double L, bool realLayerMessages);
 // ρ1э/ρ2э and (H1э − To)/L within the limits (a fitting step's condition).
 bool withinLimits(double p1p2, double htl);
+// The same by electrode: the horizontal conductor's (H1э − T)/L lies in [0, 1].
+bool withinLimits(Electrode e, double p1p2, double htl);
+
+// The horizontal conductor's model checks, split where the form checks its geometry between
+// them: a layer given, the model's own problem, enough soil ...
+QString checkSoil(const Model& m);
+// ... then ρ1э/ρ2э in [0.01, 100] and (H1э − T)/L in [0, 1] as the model edits show them.
+QString checkRatios(const Model& m, double T, double L);
 
 // Captions and hints of the model fields, by mode.
 struct Caption {

@@ -1,7 +1,7 @@
 // Saved calculations and the input buffer of the rods in multi-layer soil: the inputs with the
 // layers go to the multi-layer store and the form unit's own buffer, and come back with the
 // reduction and one calculation.
-#include "VertNForm.h"
+#include "LayerModelForm.h"
 
 #include "LayerGrid.h"
 #include "Messages.h"
@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-layerstore::Inputs TVertNForm::inputs() const
+layerstore::Inputs TLayerModelForm::inputs() const
 {
     layerstore::Inputs in;
     in.construct = frmSech1->cmbSech->currentText();
@@ -22,12 +22,12 @@ layerstore::Inputs TVertNForm::inputs() const
     in.T = topDepthText();
     in.hasT = !atSurface();
     in.listMode = frmSech1->GetListMode();
-    in.modelNto2 = chkNoCreateModel->isChecked();
+    in.modelNto2 = chkNoCreateModel && chkNoCreateModel->isChecked();
     in.rows = gridRows();
     return in;
 }
 
-void TVertNForm::restoreInputs(const layerstore::Inputs& in)
+void TLayerModelForm::restoreInputs(const layerstore::Inputs& in)
 {
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
@@ -36,7 +36,7 @@ void TVertNForm::restoreInputs(const layerstore::Inputs& in)
         LayerGrid1->setRows(in.rows);
         EditDlina->setText(in.L);
         if (!atSurface()) restoreTopDepth(in.T);
-        chkNoCreateModel->setChecked(in.modelNto2);
+        if (chkNoCreateModel) chkNoCreateModel->setChecked(in.modelNto2);
     });
     ReduceToTwoLayerModel(true);
     frmSech1->SetListMode(in.listMode);
@@ -48,7 +48,7 @@ void TVertNForm::restoreInputs(const layerstore::Inputs& in)
     updateLayerButtons();
 }
 
-void TVertNForm::ButtonFrame1btnSaveClick()
+void TLayerModelForm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
     QString name = texts_.defaultName;
@@ -58,7 +58,7 @@ void TVertNForm::ButtonFrame1btnSaveClick()
     layerstore::save(texts_.tip, name, inputs(), EditVS1->text());
 }
 
-void TVertNForm::ButtonFrame1btnLoadClick()
+void TLayerModelForm::ButtonFrame1btnLoadClick()
 {
     layerstore::LoadSetup setup;
     setup.caption = texts_.loadCaption;
@@ -67,20 +67,20 @@ void TVertNForm::ButtonFrame1btnLoadClick()
                                 : QStringList{QStringLiteral("Name"), QStringLiteral("Construct"), QStringLiteral("Razmer"),
                                               QStringLiteral("L"), QStringLiteral("T"), QStringLiteral("BtnNum"),
                                               QStringLiteral("R")};
-    setup.modelSwitch = true;
+    setup.modelSwitch = chkNoCreateModel != nullptr;
     setup.legend = texts_.loadLegend;
     const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, setup);
     if (in) restoreInputs(*in);
 }
 
-void TVertNForm::ButtonFrame1btnCopyClick()
+void TLayerModelForm::ButtonFrame1btnCopyClick()
 {
     if (!CheckInputs(true)) return;
     inputBuffer().copy(inputs());
     ButtonFrame1->btnPaste->setEnabled(true);
 }
 
-void TVertNForm::ButtonFrame1btnPasteClick()
+void TLayerModelForm::ButtonFrame1btnPasteClick()
 {
     if (inputBuffer().filled()) restoreInputs(inputBuffer().paste());
 }

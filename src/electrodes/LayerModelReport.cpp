@@ -1,7 +1,7 @@
 // The reports of the rods in multi-layer soil: the layers, then the reduction to the
 // two-layer model told from the step record of the last reduction (each formula once with
 // symbols and once with numbers), the table ratio and ρэ. The forms write the rest.
-#include "VertNForm.h"
+#include "LayerModelForm.h"
 
 #include "FormRegistry.h"
 #include "Formula.h"
@@ -14,11 +14,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-namespace {
+namespace layerreport {
 
 using layers::Mark;
 using layers::Term;
-
 
 QString markText(Mark m)
 {
@@ -90,15 +89,6 @@ TermLists listsOf(const QVector<Term>& terms)
     return l;
 }
 
-// The texts of the ratio block: for two real layers (indices 1, 2) or the model's (1Э, 2Э).
-struct RatioTexts {
-    QString heading, upper, lower, tableRatio, equivalent;
-};
-
-struct RatioValues {
-    QString pe1, pe2, ratio, pep2, pe;
-};
-
 // ρ1/ρ2, the relative depth, ρэ/ρ2 of the table at that point and ρэ = ρэ/ρ2 * ρ2.
 void writeRatioBlock(ReportWriter& word, const RatioTexts& t, const RatioValues& v,
                      const std::function<void()>& relativeDepth, const std::function<void()>& relativeDepthPoint)
@@ -110,7 +100,7 @@ void writeRatioBlock(ReportWriter& word, const RatioTexts& t, const RatioValues&
     WordTypeText(QStringLiteral(" = ") + v.pe1 + QStringLiteral(" / ") + v.pe2 + QStringLiteral(" = ") + v.ratio
                      + QStringLiteral(".\r"),
                  word);
-    WordTypeText(QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r"), word);
+    WordTypeText(t.depthHeading, word);
     relativeDepth();
     WordTypeText(t.tableRatio, word);
     typeRho(t.upper, word);
@@ -136,9 +126,63 @@ void writeRatioBlock(ReportWriter& word, const RatioTexts& t, const RatioValues&
                  word);
 }
 
-}  // namespace
+void writeHarmonic(ReportWriter& word, bool pictures, int& counter, const QString& index, const QVector<Term>& terms,
+                   const QString& h, const QString& pe)
+{
+    if (!pictures) {
+        typeHarmonic(index, terms, h, pe, word);
+        return;
+    }
+    draw::Bitmap bm = NewFormulaBitmap();
+    const TermLists t = listsOf(terms);
+    word.alignCenter();
+    WordInsertHarmonicFormula(bm, word, QStringLiteral("r") + index, QStringLiteral("H") + index, t.thickness,
+                              t.resistivity, t.primed, counter);
+    WordInsertHarmonicNumbers(bm, word, QStringLiteral("r") + index, h, pe, t.thicknessValues, t.resistivityValues,
+                              counter);
+    word.alignLeft();
+}
 
-int TVertNForm::ReportSteps() const { return int(gridRows().size()) + 5; }
+void writeLowerMean(ReportWriter& word, bool pictures, int& counter, const layers::ModelSteps& s, const QString& he2,
+                    const QString& pe2)
+{
+    if (pictures) {
+        draw::Bitmap bm = NewFormulaBitmap();
+        const TermLists t = listsOf(s.lower);
+        const QString h2 = QStringLiteral("Н2Э");
+        word.alignCenter();
+        if (s.weighted) {
+            WordInsertWeightedFormula(bm, word, QStringLiteral("r2Э"), h2, t.thickness, t.resistivity, t.primed, counter);
+            WordInsertWeightedNumbers(bm, word, QStringLiteral("r2Э"), he2, pe2, t.thicknessValues, t.resistivityValues,
+                                      counter);
+        } else {
+            WordInsertHarmonicFormula(bm, word, QStringLiteral("r2Э"), h2, t.thickness, t.resistivity, t.primed, counter);
+            WordInsertHarmonicNumbers(bm, word, QStringLiteral("r2Э"), he2, pe2, t.thicknessValues, t.resistivityValues,
+                                      counter);
+        }
+        word.alignLeft();
+    } else if (s.weighted) {
+        typeRho(QStringLiteral("2Э"), word);
+        WordTypeText(QStringLiteral(" = ("), word);
+        const QString numbers = typeTerms(s.lower, true, word);
+        WordTypeText(QStringLiteral(") / H"), word);
+        WordTypeSubscript(QStringLiteral("2Э"), word);
+        WordTypeText(QStringLiteral(", Ом м;\r"), word);
+        typeRho(QStringLiteral("2Э"), word);
+        WordTypeText(QStringLiteral(" = (") + numbers + QStringLiteral(") / ") + he2 + QStringLiteral(" = ") + pe2
+                         + QStringLiteral(" Ом м.\r"),
+                     word);
+    } else {
+        typeHarmonic(QStringLiteral("2Э"), s.lower, he2, pe2, word);
+    }
+}
+
+}  // namespace layerreport
+
+using layerreport::RatioTexts;
+using layerreport::writeRatioBlock;
+
+int TLayerModelForm::ReportSteps() const { return int(gridRows().size()) + 5; }
 
 void typeRho(const QString& index, ReportWriter& word)
 {
@@ -147,7 +191,7 @@ void typeRho(const QString& index, ReportWriter& word)
 }
 
 void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QString& more,
-                    const std::function<void()>& advance)
+                    const std::function<void()>& advance, bool lengths)
 {
     WordTypeText(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства:\r"), word);
     for (int i = 0; i < rows.size(); ++i) {
@@ -167,20 +211,24 @@ void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QSt
         }
         WordTypeText(QStringLiteral("толщина слоя Н"), word);
         WordTypeSubscript(n, word);
-        WordTypeText(QStringLiteral(" = ") + r.h + QStringLiteral(" м; длина рабочей части заземлителя в слое L"), word);
-        WordTypeSubscript(n, word);
-        WordTypeText(QStringLiteral(" = ") + r.li + (i + 1 < rows.size() ? more : QStringLiteral(" м.\r")), word);
+        if (lengths) {
+            WordTypeText(QStringLiteral(" = ") + r.h + QStringLiteral(" м; длина рабочей части заземлителя в слое L"), word);
+            WordTypeSubscript(n, word);
+            WordTypeText(QStringLiteral(" = ") + r.li + (i + 1 < rows.size() ? more : QStringLiteral(" м.\r")), word);
+        } else {
+            WordTypeText(QStringLiteral(" = ") + r.h + (i + 1 < rows.size() ? more : QStringLiteral(" м.\r")), word);
+        }
         advance();
     }
 }
 
-void TVertNForm::writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance)
+void TLayerModelForm::writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance)
 {
     writeLayerList(word, gridRows(), QStringLiteral(" м;\r"), advance);
     WordTypeText(QStringLiteral("\r"), word);
 }
 
-void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance)
+void TLayerModelForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance)
 {
     const QString he1 = EditHe1->text(), he2 = EditHe2->text(), pe1 = EditPe1->text(), pe2 = EditPe2->text();
     const QString ratio = EditPe1_Pe2->text(), htl = EditH_T_L->text(), pep2 = EditPe_Pe2->text(), pe = EditPe->text();
@@ -195,6 +243,7 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
         t.tableRatio = QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного "
                                       "сопротивления его нижнего слоя (при ");
         t.equivalent = QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта:\r");
+        t.depthHeading = QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r");
         writeRatioBlock(word, t, {pe1, pe2, ratio, pep2, pe}, [&] { writeRelativeDepth(word, true); },
                         [&] { writeRelativeDepthPoint(word, true); });
         advance();
@@ -233,18 +282,7 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
             WordTypeText(QStringLiteral(" = ") + ro1 + QStringLiteral(" Ом м.\r"), word);
         } else {
             WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"), word);
-            if (pictures) {
-                draw::Bitmap bm = NewFormulaBitmap();
-                const TermLists t = listsOf(s.upper);
-                word.alignCenter();
-                WordInsertHarmonicFormula(bm, word, QStringLiteral("r1Э"), QStringLiteral("H1Э"), t.thickness,
-                                          t.resistivity, t.primed, counter);
-                WordInsertHarmonicNumbers(bm, word, QStringLiteral("r1Э"), he1, pe1, t.thicknessValues,
-                                          t.resistivityValues, counter);
-                word.alignLeft();
-            } else {
-                typeHarmonic(QStringLiteral("1Э"), s.upper, he1, pe1, word);
-            }
+            layerreport::writeHarmonic(word, pictures, counter, QStringLiteral("1Э"), s.upper, he1, pe1);
         }
         // The lower model layer.
         if (s.lowerInOneLayer) {
@@ -262,37 +300,7 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
                          word);
         } else {
             WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"), word);
-            if (pictures) {
-                draw::Bitmap bm = NewFormulaBitmap();
-                const TermLists t = listsOf(s.lower);
-                const QString h2 = QStringLiteral("Н2Э");
-                word.alignCenter();
-                if (s.weighted) {
-                    WordInsertWeightedFormula(bm, word, QStringLiteral("r2Э"), h2, t.thickness, t.resistivity, t.primed,
-                                              counter);
-                    WordInsertWeightedNumbers(bm, word, QStringLiteral("r2Э"), he2, pe2, t.thicknessValues,
-                                              t.resistivityValues, counter);
-                } else {
-                    WordInsertHarmonicFormula(bm, word, QStringLiteral("r2Э"), h2, t.thickness, t.resistivity, t.primed,
-                                              counter);
-                    WordInsertHarmonicNumbers(bm, word, QStringLiteral("r2Э"), he2, pe2, t.thicknessValues,
-                                              t.resistivityValues, counter);
-                }
-                word.alignLeft();
-            } else if (s.weighted) {
-                typeRho(QStringLiteral("2Э"), word);
-                WordTypeText(QStringLiteral(" = ("), word);
-                const QString numbers = typeTerms(s.lower, true, word);
-                WordTypeText(QStringLiteral(") / H"), word);
-                WordTypeSubscript(QStringLiteral("2Э"), word);
-                WordTypeText(QStringLiteral(", Ом м;\r"), word);
-                typeRho(QStringLiteral("2Э"), word);
-                WordTypeText(QStringLiteral(" = (") + numbers + QStringLiteral(") / ") + he2 + QStringLiteral(" = ") + pe2
-                                 + QStringLiteral(" Ом м.\r"),
-                             word);
-            } else {
-                typeHarmonic(QStringLiteral("2Э"), s.lower, he2, pe2, word);
-            }
+            layerreport::writeLowerMean(word, pictures, counter, s, he2, pe2);
         }
     }
     advance();
@@ -307,6 +315,7 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
         t.tableRatio = QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя "
                                       "двухслойной модели (при ");
         t.equivalent = QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта:\r");
+        t.depthHeading = QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r");
         writeRatioBlock(word, t, {pe1, pe2, ratio, pep2, pe}, [&] { writeRelativeDepth(word, false); },
                         [&] { writeRelativeDepthPoint(word, false); });
     }
@@ -315,25 +324,25 @@ void TVertNForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& co
 
 // --- the drawers of the methods reference ------------------------------------------------------
 
-void TVertNForm::DrawFormulaPe1(draw::Bitmap& bm)
+void TLayerModelForm::DrawFormulaPe1(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
     DrawHarmonicFormulaK(bm, QStringLiteral("r1Э"), QStringLiteral("H1Э"), QString());
 }
 
-void TVertNForm::DrawFormulaPe2ByResistivity(draw::Bitmap& bm)
+void TLayerModelForm::DrawFormulaPe2ByResistivity(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
     DrawWeightedFormulaK(bm, QStringLiteral("r2Э"), QStringLiteral("H2Э"), QString());
 }
 
-void TVertNForm::DrawFormulaPe2ByConductivity(draw::Bitmap& bm)
+void TLayerModelForm::DrawFormulaPe2ByConductivity(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
     DrawHarmonicFormulaK(bm, QStringLiteral("r2Э"), QStringLiteral("H2Э"), QString());
 }
 
-void TVertNForm::writeRelativeDepth(ReportWriter& word, bool real)
+void TLayerModelForm::writeRelativeDepth(ReportWriter& word, bool real)
 {
     const auto [before, after] = relativeDepthAroundH();
     WordTypeText(before + QStringLiteral("H"), word);
@@ -343,7 +352,7 @@ void TVertNForm::writeRelativeDepth(ReportWriter& word, bool real)
                  word);
 }
 
-void TVertNForm::writeRelativeDepthPoint(ReportWriter& word, bool real)
+void TLayerModelForm::writeRelativeDepthPoint(ReportWriter& word, bool real)
 {
     const auto [before, after] = relativeDepthAroundH();
     WordTypeText(before + QStringLiteral("H"), word);
@@ -351,14 +360,14 @@ void TVertNForm::writeRelativeDepthPoint(ReportWriter& word, bool real)
     WordTypeText(after + QStringLiteral("/L=") + EditH_T_L->text(), word);
 }
 
-void TVertNForm::bindFormAndDrawers(const QString& className, QWidget* (*factory)(), void (*drawR)(draw::Bitmap&))
+void TLayerModelForm::bindFormAndDrawers(const QString& className, QWidget* (*factory)(), void (*drawR)(draw::Bitmap&))
 {
     app::bindForm(className, factory);
     bindMethodDrawers(className);
     app::bindDrawer(className + QStringLiteral(".DrawFormulaR"), [drawR](draw::Bitmap& bm, int) { drawR(bm); });
 }
 
-void TVertNForm::bindMethodDrawers(const QString& className)
+void TLayerModelForm::bindMethodDrawers(const QString& className)
 {
     app::bindDrawer(className + QStringLiteral(".DrawFormulaPe1"), [](draw::Bitmap& bm, int) { DrawFormulaPe1(bm); });
     app::bindDrawer(className + QStringLiteral(".DrawFormulaPe2ByResistivity"),

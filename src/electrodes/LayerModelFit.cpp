@@ -1,6 +1,6 @@
 // Fitting of the rods in multi-layer soil: L in the fitting dialog, the one-parameter sweeps
 // of L, To and the grid's cells (ρ0, Кп and the thickness of the current layer).
-#include "VertNForm.h"
+#include "LayerModelForm.h"
 
 #include "EUFrame.h"
 #include "InputChecks.h"
@@ -22,9 +22,9 @@ const QString kLength = QStringLiteral("Длина заземлителя, м");
 
 }  // namespace
 
-const QString& TVertNForm::lengthParam() { return kLength; }
+const QString& TLayerModelForm::lengthParam() { return kLength; }
 
-void TVertNForm::addLengthFitting()
+void TLayerModelForm::addLengthFitting()
 {
     FitOffer l{kLength, QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("double"),
                QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("начальное значение меньше конечного"), 2,
@@ -34,14 +34,14 @@ void TVertNForm::addLengthFitting()
 
 // --- the popup of the fitted fields and cells --------------------------------------------------
 
-void TVertNForm::buildPopup()
+void TLayerModelForm::buildPopup()
 {
     PopupMenuN = layerfit::sweepMenu(this, [this](bool withTable) { SweepFrom(popupSource_, withTable); });
     addPopupField(EditDlina);
     addPopupField(LayerGrid1->StringGrid1);
 }
 
-void TVertNForm::addPopupField(QWidget* field)
+void TLayerModelForm::addPopupField(QWidget* field)
 {
     layerfit::attachPopup(field, PopupMenuN, [this](QWidget* source) {
         popupSource_ = source;
@@ -50,9 +50,9 @@ void TVertNForm::addPopupField(QWidget* field)
 }
 
 // The parameter and the caption of the field a sweep of `source` runs over (empty: none).
-QPair<QString, QString> TVertNForm::sweepTarget(QWidget* source) const
+QPair<QString, QString> TLayerModelForm::sweepTarget(QWidget* source) const
 {
-    if (source == EditDlina) return {kLength, QStringLiteral("L - длина вертикального заземлителя, м")};
+    if (source == EditDlina) return {kLength, texts_.lengthCaption};
     if (source == LayerGrid1->StringGrid1) {
         switch (LayerGrid1->StringGrid1->currentColumn()) {
         case 1: return {layerfit::ro0Param(), QStringLiteral("р0і, Ом м")};
@@ -64,7 +64,7 @@ QPair<QString, QString> TVertNForm::sweepTarget(QWidget* source) const
     return extraSweepTarget(source);
 }
 
-bool TVertNForm::PopupMenu1Popup()
+bool TLayerModelForm::PopupMenu1Popup()
 {
     QWidget* source = popupSource_;
     const auto [name, caption] = sweepTarget(source);
@@ -85,7 +85,7 @@ bool TVertNForm::PopupMenu1Popup()
     return true;
 }
 
-void TVertNForm::SweepFrom(QWidget* source, bool withTable)
+void TLayerModelForm::SweepFrom(QWidget* source, bool withTable)
 {
     if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
     const QString name = sweepTarget(source).first;
@@ -100,7 +100,7 @@ void TVertNForm::SweepFrom(QWidget* source, bool withTable)
 
 // --- the working values ------------------------------------------------------------------------
 
-void TVertNForm::FitStart()
+void TLayerModelForm::FitStart()
 {
     fitL_ = num::parseOr(EditDlina->text(), 0);
     fitTo_ = topDepth();
@@ -110,7 +110,7 @@ void TVertNForm::FitStart()
     fitEq_ = {};
 }
 
-void TVertNForm::FitSet(const QString& name, double value)
+void TLayerModelForm::FitSet(const QString& name, double value)
 {
     if (name == kLength) {
         fitL_ = value;
@@ -119,9 +119,9 @@ void TVertNForm::FitSet(const QString& name, double value)
     layerfit::setCell(fitRows_, fitRow_, name, value);
 }
 
-FitStep TVertNForm::FitCompute() { return fitResistance(); }
+FitStep TLayerModelForm::FitCompute() { return fitResistance(); }
 
-FitStep TVertNForm::fitResistance()
+FitStep TLayerModelForm::fitResistance()
 {
     fitEq_ = {};
     if (!(fitL_ > fitD_)) return FitStep::violated();
@@ -129,29 +129,27 @@ FitStep TVertNForm::fitResistance()
     in.rows = fitRows_;
     in.L = fitL_;
     in.To = fitTo_;
-    in.settings = layers::vertSettings();
-    in.noCreateModel = chkNoCreateModel->isChecked();
     in.adjustLastLayer = true;
-    in.roundRowsFirst = roundRowsFirst();
+    completeModelInput(in);
     const layers::Model m = layers::reduce(in);
     fitRows_ = m.rows;  // a thickened last layer stays, as on the form
     if (!m.sufficient()) return FitStep::violated();
     const layers::Equivalent eq = layers::equivalent(m, fitTo_, fitL_);
     // No table cell or a step outside the model's limits never counts as a solution.
-    if (!eq.ok() || !layers::withinLimits(eq.p1p2, eq.htl)) return FitStep::violated();
+    if (!eq.ok() || !layers::withinLimits(m.electrode, eq.p1p2, eq.htl)) return FitStep::violated();
     fitEq_ = eq;
     const double r = resistance(eq.pe, fitL_, fitD_, fitTo_);
     if (!(r > 0)) return FitStep::violated();
     return FitStep::result(r);
 }
 
-void TVertNForm::writeBackInputs()
+void TLayerModelForm::writeBackInputs()
 {
     LayerGrid1->setRows(fitRows_);
     EditDlina->setText(num::general(fitL_));
 }
 
-void TVertNForm::FitWriteBack(const FitOutcome& outcome)
+void TLayerModelForm::FitWriteBack(const FitOutcome& outcome)
 {
     programWrite([this] { writeBackInputs(); });
     if (reductionInputsValid()) ReduceToTwoLayerModel(true);
@@ -170,7 +168,7 @@ void TVertNForm::FitWriteBack(const FitOutcome& outcome)
     updateLayerButtons();
 }
 
-void TVertNForm::ButtonFrame1btnParPodborClick()
+void TLayerModelForm::ButtonFrame1btnParPodborClick()
 {
     if (HasInputFocus(EditDlina)) {
         ShowFitRangesDialog(FormCode(), 2, kLength);

@@ -1,0 +1,546 @@
+#include "GorNUnt.h"
+
+#include "Canvas.h"
+#include "DrawSettings.h"
+#include "Formula.h"
+#include "FormRegistry.h"
+#include "GorizCalc.h"
+#include "HorizForm.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "LayerGrid.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "RodForm.h"
+#include "SchemeBase.h"
+#include "SechFrame.h"
+#include "SectionPieces.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gornunt {
+
+const QString DepthParam = QStringLiteral("Глубина заложения, м");
+
+// A positive number in the field, read without a message.
+bool positiveIn(const QLineEdit* edit, double& v)
+{
+    return CheckPositiveFloat(const_cast<QLineEdit*>(edit), QString(), false) && num::tryParse(edit->text(), v);
+}
+
+FormulaMarks rhoE() { return formula::greekWithIndex(QStringLiteral("rЭ")); }
+
+QString settingText(const char* field) { return kitdata::paramText(QString::fromLatin1(field)); }
+
+}  // namespace gornunt
+
+TLayerModelForm::Texts TGorNFrm::formTexts()
+{
+    Texts t{QStringLiteral("Горизонтальный заземлитель в многослойной земле (2-слойная модель)."),
+            QStringLiteral("GorNto2.bmp"),
+            QStringLiteral("Расчетная формула:   R = pэ / (2*П*L) * Ln[L*L/(T*D)], Ом"),
+            QString(),
+            QStringLiteral("(H1э-T)/L"),
+            QStringLiteral("(H1э-T)/L - относительная глубина заложения горизонтального заземлителя."),
+            QStringLiteral("Горизонтальный заземлитель 1."),
+            QStringLiteral("Загрузка горизонтального заземлителя."),
+            QStringLiteral("SpinButtonL"),
+            {QStringLiteral("L >> D"), QStringLiteral("L >> 4T"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+             QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"), QStringLiteral("p1э/p2э = 0,01 .. 100 "),
+             QStringLiteral("(H1э-T)/L = 0 .. 1 ")},
+            {QStringLiteral(" Наименование - наименование заземлителя."),
+             QStringLiteral(" Конструкция - конструкция заземлителя."), QStringLiteral(" Размер - размер заземлителя."),
+             QStringLiteral(" L, м - длина заземлителя, м."), QStringLiteral(" Т, м - глубина заложения заземлителя, м."),
+             QStringLiteral(" N - состояние кнопок выбора конструкции заземлителя."),
+             QStringLiteral(" R, Ом - сопротивление заземлителя, Ом.")},
+            21,
+            501};
+    t.electrode = layers::Electrode::Horizontal;
+    t.kind = QStringLiteral("горизонтальный");
+    t.lengthCaption = QStringLiteral("L - длина горизонтального заземлителя, м");
+    return t;
+}
+
+TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
+{
+    setObjectName(QStringLiteral("GorNFrm"));
+    // The model's captions of a horizontal conductor.
+    lblH_T_L->setText(QStringLiteral("(Н1э-Т)/L:"));
+    lblH_T_L->setToolTip(QStringLiteral("Относительная глубина заложения горизонтального заземлителя"));
+    lblPe_Pe2->setToolTip(QStringLiteral("Отношение эквивалентного удельного сопротивления многослойной земли и "
+                                         "эквивалентного удельного сопротивления нижнего слоя двухслойной модели земли"));
+    Label7->setText(QStringLiteral("pэ - эквивалентное удельное сопротивление земли, Ом м:"));
+    // The long captions wrap: the form keeps within the screen's width.
+    for (QLabel* l : {Label7, lblDV}) {
+        l->setWordWrap(true);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("pэ - эквивалентное")));
+    }
+    EditPe_Pe2->setMinimumWidth(EditPe_Pe2->fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
+
+    QWidget* box = EditDlina->parentWidget();
+    Label1 = new QLabel(QStringLiteral("T - глубина заложения заземлителя, м:"), box);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
+    EditGlub->setObjectName(QStringLiteral("EditGlub"));
+    EditGlub->setMaximumWidth(80);
+    EditGlub->setPalette(EditDlina->palette());
+    InstallFloatKeyFilter(EditGlub);
+    BindFloatExitCheck(EditGlub);
+    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
+    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
+    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
+    lblRangeL->show();
+    lblRangeL->setToolTip(QStringLiteral("Диапазон допустимых значений длины заземлителя для текущих значений глубины его "
+                                         "заложения и толщины верхнего слоя двухслойной модели земли"));
+    lblRangeT = new QLabel(box);
+    lblRangeT->setObjectName(QStringLiteral("lblRangeT"));
+    lblRangeT->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения заземлителя для текущих значений "
+                                         "его длины и толщины верхнего слоя двухслойной модели земли"));
+    lblRangeT->setStyleSheet(QStringLiteral("color: maroon"));
+    for (QLabel* l : {lblRangeL, lblRangeT})
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("(T<000,000)")));
+    auto* spins = new QHBoxLayout;
+    for (TSpinButton* s : {SpinButtonT1, SpinButtonT01, SpinButtonT001}) spins->addWidget(s);
+    spins->addStretch();
+    inputs_->addWidget(Label1, 1, 0);
+    inputs_->addWidget(EditGlub, 1, 1);
+    inputs_->addLayout(spins, 1, 2);
+    inputs_->addWidget(lblRangeT, 1, 3);
+
+    addRequiredField(EditGlub);
+    // A depth at or above the surface has no formula (the logarithm of T·D).
+    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCustomCheck([this](bool show) {
+        const double cap = num::parseOr(gornunt::settingText("HrasMaxGor"), 0);
+        if (!(topDepth() > cap) || cap <= 0) return true;
+        if (show)
+            msg::error(QStringLiteral("Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
+                                      "двухслойной модели земли (Нрасч.макс. = ")
+                       + gornunt::settingText("HrasMaxGor")
+                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                                        "горизонтальные проводники\")."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkSoil(model_);
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше его диаметра."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (num::parseOr(EditDlina->text(), 0) > 4 * topDepth()) return true;
+        if (show)
+            msg::error(QStringLiteral(
+                "Ошибка. Длина горизонтального заземлителя должна быть больше глубины заложения более чем в 4 раза."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkRatios(model_, topDepth(), num::parseOr(EditDlina->text(), 0));
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+
+    // L from 4T + 0,1 up to 100 by 1.
+    addDynamicFitParam(
+        [this](bool) {
+            return FitOffer{lengthParam(),
+                            num::general(num::round(4 * topDepth() + 0.1, 5)),
+                            QStringLiteral("100"),
+                            QStringLiteral("1"),
+                            QStringLiteral("double"),
+                            QString(),
+                            QString(),
+                            QStringLiteral("начальное значение меньше конечного"),
+                            2,
+                            QStringLiteral("L, м"),
+                            QStringLiteral("L, м - длина заземлителя, м")};
+        },
+        EditDlina);
+    connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
+    addPopupField(EditGlub);
+    addFitRangeField(EditGlub, 2, gornunt::DepthParam);
+
+    AddHorizontalSiblings(*this, QStringLiteral("TGorNFrm"), true);
+    ShowRangeL();
+    UpdateRangeLabelT();
+    resize(894, 561);
+}
+
+double TGorNFrm::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QString TGorNFrm::topDepthText() const { return EditGlub->text(); }
+
+bool TGorNFrm::topDepthValid() const
+{
+    return CheckFloat(EditGlub, QString(), false) && CheckInputMaximum(EditGlub, QString(), false);
+}
+
+void TGorNFrm::completeModelInput(layers::ModelInput& in) const
+{
+    in.electrode = layers::Electrode::Horizontal;
+    in.settings = layers::gorSettings();
+}
+
+double TGorNFrm::resistance(double roE, double l, double d, double t) const
+{
+    if (!(t > 0) || !(d > 0) || !(l > 4 * t)) return std::nan("");
+    return num::round(std::log(l * l / t / d) * (roE / 2 / std::numbers::pi / l), 2);
+}
+
+void TGorNFrm::ShowCalculationLine(double d)
+{
+    const QString l = EditDlina->text();
+    EditRaschet->setText(QStringLiteral("R = ") + EditPe->text() + QStringLiteral(" / (2*3,14*") + l
+                         + QStringLiteral(") * Ln[") + l + u'*' + l + QStringLiteral("/ (") + EditGlub->text() + u'*'
+                         + num::general(d) + QStringLiteral(")] = ") + EditVS1->text() + QStringLiteral(" Ом"));
+}
+
+// --- range labels and the link of L and T ---------------------------------------------------------
+
+void TGorNFrm::ShowRangeL()
+{
+    double t = 0;
+    lblRangeL->setText(gornunt::positiveIn(EditGlub, t)
+                           ? QStringLiteral("(L>") + num::general(num::round(4 * t, 5)) + u')'
+                           : QString());
+}
+
+void TGorNFrm::UpdateRangeLabelT()
+{
+    double l = 0;
+    lblRangeT->setText(gornunt::positiveIn(EditDlina, l)
+                           ? QStringLiteral("(T<") + num::general(num::round(l / 4, 5)) + u')'
+                           : QString());
+}
+
+void TGorNFrm::beforeLengthReduction()
+{
+    double l = 0, t = 0;
+    if (writingByProgram() || !ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(EditDlina)) return;
+    if (!gornunt::positiveIn(EditDlina, l) || !gornunt::positiveIn(EditGlub, t)) return;
+    if (const auto linked = goriz::LinkedDepth(l, t)) programWrite([&] { EditGlub->setText(num::general(*linked)); });
+}
+
+void TGorNFrm::EditGlubChange()
+{
+    if (writingByProgram()) return;
+    double l = 0, t = 0;
+    if (ButtonFrame1->btnLinkParam->isChecked() && HasInputFocus(EditGlub) && gornunt::positiveIn(EditDlina, l)
+        && gornunt::positiveIn(EditGlub, t))
+        if (const auto linked = goriz::LinkedLength(l, t)) programWrite([&] { EditDlina->setText(num::general(*linked)); });
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    ShowRangeL();
+    UpdateRangeLabelT();
+    AutoStep();
+    updateLayerButtons();
+}
+
+void TGorNFrm::ButtonFrame1btnLinkParamClick()
+{
+    if (!ButtonFrame1->btnLinkParam->isChecked()) return;
+    if (HasInputFocus(EditGlub)) {
+        EditGlubChange();
+        return;
+    }
+    QWidget* kept = focusWidget();
+    EditDlina->setFocus();
+    lengthChanged();
+    if (kept) kept->setFocus();
+}
+
+// --- fitting -------------------------------------------------------------------------------------
+
+void TGorNFrm::FitSet(const QString& name, double value)
+{
+    if (name == gornunt::DepthParam) fitTo_ = value;
+    else TLayerModelForm::FitSet(name, value);
+    if (!linkedSweep_) return;
+    // The link keeps L > 4T at two decimals while a sweep runs.
+    if (name == lengthParam()) {
+        if (const auto t = goriz::LinkedDepth(fitL_, fitTo_, 2)) fitTo_ = *t;
+    } else if (name == gornunt::DepthParam && 4 * fitTo_ >= fitL_) {
+        fitL_ = num::round(4 * fitTo_ + 0.1, 2);
+    }
+}
+
+std::vector<FitHost::SweepColumn> TGorNFrm::SweepColumns(const QString& name)
+{
+    linkedSweep_ = sweeping_ && ButtonFrame1->btnLinkParam->isChecked();
+    if (name == lengthParam())
+        return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitTo_); }}};
+    if (name == gornunt::DepthParam)
+        return {{QStringLiteral("L, м"), QStringLiteral("L, м - длина заземлителя, м"), [this] { return num::general(fitL_); }}};
+    return {};
+}
+
+void TGorNFrm::writeBackInputs()
+{
+    linkedSweep_ = false;
+    TLayerModelForm::writeBackInputs();
+    EditGlub->setText(num::general(fitTo_));
+    ShowRangeL();
+    UpdateRangeLabelT();
+}
+
+QPair<QString, QString> TGorNFrm::extraSweepTarget(QWidget* source) const
+{
+    if (source == EditGlub) return {gornunt::DepthParam, QStringLiteral("Т - глубина заложения заземлителя, м")};
+    return {};
+}
+
+void TGorNFrm::addExtraSweepOffers(FitHost& host) const
+{
+    FitOffer o;
+    o.name = gornunt::DepthParam;
+    o.table = 2;
+    o.column = QStringLiteral("T, м");
+    o.legend = QStringLiteral("T, м - глубина заложения, м");
+    host.offers.push_back(o);
+}
+
+QString TGorNFrm::focusedExtraRange() const { return HasInputFocus(EditGlub) ? gornunt::DepthParam : QString(); }
+
+// --- saved calculations and the buffer -------------------------------------------------------------
+
+void TGorNFrm::restoreTopDepth(const QString& t)
+{
+    EditGlub->setText(t);
+    ShowRangeL();
+    UpdateRangeLabelT();
+}
+
+layerstore::Buffer& TGorNFrm::inputBuffer()
+{
+    static layerstore::Buffer buffer;
+    return buffer;
+}
+
+// --- scheme, drawer and reports ------------------------------------------------------------------
+
+draw::Bitmap TGorNFrm::DrawScheme(int scale)
+{
+    const layers::LayerRows rows = gridRows();
+    draw::LayerGrid grid;
+    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
+                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    const double l = num::parseOr(EditDlina->text(), 0), t = topDepth();
+    const int lx = std::min(draw::MetersToPixels(scale, l), draw::drawSettings().gorZazDlinaMax);
+    const int sh = draw::MetersToPixels(scale, num::parseOr(LayerGrid1->EditSH->text(), 0));
+    draw::Bitmap probe(200, sh + 40);
+    draw::SetSchemeFont(probe);
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    int w = 0;
+    for (const layers::LayerRow& r : rows)
+        w = std::max(w, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")) + 62);
+    int width = w + lx + 80;
+    draw::MeasureLayerDimensions(probe, grid, w + lx + 60, 30, scale, width);
+    draw::Bitmap bm(width, sh + 40);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawLayeredSoil(bm, grid, w + lx + 50, 30, scale);
+    draw::DrawHorizontalElectrode(bm, w, 30, 25, 15, 30, scale, t, l, diameter(), true);
+    draw::DrawTwoLayerModelStrip(bm, EditPe1->text(), EditPe2->text(), num::parseOr(EditHe1->text(), 0),
+                                 num::parseOr(EditHe2->text(), 0), 30, scale);
+    return bm;
+}
+
+void TGorNFrm::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), gornunt::rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L2"),
+                   QStringLiteral("T*D"), QStringLiteral(", Ом,"));
+}
+
+void TGorNFrm::writeDepthParagraphs(ReportWriter& word)
+{
+    const QString k = gornunt::settingText("KHrasGor"), cap = gornunt::settingText("HrasMaxGor");
+    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k
+                     + QStringLiteral("*L+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
+                 word);
+    WordTypeText(QStringLiteral("Hрасч. = ") + k + u'*' + EditDlina->text() + u'+' + EditGlub->text() + QStringLiteral(" = ")
+                     + num::general(model_.hRasch0) + QStringLiteral(" м.\r"),
+                 word);
+    if (model_.capped())
+        WordTypeText(QStringLiteral("Так как Hрасч.>") + cap + QStringLiteral(" м, то Нрасч.=") + cap + QStringLiteral(" м.\r"),
+                     word);
+}
+
+QPair<QString, QString> TGorNFrm::relativeDepthAroundH() const { return {QStringLiteral("("), QStringLiteral("-T)")}; }
+
+QString TGorNFrm::relativeDepthNumbers() const
+{
+    return QStringLiteral("(") + EditHe1->text() + u'-' + EditGlub->text() + QStringLiteral(")/") + EditDlina->text();
+}
+
+void TGorNFrm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString l = EditDlina->text(), t = EditGlub->text();
+    const QString he1 = EditHe1->text(), he2 = EditHe2->text(), pe1 = EditPe1->text(), pe2 = EditPe2->text();
+    const layers::LayerRows rows = gridRows();
+    const layers::ModelSteps& s = model_.steps;
+    const QString ro1 = rows.isEmpty() ? QString() : rows[0].ro;
+    const auto rhoIs = [&](const QString& left, const QString& right, const QString& value, const QString& end) {
+        typeRho(left, word);
+        WordTypeText(QStringLiteral(" = "), word);
+        typeRho(right, word);
+        WordTypeText(QStringLiteral(" = ") + value + QStringLiteral(" Ом м.") + end, word);
+    };
+    int counter = 0;  // the report's formula pictures
+    const auto thickness = [&](const QString& index) {
+        WordTypeText(QStringLiteral("H"), word);
+        WordTypeSubscript(index, word);
+    };
+
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой горизонтальный заземлитель длиной L = ") + l
+                     + QStringLiteral(" м, расположенный в многослойном грунте.\r"),
+                 word);
+    const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
+    advance();
+    WordTypeText(QStringLiteral("Глубина заложения заземлителя: Т = ") + t + QStringLiteral(" м.\r\r"), word);
+    writeLayerList(word, rows, QStringLiteral(" м; \r"), advance, false);
+    WordTypeText(QStringLiteral("\rПриведение многослойного грунта к двухслойной модели.\r"), word);
+    writeDepthParagraphs(word);
+
+    if (s.inLayer1) {
+        WordTypeText(QStringLiteral("Так как Нрасч.<=H"), word);
+        WordTypeSubscript(QStringLiteral("1"), word);
+        WordTypeText(QStringLiteral(", то двухслойная модель земли полностью располагается в слое грунта № 1.\r"
+                                    "Эквивалентное удельное сопротивление грунта:\r"),
+                     word);
+        rhoIs(QStringLiteral("Э"), QStringLiteral("1"), ro1, QStringLiteral("\r\r"));
+    } else {
+        if (s.upperInLayer1()) {
+            WordTypeText(QStringLiteral("Так как Т<H"), word);
+            WordTypeSubscript(QStringLiteral("1"), word);
+            WordTypeText(QStringLiteral(", то верхний слой двухслойной модели земли полностью располагается в слое № 1 "
+                                        "многослойного грунта.\rТолщина верхнего слоя двухслойной модели земли:\r"),
+                         word);
+            thickness(QStringLiteral("1Э"));
+            WordTypeText(QStringLiteral(" = H"), word);
+            WordTypeSubscript(QStringLiteral("1"), word);
+            WordTypeText(QStringLiteral(" = ") + (rows.isEmpty() ? QString() : rows[0].h)
+                             + QStringLiteral(" м.\rЭквивалентное удельное сопротивление верхнего слоя двухслойной модели "
+                                              "земли:\r"),
+                         word);
+            rhoIs(QStringLiteral("1Э"), QStringLiteral("1"), ro1, QStringLiteral("\r"));
+        } else {
+            WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\r"), word);
+            thickness(QStringLiteral("1Э"));
+            WordTypeText(QStringLiteral(" = "), word);
+            QStringList sum;
+            for (const layers::Term& term : s.upper) {
+                WordTypeText(sum.isEmpty() ? QStringLiteral("H") : QStringLiteral("+H"), word);
+                WordTypeSubscript(QString::number(term.layer), word);
+                if (term.mark == layers::Mark::Prime) WordTypeText(QStringLiteral("'"), word);
+                sum << num::general(term.thickness);
+            }
+            WordTypeText(QStringLiteral(", м;\r"), word);
+            thickness(QStringLiteral("1Э"));
+            WordTypeText(QStringLiteral(" = ") + sum.join(u'+') + QStringLiteral(" = ") + he1 + QStringLiteral(" м.\r"), word);
+            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"), word);
+            layerreport::writeHarmonic(word, pictures, counter, QStringLiteral("1Э"), s.upper, he1, pe1);
+        }
+        if (!s.upperToDepth) {
+            WordTypeText(QStringLiteral("Толщина нижнего слоя двухслойной модели земли:\r"), word);
+            thickness(QStringLiteral("2Э"));
+            WordTypeText(QStringLiteral(" = Нрасч.-Н"), word);
+            WordTypeSubscript(QStringLiteral("1Э"), word);
+            WordTypeText(QStringLiteral(", м;\r"), word);
+            thickness(QStringLiteral("2Э"));
+            WordTypeText(QStringLiteral(" = ") + num::general(model_.hRasch) + u'-' + he1 + QStringLiteral(" = ") + he2
+                             + QStringLiteral(" м.\r"),
+                         word);
+            if (s.lowerInOneLayer) {
+                const QString k = QString::number(s.boundary);
+                WordTypeText(QStringLiteral("Нижний слой двухслойной модели земли полностью располагается в слое № ") + k
+                                 + QStringLiteral(" многослойного грунта.\rЭквивалентное удельное сопротивление нижнего "
+                                                  "слоя двухслойной модели земли:\r"),
+                             word);
+                rhoIs(QStringLiteral("2Э"), k, pe2, QStringLiteral("\r"));
+            } else {
+                WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"), word);
+                layerreport::writeLowerMean(word, pictures, counter, s, he2, pe2);
+            }
+        } else {
+            WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли равна ее расчетной глубине: H"),
+                         word);
+            WordTypeSubscript(QStringLiteral("1Э"), word);
+            WordTypeText(QStringLiteral(" = Нрасч.\rЭквивалентное удельное сопротивление многослойного грунта совпадает с "
+                                        "эквивалентным удельным сопротивлением верхнего слоя двухслойной модели:\r"),
+                         word);
+            rhoIs(QStringLiteral("Э"), QStringLiteral("1Э"), pe1, QStringLiteral("\r\r"));
+        }
+    }
+    advance();
+
+    if (num::parseOr(pe1, 0) != num::parseOr(pe2, 0)) {
+        layerreport::RatioTexts rt;
+        rt.heading = QStringLiteral("\rОтношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
+                                    "модели земли:\r");
+        rt.upper = QStringLiteral("1Э");
+        rt.lower = QStringLiteral("2Э");
+        rt.tableRatio = QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя "
+                                       "двухслойной модели (при ");
+        rt.equivalent = QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта:\r");
+        rt.depthHeading = QStringLiteral("Относительная глубина заложения горизонтального заземлителя:\r");
+        layerreport::writeRatioBlock(word, rt, {pe1, pe2, EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
+                                     [&] { writeRelativeDepth(word, false); },
+                                     [&] { writeRelativeDepthPoint(word, false); });
+        WordTypeText(QStringLiteral("\r"), word);
+    }
+    advance();
+
+    const QString pe = EditPe->text(), r = EditVS1->text(), ds = num::general(d);
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = "), word);
+        typeRho(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral(" / (2*П*L) * Ln[L"), word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral(" /(T*D)], Ом;\r"), word);
+        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln[") + l, word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral("/(") + t + u'*' + ds + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"), word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), gornunt::rhoE(), QStringLiteral("2*П*L"), QStringLiteral("L2"),
+                       QStringLiteral("T*D"), QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        DrawHorizontalRFormula(bm, pe, {}, QStringLiteral("2*3,14*") + l, l + u'2', t + u'*' + ds,
+                       QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}
+
+TGorNFrm* GorNFrm() { return qobject_cast<TGorNFrm*>(app::formByClass(QStringLiteral("TGorNFrm"))); }
+
+namespace electrodes {
+
+void registerGorNFrm()
+{
+    TLayerModelForm::bindFormAndDrawers(QStringLiteral("TGorNFrm"), []() -> QWidget* { return new TGorNFrm; },
+                                        &TGorNFrm::DrawFormulaR);
+}
+
+}  // namespace electrodes

@@ -1,0 +1,601 @@
+#include "LayerModelForm.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "EUFrame.h"
+#include "FormWidgets.h"
+#include "InputChecks.h"
+#include "KartaFrm.h"
+#include "KitData.h"
+#include "KitHooks.h"
+#include "LayerGrid.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "RodForm.h"
+#include "SchemeBase.h"
+#include "SechFrame.h"
+#include "SectionPieces.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "VertNCalc.h"
+
+#include <QBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QString& hint = QString())
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (!hint.isEmpty()) l->setToolTip(hint);
+    return l;
+}
+
+QLineEdit* output(QWidget* parent, const QString& name, int width = 70)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    e->setMaximumWidth(width);
+    return e;
+}
+
+void setCaption(QLabel* l, const layers::Caption& c)
+{
+    l->setText(c.text);
+    l->setToolTip(c.hint);
+}
+
+}  // namespace
+
+void layOutForm(QWidget* owner, QWidget* bar, QWidget* pages, QLayout* right, QWidget* panel, QWidget* installation)
+{
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(pages, 2);
+    middle->addLayout(right, 5);
+    auto* main = new QVBoxLayout(owner);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(bar);
+    main->addLayout(middle, 1);
+    main->addWidget(panel);
+    main->addWidget(installation);
+}
+
+TablePages buildTablePages(QWidget* owner, const TablePagesTexts& texts)
+{
+    TablePages p;
+    p.pages = new QTabWidget(owner);
+    p.pages->setObjectName(QStringLiteral("PageControl1"));
+    auto* page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("TabSheet1"));
+    p.image = label(page1, QStringLiteral("Image1"), QString());
+    p.image->setAlignment(Qt::AlignCenter);
+    p.image->setMinimumSize(180, 200);
+    p.conditions = MakeConditionsBox(page1, texts.conditions);
+    p.conditions->setTitle(texts.conditionsTitle);
+    auto* page1Layout = new QVBoxLayout(page1);
+    page1Layout->addWidget(p.image, 1);
+    page1Layout->addWidget(p.conditions);
+    p.pages->addTab(page1, QStringLiteral("Условия"));
+
+    auto* page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("TabSheet2"));
+    p.navigator = new DbNavigator(page2);
+    p.navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    p.grid = new DbGrid(page2);
+    p.grid->setObjectName(QStringLiteral("DBGrid1"));
+    p.grid->verticalHeader()->hide();
+    auto* note = new QGroupBox(texts.noteTitle, page2);
+    if (!texts.noteName.isEmpty()) note->setObjectName(texts.noteName);
+    auto* noteLayout = new QVBoxLayout(note);
+    for (const QString& line : texts.notes) {
+        auto* l = new QLabel(line, note);
+        l->setWordWrap(true);
+        noteLayout->addWidget(l);
+    }
+    auto* page2Layout = new QVBoxLayout(page2);
+    page2Layout->addWidget(p.navigator);
+    page2Layout->addWidget(p.grid, 1);
+    page2Layout->addWidget(note);
+    p.pages->addTab(page2, texts.tableTab);
+    return p;
+}
+
+TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), texts_(texts)
+{
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(texts.caption);
+    ButtonFrame1->cmbScale->setCurrentIndex(6);
+
+    // Pages on the left: the picture with the conditions, and the table ρэ/ρ2э.
+    TablePagesTexts pageTexts;
+    pageTexts.conditionsTitle = QStringLiteral(" Условия применения формулы ");
+    pageTexts.conditions = texts.conditions;
+    pageTexts.noteTitle = QStringLiteral(" Примечание ");
+    pageTexts.notes = QStringList{
+        QStringLiteral("p1э/p2э - отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
+                       "модели земли."),
+        texts.htlNote,
+        QStringLiteral("рэ/р2э - отношение эквивалентного удельного сопротивления многослойной земли и эквивалентного "
+                       "удельного сопротивления нижнего слоя двухслойной модели.")};
+    pageTexts.tableTab = QStringLiteral("рэ/р2э");
+    setUpTablePages(this, pageTexts);
+    dlg::setupNavigator(DBNavigator1);
+
+    // The layer box: the grid with its toolbar and summary, then the model fields.
+    GroupBox2 = new QGroupBox(QStringLiteral(" Многослойный грунт "), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    LayerGrid1 = new TLayerGrid(GroupBox2, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
+    // The titles show whole in our fonts, and five layers without scrolling.
+    LayerGrid1->setColumnWidths({150, 75, 40, 75, 50, 50, 40});
+    LayerGrid1->StringGrid1->setMinimumHeight(130);
+    auto* modelBox = new QGridLayout;
+    const layers::ModelCaptions caps = layers::captions(false);
+    lblHe1 = label(GroupBox2, QStringLiteral("lblHe1"), caps.he1.text, caps.he1.hint);
+    lblPe1 = label(GroupBox2, QStringLiteral("lblPe1"), caps.pe1.text, caps.pe1.hint);
+    lblHe2 = label(GroupBox2, QStringLiteral("lblHe2"), caps.he2.text, caps.he2.hint);
+    lblPe2 = label(GroupBox2, QStringLiteral("lblPe2"), caps.pe2.text, caps.pe2.hint);
+    lblPe1_Pe2 = label(GroupBox2, QStringLiteral("lblPe1_Pe2"), caps.pe1Pe2.text, caps.pe1Pe2.hint);
+    EditHe1 = output(GroupBox2, QStringLiteral("EditHe1"));
+    EditPe1 = output(GroupBox2, QStringLiteral("EditPe1"));
+    EditHe2 = output(GroupBox2, QStringLiteral("EditHe2"));
+    EditPe2 = output(GroupBox2, QStringLiteral("EditPe2"));
+    EditPe1_Pe2 = output(GroupBox2, QStringLiteral("EditPe1_Pe2"));
+    lblSinhrPe1 = label(GroupBox2, QStringLiteral("lblSinhrPe1"), QString());
+    modelBox->addWidget(lblHe1, 0, 0);
+    modelBox->addWidget(EditHe1, 0, 1);
+    modelBox->addWidget(lblPe1, 0, 2);
+    modelBox->addWidget(EditPe1, 0, 3);
+    modelBox->addWidget(lblSinhrPe1, 0, 4);
+    modelBox->addWidget(lblPe1_Pe2, 0, 5);
+    modelBox->addWidget(EditPe1_Pe2, 0, 6);
+    modelBox->addWidget(lblHe2, 1, 0);
+    modelBox->addWidget(EditHe2, 1, 1);
+    modelBox->addWidget(lblPe2, 1, 2);
+    modelBox->addWidget(EditPe2, 1, 3);
+    modelBox->setColumnStretch(7, 1);
+    auto* layerBox = new QVBoxLayout(GroupBox2);
+    layerBox->addWidget(LayerGrid1, 1);
+    layerBox->addLayout(modelBox);
+
+    frmSech1 = new TfrmSech(this);
+    frmEU1 = new TfrmEU(this);
+
+    // The rod's inputs and results.
+    auto* inputsBox = new QWidget(this);
+    inputs_ = new QGridLayout(inputsBox);
+    inputs_->setContentsMargins(0, 0, 0, 0);
+    lblDV = label(inputsBox, QStringLiteral("lblDV"), texts.lengthCaption + u':');
+    EditDlina = new QLineEdit(QStringLiteral("5"), inputsBox);
+    EditDlina->setObjectName(QStringLiteral("EditDlina"));
+    EditDlina->setMaximumWidth(80);
+    QPalette pal = EditDlina->palette();
+    pal.setColor(QPalette::Base, MoneyGreen);
+    EditDlina->setPalette(pal);
+    InstallFloatKeyFilter(EditDlina);
+    BindFloatExitCheck(EditDlina);
+    lblRangeL = label(inputsBox, QStringLiteral("lblRangeL"), QStringLiteral("(2<=L<=4)"),
+                      QStringLiteral("Диапазон допустимых значений длины вертикального заземлителя для текущих значений "
+                                     "толщины верхнего слоя земли и расстояния от поверхности земли до заземлителя"));
+    lblRangeL->setStyleSheet(QStringLiteral("color: maroon"));
+    lblRangeL->hide();
+    inputs_->addWidget(lblDV, 0, 0);
+    inputs_->addWidget(EditDlina, 0, 1);
+    auto* spins = new QHBoxLayout;
+    spins->addStretch();
+    inputs_->addLayout(spins, 0, 2);
+    inputs_->addWidget(lblRangeL, 0, 3);
+
+    lblH_T_L = label(this, QStringLiteral("lblH_T_L"), caps.hTL.text, caps.hTL.hint);
+    EditH_T_L = output(this, QStringLiteral("EditH_T_L"));
+    lblPe_Pe2 = label(this, QStringLiteral("lblPe_Pe2"), caps.pep2.text, caps.pep2.hint);
+    EditPe_Pe2 = output(this, QStringLiteral("EditPe_Pe2"));
+    Label7 = label(this, QStringLiteral("Label7"), QStringLiteral("pэ, Ом м:"),
+                   QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта"));
+    EditPe = output(this, QStringLiteral("EditPe"));
+    lblSinhrPe = label(this, QStringLiteral("lblSinhrPe"), QString());
+    if (rod()) {
+        chkNoCreateModel = new QCheckBox(QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли"), this);
+        chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
+    }
+
+    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    QFont bold = Label10->font();
+    bold.setBold(true);
+    Label10->setFont(bold);
+    EditVS1 = output(this, QStringLiteral("EditVS1"), 110);
+    EditVS1->setFont(bold);
+    EditVS1->setMinimumWidth(80);
+    btnScore = MakeScoreButton(this);
+    btnPotencial = MakePotentialButton(this);
+
+    const CalculationPanelParts panel =
+        MakeCalculationPanel(this, QStringLiteral("Label3"), texts.formula, QStringLiteral("Label5"));
+    PanelRaschet = panel.frame;
+    Label3 = panel.formula;
+    Label5 = panel.order;
+    EditRaschet = panel.line;
+
+    auto* results = new QGridLayout;
+    results->addWidget(lblH_T_L, 0, 0);
+    results->addWidget(EditH_T_L, 0, 1);
+    results->addWidget(lblPe_Pe2, 0, 2);
+    results->addWidget(EditPe_Pe2, 0, 3);
+    results->addWidget(Label7, 1, 0);
+    results->addWidget(EditPe, 1, 1);
+    results->addWidget(lblSinhrPe, 1, 2);
+    results->addWidget(Label10, 2, 0);
+    results->addWidget(EditVS1, 2, 1);
+    results->addWidget(btnScore, 2, 2);
+    results->addWidget(btnPotencial, 2, 3);
+    results->setColumnStretch(4, 1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(GroupBox2, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(frmSech1, 1);
+    auto* electrodeColumn = new QVBoxLayout;
+    electrodeColumn->addWidget(inputsBox);
+    if (chkNoCreateModel) electrodeColumn->addWidget(chkNoCreateModel);
+    electrodeColumn->addLayout(results);
+    electrodeColumn->addStretch();
+    lower->addLayout(electrodeColumn, 1);
+    right->addLayout(lower);
+    layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
+
+    SpinButton1 = MakeSpin(inputsBox, texts.spinName + QStringLiteral("1"), EditDlina, 1);
+    SpinButton01 = MakeSpin(inputsBox, texts.spinName + QStringLiteral("01"), EditDlina, 0.1);
+    SpinButton001 = MakeSpin(inputsBox, texts.spinName + QStringLiteral("001"), EditDlina, 0.01);
+    for (TSpinButton* s : {SpinButton1, SpinButton01, SpinButton001}) spins->insertWidget(spins->count() - 1, s);
+
+    // The skeleton's declarations.
+    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), texts.kind, nullptr);
+    setInstallationFrame(frmEU1);
+    setPicture(Image1, texts.picture);
+    setResult(EditVS1, btnScore);
+    addResultField(EditPe, QStringLiteral("эквивалентное удельное сопротивление земли"));
+    addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
+    if (rod()) setPotentialButton(btnPotencial);
+    else btnPotencial->hide();
+    setSavedCalculation(texts.tip, texts.defaultName);
+    addRequiredField(frmSech1->cmbSech);
+    addRequiredField(frmSech1->cmbDiam);
+    addRequiredField(EditDlina);
+    addRequiredCondition([this] { return layers::hasLayers(gridRows()); });
+    addSectionChecks(frmSech1);
+    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+    const auto length = [this] { return num::parseOr(EditDlina->text(), 0); };
+    if (rod()) setSpecification(frmSech1, length, 1);
+    else setSpecification(nullptr, {}, 0, frmSech1, length, 1);
+
+    connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
+    if (chkNoCreateModel) connect(chkNoCreateModel, &QCheckBox::clicked, this, [this] { afterInputChange(); });
+    LayerGrid1->afterAction = [this](LayerAction action) {
+        if (action == LayerAction::IncH) {
+            thickenLastLayer();
+            return;
+        }
+        if (action == LayerAction::Delete && !LayerGrid1->hasLayers() && frmSech1->GetListMode() != 0)
+            frmSech1->SetListMode(0);
+        if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+        AutoStep();
+        showSyncMark();
+        if (action == LayerAction::Insert && ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+        updateLayerButtons();
+    };
+    connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] { updateLayerButtons(); });
+    for (QLineEdit* e : {LayerGrid1->EditRoMin, LayerGrid1->EditRoMin0})
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (!frmSech1->btnAllMat->isChecked()) frmSech1->FillConstructions();
+            enableAdviceButtons();
+        });
+    buildPopup();
+}
+
+layers::LayerRows TLayerModelForm::gridRows() const { return LayerGrid1->rows(); }
+int TLayerModelForm::currentLayer() const { return LayerGrid1->currentRow() - 1; }
+
+void TLayerModelForm::updateLayerButtons()
+{
+    UpdateButtons();
+    LayerGrid1->UpdateButtons();
+    enableAdviceButtons();
+}
+
+void TLayerModelForm::enableAdviceButtons()
+{
+    const bool minimum = !LayerGrid1->EditRoMin->text().isEmpty();
+    frmSech1->btnRecMat->setEnabled(minimum);
+    frmSech1->btnDopMat->setEnabled(minimum);
+}
+
+// --- the reduction and its fields ------------------------------------------------------------
+
+void TLayerModelForm::ReduceToTwoLayerModel(bool adjustLastLayer)
+{
+    layers::ModelInput in;
+    in.rows = gridRows();
+    in.L = num::parseOr(EditDlina->text(), 0);
+    in.To = topDepth();
+    in.adjustLastLayer = adjustLastLayer;
+    completeModelInput(in);
+    model_ = layers::reduce(in);
+    applyModel();
+}
+
+void TLayerModelForm::completeModelInput(layers::ModelInput& in) const
+{
+    in.settings = layers::vertSettings();
+    in.noCreateModel = chkNoCreateModel && chkNoCreateModel->isChecked();
+    in.roundRowsFirst = roundRowsFirst();
+}
+
+void TLayerModelForm::applyModel()
+{
+    if (rod()) {
+        const layers::ModelCaptions caps = layers::captions(model_.realLayers);
+        setCaption(lblHe1, caps.he1);
+        setCaption(lblPe1, caps.pe1);
+        setCaption(lblHe2, caps.he2);
+        setCaption(lblPe2, caps.pe2);
+        setCaption(lblPe1_Pe2, caps.pe1Pe2);
+        setCaption(lblH_T_L, caps.hTL);
+        setCaption(lblPe_Pe2, caps.pep2);
+    }
+    EditHe1->setText(model_.he1);
+    EditHe2->setText(model_.he2);
+    EditPe1->setText(model_.pe1);
+    EditPe2->setText(model_.pe2);
+    EditPe1_Pe2->setText(model_.pe1Pe2);
+    EditH_T_L->setText(model_.hTL);
+    // ρэ stands here only where the model gives it without the table (one layer, real layers).
+    if (!model_.sufficient()) EditPe->clear();
+    else if (!model_.pe.isEmpty()) EditPe->setText(model_.pe);
+    LayerGrid1->showModel(model_);
+    if (model_.status == layers::Status::Empty) ClearResult();
+    if (rod()) lblRangeL->setVisible(model_.realLayers);
+    ShowRangeL();
+    afterReduction();
+    SyncInstallationRo();
+}
+
+void TLayerModelForm::ShowRangeL()
+{
+    double h1 = 0;
+    const bool inputs = num::tryParse(EditHe1->text(), h1) && h1 > 0 && rangeDepthValid();
+    if (lblRangeL->isHidden() || !inputs) {
+        lblRangeL->clear();
+        return;
+    }
+    const double to = topDepth();
+    const double lmin = num::round((h1 - to) / 4, 5), lmax = num::round((h1 - to) / 0.05, 5);
+    lblRangeL->setText(lmin > lmax ? QStringLiteral("?")
+                                   : QStringLiteral("(") + num::general(lmin) + QStringLiteral("<=L<=")
+                                         + num::general(lmax) + QStringLiteral(" )"));
+}
+
+double TLayerModelForm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
+
+void TLayerModelForm::addModelChecks()
+{
+    addCustomCheck([this](bool show) {
+        const QString problem =
+            layers::checkModel(model_, topDepth(), num::parseOr(EditDlina->text(), 0), realLayerMode());
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(vertn::DiameterMessage());
+        return false;
+    });
+}
+
+bool TLayerModelForm::Compute()
+{
+    ReduceToTwoLayerModel(true);
+    const double l = num::parseOr(EditDlina->text(), 0), to = topDepth(), d = diameter();
+    QString problem = layers::checkModel(model_, to, l, realLayerMode());
+    const layers::Equivalent eq = layers::equivalent(model_, to, l);
+    if (problem.isEmpty()) problem = eq.problem;
+    if (!problem.isEmpty()) {
+        // No table cell (or a model the thickening changed): no result, never a negative one.
+        msg::error(problem);
+        return false;
+    }
+    if (!(eq.pe > 0)) {
+        // A value of the table edited to 0 or below: no resistance is shown as valid.
+        msg::error(QStringLiteral("Ошибка. Значение рэ/р2э таблицы \"%4\" для p1э/p2э = %1 и %2 = %3 должно "
+                                  "быть больше 0.")
+                       .arg(num::general(eq.p1p2), texts_.htlTitle, num::general(eq.htl),
+                            rod() ? QStringLiteral("vert_2land1.db") : QStringLiteral("gor_2land1.DB")));
+        return false;
+    }
+    const double r = resistance(eq.pe, l, d, to);
+    EditVS1->setText(num::general(r));
+    EditH_T_L->setText(num::general(eq.htl));
+    EditPe_Pe2->setText(num::general(eq.pep2));
+    EditPe1_Pe2->setText(num::general(eq.p1p2));
+    EditPe->setText(num::general(eq.pe));
+    ShowCalculationLine(d);
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    return true;
+}
+
+void TLayerModelForm::ClearResultExtra()
+{
+    EditPe_Pe2->clear();
+    EditPe->clear();
+    EditRaschet->clear();
+}
+
+// --- input changes ---------------------------------------------------------------------------
+
+bool TLayerModelForm::reductionInputsValid() const
+{
+    return CheckPositiveFloat(EditDlina, QString(), false) && CheckInputMaximum(EditDlina, QString(), false)
+           && topDepthValid();
+}
+
+void TLayerModelForm::afterInputChange()
+{
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    AutoStep();
+    showSyncMark();
+    updateLayerButtons();
+}
+
+void TLayerModelForm::EditDlinaChange()
+{
+    if (ignoreProgramWrites() && writingByProgram()) return;
+    lengthChanged();
+}
+
+void TLayerModelForm::lengthChanged()
+{
+    beforeLengthReduction();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    afterLengthReduction();
+    ShowRangeL();
+    AutoStep();
+    updateLayerButtons();
+}
+
+void TLayerModelForm::programWrite(const std::function<void()>& write)
+{
+    ++programWrite_;
+    write();
+    --programWrite_;
+}
+
+void TLayerModelForm::ButtonFrame1btnAutoScoreClick()
+{
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+    UpdateButtons();
+    updateLayerButtons();
+}
+
+void TLayerModelForm::thickenLastLayer()
+{
+    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    AutoStep();
+    updateLayerButtons();
+}
+
+// --- the installation, the marks and the construction advice ------------------------------------
+
+void TLayerModelForm::SyncInstallationRo()
+{
+    if (!frmEU1) return;
+    const bool upper = kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0;
+    LayerGrid1->SyncInstallation(
+        frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this), upper ? EditPe1->text() : EditPe->text(),
+        upper ? QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению верхнего слоя двухслойной модели.")
+              : QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению многослойного грунта."));
+}
+
+void TLayerModelForm::showSyncMark()
+{
+    lblSinhrPe1->clear();
+    lblSinhrPe->clear();
+    if (LayerGrid1->linkedRow() != 0) return;
+    (kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0 ? lblSinhrPe1 : lblSinhrPe)->setText(QStringLiteral("*"));
+}
+
+void TLayerModelForm::ApplySectionAdvice()
+{
+    const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
+    frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), texts_.kind,
+                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
+                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
+                          design ? LayerGrid1->EditRoMin : LayerGrid1->EditRoMin0);
+    if (!materialAdvice_) {
+        LayerGrid1->lblRoMin->setText(design ? QStringLiteral("*") : QString());
+        LayerGrid1->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
+    }
+    enableAdviceButtons();
+}
+
+void TLayerModelForm::ButtonFrame1btnMaterialClick()
+{
+    materialAdvice_ = true;
+    TCalcForm::ButtonFrame1btnMaterialClick();
+    materialAdvice_ = false;
+}
+
+void TLayerModelForm::ActivateFields()
+{
+    showSyncMark();
+    updateLayerButtons();
+    // The table page names its depth as the form does and offers the grid points of the keys.
+    if (DbTable* t = DataModule1 ? (rod() ? DataModule1->tblVertLand2_1 : DataModule1->tblGorLand2_1) : nullptr) {
+        if (!t->isActive()) t->open();
+        DBGrid1->setTable(t);
+        DBNavigator1->setTable(t);
+        dlg::Column p(QStringLiteral("P1_P2"), QStringLiteral("p1э/p2э"));
+        p.pickList = QStringLiteral("0,01 0,05 0,1 0,2 0,3 0,5 1 2 3 5 10 30 50 100").split(u' ');
+        dlg::Column h(QStringLiteral("H_T_Lv"), texts_.htlTitle);
+        h.pickList = (rod() ? QStringLiteral("0,05 0,1 0,2 0,3 0,4 0,5 0,6 0,7 0,8 0,9 0,95 1 1,25 2 4")
+                            : QStringLiteral("0 0,01 0,03 0,05 0,1 0,125 0,5 1"))
+                         .split(u' ');
+        dlg::setColumns(DBGrid1, {p, h, dlg::Column(QStringLiteral("Pe_P2"), QStringLiteral("рэ/р2э"))});
+    }
+}
+
+void TLayerModelForm::ButtonFrame1btnGruntClick()
+{
+    if (LayerGrid1->hasLayers())
+        if (DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr; t && t->isActive())
+            t->locate(QStringLiteral("Grunt"), LayerGrid1->row(LayerGrid1->currentRow()).soil);
+    if (kithooks::soilsDialog) kithooks::soilsDialog();
+    UpdateButtons();
+    updateLayerButtons();
+}
+
+// --- scheme and potentials -----------------------------------------------------------------------
+
+draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to, double l, double d)
+{
+    draw::LayerGrid grid;
+    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
+                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    double total = 0;
+    for (const layers::LayerRow& r : rows) {
+        grid.rows.append(r.cells());
+        total += num::parseOr(r.h, 0);
+    }
+    const int depthPx = draw::MetersToPixels(scale, std::max(total, to + l));
+    draw::Bitmap probe(200, depthPx + 40);
+    draw::SetSchemeFont(probe);
+    int width = 200;
+    draw::MeasureLayerDimensions(probe, grid, 180, 30, scale, width);
+    draw::Bitmap bm(width, depthPx + 40);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawLayeredSoil(bm, grid, 180, 30, scale);
+    draw::DrawVerticalElectrode(bm, 100, 30, 155, scale, d, to, l);
+    return bm;
+}
+
