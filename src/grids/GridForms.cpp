@@ -1,6 +1,8 @@
 #include "GridForms.h"
 
 #include "FormRegistry.h"
+#include "Set4_Unt.h"
+#include "Set5_Unt.h"
 
 namespace grids {
 
@@ -11,6 +13,10 @@ namespace grids {
 //       app::bindForm("TUVertFm", [] { return new TUVertFm; });
 //       app::bindDrawer("TUVertFm.DrawFormulaR", [](draw::Bitmap& bm, int) { TUVertFm::DrawFormulaR(bm); });
 //   }
-void registerForms() {}
+void registerForms()
+{
+    registerSet4_Frm();
+    registerSet5_Frm();
+}
 
 }  // namespace grids

@@ -26,6 +26,9 @@ public:
     // and the smallest not below), in the order of the keys, as the query over the table
     // selected them.
     void cellRows(const double* inputs, std::vector<const Row*>& out) const;
+    // Every complete row, sorted by the keys; the nodes of key k.
+    const std::vector<Row>& rows() const { return rows_; }
+    const std::vector<double>& nodes(int k) const { return nodes_[size_t(k)]; }
 
 private:
     void load(const Table& t);
