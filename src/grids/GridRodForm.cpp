@@ -476,11 +476,14 @@ void TGridRodForm::UpdateGridGeometry()
     const bool ok = num::tryParse(EditDlina->text(), a) && a > 0 && num::tryParse(EditShir->text(), b) && b > 0 &&
                     num::tryParseInt(SpinKolGor->text(), ng) && ng != 0 && num::tryParseInt(SpinKolVert->text(), nv) &&
                     nv != 0 && num::tryParse(EditT->text(), t);
-    if (!ok) {
+    const gridrod::Geometry g = ok ? gridrod::geometry(a, b, ng, nv, t) : gridrod::Geometry{};
+    // Extreme sizes overflow a ratio or the area: nothing is shown that is no number.
+    const bool finite = std::isfinite(g.A) && std::isfinite(g.B) && std::isfinite(g.S) && std::isfinite(g.Lg) &&
+                        std::isfinite(g.e) && std::isfinite(g.Kts);
+    if (!ok || !finite) {
         for (QLineEdit* e : {EditA, EditB, EditS, EditL, EditE, EditKts}) e->clear();
         return;
     }
-    const gridrod::Geometry g = gridrod::geometry(a, b, ng, nv, t);
     if (const int n = gridrod::nodeCount(placement(), ng, nv); n > 0)
         programWrite(SpinNv, QString::number(std::min(n, gridrod::MaxElectrodes)));
     EditA->setText(num::format(QStringLiteral("0.##"), g.A));

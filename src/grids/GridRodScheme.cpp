@@ -1,5 +1,7 @@
 // The scheme of both grid-and-rod forms: the section along the grid's length, the section
 // along its width and the plan with the electrodes, at the scale of the button bar.
+#include "GridRodScheme.h"
+
 #include "GridRodForm.h"
 
 #include "DrawSettings.h"
@@ -61,7 +63,6 @@ void gridRodPerimeterSection(draw::Bitmap& bm, const GridRodScheme& c, bool alon
     const int spacingPx = alongA ? c.sApx : c.sBpx;
     const double length = alongA ? c.A : c.B;
     const bool broken = alongA ? c.breakA : c.breakB;
-    const int minW = draw::drawSettings().diamVertMin;
     bm = gridRodBitmap(c.x0 + lengthPx + 100, 30 + c.tPx + c.lvPx + 80);
     draw::DrawGroundSurface(bm, 30);
     draw::DrawHomogeneousSoil(bm, c.soil, c.ro, 30);
@@ -97,7 +98,6 @@ void gridRodPerimeterSection(draw::Bitmap& bm, const GridRodScheme& c, bool alon
                           c.lv, 0.01, 0, 0, broken);
         draw::DrawElectrodeAtConductor(bm, c.x0 + lengthPx, 30, c.dgPx, c.lvPx, c.dvPx, c.tPx);
     }
-    (void)minW;
 }
 
 draw::Bitmap gridRodPlan(const GridRodScheme& c)
@@ -158,26 +158,25 @@ draw::Bitmap gridRodPlan(const GridRodScheme& c)
 
 }  // namespace
 
-std::vector<draw::Bitmap> TGridRodForm::DrawSchemeViews(int scale) const
+std::vector<draw::Bitmap> gridrod::drawScheme(const SchemeInputs& in)
 {
     GridRodScheme c;
     const draw::DrawSettings settings = draw::drawSettings();
-    c.n = std::max(scale, 1);
-    c.t = FieldNumber(EditT);
-    c.a = FieldNumber(EditDlina);
-    c.b = FieldNumber(EditShir);
-    c.ng = std::max(1, SpinKolGor->value());
-    c.nv = std::max(1, SpinKolVert->value());
-    c.lv = FieldNumber(EditLv);
-    c.ne = std::max(1, SpinNv->value());
-    c.placement = placement();
-    c.A = FieldNumber(EditA);
-    c.B = FieldNumber(EditB);
-    c.dg = gridDiameter();
-    c.dv = rodDiameter();
-    c.soil = pFrame->ComboGrunt->currentText();
-    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
-    c.ro = (design ? pFrame->EditRo : pFrame->EditRo0)->text();
+    c.n = std::max(in.scale, 1);
+    c.t = in.t;
+    c.a = in.a;
+    c.b = in.b;
+    c.ng = std::max(1, in.ng);
+    c.nv = std::max(1, in.nv);
+    c.lv = in.lv;
+    c.ne = std::max(1, in.ne);
+    c.placement = in.placement;
+    c.A = in.A;
+    c.B = in.B;
+    c.dg = in.dg;
+    c.dv = in.dv;
+    c.soil = in.soil;
+    c.ro = in.resistivity;
     c.tPx = draw::MetersToPixels(c.n, c.t);
     c.aPx = draw::MetersToPixels(c.n, c.a);
     c.bPx = draw::MetersToPixels(c.n, c.b);
@@ -215,6 +214,28 @@ std::vector<draw::Bitmap> TGridRodForm::DrawSchemeViews(int scale) const
     }
     views[2] = gridRodPlan(c);
     return views;
+}
+
+std::vector<draw::Bitmap> TGridRodForm::DrawSchemeViews(int scale) const
+{
+    gridrod::SchemeInputs in;
+    in.scale = scale;
+    in.t = FieldNumber(EditT);
+    in.a = FieldNumber(EditDlina);
+    in.b = FieldNumber(EditShir);
+    in.ng = SpinKolGor->value();
+    in.nv = SpinKolVert->value();
+    in.lv = FieldNumber(EditLv);
+    in.ne = SpinNv->value();
+    in.placement = placement();
+    in.A = FieldNumber(EditA);
+    in.B = FieldNumber(EditB);
+    in.dg = gridDiameter();
+    in.dv = rodDiameter();
+    in.soil = pFrame->ComboGrunt->currentText();
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    in.resistivity = (design ? pFrame->EditRo : pFrame->EditRo0)->text();
+    return gridrod::drawScheme(in);
 }
 
 draw::Bitmap TGridRodForm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }
