@@ -35,8 +35,8 @@ void BM_GridRodScheme(benchmark::State& state)
 }
 BENCHMARK(BM_GridRodScheme)->Arg(gridrod::PerimeterNodes)->Arg(gridrod::AlongPerimeter)->Unit(benchmark::kMillisecond);
 
-// a 0,1..10 by 0,1 × b 0,1..10 by 0,1 on a grid of 3 × 2 cells at 0,7 m: 10 000 steps, none
-// meets the target.
+// a 2..3,98 by 0,02 × b 2..3,98 by 0,02 on a grid of 3 × 2 cells at 0,7 m: 10 000 steps within
+// the method's conditions, each with both lookups; none meets the target.
 void BM_Set5Fit10k(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -57,14 +57,21 @@ void BM_Set5Fit10k(benchmark::State& state)
     hooks.yield = [] {};
     bool stop = false;
     hooks.breakFlag = &stop;
-    const std::vector<FitRange> ranges{{QStringLiteral("a"), 0.1, 10, 0.1}, {QStringLiteral("b"), 0.1, 10, 0.1}};
-    long long evaluations = 0;
+    const std::vector<FitRange> ranges{{QStringLiteral("a"), 2, 3.98, 0.02}, {QStringLiteral("b"), 2, 3.98, 0.02}};
+    long long evaluations = 0, computed = 0;
+    const auto compute = hooks.compute;
+    hooks.compute = [&] {
+        const FitStep s = compute();
+        computed += s.valid;
+        return s;
+    };
     for (auto _ : state) {
         const FitOutcome out = fit::run(ranges, -1, hooks);
         evaluations += out.evaluations;
         benchmark::DoNotOptimize(out);
     }
     state.counters["evaluations_per_s"] = benchmark::Counter(double(evaluations), benchmark::Counter::kIsRate);
+    state.counters["computed"] = benchmark::Counter(double(computed), benchmark::Counter::kAvgIterations);
     db::close();
 }
 BENCHMARK(BM_Set5Fit10k)->Unit(benchmark::kMillisecond);
