@@ -57,6 +57,23 @@ void gridRodSpinColour(QSpinBox* spin, bool typed)
     spin->setPalette(pal);
 }
 
+// The conditions of the method: the complex device allows e up to 8 on the surface.
+QStringList gridRodConditions(bool surfaceLimit8)
+{
+    QStringList lines{QStringLiteral("Lг >> Dг "),
+                      QStringLiteral("Lв >> Dв"),
+                      QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                      QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"),
+                      QStringLiteral("Длина сетки: А = а * Nг"),
+                      QStringLiteral("Ширина сетки: B = b * Nв"),
+                      QStringLiteral("Площадь сетки: S = A * B"),
+                      QStringLiteral("e = А / B")};
+    if (surfaceLimit8) lines << QStringLiteral("e = 1 .. 8 (при Т = 0 м)") << QStringLiteral("e = 1 .. 4 (при Т > 0 м)");
+    else lines << QStringLiteral("e = 1 .. 4");
+    lines << QStringLiteral("Ктs = T / Корень(S)") << QStringLiteral("Ктs = 0 .. 0,167");
+    return lines;
+}
+
 QLabel* gridRodRangeLabel(QWidget* parent, const QString& name, const QString& hint)
 {
     QLabel* l = MakeLabel(parent, name, QString());
@@ -235,8 +252,9 @@ void TGridRodForm::buildPages()
     auto* group = new QGroupBox(QStringLiteral(" Условия применения формул "), conditionsPage);
     group->setObjectName(QStringLiteral("GroupBox1"));
     auto* lines = new QVBoxLayout(group);
-    for (int i = 0; i < texts_.conditions.size(); ++i)
-        lines->addWidget(MakeLabel(group, QStringLiteral("lblCondition%1").arg(i + 1), texts_.conditions[i]));
+    const QStringList conditions = gridRodConditions(texts_.surfaceLimit8);
+    for (int i = 0; i < conditions.size(); ++i)
+        lines->addWidget(MakeLabel(group, QStringLiteral("lblCondition%1").arg(i + 1), conditions[i]));
     chkLg = new QCheckBox(QStringLiteral("Включить условие: Lг >= Lв*Nэ"), group);
     chkLg->setObjectName(QStringLiteral("chkLg"));
     chkLg->setChecked(true);

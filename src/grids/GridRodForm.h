@@ -109,7 +109,6 @@ public:
     // What a form of the pair sets itself apart by.
     struct Texts {
         QString caption, sibling, siblingClass, siblingItem, defaultName;
-        QStringList conditions;
         int kodTip = 0, fitCode = 0, ng = 3, nv = 2;
         bool surfaceLimit8 = false;  // e up to 8 at T = 0; T may be 0 (complex device)
     };

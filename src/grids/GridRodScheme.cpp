@@ -243,13 +243,5 @@ draw::Bitmap TGridRodForm::DrawScheme(int scale) { return DrawSchemeViews(scale)
 void TGridRodForm::ButtonFrame1btnViewSchemaClick()
 {
     const std::vector<draw::Bitmap> views = DrawSchemeViews(ButtonFrame1->scale());
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, views[0]);
-    viewer.setView(viewer.ImageVidSleva, views[1]);
-    viewer.setView(viewer.ImageVidSverhu, views[2]);
-    LeftViewEmpty = false;
-    TopViewEmpty = false;
-    viewer.MemoTip->setPlainText(windowTitle());
-    viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
-    viewer.exec();
+    ShowSchemeViews(views[0], &views[1], &views[2]);
 }

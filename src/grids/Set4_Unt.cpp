@@ -21,17 +21,6 @@ TGridRodForm::Texts set4Texts()
     t.siblingClass = QStringLiteral("TSet5_Frm");
     t.siblingItem = QStringLiteral("popSet5_Frm");
     t.defaultName = QStringLiteral("Контурный заземлитель 1");
-    t.conditions = {QStringLiteral("Lг >> Dг "),
-                    QStringLiteral("Lв >> Dв"),
-                    QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
-                    QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"),
-                    QStringLiteral("Длина сетки: А = а * Nг"),
-                    QStringLiteral("Ширина сетки: B = b * Nв"),
-                    QStringLiteral("Площадь сетки: S = A * B"),
-                    QStringLiteral("e = А / B"),
-                    QStringLiteral("e = 1 .. 4"),
-                    QStringLiteral("Ктs = T / Корень(S)"),
-                    QStringLiteral("Ктs = 0 .. 0,167")};
     t.kodTip = 43;
     t.fitCode = 103;
     t.ng = 4;

@@ -32,18 +32,6 @@ TGridRodForm::Texts set5Texts()
     t.siblingClass = QStringLiteral("TSet4_Frm");
     t.siblingItem = QStringLiteral("popSet4_Frm");
     t.defaultName = QStringLiteral("Сложный заземлитель 1");
-    t.conditions = {QStringLiteral("Lг >> Dг "),
-                    QStringLiteral("Lв >> Dв"),
-                    QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
-                    QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"),
-                    QStringLiteral("Длина сетки: А = а * Nг"),
-                    QStringLiteral("Ширина сетки: B = b * Nв"),
-                    QStringLiteral("Площадь сетки: S = A * B"),
-                    QStringLiteral("e = А / B"),
-                    QStringLiteral("e = 1 .. 8 (при Т = 0 м)"),
-                    QStringLiteral("e = 1 .. 4 (при Т > 0 м)"),
-                    QStringLiteral("Ктs = T / Корень(S)"),
-                    QStringLiteral("Ктs = 0 .. 0,167")};
     t.kodTip = 44;
     t.fitCode = 104;
     t.ng = 3;

@@ -306,13 +306,18 @@ void TCalcForm::ButtonFrame1btnNewReportClick() { Report(true); }
 
 draw::Bitmap TCalcForm::DrawScheme(int) { return draw::Bitmap(20, 20); }
 
-void TCalcForm::ButtonFrame1btnViewSchemaClick()
+void TCalcForm::ButtonFrame1btnViewSchemaClick() { ShowSchemeViews(DrawScheme(ButtonFrame1->scale())); }
+
+void TCalcForm::ShowSchemeViews(const draw::Bitmap& main, const draw::Bitmap* left, const draw::Bitmap* top)
 {
-    const draw::Bitmap bm = DrawScheme(ButtonFrame1->scale());
     TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, bm);
-    viewer.ClearView(viewer.ImageVidSleva);
-    viewer.ClearView(viewer.ImageVidSverhu);
+    viewer.setView(viewer.ImageMainVid, main);
+    if (left) viewer.setView(viewer.ImageVidSleva, *left);
+    else viewer.ClearView(viewer.ImageVidSleva);
+    if (top) viewer.setView(viewer.ImageVidSverhu, *top);
+    else viewer.ClearView(viewer.ImageVidSverhu);
+    if (left) LeftViewEmpty = false;
+    if (top) TopViewEmpty = false;
     viewer.MemoTip->setPlainText(windowTitle());
     viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
     viewer.exec();

@@ -471,13 +471,5 @@ void TStandFrm::ButtonFrame1btnViewSchemaClick()
     bool cancelled = false;
     const std::vector<draw::Bitmap> views = drawSchemeViews(ButtonFrame1->scale(), cancelled);
     if (cancelled || views.size() != 3) return;
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, views[0]);
-    viewer.setView(viewer.ImageVidSleva, views[1]);
-    viewer.setView(viewer.ImageVidSverhu, views[2]);
-    LeftViewEmpty = false;
-    TopViewEmpty = false;
-    viewer.MemoTip->setPlainText(windowTitle());
-    viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
-    viewer.exec();
+    ShowSchemeViews(views[0], &views[1], &views[2]);
 }

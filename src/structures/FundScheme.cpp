@@ -162,11 +162,5 @@ void TFundForm::ButtonFrame1btnViewSchemaClick()
 {
     draw::Bitmap mainView, leftView, plan;
     if (!DrawViews(ButtonFrame1->scale(), mainView, leftView, plan)) return;
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, mainView);
-    viewer.setView(viewer.ImageVidSleva, leftView);
-    viewer.setView(viewer.ImageVidSverhu, plan);
-    viewer.MemoTip->setPlainText(windowTitle());
-    viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
-    viewer.exec();
+    ShowSchemeViews(mainView, &leftView, &plan);
 }

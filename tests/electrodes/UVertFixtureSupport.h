@@ -3,6 +3,7 @@
 #include "Param1Fm.h"
 #include "RodForm.h"
 #include "SechFrame.h"
+#include "TestSupport.h"
 #include "pFrame.h"
 
 #include <QApplication>
@@ -27,18 +28,7 @@ inline void setRod(TRodForm* f, const QString& ro0, const QString& k, const QStr
     f->EditDlina->setText(l);
 }
 
-// Runs `action` when a modal dialog is up (its own loop then runs the timer).
-inline void onNextModal(std::function<void()> action)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (!QApplication::activeModalWidget()) return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start(10);
-}
+using testsupport::onNextModal;
 
 // Fits the parameter `name` of the form to the required resistance through the fitting dialog.
 inline void fitInDialog(TCalcForm* form, const char* name)

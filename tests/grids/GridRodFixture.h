@@ -58,18 +58,7 @@ protected:
         form->rdgAutoScoreNe->item(placement)->click();
     }
 
-    // Runs `action` when a modal dialog is up (its own loop then runs the timer).
-    static void onNextModal(std::function<void()> action)
-    {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (!QApplication::activeModalWidget()) return;
-            timer->stop();
-            timer->deleteLater();
-            action();
-        });
-        timer->start(10);
-    }
+    static void onNextModal(std::function<void()> action) { testsupport::onNextModal(std::move(action)); }
 
     static void clearReport()
     {
