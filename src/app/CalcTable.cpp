@@ -86,10 +86,10 @@ const Row kRows[] = {
      "DrawFormulaC;DrawFormulaTotn;DrawFormulaD_P1Less;DrawFormulaD_P1Greater;DrawFormulaPekv;DrawFormulaR",
      S::Hist1, 405, 0, 405, 0, 405, "Setka6.bmp"},
     {46, "TSet4_Frm", L::Complex, 33, "DrawFormulaR11;DrawFormulaR22;DrawFormulaR12;DrawFormulaR", S::Hist1, 43,
-     0, 103, 0, 103, "Setka4.bmp"},
+     0, 103, 0, 103, "Setka5.bmp"},
     {47, "TSet5_Frm", L::Complex, 34,
      "DrawFormulaE;DrawFormulaKts;DrawFormulaC11;DrawFormulaC22;DrawFormulaC12;DrawFormulaR", S::Hist1, 44, 0,
-     104, 0, 0, "Setka5.bmp"},
+     104, 0, 104, "Setka5.bmp"},
     {48, "TKontur2F", L::Complex, 35,
      "DrawFormulaD;DrawFormulaPekv_P1Greater;DrawFormulaB_P1Greater;DrawFormulaPekv_P1Less;DrawFormulaB_P1Less;"
      "DrawFormulaR",

@@ -3,6 +3,8 @@
 #include "FormRegistry.h"
 #include "Set1_Unt.h"
 #include "Set3_Unt.h"
+#include "Set4_Unt.h"
+#include "Set5_Unt.h"
 
 namespace grids {
 
@@ -17,6 +19,8 @@ void registerForms()
 {
     registerSet1_Frm();
     registerSet3_Frm();
+    registerSet4_Frm();
+    registerSet5_Frm();
 }
 
 }  // namespace grids

@@ -179,6 +179,10 @@ public:
     void Report(bool pictures);
     // The main view of the scheme at the scale 1 : n.
     virtual draw::Bitmap DrawScheme(int scale);
+    // Shows the scheme viewer with the main view and, when given, the view from the left and
+    // the view from above (a view not given is cleared), the form's caption and the scale.
+    void ShowSchemeViews(const draw::Bitmap& main, const draw::Bitmap* left = nullptr,
+                         const draw::Bitmap* top = nullptr);
 
     // The button of the potentials (btnPotencial), enabled with btnSave.
     void setPotentialButton(QAbstractButton* button);

@@ -94,6 +94,20 @@ const Table& lattice()
     return t;
 }
 
+const Table& k1()
+{
+    static const Table t{QStringLiteral("k1"), QStringLiteral("k1.db"), {QStringLiteral("H_S"), QStringLiteral("E")},
+                         QStringLiteral("K"), {2}, 2, true, false, -1};
+    return t;
+}
+
+const Table& k2()
+{
+    static const Table t{QStringLiteral("k2"), QStringLiteral("k2.DB"), {QStringLiteral("H_S"), QStringLiteral("E")},
+                         QStringLiteral("K"), {2}, 2, true, false, -1};
+    return t;
+}
+
 const Table* inputResistance(const QString& table)
 {
     static const auto member = [](const char* name) {
@@ -272,6 +286,53 @@ Result InterpolatePsr(double t, double l, double d)
     const double hl = num::round(t / l, 3);
     const double dl = std::max(num::round(d / l, 4), 0.001);
     return lookup(psr(), {hl, dl});
+}
+
+}  // namespace coef
+
+namespace coef {
+
+Result InterpolateK(const Table& t, double kts, double e)
+{
+    Result res;
+    const MemoryTable& m = MemoryTable::of(t);
+    const double key = queryKey(kts);
+    const std::vector<double>& nodes = m.nodes(0);
+    // The greatest H_S not above Kтs and the smallest not below it.
+    const auto upper = std::lower_bound(nodes.begin(), nodes.end(), key);
+    const bool onNode = upper != nodes.end() && *upper == key;
+    const bool hasLow = onNode || upper != nodes.begin();
+    const bool hasHigh = upper != nodes.end();
+    const auto noCell = [&](double h) {
+        res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для H_S = %2, E = %3: "
+                                     "значение вне диапазона таблицы.")
+                          .arg(t.caption, num::general(h), num::general(e));
+        return res;
+    };
+    if (!hasLow || !hasHigh) return noCell(kts);
+    const double hLow = onNode ? *upper : *(upper - 1);
+    const double hHigh = *upper;
+    // The value of the two e rows of one H_S, or none.
+    const auto pairValue = [&](double h) -> std::optional<double> {
+        const MemoryTable::Row* pair[2] = {nullptr, nullptr};
+        int n = 0;
+        for (const MemoryTable::Row& r : m.rows())
+            if (r.keys[0] == h) {
+                if (n < 2) pair[n] = &r;
+                ++n;
+            }
+        if (n != 2) return std::nullopt;
+        const double e1 = pair[0]->keys[1], e2 = pair[1]->keys[1], k1 = pair[0]->value, k2 = pair[1]->value;
+        if (e1 == e2) return k1;
+        return num::round(k1 - (k1 - k2) * (e - e1) / (e2 - e1), t.decimals);
+    };
+    const std::optional<double> kLow = pairValue(hLow);
+    if (!kLow) return noCell(hLow);
+    const std::optional<double> kHigh = pairValue(hHigh);
+    if (!kHigh) return noCell(hHigh);
+    res.rows = hLow == hHigh ? 2 : 4;
+    res.value = hLow == hHigh ? *kLow : num::round(*kLow - (*kLow - *kHigh) * (kts - hLow) / (hHigh - hLow), t.decimals);
+    return res;
 }
 
 }  // namespace coef

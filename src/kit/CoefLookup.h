@@ -74,6 +74,14 @@ Result InterpolateKf4gr(double a2Lv, double a2a1, double cLv);
 // m of a lattice type for the side ratio b/a.
 Result InterpolateM(int type, double ratio);
 
+// Schwarz's coefficients of a grid, K1 (k1.db) and K2 (k2.DB), over the depth ratio Kтs
+// (`H_S`) and the side ratio e (`E`): the two e rows under each bracketing H_S, linear in e
+// (extrapolated beyond the pair), then linear in Kтs, each step to 2 decimals. A bracketing
+// H_S without exactly two rows, or none on one side, is no cell.
+const Table& k1();
+const Table& k2();
+Result InterpolateK(const Table& t, double kts, double e);
+
 }  // namespace coef
 
 namespace coef {

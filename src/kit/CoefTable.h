@@ -29,6 +29,9 @@ public:
     // input found a node on one side only, not on a node.
     void cellRows(const double* inputs, std::vector<const Row*>& out, int fixed = 0,
                   std::vector<int>* oneSided = nullptr) const;
+    // Every complete row, sorted by the keys; the nodes of key k.
+    const std::vector<Row>& rows() const { return rows_; }
+    const std::vector<double>& nodes(int k) const { return nodes_[size_t(k)]; }
 
 private:
     void load(const Table& t);

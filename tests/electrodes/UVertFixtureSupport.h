@@ -4,6 +4,7 @@
 #include "Param1Fm.h"
 #include "RodForm.h"
 #include "SechFrame.h"
+#include "TestSupport.h"
 #include "pFrame.h"
 
 #include <QApplication>

@@ -28,18 +28,7 @@
 
 namespace {
 
-// Runs `action` once a modal dialog is up (its own loop runs the timer).
-void onNextModal(std::function<void()> action)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (!QApplication::activeModalWidget()) return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start(10);
-}
+using testsupport::onNextModal;
 
 // The form on the shipped database with a foundation of the worked example added to each
 // catalogue: "Т1" (h 2,5, c 0,4, a = b = 1,2, d 0,3) and the pile "С1" (h 3, c 0,3).

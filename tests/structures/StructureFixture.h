@@ -16,18 +16,7 @@ class StructureFixture : public FormFixture<Form, structures::registerForms> {
 protected:
     using FormFixture<Form, structures::registerForms>::form;
 
-    // Runs `action` when a modal dialog is up (its own loop then runs the timer).
-    static void onNextModal(std::function<void()> action)
-    {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (!QApplication::activeModalWidget()) return;
-            timer->stop();
-            timer->deleteLater();
-            action();
-        });
-        timer->start(10);
-    }
+    static void onNextModal(std::function<void()> action) { testsupport::onNextModal(std::move(action)); }
 
     // Fitting through the dialog with the named parameters over their offered ranges.
     void fit(const QStringList& names)

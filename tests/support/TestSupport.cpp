@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,6 +13,18 @@ void whenShown(QWidget* dialog, std::function<void()> action)
     auto* timer = new QTimer(dialog);
     QObject::connect(timer, &QTimer::timeout, dialog, [dialog, action, timer] {
         if (!dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        action();
+    });
+    timer->start(10);
+}
+
+void onNextModal(std::function<void()> action)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (!QApplication::activeModalWidget()) return;
         timer->stop();
         timer->deleteLater();
         action();

@@ -14,6 +14,8 @@ QString sourceDir();
 
 // Runs `action` on the modal dialog once it shows (its own loop is running then).
 void whenShown(QWidget* dialog, std::function<void()> action);
+// Runs `action` once any modal dialog is up (its own loop then runs the timer).
+void onNextModal(std::function<void()> action);
 
 }  // namespace testsupport
 

@@ -1,0 +1,299 @@
+// The complex grid-and-rod device on the shipped database.
+#include "CoefLookup.h"
+#include "Database.h"
+#include "EUFrame.h"
+#include "GridRodFixture.h"
+#include "HistUnt1.h"
+#include "Set5_Unt.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+using Set5 = GridRodFixture<TSet5_Frm>;
+
+int set5HintCount(const QString& hint)
+{
+    // "(... 14)"
+    return hint.section(u' ', 1).chopped(1).toInt();
+}
+
+}  // namespace
+
+TEST_F(Set5, DefaultsDeriveTheGridAndCountTheNodes)
+{
+    EXPECT_EQ(form->EditA->text(), "9");
+    EXPECT_EQ(form->EditB->text(), "4");
+    EXPECT_EQ(form->EditS->text(), "36");
+    EXPECT_EQ(form->EditL->text(), "43");
+    EXPECT_EQ(form->EditE->text(), "2,25");
+    EXPECT_EQ(form->EditKts->text(), "0,1167");
+    EXPECT_EQ(form->SpinNv->text(), "12");
+    EXPECT_FALSE(form->SpinNv->isEnabled());
+
+    type(form->SpinKolGor, "1");
+    type(form->SpinKolVert, "1");
+    place(gridrod::PerimeterNodes);
+    EXPECT_EQ(form->SpinNv->text(), "4");
+    place(gridrod::AlongPerimeter);
+    EXPECT_TRUE(form->SpinNv->isEnabled());
+    EXPECT_EQ(form->SpinNv->text(), "4");
+}
+
+TEST_F(Set5, DefaultHintsAndTheElectrodeLimit)
+{
+    EXPECT_EQ(form->lblRangeAA->text(), "(4,392 .. 16)");
+    EXPECT_EQ(form->lblRangeBB->text(), "(2,25 .. 36)");
+    EXPECT_EQ(form->lblRangeNg->text(), "(2 .. 5)");
+    EXPECT_EQ(form->lblRangeNv->text(), "(2 .. 18)");
+    EXPECT_EQ(form->lblRangeA->text(), "(1,464 .. 5,333)");
+    EXPECT_EQ(form->lblRangeB->text(), "(1,125 .. 18)");
+    EXPECT_EQ(form->lblRangeT->text(), "(... 1,002)");
+    EXPECT_EQ(form->lblRangeS->text(), "(17,57 ...)");
+    EXPECT_EQ(form->lblRangeLg->text(), "(36 ...)");
+    EXPECT_EQ(form->lblRangeLv->text(), "(... 3,583)");
+    const int n = set5HintCount(form->lblRangeNe->text());
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 14);
+
+    form->chkLg->click();
+    EXPECT_TRUE(form->lblRangeLv->isHidden());
+    EXPECT_FALSE(form->lblRangeNe->isHidden());
+    form->lblFormulaClick();
+    EXPECT_FALSE(form->chkFormula->isChecked());
+    EXPECT_TRUE(form->lblRangeNe->isHidden());
+}
+
+TEST_F(Set5, CalculationShowsTheCoefficientsAndTheOrder)
+{
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditK1->text(), "1,07");
+    EXPECT_EQ(form->EditK2->text(), "4,75");
+    EXPECT_EQ(form->EditVS1->text(), "5,63");
+    const QString order = form->Memo1->toPlainText();
+    EXPECT_TRUE(order.contains("Dг' = 2*Корень(0,7*0,01) = 0,167 м.")) << order.toStdString();
+    EXPECT_TRUE(order.contains("C12 = Ln(2*Lг/Lв) + K1*Lг/S**1/2 - K2 + 1;"));
+    EXPECT_TRUE(order.contains("e = 3*3/(2*2) = 2,25."));
+    EXPECT_TRUE(order.contains("Kтs = 0,7/Корень(36) = 0,117."));
+    EXPECT_TRUE(form->ButtonFrame1->btnSpecifikation->isEnabled());
+
+    // At the surface no diameter is recalculated.
+    type(form->EditT, "0");
+    form->btnScore->click();
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("Dг' = 0,01 м."));
+}
+
+TEST_F(Set5, ChecksOfTheSideRatioDepthRatioAndCount)
+{
+    type(form->SpinKolGor, "1");
+    type(form->SpinKolVert, "1");
+    type(form->EditDlina, "4,5");
+    type(form->EditShir, "1");
+    type(form->EditT, "0");
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+
+    type(form->EditT, "0,1");
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Отношение большего размера сетки к ее меньшему размеру должно быть в "
+                                       "пределах от 1 до 4."});
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_FALSE(form->ButtonFrame1->btnSpecifikation->isEnabled());
+
+    rec.clear();
+    type(form->EditT, "-0,1");
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Отношение глубины заложения сетки к к корню квадратному из ее площади "
+                                       "должно быть в пределах от 0 до 0,167."});
+
+    // A 31 × 31 grid has more nodes than electrodes may be counted.
+    rec.clear();
+    type(form->EditDlina, "3");
+    type(form->EditShir, "3");
+    type(form->EditT, "0,7");
+    type(form->SpinKolGor, "31");
+    type(form->SpinKolVert, "31");
+    place(gridrod::AreaNodes);
+    form->btnScore->click();
+    EXPECT_EQ(form->SpinNv->text(), "1000");
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Допустимые значения количества вертикальных электродов - 1 .. 1000."});
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+}
+
+TEST_F(Set5, TheKLookupBracketsTheDepthRatioAndRefusesAnIncompleteTable)
+{
+    struct Case {
+        double kts, e, k1, k2;
+    };
+    // A key row, e between the pair's rows, Kтs between two keys, the last key.
+    for (const Case c : {Case{0.1, 1, 1.15, 4.78}, Case{0.1, 2, 1.1, 4.88}, Case{0.04, 2, 1.24, 5.43},
+                         Case{0.167, 4, 0.93, 4.2}}) {
+        EXPECT_NEAR(coef::InterpolateK(coef::k1(), c.kts, c.e).value.value_or(-1), c.k1, 1e-9) << c.kts << " " << c.e;
+        EXPECT_NEAR(coef::InterpolateK(coef::k2(), c.kts, c.e).value.value_or(-1), c.k2, 1e-9) << c.kts << " " << c.e;
+    }
+    // A depth ratio beyond the table has no upper row pair.
+    EXPECT_FALSE(coef::InterpolateK(coef::k1(), 0.2, 2).value);
+
+    // One row of a pair deleted: no result, the table named.
+    ASSERT_TRUE(db::exec("DELETE FROM k1 WHERE H_S = 0.1 AND E = 4"));
+    EXPECT_FALSE(coef::InterpolateK(coef::k1(), 0.1, 2).value);
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. В таблице коэффициентов \"k1.db\" нет ячейки для H_S = 0,1, E = 2,25: "
+                                       "значение вне диапазона таблицы."});
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_TRUE(form->EditK1->text().isEmpty());
+}
+
+TEST_F(Set5, LinkedCellLengthAdjustsTheWidth)
+{
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    type(form->EditDlina, "20");
+    EXPECT_EQ(form->EditShir->text(), "7,5");
+    EXPECT_EQ(form->EditT->text(), "0,7");
+    EXPECT_EQ(form->EditA->text(), "60");
+    EXPECT_EQ(form->EditB->text(), "15");
+}
+
+TEST_F(Set5, SavedCalculationComesBackAndPlacementZeroRecountsTheElectrodes)
+{
+    form->btnScore->click();
+    rec.queueInput(QString("Сетка у подстанции"));
+    form->ButtonFrame1btnSaveClick();
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM hist1 WHERE KodTip = 44").toInt(), 1);
+    // A stored count of a node placement is not read back.
+    ASSERT_TRUE(db::exec("UPDATE hist1 SET N = 99 WHERE KodTip = 44"));
+
+    type(form->SpinKolGor, "5");
+    type(form->EditLv, "4");
+    const auto load = [this] {
+        onNextModal([] {
+            auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            dlg->btnOK->click();
+        });
+        form->ButtonFrame1btnLoadClick();
+    };
+    load();
+    EXPECT_EQ(form->SpinKolGor->text(), "3");
+    EXPECT_EQ(form->EditLv->text(), "3");
+    EXPECT_EQ(form->SpinNv->text(), "12");
+    EXPECT_EQ(form->EditA->text(), "9");
+    EXPECT_EQ(form->EditVS1->text(), "5,63");
+
+    ASSERT_TRUE(db::exec("UPDATE hist1 SET Schema = 2, N = 7 WHERE KodTip = 44"));
+    load();
+    EXPECT_EQ(form->rdgAutoScoreNe->itemIndex(), 2);
+    EXPECT_EQ(form->SpinNv->text(), "7");
+    EXPECT_TRUE(form->SpinNv->isEnabled());
+}
+
+TEST_F(Set5, CopyAndPasteRestoreTheInputs)
+{
+    EXPECT_FALSE(form->ButtonFrame1->btnPaste->isEnabled());
+    place(gridrod::AlongPerimeter);
+    type(form->SpinNv, "9");
+    form->ButtonFrame1btnCopyClick();
+    type(form->EditDlina, "4");
+    type(form->SpinKolVert, "3");
+    place(gridrod::AreaNodes);
+    form->ButtonFrame1btnPasteClick();
+    EXPECT_EQ(form->EditDlina->text(), "3");
+    EXPECT_EQ(form->SpinKolVert->text(), "2");
+    EXPECT_EQ(form->rdgAutoScoreNe->itemIndex(), 2);
+    EXPECT_EQ(form->SpinNv->text(), "9");
+    EXPECT_EQ(form->EditA->text(), "9");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+}
+
+TEST_F(Set5, FittingTheCellLengthStopsAtTheFirstCellThatMeetsTheTarget)
+{
+    const auto fitA = [this](const QString& target) {
+        onNextModal([target] {
+            TParam1Fm* dlg = Param1Fm();
+            dlg->EditR->setText(target);
+            dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина ячейки, м", Qt::MatchExactly).value(0));
+            dlg->btnAdd->click();
+            dlg->btnOK->click();
+        });
+        form->ButtonFrame1btnPodborClick();
+    };
+    // a = 1 breaks the depth ratio (0,7/√12 > 0,167); a = 2 is the first that counts.
+    fitA("100");
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditDlina->text(), "2");
+    EXPECT_EQ(form->EditA->text(), "6");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+    EXPECT_FALSE(form->Memo1->toPlainText().isEmpty());
+
+    fitA("0,5");
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
+    EXPECT_EQ(form->EditDlina->text(), "5");
+    // The checks accept what the fitting wrote back.
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(Set5, SweepOfTheCellLengthWithLinksAdjustsTheWidth)
+{
+    form->frmEU1->EditRtreb->setText("0,5");
+    type(form->SpinKolGor, "5");
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    form->N1Click(form->EditDlina);
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметра \"Длина ячейки, м\" неудачен."});
+    // a = 4 widened b to 2,5 (A = 20, B = 5); a = 5 to 25/4/2 = 3,125, written as 3,13.
+    EXPECT_EQ(form->EditDlina->text(), "5");
+    EXPECT_EQ(form->EditShir->text(), "3,13");
+    EXPECT_EQ(form->EditT->text(), "0,7");
+    EXPECT_EQ(form->EditB->text(), "6,26");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+}
+
+TEST_F(Set5, ReportsWriteTheMethodWithTheCorrectedDiameter)
+{
+    form->btnScore->click();
+    clearReport();
+    form->ButtonFrame1btnReportClick();
+    const QString text = reportText();
+    EXPECT_TRUE(text.contains("Сложный заземлитель из горизонтальной сетки и вертикальных электродов."));
+    EXPECT_TRUE(text.contains("Конструкция горизонтального проводника - сталь круглая диаметром Dг = 0,01 м."));
+    EXPECT_TRUE(text.contains("Вертикальные электроды устанавливаются в узлах по всей площади сетки."));
+    EXPECT_TRUE(text.contains("Количество вертикальных электродов: Nэ = 12 шт."));
+    EXPECT_TRUE(text.contains(" = 0,167 м.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ln(2*43/3)"));
+    EXPECT_TRUE(text.contains("= 5,63 Ом."));
+
+    clearReport();
+    form->ButtonFrame1btnNewReportClick();
+    const QString pictures = reportText();
+    EXPECT_TRUE(pictures.contains("Общее сопротивление сложного заземляющего устройства:"));
+    EXPECT_FALSE(pictures.contains("Ln(2*43/3)"));
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(Set5, ModelSwitchesToPlacementAlongThePerimeter)
+{
+    form->modelSource = [] {
+        zu::ModelTexts m;
+        m.B = "4";
+        m.M = "5";
+        m.LvSr = "2,5";
+        m.Nv = "16";
+        m.Lg = "120";
+        return std::optional<zu::ModelTexts>(m);
+    };
+    form->btnModelClick();
+    EXPECT_EQ(form->rdgAutoScoreNe->itemIndex(), 2);
+    EXPECT_EQ(form->EditDlina->text(), "4");
+    EXPECT_EQ(form->EditShir->text(), "4");
+    EXPECT_EQ(form->SpinKolGor->text(), "5");
+    EXPECT_EQ(form->SpinNv->text(), "16");
+    EXPECT_EQ(form->EditLv->text(), "2,5");
+    EXPECT_EQ(form->EditS->text(), "400");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+}
