@@ -230,10 +230,6 @@ protected:
     // The picture name of the form (reports and activation).
     QString pictureFile() const { return pictureFile_; }
 
-    // The scheme viewer with the views (a null side view is cleared), the form's caption and
-    // the scale, shown modally.
-    void ShowSchemeViews(const draw::Bitmap& main, const draw::Bitmap* left = nullptr, const draw::Bitmap* top = nullptr);
-
     // Potentials: fills the window's inputs; false when the form has none.
     virtual bool FillPotentials(TKartaFrm& /*karta*/) { return false; }
 
