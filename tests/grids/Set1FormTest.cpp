@@ -9,6 +9,7 @@
 #include "ReportWindow.h"
 #include "Set1_Unt.h"
 #include "CountEdit.h"
+#include "SpinStep.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
