@@ -1,6 +1,8 @@
 #include "GridForms.h"
 
 #include "FormRegistry.h"
+#include "Set2_Unt.h"
+#include "Set6_Unt.h"
 
 namespace grids {
 
@@ -11,6 +13,10 @@ namespace grids {
 //       app::bindForm("TUVertFm", [] { return new TUVertFm; });
 //       app::bindDrawer("TUVertFm.DrawFormulaR", [](draw::Bitmap& bm, int) { TUVertFm::DrawFormulaR(bm); });
 //   }
-void registerForms() {}
+void registerForms()
+{
+    registerSet2Form();
+    registerSet6Form();
+}
 
 }  // namespace grids

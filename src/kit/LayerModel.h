@@ -30,14 +30,21 @@ struct ModelSettings {
     double kHras = 1.3;     // KHrasVert
     int incRoFormula = 0;   // IncRoFormulaVert: 1 weighted resistivities, else conductivities
     int decRoFormula = 1;   // DecRoFormulaVert
+    // A grid with vertical electrodes may also take the conductors' depth, To + K·Lг capped
+    // (HrasMaxVertSet with KHrasGor and HrasMaxGorSet), when that is deeper.
+    bool gridCap = false;
+    double kHrasGor = 0, hrasMaxGor = 0;
 };
 // KHrasVert, IncRoFormulaVert, DecRoFormulaVert of the settings record.
 ModelSettings vertSettings();
+// The same with the conductors' capped depth rule of the grids with vertical electrodes.
+ModelSettings gridVertSettings();
 
 struct ModelInput {
     LayerRows rows;
     double L = 0;   // rod length
     double To = 0;  // surface to the rod's top (0 for a rod at the surface)
+    double Lg = 0;  // the grid's conductor length (the capped conductor rule only)
     ModelSettings settings;
     bool noCreateModel = false;   // chkNoCreateModel
     bool adjustLastLayer = false; // thicken the last layer to the rod's end and to Hрасч
