@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "Set2_Unt.h"
 #include "Set6_Unt.h"
+#include "VertSetF.h"
 
 namespace grids {
 
@@ -17,6 +18,7 @@ void registerForms()
 {
     registerSet2Form();
     registerSet6Form();
+    registerVertSetF();
 }
 
 }  // namespace grids
