@@ -4,6 +4,7 @@
 #include "Set2_Unt.h"
 #include "Set6_Unt.h"
 #include "VertSetF.h"
+#include "VertSetN1U.h"
 
 namespace grids {
 
@@ -19,6 +20,7 @@ void registerForms()
     registerSet2Form();
     registerSet6Form();
     registerVertSetF();
+    registerVertSetN1F();
 }
 
 }  // namespace grids

@@ -439,6 +439,7 @@ void TVertSetForm::applyModel()
     else if (!model_.pe.isEmpty()) EditPe->setText(model_.pe);
     LayerGrid1->showModel(model_);
     if (model_.status == layers::Status::Empty) ClearResult();
+    afterReduction();
     UpdateRanges();
     SyncInstallationRo();
 }
@@ -610,7 +611,8 @@ layerstore::Inputs TVertSetForm::inputs() const
 
 // Load and paste: the layers and the inputs, then the geometry, the model with the last layer
 // thickened and one calculation, automatic mode released meanwhile.
-void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field)
+void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field,
+                                 const QStringList& extra)
 {
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
@@ -631,6 +633,7 @@ void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::functi
         chkNoCreateModel->setChecked(in.modelNto2);
     });
     restoreFields(field);
+    if (!extra.isEmpty()) restoreBufferExtra(extra);
     // The geometry as the inputs give it (paste too): the reduction then takes their S and Lг.
     ComputeGeometry();
     if (reductionInputsValid()) ReduceToTwoLayerModel(true);
@@ -703,8 +706,8 @@ void TVertSetForm::ButtonFrame1btnPasteClick()
         for (const auto& [name, text] : fields)
             if (name == f) return text;
         return QString();
-    });
-    restoreBufferExtra(bufferExtra_);
+    },
+                  bufferExtra_);
 }
 
 // --- fitting ------------------------------------------------------------------------------------

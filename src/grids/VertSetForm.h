@@ -101,6 +101,8 @@ protected:
     virtual void restoreFields(const std::function<QString(const QString&)>& field) { (void)field; }
     virtual QStringList bufferExtra() const { return {}; }
     virtual void restoreBufferExtra(const QStringList&) {}
+    // After each reduction, before the range labels.
+    virtual void afterReduction() {}
     // Sets the table page up (its table and columns).
     virtual void setUpTablePage() = 0;
     // The result of the current inputs for fitting: the step and its outputs kept for write-back.
@@ -138,7 +140,8 @@ private:
     QLineEdit* inputOf(const QString& input) const;
     void userChange(QWidget* field);
     layerstore::Inputs inputs() const;
-    void restoreInputs(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field);
+    void restoreInputs(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field,
+                       const QStringList& extra = {});
     void applyModel();
 
     int programWrite_ = 0;
