@@ -2,13 +2,17 @@
 
 #include "FieldChecks.h"
 #include "Messages.h"
+#include "NumText.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <cmath>
 
 namespace grids {
+
+QString shownNumber(double x) { return std::isfinite(x) ? num::general(x) : QString(); }
 
 QLabel* makeRangeLabel(QWidget* parent, const QString& name, const QString& hint)
 {
@@ -18,7 +22,6 @@ QLabel* makeRangeLabel(QWidget* parent, const QString& name, const QString& hint
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
     l->setPalette(pal);
-    l->setMinimumWidth(90);
     return l;
 }
 

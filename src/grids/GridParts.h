@@ -10,6 +10,9 @@ class QWidget;
 
 namespace grids {
 
+// A derived value as an edit shows it: the shortest text, empty when it is no finite number
+// (a hostile input such as 1e-308 must not put INF on the form).
+QString shownNumber(double x);
 // A maroon label with its hint.
 QLabel* makeRangeLabel(QWidget* parent, const QString& name, const QString& hint);
 // An integer count in money green taking any typed number; leaving it empty or outside

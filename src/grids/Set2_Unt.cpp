@@ -48,7 +48,7 @@ const QString Heading = QStringLiteral(
     "Сложный заземлитель в виде горизонтальной квадратной сетки с одинаковыми квадратными ячейками и вертикальными "
     "электродами, равномерно размещенными по периметру заземлителя.");
 
-QString g(double x) { return num::general(x); }
+QString g(double x) { return grids::shownNumber(x); }
 
 FormulaMarks marksS12(int at)
 {
@@ -233,9 +233,9 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditTo, Check::PositiveFloat, QStringLiteral("глубины заложения вертикального электрода"));
     addSoilRangeCheck(pFrame);
     addCustomCheck([this](bool show) {
+        // No Тотн (an area too small to hold a number) is outside the range too.
         double t = 0;
-        if (!num::tryParse(EditTotn->text(), t)) return false;  // no area: the checks above named the input
-        if (t <= 0.5) return true;
+        if (num::tryParse(EditTotn->text(), t) && t <= 0.5) return true;
         if (show) msg::error(QStringLiteral("Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5."));
         return false;
     });

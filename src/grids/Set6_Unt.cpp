@@ -54,7 +54,7 @@ const QString Heading = QStringLiteral(
     "Сложный заземлитель в виде горизонтальной сетки с одинаковыми прямоугольными ячейками и вертикальными "
     "электродами, размещенными по периметру заземлителя, в двухслойной земле.");
 
-QString g(double x) { return num::general(x); }
+QString g(double x) { return grids::shownNumber(x); }
 double r3(double x) { return num::round(x, 3); }
 bool ge4(double v, double bound) { return num::round(v, 4) >= num::round(bound, 4); }
 bool le4(double v, double bound) { return num::round(v, 4) <= num::round(bound, 4); }
@@ -333,10 +333,12 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     centre->addWidget(derived);
     centre->addLayout(result);
     centre->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(PageControl1, 3);
+    left->addWidget(soil->PageControl2, 2);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(PageControl1, 3);
+    middle->addLayout(left, 4);
     middle->addLayout(centre, 5);
-    middle->addWidget(soil->PageControl2, 3);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(ButtonFrame1);
@@ -522,7 +524,7 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     connect(btnModel, &QPushButton::clicked, this, [this] { btnModelClick(); });
     connect(btnUpr_dop, &QPushButton::clicked, this, [this] { btnUpr_dopClick(); });
     chkAutoScoreNvClick();
-    resize(960, 660);
+    resize(1300, 700);
 }
 
 bool TSet6_Frm::tableMethod() const { return rdgScorePe->itemIndex() != 1; }

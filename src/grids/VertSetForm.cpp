@@ -90,7 +90,8 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     LayerGrid1 = new TLayerGrid(GroupBox2, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
     LayerGrid1->setColumnWidths({150, 75, 40, 75, 50, 50, 40});
-    LayerGrid1->StringGrid1->setMinimumHeight(125);
+    LayerGrid1->StringGrid1->setMinimumHeight(110);
+    LayerGrid1->StringGrid1->setMaximumHeight(140);
     const layers::ModelCaptions caps = layers::captions(false);
     lblHe1 = f::caption(GroupBox2, QStringLiteral("lblHe1"), caps.he1.text, caps.he1.hint);
     lblPe1 = f::caption(GroupBox2, QStringLiteral("lblPe1"), caps.pe1.text, caps.pe1.hint);
@@ -197,7 +198,8 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     results_ = new QGridLayout(resultsBox);
     results_->setContentsMargins(0, 0, 0, 0);
     const auto out = [this, resultsBox](const QString& name, const QString& label, const QString& hint, int r, int c) {
-        QLineEdit* e = MakeResultEdit(resultsBox, name, QString(), 70);
+        QLineEdit* e = MakeResultEdit(resultsBox, name, QString(), 90);
+        e->setMinimumWidth(70);
         QLabel* l = f::caption(resultsBox, QStringLiteral("lbl") + name.mid(4), label, hint);
         results_->addWidget(l, r, c);
         results_->addWidget(e, r, c + 1);
@@ -241,15 +243,16 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     EditRaschet = panel.line;
 
     auto* right = new QVBoxLayout;
-    right->addWidget(GroupBox2, 1);
+    right->addWidget(GroupBox2);
     auto* lower = new QHBoxLayout;
-    lower->addWidget(inputsBox, 1);
+    lower->addWidget(inputsBox, 3);
     auto* column = new QVBoxLayout;
     column->addWidget(resultsBox);
-    column->addLayout(resultRow);
     column->addStretch();
-    lower->addLayout(column, 1);
-    right->addLayout(lower);
+    lower->addLayout(column, 2);
+    right->addLayout(lower, 1);
+    right->addLayout(resultRow);
+    PageControl1->setMaximumWidth(300);
     layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
 
     // The skeleton's declarations.
@@ -330,7 +333,7 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     QPalette pal = EditNv->palette();
     pal.setColor(QPalette::Base, palette().color(QPalette::Button));
     EditNv->setPalette(pal);
-    resize(1000, 680);
+    resize(1340, 700);
 }
 
 void TVertSetForm::programWrite(const std::function<void()>& write)
@@ -362,11 +365,11 @@ void TVertSetForm::ComputeGeometry()
             g.nv = FieldNumber(EditNv);
             g.lv = ok(EditLv) ? g.lv : 1;
             const vertset::Geometry geo = vertset::geometry(g);
-            EditS->setText(num::general(geo.s));
-            EditLg->setText(num::general(geo.lg));
+            EditS->setText(grids::shownNumber(geo.s));
+            EditLg->setText(grids::shownNumber(geo.lg));
             if (count(EditNv)) {
-                EditC->setText(num::general(geo.c));
-                EditC_Lv->setText(ok(EditLv) ? num::general(geo.cLv) : QString());
+                EditC->setText(grids::shownNumber(geo.c));
+                EditC_Lv->setText(ok(EditLv) ? grids::shownNumber(geo.cLv) : QString());
             } else {
                 EditC->clear();
                 EditC_Lv->clear();
@@ -375,7 +378,7 @@ void TVertSetForm::ComputeGeometry()
             for (QLineEdit* e : {EditLg, EditS, EditC, EditC_Lv}) e->clear();
         }
         if (ok(EditLv) && ok(EditT) && ok(EditS))
-            EditTotn->setText(num::general(num::round((FieldNumber(EditLv) + FieldNumber(EditT)) / std::sqrt(FieldNumber(EditS)), 4)));
+            EditTotn->setText(grids::shownNumber(num::round((FieldNumber(EditLv) + FieldNumber(EditT)) / std::sqrt(FieldNumber(EditS)), 4)));
         else
             EditTotn->clear();
         geometryExtra(gridValid);
@@ -447,6 +450,8 @@ void TVertSetForm::applyModel()
 void TVertSetForm::addModelChecks()
 {
     addCustomCheck([this](bool show) {
+        // The geometry of the inputs as they stand, also after the program wrote them.
+        ComputeGeometry();
         if (LayerGrid1->hasLayers()) return true;
         if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
         return false;

@@ -8,6 +8,7 @@
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "Formula.h"
+#include "GridParts.h"
 #include "KitData.h"
 #include "LayerGrid.h"
 #include "Messages.h"
@@ -77,7 +78,8 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
     inputs_->addWidget(frmSech1, inputs_->rowCount(), 0, 1, 6);
     QWidget* box = results_->parentWidget();
     const auto out = [this, box](const QString& name, const QString& label, const QString& hint, int r, int c) {
-        QLineEdit* e = MakeResultEdit(box, name, QString(), 80);
+        QLineEdit* e = MakeResultEdit(box, name, QString(), 90);
+        e->setMinimumWidth(70);
         QLabel* l = MakeLabel(box, QStringLiteral("lbl") + name.mid(4), label);
         l->setToolTip(hint);
         results_->addWidget(l, r, c);
@@ -148,11 +150,11 @@ double TVertSetN1F::diameter() const { return num::parseOr(frmSech1->designDiame
 void TVertSetN1F::geometryExtra(bool gridValid)
 {
     const auto ok = [](QLineEdit* e) { return CheckPositiveFloat(e, QString(), false); };
-    if (gridValid) EditM->setText(num::general(vertset::Frequency(FieldNumber(EditS), FieldNumber(EditLg))));
+    if (gridValid) EditM->setText(grids::shownNumber(vertset::Frequency(FieldNumber(EditS), FieldNumber(EditLg))));
     else EditM->clear();
     const double root = std::sqrt(FieldNumber(EditS));
-    EditLv_S->setText(ok(EditLv) && ok(EditS) ? num::general(num::round(FieldNumber(EditLv) / root, 6)) : QString());
-    EditT_S->setText(ok(EditT) && ok(EditS) ? num::general(num::round(FieldNumber(EditT) / root, 5)) : QString());
+    EditLv_S->setText(ok(EditLv) && ok(EditS) ? grids::shownNumber(num::round(FieldNumber(EditLv) / root, 6)) : QString());
+    EditT_S->setText(ok(EditT) && ok(EditS) ? grids::shownNumber(num::round(FieldNumber(EditT) / root, 5)) : QString());
 }
 
 // The resistivities of the layer at the grid's depth choose the recommended constructions.
