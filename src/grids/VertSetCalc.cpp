@@ -84,6 +84,38 @@ Method1Result ComputeMethod1(double pe1, double pe2, double he1, const Grid& g, 
     return r;
 }
 
+QString Method1Problem(const Method1Values& v)
+{
+    const auto within = [](double x, double lo, double hi, int decimals) {
+        const double r = num::round(x, decimals);
+        return r >= num::round(lo, decimals) && r <= num::round(hi, decimals);
+    };
+    if (!within(v.p1p2, 0.0625, 10, 5))
+        return v.twoLayers ? QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                            "двухслойного грунта p1/p2 должно быть в пределах от 0,0625 до 10.")
+                           : QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                            "двухслойной модели земли p1э/p2э должно быть в пределах от 0,0625 до 10.");
+    if (num::round(v.a, 4) > 30) return QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки A не должна превышать 30 м.");
+    if (num::round(v.b, 4) > 30) return QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки B не должна превышать 30 м.");
+    if (!within(v.m, 1, 16, 4))
+        return QStringLiteral("Ошибка. Расчетное число ячеек на сторону горизонтальной сетки m должно быть в пределах от 1 до 16.");
+    if (!within(v.cLv, 1, 4, 5))
+        return QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине вертикального "
+                              "электрода c/Lв должно быть в пределах от 1 до 4.");
+    if (!within(v.lvS, 0.0312, 0.5, 6))
+        return QStringLiteral("Ошибка. Отношение длины вертикального электрода к корню квадратному из площади горизонтальной "
+                              "сетки Lв/Корень(S) должно быть в пределах от 0.0312 до 0,5.");
+    if (!within(v.tS, 0.001, 0.1, 5))
+        return QStringLiteral("Ошибка. Отношение глубины заложения горизонтальной сетки к корню квадратному из ее площади "
+                              "T/Корень(S) должно быть в пределах от 0.001 до 0,1.");
+    if (!within(v.htl, 0.025, 1, 5))
+        return v.twoLayers ? QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1-T)/Lв должна быть "
+                                            "в пределах от 0,025 до 1.")
+                           : QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1э-T)/Lв должна "
+                                            "быть в пределах от 0,025 до 1.");
+    return QString();
+}
+
 // --- range labels of the grid by K ----------------------------------------------------------
 
 QString RangeA(const Grid& x)

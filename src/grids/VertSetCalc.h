@@ -41,6 +41,14 @@ double SimilarityCoefficient(double diameter, double s);
 Method1Result ComputeMethod1(double pe1, double pe2, double he1, const Grid& g, double s, double m, double cLv,
                              double lvS, double tS, double diameter);
 
+// The conditions of method 1 in the order the form checks them; the message of the first
+// one broken, empty when all hold (every bound inclusive).
+struct Method1Values {
+    double p1p2 = 0, a = 0, b = 0, m = 0, cLv = 0, lvS = 0, tS = 0, htl = 0;
+    bool twoLayers = false;
+};
+QString Method1Problem(const Method1Values& v);
+
 // The range labels of the grid by K; `h1` > 0 only in the two-layer mode (T < H1).
 QString RangeA(const Grid& g);
 QString RangeB(const Grid& g);

@@ -27,12 +27,6 @@
 
 namespace vertsetn1 {
 
-bool within(double v, double lo, double hi, int decimals)
-{
-    const double x = num::round(v, decimals);
-    return x >= num::round(lo, decimals) && x <= num::round(hi, decimals);
-}
-
 FormulaMarks super3(int at)
 {
     FormulaMarks m;
@@ -108,39 +102,20 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
     addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
     addModelChecks();
     addCustomCheck([this](bool show) {
-        const auto fail = [show](const QString& text) {
-            if (show) msg::error(text);
-            return false;
-        };
-        using vertsetn1::within;
-        const bool two = twoLayerMode();
-        if (!within(FieldNumber(EditPe1) / FieldNumber(EditPe2), 0.0625, 10, 5))
-            return fail(two ? QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
-                                             "двухслойного грунта p1/p2 должно быть в пределах от 0,0625 до 10.")
-                            : QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
-                                             "двухслойной модели земли p1э/p2э должно быть в пределах от 0,0625 до 10."));
-        if (num::round(FieldNumber(EditA), 4) > 30)
-            return fail(QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки A не должна превышать 30 м."));
-        if (num::round(FieldNumber(EditB), 4) > 30)
-            return fail(QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки B не должна превышать 30 м."));
-        if (!within(FieldNumber(EditM), 1, 16, 4))
-            return fail(QStringLiteral("Ошибка. Расчетное число ячеек на сторону горизонтальной сетки m должно быть в пределах "
-                                       "от 1 до 16."));
-        if (!within(FieldNumber(EditC_Lv), 1, 4, 5))
-            return fail(QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине "
-                                       "вертикального электрода c/Lв должно быть в пределах от 1 до 4."));
-        if (!within(FieldNumber(EditLv_S), 0.0312, 0.5, 6))
-            return fail(QStringLiteral("Ошибка. Отношение длины вертикального электрода к корню квадратному из площади "
-                                       "горизонтальной сетки Lв/Корень(S) должно быть в пределах от 0.0312 до 0,5."));
-        if (!within(FieldNumber(EditT_S), 0.001, 0.1, 5))
-            return fail(QStringLiteral("Ошибка. Отношение глубины заложения горизонтальной сетки к корню квадратному из ее "
-                                       "площади T/Корень(S) должно быть в пределах от 0.001 до 0,1."));
-        if (!within((FieldNumber(EditHe1) - FieldNumber(EditT)) / FieldNumber(EditLv), 0.025, 1, 5))
-            return fail(two ? QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1-T)/Lв должна "
-                                             "быть в пределах от 0,025 до 1.")
-                            : QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1э-T)/Lв "
-                                             "должна быть в пределах от 0,025 до 1."));
-        return true;
+        vertset::Method1Values v;
+        v.p1p2 = FieldNumber(EditPe1) / FieldNumber(EditPe2);
+        v.a = FieldNumber(EditA);
+        v.b = FieldNumber(EditB);
+        v.m = FieldNumber(EditM);
+        v.cLv = FieldNumber(EditC_Lv);
+        v.lvS = FieldNumber(EditLv_S);
+        v.tS = FieldNumber(EditT_S);
+        v.htl = (FieldNumber(EditHe1) - FieldNumber(EditT)) / FieldNumber(EditLv);
+        v.twoLayers = twoLayerMode();
+        const QString problem = vertset::Method1Problem(v);
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
     });
     LayerGrid1->setColumnWidths({148, 75, 40, 75, 50, 50, 40});
 }
@@ -297,15 +272,14 @@ FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
     const vertset::Geometry geo = vertset::geometry(g);
     const double m = vertset::Frequency(geo.s, geo.lg);
     const double lvS = num::round(g.lv / std::sqrt(geo.s), 6), tS = num::round(g.t / std::sqrt(geo.s), 5);
-    using vertsetn1::within;
-    if (num::round(g.a, 4) > 30 || num::round(g.b, 4) > 30 || !within(m, 1, 16, 4) || !within(geo.cLv, 1, 4, 5)
-        || !within(lvS, 0.0312, 0.5, 6) || !within(tS, 0.001, 0.1, 5))
-        return FitStep::violated();
+    // The geometric conditions first (ρ1э/ρ2э and the depth stand in as held until the model).
+    if (!vertset::Method1Problem({1, g.a, g.b, m, geo.cLv, lvS, tS, 1, false}).isEmpty()) return FitStep::violated();
     const layers::Model model = fitModel(g, geo.lg);
     if (!model.sufficient()) return FitStep::violated();
     const vertset::Method1Result r = vertset::ComputeMethod1(num::parseOr(model.pe1, 0), num::parseOr(model.pe2, 0),
                                                              num::parseOr(model.he1, 0), g, geo.s, m, geo.cLv, lvS, tS, diameter());
-    if (!r.ok() || !within(r.p1p2, 0.0625, 10, 5) || !within(r.htl, 0.025, 1, 5)) return FitStep::violated();
+    if (!r.ok() || !vertset::Method1Problem({r.p1p2, g.a, g.b, m, geo.cLv, lvS, tS, r.htl, false}).isEmpty())
+        return FitStep::violated();
     fitResult_ = r;
     return FitStep::result(r.r);
 }

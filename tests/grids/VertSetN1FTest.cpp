@@ -5,6 +5,7 @@
 #include "GridFixture.h"
 #include "LayerGrid.h"
 #include "NumText.h"
+#include "VertSetCalc.h"
 #include "VertSetN1U.h"
 #include "btnFrame.h"
 
@@ -77,35 +78,32 @@ TEST_F(VertSetN1, DefaultGeometryAndRangeLabels)
     EXPECT_TRUE(rec.texts().last().contains("c/Lв должно быть в пределах от 1 до 4")) << rec.texts().join("|").toStdString();
 }
 
-TEST_F(VertSetN1, BoundsOfTheMethodAreInclusive)
+TEST(VertSetN1Checks, BoundsOfTheMethodAreInclusive)
 {
-    setLayers({kLoam30});
-    form->Calculate(false);
+    // Every condition holds but the one moved.
+    const vertset::Method1Values ok{1, 3, 2, 5, 1, 0.25, 0.05, 1, false};
+    EXPECT_EQ(vertset::Method1Problem(ok), "");
     struct Case {
-        QLineEdit* field;
-        const char *value, *message;
+        double vertset::Method1Values::*field;
+        double value;
+        const char* message;  // part of it; null: passes
     };
     const Case cases[] = {
-        {form->EditT_S, "0,1", nullptr},
-        {form->EditT_S, "0,10001", "T/Корень(S)"},
-        {form->EditLv_S, "0,5", nullptr},
-        {form->EditLv_S, "0,0312", nullptr},
-        {form->EditM, "16", nullptr},
-        {form->EditM, "16,0001", "число ячеек"},
-        {form->EditC_Lv, "4", nullptr},
-        {form->EditC_Lv, "0,99999", "c/Lв"},
+        {&vertset::Method1Values::p1p2, 0.0625, nullptr}, {&vertset::Method1Values::p1p2, 0.06249, "p1э/p2э"},
+        {&vertset::Method1Values::tS, 0.1, nullptr},      {&vertset::Method1Values::tS, 0.10001, "T/Корень(S)"},
+        {&vertset::Method1Values::lvS, 0.5, nullptr},     {&vertset::Method1Values::lvS, 0.0312, nullptr},
+        {&vertset::Method1Values::lvS, 0.031199, "Lв/Корень(S)"},
+        {&vertset::Method1Values::m, 16, nullptr},        {&vertset::Method1Values::m, 16.0001, "число ячеек"},
+        {&vertset::Method1Values::cLv, 4, nullptr},       {&vertset::Method1Values::cLv, 0.99999, "c/Lв"},
+        {&vertset::Method1Values::a, 30, nullptr},        {&vertset::Method1Values::a, 30.0001, "Длина ячейки"},
+        {&vertset::Method1Values::htl, 0.025, nullptr},   {&vertset::Method1Values::htl, 1.00001, "(H1э-T)/Lв"},
     };
     for (const Case& c : cases) {
-        // Every other check holds: c/Lв 1, m 5, Lв/√S 0,25, T/√S 0,05.
-        form->EditC_Lv->setText("1");
-        form->EditM->setText("5");
-        form->EditLv_S->setText("0,25");
-        form->EditT_S->setText("0,05");
-        c.field->setText(c.value);
-        rec.clear();
-        const bool ok = form->CheckInputs(true);
-        EXPECT_EQ(ok, c.message == nullptr) << c.value;
-        if (c.message) EXPECT_TRUE(!rec.texts().isEmpty() && rec.texts()[0].contains(c.message)) << c.value;
+        vertset::Method1Values v = ok;
+        v.*c.field = c.value;
+        const QString problem = vertset::Method1Problem(v);
+        if (c.message) EXPECT_TRUE(problem.contains(QString::fromUtf8(c.message))) << c.value << " " << problem.toStdString();
+        else EXPECT_EQ(problem, "") << c.value;
     }
 }
 
