@@ -2,8 +2,16 @@
 // Widgets the grid forms with vertical electrodes share: the maroon range hints, the integer
 // counts with their bounds checked on leaving, and the model and touch-voltage buttons.
 #include <QString>
+#include <functional>
 
+class QFrame;
+class ReportWriter;
+namespace draw {
+struct Bitmap;
+}
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QWidget;
@@ -24,5 +32,26 @@ int countValue(const QSpinBox* spin);
 // "Модель..." (btnModel) and "Проверка Uпр.доп..." (btnUpr_dop).
 QPushButton* makeModelButton(QWidget* parent);
 QPushButton* makeTouchButton(QWidget* parent);
+
+// The result row of the grid forms: "Сопротивление, Ом:" in bold, EditVS1, btnScore, the model
+// and the touch-voltage buttons.
+struct ResultRow {
+    QHBoxLayout* row;
+    QLineEdit* result;
+    QPushButton *score, *model, *touch;
+};
+ResultRow makeResultRow(QWidget* parent);
+// PanelRaschet: the formula, with `kLine` the line of K of the relative depth, and the
+// calculation order EditRaschet.
+struct FormulaPanel {
+    QFrame* frame;
+    QLineEdit* line;
+};
+FormulaPanel makeFormulaPanel(QWidget* parent, const QString& formula, bool kLine);
+
+// The end of the grid reports: "Сопротивление заземляющего устройства:", the formula typed or
+// drawn by `drawer`, and the calculation order as the form shows it.
+void writeResistance(ReportWriter& word, bool pictures, const QString& typedFormula,
+                     const std::function<void(draw::Bitmap&)>& drawer, const QString& order);
 
 }  // namespace grids

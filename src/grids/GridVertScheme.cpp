@@ -7,6 +7,10 @@
 #include "SchemeBase.h"
 #include "SectionPieces.h"
 #include "SoilSections.h"
+#include "UViewShem.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
 
 #include <cmath>
 
@@ -97,6 +101,19 @@ std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& s
     draw::DrawVerticalDimension(plan, right, top, right + off, top + drawnB, draw::mmText(sideB), true, true);
     views.push_back(std::move(plan));
     return views;
+}
+
+void showViews(const std::vector<draw::Bitmap>& views, const QString& caption, const QString& scaleText)
+{
+    TViewShemF& viewer = TViewShemF::instance();
+    viewer.setView(viewer.ImageMainVid, views[0]);
+    viewer.setView(viewer.ImageVidSleva, views[1]);
+    viewer.setView(viewer.ImageVidSverhu, views[2]);
+    LeftViewEmpty = false;
+    TopViewEmpty = false;
+    viewer.MemoTip->setPlainText(caption);
+    viewer.lblScale->setText(QStringLiteral("1 : ") + scaleText);
+    viewer.exec();
 }
 
 }  // namespace gridscheme

@@ -37,4 +37,7 @@ SideRods sideRods(const Device& d, double length, double cell, int cells);
 // Views 0 main, 1 from the left, 2 from above, at the scale 1 : scale.
 std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& section);
 
+// The views in the scheme viewer under the form's caption and scale, shown modally.
+void showViews(const std::vector<draw::Bitmap>& views, const QString& caption, const QString& scaleText);
+
 }  // namespace gridscheme

@@ -163,39 +163,16 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     row(MakeLabel(box, QStringLiteral("Label8"), QStringLiteral("Тотн. - относительная глубина заложения, м: ")), EditTotn, {},
         nullptr);
 
-    auto* result = new QHBoxLayout;
-    QLabel* rl = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = rl->font();
-    bold.setBold(true);
-    rl->setFont(bold);
-    EditVS1 = MakeResultEdit(this, QStringLiteral("EditVS1"), QStringLiteral("0.00"));
-    EditVS1->setFont(bold);
-    btnScore = MakeScoreButton(this);
-    btnModel = grids::makeModelButton(this);
-    btnUpr_dop = grids::makeTouchButton(this);
-    result->addWidget(rl);
-    result->addWidget(EditVS1);
-    result->addWidget(btnScore);
-    result->addWidget(btnModel);
-    result->addWidget(btnUpr_dop);
-    result->addStretch();
-
-    PanelRaschet = new QFrame(this);
-    PanelRaschet->setObjectName(QStringLiteral("PanelRaschet"));
-    PanelRaschet->setFrameShape(QFrame::StyledPanel);
-    auto* panel = new QVBoxLayout(PanelRaschet);
-    panel->addWidget(MakeLabel(PanelRaschet, QStringLiteral("Label11"),
-                               QStringLiteral("Расчетная формула:   R = K*p / Корень(S) + р/(Lг+Nв*Lв), Ом")));
-    panel->addWidget(MakeLabel(PanelRaschet, QStringLiteral("Label12"),
-                               QStringLiteral("где K = 0,444 - 0,84*Тотн.  при  0 <= Тотн. <= 0,1  или  K = 0,385 - "
-                                              "0,25*Тотн.  при  0,1 < Тотн. <= 0,5")));
-    auto* order = new QHBoxLayout;
-    order->addWidget(MakeLabel(PanelRaschet, QStringLiteral("Label13"), QStringLiteral("Порядок расчета:")));
-    EditRaschet = new QLineEdit(PanelRaschet);
-    EditRaschet->setObjectName(QStringLiteral("EditRaschet"));
-    EditRaschet->setReadOnly(true);
-    order->addWidget(EditRaschet, 1);
-    panel->addLayout(order);
+    const grids::ResultRow resultRow = grids::makeResultRow(this);
+    QHBoxLayout* result = resultRow.row;
+    EditVS1 = resultRow.result;
+    btnScore = resultRow.score;
+    btnModel = resultRow.model;
+    btnUpr_dop = resultRow.touch;
+    const grids::FormulaPanel formulaPanel =
+        grids::makeFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*p / Корень(S) + р/(Lг+Nв*Lв), Ом"), true);
+    PanelRaschet = formulaPanel.frame;
+    EditRaschet = formulaPanel.line;
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(box);
@@ -801,16 +778,7 @@ draw::Bitmap TSet2_Frm::DrawScheme(int scale) { return DrawSchemeViews(scale).fr
 
 void TSet2_Frm::ButtonFrame1btnViewSchemaClick()
 {
-    const std::vector<draw::Bitmap> views = DrawSchemeViews(ButtonFrame1->scale());
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, views[0]);
-    viewer.setView(viewer.ImageVidSleva, views[1]);
-    viewer.setView(viewer.ImageVidSverhu, views[2]);
-    LeftViewEmpty = false;
-    TopViewEmpty = false;
-    viewer.MemoTip->setPlainText(windowTitle());
-    viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
-    viewer.exec();
+    gridscheme::showViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
 }
 
 namespace grids {

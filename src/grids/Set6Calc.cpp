@@ -237,26 +237,31 @@ QString RangeA(double lv, double to, double b, double nb, double nv)
 
 QString RangeB(double lv, double to, double a, double na, double nv) { return RangeA(lv, to, a, na, nv).replace(QStringLiteral("<=A<="), QStringLiteral("<=B<=")); }
 
+namespace {
+
+// The count of conductors along one side: `across` the side its cells divide (B for Na),
+// `other` the other count; the upper bound only with the automatic count.
+QString set6CountRange(double across, double a, double b, double other, double lv, bool automaticCount, const QString& symbol)
+{
+    double lo = ceil3(across / 30) + 1;
+    lo = raiseTo(lo, ceil3((a + b) / 4 / lv) - other + 2);
+    lo = raiseTo(lo, 2);
+    if (!automaticCount) return u'(' + symbol + QStringLiteral(">=") + g(lo) + u')';
+    const double hi = std::trunc(r5((a + b) / lv)) - other + 2;
+    if (lo > hi) return QStringLiteral("?");
+    return u'(' + g(lo) + QStringLiteral("<=") + symbol + QStringLiteral("<=") + g(hi) + u')';
+}
+
+}  // namespace
+
 QString RangeNa(double a, double b, double nb, double lv, bool automaticCount)
 {
-    double lo = ceil3(b / 30) + 1;
-    lo = raiseTo(lo, ceil3((a + b) / 4 / lv) - nb + 2);
-    lo = raiseTo(lo, 2);
-    if (!automaticCount) return QStringLiteral("(Na>=") + g(lo) + u')';
-    const double hi = std::trunc(r5((a + b) / lv)) - nb + 2;
-    if (lo > hi) return QStringLiteral("?");
-    return u'(' + g(lo) + QStringLiteral("<=Na<=") + g(hi) + u')';
+    return set6CountRange(b, a, b, nb, lv, automaticCount, QStringLiteral("Na"));
 }
 
 QString RangeNb(double a, double b, double na, double lv, bool automaticCount)
 {
-    double lo = ceil3(a / 30) + 1;
-    lo = raiseTo(lo, ceil3((a + b) / 4 / lv) - na + 2);
-    lo = raiseTo(lo, 2);
-    if (!automaticCount) return QStringLiteral("(Nb>=") + g(lo) + u')';
-    const double hi = std::trunc(r5((a + b) / lv)) - na + 2;
-    if (lo > hi) return QStringLiteral("?");
-    return u'(' + g(lo) + QStringLiteral("<=Nb<=") + g(hi) + u')';
+    return set6CountRange(a, a, b, na, lv, automaticCount, QStringLiteral("Nb"));
 }
 
 QString RangeNv(double a, double b, double lv)

@@ -295,38 +295,17 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     EditPe = out(QStringLiteral("EditPe"), QStringLiteral("pэ, Ом м:"),
                  QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли"), 7, 0);
 
-    auto* result = new QHBoxLayout;
-    QLabel* rl = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = rl->font();
-    bold.setBold(true);
-    rl->setFont(bold);
-    EditVS1 = MakeResultEdit(this, QStringLiteral("EditVS1"), QStringLiteral("0.00"));
-    EditVS1->setFont(bold);
-    btnScore = MakeScoreButton(this);
-    btnUpr_dop = grids::makeTouchButton(this);
-    btnModel = grids::makeModelButton(this);
+    const grids::ResultRow resultRow = grids::makeResultRow(this);
+    QHBoxLayout* result = resultRow.row;
+    EditVS1 = resultRow.result;
+    btnScore = resultRow.score;
+    btnModel = resultRow.model;
+    btnUpr_dop = resultRow.touch;
     btnModel->setToolTip(QStringLiteral("Создание и загрузка модели ЗУ"));
-    for (QWidget* w : {static_cast<QWidget*>(rl), static_cast<QWidget*>(EditVS1), static_cast<QWidget*>(btnScore),
-                       static_cast<QWidget*>(btnUpr_dop), static_cast<QWidget*>(btnModel)})
-        result->addWidget(w);
-    result->addStretch();
-
-    PanelRaschet = new QFrame(this);
-    PanelRaschet->setObjectName(QStringLiteral("PanelRaschet"));
-    PanelRaschet->setFrameShape(QFrame::StyledPanel);
-    auto* panel = new QVBoxLayout(PanelRaschet);
-    panel->addWidget(MakeLabel(PanelRaschet, QStringLiteral("Label11"),
-                               QStringLiteral("Расчетная формула:   R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом")));
-    panel->addWidget(MakeLabel(PanelRaschet, QStringLiteral("Label12"),
-                               QStringLiteral("где K = 0,444 - 0,84*Тотн.  при  0 <= Тотн. <= 0,1  или  K = 0,385 - "
-                                              "0,25*Тотн.  при  0,1 < Тотн. <= 0,5")));
-    auto* order = new QHBoxLayout;
-    order->addWidget(MakeLabel(PanelRaschet, QStringLiteral("Label13"), QStringLiteral("Порядок расчета:")));
-    EditRaschet = new QLineEdit(PanelRaschet);
-    EditRaschet->setObjectName(QStringLiteral("EditRaschet"));
-    EditRaschet->setReadOnly(true);
-    order->addWidget(EditRaschet, 1);
-    panel->addLayout(order);
+    const grids::FormulaPanel formulaPanel =
+        grids::makeFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"), true);
+    PanelRaschet = formulaPanel.frame;
+    EditRaschet = formulaPanel.line;
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(box);
@@ -962,19 +941,10 @@ void TSet6_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     }
     advance();
     WordTypeText(QStringLiteral("Относительная глубина заложения: Тотн. = (Lв+То)/Корень(S) = ") + EditTotn->text()
-                     + QStringLiteral(".\rСопротивление заземляющего устройства:\r"),
+                     + QStringLiteral(".\r"),
                  word);
-    word.alignCenter();
-    if (pictures) {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        DrawFormulaR(bm);
-        WordInsertFormulaBitmap(bm, word, counter);
-    } else {
-        WordTypeText(QStringLiteral("R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом;\r"), word);
-    }
-    WordTypeText(EditRaschet->text() + QStringLiteral(".\r"), word);
-    word.alignLeft();
+    grids::writeResistance(word, pictures, QStringLiteral("R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"), &TSet6_Frm::DrawFormulaR,
+                           EditRaschet->text());
     advance();
 }
 
@@ -1085,16 +1055,7 @@ draw::Bitmap TSet6_Frm::DrawScheme(int scale) { return DrawSchemeViews(scale).fr
 
 void TSet6_Frm::ButtonFrame1btnViewSchemaClick()
 {
-    const std::vector<draw::Bitmap> views = DrawSchemeViews(ButtonFrame1->scale());
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, views[0]);
-    viewer.setView(viewer.ImageVidSleva, views[1]);
-    viewer.setView(viewer.ImageVidSverhu, views[2]);
-    LeftViewEmpty = false;
-    TopViewEmpty = false;
-    viewer.MemoTip->setPlainText(windowTitle());
-    viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
-    viewer.exec();
+    gridscheme::showViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
 }
 
 namespace grids {

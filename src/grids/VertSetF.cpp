@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "VertNForm.h"
+#include "GridParts.h"
 #include "WordReport.h"
 
 #include <QCheckBox>
@@ -53,6 +54,7 @@ TVertSetF::TVertSetF(QWidget* parent)
                            "удельного сопротивления нижнего слоя двухслойной модели.")},
            24,
            504,
+           true,
            QStringLiteral("Загрузка горизонтальной сетки с вертикальными электродами."),
            {QStringLiteral("Name"), QStringLiteral("Ro0_nap"), QStringLiteral("Kp_nap"), QStringLiteral("L"), QStringLiteral("T"),
             QStringLiteral("Da"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("R")},
@@ -207,20 +209,7 @@ void TVertSetF::WriteReport(ReportWriter& word, bool pictures, const std::functi
 {
     const layers::LayerRows rows = LayerGrid1->rows();
     writeLayerList(word, rows, QStringLiteral(";"), advance);
-    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой горизонтальную сетку из Nа х Nb = ") + EditNa->text()
-                     + QStringLiteral(" х ") + EditNb->text() + QStringLiteral(" ячеек размером А х В = ") + EditA->text()
-                     + QStringLiteral(" х ") + EditB->text() + QStringLiteral(" м, уложенную на глубине Т = ") + EditT->text()
-                     + QStringLiteral(" м, с вертикальными электродами длиной Lв = ") + EditLv->text()
-                     + QStringLiteral(" м в количестве Nв = ") + EditNv->text()
-                     + QStringLiteral(" шт., размещенными по периметру сетки.\r"),
-                 word);
-    advance();
-    // The model as the calculation took it: the texts the last reduction and calculation left.
-    WordTypeText(twoLayerMode() ? QStringLiteral("Двухслойный грунт: ") : QStringLiteral("Двухслойная модель земли: "), word);
-    WordTypeText(lblHe1->text() + u' ' + EditHe1->text() + QStringLiteral("; ") + lblPe1->text() + u' ' + EditPe1->text()
-                     + QStringLiteral("; ") + lblHe2->text() + u' ' + EditHe2->text() + QStringLiteral("; ") + lblPe2->text()
-                     + u' ' + EditPe2->text() + QStringLiteral(".\r"),
-                 word);
+    writeGridParagraphs(word, advance);
     WordTypeText(QStringLiteral("Площадь сетки S = ") + EditS->text() + QStringLiteral(" м2, длина горизонтальных проводников Lг = ")
                      + EditLg->text() + QStringLiteral(" м, среднее расстояние между вертикальными электродами c = ")
                      + EditC->text() + QStringLiteral(" м, c/Lв = ") + EditC_Lv->text() + QStringLiteral(", Тотн. = ")
@@ -231,18 +220,8 @@ void TVertSetF::WriteReport(ReportWriter& word, bool pictures, const std::functi
                      + EditH_T_Lv->text() + QStringLiteral(", табличное значение ") + lblPe_Pe2->text() + u' '
                      + EditPe_Pe2->text() + QStringLiteral(", рэ = ") + EditPe->text() + QStringLiteral(" Ом м.\r"),
                  word);
-    WordTypeText(QStringLiteral("Сопротивление заземляющего устройства:\r"), word);
-    word.alignCenter();
-    if (pictures) {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        DrawFormulaR(bm);
-        WordInsertFormulaBitmap(bm, word, counter);
-    } else {
-        WordTypeText(QStringLiteral("R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом;\r"), word);
-    }
-    WordTypeText(EditRaschet->text() + QStringLiteral(".\r"), word);
-    word.alignLeft();
+    grids::writeResistance(word, pictures, QStringLiteral("R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"), &TVertSetF::DrawFormulaR,
+                           EditRaschet->text());
     advance();
 }
 

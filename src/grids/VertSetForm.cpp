@@ -24,6 +24,7 @@
 #include "UViewShem.h"
 #include "Upr_dopU.h"
 #include "VertNForm.h"
+#include "WordReport.h"
 #include "btnFrame.h"
 
 #include <QBoxLayout>
@@ -222,23 +223,13 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     lblSinhrPe = f::caption(resultsBox, QStringLiteral("lblSinhrPe"), QString());
     results_->addWidget(lblSinhrPe, 3, 4);
 
-    auto* resultRow = new QHBoxLayout;
-    QLabel* rl = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = rl->font();
-    bold.setBold(true);
-    rl->setFont(bold);
-    EditVS1 = MakeResultEdit(this, QStringLiteral("EditVS1"), QStringLiteral("0.00"));
-    EditVS1->setFont(bold);
-    btnScore = MakeScoreButton(this);
-    btnModel = grids::makeModelButton(this);
-    btnUpr_dop = grids::makeTouchButton(this);
-    for (QWidget* w : {static_cast<QWidget*>(rl), static_cast<QWidget*>(EditVS1), static_cast<QWidget*>(btnScore),
-                       static_cast<QWidget*>(btnModel), static_cast<QWidget*>(btnUpr_dop)})
-        resultRow->addWidget(w);
-    resultRow->addStretch();
-
-    const CalculationPanelParts panel =
-        MakeCalculationPanel(this, QStringLiteral("Label3"), texts.formula, QStringLiteral("Label5"));
+    const grids::ResultRow resultParts = grids::makeResultRow(this);
+    QHBoxLayout* resultRow = resultParts.row;
+    EditVS1 = resultParts.result;
+    btnScore = resultParts.score;
+    btnModel = resultParts.model;
+    btnUpr_dop = resultParts.touch;
+    const grids::FormulaPanel panel = grids::makeFormulaPanel(this, texts.formula, texts.kLine);
     PanelRaschet = panel.frame;
     EditRaschet = panel.line;
 
@@ -863,16 +854,26 @@ draw::Bitmap TVertSetForm::DrawScheme(int scale) { return DrawSchemeViews(scale)
 
 void TVertSetForm::ButtonFrame1btnViewSchemaClick()
 {
-    const std::vector<draw::Bitmap> views = DrawSchemeViews(ButtonFrame1->scale());
-    TViewShemF& viewer = TViewShemF::instance();
-    viewer.setView(viewer.ImageMainVid, views[0]);
-    viewer.setView(viewer.ImageVidSleva, views[1]);
-    viewer.setView(viewer.ImageVidSverhu, views[2]);
-    LeftViewEmpty = false;
-    TopViewEmpty = false;
-    viewer.MemoTip->setPlainText(windowTitle());
-    viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
-    viewer.exec();
+    gridscheme::showViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
+}
+
+void TVertSetForm::writeGridParagraphs(ReportWriter& word, const std::function<void()>& advance)
+{
+    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой горизонтальную сетку из Nа х Nb = ") + EditNa->text()
+                     + QStringLiteral(" х ") + EditNb->text() + QStringLiteral(" ячеек размером А х В = ") + EditA->text()
+                     + QStringLiteral(" х ") + EditB->text() + QStringLiteral(" м, уложенную на глубине Т = ") + EditT->text()
+                     + QStringLiteral(" м, с вертикальными электродами длиной Lв = ") + EditLv->text()
+                     + QStringLiteral(" м в количестве Nв = ") + EditNv->text()
+                     + QStringLiteral(" шт., размещенными по периметру сетки.\r"),
+                 word);
+    advance();
+    // The model as the calculation took it: the texts the last reduction and calculation left.
+    WordTypeText(twoLayerMode() ? QStringLiteral("Двухслойный грунт: ") : QStringLiteral("Двухслойная модель земли: "), word);
+    WordTypeText(lblHe1->text() + u' ' + EditHe1->text() + QStringLiteral("; ") + lblPe1->text() + u' ' + EditPe1->text()
+                     + QStringLiteral("; ") + lblHe2->text() + u' ' + EditHe2->text() + QStringLiteral("; ") + lblPe2->text()
+                     + u' ' + EditPe2->text() + QStringLiteral(".\r"),
+                 word);
+    advance();
 }
 
 void TVertSetForm::DrawFormulaC(draw::Bitmap& bm)

@@ -82,6 +82,7 @@ protected:
         QString caption, picture, formula, coefTab, fitPrefix;
         QStringList conditions, notes;
         int tip = 0, kodTip = 0;
+        bool kLine = false;  // the panel explains K of the relative depth
         QString loadCaption;
         QStringList loadColumns, loadLegend;
     };
@@ -130,6 +131,9 @@ protected:
     // The reduction of a fitting step over its working rows (the last layer thickened).
     layers::Model fitModel(const vertset::Grid& g, double lg);
     layers::ModelSettings fitSettings_;
+
+    // The report's grid with its rods and the two-layer model the calculation took.
+    void writeGridParagraphs(ReportWriter& word, const std::function<void()>& advance);
 
     void programWrite(const std::function<void()>& write);
     bool reductionInputsValid() const;

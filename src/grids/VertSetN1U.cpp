@@ -52,6 +52,7 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
             QStringLiteral("m - число ячеек на сторону горизонтальной сетки (частота сетки).")},
            31,
            601,
+           false,
            QStringLiteral("Загрузка горизонтальной сетки с вертикальными электродами."),
            {QStringLiteral("Name"), QStringLiteral("Construct"), QStringLiteral("Razmer"), QStringLiteral("L"), QStringLiteral("T"),
             QStringLiteral("Da"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S"), QStringLiteral("Nv"),
@@ -291,19 +292,7 @@ void TVertSetN1F::WriteReport(ReportWriter& word, bool pictures, const std::func
     writeLayerList(word, LayerGrid1->rows(), QStringLiteral(";"), advance);
     WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
     advance();
-    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой горизонтальную сетку из Nа х Nb = ") + EditNa->text()
-                     + QStringLiteral(" х ") + EditNb->text() + QStringLiteral(" ячеек размером А х В = ") + EditA->text()
-                     + QStringLiteral(" х ") + EditB->text() + QStringLiteral(" м, уложенную на глубине Т = ") + EditT->text()
-                     + QStringLiteral(" м, с вертикальными электродами длиной Lв = ") + EditLv->text()
-                     + QStringLiteral(" м в количестве Nв = ") + EditNv->text()
-                     + QStringLiteral(" шт., размещенными по периметру сетки.\r"),
-                 word);
-    WordTypeText(twoLayerMode() ? QStringLiteral("Двухслойный грунт: ") : QStringLiteral("Двухслойная модель земли: "), word);
-    WordTypeText(lblHe1->text() + u' ' + EditHe1->text() + QStringLiteral("; ") + lblPe1->text() + u' ' + EditPe1->text()
-                     + QStringLiteral("; ") + lblHe2->text() + u' ' + EditHe2->text() + QStringLiteral("; ") + lblPe2->text()
-                     + u' ' + EditPe2->text() + QStringLiteral(".\r"),
-                 word);
-    advance();
+    writeGridParagraphs(word, advance);
     WordTypeText(QStringLiteral("S = ") + EditS->text() + QStringLiteral(" м2; Lг = ") + EditLg->text() + QStringLiteral(" м; m = ")
                      + EditM->text() + QStringLiteral("; c = ") + EditC->text() + QStringLiteral(" м; c/Lв = ") + EditC_Lv->text()
                      + QStringLiteral("; Lв/Корень(S) = ") + EditLv_S->text() + QStringLiteral("; T/Корень(S) = ")
@@ -314,18 +303,8 @@ void TVertSetN1F::WriteReport(ReportWriter& word, bool pictures, const std::func
                      + QStringLiteral(", рэ = ") + EditPe->text() + QStringLiteral(" Ом м.\r"),
                  word);
     advance();
-    WordTypeText(QStringLiteral("Сопротивление заземляющего устройства:\r"), word);
-    word.alignCenter();
-    if (pictures) {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        DrawFormulaR(bm);
-        WordInsertFormulaBitmap(bm, word, counter);
-    } else {
-        WordTypeText(QStringLiteral("R = Aп * d * dH * pэ / Корень(S), Ом;\r"), word);
-    }
-    WordTypeText(EditRaschet->text() + QStringLiteral(".\r"), word);
-    word.alignLeft();
+    grids::writeResistance(word, pictures, QStringLiteral("R = Aп * d * dH * pэ / Корень(S), Ом"), &TVertSetN1F::DrawFormulaR,
+                           EditRaschet->text());
     advance();
 }
 
