@@ -68,6 +68,10 @@ TVertSetF::TVertSetF(QWidget* parent)
           parent)
 {
     setObjectName(QStringLiteral("VertSetF"));
+    addSibling(QStringLiteral("popVertSetN1F"),
+               QStringLiteral("Горизонтальная сетка с вертикальными электродами в многослойной земле 1 (2-слойная модель)..."),
+               QStringLiteral("TVertSetN1F"),
+               QStringLiteral("В578.2. Заземление и зануление электроустановок промышленных предприятий, 1991"));
     addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
     addCheck(EditA, Check::PositiveFloat, QStringLiteral("длины ячейки сетки"));
     addCheck(EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки сетки"));

@@ -293,10 +293,11 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
         });
 
     addSibling(QStringLiteral("popSet2_Frm"), QStringLiteral("Квадратная сетка с квадратными ячейками и вертикальными  электродами..."),
-               QStringLiteral("TSet2_Frm"));
+               QStringLiteral("TSet2_Frm"),
+               QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В, 1988"));
     addSibling(QStringLiteral("popSet6_Frm"),
                QStringLiteral("Горизонтальная сетка с вертикальными  электродами в двухслойной земле..."),
-               QStringLiteral("TSet6_Frm"));
+               QStringLiteral("TSet6_Frm"), QStringLiteral("Электроборудование станций и подстанций, 1987"));
 
     for (QLineEdit* e : {EditA, EditB, EditNa, EditNb, EditT, EditLv, EditNv})
         connect(e, &QLineEdit::textChanged, this, [this, e] { userChange(e); });

@@ -69,6 +69,9 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
           parent)
 {
     setObjectName(QStringLiteral("VertSetN1F"));
+    addSibling(QStringLiteral("popVertSetF"),
+               QStringLiteral("Горизонтальная сетка с вертикальными электродами в многослойной земле (2-слойная модель)..."),
+               QStringLiteral("TVertSetF"), QStringLiteral("РД 153-34.3-35.125-99, 1999"));
     frmSech1 = new TfrmSech(this);
     inputs_->addWidget(frmSech1, inputs_->rowCount(), 0, 1, 6);
     QWidget* box = results_->parentWidget();

@@ -7,7 +7,10 @@
 #include "VertSetF.h"
 #include "btnFrame.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
+#include "FormRegistry.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -123,4 +126,25 @@ TEST_F(VertSet, FittingStepsReduceTheirOwnRows)
     host.setValue("Длина ячейки, м", 5);
     host.setValue("Длина вертикального электрода, м", 2);  // c/Lв = 2,5
     EXPECT_TRUE(host.compute().valid);
+}
+
+TEST_F(VertSet, OpensTheSecondMethodAndVetoesTheCloseWhileItShows)
+{
+    auto* item = form->ButtonFrame1->PopupMenuScore->findChild<QAction*>(QStringLiteral("popVertSetN1F"));
+    ASSERT_TRUE(item);
+    form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QWidget* sibling = app::formByClass(QStringLiteral("TVertSetN1F"));
+    ASSERT_TRUE(sibling);
+    EXPECT_TRUE(sibling->isVisible());
+    form->ButtonFrame1PopupMenuScorePopup(form->ButtonFrame1->PopupMenuScore);
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(rec.texts(), QStringList{"Завершение работы с расчетным диалогом \"Горизонтальная сетка с вертикальными "
+                                       "электродами в многослойной земле (2-слойная модель)\" возможно только после закрытия "
+                                       "всех расчетных диалогов, вызванных из него."});
+    sibling->close();
+    EXPECT_TRUE(form->close());
+    app::destroyForms();
 }
