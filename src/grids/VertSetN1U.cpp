@@ -69,6 +69,9 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
           parent)
 {
     setObjectName(QStringLiteral("VertSetN1F"));
+    // The conductor's construction has its material and corrosivity references.
+    ButtonFrame1->btnMaterial->setEnabled(true);
+    ButtonFrame1->btnKorGrunt->setEnabled(true);
     addSibling(QStringLiteral("popVertSetF"),
                QStringLiteral("Горизонтальная сетка с вертикальными электродами в многослойной земле (2-слойная модель)..."),
                QStringLiteral("TVertSetF"), QStringLiteral("РД 153-34.3-35.125-99, 1999"));
