@@ -5,6 +5,10 @@
 #include "Set3_Unt.h"
 #include "Set4_Unt.h"
 #include "Set5_Unt.h"
+#include "Set2_Unt.h"
+#include "Set6_Unt.h"
+#include "VertSetF.h"
+#include "VertSetN1U.h"
 
 namespace grids {
 
@@ -21,6 +25,10 @@ void registerForms()
     registerSet3_Frm();
     registerSet4_Frm();
     registerSet5_Frm();
+    registerSet2Form();
+    registerSet6Form();
+    registerVertSetF();
+    registerVertSetN1F();
 }
 
 }  // namespace grids

@@ -121,7 +121,7 @@ public:
     void addSibling(const QString& itemName, const QString& caption, const QString& className,
                     const QString& hint = {});  // hint: the book of the sibling's method
     // A text for the close veto: "Вертикальный заземлитель в земле".
-    QString closeVetoName() const;
+    virtual QString closeVetoName() const;
 
     // --- bill of materials -------------------------------------------------------------------
     // The vertical elements (count, length field) and the horizontal ones (may be absent).

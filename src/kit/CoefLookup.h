@@ -47,6 +47,14 @@ const Table& fund4land2();    // R1 over A_Lv, C_Lv
 const Table& fund4grland2();  // R1 over A2_Lv, A2_A1, C_Lv; eight rows combine their halves unrounded
 // m of the rectangular lattice: the type N exact, the side ratio Otn bracketed within it.
 const Table& lattice();
+// The grids with vertical electrodes: ρэ/ρ2 of the two-layer grid (HorSetVert) and ρэ/ρ2э of the
+// multi-layer grid (HorSetVert1, vertset1_Pe), and the coefficients d and dH of method 1. The
+// three-key tables combine their eight-row halves unrounded; dH takes 1, 2 or 4 rows.
+const Table& horSetVert();   // Pe_P2 over P1_P2, A_Lv, H_T_Lv
+const Table& horSetVert1();  // Pe_P2 over P1_P2, A_Lv, H_T_Lv
+const Table& vertset1Pe();   // Pe_P2 over P1_P2, A_Lv, H_T_Lv
+const Table& vertset1D();    // D over Lv_S, A_Lv, M
+const Table& vertset1DH();   // dH over A_Lv, T_S
 // Zo (the input resistance of a trestle) over L, Rp in Z15, Z075 or Z05; null for another name.
 const Table* inputResistance(const QString& table);
 
@@ -81,6 +89,13 @@ Result InterpolateM(int type, double ratio);
 const Table& k1();
 const Table& k2();
 Result InterpolateK(const Table& t, double kts, double e);
+// By name: ρ1/ρ2 (or ρ1э/ρ2э), c/Lв and (H − To)/Lв (or (H1э − T)/Lв); Lв/√S, c/Lв and m;
+// T/√S and c/Lв.
+Result InterpolateHorSetVert(double p1p2, double cLv, double htLv);
+Result InterpolateHorSetVert1(double p1p2, double cLv, double htLv);
+Result InterpolateVertSet1Pe(double p1p2, double cLv, double htLv);
+Result InterpolateVertSet1D(double lvS, double cLv, double m);
+Result InterpolateVertSet1DH(double tS, double cLv);
 
 }  // namespace coef
 

@@ -43,6 +43,15 @@ ModelSettings gorSettings(const QString& capField)
     return s;
 }
 
+ModelSettings gridVertSettings()
+{
+    ModelSettings s = vertSettings();
+    s.gridCap = kitdata::paramInt(QStringLiteral("HrasMaxVertSet")) != 0;
+    num::tryParse(kitdata::paramText(QStringLiteral("KHrasGor")), s.kHrasGor);
+    num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), s.hrasMaxGor);
+    return s;
+}
+
 QString emptyGridText() { return QStringLiteral("Заполните таблицу слоев многослойного грунта"); }
 QString sufficientText()
 {
@@ -156,6 +165,11 @@ public:
     {
         n = layerCount(in_.rows);
         m.hRasch = readBack("0.###", in_.settings.kHras * (To + L));
+        if (in_.settings.gridCap) {
+            double hg = readBack("0.###", To + in_.settings.kHrasGor * in_.Lg);
+            if (hg > in_.settings.hrasMaxGor) hg = in_.settings.hrasMaxGor;
+            if (hg > m.hRasch) m.hRasch = hg;
+        }
         if (!(L > 0)) return refuse(QStringLiteral("Ошибка. Длина заземлителя должна быть больше 0."));
         if (To < 0)
             return refuse(NegativeDepthText());

@@ -39,9 +39,15 @@ struct ModelSettings {
     int incRoFormula = 0;   // IncRoFormula*: 1 weighted resistivities, else conductivities
     int decRoFormula = 1;   // DecRoFormula*
     double hMax = 0;        // horizontal only: the largest Hрасч (HrasMaxGor...); 0 none
+    // A grid with vertical electrodes may also take the conductors' depth, To + K·Lг capped
+    // (HrasMaxVertSet with KHrasGor and HrasMaxGorSet), when that is deeper.
+    bool gridCap = false;
+    double kHrasGor = 0, hrasMaxGor = 0;
 };
 // KHrasVert, IncRoFormulaVert, DecRoFormulaVert of the settings record.
 ModelSettings vertSettings();
+// The same with the conductors' capped depth rule of the grids with vertical electrodes.
+ModelSettings gridVertSettings();
 // KHrasGor, IncRoFormulaGor, DecRoFormulaGor and the cap of Hрасч read from `capField`
 // (HrasMaxGor for a single conductor, HrasMaxGorLuch for rays).
 ModelSettings gorSettings(const QString& capField = QStringLiteral("HrasMaxGor"));
@@ -51,6 +57,7 @@ struct ModelInput {
     LayerRows rows;
     double L = 0;   // rod length; horizontal: the conductor's length
     double To = 0;  // surface to the rod's top (0 for a rod at the surface); horizontal: depth T
+    double Lg = 0;  // the grid's conductor length (the capped conductor rule only)
     ModelSettings settings;
     bool noCreateModel = false;   // chkNoCreateModel (rod only)
     bool adjustLastLayer = false; // thicken the last layer to the electrode and to Hрасч

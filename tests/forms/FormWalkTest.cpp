@@ -21,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHash>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <atomic>
@@ -156,6 +157,13 @@ TEST_P(FormWalk, HostileTextsInEveryNumericInput)
     if (!calculates()) {
         testsupport::giveTwoLayers(form);
         watchdog.step(text + ": layers");
+        // Forms whose defaults break a condition of their method (as specified) get inputs that
+        // hold it.
+        static const QHash<QString, QList<QPair<QString, QString>>> validInputs{
+            {QStringLiteral("TVertSetF"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}},
+            {QStringLiteral("TVertSetN1F"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}}};
+        for (const auto& [name, value] : validInputs.value(QLatin1String(form->metaObject()->className())))
+            if (auto* e = form->findChild<QLineEdit*>(name)) e->setText(value);
         ASSERT_TRUE(calculates()) << "no valid case: " << rec.texts().join("|").toStdString();
     }
     ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();

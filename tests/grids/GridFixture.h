@@ -1,22 +1,39 @@
 #pragma once
-// A form of the horizontal grids on the shipped database (FormFixture), and the answers to
-// the dialogs the tests pass through.
+// A grid form on the real shipped database (FormFixture), and the helpers its tests share:
+// the dialogs the tests pass through, typing as the user does, loam of 100 Ом м.
 #include "DiagForm.h"
+#include "FieldChecks.h"
 #include "FormFixture.h"
 #include "GridForms.h"
-#include "ModalSteps.h"
 #include "LineChart.h"
+#include "ModalSteps.h"
 #include "Param1Fm.h"
+#include "pFrame.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
-#include <functional>
 
 template <class Form>
-using GridFixture = FormFixture<Form, grids::registerForms>;
+class GridFixture : public FormFixture<Form, grids::registerForms> {
+protected:
+    // Types into an input as the user does: the field has the focus.
+    static void type(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        SetFieldText(field, text);
+    }
+    static void loam(TFrameP* soil)
+    {
+        soil->selectSoil(QStringLiteral("суглинок"));
+        soil->ComboGruntChange();
+        soil->EditRo0->setText("100");
+        soil->EditPKV->setText("1");
+    }
+};
 
 // The sweep table's headers and rows ("cell|cell|..."), and the chart's labels.
 struct GridSweepTable {

@@ -1,0 +1,119 @@
+#include "GridVertScheme.h"
+
+#include "DrawSettings.h"
+#include "GridPlans.h"
+#include "NumText.h"
+#include "PlanViews.h"
+#include "SchemeBase.h"
+#include "SectionPieces.h"
+#include "SoilSections.h"
+#include "UViewShem.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <cmath>
+
+namespace gridscheme {
+
+SideRods sideRods(const Device& d, double length, double cell, int cells)
+{
+    if (d.automatic) return {cell, cells + 1};
+    const double perimeter = 2 * (num::round(d.nx * d.a, 3) + num::round(d.ny * d.b, 3));
+    const double c = d.nv > 0 ? num::round(perimeter / d.nv, 3) : length;
+    return {c, c > 0 ? int(num::round(length / c, 3)) + 1 : 1};
+}
+
+std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& section)
+{
+    const draw::DrawSettings st = draw::drawSettings();
+    const double sideA = num::round(d.nx * d.a, 3), sideB = num::round(d.ny * d.b, 3);
+
+    std::vector<draw::Bitmap> views;
+    int margin = 0, drawnA = 0, drawnB = 0;
+    bool brokenA = false, brokenB = false;
+    for (int view = 0; view < 2; ++view) {
+        draw::Bitmap bm(10, 10);
+        draw::SetSchemeFont(bm);
+        int px = 0;
+        bool broken = false;
+        const SideRods rods = view == 0 ? sideRods(d, sideA, d.a, d.nx) : sideRods(d, sideB, d.b, d.ny);
+        section(bm, rods.count, rods.spacing, view == 0 ? sideA : sideB, margin, px, broken);
+        (view == 0 ? drawnA : drawnB) = px;
+        (view == 0 ? brokenA : brokenB) = broken;
+        views.push_back(std::move(bm));
+    }
+
+    // The plan: the soil's colour round the grid, rods on the perimeter.
+    const int top = 40;
+    const bool single = d.nx == 1 && d.ny == 1;
+    const int width = margin + drawnA + (single ? 75 : 100);
+    const int height = top + drawnB + (single ? 75 : 100);
+    draw::Bitmap plan(width, height);
+    draw::SetSchemeFont(plan);
+    const QColor back = draw::soilColor(d.soil, QColor(Qt::black));
+    draw::fillRect(plan, 0, 0, width, height, back);
+    if (d.automatic) {
+        draw::DrawGridPlanWithElectrodes(plan, margin, top, d.nx, d.ny, back, scale, d.a, d.b, 0, 0, QStringLiteral("P"),
+                                         brokenA, brokenB);
+    } else {
+        draw::DrawGridPlan(plan, margin, top, d.nx, d.ny, back, scale, d.a, d.b, 0, brokenA, brokenB);
+        const SideRods rods = sideRods(d, sideA, d.a, d.nx);
+        // The rods walk round the perimeter at the spacing from the lower left corner.
+        const int bottom = top + drawnB, right = margin + drawnA;
+        for (int s = 1; s <= 4; ++s) {
+            double offset = 0;
+            int leftover = 0, count = 0;
+            draw::FitElectrodesAlong(s, scale, offset, sideA, sideB, rods.spacing, leftover, count);
+            if (count <= 0) continue;
+            const double first = s == 4 ? leftover : offset;
+            const int firstPx = draw::MetersToPixels(scale, first);
+            switch (s) {
+            case 1:
+                draw::DrawElectrodeRowPlanOffset(plan, margin, margin + firstPx, bottom, bottom, 0, drawnA, count, scale,
+                                                 rods.spacing, first, 0, brokenA);
+                break;
+            case 2:
+                draw::DrawElectrodeRowPlanOffset(plan, right, right, top, bottom - firstPx, 90, drawnB, count, scale,
+                                                 rods.spacing, first, 0, brokenB);
+                break;
+            case 3:
+                draw::DrawElectrodeRowPlanOffset(plan, margin, right - firstPx, top, top, 0, drawnA, count, scale,
+                                                 rods.spacing, first, 0, brokenA);
+                break;
+            default:
+                draw::DrawElectrodeRowPlanOffset(plan, margin, margin, top, top + firstPx, 90, drawnB, count, scale,
+                                                 rods.spacing, first, 0, brokenB);
+                break;
+            }
+        }
+    }
+    const int g = st.diamVertMin / 2;
+    const int bottom = top + drawnB + g, right = margin + drawnA + g;
+    if (!single) {
+        draw::DrawHorizontalDimension(plan, margin, bottom, margin + draw::MetersToPixels(scale, d.a), bottom + 25,
+                                      draw::mmText(d.a), true, true);
+        draw::DrawVerticalDimension(plan, right, top, right + 25, top + draw::MetersToPixels(scale, d.b), draw::mmText(d.b),
+                                    true, true);
+    }
+    const int off = single ? 25 : 50;
+    draw::DrawHorizontalDimension(plan, margin, bottom, margin + drawnA, bottom + off, draw::mmText(sideA), true, true);
+    draw::DrawVerticalDimension(plan, right, top, right + off, top + drawnB, draw::mmText(sideB), true, true);
+    views.push_back(std::move(plan));
+    return views;
+}
+
+void showViews(const std::vector<draw::Bitmap>& views, const QString& caption, const QString& scaleText)
+{
+    TViewShemF& viewer = TViewShemF::instance();
+    viewer.setView(viewer.ImageMainVid, views[0]);
+    viewer.setView(viewer.ImageVidSleva, views[1]);
+    viewer.setView(viewer.ImageVidSverhu, views[2]);
+    LeftViewEmpty = false;
+    TopViewEmpty = false;
+    viewer.MemoTip->setPlainText(caption);
+    viewer.lblScale->setText(QStringLiteral("1 : ") + scaleText);
+    viewer.exec();
+}
+
+}  // namespace gridscheme

@@ -1,0 +1,66 @@
+#pragma once
+// Arithmetic of the grid with vertical electrodes in two-layer soil: the equivalent
+// resistivity by the table HorSetVert or by the exponent, the resistance, the limits that
+// the linked parameters pull the inputs into and the range hints. No widgets.
+#include <QString>
+
+namespace set6 {
+
+// The inputs as numbers (counts as reals).
+struct Values {
+    double h = 0, to = 0, a = 0, b = 0, na = 0, nb = 0, lv = 0, nv = 0;
+};
+
+struct Inputs {
+    double ro01 = 0, k1 = 0, ro02 = 0, k2 = 0;
+    double h = 0, to = 0, s = 0, lg = 0, lv = 0, nv = 0, c = 0, totn = 0;
+    bool table = true;  // ρэ by HorSetVert, else by the exponent
+};
+
+struct Result {
+    double ro1 = 0, ro2 = 0, pe = 0, r = 0;
+    QString problem;  // a lookup with no table cell
+    bool ok() const { return problem.isEmpty(); }
+};
+
+// The exponent D of ρэ = ρ2·(ρ1/ρ2)^D for v = ρ1/ρ2 (0,1 ≤ v < 1 and 1 ≤ v ≤ 10).
+double Exponent(double v, double h, double to, double lv, double cLv);
+Result Compute(const Inputs& in);
+
+// The limiting rules: the value moved onto the bound it breaks.
+double LimitHByLv(const Values& v);
+double LimitToByH(const Values& v);
+double LimitToByTotn(const Values& v);
+double LimitLvByH(const Values& v);
+double LimitLvByTotn(const Values& v);
+double LimitLvBySpacing(const Values& v);
+double LimitAByArea(const Values& v);
+double LimitBByArea(const Values& v);
+double LimitABySpacing(const Values& v);
+double LimitBBySpacing(const Values& v);
+double LimitAByConductors(const Values& v);
+double LimitBByConductors(const Values& v);
+double LimitNaBySpacing(const Values& v);
+double LimitNbBySpacing(const Values& v);
+double LimitNaByCell(const Values& v);
+double LimitNbByCell(const Values& v);
+double LimitNvBySpacing(const Values& v);
+
+// The linked adjustment after a change of one input; the inputs to write back.
+enum class Input { H, To, A, B, Lv, Na, Nb, Nv };
+Values Link(Input changed, Values v, bool automaticCount);
+
+// The texts of the range hints; "?" when the interval is empty. The count hints of Na and Nb
+// show their upper bound only with the automatic count; those needing Nв take `nv` <= 0 as
+// no count.
+QString RangeH(double to, double lv);
+QString RangeTo(double h, double a, double b, double lv);
+QString RangeLv(double h, double to, double a, double b, double nv);
+QString RangeS(double lv, double to);
+QString RangeA(double lv, double to, double b, double nb, double nv);
+QString RangeB(double lv, double to, double a, double na, double nv);
+QString RangeNa(double a, double b, double nb, double lv, bool automaticCount);
+QString RangeNb(double a, double b, double na, double lv, bool automaticCount);
+QString RangeNv(double a, double b, double lv);
+
+}  // namespace set6

@@ -1,0 +1,272 @@
+#include "VertSetF.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DlgCommon.h"
+#include "FieldChecks.h"
+#include "FormRegistry.h"
+#include "FormWidgets.h"
+#include "Formula.h"
+#include "FormulaLayers.h"
+#include "LayerGrid.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "VertNForm.h"
+#include "GridParts.h"
+#include "WordReport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+#include "btnFrame.h"
+#include <QLineEdit>
+#include <cmath>
+
+namespace vertsetf {
+
+bool within4(double v, double lo, double hi) { return num::round(v, 4) >= lo && num::round(v, 4) <= hi; }
+
+FormulaMarks super3(int at)
+{
+    FormulaMarks m;
+    formula::markRange(m, at, at + 2, QStringLiteral("Super"));
+    return m;
+}
+
+}  // namespace vertsetf
+
+TVertSetF::TVertSetF(QWidget* parent)
+    : TVertSetForm(
+          {QStringLiteral("Горизонтальная сетка с вертикальными электродами в многослойной земле (2-слойная модель)."),
+           QStringLiteral("VertSetNto2.bmp"),
+           QStringLiteral("Расчетная формула:   R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"),
+           QStringLiteral("Таблица рэ/р2"),
+           QString(),
+           {QStringLiteral("р1э/р2э = 0,125 .. 10"), QStringLiteral("(Н1э-Т)/Lв = 0,025 .. 1"), QStringLiteral("A <= 30 м"),
+            QStringLiteral("B <= 30 м"), QStringLiteral("c/Lв = 1 .. 4"), QStringLiteral("Тотн. = (Lв+Т) / Корень(S) "),
+            QStringLiteral("0 <= Тотн. <= 0,5")},
+           {QStringLiteral("p1э/p2э - отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
+                           "модели земли."),
+            QStringLiteral("c/Lв - отношение среднего расстояния между вертикальными электродами к их длине."),
+            QStringLiteral("(H1э-T)/Lв - относительная глубина заложения вертикального электрода."),
+            QStringLiteral("рэ/р2э - отношение эквивалентного удельного сопротивления многослойной земли и эквивалентного "
+                           "удельного сопротивления нижнего слоя двухслойной модели.")},
+           24,
+           504,
+           true,
+           QStringLiteral("Загрузка горизонтальной сетки с вертикальными электродами."),
+           {QStringLiteral("Name"), QStringLiteral("Ro0_nap"), QStringLiteral("Kp_nap"), QStringLiteral("L"), QStringLiteral("T"),
+            QStringLiteral("Da"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("R")},
+           {QStringLiteral(" Наименование - наименование заземляющего устройства."),
+            QStringLiteral(" А, м - длина ячейки сетки, м."), QStringLiteral(" В, м - ширина ячейки сетки, м."),
+            QStringLiteral(" Nа, шт. - количество ячеек сетки по горизонтали, шт."),
+            QStringLiteral(" Nb, шт. - количество ячеек сетки по вертикали, шт."),
+            QStringLiteral(" Т, м - глубина заложения сетки, м."), QStringLiteral(" Lв, м - длина вертикального электрода, м."),
+            QStringLiteral(" Nв, шт. - количество вертикальных электродов, шт."),
+            QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")}},
+          parent)
+{
+    setObjectName(QStringLiteral("VertSetF"));
+    addSibling(QStringLiteral("popVertSetN1F"),
+               QStringLiteral("Горизонтальная сетка с вертикальными электродами в многослойной земле 1 (2-слойная модель)..."),
+               QStringLiteral("TVertSetN1F"),
+               QStringLiteral("В578.2. Заземление и зануление электроустановок промышленных предприятий, 1991"));
+    addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
+    addCheck(EditA, Check::PositiveFloat, QStringLiteral("длины ячейки сетки"));
+    addCheck(EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки сетки"));
+    addCheck(EditNa, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки"));
+    addCheck(EditNb, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
+    addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
+    addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
+    addModelChecks();
+    addCustomCheck([this](bool show) {
+        const auto fail = [show](const QString& text) {
+            if (show) msg::error(text);
+            return false;
+        };
+        const bool two = twoLayerMode();
+        if (num::round(FieldNumber(EditA), 4) > 30)
+            return fail(QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки A не должна превышать 30 м."));
+        if (num::round(FieldNumber(EditB), 4) > 30)
+            return fail(QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки B не должна превышать 30 м."));
+        if (num::round(FieldNumber(EditTotn), 4) > 0.5)
+            return fail(QStringLiteral("Ошибка. Относительная глубина заложения заземляющего устройства Тотн. должна быть в "
+                                       "пределах от 0 до 0,5."));
+        if (!vertsetf::within4(FieldNumber(EditPe1_Pe2), 0.125, 10))
+            return fail(two ? QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                             "двухслойного грунта p1/p2 должно быть в пределах от 0,125 до 10.")
+                            : QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                             "двухслойной модели земли p1э/p2э должно быть в пределах от 0,125 до 10."));
+        if (!vertsetf::within4(FieldNumber(EditC_Lv), 1, 4))
+            return fail(QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине "
+                                       "вертикального электрода c/Lв должно быть в пределах от 1 до 4."));
+        const double htl = num::round(FieldNumber(EditH_T_Lv), 5);
+        if (htl < 0.025 || htl > 1)
+            return fail(two ? QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1-T)/Lв должна "
+                                             "быть в пределах от 0,025 до 1.")
+                            : QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1э-T)/Lв "
+                                             "должна быть в пределах от 0,025 до 1."));
+        return true;
+    });
+}
+
+QString TVertSetF::storeFieldOf(const QString& input) const
+{
+    static const QHash<QString, QString> fields{{"A", "Ro0_nap"}, {"B", "Kp_nap"}, {"Na", "L"}, {"Nb", "T"},
+                                                {"T", "Da"},      {"Lv", "A"},      {"Nv", "B"}};
+    return fields.value(input);
+}
+
+hist::Values TVertSetF::extraStoreFields() const
+{
+    return {{QStringLiteral("Grunt_nap"), QString()}, {QStringLiteral("BtnNum"), QVariant()}};
+}
+
+void TVertSetF::rangesOf(const vertset::Grid& g, bool automatic, double h1)
+{
+    const bool lv = g.lv > 0, nv = g.nv > 0;
+    if (g.a > 0 && lv && nv) {
+        lblRangeA->setText(vertset::RangeA(g));
+        lblRangeNb->setText(vertset::RangeNb(g, automatic));
+        lblRangeNa->setText(vertset::RangeNa(g, automatic));
+        lblRangeB->setText(vertset::RangeB(g));
+    }
+    if (g.a > 0 && g.b > 0 && g.t > 0 && lv) lblRangeT->setText(vertset::RangeT(g, h1));
+    if (g.a > 0 && g.b > 0 && nv) lblRangeLv->setText(vertset::RangeLv(g, h1));
+    if (g.a > 0 && g.b > 0 && lv) lblRangeNv->setText(vertset::RangeNv(g));
+}
+
+void TVertSetF::setUpTablePage()
+{
+    DbTable* t = DataModule1 ? DataModule1->tblHorSetVert1 : nullptr;
+    if (!t) return;
+    if (!t->isActive()) t->open();
+    DBGrid1->setTable(t);
+    DBNavigator1->setTable(t);
+    dlg::Column p(QStringLiteral("P1_P2"), QStringLiteral("p1э/p2э"));
+    p.pickList = QStringLiteral("0,125 0,25 0,5 1 2 5 10").split(u' ');
+    dlg::Column c(QStringLiteral("A_Lv"), QStringLiteral("c/Lв"));
+    c.pickList = QStringLiteral("1 2 4").split(u' ');
+    dlg::Column h(QStringLiteral("H_T_Lv"), QStringLiteral("(H1э-T)/Lв"));
+    h.pickList = QStringLiteral("0,025 0,05 0,1 0,2 0,4 0,8 0,95 1").split(u' ');
+    dlg::setColumns(DBGrid1, {p, c, h, dlg::Column(QStringLiteral("Pe_P2"), QStringLiteral("рэ/р2э"))});
+}
+
+bool TVertSetF::Compute()
+{
+    vertset::Geometry geo;
+    geo.s = FieldNumber(EditS);
+    geo.lg = FieldNumber(EditLg);
+    geo.c = FieldNumber(EditC);
+    geo.cLv = FieldNumber(EditC_Lv);
+    geo.totn = FieldNumber(EditTotn);
+    const vertset::KResult k = vertset::ComputeK(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), grid(), geo);
+    if (!k.ok()) {
+        msg::error(k.problem);
+        return false;
+    }
+    EditVS1->setText(num::general(k.r));
+    EditH_T_Lv->setText(num::general(k.htl));
+    EditPe_Pe2->setText(num::general(k.pep2));
+    EditPe1_Pe2->setText(num::general(k.p1p2));
+    ShowCalculationOrder(k.pe, geo.totn);
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    return true;
+}
+
+void TVertSetF::ShowCalculationOrder(double pe, double totn)
+{
+    EditPe->setText(num::general(pe));
+    EditRaschet->setText((totn <= 0.1 ? QStringLiteral("R = (0,444-0,84*") : QStringLiteral("R = (0,385-0,25*"))
+                         + EditTotn->text() + QStringLiteral(")*") + EditPe->text() + QStringLiteral("/ Корень(")
+                         + EditS->text() + QStringLiteral(") + ") + EditPe->text() + QStringLiteral(" / (") + EditLg->text()
+                         + u'+' + EditNv->text() + u'*' + EditLv->text() + QStringLiteral(") = ") + EditVS1->text()
+                         + QStringLiteral(" Ом"));
+}
+
+FitStep TVertSetF::fitStep(const vertset::Grid& g)
+{
+    const vertset::Geometry geo = vertset::geometry(g, 2, 3);
+    const auto le = [](double v, double b) { return num::round(v, 4) <= num::round(b, 4); };
+    if (!le(g.a, 30) || !le(g.b, 30) || !le(1, geo.cLv) || !le(geo.cLv, 4) || !le(geo.totn, 0.5)) return FitStep::violated();
+    const layers::Model m = fitModel(g, geo.lg);
+    if (!m.sufficient()) return FitStep::violated();
+    const vertset::KResult k =
+        vertset::ComputeK(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g, geo);
+    if (!k.ok() || !le(0.125, k.p1p2) || !le(k.p1p2, 10) || !le(0.025, k.htl) || !le(k.htl, 1)) return FitStep::violated();
+    fitResult_ = k;
+    fitTotn_ = geo.totn;
+    return FitStep::result(k.r);
+}
+
+void TVertSetF::showFitResult()
+{
+    EditH_T_Lv->setText(num::general(fitResult_.htl));
+    EditPe_Pe2->setText(num::general(fitResult_.pep2));
+    EditPe1_Pe2->setText(num::general(fitResult_.p1p2));
+    ShowCalculationOrder(fitResult_.pe, fitTotn_);
+}
+
+void TVertSetF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const layers::LayerRows rows = LayerGrid1->rows();
+    writeLayerList(word, rows, QStringLiteral(";"), advance);
+    writeGridParagraphs(word, advance);
+    WordTypeText(QStringLiteral("Площадь сетки S = ") + EditS->text() + QStringLiteral(" м2, длина горизонтальных проводников Lг = ")
+                     + EditLg->text() + QStringLiteral(" м, среднее расстояние между вертикальными электродами c = ")
+                     + EditC->text() + QStringLiteral(" м, c/Lв = ") + EditC_Lv->text() + QStringLiteral(", Тотн. = ")
+                     + EditTotn->text() + QStringLiteral(".\r"),
+                 word);
+    advance();
+    WordTypeText(lblPe1_Pe2->text() + u' ' + EditPe1_Pe2->text() + QStringLiteral(", ") + lblH_T_Lv->text() + u' '
+                     + EditH_T_Lv->text() + QStringLiteral(", табличное значение ") + lblPe_Pe2->text() + u' '
+                     + EditPe_Pe2->text() + QStringLiteral(", рэ = ") + EditPe->text() + QStringLiteral(" Ом м.\r"),
+                 word);
+    grids::writeResistance(word, pictures, QStringLiteral("R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"), &TVertSetF::DrawFormulaR,
+                           EditRaschet->text());
+    advance();
+}
+
+void TVertSetF::DrawFormulaTotn(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("Тотн. = ")) + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("Тотн. = "), x);
+    DrawFormulaFraction(bm, y, QStringLiteral("Lв+Т"), QStringLiteral("S1/2"), {}, vertsetf::super3(2), x);
+    DrawCenteredText(bm, y, QStringLiteral(";"), x);
+    bm.setSize(x + 10, bm.height());
+}
+
+void TVertSetF::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("R = ")) + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    FormulaMarks rho;
+    formula::mark(rho, 1, QStringLiteral("Symbol"));
+    formula::mark(rho, 2, QStringLiteral("Sub"));
+    DrawCenteredText(bm, y, QStringLiteral("R = K*"), x);
+    DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("S1/2"), rho, vertsetf::super3(2), x);
+    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+    DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("Lг+Nв*Lв"), rho, {}, x);
+    DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
+    bm.setSize(x + 10, bm.height());
+}
+
+namespace grids {
+
+void registerVertSetF()
+{
+    app::bindForm(QStringLiteral("TVertSetF"), [] { return new TVertSetF; });
+    app::bindDrawer(QStringLiteral("TVertSetF.DrawFormulaC"), [](draw::Bitmap& bm, int) { TVertSetForm::DrawFormulaC(bm); });
+    app::bindDrawer(QStringLiteral("TVertSetF.DrawFormulaTotn"), [](draw::Bitmap& bm, int) { TVertSetF::DrawFormulaTotn(bm); });
+    TVertNForm::bindMethodDrawers(QStringLiteral("TVertSetF"));
+    app::bindDrawer(QStringLiteral("TVertSetF.DrawFormulaR"), [](draw::Bitmap& bm, int) { TVertSetF::DrawFormulaR(bm); });
+}
+
+}  // namespace grids

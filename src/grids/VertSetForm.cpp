@@ -1,0 +1,890 @@
+#include "VertSetForm.h"
+
+#include "CreateZUU.h"
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DlgCommon.h"
+#include "EUFrame.h"
+#include "FieldChecks.h"
+#include "FormWidgets.h"
+#include "Formula.h"
+#include "GridParts.h"
+#include "GridVertScheme.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "KitHooks.h"
+#include "LayerGrid.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "ParamFit.h"
+#include "RodForm.h"
+#include "RowSections.h"
+#include "SpinStep.h"
+#include "UViewShem.h"
+#include "Upr_dopU.h"
+#include "VertNForm.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <cmath>
+
+namespace vertsetform {
+
+const QString AName = QStringLiteral("Длина ячейки, м");
+const QString BName = QStringLiteral("Ширина ячейки, м");
+const QString NaName = QStringLiteral("Количество ячеек по горизонтали, шт.");
+const QString NbName = QStringLiteral("Количество ячеек по вертикали, шт.");
+const QString TName = QStringLiteral("Глубина заложения, м");
+const QString LvName = QStringLiteral("Длина вертикального электрода, м");
+const QString NvName = QStringLiteral("Количество вертикальных электродов, шт.");
+
+QLabel* caption(QWidget* parent, const QString& name, const QString& text, const QString& hint = QString())
+{
+    QLabel* l = MakeLabel(parent, name, text);
+    if (!hint.isEmpty()) l->setToolTip(hint);
+    return l;
+}
+
+void setCaption(QLabel* l, const layers::Caption& c)
+{
+    l->setText(c.text);
+    l->setToolTip(c.hint);
+}
+
+}  // namespace vertsetform
+
+TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), texts_(texts)
+{
+    namespace f = vertsetform;
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(texts.caption);
+    ButtonFrame1->cmbScale->setCurrentIndex(6);
+    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnMaterial), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
+                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation), static_cast<QWidget*>(ButtonFrame1->btnLinkParam)})
+        w->setEnabled(false);
+
+    TablePagesTexts pageTexts;
+    pageTexts.conditionsTitle = QStringLiteral(" Условия применения формулы ");
+    pageTexts.conditions = texts.conditions;
+    pageTexts.noteTitle = QStringLiteral(" Примечание ");
+    pageTexts.notes = texts.notes;
+    pageTexts.tableTab = texts.coefTab;
+    setUpTablePages(this, pageTexts);
+    dlg::setupNavigator(DBNavigator1);
+
+    GroupBox2 = new QGroupBox(QStringLiteral(" Многослойный грунт "), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    LayerGrid1 = new TLayerGrid(GroupBox2, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
+    LayerGrid1->setColumnWidths({150, 75, 40, 75, 50, 50, 40});
+    LayerGrid1->StringGrid1->setMinimumHeight(110);
+    LayerGrid1->StringGrid1->setMaximumHeight(140);
+    const layers::ModelCaptions caps = layers::captions(false);
+    lblHe1 = f::caption(GroupBox2, QStringLiteral("lblHe1"), caps.he1.text, caps.he1.hint);
+    lblPe1 = f::caption(GroupBox2, QStringLiteral("lblPe1"), caps.pe1.text, caps.pe1.hint);
+    lblHe2 = f::caption(GroupBox2, QStringLiteral("lblHe2"), caps.he2.text, caps.he2.hint);
+    lblPe2 = f::caption(GroupBox2, QStringLiteral("lblPe2"), caps.pe2.text, caps.pe2.hint);
+    lblPe1_Pe2 = f::caption(GroupBox2, QStringLiteral("lblPe1_Pe2"), caps.pe1Pe2.text, caps.pe1Pe2.hint);
+    EditHe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe1"), QString(), 70);
+    EditPe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1"), QString(), 70);
+    EditHe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe2"), QString(), 70);
+    EditPe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe2"), QString(), 70);
+    EditPe1_Pe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1_Pe2"), QString(), 70);
+    lblSinhrPe1 = f::caption(GroupBox2, QStringLiteral("lblSinhrPe1"), QString());
+    auto* modelBox = new QGridLayout;
+    modelBox->addWidget(lblHe1, 0, 0);
+    modelBox->addWidget(EditHe1, 0, 1);
+    modelBox->addWidget(lblPe1, 0, 2);
+    modelBox->addWidget(EditPe1, 0, 3);
+    modelBox->addWidget(lblSinhrPe1, 0, 4);
+    modelBox->addWidget(lblPe1_Pe2, 0, 5);
+    modelBox->addWidget(EditPe1_Pe2, 0, 6);
+    modelBox->addWidget(lblHe2, 1, 0);
+    modelBox->addWidget(EditHe2, 1, 1);
+    modelBox->addWidget(lblPe2, 1, 2);
+    modelBox->addWidget(EditPe2, 1, 3);
+    modelBox->setColumnStretch(7, 1);
+    auto* layerBox = new QVBoxLayout(GroupBox2);
+    layerBox->addWidget(LayerGrid1, 1);
+    layerBox->addLayout(modelBox);
+
+    frmEU1 = new TfrmEU(this);
+
+    // The grid's inputs with their spin buttons and range labels.
+    auto* inputsBox = new QWidget(this);
+    inputs_ = new QGridLayout(inputsBox);
+    inputs_->setContentsMargins(0, 0, 0, 0);
+    const QString rangeHint = QStringLiteral("Ориентировочный диапазон допустимых значений ");
+    const auto row = [this, inputsBox, &rangeHint](const QString& name, const QString& label, const QString& text,
+                                                   std::initializer_list<TSpinButton*> spinsMade, QLabel** range,
+                                                   const QString& what) {
+        (void)spinsMade;
+        QLineEdit* e = MakeInputEdit(inputsBox, name, text);
+        const int r = inputs_->rowCount();
+        inputs_->addWidget(MakeLabel(inputsBox, QStringLiteral("lbl") + name.mid(4), label), r, 0);
+        inputs_->addWidget(e, r, 1);
+        *range = grids::makeRangeLabel(inputsBox, QStringLiteral("lblRange") + name.mid(4), rangeHint + what);
+        inputs_->addWidget(*range, r, 5);
+        return e;
+    };
+    const auto spins = [this, inputsBox](QLineEdit* e, const QString& base, bool cap30) {
+        const int r = inputs_->indexOf(e) >= 0 ? [&] {
+            int row = 0, col = 0, rs = 0, cs = 0;
+            inputs_->getItemPosition(inputs_->indexOf(e), &row, &col, &rs, &cs);
+            return row;
+        }()
+                                               : 0;
+        int c = 2;
+        for (auto [suffix, step] : {std::pair{"1", 1.0}, std::pair{"01", 0.1}, std::pair{"001", 0.01}}) {
+            TSpinButton* s = cap30 ? MakeRangeSpin(inputsBox, base + QLatin1String(suffix), e, step, step, 30)
+                                   : MakeSpin(inputsBox, base + QLatin1String(suffix), e, step);
+            inputs_->addWidget(s, r, c++);
+        }
+    };
+    EditA = row(QStringLiteral("EditA"), QStringLiteral("A - длина ячейки сетки, м:"), QStringLiteral("3"), {}, &lblRangeA,
+                QStringLiteral("длины ячейки сетки"));
+    spins(EditA, QStringLiteral("btnA"), true);
+    EditB = row(QStringLiteral("EditB"), QStringLiteral("В - ширина ячейки сетки, м:"), QStringLiteral("2"), {}, &lblRangeB,
+                QStringLiteral("ширины ячейки сетки"));
+    spins(EditB, QStringLiteral("btnB"), true);
+    EditNa = row(QStringLiteral("EditNa"), QStringLiteral("Nа - кол-во ячеек по горизонтали, шт.:"), QStringLiteral("5"), {},
+                 &lblRangeNa, QStringLiteral("количества ячеек по горизонтали"));
+    EditNb = row(QStringLiteral("EditNb"), QStringLiteral("Nb - кол-во ячеек по вертикали, шт.:"), QStringLiteral("5"), {},
+                 &lblRangeNb, QStringLiteral("количества ячеек по вертикали"));
+    EditT = row(QStringLiteral("EditT"), QStringLiteral("T - глубина заложения сетки, м:"), QStringLiteral("0,7"), {}, &lblRangeT,
+                QStringLiteral("глубины заложения сетки"));
+    spins(EditT, QStringLiteral("btnT"), false);
+    EditLv = row(QStringLiteral("EditLv"), QStringLiteral("Lв - длина вертикального электрода, м:"), QStringLiteral("5"), {},
+                 &lblRangeLv, QStringLiteral("длины вертикального электрода"));
+    spins(EditLv, QStringLiteral("btnLv"), false);
+    EditNv = row(QStringLiteral("EditNv"), QStringLiteral("Nв - кол-во вертикальных электродов, шт.:"), QStringLiteral("16"), {},
+                 &lblRangeNv, QStringLiteral("количества вертикальных электродов"));
+    for (auto [e, spin] : {std::pair{EditNa, &btnNa1}, std::pair{EditNb, &btnNb1}, std::pair{EditNv, &btnNv1}}) {
+        InstallIntegerKeyFilter(e);
+        *spin = MakeSpin(inputsBox, QStringLiteral("btn") + e->objectName().mid(4) + QStringLiteral("1"), e, 1);
+        int r = 0, c = 0, rs = 0, cs = 0;
+        inputs_->getItemPosition(inputs_->indexOf(e), &r, &c, &rs, &cs);
+        inputs_->addWidget(*spin, r, 2);
+    }
+    for (QLineEdit* e : {EditA, EditB, EditT, EditLv}) BindFloatExitCheck(e);
+    chkAutoScoreNv = new QCheckBox(QStringLiteral("Автоматический расчет количества "), inputsBox);
+    chkAutoScoreNv->setObjectName(QStringLiteral("chkAutoScoreNv"));
+    chkAutoScoreNv->setChecked(true);
+    lblAutoScoreNv = MakeLabel(inputsBox, QStringLiteral("lblAutoScoreNv"), QStringLiteral("вертикальных электродов"));
+    auto* autoRow = new QHBoxLayout;
+    autoRow->addWidget(chkAutoScoreNv);
+    autoRow->addWidget(lblAutoScoreNv);
+    autoRow->addStretch();
+    inputs_->addLayout(autoRow, inputs_->rowCount(), 0, 1, 6);
+    chkNoCreateModel = new QCheckBox(QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли"), inputsBox);
+    chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
+    inputs_->addWidget(chkNoCreateModel, inputs_->rowCount(), 0, 1, 6);
+
+    // Derived values and results.
+    auto* resultsBox = new QWidget(this);
+    results_ = new QGridLayout(resultsBox);
+    results_->setContentsMargins(0, 0, 0, 0);
+    const auto out = [this, resultsBox](const QString& name, const QString& label, const QString& hint, int r, int c) {
+        QLineEdit* e = MakeResultEdit(resultsBox, name, QString(), 90);
+        e->setMinimumWidth(70);
+        QLabel* l = f::caption(resultsBox, QStringLiteral("lbl") + name.mid(4), label, hint);
+        results_->addWidget(l, r, c);
+        results_->addWidget(e, r, c + 1);
+        return e;
+    };
+    EditS = out(QStringLiteral("EditS"), QStringLiteral("S, м2:"), QStringLiteral("Площадь горизонтальной сетки"), 0, 0);
+    EditLg = out(QStringLiteral("EditLg"), QStringLiteral("Lг, м:"), QStringLiteral("Длина горизонтальных проводников сетки"), 0, 2);
+    EditC = out(QStringLiteral("EditC"), QStringLiteral("c, м:"), QStringLiteral("Среднее расстояние между вертикальными электродами"),
+                1, 0);
+    EditC_Lv = out(QStringLiteral("EditC_Lv"), QStringLiteral("c/Lв:"), QString(), 1, 2);
+    EditTotn = out(QStringLiteral("EditTotn"), QStringLiteral("Тотн.:"),
+                   QStringLiteral("Относительная глубина заложения заземляющего устройства"), 2, 0);
+    EditH_T_Lv = out(QStringLiteral("EditH_T_Lv"), caps.hTL.text.isEmpty() ? QStringLiteral("(Н1э-Т)/Lв:") : QStringLiteral("(Н1э-Т)/Lв:"),
+                     QString(), 2, 2);
+    lblH_T_Lv = results_->itemAtPosition(2, 2) ? qobject_cast<QLabel*>(results_->itemAtPosition(2, 2)->widget()) : nullptr;
+    EditPe_Pe2 = out(QStringLiteral("EditPe_Pe2"), caps.pep2.text, caps.pep2.hint, 3, 0);
+    lblPe_Pe2 = qobject_cast<QLabel*>(results_->itemAtPosition(3, 0)->widget());
+    EditPe = out(QStringLiteral("EditPe"), QStringLiteral("pэ, Ом м:"),
+                 QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта"), 3, 2);
+    lblSinhrPe = f::caption(resultsBox, QStringLiteral("lblSinhrPe"), QString());
+    results_->addWidget(lblSinhrPe, 3, 4);
+
+    const grids::ResultRow resultParts = grids::makeResultRow(this);
+    QHBoxLayout* resultRow = resultParts.row;
+    EditVS1 = resultParts.result;
+    btnScore = resultParts.score;
+    btnModel = resultParts.model;
+    btnUpr_dop = resultParts.touch;
+    const grids::FormulaPanel panel = grids::makeFormulaPanel(this, texts.formula, texts.kLine);
+    PanelRaschet = panel.frame;
+    EditRaschet = panel.line;
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(GroupBox2);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(inputsBox, 3);
+    auto* column = new QVBoxLayout;
+    column->addWidget(resultsBox);
+    column->addStretch();
+    lower->addLayout(column, 2);
+    right->addLayout(lower, 1);
+    right->addLayout(resultRow);
+    PageControl1->setMaximumWidth(300);
+    layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
+
+    // The skeleton's declarations.
+    setInstallationFrame(frmEU1);
+    setPicture(Image1, texts.picture);
+    setResult(EditVS1, btnScore);
+    addResultField(EditPe, QStringLiteral("эквивалентное удельное сопротивление земли"));
+    setSavedCalculation(texts.tip, QStringLiteral("Горизонтальная сетка с вертикальными электродами 1."));
+    for (QWidget* w : {static_cast<QWidget*>(EditA), static_cast<QWidget*>(EditB), static_cast<QWidget*>(EditNa),
+                       static_cast<QWidget*>(EditNb), static_cast<QWidget*>(EditT), static_cast<QWidget*>(EditLv),
+                       static_cast<QWidget*>(EditNv)})
+        addRequiredField(w);
+    addRequiredCondition([this] { return LayerGrid1->hasLayers(); });
+    addResultButton(btnUpr_dop);
+
+    // Fitting: the grid (T and the layer cells only in sweeps), its popups made here.
+    const QString up = QStringLiteral("начальное значение меньше конечного");
+    const auto param = [this](const FitOffer& o) {
+        addDynamicFitParam([this, o](bool sweep) {
+            sweeping_ = sweep;
+            return o;
+        },
+                           nullptr);
+    };
+    param({f::AName, "1", "30", "1", "double", "0,1", "30", up, 2, "A, м", "A, м - длина ячейки сетки, м"});
+    param({f::BName, "1", "30", "1", "double", "0,1", "30", up, 2, "B, м", "B, м - ширина ячейки сетки, м"});
+    param({f::NaName, "1", "10", "1", "integer", "1", QString(), up, 3, "Nа, шт.", "Nа, шт. - количество ячеек по горизонтали, шт."});
+    param({f::NbName, "1", "10", "1", "integer", "1", QString(), up, 3, "Nb, шт.", "Nb, шт. - количество ячеек по вертикали, шт."});
+    param({f::TName, "0,5", "1", "0,1", "double", QString(), QString(), up, 2, "T, м", "T, м - глубина заложения сетки, м"});
+    param({f::LvName, "3", "20", "1", "double", "1", "100", up, 2, "Lв, м", "Lв, м - длина вертикального электрода, м"});
+    param({f::NvName, "4", "100", "1", "integer", "4", QString(), up, 3, "Nв, шт.", "Nв, шт. - количество вертикальных электродов, шт."});
+    for (auto [field, kind, name] :
+         {std::tuple{EditA, 2, f::AName}, std::tuple{EditB, 2, f::BName}, std::tuple{EditNa, 3, f::NaName},
+          std::tuple{EditNb, 3, f::NbName}, std::tuple{EditT, 2, f::TName}, std::tuple{EditLv, 2, f::LvName},
+          std::tuple{EditNv, 3, f::NvName}})
+        addFitRangeField(field, kind, name);
+    popup_ = layerfit::sweepMenu(this, [this](bool withTable) {
+        if (auto* e = qobject_cast<QLineEdit*>(popupSource_)) SweepParameter(e, withTable);
+        else SweepParameter(nullptr, withTable);
+    });
+    for (QWidget* w : {static_cast<QWidget*>(EditA), static_cast<QWidget*>(EditB), static_cast<QWidget*>(EditNa),
+                       static_cast<QWidget*>(EditNb), static_cast<QWidget*>(EditT), static_cast<QWidget*>(EditLv),
+                       static_cast<QWidget*>(EditNv), static_cast<QWidget*>(LayerGrid1->StringGrid1)})
+        layerfit::attachPopup(w, popup_, [this](QWidget* source) {
+            popupSource_ = source;
+            return PopupMenu1Popup();
+        });
+
+    addSibling(QStringLiteral("popSet2_Frm"), QStringLiteral("Квадратная сетка с квадратными ячейками и вертикальными  электродами..."),
+               QStringLiteral("TSet2_Frm"),
+               QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В, 1988"));
+    addSibling(QStringLiteral("popSet6_Frm"),
+               QStringLiteral("Горизонтальная сетка с вертикальными  электродами в двухслойной земле..."),
+               QStringLiteral("TSet6_Frm"), QStringLiteral("Электроборудование станций и подстанций, 1987"));
+
+    for (QLineEdit* e : {EditA, EditB, EditNa, EditNb, EditT, EditLv, EditNv})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { userChange(e); });
+    connect(chkAutoScoreNv, &QCheckBox::clicked, this, [this] { chkAutoScoreNvClick(); });
+    connect(chkNoCreateModel, &QCheckBox::clicked, this, [this] { afterInputChange(); });
+    connect(btnModel, &QPushButton::clicked, this, [this] { btnModelClick(); });
+    connect(btnUpr_dop, &QPushButton::clicked, this, [this] { btnUpr_dopClick(); });
+    LayerGrid1->afterAction = [this](LayerAction action) {
+        if (action == LayerAction::IncH) {
+            if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+            UpdateButtons();
+            LayerGrid1->UpdateButtons();
+            return;
+        }
+        afterInputChange();
+        if (action == LayerAction::Insert && ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    };
+    connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] {
+        UpdateButtons();
+        LayerGrid1->UpdateButtons();
+    });
+    // The automatic count as it starts (no virtual call while constructing).
+    EditNv->setEnabled(false);
+    btnNv1->setVisible(false);
+    QPalette pal = EditNv->palette();
+    pal.setColor(QPalette::Base, palette().color(QPalette::Button));
+    EditNv->setPalette(pal);
+    resize(1340, 700);
+}
+
+void TVertSetForm::programWrite(const std::function<void()>& write)
+{
+    ++programWrite_;
+    write();
+    --programWrite_;
+}
+
+bool TVertSetForm::twoLayerMode() const { return model_.realLayers; }
+
+vertset::Grid TVertSetForm::grid() const
+{
+    return {FieldNumber(EditA), FieldNumber(EditB), FieldNumber(EditNa), FieldNumber(EditNb),
+            FieldNumber(EditT), FieldNumber(EditLv), FieldNumber(EditNv)};
+}
+
+// --- geometry, model and ranges ----------------------------------------------------------------
+
+void TVertSetForm::ComputeGeometry()
+{
+    const auto ok = [](QLineEdit* e) { return CheckPositiveFloat(e, QString(), false); };
+    const auto count = [](QLineEdit* e) { return CheckPositiveInteger(e, QString(), false); };
+    programWrite([&] {
+        const bool gridValid = ok(EditA) && ok(EditB) && count(EditNa) && count(EditNb);
+        if (gridValid) {
+            vertset::Grid g = grid();
+            if (chkAutoScoreNv->isChecked()) EditNv->setText(QString::number(int(2 * g.na + 2 * g.nb)));
+            g.nv = FieldNumber(EditNv);
+            g.lv = ok(EditLv) ? g.lv : 1;
+            const vertset::Geometry geo = vertset::geometry(g);
+            EditS->setText(grids::shownNumber(geo.s));
+            EditLg->setText(grids::shownNumber(geo.lg));
+            if (count(EditNv)) {
+                EditC->setText(grids::shownNumber(geo.c));
+                EditC_Lv->setText(ok(EditLv) ? grids::shownNumber(geo.cLv) : QString());
+            } else {
+                EditC->clear();
+                EditC_Lv->clear();
+            }
+        } else {
+            for (QLineEdit* e : {EditLg, EditS, EditC, EditC_Lv}) e->clear();
+        }
+        if (ok(EditLv) && ok(EditT) && ok(EditS))
+            EditTotn->setText(grids::shownNumber(num::round((FieldNumber(EditLv) + FieldNumber(EditT)) / std::sqrt(FieldNumber(EditS)), 4)));
+        else
+            EditTotn->clear();
+        geometryExtra(gridValid);
+    });
+}
+
+void TVertSetForm::UpdateRanges()
+{
+    const auto ok = [](QLineEdit* e) { return CheckPositiveFloat(e, QString(), false); };
+    for (QLabel* l : {lblRangeA, lblRangeB, lblRangeNa, lblRangeNb, lblRangeT, lblRangeLv, lblRangeNv}) l->clear();
+    if (!(ok(EditA) && ok(EditB) && ok(EditNa) && ok(EditNb))) {
+        if (ok(EditB) && ok(EditNa) && ok(EditNb) && ok(EditT)) rangesOf(grid(), chkAutoScoreNv->isChecked(), 0);
+        return;
+    }
+    double h1 = 0;
+    if (twoLayerMode()) h1 = FieldNumber(EditHe1);
+    vertset::Grid g = grid();
+    if (!ok(EditNv)) g.nv = 0;
+    if (!ok(EditLv)) g.lv = 0;
+    rangesOf(g, chkAutoScoreNv->isChecked(), h1);
+}
+
+bool TVertSetForm::reductionInputsValid() const
+{
+    for (QLineEdit* e : {EditLv, EditT, EditS, EditLg})
+        if (!CheckPositiveFloat(e, QString(), false)) return false;
+    return true;
+}
+
+void TVertSetForm::ReduceToTwoLayerModel(bool adjustLastLayer)
+{
+    layers::ModelInput in;
+    in.rows = LayerGrid1->rows();
+    in.L = FieldNumber(EditLv);
+    in.To = FieldNumber(EditT);
+    in.Lg = FieldNumber(EditLg);
+    in.settings = layers::gridVertSettings();
+    in.noCreateModel = chkNoCreateModel->isChecked();
+    in.adjustLastLayer = adjustLastLayer;
+    model_ = layers::reduce(in);
+    applyModel();
+}
+
+void TVertSetForm::applyModel()
+{
+    const layers::ModelCaptions caps = layers::captions(model_.realLayers);
+    vertsetform::setCaption(lblHe1, caps.he1);
+    vertsetform::setCaption(lblPe1, caps.pe1);
+    vertsetform::setCaption(lblHe2, caps.he2);
+    vertsetform::setCaption(lblPe2, caps.pe2);
+    vertsetform::setCaption(lblPe1_Pe2, caps.pe1Pe2);
+    if (lblPe_Pe2) vertsetform::setCaption(lblPe_Pe2, caps.pep2);
+    if (lblH_T_Lv) lblH_T_Lv->setText(model_.realLayers ? QStringLiteral("(Н1-Т)/Lв:") : QStringLiteral("(Н1э-Т)/Lв:"));
+    EditHe1->setText(model_.he1);
+    EditHe2->setText(model_.he2);
+    EditPe1->setText(model_.pe1);
+    EditPe2->setText(model_.pe2);
+    EditPe1_Pe2->setText(model_.pe1Pe2);
+    EditH_T_Lv->setText(model_.hTL);
+    if (!model_.sufficient()) EditPe->clear();
+    else if (!model_.pe.isEmpty()) EditPe->setText(model_.pe);
+    LayerGrid1->showModel(model_);
+    if (model_.status == layers::Status::Empty) ClearResult();
+    afterReduction();
+    UpdateRanges();
+    SyncInstallationRo();
+}
+
+void TVertSetForm::addModelChecks()
+{
+    addCustomCheck([this](bool show) {
+        // The geometry of the inputs as they stand, also after the program wrote them.
+        ComputeGeometry();
+        if (LayerGrid1->hasLayers()) return true;
+        if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+        if (!EditPe1->text().isEmpty() && !EditPe2->text().isEmpty() && model_.problem.isEmpty()) return true;
+        if (show)
+            msg::error(!model_.problem.isEmpty()
+                           ? model_.problem
+                           : QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для выполнения расчета. "
+                                            "Добавьте слои грунта или увеличьте толщину имеющихся слоев."));
+        return false;
+    });
+}
+
+void TVertSetForm::ShowSyncMarks()
+{
+    lblSinhrPe1->clear();
+    lblSinhrPe->clear();
+    if (LayerGrid1->linkedRow() != 0) return;
+    (kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0 ? lblSinhrPe1 : lblSinhrPe)->setText(QStringLiteral("*"));
+}
+
+void TVertSetForm::SyncInstallationRo()
+{
+    if (!frmEU1) return;
+    const bool upper = kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0;
+    LayerGrid1->SyncInstallation(
+        frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this), upper ? EditPe1->text() : EditPe->text(),
+        upper ? QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению верхнего слоя двухслойной модели.")
+              : QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению многослойного грунта."));
+}
+
+void TVertSetForm::ActivateFields()
+{
+    ShowSyncMarks();
+    setUpTablePage();
+    ComputeGeometry();
+    UpdateRanges();
+    LayerGrid1->UpdateButtons();
+}
+
+void TVertSetForm::ClearResultExtra()
+{
+    EditPe_Pe2->clear();
+    EditPe->clear();
+    EditRaschet->clear();
+}
+
+// --- changes ---------------------------------------------------------------------------------
+
+// A change counts as the user's while the edit or one of its spin buttons has the focus; the
+// model is reduced with the geometry as it stood before the change.
+void TVertSetForm::userChange(QWidget* field)
+{
+    if (programWrite_ > 0 || !HasInputFocus(field)) return;
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    ComputeGeometry();
+    AutoStep();
+    UpdateButtons();
+    UpdateRanges();
+}
+
+void TVertSetForm::afterInputChange()
+{
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    AutoStep();
+    ShowSyncMarks();
+    UpdateButtons();
+    LayerGrid1->UpdateButtons();
+    UpdateRanges();
+}
+
+void TVertSetForm::chkAutoScoreNvClick()
+{
+    const bool automatic = chkAutoScoreNv->isChecked();
+    if (automatic) ComputeGeometry();
+    EditNv->setEnabled(!automatic);
+    btnNv1->setVisible(!automatic);
+    QPalette pal = EditNv->palette();
+    pal.setColor(QPalette::Base, automatic ? palette().color(QPalette::Button) : QColor(0xC0, 0xDC, 0xC0));
+    EditNv->setPalette(pal);
+    if (programWrite_ == 0) AutoStep();
+    UpdateButtons();
+    UpdateRanges();
+}
+
+void TVertSetForm::ButtonFrame1btnAutoScoreClick()
+{
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+}
+
+void TVertSetForm::ButtonFrame1btnGruntClick()
+{
+    if (LayerGrid1->hasLayers())
+        if (DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr; t && t->isActive())
+            t->locate(QStringLiteral("Grunt"), LayerGrid1->row(LayerGrid1->currentRow()).soil);
+    if (kithooks::soilsDialog) kithooks::soilsDialog();
+    UpdateButtons();
+}
+
+// --- model and touch voltage --------------------------------------------------------------------
+
+void TVertSetForm::btnModelClick()
+{
+    const std::optional<zu::ModelTexts> m = zu::ShowCreateZU(zu::kModeGridElectrodes);
+    if (!m) return;
+    programWrite([&] {
+        EditA->setText(m->B);
+        EditB->setText(m->B);
+        EditNa->setText(m->M);
+        EditNb->setText(m->M);
+        EditLv->setText(m->LvSr);
+        chkAutoScoreNv->setChecked(false);
+    });
+    chkAutoScoreNvClick();
+    programWrite([&] { EditNv->setText(m->Nv); });
+    ComputeGeometry();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    Calculate(true);
+    UpdateRanges();
+}
+
+void TVertSetForm::btnUpr_dopClick()
+{
+    TUpr_dopF* d = TUpr_dopF::instance();
+    d->MemoTipElectro->setPlainText(frmEU1->EditTip->text());
+    d->EditH_->setText(EditHe1->text());
+    d->EditP1_->setText(EditPe1->text());
+    d->EditP2_->setText(EditPe2->text());
+    d->EditP1_P2_->setText(EditPe1_Pe2->text());
+    d->EditLg_->setText(EditLg->text());
+    d->EditLv_->setText(EditLv->text());
+    d->EditC_->setText(EditC->text());
+    d->EditS_->setText(EditS->text());
+    d->EditRz->setText(EditVS1->text());
+    d->exec();
+}
+
+// --- the store and the buffer -------------------------------------------------------------------
+
+QLineEdit* TVertSetForm::inputOf(const QString& input) const
+{
+    if (input == QLatin1String("A")) return EditA;
+    if (input == QLatin1String("B")) return EditB;
+    if (input == QLatin1String("Na")) return EditNa;
+    if (input == QLatin1String("Nb")) return EditNb;
+    if (input == QLatin1String("T")) return EditT;
+    if (input == QLatin1String("Lv")) return EditLv;
+    return EditNv;
+}
+
+layerstore::Inputs TVertSetForm::inputs() const
+{
+    layerstore::Inputs in;
+    in.modelNto2 = chkNoCreateModel->isChecked();
+    in.rows = LayerGrid1->rows();
+    return in;
+}
+
+// Load and paste: the layers and the inputs, then the geometry, the model with the last layer
+// thickened and one calculation, automatic mode released meanwhile.
+void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field,
+                                 const QStringList& extra)
+{
+    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
+    const bool wasDown = autoScore->isChecked();
+    autoScore->setChecked(false);
+    programWrite([&] {
+        LayerGrid1->setRows(in.rows);
+        EditA->setText(field(QStringLiteral("A")));
+        EditB->setText(field(QStringLiteral("B")));
+        EditNa->setText(field(QStringLiteral("Na")));
+        EditNb->setText(field(QStringLiteral("Nb")));
+        EditT->setText(field(QStringLiteral("T")));
+        EditLv->setText(field(QStringLiteral("Lv")));
+        chkAutoScoreNv->setChecked(field(QStringLiteral("AutoScoreNv")) == QLatin1String("1"));
+    });
+    chkAutoScoreNvClick();
+    programWrite([&] {
+        if (!chkAutoScoreNv->isChecked()) EditNv->setText(field(QStringLiteral("Nv")));
+        chkNoCreateModel->setChecked(in.modelNto2);
+    });
+    restoreFields(field);
+    if (!extra.isEmpty()) restoreBufferExtra(extra);
+    // The geometry as the inputs give it (paste too): the reduction then takes their S and Lг.
+    ComputeGeometry();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    Calculate(true);
+    UpdateRanges();
+    autoScore->setChecked(wasDown);
+    ShowSyncMarks();
+    LayerGrid1->UpdateButtons();
+}
+
+void TVertSetForm::ButtonFrame1btnSaveClick()
+{
+    if (!CheckInputs(true)) return;
+    QString name = QStringLiteral("Горизонтальная сетка с вертикальными электродами 1.");
+    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
+                    QStringLiteral("Наименование заземляющего устройства:"), name))
+        return;
+    hist::Values extra;
+    for (const QString& f : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Na"), QStringLiteral("Nb"),
+                             QStringLiteral("T"), QStringLiteral("Lv"), QStringLiteral("Nv")})
+        extra.append({storeFieldOf(f), inputOf(f)->text()});
+    extra += extraStoreFields();
+    extra.append({QStringLiteral("AutoScoreNv"), chkAutoScoreNv->isChecked()});
+    layerstore::Inputs in = inputs();
+    // The grid forms keep their values in fields of their own choosing; L and T among them.
+    for (const hist::Value& v : extra) {
+        if (v.field == QLatin1String("L")) in.L = v.value.toString();
+        if (v.field == QLatin1String("T")) in.T = v.value.toString();
+        if (v.field == QLatin1String("Construct")) in.construct = v.value.toString();
+        if (v.field == QLatin1String("Razmer")) in.razmer = v.value.toString();
+        if (v.field == QLatin1String("BtnNum")) in.listMode = v.value.toInt();
+    }
+    layerstore::save(texts_.tip, name, in, EditVS1->text(), extra);
+}
+
+void TVertSetForm::ButtonFrame1btnLoadClick()
+{
+    layerstore::LoadSetup setup;
+    setup.caption = texts_.loadCaption;
+    setup.columns = texts_.loadColumns;
+    setup.modelSwitch = true;
+    setup.legend = texts_.loadLegend;
+    const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, setup);
+    if (!in) return;
+    DbTable* t = DataModule1->tblDGlubNap0;
+    restoreInputs(*in, [this, t](const QString& f) {
+        if (f == QLatin1String("AutoScoreNv")) return t->asBoolean(QStringLiteral("AutoScoreNv")) ? QStringLiteral("1") : QString();
+        return t->asString(storeFieldOf(f));
+    });
+}
+
+void TVertSetForm::ButtonFrame1btnCopyClick()
+{
+    if (!CheckInputs(true)) return;
+    buffer_.copy(inputs());
+    bufferFields_.clear();
+    for (const QString& f : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Na"), QStringLiteral("Nb"),
+                             QStringLiteral("T"), QStringLiteral("Lv"), QStringLiteral("Nv")})
+        bufferFields_.push_back({f, inputOf(f)->text()});
+    bufferFields_.push_back({QStringLiteral("AutoScoreNv"), chkAutoScoreNv->isChecked() ? QStringLiteral("1") : QString()});
+    bufferExtra_ = bufferExtra();
+    ButtonFrame1->btnPaste->setEnabled(true);
+}
+
+void TVertSetForm::ButtonFrame1btnPasteClick()
+{
+    if (!buffer_.filled()) return;
+    const auto fields = bufferFields_;
+    restoreInputs(buffer_.paste(), [&fields](const QString& f) {
+        for (const auto& [name, text] : fields)
+            if (name == f) return text;
+        return QString();
+    },
+                  bufferExtra_);
+}
+
+// --- fitting ------------------------------------------------------------------------------------
+
+bool TVertSetForm::PopupMenu1Popup()
+{
+    if (popupSource_ == LayerGrid1->StringGrid1 && layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn()).isEmpty())
+        return false;
+    if (popupSource_ == EditNv && chkAutoScoreNv->isChecked()) return false;
+    if (!CheckInputs(true)) return false;
+    if (!CheckFitPreconditions(frmEU1->EditRtreb, nullptr, nullptr, nullptr, nullptr, true, true)) return false;
+    if (!LayerGrid1->hasLayers()) {
+        msg::error(QStringLiteral("Для подбора параметров диалогового окна необходимо заполнить таблицу слоев многослойного "
+                                  "грунта."));
+        return false;
+    }
+    return true;
+}
+
+void TVertSetForm::SweepParameter(QLineEdit* field, bool withTable)
+{
+    namespace f = vertsetform;
+    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
+    QString name;
+    if (field == EditA) name = f::AName;
+    else if (field == EditB) name = f::BName;
+    else if (field == EditNa) name = f::NaName;
+    else if (field == EditNb) name = f::NbName;
+    else if (field == EditT) name = f::TName;
+    else if (field == EditLv) name = f::LvName;
+    else if (field == EditNv) name = f::NvName;
+    FitHost host = fitHost(true);
+    if (name.isEmpty()) {
+        name = layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn());
+        if (name.isEmpty()) return;
+        if (!layerfit::addSweepOffers(host, name, LayerGrid1->row(LayerGrid1->currentRow()).soil)) return;
+    }
+    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+}
+
+void TVertSetForm::ButtonFrame1btnPodborClick()
+{
+    FitHost host = fitHost();
+    const bool automatic = chkAutoScoreNv->isChecked();
+    std::erase_if(host.offers, [automatic](const FitOffer& o) {
+        return o.name == vertsetform::TName || (automatic && o.name == vertsetform::NvName);
+    });
+    RunParameterFitting(host, frmEU1->EditRtreb->text());
+}
+
+void TVertSetForm::FitStart()
+{
+    fit_ = grid();
+    fitRows_ = LayerGrid1->rows();
+    fitSettings_ = layers::gridVertSettings();
+    fitRow_ = LayerGrid1->currentRow() - 1;
+}
+
+void TVertSetForm::FitSet(const QString& name, double value)
+{
+    namespace f = vertsetform;
+    if (name == f::AName) fit_.a = value;
+    else if (name == f::BName) fit_.b = value;
+    else if (name == f::NaName) fit_.na = std::round(value);
+    else if (name == f::NbName) fit_.nb = std::round(value);
+    else if (name == f::TName) fit_.t = value;
+    else if (name == f::LvName) fit_.lv = value;
+    else if (name == f::NvName) fit_.nv = std::round(value);
+    else layerfit::setCell(fitRows_, fitRow_, name, value);
+}
+
+FitStep TVertSetForm::FitCompute()
+{
+    if (chkAutoScoreNv->isChecked()) fit_.nv = 2 * fit_.na + 2 * fit_.nb;
+    if (!(fit_.a > 0 && fit_.b > 0 && fit_.na > 0 && fit_.nb > 0 && fit_.nv > 0 && fit_.lv > 0 && fit_.t > 0))
+        return FitStep::violated();
+    return fitStep(fit_);
+}
+
+layers::Model TVertSetForm::fitModel(const vertset::Grid& g, double lg)
+{
+    layers::ModelInput in;
+    in.rows = fitRows_;
+    in.L = g.lv;
+    in.To = g.t;
+    in.Lg = lg;
+    in.settings = fitSettings_;
+    in.noCreateModel = chkNoCreateModel->isChecked();
+    in.adjustLastLayer = true;
+    layers::Model m = layers::reduce(in);
+    // The thickened last layer stays, as the form's reduction leaves it in the grid.
+    if (m.thickenedTo) fitRows_ = m.rows;
+    return m;
+}
+
+void TVertSetForm::FitWriteBack(const FitOutcome& outcome)
+{
+    programWrite([this] {
+        EditA->setText(num::general(fit_.a));
+        EditB->setText(num::general(fit_.b));
+        EditNa->setText(num::general(std::round(fit_.na)));
+        EditNb->setText(num::general(std::round(fit_.nb)));
+        EditT->setText(num::general(fit_.t));
+        EditLv->setText(num::general(fit_.lv));
+        EditNv->setText(num::general(std::round(fit_.nv)));
+        LayerGrid1->setRows(fitRows_);
+    });
+    ComputeGeometry();
+    UpdateRanges();
+    if (outcome.violated || outcome.evaluations == 0) {
+        ClearResult();
+    } else {
+        if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+        EditVS1->setText(num::general(outcome.r));
+        showFitResult();
+    }
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+}
+
+// --- scheme and the formula of c ----------------------------------------------------------------
+
+std::vector<draw::Bitmap> TVertSetForm::DrawSchemeViews(int scale)
+{
+    gridscheme::Device d;
+    d.to = FieldNumber(EditT);
+    d.a = FieldNumber(EditA);
+    d.b = FieldNumber(EditB);
+    d.nx = std::max(int(FieldNumber(EditNa)), 1);
+    d.ny = std::max(int(FieldNumber(EditNb)), 1);
+    d.lv = FieldNumber(EditLv);
+    d.nv = int(FieldNumber(EditNv));
+    d.automatic = chkAutoScoreNv->isChecked();
+    d.soil = LayerGrid1->row(1).soil;
+    draw::LayerGrid layersGrid;
+    layersGrid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
+                            QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : LayerGrid1->rows()) layersGrid.rows.append(r.cells());
+    const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to + d.lv);
+    return gridscheme::drawViews(d, scale,
+                                 [&](draw::Bitmap& bm, int count, double spacing, double length, int& margin, int& px,
+                                     bool& broken) {
+                                     draw::DrawRowSectionLayered(bm, layersGrid, count, d.to, length, 0, d.lv, 0, spacing,
+                                                                 total, scale, margin, px, false, broken);
+                                 });
+}
+
+draw::Bitmap TVertSetForm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }
+
+void TVertSetForm::ButtonFrame1btnViewSchemaClick()
+{
+    gridscheme::showViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
+}
+
+void TVertSetForm::writeGridParagraphs(ReportWriter& word, const std::function<void()>& advance)
+{
+    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой горизонтальную сетку из Nа х Nb = ") + EditNa->text()
+                     + QStringLiteral(" х ") + EditNb->text() + QStringLiteral(" ячеек размером А х В = ") + EditA->text()
+                     + QStringLiteral(" х ") + EditB->text() + QStringLiteral(" м, уложенную на глубине Т = ") + EditT->text()
+                     + QStringLiteral(" м, с вертикальными электродами длиной Lв = ") + EditLv->text()
+                     + QStringLiteral(" м в количестве Nв = ") + EditNv->text()
+                     + QStringLiteral(" шт., размещенными по периметру сетки.\r"),
+                 word);
+    advance();
+    // The model as the calculation took it: the texts the last reduction and calculation left.
+    WordTypeText(twoLayerMode() ? QStringLiteral("Двухслойный грунт: ") : QStringLiteral("Двухслойная модель земли: "), word);
+    WordTypeText(lblHe1->text() + u' ' + EditHe1->text() + QStringLiteral("; ") + lblPe1->text() + u' ' + EditPe1->text()
+                     + QStringLiteral("; ") + lblHe2->text() + u' ' + EditHe2->text() + QStringLiteral("; ") + lblPe2->text()
+                     + u' ' + EditPe2->text() + QStringLiteral(".\r"),
+                 word);
+    advance();
+}
+
+void TVertSetForm::DrawFormulaC(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("c = ")) + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("c = "), x);
+    DrawFraction(bm, y, QStringLiteral("2*(Na*A+Nb*B)"), QStringLiteral("Nв"), x);
+    DrawCenteredText(bm, y, QStringLiteral(", м."), x);
+    bm.setSize(x + 10, bm.height());
+}

@@ -1,0 +1,369 @@
+#include "VertSetN1U.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DlgCommon.h"
+#include "FieldChecks.h"
+#include "FormRegistry.h"
+#include "FormWidgets.h"
+#include "Formula.h"
+#include "GridParts.h"
+#include "KitData.h"
+#include "LayerGrid.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+#include "VertNForm.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <cmath>
+
+namespace vertsetn1 {
+
+FormulaMarks super3(int at)
+{
+    FormulaMarks m;
+    formula::markRange(m, at, at + 2, QStringLiteral("Super"));
+    return m;
+}
+
+}  // namespace vertsetn1
+
+TVertSetN1F::TVertSetN1F(QWidget* parent)
+    : TVertSetForm(
+          {QStringLiteral("Горизонтальная сетка с вертикальными электродами в многослойной земле 1 (2-слойная модель)."),
+           QStringLiteral("VertSetNto2.bmp"),
+           QStringLiteral("Расчетная формула:   R = Aп * d * dH * pэ / Корень(S), Ом"),
+           QStringLiteral("Таблицы"),
+           QString(),
+           {QStringLiteral("р1э/р2э = 0,0625 .. 10"), QStringLiteral("(Н1э-Т)/Lв = 0,025 .. 1"), QStringLiteral("A <= 30 м"),
+            QStringLiteral("В <= 30 м"), QStringLiteral("c/Lв = 1 .. 4"), QStringLiteral("T/Корень(S) = 0,001 .. 0,1 "),
+            QStringLiteral("m = 1 .. 16 "), QStringLiteral("Lв/Корень(S) = 0,0312 .. 0,5 ")},
+           {QStringLiteral("d - коэффициент, учитывающий снижение сопротивления заземляющего устройства от частоты сетки, "
+                           "относительной длины вертикальных электродов и относительного расстояния между ними."),
+            QStringLiteral("dH - коэффициент, учитывающий снижение сопротивления горизонтальной сетки при ее заглублении."),
+            QStringLiteral("m - число ячеек на сторону горизонтальной сетки (частота сетки).")},
+           31,
+           601,
+           false,
+           QStringLiteral("Загрузка горизонтальной сетки с вертикальными электродами."),
+           {QStringLiteral("Name"), QStringLiteral("Construct"), QStringLiteral("Razmer"), QStringLiteral("L"), QStringLiteral("T"),
+            QStringLiteral("Da"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S"), QStringLiteral("Nv"),
+            QStringLiteral("BtnNum"), QStringLiteral("R")},
+           {QStringLiteral(" Наименование - наименование заземляющего устройства."),
+            QStringLiteral(" Конструкция - конструкция проводника сетки."), QStringLiteral(" Размер - размер проводника сетки."),
+            QStringLiteral(" А, м - длина ячейки сетки, м."), QStringLiteral(" В, м - ширина ячейки сетки, м."),
+            QStringLiteral(" Nа, шт. - количество ячеек сетки по горизонтали, шт."),
+            QStringLiteral(" Nb, шт. - количество ячеек сетки по вертикали, шт."),
+            QStringLiteral(" Т, м - глубина заложения сетки, м."), QStringLiteral(" Lв, м - длина вертикального электрода, м."),
+            QStringLiteral(" Nв, шт. - количество вертикальных электродов, шт."),
+            QStringLiteral(" N - состояние кнопок выбора конструкции проводника сетки."),
+            QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")}},
+          parent)
+{
+    setObjectName(QStringLiteral("VertSetN1F"));
+    // The conductor's construction has its material and corrosivity references.
+    ButtonFrame1->btnMaterial->setEnabled(true);
+    ButtonFrame1->btnKorGrunt->setEnabled(true);
+    addSibling(QStringLiteral("popVertSetF"),
+               QStringLiteral("Горизонтальная сетка с вертикальными электродами в многослойной земле (2-слойная модель)..."),
+               QStringLiteral("TVertSetF"), QStringLiteral("РД 153-34.3-35.125-99, 1999"));
+    frmSech1 = new TfrmSech(this);
+    inputs_->addWidget(frmSech1, inputs_->rowCount(), 0, 1, 6);
+    QWidget* box = results_->parentWidget();
+    const auto out = [this, box](const QString& name, const QString& label, const QString& hint, int r, int c) {
+        QLineEdit* e = MakeResultEdit(box, name, QString(), 90);
+        e->setMinimumWidth(70);
+        QLabel* l = MakeLabel(box, QStringLiteral("lbl") + name.mid(4), label);
+        l->setToolTip(hint);
+        results_->addWidget(l, r, c);
+        results_->addWidget(e, r, c + 1);
+        return e;
+    };
+    EditM = out(QStringLiteral("EditM"), QStringLiteral("m:"), QStringLiteral("Число ячеек на сторону горизонтальной сетки"), 4, 0);
+    EditLv_S = out(QStringLiteral("EditLv_S"), QStringLiteral("Lв/Корень(S):"), QString(), 4, 2);
+    EditT_S = out(QStringLiteral("EditT_S"), QStringLiteral("T/Корень(S):"), QString(), 5, 0);
+    EditKoefA = out(QStringLiteral("EditKoefA"), QStringLiteral("Ап:"), QStringLiteral("Коэффициент подобия"), 5, 2);
+    EditD = out(QStringLiteral("EditD"), QStringLiteral("d:"), QString(), 6, 0);
+    EditdH = out(QStringLiteral("EditdH"), QStringLiteral("dH:"), QString(), 6, 2);
+
+    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"), nullptr);
+    addRequiredField(frmSech1->cmbSech);
+    addRequiredField(frmSech1->cmbDiam);
+    addCheck(frmSech1->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
+    addCheck(frmSech1->cmbDiam, Check::Filled, QStringLiteral("размеров горизонтального проводника"));
+    addCheck(frmSech1->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра горизонтального проводника"));
+    addCheck(EditA, Check::PositiveFloat, QStringLiteral("длины ячейки сетки"));
+    addCheck(EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки сетки"));
+    addCheck(EditNa, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки"));
+    addCheck(EditNb, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
+    addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
+    addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
+    addModelChecks();
+    addCustomCheck([this](bool show) {
+        vertset::Method1Values v;
+        v.p1p2 = FieldNumber(EditPe1) / FieldNumber(EditPe2);
+        v.a = FieldNumber(EditA);
+        v.b = FieldNumber(EditB);
+        v.m = FieldNumber(EditM);
+        v.cLv = FieldNumber(EditC_Lv);
+        v.lvS = FieldNumber(EditLv_S);
+        v.tS = FieldNumber(EditT_S);
+        v.htl = (FieldNumber(EditHe1) - FieldNumber(EditT)) / FieldNumber(EditLv);
+        v.twoLayers = twoLayerMode();
+        const QString problem = vertset::Method1Problem(v);
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+    LayerGrid1->setColumnWidths({148, 75, 40, 75, 50, 50, 40});
+}
+
+double TVertSetN1F::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
+
+void TVertSetN1F::geometryExtra(bool gridValid)
+{
+    const auto ok = [](QLineEdit* e) { return CheckPositiveFloat(e, QString(), false); };
+    if (gridValid) EditM->setText(grids::shownNumber(vertset::Frequency(FieldNumber(EditS), FieldNumber(EditLg))));
+    else EditM->clear();
+    const double root = std::sqrt(FieldNumber(EditS));
+    EditLv_S->setText(ok(EditLv) && ok(EditS) ? grids::shownNumber(num::round(FieldNumber(EditLv) / root, 6)) : QString());
+    EditT_S->setText(ok(EditT) && ok(EditS) ? grids::shownNumber(num::round(FieldNumber(EditT) / root, 5)) : QString());
+}
+
+// The resistivities of the layer at the grid's depth choose the recommended constructions.
+void TVertSetN1F::afterReduction()
+{
+    QString ro0, ro;
+    const double t = FieldNumber(EditT);
+    double top = 0;
+    for (const layers::LayerRow& r : LayerGrid1->rows()) {
+        const double bottom = num::round(top + num::parseOr(r.h, 0), 3);
+        if (top <= t && t < bottom) {
+            if (num::parseOr(r.ro0, 0) > 0) ro0 = r.ro0;
+            if (num::parseOr(r.ro, 0) > 0) ro = r.ro;
+            break;
+        }
+        top = bottom;
+    }
+    if (LayerGrid1->EditRoMin0) LayerGrid1->EditRoMin0->setText(ro0);
+    if (LayerGrid1->EditRoMin) LayerGrid1->EditRoMin->setText(ro);
+    const bool shown = !ro0.isEmpty();
+    frmSech1->btnRecMat->setEnabled(shown);
+    frmSech1->btnDopMat->setEnabled(shown);
+}
+
+void TVertSetN1F::ApplySectionAdvice()
+{
+    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
+    frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"),
+                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
+                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
+                          design ? LayerGrid1->EditRoMin : LayerGrid1->EditRoMin0);
+}
+
+void TVertSetN1F::rangesOf(const vertset::Grid& g, bool automatic, double h1)
+{
+    if (!(g.b > 0 && g.na > 0 && g.nb > 0 && g.t > 0)) return;
+    if (g.a > 0) {
+        lblRangeA->setText(vertset::Range1A(g));
+        lblRangeB->setText(vertset::Range1B(g));
+        lblRangeNa->setText(vertset::Range1Na(g, automatic));
+        lblRangeNb->setText(vertset::Range1Nb(g, automatic));
+        lblRangeT->setText(vertset::Range1T(g, h1));
+        lblRangeLv->setText(vertset::Range1Lv(g, h1));
+        if (g.lv > 0) lblRangeNv->setText(vertset::Range1Nv(g));
+    } else {
+        lblRangeA->setText(vertset::Range1A(g));
+    }
+}
+
+QString TVertSetN1F::storeFieldOf(const QString& input) const
+{
+    static const QHash<QString, QString> fields{{"A", "L"}, {"B", "T"}, {"Na", "Da"}, {"Nb", "A"},
+                                                {"T", "B"}, {"Lv", "S"}, {"Nv", "Nv"}};
+    return fields.value(input, input);
+}
+
+hist::Values TVertSetN1F::extraStoreFields() const
+{
+    return {{QStringLiteral("Construct"), frmSech1->cmbSech->currentText()},
+            {QStringLiteral("Razmer"), frmSech1->cmbDiam->currentText()},
+            {QStringLiteral("BtnNum"), frmSech1->GetListMode()}};
+}
+
+void TVertSetN1F::restoreFields(const std::function<QString(const QString&)>& field)
+{
+    const QString construct = field(QStringLiteral("Construct"));
+    if (construct.isEmpty()) return;  // the buffer brings them itself
+    restoreBufferExtra({field(QStringLiteral("BtnNum")), construct, field(QStringLiteral("Razmer"))});
+}
+
+QStringList TVertSetN1F::bufferExtra() const
+{
+    return {QString::number(frmSech1->GetListMode()), frmSech1->cmbSech->currentText(), frmSech1->cmbDiam->currentText()};
+}
+
+void TVertSetN1F::restoreBufferExtra(const QStringList& extra)
+{
+    if (extra.size() != 3) return;
+    frmSech1->SetListMode(extra[0].toInt());
+    if (TfrmSech::selectText(frmSech1->cmbSech, extra[1])) frmSech1->cmbSechChange();
+    if (TfrmSech::selectText(frmSech1->cmbDiam, extra[2])) frmSech1->cmbDiamChange();
+}
+
+void TVertSetN1F::setUpTablePage()
+{
+    DbTable* t = DataModule1 ? DataModule1->tblVertSetN1_Pe : nullptr;
+    if (!t) return;
+    if (!t->isActive()) t->open();
+    DBGrid1->setTable(t);
+    DBNavigator1->setTable(t);
+    dlg::setColumns(DBGrid1, {dlg::Column(QStringLiteral("P1_P2"), QStringLiteral("p1э/p2э")),
+                              dlg::Column(QStringLiteral("A_Lv"), QStringLiteral("c/Lв")),
+                              dlg::Column(QStringLiteral("H_T_Lv"), QStringLiteral("(H1э-T)/Lв")),
+                              dlg::Column(QStringLiteral("Pe_P2"), QStringLiteral("рэ/р2э"))});
+}
+
+bool TVertSetN1F::Compute()
+{
+    const vertset::Method1Result r =
+        vertset::ComputeMethod1(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), grid(), FieldNumber(EditS),
+                                FieldNumber(EditM), FieldNumber(EditC_Lv), FieldNumber(EditLv_S), FieldNumber(EditT_S),
+                                diameter());
+    if (!r.ok()) {
+        msg::error(r.problem);
+        return false;
+    }
+    showResult(r);
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    return true;
+}
+
+void TVertSetN1F::showResult(const vertset::Method1Result& r)
+{
+    EditVS1->setText(num::general(r.r));
+    EditH_T_Lv->setText(num::general(r.htl));
+    EditKoefA->setText(num::general(r.ap));
+    EditD->setText(num::general(r.d));
+    EditdH->setText(num::general(r.dh));
+    EditPe_Pe2->setText(num::general(r.pep2));
+    EditPe1_Pe2->setText(num::general(r.p1p2));
+    EditPe->setText(num::general(r.pe));
+    ShowCalculationOrder();
+}
+
+void TVertSetN1F::ShowCalculationOrder()
+{
+    EditRaschet->setText(QStringLiteral("R = ") + EditKoefA->text() + QStringLiteral(" * ") + EditD->text() + QStringLiteral(" * ")
+                         + EditdH->text() + QStringLiteral(" * ") + EditPe->text() + QStringLiteral(" / Корень(") + EditS->text()
+                         + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом"));
+}
+
+void TVertSetN1F::ClearResultExtra()
+{
+    TVertSetForm::ClearResultExtra();
+    for (QLineEdit* e : {EditKoefA, EditD, EditdH}) e->clear();
+}
+
+FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
+{
+    const vertset::Geometry geo = vertset::geometry(g);
+    const double m = vertset::Frequency(geo.s, geo.lg);
+    const double lvS = num::round(g.lv / std::sqrt(geo.s), 6), tS = num::round(g.t / std::sqrt(geo.s), 5);
+    // The geometric conditions first (ρ1э/ρ2э and the depth stand in as held until the model).
+    if (!vertset::Method1Problem({1, g.a, g.b, m, geo.cLv, lvS, tS, 1, false}).isEmpty()) return FitStep::violated();
+    const layers::Model model = fitModel(g, geo.lg);
+    if (!model.sufficient()) return FitStep::violated();
+    const vertset::Method1Result r = vertset::ComputeMethod1(num::parseOr(model.pe1, 0), num::parseOr(model.pe2, 0),
+                                                             num::parseOr(model.he1, 0), g, geo.s, m, geo.cLv, lvS, tS, diameter());
+    if (!r.ok() || !vertset::Method1Problem({r.p1p2, g.a, g.b, m, geo.cLv, lvS, tS, r.htl, false}).isEmpty())
+        return FitStep::violated();
+    fitResult_ = r;
+    return FitStep::result(r.r);
+}
+
+void TVertSetN1F::showFitResult() { showResult(fitResult_); }
+
+void TVertSetN1F::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    writeLayerList(word, LayerGrid1->rows(), QStringLiteral(";"), advance);
+    WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
+    advance();
+    writeGridParagraphs(word, advance);
+    WordTypeText(QStringLiteral("S = ") + EditS->text() + QStringLiteral(" м2; Lг = ") + EditLg->text() + QStringLiteral(" м; m = ")
+                     + EditM->text() + QStringLiteral("; c = ") + EditC->text() + QStringLiteral(" м; c/Lв = ") + EditC_Lv->text()
+                     + QStringLiteral("; Lв/Корень(S) = ") + EditLv_S->text() + QStringLiteral("; T/Корень(S) = ")
+                     + EditT_S->text() + QStringLiteral(".\r"),
+                 word);
+    WordTypeText(QStringLiteral("Коэффициенты: Ап = ") + EditKoefA->text() + QStringLiteral(", d = ") + EditD->text()
+                     + QStringLiteral(", dH = ") + EditdH->text() + QStringLiteral(", рэ/р2э = ") + EditPe_Pe2->text()
+                     + QStringLiteral(", рэ = ") + EditPe->text() + QStringLiteral(" Ом м.\r"),
+                 word);
+    advance();
+    grids::writeResistance(word, pictures, QStringLiteral("R = Aп * d * dH * pэ / Корень(S), Ом"), &TVertSetN1F::DrawFormulaR,
+                           EditRaschet->text());
+    advance();
+}
+
+void TVertSetN1F::DrawFormulaM(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("m = ")) + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("m = "), x);
+    DrawFormulaFraction(bm, y, QStringLiteral("Lг"), QStringLiteral("2*S1/2"), {}, vertsetn1::super3(4), x);
+    DrawCenteredText(bm, y, QStringLiteral(" - 1."), x);
+    bm.setSize(x + 10, bm.height());
+}
+
+void TVertSetN1F::DrawFormulaKoefA(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("Ап = ")) + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("Ап = 0,233-0,183*Lg"), x);
+    DrawFormulaFraction(bm, y, QStringLiteral("D"), QStringLiteral("S1/2"), {}, vertsetn1::super3(2), x);
+    DrawCenteredText(bm, y, QStringLiteral(","), x);
+    bm.setSize(x + 10, bm.height());
+}
+
+void TVertSetN1F::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("R = ")) + 16);
+    const int y = bm.height() / 2;
+    int x = 10;
+    FormulaMarks top;
+    formula::mark(top, 15, QStringLiteral("Symbol"));
+    formula::mark(top, 16, QStringLiteral("Sub"));
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, QStringLiteral("Aп * d * dH * rЭ"), QStringLiteral("S1/2"), top, vertsetn1::super3(2), x);
+    DrawCenteredText(bm, y, QStringLiteral(", Ом."), x);
+    bm.setSize(x + 10, bm.height());
+}
+
+namespace grids {
+
+void registerVertSetN1F()
+{
+    const QString c = QStringLiteral("TVertSetN1F.");
+    app::bindForm(QStringLiteral("TVertSetN1F"), [] { return new TVertSetN1F; });
+    app::bindDrawer(c + QStringLiteral("DrawFormulaC"), [](draw::Bitmap& bm, int) { TVertSetForm::DrawFormulaC(bm); });
+    app::bindDrawer(c + QStringLiteral("DrawFormulaM"), [](draw::Bitmap& bm, int) { TVertSetN1F::DrawFormulaM(bm); });
+    TVertNForm::bindMethodDrawers(QStringLiteral("TVertSetN1F"));
+    app::bindDrawer(c + QStringLiteral("DrawFormulaKoefA"), [](draw::Bitmap& bm, int) { TVertSetN1F::DrawFormulaKoefA(bm); });
+    app::bindDrawer(c + QStringLiteral("DrawFormulaR"), [](draw::Bitmap& bm, int) { TVertSetN1F::DrawFormulaR(bm); });
+}
+
+}  // namespace grids

@@ -1,0 +1,276 @@
+#include "CreateZUU.h"
+#include "Database.h"
+#include "EUFrame.h"
+#include "GridFixture.h"
+#include "GridVertCalc.h"
+#include "HistUnt1.h"
+#include "Param1Fm.h"
+#include "ReportWindow.h"
+#include "Set2_Unt.h"
+#include "UViewShem.h"
+#include "Upr_dopU.h"
+#include "btnFrame.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+class Set2 : public GridFixture<TSet2_Frm> {
+protected:
+    void SetUp() override
+    {
+        GridFixture<TSet2_Frm>::SetUp();
+        loam(form->pFrame);
+    }
+    QString report(bool pictures)
+    {
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->Report(pictures);
+        return ReportWindow::instance().document()->toPlainText();
+    }
+};
+
+}  // namespace
+
+TEST(Set2Calc, CoefficientMeetsAtTheBoundAndTheFormulaRounds)
+{
+    EXPECT_DOUBLE_EQ(gridvert::K(0.1), 0.444 - 0.084);
+    EXPECT_NEAR(0.385 - 0.25 * 0.1, gridvert::K(0.1), 1e-12);
+    EXPECT_DOUBLE_EQ(gridvert::K(0.0), 0.444);
+    EXPECT_DOUBLE_EQ(gridvert::K(0.5), 0.26);
+    EXPECT_DOUBLE_EQ(gridvert::Resistance(100, 0.37, 100, 120, 20, 3), 3.48);
+}
+
+TEST_F(Set2, DefaultsGiveTheResultLineAndHints)
+{
+    EXPECT_EQ(form->EditS->text(), "100");
+    EXPECT_EQ(form->EditL->text(), "120");
+    EXPECT_EQ(form->EditTotn->text(), "0,37");
+    EXPECT_EQ(form->SpinNv->value(), 20);
+    EXPECT_FALSE(form->SpinNv->isEnabled());
+    EXPECT_EQ(form->lblRangeS->text(), "( S >= 54,76 )");
+    EXPECT_EQ(form->lblRangeA->text(), "( a >= 1,48 )");
+    EXPECT_EQ(form->lblRangeLv->text(), "( Lв <= 4,3 )");
+    EXPECT_EQ(form->lblRangeTo->text(), "( To <= 2 )");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditVS1->text(), "3,48");
+    EXPECT_EQ(form->EditRaschet->text(), "R = (0,385-0,25*0,37)*100/ Корень(100) + 100 / (120+20*3) = 3,48 Ом");
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(Set2, RelativeDepthBoundAndInputChecks)
+{
+    struct Case {
+        const char *lv, *to, *message, *r;
+    };
+    const char* totn = "Ошибка. Значение Тотн. должно быть в пределах от 0 до 0,5.";
+    for (const Case& c : {Case{"4,3", "0,7", nullptr, "3,09"}, Case{"4,301", "0,7", totn, ""},
+                          Case{"", "0,7", "Введите значение длины вертикального электрода.", ""},
+                          Case{"3", "0", "Значение глубины заложения вертикального электрода должно быть больше 0.", ""}}) {
+        rec.clear();
+        type(form->EditLv, c.lv);
+        type(form->EditTo, c.to);
+        form->Calculate(true);
+        EXPECT_EQ(rec.texts(), c.message ? QStringList{c.message} : QStringList{}) << c.lv;
+        EXPECT_EQ(form->EditVS1->text(), c.r) << c.lv;
+    }
+    // An empty a empties the derived values and the hints that need them.
+    type(form->EditDlina, "");
+    EXPECT_EQ(form->EditS->text(), "");
+    EXPECT_EQ(form->EditTotn->text(), "");
+    EXPECT_EQ(form->lblRangeLv->text(), "");
+    EXPECT_FALSE(form->btnScore->isEnabled());
+}
+
+TEST_F(Set2, LinkedGeometryKeepsTheRodsWithinHalfTheSide)
+{
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    type(form->EditLv, "6");
+    EXPECT_EQ(form->EditDlina->text(), "2,68");
+    EXPECT_EQ(form->EditS->text(), "179,56");
+    EXPECT_EQ(form->EditTo->text(), "0,7");
+
+    form->EditDlina->setText("1");  // by the program: nothing follows
+    form->EditLv->setText("3");
+    EXPECT_EQ(form->EditLv->text(), "3");
+    type(form->EditDlina, "1");
+    EXPECT_EQ(form->EditLv->text(), "1,8");
+    EXPECT_EQ(form->EditTo->text(), "0,7");
+
+    // Half the side shorter than To: the rule writes a negative length, the check refuses it.
+    type(form->EditDlina, "0,2");
+    EXPECT_EQ(form->EditLv->text(), "-0,2");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Значение длины вертикального электрода должно быть больше 0."});
+}
+
+TEST_F(Set2, CountsAreCheckedOnLeavingAndTheAutomaticCountFollowsN)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->SpinKolGor->setFocus();
+    form->SpinKolGor->setValue(1001);
+    form->EditDlina->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Допустимые значения размера сетки в ячейках - 1 .. 1000."});
+    EXPECT_TRUE(form->SpinKolGor->hasFocus());
+    type(form->SpinKolGor, "1");
+    EXPECT_EQ(form->EditS->text(), "4");
+    EXPECT_EQ(form->EditL->text(), "8");
+    EXPECT_EQ(form->SpinNv->value(), 4);
+
+    form->chkAutoScoreNv->click();
+    EXPECT_TRUE(form->SpinNv->isEnabled());
+    EXPECT_EQ(form->SpinNv->value(), 4);
+    type(form->SpinKolGor, "5");
+    EXPECT_EQ(form->SpinNv->value(), 4);
+    form->chkAutoScoreNv->click();
+    EXPECT_EQ(form->SpinNv->value(), 20);
+}
+
+TEST_F(Set2, SaveLoadAndPasteRecalculate)
+{
+    form->chkAutoScoreNv->click();
+    form->SpinNv->setValue(8);
+    form->btnScore->click();
+    const QString r8 = form->EditVS1->text();
+    for (const char* name : {"Сетка", "СЕТКА"}) {
+        rec.queueInput(QString(name));
+        form->ButtonFrame1btnSaveClick();
+    }
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM hist1 WHERE KodTip = 21").toInt(), 1);
+    EXPECT_EQ(db::scalar("SELECT Vert FROM hist1 WHERE KodTip = 21").toInt(), 0);
+    EXPECT_EQ(db::scalar("SELECT N FROM hist1 WHERE KodTip = 21").toInt(), 8);
+
+    form->ButtonFrame1btnCopyClick();
+    EXPECT_TRUE(form->ButtonFrame1->btnPaste->isEnabled());
+    form->chkAutoScoreNv->click();
+    type(form->EditDlina, "3");
+    form->ButtonFrame1->btnAutoScore->setChecked(true);
+    form->ButtonFrame1btnPasteClick();
+    EXPECT_TRUE(form->ButtonFrame1->btnAutoScore->isChecked());
+    EXPECT_FALSE(form->chkAutoScoreNv->isChecked());
+    EXPECT_EQ(form->SpinNv->value(), 8);
+    EXPECT_EQ(form->EditDlina->text(), "2");
+    EXPECT_EQ(form->EditVS1->text(), r8);
+
+    // A record with the automatic count takes Nв = 4·N whatever N holds.
+    db::exec("UPDATE hist1 SET Vert = 1 WHERE KodTip = 21");
+    onNextModal([] {
+        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dlg);
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnLoadClick();
+    EXPECT_TRUE(form->chkAutoScoreNv->isChecked());
+    EXPECT_EQ(form->SpinNv->value(), 20);
+    EXPECT_EQ(form->EditVS1->text(), "3,48");
+}
+
+TEST_F(Set2, TouchVoltageGetsTheSpacingAlongThePerimeter)
+{
+    form->btnScore->click();
+    for (int nv : {20, 8}) {
+        if (nv == 8) {
+            form->chkAutoScoreNv->click();
+            form->SpinNv->setValue(8);
+            form->btnScore->click();
+        }
+        QString spacing, p1;
+        onNextModal([&spacing, &p1] {
+            TUpr_dopF* d = TUpr_dopF::instance();
+            spacing = d->EditC_->text();
+            p1 = d->EditP1_P2_->text();
+            d->reject();
+        });
+        form->btnUpr_dopClick();
+        EXPECT_EQ(spacing, nv == 20 ? "2" : "5");
+        EXPECT_EQ(p1, "1");
+    }
+}
+
+TEST_F(Set2, ModelTakesTheGridAndItsOwnRodCount)
+{
+    onNextModal([] {
+        zu::TCreateZUF* c = zu::CreateZUF();
+        c->EditB_->setText("2,5");
+        c->EditM_->setText("8");
+        c->EditLv_sr_->setText("4");
+        c->EditNv_->setText("12");
+        c->accept();
+    });
+    form->btnModelClick();
+    EXPECT_FALSE(form->chkAutoScoreNv->isChecked());
+    EXPECT_EQ(form->SpinNv->value(), 12);
+    EXPECT_EQ(form->EditS->text(), "400");
+    EXPECT_EQ(form->EditL->text(), "360");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+}
+
+TEST_F(Set2, FittingMarksStepsBeyondTheBoundAndLinksInSweeps)
+{
+    FitHost host = form->fitHost();
+    host.start();
+    host.setValue("Длина вертикального электрода, м", 5);  // Тотн = 0,57
+    EXPECT_FALSE(host.compute().valid);
+    host.setValue("Длина вертикального электрода, м", 3);
+    const FitStep ok = host.compute();
+    ASSERT_TRUE(ok.valid);
+    EXPECT_DOUBLE_EQ(ok.r, 3.48);
+
+    // A linked sweep of a shortens Lв to keep Тотн within the bound.
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    FitHost sweep = form->fitHost(true);
+    sweep.start();
+    sweep.setValue("Размер ячейки, м", 1);
+    EXPECT_TRUE(sweep.compute().valid);
+
+    // With the automatic count Nв is not offered.
+    const auto offered = [this] {
+        QStringList names;
+        onNextModal([&names] {
+            for (int i = 0; i < Param1Fm()->ListBox1->count(); ++i) names << Param1Fm()->ListBox1->item(i)->text();
+            Param1Fm()->reject();
+        });
+        form->ButtonFrame1btnPodborClick();
+        return names;
+    };
+    EXPECT_FALSE(offered().contains("Количество вертикальных электродов, шт."));
+    form->chkAutoScoreNv->click();
+    EXPECT_TRUE(offered().contains("Количество вертикальных электродов, шт."));
+}
+
+TEST_F(Set2, ReportsWriteTheConditionOfTheirDepth)
+{
+    form->btnScore->click();
+    const QString text = report(false);
+    EXPECT_TRUE(text.contains("При 0,1<Тотн.<=0,5 сопротивление заземляющего устройства:"));
+    EXPECT_TRUE(text.contains("+ 100 / (120 + 20 * 3) = 3,48 Ом.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = (0,385 - 0,25 * 0,37) * 100 / (100)"));
+    EXPECT_TRUE(text.contains("Lг = 2 * 2 * 5 * (5 + 1) = 120 м."));
+    type(form->EditLv, "0,3");
+    form->btnScore->click();  // Тотн = 0,1
+    const QString pictures = report(true);
+    EXPECT_TRUE(pictures.contains("При 0<=Тотн.<=0,1 сопротивление заземляющего устройства:"));
+    EXPECT_TRUE(pictures.contains("Lг = 2*2*5*(5+1) = 120 м."));
+}
+
+TEST_F(Set2, SchemeHasThreeViewsForBothPlacements)
+{
+    form->btnScore->click();
+    std::vector<draw::Bitmap> views = form->DrawSchemeViews(200);
+    ASSERT_EQ(views.size(), 3u);
+    for (const draw::Bitmap& v : views) EXPECT_GT(v.width(), 100);
+    form->chkAutoScoreNv->click();
+    form->SpinNv->setValue(7);
+    views = form->DrawSchemeViews(200);
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_GT(views[2].height(), 100);
+}
