@@ -1,6 +1,7 @@
 #include "Set2_Unt.h"
 
 #include "CreateZUU.h"
+#include "DrawSettings.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormRegistry.h"

@@ -204,7 +204,11 @@ Result lookup(const Table& t, const std::vector<double>& args)
     m.cellRows(inputs.data(), rows, t.fixedKeys, t.holdAtEdges ? nullptr : &oneSided);
     res.rows = int(rows.size());
     if (!t.holdAtEdges && !oneSided.empty()) {
-        res.problem = problemText(t, args, rows, std::vector<qsizetype>(oneSided.begin(), oneSided.end()));
+        // The keys that select the group are named with the ones beyond its nodes.
+        std::vector<qsizetype> named;
+        for (int f = 0; f < t.fixedKeys; ++f) named.push_back(f);
+        named.insert(named.end(), oneSided.begin(), oneSided.end());
+        res.problem = problemText(t, args, rows, named);
         return res;
     }
 
