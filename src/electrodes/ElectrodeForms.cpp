@@ -1,5 +1,14 @@
 #include "ElectrodeForms.h"
 
+#include "DKrugUnt.h"
+#include "DPlRebro2U.h"
+#include "DPlRebroU.h"
+#include "PSferaUn.h"
+#include "PrPlastU.h"
+#include "UKrugUnt.h"
+#include "UKvadUnt.h"
+#include "SferaUnt.h"
+
 #include "DGlubUnt.h"
 #include "DVertUn.h"
 #include "DVertNapU.h"
@@ -45,6 +54,14 @@ void registerForms()
     registerTruboFm();
     registerGoriz2Fm();
     registerGoriz2_1Fm();
+    registerSferaFrm();
+    registerPSferaFm();
+    registerUKrugFrm();
+    registerDKrugFrm();
+    registerUKvadFrm();
+    registerPrPlastF();
+    registerDPlRebroF();
+    registerDPlRebro2F();
 }
 
 }  // namespace electrodes
