@@ -1,8 +1,10 @@
 #include "ElectrodeForms.h"
 
+#include "DKolUnt.h"
 #include "DKrugUnt.h"
 #include "DPlRebro2U.h"
 #include "DPlRebroU.h"
+#include "KolUnit.h"
 #include "PSferaUn.h"
 #include "PrPlastU.h"
 #include "UKrugUnt.h"
@@ -62,6 +64,8 @@ void registerForms()
     registerPrPlastF();
     registerDPlRebroF();
     registerDPlRebro2F();
+    registerKolForm();
+    registerDKolForm();
 }
 
 }  // namespace electrodes

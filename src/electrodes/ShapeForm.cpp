@@ -1,5 +1,6 @@
 #include "ShapeForm.h"
 
+#include "DrawSettings.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormWidgets.h"
@@ -31,8 +32,9 @@ TShapeForm::TShapeForm(const Texts& texts, QWidget* parent) : TCalcForm(parent),
     setWindowFlag(Qt::Dialog);
     setWindowTitle(texts.caption);
     ButtonFrame1->cmbScale->setCurrentIndex(6);
+    // The references of materials and the bill of materials serve the conductor of a construction frame.
     for (QToolButton* b : {ButtonFrame1->btnMaterial, ButtonFrame1->btnKorGrunt, ButtonFrame1->btnSpecifikation})
-        b->setEnabled(false);
+        b->setEnabled(texts.section);
     ButtonFrame1->btnLinkParam->setEnabled(texts.link);
 
     if (ownSoil_) pFrame = new TFrameP(this);
@@ -301,7 +303,8 @@ void TShapeForm::WriteReport(ReportWriter& word, bool pictures, const std::funct
 {
     if (pFrame) WriteSoilParagraph(word, pFrame);
     advance();
-    WordTypeText(reportDescription() + QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    writeDescription(word);
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
     word.alignCenter();
     if (!pictures) {
         writeFormulaLines(word);
@@ -315,6 +318,8 @@ void TShapeForm::WriteReport(ReportWriter& word, bool pictures, const std::funct
     }
     word.alignLeft();
 }
+
+void TShapeForm::writeDescription(ReportWriter& word) { WordTypeText(reportDescription(), word); }
 
 void TShapeForm::writeFormulaLines(ReportWriter& word) const
 {
@@ -363,6 +368,22 @@ draw::Bitmap TShapeForm::discPlan(int scale, double bigD, int dimX) const
     DrawShapeDisc(bm, 60, 30, ld);
     draw::DrawHorizontalDimension(bm, dimX, 30 + ld / 2, dimX + ld - (dimX == 60 ? 1 : 0), ld + 55, draw::mmText(bigD),
                                   true, true);
+    return bm;
+}
+
+draw::Bitmap TShapeForm::ringPlan(int scale, double bigD, double d) const
+{
+    const int pd = draw::MetersToPixels(scale, bigD);
+    const int g = std::max(draw::MetersToPixels(scale, d), draw::drawSettings().diamVertMin);
+    draw::Bitmap bm = soilPlan(pd + 100, pd + 105);
+    DrawShapeDisc(bm, 50, 30, pd);
+    bm.canvas.penWidth = 2;
+    bm.canvas.brushColor = draw::soilColor(pFrame->ComboGrunt->currentText(), draw::clWindow());
+    draw::ellipse(bm, 50 + g, 30 + g, 50 + pd - g, 30 + pd - g);
+    bm.canvas.penWidth = 1;
+    const int centre = 30 + pd / 2;
+    draw::DrawHorizontalDimension(bm, 49, centre, 49 + pd, 55 + pd, draw::mmText(bigD), true, true);
+    draw::DrawHorizontalDimension(bm, 49 + pd - g, centre, 49 + pd, centre, draw::mmText(d), true, true);
     return bm;
 }
 

@@ -130,6 +130,8 @@ protected:
     // Reports: the description after the soil paragraph (each line with its break), the
     // formula after "R = ρ" and the numbers' line; the two formula pictures.
     virtual QString reportDescription() const = 0;
+    // The description as typed into the report (the text above by default).
+    virtual void writeDescription(ReportWriter& word);
     virtual QString reportFormula() const { return {}; }
     virtual QString reportNumbers() const { return {}; }
     // The two lines of the one-line report: "R = ρ" + reportFormula(), then reportNumbers().
@@ -150,6 +152,8 @@ protected:
     // A disc of diameter D seen from above at x = 60 on the soil, with its diameter
     // dimensioned 25 pixels below from `dimX`.
     draw::Bitmap discPlan(int scale, double bigD, int dimX) const;
+    // A ring of diameter D from a conductor of diameter d seen from above, both dimensioned.
+    draw::Bitmap ringPlan(int scale, double bigD, double d) const;
 
     // Potentials: the type, the rows the window enables, ρ and R; the form adds its sizes.
     void fillPotentialBase(TKartaFrm& karta, const QString& type, bool lRow, bool toRow, bool zRow) const;
