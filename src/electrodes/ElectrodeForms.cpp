@@ -2,6 +2,7 @@
 
 #include "DKolUnt.h"
 #include "DKrugUnt.h"
+#include "DPlManyU.h"
 #include "DPlRebro2U.h"
 #include "DPlRebroU.h"
 #include "KolUnit.h"
@@ -66,6 +67,7 @@ void registerForms()
     registerDPlRebro2F();
     registerKolForm();
     registerDKolForm();
+    registerDPlManyF();
 }
 
 }  // namespace electrodes

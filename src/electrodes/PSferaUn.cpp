@@ -6,8 +6,10 @@
 #include "NumText.h"
 #include "SchemeBase.h"
 #include "ShapeCalc.h"
+#include "SoilSections.h"
 #include "pFrame.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 

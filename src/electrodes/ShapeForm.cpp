@@ -195,17 +195,15 @@ TShapeForm::Values TShapeForm::fieldValues() const
 
 void TShapeForm::sizeChanged(int changed)
 {
-    if (ButtonFrame1->btnLinkParam->isEnabled() && ButtonFrame1->btnLinkParam->isChecked()
-        && HasInputFocus(sizeEdit(changed))) {
+    if (HasInputFocus(sizeEdit(changed))) {
+        const Values before = fieldValues();
+        Values v = before;
         bool all = true;
         for (const SizeRow& r : sizes_) all = all && CheckPositiveFloat(r.edit, QString(), false);
-        if (all) {
-            const Values before = fieldValues();
-            Values v = before;
-            linkSizes(changed, v);
-            for (size_t i = 0; i < sizes_.size(); ++i)
-                if (int(i) != changed && v.s[i] != before.s[i]) sizes_[i].edit->setText(num::general(v.s[i]));
-        }
+        if (all && ButtonFrame1->btnLinkParam->isEnabled() && ButtonFrame1->btnLinkParam->isChecked()) linkSizes(changed, v);
+        deriveSizes(changed, v);
+        for (size_t i = 0; i < sizes_.size(); ++i)
+            if (int(i) != changed && v.s[i] != before.s[i]) sizes_[i].edit->setText(num::general(v.s[i]));
     }
     showRanges();
 }

@@ -107,6 +107,8 @@ protected:
     // The link rules after the user changed size `changed`; `v` holds every size as a
     // positive number; the sizes it changes are written back.
     virtual void linkSizes(int /*changed*/, Values& /*v*/) {}
+    // What follows from size `changed` whatever the link (a diameter from the sides, ...).
+    virtual void deriveSizes(int /*changed*/, Values& /*v*/) {}
     // The link of a sweep: the other sizes follow the swept one `changed` (btnLinkParam down).
     virtual void sweepLink(int /*changed*/, Values& /*v*/) {}
     // The limit labels from the sizes on show.

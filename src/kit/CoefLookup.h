@@ -39,6 +39,9 @@ const Table& vert2land();     // Pe_P2 over P1_P2, H_Lv
 const Table& fund1land2();    // R1 over C_Lv
 const Table& fund4land2();    // R1 over A_Lv, C_Lv
 const Table& fund4grland2();  // R1 over A2_Lv, A2_A1, C_Lv; eight rows combine their halves unrounded
+// KI of plates on edge in a row over N, S_A and the orientation, held as 0 ("вдоль оси") or 1
+// ("поперек оси"): N and S_A are bracketed over both orientations, the orientation selects its rows.
+const Table& kiPlast();
 // Zo (the input resistance of a trestle) over L, Rp in Z15, Z075 or Z05; null for another name.
 const Table* inputResistance(const QString& table);
 
@@ -62,6 +65,8 @@ Result InterpolateVert2Land(double p1p2, double hLv);
 Result InterpolateKf1(double cLv);
 Result InterpolateKf4(double aLv, double cLv);
 Result InterpolateKf4gr(double a2Lv, double a2a1, double cLv);
+// k of n plates at the ratio s/b, oriented "вдоль оси" or "поперек оси" (no cell for another text).
+Result InterpolateKIPlast(const QString& orient, int n, double sb);
 
 }  // namespace coef
 
