@@ -2,6 +2,7 @@
 
 #include "CoefLookup.h"
 #include "DataUnit.h"
+#include "EdgePlateForm.h"
 #include "DbGrid.h"
 #include "DbNavigator.h"
 #include "DbTable.h"
@@ -75,19 +76,6 @@ void depthOverWidth(double a, double& to)
         to = r3(a / 2);
         if (2 * to < a) to += 0.001;
     }
-}
-
-// ρ over 2π·a·n·k times ( ln(4a over b) + a over k·To ).
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& four,
-           const QString& b, const QString& a, const QString& depth, const QString& tail)
-{
-    int x = 0;
-    const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * ( Ln"), x);
-    DrawFraction(bm, y, four, b, x);
-    DrawCenteredText(bm, y, QStringLiteral("+"), x);
-    DrawFraction(bm, y, a, depth, x);
-    EndRFormula(bm, y, tail, x);
 }
 
 }  // namespace dplmanyu
@@ -197,6 +185,9 @@ TDPlManyF::TDPlManyF(QWidget* parent)
     lblRangeD = sizes_[Diam].range;
     lblRangeT = sizes_[To].range;
     lblRangeS = sizes_[S].range;
+    // The bounds are written to 5 decimals on both sides.
+    for (QLabel* l : {lblRangeB, lblRangeA, lblRangeD, lblRangeS})
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("( 00,00000 <= D <= 00,00000 )")));
 
     // The count of plates: digits, stepped 2 .. 10.
     SpinN = new QLineEdit(QStringLiteral("2"), box);
@@ -588,24 +579,25 @@ void TDPlManyF::drawFormula(draw::Bitmap& bm, bool numbers) const
 {
     const QString depth = rdgFormula->itemIndex() == 1 ? QStringLiteral("2*") : QStringLiteral("4*");
     if (!numbers) {
-        dplmanyu::drawR(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("2*П*а*n*Kи"), QStringLiteral("4*a"),
-                        QStringLiteral("b"), QStringLiteral("a"), depth + QStringLiteral("To"), QStringLiteral(" ), Ом;"));
+        DrawEdgeR(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("2*П*а*n*Kи"), QStringLiteral("4*a"),
+                  QStringLiteral("b"), QStringLiteral("a"), depth + QStringLiteral("To"), QStringLiteral(" ), Ом;"),
+                  QStringLiteral("+"));
         return;
     }
     QString b = EditB->text(), a = EditA->text();
     if (round()) b = a = num::general(dplmanyu::squareSide(FieldNumber(EditDiam)));
-    dplmanyu::drawR(bm, pFrame->EditRo->text(), {},
+    DrawEdgeR(bm, pFrame->EditRo->text(), {},
                     QStringLiteral("2*3,14*") + a + QStringLiteral("*") + SpinN->text() + QStringLiteral("*") + EditKI->text(),
                     QStringLiteral("4*") + a, b, a, depth + EditGlub->text(),
-                    QStringLiteral(" ) = ") + EditVS1->text() + QStringLiteral(" Ом."));
+                    QStringLiteral(" ) = ") + EditVS1->text() + QStringLiteral(" Ом."), QStringLiteral("+"));
 }
 
 void TDPlManyF::DrawFormulaR(int index, draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    dplmanyu::drawR(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("2*П*а*n*Kи"), QStringLiteral("4*a"),
+    DrawEdgeR(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("2*П*а*n*Kи"), QStringLiteral("4*a"),
                     QStringLiteral("b"), QStringLiteral("a"), (index == 1 ? QStringLiteral("4*") : QStringLiteral("2*")) + "To",
-                    QStringLiteral(" ), Ом,"));
+                    QStringLiteral(" ), Ом,"), QStringLiteral("+"));
 }
 
 draw::Bitmap TDPlManyF::DrawScheme(int scale)

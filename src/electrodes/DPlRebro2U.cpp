@@ -34,6 +34,7 @@ QLineEdit* splitField(QWidget* box, QGridLayout* grid, const QString& name, cons
 {
     QLineEdit* e = MakeResultEdit(box, name, QString());
     e->setFocusPolicy(Qt::NoFocus);
+    e->setMinimumWidth(70);
     AddInputGridRow(grid, MakeLabel(box, QStringLiteral("lbl") + name.mid(4), caption), e);
     return e;
 }

@@ -18,22 +18,17 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-namespace edgeplateform {
-
-// ρ over 2πa times ( ln(4a over b) + a over k·To ).
-void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& four,
-           const QString& b, const QString& a, const QString& depth, const QString& tail)
+void DrawEdgeR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& four,
+               const QString& b, const QString& a, const QString& depth, const QString& tail, const QString& plus)
 {
     int x = 0;
     const int y = BeginRFormula(bm, ro, roMarks, under, {}, x);
     DrawCenteredText(bm, y, QStringLiteral(" * ( Ln"), x);
     DrawFraction(bm, y, four, b, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+    DrawCenteredText(bm, y, plus, x);
     DrawFraction(bm, y, a, depth, x);
     EndRFormula(bm, y, tail, x);
 }
-
-}  // namespace edgeplateform
 
 TEdgePlateForm::TEdgePlateForm(const Texts& texts, const QString& rho, QWidget* parent) : TShapeForm(texts, parent), rho_(rho)
 {
@@ -194,12 +189,12 @@ void TEdgePlateForm::drawFormula(draw::Bitmap& bm, bool numbers) const
     const QString k = halfDepth() ? QStringLiteral("2*") : QStringLiteral("4*");
     if (numbers) {
         const QString a = EditShir->text();
-        edgeplateform::drawR(bm, rhoText(), {}, QStringLiteral("2*3,14*") + a, QStringLiteral("4*") + a, EditDlina->text(), a,
+        DrawEdgeR(bm, rhoText(), {}, QStringLiteral("2*3,14*") + a, QStringLiteral("4*") + a, EditDlina->text(), a,
                              k + EditGlub->text(), QStringLiteral(" ) = ") + EditVS1->text() + QStringLiteral(" Ом."));
     } else {
         FormulaMarks marks = ShapeRhoMarks();
         if (rho_.size() > 1) formula::markRange(marks, 2, int(rho_.size()), QStringLiteral("Sub"));
-        edgeplateform::drawR(bm, QStringLiteral("r") + rho_.mid(1), marks, QStringLiteral("2*П*а"), QStringLiteral("4*a"),
+        DrawEdgeR(bm, QStringLiteral("r") + rho_.mid(1), marks, QStringLiteral("2*П*а"), QStringLiteral("4*a"),
                              QStringLiteral("b"), QStringLiteral("a"), k + QStringLiteral("To"), QStringLiteral(" ), Ом;"));
     }
 }
@@ -207,7 +202,7 @@ void TEdgePlateForm::drawFormula(draw::Bitmap& bm, bool numbers) const
 void TEdgePlateForm::DrawEdgeFormula(draw::Bitmap& bm, int index, const QString& rho, const FormulaMarks& rhoMarks)
 {
     SetFormulaFont(bm);
-    edgeplateform::drawR(bm, rho, rhoMarks, QStringLiteral("2*П*а"), QStringLiteral("4*a"), QStringLiteral("b"),
+    DrawEdgeR(bm, rho, rhoMarks, QStringLiteral("2*П*а"), QStringLiteral("4*a"), QStringLiteral("b"),
                          QStringLiteral("a"), (index == 1 ? QStringLiteral("4*") : QStringLiteral("2*")) + QStringLiteral("To"),
                          QStringLiteral(" ), Ом,"));
 }

@@ -9,6 +9,11 @@
 class QTabWidget;
 class TRadioGroup;
 
+// "R = ro/under * ( Ln(four/b) + a/depth )" and `tail`: the formula picture of a plate on edge
+// (of a row of them, with n·k under ρ).
+void DrawEdgeR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under, const QString& four,
+               const QString& b, const QString& a, const QString& depth, const QString& tail, const QString& plus = " + ");
+
 class TEdgePlateForm : public TShapeForm {
     Q_OBJECT
 public:

@@ -95,16 +95,7 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
     if (frmSech1) left->addWidget(frmSech1);
     left->addStretch();
     QVBoxLayout* centre = MakeResultColumn(inputsBox, Label10, EditVS1, btnScore, btnPotencial, GroupBox1);
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addLayout(centre, 3);
-    middle->addWidget(Panel2, 2);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutCalcForm(this, ButtonFrame1, left, centre, Panel2, PanelRaschet, frmEU1);
 
     // The skeleton's declarations shared by the rod forms.
     if (ownSoil_) addSoilFrame(pFrame, QStringLiteral("1Sloy"));

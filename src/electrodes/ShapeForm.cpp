@@ -77,16 +77,7 @@ TShapeForm::TShapeForm(const Texts& texts, QWidget* parent) : TCalcForm(parent),
     if (frmSech1) left_->addWidget(frmSech1);
     left_->addStretch();
     QVBoxLayout* centre = MakeResultColumn(inputsBox, Label10, EditVS1, btnScore, btnPotencial, GroupBox1);
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left_, 3);
-    middle->addLayout(centre, 3);
-    middle->addWidget(Panel2, 2);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutCalcForm(this, ButtonFrame1, left_, centre, Panel2, PanelRaschet, frmEU1);
 
     if (pFrame) {
         addSoilFrame(pFrame, QStringLiteral("1Sloy"));
@@ -123,6 +114,7 @@ QLineEdit* TShapeForm::addSize(const Size& size)
     row.label->setObjectName(size.edit == QStringLiteral("EditDlina") ? QStringLiteral("lblDV")
                                                                       : QStringLiteral("lbl") + size.edit.mid(4));
     row.edit = MakeInputEdit(box, size.edit, size.value);
+    row.edit->setMinimumWidth(60);
     // Only the fitted sizes are green.
     if (size.fit.name.isEmpty()) row.edit->setPalette(box->palette());
     BindFloatExitCheck(row.edit);

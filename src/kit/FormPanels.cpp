@@ -69,3 +69,18 @@ QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result,
     centre->addStretch();
     return centre;
 }
+
+void LayOutCalcForm(QWidget* form, QWidget* bar, QLayout* left, QLayout* centre, QWidget* picture, QWidget* panel,
+                    QWidget* installation)
+{
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 3);
+    middle->addLayout(centre, 3);
+    middle->addWidget(picture, 2);
+    auto* main = new QVBoxLayout(form);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(bar);
+    main->addLayout(middle, 1);
+    main->addWidget(panel);
+    main->addWidget(installation);
+}

@@ -7,6 +7,7 @@
 class QFrame;
 class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,3 +33,7 @@ CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formu
 // and potentials) and the conditions.
 QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
                               QPushButton* potentials, QGroupBox* conditions);
+// The frame of a calculation form: the bar; the left column, the centre column and the
+// picture beside each other (3 : 3 : 2); the calculation panel; the installation.
+void LayOutCalcForm(QWidget* form, QWidget* bar, QLayout* left, QLayout* centre, QWidget* picture, QWidget* panel,
+                    QWidget* installation);
