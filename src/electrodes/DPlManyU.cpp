@@ -2,6 +2,7 @@
 
 #include "CoefLookup.h"
 #include "DataUnit.h"
+#include "DrawSettings.h"
 #include "EdgePlateForm.h"
 #include "DbGrid.h"
 #include "DbNavigator.h"
@@ -600,43 +601,96 @@ void TDPlManyF::DrawFormulaR(int index, draw::Bitmap& bm)
                     QStringLiteral(" ), Ом,"), QStringLiteral("+"));
 }
 
-draw::Bitmap TDPlManyF::DrawScheme(int scale)
+TDPlManyF::SchemeSizes TDPlManyF::schemeSizes(int scale) const
 {
-    const bool r = round();
-    const int n = std::clamp(int(FieldNumber(SpinN)), 1, 10);
-    const double to = FieldNumber(EditGlub), s = FieldNumber(EditS);
-    const double length = r ? FieldNumber(EditDiam) : FieldNumber(EditB), height = r ? length : FieldNumber(EditA);
-    const int t = draw::MetersToPixels(scale, to), sp = draw::MetersToPixels(scale, s);
-    const int l = draw::MetersToPixels(scale, length), h = draw::MetersToPixels(scale, height);
-    const int y1 = 30 + t, y2 = y1 + h;
-    const bool along = rdgOrient->itemIndex() != 1;
+    SchemeSizes z;
+    z.round = round();
+    z.along = rdgOrient->itemIndex() != 1;
+    z.n = std::clamp(int(FieldNumber(SpinN)), 1, 10);
+    z.to = FieldNumber(EditGlub);
+    z.s = FieldNumber(EditS);
+    z.length = z.round ? FieldNumber(EditDiam) : FieldNumber(EditB);
+    z.height = z.round ? z.length : FieldNumber(EditA);
+    z.t = draw::MetersToPixels(scale, z.to);
+    z.sp = draw::MetersToPixels(scale, z.s);
+    z.l = draw::MetersToPixels(scale, z.length);
+    z.h = draw::MetersToPixels(scale, z.height);
+    z.y1 = 30 + z.t;
+    z.y2 = z.y1 + z.h;
     draw::Bitmap probe(10, 10);
     draw::SetSchemeFont(probe);
-    const bool fits = draw::textWidth(probe, draw::mmText(height)) + 4 < h - 1;
-    const int width = (n - 1) * sp + (along ? l : 0) + 97 + (fits ? 0 : 25);
-    draw::Bitmap bm = soilSection(width, y2 + 80);
-    for (int i = 0; i < n; ++i) {
-        const int x = 37 + i * sp;
-        const bool last = i == n - 1;
-        if (!along) {
-            draw::DrawConductorPlan(bm, x, y1, 90, h, scale, 0, false);
-        } else if (r) {
-            DrawShapeDisc(bm, x, y1, l);
-        } else {
-            draw::DrawPlateSection(bm, x, 30, last ? 25 : 0, i == 0 ? 25 : 0, last ? 25 : 0, scale, to, length, height);
-        }
+    z.fits = draw::textWidth(probe, draw::mmText(z.height)) + 4 < z.h - 1;
+    return z;
+}
+
+draw::Bitmap TDPlManyF::DrawScheme(int scale)
+{
+    const SchemeSizes z = schemeSizes(scale);
+    const int width = (z.n - 1) * z.sp + (z.along ? z.l : 0) + 97 + (z.fits ? 0 : 25);
+    draw::Bitmap bm = soilSection(width, z.y2 + 80);
+    for (int i = 0; i < z.n; ++i) {
+        const int x = 37 + i * z.sp;
+        const bool last = i == z.n - 1;
+        if (!z.along) draw::DrawConductorPlan(bm, x, z.y1, 90, z.h, scale, 0, false);
+        else if (z.round) DrawShapeDisc(bm, x, z.y1, z.l);
+        else draw::DrawPlateSection(bm, x, 30, last ? 25 : 0, i == 0 ? 25 : 0, last ? 25 : 0, scale, z.to, z.length, z.height);
     }
-    const int xLast = 37 + (n - 1) * sp + (along ? l : 0);
-    if (!along || r) {
-        draw::DrawVerticalDimension(bm, xLast, 29, xLast + 25, y1 - 1, draw::mmText(to), true, true);
-        draw::DrawVerticalDimension(bm, xLast, y1, xLast + (fits ? 25 : 50), y2 - 1, draw::mmText(height), true, true);
+    const int xLast = 37 + (z.n - 1) * z.sp + (z.along ? z.l : 0);
+    if (!z.along || z.round) {
+        draw::DrawVerticalDimension(bm, xLast, 29, xLast + 25, z.y1 - 1, draw::mmText(z.to), true, true);
+        draw::DrawVerticalDimension(bm, xLast, z.y1, xLast + (z.fits ? 25 : 50), z.y2 - 1, draw::mmText(z.height), true, true);
     }
-    if (n >= 2) {
-        const int c = along ? l / 2 : 0;
-        const int first = n >= 3 && along && !r ? 1 : 0;
-        draw::DrawHorizontalDimension(bm, 37 + first * sp + c, y2, 37 + (first + 1) * sp + c, y2 + 25, draw::mmText(s), true,
-                                      true);
+    if (z.n >= 2) {
+        const int c = z.along ? z.l / 2 : 0;
+        const int first = z.n >= 3 && z.along && !z.round ? 1 : 0;
+        draw::DrawHorizontalDimension(bm, 37 + first * z.sp + c, z.y2, 37 + (first + 1) * z.sp + c, z.y2 + 25,
+                                      draw::mmText(z.s), true, true);
     }
+    return bm;
+}
+
+std::optional<draw::Bitmap> TDPlManyF::DrawLeftView(int scale)
+{
+    const SchemeSizes z = schemeSizes(scale);
+    const int extra = z.fits ? 0 : 25;
+    if (z.along) {
+        draw::Bitmap bm = soilSection(97 + extra, z.y2 + 80);
+        draw::DrawConductorPlan(bm, 37, z.y1, 90, z.h, scale, 0, false);
+        draw::DrawVerticalDimension(bm, 37, 29, 62, z.t + 29, draw::mmText(z.to), true, true);
+        draw::DrawVerticalDimension(bm, 37, z.t + 29, z.fits ? 62 : 87, z.y2 - 1, draw::mmText(z.height), true, true);
+        return bm;
+    }
+    draw::Bitmap bm = soilSection(z.l + 97 + extra, z.y2 + 80);
+    if (!z.round) {
+        draw::DrawPlateSection(bm, 37, 30, 25, 25, 25, scale, z.to, z.length, z.height);
+        return bm;
+    }
+    DrawShapeDisc(bm, 37, z.y1, z.l);
+    draw::DrawVerticalDimension(bm, 37 + z.l / 2, 29, z.l + 62, z.t + 29, draw::mmText(z.to), true, true);
+    draw::DrawVerticalDimension(bm, 37 + z.l, z.t + 29, z.l + (z.fits ? 62 : 87), z.y2 - 1, draw::mmText(z.height), true, true);
+    return bm;
+}
+
+std::optional<draw::Bitmap> TDPlManyF::DrawTopView(int scale)
+{
+    const SchemeSizes z = schemeSizes(scale);
+    const int w0 = draw::drawSettings().diamVertMin / 2;
+    if (z.along) {
+        draw::Bitmap bm = soilPlan((z.n - 1) * z.sp + z.l + 97, 120);
+        for (int i = 0; i < z.n; ++i) draw::DrawConductorPlan(bm, 37 + i * z.sp, 40, 0, z.l, scale, 0, false);
+        draw::DrawHorizontalDimension(bm, 36, 40 + w0, 36 + z.l, 65 + w0, draw::mmText(z.length), true, true);
+        if (z.n == 2)
+            draw::DrawHorizontalDimension(bm, 37 + z.l / 2, 40 - w0, 37 + z.sp + z.l / 2, 25 - w0, draw::mmText(z.s), true, true);
+        else if (z.n > 2)
+            draw::DrawHorizontalDimension(bm, 37 + z.sp + z.l / 2, 40 + w0, 37 + 2 * z.sp + z.l / 2, 65 + w0, draw::mmText(z.s),
+                                          true, true);
+        return bm;
+    }
+    draw::Bitmap bm = soilPlan((z.n - 1) * z.sp + 97, z.l + 120);
+    for (int i = 0; i < z.n; ++i) draw::DrawConductorPlan(bm, 37 + i * z.sp, 40, 90, z.l, scale, 0, false);
+    const int xLast = 37 + (z.n - 1) * z.sp + w0;
+    draw::DrawVerticalDimension(bm, xLast, 39, xLast + 25, z.l + 39, draw::mmText(z.length), true, true);
+    if (z.n >= 2) draw::DrawHorizontalDimension(bm, 36, z.l + 40, 36 + z.sp, z.l + 65, draw::mmText(z.s), true, true);
     return bm;
 }
 

@@ -31,6 +31,8 @@ public:
     void rdgFormulaClick();
     static void DrawFormulaR(int index, draw::Bitmap& bm);
     draw::Bitmap DrawScheme(int scale) override;
+    std::optional<draw::Bitmap> DrawLeftView(int scale) override;
+    std::optional<draw::Bitmap> DrawTopView(int scale) override;
 
 protected:
     Values fieldValues() const override;
@@ -62,6 +64,14 @@ private:
     };
     Outcome evaluate(Values& v) const;
     QString orientKey() const;
+    // The scheme's measures in pixels: depth, spacing, the plate's horizontal and vertical
+    // extent, its edges, the count; whether the height label fits beside the plate.
+    struct SchemeSizes {
+        int t, sp, l, h, y1, y2, n;
+        double to, s, length, height;
+        bool fits, along, round;
+    };
+    SchemeSizes schemeSizes(int scale) const;
     QString pictureName() const;
     double fitK_ = 0;
 };

@@ -171,3 +171,21 @@ TEST_F(DPlMany, SaveAndLoadKeepTheChoices)
     EXPECT_EQ(form->EditS->text(), "3");
     EXPECT_FALSE(form->EditB->isEnabled());
 }
+
+TEST_F(DPlMany, ThreeViewsFollowTheOrientation)
+{
+    soil("100");
+    plates({"1", "1", "1,128", "0,7", "2"});
+    ASSERT_FALSE(calc().isEmpty());
+    // 1 : 100: b 38, s 76, To 27 pixels; along the axis the main view holds both plates.
+    const draw::Bitmap along = form->DrawScheme(100);
+    EXPECT_EQ(along.width(), 76 + 38 + 97);
+    EXPECT_EQ(along.height(), 30 + 27 + 38 + 80);
+    EXPECT_EQ(form->DrawLeftView(100)->width(), 97);
+    EXPECT_EQ(form->DrawTopView(100)->height(), 90);
+    form->rdgOrient->setItemIndex(1);
+    form->rdgOrientClick();
+    EXPECT_EQ(form->DrawScheme(100).width(), 76 + 97);
+    EXPECT_EQ(form->DrawLeftView(100)->width(), 38 + 97);
+    EXPECT_EQ(form->DrawTopView(100)->height(), 38 + 90);
+}
