@@ -1,5 +1,7 @@
 #include "DPlManyU.h"
 
+#include "CountEdit.h"
+
 #include "CoefLookup.h"
 #include "DataUnit.h"
 #include "DrawSettings.h"
@@ -190,17 +192,14 @@ TDPlManyF::TDPlManyF(QWidget* parent)
     for (QLabel* l : {lblRangeB, lblRangeA, lblRangeD, lblRangeS})
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("( 00,00000 <= D <= 00,00000 )")));
 
-    // The count of plates: digits, stepped 2 .. 10.
-    SpinN = new QLineEdit(QStringLiteral("2"), box);
-    SpinN->setObjectName(QStringLiteral("SpinN"));
-    SpinN->setMaximumWidth(80);
+    // The count of plates: the forms' count field, 2 .. 10.
+    SpinN = new TCountEdit(box, QStringLiteral("SpinN"), 2, 10, 2, QStringLiteral("пластин"));
     SpinN->setPalette(EditB->palette());
-    InstallIntegerKeyFilter(SpinN);
     lblRangeN = MakeLabel(box, QStringLiteral("lblRangeN"), QStringLiteral("( 2 .. 10 )"));
     lblRangeN->setToolTip(QStringLiteral("Диапазон допустимых значений количества пластин"));
     lblRangeN->setPalette(lblRangeB->palette());
     const int nRow = AddInputGridRow(inputs_, MakeLabel(box, QStringLiteral("lblN"), QStringLiteral("n - количество пластин, шт.:")),
-                                     SpinN, MakeRangeSpin(box, QStringLiteral("SpinButtonN"), SpinN, 1, 2, 10, true));
+                                     SpinN);
     inputs_->addWidget(lblRangeN, nRow, 5);
     addRequiredField(SpinN);
     addStoredEdit(SpinN, QStringLiteral("N"), QStringLiteral("Количество пластин, шт.:"));

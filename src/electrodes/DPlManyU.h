@@ -5,6 +5,7 @@
 // with a/(2To), k from ki_plast.db by n, s/b and the orientation.
 #include "ShapeForm.h"
 
+class TCountEdit;
 class DbGrid;
 class DbNavigator;
 class QTabWidget;
@@ -22,7 +23,8 @@ public:
     DbGrid* DBGrid1;
     DbNavigator* DBNavigator1;
     TRadioGroup *rdgOrient = nullptr, *rdgForma = nullptr, *rdgFormula = nullptr;
-    QLineEdit *EditB, *EditA, *EditDiam, *EditGlub, *EditS, *SpinN, *EditKI;
+    QLineEdit *EditB, *EditA, *EditDiam, *EditGlub, *EditS, *EditKI;
+    TCountEdit* SpinN;
     QLabel *lblRangeB, *lblRangeA, *lblRangeD, *lblRangeT, *lblRangeS, *lblRangeN;
 
     bool round() const;
