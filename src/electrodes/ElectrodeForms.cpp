@@ -1,5 +1,17 @@
 #include "ElectrodeForms.h"
 
+#include "DKolUnt.h"
+#include "DKrugUnt.h"
+#include "DPlManyU.h"
+#include "DPlRebro2U.h"
+#include "DPlRebroU.h"
+#include "KolUnit.h"
+#include "PSferaUn.h"
+#include "PrPlastU.h"
+#include "UKrugUnt.h"
+#include "UKvadUnt.h"
+#include "SferaUnt.h"
+
 #include "DGlubUnt.h"
 #include "DVertUn.h"
 #include "DVertNapU.h"
@@ -57,6 +69,17 @@ void registerForms()
     registerULuchFrm();
     registerGorNapFm();
     registerGorNFrm();
+    registerSferaFrm();
+    registerPSferaFm();
+    registerUKrugFrm();
+    registerDKrugFrm();
+    registerUKvadFrm();
+    registerPrPlastF();
+    registerDPlRebroF();
+    registerDPlRebro2F();
+    registerKolForm();
+    registerDKolForm();
+    registerDPlManyF();
 }
 
 }  // namespace electrodes

@@ -87,16 +87,7 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
     if (frmSech1) left->addWidget(frmSech1);
     left->addStretch();
     QVBoxLayout* centre = MakeResultColumn(inputsBox, Label10, EditVS1, btnScore, btnPotencial, GroupBox1);
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addLayout(centre, 3);
-    middle->addWidget(Panel2, 2);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutCalcForm(this, ButtonFrame1, left, centre, Panel2, PanelRaschet, frmEU1);
 
     // The skeleton's declarations shared by the rod forms.
     if (ownSoil_) addSoilFrame(pFrame, QStringLiteral("1Sloy"));
@@ -127,13 +118,7 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
 
 int TRodForm::addInputRow(QLabel* l, QWidget* field, TSpinButton* s1, TSpinButton* s2, TSpinButton* s3)
 {
-    const int row = inputs_->rowCount();
-    inputs_->addWidget(l, row, 0);
-    inputs_->addWidget(field, row, 1);
-    int col = 2;
-    for (TSpinButton* s : {s1, s2, s3})
-        if (s) inputs_->addWidget(s, row, col++);
-    return row;
+    return AddInputGridRow(inputs_, l, field, s1, s2, s3);
 }
 
 void TRodForm::finishRod()
@@ -323,71 +308,6 @@ void TRodForm::addLengthOverDiameterCheck(const QString& message)
         if (show) msg::error(message);
         return false;
     });
-}
-
-int BeginRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
-                  const FormulaMarks& underMarks, int& x)
-{
-    const int h = draw::textHeight(bm, QStringLiteral("R = "));
-    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
-    const int y = bm.height() / 2;
-    x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, ro, under, roMarks, underMarks, x);
-    return y;
-}
-
-void EndRFormula(draw::Bitmap& bm, int y, const QString& tail, int x)
-{
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
-}
-
-QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)
-{
-    auto* box = new QGroupBox(QStringLiteral(" Условия применения формулы "), parent);
-    box->setObjectName(QStringLiteral("GroupBox1"));
-    auto* conditions = new QVBoxLayout(box);
-    int n = 0;
-    for (const QString& line : lines) conditions->addWidget(MakeLabel(box, QStringLiteral("lblCondition%1").arg(++n), line));
-    return box;
-}
-
-CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formulaName, const QString& formula,
-                                      const QString& orderName)
-{
-    CalculationPanelParts p;
-    p.frame = new QFrame(parent);
-    p.frame->setObjectName(QStringLiteral("PanelRaschet"));
-    p.frame->setFrameShape(QFrame::StyledPanel);
-    p.formula = MakeLabel(p.frame, formulaName, formula);
-    p.order = MakeLabel(p.frame, orderName, QStringLiteral("Порядок расчета:"));
-    p.line = new QLineEdit(p.frame);
-    p.line->setObjectName(QStringLiteral("EditRaschet"));
-    p.line->setReadOnly(true);
-    p.line->setFocusPolicy(Qt::ClickFocus);
-    auto* grid = new QGridLayout(p.frame);
-    grid->addWidget(p.formula, 0, 0, 1, 2);
-    grid->addWidget(p.order, 1, 0);
-    grid->addWidget(p.line, 1, 1);
-    return p;
-}
-
-QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
-                              QPushButton* potentials, QGroupBox* conditions)
-{
-    auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(label);
-    resultRow->addWidget(result);
-    resultRow->addWidget(score);
-    resultRow->addWidget(potentials);
-    resultRow->addStretch();
-    auto* centre = new QVBoxLayout;
-    centre->addWidget(inputs);
-    centre->addLayout(resultRow);
-    centre->addWidget(conditions);
-    centre->addStretch();
-    return centre;
 }
 
 void AddVerticalRodSiblings(TCalcForm& form, const QString& ownClass)

@@ -4,6 +4,7 @@
 // result with the calculate and potentials buttons, the conditions box, the calculation
 // panel, the usual stored inputs and the three fitted parameters (L, K, ρ0).
 #include "CalcForm.h"
+#include "FormPanels.h"
 #include "Formula.h"
 
 #include <array>
@@ -141,28 +142,6 @@ private:
     Texts::Length length_;
     QString lengthName_;
 };
-
-// The box " Условия применения формулы " with its lines lblCondition1, 2, ...
-QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines);
-// The calculation panel PanelRaschet: the formula label, the label "Порядок расчета:" and the
-// read-only calculation line EditRaschet.
-struct CalculationPanelParts {
-    QFrame* frame = nullptr;
-    QLabel *formula = nullptr, *order = nullptr;
-    QLineEdit* line = nullptr;
-};
-CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formulaName, const QString& formula,
-                                      const QString& orderName);
-// The centre column of a form: the inputs, the result row (its label, the result, calculate
-// and potentials) and the conditions.
-QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
-                              QPushButton* potentials, QGroupBox* conditions);
-
-// The rod formula pictures: "R = ro/under" on the reset formula bitmap (returns the middle
-// line y, the pen after it in x), and the tail with the bitmap cut after the pen.
-int BeginRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
-                  const FormulaMarks& underMarks, int& x);
-void EndRFormula(draw::Bitmap& bm, int y, const QString& tail, int x);
 
 // The popup's similar calculations of a vertical rod in the ground, one layer or more, all
 // but the form `ownClass` itself.

@@ -113,7 +113,8 @@ public:
     // An offered parameter; with a field, the field's popup sweeps it ("Подбор параметра").
     // A parameter of soil steps takes the range of `soil` (the first soil frame when null).
     void addFitParam(const FitOffer& offer, QLineEdit* field = nullptr, TSoilFrame* soil = nullptr);
-    // A parameter whose row depends on the inputs at the time (for the sweep or the dialog).
+    // A parameter whose row depends on the inputs at the time (for the sweep or the dialog);
+    // an offer without a name is left out.
     void addDynamicFitParam(std::function<FitOffer(bool sweep)> offer, QLineEdit* field, TSoilFrame* soil = nullptr);
 
     // --- similar calculations --------------------------------------------------------------

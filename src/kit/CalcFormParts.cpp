@@ -201,6 +201,7 @@ FitHost TCalcForm::fitHost(bool sweep)
     TSoilFrame* soil = soils_.isEmpty() ? nullptr : soils_.first().frame;
     for (const auto& p : fitParams_) {
         FitOffer o = p.offer(sweep);
+        if (o.name.isEmpty()) continue;  // not offered for the inputs as they stand
         if (TSoilFrame* own = p.soil ? p.soil : soil; o.table == 1 && own && !o.ownBounds) {
             o.begin = num::general(own->GetRoMax());
             o.end = num::general(own->GetRoMin());

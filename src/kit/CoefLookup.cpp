@@ -108,6 +108,14 @@ const Table& k2()
     return t;
 }
 
+const Table& kiPlast()
+{
+    static const Table t{QStringLiteral("ki_plast"), QStringLiteral("ki_plast.db"),
+                         {QStringLiteral("N"), QStringLiteral("S_A"), QStringLiteral("(Orient = 'поперек оси')")},
+                         QStringLiteral("KI"), {1, 2, 4}, 3, true, false, -1};
+    return t;
+}
+
 const Table* inputResistance(const QString& table)
 {
     static const auto member = [](const char* name) {
@@ -284,6 +292,23 @@ Result InterpolateKf4(double aLv, double cLv) { return lookup(fund4land2(), {aLv
 Result InterpolateKf4gr(double a2Lv, double a2a1, double cLv) { return lookup(fund4grland2(), {a2Lv, a2a1, cLv}); }
 
 Result InterpolateM(int type, double ratio) { return lookup(lattice(), {double(type), ratio}); }
+
+Result InterpolateKIPlast(const QString& orient, int n, double sb)
+{
+    const Table& t = kiPlast();
+    const bool across = orient == QStringLiteral("поперек оси");
+    const double key = across ? 1 : 0;
+    double min = 0, max = 0;
+    Result res;
+    // An orientation without rows would be held at the other one's edge: no cell.
+    const bool known = across || orient == QStringLiteral("вдоль оси");
+    if (known && MemoryTable::of(t).bounds(2, min, max) && (key == min || key == max)) res = lookup(t, {double(n), sb, key});
+    if (!res.value)
+        res.problem = QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для N = %2, S_A = %3, Orient = %4: "
+                                     "значение вне диапазона таблицы.")
+                          .arg(t.caption, QString::number(n), num::general(sb), orient);
+    return res;
+}
 
 Result InterpolatePsr(double t, double l, double d)
 {

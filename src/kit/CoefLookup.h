@@ -55,6 +55,9 @@ const Table& horSetVert1();  // Pe_P2 over P1_P2, A_Lv, H_T_Lv
 const Table& vertset1Pe();   // Pe_P2 over P1_P2, A_Lv, H_T_Lv
 const Table& vertset1D();    // D over Lv_S, A_Lv, M
 const Table& vertset1DH();   // dH over A_Lv, T_S
+// KI of plates on edge in a row over N, S_A and the orientation, held as 0 ("вдоль оси") or 1
+// ("поперек оси"): N and S_A are bracketed over both orientations, the orientation selects its rows.
+const Table& kiPlast();
 // Zo (the input resistance of a trestle) over L, Rp in Z15, Z075 or Z05; null for another name.
 const Table* inputResistance(const QString& table);
 
@@ -96,6 +99,8 @@ Result InterpolateHorSetVert1(double p1p2, double cLv, double htLv);
 Result InterpolateVertSet1Pe(double p1p2, double cLv, double htLv);
 Result InterpolateVertSet1D(double lvS, double cLv, double m);
 Result InterpolateVertSet1DH(double tS, double cLv);
+// k of n plates at the ratio s/b, oriented "вдоль оси" or "поперек оси" (no cell for another text).
+Result InterpolateKIPlast(const QString& orient, int n, double sb);
 
 }  // namespace coef
 

@@ -230,3 +230,21 @@ void ResetFormulaBitmap(draw::Bitmap& bm, int width, int height)
     bm.setSize(width, height);
     draw::fillRect(bm, 0, 0, width, height);
 }
+
+int BeginRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                  const FormulaMarks& underMarks, int& x)
+{
+    const int h = draw::textHeight(bm, QStringLiteral("R = "));
+    ResetFormulaBitmap(bm, 1000, 2 * h + 16);
+    const int y = bm.height() / 2;
+    x = 10;
+    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+    DrawFormulaFraction(bm, y, ro, under, roMarks, underMarks, x);
+    return y;
+}
+
+void EndRFormula(draw::Bitmap& bm, int y, const QString& tail, int x)
+{
+    DrawCenteredText(bm, y, tail, x);
+    bm.setSize(x + 10, bm.height());
+}

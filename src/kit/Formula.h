@@ -66,3 +66,9 @@ public:
 void SetFormulaFont(draw::Bitmap& bm);
 // Resizes and fills with the brush.
 void ResetFormulaBitmap(draw::Bitmap& bm, int width, int height);
+
+// "R = ro/under" on the reset formula bitmap (returns the middle line y, the pen after it in
+// x), and the tail with the bitmap cut after the pen.
+int BeginRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
+                  const FormulaMarks& underMarks, int& x);
+void EndRFormula(draw::Bitmap& bm, int y, const QString& tail, int x);

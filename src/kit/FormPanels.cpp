@@ -1,0 +1,86 @@
+#include "FormPanels.h"
+
+#include "FormWidgets.h"
+#include "SpinStep.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+int AddInputGridRow(QGridLayout* grid, QLabel* label, QWidget* field, TSpinButton* s1, TSpinButton* s2,
+                    TSpinButton* s3)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    int col = 2;
+    for (TSpinButton* s : {s1, s2, s3})
+        if (s) grid->addWidget(s, row, col++);
+    return row;
+}
+
+QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)
+{
+    auto* box = new QGroupBox(QStringLiteral(" Условия применения формулы "), parent);
+    box->setObjectName(QStringLiteral("GroupBox1"));
+    auto* conditions = new QVBoxLayout(box);
+    int n = 0;
+    for (const QString& line : lines) conditions->addWidget(MakeLabel(box, QStringLiteral("lblCondition%1").arg(++n), line));
+    return box;
+}
+
+CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formulaName, const QString& formula,
+                                      const QString& orderName)
+{
+    CalculationPanelParts p;
+    p.frame = new QFrame(parent);
+    p.frame->setObjectName(QStringLiteral("PanelRaschet"));
+    p.frame->setFrameShape(QFrame::StyledPanel);
+    p.formula = MakeLabel(p.frame, formulaName, formula);
+    p.order = MakeLabel(p.frame, orderName, QStringLiteral("Порядок расчета:"));
+    p.line = new QLineEdit(p.frame);
+    p.line->setObjectName(QStringLiteral("EditRaschet"));
+    p.line->setReadOnly(true);
+    p.line->setFocusPolicy(Qt::ClickFocus);
+    auto* grid = new QGridLayout(p.frame);
+    grid->addWidget(p.formula, 0, 0, 1, 2);
+    grid->addWidget(p.order, 1, 0);
+    grid->addWidget(p.line, 1, 1);
+    return p;
+}
+
+QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
+                              QPushButton* potentials, QGroupBox* conditions)
+{
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(label);
+    resultRow->addWidget(result);
+    resultRow->addWidget(score);
+    resultRow->addWidget(potentials);
+    resultRow->addStretch();
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(inputs);
+    centre->addLayout(resultRow);
+    centre->addWidget(conditions);
+    centre->addStretch();
+    return centre;
+}
+
+void LayOutCalcForm(QWidget* form, QWidget* bar, QLayout* left, QLayout* centre, QWidget* picture, QWidget* panel,
+                    QWidget* installation)
+{
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 3);
+    middle->addLayout(centre, 3);
+    middle->addWidget(picture, 2);
+    auto* main = new QVBoxLayout(form);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(bar);
+    main->addLayout(middle, 1);
+    main->addWidget(panel);
+    main->addWidget(installation);
+}

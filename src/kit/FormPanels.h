@@ -1,0 +1,39 @@
+#pragma once
+// The panels a calculation form lays out around its inputs: a row of the inputs grid, the
+// conditions box, the calculation panel and the centre column with the result row.
+#include <QString>
+#include <QStringList>
+
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+class TSpinButton;
+
+// A row of an inputs grid: label, field and its three spin buttons (may be null); the row.
+int AddInputGridRow(QGridLayout* grid, QLabel* label, QWidget* field, TSpinButton* s1 = nullptr,
+                    TSpinButton* s2 = nullptr, TSpinButton* s3 = nullptr);
+// The box " Условия применения формулы " with its lines lblCondition1, 2, ...
+QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines);
+// The calculation panel PanelRaschet: the formula label, the label "Порядок расчета:" and the
+// read-only calculation line EditRaschet.
+struct CalculationPanelParts {
+    QFrame* frame = nullptr;
+    QLabel *formula = nullptr, *order = nullptr;
+    QLineEdit* line = nullptr;
+};
+CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formulaName, const QString& formula,
+                                           const QString& orderName);
+// The centre column of a form: the inputs, the result row (its label, the result, calculate
+// and potentials) and the conditions.
+QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
+                              QPushButton* potentials, QGroupBox* conditions);
+// The frame of a calculation form: the bar; the left column, the centre column and the
+// picture beside each other (3 : 3 : 2); the calculation panel; the installation.
+void LayOutCalcForm(QWidget* form, QWidget* bar, QLayout* left, QLayout* centre, QWidget* picture, QWidget* panel,
+                    QWidget* installation);

@@ -1,0 +1,123 @@
+// The ring electrodes at the surface and in the ground.
+#include "DKolUnt.h"
+#include "DiagForm.h"
+#include "KolUnit.h"
+#include "ReportWindow.h"
+#include "SechFrame.h"
+#include "ShapeFixture.h"
+#include "SpecUnit.h"
+
+#include <QLabel>
+#include <QTextDocument>
+
+namespace {
+
+template <class Form>
+class RingFixture : public ShapeFixture<Form> {
+protected:
+    void conductor(const QString& construct, const QString& size)
+    {
+        TfrmSech::selectText(this->form->frmSech1->cmbSech, construct);
+        this->form->frmSech1->cmbSechChange();
+        TfrmSech::selectText(this->form->frmSech1->cmbDiam, size);
+        this->form->frmSech1->cmbDiamChange();
+    }
+};
+
+using Kol = RingFixture<TKolForm>;
+using DKol = RingFixture<TDKolForm>;
+
+const QString RingDiameters = "Ошибка. Большой диаметр кольцевого заземлителя должен быть больше малого.";
+
+}  // namespace
+
+TEST_F(Kol, ResultLineAndTheConductorsDiameter)
+{
+    soil("100");
+    conductor("сталь круглая", "0,01");
+    sizes({"1"});
+    EXPECT_EQ(calc(), "67,73");
+    EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (3,14*3,14*1) * ln(8*1/0,01) = 67,73 Ом");
+    // A strip enters with its equivalent diameter, half its width.
+    conductor("сталь полосовая", "0,04x0,004");
+    calc();
+    EXPECT_TRUE(form->EditRaschet->text().contains("ln(8*1/0,02)")) << form->EditRaschet->text().toStdString();
+    // A ring no wider than its conductor is refused.
+    conductor("сталь круглая", "0,01");
+    sizes({"0,01"});
+    EXPECT_EQ(calc(), "");
+    EXPECT_EQ(rec.texts(), QStringList{RingDiameters});
+}
+
+TEST_F(Kol, ReportAndBillOfMaterials)
+{
+    soil("100");
+    conductor("сталь круглая", "0,01");
+    sizes({"1"});
+    ASSERT_EQ(calc(), "67,73");
+    if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+    form->ButtonFrame1->btnPicture->setChecked(false);
+    form->Report(false);
+    const QString text = ReportWindow::instance().document()->toPlainText();
+    EXPECT_TRUE(text.contains("кольцевой заземлитель с диаметром кольца D = 1 м.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 100/(3,14 2*1) * Ln(8*1/0,01) = 67,73 Ом.")) << text.toStdString();
+    EXPECT_TRUE(form->ButtonFrame1->btnSpecifikation->isEnabled());
+}
+
+TEST_F(DKol, ResultBoundsAndLimits)
+{
+    soil("100");
+    conductor("сталь круглая", "0,01");
+    sizes({"2", "0,7"});
+    EXPECT_EQ(calc(), "22,49");
+    EXPECT_EQ(form->pFrame->EditRo->text(), "100");
+    sizes({"1,4", "0,7"});
+    EXPECT_EQ(calc(), "");
+    EXPECT_EQ(rec.texts(),
+              QStringList{"Ошибка. Большой радиус кольцевого заземлителя должен быть больше глубины заложения."});
+    EXPECT_EQ(form->lblRangeD->text(), "( D > 1,4 )");
+    EXPECT_EQ(form->lblRangeT->text(), "( T < 0,7 )");
+    sizes({"0,01", "0,001"});
+    calc();
+    EXPECT_EQ(rec.texts(), QStringList{RingDiameters});
+}
+
+TEST_F(DKol, LinkOfDiameterAndDepth)
+{
+    soil("100");
+    conductor("сталь круглая", "0,01");
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    sizes({"2", "0,7"});
+    type(form->EditDiam, "1,2");
+    EXPECT_EQ(form->EditGlub->text(), "0,5");
+    sizes({"2", "0,7"});
+    type(form->EditGlub, "1");
+    EXPECT_EQ(form->EditDiam->text(), "2,1");
+    form->ButtonFrame1->btnLinkParam->setChecked(false);
+    sizes({"2", "0,7"});
+    type(form->EditDiam, "1,2");
+    EXPECT_EQ(form->EditGlub->text(), "0,7");
+}
+
+TEST_F(DKol, SweepOfTheDiameterKeepsTheRingDeepEnough)
+{
+    soil("100");
+    conductor("сталь круглая", "0,01");
+    sizes({"2", "0,7"});
+    form->frmEU1->EditRtreb->setText("1");
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    TDiagForm* diag = DiagForm();
+    QStringList depths, rs;
+    onNextModal([&] {
+        for (int r = 0; r < diag->StringGrid1->rowCount(); ++r) {
+            depths << diag->StringGrid1->item(r, 1)->text();
+            rs << diag->StringGrid1->item(r, 2)->text();
+        }
+        diag->btnClose->click();
+    });
+    ASSERT_TRUE(form->PopupMenu1Popup());
+    form->N2Click(form->EditDiam);
+    // D 1 pulls T under its radius; the later diameters keep it.
+    EXPECT_EQ(depths, QStringList({"0,4", "0,4", "0,4", "0,4", "0,4"}));
+    EXPECT_FALSE(rs.contains("Нарушение условий"));
+}
