@@ -1,8 +1,7 @@
 #include "DPlManyU.h"
 
-#include "CountEdit.h"
-
 #include "CoefLookup.h"
+#include "CountEdit.h"
 #include "DataUnit.h"
 #include "DrawSettings.h"
 #include "EdgePlateForm.h"

@@ -8,6 +8,8 @@
 #include "SpecUnit.h"
 
 #include <QLabel>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTextDocument>
 
 namespace {

@@ -7,6 +7,7 @@
 #include "ShapeFixture.h"
 
 #include <QLabel>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QToolButton>
 
