@@ -8,6 +8,7 @@
 #include "HorGridParts.h"
 #include "ReportWindow.h"
 #include "Set1_Unt.h"
+#include "SpinStep.h"
 #include "CountEdit.h"
 #include "btnFrame.h"
 #include "pFrame.h"
