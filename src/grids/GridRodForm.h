@@ -57,6 +57,8 @@ public:
     QPushButton *btnScore, *btnUpr_dop, *btnModel;
     QPlainTextEdit* Memo1;
 
+    ~TGridRodForm() override;
+
     // The placement chosen (gridrod::Placement).
     int placement() const;
     // Dг and Dв by the frames' rule: the equivalent diameter of a strip or an angle, else the size.

@@ -17,6 +17,7 @@
 namespace {
 
 using Set4 = GridRodFixture<TSet4_Frm>;
+using Set4Gauge = GridRodFixture<GridRodGaugeProbe<TSet4_Frm>>;
 
 }  // namespace
 
@@ -235,6 +236,10 @@ TEST_F(Set4, TouchVoltageAndBillOfMaterialsTakeTheGrid)
     });
     form->btnUpr_dopClick();
 }
+
+TEST_F(Set4, CountsAreCheckedOnExit) { expectCountExitMessages(); }
+
+TEST_F(Set4Gauge, ReportsFillTheGaugeExactly) { expectReportGaugesExact(form); }
 
 TEST_F(Set4, CopyNeedsAShownResultOnThisFormOnly)
 {

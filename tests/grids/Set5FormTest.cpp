@@ -19,6 +19,7 @@
 namespace {
 
 using Set5 = GridRodFixture<TSet5_Frm>;
+using Set5Gauge = GridRodFixture<GridRodGaugeProbe<TSet5_Frm>>;
 
 // The items a column's editor offers (empty: a plain edit).
 QStringList set5PickItems(DbGrid* grid, const QString& field)
@@ -318,6 +319,10 @@ TEST_F(Set5, ModelSwitchesToPlacementAlongThePerimeter)
     EXPECT_EQ(form->EditS->text(), "400");
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
 }
+
+TEST_F(Set5, CountsAreCheckedOnExit) { expectCountExitMessages(); }
+
+TEST_F(Set5Gauge, ReportsFillTheGaugeExactly) { expectReportGaugesExact(form); }
 
 TEST_F(Set5, CoefficientGridsOfferTheKeyValuesOfTheTables)
 {
