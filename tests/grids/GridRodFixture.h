@@ -141,6 +141,21 @@ protected:
         }
     }
 
+    // The constructor's result: an equivalent 5 × 5 grid of 4 m cells with 16 electrodes of 2,5 m,
+    // and an area and a conductor length of its own that the grid's figures do not match.
+    static std::optional<zu::ModelTexts> sampleModel()
+    {
+        zu::ModelTexts m;
+        m.B = "4";
+        m.M = "5";
+        m.LvSr = "2,5";
+        m.Nv = "16";
+        m.S = "410,5";
+        m.Lgm = "230,5";
+        m.Lg = "120";
+        return m;
+    }
+
     static void onNextModal(std::function<void()> action) { testsupport::onNextModal(std::move(action)); }
 
     static void clearReport()

@@ -8,8 +8,8 @@
 #include "HorGridParts.h"
 #include "ReportWindow.h"
 #include "Set1_Unt.h"
-#include "SpinStep.h"
 #include "CountEdit.h"
+#include "SpinStep.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 

@@ -269,16 +269,7 @@ TEST_F(Set4, CopyNeedsAShownResultOnThisFormOnly)
 
 TEST_F(Set4, ModelWritesItsAreaAndLengthBeforeTheGridIsRecounted)
 {
-    form->modelSource = [] {
-        zu::ModelTexts m;
-        m.B = "4";
-        m.M = "5";
-        m.LvSr = "2,5";
-        m.Nv = "16";
-        m.S = "410,5";
-        m.Lgm = "230,5";
-        return std::optional<zu::ModelTexts>(m);
-    };
+    form->modelSource = sampleModel;
     QStringList areas, lengths;
     QObject::connect(form->EditS, &QLineEdit::textChanged, [&areas](const QString& t) { areas << t; });
     QObject::connect(form->EditL, &QLineEdit::textChanged, [&lengths](const QString& t) { lengths << t; });

@@ -300,16 +300,12 @@ TEST_F(Set5, ReportsWriteTheMethodWithTheCorrectedDiameter)
 
 TEST_F(Set5, ModelSwitchesToPlacementAlongThePerimeter)
 {
-    form->modelSource = [] {
-        zu::ModelTexts m;
-        m.B = "4";
-        m.M = "5";
-        m.LvSr = "2,5";
-        m.Nv = "16";
-        m.Lg = "120";
-        return std::optional<zu::ModelTexts>(m);
-    };
+    form->modelSource = sampleModel;
+    // Unlike the contour device, the constructor's area is not written even for a moment.
+    QStringList areas;
+    QObject::connect(form->EditS, &QLineEdit::textChanged, [&areas](const QString& t) { areas << t; });
     form->btnModelClick();
+    EXPECT_FALSE(areas.contains("410,5"));
     EXPECT_EQ(form->rdgAutoScoreNe->itemIndex(), 2);
     EXPECT_EQ(form->EditDlina->text(), "4");
     EXPECT_EQ(form->EditShir->text(), "4");
