@@ -255,6 +255,10 @@ void TGridRodForm::btnModelClick()
     programWrite(EditShir, model->B);
     programWrite(SpinKolGor, model->M);
     programWrite(SpinKolVert, model->M);
+    if (texts_.modelArea) {
+        programWrite(EditS, model->S);
+        programWrite(EditL, model->Lgm);
+    }
     programWrite(EditLv, model->LvSr);
     rdgAutoScoreNe->setItemIndex(gridrod::AlongPerimeter);
     rdgAutoScoreNeClick();

@@ -208,6 +208,13 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     ButtonFrame1->btnMemo->setEnabled(false);
 }
 
+TGridRodForm::~TGridRodForm()
+{
+    // Hiding the children on destruction makes a spin edit holding an empty or out-of-range
+    // text correct it, and its change handlers must not run on a half-destroyed form.
+    for (TGridRodSpin* spin : {SpinKolGor, SpinKolVert, SpinNv}) spin->blockSignals(true);
+}
+
 void TGridRodForm::addResultRow(const QString& labelName, const QString& caption, QLineEdit*& edit,
                                 const QString& name, const QString& hint)
 {

@@ -57,6 +57,8 @@ public:
     QPushButton *btnScore, *btnUpr_dop, *btnModel;
     QPlainTextEdit* Memo1;
 
+    ~TGridRodForm() override;
+
     // The placement chosen (gridrod::Placement).
     int placement() const;
     // Dг and Dв by the frames' rule: the equivalent diameter of a strip or an angle, else the size.
@@ -111,6 +113,7 @@ public:
         QString caption, sibling, siblingClass, siblingItem, defaultName;
         int kodTip = 0, fitCode = 0, ng = 3, nv = 2;
         bool surfaceLimit8 = false;  // e up to 8 at T = 0; T may be 0 (complex device)
+        bool modelArea = false;      // the model's copy-back also writes its S and Lг (recomputed after)
     };
     // Where the model comes from: the device constructor unless a test puts its own.
     std::function<std::optional<zu::ModelTexts>()> modelSource;

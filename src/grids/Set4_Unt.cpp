@@ -26,6 +26,7 @@ TGridRodForm::Texts set4Texts()
     t.ng = 4;
     t.nv = 3;
     t.surfaceLimit8 = false;
+    t.modelArea = true;
     return t;
 }
 
@@ -42,6 +43,7 @@ TSet4_Frm::TSet4_Frm(QWidget* parent) : TGridRodForm(set4Texts(), parent)
                  QStringLiteral("Взаимное сопротивление между горизонтальной сеткой и вертикальными электродами"));
     for (QLineEdit* e : {EditR11, EditR22, EditR12}) addResultField(e, e->toolTip());
     declareSkeleton();
+    setCopyWithSave(true);
     resize(1300, 700);
 }
 

@@ -4,6 +4,7 @@
 #include "DbGrid.h"
 #include "DbNavigator.h"
 #include "DbTable.h"
+#include "DlgCommon.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "Messages.h"
@@ -101,11 +102,13 @@ void TSet5_Frm::ActivateFields()
     const auto bind = [](DbTable* t, DbGrid* grid, DbNavigator* nav, const QString& k) {
         if (!t) return;
         if (!t->isActive()) t->open();
-        t->setDisplayLabel(QStringLiteral("H_S"), QStringLiteral("Ктs"));
-        t->setDisplayLabel(QStringLiteral("E"), QStringLiteral("e"));
-        t->setDisplayLabel(QStringLiteral("K"), k);
         grid->setTable(t);
         nav->setTable(t);
+        // The key values of the tables offered in drop-down lists; other values may be typed.
+        dlg::Column kts(QStringLiteral("H_S"), QStringLiteral("Ктs")), e(QStringLiteral("E"), QStringLiteral("e"));
+        kts.pickList = {QStringLiteral("0"), QStringLiteral("0,1"), QStringLiteral("0,167")};
+        e.pickList = {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("8")};
+        dlg::setColumns(grid, {kts, e, dlg::Column(QStringLiteral("K"), k)});
     };
     if (DataModule1) {
         bind(DataModule1->tblK1, DBGrid1, DBNavigator1, QStringLiteral("К1"));

@@ -315,7 +315,7 @@ void TCalcForm::UpdateButtons()
     if (score_) score_->setEnabled(filled);
     const bool save = filled && result_ && !result_->text().isEmpty();
     ButtonFrame1->btnSave->setEnabled(save);
-    ButtonFrame1->btnCopy->setEnabled(filled);
+    ButtonFrame1->btnCopy->setEnabled(copyWithSave_ ? save : filled);
     ButtonFrame1->btnPodbor->setEnabled(filled);
     for (auto* b : {ButtonFrame1->btnReport, ButtonFrame1->btnNewReport, ButtonFrame1->btnViewSchema}) b->setEnabled(save);
     for (auto* b : resultButtons_) b->setEnabled(save);

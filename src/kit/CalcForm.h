@@ -66,6 +66,8 @@ public:
     void addRequiredCondition(std::function<bool()> condition) { requiredConditions_.append(std::move(condition)); }
     // Buttons enabled with btnSave (such as the potentials button).
     void addResultButton(QAbstractButton* button);
+    // btnCopy enabled with btnSave (a result shown) instead of with btnScore.
+    void setCopyWithSave(bool on) { copyWithSave_ = on; }
     // An input of the form itself: its change runs the automatic-mode step.
     void bindInput(QLineEdit* edit);
 
@@ -305,6 +307,7 @@ private:
     QList<QWidget*> required_;
     QList<std::function<bool()>> requiredConditions_;
     QList<QAbstractButton*> resultButtons_;
+    bool copyWithSave_ = false;
     QLabel* image_ = nullptr;
     QString pictureFile_;
     QLineEdit* result_ = nullptr;

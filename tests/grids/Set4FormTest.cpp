@@ -17,6 +17,7 @@
 namespace {
 
 using Set4 = GridRodFixture<TSet4_Frm>;
+using Set4Gauge = GridRodFixture<GridRodGaugeProbe<TSet4_Frm>>;
 
 }  // namespace
 
@@ -234,4 +235,51 @@ TEST_F(Set4, TouchVoltageAndBillOfMaterialsTakeTheGrid)
         TUpr_dopF::instance()->reject();
     });
     form->btnUpr_dopClick();
+}
+
+TEST_F(Set4, CountsAreCheckedOnExit) { expectCountExitMessages(); }
+
+TEST_F(Set4Gauge, ReportsFillTheGaugeExactly) { expectReportGaugesExact(form); }
+
+TEST_F(Set4, CopyNeedsAShownResultOnThisFormOnly)
+{
+    // Filled inputs without a result: the calculation may start, copy may not.
+    EXPECT_TRUE(form->btnScore->isEnabled());
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_FALSE(form->ButtonFrame1->btnCopy->isEnabled());
+    form->btnScore->click();
+    EXPECT_TRUE(form->ButtonFrame1->btnCopy->isEnabled());
+    EXPECT_EQ(form->ButtonFrame1->btnCopy->isEnabled(), form->ButtonFrame1->btnSave->isEnabled());
+    // A refused depth clears the result, and copy goes with it.
+    type(form->EditT, "0");
+    form->btnScore->click();
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_TRUE(form->btnScore->isEnabled());
+    EXPECT_FALSE(form->ButtonFrame1->btnCopy->isEnabled());
+
+    // The complex device copies whenever its calculation may start.
+    auto* other = new TSet5_Frm;
+    other->show();
+    formactivation::windowActivated(other);
+    prepare(other);
+    EXPECT_TRUE(other->EditVS1->text().isEmpty());
+    EXPECT_TRUE(other->ButtonFrame1->btnCopy->isEnabled());
+    delete other;
+}
+
+TEST_F(Set4, ModelWritesItsAreaAndLengthBeforeTheGridIsRecounted)
+{
+    form->modelSource = sampleModel;
+    QStringList areas, lengths;
+    QObject::connect(form->EditS, &QLineEdit::textChanged, [&areas](const QString& t) { areas << t; });
+    QObject::connect(form->EditL, &QLineEdit::textChanged, [&lengths](const QString& t) { lengths << t; });
+    form->btnModelClick();
+    EXPECT_TRUE(areas.contains("410,5"));
+    EXPECT_TRUE(lengths.contains("230,5"));
+    // The equivalent 5 × 5 grid of 4 m cells decides what stays.
+    EXPECT_EQ(form->EditS->text(), "400");
+    EXPECT_EQ(form->EditL->text(), "240");
+    EXPECT_EQ(form->rdgAutoScoreNe->itemIndex(), 2);
+    EXPECT_EQ(form->SpinNv->text(), "16");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
 }

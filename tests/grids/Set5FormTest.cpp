@@ -1,19 +1,41 @@
 // The complex grid-and-rod device on the shipped database.
 #include "CoefLookup.h"
 #include "Database.h"
+#include "DbGrid.h"
+#include "DlgCommon.h"
 #include "EUFrame.h"
 #include "GridRodFixture.h"
 #include "HistUnt1.h"
 #include "Set5_Unt.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
 using Set5 = GridRodFixture<TSet5_Frm>;
+using Set5Gauge = GridRodFixture<GridRodGaugeProbe<TSet5_Frm>>;
+
+// The items a column's editor offers (empty: a plain edit).
+QStringList set5PickItems(DbGrid* grid, const QString& field)
+{
+    const int visual = dlg::columnOf(grid, field);
+    if (visual < 0) return {QStringLiteral("<hidden>")};
+    const int logical = grid->horizontalHeader()->logicalIndex(visual);
+    QAbstractItemDelegate* delegate = grid->itemDelegateForColumn(logical);
+    if (!delegate) return {};
+    std::unique_ptr<QWidget> editor(
+        delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), grid->model()->index(0, logical)));
+    auto* combo = qobject_cast<QComboBox*>(editor.get());
+    QStringList items;
+    for (int i = 0; combo && i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
 
 int set5HintCount(const QString& hint)
 {
@@ -278,16 +300,12 @@ TEST_F(Set5, ReportsWriteTheMethodWithTheCorrectedDiameter)
 
 TEST_F(Set5, ModelSwitchesToPlacementAlongThePerimeter)
 {
-    form->modelSource = [] {
-        zu::ModelTexts m;
-        m.B = "4";
-        m.M = "5";
-        m.LvSr = "2,5";
-        m.Nv = "16";
-        m.Lg = "120";
-        return std::optional<zu::ModelTexts>(m);
-    };
+    form->modelSource = sampleModel;
+    // Unlike the contour device, the constructor's area is not written even for a moment.
+    QStringList areas;
+    QObject::connect(form->EditS, &QLineEdit::textChanged, [&areas](const QString& t) { areas << t; });
     form->btnModelClick();
+    EXPECT_FALSE(areas.contains("410,5"));
     EXPECT_EQ(form->rdgAutoScoreNe->itemIndex(), 2);
     EXPECT_EQ(form->EditDlina->text(), "4");
     EXPECT_EQ(form->EditShir->text(), "4");
@@ -296,4 +314,22 @@ TEST_F(Set5, ModelSwitchesToPlacementAlongThePerimeter)
     EXPECT_EQ(form->EditLv->text(), "2,5");
     EXPECT_EQ(form->EditS->text(), "400");
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
+}
+
+TEST_F(Set5, CountsAreCheckedOnExit) { expectCountExitMessages(); }
+
+TEST_F(Set5Gauge, ReportsFillTheGaugeExactly) { expectReportGaugesExact(form); }
+
+TEST_F(Set5, CoefficientGridsOfferTheKeyValuesOfTheTables)
+{
+    for (DbGrid* grid : {form->DBGrid1, form->DBGrid2}) {
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        EXPECT_EQ(set5PickItems(grid, "H_S"), QStringList({"0", "0,1", "0,167"})) << grid->objectName().toStdString();
+        EXPECT_EQ(set5PickItems(grid, "E"), QStringList({"1", "4", "8"})) << grid->objectName().toStdString();
+        EXPECT_TRUE(set5PickItems(grid, "K").isEmpty()) << grid->objectName().toStdString();
+    }
+    for (auto [grid, title] : {std::pair{form->DBGrid1, "К1"}, std::pair{form->DBGrid2, "К2"}}) {
+        const int logical = grid->horizontalHeader()->logicalIndex(dlg::columnOf(grid, "K"));
+        EXPECT_EQ(grid->model()->headerData(logical, Qt::Horizontal).toString(), QString::fromUtf8(title));
+    }
 }
