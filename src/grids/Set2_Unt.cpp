@@ -742,16 +742,13 @@ void TSet2_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 void TSet2_Frm::DrawFormulaR(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("R = ")) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = K*"), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("r"), QStringLiteral("S1/2"), set2form::marksRho(), set2form::marksS12(2), x);
-    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("r"), QStringLiteral("Lг+Nв*Lв"), set2form::marksRho(), {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
-    bm.setSize(x + 10, bm.height());
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("R = K*"), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("r"), QStringLiteral("S1/2"), set2form::marksRho(), set2form::marksS12(2), x);
+        DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("r"), QStringLiteral("Lг+Nв*Lв"), set2form::marksRho(), {}, x);
+        DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
+    });
 }
 
 // --- scheme -----------------------------------------------------------------------------------

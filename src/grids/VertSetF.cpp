@@ -27,13 +27,6 @@ namespace vertsetf {
 
 bool within4(double v, double lo, double hi) { return num::round(v, 4) >= lo && num::round(v, 4) <= hi; }
 
-FormulaMarks super3(int at)
-{
-    FormulaMarks m;
-    formula::markRange(m, at, at + 2, QStringLiteral("Super"));
-    return m;
-}
-
 }  // namespace vertsetf
 
 TVertSetF::TVertSetF(QWidget* parent)
@@ -231,31 +224,25 @@ void TVertSetF::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 void TVertSetF::DrawFormulaTotn(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("Тотн. = ")) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("Тотн. = "), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("Lв+Т"), QStringLiteral("S1/2"), {}, vertsetf::super3(2), x);
-    DrawCenteredText(bm, y, QStringLiteral(";"), x);
-    bm.setSize(x + 10, bm.height());
+    DrawFormulaPicture(bm, QStringLiteral("Тотн. = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("Тотн. = "), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("Lв+Т"), QStringLiteral("S1/2"), {}, formula::marked(2, 4, QStringLiteral("Super")), x);
+        DrawCenteredText(bm, y, QStringLiteral(";"), x);
+    });
 }
 
 void TVertSetF::DrawFormulaR(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("R = ")) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    FormulaMarks rho;
-    formula::mark(rho, 1, QStringLiteral("Symbol"));
-    formula::mark(rho, 2, QStringLiteral("Sub"));
-    DrawCenteredText(bm, y, QStringLiteral("R = K*"), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("S1/2"), rho, vertsetf::super3(2), x);
-    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("Lг+Nв*Lв"), rho, {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
-    bm.setSize(x + 10, bm.height());
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        FormulaMarks rho;
+        formula::mark(rho, 1, QStringLiteral("Symbol"));
+        formula::mark(rho, 2, QStringLiteral("Sub"));
+        DrawCenteredText(bm, y, QStringLiteral("R = K*"), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("S1/2"), rho, formula::marked(2, 4, QStringLiteral("Super")), x);
+        DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("Lг+Nв*Lв"), rho, {}, x);
+        DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
+    });
 }
 
 namespace grids {

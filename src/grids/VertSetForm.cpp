@@ -879,12 +879,9 @@ void TVertSetForm::writeGridParagraphs(ReportWriter& word, const std::function<v
 
 void TVertSetForm::DrawFormulaC(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("c = ")) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("c = "), x);
-    DrawFraction(bm, y, QStringLiteral("2*(Na*A+Nb*B)"), QStringLiteral("Nв"), x);
-    DrawCenteredText(bm, y, QStringLiteral(", м."), x);
-    bm.setSize(x + 10, bm.height());
+    DrawFormulaPicture(bm, QStringLiteral("c = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("c = "), x);
+        DrawFraction(bm, y, QStringLiteral("2*(Na*A+Nb*B)"), QStringLiteral("Nв"), x);
+        DrawCenteredText(bm, y, QStringLiteral(", м."), x);
+    });
 }

@@ -25,17 +25,6 @@
 #include <QToolButton>
 #include <cmath>
 
-namespace vertsetn1 {
-
-FormulaMarks super3(int at)
-{
-    FormulaMarks m;
-    formula::markRange(m, at, at + 2, QStringLiteral("Super"));
-    return m;
-}
-
-}  // namespace vertsetn1
-
 TVertSetN1F::TVertSetN1F(QWidget* parent)
     : TVertSetForm(
           {QStringLiteral("Горизонтальная сетка с вертикальными электродами в многослойной земле 1 (2-слойная модель)."),
@@ -316,41 +305,32 @@ void TVertSetN1F::WriteReport(ReportWriter& word, bool pictures, const std::func
 
 void TVertSetN1F::DrawFormulaM(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("m = ")) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("m = "), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("Lг"), QStringLiteral("2*S1/2"), {}, vertsetn1::super3(4), x);
-    DrawCenteredText(bm, y, QStringLiteral(" - 1."), x);
-    bm.setSize(x + 10, bm.height());
+    DrawFormulaPicture(bm, QStringLiteral("m = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("m = "), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("Lг"), QStringLiteral("2*S1/2"), {}, formula::marked(4, 6, QStringLiteral("Super")), x);
+        DrawCenteredText(bm, y, QStringLiteral(" - 1."), x);
+    });
 }
 
 void TVertSetN1F::DrawFormulaKoefA(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("Ап = ")) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("Ап = 0,233-0,183*Lg"), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("D"), QStringLiteral("S1/2"), {}, vertsetn1::super3(2), x);
-    DrawCenteredText(bm, y, QStringLiteral(","), x);
-    bm.setSize(x + 10, bm.height());
+    DrawFormulaPicture(bm, QStringLiteral("Ап = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("Ап = 0,233-0,183*Lg"), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("D"), QStringLiteral("S1/2"), {}, formula::marked(2, 4, QStringLiteral("Super")), x);
+        DrawCenteredText(bm, y, QStringLiteral(","), x);
+    });
 }
 
 void TVertSetN1F::DrawFormulaR(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, QStringLiteral("R = ")) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    FormulaMarks top;
-    formula::mark(top, 15, QStringLiteral("Symbol"));
-    formula::mark(top, 16, QStringLiteral("Sub"));
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("Aп * d * dH * rЭ"), QStringLiteral("S1/2"), top, vertsetn1::super3(2), x);
-    DrawCenteredText(bm, y, QStringLiteral(", Ом."), x);
-    bm.setSize(x + 10, bm.height());
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        FormulaMarks top;
+        formula::mark(top, 15, QStringLiteral("Symbol"));
+        formula::mark(top, 16, QStringLiteral("Sub"));
+        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("Aп * d * dH * rЭ"), QStringLiteral("S1/2"), top, formula::marked(2, 4, QStringLiteral("Super")), x);
+        DrawCenteredText(bm, y, QStringLiteral(", Ом."), x);
+    });
 }
 
 namespace grids {

@@ -48,6 +48,13 @@ void markRange(FormulaMarks& marks, int from, int to, const QString& kind)
     for (int p = from; p <= to; ++p) mark(marks, p, kind);
 }
 
+FormulaMarks marked(int from, int to, const QString& kind)
+{
+    FormulaMarks m;
+    markRange(m, from, to, kind);
+    return m;
+}
+
 FormulaMarks greekWithIndex(const QString& symbol)
 {
     FormulaMarks m;
@@ -223,6 +230,15 @@ draw::Bitmap NewFormulaBitmap(int width, int height)
     draw::Bitmap bm(width, height, printDepth > 0 ? formula::kPrintScale : 1);
     SetFormulaFont(bm);
     return bm;
+}
+
+void DrawFormulaPicture(draw::Bitmap& bm, const QString& first, const std::function<void(int y, int& x)>& pieces)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, first) + 16);
+    int x = 10;
+    pieces(bm.height() / 2, x);
+    bm.setSize(x + 10, bm.height());
 }
 
 void ResetFormulaBitmap(draw::Bitmap& bm, int width, int height)

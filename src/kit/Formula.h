@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The marks of a formula text: pairs of a 1-based character position (as a decimal text)
 // and its kind "Super", "Sub" or "Symbol", in increasing order of position. Empty: plain.
@@ -19,6 +20,8 @@ void mark(FormulaMarks& marks, int position, const QString& kind);
 void markRange(FormulaMarks& marks, int from, int to, const QString& kind);
 // The usual marks of a symbol such as "r1Э": position 1 "Symbol", 2 to the end "Sub".
 FormulaMarks greekWithIndex(const QString& symbol);
+// Positions from..to (1-based, inclusive) of one kind, as the marks of a formula text.
+FormulaMarks marked(int from, int to, const QString& kind);
 // Positions 2 to the end "Sub" (a thickness such as "H1Э").
 FormulaMarks withIndex(const QString& symbol);
 
@@ -62,6 +65,9 @@ public:
 };
 
 }  // namespace formula
+// A one-line formula picture: the formula font, the height of two lines of `first` + 16, the
+// pieces drawn from x 10 on the middle line, the width cut 10 pixels after them.
+void DrawFormulaPicture(draw::Bitmap& bm, const QString& first, const std::function<void(int y, int& x)>& pieces);
 // Sets Times New Roman 12 regular on the canvas.
 void SetFormulaFont(draw::Bitmap& bm);
 // Resizes and fills with the brush.

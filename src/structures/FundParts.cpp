@@ -80,13 +80,4 @@ QString VanishedText(bool fromBuffer, const QString& noun, bool feminine)
            + (feminine ? QStringLiteral(" не найдена") : QStringLiteral(" не найден")) + QStringLiteral(" в справочной таблице.");
 }
 
-void DrawFormulaPicture(draw::Bitmap& bm, const QString& first, const std::function<void(int y, int& x)>& pieces)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, first) + 16);
-    int x = 10;
-    pieces(bm.height() / 2, x);
-    bm.setSize(x + 10, bm.height());
-}
-
 }  // namespace fund

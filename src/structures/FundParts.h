@@ -59,8 +59,5 @@ private:
 // words for the copy buffer ("в оперативной памяти") and for a feminine noun (стойка).
 QString VanishedText(bool fromBuffer, const QString& noun, bool feminine);
 
-// A formula picture: the formula font, the height of two lines of `first` + 16, the pieces
-// drawn from x 10 on the middle line, the width cut 10 pixels after them.
-void DrawFormulaPicture(draw::Bitmap& bm, const QString& first, const std::function<void(int y, int& x)>& pieces);
 
 }  // namespace fund

@@ -34,7 +34,7 @@ FormulaMarks rhoIndex()
 // R = ρЭ/ρ2 * Кф * ρ2/Lв followed by `tail`.
 void drawR(draw::Bitmap& bm, const QString& tail)
 {
-    fund::DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
         DrawCenteredText(bm, y, QStringLiteral("R = "), x);
         DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("r2"), rhoIndex(), rhoIndex(), x);
         DrawCenteredText(bm, y, QStringLiteral(" * Кф * "), x);
@@ -266,7 +266,7 @@ void TFundFrm2::WriteReport(ReportWriter& word, bool pictures, const std::functi
         int counter = 0;
         fundreport2::drawR(bm, QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        fund::DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = ") + pe + QStringLiteral(" * ") + kf + QStringLiteral(" * "), x);
             DrawFraction(bm, y, ro2, lv, x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), x);

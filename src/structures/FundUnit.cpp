@@ -753,7 +753,7 @@ FormulaMarks rootMarks()
 
 void stemFormula(draw::Bitmap& bm, const QString& head, const QString& d)
 {
-    fund::DrawFormulaPicture(bm, head, [&](int y, int& x) {
+    DrawFormulaPicture(bm, head, [&](int y, int& x) {
         DrawCenteredText(bm, y, head, x);
         DrawFormulaFraction(bm, y, QStringLiteral("1,75*r"), QStringLiteral("2*П*l"), rhoMarks(), {}, x);
         DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
@@ -764,7 +764,7 @@ void stemFormula(draw::Bitmap& bm, const QString& head, const QString& d)
 
 void rootFormula(draw::Bitmap& bm, const QString& head, const QString& numerator)
 {
-    fund::DrawFormulaPicture(bm, head + QStringLiteral(" = "), [&](int y, int& x) {
+    DrawFormulaPicture(bm, head + QStringLiteral(" = "), [&](int y, int& x) {
         DrawCenteredText(bm, y, head + QStringLiteral(" = ("), x);
         DrawFraction(bm, y, numerator, QStringLiteral("П"), x);
         DrawCenteredFormulaText(bm, y, QStringLiteral(")1/2"), rootMarks(), x);
@@ -775,7 +775,7 @@ void rootFormula(draw::Bitmap& bm, const QString& head, const QString& numerator
 void fractionFormula(draw::Bitmap& bm, const QString& first, const QString& head, const QString& numerator,
                      const QString& denominator, const QString& unit, bool rho = false)
 {
-    fund::DrawFormulaPicture(bm, first, [&](int y, int& x) {
+    DrawFormulaPicture(bm, first, [&](int y, int& x) {
         DrawCenteredText(bm, y, head, x);
         if (rho) DrawFormulaFraction(bm, y, numerator, denominator, rhoMarks(), {}, x);
         else DrawFraction(bm, y, numerator, denominator, x);

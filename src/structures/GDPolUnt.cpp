@@ -69,15 +69,12 @@ void drawRp(draw::Bitmap& bm, const QString& head, const FormulaMarks& headMarks
 void drawR(draw::Bitmap& bm, const QString& numerator, const FormulaMarks& m, const QString& l, const QString& tail,
            const QString& measure)
 {
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, measure) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    if (m.isEmpty()) DrawFraction(bm, y, numerator, l, x);
-    else DrawFormulaFraction(bm, y, numerator, l, m, {}, x);
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
+    DrawFormulaPicture(bm, measure, [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+        if (m.isEmpty()) DrawFraction(bm, y, numerator, l, x);
+        else DrawFormulaFraction(bm, y, numerator, l, m, {}, x);
+        DrawCenteredText(bm, y, tail, x);
+    });
 }
 
 const QString RpHead = QStringLiteral("RП = 0,142*0,001*rШ + 0,128*0,001*rБ + ");

@@ -40,30 +40,27 @@ QString oneDecimal(double x) { return num::format(QStringLiteral("0.#"), x); }
 // "R = ρ/under[ * Ln L/A] tail"; with `numbers` the values in place of the letters.
 void drawFormula(draw::Bitmap& bm, bool veinKind, const QStringList* numbers, const QString& tail)
 {
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, numbers ? QStringLiteral("R = ") : QStringLiteral("r = ")) + 16);
-    const int y = bm.height() / 2;
-    int x = 10;
-    DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-    if (!numbers) {
-        FormulaMarks rho;
-        formula::mark(rho, 1, QStringLiteral("Symbol"));
-        DrawFormulaFraction(bm, y, QStringLiteral("r"), veinKind ? QStringLiteral("2*П*L") : QStringLiteral("П*D"), rho, {}, x);
-        if (veinKind) {
-            DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-            DrawFraction(bm, y, QStringLiteral("L"), QStringLiteral("A"), x);
+    DrawFormulaPicture(bm, numbers ? QStringLiteral("R = ") : QStringLiteral("r = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+        if (!numbers) {
+            FormulaMarks rho;
+            formula::mark(rho, 1, QStringLiteral("Symbol"));
+            DrawFormulaFraction(bm, y, QStringLiteral("r"), veinKind ? QStringLiteral("2*П*L") : QStringLiteral("П*D"), rho, {}, x);
+            if (veinKind) {
+                DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+                DrawFraction(bm, y, QStringLiteral("L"), QStringLiteral("A"), x);
+            }
+        } else {
+            // ρ, then L and A or D.
+            const QStringList& n = *numbers;
+            DrawFraction(bm, y, n[0], (veinKind ? QStringLiteral("2*3,14*") : QStringLiteral("3,14*")) + n[1], x);
+            if (veinKind) {
+                DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+                DrawFraction(bm, y, n[1], n[2], x);
+            }
         }
-    } else {
-        // ρ, then L and A or D.
-        const QStringList& n = *numbers;
-        DrawFraction(bm, y, n[0], (veinKind ? QStringLiteral("2*3,14*") : QStringLiteral("3,14*")) + n[1], x);
-        if (veinKind) {
-            DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-            DrawFraction(bm, y, n[1], n[2], x);
-        }
-    }
-    DrawCenteredText(bm, y, tail, x);
-    bm.setSize(x + 10, bm.height());
+        DrawCenteredText(bm, y, tail, x);
+    });
 }
 
 }  // namespace
