@@ -29,7 +29,7 @@ TShapeForm::Size widthSize(const QString& hint)
             FitOffer{QStringLiteral("Ширина пластины, м"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"),
                      QStringLiteral("double"), QStringLiteral("0,5"), QString(),
                      QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("a, м"),
-                     QStringLiteral("a, м - ширина пластины, м")}};
+                     QStringLiteral("а, м - ширина пластины, м")}};
 }
 
 bool sidesHold(double b, double a) { return a < b && b < 4 * a; }
