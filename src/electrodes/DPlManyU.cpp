@@ -330,6 +330,7 @@ void TDPlManyF::ActivateFields()
         DBNavigator1->setTable(t);
         dlg::Column orient(QStringLiteral("Orient"), QStringLiteral("Ориентация"));
         orient.pickList = {QStringLiteral("вдоль оси"), QStringLiteral("поперек оси")};
+        orient.pickOnly = true;  // the orientation is chosen, never typed
         dlg::Column n(QStringLiteral("N"), QStringLiteral("n, шт."));
         n.pickList = QStringLiteral("2 4 6 8 10").split(u' ');
         dlg::Column sa(QStringLiteral("S_A"), QStringLiteral("s/b"));

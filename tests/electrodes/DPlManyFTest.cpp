@@ -3,12 +3,17 @@
 #include "CountEdit.h"
 #include "DPlManyU.h"
 #include "Database.h"
+#include "DbGrid.h"
+#include "DlgCommon.h"
 #include "HistUnt1.h"
 #include "RadioGroup.h"
 #include "ShapeFixture.h"
 
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <memory>
 
 namespace {
 
@@ -190,3 +195,17 @@ TEST_F(DPlMany, ThreeViewsFollowTheOrientation)
     EXPECT_EQ(form->DrawLeftView(100)->width(), 38 + 97);
     EXPECT_EQ(form->DrawTopView(100)->height(), 38 + 90);
 }
+
+TEST_F(DPlMany, TheOrientationOfACoefficientRowIsChosenNeverTyped)
+{
+    DbGrid* grid = form->DBGrid1;
+    const int logical = grid->horizontalHeader()->logicalIndex(dlg::columnOf(grid, "Orient"));
+    std::unique_ptr<QWidget> editor(grid->itemDelegateForColumn(logical)->createEditor(
+        grid->viewport(), QStyleOptionViewItem(), grid->model()->index(0, logical)));
+    auto* combo = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_TRUE(combo);
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), "поперек оси");
+}
+
