@@ -632,14 +632,21 @@ draw::Bitmap TDPlManyF::DrawScheme(int scale)
         const bool last = i == z.n - 1;
         if (!z.along) draw::DrawConductorPlan(bm, x, z.y1, 90, z.h, scale, 0, false);
         else if (z.round) DrawShapeDisc(bm, x, z.y1, z.l);
-        else draw::DrawPlateSection(bm, x, 30, last ? 25 : 0, i == 0 ? 25 : 0, last ? 25 : 0, scale, z.to, z.length, z.height);
+        else
+            draw::DrawPlateSection(bm, x, 30, last ? 25 : 0, i == 0 ? 25 : 0, last ? (z.fits ? 25 : 50) : 0, scale, z.to,
+                                   z.length, z.height);
     }
     const int xLast = 37 + (z.n - 1) * z.sp + (z.along ? z.l : 0);
     if (!z.along || z.round) {
         draw::DrawVerticalDimension(bm, xLast, 29, xLast + 25, z.y1 - 1, draw::mmText(z.to), true, true);
         draw::DrawVerticalDimension(bm, xLast, z.y1, xLast + (z.fits ? 25 : 50), z.y2 - 1, draw::mmText(z.height), true, true);
     }
-    if (z.n >= 2) {
+    if (z.n == 2 && z.along && !z.round) {
+        // Two plates: the spacing above them, clear of the ground line when they lie shallow.
+        const int c = z.l / 2;
+        const int line = z.t < draw::textHeight(bm, draw::mmText(z.s)) + 15 ? 20 : z.t + 20;
+        draw::DrawHorizontalDimension(bm, 37 + c, z.y1, 37 + z.sp + c, line, draw::mmText(z.s), true, true);
+    } else if (z.n >= 2) {
         const int c = z.along ? z.l / 2 : 0;
         const int first = z.n >= 3 && z.along && !z.round ? 1 : 0;
         draw::DrawHorizontalDimension(bm, 37 + first * z.sp + c, z.y2, 37 + (first + 1) * z.sp + c, z.y2 + 25,

@@ -196,6 +196,18 @@ TEST_F(DPlMany, ThreeViewsFollowTheOrientation)
     EXPECT_EQ(form->DrawTopView(100)->height(), 38 + 90);
 }
 
+TEST_F(DPlMany, TwoShallowPlatesAlongTheAxisCarryTheirSpacingAboveTheGround)
+{
+    soil("100");
+    plates({"0,8", "0,2", "1", "0,1", "2"});
+    ASSERT_FALSE(calc().isEmpty());
+    // 1 : 100: b 30, s 76, To 4 pixels: the spacing line lies at y 20, in the sky between the centres.
+    const draw::Bitmap bm = form->DrawScheme(100);
+    int ink = 0;
+    for (int x = 37 + 15 + 3; x < 37 + 76 + 15 - 3; ++x) ink += bm.pixel(x, 20) == QColor(Qt::black);
+    EXPECT_GT(ink, 60);
+}
+
 TEST_F(DPlMany, TheOrientationOfACoefficientRowIsChosenNeverTyped)
 {
     DbGrid* grid = form->DBGrid1;
