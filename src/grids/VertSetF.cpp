@@ -61,6 +61,10 @@ TVertSetF::TVertSetF(QWidget* parent)
           parent)
 {
     setObjectName(QStringLiteral("VertSetF"));
+    texts_.loadTitles = {{QStringLiteral("Ro0_nap"), QStringLiteral("А, м")}, {QStringLiteral("Kp_nap"), QStringLiteral("В, м")},
+                         {QStringLiteral("L"), QStringLiteral("Nа, шт.")},    {QStringLiteral("T"), QStringLiteral("Nb, шт.")},
+                         {QStringLiteral("Da"), QStringLiteral("Т, м")},      {QStringLiteral("A"), QStringLiteral("Lв, м")},
+                         {QStringLiteral("B"), QStringLiteral("Nв, шт.")}};
     addSibling(QStringLiteral("popVertSetN1F"),
                QStringLiteral("Горизонтальная сетка с вертикальными электродами в многослойной земле 1 (2-слойная модель)..."),
                QStringLiteral("TVertSetN1F"),

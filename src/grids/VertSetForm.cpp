@@ -671,7 +671,9 @@ void TVertSetForm::ButtonFrame1btnLoadClick()
     layerstore::LoadSetup setup;
     setup.caption = texts_.loadCaption;
     setup.columns = texts_.loadColumns;
+    setup.titles = texts_.loadTitles;
     setup.modelSwitch = true;
+    setup.autoCountSwitch = true;
     setup.legend = texts_.loadLegend;
     const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, setup);
     if (!in) return;

@@ -85,6 +85,7 @@ protected:
         bool kLine = false;  // the panel explains K of the relative depth
         QString loadCaption;
         QStringList loadColumns, loadLegend;
+        QHash<QString, QString> loadTitles;  // the load dialog's titles of the form's fields
     };
     TVertSetForm(const Texts& texts, QWidget* parent = nullptr);
 

@@ -58,6 +58,9 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
           parent)
 {
     setObjectName(QStringLiteral("VertSetN1F"));
+    texts_.loadTitles = {{QStringLiteral("L"), QStringLiteral("А, м")},     {QStringLiteral("T"), QStringLiteral("В, м")},
+                         {QStringLiteral("Da"), QStringLiteral("Nа, шт.")}, {QStringLiteral("A"), QStringLiteral("Nb, шт.")},
+                         {QStringLiteral("B"), QStringLiteral("Т, м")},     {QStringLiteral("S"), QStringLiteral("Lв, м")}};
     // The conductor's construction has its material and corrosivity references.
     ButtonFrame1->btnMaterial->setEnabled(true);
     ButtonFrame1->btnKorGrunt->setEnabled(true);

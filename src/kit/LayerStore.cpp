@@ -78,9 +78,9 @@ std::optional<Inputs> load(int tip, const LoadSetup& setup)
 {
     const bool ok = hist::LoadGlub(tip, [&setup](THistGlubF& f) {
         f.setWindowTitle(setup.caption);
-        f.ShowColumns(setup.columns);
+        f.ShowColumns(setup.columns, setup.titles);
         f.chkModelNto2->setEnabled(setup.modelSwitch);
-        f.chkAutoScoreNv->setEnabled(false);
+        f.chkAutoScoreNv->setEnabled(setup.autoCountSwitch);
         f.lstPrim0->addItems(setup.legend);
         f.lstPrim1->addItems(layerLegend());
     });

@@ -5,6 +5,7 @@
 #include "HistSave.h"
 #include "LayerModel.h"
 
+#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -30,7 +31,9 @@ bool save(int tip, const QString& name, const Inputs& in, const QString& result,
 struct LoadSetup {
     QString caption;
     QStringList columns;     // visible master fields, in order
+    QHash<QString, QString> titles;  // titles of those fields other than the dialog's own
     bool modelSwitch = false;  // chkModelNto2 enabled
+    bool autoCountSwitch = false;  // chkAutoScoreNv enabled
     QStringList legend;      // lstPrim0
 };
 // The legend of the layer grid (lstPrim1) that every multi-layer form shows.

@@ -1,5 +1,7 @@
 #include "Database.h"
+#include "DbGrid.h"
 #include "EUFrame.h"
+#include "HistGlubU.h"
 #include "GridFixture.h"
 #include "LayerGrid.h"
 #include "NumText.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QMenu>
 #include "FormRegistry.h"
 #include <QLabel>
@@ -148,3 +151,24 @@ TEST_F(VertSet, OpensTheSecondMethodAndVetoesTheCloseWhileItShows)
     EXPECT_TRUE(form->close());
     app::destroyForms();
 }
+
+TEST_F(VertSet, TheLoadDialogTitlesTheGridsFieldsAndOffersBothSwitches)
+{
+    QStringList titles;
+    bool autoCount = false;
+    onNextModal([&] {
+        THistGlubF* f = HistGlubF;
+        QHeaderView* h = f->DBGrid1->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v) {
+            const int c = h->logicalIndex(v);
+            if (!h->isSectionHidden(c)) titles << f->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        }
+        autoCount = f->chkAutoScoreNv->isEnabled();
+        f->reject();
+    });
+    form->ButtonFrame1btnLoadClick();
+    EXPECT_TRUE(autoCount);
+    for (const char* t : {"А, м", "В, м", "Nа, шт.", "Nb, шт.", "Т, м", "Lв, м", "Nв, шт."})
+        EXPECT_TRUE(titles.contains(QString::fromUtf8(t))) << t << " in " << titles.join("|").toStdString();
+}
+
