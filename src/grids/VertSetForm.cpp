@@ -261,18 +261,19 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
 
     // Fitting: the grid (T and the layer cells only in sweeps), its popups made here.
     const QString up = QStringLiteral("начальное значение меньше конечного");
-    const auto param = [this](const FitOffer& o) {
-        addDynamicFitParam([this, o](bool sweep) {
+    // The depth is swept only: the fitting dialog does not offer it.
+    const auto param = [this](const FitOffer& o, bool sweepOnly = false) {
+        addDynamicFitParam([this, o, sweepOnly](bool sweep) {
             sweeping_ = sweep;
-            return o;
+            return sweepOnly && !sweep ? FitOffer{} : o;
         },
                            nullptr);
     };
-    param({f::AName, "1", "30", "1", "double", "0,1", "30", up, 2, "A, м", "A, м - длина ячейки сетки, м"});
-    param({f::BName, "1", "30", "1", "double", "0,1", "30", up, 2, "B, м", "B, м - ширина ячейки сетки, м"});
-    param({f::NaName, "1", "10", "1", "integer", "1", QString(), up, 3, "Nа, шт.", "Nа, шт. - количество ячеек по горизонтали, шт."});
+    param({f::AName, "1", "30", "1", "double", "0,1", "30", up, 2, "A, м", "A, м - длина ячейки, м"});
+    param({f::BName, "1", "30", "1", "double", "0,1", "30", up, 2, "В, м", "В, м - ширина ячейки, м"});
+    param({f::NaName, "1", "10", "1", "integer", "1", QString(), up, 3, "Na, шт.", "Na, шт. - количество ячеек по горизонтали, шт."});
     param({f::NbName, "1", "10", "1", "integer", "1", QString(), up, 3, "Nb, шт.", "Nb, шт. - количество ячеек по вертикали, шт."});
-    param({f::TName, "0,5", "1", "0,1", "double", QString(), QString(), up, 2, "T, м", "T, м - глубина заложения сетки, м"});
+    param({f::TName, "0,5", "1", "0,1", "double", QString(), QString(), up, 2, "T, м", "T, м - глубина заложения, м"}, true);
     param({f::LvName, "3", "20", "1", "double", "1", "100", up, 2, "Lв, м", "Lв, м - длина вертикального электрода, м"});
     param({f::NvName, "4", "100", "1", "integer", "4", QString(), up, 3, "Nв, шт.", "Nв, шт. - количество вертикальных электродов, шт."});
     for (auto [field, kind, name] :
