@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "DVertNapCalc.h"
+#include "EUFrame.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "GorNapCalc.h"

@@ -1,5 +1,6 @@
 // The multi-plate electrode and its utilisation coefficients.
 #include "CoefLookup.h"
+#include "CountEdit.h"
 #include "DPlManyU.h"
 #include "Database.h"
 #include "HistUnt1.h"
