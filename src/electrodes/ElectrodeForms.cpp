@@ -24,6 +24,7 @@
 #include "GorisUn1.h"
 #include "Luch2Unt.h"
 #include "LuchUnit.h"
+#include "LuchNUnt.h"
 #include "LuchUnt1.h"
 #include "ULuchUnt.h"
 #include "TruboUn.h"
@@ -80,6 +81,7 @@ void registerForms()
     registerKolForm();
     registerDKolForm();
     registerDPlManyF();
+    registerLuchNFrm();
 }
 
 }  // namespace electrodes

@@ -16,17 +16,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-namespace {
-
-const QString kLength = QStringLiteral("Длина заземлителя, м");
-
-}  // namespace
-
-const QString& TLayerModelForm::lengthParam() { return kLength; }
-
 void TLayerModelForm::addLengthFitting()
 {
-    FitOffer l{kLength, QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("double"),
+    FitOffer l{lengthParam(), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("double"),
                QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("начальное значение меньше конечного"), 2,
                QStringLiteral("L, м"), QStringLiteral("L, м - длина заземлителя, м")};
     addFitParam(l);
@@ -52,7 +44,7 @@ void TLayerModelForm::addPopupField(QWidget* field)
 // The parameter and the caption of the field a sweep of `source` runs over (empty: none).
 QPair<QString, QString> TLayerModelForm::sweepTarget(QWidget* source) const
 {
-    if (source == EditDlina) return {kLength, texts_.lengthCaption};
+    if (source == EditDlina) return {lengthParam(), texts_.lengthCaption};
     if (source == LayerGrid1->StringGrid1) {
         switch (LayerGrid1->StringGrid1->currentColumn()) {
         case 1: return {layerfit::ro0Param(), QStringLiteral("р0і, Ом м")};
@@ -76,7 +68,7 @@ bool TLayerModelForm::PopupMenu1Popup()
                                   "грунта."));
         return false;
     }
-    if (layerfit::needsAllSizes(name) && !frmSech1->btnAllMat->isChecked()) {
+    if (sweepNeedsAllSizes(name) && !frmSech1->btnAllMat->isChecked()) {
         msg::error(QStringLiteral("Для подбора параметра \"%1\" (поле \"%2\") необходимо, чтобы были доступны все "
                                   "конструкции и размеры заземлителей панели выбора конструкции заземлителя.")
                        .arg(name, caption));
@@ -112,7 +104,7 @@ void TLayerModelForm::FitStart()
 
 void TLayerModelForm::FitSet(const QString& name, double value)
 {
-    if (name == kLength) {
+    if (name == lengthParam()) {
         fitL_ = value;
         return;
     }
@@ -127,14 +119,14 @@ FitStep TLayerModelForm::fitResistance()
     if (!(fitL_ > fitD_)) return FitStep::violated();
     layers::ModelInput in;
     in.rows = fitRows_;
-    in.L = fitL_;
+    in.L = modelLength(fitL_, true);
     in.To = fitTo_;
     in.adjustLastLayer = true;
     completeModelInput(in);
     const layers::Model m = layers::reduce(in);
     fitRows_ = m.rows;  // a thickened last layer stays, as on the form
     if (!m.sufficient()) return FitStep::violated();
-    const layers::Equivalent eq = layers::equivalent(m, fitTo_, fitL_);
+    const layers::Equivalent eq = layers::equivalent(m, fitTo_, modelLength(fitL_, true));
     // No table cell or a step outside the model's limits never counts as a solution.
     if (!eq.ok() || !layers::withinLimits(m.electrode, eq.p1p2, eq.htl)) return FitStep::violated();
     fitEq_ = eq;
@@ -171,7 +163,7 @@ void TLayerModelForm::FitWriteBack(const FitOutcome& outcome)
 void TLayerModelForm::ButtonFrame1btnParPodborClick()
 {
     if (HasInputFocus(EditDlina)) {
-        ShowFitRangesDialog(FormCode(), 2, kLength);
+        ShowFitRangesDialog(FormCode(), 2, lengthParam());
         return;
     }
     if (HasInputFocus(LayerGrid1->StringGrid1)) {

@@ -263,9 +263,14 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     right->addLayout(lower);
     layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
 
-    SpinButton1 = MakeSpin(inputsBox, texts.spinName + QStringLiteral("1"), EditDlina, 1);
-    SpinButton01 = MakeSpin(inputsBox, texts.spinName + QStringLiteral("01"), EditDlina, 0.1);
-    SpinButton001 = MakeSpin(inputsBox, texts.spinName + QStringLiteral("001"), EditDlina, 0.01);
+    const auto lengthSpin = [&](const QString& suffix, double step) {
+        return texts.lengthMax > 0 ? MakeRangeSpin(inputsBox, texts.spinName + suffix, EditDlina, step, texts.lengthMin,
+                                                   texts.lengthMax)
+                                   : MakeSpin(inputsBox, texts.spinName + suffix, EditDlina, step);
+    };
+    SpinButton1 = lengthSpin(QStringLiteral("1"), 1);
+    SpinButton01 = lengthSpin(QStringLiteral("01"), 0.1);
+    SpinButton001 = lengthSpin(QStringLiteral("001"), 0.01);
     for (TSpinButton* s : {SpinButton1, SpinButton01, SpinButton001}) spins->insertWidget(spins->count() - 1, s);
 
     // The skeleton's declarations.
@@ -283,7 +288,7 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     addRequiredField(EditDlina);
     addRequiredCondition([this] { return layers::hasLayers(gridRows()); });
     addSectionChecks(frmSech1);
-    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+    addCheck(EditDlina, Check::PositiveFloat, texts.lengthName);
     const auto length = [this] { return num::parseOr(EditDlina->text(), 0); };
     if (rod()) setSpecification(frmSech1, length, 1);
     else setSpecification(nullptr, {}, 0, frmSech1, length, 1);
@@ -335,7 +340,7 @@ void TLayerModelForm::ReduceToTwoLayerModel(bool adjustLastLayer)
 {
     layers::ModelInput in;
     in.rows = gridRows();
-    in.L = num::parseOr(EditDlina->text(), 0);
+    in.L = modelLength(num::parseOr(EditDlina->text(), 0), false);
     in.To = topDepth();
     in.adjustLastLayer = adjustLastLayer;
     completeModelInput(in);
@@ -416,8 +421,9 @@ bool TLayerModelForm::Compute()
 {
     ReduceToTwoLayerModel(true);
     const double l = num::parseOr(EditDlina->text(), 0), to = topDepth(), d = diameter();
-    QString problem = layers::checkModel(model_, to, l, realLayerMode());
-    const layers::Equivalent eq = layers::equivalent(model_, to, l);
+    const double lm = modelLength(l, false);
+    QString problem = layers::checkModel(model_, to, lm, realLayerMode());
+    const layers::Equivalent eq = layers::equivalent(model_, to, lm);
     if (problem.isEmpty()) problem = eq.problem;
     if (!problem.isEmpty()) {
         // No table cell (or a model the thickening changed): no result, never a negative one.

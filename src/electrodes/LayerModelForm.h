@@ -7,6 +7,7 @@
 // report of a rod's model derivation. The vertical rods (TVertNForm) and the horizontal
 // conductor (TGorNFrm) derive from it.
 #include "CalcForm.h"
+#include "LayerGrid.h"
 #include "LayerModel.h"
 #include "LayerStore.h"
 
@@ -170,6 +171,11 @@ protected:
         layers::Electrode electrode = layers::Electrode::Rod;
         QString kind = QStringLiteral("вертикальный");
         QString lengthCaption = QStringLiteral("L - длина вертикального заземлителя, м");
+        // The length field's name in the messages and in fitting.
+        QString lengthName = QStringLiteral("длины заземлителя");
+        QString lengthParam = QStringLiteral("Длина заземлителя, м");
+        // The bounds the length's spin buttons keep (none while the maximum is 0).
+        double lengthMin = 0, lengthMax = 0;
     };
     TLayerModelForm(const Texts& texts, QWidget* parent = nullptr);
 
@@ -206,7 +212,10 @@ protected:
     void addModelChecks();
     // L in the fitting dialog.
     void addLengthFitting();
-    static const QString& lengthParam();
+    const QString& lengthParam() const { return texts_.lengthParam; }
+    // The model's L for the length field's value `l` (the rays pass N·l); `fitting`: from the
+    // working values of a fitting run.
+    virtual double modelLength(double l, bool /*fitting*/) const { return l; }
     bool reductionInputsValid() const;
     // After a change of the grid or the model switch: the reduction with the automatic-mode
     // state, then calculation or clearing, the marks and the buttons.
@@ -238,12 +247,18 @@ protected:
     virtual QPair<QString, QString> extraSweepTarget(QWidget*) const { return {}; }
     virtual void addExtraSweepOffers(FitHost&) const {}
     virtual QString focusedExtraRange() const { return QString(); }
+    // A sweep of `name` needs every construction and size offered (the diameter may change).
+    virtual bool sweepNeedsAllSizes(const QString& name) const { return layerfit::needsAllSizes(name); }
 
     // The report: the layers, and the reduction from the step record with ρэ; the form writes
     // its own depth paragraphs and relative depth.
     void writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance);
     void writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
     virtual void writeDepthParagraphs(ReportWriter& word) = 0;
+    // A horizontal conductor's reduction from the step record, from "Приведение ..." through
+    // ρэ; `depthHeading` names its relative depth.
+    void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance,
+                             const QString& depthHeading);
     // The relative depth: "H1/L" of the surface form, "(H1-To)/L" of the buried one; `real`
     // picks H1 over H1э. The form gives the text around H and the numbers over L.
     void writeRelativeDepth(ReportWriter& word, bool real);
@@ -256,6 +271,12 @@ protected:
     layerstore::Inputs inputs() const;
     void restoreInputs(const layerstore::Inputs& in);
     virtual void restoreTopDepth(const QString&) {}
+    // The form's own inputs beyond the shared ones (the ray count), written with the programme's
+    // writes before the reduction.
+    virtual void storeExtraInputs(layerstore::Inputs&) const {}
+    virtual void restoreExtraInputs(const layerstore::Inputs&) {}
+    // The load dialog's arrangement: the shared columns by default.
+    virtual layerstore::LoadSetup loadSetup() const;
     // The input buffer of the form's unit.
     virtual layerstore::Buffer& inputBuffer() = 0;
 

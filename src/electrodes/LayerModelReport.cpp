@@ -184,6 +184,119 @@ using layerreport::writeRatioBlock;
 
 int TLayerModelForm::ReportSteps() const { return int(gridRows().size()) + 5; }
 
+void TLayerModelForm::writeConductorModel(ReportWriter& word, bool pictures, int& counter,
+                                          const std::function<void()>& advance, const QString& depthHeading)
+{
+    const QString he1 = EditHe1->text(), he2 = EditHe2->text(), pe1 = EditPe1->text(), pe2 = EditPe2->text();
+    const layers::LayerRows rows = gridRows();
+    const layers::ModelSteps& s = model_.steps;
+    const QString ro1 = rows.isEmpty() ? QString() : rows[0].ro;
+    const auto rhoIs = [&](const QString& left, const QString& right, const QString& value, const QString& end) {
+        typeRho(left, word);
+        WordTypeText(QStringLiteral(" = "), word);
+        typeRho(right, word);
+        WordTypeText(QStringLiteral(" = ") + value + QStringLiteral(" Ом м.") + end, word);
+    };
+    const auto thickness = [&](const QString& index) {
+        WordTypeText(QStringLiteral("H"), word);
+        WordTypeSubscript(index, word);
+    };
+
+    WordTypeText(QStringLiteral("\rПриведение многослойного грунта к двухслойной модели.\r"), word);
+    writeDepthParagraphs(word);
+
+    if (s.inLayer1) {
+        WordTypeText(QStringLiteral("Так как Нрасч.<=H"), word);
+        WordTypeSubscript(QStringLiteral("1"), word);
+        WordTypeText(QStringLiteral(", то двухслойная модель земли полностью располагается в слое грунта № 1.\r"
+                                    "Эквивалентное удельное сопротивление грунта:\r"),
+                     word);
+        rhoIs(QStringLiteral("Э"), QStringLiteral("1"), ro1, QStringLiteral("\r\r"));
+    } else {
+        if (s.upperInLayer1()) {
+            WordTypeText(QStringLiteral("Так как Т<H"), word);
+            WordTypeSubscript(QStringLiteral("1"), word);
+            WordTypeText(QStringLiteral(", то верхний слой двухслойной модели земли полностью располагается в слое № 1 "
+                                        "многослойного грунта.\rТолщина верхнего слоя двухслойной модели земли:\r"),
+                         word);
+            thickness(QStringLiteral("1Э"));
+            WordTypeText(QStringLiteral(" = H"), word);
+            WordTypeSubscript(QStringLiteral("1"), word);
+            WordTypeText(QStringLiteral(" = ") + (rows.isEmpty() ? QString() : rows[0].h)
+                             + QStringLiteral(" м.\rЭквивалентное удельное сопротивление верхнего слоя двухслойной модели "
+                                              "земли:\r"),
+                         word);
+            rhoIs(QStringLiteral("1Э"), QStringLiteral("1"), ro1, QStringLiteral("\r"));
+        } else {
+            WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\r"), word);
+            thickness(QStringLiteral("1Э"));
+            WordTypeText(QStringLiteral(" = "), word);
+            QStringList sum;
+            for (const layers::Term& term : s.upper) {
+                WordTypeText(sum.isEmpty() ? QStringLiteral("H") : QStringLiteral("+H"), word);
+                WordTypeSubscript(QString::number(term.layer), word);
+                if (term.mark == layers::Mark::Prime) WordTypeText(QStringLiteral("'"), word);
+                sum << num::general(term.thickness);
+            }
+            WordTypeText(QStringLiteral(", м;\r"), word);
+            thickness(QStringLiteral("1Э"));
+            WordTypeText(QStringLiteral(" = ") + sum.join(u'+') + QStringLiteral(" = ") + he1 + QStringLiteral(" м.\r"), word);
+            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"), word);
+            layerreport::writeHarmonic(word, pictures, counter, QStringLiteral("1Э"), s.upper, he1, pe1);
+        }
+        if (!s.upperToDepth) {
+            WordTypeText(QStringLiteral("Толщина нижнего слоя двухслойной модели земли:\r"), word);
+            thickness(QStringLiteral("2Э"));
+            WordTypeText(QStringLiteral(" = Нрасч.-Н"), word);
+            WordTypeSubscript(QStringLiteral("1Э"), word);
+            WordTypeText(QStringLiteral(", м;\r"), word);
+            thickness(QStringLiteral("2Э"));
+            WordTypeText(QStringLiteral(" = ") + num::general(model_.hRasch) + u'-' + he1 + QStringLiteral(" = ") + he2
+                             + QStringLiteral(" м.\r"),
+                         word);
+            if (s.lowerInOneLayer) {
+                const QString k = QString::number(s.boundary);
+                WordTypeText(QStringLiteral("Нижний слой двухслойной модели земли полностью располагается в слое № ") + k
+                                 + QStringLiteral(" многослойного грунта.\rЭквивалентное удельное сопротивление нижнего "
+                                                  "слоя двухслойной модели земли:\r"),
+                             word);
+                rhoIs(QStringLiteral("2Э"), k, pe2, QStringLiteral("\r"));
+            } else {
+                WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"), word);
+                layerreport::writeLowerMean(word, pictures, counter, s, he2, pe2);
+            }
+        } else {
+            WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли равна ее расчетной глубине: H"),
+                         word);
+            WordTypeSubscript(QStringLiteral("1Э"), word);
+            WordTypeText(QStringLiteral(" = Нрасч.\rЭквивалентное удельное сопротивление многослойного грунта совпадает с "
+                                        "эквивалентным удельным сопротивлением верхнего слоя двухслойной модели:\r"),
+                         word);
+            rhoIs(QStringLiteral("Э"), QStringLiteral("1Э"), pe1, QStringLiteral("\r\r"));
+        }
+    }
+    advance();
+
+    if (num::parseOr(pe1, 0) != num::parseOr(pe2, 0)) {
+        layerreport::RatioTexts rt;
+        rt.heading = QStringLiteral("\rОтношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
+                                    "модели земли:\r");
+        rt.upper = QStringLiteral("1Э");
+        rt.lower = QStringLiteral("2Э");
+        rt.tableRatio = QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя "
+                                       "двухслойной модели (при ");
+        rt.equivalent = QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта:\r");
+        rt.depthHeading = depthHeading;
+        layerreport::writeRatioBlock(word, rt, {pe1, pe2, EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
+                                     [&] { writeRelativeDepth(word, false); },
+                                     [&] { writeRelativeDepthPoint(word, false); });
+        WordTypeText(QStringLiteral("\r"), word);
+    }
+    advance();
+
+}
+
+
 void typeRho(const QString& index, ReportWriter& word)
 {
     WordTypeSymbol(QStringLiteral("r"), word);

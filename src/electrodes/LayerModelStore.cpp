@@ -24,6 +24,7 @@ layerstore::Inputs TLayerModelForm::inputs() const
     in.listMode = frmSech1->GetListMode();
     in.modelNto2 = chkNoCreateModel && chkNoCreateModel->isChecked();
     in.rows = gridRows();
+    storeExtraInputs(in);
     return in;
 }
 
@@ -36,6 +37,7 @@ void TLayerModelForm::restoreInputs(const layerstore::Inputs& in)
         LayerGrid1->setRows(in.rows);
         EditDlina->setText(in.L);
         if (!atSurface()) restoreTopDepth(in.T);
+        restoreExtraInputs(in);
         if (chkNoCreateModel) chkNoCreateModel->setChecked(in.modelNto2);
     });
     ReduceToTwoLayerModel(true);
@@ -58,7 +60,7 @@ void TLayerModelForm::ButtonFrame1btnSaveClick()
     layerstore::save(texts_.tip, name, inputs(), EditVS1->text());
 }
 
-void TLayerModelForm::ButtonFrame1btnLoadClick()
+layerstore::LoadSetup TLayerModelForm::loadSetup() const
 {
     layerstore::LoadSetup setup;
     setup.caption = texts_.loadCaption;
@@ -69,7 +71,12 @@ void TLayerModelForm::ButtonFrame1btnLoadClick()
                                               QStringLiteral("R")};
     setup.modelSwitch = chkNoCreateModel != nullptr;
     setup.legend = texts_.loadLegend;
-    const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, setup);
+    return setup;
+}
+
+void TLayerModelForm::ButtonFrame1btnLoadClick()
+{
+    const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, loadSetup());
     if (in) restoreInputs(*in);
 }
 

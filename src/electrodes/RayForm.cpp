@@ -427,7 +427,7 @@ void TRayForm::writeBuriedReport(ReportWriter& word, bool pictures, const std::f
     advance();
 }
 
-void TRayForm::DrawRayFormulaR1(draw::Bitmap& bm, const QString& length)
+void TRayForm::DrawRayFormulaR1(draw::Bitmap& bm, const QString& length, bool equivalent)
 {
     SetFormulaFont(bm);
     const int h = draw::textHeight(bm, QStringLiteral("R = "));
@@ -437,7 +437,11 @@ void TRayForm::DrawRayFormulaR1(draw::Bitmap& bm, const QString& length)
     FormulaMarks sub;
     formula::mark(sub, 2, QStringLiteral("Sub"));
     DrawCenteredFormulaText(bm, y, QStringLiteral("R1 = "), sub, x);
-    DrawFormulaFraction(bm, y, QStringLiteral("r"), QStringLiteral("2*П*") + length, rhoMarks(), {}, x);
+    if (equivalent)
+        DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("2*П*") + length,
+                            formula::greekWithIndex(QStringLiteral("rЭ")), {}, x);
+    else
+        DrawFormulaFraction(bm, y, QStringLiteral("r"), QStringLiteral("2*П*") + length, rhoMarks(), {}, x);
     DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
     FormulaMarks sup;
     formula::mark(sup, 2, QStringLiteral("Super"));

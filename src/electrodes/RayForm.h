@@ -52,7 +52,8 @@ public:
     void ButtonFrame1btnViewSchemaClick() override;
     // The methods reference's pictures of a buried star: R1 of one ray ("R1 = ρ/(2πl)·Ln(l²/(T·D))"
     // with the length's letter) and R = R1/(N·Ки).
-    static void DrawRayFormulaR1(draw::Bitmap& bm, const QString& length);
+    // `equivalent`: ρэ of multi-layer soil in place of ρ.
+    static void DrawRayFormulaR1(draw::Bitmap& bm, const QString& length, bool equivalent = false);
     static void DrawRayFormulaR(draw::Bitmap& bm);
 
 protected:

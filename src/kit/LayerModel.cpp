@@ -641,16 +641,18 @@ QString checkSoil(const Model& m)
     return {};
 }
 
-QString checkRatios(const Model& m, double T, double L)
+QString checkRatios(const Model& m, double T, double L, const QString& electrode, int htlDecimals)
 {
     const double p = num::round(value(m.pe1Pe2), 4);
     if (p < 0.01 || p > 100)
         return QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
                               "двухслойной модели земли p1э/p2э должно быть в пределах от 0,01 до 100.");
-    const double h = num::round(readBack("0.#####", (value(m.he1) - T) / L), 5);
+    const double h = htlDecimals == 3 ? num::round(readBack("0.###", (value(m.he1) - T) / L), 4)
+                                      : num::round(readBack("0.#####", (value(m.he1) - T) / L), 5);
     if (h < 0 || h > 1)
-        return QStringLiteral("Ошибка. Относительная глубина заложения горизонтального заземлителя (H1э-T)/L "
-                              "должна быть в пределах от 0 до 1.");
+        return QStringLiteral("Ошибка. Относительная глубина заложения %1 заземлителя (H1э-T)/L "
+                              "должна быть в пределах от 0 до 1.")
+            .arg(electrode);
     return {};
 }
 

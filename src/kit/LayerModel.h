@@ -146,7 +146,10 @@ bool withinLimits(Electrode e, double p1p2, double htl);
 // them: a layer given, the model's own problem, enough soil ...
 QString checkSoil(const Model& m);
 // ... then ρ1э/ρ2э in [0.01, 100] and (H1э − T)/L in [0, 1] as the model edits show them.
-QString checkRatios(const Model& m, double T, double L);
+// `electrode`: the adjective of the message ("горизонтального", "лучевого"); `htlDecimals`: the
+// decimals the relative depth is read back with.
+QString checkRatios(const Model& m, double T, double L,
+                    const QString& electrode = QStringLiteral("горизонтального"), int htlDecimals = 5);
 
 // Captions and hints of the model fields, by mode.
 struct Caption {

@@ -27,6 +27,7 @@ bool save(int tip, const QString& name, const Inputs& in, const QString& result,
     values.append({QStringLiteral("ModelNto2"), in.modelNto2});
     values.append({QStringLiteral("AutoScoreNv"), false});
     values.append({QStringLiteral("R"), result});
+    if (!in.count.isEmpty()) values.append({QStringLiteral("Da"), in.count});
     values += extra;
 
     hist::Rows rows;
@@ -53,7 +54,7 @@ QStringList layerLegend()
             QStringLiteral("сопротивлений грунта и электроустановки.")};
 }
 
-Inputs current()
+Inputs current(bool withCount)
 {
     Inputs in;
     DbTable* t = DataModule1 ? DataModule1->tblDGlubNap0 : nullptr;
@@ -64,6 +65,7 @@ Inputs current()
     in.T = t->asString(QStringLiteral("T"));
     in.listMode = t->asInteger(QStringLiteral("BtnNum"));
     in.modelNto2 = t->asInteger(QStringLiteral("ModelNto2")) != 0;
+    if (withCount) in.count = t->asString(QStringLiteral("Da"));
     DbTable* d = DataModule1->tblDGlubNap1;
     if (!d || !d->isActive()) return in;
     for (d->first(); !d->eof(); d->next()) {
@@ -85,7 +87,7 @@ std::optional<Inputs> load(int tip, const LoadSetup& setup)
         f.lstPrim1->addItems(layerLegend());
     });
     if (!ok) return std::nullopt;
-    return current();
+    return current(setup.withCount);
 }
 
 void Buffer::copy(const Inputs& in)

@@ -19,6 +19,7 @@ struct Inputs {
     int listMode = 0;           // construction frame: 0 all, 1 recommended, 2 allowed
     bool modelNto2 = false;     // chkNoCreateModel
     layers::LayerRows rows;     // grid rows 1..n
+    QString count;              // Da: the ray count of the forms that keep one, else empty
     bool operator==(const Inputs&) const = default;
 };
 
@@ -35,6 +36,8 @@ struct LoadSetup {
     bool modelSwitch = false;  // chkModelNto2 enabled
     bool autoCountSwitch = false;  // chkAutoScoreNv enabled
     QStringList legend;      // lstPrim0
+    QHash<QString, QString> titles;  // column titles in place of the field names
+    bool withCount = false;  // the form keeps a count in Da
 };
 // The legend of the layer grid (lstPrim1) that every multi-layer form shows.
 QStringList layerLegend();
@@ -42,7 +45,7 @@ QStringList layerLegend();
 // The load dialog over the form's records; on OK the chosen record with its layers.
 std::optional<Inputs> load(int tip, const LoadSetup& setup);
 // The current master record of DGlubNap0.DB with its layer records, in the order of Kod.
-Inputs current();
+Inputs current(bool withCount = false);
 
 // The input buffer of one form unit: the texts as typed, seven strings per layer row.
 class Buffer {

@@ -1,0 +1,643 @@
+#include "LuchNUnt.h"
+
+#include "CountEdit.h"
+#include "FormRegistry.h"
+#include "Canvas.h"
+#include "DrawSettings.h"
+#include "Formula.h"
+#include "GorizCalc.h"
+#include "HorizForm.h"
+#include "InputChecks.h"
+#include "KitHooks.h"
+#include "KitData.h"
+#include "LayerGrid.h"
+#include "LuchCalc.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "RayForm.h"
+#include "RodForm.h"
+#include "SchemeBase.h"
+#include "SechFrame.h"
+#include "SectionPieces.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <cmath>
+
+namespace luchnunt {
+
+const QString DepthParam = QStringLiteral("Глубина заложения, м");
+const QString CountParam = QStringLiteral("Количество лучей, шт.");
+
+bool positiveIn(const QLineEdit* edit, double& v)
+{
+    return CheckPositiveFloat(const_cast<QLineEdit*>(edit), QString(), false) && num::tryParse(edit->text(), v);
+}
+
+QString capText() { return kitdata::paramText(QStringLiteral("HrasMaxGorLuch")); }
+double cap() { return num::parseOr(capText(), 0); }
+
+// The depth is beyond the model's largest calculation depth (no cap: never).
+bool aboveCap(double t)
+{
+    const double c = cap();
+    return c > 0 && t > c;
+}
+
+}  // namespace luchnunt
+
+TLayerModelForm::Texts TLuchNFrm::formTexts()
+{
+    Texts t{QStringLiteral("Многолучевой заземлитель в многослойной земле (2-слойная модель)."),
+            QStringLiteral("LuchNto2.bmp"),
+            QStringLiteral("Расчетная формула:   R = [pэ/(2*П*l) * Ln(l*l/(T*D))] / [N*k], Ом"),
+            QString(),
+            QStringLiteral("(H1э-T)/L"),
+            QStringLiteral("(H1э-T)/L - относительная глубина заложения лучевого заземлителя."),
+            QStringLiteral("Лучевой заземлитель 1."),
+            QStringLiteral("Загрузка лучевого заземлителя."),
+            QStringLiteral("SpinButtonL"),
+            {QStringLiteral("l >> D"), QStringLiteral("l >> 4T "), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+             QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"), QStringLiteral("l = 2,5 .. 30 м "),
+             QStringLiteral("N = 2 .. 6 шт. "), QStringLiteral("L = N * l "), QStringLiteral("p1э/p2э = 0,01 .. 100 "),
+             QStringLiteral("(H1э-T)/L = 0 .. 1 ")},
+            {QStringLiteral(" Наименование - наименование лучевого заземлителя."),
+             QStringLiteral(" Конструкция - конструкция луча."), QStringLiteral(" Размер - размер луча."),
+             QStringLiteral(" L, м - длина луча, м."),
+             QStringLiteral(" Т, м - глубина заложения лучевого заземлителя, м."),
+             QStringLiteral(" Nл - количество лучей заземлителя, шт."),
+             QStringLiteral(" N - состояние кнопок выбора конструкции заземлителя."),
+             QStringLiteral(" R, Ом - сопротивление заземлителя, Ом.")},
+            25,
+            505};
+    t.electrode = layers::Electrode::Horizontal;
+    t.kind = QStringLiteral("горизонтальный");
+    t.lengthCaption = QStringLiteral("l - длина луча, м");
+    t.lengthName = QStringLiteral("длины луча");
+    t.lengthParam = QStringLiteral("Длина луча, м");
+    t.lengthMin = luch::StarLMin;
+    t.lengthMax = luch::StarLMax;
+    return t;
+}
+
+TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
+{
+    setObjectName(QStringLiteral("LuchNFrm"));
+    lblH_T_L->setText(QStringLiteral("(Н1э-Т)/L:"));
+    lblH_T_L->setToolTip(QStringLiteral("Относительная глубина заложения лучевого заземлителя"));
+    Label7->setText(QStringLiteral("pэ, Ом м:"));
+    EditPe_Pe2->setMinimumWidth(EditPe_Pe2->fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
+
+    QWidget* box = EditDlina->parentWidget();
+    const auto label = [box](const QString& name, const QString& text) {
+        auto* l = new QLabel(text, box);
+        l->setObjectName(name);
+        return l;
+    };
+    const auto readOnly = [box](const QString& name) {
+        auto* e = new QLineEdit(box);
+        e->setObjectName(name);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+        e->setMaximumWidth(80);
+        return e;
+    };
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("T - глубина заложения, м:"));
+    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
+    EditGlub->setObjectName(QStringLiteral("EditGlub"));
+    EditGlub->setMaximumWidth(80);
+    EditGlub->setPalette(EditDlina->palette());
+    InstallFloatKeyFilter(EditGlub);
+    BindFloatExitCheck(EditGlub);
+    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
+    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
+    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
+    lblRangeL->show();
+    lblRangeL->setToolTip(QStringLiteral("Диапазон допустимых значений длины луча для текущего значения глубины заложения"));
+    lblRangeT = label(QStringLiteral("lblRangeT"), QString());
+    lblRangeT->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения для текущего значения длины луча"));
+    lblRangeT->setStyleSheet(QStringLiteral("color: maroon"));
+    for (QLabel* l : {lblRangeL, lblRangeT})
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("(0,00<l<=30)")));
+    auto* spins = new QHBoxLayout;
+    for (TSpinButton* s : {SpinButtonT1, SpinButtonT01, SpinButtonT001}) spins->addWidget(s);
+    spins->addStretch();
+    inputs_->addWidget(Label1, 1, 0);
+    inputs_->addWidget(EditGlub, 1, 1);
+    inputs_->addLayout(spins, 1, 2);
+    inputs_->addWidget(lblRangeT, 1, 3);
+
+    lblN = label(QStringLiteral("lblN"), QStringLiteral("N - количество лучей, шт.:"));
+    SpinN = new TCountEdit(box, QStringLiteral("SpinN"), luch::StarNMin, luch::StarNMax, 3, QStringLiteral("лучей"));
+    SpinN->setMaximumWidth(80);
+    lblRangeN = label(QStringLiteral("lblRangeN"), QStringLiteral("(2 .. 6)"));
+    inputs_->addWidget(lblN, 2, 0);
+    inputs_->addWidget(SpinN, 2, 1);
+    inputs_->addWidget(lblRangeN, 2, 3);
+    lblEL = label(QStringLiteral("lblEL"), QStringLiteral("L - суммарная длина лучей, м:"));
+    EditEL = readOnly(QStringLiteral("EditEL"));
+    EditEL->setText(QStringLiteral("15"));
+    inputs_->addWidget(lblEL, 3, 0);
+    inputs_->addWidget(EditEL, 3, 1);
+    lblKI = label(QStringLiteral("lblKI"), QStringLiteral("k - коэффициент использования:"));
+    EditKI = readOnly(QStringLiteral("EditKI"));
+    inputs_->addWidget(lblKI, 4, 0);
+    inputs_->addWidget(EditKI, 4, 1);
+    // The inputs' two extra rows come out of the layer table's height: the form stays within
+    // the screen.
+    LayerGrid1->StringGrid1->setMinimumHeight(80);
+    for (QLabel* l : {Label1, lblN, lblEL, lblKI}) {
+        l->setWordWrap(true);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("k - коэффициент")));
+    }
+
+    addRequiredField(EditGlub);
+    addRequiredField(SpinN);
+    // A depth of 0 has no formula (the logarithm of T·D): refused with the positive check.
+    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    // An empty count is told by the field's exit check; one that is no count goes on to the
+    // range check below.
+    addCustomCheck([this](bool) { return !SpinN->text().trimmed().isEmpty(); });
+    addCustomCheck([this](bool show) {
+        if (!luchnunt::aboveCap(topDepth())) return true;
+        if (show)
+            msg::error(QStringLiteral("Глубина заложения лучевого заземлителя превышает максимально допустимую расчетную "
+                                      "глубину двухслойной модели земли (Нрасч.макс. = ")
+                       + luchnunt::capText()
+                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                                        "горизонтальные проводники\")."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkSoil(model_);
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Длина луча должна быть больше диаметра."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (num::parseOr(EditDlina->text(), 0) > 4 * topDepth()) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Длина луча должна быть больше глубины заложения более чем в 4 раза."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const double l = num::parseOr(EditDlina->text(), 0);
+        if (l <= luch::StarLMax && l >= 2.49999) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Длина луча должна быть пределах от 2,5 до 30 м."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const int n = SpinN->value();
+        if (n >= luch::StarNMin && n <= luch::StarNMax) return true;
+        if (show) msg::error(QStringLiteral("Ошибка. Количество лучей заземлителя должно быть пределах от 2 до 6 шт."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkRatios(model_, topDepth(), modelLength(num::parseOr(EditDlina->text(), 0), false),
+                                                    QStringLiteral("лучевого"), 3);
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+
+    addFitParam(FitOffer{lengthParam(), QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("1"),
+                         QStringLiteral("double"), QStringLiteral("2,5"), QStringLiteral("30"),
+                         QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("l, м"),
+                         QStringLiteral("l, м - длина луча, м")},
+                EditDlina);
+    addFitParam(FitOffer{luchnunt::CountParam, QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("1"),
+                         QStringLiteral("integer"), QStringLiteral("2"), QStringLiteral("6"),
+                         QStringLiteral("начальное значение меньше конечного"), 3, QStringLiteral("N, шт."),
+                         QStringLiteral("N, шт. - количество лучей, шт.")},
+                SpinN);
+
+    connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
+    connect(SpinN, &QLineEdit::textChanged, this, [this] { countChanged(); });
+    addPopupField(EditGlub);
+    addPopupField(SpinN);
+
+    AddRaySiblings(*this, QStringLiteral("TLuchNFrm"));
+    ShowRangeL();
+    UpdateDepthRange();
+    resize(1100, 600);
+}
+
+double TLuchNFrm::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QString TLuchNFrm::topDepthText() const { return EditGlub->text(); }
+
+bool TLuchNFrm::topDepthValid() const
+{
+    return CheckPositiveFloat(EditGlub, QString(), false) && CheckInputMaximum(EditGlub, QString(), false)
+           && !SpinN->text().trimmed().isEmpty() && SpinN->value() > 0;
+}
+
+int TLuchNFrm::rayCount() const { return SpinN->value(); }
+
+double TLuchNFrm::modelLength(double l, bool fitting) const { return (fitting ? fitN_ : rayCount()) * l; }
+
+void TLuchNFrm::completeModelInput(layers::ModelInput& in) const
+{
+    in.electrode = layers::Electrode::Horizontal;
+    in.settings = layers::gorSettings(QStringLiteral("HrasMaxGorLuch"));
+}
+
+
+double TLuchNFrm::resistance(double roE, double l, double d, double t) const
+{
+    const double n = fitting_ ? fitN_ : rayCount();
+    lastK_ = 0;
+    if (!(t > 0) || !(d > 0) || !(n > 0)) return std::nan("");
+    const coef::Result k = coef::InterpolateKIStar(n, d, l);
+    if (!k.value || !(*k.value > 0)) return std::nan("");
+    lastK_ = *k.value;
+    return luch::ComputeRFromRo(roE, l, d, t, n, lastK_);
+}
+
+bool TLuchNFrm::Compute()
+{
+    const double l = num::parseOr(EditDlina->text(), 0), d = diameter();
+    // No cell of Kiluch1 (or a cell edited to 0): its message and no result.
+    const coef::Result k = coef::InterpolateKIStar(rayCount(), d, l);
+    if (!k.value) {
+        msg::error(k.problem);
+        return false;
+    }
+    if (!(*k.value > 0)) {
+        msg::error(QStringLiteral("Ошибка. Значение КИ таблицы \"Kiluch1.DB\" для N = %1, D = %2, l = %3 должно быть "
+                                  "больше 0.")
+                       .arg(QString::number(rayCount()), num::general(d), num::general(l)));
+        return false;
+    }
+    if (!TLayerModelForm::Compute()) return false;
+    EditKI->setText(num::general(*k.value));
+    ShowCalculationLine(d);
+    return true;
+}
+
+void TLuchNFrm::ClearResultExtra()
+{
+    TLayerModelForm::ClearResultExtra();
+    EditKI->clear();
+}
+
+void TLuchNFrm::ShowCalculationLine(double d)
+{
+    const QString l = EditDlina->text();
+    EditRaschet->setText(QStringLiteral("R = [") + EditPe->text() + QStringLiteral("/(2*3,14*") + l
+                         + QStringLiteral(") * Ln(") + l + u'*' + l + QStringLiteral("/(") + EditGlub->text() + u'*'
+                         + num::general(d) + QStringLiteral("))] / [") + SpinN->text() + u'*' + EditKI->text()
+                         + QStringLiteral("] = ") + EditVS1->text() + QStringLiteral(" Ом"));
+}
+
+// --- L, the range labels and the link of l and T ---------------------------------------------------
+
+void TLuchNFrm::updateTotalLength()
+{
+    double l = 0, t = 0;
+    const bool valid = luchnunt::positiveIn(EditDlina, l) && luchnunt::positiveIn(EditGlub, t)
+                       && !SpinN->text().trimmed().isEmpty() && rayCount() > 0;
+    const double total = l * rayCount();
+    EditEL->setText(valid && std::isfinite(total) ? num::general(num::round(total, 3)) : QString());
+    ShowRangeL();
+    UpdateDepthRange();
+}
+
+void TLuchNFrm::ShowRangeL()
+{
+    const QString max = num::general(luch::StarLMax);
+    double t = 0;
+    if (!luchnunt::positiveIn(EditGlub, t)) {
+        lblRangeL->setText(QStringLiteral("(") + num::general(luch::StarLMin) + QStringLiteral("<=l<=") + max + u')');
+        return;
+    }
+    const double lower = std::max(luch::StarLMin, num::round(4 * t, 5));
+    lblRangeL->setText(QStringLiteral("(") + num::general(lower) + QStringLiteral("<l<=") + max + u')');
+}
+
+void TLuchNFrm::UpdateDepthRange()
+{
+    double l = 0;
+    lblRangeT->setText(luchnunt::positiveIn(EditDlina, l) ? QStringLiteral("(T<") + num::general(num::round(l / 4, 5)) + u')'
+                                                          : QString());
+}
+
+void TLuchNFrm::beforeLengthReduction()
+{
+    double l = 0, t = 0;
+    if (writingByProgram() || !ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(EditDlina)) return;
+    if (!luchnunt::positiveIn(EditDlina, l) || !luchnunt::positiveIn(EditGlub, t)) return;
+    if (const auto linked = goriz::LinkedDepth(l, t)) programWrite([&] { EditGlub->setText(num::general(*linked)); });
+}
+
+void TLuchNFrm::EditGlubChange()
+{
+    if (writingByProgram()) return;
+    double l = 0, t = 0;
+    if (ButtonFrame1->btnLinkParam->isChecked() && HasInputFocus(EditGlub) && luchnunt::positiveIn(EditDlina, l)
+        && luchnunt::positiveIn(EditGlub, t))
+        if (const auto linked = goriz::LinkedLength(l, t)) programWrite([&] { EditDlina->setText(num::general(*linked)); });
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    updateTotalLength();
+    AutoStep();
+    updateLayerButtons();
+}
+
+void TLuchNFrm::countChanged()
+{
+    if (writingByProgram()) return;
+    lengthChanged();
+}
+
+void TLuchNFrm::ButtonFrame1btnLinkParamClick()
+{
+    if (!ButtonFrame1->btnLinkParam->isChecked()) return;
+    if (HasInputFocus(EditGlub)) {
+        EditGlubChange();
+        return;
+    }
+    QWidget* kept = focusWidget();
+    EditDlina->setFocus();
+    lengthChanged();
+    if (kept) kept->setFocus();
+}
+
+void TLuchNFrm::ButtonFrame1btnParPodborClick()
+{
+    if (HasInputFocus(SpinN)) ShowFitRangesDialog(FormCode(), 3, luchnunt::CountParam);
+    else TLayerModelForm::ButtonFrame1btnParPodborClick();
+}
+
+// --- fitting -------------------------------------------------------------------------------------
+
+void TLuchNFrm::FitStart()
+{
+    TLayerModelForm::FitStart();
+    fitN_ = rayCount();
+    fitK_ = 0;
+    fitting_ = true;
+}
+
+void TLuchNFrm::FitSet(const QString& name, double value)
+{
+    if (name == luchnunt::DepthParam) fitTo_ = value;
+    else if (name == luchnunt::CountParam) fitN_ = std::round(value);
+    else TLayerModelForm::FitSet(name, value);
+    if (!linkedSweep_) return;
+    // The link keeps l > 4T at two decimals while a sweep runs.
+    if (name == lengthParam()) {
+        if (const auto t = goriz::LinkedDepth(fitL_, fitTo_, 2)) fitTo_ = *t;
+    } else if (name == luchnunt::DepthParam && 4 * fitTo_ >= fitL_) {
+        fitL_ = num::round(4 * fitTo_ + 0.1, 2);
+    }
+}
+
+FitStep TLuchNFrm::FitCompute()
+{
+    fitEq_ = {};
+    fitK_ = 0;
+    // The method's bounds; a depth above the model's cap is no solution either.
+    if (!(fitTo_ > 0) || luchnunt::aboveCap(fitTo_) || !(fitL_ > fitD_) || !(fitL_ > 4 * fitTo_) || fitL_ < 2.49999
+        || fitL_ > luch::StarLMax || fitN_ < luch::StarNMin || fitN_ > luch::StarNMax)
+        return FitStep::violated();
+    const FitStep step = fitResistance();
+    fitK_ = lastK_;
+    return step;
+}
+
+void TLuchNFrm::writeBackInputs()
+{
+    linkedSweep_ = false;
+    fitting_ = false;
+    SpinN->setValue(int(fitN_));
+    EditGlub->setText(num::general(fitTo_));
+    TLayerModelForm::writeBackInputs();
+    updateTotalLength();
+}
+
+void TLuchNFrm::FitWriteBack(const FitOutcome& outcome)
+{
+    TLayerModelForm::FitWriteBack(outcome);
+    fitting_ = false;
+    if (EditVS1->text().isEmpty()) return;
+    EditKI->setText(num::general(fitK_));
+    ShowCalculationLine(fitD_);
+}
+
+std::vector<FitHost::SweepColumn> TLuchNFrm::SweepColumns(const QString& name)
+{
+    linkedSweep_ = sweeping_ && ButtonFrame1->btnLinkParam->isChecked();
+    if (name == lengthParam())
+        return {{QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fitTo_); }}};
+    if (name == luchnunt::DepthParam)
+        return {{QStringLiteral("l, м"), QStringLiteral("l, м - длина луча, м"), [this] { return num::general(fitL_); }}};
+    return {};
+}
+
+QPair<QString, QString> TLuchNFrm::extraSweepTarget(QWidget* source) const
+{
+    if (source == EditGlub) return {luchnunt::DepthParam, QStringLiteral("Т - глубина заложения, м")};
+    if (source == SpinN) return {luchnunt::CountParam, QStringLiteral("N - количество лучей, шт.")};
+    return {};
+}
+
+void TLuchNFrm::addExtraSweepOffers(FitHost& host) const
+{
+    FitOffer o;
+    o.name = luchnunt::DepthParam;
+    o.table = 2;
+    o.column = QStringLiteral("T, м");
+    o.legend = QStringLiteral("T, м - глубина заложения, м");
+    host.offers.push_back(o);
+}
+
+// The count leaves the section alone.
+bool TLuchNFrm::sweepNeedsAllSizes(const QString& name) const
+{
+    return name != luchnunt::CountParam && TLayerModelForm::sweepNeedsAllSizes(name);
+}
+
+QString TLuchNFrm::focusedExtraRange() const { return HasInputFocus(EditGlub) ? luchnunt::DepthParam : QString(); }
+
+// --- saved calculations and the buffer -------------------------------------------------------------
+
+void TLuchNFrm::restoreTopDepth(const QString& t) { EditGlub->setText(t); }
+
+void TLuchNFrm::storeExtraInputs(layerstore::Inputs& in) const { in.count = SpinN->text(); }
+
+void TLuchNFrm::restoreExtraInputs(const layerstore::Inputs& in)
+{
+    if (!in.count.isEmpty()) SpinN->setValue(int(num::parseOr(in.count, 0)));
+}
+
+layerstore::LoadSetup TLuchNFrm::loadSetup() const
+{
+    layerstore::LoadSetup setup = TLayerModelForm::loadSetup();
+    setup.columns.insert(setup.columns.indexOf(QStringLiteral("T")) + 1, QStringLiteral("Da"));
+    setup.titles.insert(QStringLiteral("Da"), QStringLiteral("Nл, шт."));
+    setup.withCount = true;
+    return setup;
+}
+
+layerstore::Buffer& TLuchNFrm::inputBuffer()
+{
+    static layerstore::Buffer buffer;
+    return buffer;
+}
+
+// --- reports -------------------------------------------------------------------------------------
+
+void TLuchNFrm::writeDepthParagraphs(ReportWriter& word)
+{
+    const QString k = kitdata::paramText(QStringLiteral("KHrasGor")), cap = luchnunt::capText();
+    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k
+                     + QStringLiteral("*L+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
+                 word);
+    WordTypeText(QStringLiteral("Hрасч. = ") + k + u'*' + EditEL->text() + u'+' + EditGlub->text() + QStringLiteral(" = ")
+                     + num::general(model_.hRasch0) + QStringLiteral(" м.\r"),
+                 word);
+    if (model_.capped())
+        WordTypeText(QStringLiteral("Так как Hрасч.>") + cap + QStringLiteral(" м, то Нрасч.=") + cap + QStringLiteral(" м.\r"),
+                     word);
+}
+
+QPair<QString, QString> TLuchNFrm::relativeDepthAroundH() const { return {QStringLiteral("("), QStringLiteral("-T)")}; }
+
+QString TLuchNFrm::relativeDepthNumbers() const
+{
+    return QStringLiteral("(") + EditHe1->text() + u'-' + EditGlub->text() + QStringLiteral(")/") + EditEL->text();
+}
+
+void TLuchNFrm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString l = EditDlina->text(), t = EditGlub->text(), n = SpinN->text(), k = EditKI->text();
+    int counter = 0;  // the report's formula pictures
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой многолучевой заземлитель, расположенный в "
+                                "многослойном грунте.\r"),
+                 word);
+    const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
+    advance();
+    WordTypeText(QStringLiteral("Длина отдельного луча: l = ") + l + QStringLiteral(" м.\rКоличество лучей заземлителя: N = ")
+                     + n + QStringLiteral(" шт.\rОбщая длина лучей: L = N*l = ") + n + u'*' + l + QStringLiteral(" = ")
+                     + EditEL->text() + QStringLiteral(" м.\rГлубина заложения заземлителя: Т = ") + t
+                     + QStringLiteral(" м.\r\r"),
+                 word);
+    writeLayerList(word, gridRows(), QStringLiteral(" м; \r"), advance, false);
+    writeConductorModel(word, pictures, counter, advance,
+                        QStringLiteral("Относительная глубина заложения лучевого заземлителя:\r"));
+    WordTypeText(QStringLiteral("Коэффициент использования лучей: Ки = ") + k + QStringLiteral(".\r\r"), word);
+    WordTypeText(QStringLiteral("Сопротивление лучевого заземлителя:\r"), word);
+
+    const QString pe = EditPe->text(), r = EditVS1->text(), ds = num::general(d);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = ["), word);
+        typeRho(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral("/(2*П*l) * Ln(l"), word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral(" /(T*D))] / [N*Ки], Ом.\r"), word);
+        WordTypeText(QStringLiteral("R = [") + pe + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * Ln(") + l, word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral("/(") + t + u'*' + ds + QStringLiteral("))] / [") + n + u'*' + k + QStringLiteral("] = ")
+                         + r + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")),
+                               QStringLiteral("2*П*l*N*Ки"), QStringLiteral("l2"), QStringLiteral("T*D"),
+                               QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        DrawHorizontalRFormula(bm, pe, {}, QStringLiteral("2*3,14*") + l + u'*' + n + u'*' + k, l + u'2', t + u'*' + ds,
+                               QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+    advance();
+}
+
+// --- scheme and bill of materials ------------------------------------------------------------------
+
+draw::StarViews TLuchNFrm::DrawSchemeViews(int scale)
+{
+    const layers::LayerRows rows = gridRows();
+    draw::LayerGrid grid;
+    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
+                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    draw::Bitmap probe(10, 10);
+    draw::SetSchemeFont(probe);
+    int w0 = 0;
+    QString soil, ro;  // the plan's ground: the first layer that holds rays
+    for (const layers::LayerRow& r : rows) {
+        const QString text = design ? r.ro : r.ro0;
+        w0 = std::max(w0, draw::textWidth(probe, text + QStringLiteral(" Ом м")) + 62);
+        if (soil.isEmpty() && !r.li.isEmpty() && r.li != QStringLiteral("0")) {
+            soil = r.soil;
+            ro = text;
+        }
+    }
+
+    draw::BuriedStar s;
+    s.n = rayCount();
+    s.l = num::parseOr(EditDlina->text(), 0);
+    s.t = topDepth();
+    s.d = diameter();
+    s.scale = scale;
+    s.x0 = std::max(w0, 50);
+    int width = 0;
+    draw::MeasureLayerDimensions(probe, grid, 0, 30, scale, width);
+    s.margin = std::max(60, width + 20);
+    s.mainHeight = std::max(draw::MetersToPixels(scale, num::parseOr(LayerGrid1->EditSH->text(), 0)) + 40,
+                            draw::MetersToPixels(scale, s.t) + 110);
+    const QString pe1 = EditPe1->text(), pe2 = EditPe2->text();
+    const double he1 = num::parseOr(EditHe1->text(), 0), he2 = num::parseOr(EditHe2->text(), 0);
+    s.ground = [=](draw::Bitmap& bm, int view) {
+        if (view == 2) {
+            draw::DrawHomogeneousSoil(bm, soil, ro, 0);
+            return;
+        }
+        draw::DrawGroundSurface(bm, 30);
+        draw::DrawLayeredSoil(bm, grid, bm.width() - width - 10, 30, scale);
+        draw::DrawTwoLayerModelStrip(bm, pe1, pe2, he1, he2, 30, scale);
+    };
+    return draw::DrawBuriedStar(s);
+}
+
+void TLuchNFrm::ButtonFrame1btnViewSchemaClick()
+{
+    draw::ShowSchemeViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
+}
+
+void TLuchNFrm::ButtonFrame1btnSpecifikationClick()
+{
+    frmSech1->ShowSpecification(windowTitle(), nullptr, 0, 0, frmSech1, num::parseOr(EditDlina->text(), 0), rayCount());
+}
+
+TLuchNFrm* LuchNFrm() { return qobject_cast<TLuchNFrm*>(app::formByClass(QStringLiteral("TLuchNFrm"))); }
+
+namespace electrodes {
+
+void registerLuchNFrm()
+{
+    app::bindForm(QStringLiteral("TLuchNFrm"), [] { return new TLuchNFrm; });
+    TLayerModelForm::bindMethodDrawers(QStringLiteral("TLuchNFrm"));
+    app::bindDrawer(QStringLiteral("TLuchNFrm.DrawFormulaR1"),
+                    [](draw::Bitmap& bm, int) { TRayForm::DrawRayFormulaR1(bm, QStringLiteral("l"), true); });
+    app::bindDrawer(QStringLiteral("TLuchNFrm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TRayForm::DrawRayFormulaR(bm); });
+}
+
+}  // namespace electrodes
