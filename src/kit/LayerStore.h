@@ -36,7 +36,6 @@ struct LoadSetup {
     bool modelSwitch = false;  // chkModelNto2 enabled
     bool autoCountSwitch = false;  // chkAutoScoreNv enabled
     QStringList legend;      // lstPrim0
-    QHash<QString, QString> titles;  // column titles in place of the field names
     bool withCount = false;  // the form keeps a count in Da
 };
 // The legend of the layer grid (lstPrim1) that every multi-layer form shows.
