@@ -1,6 +1,10 @@
 #include "LuchNUnt.h"
 
 #include "CountEdit.h"
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DlgCommon.h"
 #include "FormRegistry.h"
 #include "Canvas.h"
 #include "DrawSettings.h"
@@ -26,6 +30,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +105,7 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     Label7->setText(QStringLiteral("pэ, Ом м:"));
     EditPe_Pe2->setMinimumWidth(EditPe_Pe2->fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
 
+    addCoefficientPage();
     QWidget* box = EditDlina->parentWidget();
     const auto label = [box](const QString& name, const QString& text) {
         auto* l = new QLabel(text, box);
@@ -641,3 +650,48 @@ void registerLuchNFrm()
 }
 
 }  // namespace electrodes
+
+void TLuchNFrm::addCoefficientPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet3"));
+    DBNavigator2 = new DbNavigator(page);
+    DBNavigator2->setObjectName(QStringLiteral("DBNavigator2"));
+    for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
+        DBNavigator2->setButtonVisible(b, false);
+    DBNavigator2->setConfirmDelete(false);
+    DBGrid2 = new DbGrid(page);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->verticalHeader()->hide();
+    auto* note = new QGroupBox(QStringLiteral("Примечание"), page);
+    note->setObjectName(QStringLiteral("GroupBox4"));
+    auto* noteLayout = new QVBoxLayout(note);
+    for (const char* line : {"N, шт. - количество лучей.", "D, м - диаметр луча.", "l, м - длина луча.",
+                             "КИ - коэффициент использования."})
+        noteLayout->addWidget(new QLabel(QString::fromUtf8(line), note));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(DBNavigator2);
+    layout->addWidget(DBGrid2, 1);
+    layout->addWidget(note);
+    PageControl1->addTab(page, QStringLiteral(" КИ "));
+}
+
+void TLuchNFrm::ActivateFields()
+{
+    TLayerModelForm::ActivateFields();
+    DbTable* t = DataModule1 ? DataModule1->LuchTable1 : nullptr;
+    if (!t) return;
+    if (!t->isActive()) t->open();
+    DBGrid2->setTable(t);
+    DBNavigator2->setTable(t);
+    const auto column = [](const char* field, const char* title, const QStringList& picks) {
+        dlg::Column c(QString::fromUtf8(field), QString::fromUtf8(title), 48);
+        c.pickList = picks;
+        c.dropDownRows = int(picks.size());
+        return c;
+    };
+    dlg::setColumns(DBGrid2, {column("N", "N, шт.", {"2", "3", "4", "5", "6"}),
+                              column("Diam", "D, м", {"0,01", "0,02", "0,03", "0,04"}),
+                              column("Dlina", "l, м", {"2,5", "5", "10", "15", "30"}), column("KI", "КИ", {})});
+}
+

@@ -5,6 +5,8 @@
 #include "LayerModelForm.h"
 #include "RayStar.h"
 
+class DbGrid;
+class DbNavigator;
 class TCountEdit;
 
 class TLuchNFrm : public TLayerModelForm {
@@ -23,6 +25,9 @@ public:
     QLineEdit* EditEL;  // L = N·l
     QLabel* lblKI;
     QLineEdit* EditKI;
+    // The page " КИ ": the utilisation coefficients of the star, editable here.
+    DbGrid* DBGrid2;
+    DbNavigator* DBNavigator2;
 
     void ShowCalculationLine(double d) override;
     // "(2,5<=l<=30)" without a depth, else "(<lower><l<=30)" with the lower bound max(2,5; 4T).
@@ -38,7 +43,12 @@ public:
     QString ReportHeading() const override { return QStringLiteral("Многолучевой заземлитель в многослойном грунте."); }
 
 protected:
+    void ActivateFields() override;
     double topDepth() const override;
+private:
+    void addCoefficientPage();
+
+protected:
     QString topDepthText() const override;
     bool topDepthValid() const override;
     bool atSurface() const override { return false; }

@@ -3,6 +3,7 @@
 // sweeps over l, T and N, the store with N in Da, the report and the scheme.
 #include "CountEdit.h"
 #include "Database.h"
+#include "DbGrid.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "HistGlubU.h"
@@ -10,6 +11,7 @@
 #include "VertNFixture.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -225,3 +227,12 @@ TEST_F(LuchN, ReportSchemeAndRegistry)
     for (const char* d : {"TLuchNFrm.DrawFormulaPe1", "TLuchNFrm.DrawFormulaR1", "TLuchNFrm.DrawFormulaR"})
         EXPECT_TRUE(bool(app::drawer(QString::fromUtf8(d)))) << d;
 }
+
+TEST_F(LuchN, TheCoefficientsOfTheStarAreEditedOnTheirOwnPage)
+{
+    QTabWidget* pages = form->PageControl1;
+    ASSERT_EQ(pages->tabText(pages->count() - 1), " КИ ");
+    ASSERT_TRUE(form->DBGrid2->model());
+    EXPECT_EQ(form->DBGrid2->model()->rowCount(), db::scalar("SELECT COUNT(*) FROM Kiluch1").toInt());
+}
+
