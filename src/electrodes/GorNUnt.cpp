@@ -33,12 +33,6 @@ namespace gornunt {
 
 const QString DepthParam = QStringLiteral("Глубина заложения, м");
 
-// A positive number in the field, read without a message.
-bool positiveIn(const QLineEdit* edit, double& v)
-{
-    return CheckPositiveFloat(const_cast<QLineEdit*>(edit), QString(), false) && num::tryParse(edit->text(), v);
-}
-
 FormulaMarks rhoE() { return formula::greekWithIndex(QStringLiteral("rЭ")); }
 
 QString settingText(const char* field) { return kitdata::paramText(QString::fromLatin1(field)); }
@@ -218,34 +212,19 @@ void TGorNFrm::ShowCalculationLine(double d)
 void TGorNFrm::ShowRangeL()
 {
     double t = 0;
-    lblRangeL->setText(gornunt::positiveIn(EditGlub, t)
+    lblRangeL->setText(positiveIn(EditGlub, t)
                            ? QStringLiteral("(L>") + num::general(num::round(4 * t, 5)) + u')'
                            : QString());
 }
 
-void TGorNFrm::UpdateRangeLabelT()
-{
-    double l = 0;
-    lblRangeT->setText(gornunt::positiveIn(EditDlina, l)
-                           ? QStringLiteral("(T<") + num::general(num::round(l / 4, 5)) + u')'
-                           : QString());
-}
+void TGorNFrm::UpdateRangeLabelT() { lblRangeT->setText(depthBoundText(EditDlina)); }
 
-void TGorNFrm::beforeLengthReduction()
-{
-    double l = 0, t = 0;
-    if (writingByProgram() || !ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(EditDlina)) return;
-    if (!gornunt::positiveIn(EditDlina, l) || !gornunt::positiveIn(EditGlub, t)) return;
-    if (const auto linked = goriz::LinkedDepth(l, t)) programWrite([&] { EditGlub->setText(num::general(*linked)); });
-}
+void TGorNFrm::beforeLengthReduction() { linkDepthToLength(EditDlina, EditGlub); }
 
 void TGorNFrm::EditGlubChange()
 {
     if (writingByProgram()) return;
-    double l = 0, t = 0;
-    if (ButtonFrame1->btnLinkParam->isChecked() && HasInputFocus(EditGlub) && gornunt::positiveIn(EditDlina, l)
-        && gornunt::positiveIn(EditGlub, t))
-        if (const auto linked = goriz::LinkedLength(l, t)) programWrite([&] { EditDlina->setText(num::general(*linked)); });
+    linkLengthToDepth(EditDlina, EditGlub);
     if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
     ShowRangeL();
     UpdateRangeLabelT();

@@ -6,7 +6,9 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "EUFrame.h"
+#include "FieldChecks.h"
 #include "FormWidgets.h"
+#include "GorizCalc.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
 #include "KitData.h"
@@ -20,6 +22,7 @@
 #include "SectionPieces.h"
 #include "SoilSections.h"
 #include "SpinStep.h"
+#include "btnFrame.h"
 #include "VertNCalc.h"
 
 #include <QBoxLayout>
@@ -493,6 +496,33 @@ void TLayerModelForm::programWrite(const std::function<void()>& write)
     ++programWrite_;
     write();
     --programWrite_;
+}
+
+bool TLayerModelForm::positiveIn(const QLineEdit* edit, double& v)
+{
+    return CheckPositiveFloat(const_cast<QLineEdit*>(edit), QString(), false) && num::tryParse(edit->text(), v);
+}
+
+QString TLayerModelForm::depthBoundText(const QLineEdit* length)
+{
+    double l = 0;
+    return positiveIn(length, l) ? QStringLiteral("(T<") + num::general(num::round(l / 4, 5)) + u')' : QString();
+}
+
+void TLayerModelForm::linkDepthToLength(QLineEdit* length, QLineEdit* depth)
+{
+    double l = 0, t = 0;
+    if (writingByProgram() || !ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(length)) return;
+    if (!positiveIn(length, l) || !positiveIn(depth, t)) return;
+    if (const auto linked = goriz::LinkedDepth(l, t)) programWrite([&] { depth->setText(num::general(*linked)); });
+}
+
+void TLayerModelForm::linkLengthToDepth(QLineEdit* length, QLineEdit* depth)
+{
+    double l = 0, t = 0;
+    if (writingByProgram() || !ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(depth)) return;
+    if (!positiveIn(length, l) || !positiveIn(depth, t)) return;
+    if (const auto linked = goriz::LinkedLength(l, t)) programWrite([&] { length->setText(num::general(*linked)); });
 }
 
 void TLayerModelForm::ButtonFrame1btnAutoScoreClick()

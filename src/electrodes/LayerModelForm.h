@@ -224,6 +224,13 @@ protected:
     // Runs `write` as the program's own write: the change handlers keep still.
     void programWrite(const std::function<void()>& write);
     bool writingByProgram() const { return programWrite_ > 0; }
+    // A buried conductor's length and depth (the horizontal forms): a positive number typed in
+    // the edit; "(T<l/4)" of the depth's range label; with the link on, the user's new length
+    // moves the depth and the user's new depth moves the length (as the program's own writes).
+    static bool positiveIn(const QLineEdit* edit, double& v);
+    static QString depthBoundText(const QLineEdit* length);
+    void linkDepthToLength(QLineEdit* length, QLineEdit* depth);
+    void linkLengthToDepth(QLineEdit* length, QLineEdit* depth);
     void showSyncMark();
     void updateLayerButtons();
     layers::LayerRows gridRows() const;

@@ -46,11 +46,6 @@ namespace luchnunt {
 const QString DepthParam = QStringLiteral("Глубина заложения, м");
 const QString CountParam = QStringLiteral("Количество лучей, шт.");
 
-bool positiveIn(const QLineEdit* edit, double& v)
-{
-    return CheckPositiveFloat(const_cast<QLineEdit*>(edit), QString(), false) && num::tryParse(edit->text(), v);
-}
-
 QString capText() { return kitdata::paramText(QStringLiteral("HrasMaxGorLuch")); }
 double cap() { return num::parseOr(capText(), 0); }
 
@@ -317,7 +312,7 @@ void TLuchNFrm::ShowCalculationLine(double d)
 void TLuchNFrm::updateTotalLength()
 {
     double l = 0, t = 0;
-    const bool valid = luchnunt::positiveIn(EditDlina, l) && luchnunt::positiveIn(EditGlub, t)
+    const bool valid = positiveIn(EditDlina, l) && positiveIn(EditGlub, t)
                        && !SpinN->text().trimmed().isEmpty() && rayCount() > 0;
     const double total = l * rayCount();
     EditEL->setText(valid && std::isfinite(total) ? num::general(num::round(total, 3)) : QString());
@@ -329,7 +324,7 @@ void TLuchNFrm::ShowRangeL()
 {
     const QString max = num::general(luch::StarLMax);
     double t = 0;
-    if (!luchnunt::positiveIn(EditGlub, t)) {
+    if (!positiveIn(EditGlub, t)) {
         lblRangeL->setText(QStringLiteral("(") + num::general(luch::StarLMin) + QStringLiteral("<=l<=") + max + u')');
         return;
     }
@@ -337,28 +332,14 @@ void TLuchNFrm::ShowRangeL()
     lblRangeL->setText(QStringLiteral("(") + num::general(lower) + QStringLiteral("<l<=") + max + u')');
 }
 
-void TLuchNFrm::UpdateDepthRange()
-{
-    double l = 0;
-    lblRangeT->setText(luchnunt::positiveIn(EditDlina, l) ? QStringLiteral("(T<") + num::general(num::round(l / 4, 5)) + u')'
-                                                          : QString());
-}
+void TLuchNFrm::UpdateDepthRange() { lblRangeT->setText(depthBoundText(EditDlina)); }
 
-void TLuchNFrm::beforeLengthReduction()
-{
-    double l = 0, t = 0;
-    if (writingByProgram() || !ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(EditDlina)) return;
-    if (!luchnunt::positiveIn(EditDlina, l) || !luchnunt::positiveIn(EditGlub, t)) return;
-    if (const auto linked = goriz::LinkedDepth(l, t)) programWrite([&] { EditGlub->setText(num::general(*linked)); });
-}
+void TLuchNFrm::beforeLengthReduction() { linkDepthToLength(EditDlina, EditGlub); }
 
 void TLuchNFrm::EditGlubChange()
 {
     if (writingByProgram()) return;
-    double l = 0, t = 0;
-    if (ButtonFrame1->btnLinkParam->isChecked() && HasInputFocus(EditGlub) && luchnunt::positiveIn(EditDlina, l)
-        && luchnunt::positiveIn(EditGlub, t))
-        if (const auto linked = goriz::LinkedLength(l, t)) programWrite([&] { EditDlina->setText(num::general(*linked)); });
+    linkLengthToDepth(EditDlina, EditGlub);
     if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
     updateTotalLength();
     AutoStep();
