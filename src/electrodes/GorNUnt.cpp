@@ -351,16 +351,7 @@ void TGorNFrm::DrawFormulaR(draw::Bitmap& bm)
 
 void TGorNFrm::writeDepthParagraphs(ReportWriter& word)
 {
-    const QString k = gornunt::settingText("KHrasGor"), cap = gornunt::settingText("HrasMaxGor");
-    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k
-                     + QStringLiteral("*L+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
-                 word);
-    WordTypeText(QStringLiteral("Hрасч. = ") + k + u'*' + EditDlina->text() + u'+' + EditGlub->text() + QStringLiteral(" = ")
-                     + num::general(model_.hRasch0) + QStringLiteral(" м.\r"),
-                 word);
-    if (model_.capped())
-        WordTypeText(QStringLiteral("Так как Hрасч.>") + cap + QStringLiteral(" м, то Нрасч.=") + cap + QStringLiteral(" м.\r"),
-                     word);
+    writeCappedDepth(word, gornunt::settingText("HrasMaxGor"), EditDlina->text(), EditGlub->text());
 }
 
 QPair<QString, QString> TGorNFrm::relativeDepthAroundH() const { return {QStringLiteral("("), QStringLiteral("-T)")}; }

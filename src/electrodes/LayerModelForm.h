@@ -262,6 +262,8 @@ protected:
     void writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance);
     void writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
     virtual void writeDepthParagraphs(ReportWriter& word) = 0;
+    // Those paragraphs of a buried conductor: Hрасч = K·L + T capped at `cap`, with the numbers.
+    void writeCappedDepth(ReportWriter& word, const QString& cap, const QString& length, const QString& depth);
     // A horizontal conductor's reduction from the step record, from "Приведение ..." through
     // ρэ; `depthHeading` names its relative depth.
     void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance,

@@ -488,3 +488,18 @@ void TLayerModelForm::bindMethodDrawers(const QString& className)
     app::bindDrawer(className + QStringLiteral(".DrawFormulaPe2ByConductivity"),
                     [](draw::Bitmap& bm, int) { DrawFormulaPe2ByConductivity(bm); });
 }
+
+void TLayerModelForm::writeCappedDepth(ReportWriter& word, const QString& cap, const QString& length, const QString& depth)
+{
+    const QString k = kitdata::paramText(QStringLiteral("KHrasGor"));
+    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k
+                     + QStringLiteral("*L+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
+                 word);
+    WordTypeText(QStringLiteral("Hрасч. = ") + k + u'*' + length + u'+' + depth + QStringLiteral(" = ")
+                     + num::general(model_.hRasch0) + QStringLiteral(" м.\r"),
+                 word);
+    if (model_.capped())
+        WordTypeText(QStringLiteral("Так как Hрасч.>") + cap + QStringLiteral(" м, то Нрасч.=") + cap + QStringLiteral(" м.\r"),
+                     word);
+}
+

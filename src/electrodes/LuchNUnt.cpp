@@ -492,16 +492,7 @@ layerstore::Buffer& TLuchNFrm::inputBuffer()
 
 void TLuchNFrm::writeDepthParagraphs(ReportWriter& word)
 {
-    const QString k = kitdata::paramText(QStringLiteral("KHrasGor")), cap = luchnunt::capText();
-    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k
-                     + QStringLiteral("*L+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
-                 word);
-    WordTypeText(QStringLiteral("Hрасч. = ") + k + u'*' + EditEL->text() + u'+' + EditGlub->text() + QStringLiteral(" = ")
-                     + num::general(model_.hRasch0) + QStringLiteral(" м.\r"),
-                 word);
-    if (model_.capped())
-        WordTypeText(QStringLiteral("Так как Hрасч.>") + cap + QStringLiteral(" м, то Нрасч.=") + cap + QStringLiteral(" м.\r"),
-                     word);
+    writeCappedDepth(word, luchnunt::capText(), EditEL->text(), EditGlub->text());
 }
 
 QPair<QString, QString> TLuchNFrm::relativeDepthAroundH() const { return {QStringLiteral("("), QStringLiteral("-T)")}; }
