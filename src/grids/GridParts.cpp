@@ -120,20 +120,80 @@ FormulaPanel makeFormulaPanel(QWidget* parent, const QString& formula, bool kLin
     return p;
 }
 
-void writeResistance(ReportWriter& word, bool pictures, const QString& typedFormula,
-                     const std::function<void(draw::Bitmap&)>& drawer, const QString& order)
+void insertFormula(ReportWriter& word, int& counter, const QString& first,
+                   const std::function<void(draw::Bitmap& bm, int y, int& x)>& pieces)
 {
-    WordTypeText(QStringLiteral("Сопротивление заземляющего устройства:\r"), word);
+    draw::Bitmap bm = NewFormulaBitmap();
+    DrawFormulaPicture(bm, first, [&](int y, int& x) { pieces(bm, y, x); });
+    WordInsertFormulaBitmap(bm, word, counter);
+}
+
+void insertTotnPictures(ReportWriter& word, int& counter, const QString& numerator, const QString& numbers,
+                        const QString& s, const QString& totn)
+{
     word.alignCenter();
+    insertFormula(word, counter, QStringLiteral("Тотн. = "), [&](draw::Bitmap& bm, int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("Тотн. = "), x);
+        DrawFormulaFraction(bm, y, numerator, QStringLiteral("S1/2"), {}, formula::marked(2, 4, QStringLiteral("Super")), x);
+        DrawCenteredText(bm, y, QStringLiteral(";"), x);
+    });
+    insertFormula(word, counter, QStringLiteral("Тотн. = "), [&](draw::Bitmap& bm, int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("Тотн. = "), x);
+        DrawFormulaFraction(bm, y, numbers, s + QStringLiteral("1/2"), {},
+                            formula::marked(int(s.size()) + 1, int(s.size()) + 3, QStringLiteral("Super")), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = ") + totn + u'.', x);
+    });
+    word.alignLeft();
+}
+
+void writeTotnResistance(ReportWriter& word, bool pictures, int& counter, const TotnTexts& t, const QString& lead,
+                         const QString& end, bool restartPictures)
+{
+    const bool small = num::round(num::parseOr(t.totn, 0), 4) <= 0.1;
+    const QString k = small ? QStringLiteral("R = (0,444-0,84*") : QStringLiteral("R = (0,385-0,25*");
+    WordTypeText(lead
+                     + (small ? QStringLiteral("При 0<=Тотн.<=0,1 сопротивление заземляющего устройства:\r")
+                              : QStringLiteral("При 0,1<Тотн.<=0,5 сопротивление заземляющего устройства:\r")),
+                 word);
+    word.alignCenter();
+    const QString sum = t.lg + u'+' + t.nv + u'*' + t.lv;
     if (pictures) {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        drawer(bm);
-        WordInsertFormulaBitmap(bm, word, counter);
+        if (restartPictures) counter = 0;
+        FormulaMarks rho;
+        formula::mark(rho, 1, QStringLiteral("Symbol"));
+        formula::mark(rho, 2, QStringLiteral("Sub"));
+        insertFormula(word, counter, k, [&](draw::Bitmap& bm, int y, int& x) {
+            DrawCenteredText(bm, y, k + QStringLiteral("Toтн)*"), x);
+            DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("S1/2"), rho,
+                                formula::marked(2, 4, QStringLiteral("Super")), x);
+            DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+            DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("Lг+Nв*Lв"), rho, {}, x);
+            DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
+        });
+        insertFormula(word, counter, k, [&](draw::Bitmap& bm, int y, int& x) {
+            DrawCenteredText(bm, y, k + t.totn + QStringLiteral(")*"), x);
+            DrawFormulaFraction(bm, y, t.pe, t.s + QStringLiteral("1/2"), {},
+                                formula::marked(int(t.s.size()) + 1, int(t.s.size()) + 3, QStringLiteral("Super")), x);
+            DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+            DrawFraction(bm, y, t.pe, sum, x);
+            DrawCenteredText(bm, y, QStringLiteral(" = ") + t.r + QStringLiteral(" Ом."), x);
+        });
     } else {
-        WordTypeText(typedFormula + QStringLiteral(";\r"), word);
+        WordTypeText(k + QStringLiteral("Toтн)*"), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral("/(S)"), word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" + "), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral("/(Lг+Nв*Lв), Ом;\r"), word);
+        WordTypeText(k + t.totn + QStringLiteral(")*") + t.pe + QStringLiteral("/(") + t.s + u')', word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" + ") + t.pe + QStringLiteral("/(") + sum + QStringLiteral(") = ") + t.r
+                         + QStringLiteral(" Ом.") + end,
+                     word);
     }
-    WordTypeText(order + QStringLiteral(".\r"), word);
     word.alignLeft();
 }
 

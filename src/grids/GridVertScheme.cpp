@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gridscheme {
@@ -24,13 +25,80 @@ SideRods sideRods(const Device& d, double length, double cell, int cells)
     return {c, c > 0 ? int(num::round(length / c, 3)) + 1 : 1};
 }
 
-std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& section)
+namespace {
+
+// A side longer than the limit is drawn shortened: one cell always, two never, more when half the
+// limit still holds a whole cell beside the break.
+bool gridVertShorten(int& lengthPx, int cells, int cellPx, int conductorPx, int maxPx)
+{
+    if (lengthPx <= maxPx || cells == 2) return false;
+    if (cells == 1 || (cells > 2 && maxPx / 2 - conductorPx / 2 - 4 >= cellPx)) {
+        lengthPx = maxPx;
+        return true;
+    }
+    return false;
+}
+
+struct GridVertSide {
+    double sideA = 0, sideB = 0, spacing = 0;
+    int lengthPx = 0;
+    bool broken = false;
+};
+
+// The section along A (view 0) or B (view 1) of a hand-typed count: the rods of the far side
+// behind the conductor, the conductor with its depth, the near side's rods with their dimensions.
+void gridVertHandSection(draw::Bitmap& bm, const Device& d, int scale, const HandSoil& hand, const GridVertSide& s,
+                         bool alongA, int conductorPx)
+{
+    const int dv = draw::drawSettings().diamVertMin;
+    const int m = hand.margin, tPx = draw::MetersToPixels(scale, d.to), lvPx = draw::MetersToPixels(scale, d.lv);
+    const int spacingPx = draw::MetersToPixels(scale, s.spacing);
+    const double length = alongA ? s.sideA : s.sideB;
+    const double conductor = d.conductor > 0 ? d.conductor : 0.01;
+    hand.draw(bm, s.lengthPx);
+    const auto fit = [&](int side, double& offset, int& offsetPx, int& count) {
+        offset = 0;
+        offsetPx = 0;
+        count = 0;
+        draw::FitElectrodesAlong(side, scale, offset, s.sideA, s.sideB, s.spacing, offsetPx, count);
+    };
+    const auto row = [&](int firstX, int count, int mode, double offset) {
+        if (count > 0)
+            draw::DrawRowDimensions(bm, m, firstX, spacingPx, 30, count, mode, 0, scale, length, offset, conductor,
+                                    s.spacing, d.to, d.lv, 0.01, hand.boundary, hand.lowerPart, s.broken);
+    };
+    const auto rodAt = [&](int x) { draw::DrawElectrodeAtConductor(bm, x, 30, conductorPx, lvPx, dv, tPx); };
+    double offset = 0;
+    int offsetPx = 0, count = 0;
+    if (d.nv >= 2) {
+        // The side meeting this one end-on, then the opposite side seen behind the conductor.
+        fit(alongA ? 2 : 3, offset, offsetPx, count);
+        if (count > 0) rodAt(alongA ? m + s.lengthPx : m);
+        fit(alongA ? 3 : 2, offset, offsetPx, count);
+        row(m + offsetPx, count, 0, offset);
+    }
+    draw::DrawHorizontalElectrodePx(bm, m, 30, s.lengthPx, 25, 15, 0, scale, d.to, length, d.conductor, s.broken);
+    if (alongA) {
+        const int whole = s.spacing > 0 ? int(std::trunc(num::round(length / s.spacing, 3))) : 0;
+        row(m, whole + 1, 2, num::round(length - whole * s.spacing, 3));
+    } else {
+        fit(4, offset, offsetPx, count);
+        row(m + offsetPx, count, 2, offset);
+        rodAt(m + s.lengthPx);
+    }
+}
+
+}  // namespace
+
+std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& section, const HandSoil& hand,
+                                    const std::function<void(draw::Bitmap&)>& finish)
 {
     const draw::DrawSettings st = draw::drawSettings();
     const double sideA = num::round(d.nx * d.a, 3), sideB = num::round(d.ny * d.b, 3);
+    const int conductorPx = std::max(draw::MetersToPixels(scale, d.conductor), st.diamVertMin);
 
     std::vector<draw::Bitmap> views;
-    int margin = 0, drawnA = 0, drawnB = 0;
+    int margin = d.automatic ? 0 : hand.margin, drawnA = 0, drawnB = 0;
     bool brokenA = false, brokenB = false;
     for (int view = 0; view < 2; ++view) {
         draw::Bitmap bm(10, 10);
@@ -38,7 +106,15 @@ std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& s
         int px = 0;
         bool broken = false;
         const SideRods rods = view == 0 ? sideRods(d, sideA, d.a, d.nx) : sideRods(d, sideB, d.b, d.ny);
-        section(bm, rods.count, rods.spacing, view == 0 ? sideA : sideB, margin, px, broken);
+        if (d.automatic) {
+            section(bm, rods.count, rods.spacing, view == 0 ? sideA : sideB, margin, px, broken);
+        } else {
+            px = draw::MetersToPixels(scale, view == 0 ? sideA : sideB);
+            broken = gridVertShorten(px, view == 0 ? d.nx : d.ny, draw::MetersToPixels(scale, view == 0 ? d.a : d.b),
+                                     conductorPx, st.gorZazDlinaMax);
+            gridVertHandSection(bm, d, scale, hand, {sideA, sideB, rods.spacing, px, broken}, view == 0, conductorPx);
+        }
+        if (finish) finish(bm);
         (view == 0 ? drawnA : drawnB) = px;
         (view == 0 ? brokenA : brokenB) = broken;
         views.push_back(std::move(bm));
@@ -54,10 +130,10 @@ std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& s
     const QColor back = draw::soilColor(d.soil, QColor(Qt::black));
     draw::fillRect(plan, 0, 0, width, height, back);
     if (d.automatic) {
-        draw::DrawGridPlanWithElectrodes(plan, margin, top, d.nx, d.ny, back, scale, d.a, d.b, 0, 0, QStringLiteral("P"),
+        draw::DrawGridPlanWithElectrodes(plan, margin, top, d.nx, d.ny, back, scale, d.a, d.b, d.conductor, 0, QStringLiteral("P"),
                                          brokenA, brokenB);
     } else {
-        draw::DrawGridPlan(plan, margin, top, d.nx, d.ny, back, scale, d.a, d.b, 0, brokenA, brokenB);
+        draw::DrawGridPlan(plan, margin, top, d.nx, d.ny, back, scale, d.a, d.b, d.conductor, brokenA, brokenB);
         const SideRods rods = sideRods(d, sideA, d.a, d.nx);
         // The rods walk round the perimeter at the spacing from the lower left corner.
         const int bottom = top + drawnB, right = margin + drawnA;
@@ -88,7 +164,7 @@ std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& s
             }
         }
     }
-    const int g = st.diamVertMin / 2;
+    const int g = conductorPx / 2;
     const int bottom = top + drawnB + g, right = margin + drawnA + g;
     if (!single) {
         draw::DrawHorizontalDimension(plan, margin, bottom, margin + draw::MetersToPixels(scale, d.a), bottom + 25,

@@ -18,6 +18,17 @@ struct Device {
     int nv = 0;     // rods
     bool automatic = true;  // a rod at every perimeter node
     QString soil;           // soil name (plan colour)
+    double conductor = 0;   // the conductor's size, m (0: drawn GraphicDiamVertMin wide)
+};
+
+// The sections of a hand-typed count: `draw` sizes the bitmap for the drawn side length and
+// draws the ground and the soil under the ground line 30; the rods are then drawn from the left
+// margin, those of the far side behind the conductor. `boundary` and `lowerPart` dimension a
+// rod's part below the upper layer.
+struct HandSoil {
+    int margin = 0;
+    std::function<void(draw::Bitmap& bm, int drawnPx)> draw;
+    double boundary = 0, lowerPart = 0;
 };
 
 // Draws the section of one side: `count` rods at `spacing` on a conductor of `length` at the
@@ -34,8 +45,11 @@ struct SideRods {
 };
 SideRods sideRods(const Device& d, double length, double cell, int cells);
 
-// Views 0 main, 1 from the left, 2 from above, at the scale 1 : scale.
-std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& section);
+// Views 0 main, 1 from the left, 2 from above, at the scale 1 : scale. The automatic count
+// draws each section with `section`, a hand-typed one over `hand`; `finish` then draws on each
+// section (the model strip).
+std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& section, const HandSoil& hand,
+                                    const std::function<void(draw::Bitmap&)>& finish = {});
 
 // The views in the scheme viewer under the form's caption and scale, shown modally.
 void showViews(const std::vector<draw::Bitmap>& views, const QString& caption, const QString& scaleText);
