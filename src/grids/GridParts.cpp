@@ -128,6 +128,23 @@ void insertFormula(ReportWriter& word, int& counter, const QString& first,
     WordInsertFormulaBitmap(bm, word, counter);
 }
 
+void insertSpacingPictures(ReportWriter& word, int& counter, const QString& perimeter, const QString& lead,
+                           const QString& numbers, const QString& nv, const QString& c)
+{
+    word.alignCenter();
+    insertFormula(word, counter, QStringLiteral("c = "), [&](draw::Bitmap& bm, int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("c = "), x);
+        DrawFraction(bm, y, QStringLiteral("2*(") + perimeter + u')', QStringLiteral("Nв"), x);
+        DrawCenteredText(bm, y, QStringLiteral(", м;"), x);
+    });
+    insertFormula(word, counter, QStringLiteral("c = "), [&](draw::Bitmap& bm, int y, int& x) {
+        DrawCenteredText(bm, y, lead, x);
+        DrawFraction(bm, y, QStringLiteral("2*(") + numbers + u')', nv, x);
+        DrawCenteredText(bm, y, QStringLiteral(" = ") + c + QStringLiteral(" м."), x);
+    });
+    word.alignLeft();
+}
+
 void insertTotnPictures(ReportWriter& word, int& counter, const QString& numerator, const QString& numbers,
                         const QString& s, const QString& totn)
 {

@@ -54,6 +54,9 @@ FormulaPanel makeFormulaPanel(QWidget* parent, const QString& formula, bool kLin
 void insertFormula(ReportWriter& word, int& counter, const QString& first,
                    const std::function<void(draw::Bitmap& bm, int y, int& x)>& pieces);
 
+// The pair "c = 2*(<perimeter>)/Nв, м;" and "<lead>2*(<numbers>)/<nv> = <c> м.", centred.
+void insertSpacingPictures(ReportWriter& word, int& counter, const QString& perimeter, const QString& lead,
+                           const QString& numbers, const QString& nv, const QString& c);
 // The pair "Тотн. = (Lв+<depth>)/S^1/2;" and the same with the numbers " = <totn>.", centred.
 void insertTotnPictures(ReportWriter& word, int& counter, const QString& numerator, const QString& numbers,
                         const QString& s, const QString& totn);

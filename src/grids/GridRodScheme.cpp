@@ -3,6 +3,7 @@
 #include "GridRodScheme.h"
 
 #include "GridRodForm.h"
+#include "GridVertScheme.h"
 
 #include "DrawSettings.h"
 #include "FormWidgets.h"
@@ -42,17 +43,6 @@ draw::Bitmap gridRodBitmap(int w, int h)
     draw::Bitmap bm(std::max(w, 1), std::max(h, 1));
     draw::SetSchemeFont(bm);
     return bm;
-}
-
-// A long side is drawn shortened when one cell, or a whole cell on each side of the break, allows it.
-bool gridRodShorten(int& lengthPx, int cells, int cellPx, int dgPx, int maxPx)
-{
-    if (lengthPx <= maxPx || cells == 2) return false;
-    if (cells == 1 || (cells > 2 && maxPx / 2 - dgPx / 2 - 4 >= cellPx)) {
-        lengthPx = maxPx;
-        return true;
-    }
-    return false;
 }
 
 // The section of placement 2 along one side: the row seen end-on at one end, the far side's
@@ -197,8 +187,8 @@ std::vector<draw::Bitmap> gridrod::drawScheme(const SchemeInputs& in)
         draw::Bitmap probe = gridRodBitmap(1, 1);
         c.x0 = draw::textWidth(probe, draw::resistivityLabel(c.ro)) + 37;
     }
-    c.breakA = gridRodShorten(c.APx, c.ng, c.aPx, c.dgPx, settings.gorZazDlinaMax);
-    c.breakB = gridRodShorten(c.BPx, c.nv, c.bPx, c.dgPx, settings.gorZazDlinaMax);
+    c.breakA = gridscheme::shortenSide(c.APx, c.ng, c.aPx, c.dgPx, settings.gorZazDlinaMax);
+    c.breakB = gridscheme::shortenSide(c.BPx, c.nv, c.bPx, c.dgPx, settings.gorZazDlinaMax);
 
     std::vector<draw::Bitmap> views(3);
     if (c.placement != gridrod::AlongPerimeter) {

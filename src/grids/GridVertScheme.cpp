@@ -17,6 +17,16 @@
 
 namespace gridscheme {
 
+bool shortenSide(int& lengthPx, int cells, int cellPx, int conductorPx, int maxPx)
+{
+    if (lengthPx <= maxPx || cells == 2) return false;
+    if (cells == 1 || (cells > 2 && maxPx / 2 - conductorPx / 2 - 4 >= cellPx)) {
+        lengthPx = maxPx;
+        return true;
+    }
+    return false;
+}
+
 SideRods sideRods(const Device& d, double length, double cell, int cells)
 {
     if (d.automatic) return {cell, cells + 1};
@@ -26,18 +36,6 @@ SideRods sideRods(const Device& d, double length, double cell, int cells)
 }
 
 namespace {
-
-// A side longer than the limit is drawn shortened: one cell always, two never, more when half the
-// limit still holds a whole cell beside the break.
-bool gridVertShorten(int& lengthPx, int cells, int cellPx, int conductorPx, int maxPx)
-{
-    if (lengthPx <= maxPx || cells == 2) return false;
-    if (cells == 1 || (cells > 2 && maxPx / 2 - conductorPx / 2 - 4 >= cellPx)) {
-        lengthPx = maxPx;
-        return true;
-    }
-    return false;
-}
 
 struct GridVertSide {
     double sideA = 0, sideB = 0, spacing = 0;
@@ -110,7 +108,7 @@ std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& s
             section(bm, rods.count, rods.spacing, view == 0 ? sideA : sideB, margin, px, broken);
         } else {
             px = draw::MetersToPixels(scale, view == 0 ? sideA : sideB);
-            broken = gridVertShorten(px, view == 0 ? d.nx : d.ny, draw::MetersToPixels(scale, view == 0 ? d.a : d.b),
+            broken = shortenSide(px, view == 0 ? d.nx : d.ny, draw::MetersToPixels(scale, view == 0 ? d.a : d.b),
                                      conductorPx, st.gorZazDlinaMax);
             gridVertHandSection(bm, d, scale, hand, {sideA, sideB, rods.spacing, px, broken}, view == 0, conductorPx);
         }

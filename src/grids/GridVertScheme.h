@@ -37,6 +37,10 @@ struct HandSoil {
 using Section = std::function<void(draw::Bitmap& bm, int count, double spacing, double length, int& margin,
                                    int& drawnPx, bool& broken)>;
 
+// A side longer than `maxPx` is drawn shortened to it: one cell always, two never, more when
+// half the limit still holds a whole cell beside the break. Returns whether it was.
+bool shortenSide(int& lengthPx, int cells, int cellPx, int conductorPx, int maxPx);
+
 // The spacing of the rods round the perimeter and the rods on a side of `length` as the
 // section shows it (the cell side with the automatic count).
 struct SideRods {

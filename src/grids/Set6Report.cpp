@@ -120,18 +120,8 @@ void TSet6_Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                          + QStringLiteral(" шт.;\r- среднее расстояние между электродами:");
     if (pictures) {
         WordTypeText(head + QStringLiteral("\r"), word);
-        word.alignCenter();
-        grids::insertFormula(word, counter, QStringLiteral("c = "), [&](draw::Bitmap& bm, int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("c = "), x);
-            DrawFraction(bm, y, QStringLiteral("2*(A+B)"), QStringLiteral("Nв"), x);
-            DrawCenteredText(bm, y, QStringLiteral(", м;"), x);
-        });
-        grids::insertFormula(word, counter, QStringLiteral("c = "), [&](draw::Bitmap& bm, int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("с = "), x);
-            DrawFraction(bm, y, QStringLiteral("2*(") + a + u'+' + b + u')', EditNv->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = ") + EditC->text() + QStringLiteral(" м."), x);
-        });
-        word.alignLeft();
+        grids::insertSpacingPictures(word, counter, QStringLiteral("A+B"), QStringLiteral("с = "), a + u'+' + b,
+                                     EditNv->text(), EditC->text());
     } else {
         WordTypeText(head + QStringLiteral(" с = 2*(А+В)/Nв = 2*(") + a + u'+' + b + QStringLiteral(")/") + EditNv->text()
                          + QStringLiteral(" = ") + EditC->text() + QStringLiteral(" м.\r"),

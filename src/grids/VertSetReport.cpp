@@ -36,7 +36,9 @@ QString TVertSetForm::ReportObjectName() const
     return QStringLiteral("горизонтальную сетку с вертикальными электродами");
 }
 
-int TVertSetForm::ReportSteps() const { return int(LayerGrid1->rows().size()) + 6; }
+// Heading, picture, installation, device, grid, (method 1: construction), a step a layer, the
+// model, the ratios and the conclusion.
+int TVertSetForm::ReportSteps() const { return int(LayerGrid1->rows().size()) + (method1Report() ? 9 : 8); }
 
 void TVertSetForm::writeFrequency(ReportWriter&, bool, int&) {}
 
@@ -87,26 +89,18 @@ void TVertSetForm::WriteReport(ReportWriter& word, bool pictures, const std::fun
                      + QStringLiteral(" м;\r- количество электродов: Nв = ") + EditNv->text() + QStringLiteral(" шт.;\r"),
                  word);
     WordTypeText(QStringLiteral("- среднее расстояние между электродами:\r"), word);
-    word.alignCenter();
     const QString sum = na + u'*' + a + u'+' + nb + u'*' + b;
     if (pictures) {
-        grids::insertFormula(word, counter, QStringLiteral("c = "), [&](draw::Bitmap& bm, int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("c = "), x);
-            DrawFraction(bm, y, QStringLiteral("2*(Na*A+Nb*B)"), QStringLiteral("Nв"), x);
-            DrawCenteredText(bm, y, QStringLiteral(", м;"), x);
-        });
-        grids::insertFormula(word, counter, QStringLiteral("c = "), [&](draw::Bitmap& bm, int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("c = "), x);
-            DrawFraction(bm, y, QStringLiteral("2*(") + sum + u')', EditNv->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = ") + EditC->text() + QStringLiteral(" м."), x);
-        });
+        grids::insertSpacingPictures(word, counter, QStringLiteral("Na*A+Nb*B"), QStringLiteral("c = "), sum, EditNv->text(),
+                                     EditC->text());
     } else {
+        word.alignCenter();
         WordTypeText(QStringLiteral("с = 2*(Na*A+Nb*B) / Nв, м;\r"), word);
         WordTypeText(QStringLiteral("c = 2*(") + sum + QStringLiteral(") / ") + EditNv->text() + QStringLiteral(" = ")
                          + EditC->text() + QStringLiteral(" м.\r\r"),
                      word);
+        word.alignLeft();
     }
-    word.alignLeft();
     writeRelativeValues(word, pictures, counter);
 
     const layers::LayerRows rows = LayerGrid1->rows();
