@@ -9,6 +9,7 @@
 #include "btnFrame.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolButton>
@@ -49,6 +50,22 @@ using VertSetN1FReport = VertSetReport<TVertSetN1F>;
 
 }  // namespace
 
+// Both reports fill the gauge one step at a time up to its maximum.
+void expectVertSetReportGauge(TCalcForm* form)
+{
+    for (bool pictures : {false, true}) {
+        QProgressBar* gauge = form->ButtonFrame1->Gauge1;
+        QList<int> shown;
+        const QMetaObject::Connection c =
+            QObject::connect(gauge, &QProgressBar::valueChanged, [&shown](int v) { if (v > 0) shown << v; });
+        vertSetReportOf(form, pictures);
+        QObject::disconnect(c);
+        QList<int> expected;
+        for (int v = 1; v <= gauge->maximum(); ++v) expected << v;
+        EXPECT_EQ(shown, expected) << pictures;
+    }
+}
+
 // Pictures the report put in beyond the one-line report's.
 int vertSetReportPictures(const QString& text) { return int(text.count(QChar(0xFFFC))); }
 
@@ -74,6 +91,7 @@ TEST_F(VertSetFReport, TellsTheLayersAndTheReductionTheCalculationTook)
           "то горизонтальную сетку с вертикальными электродами можно использовать"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("Hрасч.в"));
+    expectVertSetReportGauge(form);
 
     // Pictures: c, Тотн, ρ1э, ρ2э and R, each once with symbols and once with the numbers.
     const QString pictures = vertSetReportOf(form, true);
@@ -128,6 +146,7 @@ TEST_F(VertSetN1FReport, TellsTheConstructionAndTheCoefficientsOfMethod1)
     const QString pictures = vertSetReportOf(form, true);
     EXPECT_EQ(vertSetReportPictures(pictures) - vertSetReportPictures(text), 12);
     EXPECT_TRUE(pictures.contains("Коэффициент подобия:\n"));
+    expectVertSetReportGauge(form);
 }
 
 namespace {
@@ -166,6 +185,7 @@ TEST_F(Set6Report, TableMethodPrintsTheRatioTheCalculationTook)
           "R = (0,385-0,25*0,285)*55,15/(400) 1/2 + 55,15/(200+16*5) = 1,062 Ом.\n"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("D = "));
+    expectVertSetReportGauge(form);
     // Pictures: c, Тотн and R.
     EXPECT_EQ(vertSetReportPictures(vertSetReportOf(form, true)) - vertSetReportPictures(text), 6);
 }
