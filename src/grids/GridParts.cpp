@@ -128,6 +128,31 @@ void insertFormula(ReportWriter& word, int& counter, const QString& first,
     WordInsertFormulaBitmap(bm, word, counter);
 }
 
+void DrawFractionPicture(draw::Bitmap& bm, const QString& head, const QString& numerator,
+                         const FormulaMarks& numeratorMarks, const QString& denominator,
+                         const FormulaMarks& denominatorMarks, const QString& tail)
+{
+    DrawFormulaPicture(bm, head, [&](int y, int& x) {
+        DrawCenteredText(bm, y, head, x);
+        DrawFormulaFraction(bm, y, numerator, denominator, numeratorMarks, denominatorMarks, x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+void insertFractionFormula(ReportWriter& word, int& counter, const QString& head, const QString& numerator,
+                           const FormulaMarks& numeratorMarks, const QString& denominator,
+                           const FormulaMarks& denominatorMarks, const QString& tail)
+{
+    draw::Bitmap bm = NewFormulaBitmap();
+    DrawFractionPicture(bm, head, numerator, numeratorMarks, denominator, denominatorMarks, tail);
+    WordInsertFormulaBitmap(bm, word, counter);
+}
+
+FormulaMarks rootMarks(const QString& before)
+{
+    return formula::marked(int(before.size()) + 1, int(before.size()) + 3, QStringLiteral("Super"));
+}
+
 void insertSpacingPictures(ReportWriter& word, int& counter, const QString& perimeter, const QString& lead,
                            const QString& numbers, const QString& nv, const QString& c)
 {
@@ -148,18 +173,12 @@ void insertSpacingPictures(ReportWriter& word, int& counter, const QString& peri
 void insertTotnPictures(ReportWriter& word, int& counter, const QString& numerator, const QString& numbers,
                         const QString& s, const QString& totn)
 {
+    const QString head = QStringLiteral("Тотн. = ");
     word.alignCenter();
-    insertFormula(word, counter, QStringLiteral("Тотн. = "), [&](draw::Bitmap& bm, int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("Тотн. = "), x);
-        DrawFormulaFraction(bm, y, numerator, QStringLiteral("S1/2"), {}, formula::marked(2, 4, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(";"), x);
-    });
-    insertFormula(word, counter, QStringLiteral("Тотн. = "), [&](draw::Bitmap& bm, int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("Тотн. = "), x);
-        DrawFormulaFraction(bm, y, numbers, s + QStringLiteral("1/2"), {},
-                            formula::marked(int(s.size()) + 1, int(s.size()) + 3, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(" = ") + totn + u'.', x);
-    });
+    insertFractionFormula(word, counter, head, numerator, {}, QStringLiteral("S1/2"), rootMarks(QStringLiteral("S")),
+                          QStringLiteral(";"));
+    insertFractionFormula(word, counter, head, numbers, {}, s + QStringLiteral("1/2"), rootMarks(s),
+                          QStringLiteral(" = ") + totn + u'.');
     word.alignLeft();
 }
 
@@ -190,7 +209,7 @@ void writeTotnResistance(ReportWriter& word, bool pictures, int& counter, const 
         insertFormula(word, counter, k, [&](draw::Bitmap& bm, int y, int& x) {
             DrawCenteredText(bm, y, k + t.totn + QStringLiteral(")*"), x);
             DrawFormulaFraction(bm, y, t.pe, t.s + QStringLiteral("1/2"), {},
-                                formula::marked(int(t.s.size()) + 1, int(t.s.size()) + 3, QStringLiteral("Super")), x);
+                                rootMarks(t.s), x);
             DrawCenteredText(bm, y, QStringLiteral(" + "), x);
             DrawFraction(bm, y, t.pe, sum, x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + t.r + QStringLiteral(" Ом."), x);

@@ -1,6 +1,8 @@
 #pragma once
 // Widgets the grid forms with vertical electrodes share: the maroon range hints, the integer
 // counts with their bounds checked on leaving, and the model and touch-voltage buttons.
+#include "Formula.h"
+
 #include <QString>
 #include <functional>
 
@@ -53,6 +55,17 @@ FormulaPanel makeFormulaPanel(QWidget* parent, const QString& formula, bool kLin
 // bitmap sized for `first`, then inserted as a paragraph.
 void insertFormula(ReportWriter& word, int& counter, const QString& first,
                    const std::function<void(draw::Bitmap& bm, int y, int& x)>& pieces);
+
+// A picture of `head`, the fraction numerator / denominator with their marks, and `tail`: drawn
+// on a formula bitmap, or drawn and inserted into a report.
+void DrawFractionPicture(draw::Bitmap& bm, const QString& head, const QString& numerator,
+                         const FormulaMarks& numeratorMarks, const QString& denominator,
+                         const FormulaMarks& denominatorMarks, const QString& tail);
+void insertFractionFormula(ReportWriter& word, int& counter, const QString& head, const QString& numerator,
+                           const FormulaMarks& numeratorMarks, const QString& denominator,
+                           const FormulaMarks& denominatorMarks, const QString& tail);
+// The marks of "<before>1/2" with the 1/2 raised.
+FormulaMarks rootMarks(const QString& before);
 
 // The pair "c = 2*(<perimeter>)/Nв, м;" and "<lead>2*(<numbers>)/<nv> = <c> м.", centred.
 void insertSpacingPictures(ReportWriter& word, int& counter, const QString& perimeter, const QString& lead,

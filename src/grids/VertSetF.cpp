@@ -232,11 +232,8 @@ void TVertSetF::writeResistanceSection(ReportWriter& word, bool pictures, int& c
 
 void TVertSetF::DrawFormulaTotn(draw::Bitmap& bm)
 {
-    DrawFormulaPicture(bm, QStringLiteral("Тотн. = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("Тотн. = "), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("Lв+Т"), QStringLiteral("S1/2"), {}, formula::marked(2, 4, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(";"), x);
-    });
+    grids::DrawFractionPicture(bm, QStringLiteral("Тотн. = "), QStringLiteral("Lв+Т"), {}, QStringLiteral("S1/2"),
+                               grids::rootMarks(QStringLiteral("S")), QStringLiteral(";"));
 }
 
 void TVertSetF::DrawFormulaR(draw::Bitmap& bm)

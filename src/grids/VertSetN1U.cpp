@@ -288,8 +288,14 @@ void TVertSetN1F::showFitResult() { showResult(fitResult_); }
 
 namespace vertsetn1report {
 
-// "<text>" with its trailing "1/2" raised.
-FormulaMarks rootMarks(const QString& before) { return formula::marked(int(before.size()) + 1, int(before.size()) + 3, QStringLiteral("Super")); }
+// Aп·d·dH·ρэ with ρэ marked.
+FormulaMarks productMarks()
+{
+    FormulaMarks top;
+    formula::mark(top, 15, QStringLiteral("Symbol"));
+    formula::mark(top, 16, QStringLiteral("Sub"));
+    return top;
+}
 
 // "<before>", "1/2" raised, "<after>".
 void typeRoot(ReportWriter& word, const QString& before, const QString& after)
@@ -308,18 +314,11 @@ void TVertSetN1F::writeFrequency(ReportWriter& word, bool pictures, int& counter
     WordTypeText(QStringLiteral("- расчетное число ячеек на сторону горизонтальной сетки (частота сетки):\r"), word);
     word.alignCenter();
     if (pictures) {
-        grids::insertFormula(word, counter, QStringLiteral("m = "), [&](draw::Bitmap& bm, int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("m = "), x);
-            DrawFormulaFraction(bm, y, QStringLiteral("Lг"), QStringLiteral("2*S1/2"), {},
-                                formula::marked(4, 6, QStringLiteral("Super")), x);
-            DrawCenteredText(bm, y, QStringLiteral(" - 1;"), x);
-        });
-        grids::insertFormula(word, counter, QStringLiteral("m = "), [&](draw::Bitmap& bm, int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("m = "), x);
-            const QString under = QStringLiteral("2*") + s;
-            DrawFormulaFraction(bm, y, lg, under + QStringLiteral("1/2"), {}, vertsetn1report::rootMarks(under), x);
-            DrawCenteredText(bm, y, QStringLiteral(" - 1 = ") + EditM->text() + u'.', x);
-        });
+        const QString under = QStringLiteral("2*") + s;
+        grids::insertFractionFormula(word, counter, QStringLiteral("m = "), QStringLiteral("Lг"), {}, QStringLiteral("2*S1/2"),
+                                     grids::rootMarks(QStringLiteral("2*S")), QStringLiteral(" - 1;"));
+        grids::insertFractionFormula(word, counter, QStringLiteral("m = "), lg, {}, under + QStringLiteral("1/2"),
+                                     grids::rootMarks(under), QStringLiteral(" - 1 = ") + EditM->text() + u'.');
     } else {
         typeRoot(word, QStringLiteral("m = Lг / (2*S"), QStringLiteral(") - 1;\r"));
         typeRoot(word, QStringLiteral("m = ") + lg + QStringLiteral(" / (2*") + s,
@@ -355,17 +354,11 @@ void TVertSetN1F::writeResistanceSection(ReportWriter& word, bool pictures, int&
     WordTypeText(QStringLiteral("\rКоэффициент подобия:\r"), word);
     if (pictures) {
         word.alignCenter();
-        grids::insertFormula(word, counter, QStringLiteral("Ап = "), [&](draw::Bitmap& bm, int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("Ап = 0,233-0,183*Lg"), x);
-            DrawFormulaFraction(bm, y, QStringLiteral("D"), QStringLiteral("S1/2"), {},
-                                formula::marked(2, 4, QStringLiteral("Super")), x);
-            DrawCenteredText(bm, y, QStringLiteral(";"), x);
-        });
-        grids::insertFormula(word, counter, QStringLiteral("Ап = "), [&](draw::Bitmap& bm, int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("Ап = 0,233-0,183*Lg"), x);
-            DrawFormulaFraction(bm, y, d, s + QStringLiteral("1/2"), {}, vertsetn1report::rootMarks(s), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = ") + koefA + u'.', x);
-        });
+        const QString head = QStringLiteral("Ап = 0,233-0,183*Lg");
+        grids::insertFractionFormula(word, counter, head, QStringLiteral("D"), {}, QStringLiteral("S1/2"),
+                                     grids::rootMarks(QStringLiteral("S")), QStringLiteral(";"));
+        grids::insertFractionFormula(word, counter, head, d, {}, s + QStringLiteral("1/2"), grids::rootMarks(s),
+                                     QStringLiteral(" = ") + koefA + u'.');
         word.alignLeft();
     } else {
         typeRoot(word, QStringLiteral("Aп = 0,233-0,183*Lg(D/S"), QStringLiteral(");\r"));
@@ -389,20 +382,11 @@ void TVertSetN1F::writeResistanceSection(ReportWriter& word, bool pictures, int&
     const QString product = koefA + QStringLiteral(" * ") + EditD->text() + QStringLiteral(" * ") + EditdH->text()
                             + QStringLiteral(" * ") + EditPe->text();
     if (pictures) {
-        grids::insertFormula(word, counter, QStringLiteral("R = "), [&](draw::Bitmap& bm, int y, int& x) {
-            FormulaMarks top;
-            formula::mark(top, 15, QStringLiteral("Symbol"));
-            formula::mark(top, 16, QStringLiteral("Sub"));
-            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFormulaFraction(bm, y, QStringLiteral("Aп * d * dH * rЭ"), QStringLiteral("S1/2"), top,
-                                formula::marked(2, 4, QStringLiteral("Super")), x);
-            DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
-        });
-        grids::insertFormula(word, counter, QStringLiteral("R = "), [&](draw::Bitmap& bm, int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFormulaFraction(bm, y, product, s + QStringLiteral("1/2"), {}, vertsetn1report::rootMarks(s), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."), x);
-        });
+        grids::insertFractionFormula(word, counter, QStringLiteral("R = "), QStringLiteral("Aп * d * dH * rЭ"),
+                                     vertsetn1report::productMarks(), QStringLiteral("S1/2"),
+                                     grids::rootMarks(QStringLiteral("S")), QStringLiteral(", Ом;"));
+        grids::insertFractionFormula(word, counter, QStringLiteral("R = "), product, {}, s + QStringLiteral("1/2"),
+                                     grids::rootMarks(s), QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."));
     } else {
         WordTypeText(QStringLiteral("R = Aп * d * dH * "), word);
         typeRho(QStringLiteral("Э"), word);
@@ -415,32 +399,20 @@ void TVertSetN1F::writeResistanceSection(ReportWriter& word, bool pictures, int&
 
 void TVertSetN1F::DrawFormulaM(draw::Bitmap& bm)
 {
-    DrawFormulaPicture(bm, QStringLiteral("m = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("m = "), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("Lг"), QStringLiteral("2*S1/2"), {}, formula::marked(4, 6, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(" - 1."), x);
-    });
+    grids::DrawFractionPicture(bm, QStringLiteral("m = "), QStringLiteral("Lг"), {}, QStringLiteral("2*S1/2"),
+                               grids::rootMarks(QStringLiteral("2*S")), QStringLiteral(" - 1."));
 }
 
 void TVertSetN1F::DrawFormulaKoefA(draw::Bitmap& bm)
 {
-    DrawFormulaPicture(bm, QStringLiteral("Ап = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("Ап = 0,233-0,183*Lg"), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("D"), QStringLiteral("S1/2"), {}, formula::marked(2, 4, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(","), x);
-    });
+    grids::DrawFractionPicture(bm, QStringLiteral("Ап = 0,233-0,183*Lg"), QStringLiteral("D"), {}, QStringLiteral("S1/2"),
+                               grids::rootMarks(QStringLiteral("S")), QStringLiteral(","));
 }
 
 void TVertSetN1F::DrawFormulaR(draw::Bitmap& bm)
 {
-    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
-        FormulaMarks top;
-        formula::mark(top, 15, QStringLiteral("Symbol"));
-        formula::mark(top, 16, QStringLiteral("Sub"));
-        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("Aп * d * dH * rЭ"), QStringLiteral("S1/2"), top, formula::marked(2, 4, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(", Ом."), x);
-    });
+    grids::DrawFractionPicture(bm, QStringLiteral("R = "), QStringLiteral("Aп * d * dH * rЭ"), vertsetn1report::productMarks(),
+                               QStringLiteral("S1/2"), grids::rootMarks(QStringLiteral("S")), QStringLiteral(", Ом."));
 }
 
 namespace grids {
