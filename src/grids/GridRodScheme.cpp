@@ -104,29 +104,7 @@ draw::Bitmap gridRodPlan(const GridRodScheme& c)
                                    c.breakA, c.breakB);
     } else {
         draw::DrawGridPlan(bm, c.x0, 40, c.ng, c.nv, back, c.n, c.a, c.b, 0, c.breakA, c.breakB);
-        for (int side = 1; side <= 4; ++side) {
-            double offset = 0;
-            int offsetPx = 0, count = 0;
-            draw::FitElectrodesAlong(side, c.n, offset, c.A, c.B, c.s, offsetPx, count);
-            if (count <= 0) continue;
-            switch (side) {
-            case 1:
-                draw::DrawElectrodeRowPlanOffset(bm, c.x0, c.x0, 40 + c.BPx, 40 + c.BPx, 0, c.APx, count, c.n, c.s, offset,
-                                           c.dv, c.breakA);
-                break;
-            case 2:
-                draw::DrawElectrodeRowPlanOffset(bm, c.x0 + c.APx, c.x0 + c.APx, 40, 40 + offsetPx, 90, c.BPx, count, c.n, c.s,
-                                           offset, c.dv, c.breakB);
-                break;
-            case 3:
-                draw::DrawElectrodeRowPlanOffset(bm, c.x0, c.x0 + offsetPx, 40, 40, 0, c.APx, count, c.n, c.s, offset, c.dv,
-                                           c.breakA);
-                break;
-            default:
-                draw::DrawElectrodeRowPlanOffset(bm, c.x0, c.x0, 40, 40 + offsetPx, 90, c.BPx, count, c.n, c.s, offset, c.dv,
-                                           c.breakB);
-            }
-        }
+        gridscheme::drawPerimeterRods(bm, {c.x0, 40, c.APx, c.BPx, c.A, c.B, c.s, c.dv, c.breakA, c.breakB}, c.n);
     }
     // Dimensions in millimetres, below and right of the plan.
     const int yb = 40 + c.BPx + c.dgPx / 2;

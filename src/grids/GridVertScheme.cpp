@@ -27,6 +27,23 @@ bool shortenSide(int& lengthPx, int cells, int cellPx, int conductorPx, int maxP
     return false;
 }
 
+void drawPerimeterRods(draw::Bitmap& bm, const PerimeterPlan& p, int scale)
+{
+    const int right = p.x + p.drawnA, bottom = p.top + p.drawnB;
+    for (int side = 1; side <= 4; ++side) {
+        double offset = 0;
+        int offsetPx = 0, count = 0;
+        draw::FitElectrodesAlong(side, scale, offset, p.sideA, p.sideB, p.spacing, offsetPx, count);
+        if (count <= 0) continue;
+        const bool along = side == 1 || side == 3;
+        // Side 1 along the bottom from the corner, 2 down the right edge, 3 along the top, 4 down the left edge.
+        const int x = side == 2 ? right : p.x, y = side == 1 ? bottom : p.top;
+        const int firstX = side == 3 ? p.x + offsetPx : x, firstY = side == 2 || side == 4 ? p.top + offsetPx : y;
+        draw::DrawElectrodeRowPlanOffset(bm, x, firstX, y, firstY, along ? 0 : 90, along ? p.drawnA : p.drawnB, count, scale,
+                                         p.spacing, offset, p.rodSize, along ? p.brokenA : p.brokenB);
+    }
+}
+
 SideRods sideRods(const Device& d, double length, double cell, int cells)
 {
     if (d.automatic) return {cell, cells + 1};
@@ -132,35 +149,10 @@ std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& s
                                          brokenA, brokenB);
     } else {
         draw::DrawGridPlan(plan, margin, top, d.nx, d.ny, back, scale, d.a, d.b, d.conductor, brokenA, brokenB);
-        const SideRods rods = sideRods(d, sideA, d.a, d.nx);
-        // The rods walk round the perimeter at the spacing from the lower left corner.
-        const int bottom = top + drawnB, right = margin + drawnA;
-        for (int s = 1; s <= 4; ++s) {
-            double offset = 0;
-            int leftover = 0, count = 0;
-            draw::FitElectrodesAlong(s, scale, offset, sideA, sideB, rods.spacing, leftover, count);
-            if (count <= 0) continue;
-            const double first = s == 4 ? leftover : offset;
-            const int firstPx = draw::MetersToPixels(scale, first);
-            switch (s) {
-            case 1:
-                draw::DrawElectrodeRowPlanOffset(plan, margin, margin + firstPx, bottom, bottom, 0, drawnA, count, scale,
-                                                 rods.spacing, first, 0, brokenA);
-                break;
-            case 2:
-                draw::DrawElectrodeRowPlanOffset(plan, right, right, top, bottom - firstPx, 90, drawnB, count, scale,
-                                                 rods.spacing, first, 0, brokenB);
-                break;
-            case 3:
-                draw::DrawElectrodeRowPlanOffset(plan, margin, right - firstPx, top, top, 0, drawnA, count, scale,
-                                                 rods.spacing, first, 0, brokenA);
-                break;
-            default:
-                draw::DrawElectrodeRowPlanOffset(plan, margin, margin, top, top + firstPx, 90, drawnB, count, scale,
-                                                 rods.spacing, first, 0, brokenB);
-                break;
-            }
-        }
+        drawPerimeterRods(plan,
+                          {margin, top, drawnA, drawnB, sideA, sideB, sideRods(d, sideA, d.a, d.nx).spacing, 0, brokenA,
+                           brokenB},
+                          scale);
     }
     const int g = conductorPx / 2;
     const int bottom = top + drawnB + g, right = margin + drawnA + g;

@@ -41,6 +41,16 @@ using Section = std::function<void(draw::Bitmap& bm, int count, double spacing, 
 // half the limit still holds a whole cell beside the break. Returns whether it was.
 bool shortenSide(int& lengthPx, int cells, int cellPx, int conductorPx, int maxPx);
 
+// The rods of a hand-typed count on the plan of a grid drawn at (x, top), drawnA × drawnB pixels
+// for sideA × sideB metres: each side's rods from its first offset at the spacing, drawn
+// `rodSize` metres wide (at least GraphicDiamVertMin).
+struct PerimeterPlan {
+    int x = 0, top = 0, drawnA = 0, drawnB = 0;
+    double sideA = 0, sideB = 0, spacing = 0, rodSize = 0;
+    bool brokenA = false, brokenB = false;
+};
+void drawPerimeterRods(draw::Bitmap& bm, const PerimeterPlan& p, int scale);
+
 // The spacing of the rods round the perimeter and the rods on a side of `length` as the
 // section shows it (the cell side with the automatic count).
 struct SideRods {
