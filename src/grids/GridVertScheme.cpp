@@ -113,7 +113,8 @@ std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& s
     const int conductorPx = std::max(draw::MetersToPixels(scale, d.conductor), st.diamVertMin);
 
     std::vector<draw::Bitmap> views;
-    int margin = d.automatic ? 0 : hand.margin, drawnA = 0, drawnB = 0;
+    const bool whole = d.automatic || !hand.draw;
+    int margin = whole ? 0 : hand.margin, drawnA = 0, drawnB = 0;
     bool brokenA = false, brokenB = false;
     for (int view = 0; view < 2; ++view) {
         draw::Bitmap bm(10, 10);
@@ -121,7 +122,7 @@ std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& s
         int px = 0;
         bool broken = false;
         const SideRods rods = view == 0 ? sideRods(d, sideA, d.a, d.nx) : sideRods(d, sideB, d.b, d.ny);
-        if (d.automatic) {
+        if (whole) {
             section(bm, rods.count, rods.spacing, view == 0 ? sideA : sideB, margin, px, broken);
         } else {
             px = draw::MetersToPixels(scale, view == 0 ? sideA : sideB);

@@ -60,9 +60,9 @@ struct SideRods {
 SideRods sideRods(const Device& d, double length, double cell, int cells);
 
 // Views 0 main, 1 from the left, 2 from above, at the scale 1 : scale. The automatic count
-// draws each section with `section`, a hand-typed one over `hand`; `finish` then draws on each
-// section (the model strip).
-std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& section, const HandSoil& hand,
+// draws each section with `section`, a hand-typed one over `hand` when given; `finish` then
+// draws on each section (the model strip).
+std::vector<draw::Bitmap> drawViews(const Device& d, int scale, const Section& section, const HandSoil& hand = {},
                                     const std::function<void(draw::Bitmap&)>& finish = {});
 
 // The views in the scheme viewer under the form's caption and scale, shown modally.
