@@ -66,9 +66,10 @@ draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to,
 void typeRho(const QString& index, ReportWriter& word);
 // "Многослойный грунт в месте расположения заземляющего устройства:" with a paragraph a layer;
 // all but the last end in `more`, the last in " м.". `lengths`: the rod's length in each layer
-// follows the thickness.
+// follows the thickness, named after `lengthOf`.
 void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QString& more,
-                    const std::function<void()>& advance, bool lengths = true);
+                    const std::function<void()>& advance, bool lengths = true,
+                    const QString& lengthOf = QStringLiteral("заземлителя"));
 
 // The pieces of the model's derivation in a report, from the step record.
 namespace layerreport {
@@ -88,6 +89,10 @@ void writeHarmonic(ReportWriter& word, bool pictures, int& counter, const QStrin
 // ρ2э by the mean the step record chose, typed or as pictures.
 void writeLowerMean(ReportWriter& word, bool pictures, int& counter, const layers::ModelSteps& s, const QString& he2,
                     const QString& pe2);
+// "Толщина нижнего слоя..." H2э = Нрасч.-H1э, then ρ1э and ρ2э (or ρэ when the model lies in
+// layer 1) as the reduction derived them.
+void writeModelLayers(ReportWriter& word, bool pictures, int& counter, const layers::Model& m, const layers::LayerRows& rows,
+                      const QString& he1, const QString& he2, const QString& pe1, const QString& pe2);
 }  // namespace layerreport
 
 class TLayerModelForm : public TCalcForm {

@@ -177,6 +177,62 @@ void writeLowerMean(ReportWriter& word, bool pictures, int& counter, const layer
     }
 }
 
+
+// H2э, then ρ1э and ρ2э (or ρэ of a model within layer 1) told from the step record.
+void writeModelLayers(ReportWriter& word, bool pictures, int& counter, const layers::Model& m, const layers::LayerRows& rows,
+                      const QString& he1, const QString& he2, const QString& pe1, const QString& pe2)
+{
+    const layers::ModelSteps& s = m.steps;
+    WordTypeText(QStringLiteral("Толщина нижнего слоя двухслойной модели земли:\rH"), word);
+    WordTypeSubscript(QStringLiteral("2Э"), word);
+    WordTypeText(QStringLiteral(" = Нрасч.-Н"), word);
+    WordTypeSubscript(QStringLiteral("1Э"), word);
+    WordTypeText(QStringLiteral(" = ") + num::general(m.hRasch) + QStringLiteral("-") + he1 + QStringLiteral(" = ") + he2
+                     + QStringLiteral(" м.\r"),
+                 word);
+    const QString ro1 = rows.isEmpty() ? QString() : rows[0].ro;
+    if (s.inLayer1) {
+        WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление грунта (двухслойная модель полностью "
+                                    "располагается в слое грунта № 1):\r"),
+                     word);
+        typeRho(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral(" = "), word);
+        typeRho(QStringLiteral("1"), word);
+        WordTypeText(QStringLiteral(" = ") + ro1 + QStringLiteral(" Ом м.\r"), word);
+    } else {
+        // The upper model layer.
+        if (s.upperInLayer1()) {
+            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели (верхний "
+                                        "слой двухслойной модели полностью располагается в слое грунта № 1):\r"),
+                         word);
+            typeRho(QStringLiteral("1Э"), word);
+            WordTypeText(QStringLiteral(" = "), word);
+            typeRho(QStringLiteral("1"), word);
+            WordTypeText(QStringLiteral(" = ") + ro1 + QStringLiteral(" Ом м.\r"), word);
+        } else {
+            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"), word);
+            writeHarmonic(word, pictures, counter, QStringLiteral("1Э"), s.upper, he1, pe1);
+        }
+        // The lower model layer.
+        if (s.lowerInOneLayer) {
+            const int b = s.boundary;
+            const QString n = QString::number(b);
+            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели (нижний слой "
+                                        "двухслойной модели полностью располагается в слое грунта № ")
+                             + n + QStringLiteral("):\r"),
+                         word);
+            typeRho(QStringLiteral("2Э"), word);
+            WordTypeText(QStringLiteral(" = "), word);
+            typeRho(n, word);
+            WordTypeText(QStringLiteral(" = ") + (b >= 1 && b <= rows.size() ? rows[b - 1].ro : QString())
+                             + QStringLiteral(" Ом м.\r"),
+                         word);
+        } else {
+            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"), word);
+            writeLowerMean(word, pictures, counter, s, he2, pe2);
+        }
+    }
+}
 }  // namespace layerreport
 
 using layerreport::RatioTexts;
@@ -304,7 +360,7 @@ void typeRho(const QString& index, ReportWriter& word)
 }
 
 void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QString& more,
-                    const std::function<void()>& advance, bool lengths)
+                    const std::function<void()>& advance, bool lengths, const QString& lengthOf)
 {
     WordTypeText(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства:\r"), word);
     for (int i = 0; i < rows.size(); ++i) {
@@ -325,7 +381,9 @@ void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QSt
         WordTypeText(QStringLiteral("толщина слоя Н"), word);
         WordTypeSubscript(n, word);
         if (lengths) {
-            WordTypeText(QStringLiteral(" = ") + r.h + QStringLiteral(" м; длина рабочей части заземлителя в слое L"), word);
+            WordTypeText(QStringLiteral(" = ") + r.h + QStringLiteral(" м; длина рабочей части ") + lengthOf
+                             + QStringLiteral(" в слое L"),
+                         word);
             WordTypeSubscript(n, word);
             WordTypeText(QStringLiteral(" = ") + r.li + (i + 1 < rows.size() ? more : QStringLiteral(" м.\r")), word);
         } else {
@@ -364,58 +422,9 @@ void TLayerModelForm::writeModelParagraphs(ReportWriter& word, bool pictures, in
         return;
     }
 
-    const layers::ModelSteps& s = model_.steps;
     WordTypeText(QStringLiteral("Приведение многослойного грунта к двухслойной модели.\r"), word);
     writeDepthParagraphs(word);
-    WordTypeText(QStringLiteral("Толщина нижнего слоя двухслойной модели земли:\rH"), word);
-    WordTypeSubscript(QStringLiteral("2Э"), word);
-    WordTypeText(QStringLiteral(" = Нрасч.-Н"), word);
-    WordTypeSubscript(QStringLiteral("1Э"), word);
-    WordTypeText(QStringLiteral(" = ") + num::general(model_.hRasch) + QStringLiteral("-") + he1 + QStringLiteral(" = ") + he2
-                     + QStringLiteral(" м.\r"),
-                 word);
-    const QString ro1 = rows.isEmpty() ? QString() : rows[0].ro;
-    if (s.inLayer1) {
-        WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление грунта (двухслойная модель полностью "
-                                    "располагается в слое грунта № 1):\r"),
-                     word);
-        typeRho(QStringLiteral("Э"), word);
-        WordTypeText(QStringLiteral(" = "), word);
-        typeRho(QStringLiteral("1"), word);
-        WordTypeText(QStringLiteral(" = ") + ro1 + QStringLiteral(" Ом м.\r"), word);
-    } else {
-        // The upper model layer.
-        if (s.upperInLayer1()) {
-            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели (верхний "
-                                        "слой двухслойной модели полностью располагается в слое грунта № 1):\r"),
-                         word);
-            typeRho(QStringLiteral("1Э"), word);
-            WordTypeText(QStringLiteral(" = "), word);
-            typeRho(QStringLiteral("1"), word);
-            WordTypeText(QStringLiteral(" = ") + ro1 + QStringLiteral(" Ом м.\r"), word);
-        } else {
-            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"), word);
-            layerreport::writeHarmonic(word, pictures, counter, QStringLiteral("1Э"), s.upper, he1, pe1);
-        }
-        // The lower model layer.
-        if (s.lowerInOneLayer) {
-            const int b = s.boundary;
-            const QString n = QString::number(b);
-            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели (нижний слой "
-                                        "двухслойной модели полностью располагается в слое грунта № ")
-                             + n + QStringLiteral("):\r"),
-                         word);
-            typeRho(QStringLiteral("2Э"), word);
-            WordTypeText(QStringLiteral(" = "), word);
-            typeRho(n, word);
-            WordTypeText(QStringLiteral(" = ") + (b >= 1 && b <= rows.size() ? rows[b - 1].ro : QString())
-                             + QStringLiteral(" Ом м.\r"),
-                         word);
-        } else {
-            WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"), word);
-            layerreport::writeLowerMean(word, pictures, counter, s, he2, pe2);
-        }
-    }
+    layerreport::writeModelLayers(word, pictures, counter, model_, rows, he1, he2, pe1, pe2);
     advance();
 
     // The ratio block, only when the model's layers differ.

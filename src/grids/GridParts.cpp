@@ -120,20 +120,116 @@ FormulaPanel makeFormulaPanel(QWidget* parent, const QString& formula, bool kLin
     return p;
 }
 
-void writeResistance(ReportWriter& word, bool pictures, const QString& typedFormula,
-                     const std::function<void(draw::Bitmap&)>& drawer, const QString& order)
+void insertFormula(ReportWriter& word, int& counter, const QString& first,
+                   const std::function<void(draw::Bitmap& bm, int y, int& x)>& pieces)
 {
-    WordTypeText(QStringLiteral("Сопротивление заземляющего устройства:\r"), word);
+    draw::Bitmap bm = NewFormulaBitmap();
+    DrawFormulaPicture(bm, first, [&](int y, int& x) { pieces(bm, y, x); });
+    WordInsertFormulaBitmap(bm, word, counter);
+}
+
+void DrawFractionPicture(draw::Bitmap& bm, const QString& head, const QString& numerator,
+                         const FormulaMarks& numeratorMarks, const QString& denominator,
+                         const FormulaMarks& denominatorMarks, const QString& tail)
+{
+    DrawFormulaPicture(bm, head, [&](int y, int& x) {
+        DrawCenteredText(bm, y, head, x);
+        DrawFormulaFraction(bm, y, numerator, denominator, numeratorMarks, denominatorMarks, x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+void insertFractionFormula(ReportWriter& word, int& counter, const QString& head, const QString& numerator,
+                           const FormulaMarks& numeratorMarks, const QString& denominator,
+                           const FormulaMarks& denominatorMarks, const QString& tail)
+{
+    draw::Bitmap bm = NewFormulaBitmap();
+    DrawFractionPicture(bm, head, numerator, numeratorMarks, denominator, denominatorMarks, tail);
+    WordInsertFormulaBitmap(bm, word, counter);
+}
+
+FormulaMarks rootMarks(const QString& before)
+{
+    return formula::marked(int(before.size()) + 1, int(before.size()) + 3, QStringLiteral("Super"));
+}
+
+void insertSpacingPictures(ReportWriter& word, int& counter, const QString& perimeter, const QString& lead,
+                           const QString& numbers, const QString& nv, const QString& c)
+{
     word.alignCenter();
+    insertFormula(word, counter, QStringLiteral("c = "), [&](draw::Bitmap& bm, int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("c = "), x);
+        DrawFraction(bm, y, QStringLiteral("2*(") + perimeter + u')', QStringLiteral("Nв"), x);
+        DrawCenteredText(bm, y, QStringLiteral(", м;"), x);
+    });
+    insertFormula(word, counter, QStringLiteral("c = "), [&](draw::Bitmap& bm, int y, int& x) {
+        DrawCenteredText(bm, y, lead, x);
+        DrawFraction(bm, y, QStringLiteral("2*(") + numbers + u')', nv, x);
+        DrawCenteredText(bm, y, QStringLiteral(" = ") + c + QStringLiteral(" м."), x);
+    });
+    word.alignLeft();
+}
+
+void insertTotnPictures(ReportWriter& word, int& counter, const QString& numerator, const QString& numbers,
+                        const QString& s, const QString& totn)
+{
+    const QString head = QStringLiteral("Тотн. = ");
+    word.alignCenter();
+    insertFractionFormula(word, counter, head, numerator, {}, QStringLiteral("S1/2"), rootMarks(QStringLiteral("S")),
+                          QStringLiteral(";"));
+    insertFractionFormula(word, counter, head, numbers, {}, s + QStringLiteral("1/2"), rootMarks(s),
+                          QStringLiteral(" = ") + totn + u'.');
+    word.alignLeft();
+}
+
+void writeTotnResistance(ReportWriter& word, bool pictures, int& counter, const TotnTexts& t, const QString& lead,
+                         const QString& end, bool restartPictures)
+{
+    const bool small = num::round(num::parseOr(t.totn, 0), 4) <= 0.1;
+    const QString k = small ? QStringLiteral("R = (0,444-0,84*") : QStringLiteral("R = (0,385-0,25*");
+    WordTypeText(lead
+                     + (small ? QStringLiteral("При 0<=Тотн.<=0,1 сопротивление заземляющего устройства:\r")
+                              : QStringLiteral("При 0,1<Тотн.<=0,5 сопротивление заземляющего устройства:\r")),
+                 word);
+    word.alignCenter();
+    const QString sum = t.lg + u'+' + t.nv + u'*' + t.lv;
     if (pictures) {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        drawer(bm);
-        WordInsertFormulaBitmap(bm, word, counter);
+        if (restartPictures) counter = 0;
+        FormulaMarks rho;
+        formula::mark(rho, 1, QStringLiteral("Symbol"));
+        formula::mark(rho, 2, QStringLiteral("Sub"));
+        insertFormula(word, counter, k, [&](draw::Bitmap& bm, int y, int& x) {
+            DrawCenteredText(bm, y, k + QStringLiteral("Toтн)*"), x);
+            DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("S1/2"), rho,
+                                formula::marked(2, 4, QStringLiteral("Super")), x);
+            DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+            DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("Lг+Nв*Lв"), rho, {}, x);
+            DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
+        });
+        insertFormula(word, counter, k, [&](draw::Bitmap& bm, int y, int& x) {
+            DrawCenteredText(bm, y, k + t.totn + QStringLiteral(")*"), x);
+            DrawFormulaFraction(bm, y, t.pe, t.s + QStringLiteral("1/2"), {},
+                                rootMarks(t.s), x);
+            DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+            DrawFraction(bm, y, t.pe, sum, x);
+            DrawCenteredText(bm, y, QStringLiteral(" = ") + t.r + QStringLiteral(" Ом."), x);
+        });
     } else {
-        WordTypeText(typedFormula + QStringLiteral(";\r"), word);
+        WordTypeText(k + QStringLiteral("Toтн)*"), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral("/(S)"), word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" + "), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral("/(Lг+Nв*Lв), Ом;\r"), word);
+        WordTypeText(k + t.totn + QStringLiteral(")*") + t.pe + QStringLiteral("/(") + t.s + u')', word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" + ") + t.pe + QStringLiteral("/(") + sum + QStringLiteral(") = ") + t.r
+                         + QStringLiteral(" Ом.") + end,
+                     word);
     }
-    WordTypeText(order + QStringLiteral(".\r"), word);
     word.alignLeft();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Widgets the grid forms with vertical electrodes share: the maroon range hints, the integer
 // counts with their bounds checked on leaving, and the model and touch-voltage buttons.
+#include "Formula.h"
+
 #include <QString>
 #include <functional>
 
@@ -49,9 +51,37 @@ struct FormulaPanel {
 };
 FormulaPanel makeFormulaPanel(QWidget* parent, const QString& formula, bool kLine);
 
-// The end of the grid reports: "Сопротивление заземляющего устройства:", the formula typed or
-// drawn by `drawer`, and the calculation order as the form shows it.
-void writeResistance(ReportWriter& word, bool pictures, const QString& typedFormula,
-                     const std::function<void(draw::Bitmap&)>& drawer, const QString& order);
+// One formula picture of a report: `pieces` drawn from x 10 on the middle line of a formula
+// bitmap sized for `first`, then inserted as a paragraph.
+void insertFormula(ReportWriter& word, int& counter, const QString& first,
+                   const std::function<void(draw::Bitmap& bm, int y, int& x)>& pieces);
+
+// A picture of `head`, the fraction numerator / denominator with their marks, and `tail`: drawn
+// on a formula bitmap, or drawn and inserted into a report.
+void DrawFractionPicture(draw::Bitmap& bm, const QString& head, const QString& numerator,
+                         const FormulaMarks& numeratorMarks, const QString& denominator,
+                         const FormulaMarks& denominatorMarks, const QString& tail);
+void insertFractionFormula(ReportWriter& word, int& counter, const QString& head, const QString& numerator,
+                           const FormulaMarks& numeratorMarks, const QString& denominator,
+                           const FormulaMarks& denominatorMarks, const QString& tail);
+// The marks of "<before>1/2" with the 1/2 raised.
+FormulaMarks rootMarks(const QString& before);
+
+// The pair "c = 2*(<perimeter>)/Nв, м;" and "<lead>2*(<numbers>)/<nv> = <c> м.", centred.
+void insertSpacingPictures(ReportWriter& word, int& counter, const QString& perimeter, const QString& lead,
+                           const QString& numbers, const QString& nv, const QString& c);
+// The pair "Тотн. = (Lв+<depth>)/S^1/2;" and the same with the numbers " = <totn>.", centred.
+void insertTotnPictures(ReportWriter& word, int& counter, const QString& numerator, const QString& numbers,
+                        const QString& s, const QString& totn);
+
+// The texts of R by the relative depth Тотн as the last calculation left them.
+struct TotnTexts {
+    QString totn, pe, s, lg, nv, lv, r;
+};
+// The heading of the Тотн range (≤ 0,1 at 4 decimals or not) after `lead`, then R centred,
+// typed (the numbers line ending in `end`) or as two pictures; `restartPictures` numbers the
+// pair from 1.
+void writeTotnResistance(ReportWriter& word, bool pictures, int& counter, const TotnTexts& t, const QString& lead,
+                         const QString& end, bool restartPictures = false);
 
 }  // namespace grids

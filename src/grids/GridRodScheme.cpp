@@ -3,6 +3,7 @@
 #include "GridRodScheme.h"
 
 #include "GridRodForm.h"
+#include "GridVertScheme.h"
 
 #include "DrawSettings.h"
 #include "FormWidgets.h"
@@ -42,17 +43,6 @@ draw::Bitmap gridRodBitmap(int w, int h)
     draw::Bitmap bm(std::max(w, 1), std::max(h, 1));
     draw::SetSchemeFont(bm);
     return bm;
-}
-
-// A long side is drawn shortened when one cell, or a whole cell on each side of the break, allows it.
-bool gridRodShorten(int& lengthPx, int cells, int cellPx, int dgPx, int maxPx)
-{
-    if (lengthPx <= maxPx || cells == 2) return false;
-    if (cells == 1 || (cells > 2 && maxPx / 2 - dgPx / 2 - 4 >= cellPx)) {
-        lengthPx = maxPx;
-        return true;
-    }
-    return false;
 }
 
 // The section of placement 2 along one side: the row seen end-on at one end, the far side's
@@ -114,29 +104,7 @@ draw::Bitmap gridRodPlan(const GridRodScheme& c)
                                    c.breakA, c.breakB);
     } else {
         draw::DrawGridPlan(bm, c.x0, 40, c.ng, c.nv, back, c.n, c.a, c.b, 0, c.breakA, c.breakB);
-        for (int side = 1; side <= 4; ++side) {
-            double offset = 0;
-            int offsetPx = 0, count = 0;
-            draw::FitElectrodesAlong(side, c.n, offset, c.A, c.B, c.s, offsetPx, count);
-            if (count <= 0) continue;
-            switch (side) {
-            case 1:
-                draw::DrawElectrodeRowPlanOffset(bm, c.x0, c.x0, 40 + c.BPx, 40 + c.BPx, 0, c.APx, count, c.n, c.s, offset,
-                                           c.dv, c.breakA);
-                break;
-            case 2:
-                draw::DrawElectrodeRowPlanOffset(bm, c.x0 + c.APx, c.x0 + c.APx, 40, 40 + offsetPx, 90, c.BPx, count, c.n, c.s,
-                                           offset, c.dv, c.breakB);
-                break;
-            case 3:
-                draw::DrawElectrodeRowPlanOffset(bm, c.x0, c.x0 + offsetPx, 40, 40, 0, c.APx, count, c.n, c.s, offset, c.dv,
-                                           c.breakA);
-                break;
-            default:
-                draw::DrawElectrodeRowPlanOffset(bm, c.x0, c.x0, 40, 40 + offsetPx, 90, c.BPx, count, c.n, c.s, offset, c.dv,
-                                           c.breakB);
-            }
-        }
+        gridscheme::drawPerimeterRods(bm, {c.x0, 40, c.APx, c.BPx, c.A, c.B, c.s, c.dv, c.breakA, c.breakB}, c.n);
     }
     // Dimensions in millimetres, below and right of the plan.
     const int yb = 40 + c.BPx + c.dgPx / 2;
@@ -197,8 +165,8 @@ std::vector<draw::Bitmap> gridrod::drawScheme(const SchemeInputs& in)
         draw::Bitmap probe = gridRodBitmap(1, 1);
         c.x0 = draw::textWidth(probe, draw::resistivityLabel(c.ro)) + 37;
     }
-    c.breakA = gridRodShorten(c.APx, c.ng, c.aPx, c.dgPx, settings.gorZazDlinaMax);
-    c.breakB = gridRodShorten(c.BPx, c.nv, c.bPx, c.dgPx, settings.gorZazDlinaMax);
+    c.breakA = gridscheme::shortenSide(c.APx, c.ng, c.aPx, c.dgPx, settings.gorZazDlinaMax);
+    c.breakB = gridscheme::shortenSide(c.BPx, c.nv, c.bPx, c.dgPx, settings.gorZazDlinaMax);
 
     std::vector<draw::Bitmap> views(3);
     if (c.placement != gridrod::AlongPerimeter) {

@@ -10,6 +10,7 @@
 #include "GridParts.h"
 #include "GridVertCalc.h"
 #include "GridVertScheme.h"
+#include "SchemeBase.h"
 #include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -764,12 +765,26 @@ std::vector<draw::Bitmap> TSet2_Frm::DrawSchemeViews(int scale)
     d.automatic = chkAutoScoreNv->isChecked();
     d.soil = pFrame->ComboGrunt->currentText();
     const QString label = draw::drawSettings().gruntRoUdel != 0 ? pFrame->EditRo->text() : pFrame->EditRo0->text();
-    return gridscheme::drawViews(d, scale,
-                                 [&](draw::Bitmap& bm, int count, double spacing, double length, int& margin, int& px,
-                                     bool& broken) {
-                                     draw::DrawRowSectionHomogeneous(bm, d.soil, label, d.to, length, 0, d.lv, 0, spacing,
-                                                                     count, scale, margin, px, broken);
-                                 });
+    gridscheme::HandSoil hand;
+    {
+        draw::Bitmap probe(10, 10);
+        draw::SetSchemeFont(probe);
+        hand.margin = draw::textWidth(probe, label + QStringLiteral(" Ом м")) + 37;
+    }
+    const int depthPx = draw::MetersToPixels(scale, d.to) + draw::MetersToPixels(scale, d.lv);
+    hand.draw = [&](draw::Bitmap& bm, int drawnPx) {
+        bm = draw::Bitmap(hand.margin + drawnPx + 100, 30 + depthPx + 80);
+        draw::SetSchemeFont(bm);
+        draw::DrawGroundSurface(bm, 30);
+        draw::DrawHomogeneousSoil(bm, d.soil, label, 30);
+    };
+    return gridscheme::drawViews(
+        d, scale,
+        [&](draw::Bitmap& bm, int count, double spacing, double length, int& margin, int& px, bool& broken) {
+            draw::DrawRowSectionHomogeneous(bm, d.soil, label, d.to, length, 0, d.lv, 0, spacing, count, scale, margin,
+                                            px, broken);
+        },
+        hand);
 }
 
 draw::Bitmap TSet2_Frm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }

@@ -43,8 +43,10 @@ Result Compute(const Inputs& in)
         }
         pep2 = *c.value;
     } else {
-        pep2 = std::pow(v, Exponent(v, in.h, in.to, in.lv, cLv));
+        res.exponent = Exponent(v, in.h, in.to, in.lv, cLv);
+        pep2 = std::pow(v, res.exponent);
     }
+    res.pep2 = pep2;
     res.pe = r3(pep2 * res.ro2);
     res.r = gridvert::Resistance(res.pe, in.totn, in.s, in.lg, in.nv, in.lv, 3);
     return res;

@@ -19,6 +19,7 @@ struct Inputs {
 
 struct Result {
     double ro1 = 0, ro2 = 0, pe = 0, r = 0;
+    double pep2 = 0, exponent = 0;  // ρэ/ρ2 (table) or D of ρ2·(ρ1/ρ2)^D, as taken
     QString problem;  // a lookup with no table cell
     bool ok() const { return problem.isEmpty(); }
 };

@@ -13,6 +13,8 @@
 #include "GridParts.h"
 #include "GridVertCalc.h"
 #include "GridVertScheme.h"
+#include "SoilSections.h"
+#include "SchemeBase.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "ParamFit.h"
@@ -50,9 +52,6 @@ const QString NaName = QStringLiteral("Количество продольных
 const QString NbName = QStringLiteral("Количество поперечных проводников, шт.");
 const QString LvName = QStringLiteral("Длина вертикального электрода, м");
 const QString NvName = QStringLiteral("Количество вертикальных электродов, шт.");
-const QString Heading = QStringLiteral(
-    "Сложный заземлитель в виде горизонтальной сетки с одинаковыми прямоугольными ячейками и вертикальными "
-    "электродами, размещенными по периметру заземлителя, в двухслойной земле.");
 
 QString g(double x) { return grids::shownNumber(x); }
 double r3(double x) { return num::round(x, 3); }
@@ -683,6 +682,7 @@ bool TSet6_Frm::Compute()
     }
     EditVS1->setText(num::general(r.r));
     showOrder(r.pe, in.totn);
+    shown_ = r;
     return true;
 }
 
@@ -892,62 +892,6 @@ std::vector<FitHost::SweepColumn> TSet6_Frm::SweepColumns(const QString& name)
 
 // --- reports and formula pictures --------------------------------------------------------------
 
-QString TSet6_Frm::ReportHeading() const { return set6form::Heading; }
-
-void TSet6_Frm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
-{
-    soil->writeSoilParagraph(word, EditH->text());
-    WordTypeText(QStringLiteral("\r"), word);
-    advance();
-    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой горизонтальную сетку длиной A = ") + EditA->text()
-                     + QStringLiteral(" м и шириной B = ") + EditB->text() + QStringLiteral(" м, уложенную на глубине То = ")
-                     + EditTo->text() + QStringLiteral(" м и состоящую из Na = ") + EditNa->text()
-                     + QStringLiteral(" продольных и Nb = ") + EditNb->text()
-                     + QStringLiteral(" поперечных проводников. По периметру сетки размещены вертикальные электроды длиной Lв = ")
-                     + EditLv->text() + QStringLiteral(" м в количестве Nв = ") + EditNv->text() + QStringLiteral(" шт.\r"),
-                 word);
-    advance();
-    WordTypeText(QStringLiteral("Длина горизонтальных проводников сетки: Lг = Na*A + Nb*B = ") + EditNa->text() + u'*'
-                     + EditA->text() + QStringLiteral(" + ") + EditNb->text() + u'*' + EditB->text() + QStringLiteral(" = ")
-                     + EditLg->text() + QStringLiteral(" м.\rПлощадь сетки: S = A*B = ") + EditA->text() + u'*' + EditB->text()
-                     + QStringLiteral(" = ") + EditS->text() + QStringLiteral(" м2.\r"),
-                 word);
-    WordTypeText(QStringLiteral("Среднее расстояние между вертикальными электродами: c = 2*(A+B)/Nв = 2*(") + EditA->text()
-                     + u'+' + EditB->text() + QStringLiteral(")/") + EditNv->text() + QStringLiteral(" = ") + EditC->text()
-                     + QStringLiteral(" м.\r"),
-                 word);
-    advance();
-    soil->writeRatioSentence(word, EditP1_P2->text());
-    // ρэ as the calculation took it: the same roundings as Compute.
-    if (tableMethod()) {
-        WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли определено по таблице: c/Lв = ")
-                         + EditC_Lv->text() + QStringLiteral(", (H-To)/Lв = ") + EditH_To_Lv->text()
-                         + QStringLiteral(", рэ = ") + EditPe->text() + QStringLiteral(" Ом м.\r"),
-                     word);
-    } else {
-        const double v = set6form::r3(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo));
-        const double d = set6::Exponent(v, FieldNumber(EditH), FieldNumber(EditTo), FieldNumber(EditLv),
-                                        set6form::r3(FieldNumber(EditC) / FieldNumber(EditLv)));
-        WordTypeText(QStringLiteral("Показатель степени: D = ") + num::general(d) + QStringLiteral(".\r"), word);
-        word.alignCenter();
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeSubscript(QStringLiteral("э"), word);
-        WordTypeText(QStringLiteral(" = ") + pFrame1->EditRo->text() + QStringLiteral(" * (") + EditP1_P2->text()
-                         + QStringLiteral(")"),
-                     word);
-        WordTypeSuperscript(num::general(d), word);
-        WordTypeText(QStringLiteral(" = ") + EditPe->text() + QStringLiteral(" Ом м.\r"), word);
-        word.alignLeft();
-    }
-    advance();
-    WordTypeText(QStringLiteral("Относительная глубина заложения: Тотн. = (Lв+То)/Корень(S) = ") + EditTotn->text()
-                     + QStringLiteral(".\r"),
-                 word);
-    grids::writeResistance(word, pictures, QStringLiteral("R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"), &TSet6_Frm::DrawFormulaR,
-                           EditRaschet->text());
-    advance();
-}
-
 void TSet6_Frm::DrawFormulaC(draw::Bitmap& bm)
 {
     set6form::startFormula(bm, QStringLiteral("R = "));
@@ -1041,14 +985,31 @@ std::vector<draw::Bitmap> TSet6_Frm::DrawSchemeViews(int scale)
     d.soil = pFrame->ComboGrunt->currentText();
     const double h = FieldNumber(EditH);
     const QString upper = TwoSoilPages::schemeLabel(pFrame), lower = TwoSoilPages::schemeLabel(pFrame1);
-    return gridscheme::drawViews(d, scale,
-                                 [&](draw::Bitmap& bm, int count, double spacing, double length, int& margin, int& px,
-                                     bool& broken) {
-                                     draw::DrawRowSectionTwoLayer(bm, d.soil, upper, pFrame1->ComboGrunt->currentText(),
-                                                                  lower, d.to, length, 0, d.lv, 0, spacing, h,
-                                                                  std::max(0.0, d.to + d.lv - h), count, scale, margin, px,
-                                                                  false, broken);
-                                 });
+    const QString lowerSoil = pFrame1->ComboGrunt->currentText();
+    gridscheme::HandSoil hand;
+    hand.boundary = h;
+    hand.lowerPart = std::max(0.0, num::round(d.lv + d.to - h, 3));
+    {
+        draw::Bitmap probe(10, 10);
+        draw::SetSchemeFont(probe);
+        hand.margin = std::max(draw::textWidth(probe, upper + QStringLiteral(" Ом м")),
+                               draw::textWidth(probe, lower + QStringLiteral(" Ом м")))
+                      + 37;
+    }
+    const int depthPx = draw::MetersToPixels(scale, d.to) + draw::MetersToPixels(scale, d.lv);
+    hand.draw = [&](draw::Bitmap& bm, int drawnPx) {
+        bm = draw::Bitmap(hand.margin + drawnPx + 100, 30 + depthPx + 80);
+        draw::SetSchemeFont(bm);
+        draw::DrawGroundSurface(bm, 30);
+        draw::DrawTwoLayerSoil(bm, d.soil, upper, lowerSoil, lower, h, hand.margin, 30, hand.margin + drawnPx + 50, scale);
+    };
+    return gridscheme::drawViews(
+        d, scale,
+        [&](draw::Bitmap& bm, int count, double spacing, double length, int& margin, int& px, bool& broken) {
+            draw::DrawRowSectionTwoLayer(bm, d.soil, upper, lowerSoil, lower, d.to, length, 0, d.lv, 0, spacing, h,
+                                         std::max(0.0, d.to + d.lv - h), count, scale, margin, px, false, broken);
+        },
+        hand);
 }
 
 draw::Bitmap TSet6_Frm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }

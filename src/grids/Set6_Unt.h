@@ -76,7 +76,7 @@ protected:
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
     QString ReportHeading() const override;
-    int ReportSteps() const override { return 9; }
+    int ReportSteps() const override { return 7; }
 
 private:
     void userChange(QWidget* field, set6::Input input);
@@ -85,6 +85,11 @@ private:
     bool counts(int& na, int& nb) const;
     void writeValues(const set6::Values& v, set6::Input changed);
     void showOrder(double pe, double totn);
+    void writeSoilLayers(ReportWriter& word);
+    void writeTableMethod(ReportWriter& word, bool pictures, int& counter);
+    void writeExponentMethod(ReportWriter& word, bool pictures, int& counter);
+
+    set6::Result shown_;  // the last calculation (the report prints its ρэ/ρ2 and D)
 
     int programWrite_ = 0;
     bool sweeping_ = false;

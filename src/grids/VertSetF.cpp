@@ -10,6 +10,7 @@
 #include "Formula.h"
 #include "FormulaLayers.h"
 #include "LayerGrid.h"
+#include "LayerModelForm.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "VertNForm.h"
@@ -206,33 +207,33 @@ void TVertSetF::showFitResult()
     ShowCalculationOrder(fitResult_.pe, fitTotn_);
 }
 
-void TVertSetF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+void TVertSetF::writeRelativeValues(ReportWriter& word, bool pictures, int& counter)
 {
-    const layers::LayerRows rows = LayerGrid1->rows();
-    writeLayerList(word, rows, QStringLiteral(";"), advance);
-    writeGridParagraphs(word, advance);
-    WordTypeText(QStringLiteral("Площадь сетки S = ") + EditS->text() + QStringLiteral(" м2, длина горизонтальных проводников Lг = ")
-                     + EditLg->text() + QStringLiteral(" м, среднее расстояние между вертикальными электродами c = ")
-                     + EditC->text() + QStringLiteral(" м, c/Lв = ") + EditC_Lv->text() + QStringLiteral(", Тотн. = ")
-                     + EditTotn->text() + QStringLiteral(".\r"),
-                 word);
-    advance();
-    WordTypeText(lblPe1_Pe2->text() + u' ' + EditPe1_Pe2->text() + QStringLiteral(", ") + lblH_T_Lv->text() + u' '
-                     + EditH_T_Lv->text() + QStringLiteral(", табличное значение ") + lblPe_Pe2->text() + u' '
-                     + EditPe_Pe2->text() + QStringLiteral(", рэ = ") + EditPe->text() + QStringLiteral(" Ом м.\r"),
-                 word);
-    grids::writeResistance(word, pictures, QStringLiteral("R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"), &TVertSetF::DrawFormulaR,
-                           EditRaschet->text());
-    advance();
+    const QString lv = EditLv->text(), t = EditT->text(), s = EditS->text();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("Относительная глубина заложения заземляющего устройства:\rТотн. = (Lв+Т)/(S)"), word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" = (") + lv + u'+' + t + QStringLiteral(")/(") + s + u')', word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" = ") + EditTotn->text() + QStringLiteral(".\r\r"), word);
+        return;
+    }
+    WordTypeText(QStringLiteral("Относительная глубина заложения заземляющего устройства:\r"), word);
+    grids::insertTotnPictures(word, counter, QStringLiteral("Lв+Т"), lv + u'+' + t, s, EditTotn->text());
+}
+
+void TVertSetF::writeResistanceSection(ReportWriter& word, bool pictures, int& counter)
+{
+    grids::writeTotnResistance(word, pictures, counter,
+                               {EditTotn->text(), EditPe->text(), EditS->text(), EditLg->text(), EditNv->text(),
+                                EditLv->text(), EditVS1->text()},
+                               QStringLiteral("\r"), QStringLiteral("\r\r"));
 }
 
 void TVertSetF::DrawFormulaTotn(draw::Bitmap& bm)
 {
-    DrawFormulaPicture(bm, QStringLiteral("Тотн. = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("Тотн. = "), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("Lв+Т"), QStringLiteral("S1/2"), {}, formula::marked(2, 4, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(";"), x);
-    });
+    grids::DrawFractionPicture(bm, QStringLiteral("Тотн. = "), QStringLiteral("Lв+Т"), {}, QStringLiteral("S1/2"),
+                               grids::rootMarks(QStringLiteral("S")), QStringLiteral(";"));
 }
 
 void TVertSetF::DrawFormulaR(draw::Bitmap& bm)

@@ -21,8 +21,8 @@ protected:
     void setUpTablePage() override;
     FitStep fitStep(const vertset::Grid& g) override;
     void showFitResult() override;
-    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
-    int ReportSteps() const override { return 8; }
+    void writeRelativeValues(ReportWriter& word, bool pictures, int& counter) override;
+    void writeResistanceSection(ReportWriter& word, bool pictures, int& counter) override;
 
 private:
     vertset::KResult fitResult_;

@@ -11,6 +11,10 @@
 #include "Formula.h"
 #include "GridParts.h"
 #include "GridVertScheme.h"
+#include "DrawSettings.h"
+#include "SoilSections.h"
+#include "SectionPieces.h"
+#include "SchemeBase.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
@@ -411,6 +415,7 @@ void TVertSetForm::ReduceToTwoLayerModel(bool adjustLastLayer)
     in.settings = layers::gridVertSettings();
     in.noCreateModel = chkNoCreateModel->isChecked();
     in.adjustLastLayer = adjustLastLayer;
+    modelSettings_ = in.settings;
     model_ = layers::reduce(in);
     applyModel();
 }
@@ -831,6 +836,7 @@ void TVertSetForm::FitWriteBack(const FitOutcome& outcome)
 
 std::vector<draw::Bitmap> TVertSetForm::DrawSchemeViews(int scale)
 {
+    const draw::DrawSettings st = draw::drawSettings();
     gridscheme::Device d;
     d.to = FieldNumber(EditT);
     d.a = FieldNumber(EditA);
@@ -840,18 +846,54 @@ std::vector<draw::Bitmap> TVertSetForm::DrawSchemeViews(int scale)
     d.lv = FieldNumber(EditLv);
     d.nv = int(FieldNumber(EditNv));
     d.automatic = chkAutoScoreNv->isChecked();
-    d.soil = LayerGrid1->row(1).soil;
+    d.conductor = schemeConductor();
+    const layers::LayerRows rows = LayerGrid1->rows();
+    // The plan shows the soil the rods begin in.
+    for (const layers::LayerRow& r : rows) {
+        if (r.li != QLatin1String("0")) {
+            d.soil = r.soil;
+            break;
+        }
+    }
     draw::LayerGrid layersGrid;
     layersGrid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
                             QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : LayerGrid1->rows()) layersGrid.rows.append(r.cells());
+    for (const layers::LayerRow& r : rows) layersGrid.rows.append(r.cells());
     const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to + d.lv);
-    return gridscheme::drawViews(d, scale,
-                                 [&](draw::Bitmap& bm, int count, double spacing, double length, int& margin, int& px,
-                                     bool& broken) {
-                                     draw::DrawRowSectionLayered(bm, layersGrid, count, d.to, length, 0, d.lv, 0, spacing,
-                                                                 total, scale, margin, px, false, broken);
-                                 });
+
+    gridscheme::HandSoil hand;
+    {
+        draw::Bitmap probe(10, 10);
+        draw::SetSchemeFont(probe);
+        for (int row = 1; row < layersGrid.rowCount(); ++row)
+            hand.margin = std::max(hand.margin, draw::textWidth(probe, draw::layerLabel(layersGrid, row, st.gruntRoUdel)) + 62);
+    }
+    const int conductorPx = std::max(draw::MetersToPixels(scale, d.conductor), st.diamVertMin);
+    const int height = std::max(30 + draw::MetersToPixels(scale, d.to) + draw::MetersToPixels(scale, d.lv) - conductorPx / 2 + 60,
+                                30 + draw::MetersToPixels(scale, total) + 10);
+    hand.draw = [&](draw::Bitmap& bm, int drawnPx) {
+        draw::Bitmap probe(10, 10);
+        draw::SetSchemeFont(probe);
+        int width = hand.margin + drawnPx + 80;
+        draw::MeasureLayerDimensions(probe, layersGrid, hand.margin + drawnPx + 60, 30, scale, width);
+        bm = draw::Bitmap(width, height);
+        draw::SetSchemeFont(bm);
+        draw::DrawGroundSurface(bm, 30);
+        draw::DrawLayeredSoil(bm, layersGrid, hand.margin + drawnPx + 50, 30, scale);
+    };
+    // The model strip, unless two real layers stand in its place.
+    const auto strip = [&](draw::Bitmap& bm) {
+        if (!model_.realLayers && !EditPe1->text().isEmpty())
+            draw::DrawTwoLayerModelStrip(bm, EditPe1->text(), EditPe2->text(), num::parseOr(EditHe1->text(), 0),
+                                         num::parseOr(EditHe2->text(), 0), 30, scale);
+    };
+    return gridscheme::drawViews(
+        d, scale,
+        [&](draw::Bitmap& bm, int count, double spacing, double length, int& margin, int& px, bool& broken) {
+            draw::DrawRowSectionLayered(bm, layersGrid, count, d.to, length, d.conductor, d.lv, 0, spacing, total, scale,
+                                        margin, px, false, broken);
+        },
+        hand, strip);
 }
 
 draw::Bitmap TVertSetForm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }
@@ -859,25 +901,6 @@ draw::Bitmap TVertSetForm::DrawScheme(int scale) { return DrawSchemeViews(scale)
 void TVertSetForm::ButtonFrame1btnViewSchemaClick()
 {
     gridscheme::showViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
-}
-
-void TVertSetForm::writeGridParagraphs(ReportWriter& word, const std::function<void()>& advance)
-{
-    WordTypeText(QStringLiteral("Заземляющее устройство представляет собой горизонтальную сетку из Nа х Nb = ") + EditNa->text()
-                     + QStringLiteral(" х ") + EditNb->text() + QStringLiteral(" ячеек размером А х В = ") + EditA->text()
-                     + QStringLiteral(" х ") + EditB->text() + QStringLiteral(" м, уложенную на глубине Т = ") + EditT->text()
-                     + QStringLiteral(" м, с вертикальными электродами длиной Lв = ") + EditLv->text()
-                     + QStringLiteral(" м в количестве Nв = ") + EditNv->text()
-                     + QStringLiteral(" шт., размещенными по периметру сетки.\r"),
-                 word);
-    advance();
-    // The model as the calculation took it: the texts the last reduction and calculation left.
-    WordTypeText(twoLayerMode() ? QStringLiteral("Двухслойный грунт: ") : QStringLiteral("Двухслойная модель земли: "), word);
-    WordTypeText(lblHe1->text() + u' ' + EditHe1->text() + QStringLiteral("; ") + lblPe1->text() + u' ' + EditPe1->text()
-                     + QStringLiteral("; ") + lblHe2->text() + u' ' + EditHe2->text() + QStringLiteral("; ") + lblPe2->text()
-                     + u' ' + EditPe2->text() + QStringLiteral(".\r"),
-                 word);
-    advance();
 }
 
 void TVertSetForm::DrawFormulaC(draw::Bitmap& bm)

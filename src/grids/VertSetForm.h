@@ -119,6 +119,7 @@ protected:
     QGridLayout* results_;
     Texts texts_;
     layers::Model model_;
+    layers::ModelSettings modelSettings_;  // what the last reduction took (the report tells it)
 
     // Fitting over the grid and the current layer's cells.
     vertset::Grid fit_;
@@ -133,8 +134,22 @@ protected:
     layers::Model fitModel(const vertset::Grid& g, double lg);
     layers::ModelSettings fitSettings_;
 
-    // The report's grid with its rods and the two-layer model the calculation took.
-    void writeGridParagraphs(ReportWriter& word, const std::function<void()>& advance);
+    // The reports of both forms (typed formulas or pictures): the grid, its rods, the layers
+    // and the reduction as the last calculation took it; the forms add their own lines.
+    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) final;
+    QString ReportHeading() const override;
+    QString ReportObjectName() const override;
+    int ReportSteps() const override;
+    // The grid conductor's size in the scheme, m (0: drawn GraphicDiamVertMin wide).
+    virtual double schemeConductor() const { return 0; }
+    // Method 1 words its ratios and depth lines apart from the first form.
+    virtual bool method1Report() const { return false; }
+    // After the area: method 1's grid frequency; after the depth: its construction.
+    virtual void writeFrequency(ReportWriter& word, bool pictures, int& counter);
+    virtual void writeConstruction(ReportWriter& word, const std::function<void()>& advance);
+    // After the spacing: Тотн, or method 1's Lв/√S and T/√S.
+    virtual void writeRelativeValues(ReportWriter& word, bool pictures, int& counter) = 0;
+    virtual void writeResistanceSection(ReportWriter& word, bool pictures, int& counter) = 0;
 
     void programWrite(const std::function<void()>& write);
     bool reductionInputsValid() const;
@@ -142,6 +157,9 @@ protected:
     void addModelChecks();
 
 private:
+    void writeSoilModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
+    void writeDesignDepth(ReportWriter& word);
+    void writeRatioSection(ReportWriter& word, bool real);
     QLineEdit* inputOf(const QString& input) const;
     void userChange(QWidget* field);
     layerstore::Inputs inputs() const;

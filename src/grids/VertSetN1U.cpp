@@ -11,6 +11,7 @@
 #include "GridParts.h"
 #include "KitData.h"
 #include "LayerGrid.h"
+#include "LayerModelForm.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -285,55 +286,133 @@ FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
 
 void TVertSetN1F::showFitResult() { showResult(fitResult_); }
 
-void TVertSetN1F::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+namespace vertsetn1report {
+
+// Aп·d·dH·ρэ with ρэ marked.
+FormulaMarks productMarks()
 {
-    writeLayerList(word, LayerGrid1->rows(), QStringLiteral(";"), advance);
-    WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
+    FormulaMarks top;
+    formula::mark(top, 15, QStringLiteral("Symbol"));
+    formula::mark(top, 16, QStringLiteral("Sub"));
+    return top;
+}
+
+// "<before>", "1/2" raised, "<after>".
+void typeRoot(ReportWriter& word, const QString& before, const QString& after)
+{
+    WordTypeText(before, word);
+    WordTypeSuperscript(QStringLiteral("1/2"), word);
+    WordTypeText(after, word);
+}
+
+}  // namespace vertsetn1report
+
+void TVertSetN1F::writeFrequency(ReportWriter& word, bool pictures, int& counter)
+{
+    using vertsetn1report::typeRoot;
+    const QString lg = EditLg->text(), s = EditS->text();
+    WordTypeText(QStringLiteral("- расчетное число ячеек на сторону горизонтальной сетки (частота сетки):\r"), word);
+    word.alignCenter();
+    if (pictures) {
+        const QString under = QStringLiteral("2*") + s;
+        grids::insertFractionFormula(word, counter, QStringLiteral("m = "), QStringLiteral("Lг"), {}, QStringLiteral("2*S1/2"),
+                                     grids::rootMarks(QStringLiteral("2*S")), QStringLiteral(" - 1;"));
+        grids::insertFractionFormula(word, counter, QStringLiteral("m = "), lg, {}, under + QStringLiteral("1/2"),
+                                     grids::rootMarks(under), QStringLiteral(" - 1 = ") + EditM->text() + u'.');
+    } else {
+        typeRoot(word, QStringLiteral("m = Lг / (2*S"), QStringLiteral(") - 1;\r"));
+        typeRoot(word, QStringLiteral("m = ") + lg + QStringLiteral(" / (2*") + s,
+                 QStringLiteral(") - 1 = ") + EditM->text() + QStringLiteral(";\r"));
+    }
+    word.alignLeft();
+}
+
+void TVertSetN1F::writeConstruction(ReportWriter& word, const std::function<void()>& advance)
+{
+    reportDiameter_ = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
     advance();
-    writeGridParagraphs(word, advance);
-    WordTypeText(QStringLiteral("S = ") + EditS->text() + QStringLiteral(" м2; Lг = ") + EditLg->text() + QStringLiteral(" м; m = ")
-                     + EditM->text() + QStringLiteral("; c = ") + EditC->text() + QStringLiteral(" м; c/Lв = ") + EditC_Lv->text()
-                     + QStringLiteral("; Lв/Корень(S) = ") + EditLv_S->text() + QStringLiteral("; T/Корень(S) = ")
-                     + EditT_S->text() + QStringLiteral(".\r"),
-                 word);
-    WordTypeText(QStringLiteral("Коэффициенты: Ап = ") + EditKoefA->text() + QStringLiteral(", d = ") + EditD->text()
-                     + QStringLiteral(", dH = ") + EditdH->text() + QStringLiteral(", рэ/р2э = ") + EditPe_Pe2->text()
-                     + QStringLiteral(", рэ = ") + EditPe->text() + QStringLiteral(" Ом м.\r"),
-                 word);
-    advance();
-    grids::writeResistance(word, pictures, QStringLiteral("R = Aп * d * dH * pэ / Корень(S), Ом"), &TVertSetN1F::DrawFormulaR,
-                           EditRaschet->text());
-    advance();
+}
+
+void TVertSetN1F::writeRelativeValues(ReportWriter& word, bool, int&)
+{
+    using vertsetn1report::typeRoot;
+    typeRoot(word,
+             QStringLiteral("Отношение длины вертикального электрода к корню квадратному из площади горизонтальной сетки "
+                            "(относительная длина вертикального электрода):\rLв / S"),
+             QStringLiteral(" = ") + EditLv->text() + QStringLiteral(" / ") + EditS->text());
+    typeRoot(word, QString(), QStringLiteral(" = ") + EditLv_S->text() + QStringLiteral(".\r"));
+    typeRoot(word,
+             QStringLiteral("Отношение глубины заложения горизонтальной сетки к корню квадратному из ее площади:\rT / S"),
+             QStringLiteral(" = ") + EditT->text() + QStringLiteral(" / ") + EditS->text());
+    typeRoot(word, QString(), QStringLiteral(" = ") + EditT_S->text() + QStringLiteral(".\r\r"));
+}
+
+void TVertSetN1F::writeResistanceSection(ReportWriter& word, bool pictures, int& counter)
+{
+    using vertsetn1report::typeRoot;
+    const QString s = EditS->text(), d = num::general(reportDiameter_), koefA = EditKoefA->text();
+    WordTypeText(QStringLiteral("\rКоэффициент подобия:\r"), word);
+    if (pictures) {
+        word.alignCenter();
+        const QString head = QStringLiteral("Ап = 0,233-0,183*Lg");
+        grids::insertFractionFormula(word, counter, head, QStringLiteral("D"), {}, QStringLiteral("S1/2"),
+                                     grids::rootMarks(QStringLiteral("S")), QStringLiteral(";"));
+        grids::insertFractionFormula(word, counter, head, d, {}, s + QStringLiteral("1/2"), grids::rootMarks(s),
+                                     QStringLiteral(" = ") + koefA + u'.');
+        word.alignLeft();
+    } else {
+        typeRoot(word, QStringLiteral("Aп = 0,233-0,183*Lg(D/S"), QStringLiteral(");\r"));
+        typeRoot(word, QStringLiteral("Aп = 0,233-0,183*Lg(") + d + u'/' + s,
+                 QStringLiteral(") = ") + koefA + QStringLiteral(".\r"));
+    }
+    typeRoot(word,
+             QStringLiteral("Коэффициент, учитывающий снижение сопротивления заземляющего устройства от частоты сетки, "
+                            "относительной длины вертикальных электродов и относительного расстояния между ними (при m = ")
+                 + EditM->text() + QStringLiteral("; Lв/S"),
+             QStringLiteral(" = ") + EditLv_S->text() + QStringLiteral("; c/Lв = ") + EditC_Lv->text() + QStringLiteral("):\r"));
+    WordTypeText(QStringLiteral("d = ") + EditD->text() + QStringLiteral(".\r"), word);
+    typeRoot(word,
+             QStringLiteral("Коэффициент, учитывающий влияние глубины заложения на снижение сопротивления заземляющего "
+                            "устройства (при c/Lв = ")
+                 + EditC_Lv->text() + QStringLiteral("; Т/S"),
+             QStringLiteral(" = ") + EditT_S->text() + QStringLiteral("):\r"));
+    WordTypeText(QStringLiteral("dH = ") + EditdH->text() + QStringLiteral(".\r\r"), word);
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
+    word.alignCenter();
+    const QString product = koefA + QStringLiteral(" * ") + EditD->text() + QStringLiteral(" * ") + EditdH->text()
+                            + QStringLiteral(" * ") + EditPe->text();
+    if (pictures) {
+        grids::insertFractionFormula(word, counter, QStringLiteral("R = "), QStringLiteral("Aп * d * dH * rЭ"),
+                                     vertsetn1report::productMarks(), QStringLiteral("S1/2"),
+                                     grids::rootMarks(QStringLiteral("S")), QStringLiteral(", Ом;"));
+        grids::insertFractionFormula(word, counter, QStringLiteral("R = "), product, {}, s + QStringLiteral("1/2"),
+                                     grids::rootMarks(s), QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."));
+    } else {
+        WordTypeText(QStringLiteral("R = Aп * d * dH * "), word);
+        typeRho(QStringLiteral("Э"), word);
+        typeRoot(word, QStringLiteral(" / S"), QStringLiteral(", Ом;\r"));
+        typeRoot(word, QStringLiteral("R = ") + product + QStringLiteral(" / ") + s,
+                 QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом.\r\r"));
+    }
+    word.alignLeft();
 }
 
 void TVertSetN1F::DrawFormulaM(draw::Bitmap& bm)
 {
-    DrawFormulaPicture(bm, QStringLiteral("m = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("m = "), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("Lг"), QStringLiteral("2*S1/2"), {}, formula::marked(4, 6, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(" - 1."), x);
-    });
+    grids::DrawFractionPicture(bm, QStringLiteral("m = "), QStringLiteral("Lг"), {}, QStringLiteral("2*S1/2"),
+                               grids::rootMarks(QStringLiteral("2*S")), QStringLiteral(" - 1."));
 }
 
 void TVertSetN1F::DrawFormulaKoefA(draw::Bitmap& bm)
 {
-    DrawFormulaPicture(bm, QStringLiteral("Ап = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("Ап = 0,233-0,183*Lg"), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("D"), QStringLiteral("S1/2"), {}, formula::marked(2, 4, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(","), x);
-    });
+    grids::DrawFractionPicture(bm, QStringLiteral("Ап = 0,233-0,183*Lg"), QStringLiteral("D"), {}, QStringLiteral("S1/2"),
+                               grids::rootMarks(QStringLiteral("S")), QStringLiteral(","));
 }
 
 void TVertSetN1F::DrawFormulaR(draw::Bitmap& bm)
 {
-    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
-        FormulaMarks top;
-        formula::mark(top, 15, QStringLiteral("Symbol"));
-        formula::mark(top, 16, QStringLiteral("Sub"));
-        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("Aп * d * dH * rЭ"), QStringLiteral("S1/2"), top, formula::marked(2, 4, QStringLiteral("Super")), x);
-        DrawCenteredText(bm, y, QStringLiteral(", Ом."), x);
-    });
+    grids::DrawFractionPicture(bm, QStringLiteral("R = "), QStringLiteral("Aп * d * dH * rЭ"), vertsetn1report::productMarks(),
+                               QStringLiteral("S1/2"), grids::rootMarks(QStringLiteral("S")), QStringLiteral(", Ом."));
 }
 
 namespace grids {

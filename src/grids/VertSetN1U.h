@@ -38,12 +38,17 @@ protected:
     void ApplySectionAdvice() override;
     FitStep fitStep(const vertset::Grid& g) override;
     void showFitResult() override;
-    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
-    int ReportSteps() const override { return 8; }
+    bool method1Report() const override { return true; }
+    double schemeConductor() const override { return diameter(); }
+    void writeFrequency(ReportWriter& word, bool pictures, int& counter) override;
+    void writeConstruction(ReportWriter& word, const std::function<void()>& advance) override;
+    void writeRelativeValues(ReportWriter& word, bool pictures, int& counter) override;
+    void writeResistanceSection(ReportWriter& word, bool pictures, int& counter) override;
 
 private:
     void showResult(const vertset::Method1Result& r);
     vertset::Method1Result fitResult_;
+    double reportDiameter_ = 0;  // D of the construction line, for Aп
 };
 
 namespace grids {

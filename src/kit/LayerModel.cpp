@@ -167,7 +167,10 @@ public:
         m.hRasch = readBack("0.###", in_.settings.kHras * (To + L));
         if (in_.settings.gridCap) {
             double hg = readBack("0.###", To + in_.settings.kHrasGor * in_.Lg);
+            m.gridHv = m.hRasch;
+            m.gridHg0 = hg;
             if (hg > in_.settings.hrasMaxGor) hg = in_.settings.hrasMaxGor;
+            m.gridHg = hg;
             if (hg > m.hRasch) m.hRasch = hg;
         }
         if (!(L > 0)) return refuse(QStringLiteral("Ошибка. Длина заземлителя должна быть больше 0."));

@@ -105,6 +105,9 @@ struct Model {
     double hRasch = 0;            // Hрасч ("0.###" read back; horizontal: after the cap)
     double hRasch0 = 0;           // horizontal: Hрасч before the cap (0 for the rod)
     bool capped() const { return hRasch < hRasch0; }
+    // The grid's conductor rule (ModelSettings::gridCap): the rod's depth and the conductors'
+    // before and after their cap, of which Hрасч took the larger.
+    double gridHv = 0, gridHg0 = 0, gridHg = 0;
     // The form's fields, as texts (empty where the reduction leaves them empty).
     QString he1, he2, pe1, pe2, pe, pe1Pe2, hTL, roMin0, roMin, sh;
     double roMin0Value = 0, roMinValue = 0;  // 0: no layer holds the rod
