@@ -7,6 +7,7 @@
 #include "SechFrame.h"
 #include "pFrame.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
