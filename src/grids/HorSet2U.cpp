@@ -389,8 +389,8 @@ void THorSet2F::EditAChange()
         [this] {
             if (f::positive(EditA) && f::positive(EditB)) {
                 const double a = FieldNumber(EditA), b = FieldNumber(EditB);
-                EditS->setText(num::general(horset2::Area(a, b)));
-                EditA_B->setText(num::general(num::round(a / b, 3)));
+                EditS->setText(grids::shownNumber(horset2::Area(a, b)));
+                EditA_B->setText(grids::shownNumber(num::round(a / b, 3)));
                 EditNaChange();
             } else {
                 EditA_B->clear();
@@ -405,7 +405,7 @@ void THorSet2F::EditNaChange()
     changed(
         [this] {
             if (f::positive(EditA) && f::positive(EditB) && f::positiveCount(EditNa) && f::positiveCount(EditNb))
-                EditL->setText(num::general(horset2::Length(int(FieldNumber(EditNa)), FieldNumber(EditA),
+                EditL->setText(grids::shownNumber(horset2::Length(int(FieldNumber(EditNa)), FieldNumber(EditA),
                                                             int(FieldNumber(EditNb)), FieldNumber(EditB))));
         },
         false);
@@ -492,6 +492,9 @@ void THorSet2F::btnModelClick()
 }
 
 // --- fitting ----------------------------------------------------------------------------------
+
+// Both layers' ρ0 and Кп are fitted; there is no construction to restrict.
+bool THorSet2F::PopupMenu1Popup() { return CheckInputs(true) && soil->fitPreconditions(frmEU1->EditRtreb, true); }
 
 void THorSet2F::SweepParameter(QLineEdit* field, bool withTable)
 {

@@ -42,6 +42,7 @@ public:
     void ButtonFrame1btnGruntClick() override;
     bool ButtonFrame1btnMemoClick() override;
     void SyncInstallationRo() override;
+    bool PopupMenu1Popup() override;
     void SweepParameter(QLineEdit* field, bool withTable) override;
     // The three views: section along a, along b, plan.
     std::array<draw::Bitmap, 3> DrawSchemeViews(int scale);
