@@ -1,5 +1,7 @@
 #include "GridParts.h"
 
+#include "FormRegistry.h"
+
 #include "FieldChecks.h"
 #include "FormWidgets.h"
 #include "Formula.h"
@@ -135,6 +137,12 @@ void writeResistance(ReportWriter& word, bool pictures, const QString& typedForm
     }
     WordTypeText(order + QStringLiteral(".\r"), word);
     word.alignLeft();
+}
+
+void bindDrawers(const QString& className, std::initializer_list<std::pair<const char*, GridDrawer>> drawers)
+{
+    for (const auto& [name, fn] : drawers)
+        app::bindDrawer(className + u'.' + QLatin1String(name), [fn = fn](draw::Bitmap& bm, int) { fn(bm); });
 }
 
 }  // namespace grids

@@ -3,6 +3,8 @@
 // counts with their bounds checked on leaving, and the model and touch-voltage buttons.
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QFrame;
 class ReportWriter;
@@ -53,5 +55,9 @@ FormulaPanel makeFormulaPanel(QWidget* parent, const QString& formula, bool kLin
 // drawn by `drawer`, and the calculation order as the form shows it.
 void writeResistance(ReportWriter& word, bool pictures, const QString& typedFormula,
                      const std::function<void(draw::Bitmap&)>& drawer, const QString& order);
+
+// Binds the formula drawers of the methods reference as "<className>.<name>".
+using GridDrawer = void (*)(draw::Bitmap&);
+void bindDrawers(const QString& className, std::initializer_list<std::pair<const char*, GridDrawer>> drawers);
 
 }  // namespace grids

@@ -646,15 +646,13 @@ namespace grids {
 void registerHorSet2F()
 {
     app::bindForm(QStringLiteral("THorSet2F"), [] { return new THorSet2F; });
-    const std::vector<std::pair<const char*, void (*)(draw::Bitmap&)>> drawers{
-        {"DrawFormulaQLowRatio", &THorSet2F::DrawFormulaQLowRatio},
-        {"DrawFormulaQMidRatio", &THorSet2F::DrawFormulaQMidRatio},
-        {"DrawFormulaQHighRatio", &THorSet2F::DrawFormulaQHighRatio},
-        {"DrawFormulaB1", &THorSet2F::DrawFormulaB1},
-        {"DrawFormulaB2", &THorSet2F::DrawFormulaB2},
-        {"DrawFormulaR", &THorSet2F::DrawFormulaR}};
-    for (const auto& [name, fn] : drawers)
-        app::bindDrawer(QStringLiteral("THorSet2F.") + QLatin1String(name), [fn = fn](draw::Bitmap& bm, int) { fn(bm); });
+    grids::bindDrawers(QStringLiteral("THorSet2F"),
+                       {{"DrawFormulaQLowRatio", &THorSet2F::DrawFormulaQLowRatio},
+                        {"DrawFormulaQMidRatio", &THorSet2F::DrawFormulaQMidRatio},
+                        {"DrawFormulaQHighRatio", &THorSet2F::DrawFormulaQHighRatio},
+                        {"DrawFormulaB1", &THorSet2F::DrawFormulaB1},
+                        {"DrawFormulaB2", &THorSet2F::DrawFormulaB2},
+                        {"DrawFormulaR", &THorSet2F::DrawFormulaR}});
 }
 
 }  // namespace grids
