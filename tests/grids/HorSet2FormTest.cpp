@@ -11,9 +11,11 @@
 #include "TwoLayerSoil.h"
 #include "btnFrame.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QToolButton>
@@ -311,4 +313,19 @@ TEST_F(HorSet2, Reports)
             EXPECT_TRUE(text.contains("R = 100*0,42 / (4,773 0,041 * 9620 1/2) = 0,402 Ом.")) << text.toStdString();
         }
     }
+}
+
+TEST_F(HorSet2, ScreenshotWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    calculate();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/HorSet2F.png"));
+    form->PageControl1->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/HorSet2F_conditions.png"));
+    const std::array<draw::Bitmap, 3> views = form->DrawSchemeViews(500);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(views[size_t(i)].image.save(folder + QString("/HorSet2F_scheme%1.png").arg(i)));
 }
