@@ -92,18 +92,15 @@ TEST_F(HorSet2, BranchesOfTheRatio)
         EXPECT_EQ(form->EditP1_P2->text(), c.ratio);
         EXPECT_EQ(form->lblQ->text(), c.range) << c.ratio;
         EXPECT_EQ(r.isEmpty(), c.refused) << c.ratio << " " << rec.texts().join("|").toStdString();
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно "
                                                "быть в пределах от 0,1 до 10."});
+        }
     }
 }
 
 TEST_F(HorSet2, BoundsOfTheInputs)
 {
-    struct Case {
-        QLineEdit* HorSet2::*dummy;
-        const char *field, *value, *message;
-    };
     const QString depth = "Ошибка. Глубина заложения горизонтальной сетки должна быть в пределах от 0,4 до 0,8 м.";
     const QString thickness = "Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 4 м.";
     const QString sides = "Ошибка. Отношение длины горизонтальной сетки к ее ширине должно быть в пределах от 1 до 2.";
