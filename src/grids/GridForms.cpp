@@ -9,6 +9,7 @@
 #include "Set6_Unt.h"
 #include "VertSetF.h"
 #include "VertSetN1U.h"
+#include "HorSet2U.h"
 
 namespace grids {
 
@@ -29,6 +30,7 @@ void registerForms()
     registerSet6Form();
     registerVertSetF();
     registerVertSetN1F();
+    registerHorSet2F();
 }
 
 }  // namespace grids

@@ -1,5 +1,7 @@
 #include "GridParts.h"
 
+#include "FormRegistry.h"
+
 #include "FieldChecks.h"
 #include "FormWidgets.h"
 #include "Formula.h"
@@ -231,6 +233,12 @@ void writeTotnResistance(ReportWriter& word, bool pictures, int& counter, const 
                      word);
     }
     word.alignLeft();
+}
+
+void bindDrawers(const QString& className, std::initializer_list<std::pair<const char*, GridDrawer>> drawers)
+{
+    for (const auto& [name, fn] : drawers)
+        app::bindDrawer(className + u'.' + QLatin1String(name), [fn = fn](draw::Bitmap& bm, int) { fn(bm); });
 }
 
 }  // namespace grids

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QFrame;
 class ReportWriter;
@@ -83,5 +85,9 @@ struct TotnTexts {
 // pair from 1.
 void writeTotnResistance(ReportWriter& word, bool pictures, int& counter, const TotnTexts& t, const QString& lead,
                          const QString& end, bool restartPictures = false);
+
+// Binds the formula drawers of the methods reference as "<className>.<name>".
+using GridDrawer = void (*)(draw::Bitmap&);
+void bindDrawers(const QString& className, std::initializer_list<std::pair<const char*, GridDrawer>> drawers);
 
 }  // namespace grids

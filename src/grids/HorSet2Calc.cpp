@@ -2,6 +2,7 @@
 
 #include "NumText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace horset2 {
@@ -36,9 +37,31 @@ Outcome ComputeR(double ro01, double k1, double ro02, double k2, double h, doubl
     return o;
 }
 
+QRange ParseRange(const QString& caption)
+{
+    QRange r;
+    const int sep = caption.indexOf(QStringLiteral(" .. "));
+    if (!caption.startsWith(u'(') || !caption.endsWith(u')') || sep < 0) return r;
+    r.valid = num::tryParse(caption.mid(1, sep - 1), r.min) && num::tryParse(caption.mid(sep + 4, caption.size() - sep - 5), r.max);
+    return r;
+}
+
 double Area(double a, double b) { return num::round(a * b, 2); }
 
 double Length(int na, double a, int nb, double b) { return num::round(na * a + nb * b, 2); }
+
+SchemeGrid SchemeGridOf(bool sides, double a, double b, bool counts, int na, int nb, double s, double l)
+{
+    SchemeGrid g;
+    const double estimate = s > 0 ? std::nearbyint(l / (2 * std::sqrt(s)) - 1) : 0;
+    g.f = std::max(1, counts ? nb - 1 : int(estimate));
+    g.g = std::max(1, counts ? na - 1 : int(estimate));
+    g.a = sides ? a : num::round(std::sqrt(s), 3);
+    g.b = sides ? b : num::round(std::sqrt(s), 3);
+    g.cellA = num::round(g.a / g.f, 3);
+    g.cellB = num::round(g.b / g.g, 3);
+    return g;
+}
 
 bool RatioInRange(double k) { return k >= 0.1 && k <= 10; }
 bool ThicknessInRange(double h) { return h >= 1 && h <= 4; }

@@ -24,9 +24,26 @@ struct Outcome {
 // `negativeE2`: B2 = C2·k^(−E2) (the second item of rdgE2). R to 3 decimals.
 Outcome ComputeR(double ro01, double k1, double ro02, double k2, double h, double s, double l, bool negativeE2);
 
+// The bounds of a range caption "(low .. high)" as lblQ shows it; not valid for any other text.
+struct QRange {
+    bool valid = false;
+    double min = 0, max = 0;
+};
+QRange ParseRange(const QString& caption);
+
 // The grid given by its sides and element counts: S = a·b and L = Na·a + Nb·b, to 2 decimals.
 double Area(double a, double b);
 double Length(int na, double a, int nb, double b);
+
+// The grid the scheme draws: cells along a (f) and along b (g) from the counts when given
+// (Nb − 1, Na − 1), else both from Round(L/(2·√S) − 1); the sides when given, else √S to 3
+// decimals; the cell sizes to 3 decimals. A side never has fewer than one cell, so a count of 1
+// or an estimate that rounds to 0 draws that side as one cell.
+struct SchemeGrid {
+    int f = 1, g = 1;
+    double a = 0, b = 0, cellA = 0, cellB = 0;
+};
+SchemeGrid SchemeGridOf(bool sides, double a, double b, bool counts, int na, int nb, double s, double l);
 
 // The method's bounds: ρ1/ρ2 0,1 .. 10, H 1 .. 4, T strictly within 0,39999 .. 0,80001,
 // a/b (to 3 decimals) 1 .. 2, S 400 .. 10000.

@@ -2,11 +2,13 @@
 
 #include "FormRegistry.h"
 #include "FormWidgets.h"
+#include "GridParts.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
 #include "pFrame.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -146,12 +148,11 @@ namespace grids {
 void registerSet4_Frm()
 {
     app::bindForm(QStringLiteral("TSet4_Frm"), [] { return new TSet4_Frm; });
-    const std::pair<const char*, void (*)(draw::Bitmap&)> drawers[] = {{"DrawFormulaR11", &TSet4_Frm::DrawFormulaR11},
-                                                                       {"DrawFormulaR22", &TSet4_Frm::DrawFormulaR22},
-                                                                       {"DrawFormulaR12", &TSet4_Frm::DrawFormulaR12},
-                                                                       {"DrawFormulaR", &TSet4_Frm::DrawFormulaR}};
-    for (const auto& [name, fn] : drawers)
-        app::bindDrawer(QStringLiteral("TSet4_Frm.") + QLatin1String(name), [fn](draw::Bitmap& bm, int) { fn(bm); });
+    grids::bindDrawers(QStringLiteral("TSet4_Frm"),
+                       {{"DrawFormulaR11", &TSet4_Frm::DrawFormulaR11},
+                        {"DrawFormulaR22", &TSet4_Frm::DrawFormulaR22},
+                        {"DrawFormulaR12", &TSet4_Frm::DrawFormulaR12},
+                        {"DrawFormulaR", &TSet4_Frm::DrawFormulaR}});
 }
 
 }  // namespace grids

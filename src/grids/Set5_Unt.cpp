@@ -2,6 +2,7 @@
 
 #include "DataUnit.h"
 #include "DbGrid.h"
+#include "GridParts.h"
 #include "DbNavigator.h"
 #include "DbTable.h"
 #include "DlgCommon.h"
@@ -275,12 +276,13 @@ namespace grids {
 void registerSet5_Frm()
 {
     app::bindForm(QStringLiteral("TSet5_Frm"), [] { return new TSet5_Frm; });
-    const std::pair<const char*, void (*)(draw::Bitmap&)> drawers[] = {
-        {"DrawFormulaE", &TSet5_Frm::DrawFormulaE},     {"DrawFormulaKts", &TSet5_Frm::DrawFormulaKts},
-        {"DrawFormulaC11", &TSet5_Frm::DrawFormulaC11}, {"DrawFormulaC22", &TSet5_Frm::DrawFormulaC22},
-        {"DrawFormulaC12", &TSet5_Frm::DrawFormulaC12}, {"DrawFormulaR", &TSet5_Frm::DrawFormulaR}};
-    for (const auto& [name, fn] : drawers)
-        app::bindDrawer(QStringLiteral("TSet5_Frm.") + QLatin1String(name), [fn](draw::Bitmap& bm, int) { fn(bm); });
+    grids::bindDrawers(QStringLiteral("TSet5_Frm"),
+                       {{"DrawFormulaE", &TSet5_Frm::DrawFormulaE},
+                        {"DrawFormulaKts", &TSet5_Frm::DrawFormulaKts},
+                        {"DrawFormulaC11", &TSet5_Frm::DrawFormulaC11},
+                        {"DrawFormulaC22", &TSet5_Frm::DrawFormulaC22},
+                        {"DrawFormulaC12", &TSet5_Frm::DrawFormulaC12},
+                        {"DrawFormulaR", &TSet5_Frm::DrawFormulaR}});
 }
 
 }  // namespace grids

@@ -1024,15 +1024,13 @@ namespace grids {
 void registerSet6Form()
 {
     app::bindForm(QStringLiteral("TSet6_Frm"), [] { return new TSet6_Frm; });
-    const std::vector<std::pair<const char*, void (*)(draw::Bitmap&)>> drawers{
-        {"DrawFormulaC", &TSet6_Frm::DrawFormulaC},
-        {"DrawFormulaTotn", &TSet6_Frm::DrawFormulaTotn},
-        {"DrawFormulaD_P1Less", &TSet6_Frm::DrawFormulaD_P1Less},
-        {"DrawFormulaD_P1Greater", &TSet6_Frm::DrawFormulaD_P1Greater},
-        {"DrawFormulaPekv", &TSet6_Frm::DrawFormulaPekv},
-        {"DrawFormulaR", &TSet6_Frm::DrawFormulaR}};
-    for (const auto& [name, fn] : drawers)
-        app::bindDrawer(QStringLiteral("TSet6_Frm.") + QLatin1String(name), [fn = fn](draw::Bitmap& bm, int) { fn(bm); });
+    grids::bindDrawers(QStringLiteral("TSet6_Frm"),
+                       {{"DrawFormulaC", &TSet6_Frm::DrawFormulaC},
+                        {"DrawFormulaTotn", &TSet6_Frm::DrawFormulaTotn},
+                        {"DrawFormulaD_P1Less", &TSet6_Frm::DrawFormulaD_P1Less},
+                        {"DrawFormulaD_P1Greater", &TSet6_Frm::DrawFormulaD_P1Greater},
+                        {"DrawFormulaPekv", &TSet6_Frm::DrawFormulaPekv},
+                        {"DrawFormulaR", &TSet6_Frm::DrawFormulaR}});
 }
 
 }  // namespace grids

@@ -99,6 +99,17 @@ Result InterpolateHorSetVert1(double p1p2, double cLv, double htLv);
 Result InterpolateVertSet1Pe(double p1p2, double cLv, double htLv);
 Result InterpolateVertSet1D(double lvS, double cLv, double m);
 Result InterpolateVertSet1DH(double tS, double cLv);
+// The horizontal grids in multi-layer soil: ρэ/ρ2э of the grid (gor_setka) over ρ1э/ρ2э, L/√S
+// and (H1э − T)/√S; of variant 1 Aп over D/√S and m, dH over T/√S and m, ρэ/ρ2э over ρ1э/ρ2э, m
+// and (H1э − T)/√S. The three-key tables combine their eight-row halves unrounded.
+const Table& gorSetka();
+const Table& gorset1A();
+const Table& gorset1DH();
+const Table& gorset1Pe();
+Result InterpolateGorSetkaPeP2(double p1p2, double lS, double htS);
+Result InterpolateGorSet1Ap(double dS, double m);
+Result InterpolateGorSet1DH(double tS, double m);
+Result InterpolateGorSet1PeP2(double p1p2, double m, double htS);
 // k of n plates at the ratio s/b, oriented "вдоль оси" or "поперек оси" (no cell for another text).
 Result InterpolateKIPlast(const QString& orient, int n, double sb);
 

@@ -454,6 +454,17 @@ public:
 private:
     const double T;  // the conductor's depth
 
+    // (H1э − T)/L of a conductor, (H1э − T)/√S of a grid.
+    QString relativeDepth(double he1) const
+    {
+        if (in_.gridArea > 0) return gridRelativeDepth(he1);
+        return f5((he1 - T) / L);
+    }
+    QString gridRelativeDepth(double he1) const
+    {
+        return num::format(QStringLiteral("0.#######"), (he1 - T) / std::sqrt(in_.gridArea));
+    }
+
     // The conductor's length in the one layer that holds it; the last layer may grow down to T.
     void passOverLayers()
     {
@@ -489,7 +500,7 @@ private:
             m.pe1 = m.pe2 = m.pe = in_.rows[0].ro;
             m.he2 = QStringLiteral("0");
             m.pe1Pe2 = QStringLiteral("1");
-            m.hTL = f5((value(m.he1) - T) / L);
+            m.hTL = relativeDepth(value(m.he1));
             return;
         }
         // Upper model layer: the layers above the conductor's level, then the one holding it,
@@ -536,7 +547,7 @@ private:
             return;
         }
         m.pe1Pe2 = f3(value(m.pe1) / pe2);
-        m.hTL = f5((value(m.he1) - T) / L);
+        m.hTL = relativeDepth(value(m.he1));
     }
 
     void lowerLayer(double he1, int k)

@@ -63,6 +63,9 @@ struct ModelInput {
     bool adjustLastLayer = false; // thicken the last layer to the electrode and to Hрасч
     // The rod at the surface rounds each row's thickness before adding it in the lower walk.
     bool roundRowsFirst = false;
+    // Horizontal: a grid of this area (m², with gorSettings("HrasMaxGorSet") and L the grid's
+    // conductor length); its relative depth is (H1э − T)/√S to 7 decimals. 0: a conductor.
+    double gridArea = 0;
 };
 
 enum class Status { Empty, Insufficient, Sufficient };

@@ -208,8 +208,11 @@ TEST_F(Set1, SimilarCalculationsOfferOnlyBuiltFormsAndHoldTheClose)
     QAction* lattice = menu->findChild<QAction*>("popSet3_Frm");
     ASSERT_TRUE(lattice);
     EXPECT_TRUE(lattice->isVisible());
-    if (QAction* twoLayer = menu->findChild<QAction*>("popHorSet2F")) {
-        EXPECT_FALSE(twoLayer->isVisible());
+    QAction* twoLayer = menu->findChild<QAction*>("popHorSet2F");
+    ASSERT_TRUE(twoLayer);
+    EXPECT_TRUE(twoLayer->isVisible());
+    if (QAction* multiLayer = menu->findChild<QAction*>("popGorSetNF")) {
+        EXPECT_FALSE(multiLayer->isVisible());
     }
     lattice->trigger();
     form->ButtonFrame1PopupMenuScorePopup(menu);
