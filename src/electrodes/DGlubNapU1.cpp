@@ -61,9 +61,11 @@ TDGlubNapF1::TDGlubNapF1(QWidget* parent) : TGlubNapForm(dglubNap1Texts(), paren
     addInputRow(lbldL, Edit_dL, {SpinButton4, SpinButton5});
     lblT = makeLabel(QStringLiteral("lblT"), QStringLiteral("T - глубина заложения, м:"));
     EditT = MakeResultEdit(this, QStringLiteral("EditT"), QString(), 70);
+    EditT->setMinimumWidth(60);
     addInputRow(lblT, EditT, {});
     lblLa = makeLabel(QStringLiteral("lblLa"), QStringLiteral("La - длина наполнителя, м:"));
     EditLa = MakeResultEdit(this, QStringLiteral("EditLa"), QString(), 70);
+    EditLa->setMinimumWidth(60);
     addInputRow(lblLa, EditLa, {});
     addRequiredField(Edit_dL);
 
@@ -161,6 +163,8 @@ QStringList TDGlubNapF1::extraLoadLegend() const
 {
     return {QStringLiteral(" dL, м - разность полудлин наполнителя и заземлителя, м.")};
 }
+
+double TDGlubNapF1::schemeOverhang() const { return num::parseOr(Edit_dL->text(), 0); }
 
 QString TDGlubNapF1::fillDescription(bool pictures) const
 {

@@ -30,6 +30,7 @@ protected:
     void addExtraFitting() override;
     void updateDerived() override;
     QString fillDescription(bool pictures) const override;
+    double schemeOverhang() const override;
     void writeReportRatios(ReportWriter& word) override;
     void writeReportFormulas(ReportWriter& word, bool pictures) override;
 };

@@ -77,12 +77,21 @@ QLabel* TGlubNapForm::makeLabel(const QString& name, const QString& text) { retu
 QLineEdit* TGlubNapForm::makeInput(const QString& name, const QString& text)
 {
     QLineEdit* e = MakeInputEdit(this, name, text);
+    e->setMinimumWidth(60);
+    e->setMaximumWidth(80);
     BindFloatExitCheck(e);
     return e;
 }
 
 int TGlubNapForm::addInputRow(QLabel* label, QLineEdit* edit, std::initializer_list<TSpinButton*> spins)
 {
+    // Long captions take two lines so that the column stays narrow.
+    const int widest = 230;
+    if (label->sizeHint().width() > widest) {
+        label->setWordWrap(true);
+        label->setFixedWidth(widest);
+        label->setMinimumHeight(label->heightForWidth(widest));
+    }
     const int row = inputs_->rowCount();
     inputs_->addWidget(label, row, 0);
     inputs_->addWidget(edit, row, 1);
@@ -187,6 +196,7 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     });
     lblPsr = makeLabel(QStringLiteral("lblPsr"), texts.psrCaption);
     lblPsr->setWordWrap(true);
+    lblPsr->setMinimumHeight(2 * lblPsr->fontMetrics().lineSpacing() + 4);
     EditPsr = glubNapOutput(inputsBox, QStringLiteral("EditPsr"));
     inputs_->setColumnStretch(6, 1);
     // Rows the form adds go between Da and EditPsr: EditPsr is placed by finishInputs().
@@ -248,10 +258,14 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     electrode->addLayout(psrRow);
     electrode->addLayout(resultRow);
     electrode->addStretch();
+    // The construction over the soil parameters beside the electrode: the form stays narrow.
+    auto* aside = new QVBoxLayout;
+    aside->addWidget(frmSech1);
+    aside->addWidget(GroupBox2);
+    aside->addStretch();
     auto* lower = new QHBoxLayout;
-    lower->addWidget(frmSech1, 3);
-    lower->addLayout(electrode, 4);
-    lower->addWidget(GroupBox2, 2);
+    lower->addLayout(aside, 1);
+    lower->addLayout(electrode, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(PageControl2, 1);
     right->addLayout(lower);
@@ -665,6 +679,8 @@ void TGlubNapForm::ButtonFrame1btnPasteClick()
 
 // --- drawing -----------------------------------------------------------------------------------
 
+double TGlubNapForm::schemeOverhang() const { return kitdata::paramValue(QStringLiteral("Graphic_dLa_Def")).toDouble(); }
+
 draw::Bitmap TGlubNapForm::DrawScheme(int scale)
 {
     draw::LayerGrid grid;
@@ -676,7 +692,7 @@ draw::Bitmap TGlubNapForm::DrawScheme(int scale)
         total += num::parseOr(r.h, 0);
     }
     const double l = num::parseOr(EditDlina->text(), 0), t = top(), da = num::parseOr(EditDa->text(), 0), d = diameter();
-    const double overhang = kitdata::paramValue(QStringLiteral("Graphic_dLa_Def")).toDouble();
+    const double overhang = schemeOverhang();
     const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
     const QString label = design ? pFrame->EditRo->text() : pFrame->EditRo0->text();
     const int fillPx = std::max(draw::MetersToPixels(scale, da), kitdata::paramInt(QStringLiteral("GraphicDiamNapMin")));

@@ -138,6 +138,8 @@ protected:
     int ReportSteps() const override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
     QString ReportHeading() const override;
+    // How far the drawn fill reaches beyond the rod's ends.
+    virtual double schemeOverhang() const;
     // The fill's dimensions in the description, up to " м.".
     virtual QString fillDescription(bool pictures) const;
     // The paragraphs between the construction and "Сопротивление растеканию заземлителя:".

@@ -21,6 +21,8 @@
 #include "VertNFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -344,5 +346,39 @@ TEST_F(UGlubNap, OpensFromTheVerticalFormsWithFill)
     EXPECT_FALSE(opened->ButtonFrame1->btnShodScore->isEnabled());
     opened->close();
     host->close();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(DGlubNap, ScreenshotsWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    setGlubNap(form, TwoOver);
+    form->btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/DGlubNapF.png"));
+    form->PageControl2->setCurrentIndex(1);
+    form->PageControl1->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/DGlubNapF-fill.png"));
+    EXPECT_TRUE(form->DrawScheme(200).image.save(folder + "/DGlubNapF-scheme.png"));
+
+    TDGlubNapF1 second;
+    second.show();
+    formactivation::windowActivated(&second);
+    setGlubNap(&second, TwoOver);
+    second.btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(second.grab().save(folder + "/DGlubNapF1.png"));
+
+    TUGlubNapF surface;
+    surface.show();
+    formactivation::windowActivated(&surface);
+    setGlubNap(&surface, TwoOver);
+    surface.btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(surface.grab().save(folder + "/UGlubNapF.png"));
+    EXPECT_TRUE(surface.DrawScheme(200).image.save(folder + "/UGlubNapF-scheme.png"));
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
