@@ -1,5 +1,7 @@
 #include "DGlubDraw.h"
 
+#include "WordReport.h"
+
 #include <algorithm>
 
 namespace dglubdraw {
@@ -57,6 +59,19 @@ QList<Piece> sumPieces(const QString& head, const QList<QPair<QString, QString>>
     }
     if (several) pieces.append({{}, {}, {}, {}, QStringLiteral(")")});
     return pieces;
+}
+
+void typeSymbolicSum(ReportWriter& word)
+{
+    for (const char* i : {"1", "2", "n"}) {
+        if (*i != '1') WordTypeText(QStringLiteral("+"), word);
+        WordTypeText(QStringLiteral("L"), word);
+        WordTypeSubscript(QString::fromLatin1(i), word);
+        WordTypeText(QStringLiteral("/"), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(QString::fromLatin1(i), word);
+        if (*i == '2') WordTypeText(QStringLiteral("+..."), word);
+    }
 }
 
 }  // namespace dglubdraw

@@ -1,5 +1,5 @@
 #pragma once
-// The formula pictures of the deep electrodes in layered soil: "R = " Pср over
+// The formulas of the deep electrodes in layered soil: "R = " Pср over
 // "2*П*(" L1/ρ1 + ... ")" followed by a tail of the form's own.
 #include "Canvas.h"
 #include "Formula.h"
@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 #include <functional>
+
+class ReportWriter;
 
 namespace dglubdraw {
 
@@ -29,5 +31,8 @@ void drawDeep(draw::Bitmap& bm, const QString& numerator, const QList<Piece>& de
 // The denominator of the general formula or of its numbers: head, then one fraction per layer
 // joined by " + ", in parentheses for several layers.
 QList<Piece> sumPieces(const QString& head, const QList<QPair<QString, QString>>& terms, bool symbols);
+
+// "L1/ρ1+L2/ρ2+...+Ln/ρn" typed into a report, the indices as subscripts.
+void typeSymbolicSum(ReportWriter& word);
 
 }  // namespace dglubdraw

@@ -124,15 +124,7 @@ void TDGlubNapF::writeReportFormulas(ReportWriter& word, bool pictures)
                   d = num::general(diameter()), r = EditVS1->text();
     if (!pictures) {
         WordTypeText(QStringLiteral("R = Рср / [2*П*("), word);
-        for (const char* i : {"1", "2", "n"}) {
-            if (*i != '1') WordTypeText(QStringLiteral("+"), word);
-            WordTypeText(QStringLiteral("L"), word);
-            WordTypeSubscript(QString::fromLatin1(i), word);
-            WordTypeText(QStringLiteral("/"), word);
-            WordTypeSymbol(QStringLiteral("r"), word);
-            WordTypeSubscript(QString::fromLatin1(i), word);
-            if (*i == '2') WordTypeText(QStringLiteral("+..."), word);
-        }
+        dglubdraw::typeSymbolicSum(word);
         WordTypeText(QStringLiteral(")] + "), word);
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeSubscript(QStringLiteral("a"), word);

@@ -130,12 +130,8 @@ bool TDGlubNapF1::fitConditions(const Values& v) const { return v.dl > 0 && dglu
 TGlubNapForm::Outcome TDGlubNapF1::resistance(const Values& v, const dglub::Lengths& lengths) const
 {
     Outcome out;
-    double ro = 0;
-    if (!num::tryParse(lengths.roSr, ro) || !(ro > 0)) {
-        out.problem = QStringLiteral("Ошибка. Заземлитель не проходит ни через один слой грунта.");
-        return out;
-    }
-    out.psr = ro;
+    if (!meanResistivity(lengths, out)) return out;
+    const double ro = out.psr;
     const double t = num::parseOr(dglubnap::MiddleDepthText(v.to, v.l), 0);
     const double la = num::parseOr(dglubnap::FillLengthText(v.l, v.dl), 0);
     out.r = dglubnap::ResistanceByFillLength(ro, dglubnap::FillResistivity(v.ro0a, v.ka), v.l, t, la, v.da, v.d);

@@ -59,15 +59,7 @@ void TDGlubFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     word.alignCenter();
     if (!pictures) {
         WordTypeText(QStringLiteral("R = Рср / [2*П*("), word);
-        for (const char* i : {"1", "2", "n"}) {
-            if (*i != '1') WordTypeText(QStringLiteral("+"), word);
-            WordTypeText(QStringLiteral("L"), word);
-            WordTypeSubscript(QString::fromLatin1(i), word);
-            WordTypeText(QStringLiteral("/"), word);
-            WordTypeSymbol(QStringLiteral("r"), word);
-            WordTypeSubscript(QString::fromLatin1(i), word);
-            if (*i == '2') WordTypeText(QStringLiteral("+..."), word);
-        }
+        dglubdraw::typeSymbolicSum(word);
         WordTypeText(QStringLiteral(")], Ом;\r"), word);
         WordTypeText(QStringLiteral("R = ") + psr + QStringLiteral(" / [2*3,14*") + dglub::SumText(rows)
                          + QStringLiteral("] = ") + r + QStringLiteral(" Ом.\r"),

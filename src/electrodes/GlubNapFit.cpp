@@ -3,7 +3,6 @@
 // layer's ρ0, Кп and thickness.
 #include "GlubNapForm.h"
 
-#include "Database.h"
 #include "EUFrame.h"
 #include "InputChecks.h"
 #include "KitData.h"
@@ -15,7 +14,6 @@
 #include "pFrame.h"
 
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -120,15 +118,7 @@ bool TGlubNapForm::addLayerSweepOffers(FitHost& host, const QString& param)
     host.offers.push_back(layerfit::sweepOffer(layerHParam(), 2, QStringLiteral("Hi, м"),
                                                QStringLiteral("Hi, м - толщина слоя основного грунта, м")));
     if (param != layerRoParam()) return true;
-    const QString soil = LayerGrid1->row(LayerGrid1->currentRow()).soil;
-    QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax FROM P_udel WHERE Grunt = ?"), {soil});
-    if (!q.next()) {
-        msg::error(QStringLiteral("Грунт \"%1\" в таблице грунтов не найден.").arg(soil));
-        return false;
-    }
-    const std::pair<double, double> range{q.value(0).toDouble(), q.value(1).toDouble()};
-    host.soilRange = [range] { return range; };
-    return true;
+    return layerfit::addSoilRange(host, LayerGrid1->row(LayerGrid1->currentRow()).soil);
 }
 
 void TGlubNapForm::SweepGridCell(bool withTable)

@@ -211,32 +211,15 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     EditVS1->setFocusPolicy(Qt::ClickFocus);
     btnScore = MakeScoreButton(this);
 
-    GroupBox2 = new QGroupBox(QStringLiteral(" Параметры грунта "), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* soil = new QGridLayout(GroupBox2);
-    EditRoSr0 = glubNapOutput(GroupBox2, QStringLiteral("EditRoSr0"),
-                              QStringLiteral("Среднее удельное сопротивление основного грунта по глубине скважины, Ом м"));
-    EditRoSr = glubNapOutput(GroupBox2, QStringLiteral("EditRoSr"),
-                             QStringLiteral("Среднее расчетное удельное сопротивление основного грунта по глубине скважины, "
-                                            "Ом м"));
-    EditRoMin0 = glubNapOutput(GroupBox2, QStringLiteral("EditRoMin0"),
-                               QStringLiteral("Минимальное удельное сопротивление слоя основного грунта, Ом м"));
-    EditRoMin = glubNapOutput(GroupBox2, QStringLiteral("EditRoMin"),
-                              QStringLiteral("Минимальное расчетное удельное сопротивление слоя основного грунта, Ом м"));
-    lblRoSr0 = MakeLabel(GroupBox2, QStringLiteral("lblRoSr0"), QString());
-    lblRoSr = MakeLabel(GroupBox2, QStringLiteral("lblRoSr"), QString());
-    lblRoMin0 = MakeLabel(GroupBox2, QStringLiteral("lblRoMin0"), QString());
-    lblRoMin = MakeLabel(GroupBox2, QStringLiteral("lblRoMin"), QString());
-    int row = 0;
-    for (auto [caption, edit, mark] :
-         {std::tuple{"p0_ср, Ом м:", EditRoSr0, lblRoSr0}, {"p_ср, Ом м:", EditRoSr, lblRoSr},
-          {"p0_мин, Ом м:", EditRoMin0, lblRoMin0}, {"p_мин, Ом м:", EditRoMin, lblRoMin}}) {
-        soil->addWidget(new QLabel(QString::fromUtf8(caption), GroupBox2), row, 0);
-        edit->setMinimumWidth(64);
-        soil->addWidget(edit, row, 1);
-        soil->addWidget(mark, row, 2);
-        ++row;
-    }
+    GroupBox2 = new TDeepSoilBox(this, QStringLiteral(" Параметры грунта "), QStringLiteral("основного грунта"));
+    EditRoSr0 = GroupBox2->EditRoSr0;
+    EditRoSr = GroupBox2->EditRoSr;
+    EditRoMin0 = GroupBox2->EditRoMin0;
+    EditRoMin = GroupBox2->EditRoMin;
+    lblRoSr0 = GroupBox2->lblRoSr0;
+    lblRoSr = GroupBox2->lblRoSr;
+    lblRoMin0 = GroupBox2->lblRoMin0;
+    lblRoMin = GroupBox2->lblRoMin;
 
     const CalculationPanelParts panel =
         MakeCalculationPanel(this, QStringLiteral("Label3"), texts.formula, QStringLiteral("Label5"));
@@ -300,15 +283,7 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     });
     LayerGrid1->afterAction = [this](LayerAction action) { afterLayerAction(action); };
     connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] { updateAll(); });
-    connect(EditRoMin0, &QLineEdit::textChanged, this, [this] {
-        if (!lblRoMin0->text().isEmpty() && !frmSech1->btnAllMat->isChecked()) frmSech1->FillConstructions();
-        enableAdviceButtons();
-    });
-    connect(EditRoMin, &QLineEdit::textChanged, this, [this] {
-        if (!lblRoMin->text().isEmpty() && !frmSech1->btnAllMat->isChecked()
-            && kitdata::paramInt(QStringLiteral("KorGrunt")) == 1)
-            frmSech1->FillConstructions();
-    });
+    GroupBox2->followAdvice(frmSech1, [this] { enableAdviceButtons(); });
     setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
 
     PopupMenuG = layerfit::sweepMenu(this, [this](bool withTable) { SweepGridCell(withTable); });
@@ -371,17 +346,7 @@ void TGlubNapForm::ComputeLayerLengths(bool adjustLastLayer)
     if (!valid && LayerGrid1->hasLayers()) return;
     lengths_ = dglub::ComputeLayerLengths(LayerGrid1->rows(), adjustLastLayer, num::parseOr(EditDlina->text(), 0), top(),
                                           atSurface() ? dglub::Top::Surface : dglub::Top::Buried);
-    if (lengths_.filled && lengths_.problem.isEmpty()) {
-        for (int r = 1; r <= lengths_.rows.size(); ++r) {
-            LayerGrid1->setCell(r, 4, lengths_.rows[r - 1].h);
-            LayerGrid1->setCell(r, 5, lengths_.rows[r - 1].li);
-        }
-        LayerGrid1->EditSH->setText(lengths_.sh);
-    }
-    EditRoSr0->setText(lengths_.roSr0);
-    EditRoSr->setText(lengths_.roSr);
-    EditRoMin0->setText(lengths_.roMin0);
-    EditRoMin->setText(lengths_.roMin);
+    GroupBox2->showLengths(LayerGrid1, lengths_, false);
     if (psrIsMean()) EditPsr->setText(lengths_.roSr);
     if (!lengths_.filled) ClearResult();
     SyncInstallationRo();
@@ -404,41 +369,16 @@ void TGlubNapForm::lengthChanged()
 
 void TGlubNapForm::afterLayerAction(LayerAction action)
 {
-    switch (action) {
-    case LayerAction::IncH:
-        ComputeLayerLengths(true);
-        updateAll();
-        return;
-    case LayerAction::Link:
-        ComputeLayerLengths(false);
-        break;
-    case LayerAction::Delete:
-        if (!LayerGrid1->hasLayers()) {
-            if (frmSech1->GetListMode() != 0) frmSech1->SetListMode(0);
-            ComputeLayerLengths(false);
-            ClearResult();
-            break;
-        }
-        [[fallthrough]];
-    default:
-        if (ButtonFrame1->btnAutoScore->isChecked()) {
-            Calculate(true);
-        } else {
-            ComputeLayerLengths(false);
-            ClearResult();
-        }
-    }
-    MarkSyncAverage();
+    deepsoil::LayerTail tail;
+    tail.lengths = [this](bool adjust) { ComputeLayerLengths(adjust); };
+    tail.calculate = [this] { Calculate(true); };
+    tail.clear = [this] { ClearResult(); };
+    tail.automatic = ButtonFrame1->btnAutoScore->isChecked();
+    if (deepsoil::runLayerAction(action, LayerGrid1, frmSech1, tail)) MarkSyncAverage();
     updateAll();
 }
 
-void TGlubNapForm::MarkSyncAverage()
-{
-    lblRoSr0->clear();
-    lblRoSr->clear();
-    if (LayerGrid1->linkedRow() != 0) return;
-    (glubNapDesign() ? lblRoSr : lblRoSr0)->setText(QStringLiteral("*"));
-}
+void TGlubNapForm::MarkSyncAverage() { GroupBox2->markSyncAverage(LayerGrid1); }
 
 void TGlubNapForm::SyncInstallationRo()
 {
@@ -494,22 +434,13 @@ void TGlubNapForm::ActivateFields()
         frmSech1->SetListMode(0);
     MarkSyncAverage();
     updateAll();
-    if (DBGrid1)
-        if (DbTable* t = DataModule1 ? DataModule1->tblPsr : nullptr) {
-            if (!t->isActive()) t->open();
-            t->setDisplayLabel(QStringLiteral("H_L"), QStringLiteral("T / L"));
-            t->setDisplayLabel(QStringLiteral("D_L"), QStringLiteral("Da / L"));
-            t->setDisplayLabel(QStringLiteral("Psr"), QStringLiteral("Pср"));
-            DBGrid1->setTable(t);
-            DBNavigator1->setTable(t);
-        }
+    if (DBGrid1) deepsoil::showPsrTable(DBGrid1, DBNavigator1, QStringLiteral("Da / L"));
 }
 
 void TGlubNapForm::ButtonFrame1btnGruntClick()
 {
     if (PageControl2->currentIndex() == 0 && LayerGrid1->hasLayers()) {
-        if (DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr; t && t->isActive())
-            t->locate(QStringLiteral("Grunt"), LayerGrid1->row(LayerGrid1->currentRow()).soil);
+        deepsoil::locateLayerSoil(LayerGrid1);
         pFrame->RememberSoil();
         if (kithooks::soilsDialog) kithooks::soilsDialog();
         pFrame->InitSoil(QStringLiteral("Nap_Nap"));
@@ -545,6 +476,17 @@ TGlubNapForm::Values TGlubNapForm::values() const
     v.rows = LayerGrid1->rows();
     readExtra(v);
     return v;
+}
+
+bool TGlubNapForm::meanResistivity(const dglub::Lengths& lengths, Outcome& out)
+{
+    double ro = 0;
+    if (num::tryParse(lengths.roSr, ro) && ro > 0) {
+        out.psr = ro;
+        return true;
+    }
+    out.problem = QStringLiteral("Ошибка. Заземлитель не проходит ни через один слой грунта.");
+    return false;
 }
 
 bool TGlubNapForm::Compute()

@@ -7,6 +7,7 @@
 // scheme. The forms give their formula, their extra inputs and texts.
 #include "CalcForm.h"
 #include "DGlubCalc.h"
+#include "DeepSoilBox.h"
 #include "LayerGrid.h"
 #include "LayerStore.h"
 
@@ -46,7 +47,7 @@ public:
     TSpinButton *SpinButton1, *SpinButton2, *SpinButton3;
     QToolButton* btnParPrNap;
     QPushButton* btnScore;
-    QGroupBox* GroupBox2;  // " Параметры грунта "
+    TDeepSoilBox* GroupBox2;  // " Параметры грунта "
     QLineEdit *EditRoSr0, *EditRoSr, *EditRoMin0, *EditRoMin;
     QLabel *lblRoSr0, *lblRoSr, *lblRoMin0, *lblRoMin;
     QFrame* PanelRaschet;
@@ -107,6 +108,8 @@ protected:
     // R of `v` after its layer lengths (the rows hold them, the last layer perhaps thickened).
     virtual Outcome resistance(const Values& v, const dglub::Lengths& lengths) const = 0;
     virtual QString calculationLine(double d) const = 0;
+    // ρ of the formulas that take the mean along the electrode: out.psr, or out.problem.
+    static bool meanResistivity(const dglub::Lengths& lengths, Outcome& out);
     // Whether the working values pass the form's own conditions in fitting (beyond L > D).
     virtual bool fitConditions(const Values&) const { return true; }
     // EditPsr shows ρ (p_ср) and follows the lengths.

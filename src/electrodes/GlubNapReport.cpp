@@ -2,6 +2,7 @@
 // layers of the main soil, the fill soil and the construction.
 #include "GlubNapForm.h"
 
+#include "DGlubDraw.h"
 #include "FormulaLayers.h"
 #include "LayerModelForm.h"
 #include "NumText.h"
@@ -53,15 +54,7 @@ void TGlubNapForm::writeMeanResistivity(ReportWriter& word, bool pictures)
     } else {
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeText(QStringLiteral(" = L / ("), word);
-        for (const char* i : {"1", "2", "n"}) {
-            if (*i != '1') WordTypeText(QStringLiteral("+"), word);
-            WordTypeText(QStringLiteral("L"), word);
-            WordTypeSubscript(QString::fromLatin1(i), word);
-            WordTypeText(QStringLiteral("/"), word);
-            WordTypeSymbol(QStringLiteral("r"), word);
-            WordTypeSubscript(QString::fromLatin1(i), word);
-            if (*i == '2') WordTypeText(QStringLiteral("+..."), word);
-        }
+        dglubdraw::typeSymbolicSum(word);
         WordTypeText(QStringLiteral("), Ом м;\r"), word);
         QStringList terms;
         for (const layers::LayerRow& r : rows) terms << r.li + u'/' + r.ro;

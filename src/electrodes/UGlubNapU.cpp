@@ -72,13 +72,8 @@ TUGlubNapF::TUGlubNapF(QWidget* parent) : TGlubNapForm(uglubNapTexts(), parent)
 TGlubNapForm::Outcome TUGlubNapF::resistance(const Values& v, const dglub::Lengths& lengths) const
 {
     Outcome out;
-    double ro = 0;
-    if (!num::tryParse(lengths.roSr, ro) || !(ro > 0)) {
-        out.problem = QStringLiteral("Ошибка. Заземлитель не проходит ни через один слой грунта.");
-        return out;
-    }
-    out.psr = ro;
-    out.r = dglubnap::ResistanceAtSurface(ro, dglubnap::FillResistivity(v.ro0a, v.ka), v.l, v.da, v.d);
+    if (!meanResistivity(lengths, out)) return out;
+    out.r = dglubnap::ResistanceAtSurface(out.psr, dglubnap::FillResistivity(v.ro0a, v.ka), v.l, v.da, v.d);
     return out;
 }
 
