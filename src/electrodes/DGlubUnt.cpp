@@ -133,25 +133,14 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     inputs->addWidget(EditPsr, row, 1);
     inputs->setColumnStretch(5, 1);
 
-    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = Label10->font();
-    bold.setBold(true);
-    Label10->setFont(bold);
-    EditVS1 = output(this, QStringLiteral("EditVS1"), QString(), 110);
-    EditVS1->setFont(bold);
-    EditVS1->setMinimumWidth(80);
-    EditVS1->setFocusPolicy(Qt::ClickFocus);
+    const ResistanceResult result = MakeResistanceResult(this);
+    Label10 = result.label;
+    EditVS1 = result.result;
+    EditVS1->clear();
     btnScore = MakeScoreButton(this);
 
     GroupBox2 = new TDeepSoilBox(this, QStringLiteral("Параметры грунта"), QStringLiteral("многослойного грунта"));
-    EditRoSr0 = GroupBox2->EditRoSr0;
-    EditRoSr = GroupBox2->EditRoSr;
-    EditRoMin0 = GroupBox2->EditRoMin0;
-    EditRoMin = GroupBox2->EditRoMin;
-    lblRoSr0 = GroupBox2->lblRoSr0;
-    lblRoSr = GroupBox2->lblRoSr;
-    lblRoMin0 = GroupBox2->lblRoMin0;
-    lblRoMin = GroupBox2->lblRoMin;
+    GroupBox2->adoptInto(this);
 
     const CalculationPanelParts panel =
         MakeCalculationPanel(this, QStringLiteral("Label3"),

@@ -24,6 +24,20 @@ public:
     QLineEdit *EditRoSr0, *EditRoSr, *EditRoMin0, *EditRoMin;
     QLabel *lblRoSr0, *lblRoSr, *lblRoMin0, *lblRoMin;
 
+    // The form's members of the same names point at the box's fields.
+    template <class Form>
+    void adoptInto(Form* form) const
+    {
+        form->EditRoSr0 = EditRoSr0;
+        form->EditRoSr = EditRoSr;
+        form->EditRoMin0 = EditRoMin0;
+        form->EditRoMin = EditRoMin;
+        form->lblRoSr0 = lblRoSr0;
+        form->lblRoSr = lblRoSr;
+        form->lblRoMin0 = lblRoMin0;
+        form->lblRoMin = lblRoMin;
+    }
+
     // The walk's results: Hi and Li into the grid with the total, the means and minima into
     // the box; `clearTotal`: an empty soil has no total either.
     void showLengths(TLayerGrid* grid, const dglub::Lengths& lengths, bool clearTotal);

@@ -201,25 +201,14 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     inputs_->setColumnStretch(6, 1);
     // Rows the form adds go between Da and EditPsr: EditPsr is placed by finishInputs().
 
-    Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = Label10->font();
-    bold.setBold(true);
-    Label10->setFont(bold);
-    EditVS1 = glubNapOutput(this, QStringLiteral("EditVS1"), QString(), 110);
-    EditVS1->setFont(bold);
-    EditVS1->setMinimumWidth(80);
-    EditVS1->setFocusPolicy(Qt::ClickFocus);
+    const ResistanceResult result = MakeResistanceResult(this);
+    Label10 = result.label;
+    EditVS1 = result.result;
+    EditVS1->clear();
     btnScore = MakeScoreButton(this);
 
     GroupBox2 = new TDeepSoilBox(this, QStringLiteral(" Параметры грунта "), QStringLiteral("основного грунта"));
-    EditRoSr0 = GroupBox2->EditRoSr0;
-    EditRoSr = GroupBox2->EditRoSr;
-    EditRoMin0 = GroupBox2->EditRoMin0;
-    EditRoMin = GroupBox2->EditRoMin;
-    lblRoSr0 = GroupBox2->lblRoSr0;
-    lblRoSr = GroupBox2->lblRoSr;
-    lblRoMin0 = GroupBox2->lblRoMin0;
-    lblRoMin = GroupBox2->lblRoMin;
+    GroupBox2->adoptInto(this);
 
     const CalculationPanelParts panel =
         MakeCalculationPanel(this, QStringLiteral("Label3"), texts.formula, QStringLiteral("Label5"));
