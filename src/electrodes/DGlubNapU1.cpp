@@ -96,10 +96,12 @@ TDGlubNapF1::TDGlubNapF1(QWidget* parent) : TGlubNapForm(dglubNap1Texts(), paren
 
 void TDGlubNapF1::updateDerived()
 {
+    // Only numbers the checks would pass: a typed 1e308 gives no T or La.
+    const auto valid = [](QLineEdit* e, double& v) {
+        return CheckPositiveFloat(e, QString(), false) && CheckInputMaximum(e, QString(), false) && num::tryParse(e->text(), v);
+    };
     double l = 0, to = 0, dl = 0;
-    const bool lOk = CheckPositiveFloat(EditDlina, QString(), false) && num::tryParse(EditDlina->text(), l);
-    const bool toOk = CheckPositiveFloat(EditGlub, QString(), false) && num::tryParse(EditGlub->text(), to);
-    const bool dlOk = CheckPositiveFloat(Edit_dL, QString(), false) && num::tryParse(Edit_dL->text(), dl);
+    const bool lOk = valid(EditDlina, l), toOk = valid(EditGlub, to), dlOk = valid(Edit_dL, dl);
     EditT->setText(lOk && toOk ? dglubnap::MiddleDepthText(to, l) : QString());
     EditLa->setText(lOk && dlOk ? dglubnap::FillLengthText(l, dl) : QString());
 }

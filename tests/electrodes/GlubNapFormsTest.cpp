@@ -382,3 +382,26 @@ TEST_F(DGlubNap, ScreenshotsWhenAsked)
     EXPECT_TRUE(surface.DrawScheme(200).image.save(folder + "/UGlubNapF-scheme.png"));
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
+
+TEST_F(UGlubNap, AdviceAndInstallationFollowTheSettings)
+{
+    setGlubNap(form, TwoOver);
+    // Shipped settings: advice by the least layer resistivity, the installation by the mean.
+    form->ButtonFrame1->btnLinkRo->setChecked(true);
+    form->ButtonFrame1btnLinkRoClick();
+    EXPECT_EQ(form->frmEU1->EditP->text(), form->EditRoSr0->text());
+    EXPECT_TRUE(form->frmEU1->EditP->toolTip().endsWith(
+        "Синхронизация по среднему удельному сопротивлению основного грунта по глубине скважины."));
+    db::exec("UPDATE params SET Kor_NSloy_Nap = 1, KorGrunt = 1, SinhrNSloyNap = 1", {});
+    form->ButtonFrame1btnMaterialClick();
+    EXPECT_EQ(form->frmSech1->RoEdit, form->pFrame->EditRo);
+    EXPECT_TRUE(form->frmSech1->btnRecMat->toolTip().endsWith("по расчетному удельному сопротивлению грунта-наполнителя"));
+    EXPECT_EQ(form->lblRoMin->text(), "");
+    form->pFrame->EditRo0->setText("20");
+    EXPECT_EQ(form->frmEU1->EditP->text(), "20");
+    EXPECT_TRUE(form->frmEU1->EditP->toolTip().endsWith("Синхронизация по удельному сопротивлению грунта-наполнителя."));
+    db::exec("UPDATE params SET Kor_NSloy_Nap = 0, KorGrunt = 0", {});
+    form->ButtonFrame1btnMaterialClick();
+    EXPECT_EQ(form->frmSech1->RoEdit, form->EditRoMin0);
+    EXPECT_EQ(form->lblRoMin0->text(), "*");
+}
