@@ -21,8 +21,9 @@ QString cellProblem(int row, const QString& column)
 
 }  // namespace
 
-Lengths ComputeLayerLengths(const layers::LayerRows& rows, bool adjustLastLayer, double l, double t)
+Lengths ComputeLayerLengths(const layers::LayerRows& rows, bool adjustLastLayer, double l, double t, Top top)
 {
+    if (top == Top::Surface) t = 0;
     Lengths out;
     out.rows = rows;
     out.filled = layers::hasLayers(rows);
@@ -49,7 +50,12 @@ Lengths ComputeLayerLengths(const layers::LayerRows& rows, bool adjustLastLayer,
             h = r3(t + l - r);
             out.rows[i].h = num::general(h);
         };
-        if (r + h <= t) {
+        if (top == Top::Surface) {
+            if (r < l) {
+                if (adjustLastLayer && last && r + h < l) extend();
+                li = l <= r + h ? l - r : h;
+            }
+        } else if (r + h <= t) {
             // A soil that ends above the electrode: the last layer reaches down to its end.
             if (last) {
                 extend();

@@ -17,7 +17,11 @@ struct Lengths {
     QString sh;              // total thickness
     QString problem;         // a cell that is no number, a resistivity not above 0
 };
-Lengths ComputeLayerLengths(const layers::LayerRows& rows, bool adjustLastLayer, double l, double t);
+// Top::Surface: the electrode starts at the surface (t is 0); no layer is cut at its top and
+// the part of the layer holding its end is L − z unrounded.
+enum class Top { Buried, Surface };
+Lengths ComputeLayerLengths(const layers::LayerRows& rows, bool adjustLastLayer, double l, double t,
+                            Top top = Top::Buried);
 
 struct Result {
     double r = 0;

@@ -133,43 +133,14 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     inputs->addWidget(EditPsr, row, 1);
     inputs->setColumnStretch(5, 1);
 
-    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = Label10->font();
-    bold.setBold(true);
-    Label10->setFont(bold);
-    EditVS1 = output(this, QStringLiteral("EditVS1"), QString(), 110);
-    EditVS1->setFont(bold);
-    EditVS1->setMinimumWidth(80);
-    EditVS1->setFocusPolicy(Qt::ClickFocus);
+    const ResistanceResult result = MakeResistanceResult(this);
+    Label10 = result.label;
+    EditVS1 = result.result;
+    EditVS1->clear();
     btnScore = MakeScoreButton(this);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Параметры грунта"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* soil = new QGridLayout(GroupBox2);
-    EditRoSr0 = output(GroupBox2, QStringLiteral("EditRoSr0"),
-                       QStringLiteral("Среднее удельное сопротивление многослойного грунта по глубине скважины, Ом м"));
-    EditRoSr = output(GroupBox2, QStringLiteral("EditRoSr"),
-                      QStringLiteral("Среднее расчетное удельное сопротивление многослойного грунта по глубине скважины, "
-                                     "Ом м"));
-    EditRoMin0 = output(GroupBox2, QStringLiteral("EditRoMin0"),
-                        QStringLiteral("Минимальное удельное сопротивление многослойного грунта по глубине скважины, Ом м"));
-    EditRoMin = output(GroupBox2, QStringLiteral("EditRoMin"),
-                       QStringLiteral("Минимальное расчетное удельное сопротивление многослойного грунта по глубине "
-                                      "скважины, Ом м"));
-    lblRoSr0 = label(GroupBox2, QStringLiteral("lblRoSr0"), QString());
-    lblRoSr = label(GroupBox2, QStringLiteral("lblRoSr"), QString());
-    lblRoMin0 = label(GroupBox2, QStringLiteral("lblRoMin0"), QString());
-    lblRoMin = label(GroupBox2, QStringLiteral("lblRoMin"), QString());
-    row = 0;
-    for (auto [caption, edit, mark] :
-         {std::tuple{"p0_ср, Ом м:", EditRoSr0, lblRoSr0}, {"p_ср, Ом м:", EditRoSr, lblRoSr},
-          {"p0_мин, Ом м:", EditRoMin0, lblRoMin0}, {"p_мин, Ом м:", EditRoMin, lblRoMin}}) {
-        soil->addWidget(new QLabel(QString::fromUtf8(caption), GroupBox2), row, 0);
-        edit->setMinimumWidth(64);
-        soil->addWidget(edit, row, 1);
-        soil->addWidget(mark, row, 2);
-        ++row;
-    }
+    GroupBox2 = new TDeepSoilBox(this, QStringLiteral("Параметры грунта"), QStringLiteral("многослойного грунта"));
+    GroupBox2->adoptInto(this);
 
     const CalculationPanelParts panel =
         MakeCalculationPanel(this, QStringLiteral("Label3"),
@@ -238,15 +209,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
     LayerGrid1->afterAction = [this](LayerAction action) { afterLayerAction(action); };
     connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] { updateAll(); });
-    connect(EditRoMin0, &QLineEdit::textChanged, this, [this] {
-        if (!lblRoMin0->text().isEmpty() && !frmSech1->btnAllMat->isChecked()) frmSech1->FillConstructions();
-        enableAdviceButtons();
-    });
-    connect(EditRoMin, &QLineEdit::textChanged, this, [this] {
-        if (!lblRoMin->text().isEmpty() && !frmSech1->btnAllMat->isChecked()
-            && kitdata::paramInt(QStringLiteral("KorGrunt")) == 1)
-            frmSech1->FillConstructions();
-    });
+    GroupBox2->followAdvice(frmSech1, [this] { enableAdviceButtons(); });
     PopupMenuG = layerfit::sweepMenu(this, [this](bool withTable) { SweepFrom(popupSource_, withTable); });
     for (QWidget* f : {static_cast<QWidget*>(EditDlina), static_cast<QWidget*>(EditGlub),
                        static_cast<QWidget*>(LayerGrid1->StringGrid1)})
@@ -281,21 +244,8 @@ void TDGlubFrm::ComputeLayerLengths(bool adjustLastLayer)
 {
     lengths_ = dglub::ComputeLayerLengths(LayerGrid1->rows(), adjustLastLayer, num::parseOr(EditDlina->text(), 0),
                                           num::parseOr(EditGlub->text(), 0));
-    if (lengths_.filled && lengths_.problem.isEmpty()) {
-        for (int r = 1; r <= lengths_.rows.size(); ++r) {
-            LayerGrid1->setCell(r, 4, lengths_.rows[r - 1].h);
-            LayerGrid1->setCell(r, 5, lengths_.rows[r - 1].li);
-        }
-        LayerGrid1->EditSH->setText(lengths_.sh);
-    }
-    EditRoSr0->setText(lengths_.roSr0);
-    EditRoSr->setText(lengths_.roSr);
-    EditRoMin0->setText(lengths_.roMin0);
-    EditRoMin->setText(lengths_.roMin);
-    if (!lengths_.filled) {
-        LayerGrid1->EditSH->clear();  // no total of a soil that is gone
-        ClearResult();
-    }
+    GroupBox2->showLengths(LayerGrid1, lengths_, true);
+    if (!lengths_.filled) ClearResult();
     SyncInstallationRo();
 }
 
@@ -314,32 +264,17 @@ void TDGlubFrm::EditDlinaChange()
 void TDGlubFrm::afterLayerAction(LayerAction action)
 {
     const bool recompute = lengthInputsValid();
-    switch (action) {
-    case LayerAction::IncH:
-        if (recompute) ComputeLayerLengths(true);
-        updateAll();
-        return;
-    case LayerAction::Link:
-        if (recompute) ComputeLayerLengths(false);
-        break;
-    case LayerAction::Delete:
-        if (!LayerGrid1->hasLayers()) {
-            if (frmSech1->GetListMode() != 0) frmSech1->SetListMode(0);
-            ComputeLayerLengths(false);
-            ClearResult();
-            break;
-        }
-        [[fallthrough]];
-    default:
-        if (ButtonFrame1->btnAutoScore->isChecked()) {
-            Calculate(true);
-        } else {
-            if (recompute) ComputeLayerLengths(false);
-            ClearResult();
-        }
+    deepsoil::LayerTail tail;
+    tail.lengths = [this, recompute](bool adjust) {
+        if (recompute || !LayerGrid1->hasLayers()) ComputeLayerLengths(adjust);
+    };
+    tail.calculate = [this] { Calculate(true); };
+    tail.clear = [this] { ClearResult(); };
+    tail.automatic = ButtonFrame1->btnAutoScore->isChecked();
+    if (deepsoil::runLayerAction(action, LayerGrid1, frmSech1, tail)) {
         if (action == LayerAction::Insert && ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+        ShowSyncMark();
     }
-    ShowSyncMark();
     updateAll();
 }
 
@@ -386,13 +321,7 @@ void TDGlubFrm::SyncInstallationRo()
                : QStringLiteral("Синхронизация по среднему удельному сопротивлению грунта по глубине скважины."));
 }
 
-void TDGlubFrm::ShowSyncMark()
-{
-    lblRoSr0->clear();
-    lblRoSr->clear();
-    if (LayerGrid1->linkedRow() != 0) return;
-    (designResistivity() ? lblRoSr : lblRoSr0)->setText(QStringLiteral("*"));
-}
+void TDGlubFrm::ShowSyncMark() { GroupBox2->markSyncAverage(LayerGrid1); }
 
 void TDGlubFrm::ApplySectionAdvice()
 {
@@ -410,21 +339,12 @@ void TDGlubFrm::ActivateFields()
 {
     ShowSyncMark();
     updateAll();
-    if (DbTable* t = DataModule1 ? DataModule1->tblPsr : nullptr) {
-        if (!t->isActive()) t->open();
-        t->setDisplayLabel(QStringLiteral("H_L"), QStringLiteral("T / L"));
-        t->setDisplayLabel(QStringLiteral("D_L"), QStringLiteral("D / L"));
-        t->setDisplayLabel(QStringLiteral("Psr"), QStringLiteral("Pср"));
-        DBGrid1->setTable(t);
-        DBNavigator1->setTable(t);
-    }
+    deepsoil::showPsrTable(DBGrid1, DBNavigator1, QStringLiteral("D / L"));
 }
 
 void TDGlubFrm::ButtonFrame1btnGruntClick()
 {
-    if (LayerGrid1->hasLayers())
-        if (DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr; t && t->isActive())
-            t->locate(QStringLiteral("Grunt"), LayerGrid1->row(LayerGrid1->currentRow()).soil);
+    deepsoil::locateLayerSoil(LayerGrid1);
     if (kithooks::soilsDialog) kithooks::soilsDialog();
     updateAll();
 }

@@ -3,6 +3,7 @@
 // at the depth T in layered soil, R = Pср / (2π·Σ Li/ρi), Pср from Psr.db by T/L and D/L.
 #include "CalcForm.h"
 #include "DGlubCalc.h"
+#include "DeepSoilBox.h"
 #include "LayerGrid.h"
 #include "LayerStore.h"
 
@@ -36,7 +37,7 @@ public:
     TSpinButton *SpinButtonA1, *SpinButtonA01, *SpinButtonA001;
     TSpinButton *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
     QPushButton* btnScore;
-    QGroupBox* GroupBox2;  // "Параметры грунта"
+    TDeepSoilBox* GroupBox2;  // "Параметры грунта"
     QLineEdit *EditRoSr0, *EditRoSr, *EditRoMin0, *EditRoMin;
     QLabel *lblRoSr0, *lblRoSr, *lblRoMin0, *lblRoMin;
     QFrame* PanelRaschet;

@@ -13,6 +13,9 @@
 #include "SferaUnt.h"
 
 #include "DGlubUnt.h"
+#include "DGlubNapU.h"
+#include "DGlubNapU1.h"
+#include "UGlubNapU.h"
 #include "DVertUn.h"
 #include "DVertNapU.h"
 #include "DVertUn1.h"
@@ -48,6 +51,9 @@ void registerForms()
     registerUVertFm();
     registerDVertFm();
     registerDGlubFrm();
+    registerDGlubNapF();
+    registerDGlubNapF1();
+    registerUGlubNapF();
     registerDVertFm1();
     registerUVert2Fm();
     registerUVertNapF();

@@ -66,10 +66,10 @@ draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to,
 void typeRho(const QString& index, ReportWriter& word);
 // "Многослойный грунт в месте расположения заземляющего устройства:" with a paragraph a layer;
 // all but the last end in `more`, the last in " м.". `lengths`: the rod's length in each layer
-// follows the thickness, named after `lengthOf`.
+// follows the thickness, named after `lengthOf`. `heading`: in place of the line above.
 void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QString& more,
                     const std::function<void()>& advance, bool lengths = true,
-                    const QString& lengthOf = QStringLiteral("заземлителя"));
+                    const QString& lengthOf = QStringLiteral("заземлителя"), const QString& heading = QString());
 
 // The pieces of the model's derivation in a report, from the step record.
 namespace layerreport {

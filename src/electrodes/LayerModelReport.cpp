@@ -360,9 +360,12 @@ void typeRho(const QString& index, ReportWriter& word)
 }
 
 void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QString& more,
-                    const std::function<void()>& advance, bool lengths, const QString& lengthOf)
+                    const std::function<void()>& advance, bool lengths, const QString& lengthOf,
+                    const QString& heading)
 {
-    WordTypeText(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства:\r"), word);
+    WordTypeText(heading.isEmpty() ? QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства:\r")
+                                   : heading,
+                 word);
     for (int i = 0; i < rows.size(); ++i) {
         const layers::LayerRow& r = rows[i];
         const QString n = QString::number(i + 1);

@@ -518,6 +518,11 @@ bool addSweepOffers(FitHost& host, const QString& param, const QString& soil)
     host.offers.push_back(sweepOffer(kParam(), 2, QStringLiteral("Кп"), QStringLiteral("Кп - коэффициент поправки слоя грунта")));
     host.offers.push_back(sweepOffer(hParam(), 2, QStringLiteral("Hi, м"), QStringLiteral("Hi, м - толщина слоя грунта, м")));
     if (param != ro0Param()) return true;
+    return addSoilRange(host, soil);
+}
+
+bool addSoilRange(FitHost& host, const QString& soil)
+{
     QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax FROM P_udel WHERE Grunt = ?"), {soil});
     if (!q.next()) {
         msg::error(QStringLiteral("Грунт \"%1\" в таблице грунтов не найден.").arg(soil));

@@ -117,6 +117,9 @@ FitOffer sweepOffer(const QString& name, int table, const QString& column, const
 // The cells' offers in a sweep; for a sweep of ρ0 also the range of the layer's soil (false,
 // with a message, when the soil is not in the table).
 bool addSweepOffers(FitHost& host, const QString& param, const QString& soil);
+// PMin and PMax of the layer's soil as the sweep's range (false, with a message, when the soil
+// is not in the table).
+bool addSoilRange(FitHost& host, const QString& soil);
 // The popup PopupMenu1 with "Подбор параметра" (N1) and "... с выводом данных..." (N2).
 QMenu* sweepMenu(QWidget* owner, const std::function<void(bool withTable)>& sweep);
 // A right click on `field` focuses it, then shows `menu` when `gate` lets it.

@@ -1,0 +1,654 @@
+#include "GlubNapForm.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "EUFrame.h"
+#include "FormPanels.h"
+#include "FormWidgets.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "KitHooks.h"
+#include "LayerModelForm.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "PrNapUnt.h"
+#include "SchemeBase.h"
+#include "SoilSections.h"
+#include "Canvas.h"
+#include "SechFrame.h"
+#include "SpinStep.h"
+#include "btnFrame.h"
+#include "pFrame.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString GlubNapFill = QStringLiteral("грунта-наполнителя");
+
+bool glubNapDesign() { return kitdata::paramInt(QStringLiteral("SinhrUdel")) != 0; }
+
+QLineEdit* glubNapOutput(QWidget* parent, const QString& name, const QString& hint = QString(), int width = 70)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMaximumWidth(width);
+    if (!hint.isEmpty()) e->setToolTip(hint);
+    return e;
+}
+
+}  // namespace
+
+const QString& TGlubNapForm::layerRoParam()
+{
+    static const QString s = QStringLiteral("Удельное сопротивление слоя основного грунта, Ом м");
+    return s;
+}
+
+const QString& TGlubNapForm::layerKParam()
+{
+    static const QString s = QStringLiteral("Коэффициент поправки слоя основного грунта");
+    return s;
+}
+
+const QString& TGlubNapForm::layerHParam()
+{
+    static const QString s = QStringLiteral("Толщина слоя основного грунта");
+    return s;
+}
+
+QLabel* TGlubNapForm::makeLabel(const QString& name, const QString& text) { return MakeLabel(this, name, text); }
+
+QLineEdit* TGlubNapForm::makeInput(const QString& name, const QString& text)
+{
+    QLineEdit* e = MakeInputEdit(this, name, text);
+    e->setMinimumWidth(60);
+    e->setMaximumWidth(80);
+    BindFloatExitCheck(e);
+    return e;
+}
+
+int TGlubNapForm::addInputRow(QLabel* label, QLineEdit* edit, std::initializer_list<TSpinButton*> spins)
+{
+    // Long captions take two lines so that the column stays narrow.
+    const int widest = 230;
+    if (label->sizeHint().width() > widest) {
+        label->setWordWrap(true);
+        label->setFixedWidth(widest);
+        label->setMinimumHeight(label->heightForWidth(widest));
+    }
+    const int row = inputs_->rowCount();
+    inputs_->addWidget(label, row, 0);
+    inputs_->addWidget(edit, row, 1);
+    int c = 2;
+    for (TSpinButton* s : spins) inputs_->addWidget(s, row, c++);
+    return row;
+}
+
+TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), texts_(texts)
+{
+    setObjectName(texts.objectName);
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(texts.caption);
+    ButtonFrame1->cmbScale->setCurrentIndex(6);
+    ButtonFrame1->btnLinkParam->setEnabled(false);
+
+    // Pages on the left: the picture with the conditions, and the table of Pср where it is used.
+    TablePagesTexts pageTexts;
+    pageTexts.conditionsTitle = QStringLiteral(" Условия применения формулы ");
+    pageTexts.conditions = texts.conditions;
+    pageTexts.noteTitle = QStringLiteral(" Примечание ");
+    pageTexts.noteName = QStringLiteral("GroupBox4");
+    pageTexts.notes = QStringList{QStringLiteral("T/L - отношение глубины заложения заземлителя к его длине."),
+                                  QStringLiteral("Da/L - отношение диаметра грунта- наполнителя к длине заземлителя."),
+                                  QStringLiteral("Рср - габаритный коэффициент.")};
+    pageTexts.tableTab = QStringLiteral("Коэффициент Рср");
+    const TablePages pages = buildTablePages(this, pageTexts);
+    PageControl1 = pages.pages;
+    Image1 = pages.image;
+    GroupBox1 = pages.conditions;
+    if (texts.psrTable) {
+        DBGrid1 = pages.grid;
+        DBNavigator1 = pages.navigator;
+        for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
+            DBNavigator1->setButtonVisible(b, false);
+    } else {
+        QWidget* page = PageControl1->widget(1);
+        PageControl1->removeTab(1);
+        delete page;
+    }
+
+    // The main soil's layers and the fill.
+    PageControl2 = new QTabWidget(this);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto* layerPage = new QWidget;
+    layerPage->setObjectName(QStringLiteral("TabSheet3"));
+    LayerGrid1 = new TLayerGrid(layerPage, TLayerGrid::Summary::Thickness, QStringLiteral("LayerGrid1"));
+    LayerGrid1->setColumnWidths({242, 55, 40, 50, 41, 39, 37});
+    LayerGrid1->EditSH->setToolTip(QStringLiteral("Общая толщина многослойного грунта, м"));
+    (new QVBoxLayout(layerPage))->addWidget(LayerGrid1);
+    PageControl2->addTab(layerPage, QStringLiteral("Основной многослойный грунт"));
+    auto* fillPage = new QWidget;
+    fillPage->setObjectName(QStringLiteral("TabSheet4"));
+    pFrame = new TFrameP(fillPage, QStringLiteral("pFrame"));
+    pFrame->Label18->setText(QStringLiteral("рa - расчетное удельное сопротивление грунта (воды), Ом м:"));
+    auto* fillLayout = new QVBoxLayout(fillPage);
+    fillLayout->addWidget(pFrame);
+    fillLayout->addStretch();
+    PageControl2->addTab(fillPage, QStringLiteral("Грунт - наполнитель"));
+
+    frmSech1 = new TfrmSech(this);
+    frmEU1 = new TfrmEU(this);
+
+    // The electrode's inputs.
+    auto* inputsBox = new QWidget(this);
+    inputs_ = new QGridLayout(inputsBox);
+    inputs_->setContentsMargins(0, 0, 0, 0);
+    lblDlina = makeLabel(QStringLiteral("lblDlina"), QStringLiteral("L - длина заземлителя, м:"));
+    EditDlina = makeInput(QStringLiteral("EditDlina"), QStringLiteral("11"));
+    SpinButtonA1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA1"), EditDlina, 1);
+    SpinButtonA01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA01"), EditDlina, 0.1);
+    SpinButtonA001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA001"), EditDlina, 0.01);
+    addInputRow(lblDlina, EditDlina, {SpinButtonA1, SpinButtonA01, SpinButtonA001});
+    if (!texts.depthCaption.isEmpty()) {
+        lblGlub = makeLabel(QStringLiteral("lblGlub"), texts.depthCaption);
+        EditGlub = makeInput(QStringLiteral("EditGlub"), QStringLiteral("0,7"));
+        SpinButtonT1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT1"), EditGlub, 1);
+        SpinButtonT01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
+        SpinButtonT001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
+        if (texts.depthMayBeZero)
+            for (auto [button, step] : {std::pair{SpinButtonT1, 1.0}, {SpinButtonT01, 0.1}, {SpinButtonT001, 0.01}}) {
+                // The top may come up to the surface.
+                disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
+                connect(button, &TSpinButton::downClick, this, [step](TSpinButton* s) { SpinDownToZero(s, step); });
+            }
+        addInputRow(lblGlub, EditGlub, {SpinButtonT1, SpinButtonT01, SpinButtonT001});
+    }
+    lblDa = makeLabel(QStringLiteral("lblDa"), QStringLiteral("Da - диаметр наполнителя, м:"));
+    EditDa = makeInput(QStringLiteral("EditDa"), QStringLiteral("0,25"));
+    SpinButton1 = MakeSpin(inputsBox, QStringLiteral("SpinButton1"), EditDa, 1);
+    SpinButton2 = MakeSpin(inputsBox, QStringLiteral("SpinButton2"), EditDa, 0.1);
+    SpinButton3 = MakeSpin(inputsBox, QStringLiteral("SpinButton3"), EditDa, 0.01);
+    const int daRow = addInputRow(lblDa, EditDa, {SpinButton1, SpinButton2, SpinButton3});
+    btnParPrNap = new QToolButton(inputsBox);
+    btnParPrNap->setObjectName(QStringLiteral("btnParPrNap"));
+    btnParPrNap->setText(QStringLiteral("..."));
+    btnParPrNap->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
+    inputs_->addWidget(btnParPrNap, daRow, 5);
+    connect(btnParPrNap, &QToolButton::clicked, this, [this] {
+        TPrNapFrm* dialog = PrNapFrm();
+        if (dialog->exec() == QDialog::Accepted) EditDa->setText(dialog->EditDa->text());
+    });
+    lblPsr = makeLabel(QStringLiteral("lblPsr"), texts.psrCaption);
+    lblPsr->setWordWrap(true);
+    lblPsr->setMinimumHeight(2 * lblPsr->fontMetrics().lineSpacing() + 4);
+    EditPsr = glubNapOutput(inputsBox, QStringLiteral("EditPsr"));
+    inputs_->setColumnStretch(6, 1);
+    // Rows the form adds go between Da and EditPsr: EditPsr is placed by finishInputs().
+
+    const ResistanceResult result = MakeResistanceResult(this);
+    Label10 = result.label;
+    EditVS1 = result.result;
+    EditVS1->clear();
+    btnScore = MakeScoreButton(this);
+
+    GroupBox2 = new TDeepSoilBox(this, QStringLiteral(" Параметры грунта "), QStringLiteral("основного грунта"));
+    GroupBox2->adoptInto(this);
+
+    const CalculationPanelParts panel =
+        MakeCalculationPanel(this, QStringLiteral("Label3"), texts.formula, QStringLiteral("Label5"));
+    PanelRaschet = panel.frame;
+    Label3 = panel.formula;
+    Label5 = panel.order;
+    EditRaschet = panel.line;
+
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(Label10);
+    resultRow->addWidget(EditVS1);
+    resultRow->addWidget(btnScore);
+    resultRow->addStretch();
+    auto* psrRow = new QHBoxLayout;
+    psrRow->addWidget(lblPsr, 1);
+    psrRow->addWidget(EditPsr);
+    auto* electrode = new QVBoxLayout;
+    electrode->addWidget(inputsBox);
+    electrode->addLayout(psrRow);
+    electrode->addLayout(resultRow);
+    electrode->addStretch();
+    // The construction over the soil parameters beside the electrode: the form stays narrow.
+    auto* aside = new QVBoxLayout;
+    aside->addWidget(frmSech1);
+    aside->addWidget(GroupBox2);
+    aside->addStretch();
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(aside, 1);
+    lower->addLayout(electrode, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(PageControl2, 1);
+    right->addLayout(lower);
+    layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
+    resize(861, 512);
+
+    // The skeleton's declarations; the checks in the order the form runs them.
+    addSoilFrame(pFrame, QStringLiteral("Nap_Nap"));
+    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), pFrame);
+    setInstallationFrame(frmEU1);
+    setPicture(Image1, texts.picture);
+    setResult(EditVS1, btnScore);
+    setSavedCalculation(texts.tip, texts.defaultName);
+    for (QWidget* f : {static_cast<QWidget*>(pFrame->ComboGrunt), static_cast<QWidget*>(pFrame->EditRo0),
+                       static_cast<QWidget*>(pFrame->EditPKV), static_cast<QWidget*>(frmSech1->cmbSech),
+                       static_cast<QWidget*>(frmSech1->cmbDiam), static_cast<QWidget*>(EditDlina),
+                       static_cast<QWidget*>(EditDa)})
+        addRequiredField(f);
+    if (EditGlub) addRequiredField(EditGlub);
+    addRequiredCondition([this] { return LayerGrid1->hasLayers(); });
+    addCheck(pFrame->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
+    addCheck(pFrame->ComboGrunt, Check::Filled, QStringLiteral("типа грунта"));
+    addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));
+    addSectionChecks(frmSech1);
+    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
+
+    connect(EditDlina, &QLineEdit::textChanged, this, [this] { lengthChanged(); });
+    if (EditGlub) connect(EditGlub, &QLineEdit::textChanged, this, [this] { lengthChanged(); });
+    connect(EditDa, &QLineEdit::textChanged, this, [this] {
+        if (!psrIsMean() && !ButtonFrame1->btnAutoScore->isChecked()) EditPsr->clear();
+        recalcOrClear();
+    });
+    LayerGrid1->afterAction = [this](LayerAction action) { afterLayerAction(action); };
+    connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] { updateAll(); });
+    GroupBox2->followAdvice(frmSech1, [this] { enableAdviceButtons(); });
+    setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
+
+    PopupMenuG = layerfit::sweepMenu(this, [this](bool withTable) { SweepGridCell(withTable); });
+    layerfit::attachPopup(LayerGrid1->StringGrid1, PopupMenuG, [this](QWidget*) { return PopupMenu1Popup(); });
+}
+
+void TGlubNapForm::addTailChecks()
+{
+    addCustomCheck([this](bool show) {
+        if (LayerGrid1->hasLayers()) return true;
+        if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев основного грунта."));
+        return false;
+    });
+    addSoilRangeCheck(pFrame);
+    addCustomCheck([this](bool show) {
+        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
+        if (show) msg::error(dglub::DiameterMessage());
+        return false;
+    });
+}
+
+void TGlubNapForm::addGuideSibling(const QString& item, const QString& caption, const QString& className)
+{
+    addSibling(item, caption, className,
+               QStringLiteral("Нормы проектирования электрохимической защиты магистральных трубопроводов и площадок МН. "
+                              "РД 153-39.4-039-99. Москва. 1999."));
+}
+
+double TGlubNapForm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
+
+bool TGlubNapForm::topValid() const
+{
+    if (!EditGlub) return true;
+    return texts_.depthMayBeZero ? CheckDepth(EditGlub, QString(), false, false)
+                                 : CheckPositiveFloat(EditGlub, QString(), false) && CheckInputMaximum(EditGlub, QString(), false);
+}
+
+double TGlubNapForm::top() const { return EditGlub ? num::parseOr(EditGlub->text(), 0) : 0; }
+
+void TGlubNapForm::updateAll()
+{
+    UpdateButtons();
+    LayerGrid1->UpdateButtons();
+    enableAdviceButtons();
+}
+
+void TGlubNapForm::enableAdviceButtons()
+{
+    const bool on = kitdata::paramInt(QStringLiteral("Kor_NSloy_Nap")) == 1 || !EditRoMin0->text().isEmpty();
+    frmSech1->btnRecMat->setEnabled(on);
+    frmSech1->btnDopMat->setEnabled(on);
+}
+
+// --- the layer lengths, the soil parameters and the marks ---------------------------------------
+
+void TGlubNapForm::ComputeLayerLengths(bool adjustLastLayer)
+{
+    const bool valid = CheckPositiveFloat(EditDlina, QString(), false) && CheckInputMaximum(EditDlina, QString(), false)
+                       && topValid();
+    if (!valid && LayerGrid1->hasLayers()) return;
+    lengths_ = dglub::ComputeLayerLengths(LayerGrid1->rows(), adjustLastLayer, num::parseOr(EditDlina->text(), 0), top(),
+                                          atSurface() ? dglub::Top::Surface : dglub::Top::Buried);
+    GroupBox2->showLengths(LayerGrid1, lengths_, false);
+    if (psrIsMean()) EditPsr->setText(lengths_.roSr);
+    if (!lengths_.filled) ClearResult();
+    SyncInstallationRo();
+}
+
+void TGlubNapForm::recalcOrClear()
+{
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+    else ClearResult();
+    updateAll();
+}
+
+void TGlubNapForm::lengthChanged()
+{
+    updateDerived();
+    ComputeLayerLengths(false);
+    if (!psrIsMean() && !ButtonFrame1->btnAutoScore->isChecked()) EditPsr->clear();
+    recalcOrClear();
+}
+
+void TGlubNapForm::afterLayerAction(LayerAction action)
+{
+    deepsoil::LayerTail tail;
+    tail.lengths = [this](bool adjust) { ComputeLayerLengths(adjust); };
+    tail.calculate = [this] { Calculate(true); };
+    tail.clear = [this] { ClearResult(); };
+    tail.automatic = ButtonFrame1->btnAutoScore->isChecked();
+    if (deepsoil::runLayerAction(action, LayerGrid1, frmSech1, tail)) MarkSyncAverage();
+    updateAll();
+}
+
+void TGlubNapForm::MarkSyncAverage() { GroupBox2->markSyncAverage(LayerGrid1); }
+
+void TGlubNapForm::SyncInstallationRo()
+{
+    if (!frmEU1) return;
+    const bool design = glubNapDesign();
+    const bool linked = ButtonFrame1->btnLinkRo->isChecked(), shown = frmEU1->isVisibleTo(this);
+    if (linked && shown && kitdata::paramInt(QStringLiteral("SinhrNSloyNap")) != 0) {
+        // The installation follows the fill.
+        frmEU1->EditP->setText(design ? pFrame->EditRo->text() : pFrame->EditRo0->text());
+        frmEU1->EditP->setToolTip(
+            QStringLiteral("Удельное сопротивление грунта электроустановки. ") + QChar(13)
+            + (design ? QStringLiteral("Синхронизация по расчетному удельному сопротивлению грунта-наполнителя.")
+                      : QStringLiteral("Синхронизация по удельному сопротивлению грунта-наполнителя.")));
+        QString rdop, rtreb;
+        frmEU1->CalcRdopRtreb(frmEU1->EditTip->text(), frmEU1->EditIzo->text(), frmEU1->EditUlin->text(),
+                              frmEU1->EditS->text(), frmEU1->EditP->text(), frmEU1->EditRsu->text(), rdop, rtreb);
+        frmEU1->EditRtreb->setText(rtreb);
+        frmEU1->setRdop(rdop);
+        return;
+    }
+    LayerGrid1->SyncInstallation(
+        frmEU1, linked, shown, design ? EditRoSr->text() : EditRoSr0->text(),
+        design ? QStringLiteral("Синхронизация по среднему расчетному удельному сопротивлению основного грунта по глубине "
+                                "скважины.")
+               : QStringLiteral("Синхронизация по среднему удельному сопротивлению основного грунта по глубине скважины."));
+}
+
+void TGlubNapForm::ApplySectionAdvice()
+{
+    const bool onFill = kitdata::paramInt(QStringLiteral("Kor_NSloy_Nap")) != 0;
+    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
+    lblRoMin0->clear();
+    lblRoMin->clear();
+    QLineEdit* ro = nullptr;
+    QString text;
+    if (onFill) {
+        ro = design ? pFrame->EditRo : pFrame->EditRo0;
+        text = design ? QStringLiteral("по расчетному удельному сопротивлению грунта-наполнителя")
+                      : QStringLiteral("по удельному сопротивлению грунта-наполнителя");
+    } else {
+        ro = design ? EditRoMin : EditRoMin0;
+        text = design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя основного грунта")
+                      : QStringLiteral("по минимальному удельному сопротивлению слоя основного грунта");
+        (design ? lblRoMin : lblRoMin0)->setText(QStringLiteral("*"));
+    }
+    frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), text, ro);
+    enableAdviceButtons();
+}
+
+void TGlubNapForm::ActivateFields()
+{
+    if (!kitdata::paramInt(QStringLiteral("Kor_NSloy_Nap")) && frmSech1->GetListMode() != 0 && EditRoMin0->text().isEmpty())
+        frmSech1->SetListMode(0);
+    MarkSyncAverage();
+    updateAll();
+    if (DBGrid1) deepsoil::showPsrTable(DBGrid1, DBNavigator1, QStringLiteral("Da / L"));
+}
+
+void TGlubNapForm::ButtonFrame1btnGruntClick()
+{
+    if (PageControl2->currentIndex() == 0 && LayerGrid1->hasLayers()) {
+        deepsoil::locateLayerSoil(LayerGrid1);
+        pFrame->RememberSoil();
+        if (kithooks::soilsDialog) kithooks::soilsDialog();
+        pFrame->InitSoil(QStringLiteral("Nap_Nap"));
+    } else {
+        TCalcForm::ButtonFrame1btnGruntClick();
+    }
+    updateAll();
+}
+
+void TGlubNapForm::ButtonFrame1btnMaterialClick()
+{
+    const QString size = frmSech1->cmbDiam->currentText();
+    if (kithooks::materialsDialog) kithooks::materialsDialog(frmSech1->cmbSech->currentText(), size);
+    ApplySectionAdvice();
+    if (frmSech1->cmbSech->currentIndex() >= 0) {
+        frmSech1->cmbSechChange();
+        if (TfrmSech::selectText(frmSech1->cmbDiam, size)) frmSech1->cmbDiamChange();
+    }
+    updateAll();
+}
+
+// --- calculation -------------------------------------------------------------------------------
+
+TGlubNapForm::Values TGlubNapForm::values() const
+{
+    Values v;
+    v.l = num::parseOr(EditDlina->text(), 0);
+    v.to = top();
+    v.d = diameter();
+    v.da = num::parseOr(EditDa->text(), 0);
+    v.ro0a = num::parseOr(pFrame->EditRo0->text(), 0);
+    v.ka = num::parseOr(pFrame->EditPKV->text(), 0);
+    v.rows = LayerGrid1->rows();
+    readExtra(v);
+    return v;
+}
+
+bool TGlubNapForm::meanResistivity(const dglub::Lengths& lengths, Outcome& out)
+{
+    double ro = 0;
+    if (num::tryParse(lengths.roSr, ro) && ro > 0) {
+        out.psr = ro;
+        return true;
+    }
+    out.problem = QStringLiteral("Ошибка. Заземлитель не проходит ни через один слой грунта.");
+    return false;
+}
+
+bool TGlubNapForm::Compute()
+{
+    ComputeLayerLengths(true);
+    if (!lengths_.problem.isEmpty()) {
+        msg::error(lengths_.problem);
+        return false;
+    }
+    Values v = values();
+    const Outcome out = resistance(v, lengths_);
+    if (!out.problem.isEmpty()) {
+        // No table cell or no layer along the electrode: no result, never a part of one.
+        msg::error(out.problem);
+        if (!psrIsMean()) EditPsr->clear();
+        return false;
+    }
+    EditVS1->setText(num::general(out.r));
+    if (!psrIsMean()) EditPsr->setText(num::general(out.psr));
+    EditRaschet->setText(calculationLine(v.d));
+    return true;
+}
+
+void TGlubNapForm::ClearResultExtra() { EditRaschet->clear(); }
+
+// --- saved calculations and the input buffer ----------------------------------------------------
+
+layerstore::Inputs TGlubNapForm::inputs() const
+{
+    layerstore::Inputs in;
+    in.construct = frmSech1->cmbSech->currentText();
+    in.razmer = frmSech1->cmbDiam->currentText();
+    in.L = EditDlina->text();
+    in.hasT = EditGlub != nullptr;
+    if (EditGlub) in.T = EditGlub->text();
+    in.listMode = frmSech1->GetListMode();
+    in.rows = LayerGrid1->rows();
+    return in;
+}
+
+void TGlubNapForm::restore(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field)
+{
+    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
+    const bool wasDown = autoScore->isChecked();
+    autoScore->setChecked(false);
+    LayerGrid1->ClearLayerGrid();
+    LayerGrid1->setRows(in.rows);
+    pFrame->selectSoil(field(QStringLiteral("Grunt_nap")));
+    pFrame->ComboGruntChange();
+    pFrame->EditRo0->setText(field(QStringLiteral("Ro0_nap")));
+    pFrame->EditPKV->setText(field(QStringLiteral("Kp_nap")));
+    EditDlina->setText(in.L);
+    if (EditGlub) EditGlub->setText(in.T);
+    EditDa->setText(field(QStringLiteral("Da")));
+    restoreExtra(field);
+    ComputeLayerLengths(false);
+    frmSech1->SetListMode(in.listMode);
+    TfrmSech::selectText(frmSech1->cmbSech, in.construct);
+    frmSech1->cmbSechChange();
+    TfrmSech::selectText(frmSech1->cmbDiam, in.razmer);
+    frmSech1->cmbDiamChange();
+    Calculate(true);
+    autoScore->setChecked(wasDown);
+    MarkSyncAverage();
+    updateAll();
+}
+
+void TGlubNapForm::ButtonFrame1btnSaveClick()
+{
+    if (!CheckInputs(true)) return;
+    QString name = texts_.defaultName;
+    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
+                    QStringLiteral("Наименование заземляющего устройства:"), name))
+        return;
+    hist::Values extra{{QStringLiteral("Grunt_nap"), pFrame->ComboGrunt->currentText()},
+                       {QStringLiteral("Ro0_nap"), pFrame->EditRo0->text()},
+                       {QStringLiteral("Kp_nap"), pFrame->EditPKV->text()},
+                       {QStringLiteral("Da"), EditDa->text()}};
+    extra += extraStored();
+    layerstore::save(texts_.tip, name, inputs(), EditVS1->text(), extra);
+}
+
+void TGlubNapForm::ButtonFrame1btnLoadClick()
+{
+    layerstore::LoadSetup setup;
+    setup.caption = QStringLiteral("Загрузка глубинного заземлителя.");
+    setup.columns = QStringList{QStringLiteral("Name"), QStringLiteral("Grunt_nap"), QStringLiteral("Ro0_nap"),
+                                QStringLiteral("Kp_nap"), QStringLiteral("Construct"), QStringLiteral("Razmer"),
+                                QStringLiteral("L")};
+    if (EditGlub) setup.columns << QStringLiteral("T");
+    setup.columns << QStringLiteral("Da") << extraLoadColumns() << QStringLiteral("BtnNum") << QStringLiteral("R");
+    setup.titles = extraLoadTitles();
+    setup.legend = QStringList{QStringLiteral(" Наименование - наименование заземлителя."),
+                               QStringLiteral(" Тип грунта - тип грунта - наполнителя."),
+                               QStringLiteral(" р0н, Ом м - удельное сопротивление грунта - наполнителя, Ом м."),
+                               QStringLiteral(" Кпн - коэффициент поправки р0 для грунта - наполнителя."),
+                               QStringLiteral(" Конструкция - конструкция заземлителя."),
+                               QStringLiteral(" Размер - размер заземлителя."),
+                               QStringLiteral(" L, м - длина заземлителя, м.")};
+    if (EditGlub) setup.legend << QStringLiteral(" Т, м - глубина заложения заземлителя, м.");
+    setup.legend << QStringLiteral(" Dа, м - диаметр грунта - наполнителя, м.") << extraLoadLegend()
+                 << QStringLiteral(" N - состояние кнопок выбора конструкции заземлителя.")
+                 << QStringLiteral(" R, Ом - сопротивление заземлителя, Ом.");
+    const auto in = layerstore::load(texts_.tip, setup);
+    if (!in) return;
+    DbTable* t = DataModule1->tblDGlubNap0;
+    restore(*in, [t](const QString& f) { return t->asString(f); });
+}
+
+void TGlubNapForm::ButtonFrame1btnCopyClick()
+{
+    if (!CheckInputs(true)) return;
+    buffer_.copy(inputs());
+    bufferExtra_ = hist::Values{{QStringLiteral("Grunt_nap"), pFrame->ComboGrunt->currentText()},
+                                {QStringLiteral("Ro0_nap"), pFrame->EditRo0->text()},
+                                {QStringLiteral("Kp_nap"), pFrame->EditPKV->text()},
+                                {QStringLiteral("Da"), EditDa->text()}}
+                   + extraStored();
+    ButtonFrame1->btnPaste->setEnabled(true);
+}
+
+void TGlubNapForm::ButtonFrame1btnPasteClick()
+{
+    if (!buffer_.filled()) return;
+    const hist::Values extra = bufferExtra_;
+    restore(buffer_.paste(), [extra](const QString& f) {
+        for (const hist::Value& v : extra)
+            if (v.field == f) return v.value.toString();
+        return QString();
+    });
+}
+
+// --- drawing -----------------------------------------------------------------------------------
+
+double TGlubNapForm::schemeOverhang() const { return kitdata::paramValue(QStringLiteral("Graphic_dLa_Def")).toDouble(); }
+
+draw::Bitmap TGlubNapForm::DrawScheme(int scale)
+{
+    draw::LayerGrid grid;
+    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
+                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    double total = 0;
+    for (const layers::LayerRow& r : LayerGrid1->rows()) {
+        grid.rows.append(r.cells());
+        total += num::parseOr(r.h, 0);
+    }
+    const double l = num::parseOr(EditDlina->text(), 0), t = top(), da = num::parseOr(EditDa->text(), 0), d = diameter();
+    const double overhang = schemeOverhang();
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    const QString label = design ? pFrame->EditRo->text() : pFrame->EditRo0->text();
+    const int fillPx = std::max(draw::MetersToPixels(scale, da), kitdata::paramInt(QStringLiteral("GraphicDiamNapMin")));
+    draw::Bitmap probe(200, 200);
+    draw::SetSchemeFont(probe);
+    int w = 0;
+    for (int i = 1; i < grid.rows.size(); ++i)
+        w = std::max(w, draw::textWidth(probe, draw::resistivityLabel(grid.rows[i][design ? 3 : 1])));
+    const int x = w + 50 + fillPx / 2;
+    const int labelH = draw::textHeight(probe, draw::resistivityLabel(label));
+    const int xr = labelH + 10 > fillPx / 2 ? x + fillPx / 2 + 5 + labelH + 4 : x + fillPx / 2;
+    const int xd = xr + 50;
+    const int depthPx = std::max(draw::MetersToPixels(scale, total),
+                                 draw::MetersToPixels(scale, t) + draw::MetersToPixels(scale, l)
+                                     + draw::MetersToPixels(scale, overhang) + 25);
+    draw::Bitmap sized(200, depthPx + 40);
+    draw::SetSchemeFont(sized);
+    int width = xd + 30;
+    draw::MeasureLayerDimensions(sized, grid, xd, 30, scale, width);
+    draw::Bitmap bm(width, depthPx + 40);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawLayeredSoil(bm, grid, xd, 30, scale);
+    bool inside = false;
+    draw::DrawVerticalFiller(bm, pFrame->ComboGrunt->currentText(), label, x, 30, scale, d, t, l, da, overhang, true, inside);
+    draw::DrawVerticalElectrode(bm, x, 30, xd - 25, scale, d, t, l);
+    return bm;
+}
