@@ -202,6 +202,11 @@ TEST(DeepenedTables, EveryKindHasItsLengthsAndBothCoefficientsAreUtilisations) {
     if (kind >= 6) {
       EXPECT_LT(ki, 1.0) << "row " << r + 1;
     }
+    // A longer electrode beside a larger foundation keeps less of its current: a converged
+    // mesh gives no step back up between neighbouring lengths.
+    if (r > 1 && rows[r - 1][1] == rows[r][1]) {
+      EXPECT_LT(kf, std::stod(rows[r - 1][4])) << "row " << r + 1;
+    }
   }
 }
 
