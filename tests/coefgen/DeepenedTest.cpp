@@ -57,23 +57,57 @@ TEST(Deepened, EveryKindHasTheFormsLengthAndFollowsTheFoundationAtItsDistance) {
   EXPECT_THROW(deepenedLayout(5, 2, 1), std::invalid_argument);  // no room for the foundation
 }
 
-TEST(Deepened, FoundationMeshIsTheMeshOfTheBoxFoundationTable) {
-  // The same faces and cells as the box of KoefK_a3_a2_a1: the same resistance.
-  const double A = 1, B = 0.6, T = 0.4;
-  const int n = 4;
-  const Soil soil = Soil::homogeneous(1);
-  const double mine = solve(plainModel(foundationMesh(A, B, T, n, n, n, 0.02 * T / n)), soil).resistance;
-  const double block = solve(plainModel(blockFaces(A, B, T, n, 0.02)), soil).resistance;
-  EXPECT_NEAR(mine / block, 1.0, 1e-9);
+TEST(Deepened, GradedMeshCoversTheFacesOnceFineBesideTheElectrodeAndCoarseAwayFromIt) {
+  const DeepenedLayout l = deepenedLayout(0, 20, 1);
+  const double depth = reference::kFoundDepth;
+  for (int level : {0, 1}) {
+    const std::vector<Conductor> mesh = gradedFoundationMesh(l.boxA, l.boxB, depth, l.electrode, 8, level);
+    const double growth = std::ldexp(reference::kDeepGrowth, -level);
+    double finest = 1e300, coarsest = 0, bottomEdge = 0, corner = 0, acrossBeside = 0, alongBeside = 0;
+    for (size_t i = 0; i < mesh.size(); ++i) {
+      const Segment& s = mesh[i].axis;
+      const double len = s.length();
+      finest = std::min(finest, len), coarsest = std::max(coarsest, len);
+      EXPECT_LE(s.radius, reference::kGradedWire * len + 1e-12) << i;
+      // The bottom's edge beside the electrode and a vertical corner are laid whole, once.
+      if (std::fabs(s.a.y + l.boxB / 2) < 1e-9 && std::fabs(s.b.y + l.boxB / 2) < 1e-9 &&
+          std::fabs(s.a.z - depth) < 1e-9 && std::fabs(s.b.z - depth) < 1e-9)
+        bottomEdge += len;
+      if (std::fabs(s.a.x - l.boxA / 2) < 1e-9 && std::fabs(s.b.x - l.boxA / 2) < 1e-9 &&
+          std::fabs(s.a.y - l.boxB / 2) < 1e-9 && std::fabs(s.b.y - l.boxB / 2) < 1e-9)
+        corner += len;
+      // Beside the middle of the ray (the wall's lowest half metre, within 1.5 m of the ray):
+      // short across, longer along it.
+      if (std::fabs(s.mid().y + l.boxB / 2) < 1e-9 && std::fabs(s.mid().x) < 3 && s.mid().z > depth - 0.5) {
+        if (std::fabs(s.b.x - s.a.x) > 0) alongBeside = std::max(alongBeside, len);
+        else acrossBeside = std::max(acrossBeside, len);
+      }
+      // No two conductors overlap.
+      for (size_t j = i + 1; j < mesh.size(); ++j) {
+        const Segment& o = mesh[j].axis;
+        const Vec3 d = s.b - s.a;
+        if (norm(cross(d, o.b - o.a)) > 1e-9 * len || norm(cross(d, o.a - s.a)) > 1e-9 * len) continue;
+        const double t0 = dot(o.a - s.a, d) / (len * len), t1 = dot(o.b - s.a, d) / (len * len);
+        EXPECT_LE(std::min(1.0, std::max(t0, t1)) - std::max(0.0, std::min(t0, t1)), 1e-9) << i << " " << j;
+      }
+    }
+    EXPECT_NEAR(bottomEdge, l.boxA, 1e-9);
+    EXPECT_NEAR(corner, depth, 1e-9);
+    EXPECT_LE(acrossBeside, growth * 1.5) << level;
+    EXPECT_GT(alongBeside, 2 * acrossBeside) << level;
+    EXPECT_LT(finest, 1.2 * growth);
+    EXPECT_GT(coarsest, 4 * growth);
+  }
 }
 
 TEST(Deepened, SymmetryReductionsGiveTheWholeModelsResistance) {
   // Electrode and foundation together, reduced as the coefficients are computed, against the
   // whole; covers both mirrors, conductors on the axes and the cut rays.
   const Soil soil = Soil::homogeneous(1);
+  // Farther out than the reference (coarser cells) to keep the whole model small.
   for (int kind : {0, 2, 5, 9}) {
-    const DeepenedLayout l = deepenedLayout(kind, 15, 2);
-    std::vector<Conductor> all = foundationMesh(l.boxA, l.boxB, reference::kFoundDepth, 4, 2, 1, 0.02);
+    const DeepenedLayout l = deepenedLayout(kind, kind == 9 ? 40 : 15, 2, 3);
+    std::vector<Conductor> all = gradedFoundationMesh(l.boxA, l.boxB, reference::kFoundDepth, l.electrode, 8, 0);
     all.insert(all.end(), l.electrode.begin(), l.electrode.end());
     ASSERT_NE(l.symmetry, Sym::None) << kind;
     const double reduced = solve(deepenedModel(all, l.symmetry), soil).resistance;
@@ -101,13 +135,24 @@ TEST(Deepened, ElectrodeUtilisationIsOneForTheRayAndFollowsTheScreeningOfThePart
 TEST(Deepened, FoundationUtilisationIsBelowOneAndFallsAsTheElectrodeNearsTheFoundation) {
   double last = 1;
   for (double offset : {2.0, 1.0, 0.5}) {
-    const double kf = foundationUtilisation(5, 10, 16, offset);
+    const double kf = foundationUtilisation(5, 10, 0, offset);
     EXPECT_LT(kf, last) << offset;
     EXPECT_GT(kf, 0.0) << offset;
     last = kf;
   }
   // Far from the foundation the electrode keeps nearly all its current.
-  EXPECT_GT(foundationUtilisation(0, 10, 8, 200), 0.95);
+  EXPECT_GT(foundationUtilisation(0, 10, 0, 200), 0.95);
+}
+
+TEST(Deepened, FoundationUtilisationConvergesAtFirstOrderWithTheGradedMesh) {
+  // The ring of the form's default (15 m): each level halves every cell, the steps halve, so
+  // two levels extrapolate to the solid faces and the table's pair agrees with the next pair.
+  const double k0 = foundationUtilisation(9, 15, 0), k1 = foundationUtilisation(9, 15, 1), k2 = foundationUtilisation(9, 15, 2);
+  EXPECT_GT(k1, k0);  // the coarser mesh's thicker wires reach out towards the electrode
+  EXPECT_GT(k2, k1);
+  EXPECT_NEAR((k2 - k1) / (k1 - k0), 0.5, 0.1);
+  EXPECT_NEAR((2 * k2 - k1) / (2 * k1 - k0), 1.0, 0.002);
+  EXPECT_NEAR(deepenedCoefficients(9, 15).values[1], 2 * k1 - k0, 1e-12);
 }
 
 // ------------------------------------------------------------------ shipped files
@@ -156,6 +201,11 @@ TEST(DeepenedTables, EveryKindHasItsLengthsAndBothCoefficientsAreUtilisations) {
     }
     if (kind >= 6) {
       EXPECT_LT(ki, 1.0) << "row " << r + 1;
+    }
+    // A longer electrode beside a larger foundation keeps less of its current: a converged
+    // mesh gives no step back up between neighbouring lengths.
+    if (r > 1 && rows[r - 1][1] == rows[r][1]) {
+      EXPECT_LT(kf, std::stod(rows[r - 1][4])) << "row " << r + 1;
     }
   }
 }

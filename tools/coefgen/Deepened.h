@@ -1,6 +1,7 @@
 #pragma once
 // Deepened electrodes laid in the pit round a building's foundation: the ten kinds of the
 // deepened-electrode form, the foundation beside them, and their coefficients Ки and Кф.
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,11 @@ inline constexpr double kFoundDepth = 2.0;     // the foundation's bottom; its t
 inline constexpr double kNarrowWidth = 12.0;   // foundation width "не более 20 м" (and one ray)
 inline constexpr double kWideWidth = 30.0;     // foundation width "более 20 м"
 inline constexpr double kLongerRay = 2.0;      // the longer ray or side over the shorter
-inline constexpr double kMeshWire = 0.02;      // radius of the foundation's mesh per cell
+// The radius of the foundation's conductors per cell: wires whose circumference equals their
+// spacing stand in for a solid face most closely (the equal-area rule of wire-grid models).
+inline constexpr double kGradedWire = 0.5 / std::numbers::pi;
+inline constexpr double kDeepGrowth = 0.5;     // the foundation's cells over their distance from the electrode
+inline constexpr double kDeepCoarsest = 0.25;  // the largest cell of level 0 over the root of the faces' area
 }  // namespace reference
 
 // The kinds in the order of the form's list (index 0 .. 9), their texts as the form names them.
@@ -36,9 +41,17 @@ struct DeepenedLayout {
 // out to the electrode.
 DeepenedLayout deepenedLayout(int kind, double x, double segLength, double offset = reference::kDeepOffset);
 
-// The faces of the foundation box that touch the soil (sides and bottom) as a mesh of thin
-// conductors, nx x ny cells on the bottom (both even, so the mesh has nodes on the axes).
-std::vector<Conductor> foundationMesh(double A, double B, double depth, int nx, int ny, int nz, double radius);
+// The faces of the foundation box A x B that touch the soil (sides and bottom) as a mesh of
+// thin conductors graded towards the electrode: starting from cells no larger than `coarsest`
+// halved `level` times, each face's cells are halved until none is wider than
+// kDeepGrowth·2^-level times its distance from the electrode; beside a straight stretch of the
+// electrode a cell may be as long along it as it is far from the stretch's ends and bends.
+// Cells of different sizes meet along lines cut at the nodes of both, so no conductor is laid
+// twice; each conductor's radius is kGradedWire of its smallest cell's shorter side. The cells
+// on the bottom and along the walls are even in number, so the axes x = 0 and y = 0 are mesh
+// lines.
+std::vector<Conductor> gradedFoundationMesh(double A, double B, double depth, const std::vector<Conductor>& electrode,
+                                            double coarsest, int level);
 
 // {Ки, Кф} of a kind at the lookup length x, refined.
 Refined deepenedCoefficients(int kind, double x);
@@ -48,10 +61,10 @@ Refined deepenedCoefficients(int kind, double x);
 Refined electrodeUtilisation(int kind, double x);
 
 // Кф = the electrode's current with the bonded foundation beside it (one potential) over its
-// current alone: its utilisation beside the foundation, below 1. On a foundation mesh of about
-// n cells across the root of its faces' area (not extrapolated), the electrode `offset` out
-// from the wall.
-double foundationUtilisation(int kind, double x, int n, double offset = reference::kDeepOffset);
+// current alone: its utilisation beside the foundation, below 1. On the graded foundation mesh
+// of refinement `level` (not extrapolated), the electrode `offset` out from the wall and cut
+// into segments as long as the nearest cells are wide. Each level halves every cell.
+double foundationUtilisation(int kind, double x, int level, double offset = reference::kDeepOffset);
 
 // The model of a layout's conductors reduced by its symmetry.
 WireModel deepenedModel(const std::vector<Conductor>& whole, DeepenedLayout::Symmetry s);
