@@ -128,8 +128,9 @@ public:
     const layers::Model& model() const { return model_; }
     // Two real layers in place of the model, as the checks and the reports judge it.
     virtual bool realLayerMode() const { return false; }
-    // D by the form's rule: EditDiam for strip and angle, the size otherwise.
-    double diameter() const;
+    // D by the form's rule: EditDiam for strip and angle, the size otherwise; a form without
+    // the construction frame gives its own.
+    virtual double diameter() const;
     virtual void ShowCalculationLine(double d) = 0;
     void SyncInstallationRo() override;
     // The range caption of L in real-layer mode.
@@ -176,6 +177,8 @@ protected:
         QString lengthParam = QStringLiteral("Длина заземлителя, м");
         // The bounds the length's spin buttons keep (none while the maximum is 0).
         double lengthMin = 0, lengthMax = 0;
+        // False: a body without the construction frame (the frame stays hidden and unchecked).
+        bool section = true;
     };
     TLayerModelForm(const Texts& texts, QWidget* parent = nullptr);
 
@@ -249,6 +252,8 @@ protected:
     void FitWriteBack(const FitOutcome& outcome) override;
     virtual void writeBackInputs();
     FitStep fitResistance();
+    // The working sizes a fitting step can take at all (a rod: longer than thick).
+    virtual bool fitGeometryValid() const { return fitL_ > fitD_; }
     // Sweeps of the form's own fields (To): their parameter and caption, their offers, and
     // the parameter of the focused field for the range dialog.
     virtual QPair<QString, QString> extraSweepTarget(QWidget*) const { return {}; }

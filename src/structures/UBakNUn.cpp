@@ -1,0 +1,509 @@
+#include "UBakNUn.h"
+
+#include "Canvas.h"
+#include "DrawSettings.h"
+#include "Formula.h"
+#include "FormRegistry.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "LayerGrid.h"
+#include "LayerModel.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "ReportWriter.h"
+#include "SchemeBase.h"
+#include "SectionPieces.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "UBakNCalc.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <algorithm>
+
+namespace ubaknun {
+
+const QString DiamParam = QStringLiteral("Диаметр круглого сечения бака, м");
+const QString AParam = QStringLiteral("Длина прямоугольного сечения бака, м");
+const QString BParam = QStringLiteral("Ширина прямоугольного сечения бака, м");
+
+FitOffer sizeOffer(const QString& name)
+{
+    return FitOffer{name,
+                    QStringLiteral("0,5"),
+                    QStringLiteral("5"),
+                    QStringLiteral("0,1"),
+                    QStringLiteral("double"),
+                    QStringLiteral("0,1"),
+                    QStringLiteral("100"),
+                    QStringLiteral("начальное значение меньше конечного"),
+                    2,
+                    QString(),
+                    QString()};
+}
+
+}  // namespace ubaknun
+
+namespace {
+
+TLayerModelForm::Texts ubakTexts()
+{
+    TLayerModelForm::Texts t{
+        QStringLiteral("Металлический бак у поверхности многослойной земли (2-слойная модель)."),
+        QStringLiteral("UBakFrm.bmp"),
+        QStringLiteral("Расчетная формула:   R = 4*pэ / [D*(8+3,63*(4*L/D)**0,75 + 0,757 *(4*L/D) - 0,265*(4*L/D)**1,25)], Ом"),
+        QString(),
+        QStringLiteral("H1э/L"),
+        QStringLiteral("H1э/L - относительная глубина заложения металлического бака."),
+        QStringLiteral("Заземляющее устройство 1."),
+        QStringLiteral("Загрузка заземляющего устройства."),
+        QStringLiteral("btnL"),
+        {QStringLiteral("p1э/p2э = 0,01 .. 100 "), QStringLiteral("H1э/L = 0,05 .. 4"),
+         QStringLiteral("D = 2 * Корень(a*b/П)"), QStringLiteral("a = b = Корень(П*D*D/4)")},
+        {QStringLiteral(" Наименование - наименование заземляющего устройства."),
+         QStringLiteral(" Форма бака - форма поперечного сечения бака."),
+         QStringLiteral(" L, м - глубина заложения бака, м."), QStringLiteral(" D, м - диаметр круглого сечения бака, м."),
+         QStringLiteral(" a, м - длина прямоугольного сечения бака, м."),
+         QStringLiteral(" b, м - ширина прямоугольного сечения бака, м."),
+         QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")},
+        802,
+        802};
+    t.lengthCaption = QStringLiteral("L - глубина заложения бака, м");
+    t.lengthName = QStringLiteral("глубины заложения бака");
+    t.lengthParam = QStringLiteral("Глубина заложения бака, м");
+    t.section = false;
+    return t;
+}
+
+}  // namespace
+
+TUBakNFm::TUBakNFm(QWidget* parent) : TLayerModelForm(ubakTexts(), parent)
+{
+    setObjectName(QStringLiteral("UBakNFm"));
+    EditDlina->setText(QStringLiteral("3"));
+    lblDV->setText(QStringLiteral("L - глубина заложения бака, м:"));
+    lblH_T_L->setToolTip(QStringLiteral("Относительная глубина заложения бака"));
+    Label7->setToolTip(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта, Ом м"));
+    btnPotencial->hide();
+    for (QToolButton* b : {ButtonFrame1->btnShodScore, ButtonFrame1->btnSpecifikation, ButtonFrame1->btnMaterial,
+                           ButtonFrame1->btnLinkParam, ButtonFrame1->btnKorGrunt})
+        b->setEnabled(false);
+
+    QWidget* box = EditDlina->parentWidget();
+    rdgForma = new QGroupBox(QStringLiteral(" Форма поперечного сечения бака:  "), box);
+    rdgForma->setObjectName(QStringLiteral("rdgForma"));
+    rdgForma0 = new QRadioButton(QStringLiteral("круглая"), rdgForma);
+    rdgForma0->setObjectName(QStringLiteral("rdgForma0"));
+    rdgForma1 = new QRadioButton(QStringLiteral("прямоугольная"), rdgForma);
+    rdgForma1->setObjectName(QStringLiteral("rdgForma1"));
+    rdgForma0->setChecked(true);
+    auto* radios = new QHBoxLayout(rdgForma);
+    radios->addWidget(rdgForma0);
+    radios->addWidget(rdgForma1);
+    radios->addStretch();
+
+    const auto sizeRow = [&](int row, QLabel*& label, const QString& labelName, const QString& caption, QLineEdit*& edit,
+                             const QString& editName, const QString& text, const QString& spin, TSpinButton*& s1,
+                             TSpinButton*& s01, TSpinButton*& s001) {
+        label = new QLabel(caption, box);
+        label->setObjectName(labelName);
+        label->setWordWrap(true);
+        edit = new QLineEdit(text, box);
+        edit->setObjectName(editName);
+        edit->setMaximumWidth(80);
+        edit->setPalette(EditDlina->palette());
+        InstallFloatKeyFilter(edit);
+        BindFloatExitCheck(edit);
+        s1 = MakeSpin(box, spin + QStringLiteral("1"), edit, 1);
+        s01 = MakeSpin(box, spin + QStringLiteral("01"), edit, 0.1);
+        s001 = MakeSpin(box, spin + QStringLiteral("001"), edit, 0.01);
+        auto* spins = new QHBoxLayout;
+        for (TSpinButton* s : {s1, s01, s001}) spins->addWidget(s);
+        spins->addStretch();
+        inputs_->addWidget(label, row, 0);
+        inputs_->addWidget(edit, row, 1);
+        inputs_->addLayout(spins, row, 2);
+    };
+    inputs_->addWidget(rdgForma, 1, 0, 1, 4);
+    sizeRow(2, lblDiam, QStringLiteral("lblDiam"), QStringLiteral("D - диаметр круглого сечения бака, м:"), EditDiam,
+            QStringLiteral("EditDiam"), QStringLiteral("1,13"), QStringLiteral("btnD"), btnD1, btnD01, btnD001);
+    sizeRow(3, lblA, QStringLiteral("lblA"), QStringLiteral("а - длина прямоугольного сечения бака, м:"), EditA,
+            QStringLiteral("EditA"), QStringLiteral("1"), QStringLiteral("btnA"), btnA1, btnA01, btnA001);
+    sizeRow(4, lblB, QStringLiteral("lblB"), QStringLiteral("b - ширина прямоугольного сечения бака, м:"), EditB,
+            QStringLiteral("EditB"), QStringLiteral("1"), QStringLiteral("btnB"), btnB1, btnB01, btnB001);
+
+    addRequiredField(EditDiam);
+    addRequiredField(EditA);
+    addRequiredField(EditB);
+    addCheck(EditDiam, Check::PositiveFloat, QStringLiteral("диаметра бака"));
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkModel(model_, 0, num::parseOr(EditDlina->text(), 0), realLayerMode());
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+
+    addFitParam(FitOffer{lengthParam(), QStringLiteral("0,5"), QStringLiteral("10"), QStringLiteral("0,1"),
+                         QStringLiteral("double"), QStringLiteral("0,1"), QStringLiteral("100"),
+                         QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("L, м"),
+                         QStringLiteral("L, м - глубина заложения бака, м")});
+    for (const QString& name : {ubaknun::DiamParam, ubaknun::AParam, ubaknun::BParam})
+        addDynamicFitParam(
+            [this, name](bool) {
+                const bool round = forma() == 0;
+                if ((name == ubaknun::DiamParam) != round) return FitOffer{};
+                return ubaknun::sizeOffer(name);
+            },
+            nullptr);
+    for (QLineEdit* e : {EditDiam, EditA, EditB}) addPopupField(e);
+
+    connect(rdgForma0, &QRadioButton::clicked, this, [this] { rdgFormaClick(0); });
+    connect(rdgForma1, &QRadioButton::clicked, this, [this] { rdgFormaClick(1); });
+    connect(EditDiam, &QLineEdit::textChanged, this, [this] { EditDiamChange(); });
+    connect(EditA, &QLineEdit::textChanged, this, [this] { EditBChange(); });
+    connect(EditB, &QLineEdit::textChanged, this, [this] { EditBChange(); });
+    rdgFormaClick(0);
+    resize(894, 600);
+}
+
+int TUBakNFm::forma() const { return rdgForma1->isChecked() ? 1 : 0; }
+QString TUBakNFm::formaText() const { return (forma() == 0 ? rdgForma0 : rdgForma1)->text(); }
+
+void TUBakNFm::rdgFormaClick(int index)
+{
+    (index == 0 ? rdgForma0 : rdgForma1)->setChecked(true);
+    const bool round = index == 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblDiam, EditDiam, btnD1, btnD01, btnD001}) w->setEnabled(round);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblA, lblB, EditA, EditB, btnA1, btnA01, btnA001, btnB1, btnB01,
+                                                      btnB001})
+        w->setEnabled(!round);
+    AutoStep();
+    updateLayerButtons();
+}
+
+void TUBakNFm::EditBChange()
+{
+    double a = 0, b = 0;
+    if (!EditDiam->isEnabled() && positiveIn(EditA, a) && positiveIn(EditB, b))
+        EditDiam->setText(num::general(ubakn::EquivalentDiameter(a, b)));
+    AutoStep();
+    updateLayerButtons();
+}
+
+void TUBakNFm::EditDiamChange()
+{
+    double d = 0;
+    if (positiveIn(EditDiam, d)) {
+        const QString side = num::general(ubakn::EquivalentSide(d));
+        for (QLineEdit* e : {EditA, EditB})
+            if (!e->isEnabled()) e->setText(side);
+    }
+    AutoStep();
+    updateLayerButtons();
+}
+
+bool TUBakNFm::realLayerMode() const
+{
+    return chkNoCreateModel->isChecked() && layers::layerCount(gridRows()) == 2;
+}
+
+double TUBakNFm::diameter() const { return num::parseOr(EditDiam->text(), 0); }
+
+double TUBakNFm::resistance(double roE, double l, double d, double) const { return ubakn::ComputeR(roE, d, l); }
+
+void TUBakNFm::ShowCalculationLine(double)
+{
+    EditRaschet->setText(ubakn::CalculationLine(EditPe->text(), EditDiam->text(), EditDlina->text(), EditVS1->text()));
+}
+
+// --- saved calculations and the buffer -------------------------------------------------------------
+
+layerstore::Buffer& TUBakNFm::inputBuffer()
+{
+    static layerstore::Buffer buffer;
+    return buffer;
+}
+
+layerstore::LoadSetup TUBakNFm::loadSetup() const
+{
+    layerstore::LoadSetup setup = TLayerModelForm::loadSetup();
+    setup.columns = {QStringLiteral("Name"), QStringLiteral("Razmer"), QStringLiteral("L"), QStringLiteral("Da"),
+                     QStringLiteral("A"),    QStringLiteral("B"),      QStringLiteral("R")};
+    setup.titles = {{QStringLiteral("Razmer"), QStringLiteral("Форма бака")},
+                    {QStringLiteral("Da"), QStringLiteral("D, м")},
+                    {QStringLiteral("A"), QStringLiteral("a, м")},
+                    {QStringLiteral("B"), QStringLiteral("b, м")}};
+    setup.withCount = true;
+    setup.extraFields = {QStringLiteral("A"), QStringLiteral("B")};
+    return setup;
+}
+
+void TUBakNFm::storeExtraInputs(layerstore::Inputs& in) const
+{
+    in.construct.clear();
+    in.razmer = formaText();
+    in.count = EditDiam->text();
+    in.extra = {{QStringLiteral("A"), EditA->text()}, {QStringLiteral("B"), EditB->text()}};
+}
+
+void TUBakNFm::restoreExtraInputs(const layerstore::Inputs& in)
+{
+    if (in.razmer == rdgForma0->text()) rdgFormaClick(0);
+    else if (in.razmer == rdgForma1->text()) rdgFormaClick(1);
+    EditDiam->setText(in.count);
+    EditA->setText(in.extra.value(QStringLiteral("A")));
+    EditB->setText(in.extra.value(QStringLiteral("B")));
+}
+
+// --- fitting -------------------------------------------------------------------------------------
+
+void TUBakNFm::FitStart()
+{
+    TLayerModelForm::FitStart();
+    fitA_ = num::parseOr(EditA->text(), 0);
+    fitB_ = num::parseOr(EditB->text(), 0);
+}
+
+void TUBakNFm::FitSet(const QString& name, double value)
+{
+    if (name == ubaknun::DiamParam) {
+        fitD_ = value;
+        fitA_ = fitB_ = ubakn::EquivalentSide(value);
+    } else if (name == ubaknun::AParam || name == ubaknun::BParam) {
+        (name == ubaknun::AParam ? fitA_ : fitB_) = value;
+        fitD_ = ubakn::EquivalentDiameter(fitA_, fitB_);
+    } else {
+        TLayerModelForm::FitSet(name, value);
+    }
+}
+
+void TUBakNFm::writeBackInputs()
+{
+    TLayerModelForm::writeBackInputs();
+    if (forma() == 0) {
+        EditDiam->setText(num::general(fitD_));
+    } else {
+        EditA->setText(num::general(fitA_));
+        EditB->setText(num::general(fitB_));
+    }
+}
+
+QPair<QString, QString> TUBakNFm::extraSweepTarget(QWidget* source) const
+{
+    if (source == EditDiam) return {ubaknun::DiamParam, lblDiam->text()};
+    if (source == EditA) return {ubaknun::AParam, lblA->text()};
+    if (source == EditB) return {ubaknun::BParam, lblB->text()};
+    return {};
+}
+
+void TUBakNFm::addExtraSweepOffers(FitHost& host) const
+{
+    host.offers.push_back(layerfit::sweepOffer(ubaknun::DiamParam, 2, QStringLiteral("D, м"),
+                                               QStringLiteral("D, м - диаметр круглого сечения бака, м")));
+    host.offers.push_back(layerfit::sweepOffer(ubaknun::AParam, 2, QStringLiteral("A, м"),
+                                               QStringLiteral("A, м - длина прямоугольного сечения бака, м")));
+    host.offers.push_back(layerfit::sweepOffer(ubaknun::BParam, 2, QStringLiteral("B, м"),
+                                               QStringLiteral("B, м - ширина прямоугольного сечения бака, м")));
+}
+
+QString TUBakNFm::focusedExtraRange() const
+{
+    if (HasInputFocus(EditDiam)) return ubaknun::DiamParam;
+    if (HasInputFocus(EditA)) return ubaknun::AParam;
+    if (HasInputFocus(EditB)) return ubaknun::BParam;
+    return QString();
+}
+
+// --- scheme ------------------------------------------------------------------------------------
+
+draw::Bitmap TUBakNFm::drawSection(int scale, double s)
+{
+    const layers::LayerRows rows = gridRows();
+    draw::LayerGrid grid;
+    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
+                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    const int depth = draw::MetersToPixels(scale, num::parseOr(LayerGrid1->EditSH->text(), 0));
+    const int sPx = draw::MetersToPixels(scale, s);
+    draw::Bitmap probe(200, depth + 40);
+    draw::SetSchemeFont(probe);
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    int w = 0;
+    for (const layers::LayerRow& r : rows)
+        w = std::max(w, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")));
+    const int cx = sPx / 2 + w + 25, right = w + sPx / 2 * 2 + 75;
+    int width = right + 20;
+    draw::MeasureLayerDimensions(probe, grid, right + 20, 30, scale, width);
+    draw::Bitmap bm(width, depth + 40);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawLayeredSoil(bm, grid, right + 20, 30, scale);
+    draw::DrawVerticalElectrode(bm, cx, 30, right - 25, scale, s, 0, num::parseOr(EditDlina->text(), 0));
+    if (!realLayerMode())
+        draw::DrawTwoLayerModelStrip(bm, EditPe1->text(), EditPe2->text(), num::parseOr(EditHe1->text(), 0),
+                                     num::parseOr(EditHe2->text(), 0), 30, scale);
+    return bm;
+}
+
+draw::Bitmap TUBakNFm::DrawScheme(int scale)
+{
+    return drawSection(scale, forma() == 0 ? diameter() : num::parseOr(EditA->text(), 0));
+}
+
+draw::Bitmap TUBakNFm::drawBottom(int scale)
+{
+    const bool round = forma() == 0;
+    const double a = round ? diameter() : num::parseOr(EditA->text(), 0);
+    const double b = round ? diameter() : num::parseOr(EditB->text(), 0);
+    const int s1 = draw::MetersToPixels(scale, a), s2 = draw::MetersToPixels(scale, b);
+    const layers::LayerRows rows = gridRows();
+    draw::Bitmap probe(200, 50);
+    draw::SetSchemeFont(probe);
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    int w = 0;
+    for (const layers::LayerRow& r : rows)
+        w = std::max(w, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")));
+    draw::Bitmap bm(s1 + w + 25 + 60, s2 + 40 + 80);
+    draw::SetSchemeFont(bm);
+    const layers::LayerRow first = rows.value(0);
+    draw::DrawHomogeneousSoil(bm, first.soil, first.ro0, 0);
+    bm.setSize(bm.width(), bm.height() - 30);
+    const int x = w + 25, y = 40;
+    bm.canvas.penWidth = 2;
+    bm.canvas.brushColor = QColor(Qt::white);
+    bm.canvas.brushStyle = draw::BrushStyle::Solid;
+    if (round) draw::ellipse(bm, x, y, x + s1, y + s2);
+    else draw::rectangle(bm, x, y, x + s1, y + s2);
+    bm.canvas.penWidth = 1;
+    draw::DrawHorizontalDimension(bm, x, y + s2, x + s1 - 1, y + s2 + 25, num::general(num::round(a * 1000, 3)), true,
+                                  true);
+    if (!round)
+        draw::DrawVerticalDimension(bm, x, y, w + 10, y + s2 - 1, num::general(num::round(b * 1000, 3)), true, true);
+    return bm;
+}
+
+void TUBakNFm::ButtonFrame1btnViewSchemaClick()
+{
+    const int scale = ButtonFrame1->cmbScale->currentText().toInt();
+    const draw::Bitmap main = DrawScheme(scale);
+    const double a = num::parseOr(EditA->text(), 0), b = num::parseOr(EditB->text(), 0);
+    const draw::Bitmap left = forma() == 0 || a == b ? main : drawSection(scale, b);
+    const draw::Bitmap top = drawBottom(scale);
+    ShowSchemeViews(main, &left, &top);
+}
+
+// --- reports -------------------------------------------------------------------------------------
+
+void TUBakNFm::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    FormulaMarks top;
+    formula::mark(top, 3, QStringLiteral("Symbol"));
+    formula::markRange(top, 4, 4, QStringLiteral("Sub"));
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("4*rЭ"),
+                            QStringLiteral("D*[8+3,63*(4*L/D)^0,75+0,757*(4*L/D)-0,265*(4*L/D)^1,25]"), top, {}, x);
+        DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
+    });
+}
+
+void TUBakNFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString l = EditDlina->text(), d = EditDiam->text();
+    WordTypeText(QStringLiteral("\rЗаземлитель представляет собой металлический бак, расположенный у поверхности "
+                                "многослойного грунта.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Глубина заложения бака: L = ") + l + QStringLiteral(" м.\r"), word);
+    if (forma() == 0) {
+        WordTypeText(QStringLiteral("Бак имеет круглое поперечное сечение диаметром: D = ") + d + QStringLiteral(" м.\r"),
+                     word);
+    } else {
+        const QString a = EditA->text(), b = EditB->text();
+        WordTypeText(QStringLiteral("Бак имеет прямоугольное поперечное сечение длиной a = ") + a
+                         + QStringLiteral(" м и шириной b = ") + b
+                         + QStringLiteral(" м. Это соответствует диаметру бака круглого поперечного сечения: D = 2*(a*b/П)"),
+                     word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" = 2*(") + a + u'*' + b + QStringLiteral("/3,14)"), word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" = ") + d + QStringLiteral(" м.\r"), word);
+    }
+    advance();
+    WordTypeText(QStringLiteral("\r"), word);
+    writeLayerParagraphs(word, advance);
+    int counter = 0;
+    writeModelParagraphs(word, pictures, counter, advance);
+
+    WordTypeText(QStringLiteral("\rСопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    const QString pe = EditPe->text(), r = EditVS1->text();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = 4*"), word);
+        typeRho(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral(" / [D*(8+3,63*(4*L/D)"), word);
+        WordTypeSuperscript(QStringLiteral("0,75"), word);
+        WordTypeText(QStringLiteral(" + 0,757 *(4*L/D) - 0,265*(4*L/D)"), word);
+        WordTypeSuperscript(QStringLiteral("1,25"), word);
+        WordTypeText(QStringLiteral(")], Ом;\r"), word);
+        const QString x = QStringLiteral("(4*") + l + u'/' + d + u')';
+        WordTypeText(QStringLiteral("R = 4*") + pe + QStringLiteral(" / [") + d + QStringLiteral("*(8+3,63*") + x, word);
+        WordTypeSuperscript(QStringLiteral("0,75"), word);
+        WordTypeText(QStringLiteral(" + 0,757*") + x + QStringLiteral(" - 0,265*") + x, word);
+        WordTypeSuperscript(QStringLiteral("1,25"), word);
+        WordTypeText(QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"), word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        DrawFormulaR(bm);
+        WordInsertFormulaBitmap(bm, word, counter);
+        draw::Bitmap nums = NewFormulaBitmap();
+        SetFormulaFont(nums);
+        const QString x = QStringLiteral("(4*") + l + u'/' + d + u')';
+        DrawFormulaPicture(nums, QStringLiteral("R = "), [&](int y, int& px) {
+            DrawCenteredText(nums, y, QStringLiteral("R = "), px);
+            DrawFraction(nums, y, QStringLiteral("4*") + pe,
+                         d + QStringLiteral("*[8+3,63*") + x + QStringLiteral("^0,75+0,757*") + x + QStringLiteral("-0,265*")
+                             + x + QStringLiteral("^1,25]"),
+                         px);
+            DrawCenteredText(nums, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), px);
+        });
+        WordInsertFormulaBitmap(nums, word, counter);
+    }
+    word.alignLeft();
+}
+
+void TUBakNFm::writeDepthParagraphs(ReportWriter& word)
+{
+    const QString k = kitdata::paramText(QStringLiteral("KHrasVert")), l = EditDlina->text();
+    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k + QStringLiteral("*L = ") + k
+                     + QStringLiteral("*") + l + QStringLiteral(" = ") + num::general(model_.hRasch) + QStringLiteral(" м.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\rH"), word);
+    WordTypeSubscript(QStringLiteral("1Э"), word);
+    WordTypeText(QStringLiteral(" = L = ") + EditHe1->text() + QStringLiteral(" м.\r"), word);
+}
+
+QPair<QString, QString> TUBakNFm::relativeDepthAroundH() const { return {QString(), QString()}; }
+
+QString TUBakNFm::relativeDepthNumbers() const { return EditHe1->text() + QStringLiteral("/") + EditDlina->text(); }
+
+TUBakNFm* UBakNFm() { return qobject_cast<TUBakNFm*>(app::formByClass(QStringLiteral("TUBakNFm"))); }
+
+namespace structures {
+
+void registerUBakNFm()
+{
+    TLayerModelForm::bindFormAndDrawers(QStringLiteral("TUBakNFm"), []() -> QWidget* { return new TUBakNFm; },
+                                        &TUBakNFm::DrawFormulaR);
+}
+
+}  // namespace structures

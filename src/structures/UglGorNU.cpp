@@ -1,0 +1,672 @@
+#include "UglGorNU.h"
+
+#include "Canvas.h"
+#include "DrawSettings.h"
+#include "Formula.h"
+#include "FormRegistry.h"
+#include "HorizForm.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "LayerGrid.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "ReportWriter.h"
+#include "SchemeBase.h"
+#include "SechFrame.h"
+#include "SectionPieces.h"
+#include "SoilSections.h"
+#include "SpinStep.h"
+#include "UglGorCalc.h"
+#include "Ugl_Ki_U.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace uglgornu {
+
+const QString DepthParam = QStringLiteral("Глубина заложения, м");
+
+QString settingText(const char* field) { return kitdata::paramText(QString::fromLatin1(field)); }
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace uglgornu
+
+namespace {
+
+TLayerModelForm::Texts uglGorTexts()
+{
+    TLayerModelForm::Texts t{
+        QStringLiteral("Углубленные заземлители возле фундамента в многослойной земле (2-слойная модель)."),
+        QStringLiteral("GorNto2.bmp"),
+        QStringLiteral("Расчетная формула:   R = pэ / (2*П*L*Kи*Кф) * Ln[L*L/(T*D)], Ом"),
+        QString(),
+        QStringLiteral("(H1э-T)/L"),
+        QStringLiteral("(H1э-T)/L - относительная глубина заложения углубленного заземлителя."),
+        QStringLiteral("Углубленный заземлитель 1."),
+        QStringLiteral("Загрузка углубленного заземлителя."),
+        QStringLiteral("SpinButtonDl"),
+        {QStringLiteral("L = L1 (одиночный луч) "), QStringLiteral("L = 2*L1 (два луча одинаковой длины) "),
+         QStringLiteral("L = L1+L2 (два луча различной длины) "), QStringLiteral("L = 4*А (квадратный контур) "),
+         QStringLiteral("L = 2*(А+В) (прямоугольный контур) "), QStringLiteral("L = П*D1 (кольцевой заземлитель) "),
+         QStringLiteral("Для полосы шириной B:  D = 0,5 B"), QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"),
+         QStringLiteral("p1э/p2э = 0,01 .. 100 "), QStringLiteral("(H1э-T)/L = 0 .. 1 ")},
+        {QStringLiteral(" Наименование - наименование заземлителя."),
+         QStringLiteral(" Тип заземлителя - тип углубленного заземлителя."),
+         QStringLiteral(" Конструкция - конструкция заземлителя."), QStringLiteral(" Размер - размер заземлителя."),
+         QStringLiteral(" L1, м - длина луча (стороны, диаметр), м."), QStringLiteral(" L2, м - длина луча 2 (ширина), м."),
+         QStringLiteral(" T, м - глубина заложения заземлителя, м."),
+         QStringLiteral(" N - состояние кнопок выбора конструкции заземлителя."),
+         QStringLiteral(" R, Ом - сопротивление заземлителя, Ом.")},
+        902,
+        902};
+    t.electrode = layers::Electrode::Horizontal;
+    t.kind = QStringLiteral("горизонтальный");
+    t.lengthCaption = QStringLiteral("L, м");
+    t.lengthName = QStringLiteral("суммарной длины заземлителя");
+    return t;
+}
+
+}  // namespace
+
+TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(uglGorTexts(), parent)
+{
+    setObjectName(QStringLiteral("UglGorNF"));
+    lblH_T_L->setText(QStringLiteral("(Н1э-Т)/L:"));
+    lblH_T_L->setToolTip(QStringLiteral("Относительная глубина заложения углубленного заземлителя"));
+    // L is the kind's total length: shown, not typed.
+    EditDlina->setReadOnly(true);
+    EditDlina->setFocusPolicy(Qt::ClickFocus);
+    for (TSpinButton* s : {SpinButton1, SpinButton01, SpinButton001}) s->hide();
+    ButtonFrame1->btnKI->setEnabled(true);
+    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования углубленных заземлителей"));
+
+    QWidget* box = EditDlina->parentWidget();
+    Label2 = uglgornu::namedLabel(box, QStringLiteral("Label2"), QStringLiteral("Тип заземлителя:"));
+    cmbTip = new QComboBox(box);
+    cmbTip->setObjectName(QStringLiteral("cmbTip"));
+    for (int i = 0; i < uglgor::TypeCount; ++i) cmbTip->addItem(uglgor::TypeText(i));
+    cmbTip->setMinimumContentsLength(30);
+    cmbTip->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbTip->setCurrentIndex(0);
+
+    const auto lengthRow = [&](int row, QLabel*& label, const QString& labelName, QLineEdit*& edit, const QString& name,
+                               const QString& text, const QString& spin, TSpinButton*& s1, TSpinButton*& s01,
+                               TSpinButton*& s001) {
+        label = uglgornu::namedLabel(box, labelName, QString());
+        label->setWordWrap(true);
+        edit = new QLineEdit(text, box);
+        edit->setObjectName(name);
+        edit->setMaximumWidth(80);
+        edit->setPalette(EditDlina->palette());
+        InstallFloatKeyFilter(edit);
+        BindFloatExitCheck(edit);
+        s1 = MakeSpin(box, spin + QStringLiteral("1"), edit, 1);
+        s01 = MakeSpin(box, spin + QStringLiteral("01"), edit, 0.1);
+        s001 = MakeSpin(box, spin + QStringLiteral("001"), edit, 0.01);
+        auto* spins = new QHBoxLayout;
+        for (TSpinButton* s : {s1, s01, s001}) spins->addWidget(s);
+        spins->addStretch();
+        inputs_->addWidget(label, row, 0);
+        inputs_->addWidget(edit, row, 1);
+        inputs_->addLayout(spins, row, 2);
+    };
+    // The grid's row 0 holds L; the kind and its lengths come first.
+    inputs_->addWidget(Label2, 1, 0);
+    inputs_->addWidget(cmbTip, 1, 1, 1, 3);
+    lengthRow(2, lblL1, QStringLiteral("lblL1"), EditL1, QStringLiteral("EditL1"), QStringLiteral("5"),
+              QStringLiteral("SpinButtonL"), SpinButtonL1, SpinButtonL01, SpinButtonL001);
+    lengthRow(3, lblL2, QStringLiteral("lblL2"), EditL2, QStringLiteral("EditL2"), QStringLiteral("5"),
+              QStringLiteral("SpinButtonL2"), SpinButtonL21, SpinButtonL201, SpinButtonL2001);
+    lengthRow(4, Label1, QStringLiteral("Label1"), EditGlub, QStringLiteral("EditGlub"), QStringLiteral("2,5"),
+              QStringLiteral("SpinButtonT"), SpinButtonT1, SpinButtonT01, SpinButtonT001);
+    Label1->setText(QStringLiteral("T - глубина заложения заземлителя, м:"));
+    lblL2->setText(uglgor::SecondCaption(2));
+    EditDlina->setText(QStringLiteral("5"));
+
+    lblKi = uglgornu::namedLabel(this, QStringLiteral("lblKi"), QStringLiteral("Ки:"));
+    lblKi->setToolTip(QStringLiteral("Коэффициент использования собственно заземлителя"));
+    lblKf = uglgornu::namedLabel(this, QStringLiteral("lblKf"), QStringLiteral("Кф:"));
+    lblKf->setToolTip(QStringLiteral("Коэффициент использования, учитывающий взаимное влияние заземлителя и фундамента"));
+    EditKi = new QLineEdit(this);
+    EditKi->setObjectName(QStringLiteral("EditKi"));
+    EditKf = new QLineEdit(this);
+    EditKf->setObjectName(QStringLiteral("EditKf"));
+    auto* coefs = new QHBoxLayout;
+    for (QLineEdit* e : {EditKi, EditKf}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+        e->setMaximumWidth(70);
+    }
+    coefs->addWidget(lblKi);
+    coefs->addWidget(EditKi);
+    coefs->addWidget(lblKf);
+    coefs->addWidget(EditKf);
+    coefs->addStretch();
+    inputs_->addLayout(coefs, 5, 0, 1, 4);
+
+    // The page of the pictures: the kind and its length rule.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet3"));
+    Image2 = uglgornu::namedLabel(page, QStringLiteral("Image2"), QString());
+    Image2->setAlignment(Qt::AlignCenter);
+    Image2->setMinimumSize(180, 160);
+    lblScoreL = uglgornu::namedLabel(page, QStringLiteral("lblScoreL"), QString());
+    lblScoreL->setWordWrap(true);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(Image2, 1);
+    pageLayout->addWidget(lblScoreL);
+    PageControl1->insertTab(0, page, QStringLiteral("Изображения"));
+    PageControl1->setCurrentIndex(0);
+
+    addRequiredField(EditL1);
+    addRequiredField(EditGlub);
+    addRequiredCondition([this] { return !EditL2->isEnabled() || !EditL2->text().isEmpty(); });
+    // A depth at or above the surface has no formula (the logarithm of T·D).
+    addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCustomCheck([this](bool show) {
+        const double cap = num::parseOr(uglgornu::settingText("HrasMaxGor"), 0);
+        if (!(topDepth() > cap) || cap <= 0) return true;
+        if (show)
+            msg::error(QStringLiteral("Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
+                                      "двухслойной модели земли (Нрасч.макс. = ")
+                       + uglgornu::settingText("HrasMaxGor")
+                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                                        "горизонтальные проводники\")."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkSoil(model_);
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkRatios(model_, topDepth(), num::parseOr(EditDlina->text(), 0));
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+
+    for (bool second : {false, true})
+        addDynamicFitParam(
+            [this, second](bool) {
+                const int t = type();
+                if (second && !uglgor::HasSecond(t)) return FitOffer{};
+                const QString end = t == 5 || t == 6 || t == 9 ? QStringLiteral("30") : QStringLiteral("100");
+                return FitOffer{uglgor::FitParam(t, second),
+                                QStringLiteral("3"),
+                                end,
+                                QStringLiteral("1"),
+                                QStringLiteral("double"),
+                                QString(),
+                                QString(),
+                                QStringLiteral("начальное значение меньше конечного"),
+                                2,
+                                uglgor::SweepColumn(t, second),
+                                uglgor::SweepLegend(t, second)};
+            },
+            nullptr);
+    for (QLineEdit* e : {EditL1, EditL2, EditGlub}) addPopupField(e);
+
+    connect(cmbTip, &QComboBox::activated, this, [this] { cmbTipChange(); });
+    connect(EditL1, &QLineEdit::textChanged, this, [this] { EditL1Change(); });
+    connect(EditL2, &QLineEdit::textChanged, this, [this] { EditL1Change(); });
+    connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
+
+    addSibling(QStringLiteral("popGorNFrm"),
+               QStringLiteral("Горизонтальный заземлитель в многослойной земле (2-слойная модель)..."),
+               QStringLiteral("TGorNFrm"),
+               QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних "
+                              "перенапряжений РД 153-34.3-35.125-99. Разработан АО НИИПТ и АО ВНИИЭ. 1999."));
+    addSibling(QStringLiteral("popLuchNFrm"),
+               QStringLiteral("Многолучевой заземлитель в многослойной земле (2-слойная модель)..."),
+               QStringLiteral("TLuchNFrm"),
+               QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних "
+                              "перенапряжений РД 153-34.3-35.125-99. Разработан АО НИИПТ и АО ВНИИЭ. 1999."));
+    addSibling(QStringLiteral("popGorizFm"), QStringLiteral("Горизонтальный заземлитель в земле..."),
+               QStringLiteral("TGorizFm"),
+               QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
+                              "Справочник. М.: Военное издательство. 1988."));
+    addSibling(QStringLiteral("popDKolForm"), QStringLiteral("Кольцевой заземлитель в земле..."),
+               QStringLiteral("TDKolForm"),
+               QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
+                              "Справочник. М.: Военное издательство. 1988."));
+    cmbTipChange();
+    resize(894, 640);
+}
+
+int TUglGorNF::type() const { return std::clamp(cmbTip->currentIndex(), 0, uglgor::TypeCount - 1); }
+
+void TUglGorNF::cmbTipChange()
+{
+    const int t = type();
+    setPicture(Image2, uglgor::TypePicture(t));
+    lblScoreL->setText(uglgor::LengthRule(t));
+    lblL1->setText(uglgor::FirstCaption(t));
+    const bool second = uglgor::HasSecond(t);
+    if (second) lblL2->setText(uglgor::SecondCaption(t));
+    else if (t != 9) lblL2->setText(uglgor::SecondCaption(2));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblL2, EditL2, SpinButtonL21, SpinButtonL201, SpinButtonL2001})
+        w->setEnabled(second);
+    EditDlina->setToolTip(uglgor::LengthHint(t));
+    lblDV->setToolTip(uglgor::LengthHint(t));
+    afterUserLength(true);
+}
+
+void TUglGorNF::ComputeTotalLength()
+{
+    const int t = type();
+    double l1 = 0, l2 = 0;
+    if (!positiveIn(EditL1, l1)) return;
+    if (uglgor::HasSecond(t) && !positiveIn(EditL2, l2)) return;
+    programWrite([&] { EditDlina->setText(uglgor::TotalLengthText(t, l1, l2, EditL1->text())); });
+}
+
+void TUglGorNF::afterUserLength(bool total)
+{
+    if (total) ComputeTotalLength();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    AutoStep();
+    updateLayerButtons();
+}
+
+void TUglGorNF::EditL1Change()
+{
+    if (writingByProgram()) return;
+    afterUserLength(true);
+}
+
+void TUglGorNF::EditGlubChange()
+{
+    if (writingByProgram()) return;
+    afterUserLength(false);
+}
+
+void TUglGorNF::ButtonFrame1btnKIClick()
+{
+    if (!Ugl_Ki_F) Ugl_Ki_F = new TUgl_Ki_F;
+    Ugl_Ki_F->exec();
+}
+
+void TUglGorNF::ActivateFields()
+{
+    TLayerModelForm::ActivateFields();
+    setPicture(Image2, uglgor::TypePicture(type()));
+}
+
+double TUglGorNF::topDepth() const { return num::parseOr(EditGlub->text(), 0); }
+QString TUglGorNF::topDepthText() const { return EditGlub->text(); }
+
+bool TUglGorNF::topDepthValid() const
+{
+    return CheckFloat(EditGlub, QString(), false) && CheckInputMaximum(EditGlub, QString(), false);
+}
+
+void TUglGorNF::completeModelInput(layers::ModelInput& in) const
+{
+    in.electrode = layers::Electrode::Horizontal;
+    in.settings = layers::gorSettings();
+}
+
+coef::KiKf TUglGorNF::coefficients(double l1, double l2, double l) const
+{
+    const int t = type();
+    return coef::InterpolateKiKf(uglgor::TypeText(t), uglgor::LookupLength(t, l1, l2, l));
+}
+
+bool TUglGorNF::Compute()
+{
+    const double l1 = num::parseOr(EditL1->text(), 0), l2 = num::parseOr(EditL2->text(), 0);
+    fitL1_ = l1;
+    fitL2_ = l2;
+    const coef::KiKf k = coefficients(l1, l2, num::parseOr(EditDlina->text(), 0));
+    if (!k.ok()) {
+        msg::error(k.problem);
+        return false;
+    }
+    fitK_ = k;
+    EditKi->setText(num::general(k.ki));
+    EditKf->setText(num::general(k.kf));
+    return TLayerModelForm::Compute();
+}
+
+void TUglGorNF::ClearResultExtra()
+{
+    TLayerModelForm::ClearResultExtra();
+    EditKi->clear();
+    EditKf->clear();
+}
+
+double TUglGorNF::resistance(double roE, double l, double d, double t) const
+{
+    const coef::KiKf k = coefficients(fitL1_, fitL2_, l);
+    if (!k.ok()) return std::nan("");
+    return uglgor::ComputeR(roE, l, t, d, k.ki, k.kf);
+}
+
+void TUglGorNF::ShowCalculationLine(double d)
+{
+    EditRaschet->setText(uglgor::CalculationLine(EditPe->text(), EditDlina->text(), EditKi->text(), EditKf->text(),
+                                                 EditGlub->text(), d, EditVS1->text()));
+}
+
+// --- fitting -------------------------------------------------------------------------------------
+
+void TUglGorNF::FitStart()
+{
+    TLayerModelForm::FitStart();
+    fitL1_ = num::parseOr(EditL1->text(), 0);
+    fitL2_ = num::parseOr(EditL2->text(), 0);
+}
+
+void TUglGorNF::FitSet(const QString& name, double value)
+{
+    const int t = type();
+    if (name == uglgornu::DepthParam) {
+        fitTo_ = value;
+        return;
+    }
+    if (name == uglgor::FitParam(t, false) || name == uglgor::SweepParam(t, false)) fitL1_ = value;
+    else if (name == uglgor::FitParam(t, true) || name == uglgor::SweepParam(t, true)) fitL2_ = value;
+    else {
+        TLayerModelForm::FitSet(name, value);
+        return;
+    }
+    fitL_ = num::parseOr(uglgor::TotalLengthText(t, fitL1_, fitL2_, num::general(fitL1_)), 0);
+}
+
+void TUglGorNF::writeBackInputs()
+{
+    LayerGrid1->setRows(fitRows_);
+    EditL1->setText(num::general(fitL1_));
+    if (EditL2->isEnabled()) EditL2->setText(num::general(fitL2_));
+    EditGlub->setText(num::general(fitTo_));
+    EditDlina->setText(num::general(fitL_));
+    const coef::KiKf k = coefficients(fitL1_, fitL2_, fitL_);
+    EditKi->setText(k.ok() ? num::general(k.ki) : QString());
+    EditKf->setText(k.ok() ? num::general(k.kf) : QString());
+}
+
+QPair<QString, QString> TUglGorNF::extraSweepTarget(QWidget* source) const
+{
+    if (source == EditL1) return {uglgor::SweepParam(type(), false), lblL1->text()};
+    if (source == EditL2 && EditL2->isEnabled()) return {uglgor::SweepParam(type(), true), lblL2->text()};
+    if (source == EditGlub) return {uglgornu::DepthParam, QStringLiteral("Т - глубина заложения заземлителя, м")};
+    return {};
+}
+
+void TUglGorNF::addExtraSweepOffers(FitHost& host) const
+{
+    const int t = type();
+    host.offers.push_back(layerfit::sweepOffer(uglgor::SweepParam(t, false), 2, uglgor::SweepColumn(t, false),
+                                               uglgor::SweepLegend(t, false)));
+    if (uglgor::HasSecond(t))
+        host.offers.push_back(layerfit::sweepOffer(uglgor::SweepParam(t, true), 2, uglgor::SweepColumn(t, true),
+                                                   uglgor::SweepLegend(t, true)));
+    host.offers.push_back(
+        layerfit::sweepOffer(uglgornu::DepthParam, 2, QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м")));
+}
+
+QString TUglGorNF::focusedExtraRange() const
+{
+    if (HasInputFocus(EditL1)) return uglgor::SweepParam(type(), false);
+    if (HasInputFocus(EditL2)) return uglgor::SweepParam(type(), true);
+    if (HasInputFocus(EditGlub)) return uglgornu::DepthParam;
+    return QString();
+}
+
+// --- saved calculations and the buffer -------------------------------------------------------------
+
+layerstore::Buffer& TUglGorNF::inputBuffer()
+{
+    static layerstore::Buffer buffer;
+    return buffer;
+}
+
+layerstore::LoadSetup TUglGorNF::loadSetup() const
+{
+    layerstore::LoadSetup setup = TLayerModelForm::loadSetup();
+    setup.columns = {QStringLiteral("Name"), QStringLiteral("Grunt_nap"), QStringLiteral("Construct"),
+                     QStringLiteral("Razmer"), QStringLiteral("L"), QStringLiteral("T"),
+                     QStringLiteral("Da"), QStringLiteral("BtnNum"), QStringLiteral("R")};
+    setup.titles = {{QStringLiteral("Grunt_nap"), QStringLiteral("Тип заземлителя")},
+                    {QStringLiteral("L"), QStringLiteral("L1, м")},
+                    {QStringLiteral("T"), QStringLiteral("L2, м")},
+                    {QStringLiteral("Da"), QStringLiteral("T, м")}};
+    setup.modelSwitch = false;
+    setup.withCount = true;
+    setup.extraFields = {QStringLiteral("Grunt_nap")};
+    return setup;
+}
+
+void TUglGorNF::storeExtraInputs(layerstore::Inputs& in) const
+{
+    in.L = EditL1->text();
+    in.T = EditL2->isEnabled() ? EditL2->text() : QString();
+    in.count = EditGlub->text();
+    in.extra = {{QStringLiteral("Grunt_nap"), cmbTip->currentText()}};
+}
+
+void TUglGorNF::restoreExtraInputs(const layerstore::Inputs& in)
+{
+    cmbTip->setCurrentIndex(cmbTip->findText(in.extra.value(QStringLiteral("Grunt_nap"))));
+    const int t = type();
+    lblL1->setText(uglgor::FirstCaption(t));
+    const bool second = uglgor::HasSecond(t);
+    if (second) lblL2->setText(uglgor::SecondCaption(t));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblL2, EditL2, SpinButtonL21, SpinButtonL201, SpinButtonL2001})
+        w->setEnabled(second);
+    setPicture(Image2, uglgor::TypePicture(t));
+    lblScoreL->setText(uglgor::LengthRule(t));
+    EditL1->setText(in.L);
+    if (second) EditL2->setText(in.T);
+    EditGlub->setText(in.count);
+    double l1 = 0, l2 = 0;
+    if (positiveIn(EditL1, l1) && (!second || positiveIn(EditL2, l2)))
+        EditDlina->setText(uglgor::TotalLengthText(t, l1, l2, EditL1->text()));
+}
+
+// --- scheme --------------------------------------------------------------------------------------
+
+draw::Bitmap TUglGorNF::DrawScheme(int scale)
+{
+    const int t = type();
+    const double T = topDepth(), l1 = num::parseOr(EditL1->text(), 0);
+    const double p = t == 0 ? 0 : uglgor::HasSecond(t) ? num::parseOr(EditL2->text(), 0) : l1;
+    const double d = diameter();
+    const auto px = [scale](double m) { return draw::MetersToPixels(scale, m); };
+    const layers::LayerRows rows = gridRows();
+    draw::LayerGrid grid;
+    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
+                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    const int M = px(T), O = px(l1), Q = px(p), SH = px(num::parseOr(LayerGrid1->EditSH->text(), 0));
+    const bool longer = (t == 2 || t == 4) && O < Q;
+    const int lmax = longer ? Q : O;
+    draw::Bitmap probe(200, 60);
+    draw::SetSchemeFont(probe);
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    int S = 0;
+    for (const layers::LayerRow& r : rows)
+        S = std::max(S, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")) + 62);
+    const int dimX = S + lmax + 60;
+    int width = S + lmax + 80;
+    int height = 30 + SH + 10;
+    if (longer) height = std::max(height, 30 + M + 65);
+    draw::MeasureLayerDimensions(probe, grid, dimX, 30, scale, width);
+    draw::Bitmap bm(width, height);
+    draw::SetSchemeFont(bm);
+    draw::DrawGroundSurface(bm, 30);
+    draw::DrawLayeredSoil(bm, grid, dimX, 30, scale);
+    if (longer) draw::DrawHorizontalElectrode(bm, S, 30, 25, 15, 55, scale, T, p, d, false);
+    const double W = num::round(l1 / 2 - (l1 / 2 - 1) * std::sqrt(2.0) / 2, 3);
+    const int fx1 = t == 9 ? S + px(W) : S + px(1), fx2 = t == 9 ? S + O - px(W) : S + lmax - px(1);
+    bm.canvas.penWidth = 1;
+    bm.canvas.brushColor = QColor(0xC0, 0xC0, 0xC0);
+    bm.canvas.brushStyle = draw::BrushStyle::Solid;
+    draw::rectangle(bm, fx1, 25, fx2, 30 + M + 5);
+    if (longer) draw::DrawHorizontalElectrode(bm, S, 30, 0, 0, 30, scale, T, l1, d, false);
+    else draw::DrawHorizontalElectrode(bm, S, 30, 25, 15, 30, scale, T, l1, d, false);
+    draw::DrawTwoLayerModelStrip(bm, EditPe1->text(), EditPe2->text(), num::parseOr(EditHe1->text(), 0),
+                                 num::parseOr(EditHe2->text(), 0), 30, scale);
+    return bm;
+}
+
+void TUglGorNF::ButtonFrame1btnViewSchemaClick()
+{
+    const int scale = ButtonFrame1->cmbScale->currentText().toInt();
+    const int t = type();
+    const auto px = [scale](double m) { return draw::MetersToPixels(scale, m); };
+    const double l1 = num::parseOr(EditL1->text(), 0);
+    const double p = t == 0 ? 0 : uglgor::HasSecond(t) ? num::parseOr(EditL2->text(), 0) : l1;
+    const int O = px(l1), Q = px(p), lmax = (t == 2 || t == 4) && O < Q ? Q : O;
+    const draw::Bitmap main = DrawScheme(scale);
+    // The plan: the electrode round or beside the foundation on the first layer's soil.
+    const layers::LayerRows rows = gridRows();
+    draw::Bitmap probe(200, 60);
+    draw::SetSchemeFont(probe);
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    int S = 0;
+    for (const layers::LayerRow& r : rows)
+        S = std::max(S, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")) + 62);
+    int planH = 40 + 70;
+    if (t == 0) planH += px(10) + px(1);
+    else if (t <= 2) planH += px(10) + px(2);
+    else if (t <= 4) planH += px(20) + px(2);
+    else if (t == 5 || t == 9) planH += O;
+    else planH += Q;
+    draw::Bitmap top(S + lmax + 60, planH);
+    draw::SetSchemeFont(top);
+    const layers::LayerRow first = rows.value(0);
+    draw::DrawHomogeneousSoil(top, first.soil, design ? first.ro : first.ro0, 0);
+    top.setSize(top.width(), top.height() - 30);
+    const QColor soil = top.pixel(11, 1);
+    const double d = diameter();
+    const int X = std::max(px(d), draw::drawSettings().diamVertMin), h = X / 2;
+    top.canvas.brushStyle = draw::BrushStyle::Solid;
+    if (t <= 4) {
+        const int gap = t == 0 ? 11 : t <= 2 ? 12 : 22;
+        if (t == 0) {
+            draw::DrawHorizontalElectrode(top, S, 40 + px(11), 0, 15, 25, scale, 0, l1, d, false);
+        } else {
+            draw::DrawHorizontalElectrode(top, S, 40, 0, 15, -15, scale, 0, t == 2 || t == 4 ? p : l1, d, false);
+            draw::DrawHorizontalElectrode(top, S, 40 + px(gap), 0, 15, 25, scale, 0, l1, d, false);
+        }
+        top.canvas.penWidth = 1;
+        top.canvas.brushColor = QColor(0xC0, 0xC0, 0xC0);
+        const int y1 = t == 0 ? 40 : 40 + px(1), y2 = t == 0 ? 40 + px(10) : t <= 2 ? 40 + px(11) : 40 + px(21);
+        draw::rectangle(top, S + px(1), y1, S + (t == 2 || t == 4 ? lmax : O) - px(1), y2);
+    } else {
+        const int side = t == 5 || t == 9 || t == 7 ? O : Q;
+        top.canvas.penWidth = 2;
+        top.canvas.brushColor = QColor(Qt::white);
+        if (t == 9) draw::ellipse(top, S - h, 40 - h, S + O + h, 40 + O + h);
+        else if (t == 5 || t == 6) draw::rectangle(top, S - h, 40 - h, S + O + h, 40 + side + h);
+        else draw::rectangle(top, S - h, 40, S + h, 40 + side - h);
+        top.canvas.brushColor = soil;
+        if (t == 9) draw::ellipse(top, S + h - 1, 40 + h - 1, S + O - h + 1, 40 + O - h + 1);
+        else if (t == 5 || t == 6) draw::rectangle(top, S + h - 1, 40 + h - 1, S + O - h + 1, 40 + side - h + 1);
+        else draw::DrawHorizontalElectrode(top, S + h, 40 + side, 0, 0, 25, scale, 0, l1, 0, false);
+        top.canvas.penWidth = 1;
+        top.canvas.brushColor = QColor(0xC0, 0xC0, 0xC0);
+        const double W = num::round(l1 / 2 - (l1 / 2 - 1) * std::sqrt(2.0) / 2, 3);
+        if (t == 9) draw::rectangle(top, S + px(W), 40 + px(W), S + O - px(W), 40 + O - px(W));
+        else draw::rectangle(top, S + px(1), 40 + px(1), S + O - px(1), 40 + side - px(1));
+        top.canvas.brushColor = QColor(Qt::white);
+        draw::DrawHorizontalDimension(top, S - h, 40 + side + h, S + O + h - 1, 40 + side + 25,
+                                      num::general(num::round(l1 * 1000, 3)), true, true);
+    }
+    ShowSchemeViews(main, nullptr, &top);
+}
+
+// --- reports -------------------------------------------------------------------------------------
+
+void TUglGorNF::DrawFormulaR(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")),
+                           QStringLiteral("2*П*L*Ки*Кф"), QStringLiteral("L2"), QStringLiteral("T*D"),
+                           QStringLiteral(", Ом,"));
+}
+
+void TUglGorNF::writeDepthParagraphs(ReportWriter& word)
+{
+    writeCappedDepth(word, uglgornu::settingText("HrasMaxGor"), EditDlina->text(), EditGlub->text());
+}
+
+QPair<QString, QString> TUglGorNF::relativeDepthAroundH() const { return {QStringLiteral("("), QStringLiteral("-T)")}; }
+
+QString TUglGorNF::relativeDepthNumbers() const
+{
+    return QStringLiteral("(") + EditHe1->text() + u'-' + EditGlub->text() + QStringLiteral(")/") + EditDlina->text();
+}
+
+void TUglGorNF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString l = EditDlina->text(), t = EditGlub->text();
+    int counter = 0;
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой углубленный заземлитель (") + cmbTip->currentText()
+                     + QStringLiteral(") общей длиной L = ") + l + QStringLiteral(" м, расположенный в многослойном грунте.\r"),
+                 word);
+    WordTypeText(lblScoreL->text() + QStringLiteral(" = ") + l + QStringLiteral(" м.\r"), word);
+    const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
+    advance();
+    WordTypeText(QStringLiteral("Глубина заложения заземлителя: Т = ") + t + QStringLiteral(" м.\r\r"), word);
+    writeLayerList(word, gridRows(), QStringLiteral(" м; \r"), advance, false);
+    writeConductorModel(word, pictures, counter, advance,
+                        QStringLiteral("Относительная глубина заложения углубленного заземлителя:\r"));
+    WordTypeText(QStringLiteral("Коэффициенты использования заземлителя: Ки = ") + EditKi->text()
+                     + QStringLiteral("; Кф = ") + EditKf->text() + QStringLiteral(".\r"),
+                 word);
+
+    const QString pe = EditPe->text(), r = EditVS1->text(), ds = num::general(d);
+    const QString under = QStringLiteral("2*3,14*") + l + u'*' + EditKi->text() + u'*' + EditKf->text();
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = "), word);
+        typeRho(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral(" / (2*П*L*Ки*Кф) * Ln[L"), word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral(" /(T*D)], Ом;\r"), word);
+        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(") + under + QStringLiteral(") * Ln[") + l, word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral("/(") + t + u'*' + ds + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"), word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        DrawFormulaR(bm);
+        WordInsertFormulaBitmap(bm, word, counter);
+        DrawHorizontalRFormula(bm, pe, {}, under, l + u'2', t + u'*' + ds, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}
+
+TUglGorNF* UglGorNF() { return qobject_cast<TUglGorNF*>(app::formByClass(QStringLiteral("TUglGorNF"))); }
+
+namespace structures {
+
+void registerUglGorNF()
+{
+    TLayerModelForm::bindFormAndDrawers(QStringLiteral("TUglGorNF"), []() -> QWidget* { return new TUglGorNF; },
+                                        &TUglGorNF::DrawFormulaR);
+}
+
+}  // namespace structures
