@@ -427,6 +427,43 @@ void TLayerModelForm::addModelChecks()
     });
 }
 
+void TLayerModelForm::addDepthCapCheck()
+{
+    addCustomCheck([this](bool show) {
+        const QString capText = kitdata::paramText(QStringLiteral("HrasMaxGor"));
+        const double cap = num::parseOr(capText, 0);
+        if (!(topDepth() > cap) || cap <= 0) return true;
+        if (show)
+            msg::error(QStringLiteral("Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
+                                      "двухслойной модели земли (Нрасч.макс. = ")
+                       + capText
+                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                                        "горизонтальные проводники\")."));
+        return false;
+    });
+}
+
+void TLayerModelForm::addSoilCheck()
+{
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkSoil(model_);
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+}
+
+void TLayerModelForm::addRatioCheck()
+{
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkRatios(model_, topDepth(), num::parseOr(EditDlina->text(), 0));
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+}
+
 bool TLayerModelForm::Compute()
 {
     ReduceToTwoLayerModel(true);
@@ -619,16 +656,31 @@ void TLayerModelForm::ButtonFrame1btnGruntClick()
 
 // --- scheme and potentials -----------------------------------------------------------------------
 
-draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to, double l, double d)
+draw::LayerGrid schemeLayerGrid(const layers::LayerRows& rows)
 {
     draw::LayerGrid grid;
     grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
                       QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    return grid;
+}
+
+int schemeLabelWidth(const layers::LayerRows& rows)
+{
+    draw::Bitmap probe(200, 40);
+    draw::SetSchemeFont(probe);
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    int w = 0;
+    for (const layers::LayerRow& r : rows)
+        w = std::max(w, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")));
+    return w;
+}
+
+draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to, double l, double d)
+{
+    const draw::LayerGrid grid = schemeLayerGrid(rows);
     double total = 0;
-    for (const layers::LayerRow& r : rows) {
-        grid.rows.append(r.cells());
-        total += num::parseOr(r.h, 0);
-    }
+    for (const layers::LayerRow& r : rows) total += num::parseOr(r.h, 0);
     const int depthPx = draw::MetersToPixels(scale, std::max(total, to + l));
     draw::Bitmap probe(200, depthPx + 40);
     draw::SetSchemeFont(probe);

@@ -27,6 +27,9 @@ class QPushButton;
 class QTabWidget;
 class TLayerGrid;
 class TSpinButton;
+namespace draw {
+struct LayerGrid;
+}
 
 // The pages on the left of the multi-layer forms: "Условия" with the picture and the
 // conditions of the formula, and the coefficient table's page with its navigator, grid and
@@ -62,6 +65,11 @@ void layOutForm(QWidget* owner, QWidget* bar, QWidget* pages, QLayout* right, QW
 // The section of the layers (the grid's rows) with a vertical rod of diameter d and length l
 // whose top lies at the depth to.
 draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to, double l, double d);
+// The layers as the schemes draw them: the grid's titles, then its rows.
+draw::LayerGrid schemeLayerGrid(const layers::LayerRows& rows);
+// The widest label "<ρ> Ом м" of the layers in the scheme font, ρ designed or measured as the
+// settings choose (GraphicGruntRoUdel); 0 without layers.
+int schemeLabelWidth(const layers::LayerRows& rows);
 // ρ with its index, in the report.
 void typeRho(const QString& index, ReportWriter& word);
 // "Многослойный грунт в месте расположения заземляющего устройства:" with a paragraph a layer;
@@ -213,6 +221,11 @@ protected:
 
     // The model's checks (steps 6 to 9) and D < L, after the form's own input checks.
     void addModelChecks();
+    // A buried conductor's checks: T not below HrasMaxGor; the soil (layers, enough of them,
+    // the model's own problem); ρ1э/ρ2э and (H1э − T)/L within the table's ranges.
+    void addDepthCapCheck();
+    void addSoilCheck();
+    void addRatioCheck();
     // L in the fitting dialog.
     void addLengthFitting();
     const QString& lengthParam() const { return texts_.lengthParam; }

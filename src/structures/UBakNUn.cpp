@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
@@ -53,11 +54,9 @@ FitOffer sizeOffer(const QString& name)
 
 }  // namespace ubaknun
 
-namespace {
-
-TLayerModelForm::Texts ubakTexts()
+TLayerModelForm::Texts TUBakNFm::formTexts()
 {
-    TLayerModelForm::Texts t{
+    Texts t{
         QStringLiteral("Металлический бак у поверхности многослойной земли (2-слойная модель)."),
         QStringLiteral("UBakFrm.bmp"),
         QStringLiteral("Расчетная формула:   R = 4*pэ / [D*(8+3,63*(4*L/D)**0,75 + 0,757 *(4*L/D) - 0,265*(4*L/D)**1,25)], Ом"),
@@ -84,9 +83,8 @@ TLayerModelForm::Texts ubakTexts()
     return t;
 }
 
-}  // namespace
 
-TUBakNFm::TUBakNFm(QWidget* parent) : TLayerModelForm(ubakTexts(), parent)
+TUBakNFm::TUBakNFm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
 {
     setObjectName(QStringLiteral("UBakNFm"));
     EditDlina->setText(QStringLiteral("3"));
@@ -328,18 +326,12 @@ QString TUBakNFm::focusedExtraRange() const
 draw::Bitmap TUBakNFm::drawSection(int scale, double s)
 {
     const layers::LayerRows rows = gridRows();
-    draw::LayerGrid grid;
-    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    const draw::LayerGrid grid = schemeLayerGrid(rows);
     const int depth = draw::MetersToPixels(scale, num::parseOr(LayerGrid1->EditSH->text(), 0));
     const int sPx = draw::MetersToPixels(scale, s);
     draw::Bitmap probe(200, depth + 40);
     draw::SetSchemeFont(probe);
-    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
-    int w = 0;
-    for (const layers::LayerRow& r : rows)
-        w = std::max(w, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")));
+    const int w = schemeLabelWidth(rows);
     const int cx = sPx / 2 + w + 25, right = w + sPx / 2 * 2 + 75;
     int width = right + 20;
     draw::MeasureLayerDimensions(probe, grid, right + 20, 30, scale, width);
@@ -366,12 +358,7 @@ draw::Bitmap TUBakNFm::drawBottom(int scale)
     const double b = round ? diameter() : num::parseOr(EditB->text(), 0);
     const int s1 = draw::MetersToPixels(scale, a), s2 = draw::MetersToPixels(scale, b);
     const layers::LayerRows rows = gridRows();
-    draw::Bitmap probe(200, 50);
-    draw::SetSchemeFont(probe);
-    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
-    int w = 0;
-    for (const layers::LayerRow& r : rows)
-        w = std::max(w, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")));
+    const int w = schemeLabelWidth(rows);
     draw::Bitmap bm(s1 + w + 25 + 60, s2 + 40 + 80);
     draw::SetSchemeFont(bm);
     const layers::LayerRow first = rows.value(0);

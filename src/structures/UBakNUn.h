@@ -63,6 +63,7 @@ protected:
     QString relativeDepthNumbers() const override;
 
 private:
+    static Texts formTexts();
     // The section across the bottom size `s` (m) with the model strip unless two real layers.
     draw::Bitmap drawSection(int scale, double s);
     draw::Bitmap drawBottom(int scale);

@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,11 +48,9 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)
 
 }  // namespace uglgornu
 
-namespace {
-
-TLayerModelForm::Texts uglGorTexts()
+TLayerModelForm::Texts TUglGorNF::formTexts()
 {
-    TLayerModelForm::Texts t{
+    Texts t{
         QStringLiteral("Углубленные заземлители возле фундамента в многослойной земле (2-слойная модель)."),
         QStringLiteral("GorNto2.bmp"),
         QStringLiteral("Расчетная формула:   R = pэ / (2*П*L*Kи*Кф) * Ln[L*L/(T*D)], Ом"),
@@ -82,9 +81,8 @@ TLayerModelForm::Texts uglGorTexts()
     return t;
 }
 
-}  // namespace
 
-TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(uglGorTexts(), parent)
+TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
 {
     setObjectName(QStringLiteral("UglGorNF"));
     lblH_T_L->setText(QStringLiteral("(Н1э-Т)/L:"));
@@ -179,30 +177,9 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(uglGorTexts(), parent)
     addRequiredCondition([this] { return !EditL2->isEnabled() || !EditL2->text().isEmpty(); });
     // A depth at or above the surface has no formula (the logarithm of T·D).
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
-    addCustomCheck([this](bool show) {
-        const double cap = num::parseOr(uglgornu::settingText("HrasMaxGor"), 0);
-        if (!(topDepth() > cap) || cap <= 0) return true;
-        if (show)
-            msg::error(QStringLiteral("Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
-                                      "двухслойной модели земли (Нрасч.макс. = ")
-                       + uglgornu::settingText("HrasMaxGor")
-                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
-                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
-                                        "горизонтальные проводники\")."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        const QString problem = layers::checkSoil(model_);
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        const QString problem = layers::checkRatios(model_, topDepth(), num::parseOr(EditDlina->text(), 0));
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
-    });
+    addDepthCapCheck();
+    addSoilCheck();
+    addRatioCheck();
 
     for (bool second : {false, true})
         addDynamicFitParam(
@@ -485,115 +462,209 @@ void TUglGorNF::restoreExtraInputs(const layerstore::Inputs& in)
 
 // --- scheme --------------------------------------------------------------------------------------
 
-draw::Bitmap TUglGorNF::DrawScheme(int scale)
+namespace uglgornu {
+
+// The drawing's sizes in pixels at one scale: T, L1, the second length P, the layers' total,
+// the longer ray, the left margin, the drawn thickness and its half, and the ring's inset W.
+struct SchemeSizes {
+    int m = 0, o = 0, q = 0, sh = 0, lmax = 0, s = 0, x = 0, h = 0, w = 0;
+};
+
+}  // namespace uglgornu
+
+uglgornu::SchemeSizes TUglGorNF::schemeSizes(int scale) const
 {
     const int t = type();
-    const double T = topDepth(), l1 = num::parseOr(EditL1->text(), 0);
-    const double p = t == 0 ? 0 : uglgor::HasSecond(t) ? num::parseOr(EditL2->text(), 0) : l1;
-    const double d = diameter();
     const auto px = [scale](double m) { return draw::MetersToPixels(scale, m); };
+    const double l1 = num::parseOr(EditL1->text(), 0);
+    uglgornu::SchemeSizes z;
+    z.m = px(topDepth());
+    z.o = px(l1);
+    z.q = px(schemeSecondLength());
+    z.sh = px(num::parseOr(LayerGrid1->EditSH->text(), 0));
+    z.lmax = (t == 2 || t == 4) && z.o < z.q ? z.q : z.o;
     const layers::LayerRows rows = gridRows();
-    draw::LayerGrid grid;
-    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
-    const int M = px(T), O = px(l1), Q = px(p), SH = px(num::parseOr(LayerGrid1->EditSH->text(), 0));
-    const bool longer = (t == 2 || t == 4) && O < Q;
-    const int lmax = longer ? Q : O;
+    z.s = rows.isEmpty() ? 0 : schemeLabelWidth(rows) + 62;
+    z.x = std::max(px(diameter()), draw::drawSettings().diamVertMin);
+    z.h = z.x / 2;
+    z.w = px(num::round(l1 / 2 - (l1 / 2 - 1) * std::sqrt(2.0) / 2, 3));
+    return z;
+}
+
+double TUglGorNF::schemeSecondLength() const
+{
+    const int t = type();
+    if (t == 0) return 0;
+    return num::parseOr((uglgor::HasSecond(t) ? EditL2 : EditL1)->text(), 0);
+}
+
+// The layered section of a view: its width from the layer dimensions at dimX, the ground, the
+// layers and, after `draw`, the model strip.
+draw::Bitmap TUglGorNF::drawSectionView(int scale, int dimX, int width, int height,
+                                        const std::function<void(draw::Bitmap&)>& drawElectrode)
+{
+    const draw::LayerGrid grid = schemeLayerGrid(gridRows());
     draw::Bitmap probe(200, 60);
     draw::SetSchemeFont(probe);
-    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
-    int S = 0;
-    for (const layers::LayerRow& r : rows)
-        S = std::max(S, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")) + 62);
-    const int dimX = S + lmax + 60;
-    int width = S + lmax + 80;
-    int height = 30 + SH + 10;
-    if (longer) height = std::max(height, 30 + M + 65);
     draw::MeasureLayerDimensions(probe, grid, dimX, 30, scale, width);
     draw::Bitmap bm(width, height);
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);
     draw::DrawLayeredSoil(bm, grid, dimX, 30, scale);
-    if (longer) draw::DrawHorizontalElectrode(bm, S, 30, 25, 15, 55, scale, T, p, d, false);
-    const double W = num::round(l1 / 2 - (l1 / 2 - 1) * std::sqrt(2.0) / 2, 3);
-    const int fx1 = t == 9 ? S + px(W) : S + px(1), fx2 = t == 9 ? S + O - px(W) : S + lmax - px(1);
-    bm.canvas.penWidth = 1;
-    bm.canvas.brushColor = QColor(0xC0, 0xC0, 0xC0);
-    bm.canvas.brushStyle = draw::BrushStyle::Solid;
-    draw::rectangle(bm, fx1, 25, fx2, 30 + M + 5);
-    if (longer) draw::DrawHorizontalElectrode(bm, S, 30, 0, 0, 30, scale, T, l1, d, false);
-    else draw::DrawHorizontalElectrode(bm, S, 30, 25, 15, 30, scale, T, l1, d, false);
+    drawElectrode(bm);
     draw::DrawTwoLayerModelStrip(bm, EditPe1->text(), EditPe2->text(), num::parseOr(EditHe1->text(), 0),
                                  num::parseOr(EditHe2->text(), 0), 30, scale);
     return bm;
 }
 
-void TUglGorNF::ButtonFrame1btnViewSchemaClick()
+namespace uglgornu {
+
+void foundationBlock(draw::Bitmap& bm, int x1, int y1, int x2, int y2)
 {
-    const int scale = ButtonFrame1->cmbScale->currentText().toInt();
+    bm.canvas.penWidth = 1;
+    bm.canvas.brushColor = QColor(0xC0, 0xC0, 0xC0);
+    bm.canvas.brushStyle = draw::BrushStyle::Solid;
+    draw::rectangle(bm, x1, y1, x2, y2);
+}
+
+}  // namespace uglgornu
+
+draw::Bitmap TUglGorNF::DrawScheme(int scale)
+{
     const int t = type();
+    const uglgornu::SchemeSizes z = schemeSizes(scale);
+    const double T = topDepth(), l1 = num::parseOr(EditL1->text(), 0), p = schemeSecondLength(), d = diameter();
+    const bool longer = (t == 2 || t == 4) && z.o < z.q;
+    int height = 30 + z.sh + 10;
+    if (longer) height = std::max(height, 30 + z.m + 65);
+    const int px1 = draw::MetersToPixels(scale, 1);
+    return drawSectionView(scale, z.s + z.lmax + 60, z.s + z.lmax + 80, height, [&](draw::Bitmap& bm) {
+        if (longer) draw::DrawHorizontalElectrode(bm, z.s, 30, 25, 15, 55, scale, T, p, d, false);
+        if (t == 9) uglgornu::foundationBlock(bm, z.s + z.w, 25, z.s + z.o - z.w, 30 + z.m + 5);
+        else uglgornu::foundationBlock(bm, z.s + px1, 25, z.s + z.lmax - px1, 30 + z.m + 5);
+        if (longer) draw::DrawHorizontalElectrode(bm, z.s, 30, 0, 0, 30, scale, T, l1, d, false);
+        else draw::DrawHorizontalElectrode(bm, z.s, 30, 25, 15, 30, scale, T, l1, d, false);
+    });
+}
+
+draw::Bitmap TUglGorNF::drawLeftView(int scale)
+{
+    const int t = type();
+    const uglgornu::SchemeSizes z = schemeSizes(scale);
     const auto px = [scale](double m) { return draw::MetersToPixels(scale, m); };
-    const double l1 = num::parseOr(EditL1->text(), 0);
-    const double p = t == 0 ? 0 : uglgor::HasSecond(t) ? num::parseOr(EditL2->text(), 0) : l1;
-    const int O = px(l1), Q = px(p), lmax = (t == 2 || t == 4) && O < Q ? Q : O;
-    const draw::Bitmap main = DrawScheme(scale);
-    // The plan: the electrode round or beside the foundation on the first layer's soil.
-    const layers::LayerRows rows = gridRows();
-    draw::Bitmap probe(200, 60);
-    draw::SetSchemeFont(probe);
-    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
-    int S = 0;
-    for (const layers::LayerRow& r : rows)
-        S = std::max(S, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")) + 62);
-    int planH = 40 + 70;
-    if (t == 0) planH += px(10) + px(1);
-    else if (t <= 2) planH += px(10) + px(2);
-    else if (t <= 4) planH += px(20) + px(2);
-    else if (t == 5 || t == 9) planH += O;
-    else planH += Q;
-    draw::Bitmap top(S + lmax + 60, planH);
+    const double T = topDepth(), d = diameter();
+    const double side = t == 6 || t == 8 ? schemeSecondLength() : num::parseOr(EditL1->text(), 0);
+    int dimX = 0, f1 = 0, f2 = 0;
+    std::vector<int> sections;
+    if (t == 0) {
+        dimX = px(10) + z.s + px(1) + 60;
+        f1 = z.s;
+        f2 = z.s + px(10);
+        sections = {z.s + px(11)};
+    } else if (t <= 4) {
+        const int wide = t <= 2 ? 10 : 20;
+        dimX = px(wide) + z.s + px(2) + 60;
+        f1 = z.s + px(1);
+        f2 = z.s + px(wide + 1);
+        sections = {z.s, z.s + px(wide + 2)};
+    } else {
+        const int span = t == 5 || t == 9 ? z.o : z.q;
+        dimX = z.s + span + 60;
+        f1 = t == 9 ? z.s + z.w : z.s + px(1);
+        f2 = t == 9 ? z.s + z.o - z.w : z.s + span - px(1);
+    }
+    return drawSectionView(scale, dimX, dimX + 20, 30 + z.sh + 10, [&](draw::Bitmap& bm) {
+        uglgornu::foundationBlock(bm, f1, 25, f2, 30 + z.m + 5);
+        if (sections.empty()) {
+            draw::DrawHorizontalElectrode(bm, z.s, 30, 25, 15, 30, scale, T, side, d, false);
+            return;
+        }
+        bm.canvas.penWidth = 2;
+        bm.canvas.brushColor = QColor(Qt::white);
+        for (int x : sections) draw::rectangle(bm, x - z.h, 30 + z.m - z.h, x + z.h, 30 + z.m + z.h);
+        bm.canvas.penWidth = 1;
+        const QString label = num::general(num::round(T * 1000, 3));
+        const int right = sections.back() + z.h;
+        draw::DrawVerticalDimension(bm, right, 30, right + 25, 30 + z.m - 1, label, true, true);
+        if (sections.size() > 1) {
+            const int left = sections.front() - z.h;
+            draw::DrawVerticalDimension(bm, left, 30, left - 15, 30 + z.m - 1, label, true, true);
+        }
+    });
+}
+
+draw::Bitmap TUglGorNF::drawPlan(int scale)
+{
+    const int t = type();
+    const uglgornu::SchemeSizes z = schemeSizes(scale);
+    const auto px = [scale](double m) { return draw::MetersToPixels(scale, m); };
+    const double l1 = num::parseOr(EditL1->text(), 0), p = schemeSecondLength(), d = diameter();
+    const int S = z.s, O = z.o, Q = z.q, h = z.h;
+    int height = 40 + 70;
+    if (t == 0) height += px(10) + px(1);
+    else if (t <= 2) height += px(10) + px(2);
+    else if (t <= 4) height += px(20) + px(2);
+    else if (t == 5 || t == 9) height += O;
+    else height += Q;
+    draw::Bitmap top(S + z.lmax + 60, height);
     draw::SetSchemeFont(top);
-    const layers::LayerRow first = rows.value(0);
-    draw::DrawHomogeneousSoil(top, first.soil, design ? first.ro : first.ro0, 0);
+    const layers::LayerRow first = gridRows().value(0);
+    draw::DrawHomogeneousSoil(top, first.soil, first.ro0, 0);
     top.setSize(top.width(), top.height() - 30);
     const QColor soil = top.pixel(11, 1);
-    const double d = diameter();
-    const int X = std::max(px(d), draw::drawSettings().diamVertMin), h = X / 2;
-    top.canvas.brushStyle = draw::BrushStyle::Solid;
+    const QString l1mm = num::general(num::round(l1 * 1000, 3)), pmm = num::general(num::round(p * 1000, 3));
     if (t <= 4) {
-        const int gap = t == 0 ? 11 : t <= 2 ? 12 : 22;
+        const int gap = t <= 2 ? 12 : 22;
         if (t == 0) {
             draw::DrawHorizontalElectrode(top, S, 40 + px(11), 0, 15, 25, scale, 0, l1, d, false);
         } else {
             draw::DrawHorizontalElectrode(top, S, 40, 0, 15, -15, scale, 0, t == 2 || t == 4 ? p : l1, d, false);
             draw::DrawHorizontalElectrode(top, S, 40 + px(gap), 0, 15, 25, scale, 0, l1, d, false);
         }
-        top.canvas.penWidth = 1;
-        top.canvas.brushColor = QColor(0xC0, 0xC0, 0xC0);
         const int y1 = t == 0 ? 40 : 40 + px(1), y2 = t == 0 ? 40 + px(10) : t <= 2 ? 40 + px(11) : 40 + px(21);
-        draw::rectangle(top, S + px(1), y1, S + (t == 2 || t == 4 ? lmax : O) - px(1), y2);
-    } else {
-        const int side = t == 5 || t == 9 || t == 7 ? O : Q;
-        top.canvas.penWidth = 2;
+        const int x2 = t == 2 || t == 4 ? S + z.lmax - px(1) : S + O - px(1);
+        uglgornu::foundationBlock(top, S + px(1), y1, x2, y2);
+        return top;
+    }
+    const int span = t == 5 || t == 9 ? O : Q;
+    top.canvas.penWidth = 2;
+    top.canvas.brushStyle = draw::BrushStyle::Solid;
+    if (t == 5 || t == 6 || t == 9) {
         top.canvas.brushColor = QColor(Qt::white);
         if (t == 9) draw::ellipse(top, S - h, 40 - h, S + O + h, 40 + O + h);
-        else if (t == 5 || t == 6) draw::rectangle(top, S - h, 40 - h, S + O + h, 40 + side + h);
-        else draw::rectangle(top, S - h, 40, S + h, 40 + side - h);
+        else draw::rectangle(top, S - h, 40 - h, S + O + h, 40 + span + h);
         top.canvas.brushColor = soil;
         if (t == 9) draw::ellipse(top, S + h - 1, 40 + h - 1, S + O - h + 1, 40 + O - h + 1);
-        else if (t == 5 || t == 6) draw::rectangle(top, S + h - 1, 40 + h - 1, S + O - h + 1, 40 + side - h + 1);
-        else draw::DrawHorizontalElectrode(top, S + h, 40 + side, 0, 0, 25, scale, 0, l1, 0, false);
-        top.canvas.penWidth = 1;
-        top.canvas.brushColor = QColor(0xC0, 0xC0, 0xC0);
-        const double W = num::round(l1 / 2 - (l1 / 2 - 1) * std::sqrt(2.0) / 2, 3);
-        if (t == 9) draw::rectangle(top, S + px(W), 40 + px(W), S + O - px(W), 40 + O - px(W));
-        else draw::rectangle(top, S + px(1), 40 + px(1), S + O - px(1), 40 + side - px(1));
+        else draw::rectangle(top, S + h - 1, 40 + h - 1, S + O - h + 1, 40 + span - h + 1);
+    } else {
+        draw::DrawHorizontalElectrode(top, S + h, 40 + span, 0, 0, 25, scale, 0, l1, 0, false);
+        top.canvas.penWidth = 2;
         top.canvas.brushColor = QColor(Qt::white);
-        draw::DrawHorizontalDimension(top, S - h, 40 + side + h, S + O + h - 1, 40 + side + 25,
-                                      num::general(num::round(l1 * 1000, 3)), true, true);
+        draw::rectangle(top, S - h, 40, S + h, 40 + span - h);
     }
-    ShowSchemeViews(main, nullptr, &top);
+    top.canvas.penWidth = 1;
+    if (t == 9) uglgornu::foundationBlock(top, S + z.w, 40 + z.w, S + O - z.w, 40 + O - z.w);
+    else uglgornu::foundationBlock(top, S + px(1), 40 + px(1), S + O - px(1), 40 + span - px(1));
+    top.canvas.brushColor = QColor(Qt::white);
+    if (t == 5 || t == 6) {
+        draw::DrawHorizontalDimension(top, S - h, 40 + span + h, S + O + h - 1, 40 + span + h + 25, l1mm, true, true);
+        draw::DrawVerticalDimension(top, S + O + h, 40 - h, S + O + h + 25, 40 + span + h - 1, t == 5 ? l1mm : pmm, true,
+                                    true);
+    } else if (t == 9) {
+        draw::DrawHorizontalDimension(top, S - h, 40 + O / 2, S + O + h - 1, 40 + O + 25, l1mm, true, true);
+    } else {
+        draw::DrawVerticalDimension(top, S, 39, S - 15, 40 + span - h - 1, t == 7 ? l1mm : pmm, true, true);
+    }
+    return top;
+}
+
+QString TUglGorNF::SchemeTitle() const { return cmbTip->currentText() + u'.'; }
+
+void TUglGorNF::ButtonFrame1btnViewSchemaClick()
+{
+    const int scale = ButtonFrame1->cmbScale->currentText().toInt();
+    const draw::Bitmap main = DrawScheme(scale), left = drawLeftView(scale), top = drawPlan(scale);
+    ShowSchemeViews(main, &left, &top);
 }
 
 // --- reports -------------------------------------------------------------------------------------
@@ -602,7 +673,7 @@ void TUglGorNF::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
     DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")),
-                           QStringLiteral("2*П*L*Ки*Кф"), QStringLiteral("L2"), QStringLiteral("T*D"),
+                           QStringLiteral("2*П*L*Kи*Кф"), QStringLiteral("L2"), QStringLiteral("T*D"),
                            QStringLiteral(", Ом,"));
 }
 
@@ -618,32 +689,127 @@ QString TUglGorNF::relativeDepthNumbers() const
     return QStringLiteral("(") + EditHe1->text() + u'-' + EditGlub->text() + QStringLiteral(")/") + EditDlina->text();
 }
 
+void TUglGorNF::WriteReportPictures(ReportWriter& word)
+{
+    WordInsertPicture(pictureFile(), word);
+    WordInsertPicture(uglgor::TypePicture(type()), word);
+}
+
+namespace uglgornu {
+
+// "L<sub>" with its index.
+void typeIndexed(ReportWriter& word, const QString& symbol, const QString& index)
+{
+    WordTypeText(symbol, word);
+    WordTypeSubscript(index, word);
+}
+
+}  // namespace uglgornu
+
+void TUglGorNF::writeDescription(ReportWriter& word)
+{
+    const int t = type();
+    const QString l1 = EditL1->text(), l2 = EditL2->text(), l = EditDlina->text();
+    const QString place = QStringLiteral("многослойном грунте");
+    const QString width = t <= 2 ? QStringLiteral(" (ширина фундамента не более 20 м).")
+                                 : QStringLiteral(" (ширина фундамента более 20 м).");
+    const auto rays = [&] { return QStringLiteral("Суммарная длина лучей заземлителя: L = "); };
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой "), word);
+    switch (t) {
+    case 0:
+        uglgornu::typeIndexed(word, QStringLiteral("одиночный горизонтальный луч длиной L"), QStringLiteral("1"));
+        WordTypeText(QStringLiteral(" = ") + l1 + QStringLiteral(" м, размещенный вдоль стороны фундамента здания в ") + place
+                         + QStringLiteral(".\r") + rays(),
+                     word);
+        uglgornu::typeIndexed(word, QStringLiteral("L"), QStringLiteral("1"));
+        WordTypeText(QStringLiteral(" = ") + l + QStringLiteral(" м.\r"), word);
+        break;
+    case 1:
+    case 3:
+    case 7:
+        uglgornu::typeIndexed(word, t == 7 ? QStringLiteral("два горизонтальных луча длиной по L")
+                                           : QStringLiteral("два параллельных горизонтальных луча длиной по L"),
+                              QStringLiteral("1"));
+        WordTypeText(QStringLiteral(" = ") + l1
+                         + (t == 7 ? QStringLiteral(" м, размещенных в виде прямого угла вдоль сторон фундамента здания в ")
+                                         + place + QStringLiteral(".")
+                                   : QStringLiteral(" м, размещенных вдоль сторон фундамента здания в ") + place + width)
+                         + QStringLiteral("\r") + rays() + QStringLiteral("2*"),
+                     word);
+        uglgornu::typeIndexed(word, QStringLiteral("L"), QStringLiteral("1"));
+        WordTypeText(QStringLiteral(" = 2*") + l1 + QStringLiteral(" = ") + l + QStringLiteral(" м.\r"), word);
+        break;
+    case 2:
+    case 4:
+    case 8:
+        uglgornu::typeIndexed(word,
+                              t == 8 ? QStringLiteral("два горизонтальных луча соответственно длиной L")
+                                     : QStringLiteral("два параллельных горизонтальных луча соответственно длиной L"),
+                              QStringLiteral("1"));
+        WordTypeText(QStringLiteral(" = ") + l1 + QStringLiteral(" м и L"), word);
+        WordTypeSubscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral(" = ") + l2
+                         + (t == 8 ? QStringLiteral(" м, размещенных в виде прямого угла вдоль сторон фундамента здания в ")
+                                         + place + QStringLiteral(".")
+                                   : QStringLiteral(" м, размещенных вдоль сторон фундамента здания в ") + place + width)
+                         + QStringLiteral("\r") + rays(),
+                     word);
+        uglgornu::typeIndexed(word, QStringLiteral("L"), QStringLiteral("1"));
+        uglgornu::typeIndexed(word, QStringLiteral("+L"), QStringLiteral("2"));
+        WordTypeText(QStringLiteral(" = ") + l1 + u'+' + l2 + QStringLiteral(" = ") + l + QStringLiteral(" м.\r"), word);
+        break;
+    case 5:
+        WordTypeText(QStringLiteral("замкнутый квадратный контур со стороной квадрата А = ") + l1
+                         + QStringLiteral(" м, размещенный вдоль сторон фундамента здания в ") + place
+                         + QStringLiteral(".\rСуммарная длина заземлителя: L = 4*A = 4*") + l1 + QStringLiteral(" = ") + l
+                         + QStringLiteral(" м.\r"),
+                     word);
+        break;
+    case 6:
+        WordTypeText(QStringLiteral("замкнутый прямоугольный контур длиной А = ") + l1 + QStringLiteral(" м и шириной В = ")
+                         + l2 + QStringLiteral(" м, размещенный вдоль сторон фундамента здания в ") + place
+                         + QStringLiteral(".\rСуммарная длина заземлителя: L = 2*(A+B) = 2*(") + l1 + u'+' + l2
+                         + QStringLiteral(") = ") + l + QStringLiteral(" м.\r"),
+                     word);
+        break;
+    default:
+        uglgornu::typeIndexed(word, QStringLiteral("кольцевой заземлитель диаметром D"), QStringLiteral("1"));
+        WordTypeText(QStringLiteral(" = ") + l1 + QStringLiteral(" м, размещенный вокруг фундамента здания в ") + place
+                         + QStringLiteral(".\rДлина заземлителя: L = П*"),
+                     word);
+        uglgornu::typeIndexed(word, QStringLiteral("D"), QStringLiteral("1"));
+        WordTypeText(QStringLiteral(" = П*") + l1 + QStringLiteral(" = ") + l + QStringLiteral(" м.\r"), word);
+        break;
+    }
+}
+
 void TUglGorNF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
     const QString l = EditDlina->text(), t = EditGlub->text();
-    int counter = 0;
-    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой углубленный заземлитель (") + cmbTip->currentText()
-                     + QStringLiteral(") общей длиной L = ") + l + QStringLiteral(" м, расположенный в многослойном грунте.\r"),
-                 word);
-    WordTypeText(lblScoreL->text() + QStringLiteral(" = ") + l + QStringLiteral(" м.\r"), word);
+    int counter = 0;  // the report's formula pictures
+    writeDescription(word);
     const double d = WriteConstructionParagraph(word, frmSech1, QStringLiteral("D"));
     advance();
     WordTypeText(QStringLiteral("Глубина заложения заземлителя: Т = ") + t + QStringLiteral(" м.\r\r"), word);
     writeLayerList(word, gridRows(), QStringLiteral(" м; \r"), advance, false);
     writeConductorModel(word, pictures, counter, advance,
-                        QStringLiteral("Относительная глубина заложения углубленного заземлителя:\r"));
-    WordTypeText(QStringLiteral("Коэффициенты использования заземлителя: Ки = ") + EditKi->text()
-                     + QStringLiteral("; Кф = ") + EditKf->text() + QStringLiteral(".\r"),
+                        QStringLiteral("Относительная глубина заложения горизонтального заземлителя:\r"));
+    const QString ki = EditKi->text(), kf = EditKf->text();
+    WordTypeText(QStringLiteral("Коэффициент использования собственно заземлителя: Ки = ") + ki
+                     + QStringLiteral(".\rКоэффициент использования, учитывающий взаимное влияние заземлителя и фундамента: "
+                                      "Кф = ")
+                     + kf + QStringLiteral(".\r\r"),
                  word);
+    advance();
 
     const QString pe = EditPe->text(), r = EditVS1->text(), ds = num::general(d);
-    const QString under = QStringLiteral("2*3,14*") + l + u'*' + EditKi->text() + u'*' + EditKf->text();
+    const QString under = QStringLiteral("2*3,14*") + l + u'*' + ki + u'*' + kf;
     WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
     word.alignCenter();
     if (!pictures) {
         WordTypeText(QStringLiteral("R = "), word);
         typeRho(QStringLiteral("Э"), word);
-        WordTypeText(QStringLiteral(" / (2*П*L*Ки*Кф) * Ln[L"), word);
+        WordTypeText(QStringLiteral(" / (2*П*L*Kи*Кф) * Ln[L"), word);
         WordTypeSuperscript(QStringLiteral("2"), word);
         WordTypeText(QStringLiteral(" /(T*D)], Ом;\r"), word);
         WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/(") + under + QStringLiteral(") * Ln[") + l, word);

@@ -8,6 +8,9 @@
 #include "CoefLookup.h"
 
 class QComboBox;
+namespace uglgornu {
+struct SchemeSizes;
+}
 
 class TUglGorNF : public TLayerModelForm {
     Q_OBJECT
@@ -36,10 +39,11 @@ public:
     void ShowCalculationLine(double d) override;
     draw::Bitmap DrawScheme(int scale) override;
     void ButtonFrame1btnViewSchemaClick() override;
+    QString SchemeTitle() const override;
     static void DrawFormulaR(draw::Bitmap& bm);
     QString ReportHeading() const override
     {
-        return QStringLiteral("Углубленные заземлители возле фундамента в многослойном грунте.");
+        return QStringLiteral("Углубленный горизонтальный заземлитель в многослойном грунте.");
     }
 
 protected:
@@ -61,6 +65,8 @@ protected:
     QString focusedExtraRange() const override;
 
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+    void WriteReportPictures(ReportWriter& word) override;
+    int ReportSteps() const override { return TLayerModelForm::ReportSteps() + 1; }
     void writeDepthParagraphs(ReportWriter& word) override;
     QPair<QString, QString> relativeDepthAroundH() const override;
     QString relativeDepthNumbers() const override;
@@ -71,8 +77,18 @@ protected:
     void restoreExtraInputs(const layerstore::Inputs& in) override;
 
 private:
+    static Texts formTexts();
     // Ки and Кф at the lengths L1, L2 and L of the kind shown.
     coef::KiKf coefficients(double l1, double l2, double l) const;
+    // The three views of the scheme and what they share.
+    uglgornu::SchemeSizes schemeSizes(int scale) const;
+    double schemeSecondLength() const;
+    draw::Bitmap drawSectionView(int scale, int dimX, int width, int height,
+                                 const std::function<void(draw::Bitmap&)>& drawElectrode);
+    draw::Bitmap drawLeftView(int scale);
+    draw::Bitmap drawPlan(int scale);
+    // The report's description of the kind with its total length.
+    void writeDescription(ReportWriter& word);
     // The user's edit of L1, L2 or T: L, the model, then calculation or clearing.
     void afterUserLength(bool total);
     double fitL1_ = 0, fitL2_ = 0;

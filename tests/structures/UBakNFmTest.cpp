@@ -11,9 +11,15 @@
 #include "SchemeBase.h"
 #include "UBakNCalc.h"
 #include "UBakNUn.h"
+#include "UViewShem.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QToolButton>
 
 namespace ubaknfmtest {
 
@@ -191,4 +197,32 @@ TEST_F(UBakN, ReportAndScheme)
     form->EditDiam->setText("1");
     EXPECT_GT(wide, form->DrawScheme(200).width());
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(UBakN, SchemeViewsFollowTheBottom)
+{
+    setLayers({{"суглинок", "100", "1", "100", "20"}});
+    form->rdgFormaClick(1);
+    TViewShemF& viewer = TViewShemF::instance();
+    struct Case {
+        const char* b;
+        bool sameSections;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"2", false}}) {
+        form->EditA->setText("1");
+        form->EditB->setText(c.b);
+        form->btnScore->click();
+        ASSERT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
+        QImage main, left, top;
+        onNextModal([&] {
+            main = viewer.view(viewer.ImageMainVid);
+            left = viewer.view(viewer.ImageVidSleva);
+            top = viewer.view(viewer.ImageVidSverhu);
+            viewer.reject();
+        });
+        form->ButtonFrame1->btnViewSchema->click();
+        ASSERT_FALSE(main.isNull() || left.isNull() || top.isNull());
+        EXPECT_EQ(main == left, c.sameSections) << c.b;
+        EXPECT_EQ(viewer.MemoTip->toPlainText(), form->windowTitle());
+    }
 }

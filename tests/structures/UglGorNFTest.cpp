@@ -9,10 +9,15 @@
 #include "HistGlubU.h"
 #include "NumText.h"
 #include "UglGorCalc.h"
+#include "UViewShem.h"
 #include "UglGorNU.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QSqlQuery>
+#include <QToolButton>
 
 namespace uglgornftest {
 
@@ -137,6 +142,18 @@ TEST_F(UglGor, ChecksAndMissingCoefficients)
         EXPECT_EQ(form->EditVS1->text(), "");
     }
 
+    // The depth at the bottom of the layers: no layer holds the conductor.
+    example();
+    form->EditL1->setText("50");
+    form->ComputeTotalLength();
+    form->EditGlub->setText("10");
+    setLayers({{"суглинок", "100", "1", "100", "4"}, {"глина", "50", "1", "50", "6"}});
+    rec.clear();
+    form->Calculate(true);
+    EXPECT_EQ(rec.texts(),
+              QStringList{"Ошибка. Глубина заложения заземлителя превышает общую толщину слоев многослойного грунта."});
+    EXPECT_EQ(form->EditVS1->text(), "");
+
     // A kind whose rows were deleted: the table and the kind are named, no result.
     example();
     db::exec("DELETE FROM ugl_zaz1 WHERE Kod0 = (SELECT Kod FROM ugl_zaz0 WHERE Tip = ?)", {uglgor::TypeText(0)});
@@ -152,7 +169,8 @@ TEST_F(UglGor, ChecksAndMissingCoefficients)
 TEST_F(UglGor, NegativeTableRatioGivesNoResult)
 {
     example();
-    db::exec("DELETE FROM gor_2land1 WHERE P1_P2 = 2");
+    // One corner of the cell around (2; 0,13) deleted.
+    db::exec("DELETE FROM gor_2land1 WHERE P1_P2 = 2 AND H_T_Lv = 0.125");
     form->btnScore->click();
     ASSERT_EQ(rec.boxes().size(), 1u) << rec.texts().join("|").toStdString();
     EXPECT_TRUE(rec.texts()[0].startsWith("Ошибка.")) << rec.texts()[0].toStdString();
@@ -214,12 +232,42 @@ TEST_F(UglGor, FittingOfTheRayAndReport)
     example();
     form->btnScore->click();
     const QString text = reportText();
-    for (const char* line : {"Углубленные заземлители возле фундамента в многослойном грунте.",
-                             "Глубина заложения заземлителя: Т = 0,7 м.", "Hрасч. = 0,2*10+0,7 = 2,7 м.",
-                             "Длина заземлителя: L = L1 = 10 м."})
+    for (const char* line : {"Углубленный горизонтальный заземлитель в многослойном грунте.",
+                             "Заземляющее устройство представляет собой одиночный горизонтальный луч длиной L1 = 10 м, "
+                             "размещенный вдоль стороны фундамента здания в многослойном грунте.",
+                             "Суммарная длина лучей заземлителя: L = L1 = 10 м.",
+                             "Глубина заложения заземлителя: Т = 0,7 м.", "Hрасч. = 0,2*10+0,7 = 2,7 м."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains("Ки = " + form->EditKi->text())) << text.toStdString();
+    EXPECT_TRUE(text.contains("Коэффициент использования собственно заземлителя: Ки = " + form->EditKi->text() + "."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("R = 87,2/(2*3,14*10*" + form->EditKi->text() + "*" + form->EditKf->text() + ") * Ln[10"))
+        << text.toStdString();
     const draw::Bitmap bm = form->DrawScheme(200);
     EXPECT_GT(bm.width(), 300);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(UglGor, SchemeOfEveryKindFillsTheThreeViews)
+{
+    example();
+    form->EditL2->setText("7");
+    TViewShemF& viewer = TViewShemF::instance();
+    for (int t = 0; t < uglgor::TypeCount; ++t) {
+        chooseType(t);
+        form->EditL1->setText("10");
+        form->ComputeTotalLength();
+        form->btnScore->click();
+        ASSERT_FALSE(form->EditVS1->text().isEmpty()) << t << rec.texts().join("|").toStdString();
+        QImage main, left, top;
+        onNextModal([&] {
+            main = viewer.view(viewer.ImageMainVid);
+            left = viewer.view(viewer.ImageVidSleva);
+            top = viewer.view(viewer.ImageVidSverhu);
+            viewer.reject();
+        });
+        form->ButtonFrame1->btnViewSchema->click();
+        EXPECT_FALSE(main.isNull() || left.isNull() || top.isNull()) << t;
+        EXPECT_EQ(viewer.MemoTip->toPlainText(), uglgor::TypeText(t) + ".");
+    }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
