@@ -114,7 +114,6 @@ TUBakNFm::TUBakNFm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
                              TSpinButton*& s01, TSpinButton*& s001) {
         label = new QLabel(caption, box);
         label->setObjectName(labelName);
-        label->setWordWrap(true);
         edit = new QLineEdit(text, box);
         edit->setObjectName(editName);
         edit->setMaximumWidth(80);
@@ -170,7 +169,7 @@ TUBakNFm::TUBakNFm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     connect(EditA, &QLineEdit::textChanged, this, [this] { EditBChange(); });
     connect(EditB, &QLineEdit::textChanged, this, [this] { EditBChange(); });
     rdgFormaClick(0);
-    resize(894, 600);
+    resize(1040, 700);
 }
 
 int TUBakNFm::forma() const { return rdgForma1->isChecked() ? 1 : 0; }
@@ -188,10 +187,21 @@ void TUBakNFm::rdgFormaClick(int index)
     updateLayerButtons();
 }
 
+namespace ubaknun {
+
+// A size the equivalent may be taken from: a positive number within the inputs' bound.
+bool sizeIn(const QLineEdit* edit, double& v)
+{
+    return CheckPositiveFloat(const_cast<QLineEdit*>(edit), QString(), false)
+           && CheckInputMaximum(const_cast<QLineEdit*>(edit), QString(), false) && num::tryParse(edit->text(), v);
+}
+
+}  // namespace ubaknun
+
 void TUBakNFm::EditBChange()
 {
     double a = 0, b = 0;
-    if (!EditDiam->isEnabled() && positiveIn(EditA, a) && positiveIn(EditB, b))
+    if (!EditDiam->isEnabled() && ubaknun::sizeIn(EditA, a) && ubaknun::sizeIn(EditB, b))
         EditDiam->setText(num::general(ubakn::EquivalentDiameter(a, b)));
     AutoStep();
     updateLayerButtons();
@@ -200,13 +210,18 @@ void TUBakNFm::EditBChange()
 void TUBakNFm::EditDiamChange()
 {
     double d = 0;
-    if (positiveIn(EditDiam, d)) {
+    if (ubaknun::sizeIn(EditDiam, d)) {
         const QString side = num::general(ubakn::EquivalentSide(d));
         for (QLineEdit* e : {EditA, EditB})
             if (!e->isEnabled()) e->setText(side);
     }
     AutoStep();
     updateLayerButtons();
+}
+
+void TUBakNFm::afterReduction()
+{
+    lblH_T_L->setText(model_.realLayers ? QStringLiteral("Н1/L:") : QStringLiteral("Н1э/L:"));
 }
 
 bool TUBakNFm::realLayerMode() const
@@ -390,18 +405,46 @@ void TUBakNFm::ButtonFrame1btnViewSchemaClick()
 
 // --- reports -------------------------------------------------------------------------------------
 
+namespace ubaknun {
+
+// R = numerator / D*[8+3,63*(4*L/D)^0,75+0,757*(4*L/D)-0,265*(4*L/D)^1,25] with the powers raised.
+void drawTankFormula(draw::Bitmap& bm, const QString& numerator, const FormulaMarks& numeratorMarks, const QString& d,
+                     const QString& l, const QString& tail)
+{
+    const QString x = QStringLiteral("(4*") + l + u'/' + d + u')';
+    QString under = d + QStringLiteral("*[8+3,63*") + x;
+    FormulaMarks marks;
+    const auto raised = [&](const QString& power) {
+        const int from = int(under.size()) + 1;
+        under += power;
+        formula::markRange(marks, from, int(under.size()), QStringLiteral("Super"));
+    };
+    raised(QStringLiteral("0,75"));
+    under += QStringLiteral("+0,757*") + x + QStringLiteral("-0,265*") + x;
+    raised(QStringLiteral("1,25"));
+    under += u']';
+    SetFormulaFont(bm);
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& px) {
+        DrawCenteredText(bm, y, QStringLiteral("R = "), px);
+        DrawFormulaFraction(bm, y, numerator, under, numeratorMarks, marks, px);
+        DrawCenteredText(bm, y, tail, px);
+    });
+}
+
+FormulaMarks rhoNumerator()
+{
+    FormulaMarks m;
+    formula::mark(m, 3, QStringLiteral("Symbol"));
+    formula::markRange(m, 4, 4, QStringLiteral("Sub"));
+    return m;
+}
+
+}  // namespace ubaknun
+
 void TUBakNFm::DrawFormulaR(draw::Bitmap& bm)
 {
-    SetFormulaFont(bm);
-    FormulaMarks top;
-    formula::mark(top, 3, QStringLiteral("Symbol"));
-    formula::markRange(top, 4, 4, QStringLiteral("Sub"));
-    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("4*rЭ"),
-                            QStringLiteral("D*[8+3,63*(4*L/D)^0,75+0,757*(4*L/D)-0,265*(4*L/D)^1,25]"), top, {}, x);
-        DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
-    });
+    ubaknun::drawTankFormula(bm, QStringLiteral("4*rЭ"), ubaknun::rhoNumerator(), QStringLiteral("D"), QStringLiteral("L"),
+                             QStringLiteral(", Ом,"));
 }
 
 void TUBakNFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -450,20 +493,11 @@ void TUBakNFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeText(QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"), word);
     } else {
         draw::Bitmap bm = NewFormulaBitmap();
-        DrawFormulaR(bm);
+        ubaknun::drawTankFormula(bm, QStringLiteral("4*rЭ"), ubaknun::rhoNumerator(), QStringLiteral("D"),
+                                 QStringLiteral("L"), QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        draw::Bitmap nums = NewFormulaBitmap();
-        SetFormulaFont(nums);
-        const QString x = QStringLiteral("(4*") + l + u'/' + d + u')';
-        DrawFormulaPicture(nums, QStringLiteral("R = "), [&](int y, int& px) {
-            DrawCenteredText(nums, y, QStringLiteral("R = "), px);
-            DrawFraction(nums, y, QStringLiteral("4*") + pe,
-                         d + QStringLiteral("*[8+3,63*") + x + QStringLiteral("^0,75+0,757*") + x + QStringLiteral("-0,265*")
-                             + x + QStringLiteral("^1,25]"),
-                         px);
-            DrawCenteredText(nums, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), px);
-        });
-        WordInsertFormulaBitmap(nums, word, counter);
+        ubaknun::drawTankFormula(bm, QStringLiteral("4*") + pe, {}, d, l, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();
 }

@@ -43,6 +43,7 @@ protected:
     bool roundRowsFirst() const override { return true; }
     bool ignoreProgramWrites() const override { return false; }
     double resistance(double roE, double l, double d, double to) const override;
+    void afterReduction() override;
     bool fitGeometryValid() const override { return fitL_ > 0 && fitD_ > 0; }
     bool sweepNeedsAllSizes(const QString&) const override { return false; }
     layerstore::Buffer& inputBuffer() override;

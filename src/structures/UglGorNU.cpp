@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,17 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
+}
+
+// The box layout under `root` that holds `w` directly.
+QBoxLayout* boxHolding(QLayout* root, QWidget* w)
+{
+    if (!root) return nullptr;
+    auto* box = qobject_cast<QBoxLayout*>(root);
+    if (box && box->indexOf(w) >= 0) return box;
+    for (int i = 0; i < root->count(); ++i)
+        if (QBoxLayout* found = boxHolding(root->itemAt(i)->layout(), w)) return found;
+    return nullptr;
 }
 
 }  // namespace uglgornu
@@ -99,8 +111,7 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     cmbTip = new QComboBox(box);
     cmbTip->setObjectName(QStringLiteral("cmbTip"));
     for (int i = 0; i < uglgor::TypeCount; ++i) cmbTip->addItem(uglgor::TypeText(i));
-    cmbTip->setMinimumContentsLength(30);
-    cmbTip->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbTip->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbTip->setCurrentIndex(0);
 
     const auto lengthRow = [&](int row, QLabel*& label, const QString& labelName, QLineEdit*& edit, const QString& name,
@@ -124,9 +135,13 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
         inputs_->addWidget(edit, row, 1);
         inputs_->addLayout(spins, row, 2);
     };
-    // The grid's row 0 holds L; the kind and its lengths come first.
-    inputs_->addWidget(Label2, 1, 0);
-    inputs_->addWidget(cmbTip, 1, 1, 1, 3);
+    // The kind's long texts take a row of their own under the layers.
+    if (QBoxLayout* right = uglgornu::boxHolding(layout(), GroupBox2)) {
+        auto* kind = new QHBoxLayout;
+        kind->addWidget(Label2);
+        kind->addWidget(cmbTip, 1);
+        right->insertLayout(right->indexOf(GroupBox2) + 1, kind);
+    }
     lengthRow(2, lblL1, QStringLiteral("lblL1"), EditL1, QStringLiteral("EditL1"), QStringLiteral("5"),
               QStringLiteral("SpinButtonL"), SpinButtonL1, SpinButtonL01, SpinButtonL001);
     lengthRow(3, lblL2, QStringLiteral("lblL2"), EditL2, QStringLiteral("EditL2"), QStringLiteral("5"),
@@ -156,7 +171,13 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     coefs->addWidget(lblKf);
     coefs->addWidget(EditKf);
     coefs->addStretch();
-    inputs_->addLayout(coefs, 5, 0, 1, 4);
+    EditPe_Pe2->setMinimumWidth(EditPe_Pe2->fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
+    // L, the kind's total, below the lengths it comes from.
+    inputs_->removeWidget(lblDV);
+    inputs_->removeWidget(EditDlina);
+    inputs_->addWidget(lblDV, 5, 0);
+    inputs_->addWidget(EditDlina, 5, 1);
+    inputs_->addLayout(coefs, 6, 0, 1, 4);
 
     // The page of the pictures: the kind and its length rule.
     auto* page = new QWidget;
@@ -225,8 +246,10 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
                QStringLiteral("TDKolForm"),
                QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
                               "Справочник. М.: Военное издательство. 1988."));
+    // In automatic mode every activation recalculates, once.
+    setStepOnActivation(true);
     cmbTipChange();
-    resize(894, 640);
+    resize(1340, 680);
 }
 
 int TUglGorNF::type() const { return std::clamp(cmbTip->currentIndex(), 0, uglgor::TypeCount - 1); }
@@ -673,7 +696,7 @@ void TUglGorNF::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
     DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")),
-                           QStringLiteral("2*П*L*Kи*Кф"), QStringLiteral("L2"), QStringLiteral("T*D"),
+                           QStringLiteral("2*П*L*Ки*Кф"), QStringLiteral("L2"), QStringLiteral("T*D"),
                            QStringLiteral(", Ом,"));
 }
 
@@ -817,7 +840,10 @@ void TUglGorNF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("/(") + t + u'*' + ds + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"), word);
     } else {
         draw::Bitmap bm = NewFormulaBitmap();
-        DrawFormulaR(bm);
+        SetFormulaFont(bm);
+        DrawHorizontalRFormula(bm, QStringLiteral("rЭ"), formula::greekWithIndex(QStringLiteral("rЭ")),
+                               QStringLiteral("2*П*L*Kи*Кф"), QStringLiteral("L2"), QStringLiteral("T*D"),
+                               QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         DrawHorizontalRFormula(bm, pe, {}, under, l + u'2', t + u'*' + ds, QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);

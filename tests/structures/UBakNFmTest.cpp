@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace ubaknfmtest {
@@ -173,11 +174,47 @@ TEST_F(UBakN, FittingOfTheDepth)
     EXPECT_GT(l, 0.5);
     EXPECT_LE(l, 3);
     EXPECT_LE(num::parseOr(form->EditVS1->text(), 99), 11);
+
+    // A requirement the first point already meets stops there.
+    form->frmEU1->EditRtreb->setText("1000");
+    fitOnly("Глубина заложения бака, м");
+    form->ButtonFrame1btnPodborClick();
+    EXPECT_EQ(form->EditDlina->text(), "0,5");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+}
+
+TEST_F(UBakN, SweepsOfALayerAndOfTheDiameter)
+{
+    setLayers({{"суглинок", "100", "1", "100", "20"}});
+    form->btnScore->click();
+    form->frmEU1->EditRtreb->setText("10");
+    // ρ0 of the layer from its soil's upper bound down until R ≤ 10.
+    form->LayerGrid1->setCurrentRow(1);
+    QTableWidget* grid = form->LayerGrid1->StringGrid1;
+    grid->setCurrentCell(grid->currentRow(), 1);
+    form->setPopupSource(grid);
+    ASSERT_TRUE(form->PopupMenu1Popup()) << rec.texts().join("|").toStdString();
+    form->SweepFrom(grid, false);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_LE(num::parseOr(form->EditVS1->text(), 99), 10.00001);
+    EXPECT_LT(num::parseOr(form->LayerGrid1->cell(1, 1), 0), 100);
+
+    // D from 0,5 by 0,1 (the tank's own range) until R ≤ 5; the sides follow as equivalents.
+    form->frmEU1->EditRtreb->setText("5");
+    form->setPopupSource(form->EditDiam);
+    ASSERT_TRUE(form->PopupMenu1Popup()) << rec.texts().join("|").toStdString();
+    form->SweepFrom(form->EditDiam, false);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_LE(num::parseOr(form->EditVS1->text(), 99), 5.00001);
+    const double d = num::parseOr(form->EditDiam->text(), 0);
+    EXPECT_GT(d, 1.13);
+    EXPECT_EQ(form->EditA->text(), num::general(ubakn::EquivalentSide(d)));
 }
 
 TEST_F(UBakN, ReportAndScheme)
 {
-    setLayers({{"суглинок", "100", "1", "100", "20"}});
+    // A coefficient typed "1,0" is told; "1" is not.
+    setLayers({{"суглинок", "100", "1", "100", "20"}, {"глина", "50", "1,0", "50", "10"}});
     form->rdgFormaClick(1);
     form->EditA->setText("2");
     form->btnScore->click();
@@ -189,6 +226,8 @@ TEST_F(UBakN, ReportAndScheme)
                              "= 1,6 м."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains("R = 4*100 / [1,6*(8+3,63*(4*3/1,6)")) << text.toStdString();
+    EXPECT_EQ(text.count("поправочный коэффициент "), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("поправочный коэффициент 1,0; ")) << text.toStdString();
 
     // 1 : 200 gives 19 pixels a metre: the section across a = 2 m is wider than across D = 1 m.
     EXPECT_EQ(draw::MetersToPixels(200, 1), 19);
