@@ -166,12 +166,6 @@ bool TGorNFrm::topDepthValid() const
     return CheckFloat(EditGlub, QString(), false) && CheckInputMaximum(EditGlub, QString(), false);
 }
 
-void TGorNFrm::completeModelInput(layers::ModelInput& in) const
-{
-    in.electrode = layers::Electrode::Horizontal;
-    in.settings = layers::gorSettings();
-}
-
 double TGorNFrm::resistance(double roE, double l, double d, double t) const
 {
     if (!(t > 0) || !(d > 0) || !(l > 4 * t)) return std::nan("");

@@ -330,6 +330,31 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
 layers::LayerRows TLayerModelForm::gridRows() const { return LayerGrid1->rows(); }
 int TLayerModelForm::currentLayer() const { return LayerGrid1->currentRow() - 1; }
 
+TLayerModelForm::InputRow TLayerModelForm::addInputRow(int row, const QString& labelName, const QString& caption,
+                                                      const QString& editName, const QString& text,
+                                                      const QString& spinName)
+{
+    QWidget* box = EditDlina->parentWidget();
+    InputRow r;
+    r.label = label(box, labelName, caption);
+    r.edit = new QLineEdit(text, box);
+    r.edit->setObjectName(editName);
+    r.edit->setMaximumWidth(80);
+    r.edit->setPalette(EditDlina->palette());
+    InstallFloatKeyFilter(r.edit);
+    BindFloatExitCheck(r.edit);
+    r.step1 = MakeSpin(box, spinName + QStringLiteral("1"), r.edit, 1);
+    r.step01 = MakeSpin(box, spinName + QStringLiteral("01"), r.edit, 0.1);
+    r.step001 = MakeSpin(box, spinName + QStringLiteral("001"), r.edit, 0.01);
+    auto* spins = new QHBoxLayout;
+    for (TSpinButton* s : {r.step1, r.step01, r.step001}) spins->addWidget(s);
+    spins->addStretch();
+    inputs_->addWidget(r.label, row, 0);
+    inputs_->addWidget(r.edit, row, 1);
+    inputs_->addLayout(spins, row, 2);
+    return r;
+}
+
 void TLayerModelForm::updateLayerButtons()
 {
     UpdateButtons();
@@ -360,6 +385,11 @@ void TLayerModelForm::ReduceToTwoLayerModel(bool adjustLastLayer)
 
 void TLayerModelForm::completeModelInput(layers::ModelInput& in) const
 {
+    if (!rod()) {
+        in.electrode = layers::Electrode::Horizontal;
+        in.settings = layers::gorSettings();
+        return;
+    }
     in.settings = layers::vertSettings();
     in.noCreateModel = chkNoCreateModel && chkNoCreateModel->isChecked();
     in.roundRowsFirst = roundRowsFirst();

@@ -205,8 +205,8 @@ protected:
     virtual void afterLengthReduction() {}
     // The surface form rounds each row's thickness first in the lower walk.
     virtual bool roundRowsFirst() const { return false; }
-    // The reduction's settings and switches beyond the grid, L, To and the thickening: a rod's
-    // by default.
+    // The reduction's settings and switches beyond the grid, L, To and the thickening: a rod's,
+    // or a single horizontal conductor's (KHrasGor, HrasMaxGor), by default.
     virtual void completeModelInput(layers::ModelInput& in) const;
     bool rod() const { return texts_.electrode == layers::Electrode::Rod; }
     // The change handler of L keeps still while the program writes L.
@@ -248,6 +248,15 @@ protected:
     void linkDepthToLength(QLineEdit* length, QLineEdit* depth);
     void linkLengthToDepth(QLineEdit* length, QLineEdit* depth);
     void showSyncMark();
+    // A length of the form's own in the inputs grid at `row`: its caption, the edit with the
+    // number keys and the check on leaving, and the spin buttons <spinName>1, 01 and 001.
+    struct InputRow {
+        QLabel* label;
+        QLineEdit* edit;
+        TSpinButton *step1, *step01, *step001;
+    };
+    InputRow addInputRow(int row, const QString& labelName, const QString& caption, const QString& editName,
+                         const QString& text, const QString& spinName);
     void updateLayerButtons();
     layers::LayerRows gridRows() const;
     int currentLayer() const;  // 0-based, -1 for none
@@ -280,6 +289,8 @@ protected:
     void writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance);
     void writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
     virtual void writeDepthParagraphs(ReportWriter& word) = 0;
+    // Those paragraphs of a body from the surface: Hрасч = K·L and H1э = L.
+    void writeSurfaceDepth(ReportWriter& word);
     // Those paragraphs of a buried conductor: Hрасч = K·L + T capped at `cap`, with the numbers.
     void writeCappedDepth(ReportWriter& word, const QString& cap, const QString& length, const QString& depth);
     // A horizontal conductor's reduction from the step record, from "Приведение ..." through

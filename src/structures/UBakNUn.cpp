@@ -109,34 +109,20 @@ TUBakNFm::TUBakNFm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     radios->addWidget(rdgForma1);
     radios->addStretch();
 
-    const auto sizeRow = [&](int row, QLabel*& label, const QString& labelName, const QString& caption, QLineEdit*& edit,
-                             const QString& editName, const QString& text, const QString& spin, TSpinButton*& s1,
-                             TSpinButton*& s01, TSpinButton*& s001) {
-        label = new QLabel(caption, box);
-        label->setObjectName(labelName);
-        edit = new QLineEdit(text, box);
-        edit->setObjectName(editName);
-        edit->setMaximumWidth(80);
-        edit->setPalette(EditDlina->palette());
-        InstallFloatKeyFilter(edit);
-        BindFloatExitCheck(edit);
-        s1 = MakeSpin(box, spin + QStringLiteral("1"), edit, 1);
-        s01 = MakeSpin(box, spin + QStringLiteral("01"), edit, 0.1);
-        s001 = MakeSpin(box, spin + QStringLiteral("001"), edit, 0.01);
-        auto* spins = new QHBoxLayout;
-        for (TSpinButton* s : {s1, s01, s001}) spins->addWidget(s);
-        spins->addStretch();
-        inputs_->addWidget(label, row, 0);
-        inputs_->addWidget(edit, row, 1);
-        inputs_->addLayout(spins, row, 2);
-    };
     inputs_->addWidget(rdgForma, 1, 0, 1, 4);
-    sizeRow(2, lblDiam, QStringLiteral("lblDiam"), QStringLiteral("D - диаметр круглого сечения бака, м:"), EditDiam,
-            QStringLiteral("EditDiam"), QStringLiteral("1,13"), QStringLiteral("btnD"), btnD1, btnD01, btnD001);
-    sizeRow(3, lblA, QStringLiteral("lblA"), QStringLiteral("а - длина прямоугольного сечения бака, м:"), EditA,
-            QStringLiteral("EditA"), QStringLiteral("1"), QStringLiteral("btnA"), btnA1, btnA01, btnA001);
-    sizeRow(4, lblB, QStringLiteral("lblB"), QStringLiteral("b - ширина прямоугольного сечения бака, м:"), EditB,
-            QStringLiteral("EditB"), QStringLiteral("1"), QStringLiteral("btnB"), btnB1, btnB01, btnB001);
+    const auto sizeRow = [this](int row, const QString& name, const QString& caption, const QString& text,
+                                const QString& spin) {
+        return addInputRow(row, QStringLiteral("lbl") + name, caption, QStringLiteral("Edit") + name, text, spin);
+    };
+    const InputRow d = sizeRow(2, QStringLiteral("Diam"), QStringLiteral("D - диаметр круглого сечения бака, м:"),
+                               QStringLiteral("1,13"), QStringLiteral("btnD"));
+    const InputRow a = sizeRow(3, QStringLiteral("A"), QStringLiteral("а - длина прямоугольного сечения бака, м:"),
+                               QStringLiteral("1"), QStringLiteral("btnA"));
+    const InputRow b = sizeRow(4, QStringLiteral("B"), QStringLiteral("b - ширина прямоугольного сечения бака, м:"),
+                               QStringLiteral("1"), QStringLiteral("btnB"));
+    lblDiam = d.label, EditDiam = d.edit, btnD1 = d.step1, btnD01 = d.step01, btnD001 = d.step001;
+    lblA = a.label, EditA = a.edit, btnA1 = a.step1, btnA01 = a.step01, btnA001 = a.step001;
+    lblB = b.label, EditB = b.edit, btnB1 = b.step1, btnB01 = b.step01, btnB001 = b.step001;
 
     addRequiredField(EditDiam);
     addRequiredField(EditA);
@@ -502,16 +488,7 @@ void TUBakNFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
     word.alignLeft();
 }
 
-void TUBakNFm::writeDepthParagraphs(ReportWriter& word)
-{
-    const QString k = kitdata::paramText(QStringLiteral("KHrasVert")), l = EditDlina->text();
-    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k + QStringLiteral("*L = ") + k
-                     + QStringLiteral("*") + l + QStringLiteral(" = ") + num::general(model_.hRasch) + QStringLiteral(" м.\r"),
-                 word);
-    WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\rH"), word);
-    WordTypeSubscript(QStringLiteral("1Э"), word);
-    WordTypeText(QStringLiteral(" = L = ") + EditHe1->text() + QStringLiteral(" м.\r"), word);
-}
+void TUBakNFm::writeDepthParagraphs(ReportWriter& word) { writeSurfaceDepth(word); }
 
 QPair<QString, QString> TUBakNFm::relativeDepthAroundH() const { return {QString(), QString()}; }
 

@@ -114,27 +114,6 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     cmbTip->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbTip->setCurrentIndex(0);
 
-    const auto lengthRow = [&](int row, QLabel*& label, const QString& labelName, QLineEdit*& edit, const QString& name,
-                               const QString& text, const QString& spin, TSpinButton*& s1, TSpinButton*& s01,
-                               TSpinButton*& s001) {
-        label = uglgornu::namedLabel(box, labelName, QString());
-        label->setWordWrap(true);
-        edit = new QLineEdit(text, box);
-        edit->setObjectName(name);
-        edit->setMaximumWidth(80);
-        edit->setPalette(EditDlina->palette());
-        InstallFloatKeyFilter(edit);
-        BindFloatExitCheck(edit);
-        s1 = MakeSpin(box, spin + QStringLiteral("1"), edit, 1);
-        s01 = MakeSpin(box, spin + QStringLiteral("01"), edit, 0.1);
-        s001 = MakeSpin(box, spin + QStringLiteral("001"), edit, 0.01);
-        auto* spins = new QHBoxLayout;
-        for (TSpinButton* s : {s1, s01, s001}) spins->addWidget(s);
-        spins->addStretch();
-        inputs_->addWidget(label, row, 0);
-        inputs_->addWidget(edit, row, 1);
-        inputs_->addLayout(spins, row, 2);
-    };
     // The kind's long texts take a row of their own under the layers.
     if (QBoxLayout* right = uglgornu::boxHolding(layout(), GroupBox2)) {
         auto* kind = new QHBoxLayout;
@@ -142,12 +121,16 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
         kind->addWidget(cmbTip, 1);
         right->insertLayout(right->indexOf(GroupBox2) + 1, kind);
     }
-    lengthRow(2, lblL1, QStringLiteral("lblL1"), EditL1, QStringLiteral("EditL1"), QStringLiteral("5"),
-              QStringLiteral("SpinButtonL"), SpinButtonL1, SpinButtonL01, SpinButtonL001);
-    lengthRow(3, lblL2, QStringLiteral("lblL2"), EditL2, QStringLiteral("EditL2"), QStringLiteral("5"),
-              QStringLiteral("SpinButtonL2"), SpinButtonL21, SpinButtonL201, SpinButtonL2001);
-    lengthRow(4, Label1, QStringLiteral("Label1"), EditGlub, QStringLiteral("EditGlub"), QStringLiteral("2,5"),
-              QStringLiteral("SpinButtonT"), SpinButtonT1, SpinButtonT01, SpinButtonT001);
+    const InputRow l1 = addInputRow(2, QStringLiteral("lblL1"), QString(), QStringLiteral("EditL1"), QStringLiteral("5"),
+                                    QStringLiteral("SpinButtonL"));
+    const InputRow l2 = addInputRow(3, QStringLiteral("lblL2"), QString(), QStringLiteral("EditL2"), QStringLiteral("5"),
+                                    QStringLiteral("SpinButtonL2"));
+    const InputRow t = addInputRow(4, QStringLiteral("Label1"), QString(), QStringLiteral("EditGlub"),
+                                   QStringLiteral("2,5"), QStringLiteral("SpinButtonT"));
+    lblL1 = l1.label, EditL1 = l1.edit, SpinButtonL1 = l1.step1, SpinButtonL01 = l1.step01, SpinButtonL001 = l1.step001;
+    lblL2 = l2.label, EditL2 = l2.edit, SpinButtonL21 = l2.step1, SpinButtonL201 = l2.step01, SpinButtonL2001 = l2.step001;
+    Label1 = t.label, EditGlub = t.edit, SpinButtonT1 = t.step1, SpinButtonT01 = t.step01, SpinButtonT001 = t.step001;
+    for (QLabel* l : {lblL1, lblL2, Label1}) l->setWordWrap(true);
     Label1->setText(QStringLiteral("T - глубина заложения заземлителя, м:"));
     lblL2->setText(uglgor::SecondCaption(2));
     EditDlina->setText(QStringLiteral("5"));
@@ -317,12 +300,6 @@ QString TUglGorNF::topDepthText() const { return EditGlub->text(); }
 bool TUglGorNF::topDepthValid() const
 {
     return CheckFloat(EditGlub, QString(), false) && CheckInputMaximum(EditGlub, QString(), false);
-}
-
-void TUglGorNF::completeModelInput(layers::ModelInput& in) const
-{
-    in.electrode = layers::Electrode::Horizontal;
-    in.settings = layers::gorSettings();
 }
 
 coef::KiKf TUglGorNF::coefficients(double l1, double l2, double l) const

@@ -52,7 +52,6 @@ protected:
     bool topDepthValid() const override;
     bool atSurface() const override { return false; }
     double resistance(double roE, double l, double d, double t) const override;
-    void completeModelInput(layers::ModelInput& in) const override;
     bool Compute() override;
     void ClearResultExtra() override;
     void ActivateFields() override;
