@@ -116,24 +116,8 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     addRequiredField(EditGlub);
     // A depth at or above the surface has no formula (the logarithm of T·D).
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения"));
-    addCustomCheck([this](bool show) {
-        const double cap = num::parseOr(gornunt::settingText("HrasMaxGor"), 0);
-        if (!(topDepth() > cap) || cap <= 0) return true;
-        if (show)
-            msg::error(QStringLiteral("Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
-                                      "двухслойной модели земли (Нрасч.макс. = ")
-                       + gornunt::settingText("HrasMaxGor")
-                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
-                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
-                                        "горизонтальные проводники\")."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        const QString problem = layers::checkSoil(model_);
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
-    });
+    addDepthCapCheck();
+    addSoilCheck();
     addCustomCheck([this](bool show) {
         if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
         if (show) msg::error(QStringLiteral("Ошибка. Длина горизонтального заземлителя должна быть больше его диаметра."));
@@ -146,12 +130,7 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
                 "Ошибка. Длина горизонтального заземлителя должна быть больше глубины заложения более чем в 4 раза."));
         return false;
     });
-    addCustomCheck([this](bool show) {
-        const QString problem = layers::checkRatios(model_, topDepth(), num::parseOr(EditDlina->text(), 0));
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
-    });
+    addRatioCheck();
 
     // L from 4T + 0,1 up to 100 by 1.
     addDynamicFitParam(
@@ -185,12 +164,6 @@ QString TGorNFrm::topDepthText() const { return EditGlub->text(); }
 bool TGorNFrm::topDepthValid() const
 {
     return CheckFloat(EditGlub, QString(), false) && CheckInputMaximum(EditGlub, QString(), false);
-}
-
-void TGorNFrm::completeModelInput(layers::ModelInput& in) const
-{
-    in.electrode = layers::Electrode::Horizontal;
-    in.settings = layers::gorSettings();
 }
 
 double TGorNFrm::resistance(double roE, double l, double d, double t) const
@@ -317,19 +290,13 @@ layerstore::Buffer& TGorNFrm::inputBuffer()
 draw::Bitmap TGorNFrm::DrawScheme(int scale)
 {
     const layers::LayerRows rows = gridRows();
-    draw::LayerGrid grid;
-    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    const draw::LayerGrid grid = schemeLayerGrid(rows);
     const double l = num::parseOr(EditDlina->text(), 0), t = topDepth();
     const int lx = std::min(draw::MetersToPixels(scale, l), draw::drawSettings().gorZazDlinaMax);
     const int sh = draw::MetersToPixels(scale, num::parseOr(LayerGrid1->EditSH->text(), 0));
     draw::Bitmap probe(200, sh + 40);
     draw::SetSchemeFont(probe);
-    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
-    int w = 0;
-    for (const layers::LayerRow& r : rows)
-        w = std::max(w, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")) + 62);
+    const int w = schemeLabelWidth(rows) + 62;
     int width = w + lx + 80;
     draw::MeasureLayerDimensions(probe, grid, w + lx + 60, 30, scale, width);
     draw::Bitmap bm(width, sh + 40);

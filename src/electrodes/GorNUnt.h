@@ -31,7 +31,6 @@ protected:
     bool topDepthValid() const override;
     bool atSurface() const override { return false; }
     double resistance(double roE, double l, double d, double t) const override;
-    void completeModelInput(layers::ModelInput& in) const override;
     void beforeLengthReduction() override;
     void afterLengthReduction() override { UpdateRangeLabelT(); }
 

@@ -116,7 +116,7 @@ FitStep TLayerModelForm::FitCompute() { return fitResistance(); }
 FitStep TLayerModelForm::fitResistance()
 {
     fitEq_ = {};
-    if (!(fitL_ > fitD_)) return FitStep::violated();
+    if (!fitGeometryValid()) return FitStep::violated();
     layers::ModelInput in;
     in.rows = fitRows_;
     in.L = modelLength(fitL_, true);

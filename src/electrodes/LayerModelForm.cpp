@@ -277,7 +277,8 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     for (TSpinButton* s : {SpinButton1, SpinButton01, SpinButton001}) spins->insertWidget(spins->count() - 1, s);
 
     // The skeleton's declarations.
-    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), texts.kind, nullptr);
+    if (texts.section) addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), texts.kind, nullptr);
+    else frmSech1->hide();
     setInstallationFrame(frmEU1);
     setPicture(Image1, texts.picture);
     setResult(EditVS1, btnScore);
@@ -286,15 +287,21 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     if (rod()) setPotentialButton(btnPotencial);
     else btnPotencial->hide();
     setSavedCalculation(texts.tip, texts.defaultName);
-    addRequiredField(frmSech1->cmbSech);
-    addRequiredField(frmSech1->cmbDiam);
+    if (texts.section) {
+        addRequiredField(frmSech1->cmbSech);
+        addRequiredField(frmSech1->cmbDiam);
+    }
     addRequiredField(EditDlina);
     addRequiredCondition([this] { return layers::hasLayers(gridRows()); });
-    addSectionChecks(frmSech1);
+    if (texts.section) addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, texts.lengthName);
     const auto length = [this] { return num::parseOr(EditDlina->text(), 0); };
-    if (rod()) setSpecification(frmSech1, length, 1);
-    else setSpecification(nullptr, {}, 0, frmSech1, length, 1);
+    if (!texts.section) {
+    } else if (rod()) {
+        setSpecification(frmSech1, length, 1);
+    } else {
+        setSpecification(nullptr, {}, 0, frmSech1, length, 1);
+    }
 
     connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
     if (chkNoCreateModel) connect(chkNoCreateModel, &QCheckBox::clicked, this, [this] { afterInputChange(); });
@@ -322,6 +329,31 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
 
 layers::LayerRows TLayerModelForm::gridRows() const { return LayerGrid1->rows(); }
 int TLayerModelForm::currentLayer() const { return LayerGrid1->currentRow() - 1; }
+
+TLayerModelForm::InputRow TLayerModelForm::addInputRow(int row, const QString& labelName, const QString& caption,
+                                                      const QString& editName, const QString& text,
+                                                      const QString& spinName)
+{
+    QWidget* box = EditDlina->parentWidget();
+    InputRow r;
+    r.label = label(box, labelName, caption);
+    r.edit = new QLineEdit(text, box);
+    r.edit->setObjectName(editName);
+    r.edit->setMaximumWidth(80);
+    r.edit->setPalette(EditDlina->palette());
+    InstallFloatKeyFilter(r.edit);
+    BindFloatExitCheck(r.edit);
+    r.step1 = MakeSpin(box, spinName + QStringLiteral("1"), r.edit, 1);
+    r.step01 = MakeSpin(box, spinName + QStringLiteral("01"), r.edit, 0.1);
+    r.step001 = MakeSpin(box, spinName + QStringLiteral("001"), r.edit, 0.01);
+    auto* spins = new QHBoxLayout;
+    for (TSpinButton* s : {r.step1, r.step01, r.step001}) spins->addWidget(s);
+    spins->addStretch();
+    inputs_->addWidget(r.label, row, 0);
+    inputs_->addWidget(r.edit, row, 1);
+    inputs_->addLayout(spins, row, 2);
+    return r;
+}
 
 void TLayerModelForm::updateLayerButtons()
 {
@@ -353,6 +385,11 @@ void TLayerModelForm::ReduceToTwoLayerModel(bool adjustLastLayer)
 
 void TLayerModelForm::completeModelInput(layers::ModelInput& in) const
 {
+    if (!rod()) {
+        in.electrode = layers::Electrode::Horizontal;
+        in.settings = layers::gorSettings();
+        return;
+    }
     in.settings = layers::vertSettings();
     in.noCreateModel = chkNoCreateModel && chkNoCreateModel->isChecked();
     in.roundRowsFirst = roundRowsFirst();
@@ -416,6 +453,43 @@ void TLayerModelForm::addModelChecks()
     addCustomCheck([this](bool show) {
         if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
         if (show) msg::error(vertn::DiameterMessage());
+        return false;
+    });
+}
+
+void TLayerModelForm::addDepthCapCheck()
+{
+    addCustomCheck([this](bool show) {
+        const QString capText = kitdata::paramText(QStringLiteral("HrasMaxGor"));
+        const double cap = num::parseOr(capText, 0);
+        if (!(topDepth() > cap) || cap <= 0) return true;
+        if (show)
+            msg::error(QStringLiteral("Глубина заложения заземлителя превышает максимально допустимую расчетную глубину "
+                                      "двухслойной модели земли (Нрасч.макс. = ")
+                       + capText
+                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                                        "горизонтальные проводники\")."));
+        return false;
+    });
+}
+
+void TLayerModelForm::addSoilCheck()
+{
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkSoil(model_);
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+}
+
+void TLayerModelForm::addRatioCheck()
+{
+    addCustomCheck([this](bool show) {
+        const QString problem = layers::checkRatios(model_, topDepth(), num::parseOr(EditDlina->text(), 0));
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
         return false;
     });
 }
@@ -612,16 +686,31 @@ void TLayerModelForm::ButtonFrame1btnGruntClick()
 
 // --- scheme and potentials -----------------------------------------------------------------------
 
-draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to, double l, double d)
+draw::LayerGrid schemeLayerGrid(const layers::LayerRows& rows)
 {
     draw::LayerGrid grid;
     grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
                       QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    return grid;
+}
+
+int schemeLabelWidth(const layers::LayerRows& rows)
+{
+    draw::Bitmap probe(200, 40);
+    draw::SetSchemeFont(probe);
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    int w = 0;
+    for (const layers::LayerRow& r : rows)
+        w = std::max(w, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")));
+    return w;
+}
+
+draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to, double l, double d)
+{
+    const draw::LayerGrid grid = schemeLayerGrid(rows);
     double total = 0;
-    for (const layers::LayerRow& r : rows) {
-        grid.rows.append(r.cells());
-        total += num::parseOr(r.h, 0);
-    }
+    for (const layers::LayerRow& r : rows) total += num::parseOr(r.h, 0);
     const int depthPx = draw::MetersToPixels(scale, std::max(total, to + l));
     draw::Bitmap probe(200, depthPx + 40);
     draw::SetSchemeFont(probe);

@@ -27,6 +27,9 @@ class QPushButton;
 class QTabWidget;
 class TLayerGrid;
 class TSpinButton;
+namespace draw {
+struct LayerGrid;
+}
 
 // The pages on the left of the multi-layer forms: "Условия" with the picture and the
 // conditions of the formula, and the coefficient table's page with its navigator, grid and
@@ -62,6 +65,11 @@ void layOutForm(QWidget* owner, QWidget* bar, QWidget* pages, QLayout* right, QW
 // The section of the layers (the grid's rows) with a vertical rod of diameter d and length l
 // whose top lies at the depth to.
 draw::Bitmap drawLayeredRod(int scale, const layers::LayerRows& rows, double to, double l, double d);
+// The layers as the schemes draw them: the grid's titles, then its rows.
+draw::LayerGrid schemeLayerGrid(const layers::LayerRows& rows);
+// The widest label "<ρ> Ом м" of the layers in the scheme font, ρ designed or measured as the
+// settings choose (GraphicGruntRoUdel); 0 without layers.
+int schemeLabelWidth(const layers::LayerRows& rows);
 // ρ with its index, in the report.
 void typeRho(const QString& index, ReportWriter& word);
 // "Многослойный грунт в месте расположения заземляющего устройства:" with a paragraph a layer;
@@ -133,8 +141,9 @@ public:
     const layers::Model& model() const { return model_; }
     // Two real layers in place of the model, as the checks and the reports judge it.
     virtual bool realLayerMode() const { return false; }
-    // D by the form's rule: EditDiam for strip and angle, the size otherwise.
-    double diameter() const;
+    // D by the form's rule: EditDiam for strip and angle, the size otherwise; a form without
+    // the construction frame gives its own.
+    virtual double diameter() const;
     virtual void ShowCalculationLine(double d) = 0;
     void SyncInstallationRo() override;
     // The range caption of L in real-layer mode.
@@ -181,6 +190,8 @@ protected:
         QString lengthParam = QStringLiteral("Длина заземлителя, м");
         // The bounds the length's spin buttons keep (none while the maximum is 0).
         double lengthMin = 0, lengthMax = 0;
+        // False: a body without the construction frame (the frame stays hidden and unchecked).
+        bool section = true;
     };
     TLayerModelForm(const Texts& texts, QWidget* parent = nullptr);
 
@@ -199,8 +210,8 @@ protected:
     virtual void afterLengthReduction() {}
     // The surface form rounds each row's thickness first in the lower walk.
     virtual bool roundRowsFirst() const { return false; }
-    // The reduction's settings and switches beyond the grid, L, To and the thickening: a rod's
-    // by default.
+    // The reduction's settings and switches beyond the grid, L, To and the thickening: a rod's,
+    // or a single horizontal conductor's (KHrasGor, HrasMaxGor), by default.
     virtual void completeModelInput(layers::ModelInput& in) const;
     bool rod() const { return texts_.electrode == layers::Electrode::Rod; }
     // The change handler of L keeps still while the program writes L.
@@ -215,6 +226,11 @@ protected:
 
     // The model's checks (steps 6 to 9) and D < L, after the form's own input checks.
     void addModelChecks();
+    // A buried conductor's checks: T not below HrasMaxGor; the soil (layers, enough of them,
+    // the model's own problem); ρ1э/ρ2э and (H1э − T)/L within the table's ranges.
+    void addDepthCapCheck();
+    void addSoilCheck();
+    void addRatioCheck();
     // L in the fitting dialog.
     void addLengthFitting();
     const QString& lengthParam() const { return texts_.lengthParam; }
@@ -237,6 +253,15 @@ protected:
     void linkDepthToLength(QLineEdit* length, QLineEdit* depth);
     void linkLengthToDepth(QLineEdit* length, QLineEdit* depth);
     void showSyncMark();
+    // A length of the form's own in the inputs grid at `row`: its caption, the edit with the
+    // number keys and the check on leaving, and the spin buttons <spinName>1, 01 and 001.
+    struct InputRow {
+        QLabel* label;
+        QLineEdit* edit;
+        TSpinButton *step1, *step01, *step001;
+    };
+    InputRow addInputRow(int row, const QString& labelName, const QString& caption, const QString& editName,
+                         const QString& text, const QString& spinName);
     void updateLayerButtons();
     layers::LayerRows gridRows() const;
     int currentLayer() const;  // 0-based, -1 for none
@@ -254,6 +279,8 @@ protected:
     void FitWriteBack(const FitOutcome& outcome) override;
     virtual void writeBackInputs();
     FitStep fitResistance();
+    // The working sizes a fitting step can take at all (a rod: longer than thick).
+    virtual bool fitGeometryValid() const { return fitL_ > fitD_; }
     // Sweeps of the form's own fields (To): their parameter and caption, their offers, and
     // the parameter of the focused field for the range dialog.
     virtual QPair<QString, QString> extraSweepTarget(QWidget*) const { return {}; }
@@ -267,6 +294,8 @@ protected:
     void writeLayerParagraphs(ReportWriter& word, const std::function<void()>& advance);
     void writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
     virtual void writeDepthParagraphs(ReportWriter& word) = 0;
+    // Those paragraphs of a body from the surface: Hрасч = K·L and H1э = L.
+    void writeSurfaceDepth(ReportWriter& word);
     // Those paragraphs of a buried conductor: Hрасч = K·L + T capped at `cap`, with the numbers.
     void writeCappedDepth(ReportWriter& word, const QString& cap, const QString& length, const QString& depth);
     // A horizontal conductor's reduction from the step record, from "Приведение ..." through

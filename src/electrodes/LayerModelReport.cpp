@@ -515,3 +515,14 @@ void TLayerModelForm::writeCappedDepth(ReportWriter& word, const QString& cap, c
                      word);
 }
 
+
+void TLayerModelForm::writeSurfaceDepth(ReportWriter& word)
+{
+    const QString k = kitdata::paramText(QStringLiteral("KHrasVert")), l = EditDlina->text();
+    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k + QStringLiteral("*L = ") + k
+                     + QStringLiteral("*") + l + QStringLiteral(" = ") + num::general(model_.hRasch) + QStringLiteral(" м.\r"),
+                 word);
+    WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\rH"), word);
+    WordTypeSubscript(QStringLiteral("1Э"), word);
+    WordTypeText(QStringLiteral(" = L = ") + EditHe1->text() + QStringLiteral(" м.\r"), word);
+}

@@ -118,16 +118,7 @@ void TUVertNFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     word.alignLeft();
 }
 
-void TUVertNFm::writeDepthParagraphs(ReportWriter& word)
-{
-    const QString k = kitdata::paramText(QStringLiteral("KHrasVert")), l = EditDlina->text();
-    WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k + QStringLiteral("*L = ") + k
-                     + QStringLiteral("*") + l + QStringLiteral(" = ") + num::general(model_.hRasch) + QStringLiteral(" м.\r"),
-                 word);
-    WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\rH"), word);
-    WordTypeSubscript(QStringLiteral("1Э"), word);
-    WordTypeText(QStringLiteral(" = L = ") + EditHe1->text() + QStringLiteral(" м.\r"), word);
-}
+void TUVertNFm::writeDepthParagraphs(ReportWriter& word) { writeSurfaceDepth(word); }
 
 QPair<QString, QString> TUVertNFm::relativeDepthAroundH() const { return {QString(), QString()}; }
 

@@ -186,6 +186,8 @@ public:
     // the view from above (a view not given is cleared), the form's caption and the scale.
     void ShowSchemeViews(const draw::Bitmap& main, const draw::Bitmap* left = nullptr,
                          const draw::Bitmap* top = nullptr);
+    // The text of the viewer's memo: the caption unless the form names its device otherwise.
+    virtual QString SchemeTitle() const { return windowTitle(); }
 
     // The button of the potentials (btnPotencial), enabled with btnSave.
     void setPotentialButton(QAbstractButton* button);

@@ -318,7 +318,7 @@ void TCalcForm::ShowSchemeViews(const draw::Bitmap& main, const draw::Bitmap* le
     viewer.setView(viewer.ImageMainVid, main);
     left ? viewer.setView(viewer.ImageVidSleva, *left) : viewer.ClearView(viewer.ImageVidSleva);
     top ? viewer.setView(viewer.ImageVidSverhu, *top) : viewer.ClearView(viewer.ImageVidSverhu);
-    viewer.MemoTip->setPlainText(windowTitle());
+    viewer.MemoTip->setPlainText(SchemeTitle());
     viewer.lblScale->setText(QStringLiteral("1 : ") + ButtonFrame1->cmbScale->currentText());
     viewer.exec();
 }

@@ -131,3 +131,24 @@ double interpolateKI(const std::vector<KIRow>& rows, int n, double otnosh);
 double InterpolateKI(const QString& table, const QString& razm, int n, double otnosh);
 
 }  // namespace coef
+
+namespace coef {
+
+// Ки and Кф of a deepened electrode near a foundation (ugl_zaz1.DB under its kind in
+// ugl_zaz0.db) at the length x: the greatest stored length strictly below x and the smallest
+// not below it. Two rows interpolate linearly, each value to "0.##"; one row (x at or below
+// the smallest length, or beyond the largest) gives its values as stored. No row is no cell.
+struct KiKfRow {
+    double l = 0, ki = 0, kf = 0;
+};
+struct KiKf {
+    double ki = 0, kf = 0;
+    QString problem;  // the message for a kind or length without rows
+    bool ok() const { return problem.isEmpty(); }
+};
+// Over the rows of one kind, sorted by L; `kind` names the kind in the message.
+KiKf interpolateKiKf(const std::vector<KiKfRow>& rows, const QString& kind, double x);
+// Over the store's copy of the two tables.
+KiKf InterpolateKiKf(const QString& kind, double x);
+
+}  // namespace coef

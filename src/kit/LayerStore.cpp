@@ -28,6 +28,7 @@ bool save(int tip, const QString& name, const Inputs& in, const QString& result,
     values.append({QStringLiteral("AutoScoreNv"), false});
     values.append({QStringLiteral("R"), result});
     if (!in.count.isEmpty()) values.append({QStringLiteral("Da"), in.count});
+    for (auto it = in.extra.cbegin(); it != in.extra.cend(); ++it) values.append({it.key(), it.value()});
     values += extra;
 
     hist::Rows rows;
@@ -54,7 +55,7 @@ QStringList layerLegend()
             QStringLiteral("сопротивлений грунта и электроустановки.")};
 }
 
-Inputs current(bool withCount)
+Inputs current(bool withCount, const QStringList& extraFields)
 {
     Inputs in;
     DbTable* t = DataModule1 ? DataModule1->tblDGlubNap0 : nullptr;
@@ -66,6 +67,7 @@ Inputs current(bool withCount)
     in.listMode = t->asInteger(QStringLiteral("BtnNum"));
     in.modelNto2 = t->asInteger(QStringLiteral("ModelNto2")) != 0;
     if (withCount) in.count = t->asString(QStringLiteral("Da"));
+    for (const QString& f : extraFields) in.extra.insert(f, t->asString(f));
     DbTable* d = DataModule1->tblDGlubNap1;
     if (!d || !d->isActive()) return in;
     for (d->first(); !d->eof(); d->next()) {
@@ -87,7 +89,7 @@ std::optional<Inputs> load(int tip, const LoadSetup& setup)
         f.lstPrim1->addItems(layerLegend());
     });
     if (!ok) return std::nullopt;
-    return current(setup.withCount);
+    return current(setup.withCount, setup.extraFields);
 }
 
 void Buffer::copy(const Inputs& in)

@@ -20,6 +20,9 @@ struct Inputs {
     bool modelNto2 = false;     // chkNoCreateModel
     layers::LayerRows rows;     // grid rows 1..n
     QString count;              // Da: the ray count of the forms that keep one, else empty
+    // Further master fields of the form by name (texts), saved with the record and read back
+    // by the fields its LoadSetup names.
+    QHash<QString, QString> extra;
     bool operator==(const Inputs&) const = default;
 };
 
@@ -37,6 +40,7 @@ struct LoadSetup {
     bool autoCountSwitch = false;  // chkAutoScoreNv enabled
     QStringList legend;      // lstPrim0
     bool withCount = false;  // the form keeps a count in Da
+    QStringList extraFields; // master fields read back into Inputs::extra
 };
 // The legend of the layer grid (lstPrim1) that every multi-layer form shows.
 QStringList layerLegend();
@@ -44,7 +48,7 @@ QStringList layerLegend();
 // The load dialog over the form's records; on OK the chosen record with its layers.
 std::optional<Inputs> load(int tip, const LoadSetup& setup);
 // The current master record of DGlubNap0.DB with its layer records, in the order of Kod.
-Inputs current(bool withCount = false);
+Inputs current(bool withCount = false, const QStringList& extraFields = {});
 
 // The input buffer of one form unit: the texts as typed, seven strings per layer row.
 class Buffer {

@@ -3,6 +3,8 @@
 #include "EstakUt.h"
 #include "GDPolUnt.h"
 #include "RudUnit.h"
+#include "UBakNUn.h"
+#include "UglGorNU.h"
 #include "FormRegistry.h"
 #include "FundUnit.h"
 #include "FundUnt2.h"
@@ -18,6 +20,8 @@ void registerForms()
     registerEstakFm();
     registerGDPolFrm();
     registerRudForm();
+    registerUBakNFm();
+    registerUglGorNF();
 }
 
 }  // namespace structures
