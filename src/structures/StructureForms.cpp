@@ -6,6 +6,8 @@
 #include "FormRegistry.h"
 #include "FundUnit.h"
 #include "FundUnt2.h"
+#include "GBFundUt.h"
+#include "MKFundUt.h"
 
 namespace structures {
 
@@ -18,6 +20,8 @@ void registerForms()
     registerEstakFm();
     registerGDPolFrm();
     registerRudForm();
+    registerGBFundFm();
+    registerMKFundFm();
 }
 
 }  // namespace structures
