@@ -59,6 +59,10 @@ public:
     void ButtonFrame1btnPodborClick() override;
     void SweepParameter(QLineEdit* field, bool withTable) override;
     QString ReportObjectName() const override { return QStringLiteral("фундаментное поле здания"); }
+    QString ReportHeading() const override
+    {
+        return QStringLiteral("Железобетонный фундамент здания с металлическими колоннами.");
+    }
     int ReportSteps() const override { return 12; }
 
     static void DrawFormulaPekv(draw::Bitmap& bm);
