@@ -63,6 +63,10 @@ struct ModelInput {
     bool adjustLastLayer = false; // thicken the last layer to the electrode and to Hрасч
     // The rod at the surface rounds each row's thickness before adding it in the lower walk.
     bool roundRowsFirst = false;
+    // Horizontal mode for a box foundation of length L with its base at To: the block runs up
+    // from the base through the surface, so column Li holds L in every layer whose top lies at
+    // or above the base (the conductor's rule puts L in the one layer that holds it).
+    bool block = false;
 };
 
 enum class Status { Empty, Insufficient, Sufficient };
