@@ -3,6 +3,7 @@
 #include "BuildFundCalc.h"
 #include "DlgCommon.h"
 #include "FieldChecks.h"
+#include "Messages.h"
 #include "Formula.h"
 #include "NumText.h"
 #include "PekvUnit.h"
@@ -77,6 +78,26 @@ void SidesFollowArea(QLineEdit* a, QLineEdit* b, QLineEdit* s)
         a->clear();
         b->clear();
     }
+}
+
+bool SweepMayStart(QLineEdit* field, QLineEdit* rtreb, QLineEdit* a, QLineEdit* b, QLineEdit* s)
+{
+    if (!CheckPositiveFloat(rtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return false;
+    if (field == a && b->text().isEmpty()) {
+        msg::error(QStringLiteral("Ошибка. Перед подбором параметра \"Длина здания, м\" (поле \"а - длина, м\") заполните "
+                                  "поле \"b - ширина, м\"."));
+        return false;
+    }
+    if (field == b && a->text().isEmpty()) {
+        msg::error(QStringLiteral("Ошибка. Перед подбором параметра \"Ширина здания, м\" (поле \"b - ширина, м\") "
+                                  "заполните поле \"а - длина, м\"."));
+        return false;
+    }
+    if (field == s) {
+        a->clear();
+        b->clear();
+    }
+    return true;
 }
 
 QString TwoLayerSoil::derive(QLineEdit* s, const QString& areaName)

@@ -17,6 +17,10 @@ bool AreaFromSides(QLineEdit* a, QLineEdit* b, QLineEdit* s);
 // After a change of S: an empty a empties b and an empty b empties a; an S that differs from
 // the text a·b gives empties both, so a and b are either empty or agree with S.
 void SidesFollowArea(QLineEdit* a, QLineEdit* b, QLineEdit* s);
+// Before a one-parameter sweep of `field`: the required resistance above 0, a length only with a
+// width and a width only with a length (their messages); a sweep of S empties a and b so that S
+// runs alone. False when the sweep must not start.
+bool SweepMayStart(QLineEdit* field, QLineEdit* rtreb, QLineEdit* a, QLineEdit* b, QLineEdit* s);
 
 // The two-layer soil behind ρэ, kept for the whole run: the dialog's seven texts of its last
 // OK (offered again at its next opening) and the layers' design resistivities and thickness.

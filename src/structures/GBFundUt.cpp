@@ -75,6 +75,14 @@ void drawFractionPicture(draw::Bitmap& bm, const QString& head, const QString& t
     });
 }
 
+// The list of kinds shows its longest kind whole.
+void fitKinds(QComboBox* box)
+{
+    int width = 0;
+    for (int i = 0; i < box->count(); ++i) width = std::max(width, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->setMinimumWidth(width + 40);
+}
+
 }  // namespace gbfundut
 
 TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
@@ -152,9 +160,8 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
     };
     lblVid = makeLabel(grpPokrutie, QStringLiteral("lblVid"), QStringLiteral("Вид защитного покрытия: "));
     cmbVid = combo("cmbVid");
-    cmbVid->setMinimumWidth(260);
-    cmbVid->setMaximumWidth(330);
-    cmbVid->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The kinds are long: the list grows with the longest.
+    cmbVid->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblTol = makeLabel(grpPokrutie, QStringLiteral("lblTol"), QStringLiteral("Толщина защитного покрытия, мм: "));
     cmbTol = combo("cmbTol");
     lblSloev = makeLabel(grpPokrutie, QStringLiteral("lblSloev"), QStringLiteral("Количество слоев защитного покрытия, шт.: "));
@@ -497,6 +504,7 @@ void TGBFundFm::ActivateFields()
     if (DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr) {
         cmbVid->clear();
         for (kinds->first(); !kinds->eof(); kinds->next()) cmbVid->addItem(kinds->asString(QStringLiteral("Vid")));
+        gbfundut::fitKinds(cmbVid);
         const int at = first ? 0 : cmbVid->findText(kind, Qt::MatchExactly);
         cmbVid->setCurrentIndex(at >= 0 ? at : (cmbVid->count() > 0 ? 0 : -1));
         const bool same = !first && at >= 0;
@@ -525,6 +533,7 @@ void TGBFundFm::ButtonFrame1btnKIClick()
     if (kinds) {
         cmbVid->clear();
         for (kinds->first(); !kinds->eof(); kinds->next()) cmbVid->addItem(kinds->asString(QStringLiteral("Vid")));
+        gbfundut::fitKinds(cmbVid);
         const int at = cmbVid->findText(kind, Qt::MatchExactly);
         cmbVid->setCurrentIndex(at >= 0 ? at : (cmbVid->count() > 0 ? 0 : -1));
         refillCoatingLists(cmbVid->currentText(), at >= 0 ? thickness : QString(), at >= 0 ? layers : QString());
@@ -622,21 +631,7 @@ bool TGBFundFm::ButtonFrame1btnMemoClick()
 
 void TGBFundFm::SweepParameter(QLineEdit* field, bool withTable)
 {
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    if (field == EditA && EditB->text().isEmpty()) {
-        msg::error(QStringLiteral("Ошибка. Перед подбором параметра \"Длина здания, м\" (поле \"а - длина, м\") заполните "
-                                  "поле \"b - ширина, м\"."));
-        return;
-    }
-    if (field == EditB && EditA->text().isEmpty()) {
-        msg::error(QStringLiteral("Ошибка. Перед подбором параметра \"Ширина здания, м\" (поле \"b - ширина, м\") "
-                                  "заполните поле \"а - длина, м\"."));
-        return;
-    }
-    if (field == EditS) {  // S alone
-        EditA->clear();
-        EditB->clear();
-    }
+    if (!buildfund::SweepMayStart(field, frmEU1->EditRtreb, EditA, EditB, EditS)) return;
     TCalcForm::SweepParameter(field, withTable);
 }
 

@@ -34,6 +34,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
+#include <cmath>
+#include <numbers>
 
 namespace mkfundut {
 
@@ -749,22 +751,8 @@ void TMKFundFm::ButtonFrame1btnPodborClick()
 
 void TMKFundFm::SweepParameter(QLineEdit* field, bool withTable)
 {
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    if (field == EditA && EditB->text().isEmpty()) {
-        msg::error(QStringLiteral("Ошибка. Перед подбором параметра \"Длина здания, м\" (поле \"а - длина, м\") заполните "
-                                  "поле \"b - ширина, м\"."));
-        return;
-    }
-    if (field == EditB && EditA->text().isEmpty()) {
-        msg::error(QStringLiteral("Ошибка. Перед подбором параметра \"Ширина здания, м\" (поле \"b - ширина, м\") "
-                                  "заполните поле \"а - длина, м\"."));
-        return;
-    }
+    if (!buildfund::SweepMayStart(field, frmEU1->EditRtreb, EditA, EditB, EditS)) return;
     if (!ComputeKp()) return;
-    if (field == EditS) {
-        EditA->clear();
-        EditB->clear();
-    }
     TCalcForm::SweepParameter(field, withTable);
 }
 
@@ -830,6 +818,117 @@ void TMKFundFm::FitWriteBack(const FitOutcome& outcome)
     WriteCalculationOrder();
 }
 
+namespace mkfundut {
+
+FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list)
+{
+    FormulaMarks m;
+    for (const auto& [at, kind] : list) formula::mark(m, at, QString::fromLatin1(kind));
+    return m;
+}
+
+// "1/2" (and any further characters) from position `from` to the end as a superscript.
+FormulaMarks superFrom(const QString& text, int from)
+{
+    FormulaMarks m;
+    formula::markRange(m, from, int(text.size()), QStringLiteral("Super"));
+    return m;
+}
+
+// A piece of a formula picture: a fraction, or a text with its marks.
+struct Piece {
+    QString top, bottom;
+    FormulaMarks topMarks, bottomMarks;
+    QString text;
+    FormulaMarks textMarks;
+};
+
+Piece frac(const QString& top, const FormulaMarks& tm, const QString& bottom, const FormulaMarks& bm)
+{
+    return {top, bottom, tm, bm, {}, {}};
+}
+
+Piece text(const QString& t, const FormulaMarks& m = {}) { return {{}, {}, {}, {}, t, m}; }
+
+void drawPieces(draw::Bitmap& bm, const QString& head, const FormulaMarks& headMarks, const QVector<Piece>& pieces)
+{
+    DrawFormulaPicture(bm, QStringLiteral("r = "), [&](int y, int& x) {
+        if (headMarks.isEmpty()) DrawCenteredText(bm, y, head, x);
+        else DrawCenteredFormulaText(bm, y, head, headMarks, x);
+        for (const Piece& p : pieces) {
+            if (!p.top.isEmpty() || !p.bottom.isEmpty()) DrawFormulaFraction(bm, y, p.top, p.bottom, p.topMarks, p.bottomMarks, x);
+            else if (p.textMarks.isEmpty()) DrawCenteredText(bm, y, p.text, x);
+            else DrawCenteredFormulaText(bm, y, p.text, p.textMarks, x);
+        }
+    });
+}
+
+const FormulaMarks& rhoMarks()
+{
+    static const FormulaMarks m = marks({{1, "Symbol"}, {2, "Sub"}});
+    return m;
+}
+
+const FormulaMarks& rootMarks()
+{
+    static const FormulaMarks m = marks({{2, "Super"}, {3, "Super"}, {4, "Super"}});
+    return m;
+}
+
+QVector<Piece> rbSymbols(const QString& tail)
+{
+    const Piece over = frac(QStringLiteral("rБ"), rhoMarks(), QStringLiteral("2*П*LБ"), marks({{6, "Sub"}}));
+    const Piece over1 = frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), marks({{6, "Sub"}}));
+    const Piece lnd = frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("dБ"), marks({{2, "Sub"}}));
+    const Piece lnD = frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("DБ"), marks({{2, "Sub"}}));
+    return {over, text(QStringLiteral("*Ln")), lnd, text(QStringLiteral(" - ")), over, text(QStringLiteral("*Ln")), lnD,
+            text(QStringLiteral(" + ")), over1, text(QStringLiteral("*Ln")), lnD, text(tail)};
+}
+
+// DК or DЭ = 4·LБ/e^E with E its exponent's name.
+QVector<Piece> diameterSymbols(const QString& e, const QString& tail)
+{
+    return {frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("e") + e, marks({{2, "Super"}, {3, "Super"}})),
+            text(tail)};
+}
+
+QVector<Piece> exponentSymbols(const QString& r, const QString& tail)
+{
+    return {frac(QStringLiteral("2*П*LБ*") + r, marks({{6, "Sub"}, {9, "Sub"}}), QStringLiteral("r1"), rhoMarks()), text(tail)};
+}
+
+QVector<Piece> kiSymbols(const QString& tail)
+{
+    const FormulaMarks m = marks({{4, "Super"}, {7, "Sub"}, {8, "Super"}, {10, "Super"}, {11, "Super"}, {12, "Super"}, {15, "Sub"}});
+    return {frac(QStringLiteral("(Ri2+LБ2)1/2+LБ"), m, QStringLiteral("(Ri2+LБ2)1/2-LБ"), m), text(tail)};
+}
+
+QVector<Piece> srbSymbols(const QString& tail)
+{
+    return {frac(QStringLiteral("1"), {}, QStringLiteral("nБ"), marks({{2, "Sub"}})), text(QStringLiteral("*[")),
+            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), marks({{6, "Sub"}})), text(QStringLiteral("*Ln")),
+            frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("DК"), marks({{2, "Sub"}})),
+            text(QStringLiteral(" + ")),
+            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("4*П*LБ"), marks({{6, "Sub"}})), text(tail)};
+}
+
+QVector<Piece> cSymbols(const QString& tail)
+{
+    return {frac(QStringLiteral("S1/2"), rootMarks(), QStringLiteral("2*П*LБ*N"), marks({{6, "Sub"}})),
+            text(QStringLiteral(" * [Ln")),
+            frac(QStringLiteral("8*LБ"), marks({{4, "Sub"}}), QStringLiteral("DЭ"), marks({{2, "Sub"}})),
+            text(QStringLiteral("-1 + ")),
+            frac(QStringLiteral("2*1,37*LБ"), marks({{9, "Sub"}}), QStringLiteral("S1/2"), rootMarks()),
+            text(QStringLiteral("*(N1/2-1)2]") + tail, marks({{4, "Super"}, {5, "Super"}, {6, "Super"}, {10, "Super"}}))};
+}
+
+QVector<Piece> rSymbols(const QString& tail)
+{
+    return {frac(QStringLiteral("rЭ"), rhoMarks(), QStringLiteral("S1/2"), rootMarks()), text(tail)};
+}
+
+}  // namespace mkfundut
+
 // --- reports ---------------------------------------------------------------------------------------------
 
 void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -841,6 +940,19 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                   dbb = EditDbb->text(), rb = EditRb->text(), dk = EditDk->text(), srb = EditSRb->text(),
                   dekv = EditDekv->text(), kp = EditKp->text(), n = SpinNf->text(), nb = SpinNb->text();
     int counter = 0;
+    const auto picture = [&](const QString& head, const FormulaMarks& headMarks, const QVector<mkfundut::Piece>& pieces) {
+        draw::Bitmap bm = NewFormulaBitmap();
+        mkfundut::drawPieces(bm, head, headMarks, pieces);
+        WordInsertFormulaBitmap(bm, word, counter);
+    };
+    const FormulaMarks sub2 = mkfundut::marks({{2, "Sub"}});
+    const auto frac = [](const QString& top, const QString& bottom, const FormulaMarks& bm = {}) {
+        return mkfundut::frac(top, {}, bottom, bm);
+    };
+    const auto exponent = [](const QString& l, const QString& r, const QString& p1) {
+        return num::format(QStringLiteral("0.##"),
+                           2 * std::numbers::pi * num::parseOr(l, 0) * num::parseOr(r, 0) / num::parseOr(p1, 0));
+    };
     const auto centre = [&word] { word.alignCenter(); };
     const auto left = [&word] { word.alignLeft(); };
     WordTypeText(QStringLiteral("Площадь производственного здания с металлическими колоннами: S = ") + s + QStringLiteral(" м"),
@@ -902,6 +1014,16 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     // rб
     WordTypeText(QStringLiteral("Сопротивление одного анкерного болта:\r"), word);
     centre();
+    if (pictures) {
+        const QString two = QStringLiteral("2*3,14*") + l, four = QStringLiteral("4*") + l;
+        picture(QStringLiteral("rБ = "), sub2, mkfundut::rbSymbols(QStringLiteral(", Ом;")));
+        picture(QStringLiteral("rБ = "), sub2,
+                {frac(pb, two), mkfundut::text(QStringLiteral("*Ln")), frac(four, db), mkfundut::text(QStringLiteral(" - ")),
+                 frac(pb, two), mkfundut::text(QStringLiteral("*Ln")), frac(four, dbb), mkfundut::text(QStringLiteral(" + ")),
+                 frac(p1, two), mkfundut::text(QStringLiteral("*Ln")), frac(four, dbb),
+                 mkfundut::text(QStringLiteral(" = ") + rb + QStringLiteral(" Ом."))});
+        WordTypeText(QStringLiteral("\r"), word);
+    } else {
     sub(word, QStringLiteral("r"), b);
     WordTypeText(QStringLiteral(" = "), word);
     rho(word, b);
@@ -923,6 +1045,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral(" = %1/2/3,14/%2*Ln(4*%2/%3) - %1/2/3,14/%2*Ln(4*%2/%4) + %5/2/3,14/%2*Ln(4*%2/%4) = %6 Ом.\r\r")
                      .arg(pb, l, db, dbb, p1, rb),
                  word);
+    }
     left();
     advance();
     // Dк
@@ -930,6 +1053,20 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     rho(word, QStringLiteral("1"));
     WordTypeText(QStringLiteral(":\r"), word);
     centre();
+    if (pictures) {
+        const QString e1 = exponent(l, rb, p1);
+        picture(QStringLiteral("DК = "), sub2, mkfundut::diameterSymbols(QStringLiteral("E1"), QStringLiteral(", м,")));
+        picture(QStringLiteral("где E1 = "), mkfundut::marks({{6, "Sub"}}),
+                mkfundut::exponentSymbols(QStringLiteral("rБ"), QStringLiteral(";")));
+        picture(QStringLiteral("E1 = "), sub2,
+                {frac(QStringLiteral("2*3,14*") + l + u'*' + rb, p1), mkfundut::text(QStringLiteral(" = ") + e1 + u';')});
+        picture(QStringLiteral("DК = "), sub2,
+                {frac(QStringLiteral("4*") + l, QStringLiteral("e") + e1, mkfundut::superFrom(QStringLiteral("e") + e1, 2)),
+                 mkfundut::text(QStringLiteral(" = ") + dk + QStringLiteral(" м."))});
+        WordTypeText(QStringLiteral("\r"), word);
+        left();
+        advance();
+    } else {
     sub(word, QStringLiteral("D"), QStringLiteral("к"));
     sub(word, QStringLiteral(" = 4*L"), b);
     sub(word, QStringLiteral("/exp(2*П*L"), b);
@@ -941,6 +1078,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral(" = 4*%1/exp(2*3,14*%1*%2/%3) = %4 м.\r\r").arg(l, rb, p1, dk), word);
     left();
     advance();
+    }
     // Kп
     sub(word, QStringLiteral("Коэффициент К"), QStringLiteral("п"));
     WordTypeText(QStringLiteral(", учитывающий взаимное влияние анкерных болтов:\r"), word);
@@ -970,9 +1108,25 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeSuperscript(QStringLiteral("1/2"), word);
         WordTypeText(u'-' + li + u']' + value + QStringLiteral(";\r"), word);
     };
-    ki(QStringLiteral("i"), QStringLiteral("R"), QStringLiteral("L"), QString());
-    for (int r = 0; r < rows.size(); ++r)
-        ki(mkfundut::cell(StringGrid1, r, 0), rows[r].z, l, QStringLiteral(" = ") + rows[r].k);
+    if (pictures) {
+        picture(QStringLiteral("Ki = "), {}, mkfundut::kiSymbols(QStringLiteral(";")));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QString i = mkfundut::cell(StringGrid1, r, 0), z = rows[r].z;
+            const QString top = u'(' + z + QStringLiteral("2+") + l + QStringLiteral("2)1/2+") + l;
+            const QString bottom = u'(' + z + QStringLiteral("2+") + l + QStringLiteral("2)1/2-") + l;
+            FormulaMarks m;
+            const int z2 = int(z.size()) + 2, l2 = z2 + 1 + int(l.size()) + 1;
+            for (int at : {z2, l2, l2 + 2, l2 + 3, l2 + 4}) formula::mark(m, at, QStringLiteral("Super"));
+            FormulaMarks head;
+            formula::markRange(head, 2, 1 + int(i.size()), QStringLiteral("Sub"));
+            picture(u'K' + i + QStringLiteral(" = "), head,
+                    {mkfundut::frac(top, m, bottom, m), mkfundut::text(QStringLiteral(" = ") + rows[r].k + u';')});
+        }
+    } else {
+        ki(QStringLiteral("i"), QStringLiteral("R"), QStringLiteral("L"), QString());
+        for (int r = 0; r < rows.size(); ++r)
+            ki(mkfundut::cell(StringGrid1, r, 0), rows[r].z, l, QStringLiteral(" = ") + rows[r].k);
+    }
     sub(word, QStringLiteral("К"), QStringLiteral("п"));
     WordTypeText(QStringLiteral(" = ") + ks.join(u'*') + QStringLiteral(" = ") + kp + QStringLiteral(".\r\r"), word);
     left();
@@ -980,6 +1134,15 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     // Rб
     WordTypeText(QStringLiteral("Суммарное сопротивление анкерных болтов:\r"), word);
     centre();
+    if (pictures) {
+        picture(QStringLiteral("RБ = "), sub2, mkfundut::srbSymbols(QStringLiteral("*Ln(Кп)], Ом;")));
+        picture(QStringLiteral("RБ = "), sub2,
+                {frac(QStringLiteral("1"), nb), mkfundut::text(QStringLiteral("*[")), frac(p1, QStringLiteral("2*3,14*") + l),
+                 mkfundut::text(QStringLiteral("*Ln")), frac(QStringLiteral("4*") + l, dk), mkfundut::text(QStringLiteral(" + ")),
+                 frac(p1, QStringLiteral("4*3,14*") + l),
+                 mkfundut::text(QStringLiteral("*Ln(") + kp + QStringLiteral(")] = ") + srb + QStringLiteral(" Ом."))});
+        WordTypeText(QStringLiteral("\r"), word);
+    } else {
     sub(word, QStringLiteral("R"), b);
     sub(word, QStringLiteral(" = 1/n"), b);
     WordTypeText(QStringLiteral("*["), word);
@@ -996,11 +1159,24 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral(" = 1/%1*[%2/2/3,14/%3*Ln(4*%3/%4) + %2/4/3,14/%3*Ln(%5)] = %6 Ом.\r\r")
                      .arg(nb, p1, l, dk, kp, srb),
                  word);
+    }
     left();
     advance();
     // Dэ
     WordTypeText(QStringLiteral("Эквивалентный диаметр анкерного болта:\r"), word);
     centre();
+    if (pictures) {
+        const QString e2 = exponent(l, srb, p1);
+        picture(QStringLiteral("DЭ = "), sub2, mkfundut::diameterSymbols(QStringLiteral("E2"), QStringLiteral(", м,")));
+        picture(QStringLiteral("где E2 = "), mkfundut::marks({{6, "Sub"}}),
+                mkfundut::exponentSymbols(QStringLiteral("RБ"), QStringLiteral(";")));
+        picture(QStringLiteral("E2 = "), sub2,
+                {frac(QStringLiteral("2*3,14*") + l + u'*' + srb, p1), mkfundut::text(QStringLiteral(" = ") + e2 + u';')});
+        picture(QStringLiteral("DЭ = "), sub2,
+                {frac(QStringLiteral("4*") + l, QStringLiteral("e") + e2, mkfundut::superFrom(QStringLiteral("e") + e2, 2)),
+                 mkfundut::text(QStringLiteral(" = ") + dekv + QStringLiteral(" м."))});
+        WordTypeText(QStringLiteral("\r"), word);
+    } else {
     sub(word, QStringLiteral("D"), QStringLiteral("э"));
     sub(word, QStringLiteral(" = 4*L"), b);
     sub(word, QStringLiteral("/exp(2*П*L"), b);
@@ -1010,11 +1186,24 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("), м;\r"), word);
     sub(word, QStringLiteral("D"), QStringLiteral("э"));
     WordTypeText(QStringLiteral(" = 4*%1/exp(2*3,14*%1*%2/%3) = %4 м.\r\r").arg(l, srb, p1, dekv), word);
+    }
     left();
     advance();
     // C
     WordTypeText(QStringLiteral("Коэффициент С:\r"), word);
     centre();
+    if (pictures) {
+        const QString sRoot = s + QStringLiteral("1/2"), tail = QStringLiteral("*(") + n + QStringLiteral("1/2-1)2] = ");
+        FormulaMarks tailMarks = mkfundut::superFrom(QStringLiteral("*(") + n + QStringLiteral("1/2"), 3 + int(n.size()));
+        formula::mark(tailMarks, 3 + int(n.size()) + 5, QStringLiteral("Super"));
+        picture(QStringLiteral("C = "), {}, mkfundut::cSymbols(QStringLiteral(";")));
+        picture(QStringLiteral("C = "), {},
+                {mkfundut::frac(sRoot, mkfundut::superFrom(sRoot, int(s.size()) + 1), QStringLiteral("2*3,14*") + l + u'*' + n, {}),
+                 mkfundut::text(QStringLiteral(" * [Ln")), frac(QStringLiteral("8*") + l, dekv), mkfundut::text(QStringLiteral("-1 + ")),
+                 frac(QStringLiteral("2*1,37*") + l, sRoot, mkfundut::superFrom(sRoot, int(s.size()) + 1)),
+                 mkfundut::text(tail + EditC->text() + u'.', tailMarks)});
+        WordTypeText(QStringLiteral("\r"), word);
+    } else {
     WordTypeText(QStringLiteral("C = S"), word);
     WordTypeSuperscript(QStringLiteral("1/2"), word);
     sub(word, QStringLiteral("/2/П/L"), b);
@@ -1037,11 +1226,23 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("-1)"), word);
     WordTypeSuperscript(QStringLiteral("2"), word);
     WordTypeText(QStringLiteral("] = ") + EditC->text() + QStringLiteral(".\r\r"), word);
+    }
     left();
     advance();
     // R
     WordTypeText(QStringLiteral("Сопротивление растеканию фундаментного поля здания:\r"), word);
     centre();
+    if (pictures) {
+        const QString sRoot = s + QStringLiteral("1/2");
+        picture(QStringLiteral("R = C*"), {}, mkfundut::rSymbols(QStringLiteral(", Ом;")));
+        picture(QStringLiteral("R = ") + EditC->text() + u'*', {},
+                {frac(EditPekv->text(), sRoot, mkfundut::superFrom(sRoot, int(s.size()) + 1)),
+                 mkfundut::text(QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."))});
+        WordTypeText(QStringLiteral("\r"), word);
+        left();
+        advance();
+        return;
+    }
     WordTypeText(QStringLiteral("R = C*"), word);
     rho(word, pictures ? QStringLiteral("Э") : QStringLiteral("э"));
     WordTypeText(QStringLiteral("/S"), word);
@@ -1056,41 +1257,6 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 // --- formula drawers of the methods reference ---------------------------------------------------------
 
-namespace mkfundut {
-
-FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list)
-{
-    FormulaMarks m;
-    for (const auto& [at, kind] : list) formula::mark(m, at, QString::fromLatin1(kind));
-    return m;
-}
-
-// head (marked), then fractions and texts in turn.
-struct Piece {
-    QString top, bottom;
-    FormulaMarks topMarks, bottomMarks;
-    QString text;  // plain text when top and bottom are empty
-};
-
-void drawPieces(draw::Bitmap& bm, const QString& head, const FormulaMarks& headMarks, const QVector<Piece>& pieces)
-{
-    DrawFormulaPicture(bm, QStringLiteral("r = "), [&](int y, int& x) {
-        DrawCenteredFormulaText(bm, y, head, headMarks, x);
-        for (const Piece& p : pieces) {
-            if (p.top.isEmpty() && p.bottom.isEmpty()) DrawCenteredText(bm, y, p.text, x);
-            else DrawFormulaFraction(bm, y, p.top, p.bottom, p.topMarks, p.bottomMarks, x);
-        }
-    });
-}
-
-Piece frac(const QString& top, const FormulaMarks& tm, const QString& bottom, const FormulaMarks& bm)
-{
-    return {top, bottom, tm, bm, {}};
-}
-
-Piece text(const QString& t) { return {{}, {}, {}, {}, t}; }
-
-}  // namespace mkfundut
 
 void TMKFundFm::DrawFormulaPekv(draw::Bitmap& bm)
 {
@@ -1107,101 +1273,66 @@ void TMKFundFm::DrawFormulaPekv(draw::Bitmap& bm)
 void TMKFundFm::DrawFormulaA(draw::Bitmap& bm)
 {
     mkfundut::drawPieces(bm, QStringLiteral("A = "), {},
-               {mkfundut::frac(QStringLiteral("-a*h"), mkfundut::marks({{2, "Symbol"}}), QStringLiteral("S1/2"),
-                     mkfundut::marks({{2, "Super"}, {3, "Super"}, {4, "Super"}})),
-                mkfundut::text(QStringLiteral(","))});
+                         {mkfundut::frac(QStringLiteral("-a*h"), {}, QStringLiteral("S1/2"), mkfundut::rootMarks()),
+                          mkfundut::text(QStringLiteral(","))});
 }
 
 void TMKFundFm::DrawFormulaB(draw::Bitmap& bm)
 {
     mkfundut::drawPieces(bm, QStringLiteral("B = "), {},
-               {mkfundut::frac(QStringLiteral("-b*S1/2"), mkfundut::marks({{2, "Symbol"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}),
-                     QStringLiteral("h"), {}),
-                mkfundut::text(QStringLiteral(","))});
+                         {mkfundut::frac(QStringLiteral("-b*S1/2"), mkfundut::marks({{5, "Super"}, {6, "Super"}, {7, "Super"}}),
+                                         QStringLiteral("h"), {}),
+                          mkfundut::text(QStringLiteral(","))});
 }
 
 void TMKFundFm::DrawFormulaRb(draw::Bitmap& bm)
 {
-    const mkfundut::Piece over = mkfundut::frac(QStringLiteral("rБ"), mkfundut::marks({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("2*П*LБ"), mkfundut::marks({{6, "Sub"}}));
-    const mkfundut::Piece over1 = mkfundut::frac(QStringLiteral("r1"), mkfundut::marks({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("2*П*LБ"), mkfundut::marks({{6, "Sub"}}));
-    const mkfundut::Piece lnd = mkfundut::frac(QStringLiteral("4*LБ"), mkfundut::marks({{4, "Sub"}}), QStringLiteral("dБ"), mkfundut::marks({{2, "Sub"}}));
-    const mkfundut::Piece lnD = mkfundut::frac(QStringLiteral("4*LБ"), mkfundut::marks({{4, "Sub"}}), QStringLiteral("DБ"), mkfundut::marks({{2, "Sub"}}));
-    mkfundut::drawPieces(bm, QStringLiteral("rБ = "), mkfundut::marks({{2, "Sub"}}),
-               {over, mkfundut::text(QStringLiteral("*Ln")), lnd, mkfundut::text(QStringLiteral(" - ")), over, mkfundut::text(QStringLiteral("*Ln")), lnD,
-                mkfundut::text(QStringLiteral(" + ")), over1, mkfundut::text(QStringLiteral("*Ln")), lnD, mkfundut::text(QStringLiteral(", Ом,"))});
+    mkfundut::drawPieces(bm, QStringLiteral("rБ = "), mkfundut::marks({{2, "Sub"}}), mkfundut::rbSymbols(QStringLiteral(", Ом,")));
 }
 
 void TMKFundFm::DrawFormulaDk(draw::Bitmap& bm)
 {
     mkfundut::drawPieces(bm, QStringLiteral("DК = "), mkfundut::marks({{2, "Sub"}}),
-               {mkfundut::frac(QStringLiteral("4*LБ"), mkfundut::marks({{4, "Sub"}}), QStringLiteral("eE1"), mkfundut::marks({{2, "Super"}, {3, "Super"}})),
-                mkfundut::text(QStringLiteral(", м,"))});
+                         mkfundut::diameterSymbols(QStringLiteral("E1"), QStringLiteral(", м,")));
 }
 
 void TMKFundFm::DrawFormulaE1(draw::Bitmap& bm)
 {
     mkfundut::drawPieces(bm, QStringLiteral("где E1 = "), mkfundut::marks({{6, "Sub"}}),
-               {mkfundut::frac(QStringLiteral("2*П*LБ*rБ"), mkfundut::marks({{6, "Sub"}, {9, "Sub"}}), QStringLiteral("r1"),
-                     mkfundut::marks({{1, "Symbol"}, {2, "Sub"}})),
-                mkfundut::text(QStringLiteral(","))});
+                         mkfundut::exponentSymbols(QStringLiteral("rБ"), QStringLiteral(".")));
 }
 
 void TMKFundFm::DrawFormulaKi(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("Кi = "), mkfundut::marks({{2, "Sub"}}),
-               {mkfundut::frac(QStringLiteral("(Ri2+LБ2)1/2+LБ"),
-                     mkfundut::marks({{3, "Sub"}, {4, "Super"}, {7, "Sub"}, {8, "Super"}, {10, "Super"}, {11, "Super"}, {12, "Super"}, {15, "Sub"}}),
-                     QStringLiteral("(Ri2+LБ2)1/2-LБ"),
-                     mkfundut::marks({{3, "Sub"}, {4, "Super"}, {7, "Sub"}, {8, "Super"}, {10, "Super"}, {11, "Super"}, {12, "Super"}, {15, "Sub"}})),
-                mkfundut::text(QStringLiteral(","))});
+    mkfundut::drawPieces(bm, QStringLiteral("Ki = "), {}, mkfundut::kiSymbols(QStringLiteral(",")));
 }
 
 void TMKFundFm::DrawFormulaSRb(draw::Bitmap& bm)
 {
     mkfundut::drawPieces(bm, QStringLiteral("RБ = "), mkfundut::marks({{2, "Sub"}}),
-               {mkfundut::frac(QStringLiteral("1"), {}, QStringLiteral("nБ"), mkfundut::marks({{2, "Sub"}})), mkfundut::text(QStringLiteral("*[")),
-                mkfundut::frac(QStringLiteral("r1"), mkfundut::marks({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("2*П*LБ"), mkfundut::marks({{6, "Sub"}})),
-                mkfundut::text(QStringLiteral("*Ln")),
-                mkfundut::frac(QStringLiteral("4*LБ"), mkfundut::marks({{4, "Sub"}}), QStringLiteral("DК"), mkfundut::marks({{2, "Sub"}})),
-                mkfundut::text(QStringLiteral(" + ")),
-                mkfundut::frac(QStringLiteral("r1"), mkfundut::marks({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("4*П*LБ"), mkfundut::marks({{6, "Sub"}})),
-                mkfundut::text(QStringLiteral("*Ln(КП)], Ом,"))});
+                         mkfundut::srbSymbols(QStringLiteral("*Ln(Кп)], Ом,")));
 }
 
 void TMKFundFm::DrawFormulaDekv(draw::Bitmap& bm)
 {
     mkfundut::drawPieces(bm, QStringLiteral("DЭ = "), mkfundut::marks({{2, "Sub"}}),
-               {mkfundut::frac(QStringLiteral("4*LБ"), mkfundut::marks({{4, "Sub"}}), QStringLiteral("eE2"), mkfundut::marks({{2, "Super"}, {3, "Super"}})),
-                mkfundut::text(QStringLiteral(", м,"))});
+                         mkfundut::diameterSymbols(QStringLiteral("E2"), QStringLiteral(", м,")));
 }
 
 void TMKFundFm::DrawFormulaE2(draw::Bitmap& bm)
 {
     mkfundut::drawPieces(bm, QStringLiteral("где E2 = "), mkfundut::marks({{6, "Sub"}}),
-               {mkfundut::frac(QStringLiteral("2*П*LБ*RБ"), mkfundut::marks({{6, "Sub"}, {9, "Sub"}}), QStringLiteral("r1"),
-                     mkfundut::marks({{1, "Symbol"}, {2, "Sub"}})),
-                mkfundut::text(QStringLiteral(","))});
+                         mkfundut::exponentSymbols(QStringLiteral("RБ"), QStringLiteral(".")));
 }
 
 void TMKFundFm::DrawFormulaC(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("C = "), {},
-               {mkfundut::frac(QStringLiteral("S1/2"), mkfundut::marks({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral("2*П*LБ*N"),
-                     mkfundut::marks({{6, "Sub"}})),
-                mkfundut::text(QStringLiteral("*[Ln")),
-                mkfundut::frac(QStringLiteral("8*LБ"), mkfundut::marks({{4, "Sub"}}), QStringLiteral("DЭ"), mkfundut::marks({{2, "Sub"}})),
-                mkfundut::text(QStringLiteral(" - 1 + ")),
-                mkfundut::frac(QStringLiteral("2*1,37*LБ"), mkfundut::marks({{9, "Sub"}}), QStringLiteral("S1/2"),
-                     mkfundut::marks({{2, "Super"}, {3, "Super"}, {4, "Super"}})),
-                mkfundut::text(QStringLiteral("*(N1/2-1)2],"))});
+    mkfundut::drawPieces(bm, QStringLiteral("C = "), {}, mkfundut::cSymbols(QStringLiteral(",")));
 }
 
 void TMKFundFm::DrawFormulaR(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("R = C*"), {},
-               {mkfundut::frac(QStringLiteral("rЭ"), mkfundut::marks({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
-                     mkfundut::marks({{2, "Super"}, {3, "Super"}, {4, "Super"}})),
-                mkfundut::text(QStringLiteral(", Ом."))});
+    mkfundut::drawPieces(bm, QStringLiteral("R = C*"), {}, mkfundut::rSymbols(QStringLiteral(", Ом.")));
 }
 
 TMKFundFm* MKFundFm() { return qobject_cast<TMKFundFm*>(app::formByClass(QStringLiteral("TMKFundFm"))); }

@@ -1,6 +1,8 @@
 #include "CountEdit.h"
 #include "Database.h"
+#include "Canvas.h"
 #include "EUFrame.h"
+#include "Formula.h"
 #include "HistUntMK.h"
 #include "MKFundUt.h"
 #include "NumText.h"
@@ -199,9 +201,35 @@ TEST_F(MKFund, ReportsTellTheDerivationAndTheVerdict)
         form->Report(pictures);
         const QString text = ReportWindow::instance().document()->toPlainText();
         EXPECT_TRUE(text.startsWith("Железобетонный фундамент здания с металлическими колоннами.")) << text.toStdString();
-        EXPECT_TRUE(text.contains("= 200/2/3,14/0,6*Ln(4*0,6/0,042) - 200/2/3,14/0,6*Ln(4*0,6/0,3) + "
-                                  "80/2/3,14/0,6*Ln(4*0,6/0,3) = 148,43 Ом."));
+        // The picture report draws the formulas instead of typing them.
+        EXPECT_EQ(text.contains("= 200/2/3,14/0,6*Ln(4*0,6/0,042) - 200/2/3,14/0,6*Ln(4*0,6/0,3) + "
+                                "80/2/3,14/0,6*Ln(4*0,6/0,3) = 148,43 Ом."),
+                  !pictures);
+        EXPECT_TRUE(text.contains("Сопротивление растеканию фундаментного поля здания:"));
         EXPECT_TRUE(text.contains("фундаментное поле здания нельзя использовать"));
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST(MKFundDrawers, OneLineAndFractionHeightsWithTheWidthCutAfterThePieces)
+{
+    draw::Bitmap probe(10, 10);
+    SetFormulaFont(probe);
+    const int line = draw::textHeight(probe, QStringLiteral("r = "));
+    using Drawer = void (*)(draw::Bitmap&);
+    const Drawer fractions[] = {&TMKFundFm::DrawFormulaA,    &TMKFundFm::DrawFormulaB,  &TMKFundFm::DrawFormulaRb,
+                                &TMKFundFm::DrawFormulaDk,   &TMKFundFm::DrawFormulaE1, &TMKFundFm::DrawFormulaKi,
+                                &TMKFundFm::DrawFormulaSRb,  &TMKFundFm::DrawFormulaDekv, &TMKFundFm::DrawFormulaE2,
+                                &TMKFundFm::DrawFormulaC,    &TMKFundFm::DrawFormulaR};
+    for (Drawer d : fractions) {
+        draw::Bitmap bm(1200, 5);
+        d(bm);
+        EXPECT_EQ(bm.height(), 2 * line + 16);
+        EXPECT_GT(bm.width(), 40);
+        EXPECT_LT(bm.width(), 1000);
+    }
+    draw::Bitmap bm(1200, 300);
+    TMKFundFm::DrawFormulaPekv(bm);
+    EXPECT_EQ(bm.height(), line + 10);
+    EXPECT_LT(bm.width(), 1000);
 }
