@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "EUFrame.h"
+#include "FormRegistry.h"
 #include "GBFundUt.h"
 #include "HistUnt1.h"
 #include "NumText.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QToolButton>
@@ -248,4 +250,26 @@ TEST_F(GBFund, ReportsFollowTheCoatingAndTheInstallationSwitch)
         }
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(GBFund, FieldSiblingOpensBesideAndHoldsTheClose)
+{
+    QMenu* menu = form->ButtonFrame1->PopupMenuScore;
+    form->ButtonFrame1PopupMenuScorePopup(menu);
+    auto* field = menu->findChild<QAction*>("popMKFundFm");
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(field->isEnabled());
+    field->trigger();
+    auto* opened = qobject_cast<TCalcForm*>(app::formByClass("TMKFundFm"));
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_FALSE(opened->ButtonFrame1->btnShodScore->isEnabled());
+    form->ButtonFrame1PopupMenuScorePopup(menu);
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(rec.texts(), QStringList{"Завершение работы с расчетным диалогом \"Железобетонный фундамент здания\" "
+                                       "возможно только после закрытия всех расчетных диалогов, вызванных из него."});
+    opened->close();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(opened->ButtonFrame1->btnShodScore->isEnabled());
 }

@@ -188,6 +188,18 @@ TEST_F(MKFund, FittedBoltLengthAgreesWithTheFormsOwnCalculation)
     form->btnScore->click();
     EXPECT_EQ(form->EditL->text(), l);
     EXPECT_EQ(form->EditVS1->text(), r);
+
+    // The count of foundations runs over its integer range.
+    form->EditL->setText("0,6");
+    form->frmEU1->EditRtreb->setText("60");
+    form->N1Click(form->SpinNf);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    const QString n = form->SpinNf->text(), rn = form->EditVS1->text();
+    EXPECT_GT(form->SpinNf->value(), 1);
+    EXPECT_LE(num::parseOr(rn, 999), 60);
+    form->btnScore->click();
+    EXPECT_EQ(form->SpinNf->text(), n);
+    EXPECT_EQ(form->EditVS1->text(), rn);
 }
 
 TEST_F(MKFund, ReportsTellTheDerivationAndTheVerdict)
