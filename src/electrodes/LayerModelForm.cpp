@@ -277,7 +277,8 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     for (TSpinButton* s : {SpinButton1, SpinButton01, SpinButton001}) spins->insertWidget(spins->count() - 1, s);
 
     // The skeleton's declarations.
-    addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), texts.kind, nullptr);
+    if (texts.section) addSectionFrame(frmSech1, QStringLiteral("D"), QStringLiteral("B"), texts.kind, nullptr);
+    else frmSech1->hide();
     setInstallationFrame(frmEU1);
     setPicture(Image1, texts.picture);
     setResult(EditVS1, btnScore);
@@ -286,15 +287,21 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     if (rod()) setPotentialButton(btnPotencial);
     else btnPotencial->hide();
     setSavedCalculation(texts.tip, texts.defaultName);
-    addRequiredField(frmSech1->cmbSech);
-    addRequiredField(frmSech1->cmbDiam);
+    if (texts.section) {
+        addRequiredField(frmSech1->cmbSech);
+        addRequiredField(frmSech1->cmbDiam);
+    }
     addRequiredField(EditDlina);
     addRequiredCondition([this] { return layers::hasLayers(gridRows()); });
-    addSectionChecks(frmSech1);
+    if (texts.section) addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, texts.lengthName);
     const auto length = [this] { return num::parseOr(EditDlina->text(), 0); };
-    if (rod()) setSpecification(frmSech1, length, 1);
-    else setSpecification(nullptr, {}, 0, frmSech1, length, 1);
+    if (!texts.section) {
+    } else if (rod()) {
+        setSpecification(frmSech1, length, 1);
+    } else {
+        setSpecification(nullptr, {}, 0, frmSech1, length, 1);
+    }
 
     connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
     if (chkNoCreateModel) connect(chkNoCreateModel, &QCheckBox::clicked, this, [this] { afterInputChange(); });
@@ -562,6 +569,7 @@ void TLayerModelForm::showSyncMark()
 
 void TLayerModelForm::ApplySectionAdvice()
 {
+    if (!texts_.section) return;
     const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
     frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), texts_.kind,
                           design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")

@@ -176,6 +176,8 @@ protected:
         QString lengthParam = QStringLiteral("Длина заземлителя, м");
         // The bounds the length's spin buttons keep (none while the maximum is 0).
         double lengthMin = 0, lengthMax = 0;
+        // False: the form has no construction frame (a foundation block); frmSech1 stays hidden.
+        bool section = true;
     };
     TLayerModelForm(const Texts& texts, QWidget* parent = nullptr);
 

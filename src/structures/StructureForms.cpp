@@ -6,6 +6,7 @@
 #include "FormRegistry.h"
 #include "FundUnit.h"
 #include "FundUnt2.h"
+#include "FundNUnt.h"
 #include "GBFundUt.h"
 #include "MKFundUt.h"
 
@@ -22,6 +23,7 @@ void registerForms()
     registerRudForm();
     registerGBFundFm();
     registerMKFundFm();
+    registerFundNFrm();
 }
 
 }  // namespace structures
