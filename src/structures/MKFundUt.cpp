@@ -219,7 +219,6 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     const auto result = [&](const char* name, const char* label, const QString& text) {
         QLineEdit* e = makeOutput(GroupBox6, QString::fromLatin1(name));
         auto* l = makeLabel(GroupBox6, QString::fromLatin1(label), text);
-        l->setWordWrap(true);
         structures::addRow(g6, l, e);
         return e;
     };
@@ -379,7 +378,7 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("N болта"), QStringLiteral("Xi, м"), QStringLiteral("Yi, м"),
                                             QStringLiteral("Zi, м"), QStringLiteral("Ki")});
     SpinNbChange();
-    resize(1000, 680);
+    resize(1240, 680);
 }
 
 // --- inputs ----------------------------------------------------------------------------------------

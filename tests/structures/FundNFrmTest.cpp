@@ -8,9 +8,14 @@
 #include "LayerGrid.h"
 #include "NumText.h"
 #include "StructureFixture.h"
+#include "ReportWindow.h"
 #include "btnFrame.h"
 
+#include "Canvas.h"
+#include <QTextDocument>
+
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -160,4 +165,43 @@ TEST_F(FundN, SweepOfTheLengthAgreesWithTheFormAndKeepsTheDepthBound)
         host.setValue("Глубина заложения, м", t);
         EXPECT_EQ(host.compute().valid, valid) << t;
     }
+}
+
+TEST_F(FundN, ReportsTellTheBlockAndTheSchemeDrawsIt)
+{
+    setLayers({{"100", "2"}, {"50", "30"}});
+    form->frmEU1->EditRtreb->setText("1");
+    form->btnScore->click();
+    ASSERT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
+    // Hрасч 7: the block reaches both layers; the base lies in layer 2.
+    EXPECT_EQ(form->LayerGrid1->cell(1, 5), "20");
+    EXPECT_EQ(form->LayerGrid1->cell(2, 5), "20");
+    for (bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures);
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->Report(pictures);
+        const QString text = ReportWindow::instance().document()->toPlainText();
+        EXPECT_TRUE(text.startsWith("Фундамент у поверхности многослойного грунта.")) << text.toStdString();
+        EXPECT_TRUE(text.contains("- глубина заложения фундамента: T = 3 м."));
+        EXPECT_TRUE(text.contains(": Kр = " + form->EditK->text() + "."));
+        EXPECT_EQ(text.contains(form->EditRaschet->text()), !pictures);
+        EXPECT_TRUE(text.contains("фундамент нельзя использовать"));
+    }
+    const draw::Bitmap scheme = form->DrawScheme(form->ButtonFrame1->scale());
+    EXPECT_GT(scheme.width(), 100);
+    EXPECT_GT(scheme.height(), 100);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST_F(FundN, ScreenshotWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    setLayers({{"100", "2"}, {"50", "30"}});
+    form->btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/FundNFrm.png"));
+    const draw::Bitmap scheme = form->DrawScheme(form->ButtonFrame1->scale());
+    EXPECT_TRUE(scheme.image.save(folder + "/FundNFrm-scheme.png"));
 }

@@ -10,7 +10,9 @@
 #include "btnFrame.h"
 #include "pFrame.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -272,4 +274,14 @@ TEST_F(GBFund, FieldSiblingOpensBesideAndHoldsTheClose)
     opened->close();
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(opened->ButtonFrame1->btnShodScore->isEnabled());
+}
+
+TEST_F(GBFund, ScreenshotWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    form->btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/GBFundFm.png"));
 }

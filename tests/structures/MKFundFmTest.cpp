@@ -12,7 +12,9 @@
 #include "btnFrame.h"
 #include "pFrame.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -244,4 +246,14 @@ TEST(MKFundDrawers, OneLineAndFractionHeightsWithTheWidthCutAfterThePieces)
     TMKFundFm::DrawFormulaPekv(bm);
     EXPECT_EQ(bm.height(), line + 10);
     EXPECT_LT(bm.width(), 1000);
+}
+
+TEST_F(MKFund, ScreenshotWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    form->btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/MKFundFm.png"));
 }
