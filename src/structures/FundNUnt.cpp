@@ -408,7 +408,6 @@ void TFundNFrm::ButtonFrame1btnLinkParamClick()
         }
     QWidget* kept = focusWidget();
     EditDlina->setFocus();
-    sizeChanged(EditDlina);
     lengthChanged();
     if (kept) kept->setFocus();
 }

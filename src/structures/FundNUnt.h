@@ -51,6 +51,8 @@ protected:
     bool atSurface() const override { return false; }
     double resistance(double roE, double l, double d, double t) const override;
     void completeModelInput(layers::ModelInput& in) const override;
+    // The user's new A moves the other sizes first when they are linked.
+    void beforeLengthReduction() override { sizeChanged(EditDlina); }
     void afterLengthReduction() override { UpdateRanges(); }
 
     void FitStart() override;

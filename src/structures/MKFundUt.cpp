@@ -430,7 +430,8 @@ void TMKFundFm::btnPekvClick()
 void TMKFundFm::SpinNbChange()
 {
     if (SpinNb->text().isEmpty()) return;
-    const int n = SpinNb->value();
+    // A count beyond the edit's range takes its bound, as the arrows do.
+    const int n = std::min(SpinNb->value(), SpinNb->MaxValue());
     if (n <= 1) {
         StringGrid1->setRowCount(1);
         for (int c = 0; c < 5; ++c) mkfundut::setCell(StringGrid1, 0, c, QString());

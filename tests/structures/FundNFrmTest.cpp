@@ -107,6 +107,14 @@ TEST_F(FundN, LinkedWidthMovesTheLengthAndALoadMovesNothing)
     type(form->EditVus, "1");
     EXPECT_EQ(form->EditShir->text(), "10");
     EXPECT_EQ(form->EditGlub->text(), "1");
+    // A new length moves the width into B/A >= 0,1.
+    type(form->EditDlina, "120");
+    EXPECT_EQ(form->EditShir->text(), "12");
+    EXPECT_EQ(form->EditVus->text(), "1,2");
+    type(form->EditDlina, "25");
+    EXPECT_EQ(form->EditShir->text(), "12");
+    form->EditShir->setText("10");  // the program's write moves nothing
+    EXPECT_EQ(form->EditDlina->text(), "25");
 
     // The store keeps the sizes in the fields of other electrodes and gives them back.
     form->EditVus->setText("5");
