@@ -68,7 +68,7 @@ void typeRho(const QString& index, ReportWriter& word);
 // all but the last end in `more`, the last in " м.". `lengths`: the rod's length in each layer
 // follows the thickness.
 void writeLayerList(ReportWriter& word, const layers::LayerRows& rows, const QString& more,
-                    const std::function<void()>& advance, bool lengths = true);
+                    const std::function<void()>& advance, bool lengths = true, const QString& heading = QString());
 
 // The pieces of the model's derivation in a report, from the step record.
 namespace layerreport {
@@ -276,6 +276,8 @@ protected:
     void writeRelativeDepthPoint(ReportWriter& word, bool real);
     virtual QPair<QString, QString> relativeDepthAroundH() const = 0;
     virtual QString relativeDepthNumbers() const = 0;
+    // The letter of the length in the model depth and the relative depth.
+    virtual QString lengthSymbol() const { return QStringLiteral("L"); }
 
     // The inputs as the store and the buffer keep them, and their return with the reduction
     // and one calculation (automatic mode released meanwhile).

@@ -606,7 +606,9 @@ draw::Bitmap TFundNFrm::DrawScheme(int scale)
     return bm;
 }
 
-void TFundNFrm::DrawFormulaR(draw::Bitmap& bm)
+void TFundNFrm::DrawFormulaR(draw::Bitmap& bm) { drawFormulaR(bm, QStringLiteral(", Ом.")); }
+
+void TFundNFrm::drawFormulaR(draw::Bitmap& bm, const QString& tail)
 {
     FormulaMarks m;
     formula::mark(m, 3, QStringLiteral("Symbol"));
@@ -614,7 +616,7 @@ void TFundNFrm::DrawFormulaR(draw::Bitmap& bm)
     DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
         DrawCenteredText(bm, y, QStringLiteral("R = "), x);
         DrawFormulaFraction(bm, y, QStringLiteral("C*rЭ"), QStringLiteral("Kр*A*T"), m, {}, x);
-        DrawCenteredText(bm, y, QStringLiteral(", Ом."), x);
+        DrawCenteredText(bm, y, tail, x);
     });
 }
 
@@ -634,20 +636,27 @@ void TFundNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 {
     const QString a = EditDlina->text(), b = EditShir->text(), c = EditVus->text(), t = EditGlub->text();
     int counter = 0;
-    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой фундамент здания в форме параллелепипеда:\r"
-                                "- длина фундамента: A = ")
-                     + a + QStringLiteral(" м;\r- ширина фундамента: B = ") + b
-                     + QStringLiteral(" м;\r- высота фундамента: C = ") + c
-                     + QStringLiteral(" м;\r- глубина заложения фундамента: T = ") + t + QStringLiteral(" м.\r\r"),
+    WordTypeText(QStringLiteral("\rЕстественный заземлитель представляет собой фундамент в виде параллелепипеда длиной А = ")
+                     + a + QStringLiteral(" м, шириной В = ") + b + QStringLiteral(" м и высотой С = ") + c
+                     + QStringLiteral(" м. Фундамент расположен у поверхности многослойного грунта.\r"),
                  word);
+    WordTypeText(QStringLiteral("Глубина заложения фундамента: Т = ") + t + QStringLiteral(" м.\r\r"), word);
     advance();
-    writeLayerList(word, gridRows(), QStringLiteral(" м; \r"), advance, true);
-    writeConductorModel(word, pictures, counter, advance,
-                        QStringLiteral("Относительная глубина заложения фундамента:\r"));
-    WordTypeText(QStringLiteral("Коэффициент Kр для C/B = ") + num::general(num::round(num::parseOr(c, 0) / num::parseOr(b, 1), 5))
-                     + QStringLiteral(" и B/A = ") + num::general(num::round(num::parseOr(b, 0) / num::parseOr(a, 1), 5))
-                     + QStringLiteral(": Kр = ") + EditK->text() + QStringLiteral(".\r"),
+    writeLayerList(word, gridRows(), QStringLiteral(" м; \r"), advance, false,
+                   pictures ? QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства:\r")
+                            : QStringLiteral("Многослойный грунт в месте расположения заземлителя:\r"));
+    writeConductorModel(word, pictures, counter, advance, QStringLiteral("Относительная глубина заложения заземлителя:\r"));
+
+    // Kр from the proportions the form shows.
+    const double av = num::parseOr(a, 0), bv = num::parseOr(b, 0), cv = num::parseOr(c, 0);
+    WordTypeText(QStringLiteral("Коэффициент Kр:\r"), word);
+    word.alignCenter();
+    WordTypeText(QStringLiteral("Kр = F(C/B; B/A);\rKр = F(") + num::format(QStringLiteral("0.###"), cv / bv) + QStringLiteral("; ")
+                     + num::format(QStringLiteral("0.###"), bv / av) + QStringLiteral(") = ") + EditK->text() + QStringLiteral(".\r"),
                  word);
+    word.alignLeft();
+    advance();
+
     const QString pe = EditPe->text(), r = EditVS1->text(), kr = EditK->text();
     WordTypeText(QStringLiteral("Сопротивление растеканию фундамента:\r"), word);
     word.alignCenter();
@@ -658,7 +667,7 @@ void TFundNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(fundn::CalcLine(c, pe, kr, a, t, r) + QStringLiteral(".\r"), word);
     } else {
         draw::Bitmap bm = NewFormulaBitmap();
-        DrawFormulaR(bm);
+        drawFormulaR(bm, QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = "), x);
@@ -668,6 +677,7 @@ void TFundNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();
+    advance();
 }
 
 TFundNFrm* FundNFrm() { return qobject_cast<TFundNFrm*>(app::formByClass(QStringLiteral("TFundNFrm"))); }

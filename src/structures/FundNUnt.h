@@ -37,6 +37,8 @@ public:
     void ButtonFrame1btnPasteClick() override;
     draw::Bitmap DrawScheme(int scale) override;
     static void DrawFormulaR(draw::Bitmap& bm);
+    // The formula of R with its closing text (the form's ", Ом.", the report's ", Ом;").
+    static void drawFormulaR(draw::Bitmap& bm, const QString& tail);
     QString ReportHeading() const override { return QStringLiteral("Фундамент у поверхности многослойного грунта."); }
     QString ReportObjectName() const override { return QStringLiteral("фундамент"); }
     QString closeVetoName() const override { return QStringLiteral("Фундамент в многослойной земле (2-слойная модель)"); }
@@ -68,6 +70,7 @@ protected:
     void writeDepthParagraphs(ReportWriter& word) override;
     QPair<QString, QString> relativeDepthAroundH() const override;
     QString relativeDepthNumbers() const override;
+    QString lengthSymbol() const override { return QStringLiteral("A"); }
 
     void restoreTopDepth(const QString&) override {}
     void restoreExtraInputs(const layerstore::Inputs& in) override;

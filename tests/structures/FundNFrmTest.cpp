@@ -190,8 +190,8 @@ TEST_F(FundN, ReportsTellTheBlockAndTheSchemeDrawsIt)
         form->Report(pictures);
         const QString text = ReportWindow::instance().document()->toPlainText();
         EXPECT_TRUE(text.startsWith("Фундамент у поверхности многослойного грунта.")) << text.toStdString();
-        EXPECT_TRUE(text.contains("- глубина заложения фундамента: T = 3 м."));
-        EXPECT_TRUE(text.contains(": Kр = " + form->EditK->text() + "."));
+        EXPECT_TRUE(text.contains("Глубина заложения фундамента: Т = 3 м."));
+        EXPECT_TRUE(text.contains(") = " + form->EditK->text() + ".\n"));
         EXPECT_EQ(text.contains(form->EditRaschet->text()), !pictures);
         EXPECT_TRUE(text.contains("фундамент нельзя использовать"));
     }
@@ -212,4 +212,107 @@ TEST_F(FundN, ScreenshotWhenAsked)
     EXPECT_TRUE(form->grab().save(folder + "/FundNFrm.png"));
     const draw::Bitmap scheme = form->DrawScheme(form->ButtonFrame1->scale());
     EXPECT_TRUE(scheme.image.save(folder + "/FundNFrm-scheme.png"));
+}
+
+// The one-line report's reduction, Kр and R for each branch of the walk, as typed between
+// the section's heading and the verdict.
+TEST_F(FundN, OneLineReportWalksEachBranchOfTheReduction)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> layers;
+        const char* length;
+        QStringList lines;  // consecutive lines of the section, each checked in order
+    };
+    const Case cases[] = {
+        {"model in layer 1",
+         {{"100", "30"}},
+         "20",
+         {"Hрасч. = 0,2*A+T, м, но не более 10 м;", "Hрасч. = 0,2*20+3 = 7 м.",
+          "Так как Нрасч.<=H1, то двухслойная модель земли полностью располагается в слое грунта № 1.",
+          "Эквивалентное удельное сопротивление грунта:", "ρЭ = ρ1 = 100 Ом м.", "", "Коэффициент Kр:"}},
+        {"base in layer 1, lower layer in layer 2",
+         {{"100", "5"}, {"50", "30"}},
+         "20",
+         {"Так как Т<H1, то верхний слой двухслойной модели земли полностью располагается в слое № 1 многослойного грунта.",
+          "Толщина верхнего слоя двухслойной модели земли:", "H1Э = H1 = 5 м.",
+          "Эквивалентное удельное сопротивление верхнего слоя двухслойной модели земли:", "ρ1Э = ρ1 = 100 Ом м.",
+          "Толщина нижнего слоя двухслойной модели земли:", "H2Э = Нрасч.-Н1Э, м;", "H2Э = 7-5 = 2 м.",
+          "Нижний слой двухслойной модели земли полностью располагается в слое № 2 многослойного грунта.",
+          "Эквивалентное удельное сопротивление нижнего слоя двухслойной модели земли:", "ρ2Э = ρ2 = 50 Ом м.", "",
+          "Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной модели земли:",
+          "ρ1Э/ρ2Э = 100 / 50 = 2.", "Относительная глубина заложения заземлителя:", "(H1Э-T)/A = (5-3)/20 = 0,1."}},
+        {"lower layer over two layers, the last cut",
+         {{"100", "5"}, {"50", "1"}, {"200", "30"}},
+         "20",
+         {"H2Э = 7-5 = 2 м.", "Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:",
+          "ρ2Э = H2Э / (H2/ρ2 + H3\"/ρ3), Ом м;", "ρ2Э = 2 / (1/50 + 1/200) = 80 Ом м."}},
+        {"model bottom inside the base's layer",
+         {{"100", "2"}, {"50", "30"}},
+         "20",
+         {"Толщина верхнего слоя двухслойной модели земли:", "H1Э = H1+H2', м;", "H1Э = 2+5 = 7 м.",
+          "Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:",
+          "ρ1Э = H1Э / (H1/ρ1 + H2'/ρ2), Ом м;", "ρ1Э = 7 / (2/100 + 5/50) = 58,33 Ом м.",
+          "Толщина верхнего слоя двухслойной модели земли равна ее расчетной глубине: H1Э = Нрасч.",
+          "Эквивалентное удельное сопротивление многослойного грунта совпадает с эквивалентным удельным сопротивлением "
+          "верхнего слоя двухслойной модели:",
+          "ρЭ = ρ1Э = 58,33 Ом м.", "", "Коэффициент Kр:"}},
+        {"capped model depth",
+         {{"100", "30"}},
+         "60",
+         {"Hрасч. = 0,2*60+3 = 15 м.", "Так как Hрасч.>10 м, то Нрасч.=10 м.", "Так как Нрасч.<=H1, то двухслойная модель "
+          "земли полностью располагается в слое грунта № 1."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLayers({});
+        TLayerGrid* g = form->LayerGrid1;
+        for (const auto& [ro, h] : c.layers) {
+            const layers::LayerRow row{QStringLiteral("суглинок"), QString::fromUtf8(ro), QStringLiteral("1"),
+                                       QString::fromUtf8(ro), QString::fromUtf8(h), QString(), QString()};
+            g->layerDialog = [row] { return std::optional<layers::LayerRow>(row); };
+            g->btnAddClick();
+        }
+        type(form->EditDlina, QString::fromUtf8(c.length));
+        form->btnScore->click();
+        ASSERT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->Report(false);
+        const QString text = ReportWindow::instance().document()->toPlainText();
+        EXPECT_TRUE(text.contains(c.lines.join(u'\n'))) << text.toStdString();
+        const QString a = form->EditDlina->text();
+        EXPECT_TRUE(text.contains("\nЕстественный заземлитель представляет собой фундамент в виде параллелепипеда длиной "
+                                  "А = " + a + " м, шириной В = 10 м и высотой С = 5 м. Фундамент расположен у поверхности "
+                                  "многослойного грунта.\nГлубина заложения фундамента: Т = 3 м.\n\nМногослойный грунт в "
+                                  "месте расположения заземлителя:\n- 1-й слой: суглинок; удельное сопротивление ρ1 = 100 Ом "
+                                  "м; толщина слоя Н1 = "))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("Коэффициент Kр:\nKр = F(C/B; B/A);\nKр = F(0,5; " + num::format(QStringLiteral("0.###"), 10 / a.toDouble())
+                                  + ") = " + form->EditK->text() + ".\nСопротивление растеканию фундамента:\nR = C*ρЭ / "
+                                  "(Kр*A*T), Ом;\nR = 5*" + form->EditPe->text() + " / (" + form->EditK->text() + "*" + a
+                                  + "*3) = " + form->EditVS1->text() + " Ом.\n"))
+            << text.toStdString();
+    }
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+// The picture report: its own layer heading, the formulas as pictures (upper, lower, R), the
+// form's picture only when asked, and no installation or verdict when left out.
+TEST_F(FundN, PictureReportDrawsTheFormulasAndLeavesOutWhatIsSwitchedOff)
+{
+    setLayers({{"100", "2"}, {"50", "3"}, {"200", "1"}, {"300", "30"}});
+    form->frmEU1->chkInclude->setChecked(false);
+    form->ButtonFrame1->btnPicture->setChecked(false);
+    form->btnScore->click();
+    ASSERT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
+    if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+    form->Report(true);
+    const QString text = ReportWindow::instance().document()->toPlainText();
+    EXPECT_TRUE(text.contains("Многослойный грунт в месте расположения заземляющего устройства:\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains("R = 5*"));
+    EXPECT_FALSE(text.contains("Тип электроустановки"));
+    EXPECT_FALSE(text.contains("фундамент можно использовать"));
+    // Upper layer formula and numbers, lower layer's, R's: six pictures and no form picture.
+    EXPECT_EQ(text.count(QChar(0xFFFC)), 6) << text.toStdString();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
