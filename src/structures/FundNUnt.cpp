@@ -576,34 +576,113 @@ void TFundNFrm::ButtonFrame1btnPasteClick()
 
 // --- scheme, drawer and reports ------------------------------------------------------------------
 
-draw::Bitmap TFundNFrm::DrawScheme(int scale)
+TFundNFrm::SchemeFrame TFundNFrm::schemeFrame(int scale) const
 {
-    const layers::LayerRows rows = gridRows();
+    SchemeFrame f;
+    f.rows = gridRows();
+    const layers::LayerRows& rows = f.rows;
+    f.a = num::parseOr(EditDlina->text(), 0);
+    f.b = num::parseOr(EditShir->text(), 0);
+    f.c = num::parseOr(EditVus->text(), 0);
+    f.t = topDepth();
+    const int maxLength = draw::drawSettings().gorZazDlinaMax;
+    const int tpx = draw::MetersToPixels(scale, f.t);
+    f.apx = draw::MetersToPixels(scale, f.a);
+    f.cutA = f.apx > maxLength;
+    if (f.cutA) f.apx = maxLength;
+    f.bpx = draw::MetersToPixels(scale, f.b);
+    f.cutB = f.bpx > maxLength;
+    if (f.cutB) f.bpx = maxLength;
+    const int cpx = draw::MetersToPixels(scale, f.c);
+    f.shpx = draw::MetersToPixels(scale, num::parseOr(LayerGrid1->EditSH->text(), 0));
+    // The block's top 30 pixels below the picture's top edge.
+    f.groundY = cpx - tpx + 30;
+    draw::Bitmap probe(20, 20);
+    draw::SetSchemeFont(probe);
+    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    for (const layers::LayerRow& r : rows)
+        f.u = std::max(f.u, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")) + 62);
+    if (!rows.isEmpty()) {
+        f.soil1 = rows[0].soil;
+        f.ro01 = rows[0].ro0;
+    }
+    return f;
+}
+
+draw::Bitmap TFundNFrm::drawSideView(const SchemeFrame& f, int scale, double length, int lengthPx, int measureOffset)
+{
     draw::LayerGrid grid;
     grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
                       QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
-    const double a = num::parseOr(EditDlina->text(), 0), c = num::parseOr(EditVus->text(), 0), t = topDepth();
-    const int lx = std::min(draw::MetersToPixels(scale, a), draw::drawSettings().gorZazDlinaMax);
-    const int above = std::max(0, draw::MetersToPixels(scale, c - t));
-    const int groundY = 30 + above;
-    const int sh = draw::MetersToPixels(scale, num::parseOr(LayerGrid1->EditSH->text(), 0));
-    draw::Bitmap probe(200, sh + groundY + 40);
-    draw::SetSchemeFont(probe);
-    const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
-    int w = 0;
-    for (const layers::LayerRow& r : rows)
-        w = std::max(w, draw::textWidth(probe, (design ? r.ro : r.ro0) + QStringLiteral(" Ом м")) + 62);
-    int width = w + lx + 80;
-    draw::MeasureLayerDimensions(probe, grid, w + lx + 60, groundY, scale, width);
-    draw::Bitmap bm(width, sh + groundY + 40);
+    for (const layers::LayerRow& r : f.rows) grid.rows.append(r.cells());
+    int width = f.u + lengthPx + 80;
+    {
+        draw::Bitmap probe(width, f.groundY + f.shpx + 10);
+        draw::SetSchemeFont(probe);
+        draw::MeasureLayerDimensions(probe, grid, f.u + lengthPx + measureOffset, f.groundY, scale, width);
+    }
+    draw::Bitmap bm(width, f.groundY + f.shpx + 10);
     draw::SetSchemeFont(bm);
-    draw::DrawGroundSurface(bm, groundY);
-    draw::DrawLayeredSoil(bm, grid, w + lx + 50, groundY, scale);
-    draw::DrawFoundationSection(bm, w, groundY, 25, 15, 30, scale, t, a, c, true);
+    draw::DrawGroundSurface(bm, f.groundY);
+    draw::DrawLayeredSoil(bm, grid, f.u + lengthPx + 50, f.groundY, scale);
+    draw::DrawFoundationSection(bm, f.u, f.groundY, 25, 15, 30, scale, f.t, length, f.c, true);
     draw::DrawTwoLayerModelStrip(bm, EditPe1->text(), EditPe2->text(), num::parseOr(EditHe1->text(), 0),
-                                 num::parseOr(EditHe2->text(), 0), groundY, scale);
+                                 num::parseOr(EditHe2->text(), 0), f.groundY, scale);
     return bm;
+}
+
+draw::Bitmap TFundNFrm::drawPlan(const SchemeFrame& f)
+{
+    const int u = f.u, apx = f.apx, bpx = f.bpx;
+    draw::Bitmap bm(u + apx + 60, bpx + 120);
+    draw::SetSchemeFont(bm);
+    draw::DrawHomogeneousSoil(bm, f.soil1, f.ro01, 0);
+    // The bottom margin with the soil's label is cut away: the plan carries no label.
+    bm.setSize(bm.width(), bm.height() - 30);
+    bm.canvas.penColor = Qt::black;
+    bm.canvas.penWidth = 2;
+    bm.canvas.penStyle = draw::PenStyle::Solid;
+    bm.canvas.brushStyle = draw::BrushStyle::Solid;
+    bm.canvas.brushColor = draw::clWindow();
+    const int a = apx / 2, b = bpx / 2;
+    if (f.cutA && f.cutB) {
+        draw::rectangle(bm, u, 40, u + a - 2, 38 + b);
+        draw::rectangle(bm, u + a + 2, 40, u + apx, 38 + b);
+        draw::rectangle(bm, u, 42 + b, u + a - 2, 40 + bpx);
+        draw::rectangle(bm, u + a + 2, 42 + b, u + apx, 40 + bpx);
+        draw::DrawBreakMark(bm, u + a, 40, 4, draw::BreakKind::Horiz);
+        draw::DrawBreakMark(bm, u + a, 40 + bpx, 4, draw::BreakKind::Horiz);
+        draw::DrawBreakMark(bm, u, 40 + b, 4, draw::BreakKind::Vert);
+        draw::DrawBreakMark(bm, u + apx, 40 + b, 4, draw::BreakKind::Vert);
+    } else if (f.cutA) {
+        draw::rectangle(bm, u, 40, u + a - 2, 40 + bpx);
+        draw::rectangle(bm, u + a + 2, 40, u + apx, 40 + bpx);
+        draw::DrawBreakMark(bm, u + a, 40 + b, bpx, draw::BreakKind::Horiz);
+    } else {
+        // A width cut alone cannot pass the checks (B <= A): the outline is then drawn whole.
+        draw::rectangle(bm, u, 40, u + apx, 40 + bpx);
+    }
+    bm.canvas.penWidth = 1;
+    draw::DrawHorizontalDimension(bm, u - 1, 40 + bpx, u + apx - 1, 65 + bpx, num::general(f.a * 1000), true, true);
+    draw::DrawVerticalDimension(bm, u, 40, u - 15, 39 + bpx, num::general(f.b * 1000), true, true);
+    return bm;
+}
+
+draw::Bitmap TFundNFrm::DrawScheme(int scale)
+{
+    const SchemeFrame f = schemeFrame(scale);
+    // The main view measures the layer dimensions 10 pixels further right than it draws them.
+    return drawSideView(f, scale, f.a, f.apx, 60);
+}
+
+void TFundNFrm::ButtonFrame1btnViewSchemaClick()
+{
+    const int scale = ButtonFrame1->scale();
+    const SchemeFrame f = schemeFrame(scale);
+    const draw::Bitmap main = DrawScheme(scale);
+    const draw::Bitmap left = drawSideView(f, scale, f.b, f.bpx, 50);
+    const draw::Bitmap top = drawPlan(f);
+    ShowSchemeViews(main, &left, &top);
 }
 
 void TFundNFrm::DrawFormulaR(draw::Bitmap& bm) { drawFormulaR(bm, QStringLiteral(", Ом.")); }

@@ -36,6 +36,18 @@ public:
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
     draw::Bitmap DrawScheme(int scale) override;
+    void ButtonFrame1btnViewSchemaClick() override;
+    // The scheme's three views: the section along A, the one across B and the plan.
+    struct SchemeFrame {
+        layers::LayerRows rows;
+        double a = 0, b = 0, c = 0, t = 0;
+        int apx = 0, bpx = 0, shpx = 0, groundY = 0, u = 0;
+        bool cutA = false, cutB = false;
+        QString soil1, ro01;
+    };
+    SchemeFrame schemeFrame(int scale) const;
+    draw::Bitmap drawSideView(const SchemeFrame& f, int scale, double length, int lengthPx, int measureOffset);
+    static draw::Bitmap drawPlan(const SchemeFrame& f);
     static void DrawFormulaR(draw::Bitmap& bm);
     // The formula of R with its closing text (the form's ", Ом.", the report's ", Ом;").
     static void drawFormulaR(draw::Bitmap& bm, const QString& tail);
