@@ -79,6 +79,8 @@ protected:
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
 
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+    // The gauge runs to the grid's row count + 5 and stays full for the last steps.
+    int ReportSteps() const override { return TLayerModelForm::ReportSteps() + 1; }
     void writeDepthParagraphs(ReportWriter& word) override;
     QPair<QString, QString> relativeDepthAroundH() const override;
     QString relativeDepthNumbers() const override;

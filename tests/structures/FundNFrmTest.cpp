@@ -12,6 +12,8 @@
 #include "btnFrame.h"
 
 #include "Canvas.h"
+#include "DrawSettings.h"
+#include "SchemeBase.h"
 #include <QTextDocument>
 
 #include <QApplication>
@@ -210,8 +212,11 @@ TEST_F(FundN, ScreenshotWhenAsked)
     form->btnScore->click();
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(folder + "/FundNFrm.png"));
-    const draw::Bitmap scheme = form->DrawScheme(form->ButtonFrame1->scale());
-    EXPECT_TRUE(scheme.image.save(folder + "/FundNFrm-scheme.png"));
+    const int scale = form->ButtonFrame1->scale();
+    const TFundNFrm::SchemeFrame f = form->schemeFrame(scale);
+    EXPECT_TRUE(form->DrawScheme(scale).image.save(folder + "/FundNFrm-scheme.png"));
+    EXPECT_TRUE(form->drawSideView(f, scale, f.b, f.bpx, 50).image.save(folder + "/FundNFrm-scheme-left.png"));
+    EXPECT_TRUE(TFundNFrm::drawPlan(f).image.save(folder + "/FundNFrm-scheme-top.png"));
 }
 
 // The one-line report's reduction, Kр and R for each branch of the walk, as typed between
@@ -314,5 +319,36 @@ TEST_F(FundN, PictureReportDrawsTheFormulasAndLeavesOutWhatIsSwitchedOff)
     EXPECT_FALSE(text.contains("фундамент можно использовать"));
     // Upper layer formula and numbers, lower layer's, R's: six pictures and no form picture.
     EXPECT_EQ(text.count(QChar(0xFFFC)), 6) << text.toStdString();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+// The scheme's layout decisions: the ground line from C and T, the shortened length in the
+// side view and the plan, and the plan's fill reaching its bottom edge with no soil label.
+TEST_F(FundN, SchemePlacesTheBlockAndShortensALongLength)
+{
+    setLayers({{"100", "30"}});
+    const int scale = form->ButtonFrame1->scale();
+    type(form->EditGlub, "5");  // C = T: the block's top on the ground line
+    TFundNFrm::SchemeFrame f = form->schemeFrame(scale);
+    EXPECT_EQ(f.groundY, 30);
+    EXPECT_FALSE(f.cutA);
+    type(form->EditGlub, "3");
+    type(form->EditDlina, "100");
+    f = form->schemeFrame(scale);
+    EXPECT_EQ(f.groundY, 30 + draw::MetersToPixels(scale, 5) - draw::MetersToPixels(scale, 3));
+    const int maxLength = draw::drawSettings().gorZazDlinaMax;
+    ASSERT_GT(draw::MetersToPixels(scale, 100), maxLength);
+    EXPECT_TRUE(f.cutA);
+    EXPECT_FALSE(f.cutB);
+    EXPECT_EQ(f.apx, maxLength);
+    const draw::Bitmap plan = TFundNFrm::drawPlan(f);
+    EXPECT_EQ(plan.width(), f.u + maxLength + 60);
+    EXPECT_EQ(plan.height(), f.bpx + 90);
+    const QColor soil = plan.pixel(15, 20);
+    EXPECT_NE(soil, draw::clWindow());
+    EXPECT_EQ(plan.pixel(15, plan.height() - 1), soil);
+    // Both halves of the shortened block are drawn.
+    EXPECT_EQ(plan.pixel(f.u + 10, 40 + 5), draw::clWindow());
+    EXPECT_EQ(plan.pixel(f.u + f.apx - 10, 40 + 5), draw::clWindow());
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
