@@ -636,6 +636,7 @@ void TLayerModelForm::showSyncMark()
 
 void TLayerModelForm::ApplySectionAdvice()
 {
+    if (!texts_.section) return;
     const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
     frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), texts_.kind,
                           design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")

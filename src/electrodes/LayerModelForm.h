@@ -308,6 +308,8 @@ protected:
     void writeRelativeDepthPoint(ReportWriter& word, bool real);
     virtual QPair<QString, QString> relativeDepthAroundH() const = 0;
     virtual QString relativeDepthNumbers() const = 0;
+    // The letter of the length in the model depth and the relative depth.
+    virtual QString lengthSymbol() const { return QStringLiteral("L"); }
 
     // The inputs as the store and the buffer keep them, and their return with the reduction
     // and one calculation (automatic mode released meanwhile).

@@ -472,7 +472,7 @@ void TLayerModelForm::writeRelativeDepth(ReportWriter& word, bool real)
     const auto [before, after] = relativeDepthAroundH();
     WordTypeText(before + QStringLiteral("H"), word);
     WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
-    WordTypeText(after + QStringLiteral("/L = ") + relativeDepthNumbers() + QStringLiteral(" = ") + EditH_T_L->text()
+    WordTypeText(after + u'/' + lengthSymbol() + QStringLiteral(" = ") + relativeDepthNumbers() + QStringLiteral(" = ") + EditH_T_L->text()
                      + QStringLiteral(".\r"),
                  word);
 }
@@ -482,7 +482,7 @@ void TLayerModelForm::writeRelativeDepthPoint(ReportWriter& word, bool real)
     const auto [before, after] = relativeDepthAroundH();
     WordTypeText(before + QStringLiteral("H"), word);
     WordTypeSubscript(real ? QStringLiteral("1") : QStringLiteral("1Э"), word);
-    WordTypeText(after + QStringLiteral("/L=") + EditH_T_L->text(), word);
+    WordTypeText(after + u'/' + lengthSymbol() + u'=' + EditH_T_L->text(), word);
 }
 
 void TLayerModelForm::bindFormAndDrawers(const QString& className, QWidget* (*factory)(), void (*drawR)(draw::Bitmap&))
@@ -505,7 +505,7 @@ void TLayerModelForm::writeCappedDepth(ReportWriter& word, const QString& cap, c
 {
     const QString k = kitdata::paramText(QStringLiteral("KHrasGor"));
     WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k
-                     + QStringLiteral("*L+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
+                     + u'*' + lengthSymbol() + QStringLiteral("+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
                  word);
     WordTypeText(QStringLiteral("Hрасч. = ") + k + u'*' + length + u'+' + depth + QStringLiteral(" = ")
                      + num::general(model_.hRasch0) + QStringLiteral(" м.\r"),

@@ -41,9 +41,11 @@ void TLayerModelForm::restoreInputs(const layerstore::Inputs& in)
         if (chkNoCreateModel) chkNoCreateModel->setChecked(in.modelNto2);
     });
     ReduceToTwoLayerModel(true);
-    frmSech1->SetListMode(in.listMode);
-    if (TfrmSech::selectText(frmSech1->cmbSech, in.construct)) frmSech1->cmbSechChange();
-    if (TfrmSech::selectText(frmSech1->cmbDiam, in.razmer)) frmSech1->cmbDiamChange();
+    if (texts_.section) {
+        frmSech1->SetListMode(in.listMode);
+        if (TfrmSech::selectText(frmSech1->cmbSech, in.construct)) frmSech1->cmbSechChange();
+        if (TfrmSech::selectText(frmSech1->cmbDiam, in.razmer)) frmSech1->cmbDiamChange();
+    }
     Calculate(true);
     autoScore->setChecked(wasDown);
     showSyncMark();

@@ -283,6 +283,16 @@ Result InterpolatePeP2(double p1p2, double htl) { return lookup(vert2land1(), {p
 
 Result InterpolateGorPeP2(double p1p2, double htl) { return lookup(gor2land1(), {p1p2, htl}); }
 
+const Table& koefKa3a2a1()
+{
+    static const Table t{QStringLiteral("KoefK_a3_a2_a1"), QStringLiteral("KoefK_a3_a2_a1.db"),
+                         {QStringLiteral("A3_A2"), QStringLiteral("A2_A1")}, QStringLiteral("K"), {1, 2, 4}, 3, true,
+                         false, -1};
+    return t;
+}
+
+Result InterpolateKoefK(double cb, double ba) { return lookup(koefKa3a2a1(), {cb, ba}); }
+
 Result InterpolateVert2Land(double p1p2, double hLv) { return lookup(vert2land(), {p1p2, hLv}); }
 
 Result InterpolateKf1(double cLv) { return lookup(fund1land2(), {cLv}); }

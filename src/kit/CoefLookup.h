@@ -60,6 +60,8 @@ const Table& vertset1DH();   // dH over A_Lv, T_S
 const Table& kiPlast();
 // Zo (the input resistance of a trestle) over L, Rp in Z15, Z075 or Z05; null for another name.
 const Table* inputResistance(const QString& table);
+// Kр of a box foundation (KoefK_a3_a2_a1.db) over C/B and B/A.
+const Table& koefKa3a2a1();
 
 struct Result {
     std::optional<double> value;  // none when the rows do not form a grid cell
@@ -112,6 +114,8 @@ Result InterpolateGorSet1DH(double tS, double m);
 Result InterpolateGorSet1PeP2(double p1p2, double m, double htS);
 // k of n plates at the ratio s/b, oriented "вдоль оси" or "поперек оси" (no cell for another text).
 Result InterpolateKIPlast(const QString& orient, int n, double sb);
+// Kр of a box foundation of height C, width B and length A, by C/B and B/A.
+Result InterpolateKoefK(double cb, double ba);
 
 }  // namespace coef
 

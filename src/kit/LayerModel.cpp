@@ -483,6 +483,7 @@ private:
                 m.thickenedTo = m.rows[i].h;
                 li = r3(L);
             }
+            if (in_.block) li = blockLengthIn(z);
             c.li[size_t(i)] = li;
             m.rows[i].li = num::general(li);
             z = r3(z + h);
@@ -491,6 +492,10 @@ private:
         }
         showMinima();
     }
+
+    // The box foundation's length in the layer whose top lies at `top`: the block reaches every
+    // layer that starts at or above its base, also one that starts exactly there.
+    double blockLengthIn(double top) const { return r3(T) >= r3(top) ? r3(L) : 0; }
 
     void modelValues()
     {

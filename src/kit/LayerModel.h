@@ -66,6 +66,10 @@ struct ModelInput {
     // Horizontal: a grid of this area (m², with gorSettings("HrasMaxGorSet") and L the grid's
     // conductor length); its relative depth is (H1э − T)/√S to 7 decimals. 0: a conductor.
     double gridArea = 0;
+    // Horizontal mode for a box foundation of length L with its base at To: the block runs up
+    // from the base through the surface, so column Li holds L in every layer whose top lies at
+    // or above the base (the conductor's rule puts L in the one layer that holds it).
+    bool block = false;
 };
 
 enum class Status { Empty, Insufficient, Sufficient };

@@ -2,6 +2,7 @@
 // read the texts the last calculation left and the current stand or footing.
 #include "Canvas.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "FundParts.h"
 #include "FundUnt2.h"
 #include "NumText.h"

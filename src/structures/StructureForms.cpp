@@ -8,6 +8,9 @@
 #include "FormRegistry.h"
 #include "FundUnit.h"
 #include "FundUnt2.h"
+#include "FundNUnt.h"
+#include "GBFundUt.h"
+#include "MKFundUt.h"
 
 namespace structures {
 
@@ -22,6 +25,9 @@ void registerForms()
     registerRudForm();
     registerUBakNFm();
     registerUglGorNF();
+    registerGBFundFm();
+    registerMKFundFm();
+    registerFundNFrm();
 }
 
 }  // namespace structures

@@ -147,6 +147,13 @@ TEST_P(FormWalk, HostileTextsInEveryNumericInput)
     formactivation::windowActivated(form);
     Watchdog watchdog(std::chrono::seconds(20));
 
+    // The foundation field needs the distances from its first bolt to the others; a count of
+    // bolts of 1 or less empties them, so they come back with every restored field.
+    const auto fillDistances = [form] {
+        if (!form->inherits("TMKFundFm")) return;
+        if (auto* g = form->findChild<QTableWidget*>(QStringLiteral("StringGrid1")))
+            for (int r = 0; r < g->rowCount(); ++r) g->setItem(r, 3, new QTableWidgetItem(QString::number(r + 1)));
+    };
     // The valid case: the defaults, with layers where the form needs them.
     const auto calculates = [&] {
         rec.clear();
@@ -164,6 +171,7 @@ TEST_P(FormWalk, HostileTextsInEveryNumericInput)
             {QStringLiteral("TVertSetN1F"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}}};
         for (const auto& [name, value] : validInputs.value(QLatin1String(form->metaObject()->className())))
             if (auto* e = form->findChild<QLineEdit*>(name)) e->setText(value);
+        fillDistances();
         ASSERT_TRUE(calculates()) << "no valid case: " << rec.texts().join("|").toStdString();
     }
     ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
@@ -183,6 +191,7 @@ TEST_P(FormWalk, HostileTextsInEveryNumericInput)
         }
         watchdog.step(text + " / " + field->objectName() + " restored");
         field->setText(valid);
+        fillDistances();
         EXPECT_TRUE(calculates()) << (text + " / " + field->objectName()).toStdString()
                                   << " no longer calculates: " << rec.texts().join("|").toStdString();
         EXPECT_TRUE(rec.boxes().empty()) << field->objectName().toStdString() << ": " << rec.texts().join("|").toStdString();

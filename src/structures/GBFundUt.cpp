@@ -1,0 +1,843 @@
+#include "GBFundUt.h"
+
+#include "BuildFundCalc.h"
+#include "DataUnit1.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "EUFrame.h"
+#include "FieldChecks.h"
+#include "FormRegistry.h"
+#include "Formula.h"
+#include "FormWidgets.h"
+#include "MemoUnit.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "PokrutUn.h"
+#include "SpinStep.h"
+#include "StructureParts.h"
+#include "WordReport.h"
+#include "WordReportParagraphs.h"
+#include "btnFrame.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace gbfundut {
+
+const QString PekvParam = QStringLiteral("Эквивалентное удельное сопротивление грунта, Ом м");
+const QString LengthParam = QStringLiteral("Длина здания, м");
+const QString WidthParam = QStringLiteral("Ширина здания, м");
+const QString AreaParam = QStringLiteral("Площадь здания, м2");
+const QString AreaName = QStringLiteral("площади здания по периметру");
+
+bool positive(const QLineEdit* e, double& v)
+{
+    v = num::parseOr(e->text(), 0);
+    return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false) && v > 0;
+}
+
+void rhoE(ReportWriter& word, bool pictures)
+{
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(pictures ? QStringLiteral("Э") : QStringLiteral("э"), word);
+}
+
+FormulaMarks marksOf(std::initializer_list<std::pair<int, const char*>> list)
+{
+    FormulaMarks m;
+    for (const auto& [at, kind] : list) formula::mark(m, at, QString::fromLatin1(kind));
+    return m;
+}
+
+FormulaMarks rootMarks(const QString& text)
+{
+    FormulaMarks m;
+    formula::markRange(m, int(text.size()) - 2, int(text.size()), QStringLiteral("Super"));
+    return m;
+}
+
+// "head" fraction "tail" as one formula picture.
+void drawFractionPicture(draw::Bitmap& bm, const QString& head, const QString& top, const FormulaMarks& topMarks,
+                         const QString& bottom, const FormulaMarks& bottomMarks, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("k = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, head, x);
+        DrawFormulaFraction(bm, y, top, bottom, topMarks, bottomMarks, x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+// The list of kinds shows its longest kind whole.
+void fitKinds(QComboBox* box)
+{
+    int width = 0;
+    for (int i = 0; i < box->count(); ++i) width = std::max(width, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->setMinimumWidth(width + 40);
+}
+
+}  // namespace gbfundut
+
+TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
+{
+    using structures::makeInput;
+    using structures::makeLabel;
+    using structures::makeOutput;
+    setObjectName(QStringLiteral("GBFundFm"));
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(QStringLiteral("Железобетонный фундамент здания."));
+    ButtonFrame1->btnPicture->setChecked(false);
+    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnPicture), static_cast<QWidget*>(ButtonFrame1->btnMaterial),
+                       static_cast<QWidget*>(ButtonFrame1->btnLinkParam), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
+                       static_cast<QWidget*>(ButtonFrame1->btnViewSchema), static_cast<QWidget*>(ButtonFrame1->cmbScale),
+                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
+        w->setEnabled(false);
+    ButtonFrame1->btnKI->setEnabled(true);
+    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы данных защитных покрытий"));
+    frmEU1 = new TfrmEU(this);
+
+    // The building.
+    GroupBox1 = new QGroupBox(QStringLiteral(" Параметры здания "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g1 = new QGridLayout(GroupBox1);
+    lblA = makeLabel(GroupBox1, QStringLiteral("lblA"), QStringLiteral("а - длина , м:"));
+    EditA = makeInput(GroupBox1, QStringLiteral("EditA"), QString());
+    btnA10 = MakeSpin(GroupBox1, QStringLiteral("btnA10"), EditA, 10);
+    btnA1 = MakeSpin(GroupBox1, QStringLiteral("btnA1"), EditA, 1);
+    btnA01 = MakeSpin(GroupBox1, QStringLiteral("btnA01"), EditA, 0.1);
+    structures::addRow(g1, lblA, EditA, {btnA10, btnA1, btnA01});
+    lblB = makeLabel(GroupBox1, QStringLiteral("lblB"), QStringLiteral("b - ширина , м:"));
+    EditB = makeInput(GroupBox1, QStringLiteral("EditB"), QString());
+    btnB10 = MakeSpin(GroupBox1, QStringLiteral("btnB10"), EditB, 10);
+    btnB1 = MakeSpin(GroupBox1, QStringLiteral("btnB1"), EditB, 1);
+    btnB01 = MakeSpin(GroupBox1, QStringLiteral("btnB01"), EditB, 0.1);
+    structures::addRow(g1, lblB, EditB, {btnB10, btnB1, btnB01});
+    lblS = makeLabel(GroupBox1, QStringLiteral("lblS"), QStringLiteral("S - площадь по периметру, м2:"));
+    EditS = makeInput(GroupBox1, QStringLiteral("EditS"), QStringLiteral("100"));
+    btnS100 = MakeSpin(GroupBox1, QStringLiteral("btnS100"), EditS, 100);
+    btnS10 = MakeSpin(GroupBox1, QStringLiteral("btnS10"), EditS, 10);
+    btnS1 = MakeSpin(GroupBox1, QStringLiteral("btnS1"), EditS, 1);
+    btnS01 = MakeSpin(GroupBox1, QStringLiteral("btnS01"), EditS, 0.1);
+    structures::addRow(g1, lblS, EditS, {btnS100, btnS10, btnS1, btnS01});
+
+    // ρэ.
+    auto* soilRow = new QWidget(this);
+    auto* gs = new QGridLayout(soilRow);
+    gs->setContentsMargins(0, 0, 0, 0);
+    lblPekv = makeLabel(soilRow, QStringLiteral("lblPekv"),
+                        QStringLiteral("pэ - эквивалентное удельное сопротивление грунта, Ом м:"));
+    lblPekv->setWordWrap(true);
+    EditPekv = makeInput(soilRow, QStringLiteral("EditPekv"), QStringLiteral("100"));
+    btnP100 = MakeSpin(soilRow, QStringLiteral("btnP100"), EditPekv, 100);
+    btnP10 = MakeSpin(soilRow, QStringLiteral("btnP10"), EditPekv, 10);
+    btnP1 = MakeSpin(soilRow, QStringLiteral("btnP1"), EditPekv, 1);
+    const int pekvRow = structures::addRow(gs, lblPekv, EditPekv, {btnP100, btnP10, btnP1});
+    btnPekv = new QPushButton(QStringLiteral("..."), soilRow);
+    btnPekv->setObjectName(QStringLiteral("btnPekv"));
+    btnPekv->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
+    btnPekv->setMaximumWidth(30);
+    gs->addWidget(btnPekv, pekvRow, 5);
+
+    // The coating.
+    grpPokrutie = new QGroupBox(QStringLiteral(" Параметры защитного покрытия фундамента "), this);
+    grpPokrutie->setObjectName(QStringLiteral("grpPokrutie"));
+    auto* gp = new QGridLayout(grpPokrutie);
+    chkPokrutie = new QCheckBox(QStringLiteral("Учет влияния защитного покрытия фундамента"), grpPokrutie);
+    chkPokrutie->setObjectName(QStringLiteral("chkPokrutie"));
+    gp->addWidget(chkPokrutie, 0, 0, 1, 2);
+    const auto combo = [this](const char* name) {
+        auto* c = new QComboBox(grpPokrutie);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(false);
+        return c;
+    };
+    lblVid = makeLabel(grpPokrutie, QStringLiteral("lblVid"), QStringLiteral("Вид защитного покрытия: "));
+    cmbVid = combo("cmbVid");
+    // The kinds are long: the list grows with the longest.
+    cmbVid->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    lblTol = makeLabel(grpPokrutie, QStringLiteral("lblTol"), QStringLiteral("Толщина защитного покрытия, мм: "));
+    cmbTol = combo("cmbTol");
+    lblSloev = makeLabel(grpPokrutie, QStringLiteral("lblSloev"), QStringLiteral("Количество слоев защитного покрытия, шт.: "));
+    cmbSloev = combo("cmbSloev");
+    lblVar = makeLabel(grpPokrutie, QStringLiteral("lblVar"), QStringLiteral("Вариант антикоррозионной защиты поверхности: "));
+    EditVar = makeOutput(grpPokrutie, QStringLiteral("EditVar"));
+    lblRi = makeLabel(grpPokrutie, QStringLiteral("lblRi"), QStringLiteral("Rи - электрическое сопротивление покрытия, Ом м2: "));
+    EditRi = makeOutput(grpPokrutie, QStringLiteral("EditRi"));
+    lblSreda = makeLabel(grpPokrutie, QStringLiteral("lblSreda"), QStringLiteral("Среда: "));
+    EditSreda = makeOutput(grpPokrutie, QStringLiteral("EditSreda"));
+    EditSreda->setMaximumWidth(160);
+    lblK = makeLabel(grpPokrutie, QStringLiteral("lblK"), QStringLiteral("k - коэффициент влияния защитного покрытия: "));
+    EditK = makeOutput(grpPokrutie, QStringLiteral("EditK"));
+    gp->addWidget(lblVid, 1, 0);
+    gp->addWidget(cmbVid, 1, 1);
+    int row = 2;
+    for (auto [l, w] : std::initializer_list<std::pair<QLabel*, QWidget*>>{
+             {lblTol, cmbTol}, {lblSloev, cmbSloev}, {lblVar, EditVar}, {lblRi, EditRi}, {lblSreda, EditSreda}, {lblK, EditK}}) {
+        gp->addWidget(l, row, 0);
+        gp->addWidget(w, row++, 1, Qt::AlignLeft);
+    }
+
+    // The result.
+    auto* tail = new QWidget(this);
+    auto* gt = new QGridLayout(tail);
+    gt->setContentsMargins(0, 0, 0, 0);
+    lblVS1 = makeLabel(tail, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
+    QFont bold = lblVS1->font();
+    bold.setBold(true);
+    lblVS1->setFont(bold);
+    EditVS1 = makeOutput(tail, QStringLiteral("EditVS1"));
+    EditVS1->setFont(bold);
+    const int resultRow = structures::addRow(gt, lblVS1, EditVS1);
+    btnScore = MakeScoreButton(tail);
+    gt->addWidget(btnScore, resultRow, 2);
+    gt->setColumnStretch(3, 1);
+
+    // The calculation order.
+    auto* orderBox = new QWidget(this);
+    orderBox->setObjectName(QStringLiteral("PanelRaschet"));
+    auto* order = new QVBoxLayout(orderBox);
+    order->setContentsMargins(0, 0, 0, 0);
+    Label3 = makeLabel(orderBox, QStringLiteral("Label3"), QStringLiteral("Порядок расчета:"));
+    Memo1 = new QPlainTextEdit(orderBox);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), orderBox);
+    chkPekv->setObjectName(QStringLiteral("chkPekv"));
+    chkPekv->setEnabled(false);
+    order->addWidget(Label3);
+    order->addWidget(Memo1, 1);
+    order->addWidget(chkPekv);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(GroupBox1);
+    left->addWidget(soilRow);
+    left->addWidget(grpPokrutie);
+    left->addWidget(tail);
+    left->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 3);
+    middle->addWidget(orderBox, 2);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->addWidget(ButtonFrame1);
+    main->addLayout(middle, 1);
+    main->addWidget(frmEU1);
+
+    // The skeleton's declarations.
+    setInstallationFrame(frmEU1);
+    setResult(EditVS1, btnScore);
+    setSavedCalculation(30, QStringLiteral("Железобетонный фундамент 1."));
+    addRequiredField(EditS);
+    addRequiredField(EditPekv);
+    addCheck(EditPekv, Check::PositiveFloat, QStringLiteral("эквивалентного удельного сопротивления грунта"));
+    // The formula divides by √S: a zero area is refused as well as an empty one.
+    addCheck(EditS, Check::PositiveFloat, gbfundut::AreaName);
+    addCustomCheck([this](bool show) {
+        double k = 0;
+        if (!coating() || gbfundut::positive(EditK, k)) return true;
+        if (show)
+            msg::error(QStringLiteral("Ошибка. Коэффициент влияния защитного покрытия k не определен. Выберите вариант "
+                                      "защитного покрытия с электрическим сопротивлением Rи больше 0 или отключите учет "
+                                      "влияния защитного покрытия фундамента."));
+        return false;
+    });
+
+    addStoredEdit(EditPekv, QStringLiteral("P"), QString());
+    addStoredEdit(EditA, QStringLiteral("A"), QString());
+    addStoredEdit(EditB, QStringLiteral("B"), QString());
+    addStoredEdit(EditS, QStringLiteral("S"), QString());
+    const auto storedCombo = [this](QComboBox* box, void (TGBFundFm::*change)()) {
+        return [this, box, change](const QString& t) {
+            chkPokrutie->setChecked(true);
+            chkPokrutieClick();
+            selectCoatingText(box, t);
+            (this->*change)();
+        };
+    };
+    addStored(QStringLiteral("Construct"), QString(), [this] { return QVariant(cmbVid->currentText()); },
+              storedCombo(cmbVid, &TGBFundFm::cmbVidChange));
+    addStored(QStringLiteral("D1"), QString(), [this] { return QVariant(cmbTol->currentText()); },
+              storedCombo(cmbTol, &TGBFundFm::cmbTolChange));
+    addStored(QStringLiteral("Razmer"), QString(), [this] { return QVariant(cmbSloev->currentText()); },
+              storedCombo(cmbSloev, &TGBFundFm::cmbSloevChange));
+    addStored(QStringLiteral("N"), QString(), [this] { return QVariant(chkPokrutie->isChecked() ? 1 : 0); },
+              [this](const QString& t) {
+                  ComputeK();
+                  chkPokrutie->setChecked(num::parseOr(t, 0) != 0);
+                  chkPokrutieClick();
+              });
+    setHistoryList({QStringLiteral("Эквивалентное сопротивление земли, Ом м:"), QStringLiteral("P"),
+                    QStringLiteral("Длина фундамента, м:"), QStringLiteral("A"),
+                    QStringLiteral("Ширина фундамента, м:"), QStringLiteral("B"),
+                    QStringLiteral("Площадь фундамента, м2:"), QStringLiteral("S"),
+                    QStringLiteral("Учет влияния защитного покрытия  (1 - да, 0 - нет):"), QStringLiteral("N"),
+                    QStringLiteral("Вид защитного покрытия:"), QStringLiteral("Construct"),
+                    QStringLiteral("Толщина защитного покрытия, мм: "), QStringLiteral("D1"),
+                    QStringLiteral("Количество слоев защитного покрытия, шт.: "), QStringLiteral("Razmer")});
+
+    // Fitting: ρэ always; a and b while both are given, S otherwise (a sweep offers its own).
+    const QString up = QStringLiteral("начальное значение меньше конечного");
+    const QString down = QStringLiteral("начальное значение больше конечного");
+    addFitParam({gbfundut::PekvParam, QStringLiteral("150"), QStringLiteral("40"), QStringLiteral("1"),
+                 QStringLiteral("double"), QString(), QString(), down, 2, QStringLiteral("рэ, Ом м"),
+                 QStringLiteral("рэ, Ом м - эквивалентное удельное сопротивление грунта, Ом м")},
+                EditPekv);
+    const auto sides = [this] { return !EditA->text().isEmpty() && !EditB->text().isEmpty(); };
+    addDynamicFitParam(
+        [sides, up](bool sweep) {
+            if (!sweep && !sides()) return FitOffer{};
+            return FitOffer{gbfundut::LengthParam, QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("1"),
+                            QStringLiteral("double"), QString(), QString(), up, 2, QStringLiteral("a, м"),
+                            QStringLiteral("a, м - длина здания, м")};
+        },
+        EditA);
+    addDynamicFitParam(
+        [sides, up](bool sweep) {
+            if (!sweep && !sides()) return FitOffer{};
+            return FitOffer{gbfundut::WidthParam, QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("1"),
+                            QStringLiteral("double"), QString(), QString(), up, 2, QStringLiteral("b, м"),
+                            QStringLiteral("b, м - ширина здания, м")};
+        },
+        EditB);
+    addDynamicFitParam(
+        [sides, up](bool sweep) {
+            if (!sweep && sides()) return FitOffer{};
+            return FitOffer{gbfundut::AreaParam, QStringLiteral("50"), QStringLiteral("2500"), QStringLiteral("1"),
+                            QStringLiteral("double"), QString(), QString(), up, 2, QStringLiteral("S, м"),
+                            QStringLiteral("S, м - площадь здания, м2")};
+        },
+        EditS);
+    addFitRangeField(EditPekv, 2, gbfundut::PekvParam);
+    addFitRangeField(EditA, 2, gbfundut::LengthParam);
+    addFitRangeField(EditB, 2, gbfundut::WidthParam);
+    addFitRangeField(EditS, 2, gbfundut::AreaParam);
+
+    addSibling(QStringLiteral("popMKFundFm"), QStringLiteral("Фундаментное поле здания с металлическими колоннами..."),
+               QStringLiteral("TMKFundFm"),
+               QStringLiteral("Руководство по проектированию заземляющих устройств промышленных установок, 1989 г."));
+    addSibling(QStringLiteral("popFundNFrm"),
+               QStringLiteral("Фундамент у поверхности многослойной земли (2-слойная модель)..."),
+               QStringLiteral("TFundNFrm"),
+               QStringLiteral("Основы расчета заземляющих устройств: учебное пособие, 2001 г."));
+
+    // Change handling.
+    for (QLineEdit* e : {EditA, EditB}) connect(e, &QLineEdit::textChanged, this, [this] { EditAChange(); });
+    connect(EditS, &QLineEdit::textChanged, this, [this] { EditSChange(); });
+    connect(EditPekv, &QLineEdit::textChanged, this, [this] { EditPekvChange(); });
+    connect(EditRi, &QLineEdit::textChanged, this, [this] {
+        ComputeK();
+        AutoStep();
+    });
+    connect(btnPekv, &QPushButton::clicked, this, [this] { btnPekvClick(); });
+    connect(chkPekv, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
+    connect(chkPokrutie, &QCheckBox::clicked, this, [this] {
+        chkPokrutieClick();
+        AutoStep();
+    });
+    connect(cmbVid, &QComboBox::activated, this, [this] { cmbVidChange(); });
+    connect(cmbTol, &QComboBox::activated, this, [this] {
+        sloevChosenLast_ = false;
+        cmbTolChange();
+    });
+    connect(cmbSloev, &QComboBox::activated, this, [this] {
+        sloevChosenLast_ = true;
+        cmbSloevChange();
+    });
+    connect(frmEU1->chkInclude, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
+    connect(Memo1, &QPlainTextEdit::textChanged, this,
+            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
+    chkPokrutieClick();
+    resize(900, 560);
+}
+
+bool TGBFundFm::coating() const { return chkPokrutie->isChecked(); }
+
+void TGBFundFm::recalculateIfAuto()
+{
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+}
+
+void TGBFundFm::EditAChange()
+{
+    btnPekv->setEnabled(!EditS->text().isEmpty());
+    if (!buildfund::AreaFromSides(EditA, EditB, EditS)) return;
+    AutoStep();
+}
+
+void TGBFundFm::EditSChange()
+{
+    btnPekv->setEnabled(!EditS->text().isEmpty());
+    buildfund::SidesFollowArea(EditA, EditB, EditS);
+    ComputeK();
+    if (chkPekv->isEnabled()) {
+        chkPekv->setChecked(false);
+        chkPekv->setEnabled(false);
+    }
+    AutoStep();
+}
+
+void TGBFundFm::EditPekvChange()
+{
+    ComputeK();
+    chkPekv->setChecked(false);
+    chkPekv->setEnabled(false);
+    AutoStep();
+    SyncInstallationRo();
+}
+
+void TGBFundFm::SyncInstallationRo()
+{
+    frmEU1->SyncRoText(ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this), EditPekv->text(),
+                       QStringLiteral("эквивалентному удельному сопротивлению грунта"));
+}
+
+void TGBFundFm::btnPekvClick()
+{
+    const QString pekv = soil.derive(EditS, gbfundut::AreaName);
+    if (pekv.isEmpty()) return;
+    EditPekv->setText(pekv);
+    chkPekv->setEnabled(true);
+}
+
+void TGBFundFm::chkPokrutieClick()
+{
+    const bool on = coating();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblVid, cmbVid, lblTol, cmbTol, lblSloev, cmbSloev, lblVar, EditVar,
+                                                      lblSreda, EditSreda, lblRi, EditRi, lblK, EditK})
+        w->setEnabled(on);
+    ComputeK();
+}
+
+void TGBFundFm::ComputeK()
+{
+    if (!EditK->isEnabled()) return;
+    double pekv = 0, ri = 0, s = 0;
+    if (gbfundut::positive(EditPekv, pekv) && gbfundut::positive(EditRi, ri) && gbfundut::positive(EditS, s))
+        EditK->setText(num::general(gbfund::ComputeK(ri, pekv, s)));
+    else
+        EditK->clear();
+}
+
+// --- the coating lists --------------------------------------------------------------------------
+
+void TGBFundFm::selectCoatingText(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly));
+}
+
+void TGBFundFm::cmbVidChange()
+{
+    DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
+    if (!kinds || !kinds->locate(QStringLiteral("Vid"), cmbVid->currentText())) return;
+    refillCoatingLists(cmbVid->currentText(), QString(), QString());
+}
+
+void TGBFundFm::refillCoatingLists(const QString& kind, const QString& thickness, const QString& layers)
+{
+    DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
+    DbTable* variants = DataModule2 ? DataModule2->tblPokrutie1 : nullptr;
+    if (!kinds || !variants) return;
+    const auto fill = [](QComboBox* box, DbTable* t, const QString& field, const QString& keep) {
+        box->clear();
+        for (t->first(); !t->eof(); t->next()) box->addItem(t->asString(field));
+        const int at = keep.isNull() ? -1 : box->findText(keep, Qt::MatchExactly);
+        box->setCurrentIndex(at >= 0 ? at : (box->count() > 0 ? 0 : -1));
+    };
+    if (!kind.isNull() && !kinds->locate(QStringLiteral("Vid"), kind)) kinds->first();
+    fill(cmbTol, variants, QStringLiteral("Tol"), thickness);
+    fill(cmbSloev, variants, QStringLiteral("Sloev"), layers);
+    // The variant shown follows the list chosen last.
+    if (sloevChosenLast_) {
+        cmbTolChange();
+        cmbSloevChange();
+    } else {
+        cmbSloevChange();
+        cmbTolChange();
+    }
+}
+
+void TGBFundFm::cmbTolChange()
+{
+    DbTable* variants = DataModule2 ? DataModule2->tblPokrutie1 : nullptr;
+    const QString t = cmbTol->currentText();
+    if (!variants || t.isEmpty()) return;
+    for (variants->first(); !variants->eof(); variants->next())
+        if (variants->asString(QStringLiteral("Tol")) == t) {
+            EditVar->setText(variants->asString(QStringLiteral("Var")));
+            EditRi->setText(variants->asString(QStringLiteral("Ri")));
+            EditSreda->setText(variants->asString(QStringLiteral("Sreda")));
+            return;
+        }
+}
+
+void TGBFundFm::cmbSloevChange()
+{
+    DbTable* variants = DataModule2 ? DataModule2->tblPokrutie1 : nullptr;
+    const QString t = cmbSloev->currentText();
+    if (!variants || t.isEmpty()) return;
+    for (variants->first(); !variants->eof(); variants->next())
+        if (variants->asString(QStringLiteral("Sloev")) == t) {
+            EditVar->setText(variants->asString(QStringLiteral("Var")));
+            EditRi->setText(variants->asString(QStringLiteral("Ri")));
+            EditSreda->setText(variants->asString(QStringLiteral("Sreda")));
+            return;
+        }
+}
+
+void TGBFundFm::ActivateFields()
+{
+    // The lists are refilled from the tables (they may have been edited meanwhile), keeping
+    // the user's kind, thickness and layers while they exist, so the result stays.
+    const bool was = coating();
+    const QString kind = cmbVid->currentText(), thickness = cmbTol->currentText(), layers = cmbSloev->currentText();
+    const bool first = cmbVid->count() == 0;
+    chkPokrutie->setChecked(true);
+    chkPokrutieClick();
+    if (DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr) {
+        cmbVid->clear();
+        for (kinds->first(); !kinds->eof(); kinds->next()) cmbVid->addItem(kinds->asString(QStringLiteral("Vid")));
+        gbfundut::fitKinds(cmbVid);
+        const int at = first ? 0 : cmbVid->findText(kind, Qt::MatchExactly);
+        cmbVid->setCurrentIndex(at >= 0 ? at : (cmbVid->count() > 0 ? 0 : -1));
+        const bool same = !first && at >= 0;
+        refillCoatingLists(cmbVid->currentText(), same ? thickness : QString(), same ? layers : QString());
+    }
+    ComputeK();
+    chkPokrutie->setChecked(was);
+    chkPokrutieClick();
+    btnPekv->setEnabled(!EditS->text().isEmpty());
+    setStepOnActivation(true);
+}
+
+void TGBFundFm::ButtonFrame1btnKIClick()
+{
+    const QString kind = cmbVid->currentText(), thickness = cmbTol->currentText(), layers = cmbSloev->currentText();
+    DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
+    DbTable* variants = DataModule2 ? DataModule2->tblPokrutie1 : nullptr;
+    if (kinds && variants && kinds->locate(QStringLiteral("Vid"), kind)) {
+        if (!thickness.isEmpty()) variants->locate(QStringLiteral("Tol"), thickness);
+        if (!layers.isEmpty()) variants->locate(QStringLiteral("Sloev"), layers);
+    }
+    dlg::ensure(PokrutFm)->exec();
+    const bool was = coating();
+    chkPokrutie->setChecked(true);
+    chkPokrutieClick();
+    if (kinds) {
+        cmbVid->clear();
+        for (kinds->first(); !kinds->eof(); kinds->next()) cmbVid->addItem(kinds->asString(QStringLiteral("Vid")));
+        gbfundut::fitKinds(cmbVid);
+        const int at = cmbVid->findText(kind, Qt::MatchExactly);
+        cmbVid->setCurrentIndex(at >= 0 ? at : (cmbVid->count() > 0 ? 0 : -1));
+        refillCoatingLists(cmbVid->currentText(), at >= 0 ? thickness : QString(), at >= 0 ? layers : QString());
+    }
+    ComputeK();
+    chkPokrutie->setChecked(was);
+    chkPokrutieClick();
+    AutoStep();
+}
+
+// --- calculation ----------------------------------------------------------------------------------
+
+bool TGBFundFm::Compute()
+{
+    const double s = FieldNumber(EditS), pekv = FieldNumber(EditPekv);
+    const double k = coating() ? FieldNumber(EditK) : 1;
+    EditVS1->setText(num::format(QStringLiteral("0.##"), gbfund::ComputeR(k, s, pekv)));
+    WriteCalculationOrder();
+    return true;
+}
+
+void TGBFundFm::ClearResultExtra() { Memo1->clear(); }
+
+void TGBFundFm::WriteCalculationOrder()
+{
+    if (EditPekv->text().isEmpty() || EditS->text().isEmpty()) {
+        msg::error(QStringLiteral("Ошибка. Заполнение всех параметров обязательно."));
+        return;
+    }
+    QStringList m;
+    MemoParamList.clear();
+    const auto param = [](const QString& name, const QString& symbol, const QString& value) {
+        MemoParamList << name << symbol << value;
+    };
+    const InstallationTexts eu = InstallationTexts::fromFrame(frmEU1);
+    if (frmEU1->chkInclude->isChecked()) MemoWriteInstallationParagraph(eu, m);
+    const QString s = EditS->text();
+    m << QString();
+    m << QStringLiteral("Площадь производственного здания из сборного железобетона: S = ") + s + QStringLiteral(" кв. м.");
+    param(QStringLiteral("Площадь производственного здания"), QStringLiteral("S"), s);
+    m << QString();
+    if (chkPekv->isChecked()) {
+        soil.orderLines(s, EditPekv->text(), m, MemoParamList);
+    } else {
+        m << QStringLiteral("Эквивалентное удельное сопротивление грунта: pэ = ") + EditPekv->text() + QStringLiteral(" Ом м.");
+        param(QStringLiteral("Эквивалентное удельное сопротивление грунта"), QStringLiteral("pэ"), EditPekv->text());
+    }
+    m << QString();
+    const QString pekv = EditPekv->text(), k = EditK->text();
+    if (coating()) {
+        m << QStringLiteral("Параметры защитного покрытия железобетонного фундамента здания:");
+        m << QStringLiteral("- вид защитного покрытия: ") + cmbVid->currentText() + u';';
+        if (!cmbTol->currentText().isEmpty())
+            m << QStringLiteral("- толщина защитного покрытия: ") + cmbTol->currentText() + QStringLiteral(" мм;");
+        if (!cmbSloev->currentText().isEmpty())
+            m << QStringLiteral("- количество слоев защитного покрытия: ") + cmbSloev->currentText() + QStringLiteral(" шт.;");
+        m << QStringLiteral("- вариант антикоррозионной защиты поверхности: ") + EditVar->text() + u';';
+        m << QStringLiteral("- электрическое сопротивление покрытия: Rи = ") + EditRi->text() + QStringLiteral(" Ом м2;");
+        m << QStringLiteral("- среда: ") + EditSreda->text() + u';';
+        m << QStringLiteral("- коэффициент влияния защитного покрытия:");
+        m << QStringLiteral("k = 1+3,27*Rи / (pэ*Корень(S));");
+        m << QStringLiteral("k = 1+3,27*") + EditRi->text() + QStringLiteral(" / (") + pekv + QStringLiteral("*Корень(") + s
+                 + QStringLiteral(")) = ") + k + u'.';
+        param(QStringLiteral("электрическое сопротивление покрытия"), QStringLiteral("Rи"), EditRi->text());
+        param(QStringLiteral("коэффициент влияния защитного покрытия"), QStringLiteral("k"), k);
+        m << QString();
+    }
+    const QString r = EditVS1->text();
+    m << QStringLiteral("Сопротивление растеканию железобетонного фундамента здания:");
+    if (coating()) {
+        m << QStringLiteral("Rр = 0,52 * k * pэ / Корень(S);");
+        m << QStringLiteral("Rр = 0,52 * ") + k + QStringLiteral(" * ") + pekv + QStringLiteral(" / Корень(") + s
+                 + QStringLiteral(") = ") + r + QStringLiteral(" Ом.");
+    } else {
+        m << QStringLiteral("Rр = 0,52 * pэ / Корень(S);");
+        m << QStringLiteral("Rр = 0,52 * ") + pekv + QStringLiteral(" / Корень(") + s + QStringLiteral(") = ") + r
+                 + QStringLiteral(" Ом.");
+    }
+    param(QStringLiteral("Сопротивление растеканию железобетонного фундамента здания"), QStringLiteral("Rр"), r);
+    if (frmEU1->chkInclude->isChecked())
+        MemoWriteConclusion(eu, ReportObjectName(), QStringLiteral("Rр"), FieldNumber(EditVS1), m);
+    Memo1->setPlainText(m.join(u'\n'));
+}
+
+bool TGBFundFm::ButtonFrame1btnMemoClick()
+{
+    WriteCalculationOrder();
+    TMemoForm* memo = MemoForm();
+    memo->setLines(Memo1->toPlainText().split(u'\n'));
+    memo->exec();
+    return true;
+}
+
+// --- fitting ----------------------------------------------------------------------------------------
+
+void TGBFundFm::SweepParameter(QLineEdit* field, bool withTable)
+{
+    if (!buildfund::SweepMayStart(field, frmEU1->EditRtreb, EditA, EditB, EditS)) return;
+    TCalcForm::SweepParameter(field, withTable);
+}
+
+void TGBFundFm::FitStart()
+{
+    fitPekv_ = FieldNumber(EditPekv);
+    fitA_ = num::parseOr(EditA->text(), 0);
+    fitB_ = num::parseOr(EditB->text(), 0);
+    fitS_ = num::parseOr(EditS->text(), 0);
+    fitRi_ = coating() ? num::parseOr(EditRi->text(), 0) : 0;
+    fitK_ = coating() ? num::parseOr(EditK->text(), 0) : 1;
+    fitR_ = -1000;
+}
+
+void TGBFundFm::FitSet(const QString& name, double value)
+{
+    if (name == gbfundut::PekvParam) fitPekv_ = value;
+    else if (name == gbfundut::LengthParam) fitA_ = value;
+    else if (name == gbfundut::WidthParam) fitB_ = value;
+    else if (name == gbfundut::AreaParam) fitS_ = value;
+}
+
+FitStep TGBFundFm::FitCompute()
+{
+    // S as the form shows it for a and b, so the answer written back computes the same R.
+    if (fitA_ > 0 && fitB_ > 0) fitS_ = num::parseOr(buildfund::AreaText(fitA_, fitB_), 0);
+    if (!(fitS_ > 0) || !(fitPekv_ > 0)) return FitStep::violated();
+    if (coating()) {
+        if (!(fitRi_ > 0)) return FitStep::violated();
+        fitK_ = gbfund::ComputeK(fitRi_, fitPekv_, fitS_);
+    }
+    fitR_ = gbfund::ComputeR(fitK_, fitS_, fitPekv_);
+    return FitStep::result(fitR_);
+}
+
+void TGBFundFm::FitWriteBack(const FitOutcome& outcome)
+{
+    EditPekv->setText(num::general(fitPekv_));
+    if (fitA_ != 0) EditA->setText(num::general(fitA_));
+    if (fitB_ != 0) EditB->setText(num::general(fitB_));
+    if (fitS_ != 0) EditS->setText(fitA_ > 0 && fitB_ > 0 ? buildfund::AreaText(fitA_, fitB_) : num::general(fitS_));
+    if (coating()) EditK->setText(num::general(fitK_));
+    if (outcome.violated || fitR_ == -1000) {
+        ClearResult();
+        return;
+    }
+    EditVS1->setText(num::general(fitR_));
+    WriteCalculationOrder();
+}
+
+// --- reports ------------------------------------------------------------------------------------
+
+void TGBFundFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString s = EditS->text(), pekv = EditPekv->text(), k = EditK->text(), r = EditVS1->text();
+    int counter = 0;
+    WordTypeText(QStringLiteral("\rПлощадь производственного здания из сборного железобетона: S = ") + s + QStringLiteral(" м"),
+                 word);
+    WordTypeSuperscript(QStringLiteral("2"), word);
+    WordTypeText(QStringLiteral(".\r\r"), word);
+    advance();
+    if (chkPekv->isChecked()) {
+        soil.writeReport(word, pictures, counter, s, pekv);
+        WordTypeText(QStringLiteral("\r"), word);
+    } else {
+        WordTypeText(QStringLiteral("Эквивалентное удельное электрическое сопротивление земли: "), word);
+        gbfundut::rhoE(word, pictures);
+        WordTypeText(QStringLiteral(" = ") + pekv + QStringLiteral(" Ом м.\r\r"), word);
+    }
+    advance();
+    if (coating()) {
+        WordTypeText(QStringLiteral("Параметры защитного покрытия железобетонного фундамента здания:\r- вид защитного "
+                                    "покрытия: ")
+                         + cmbVid->currentText() + QStringLiteral(";\r"),
+                     word);
+        if (!cmbTol->currentText().isEmpty())
+            WordTypeText(QStringLiteral("- толщина защитного покрытия: ") + cmbTol->currentText() + QStringLiteral(" мм;\r"),
+                         word);
+        if (!cmbSloev->currentText().isEmpty())
+            WordTypeText(QStringLiteral("- количество слоев защитного покрытия: ") + cmbSloev->currentText()
+                             + QStringLiteral(" шт.;\r"),
+                         word);
+        WordTypeText(QStringLiteral("- вариант антикоррозионной защиты поверхности: ") + EditVar->text()
+                         + QStringLiteral(";\r- электрическое сопротивление покрытия: Rи = ") + EditRi->text()
+                         + QStringLiteral(" Ом м"),
+                     word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral(";\r- среда: ") + EditSreda->text() + QStringLiteral(";\r- коэффициент влияния "
+                                                                                         "защитного покрытия:\r"),
+                     word);
+        word.alignCenter();
+        if (!pictures) {
+            WordTypeText(QStringLiteral("k = 1+3,27*Rи / ("), word);
+            gbfundut::rhoE(word, false);
+            WordTypeText(QStringLiteral("*S"), word);
+            WordTypeSuperscript(QStringLiteral("1/2"), word);
+            WordTypeText(QStringLiteral(");\rk = 1+3,27*") + EditRi->text() + QStringLiteral(" / (") + pekv + u'*' + s, word);
+            WordTypeSuperscript(QStringLiteral("1/2"), word);
+            WordTypeText(QStringLiteral(") = ") + k + QStringLiteral(".\r\r"), word);
+        } else {
+            draw::Bitmap bm = NewFormulaBitmap();
+            gbfundut::drawFractionPicture(
+                bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*Rи"), {}, QStringLiteral("rЭ*S1/2"),
+                gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}), QStringLiteral(";"));
+            WordInsertFormulaBitmap(bm, word, counter);
+            const QString under = pekv + u'*' + s + QStringLiteral("1/2");
+            gbfundut::drawFractionPicture(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*") + EditRi->text(), {}, under,
+                                          gbfundut::rootMarks(under), QStringLiteral(" = ") + k + u'.');
+            WordInsertFormulaBitmap(bm, word, counter);
+        }
+        word.alignLeft();
+    }
+    advance();
+    WordTypeText(QStringLiteral("Сопротивление растеканию железобетонного фундамента здания:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(coating() ? QStringLiteral("R = 0,52*k*") : QStringLiteral("R = 0,52*"), word);
+        gbfundut::rhoE(word, false);
+        WordTypeText(QStringLiteral(" / S"), word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(", Ом;\r"), word);
+        WordTypeText((coating() ? QStringLiteral("R = 0,52*") + k + u'*' + pekv : QStringLiteral("R = 0,52*") + pekv)
+                         + QStringLiteral(" / ") + s,
+                     word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" = ") + r + QStringLiteral(" Ом.\r"), word);
+    } else {
+        draw::Bitmap bm = NewFormulaBitmap();
+        gbfundut::drawFractionPicture(bm, coating() ? QStringLiteral("R = 0,52*k*") : QStringLiteral("R = 0,52*"),
+                                      QStringLiteral("rЭ"), gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}}),
+                                      QStringLiteral("S1/2"), gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}),
+                                      QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        const QString under = s + QStringLiteral("1/2");
+        gbfundut::drawFractionPicture(bm, coating() ? QStringLiteral("R = 0,52*") + k + u'*' : QStringLiteral("R = 0,52*"),
+                                      pekv, {}, under, gbfundut::rootMarks(under),
+                                      QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}
+
+// --- formula drawers of the methods reference ---------------------------------------------------
+
+void TGBFundFm::DrawFormulaPekv(draw::Bitmap& bm)
+{
+    SetFormulaFont(bm);
+    ResetFormulaBitmap(bm, 1000, draw::textHeight(bm, QStringLiteral("r = ")) + 10);
+    int x = 10;
+    DrawCenteredFormulaText(bm, bm.height() / 2, QStringLiteral("rЭ = r1*(1-eA) + r2*(1-eB), Ом м,"),
+                            gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}, {6, "Symbol"}, {7, "Sub"}, {13, "Super"},
+                                               {18, "Symbol"}, {19, "Sub"}, {25, "Super"}}),
+                            x);
+    bm.setSize(x + 10, bm.height());
+}
+
+void TGBFundFm::DrawFormulaA(draw::Bitmap& bm)
+{
+    gbfundut::drawFractionPicture(bm, QStringLiteral("A = "), QStringLiteral("-a*h"), {}, QStringLiteral("S1/2"),
+                                  gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(","));
+}
+
+void TGBFundFm::DrawFormulaB(draw::Bitmap& bm)
+{
+    gbfundut::drawFractionPicture(bm, QStringLiteral("B = "), QStringLiteral("-b*S1/2"),
+                                  gbfundut::marksOf({{5, "Super"}, {6, "Super"}, {7, "Super"}}), QStringLiteral("h"), {},
+                                  QStringLiteral(","));
+}
+
+void TGBFundFm::DrawFormulaK(draw::Bitmap& bm)
+{
+    gbfundut::drawFractionPicture(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*Rи"), {}, QStringLiteral("rЭ*S1/2"),
+                                  gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}),
+                                  QStringLiteral(","));
+}
+
+void TGBFundFm::DrawFormulaRWithCoating(draw::Bitmap& bm)
+{
+    gbfundut::drawFractionPicture(bm, QStringLiteral("R = 0,52*k*"), QStringLiteral("rЭ"),
+                                  gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
+                                  gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом,"));
+}
+
+void TGBFundFm::DrawFormulaR(draw::Bitmap& bm)
+{
+    gbfundut::drawFractionPicture(bm, QStringLiteral("R = 0,52*"), QStringLiteral("rЭ"),
+                                  gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
+                                  gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом."));
+}
+
+TGBFundFm* GBFundFm() { return qobject_cast<TGBFundFm*>(app::formByClass(QStringLiteral("TGBFundFm"))); }
+
+namespace structures {
+
+void registerGBFundFm()
+{
+    app::bindForm(QStringLiteral("TGBFundFm"), [] { return new TGBFundFm; });
+    const auto drawer = [](const char* name, void (*draw)(draw::Bitmap&)) {
+        app::bindDrawer(QStringLiteral("TGBFundFm.") + QLatin1String(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
+    };
+    drawer("DrawFormulaPekv", &TGBFundFm::DrawFormulaPekv);
+    drawer("DrawFormulaA", &TGBFundFm::DrawFormulaA);
+    drawer("DrawFormulaB", &TGBFundFm::DrawFormulaB);
+    drawer("DrawFormulaK", &TGBFundFm::DrawFormulaK);
+    drawer("DrawFormulaRWithCoating", &TGBFundFm::DrawFormulaRWithCoating);
+    drawer("DrawFormulaR", &TGBFundFm::DrawFormulaR);
+}
+
+}  // namespace structures

@@ -1,0 +1,87 @@
+#pragma once
+// "Железобетонный фундамент здания.": the reinforced-concrete foundation of an industrial
+// building measured by the area S within its perimeter, Rр = 0,52·k·ρэ/√S, with the factor k
+// of a protective coating (1 without one); ρэ typed or derived from a two-layer soil.
+#include "BuildFundParts.h"
+#include "CalcForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TSpinButton;
+
+class TGBFundFm : public TCalcForm {
+    Q_OBJECT
+public:
+    explicit TGBFundFm(QWidget* parent = nullptr);
+    int HelpContext() const override { return 30; }
+
+    QGroupBox *GroupBox1, *grpPokrutie;
+    QLabel *lblA, *lblB, *lblS, *lblPekv, *lblVS1, *Label3;
+    QLineEdit *EditA, *EditB, *EditS, *EditPekv, *EditVS1;
+    TSpinButton *btnA10, *btnA1, *btnA01, *btnB10, *btnB1, *btnB01, *btnS100, *btnS10, *btnS1, *btnS01;
+    TSpinButton *btnP100, *btnP10, *btnP1;
+    QPushButton *btnPekv, *btnScore;
+    QCheckBox *chkPekv, *chkPokrutie;
+    QLabel *lblVid, *lblTol, *lblSloev, *lblVar, *lblRi, *lblSreda, *lblK;
+    QComboBox *cmbVid, *cmbTol, *cmbSloev;
+    QLineEdit *EditVar, *EditRi, *EditSreda, *EditK;
+    QPlainTextEdit* Memo1;
+
+    // The two-layer soil of the last derivation of ρэ.
+    buildfund::TwoLayerSoil soil;
+
+    void EditAChange();
+    void EditSChange();
+    void EditPekvChange();
+    void btnPekvClick();
+    void chkPokrutieClick();
+    void cmbVidChange();
+    void cmbTolChange();
+    void cmbSloevChange();
+    void ComputeK();
+    void WriteCalculationOrder();
+    void SyncInstallationRo() override;
+
+    void ButtonFrame1btnKIClick() override;
+    bool ButtonFrame1btnMemoClick() override;
+    void SweepParameter(QLineEdit* field, bool withTable) override;
+    QString ReportObjectName() const override { return QStringLiteral("фундамент здания"); }
+
+    static void DrawFormulaPekv(draw::Bitmap& bm);
+    static void DrawFormulaA(draw::Bitmap& bm);
+    static void DrawFormulaB(draw::Bitmap& bm);
+    static void DrawFormulaK(draw::Bitmap& bm);
+    static void DrawFormulaRWithCoating(draw::Bitmap& bm);
+    static void DrawFormulaR(draw::Bitmap& bm);
+
+protected:
+    bool Compute() override;
+    void ClearResultExtra() override;
+    void ActivateFields() override;
+    void FitStart() override;
+    void FitSet(const QString& name, double value) override;
+    FitStep FitCompute() override;
+    void FitWriteBack(const FitOutcome& outcome) override;
+    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+
+private:
+    bool coating() const;
+    // Refills the lists from the coating tables, keeping the chosen rows while they exist.
+    void refillCoatingLists(const QString& kind, const QString& thickness, const QString& layers);
+    void selectCoatingText(QComboBox* box, const QString& text);
+    void recalculateIfAuto();
+
+    bool sloevChosenLast_ = true;  // the variant shown follows the list chosen last
+    double fitPekv_ = 0, fitA_ = 0, fitB_ = 0, fitS_ = 0, fitRi_ = 0, fitK_ = 1, fitR_ = -1000;
+};
+
+TGBFundFm* GBFundFm();
+
+namespace structures {
+void registerGBFundFm();
+}

@@ -1,0 +1,259 @@
+#include "CountEdit.h"
+#include "Database.h"
+#include "Canvas.h"
+#include "EUFrame.h"
+#include "Formula.h"
+#include "HistUntMK.h"
+#include "MKFundUt.h"
+#include "NumText.h"
+#include "PekvUnit.h"
+#include "ReportWindow.h"
+#include "StructureFixture.h"
+#include "btnFrame.h"
+#include "pFrame.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+using MKFund = StructureFixture<TMKFundFm>;
+
+// The worked example: two bolts 0,3 m apart, ρэ 120.
+void mkFundExample(TMKFundFm* form)
+{
+    form->SpinNb->setText("2");
+    form->EditPekv->setText("120");
+    form->setDistanceRows({{"", "", "0,3", ""}});
+}
+
+QString mkFundCell(TMKFundFm* form, int row, int column)
+{
+    const QTableWidgetItem* it = form->StringGrid1->item(row, column);
+    return it ? it->text() : QString();
+}
+
+}  // namespace
+
+TEST_F(MKFund, DefaultGridStopsAtItsFirstEmptyRow)
+{
+    EXPECT_EQ(form->StringGrid1->rowCount(), 7);
+    EXPECT_EQ(mkFundCell(form, 0, 0), "2");
+    EXPECT_EQ(mkFundCell(form, 6, 0), "8");
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Заполнение хотя бы одной из ячеек строки в столбцах 2 .. 4 (Xi, Yi, Zi) обязательно."});
+    EXPECT_EQ(form->EditVS1->text(), "");
+}
+
+TEST_F(MKFund, WorkedExampleShowsEveryResult)
+{
+    mkFundExample(form);
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(mkFundCell(form, 0, 4), "17,94");
+    EXPECT_EQ(form->EditKp->text(), "17,94");
+    EXPECT_EQ(form->EditRb->text(), "148,43");
+    EXPECT_EQ(form->EditDk->text(), "0,0022");
+    EXPECT_EQ(form->EditSRb->text(), "89,53");
+    EXPECT_EQ(form->EditDekv->text(), "0,04");
+    EXPECT_EQ(form->EditC->text(), "10,047");
+    EXPECT_EQ(form->EditVS1->text(), "120,56");
+    const QStringList memo = form->Memo1->toPlainText().split('\n');
+    EXPECT_TRUE(memo.contains("R2 = 0,3 м.")) << memo.join('\n').toStdString();
+    EXPECT_TRUE(memo.contains("Kп = 17,94 = 17,94."));
+    EXPECT_TRUE(memo.contains("Rр = 10,047*120/Корень(100) = 120,56 Ом."));
+
+    // Concrete of 2000 Ом м leaves no apparent diameter.
+    form->EditPb->setText("2000");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Для данного набора параметров кажущийся диаметр электрода в земле Dк равен 0. "
+                                       "Расчет невозможен."});
+    EXPECT_EQ(form->EditVS1->text(), "");
+    EXPECT_EQ(form->EditRb->text(), "");
+
+    // Dэ rounding to 0 is refused the same way rather than taking ln(8Lб/0).
+    form->EditPb->setText("320");
+    form->setDistanceRows({{"", "", "0,1", ""}});
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Для данного набора параметров эквивалентный диаметр анкерного болта Dэ равен 0. "
+                                       "Расчет невозможен."});
+    EXPECT_EQ(form->EditVS1->text(), "");
+}
+
+TEST_F(MKFund, BoltCountSetsTheGridRowsAndKeepsTheResult)
+{
+    form->setDistanceRows({{"3", "4", "", ""}, {"0,3", "", "", ""}, {"", "", "0,6", ""}, {"", "", "1", ""}});
+    form->SpinNb->setText("4");
+    EXPECT_EQ(form->StringGrid1->rowCount(), 3);
+    EXPECT_EQ(mkFundCell(form, 2, 0), "4");
+    EXPECT_EQ(mkFundCell(form, 2, 3), "0,6");
+    form->btnScore1->click();
+    EXPECT_EQ(mkFundCell(form, 0, 3), "5");
+    EXPECT_EQ(mkFundCell(form, 1, 1), "");
+    EXPECT_EQ(mkFundCell(form, 1, 3), "0,3");
+    EXPECT_FALSE(form->EditKp->text().isEmpty());
+    form->btnScore->click();
+    const QString r = form->EditVS1->text();
+    ASSERT_FALSE(r.isEmpty());
+    form->SpinNb->setText("3");
+    EXPECT_EQ(form->EditVS1->text(), r);
+    form->btnClearClick();
+    EXPECT_EQ(mkFundCell(form, 0, 1), "");
+    EXPECT_EQ(mkFundCell(form, 1, 0), "3");
+}
+
+TEST_F(MKFund, SidesAndTheTwoLayerDialog)
+{
+    form->EditA->setText("12,5");
+    form->EditB->setText("8");
+    EXPECT_EQ(form->EditS->text(), "100");
+    struct Case {
+        const char *k1, *k2, *pekv, *p1;
+    };
+    for (const Case& c : {Case{"2", "0,5", "122,32", "200"}, Case{"0,5", "2", "52,98", "50"}}) {
+        SCOPED_TRACE(c.pekv);
+        onNextModal([c] {
+            TPekvForm* d = PekvForm;
+            for (auto [frame, k] : {std::pair{d->pFrame1, c.k1}, {d->pFrame2, c.k2}}) {
+                frame->selectSoil(QStringLiteral("суглинок"));
+                frame->ComboGruntChange();
+                frame->EditRo0->setText("100");
+                frame->EditPKV->setText(k);
+            }
+            d->EditH->setText("2");
+            d->Button1->click();
+        });
+        form->btnPekvClick();
+        EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        EXPECT_EQ(form->EditPekv->text(), c.pekv);
+        EXPECT_EQ(form->EditP1->text(), c.p1);
+        EXPECT_TRUE(form->chkPekv->isEnabled());
+    }
+    form->EditS->setText("120");
+    EXPECT_EQ(form->EditA->text(), "");
+    EXPECT_EQ(form->EditB->text(), "");
+    EXPECT_EQ(form->EditPekv->text(), "52,98");
+    EXPECT_FALSE(form->chkPekv->isEnabled());
+}
+
+TEST_F(MKFund, SavedFieldComesBackWithItsDistances)
+{
+    mkFundExample(form);
+    form->SpinNb->setText("3");
+    form->setDistanceRows({{"", "", "0,3", ""}, {"0,2", "0,2", "", ""}});
+    form->btnScore->click();
+    const QString r = form->EditVS1->text();
+    ASSERT_FALSE(r.isEmpty());
+    rec.queueInput(QString("Цех 2"));
+    form->ButtonFrame1btnSaveClick();
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM histmk1").toInt(), 2);
+    EXPECT_TRUE(db::scalar("SELECT Zi FROM histmk1 WHERE Xi IS NOT NULL").isNull());
+
+    form->SpinNb->setText("2");
+    form->EditPekv->setText("150");
+    onNextModal([] {
+        auto* dlg = qobject_cast<THistFrmMK*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dlg);
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnLoadClick();
+    EXPECT_EQ(form->SpinNb->text(), "3");
+    EXPECT_EQ(form->EditPekv->text(), "120");
+    EXPECT_EQ(mkFundCell(form, 1, 1), "0,2");
+    EXPECT_EQ(form->EditVS1->text(), r);
+
+    // The copy buffer gives the same back.
+    form->ButtonFrame1btnCopyClick();
+    form->EditPekv->setText("90");
+    form->ButtonFrame1btnPasteClick();
+    EXPECT_EQ(form->EditPekv->text(), "120");
+    EXPECT_EQ(form->EditVS1->text(), r);
+}
+
+TEST_F(MKFund, FittedBoltLengthAgreesWithTheFormsOwnCalculation)
+{
+    mkFundExample(form);
+    form->frmEU1->EditRtreb->setText("110");
+    form->N1Click(form->EditL);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    const QString l = form->EditL->text(), r = form->EditVS1->text();
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_LE(num::parseOr(r, 999), 110);
+    form->btnScore->click();
+    EXPECT_EQ(form->EditL->text(), l);
+    EXPECT_EQ(form->EditVS1->text(), r);
+
+    // The count of foundations runs over its integer range.
+    form->EditL->setText("0,6");
+    form->frmEU1->EditRtreb->setText("60");
+    form->N1Click(form->SpinNf);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    const QString n = form->SpinNf->text(), rn = form->EditVS1->text();
+    EXPECT_GT(form->SpinNf->value(), 1);
+    EXPECT_LE(num::parseOr(rn, 999), 60);
+    form->btnScore->click();
+    EXPECT_EQ(form->SpinNf->text(), n);
+    EXPECT_EQ(form->EditVS1->text(), rn);
+}
+
+TEST_F(MKFund, ReportsTellTheDerivationAndTheVerdict)
+{
+    mkFundExample(form);
+    form->frmEU1->EditRtreb->setText("4");
+    form->btnScore->click();
+    for (bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures);
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->Report(pictures);
+        const QString text = ReportWindow::instance().document()->toPlainText();
+        EXPECT_TRUE(text.startsWith("Железобетонный фундамент здания с металлическими колоннами.")) << text.toStdString();
+        // The picture report draws the formulas instead of typing them.
+        EXPECT_EQ(text.contains("= 200/2/3,14/0,6*Ln(4*0,6/0,042) - 200/2/3,14/0,6*Ln(4*0,6/0,3) + "
+                                "80/2/3,14/0,6*Ln(4*0,6/0,3) = 148,43 Ом."),
+                  !pictures);
+        EXPECT_TRUE(text.contains("Сопротивление растеканию фундаментного поля здания:"));
+        EXPECT_TRUE(text.contains("фундаментное поле здания нельзя использовать"));
+    }
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+TEST(MKFundDrawers, OneLineAndFractionHeightsWithTheWidthCutAfterThePieces)
+{
+    draw::Bitmap probe(10, 10);
+    SetFormulaFont(probe);
+    const int line = draw::textHeight(probe, QStringLiteral("r = "));
+    using Drawer = void (*)(draw::Bitmap&);
+    const Drawer fractions[] = {&TMKFundFm::DrawFormulaA,    &TMKFundFm::DrawFormulaB,  &TMKFundFm::DrawFormulaRb,
+                                &TMKFundFm::DrawFormulaDk,   &TMKFundFm::DrawFormulaE1, &TMKFundFm::DrawFormulaKi,
+                                &TMKFundFm::DrawFormulaSRb,  &TMKFundFm::DrawFormulaDekv, &TMKFundFm::DrawFormulaE2,
+                                &TMKFundFm::DrawFormulaC,    &TMKFundFm::DrawFormulaR};
+    for (Drawer d : fractions) {
+        draw::Bitmap bm(1200, 5);
+        d(bm);
+        EXPECT_EQ(bm.height(), 2 * line + 16);
+        EXPECT_GT(bm.width(), 40);
+        EXPECT_LT(bm.width(), 1000);
+    }
+    draw::Bitmap bm(1200, 300);
+    TMKFundFm::DrawFormulaPekv(bm);
+    EXPECT_EQ(bm.height(), line + 10);
+    EXPECT_LT(bm.width(), 1000);
+}
+
+TEST_F(MKFund, ScreenshotWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    form->btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/MKFundFm.png"));
+}
