@@ -88,6 +88,20 @@ void writeHarmonic(ReportWriter& word, bool pictures, int& counter, const QStrin
 // ρ2э by the mean the step record chose, typed or as pictures.
 void writeLowerMean(ReportWriter& word, bool pictures, int& counter, const layers::ModelSteps& s, const QString& he2,
                     const QString& pe2);
+// A buried conductor's (or grid's) reduction from the step record, from "Приведение ..."
+// through ρэ: the form gives its depth paragraphs and the relative depth with and without numbers.
+struct ConductorModel {
+    const layers::Model& model;
+    const layers::LayerRows& rows;
+    RatioValues values;
+    QString he1, he2, depthHeading;
+    std::function<void()> depthParagraphs, relativeDepth, relativeDepthPoint;
+};
+void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance,
+                         const ConductorModel& c);
+// Hрасч = K·L + T capped at `cap` (KHrasGor), with the numbers.
+void writeCappedDepth(ReportWriter& word, const layers::Model& model, const QString& cap, const QString& length,
+                      const QString& depth);
 }  // namespace layerreport
 
 class TLayerModelForm : public TCalcForm {
