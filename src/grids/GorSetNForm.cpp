@@ -725,3 +725,87 @@ void TGorSetNForm::FitWriteBack(const FitOutcome& outcome)
     UpdateRanges();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
 }
+
+// --- report -------------------------------------------------------------------------------------
+
+int TGorSetNForm::ReportSteps() const { return LayerGrid1->layerCount() + 7; }
+
+void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString a = EditA->text(), b = EditB->text(), ng = EditNg->text(), nv = EditNv->text();
+    const auto centred = [&](const std::function<void()>& lines) {
+        word.alignCenter();
+        lines();
+        word.alignLeft();
+    };
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой горизонтальную сетку, состоящую из ячеек длиной А = ")
+                     + a + QStringLiteral(" м и шириной В = ") + b
+                     + QStringLiteral(" м. Количество ячеек по горизонтали (длине сетки) Nг = ") + ng
+                     + QStringLiteral(" шт.; количество ячеек по вертикали (ширине сетки) Nв = ") + nv + QStringLiteral(" шт.\r"),
+                 word);
+    advance();
+    WordTypeText(QStringLiteral("Площадь сетки:\r"), word);
+    centred([&] {
+        WordTypeText(QStringLiteral("S = A*B*Nг*Nв, м"), word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral(";\rS = ") + a + u'*' + b + u'*' + ng + u'*' + nv + QStringLiteral(" = ") + EditS->text()
+                         + QStringLiteral(" м"),
+                     word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral(".\r"), word);
+    });
+    advance();
+    WordTypeText(QStringLiteral("Длина горизонтальных проводников сетки:\r"), word);
+    centred([&] {
+        WordTypeText(QStringLiteral("L = A*Nг*(Nв+1) + В*Nв*(Nг+1), м;\rL = ") + a + u'*' + ng + u'*' + u'(' + nv
+                         + QStringLiteral("+1) + ") + b + u'*' + nv + u'*' + u'(' + ng + QStringLiteral("+1) = ") + EditL->text()
+                         + QStringLiteral(" м.\r"),
+                     word);
+    });
+    advance();
+    WordTypeText(QStringLiteral("Глубина заложения горизонтальной сетки: Т = ") + EditT->text() + QStringLiteral(" м.\r\r"), word);
+    const layers::LayerRows rows = LayerGrid1->rows();
+    writeLayerList(word, rows, QStringLiteral(";"), advance, false);
+    WordTypeText(QStringLiteral("\r"), word);
+
+    const QString sqrtS = QStringLiteral("1/2");
+    const auto relativeDepth = [&](bool numbers) {
+        WordTypeText(QStringLiteral("L/(S)"), word);
+        WordTypeSuperscript(sqrtS, word);
+        if (numbers) {
+            WordTypeText(QStringLiteral(" = ") + EditL->text() + QStringLiteral(" / (") + EditS->text() + u')', word);
+            WordTypeSuperscript(sqrtS, word);
+            WordTypeText(QStringLiteral(" = ") + EditL_S->text()
+                             + QStringLiteral(".\rОтносительная глубина заложения горизонтальной сетки:\r(H"),
+                         word);
+        } else {
+            WordTypeText(QStringLiteral("=") + EditL_S->text() + QStringLiteral("; (H"), word);
+        }
+        WordTypeSubscript(QStringLiteral("1Э"), word);
+        WordTypeText(QStringLiteral("-T)/(S)"), word);
+        WordTypeSuperscript(sqrtS, word);
+        if (numbers) {
+            WordTypeText(QStringLiteral(" = (") + EditHe1->text() + u'-' + EditT->text() + QStringLiteral(") / (") + EditS->text()
+                             + u')',
+                         word);
+            WordTypeSuperscript(sqrtS, word);
+            WordTypeText(QStringLiteral(" = ") + EditH_T_S->text() + QStringLiteral(".\r"), word);
+        } else {
+            WordTypeText(QStringLiteral("=") + EditH_T_S->text(), word);
+        }
+    };
+    int counter = 0;
+    layerreport::ConductorModel c{model_,
+                                  rows,
+                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
+                                  EditHe1->text(),
+                                  EditHe2->text(),
+                                  QStringLiteral("Плотность горизонтальной сетки:\r"),
+                                  [&] {
+                                      layerreport::writeCappedDepth(word, model_, kitdata::paramText(QStringLiteral("HrasMaxGorSet")),
+                                                                    EditL->text(), EditT->text());
+                                  },
+                                  [&] { relativeDepth(true); },
+                                  [&] { relativeDepth(false); }};
+    layerreport::writeConductorModel(word, pictures, counter, advance, c);
+}

@@ -101,6 +101,12 @@ protected:
     void afterInputChange();
     void programWrite(const std::function<void()>& write);
 
+    // The report from the grid's description through ρэ; the form adds R and its formula.
+    void writeGridAndModel(ReportWriter& word, bool pictures, const std::function<void()>& advance);
+    int ReportSteps() const override;
+    QString ReportHeading() const override { return QStringLiteral("Горизонтальная сетка в многослойной земле."); }
+    QString ReportObjectName() const override { return QStringLiteral("горизонтальную сетку"); }
+
     Texts texts_;
     layers::Model model_;
     QGridLayout* inputs_;

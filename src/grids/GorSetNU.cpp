@@ -11,6 +11,7 @@
 #include "LayerModelForm.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "WordReport.h"
 #include "btnFrame.h"
 
 #include <QLineEdit>
@@ -160,6 +161,46 @@ void TGorSetNF::showFitResult()
     EditPe1_Pe2->setText(num::general(fitResult_.p1p2));
     EditPe->setText(num::general(fitResult_.pe));
     BuildCalculationOrder();
+}
+
+void TGorSetNF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    writeGridAndModel(word, pictures, advance);
+    const QString pe = EditPe->text(), s = EditS->text();
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
+    word.alignCenter();
+    if (pictures) {
+        int counter = 0;
+        draw::Bitmap bm = NewFormulaBitmap();
+        DrawFormulaR(bm);
+        WordInsertFormulaBitmap(bm, word, counter);
+        bm = NewFormulaBitmap();
+        DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+            FormulaMarks none;
+            const int n = int(s.size());
+            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+            DrawFormulaFraction(bm, y, QStringLiteral("0,444*") + pe, s + QStringLiteral("1/2"), none,
+                                formula::marked(n + 1, n + 3, QStringLiteral("Super")), x);
+            DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+            DrawFraction(bm, y, pe, EditL->text(), x);
+            DrawCenteredText(bm, y, QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."), x);
+        });
+        WordInsertFormulaBitmap(bm, word, counter);
+    } else {
+        WordTypeText(QStringLiteral("R = 0,444 * "), word);
+        typeRho(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral(" / (S)"), word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" + "), word);
+        typeRho(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral(" / L, Ом;\rR = 0,444 * ") + pe + QStringLiteral(" / (") + s + u')', word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(" + ") + pe + QStringLiteral(" / ") + EditL->text() + QStringLiteral(" = ") + EditVS1->text()
+                         + QStringLiteral(" Ом.\r"),
+                     word);
+    }
+    word.alignLeft();
+    advance();
 }
 
 void TGorSetNF::DrawFormulaR(draw::Bitmap& bm)

@@ -27,6 +27,7 @@ protected:
     void setUpTablePage() override;
     FitStep fitStep(const gorsetform::Grid& g, const gorsetform::Geometry& geo, const layers::Model& m) override;
     void showFitResult() override;
+    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
 
 private:
     gorsetnf::Result fitResult_;

@@ -4,10 +4,13 @@
 #include "GridFixture.h"
 #include "LayerGrid.h"
 #include "NumText.h"
+#include "ReportWindow.h"
 #include "btnFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QDir>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -178,4 +181,35 @@ TEST_F(GorSetN, LinkedDepthChangeMovesTheCellsByDepthOnly)
     type(form->EditT, "1,99");
     const double s = num::parseOr(form->EditS->text(), 0);
     EXPECT_LE(std::sqrt(s) * 0.00625, 0.0100001) << form->EditS->text().toStdString();
+}
+
+TEST_F(GorSetN, ReportsFollowTheCappedModel)
+{
+    twoLayers();
+    ASSERT_EQ(calculate(), "");
+    form->ButtonFrame1->btnPicture->setChecked(false);
+    for (bool pictures : {false, true}) {
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->Report(pictures);
+        const QString text = ReportWindow::instance().document()->toPlainText();
+        for (const char* line :
+             {"Горизонтальная сетка в многослойной земле.", "S = 3*2*5*5 = 150 м 2.", "L = 3*5*(5+1) + 2*5*(5+1) = 150 м.",
+              "Hрасч. = 0,2*150+0,7 = 30,7 м.", "Так как Hрасч.>10 м, то Нрасч.=10 м.",
+              "Так как Т<H1, то верхний слой двухслойной модели земли полностью располагается в слое № 1",
+              "H2Э = 10-2 = 8 м.", "L/(S) 1/2 = 150 / (150) 1/2 = 12,24745.", "(H1Э-T)/(S) 1/2 = (2-0,7) / (150) 1/2 = 0,1061446.",
+              "ρЭ = ρЭ/ρ2Э * ρ2Э = 0,64*300 = 192 Ом м."})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << pictures << line << "\n" << text.toStdString();
+        if (!pictures) EXPECT_TRUE(text.contains("R = 0,444 * 192 / (150) 1/2 + 192 / 150 = 8,24 Ом.")) << text.toStdString();
+    }
+}
+
+TEST_F(GorSetN, ScreenshotWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    twoLayers();
+    calculate();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/GorSetNF.png"));
 }
