@@ -701,7 +701,28 @@ FitStep TGorSetNForm::FitCompute()
     // The thickened last layer stays, as the form's reduction leaves it in the grid.
     if (m.thickenedTo) fitRows_ = m.rows;
     if (!m.sufficient()) return FitStep::violated();
+    fitHe1_ = num::parseOr(m.he1, 0);
     return fitStep(fit_, geo, m);
+}
+
+std::vector<FitHost::SweepColumn> TGorSetNForm::SweepColumns(const QString& name)
+{
+    if (name != AName && name != BName && name != NgName && name != NvName && name != TName) return {};
+    const std::vector<FitHost::SweepColumn> all{
+        {QStringLiteral("A, м"), QStringLiteral("A, м - длина ячейки, м"), [this] { return num::general(fit_.a); }},
+        {QStringLiteral("B, м"), QStringLiteral("B, м - ширина ячейки, м"), [this] { return num::general(fit_.b); }},
+        {QStringLiteral("Nг, шт."), QStringLiteral("Nг, шт. - количество ячеек по горизонтали, шт."),
+         [this] { return num::general(std::round(fit_.ng)); }},
+        {QStringLiteral("Nв, шт."), QStringLiteral("Nв, шт. - количество ячеек по вертикали, шт."),
+         [this] { return num::general(std::round(fit_.nv)); }},
+        {QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fit_.t); }}};
+    const QString names[] = {AName, BName, NgName, NvName, TName};
+    std::vector<FitHost::SweepColumn> columns;
+    for (int i = 0; i < 5; ++i)
+        if (names[i] != name) columns.push_back(all[size_t(i)]);
+    columns.push_back({QStringLiteral("H1э, м"), QStringLiteral("Н1э, м - толщина верхнего слоя двухслойной модели, м"),
+                       [this] { return num::general(fitHe1_); }});
+    return columns;
 }
 
 void TGorSetNForm::FitWriteBack(const FitOutcome& outcome)

@@ -120,6 +120,9 @@ protected:
     void FitSet(const QString& name, double value) override;
     FitStep FitCompute() override;
     void FitWriteBack(const FitOutcome& outcome) override;
+    // The sweep table of a grid parameter shows the other grid values and H1э.
+    std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
+    double fitHe1_ = 0;
 
 private:
     void userChange(QLineEdit* field);

@@ -213,3 +213,16 @@ TEST_F(GorSetN, ScreenshotWhenAsked)
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(folder + "/GorSetNF.png"));
 }
+
+TEST_F(GorSetN, SweepOfTheDepthListsTheOtherValues)
+{
+    twoLayers();
+    ASSERT_EQ(calculate(), "");
+    form->frmEU1->EditRtreb->setText("1");  // out of reach: the whole stored range is tried
+    GridSweepTable t;
+    gridReadNextSweepTable(t);
+    form->SweepParameter(form->EditT, true);
+    EXPECT_EQ(t.headers.join('|'), "T, м|A, м|B, м|Nг, шт.|Nв, шт.|H1э, м|R, Ом");
+    ASSERT_FALSE(t.rows.isEmpty());
+    EXPECT_TRUE(t.rows.front().startsWith("0,5|3|2|5|5|2|")) << t.rows.front().toStdString();
+}
