@@ -10,6 +10,8 @@
 #include "FormWidgets.h"
 #include "GorSetNRanges.h"
 #include "GridParts.h"
+#include "GridVertScheme.h"
+#include "RowSections.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
@@ -745,6 +747,44 @@ void TGorSetNForm::FitWriteBack(const FitOutcome& outcome)
     }
     UpdateRanges();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+}
+
+// --- scheme -------------------------------------------------------------------------------------
+
+std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
+{
+    gridscheme::Device d;
+    d.to = FieldNumber(EditT);
+    d.a = FieldNumber(EditA);
+    d.b = FieldNumber(EditB);
+    d.nx = std::max(int(FieldNumber(EditNg)), 1);
+    d.ny = std::max(int(FieldNumber(EditNv)), 1);
+    d.automatic = false;  // no rods
+    const layers::LayerRows rows = LayerGrid1->rows();
+    // The plan takes the colour of the layer that holds the grid.
+    d.soil = rows.isEmpty() ? QString() : rows.front().soil;
+    for (const layers::LayerRow& r : rows)
+        if (!r.li.isEmpty() && r.li != QLatin1String("0")) {
+            d.soil = r.soil;
+            break;
+        }
+    draw::LayerGrid layersGrid;
+    layersGrid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
+                            QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : rows) layersGrid.rows.append(r.cells());
+    const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to);
+    return gridscheme::drawViews(d, scale,
+                                 [&](draw::Bitmap& bm, int, double spacing, double length, int& margin, int& px, bool& broken) {
+                                     draw::DrawRowSectionLayered(bm, layersGrid, 0, d.to, length, 0, 0, 0, spacing, total, scale,
+                                                                 margin, px, false, broken);
+                                 });
+}
+
+draw::Bitmap TGorSetNForm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }
+
+void TGorSetNForm::ButtonFrame1btnViewSchemaClick()
+{
+    gridscheme::showViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
 }
 
 // --- report -------------------------------------------------------------------------------------

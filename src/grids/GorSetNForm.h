@@ -73,6 +73,10 @@ public:
     void ButtonFrame1btnGruntClick() override;
     bool PopupMenu1Popup() override;
     void SweepParameter(QLineEdit* field, bool withTable) override;
+    // Section along A, section along B and the plan over the layers.
+    std::vector<draw::Bitmap> DrawSchemeViews(int scale);
+    draw::Bitmap DrawScheme(int scale) override;
+    void ButtonFrame1btnViewSchemaClick() override;
 
     static QString AName, BName, NgName, NvName, TName;
 

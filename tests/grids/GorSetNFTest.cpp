@@ -212,6 +212,8 @@ TEST_F(GorSetN, ScreenshotWhenAsked)
     calculate();
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(folder + "/GorSetNF.png"));
+    const std::vector<draw::Bitmap> views = form->DrawSchemeViews(200);
+    for (size_t i = 0; i < views.size(); ++i) EXPECT_TRUE(views[i].image.save(folder + QString("/GorSetNF_scheme%1.png").arg(i)));
 }
 
 TEST_F(GorSetN, SweepOfTheDepthListsTheOtherValues)
@@ -225,4 +227,29 @@ TEST_F(GorSetN, SweepOfTheDepthListsTheOtherValues)
     EXPECT_EQ(t.headers.join('|'), "T, м|A, м|B, м|Nг, шт.|Nв, шт.|H1э, м|R, Ом");
     ASSERT_FALSE(t.rows.isEmpty());
     EXPECT_TRUE(t.rows.front().startsWith("0,5|3|2|5|5|2|")) << t.rows.front().toStdString();
+}
+
+TEST_F(GorSetN, ALookupWithoutACellGivesNoResult)
+{
+    twoLayers();
+    ASSERT_EQ(calculate(), "");
+    // ρ1э/ρ2э = 0,333, L/√S = 12,2, (H1э − T)/√S = 0,106: one corner of the cell deleted.
+    db::exec("DELETE FROM gor_setka WHERE P1_P2 = 0.25 AND L_S = 10 AND H_T_S = 0.2");
+    const QString shown = calculate();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(form->EditVS1->text(), "");
+    FitHost host = form->fitHost();
+    host.start();
+    EXPECT_FALSE(host.compute().valid);
+}
+
+TEST_F(GorSetN, SchemeDrawsTheGridOverTheLayers)
+{
+    twoLayers();
+    ASSERT_EQ(calculate(), "");
+    const std::vector<draw::Bitmap> views = form->DrawSchemeViews(200);
+    ASSERT_EQ(views.size(), 3u);
+    for (const draw::Bitmap& v : views) EXPECT_GT(v.image.width(), 100);
+    type(form->EditNg, "1");  // one cell along A
+    EXPECT_EQ(form->DrawSchemeViews(200).size(), 3u);
 }
