@@ -667,6 +667,7 @@ void TGorSetNForm::FitStart()
     fit_ = grid();
     fitRows_ = LayerGrid1->rows();
     fitRow_ = LayerGrid1->currentRow() - 1;
+    fitSettings_ = layers::gorSettings(QStringLiteral("HrasMaxGorSet"));
 }
 
 void TGorSetNForm::FitSet(const QString& name, double value)
@@ -686,18 +687,14 @@ FitStep TGorSetNForm::FitCompute()
     if (!(fit_.a > 0 && fit_.b > 0 && fit_.ng > 0 && fit_.nv > 0 && fit_.t > 0)) return FitStep::violated();
     const gorsetform::Geometry geo = gorsetform::geometry(fit_);
     if (num::round(fit_.a, 4) > 30 || num::round(fit_.b, 4) > 30 || geo.lS < 4 || geo.lS > 34) return FitStep::violated();
-    if (sweeping_) {
-        double cap = 0;
-        num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), cap);
-        if (!(num::round(fit_.t, 3) < cap)) return FitStep::violated();
-    }
+    if (sweeping_ && !(num::round(fit_.t, 3) < fitSettings_.hMax)) return FitStep::violated();
     layers::ModelInput in;
     in.electrode = layers::Electrode::Horizontal;
     in.rows = fitRows_;
     in.L = geo.l;
     in.To = fit_.t;
     in.gridArea = geo.s;
-    in.settings = layers::gorSettings(QStringLiteral("HrasMaxGorSet"));
+    in.settings = fitSettings_;
     in.adjustLastLayer = true;
     const layers::Model m = layers::reduce(in);
     // The thickened last layer stays, as the form's reduction leaves it in the grid.

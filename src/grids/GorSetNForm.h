@@ -127,6 +127,8 @@ protected:
     // The sweep table of a grid parameter shows the other grid values and H1э.
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
     double fitHe1_ = 0;
+    // The model's settings, read once a run.
+    layers::ModelSettings fitSettings_;
 
 private:
     void userChange(QLineEdit* field);
