@@ -101,6 +101,20 @@ void writeLowerMean(ReportWriter& word, bool pictures, int& counter, const layer
 // layer 1) as the reduction derived them.
 void writeModelLayers(ReportWriter& word, bool pictures, int& counter, const layers::Model& m, const layers::LayerRows& rows,
                       const QString& he1, const QString& he2, const QString& pe1, const QString& pe2);
+// A buried conductor's (or grid's) reduction from the step record, from "Приведение ..."
+// through ρэ: the form gives its depth paragraphs and the relative depth with and without numbers.
+struct ConductorModel {
+    const layers::Model& model;
+    const layers::LayerRows& rows;
+    RatioValues values;
+    QString he1, he2, depthHeading;
+    std::function<void()> depthParagraphs, relativeDepth, relativeDepthPoint;
+};
+void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance,
+                         const ConductorModel& c);
+// Hрасч = K·L + T capped at `cap` (KHrasGor), with the numbers; `symbol` names the length.
+void writeCappedDepth(ReportWriter& word, const layers::Model& model, const QString& cap, const QString& length,
+                      const QString& depth, const QString& symbol = QStringLiteral("L"));
 }  // namespace layerreport
 
 class TLayerModelForm : public TCalcForm {

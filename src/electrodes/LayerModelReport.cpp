@@ -243,9 +243,27 @@ int TLayerModelForm::ReportSteps() const { return int(gridRows().size()) + 5; }
 void TLayerModelForm::writeConductorModel(ReportWriter& word, bool pictures, int& counter,
                                           const std::function<void()>& advance, const QString& depthHeading)
 {
-    const QString he1 = EditHe1->text(), he2 = EditHe2->text(), pe1 = EditPe1->text(), pe2 = EditPe2->text();
     const layers::LayerRows rows = gridRows();
-    const layers::ModelSteps& s = model_.steps;
+    layerreport::ConductorModel c{model_,
+                                  rows,
+                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
+                                  EditHe1->text(),
+                                  EditHe2->text(),
+                                  depthHeading,
+                                  [&] { writeDepthParagraphs(word); },
+                                  [&] { writeRelativeDepth(word, false); },
+                                  [&] { writeRelativeDepthPoint(word, false); }};
+    layerreport::writeConductorModel(word, pictures, counter, advance, c);
+}
+
+namespace layerreport {
+
+void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance,
+                         const ConductorModel& c)
+{
+    const QString he1 = c.he1, he2 = c.he2, pe1 = c.values.pe1, pe2 = c.values.pe2;
+    const layers::LayerRows& rows = c.rows;
+    const layers::ModelSteps& s = c.model.steps;
     const QString ro1 = rows.isEmpty() ? QString() : rows[0].ro;
     const auto rhoIs = [&](const QString& left, const QString& right, const QString& value, const QString& end) {
         typeRho(left, word);
@@ -259,7 +277,7 @@ void TLayerModelForm::writeConductorModel(ReportWriter& word, bool pictures, int
     };
 
     WordTypeText(QStringLiteral("\rПриведение многослойного грунта к двухслойной модели.\r"), word);
-    writeDepthParagraphs(word);
+    c.depthParagraphs();
 
     if (s.inLayer1) {
         WordTypeText(QStringLiteral("Так как Нрасч.<=H"), word);
@@ -307,7 +325,7 @@ void TLayerModelForm::writeConductorModel(ReportWriter& word, bool pictures, int
             WordTypeSubscript(QStringLiteral("1Э"), word);
             WordTypeText(QStringLiteral(", м;\r"), word);
             thickness(QStringLiteral("2Э"));
-            WordTypeText(QStringLiteral(" = ") + num::general(model_.hRasch) + u'-' + he1 + QStringLiteral(" = ") + he2
+            WordTypeText(QStringLiteral(" = ") + num::general(c.model.hRasch) + u'-' + he1 + QStringLiteral(" = ") + he2
                              + QStringLiteral(" м.\r"),
                          word);
             if (s.lowerInOneLayer) {
@@ -342,16 +360,15 @@ void TLayerModelForm::writeConductorModel(ReportWriter& word, bool pictures, int
         rt.tableRatio = QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя "
                                        "двухслойной модели (при ");
         rt.equivalent = QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта:\r");
-        rt.depthHeading = depthHeading;
-        layerreport::writeRatioBlock(word, rt, {pe1, pe2, EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
-                                     [&] { writeRelativeDepth(word, false); },
-                                     [&] { writeRelativeDepthPoint(word, false); });
+        rt.depthHeading = c.depthHeading;
+        layerreport::writeRatioBlock(word, rt, c.values, c.relativeDepth, c.relativeDepthPoint);
         WordTypeText(QStringLiteral("\r"), word);
     }
     advance();
 
 }
 
+}  // namespace layerreport
 
 void typeRho(const QString& index, ReportWriter& word)
 {
@@ -503,17 +520,27 @@ void TLayerModelForm::bindMethodDrawers(const QString& className)
 
 void TLayerModelForm::writeCappedDepth(ReportWriter& word, const QString& cap, const QString& length, const QString& depth)
 {
+    layerreport::writeCappedDepth(word, model_, cap, length, depth, lengthSymbol());
+}
+
+namespace layerreport {
+
+void writeCappedDepth(ReportWriter& word, const layers::Model& model, const QString& cap, const QString& length,
+                      const QString& depth, const QString& symbol)
+{
     const QString k = kitdata::paramText(QStringLiteral("KHrasGor"));
     WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k
-                     + u'*' + lengthSymbol() + QStringLiteral("+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
+                     + u'*' + symbol + QStringLiteral("+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
                  word);
     WordTypeText(QStringLiteral("Hрасч. = ") + k + u'*' + length + u'+' + depth + QStringLiteral(" = ")
-                     + num::general(model_.hRasch0) + QStringLiteral(" м.\r"),
+                     + num::general(model.hRasch0) + QStringLiteral(" м.\r"),
                  word);
-    if (model_.capped())
+    if (model.capped())
         WordTypeText(QStringLiteral("Так как Hрасч.>") + cap + QStringLiteral(" м, то Нрасч.=") + cap + QStringLiteral(" м.\r"),
                      word);
 }
+
+}  // namespace layerreport
 
 
 void TLayerModelForm::writeSurfaceDepth(ReportWriter& word)

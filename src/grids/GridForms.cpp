@@ -10,6 +10,7 @@
 #include "VertSetF.h"
 #include "VertSetN1U.h"
 #include "HorSet2U.h"
+#include "GorSetNU.h"
 
 namespace grids {
 
@@ -31,6 +32,7 @@ void registerForms()
     registerVertSetF();
     registerVertSetN1F();
     registerHorSet2F();
+    registerGorSetNF();
 }
 
 }  // namespace grids

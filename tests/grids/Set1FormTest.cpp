@@ -211,9 +211,9 @@ TEST_F(Set1, SimilarCalculationsOfferOnlyBuiltFormsAndHoldTheClose)
     QAction* twoLayer = menu->findChild<QAction*>("popHorSet2F");
     ASSERT_TRUE(twoLayer);
     EXPECT_TRUE(twoLayer->isVisible());
-    if (QAction* multiLayer = menu->findChild<QAction*>("popGorSetNF")) {
-        EXPECT_FALSE(multiLayer->isVisible());
-    }
+    QAction* multiLayer = menu->findChild<QAction*>("popGorSetNF");
+    ASSERT_TRUE(multiLayer);
+    EXPECT_TRUE(multiLayer->isVisible());
     lattice->trigger();
     form->ButtonFrame1PopupMenuScorePopup(menu);
     EXPECT_FALSE(lattice->isEnabled());

@@ -1,0 +1,869 @@
+#include "GorSetNForm.h"
+
+#include "CreateZUU.h"
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DlgCommon.h"
+#include "EUFrame.h"
+#include "FieldChecks.h"
+#include "FormWidgets.h"
+#include "GorSetNRanges.h"
+#include "GridParts.h"
+#include "GridVertScheme.h"
+#include "RowSections.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "KitHooks.h"
+#include "LayerGrid.h"
+#include "LayerModelForm.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "ParamFit.h"
+#include "SpinStep.h"
+#include "WordReport.h"
+#include "btnFrame.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <cmath>
+
+QString TGorSetNForm::AName = QStringLiteral("Длина ячейки, м");
+QString TGorSetNForm::BName = QStringLiteral("Ширина ячейки, м");
+QString TGorSetNForm::NgName = QStringLiteral("Количество ячеек по горизонтали, шт.");
+QString TGorSetNForm::NvName = QStringLiteral("Количество ячеек по вертикали, шт.");
+QString TGorSetNForm::TName = QStringLiteral("Глубина заложения, м");
+
+namespace gorsetform {
+
+Geometry geometry(const Grid& g)
+{
+    Geometry geo;
+    geo.s = num::round(g.a * g.b * g.ng * g.nv, 2);
+    geo.l = num::round(g.a * g.ng * (g.nv + 1) + g.b * g.nv * (g.ng + 1), 2);
+    geo.lS = geo.s > 0 ? num::round(geo.l / std::sqrt(geo.s), 5) : 0;
+    return geo;
+}
+
+bool gorsetPositive(const QLineEdit* e) { return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false); }
+bool gorsetCount(const QLineEdit* e) { return CheckPositiveInteger(const_cast<QLineEdit*>(e), QString(), false); }
+
+void gorsetCaption(QLabel* l, const layers::Caption& c)
+{
+    l->setText(c.text);
+    l->setToolTip(c.hint);
+}
+
+}  // namespace gorsetform
+
+TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), texts_(texts)
+{
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(texts.caption);
+    ButtonFrame1->cmbScale->setCurrentIndex(6);
+    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnMaterial), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
+                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
+        w->setEnabled(false);
+
+    TablePagesTexts pageTexts;
+    pageTexts.conditionsTitle = QStringLiteral(" Условия применения формулы ");
+    pageTexts.conditions = texts.conditions;
+    pageTexts.noteTitle = QStringLiteral(" Примечание ");
+    pageTexts.notes = texts.notes;
+    pageTexts.tableTab = texts.coefTab;
+    setUpTablePages(this, pageTexts);
+    dlg::setupNavigator(DBNavigator1);
+
+    GroupBox2 = new QGroupBox(QStringLiteral(" Многослойный грунт "), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    LayerGrid1 = new TLayerGrid(GroupBox2, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
+    LayerGrid1->setColumnWidths({164, 55, 34, 50, 41, 51, 29});
+    LayerGrid1->StringGrid1->setMinimumHeight(110);
+    LayerGrid1->StringGrid1->setMaximumHeight(140);
+    const layers::ModelCaptions caps = layers::captions(false);
+    const auto caption = [this](const QString& name, const layers::Caption& c) {
+        QLabel* l = MakeLabel(GroupBox2, name, c.text);
+        l->setToolTip(c.hint);
+        return l;
+    };
+    lblHe1 = caption(QStringLiteral("lblHe1"), caps.he1);
+    lblPe1 = caption(QStringLiteral("lblPe1"), caps.pe1);
+    lblHe2 = caption(QStringLiteral("lblHe2"), caps.he2);
+    lblPe2 = caption(QStringLiteral("lblPe2"), caps.pe2);
+    lblPe1_Pe2 = caption(QStringLiteral("lblPe1_Pe2"), caps.pe1Pe2);
+    EditHe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe1"), QString(), 70);
+    EditPe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1"), QString(), 70);
+    EditHe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe2"), QString(), 70);
+    EditPe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe2"), QString(), 70);
+    EditPe1_Pe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1_Pe2"), QString(), 70);
+    lblSinhrPe1 = MakeLabel(GroupBox2, QStringLiteral("lblSinhrPe1"), QString());
+    auto* modelBox = new QGridLayout;
+    modelBox->addWidget(lblHe1, 0, 0);
+    modelBox->addWidget(EditHe1, 0, 1);
+    modelBox->addWidget(lblPe1, 0, 2);
+    modelBox->addWidget(EditPe1, 0, 3);
+    modelBox->addWidget(lblSinhrPe1, 0, 4);
+    modelBox->addWidget(lblPe1_Pe2, 0, 5);
+    modelBox->addWidget(EditPe1_Pe2, 0, 6);
+    modelBox->addWidget(lblHe2, 1, 0);
+    modelBox->addWidget(EditHe2, 1, 1);
+    modelBox->addWidget(lblPe2, 1, 2);
+    modelBox->addWidget(EditPe2, 1, 3);
+    modelBox->setColumnStretch(7, 1);
+    auto* layerBox = new QVBoxLayout(GroupBox2);
+    layerBox->addWidget(LayerGrid1, 1);
+    layerBox->addLayout(modelBox);
+
+    frmEU1 = new TfrmEU(this);
+
+    // The grid's inputs with their spin buttons and range labels.
+    auto* inputsBox = new QWidget(this);
+    inputs_ = new QGridLayout(inputsBox);
+    inputs_->setContentsMargins(0, 0, 0, 0);
+    const QString rangeHint = QStringLiteral("Ориентировочный диапазон допустимых значений ");
+    const auto row = [&](const QString& name, const QString& label, const QString& text, QLabel** range, const QString& what,
+                         bool real, bool cap30) {
+        QLineEdit* e = MakeInputEdit(inputsBox, name, text);
+        const int r = inputs_->rowCount();
+        inputs_->addWidget(MakeLabel(inputsBox, QStringLiteral("lbl") + name.mid(4), label), r, 0);
+        inputs_->addWidget(e, r, 1);
+        *range = grids::makeRangeLabel(inputsBox, QStringLiteral("lblRange") + name.mid(4),
+                                       rangeHint + what + QStringLiteral(" для текущих значений остальных параметров"));
+        inputs_->addWidget(*range, r, 5);
+        const QString base = QStringLiteral("btn") + name.mid(4);
+        if (real) {
+            int c = 2;
+            for (auto [suffix, step] : {std::pair{"1", 1.0}, std::pair{"01", 0.1}, std::pair{"001", 0.01}}) {
+                TSpinButton* s = cap30 ? MakeRangeSpin(inputsBox, base + QLatin1String(suffix), e, step, step, 30)
+                                       : MakeSpin(inputsBox, base + QLatin1String(suffix), e, step);
+                inputs_->addWidget(s, r, c++);
+            }
+            BindFloatExitCheck(e);
+        } else {
+            InstallIntegerKeyFilter(e);
+            inputs_->addWidget(MakeSpin(inputsBox, base + QStringLiteral("1"), e, 1), r, 2);
+        }
+        return e;
+    };
+    EditA = row(QStringLiteral("EditA"), QStringLiteral("A - длина ячейки сетки, м:"), QStringLiteral("3"), &lblRangeA,
+                QStringLiteral("длины ячейки сетки"), true, true);
+    EditB = row(QStringLiteral("EditB"), QStringLiteral("В - ширина ячейки сетки, м:"), QStringLiteral("2"), &lblRangeB,
+                QStringLiteral("ширины ячейки сетки"), true, true);
+    EditNg = row(QStringLiteral("EditNg"), QStringLiteral("Nг - кол-во ячеек по горизонтали, шт.:"), QStringLiteral("5"),
+                 &lblRangeNg, QStringLiteral("количества ячеек сетки по горизонтали"), false, false);
+    EditNv = row(QStringLiteral("EditNv"), QStringLiteral("Nв - кол-во ячеек по вертикали, шт.:"), QStringLiteral("5"),
+                 &lblRangeNv, QStringLiteral("количества ячеек сетки по вертикали"), false, false);
+    EditT = row(QStringLiteral("EditT"), QStringLiteral("T - глубина заложения сетки, м:"), QStringLiteral("0,7"), &lblRangeT,
+                QStringLiteral("глубины заложения сетки"), true, false);
+
+    // Derived values and results.
+    auto* resultsBox = new QWidget(this);
+    auto* results = new QGridLayout(resultsBox);
+    results->setContentsMargins(0, 0, 0, 0);
+    const auto out = [&](const QString& name, const QString& label, const QString& hint, int r, int c) {
+        QLineEdit* e = MakeResultEdit(resultsBox, name, QString(), 90);
+        e->setMinimumWidth(70);
+        QLabel* l = MakeLabel(resultsBox, QStringLiteral("lbl") + name.mid(4), label);
+        l->setToolTip(hint);
+        results->addWidget(l, r, c);
+        results->addWidget(e, r, c + 1);
+        return e;
+    };
+    EditS = out(QStringLiteral("EditS"), QStringLiteral("S, м2:"), QStringLiteral("Площадь горизонтальной сетки, м2"), 0, 0);
+    EditL = out(QStringLiteral("EditL"), QStringLiteral("L, м:"), QStringLiteral("Длина горизонтальных проводников сетки, м"), 0, 2);
+    EditL_S = out(QStringLiteral("EditL_S"), QStringLiteral("L/Корень(S):"), QStringLiteral("Плотность горизонтальной сетки"), 1, 0);
+    EditH_T_S = out(QStringLiteral("EditH_T_S"), QStringLiteral("(Н1э-Т)/Корень(S):"),
+                    QStringLiteral("Относительная глубина заложения горизонтальной сетки"), 1, 2);
+    EditPe_Pe2 = out(QStringLiteral("EditPe_Pe2"), QStringLiteral("pэ/р2э:"), QString(), 2, 0);
+    EditPe = out(QStringLiteral("EditPe"), QStringLiteral("pэ, Ом м:"),
+                 QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта"), 2, 2);
+    lblSinhrPe = MakeLabel(resultsBox, QStringLiteral("lblSinhrPe"), QString());
+    results->addWidget(lblSinhrPe, 2, 4);
+
+    const grids::ResultRow resultParts = grids::makeResultRow(this);
+    EditVS1 = resultParts.result;
+    btnScore = resultParts.score;
+    btnModel = resultParts.model;
+    resultParts.touch->hide();
+    const grids::FormulaPanel panel = grids::makeFormulaPanel(this, texts.formula, false);
+    PanelRaschet = panel.frame;
+    EditRaschet = panel.line;
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(GroupBox2);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(inputsBox, 3);
+    auto* column = new QVBoxLayout;
+    column->addWidget(resultsBox);
+    column->addStretch();
+    lower->addLayout(column, 2);
+    right->addLayout(lower, 1);
+    right->addLayout(resultParts.row);
+    PageControl1->setMaximumWidth(300);
+    layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
+
+    // The skeleton's declarations.
+    setInstallationFrame(frmEU1);
+    setPicture(Image1, texts.picture);
+    setResult(EditVS1, btnScore);
+    addResultField(EditPe, QStringLiteral("эквивалентное удельное сопротивление земли"));
+    setSavedCalculation(texts.tip, texts.defaultName);
+    for (QWidget* w : {static_cast<QWidget*>(EditA), static_cast<QWidget*>(EditB), static_cast<QWidget*>(EditNg),
+                       static_cast<QWidget*>(EditNv)})
+        addRequiredField(w);
+    addRequiredCondition([this] { return LayerGrid1->hasLayers(); });
+
+    // Fitting: the grid's sides and counts; T and the layer cells in sweeps only.
+    const QString up = QStringLiteral("начальное значение меньше конечного");
+    const auto param = [this](const FitOffer& o, bool sweepOnly = false) {
+        addDynamicFitParam([this, o, sweepOnly](bool sweep) {
+            sweeping_ = sweep;
+            return sweepOnly && !sweep ? FitOffer{} : o;
+        },
+                           nullptr);
+    };
+    param({AName, "1", "30", "1", "double", "0,1", "30", up, 2, "A, м", "A, м - длина ячейки, м"});
+    param({BName, "1", "30", "1", "double", "0,1", "30", up, 2, "В, м", "В, м - ширина ячейки, м"});
+    param({NgName, "1", "16", "1", "integer", "1", QString(), up, 3, "Nг, шт.", "Nг, шт. - количество ячеек по горизонтали, шт."});
+    param({NvName, "1", "16", "1", "integer", "1", QString(), up, 3, "Nв, шт.", "Nв, шт. - количество ячеек по вертикали, шт."});
+    param({TName, "0,5", "1", "0,1", "double", QString(), QString(), up, 2, "T, м", "T, м - глубина заложения, м"}, true);
+    for (auto [field, kind, name] : {std::tuple{EditA, 2, AName}, std::tuple{EditB, 2, BName}, std::tuple{EditNg, 3, NgName},
+                                     std::tuple{EditNv, 3, NvName}, std::tuple{EditT, 2, TName}})
+        addFitRangeField(field, kind, name);
+    popup_ = layerfit::sweepMenu(this, [this](bool withTable) { SweepParameter(qobject_cast<QLineEdit*>(popupSource_), withTable); });
+    for (QWidget* w : {static_cast<QWidget*>(EditA), static_cast<QWidget*>(EditB), static_cast<QWidget*>(EditNg),
+                       static_cast<QWidget*>(EditNv), static_cast<QWidget*>(EditT), static_cast<QWidget*>(LayerGrid1->StringGrid1)})
+        layerfit::attachPopup(w, popup_, [this](QWidget* source) {
+            popupSource_ = source;
+            return PopupMenu1Popup();
+        });
+
+    for (QLineEdit* e : {EditA, EditB, EditNg, EditNv, EditT})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { userChange(e); });
+    connect(btnModel, &QPushButton::clicked, this, [this] { btnModelClick(); });
+    LayerGrid1->afterAction = [this](LayerAction action) {
+        if (action == LayerAction::IncH) {
+            UpdateAreaAndLength();
+            if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+            if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+            else ClearResult();
+            UpdateButtons();
+            LayerGrid1->UpdateButtons();
+            return;
+        }
+        afterInputChange();
+    };
+    connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] {
+        UpdateButtons();
+        LayerGrid1->UpdateButtons();
+    });
+    resize(1300, 680);
+}
+
+void TGorSetNForm::programWrite(const std::function<void()>& write)
+{
+    ++programWrite_;
+    write();
+    --programWrite_;
+}
+
+gorsetform::Grid TGorSetNForm::grid() const
+{
+    return {FieldNumber(EditA), FieldNumber(EditB), FieldNumber(EditNg), FieldNumber(EditNv), FieldNumber(EditT)};
+}
+
+// --- geometry, model and ranges ----------------------------------------------------------------
+
+void TGorSetNForm::UpdateAreaAndLength()
+{
+    using namespace gorsetform;
+    programWrite([&] {
+        if (gorsetPositive(EditA) && gorsetPositive(EditB) && gorsetCount(EditNg) && gorsetCount(EditNv)) {
+            const Geometry geo = gorsetform::geometry(grid());
+            EditS->setText(num::general(geo.s));
+            EditL->setText(num::general(geo.l));
+            EditL_S->setText(num::general(geo.lS));
+        } else {
+            for (QLineEdit* e : {EditS, EditL, EditL_S}) e->clear();
+        }
+    });
+}
+
+void TGorSetNForm::UpdateRanges()
+{
+    using namespace gorsetform;
+    const bool a = gorsetPositive(EditA), b = gorsetPositive(EditB), ng = gorsetCount(EditNg), nv = gorsetCount(EditNv);
+    const bool t = gorsetPositive(EditT), he1 = gorsetPositive(EditHe1);
+    const gorsetform::Grid g = grid();
+    const double h = FieldNumber(EditHe1);
+    const QString unknown = QStringLiteral("?");
+    lblRangeA->setText(b && ng && nv ? gorsetn::RangeA(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
+    lblRangeB->setText(a && ng && nv ? gorsetn::RangeB(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
+    lblRangeNg->setText(a && b && nv ? gorsetn::RangeNg(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
+    lblRangeNv->setText(a && b && ng ? gorsetn::RangeNv(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
+    lblRangeT->setText(a && b && ng && nv && he1 ? gorsetn::RangeT(g.a, g.b, int(g.ng), int(g.nv), h) : unknown);
+}
+
+bool TGorSetNForm::reductionInputsValid() const
+{
+    double t = 0;
+    return gorsetform::gorsetPositive(EditS) && gorsetform::gorsetPositive(EditL) && num::tryParse(EditT->text(), t);
+}
+
+void TGorSetNForm::ReduceToTwoLayerModel(bool adjustLastLayer)
+{
+    layers::ModelInput in;
+    in.electrode = layers::Electrode::Horizontal;
+    in.rows = LayerGrid1->rows();
+    in.L = FieldNumber(EditL);
+    in.To = FieldNumber(EditT);
+    in.gridArea = FieldNumber(EditS);
+    in.settings = layers::gorSettings(QStringLiteral("HrasMaxGorSet"));
+    in.adjustLastLayer = adjustLastLayer;
+    model_ = layers::reduce(in);
+    applyModel();
+}
+
+void TGorSetNForm::applyModel()
+{
+    EditHe1->setText(model_.he1);
+    EditHe2->setText(model_.he2);
+    EditPe1->setText(model_.pe1);
+    EditPe2->setText(model_.pe2);
+    EditPe1_Pe2->setText(model_.pe1Pe2);
+    EditH_T_S->setText(model_.hTL);
+    if (!model_.sufficient()) EditPe->clear();
+    LayerGrid1->showModel(model_);
+    if (model_.status == layers::Status::Empty) ClearResult();
+    UpdateRanges();
+    SyncInstallationRo();
+}
+
+void TGorSetNForm::addGridChecks()
+{
+    addCheck(EditA, Check::PositiveFloat, QStringLiteral("длины ячейки"));
+    addCheck(EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки"));
+    addCheck(EditNg, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки"));
+    addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
+    addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCustomCheck([this](bool show) {
+        double cap = 0;
+        num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), cap);
+        if (!(FieldNumber(EditT) > cap)) return true;
+        if (show)
+            msg::error(QStringLiteral("Глубина заложения горизонтальной сетки превышает максимально допустимую расчетную глубину "
+                                      "двухслойной модели земли (Нрасч.макс. = ")
+                       + kitdata::paramText(QStringLiteral("HrasMaxGorSet"))
+                       + QStringLiteral(" м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                                        "\"Двухслойная модель земли для заземляющих устройств, содержащих только "
+                                        "горизонтальные проводники\")."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (LayerGrid1->hasLayers()) return true;
+        if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        // The geometry and the model of the inputs as they stand, also after the program wrote them.
+        UpdateAreaAndLength();
+        if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+        if (!EditPe1->text().isEmpty() && !EditPe2->text().isEmpty() && model_.problem.isEmpty()) return true;
+        if (show)
+            msg::error(!model_.problem.isEmpty()
+                           ? model_.problem
+                           : QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для выполнения расчета. "
+                                            "Добавьте слои грунта или увеличьте толщину имеющихся слоев."));
+        return false;
+    });
+}
+
+void TGorSetNForm::ShowSyncMarks()
+{
+    lblSinhrPe1->clear();
+    lblSinhrPe->clear();
+    if (LayerGrid1->linkedRow() != 0) return;
+    (kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0 ? lblSinhrPe1 : lblSinhrPe)->setText(QStringLiteral("*"));
+}
+
+void TGorSetNForm::SyncInstallationRo()
+{
+    if (!frmEU1) return;
+    const bool upper = kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0;
+    LayerGrid1->SyncInstallation(
+        frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this), upper ? EditPe1->text() : EditPe->text(),
+        upper ? QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению верхнего слоя двухслойной модели.")
+              : QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению многослойного грунта."));
+}
+
+void TGorSetNForm::ActivateFields()
+{
+    ShowSyncMarks();
+    setUpTablePage();
+    UpdateAreaAndLength();
+    UpdateRanges();
+    LayerGrid1->UpdateButtons();
+}
+
+void TGorSetNForm::ClearResultExtra()
+{
+    EditPe_Pe2->clear();
+    EditPe->clear();
+    EditRaschet->clear();
+}
+
+// --- changes ---------------------------------------------------------------------------------
+
+void TGorSetNForm::userChange(QLineEdit* field)
+{
+    if (programWrite_ > 0 || !HasInputFocus(field)) return;
+    linkedChange(field);
+    UpdateAreaAndLength();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    AutoStep();
+    UpdateRanges();
+    UpdateButtons();
+}
+
+// With the link on, the other inputs move into the bounds the changed one leaves them, in turn;
+// a change of T moves the others by the depth bound only.
+void TGorSetNForm::linkedChange(QLineEdit* changed)
+{
+    using namespace gorsetform;
+    if (!ButtonFrame1->btnLinkParam->isChecked()) return;
+    if (!(gorsetPositive(EditHe1) && gorsetPositive(EditT) && gorsetPositive(EditA) && gorsetPositive(EditB)
+          && gorsetCount(EditNg) && gorsetCount(EditNv)))
+        return;
+    gorsetform::Grid g = grid();
+    const double he1 = FieldNumber(EditHe1);
+    const auto moveSide = [&](bool sideA, bool density) {
+        double& x = sideA ? g.a : g.b;
+        if (density)
+            if (const auto r = gorsetn::SideDensity(sideA, g.a, g.b, int(g.ng), int(g.nv))) {
+                if (x < r->lo) x = r->lo;
+                if (x > r->hi) x = r->hi;
+            }
+        const gorsetn::Bounds d = gorsetn::SideDepth(he1 - g.t, (sideA ? g.b : g.a) * g.ng * g.nv);
+        if (d.lo > x) x = d.lo;
+        if (d.hi < x) x = d.hi;
+    };
+    const auto moveCount = [&](bool countG, bool density) {
+        double& n = countG ? g.ng : g.nv;
+        if (density)
+            if (const auto r = gorsetn::CountDensity(countG, g.a, g.b, int(g.ng), int(g.nv))) {
+                if (n < r->lo) n = r->lo;
+                if (n > r->hi) n = r->hi;
+            }
+        const gorsetn::Bounds d = gorsetn::CountDepth(he1 - g.t, g.a * g.b * (countG ? g.nv : g.ng));
+        if (d.lo > n) n = d.lo;
+        if (d.hi < n) n = d.hi;
+        if (n < 1) n = 1;
+    };
+    const auto moveT = [&] {
+        const double root = std::sqrt(g.a * g.b * g.ng * g.nv);
+        const double lo = num::round(he1 - 100 * root, 3), hi = num::round(he1 - 0.00625 * root, 3);
+        if (lo > g.t) g.t = lo;
+        if (g.t < 0.1) g.t = 0.1;
+        if (hi < g.t) g.t = hi;
+    };
+    if (changed == EditT) {
+        moveSide(true, false);
+        moveSide(false, false);
+        moveCount(true, false);
+        moveCount(false, false);
+    } else {
+        moveT();
+        if (changed != EditA) moveSide(true, true);
+        if (changed != EditB) moveSide(false, true);
+        if (changed != EditNg) moveCount(true, true);
+        if (changed != EditNv) moveCount(false, true);
+    }
+    programWrite([&] {
+        if (changed != EditA) EditA->setText(num::general(g.a));
+        if (changed != EditB) EditB->setText(num::general(g.b));
+        if (changed != EditNg) EditNg->setText(num::general(std::round(g.ng)));
+        if (changed != EditNv) EditNv->setText(num::general(std::round(g.nv)));
+        if (changed != EditT) EditT->setText(num::general(g.t));
+    });
+    UpdateAreaAndLength();
+    UpdateRanges();
+}
+
+void TGorSetNForm::afterInputChange()
+{
+    UpdateAreaAndLength();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    AutoStep();
+    ShowSyncMarks();
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    UpdateButtons();
+    LayerGrid1->UpdateButtons();
+}
+
+void TGorSetNForm::ButtonFrame1btnAutoScoreClick()
+{
+    UpdateAreaAndLength();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+}
+
+void TGorSetNForm::ButtonFrame1btnGruntClick()
+{
+    if (LayerGrid1->hasLayers())
+        if (DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr; t && t->isActive())
+            t->locate(QStringLiteral("Grunt"), LayerGrid1->row(LayerGrid1->currentRow()).soil);
+    if (kithooks::soilsDialog) kithooks::soilsDialog();
+    UpdateButtons();
+}
+
+// The constructor's equivalent grid: square cells of side b, m of them each way.
+void TGorSetNForm::btnModelClick()
+{
+    const std::optional<zu::ModelTexts> m = zu::ShowCreateZU(zu::kModeGrid);
+    if (!m) return;
+    programWrite([&] {
+        EditA->setText(m->B);
+        EditB->setText(m->B);
+        EditNg->setText(m->M);
+        EditNv->setText(m->M);
+    });
+    // S and L follow from the copied cells, as the calculation takes them.
+    UpdateAreaAndLength();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    Calculate(true);
+    UpdateRanges();
+}
+
+// --- the store and the buffer -------------------------------------------------------------------
+
+layerstore::Inputs TGorSetNForm::inputs() const
+{
+    layerstore::Inputs in;
+    in.rows = LayerGrid1->rows();
+    in.L = EditNg->text();
+    in.T = EditNv->text();
+    return in;
+}
+
+QStringList TGorSetNForm::values() const { return {EditA->text(), EditB->text(), EditNg->text(), EditNv->text(), EditT->text()}; }
+
+// Load and paste: the layers and the inputs, then the geometry, the model with the last layer
+// thickened and one calculation, automatic mode released meanwhile.
+void TGorSetNForm::restoreInputs(const layerstore::Inputs& in, const QStringList& v)
+{
+    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
+    const bool wasDown = autoScore->isChecked();
+    autoScore->setChecked(false);
+    programWrite([&] {
+        LayerGrid1->setRows(in.rows);
+        QLineEdit* fields[] = {EditA, EditB, EditNg, EditNv, EditT};
+        for (int i = 0; i < 5; ++i) fields[i]->setText(v.value(i));
+    });
+    UpdateAreaAndLength();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    Calculate(true);
+    UpdateRanges();
+    autoScore->setChecked(wasDown);
+    ShowSyncMarks();
+    LayerGrid1->UpdateButtons();
+}
+
+void TGorSetNForm::ButtonFrame1btnSaveClick()
+{
+    if (!CheckInputs(true)) return;
+    QString name = texts_.defaultName;
+    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
+                    QStringLiteral("Наименование заземляющего устройства:"), name))
+        return;
+    const hist::Values extra{{QStringLiteral("Grunt_nap"), QString()}, {QStringLiteral("Ro0_nap"), EditA->text()},
+                             {QStringLiteral("Kp_nap"), EditB->text()}, {QStringLiteral("Da"), EditT->text()},
+                             {QStringLiteral("BtnNum"), QVariant()}};
+    layerstore::save(texts_.tip, name, inputs(), EditVS1->text(), extra);
+}
+
+void TGorSetNForm::ButtonFrame1btnLoadClick()
+{
+    layerstore::LoadSetup setup;
+    setup.caption = texts_.loadCaption;
+    setup.columns = {QStringLiteral("Name"), QStringLiteral("Ro0_nap"), QStringLiteral("Kp_nap"), QStringLiteral("L"),
+                     QStringLiteral("T"),    QStringLiteral("Da"),      QStringLiteral("R")};
+    setup.titles = {{QStringLiteral("Ro0_nap"), QStringLiteral("А, м")}, {QStringLiteral("Kp_nap"), QStringLiteral("В, м")},
+                    {QStringLiteral("L"), QStringLiteral("Nг, шт.")},    {QStringLiteral("T"), QStringLiteral("Nв, шт.")},
+                    {QStringLiteral("Da"), QStringLiteral("Т, м")}};
+    setup.legend = {QStringLiteral(" Наименование - наименование заземляющего устройства."),
+                    QStringLiteral(" А, м - длина ячейки сетки, м."), QStringLiteral(" В, м - ширина ячейки сетки, м."),
+                    QStringLiteral(" Nг, шт. - количество ячеек сетки по горизонтали, шт."),
+                    QStringLiteral(" Nв, шт. - количество ячеек сетки по вертикали, шт."),
+                    QStringLiteral(" Т, м - глубина заложения сетки, м."),
+                    QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")};
+    const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, setup);
+    if (!in) return;
+    DbTable* t = DataModule1->tblDGlubNap0;
+    restoreInputs(*in, {t->asString(QStringLiteral("Ro0_nap")), t->asString(QStringLiteral("Kp_nap")), in->L, in->T,
+                        t->asString(QStringLiteral("Da"))});
+}
+
+void TGorSetNForm::ButtonFrame1btnCopyClick()
+{
+    if (!CheckInputs(true)) return;
+    buffer_.copy(inputs());
+    bufferValues_ = values();
+    ButtonFrame1->btnPaste->setEnabled(true);
+}
+
+void TGorSetNForm::ButtonFrame1btnPasteClick()
+{
+    if (!buffer_.filled()) return;
+    restoreInputs(buffer_.paste(), bufferValues_);
+}
+
+// --- fitting ------------------------------------------------------------------------------------
+
+bool TGorSetNForm::PopupMenu1Popup()
+{
+    if (popupSource_ == LayerGrid1->StringGrid1 && layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn()).isEmpty())
+        return false;
+    if (!CheckInputs(true)) return false;
+    return CheckFitPreconditions(frmEU1->EditRtreb, nullptr, nullptr, nullptr, nullptr, true, true);
+}
+
+void TGorSetNForm::SweepParameter(QLineEdit* field, bool withTable)
+{
+    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
+    QString name;
+    if (field == EditA) name = AName;
+    else if (field == EditB) name = BName;
+    else if (field == EditNg) name = NgName;
+    else if (field == EditNv) name = NvName;
+    else if (field == EditT) name = TName;
+    FitHost host = fitHost(true);
+    if (name.isEmpty()) {
+        name = layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn());
+        if (name.isEmpty()) return;
+        if (!layerfit::addSweepOffers(host, name, LayerGrid1->row(LayerGrid1->currentRow()).soil)) return;
+    }
+    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+}
+
+void TGorSetNForm::ButtonFrame1btnPodborClick()
+{
+    FitHost host = fitHost();
+    std::erase_if(host.offers, [](const FitOffer& o) { return o.name == TName || o.name.isEmpty(); });
+    RunParameterFitting(host, frmEU1->EditRtreb->text());
+}
+
+void TGorSetNForm::FitStart()
+{
+    fit_ = grid();
+    fitRows_ = LayerGrid1->rows();
+    fitRow_ = LayerGrid1->currentRow() - 1;
+    fitSettings_ = layers::gorSettings(QStringLiteral("HrasMaxGorSet"));
+}
+
+void TGorSetNForm::FitSet(const QString& name, double value)
+{
+    if (name == AName) fit_.a = value;
+    else if (name == BName) fit_.b = value;
+    else if (name == NgName) fit_.ng = std::round(value);
+    else if (name == NvName) fit_.nv = std::round(value);
+    else if (name == TName) fit_.t = value;
+    else layerfit::setCell(fitRows_, fitRow_, name, value);
+}
+
+// A step breaks the conditions before the model when a side exceeds 30 m, the density lies
+// outside 4..34 or (in a sweep) T reaches HrasMaxGorSet; the form judges the rest.
+FitStep TGorSetNForm::FitCompute()
+{
+    if (!(fit_.a > 0 && fit_.b > 0 && fit_.ng > 0 && fit_.nv > 0 && fit_.t > 0)) return FitStep::violated();
+    const gorsetform::Geometry geo = gorsetform::geometry(fit_);
+    if (num::round(fit_.a, 4) > 30 || num::round(fit_.b, 4) > 30 || geo.lS < 4 || geo.lS > 34) return FitStep::violated();
+    if (sweeping_ && !(num::round(fit_.t, 3) < fitSettings_.hMax)) return FitStep::violated();
+    layers::ModelInput in;
+    in.electrode = layers::Electrode::Horizontal;
+    in.rows = fitRows_;
+    in.L = geo.l;
+    in.To = fit_.t;
+    in.gridArea = geo.s;
+    in.settings = fitSettings_;
+    in.adjustLastLayer = true;
+    const layers::Model m = layers::reduce(in);
+    // The thickened last layer stays, as the form's reduction leaves it in the grid.
+    if (m.thickenedTo) fitRows_ = m.rows;
+    if (!m.sufficient()) return FitStep::violated();
+    fitHe1_ = num::parseOr(m.he1, 0);
+    return fitStep(fit_, geo, m);
+}
+
+std::vector<FitHost::SweepColumn> TGorSetNForm::SweepColumns(const QString& name)
+{
+    if (name != AName && name != BName && name != NgName && name != NvName && name != TName) return {};
+    const std::vector<FitHost::SweepColumn> all{
+        {QStringLiteral("A, м"), QStringLiteral("A, м - длина ячейки, м"), [this] { return num::general(fit_.a); }},
+        {QStringLiteral("B, м"), QStringLiteral("B, м - ширина ячейки, м"), [this] { return num::general(fit_.b); }},
+        {QStringLiteral("Nг, шт."), QStringLiteral("Nг, шт. - количество ячеек по горизонтали, шт."),
+         [this] { return num::general(std::round(fit_.ng)); }},
+        {QStringLiteral("Nв, шт."), QStringLiteral("Nв, шт. - количество ячеек по вертикали, шт."),
+         [this] { return num::general(std::round(fit_.nv)); }},
+        {QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м"), [this] { return num::general(fit_.t); }}};
+    const QString names[] = {AName, BName, NgName, NvName, TName};
+    std::vector<FitHost::SweepColumn> columns;
+    for (int i = 0; i < 5; ++i)
+        if (names[i] != name) columns.push_back(all[size_t(i)]);
+    columns.push_back({QStringLiteral("H1э, м"), QStringLiteral("Н1э, м - толщина верхнего слоя двухслойной модели, м"),
+                       [this] { return num::general(fitHe1_); }});
+    return columns;
+}
+
+void TGorSetNForm::FitWriteBack(const FitOutcome& outcome)
+{
+    programWrite([this] {
+        EditA->setText(num::general(fit_.a));
+        EditB->setText(num::general(fit_.b));
+        EditNg->setText(num::general(std::round(fit_.ng)));
+        EditNv->setText(num::general(std::round(fit_.nv)));
+        EditT->setText(num::general(fit_.t));
+        LayerGrid1->setRows(fitRows_);
+    });
+    UpdateAreaAndLength();
+    if (outcome.violated || outcome.evaluations == 0) {
+        ClearResult();
+    } else {
+        if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+        EditVS1->setText(num::general(outcome.r));
+        showFitResult();
+    }
+    UpdateRanges();
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+}
+
+// --- scheme -------------------------------------------------------------------------------------
+
+std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
+{
+    gridscheme::Device d;
+    d.to = FieldNumber(EditT);
+    d.a = FieldNumber(EditA);
+    d.b = FieldNumber(EditB);
+    d.nx = std::max(int(FieldNumber(EditNg)), 1);
+    d.ny = std::max(int(FieldNumber(EditNv)), 1);
+    d.automatic = false;  // no rods
+    const layers::LayerRows rows = LayerGrid1->rows();
+    // The plan takes the colour of the layer that holds the grid.
+    d.soil = rows.isEmpty() ? QString() : rows.front().soil;
+    for (const layers::LayerRow& r : rows)
+        if (!r.li.isEmpty() && r.li != QLatin1String("0")) {
+            d.soil = r.soil;
+            break;
+        }
+    draw::LayerGrid layersGrid;
+    layersGrid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
+                            QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : rows) layersGrid.rows.append(r.cells());
+    const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to);
+    return gridscheme::drawViews(d, scale,
+                                 [&](draw::Bitmap& bm, int, double spacing, double length, int& margin, int& px, bool& broken) {
+                                     draw::DrawRowSectionLayered(bm, layersGrid, 0, d.to, length, 0, 0, 0, spacing, total, scale,
+                                                                 margin, px, false, broken);
+                                 });
+}
+
+draw::Bitmap TGorSetNForm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }
+
+void TGorSetNForm::ButtonFrame1btnViewSchemaClick()
+{
+    gridscheme::showViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
+}
+
+// --- report -------------------------------------------------------------------------------------
+
+int TGorSetNForm::ReportSteps() const { return LayerGrid1->layerCount() + 7; }
+
+void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    const QString a = EditA->text(), b = EditB->text(), ng = EditNg->text(), nv = EditNv->text();
+    const auto centred = [&](const std::function<void()>& lines) {
+        word.alignCenter();
+        lines();
+        word.alignLeft();
+    };
+    WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой горизонтальную сетку, состоящую из ячеек длиной А = ")
+                     + a + QStringLiteral(" м и шириной В = ") + b
+                     + QStringLiteral(" м. Количество ячеек по горизонтали (длине сетки) Nг = ") + ng
+                     + QStringLiteral(" шт.; количество ячеек по вертикали (ширине сетки) Nв = ") + nv + QStringLiteral(" шт.\r"),
+                 word);
+    advance();
+    WordTypeText(QStringLiteral("Площадь сетки:\r"), word);
+    centred([&] {
+        WordTypeText(QStringLiteral("S = A*B*Nг*Nв, м"), word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral(";\rS = ") + a + u'*' + b + u'*' + ng + u'*' + nv + QStringLiteral(" = ") + EditS->text()
+                         + QStringLiteral(" м"),
+                     word);
+        WordTypeSuperscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral(".\r"), word);
+    });
+    advance();
+    WordTypeText(QStringLiteral("Длина горизонтальных проводников сетки:\r"), word);
+    centred([&] {
+        WordTypeText(QStringLiteral("L = A*Nг*(Nв+1) + В*Nв*(Nг+1), м;\rL = ") + a + u'*' + ng + u'*' + u'(' + nv
+                         + QStringLiteral("+1) + ") + b + u'*' + nv + u'*' + u'(' + ng + QStringLiteral("+1) = ") + EditL->text()
+                         + QStringLiteral(" м.\r"),
+                     word);
+    });
+    advance();
+    WordTypeText(QStringLiteral("Глубина заложения горизонтальной сетки: Т = ") + EditT->text() + QStringLiteral(" м.\r\r"), word);
+    const layers::LayerRows rows = LayerGrid1->rows();
+    writeLayerList(word, rows, QStringLiteral(";"), advance, false);
+    WordTypeText(QStringLiteral("\r"), word);
+
+    const QString sqrtS = QStringLiteral("1/2");
+    const auto relativeDepth = [&](bool numbers) {
+        WordTypeText(QStringLiteral("L/(S)"), word);
+        WordTypeSuperscript(sqrtS, word);
+        if (numbers) {
+            WordTypeText(QStringLiteral(" = ") + EditL->text() + QStringLiteral(" / (") + EditS->text() + u')', word);
+            WordTypeSuperscript(sqrtS, word);
+            WordTypeText(QStringLiteral(" = ") + EditL_S->text()
+                             + QStringLiteral(".\rОтносительная глубина заложения горизонтальной сетки:\r(H"),
+                         word);
+        } else {
+            WordTypeText(QStringLiteral("=") + EditL_S->text() + QStringLiteral("; (H"), word);
+        }
+        WordTypeSubscript(QStringLiteral("1Э"), word);
+        WordTypeText(QStringLiteral("-T)/(S)"), word);
+        WordTypeSuperscript(sqrtS, word);
+        if (numbers) {
+            WordTypeText(QStringLiteral(" = (") + EditHe1->text() + u'-' + EditT->text() + QStringLiteral(") / (") + EditS->text()
+                             + u')',
+                         word);
+            WordTypeSuperscript(sqrtS, word);
+            WordTypeText(QStringLiteral(" = ") + EditH_T_S->text() + QStringLiteral(".\r"), word);
+        } else {
+            WordTypeText(QStringLiteral("=") + EditH_T_S->text(), word);
+        }
+    };
+    int counter = 0;
+    layerreport::ConductorModel c{model_,
+                                  rows,
+                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
+                                  EditHe1->text(),
+                                  EditHe2->text(),
+                                  QStringLiteral("Плотность горизонтальной сетки:\r"),
+                                  [&] {
+                                      layerreport::writeCappedDepth(word, model_, kitdata::paramText(QStringLiteral("HrasMaxGorSet")),
+                                                                    EditL->text(), EditT->text());
+                                  },
+                                  [&] { relativeDepth(true); },
+                                  [&] { relativeDepth(false); }};
+    layerreport::writeConductorModel(word, pictures, counter, advance, c);
+}
