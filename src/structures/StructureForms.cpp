@@ -6,6 +6,7 @@
 #include "FormRegistry.h"
 #include "FundUnit.h"
 #include "FundUnt2.h"
+#include "FundSvNU.h"
 
 namespace structures {
 
@@ -18,6 +19,7 @@ void registerForms()
     registerEstakFm();
     registerGDPolFrm();
     registerRudForm();
+    registerFundSvNF();
 }
 
 }  // namespace structures
