@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -79,6 +80,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TCalcForm(parent)
     DBGrid2 = catalogue->grid;
     DBNavigator2 = catalogue->navigator;
     MemoStands = catalogue->legend;
+    MemoStands->setMaximumHeight(64);
     DbTable* stands = DataModule1 ? DataModule1->tblSvFund : nullptr;
     catalogue->watch(stands);
     catalogue->show(stands,
@@ -337,6 +339,9 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TCalcForm(parent)
         return false;
     });
     addCustomCheck([this](bool show) {
+        // The models of the layers as they stand now (a grid may have been filled without its
+        // toolbar), thickened only where a handler already did.
+        reduceBoth(false);
         const QString problem = fundsvn::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0));
         if (problem.isEmpty()) return true;
         if (show) msg::error(problem);
@@ -446,8 +451,16 @@ void TFundSvNF::buildModelFields(QWidget* pageV, QWidget* pageG)
         mark->setFont(bold);
         g->addWidget(mark1, 1, 2);
         g->addWidget(mark, 3, 5);
-        g->setColumnStretch(6, 1);
-        static_cast<QBoxLayout*>(page->layout())->addWidget(box);
+        g->setRowStretch(4, 1);
+        // Beside the grid: the page keeps its height for the layers.
+        auto* pageLayout = static_cast<QBoxLayout*>(page->layout());
+        QWidget* table = static_cast<TLayerGrid*>(page)->StringGrid1;
+        const int at = pageLayout->indexOf(table);
+        pageLayout->removeWidget(table);
+        auto* side = new QHBoxLayout;
+        side->addWidget(table, 1);
+        side->addWidget(box);
+        pageLayout->insertLayout(at, side, 1);
     };
     QLabel* lv[8];
     QLineEdit* ev[8];
@@ -605,8 +618,11 @@ void TFundSvNF::ComputeLg()
         EditLg->clear();
         return;
     }
-    EditLg->setText(num::general(stand::conductorLength(ComboRazm->currentText(), SpinNV->value(), s,
-                                                        stand::parseRowSize(cmbRazmerRyad->currentText()), true)));
+    const double lg = stand::conductorLength(ComboRazm->currentText(), SpinNV->value(), s,
+                                             stand::parseRowSize(cmbRazmerRyad->currentText()), true);
+    // A spacing beyond any number gives no length.
+    if (std::isfinite(lg)) EditLg->setText(num::general(lg));
+    else EditLg->clear();
 }
 
 void TFundSvNF::FillRowSizes()
