@@ -3,6 +3,8 @@
 #include "FundSvNU.h"
 
 #include "Canvas.h"
+#include "RowSections.h"
+#include "SchemeBase.h"
 #include "EUFrame.h"
 #include "LayerModelForm.h"
 #include "LayerNarration.h"
@@ -412,7 +414,28 @@ void TFundSvNF::WriteReport(ReportWriter& word, bool /*pictures*/, const std::fu
 
 draw::Bitmap TFundSvNF::DrawScheme(int scale)
 {
-    // The layers with one stand in the ground: its depth, its diameter and the layers' thicknesses.
-    return drawLayeredRod(scale, Layers->rows(TLayerGridPair::V), 0, num::parseOr(EditLv->text(), 0),
-                          num::parseOr(EditDst->text(), 0));
+    // The main view: the stands' layers with the row of stands along one side of the device
+    // (the whole row, a side of the contour, one row of "ряды") and the conductor at T.
+    draw::LayerGrid grid;
+    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi_в"),
+                      QStringLiteral("рi_в, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li_в, м"),
+                      QStringLiteral("p->p")});
+    double total = 0;
+    for (const layers::LayerRow& r : Layers->rows(TLayerGridPair::V)) {
+        grid.rows.append(r.cells());
+        total += num::parseOr(r.h, 0);
+    }
+    const double s = num::parseOr(EditRasV->text(), 0), lv = num::parseOr(EditLv->text(), 0);
+    const QString placement = ComboRazm->currentText();
+    int n = SpinNV->value();
+    if (placement == stand::Contour) n = std::max(2, n / 4 + 1);
+    else if (placement == stand::Rows) n = std::max(2, stand::parseRowSize(cmbRazmerRyad->currentText()).b);
+    draw::Bitmap bm(200, 200);
+    draw::SetSchemeFont(bm);
+    int left = 0, lengthPx = 0;
+    bool broken = false;
+    draw::DrawPileRowSectionLayered(bm, grid, n, num::parseOr(EditGlub->text(), 0), s * (n - 1), conductorDiameter(), lv,
+                                    std::max(0.0, num::parseOr(EditLo->text(), 0)), num::parseOr(EditDst->text(), 0), s,
+                                    std::max(total, lv), scale, left, lengthPx, chkUseGorProv->isChecked(), false, broken);
+    return bm;
 }

@@ -702,12 +702,8 @@ void TFundSvNF::applyLinkedS()
 {
     double lv = 0, s = 0;
     if (!ButtonFrame1->btnLinkParam->isChecked() || !fundSvnPositive(EditLv, lv) || !fundSvnPositive(EditRasV, s)) return;
-    double n = s;
-    if (0.5 * lv > n) {
-        n = num::round(0.5 * lv, 2);
-        if (n < 0.5 * lv) n = num::round(n + 0.01, 2);
-    }
-    if (6 * lv < n) n = num::round(6 * lv, 2);
+    // S back into 0,5·Lв .. 6·Lв on the 0,01 grid.
+    const double n = stand::followS(lv, s);
     if (n != s) programWrite([&] { EditRasV->setText(num::general(n)); });
 }
 
@@ -715,19 +711,12 @@ void TFundSvNF::applyLinkedLv()
 {
     double lv = 0, s = 0;
     if (!ButtonFrame1->btnLinkParam->isChecked() || !fundSvnPositive(EditLv, lv) || !fundSvnPositive(EditRasV, s)) return;
-    double n = lv;
-    if (2 * s < n) {
-        n = num::round(2 * s, 2);
-        if (n > 2 * s) n = num::round(n - 0.01, 2);
-    }
-    if (s / 6 > n) {
-        n = num::round(s / 6, 2);
-        if (n < s / 6) n = num::round(n + 0.01, 2);
-    }
-    if (n == lv) return;
+    // Lв back into S/6 .. 2·S on the 0,01 grid; Lо follows.
+    const std::optional<double> n = stand::coupleLv(lv, s);
+    if (!n || *n == lv) return;
     programWrite([&] {
-        EditLv->setText(num::general(n));
-        if (catalogue->browsing()) EditLo->setText(num::general(num::round(standHeight() - n, 3)));
+        EditLv->setText(num::general(*n));
+        if (catalogue->browsing()) EditLo->setText(num::general(num::round(standHeight() - *n, 3)));
     });
 }
 
