@@ -391,8 +391,12 @@ void TFundSvNF::WriteCalculationOrder()
 }
 
 // The report tells the calculation order: headings and texts left, formula lines centred.
-void TFundSvNF::WriteReport(ReportWriter& word, bool /*pictures*/, const std::function<void()>& advance)
+void TFundSvNF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
+    if (pictures) {
+        WritePictureReport(word, advance);
+        return;
+    }
     WriteCalculationOrder();
     // The skeleton writes the heading, the installation and the conclusion itself.
     const QStringList lines = Memo1->toPlainText().split(u'\n');

@@ -95,6 +95,21 @@ public:
     void SweepFrom(QWidget* source, bool withTable);
     QString closeVetoName() const override;
 
+    // The formula pictures of the methods reference, in the order of its marks.
+    static void DrawFormulaPe1_v(draw::Bitmap& bm);
+    static void DrawFormulaPe2_vByResistivity(draw::Bitmap& bm);
+    static void DrawFormulaPe2_vByConductivity(draw::Bitmap& bm);
+    static void DrawFormulaPe1_g(draw::Bitmap& bm);
+    static void DrawFormulaPe2_gByResistivity(draw::Bitmap& bm);
+    static void DrawFormulaPe2_gByConductivity(draw::Bitmap& bm);
+    static void DrawFormulaDstByArea(draw::Bitmap& bm);
+    static void DrawFormulaDstByPerimeter(draw::Bitmap& bm);
+    static void DrawFormulaRV1(draw::Bitmap& bm);
+    static void DrawFormulaRV(draw::Bitmap& bm);
+    static void DrawFormulaRG1(draw::Bitmap& bm);
+    static void DrawFormulaRG(draw::Bitmap& bm);
+    static void DrawFormulaR(draw::Bitmap& bm);
+
     QString ReportObjectName() const override { return QStringLiteral("сложный заземлитель"); }
 
 protected:
@@ -113,6 +128,7 @@ protected:
     draw::Bitmap DrawScheme(int scale) override;
 
 private:
+    void WritePictureReport(ReportWriter& word, const std::function<void()>& advance);
     void buildModelFields(QWidget* pageV, QWidget* pageG);
     void showModelCaptions();
     // After a change of the inputs: the reductions whose inputs are usable (Adjust = automatic

@@ -2,11 +2,14 @@
 #include "Database.h"
 #include "DbTable.h"
 #include "EUFrame.h"
+#include "FormRegistry.h"
+#include "Formula.h"
 #include "FundSvNU.h"
 #include "HistGlubU.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "RadioGroup.h"
+#include "ReportWindow.h"
 #include "SechFrame.h"
 #include "StructureFixture.h"
 
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <deque>
 #include <gtest/gtest.h>
@@ -209,4 +213,55 @@ TEST_F(FundSvNForm, FittingTheDepthWalksTheStandsHeight)
     fit({"Глубина заложения железобетонной стойки, м"});
     EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
     EXPECT_EQ(form->EditLv->text(), "3");
+}
+
+TEST_F(FundSvNForm, TheFormulaPicturesOfTheMethodsReference)
+{
+    const char* names[] = {"DrawFormulaPe1_v", "DrawFormulaPe2_vByResistivity", "DrawFormulaPe2_vByConductivity",
+                           "DrawFormulaPe1_g", "DrawFormulaPe2_gByResistivity", "DrawFormulaPe2_gByConductivity",
+                           "DrawFormulaDstByArea", "DrawFormulaDstByPerimeter", "DrawFormulaRV1", "DrawFormulaRV",
+                           "DrawFormulaRG1", "DrawFormulaRG", "DrawFormulaR"};
+    int fractionHeight = 0;
+    for (const char* name : names) {
+        const app::FormulaDrawer drawer = app::drawer(QStringLiteral("TFundSvNF.") + QString::fromLatin1(name));
+        ASSERT_TRUE(drawer) << name;
+        // A bitmap too low for a fraction, as a previous picture may leave it.
+        draw::Bitmap bm = NewFormulaBitmap(1000, 5);
+        drawer(bm, 0);
+        EXPECT_GT(bm.width(), 60) << name;
+        EXPECT_LT(bm.width(), 1000) << name;
+        if (QByteArray(name) == "DrawFormulaRG1") fractionHeight = bm.height();
+        if (QByteArray(name) == "DrawFormulaRG" || QByteArray(name) == "DrawFormulaR")
+            EXPECT_EQ(bm.height(), fractionHeight) << name;  // sized for the fraction on its own
+    }
+}
+
+TEST_F(FundSvNForm, ThePictureReportWithAndWithoutTheConductor)
+{
+    const auto report = [this] {
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->Report(true);
+        QTextDocument* doc = ReportWindow::instance().document();
+        return doc ? doc->toPlainText() : QString();
+    };
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    QString text = report();
+    EXPECT_TRUE(text.contains("соединенных между собой горизонтальным проводником.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("- глубина заложения стойки: LВ = 3 м;"));
+    EXPECT_TRUE(text.contains("- длина проводника: LГ = (NВ - 1) * s = (5 - 1) * 3 = 12 м."));
+    EXPECT_TRUE(text.contains("- поправочный коэффициент для горизонтального проводника: 1,3;"));
+    EXPECT_TRUE(text.contains("- удельное сопротивление слоя для железобетонной стойки: ρ1_В = ρ1 = 100 Ом м;"));
+    EXPECT_TRUE(text.contains("- длина рабочей части железобетонной стойки в слое: L2_В = 1 м."));
+    EXPECT_TRUE(text.contains("ηВ = F(5; 1) = " + form->EditKIV->text() + "."));
+    // The device's picture, then Dв, rв, Rв, rг, Rг and R: the formula and its numbers each.
+    EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 13);
+
+    form->chkUseGorProv->click();
+    form->btnScore->click();
+    text = report();
+    EXPECT_TRUE(text.contains("Электрическая связь железобетонных стоек между собой обеспечивается проводниками"));
+    EXPECT_FALSE(text.contains("горизонтального проводника"));
+    EXPECT_TRUE(text.contains("R = RВ, Ом;\nR = " + form->EditRV->text() + " Ом."));
+    EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 7);
 }

@@ -1,0 +1,426 @@
+// The formula pictures of the stands calculation and its report with formula pictures; the
+// report reads the texts the last calculation left in the form.
+#include "FundSvNU.h"
+
+#include "EUFrame.h"
+#include "Formula.h"
+#include "FormulaLayers.h"
+#include "NumText.h"
+#include "RadioGroup.h"
+#include "SechFrame.h"
+#include "WordReport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+#include <initializer_list>
+#include <utility>
+
+namespace fundsvnreport {
+
+// Marks written as (position, kind) with 'b' a subscript, 'p' a superscript, 's' the Symbol font.
+FormulaMarks marks(std::initializer_list<std::pair<int, char>> list)
+{
+    FormulaMarks m;
+    for (const auto& [position, kind] : list)
+        formula::mark(m, position, kind == 'b'   ? QStringLiteral("Sub")
+                                   : kind == 'p' ? QStringLiteral("Super")
+                                                 : QStringLiteral("Symbol"));
+    return m;
+}
+
+const FormulaMarks& sub2()
+{
+    static const FormulaMarks m = marks({{2, 'b'}});
+    return m;
+}
+
+// "DВ = (4*с²/П)^1/2" up to the tail; `c` the side as a text, `pi` "П" or "3,14".
+void diameterByArea(draw::Bitmap& bm, const QString& c, const QString& pi, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("Dв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("DВ = ("), sub2(), x);
+        const QString numerator = QStringLiteral("4*") + c + u'2';
+        DrawFormulaFraction(bm, y, numerator, pi, marks({{int(numerator.size()), 'p'}}), {}, x);
+        DrawCenteredFormulaText(bm, y, QStringLiteral(")1/2"), marks({{2, 'p'}, {3, 'p'}, {4, 'p'}}), x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+void diameterByPerimeter(draw::Bitmap& bm, const QString& c, const QString& pi, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("Dв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("DВ = "), sub2(), x);
+        DrawFraction(bm, y, QStringLiteral("4*") + c, pi, x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+void standFormula(draw::Bitmap& bm, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("Kб*rЭ_В"), QStringLiteral("2*П*LВ"),
+                            marks({{2, 'b'}, {4, 's'}, {5, 'b'}, {6, 'b'}, {7, 'b'}}), marks({{6, 'b'}}), x);
+        DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("4*LВ"), QStringLiteral("DВ"), marks({{4, 'b'}}), sub2(), x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+void standsFormula(draw::Bitmap& bm, const QString& utilisation, const FormulaMarks& denominator, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("Rв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("rВ"), QStringLiteral("NВ*") + utilisation, sub2(), denominator, x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+void conductorFormula(draw::Bitmap& bm, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("rЭ_Г"), QStringLiteral("2*П*LГ"),
+                            marks({{1, 's'}, {2, 'b'}, {3, 'b'}, {4, 'b'}}), marks({{6, 'b'}}), x);
+        DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("LГ2"), QStringLiteral("T*DГ"), marks({{2, 'b'}, {3, 'p'}}),
+                            marks({{4, 'b'}}), x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+void conductorWithStands(draw::Bitmap& bm, const QString& utilisation, const FormulaMarks& denominator,
+                         const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("Rг = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), sub2(), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("rГ"), utilisation, sub2(), denominator, x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+void totalFormula(draw::Bitmap& bm, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        const FormulaMarks m = marks({{2, 'b'}, {5, 'b'}});
+        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("RВ*RГ"), QStringLiteral("RВ+RГ"), m, m, x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+}  // namespace fundsvnreport
+
+using namespace fundsvnreport;
+
+void TFundSvNF::DrawFormulaPe1_v(draw::Bitmap& bm)
+{
+    DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_В"), QStringLiteral("H1Э_В"), QStringLiteral("_В"));
+}
+void TFundSvNF::DrawFormulaPe2_vByResistivity(draw::Bitmap& bm)
+{
+    DrawWeightedFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В"));
+}
+void TFundSvNF::DrawFormulaPe2_vByConductivity(draw::Bitmap& bm)
+{
+    DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В"));
+}
+void TFundSvNF::DrawFormulaPe1_g(draw::Bitmap& bm)
+{
+    DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_Г"), QStringLiteral("H1Э_Г"), QStringLiteral("_Г"));
+}
+void TFundSvNF::DrawFormulaPe2_gByResistivity(draw::Bitmap& bm)
+{
+    DrawWeightedFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г"));
+}
+void TFundSvNF::DrawFormulaPe2_gByConductivity(draw::Bitmap& bm)
+{
+    DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г"));
+}
+void TFundSvNF::DrawFormulaDstByArea(draw::Bitmap& bm)
+{
+    diameterByArea(bm, QStringLiteral("с"), QStringLiteral("П"), QStringLiteral(", м,"));
+}
+void TFundSvNF::DrawFormulaDstByPerimeter(draw::Bitmap& bm)
+{
+    diameterByPerimeter(bm, QStringLiteral("с"), QStringLiteral("П"), QStringLiteral(", м,"));
+}
+void TFundSvNF::DrawFormulaRV1(draw::Bitmap& bm) { standFormula(bm, QStringLiteral(", Ом,")); }
+void TFundSvNF::DrawFormulaRV(draw::Bitmap& bm)
+{
+    standsFormula(bm, QStringLiteral("КИВ"), marks({{2, 'b'}, {5, 'b'}, {6, 'b'}}), QStringLiteral(", Ом,"));
+}
+void TFundSvNF::DrawFormulaRG1(draw::Bitmap& bm) { conductorFormula(bm, QStringLiteral(", Ом,")); }
+// Sized by its own probe: drawn alone it still fits its fraction.
+void TFundSvNF::DrawFormulaRG(draw::Bitmap& bm)
+{
+    conductorWithStands(bm, QStringLiteral("КИГ"), marks({{2, 'b'}, {3, 'b'}}), QStringLiteral(", Ом,"));
+}
+void TFundSvNF::DrawFormulaR(draw::Bitmap& bm) { totalFormula(bm, QStringLiteral(", Ом.")); }
+
+// --- the report with formula pictures ----------------------------------------------------------
+
+void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void()>& advance)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
+    const auto rho = [&word](const QString& index) {
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(index, word);
+    };
+    const auto eta = [&word](const QString& index) {
+        WordTypeSymbol(QStringLiteral("h"), word);
+        WordTypeSubscript(index, word);
+    };
+    draw::Bitmap bm = NewFormulaBitmap();
+    int pictures = 0;
+    const auto insert = [&] { WordInsertFormulaBitmap(bm, word, pictures); };
+    const bool withConductor = chkUseGorProv->isChecked();
+    const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
+    const QString placement = ComboRazm->currentText();
+    const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
+    const QString b = QString::number(size.b), a = QString::number(size.a);
+
+    // The device.
+    t(withConductor
+          ? QStringLiteral("\rСложное заземляющее устройство располагается в многослойной земле и представляет собой "
+                           "совокупность железобетонных стоек (свай), соединенных между собой горизонтальным проводником. "
+                           "При этом торцы стоек выводятся на поверхность многослойного грунта, а проводник располагается в "
+                           "земле.\r")
+          : QStringLiteral("\rСложное заземляющее устройство располагается в многослойной земле и представляет собой "
+                           "совокупность железобетонных стоек (свай). Торцы стоек выводятся на поверхность многослойного "
+                           "грунта. Электрическая связь железобетонных стоек между собой обеспечивается проводниками за "
+                           "пределами грунта.\r"));
+
+    // The stands.
+    const QString c = catalogue->text(3).isEmpty() ? QString() : num::general(catalogue->value(3));
+    const QString height = catalogue->hasRow() ? num::general(catalogue->value(2)) : QString();
+    t(QStringLiteral("\rПараметры железобетонных стоек:\r"));
+    t(QStringLiteral("- марка стойки: %1;\r").arg(catalogue->text(1)));
+    t(QStringLiteral("- полная высота стойки: L = %1 м;\r").arg(height));
+    t(QStringLiteral("- поперечный размер стойки: с = %1 м;\r").arg(c));
+    t(QStringLiteral("- глубина заложения стойки: L"));
+    sub(QStringLiteral("В"));
+    t(QStringLiteral(" = %1 м;\r").arg(lv));
+    t(QStringLiteral("- возвышение стойки над землей: Lo = %1 м;\r").arg(EditLo->text()));
+    t(QStringLiteral("- количество стоек: N"));
+    sub(QStringLiteral("В"));
+    t(QStringLiteral(" = %1 шт.;\r").arg(nv));
+    t(QStringLiteral("- расстояние между железобетонными стойками: s = %1 м;\r").arg(s));
+    if (placement == stand::Rows)
+        t(QStringLiteral("- порядок размещения стоек: ряды; количество стоек в одном ряду: b = %1 шт.; количество рядов "
+                         "стоек: a = %2 шт.\r")
+              .arg(b, a));
+    else
+        t(QStringLiteral("- порядок размещения стоек: %1.\r").arg(placement));
+    advance();
+
+    // The conductor.
+    const QString depth = EditGlub->text(), lg = EditLg->text();
+    if (withConductor) {
+        const QString construct = frmSechG->cmbSech->currentText(), sizeText = frmSechG->cmbDiam->currentText();
+        const QString width = sizeText.section(u'x', 0, 0);
+        t(QStringLiteral("\rПараметры горизонтального проводника:\r- конструкция проводника: ") + construct);
+        const auto diameterLine = [&](const QString& before, const QString& value) {
+            t(before);
+            sub(QStringLiteral("Г"));
+            t(value);
+        };
+        if (construct.contains(QStringLiteral("полосовая")))
+            diameterLine(QStringLiteral(" %1 м с шириной полосы В = %2 м, что соответствует диаметру D").arg(sizeText, width),
+                         QStringLiteral(" = 0,5*B =%1 м;\r").arg(frmSechG->EditDiam->text()));
+        else if (construct == QStringLiteral("сталь угловая"))
+            diameterLine(QStringLiteral(" %1 м с шириной полки В = %2 м, что соответствует диаметру D").arg(sizeText, width),
+                         QStringLiteral(" = 0,95*B = %1 м;\r").arg(frmSechG->EditDiam->text()));
+        else if (construct == QStringLiteral("сталь квадратная"))
+            diameterLine(QStringLiteral(" со стороной %1 м, что соответствует диаметру D").arg(sizeText),
+                         QStringLiteral(" = %1 м;\r").arg(sizeText));
+        else
+            diameterLine(QStringLiteral(" диаметром D"), QStringLiteral(" = %1 м;\r").arg(sizeText));
+        t(QStringLiteral("- глубина заложения проводника: Т = %1 м;\r").arg(depth));
+        t(QStringLiteral("- длина проводника: L"));
+        sub(QStringLiteral("Г"));
+        if (placement == stand::Row) {
+            t(QStringLiteral(" = (N"));
+            sub(QStringLiteral("В"));
+            t(QStringLiteral(" - 1) * s = (%1 - 1) * %2 = %3 м.\r").arg(nv, s, lg));
+        } else if (placement == stand::Contour) {
+            t(QStringLiteral(" = N"));
+            sub(QStringLiteral("В"));
+            t(QStringLiteral(" * s = %1 * %2 = %3 м.\r").arg(nv, s, lg));
+        } else {
+            t(QStringLiteral(" = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м.\r").arg(b, a, s, lg));
+        }
+        advance();
+    }
+
+    // The layers: the same soil with the stands' and the conductor's coefficients.
+    t(QStringLiteral("\rМногослойный грунт в месте расположения заземляющего устройства.\r"));
+    const layers::LayerRows rowsV = Layers->rows(TLayerGridPair::V), rowsG = Layers->rows(TLayerGridPair::G);
+    for (int i = 0; i < rowsV.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        const layers::LayerRow& v = rowsV[i];
+        t(QStringLiteral("%1-й слой:\r- тип грунта: %2;\r- удельное сопротивление слоя: ").arg(n, v.soil));
+        rho(n);
+        t(QStringLiteral(" = %1 Ом м;\r").arg(v.ro0));
+        const auto corrected = [&](const layers::LayerRow& r, const QString& index, const QString& whom) {
+            if (r.k != u"1") {
+                t(QStringLiteral("- поправочный коэффициент для %1: %2;\r").arg(whom, r.k));
+                t(QStringLiteral("- удельное сопротивление слоя для %1 с учетом поправочного коэффициента: ").arg(whom));
+                rho(n + index);
+                t(QStringLiteral(" = %1*%2 = %3 Ом м;\r").arg(r.ro0, r.k, r.ro));
+            } else {
+                t(QStringLiteral("- удельное сопротивление слоя для %1: ").arg(whom));
+                rho(n + index);
+                t(QStringLiteral(" = "));
+                rho(n);
+                t(QStringLiteral(" = %1 Ом м;\r").arg(r.ro0));
+            }
+        };
+        corrected(v, QStringLiteral("_В"), QStringLiteral("железобетонной стойки"));
+        if (withConductor)
+            corrected(i < rowsG.size() ? rowsG[i] : v, QStringLiteral("_Г"), QStringLiteral("горизонтального проводника"));
+        t(QStringLiteral("- толщина слоя: Н"));
+        sub(n);
+        t(QStringLiteral(" = %1 м;\r- длина рабочей части железобетонной стойки в слое: L").arg(v.h));
+        sub(n + QStringLiteral("_В"));
+        t(QStringLiteral(" = %1 м.\r").arg(v.li));
+        advance();
+    }
+    t(QStringLiteral("\r"));
+
+    // The two models, told as in the calculation order.
+    WriteCalculationOrder();
+    const QStringList lines = Memo1->toPlainText().split(u'\n');
+    qsizetype first = lines.indexOf(QStringLiteral("Двухслойный грунт для железобетонной стойки не приводится к двухслойной "
+                                                   "модели земли."));
+    if (first < 0) first = lines.indexOf(QStringLiteral("Приведение многослойного грунта к двухслойной модели для "
+                                                         "железобетонной стойки."));
+    const qsizetype last = lines.indexOf(QStringLiteral("Сопротивление одной железобетонной стойки:"));
+    for (qsizetype i = std::max<qsizetype>(first, 0); first >= 0 && i < last; ++i) {
+        const QString& l = lines[i];
+        const bool formula = l.contains(QStringLiteral(" = ")) && !l.contains(u':') && !l.startsWith(QStringLiteral("Так как"));
+        word.setAlignment(formula ? Qt::AlignHCenter : Qt::AlignLeft);
+        t(l + u'\r');
+    }
+    word.alignLeft();
+    advance();
+
+    // The equivalent diameter of a stand.
+    t(QStringLiteral("Эквивалентный диаметр железобетонной стойки:\r"));
+    word.alignCenter();
+    if (rdgFormulaDekv->itemIndex() == 1) {
+        diameterByPerimeter(bm, QStringLiteral("с"), QStringLiteral("П"), QStringLiteral(", м;"));
+        insert();
+        diameterByPerimeter(bm, c, QStringLiteral("3,14"), QStringLiteral(" = %1 м.").arg(EditDst->text()));
+    } else {
+        diameterByArea(bm, QStringLiteral("с"), QStringLiteral("П"), QStringLiteral(", м;"));
+        insert();
+        diameterByArea(bm, c, QStringLiteral("3,14"), QStringLiteral(" = %1 м.").arg(EditDst->text()));
+    }
+    insert();
+    word.alignLeft();
+
+    // One stand.
+    t(QStringLiteral("Сопротивление одной железобетонной стойки:\r"));
+    word.alignCenter();
+    standFormula(bm, QStringLiteral(", Ом;"));
+    insert();
+    DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
+        DrawFraction(bm, y, EditKb->text() + u'*' + EditPe_v->text(), QStringLiteral("2*3,14*") + lv, x);
+        DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+        DrawFraction(bm, y, QStringLiteral("4*") + lv, EditDst->text(), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV1->text()), x);
+    });
+    insert();
+    word.alignLeft();
+    advance();
+
+    // The utilisation coefficients are looked up by the count and s/Lв.
+    const QString q = num::format(QStringLiteral("0.###"), num::parseOr(s, 0) / num::parseOr(lv, 1));
+    const auto utilisation = [&](const QString& title, const QString& index, const QString& value) {
+        t(title);
+        word.alignCenter();
+        eta(index);
+        t(QStringLiteral(" = F(N"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral("; s/L"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(");\r"));
+        eta(index);
+        t(QStringLiteral(" = F(%1; %2) = %3.\r").arg(nv, q, value));
+        word.alignLeft();
+    };
+    utilisation(QStringLiteral("Коэффициент использования железобетонных стоек:\r"), QStringLiteral("В"), EditKIV->text());
+
+    t(QStringLiteral("Общее сопротивление железобетонных стоек:\r"));
+    word.alignCenter();
+    standsFormula(bm, QStringLiteral("hВ"), marks({{2, 'b'}, {4, 's'}, {5, 'b'}}), QStringLiteral(", Ом;"));
+    insert();
+    DrawFormulaPicture(bm, QStringLiteral("Rв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
+        DrawFraction(bm, y, EditRV1->text(), nv + u'*' + EditKIV->text(), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
+    });
+    insert();
+    word.alignLeft();
+    advance();
+
+    if (withConductor) {
+        t(QStringLiteral("Сопротивление только горизонтального проводника:\r"));
+        word.alignCenter();
+        conductorFormula(bm, QStringLiteral(", Ом;"));
+        insert();
+        const QString construct = frmSechG->cmbSech->currentText();
+        const QString d = construct.contains(QStringLiteral("полосовая")) || construct.contains(QStringLiteral("угловая"))
+                              ? frmSechG->EditDiam->text()
+                              : frmSechG->cmbDiam->currentText();
+        DrawFormulaPicture(bm, QStringLiteral("rг = "), [&](int y, int& x) {
+            DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
+            DrawFraction(bm, y, EditPe_g->text(), QStringLiteral("2*3,14*") + lg, x);
+            DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+            const QString numerator = lg + u'2';
+            DrawFormulaFraction(bm, y, numerator, depth + u'*' + d, marks({{int(numerator.size()), 'p'}}), {}, x);
+            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG1->text()), x);
+        });
+        insert();
+        word.alignLeft();
+        utilisation(QStringLiteral("Коэффициент использования горизонтального проводника:\r"), QStringLiteral("Г"),
+                    EditKIG->text());
+        t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния железобетонных стоек:\r"));
+        word.alignCenter();
+        conductorWithStands(bm, QStringLiteral("hГ"), marks({{1, 's'}, {2, 'b'}}), QStringLiteral(", Ом;"));
+        insert();
+        DrawFormulaPicture(bm, QStringLiteral("Rг = "), [&](int y, int& x) {
+            DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), sub2(), x);
+            DrawFraction(bm, y, EditRG1->text(), EditKIG->text(), x);
+            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
+        });
+        insert();
+        word.alignLeft();
+        advance();
+    }
+
+    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
+    word.alignCenter();
+    if (withConductor) {
+        totalFormula(bm, QStringLiteral(", Ом;"));
+        insert();
+        DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+            DrawFraction(bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
+            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
+        });
+        insert();
+    } else {
+        t(QStringLiteral("R = R"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(", Ом;\rR = %1 Ом.\r").arg(EditRV->text()));
+    }
+    word.alignLeft();
+}
