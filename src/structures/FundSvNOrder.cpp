@@ -390,30 +390,11 @@ void TFundSvNF::WriteCalculationOrder()
     MemoParamList = o.params;
 }
 
-// The report tells the calculation order: headings and texts left, formula lines centred.
+// The skeleton writes the heading, the picture, the installation and the conclusion itself.
 void TFundSvNF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    if (pictures) {
-        WritePictureReport(word, advance);
-        return;
-    }
-    WriteCalculationOrder();
-    // The skeleton writes the heading, the installation and the conclusion itself.
-    const QStringList lines = Memo1->toPlainText().split(u'\n');
-    const qsizetype first = std::max<qsizetype>(0, lines.indexOf(QStringLiteral("Параметры железобетонных стоек.")));
-    qsizetype last = lines.size();
-    for (qsizetype i = first; i < lines.size(); ++i)
-        if (lines[i].startsWith(QStringLiteral("Rо = ")) && !lines[i].endsWith(u';')) last = i + 1;
-    int written = 0;
-    for (qsizetype i = first; i < last; ++i) {
-        const QString& l = lines[i];
-        const bool formula = l.contains(QStringLiteral(" = ")) && !l.startsWith(u'-') && !l.contains(u':');
-        word.setAlignment(formula ? Qt::AlignHCenter : Qt::AlignLeft);
-        word.insertText(l);
-        word.newParagraph();
-        if (++written % 40 == 0) advance();
-    }
-    word.alignLeft();
+    if (pictures) WritePictureReport(word, advance);
+    else WriteLinearReport(word, advance);
 }
 
 draw::Bitmap TFundSvNF::DrawScheme(int scale)

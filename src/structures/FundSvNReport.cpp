@@ -164,7 +164,8 @@ void TFundSvNF::DrawFormulaR(draw::Bitmap& bm) { totalFormula(bm, QStringLiteral
 
 // --- the report with formula pictures ----------------------------------------------------------
 
-void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void()>& advance)
+// The description, the stands, the conductor and the layers: the same in both reports.
+void TFundSvNF::WriteReportHead(ReportWriter& word, const std::function<void()>& advance)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
@@ -172,13 +173,6 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeSubscript(index, word);
     };
-    const auto eta = [&word](const QString& index) {
-        WordTypeSymbol(QStringLiteral("h"), word);
-        WordTypeSubscript(index, word);
-    };
-    draw::Bitmap bm = NewFormulaBitmap();
-    int pictures = 0;
-    const auto insert = [&] { WordInsertFormulaBitmap(bm, word, pictures); };
     const bool withConductor = chkUseGorProv->isChecked();
     const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
     const QString placement = ComboRazm->currentText();
@@ -293,7 +287,11 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     }
     t(QStringLiteral("\r"));
 
-    // The two models, told as in the calculation order.
+}
+
+// The two models, told as in the calculation order.
+void TFundSvNF::WriteReportModels(ReportWriter& word, const std::function<void()>& advance)
+{
     WriteCalculationOrder();
     const QStringList lines = Memo1->toPlainText().split(u'\n');
     qsizetype first = lines.indexOf(QStringLiteral("Двухслойный грунт для железобетонной стойки не приводится к двухслойной "
@@ -305,10 +303,29 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         const QString& l = lines[i];
         const bool formula = l.contains(QStringLiteral(" = ")) && !l.contains(u':') && !l.startsWith(QStringLiteral("Так как"));
         word.setAlignment(formula ? Qt::AlignHCenter : Qt::AlignLeft);
-        t(l + u'\r');
+        WordTypeText(l + u'\r', word);
     }
     word.alignLeft();
     advance();
+}
+
+void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void()>& advance)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
+    const auto eta = [&word](const QString& index) {
+        WordTypeSymbol(QStringLiteral("h"), word);
+        WordTypeSubscript(index, word);
+    };
+    draw::Bitmap bm = NewFormulaBitmap();
+    int pictures = 0;
+    const auto insert = [&] { WordInsertFormulaBitmap(bm, word, pictures); };
+    const bool withConductor = chkUseGorProv->isChecked();
+    const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
+    WriteReportHead(word, advance);
+    WriteReportModels(word, advance);
+    const QString c = catalogue->text(3).isEmpty() ? QString() : num::general(catalogue->value(3));
+    const QString depth = EditGlub->text(), lg = EditLg->text();
 
     // The equivalent diameter of a stand.
     t(QStringLiteral("Эквивалентный диаметр железобетонной стойки:\r"));
@@ -423,4 +440,160 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         t(QStringLiteral(", Ом;\rR = %1 Ом.\r").arg(EditRV->text()));
     }
     word.alignLeft();
+}
+
+// --- the report with formulas in lines ------------------------------------------------------------
+
+namespace fundsvnreport {
+
+// Types the text with each of `letters` as a subscript.
+void typeWithSubscripts(ReportWriter& word, const QString& text, const QString& letters)
+{
+    QString run;
+    for (QChar ch : text) {
+        if (!letters.contains(ch)) {
+            run += ch;
+            continue;
+        }
+        if (!run.isEmpty()) WordTypeText(run, word);
+        run.clear();
+        WordTypeSubscript(QString(ch), word);
+    }
+    if (!run.isEmpty()) WordTypeText(run, word);
+}
+
+}  // namespace fundsvnreport
+
+void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()>& advance)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
+    const auto sup = [&word](const QString& s) { WordTypeSuperscript(s, word); };
+    const auto rho = [&word](const QString& index) {
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(index, word);
+    };
+    const auto eta = [&word](const QString& index) {
+        WordTypeSymbol(QStringLiteral("h"), word);
+        if (!index.isEmpty()) WordTypeSubscript(index, word);
+    };
+    const auto letters = [&word](const QString& text, const QString& subscripts) {
+        typeWithSubscripts(word, text, subscripts);
+    };
+    const bool withConductor = chkUseGorProv->isChecked();
+    const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
+    WriteReportHead(word, advance);
+    WriteReportModels(word, advance);
+    const QString c = catalogue->text(3).isEmpty() ? QString() : num::general(catalogue->value(3));
+    const QString depth = EditGlub->text(), lg = EditLg->text();
+    const QString v = QStringLiteral("В"), g = QStringLiteral("Г");
+
+    t(QStringLiteral("Эквивалентный диаметр железобетонной стойки:\r"));
+    word.alignCenter();
+    if (rdgFormulaDekv->itemIndex() == 1) {
+        t(QStringLiteral("D"));
+        sub(v);
+        t(QStringLiteral(" = 4*c/П, м;\rD"));
+        sub(v);
+        t(QStringLiteral(" = 4*%1/3,14 = %2 м.\r").arg(c, EditDst->text()));
+    } else {
+        t(QStringLiteral("D"));
+        sub(v);
+        t(QStringLiteral(" = (4*c"));
+        sup(QStringLiteral("2"));
+        t(QStringLiteral("/П)"));
+        sup(QStringLiteral("1/2"));
+        t(QStringLiteral(", м;\rD"));
+        sub(v);
+        t(QStringLiteral(" = (4*") + c);
+        sup(QStringLiteral("2"));
+        t(QStringLiteral("/3,14)"));
+        sup(QStringLiteral("1/2"));
+        t(QStringLiteral(" = %1 м.\r").arg(EditDst->text()));
+    }
+    word.alignLeft();
+    t(QStringLiteral("Сопротивление одной железобетонной стойки:\r"));
+    word.alignCenter();
+    letters(QStringLiteral("rВ = Kб*"), QStringLiteral("Вб"));
+    rho(QStringLiteral("Э_В"));
+    letters(QStringLiteral("/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\r"), v);
+    t(QStringLiteral("r"));
+    sub(v);
+    t(QStringLiteral(" = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.\r")
+          .arg(EditKb->text(), EditPe_v->text(), lv, EditDst->text(), EditRV1->text()));
+    word.alignLeft();
+    advance();
+
+    const QString q = num::format(QStringLiteral("0.###"), num::parseOr(s, 0) / num::parseOr(lv, 1));
+    const auto utilisation = [&](const QString& title, const QString& index, const QString& value) {
+        t(title);
+        word.alignCenter();
+        eta(index);
+        t(QStringLiteral(" = F(N"));
+        sub(v);
+        t(QStringLiteral("; s/L"));
+        sub(v);
+        t(QStringLiteral(");\r"));
+        eta(index);
+        t(QStringLiteral(" = F(%1; %2) = %3.\r").arg(nv, q, value));
+        word.alignLeft();
+        advance();
+    };
+    utilisation(QStringLiteral("Коэффициент использования железобетонных стоек:\r"), v, EditKIV->text());
+
+    t(QStringLiteral("Общее сопротивление железобетонных стоек:\r"));
+    word.alignCenter();
+    t(QStringLiteral("R"));
+    sub(v);
+    t(QStringLiteral(" = r"));
+    sub(v);
+    t(QStringLiteral(" / (N"));
+    sub(v);
+    t(QStringLiteral(" * "));
+    eta(v);
+    t(QStringLiteral("), Ом;\rR"));
+    sub(v);
+    t(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(EditRV1->text(), nv, EditKIV->text(), EditRV->text()));
+    word.alignLeft();
+    advance();
+
+    if (withConductor) {
+        t(QStringLiteral("Сопротивление только горизонтального проводника:\r"));
+        word.alignCenter();
+        letters(QStringLiteral("rГ = "), g);
+        rho(QStringLiteral("Э_Г"));
+        letters(QStringLiteral("/(2*П*LГ) * Ln[LГ"), g);
+        sup(QStringLiteral("2"));
+        letters(QStringLiteral("/(DГ*Т)], Ом;\r"), g);
+        const QString construct = frmSechG->cmbSech->currentText();
+        const QString d = construct.contains(QStringLiteral("полосовая")) || construct.contains(QStringLiteral("угловая"))
+                              ? frmSechG->EditDiam->text()
+                              : frmSechG->cmbDiam->currentText();
+        letters(QStringLiteral("rГ = %1/(2*3,14*%2) * Ln[%2").arg(EditPe_g->text(), lg), g);
+        sup(QStringLiteral("2"));
+        t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(d, depth, EditRG1->text()));
+        word.alignLeft();
+        advance();
+        utilisation(QStringLiteral("Коэффициент использования горизонтального проводника:\r"), g, EditKIG->text());
+        t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния железобетонных стоек:\r"));
+        word.alignCenter();
+        letters(QStringLiteral("RГ = rГ / "), g);
+        eta({});
+        letters(QStringLiteral("Г, Ом;\r"), g);
+        letters(QStringLiteral("RГ = %1 / %2 = %3 Ом.\r").arg(EditRG1->text(), EditKIG->text(), EditRG->text()), g);
+        word.alignLeft();
+        advance();
+    }
+
+    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
+    word.alignCenter();
+    if (withConductor) {
+        letters(QStringLiteral("R = RВ*RГ / (RВ+RГ), Ом;\r"), QStringLiteral("ВГ"));
+        t(QStringLiteral("R = %1*%2 / (%1+%2) = %3 Ом.\r").arg(EditRV->text(), EditRG->text(), EditVS1->text()));
+    } else {
+        letters(QStringLiteral("R = RВ, Ом;\r"), v);
+        t(QStringLiteral("R = %1 Ом.\r").arg(EditRV->text()));
+    }
+    word.alignLeft();
+    advance();
 }

@@ -124,11 +124,14 @@ protected:
     void FitWriteBack(const FitOutcome& outcome) override;
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
-    int ReportSteps() const override { return 8; }
+    int ReportSteps() const override { return 17; }
     draw::Bitmap DrawScheme(int scale) override;
 
 private:
+    void WriteReportHead(ReportWriter& word, const std::function<void()>& advance);
+    void WriteReportModels(ReportWriter& word, const std::function<void()>& advance);
     void WritePictureReport(ReportWriter& word, const std::function<void()>& advance);
+    void WriteLinearReport(ReportWriter& word, const std::function<void()>& advance);
     void buildModelFields(QWidget* pageV, QWidget* pageG);
     void showModelCaptions();
     // After a change of the inputs: the reductions whose inputs are usable (Adjust = automatic

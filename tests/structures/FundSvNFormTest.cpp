@@ -236,32 +236,46 @@ TEST_F(FundSvNForm, TheFormulaPicturesOfTheMethodsReference)
     }
 }
 
-TEST_F(FundSvNForm, ThePictureReportWithAndWithoutTheConductor)
+// Both reports share the device, stands, conductor and layer lines; the formulas are lines of
+// runs in one and pictures in the other.
+TEST_F(FundSvNForm, TheReportsWithAndWithoutTheConductor)
 {
-    const auto report = [this] {
+    const auto report = [this](bool pictures) {
         if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
-        form->Report(true);
+        form->Report(pictures);
         QTextDocument* doc = ReportWindow::instance().document();
         return doc ? doc->toPlainText() : QString();
     };
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
-    QString text = report();
-    EXPECT_TRUE(text.contains("соединенных между собой горизонтальным проводником.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("- глубина заложения стойки: LВ = 3 м;"));
-    EXPECT_TRUE(text.contains("- длина проводника: LГ = (NВ - 1) * s = (5 - 1) * 3 = 12 м."));
-    EXPECT_TRUE(text.contains("- поправочный коэффициент для горизонтального проводника: 1,3;"));
-    EXPECT_TRUE(text.contains("- удельное сопротивление слоя для железобетонной стойки: ρ1_В = ρ1 = 100 Ом м;"));
-    EXPECT_TRUE(text.contains("- длина рабочей части железобетонной стойки в слое: L2_В = 1 м."));
-    EXPECT_TRUE(text.contains("ηВ = F(5; 1) = " + form->EditKIV->text() + "."));
-    // The device's picture, then Dв, rв, Rв, rг, Rг and R: the formula and its numbers each.
-    EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 13);
+    const QString rv = form->EditRV->text(), rg = form->EditRG->text(), r = form->EditVS1->text();
+    for (bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures);
+        const QString text = report(pictures);
+        EXPECT_TRUE(text.contains("соединенных между собой горизонтальным проводником.")) << text.toStdString();
+        EXPECT_TRUE(text.contains("- глубина заложения стойки: LВ = 3 м;"));
+        EXPECT_TRUE(text.contains("- длина проводника: LГ = (NВ - 1) * s = (5 - 1) * 3 = 12 м."));
+        EXPECT_TRUE(text.contains("- поправочный коэффициент для горизонтального проводника: 1,3;"));
+        EXPECT_TRUE(text.contains("- удельное сопротивление слоя для железобетонной стойки: ρ1_В = ρ1 = 100 Ом м;"));
+        EXPECT_TRUE(text.contains("- длина рабочей части железобетонной стойки в слое: L2_В = 1 м."));
+        EXPECT_TRUE(text.contains("ηВ = F(5; 1) = " + form->EditKIV->text() + "."));
+        EXPECT_TRUE(text.contains("ηГ = F(5; 1) = " + form->EditKIG->text() + "."));
+        // The device's picture, then Dв, rв, Rв, rг, Rг and R: the formula and its numbers each.
+        EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 13 : 1);
+        EXPECT_EQ(text.contains("RВ = " + form->EditRV1->text() + " / (5 * " + form->EditKIV->text() + ") = " + rv + " Ом."),
+                  !pictures);
+        EXPECT_EQ(text.contains("R = RВ*RГ / (RВ+RГ), Ом;\nR = " + rv + "*" + rg + " / (" + rv + "+" + rg + ") = " + r + " Ом."),
+                  !pictures);
+    }
 
     form->chkUseGorProv->click();
     form->btnScore->click();
-    text = report();
-    EXPECT_TRUE(text.contains("Электрическая связь железобетонных стоек между собой обеспечивается проводниками"));
-    EXPECT_FALSE(text.contains("горизонтального проводника"));
-    EXPECT_TRUE(text.contains("R = RВ, Ом;\nR = " + form->EditRV->text() + " Ом."));
-    EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 7);
+    for (bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures);
+        const QString text = report(pictures);
+        EXPECT_TRUE(text.contains("Электрическая связь железобетонных стоек между собой обеспечивается проводниками"));
+        EXPECT_FALSE(text.contains("горизонтального проводника"));
+        EXPECT_TRUE(text.contains("R = RВ, Ом;\nR = " + form->EditRV->text() + " Ом."));
+        EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 7 : 1);
+    }
 }
