@@ -5,6 +5,7 @@
 #include "EUFrame.h"
 #include "Formula.h"
 #include "FormulaLayers.h"
+#include "LayerNarration.h"
 #include "NumText.h"
 #include "RadioGroup.h"
 #include "SechFrame.h"
@@ -289,23 +290,314 @@ void TFundSvNF::WriteReportHead(ReportWriter& word, const std::function<void()>&
 
 }
 
-// The two models, told as in the calculation order.
-void TFundSvNF::WriteReportModels(ReportWriter& word, const std::function<void()>& advance)
+namespace fundsvnreport {
+
+QString thicknessText(const layers::Term& t)
 {
-    WriteCalculationOrder();
-    const QStringList lines = Memo1->toPlainText().split(u'\n');
-    qsizetype first = lines.indexOf(QStringLiteral("Двухслойный грунт для железобетонной стойки не приводится к двухслойной "
-                                                   "модели земли."));
-    if (first < 0) first = lines.indexOf(QStringLiteral("Приведение многослойного грунта к двухслойной модели для "
-                                                         "железобетонной стойки."));
-    const qsizetype last = lines.indexOf(QStringLiteral("Сопротивление одной железобетонной стойки:"));
-    for (qsizetype i = std::max<qsizetype>(first, 0); first >= 0 && i < last; ++i) {
-        const QString& l = lines[i];
-        const bool formula = l.contains(QStringLiteral(" = ")) && !l.contains(u':') && !l.startsWith(QStringLiteral("Так как"));
-        word.setAlignment(formula ? Qt::AlignHCenter : Qt::AlignLeft);
-        WordTypeText(l + u'\r', word);
+    return t.thicknessText.isEmpty() ? num::general(num::round(t.thickness, 3)) : t.thicknessText;
+}
+QString roText(const layers::Term& t) { return t.roText.isEmpty() ? num::general(t.ro) : t.roText; }
+QString markText(layers::Mark m)
+{
+    return m == layers::Mark::Prime ? QStringLiteral("'") : m == layers::Mark::Double ? QStringLiteral("\"") : QString();
+}
+
+// Types ρ with its index, or a plain letter with its index.
+void rhoRun(ReportWriter& word, const QString& index)
+{
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(index, word);
+}
+void letterRun(ReportWriter& word, const QString& letter, const QString& index)
+{
+    WordTypeText(letter, word);
+    WordTypeSubscript(index, word);
+}
+
+// One mean of a model layer from the step record: "ρ = H / (terms)" or "ρ = (terms) / H", its
+// numbers and result, as runs or as formula pictures. `e` "1Э" or "2Э", `suffix` "В" or "Г".
+void writeMean(ReportWriter& word, draw::Bitmap& bm, int& pictures, bool drawn, const QString& e, const QString& suffix,
+               const QVector<layers::Term>& terms, bool weighted, const QString& hValue, const QString& result)
+{
+    const QString index = e + u'_' + suffix;
+    word.alignCenter();
+    if (drawn) {
+        QStringList thickness, ro, primed, thicknessValues, roValues;
+        for (const layers::Term& t : terms) {
+            const QString n = QString::number(t.layer);
+            thickness << (t.symbol == u'L' ? QStringLiteral("L") + n + u'_' + suffix : QStringLiteral("H") + n);
+            ro << QStringLiteral("r") + n + u'_' + suffix;
+            primed << (t.mark == layers::Mark::None ? QStringLiteral("false") : QStringLiteral("true"));
+            thicknessValues << thicknessText(t);
+            roValues << roText(t);
+        }
+        const QString lhs = QStringLiteral("r") + index;
+        if (weighted) {
+            WordInsertWeightedFormula(bm, word, lhs, QStringLiteral("Н") + index, thickness, ro, primed, pictures);
+            WordInsertWeightedNumbers(bm, word, lhs, hValue, result, thicknessValues, roValues, pictures);
+        } else {
+            WordInsertHarmonicFormula(bm, word, lhs, QStringLiteral("H") + index, thickness, ro, primed, pictures);
+            WordInsertHarmonicNumbers(bm, word, lhs, hValue, result, thicknessValues, roValues, pictures);
+        }
+        word.alignLeft();
+        return;
     }
+    rhoRun(word, index);
+    WordTypeText(weighted ? QStringLiteral(" = (") : QStringLiteral(" = H"), word);
+    if (!weighted) {
+        WordTypeSubscript(index, word);
+        WordTypeText(QStringLiteral(" / ("), word);
+    }
+    bool first = true;
+    for (const layers::Term& t : terms) {
+        const QString n = QString::number(t.layer);
+        const QString own = t.symbol == u'L' ? n + u'_' + suffix : n;
+        if (!first) WordTypeText(QStringLiteral(" + "), word);
+        first = false;
+        if (weighted) {
+            rhoRun(word, n + u'_' + suffix);
+            letterRun(word, QStringLiteral("*") + t.symbol, own);
+            if (t.mark != layers::Mark::None) WordTypeText(markText(t.mark), word);
+        } else {
+            letterRun(word, QString(t.symbol), own);
+            WordTypeText(markText(t.mark) + u'/', word);
+            rhoRun(word, n + u'_' + suffix);
+        }
+    }
+    if (weighted) letterRun(word, QStringLiteral(") / H"), index);
+    WordTypeText(weighted ? QStringLiteral(", Ом м;\r") : QStringLiteral("), Ом м;\r"), word);
+    rhoRun(word, index);
+    const QString numbers = layernarration::sumNumbers(terms, weighted);
+    WordTypeText(weighted ? QStringLiteral(" = (%1) / %2 = %3 Ом м.\r").arg(numbers, hValue, result)
+                          : QStringLiteral(" = %1 / (%2) = %3 Ом м.\r").arg(hValue, numbers, result),
+                 word);
     word.alignLeft();
+}
+
+}  // namespace fundsvnreport
+
+// The two-layer models of the stands and of the conductor, from the reductions' step records.
+void TFundSvNF::WriteReportModels(ReportWriter& word, const std::function<void()>& advance, bool drawn)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
+    const auto rho = [&word](const QString& index) { rhoRun(word, index); };
+    draw::Bitmap bm = NewFormulaBitmap();
+    int pictures = 0;
+    const QString lv = EditLv->text();
+    const auto g3 = [](double v) { return num::general(num::round(v, 3)); };
+    const auto differ = [](QLineEdit* a, QLineEdit* b) { return num::parseOr(a->text(), 0) != num::parseOr(b->text(), 0); };
+
+    // ρ1/ρ2, the relative depth, ρэ/ρ2 and ρэ of one model.
+    const auto ratios = [&](bool stands, bool real, QLineEdit* pe1, QLineEdit* pe2, QLineEdit* ratio, QLineEdit* he1,
+                            QLineEdit* htl, QLineEdit* pep2, QLineEdit* pe) {
+        const QString x = stands ? QStringLiteral("В") : QStringLiteral("Г");
+        const QString whom = stands ? QStringLiteral("железобетонной стойки") : QStringLiteral("горизонтального проводника");
+        const QString i1 = (real ? QStringLiteral("1_") : QStringLiteral("1Э_")) + x;
+        const QString i2 = (real ? QStringLiteral("2_") : QStringLiteral("2Э_")) + x;
+        const auto ratio12 = [&] {
+            rho(i1);
+            t(QStringLiteral("/"));
+            rho(i2);
+        };
+        const auto depth = [&](const QString& sep) {
+            if (stands) {
+                letterRun(word, QStringLiteral("H"), i1);
+                letterRun(word, QStringLiteral("/L"), x);
+                t(sep);
+            } else {
+                letterRun(word, QStringLiteral("(H"), i1);
+                letterRun(word, QStringLiteral("-T)/L"), x);
+                t(sep);
+            }
+        };
+        t(real ? QStringLiteral("\rОтношение удельных сопротивлений верхнего и нижнего слоев двухслойного грунта для %1:\r").arg(whom)
+               : QStringLiteral("Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной модели земли "
+                                "для %1:\r")
+                     .arg(whom));
+        ratio12();
+        t(QStringLiteral(" = %1 / %2 = %3.\r").arg(pe1->text(), pe2->text(), ratio->text()));
+        t(QStringLiteral("Относительная глубина заложения %1:\r").arg(whom));
+        depth(stands ? QStringLiteral(" = %1/%2 = %3.\r").arg(he1->text(), lv, htl->text())
+                     : QStringLiteral(" = (%1-%2)/%3 = %4.\r").arg(he1->text(), EditGlub->text(), EditLg->text(), htl->text()));
+        t(real ? QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного сопротивления его "
+                                "нижнего слоя для %1 (при ")
+                     .arg(whom)
+               : QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя двухслойной "
+                                "модели для %1 (при ")
+                     .arg(whom));
+        ratio12();
+        t(u'=' + ratio->text() + QStringLiteral("; "));
+        depth(u'=' + htl->text() + QStringLiteral("):\r"));
+        rho(QStringLiteral("Э_") + x);
+        t(QStringLiteral("/"));
+        rho(i2);
+        t(QStringLiteral(" = %1.\r").arg(pep2->text()));
+        t(real ? QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта для %1:\r").arg(whom)
+               : QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта для %1:\r").arg(whom));
+        rho(QStringLiteral("Э_") + x);
+        t(QStringLiteral(" = "));
+        rho(QStringLiteral("Э_") + x);
+        t(QStringLiteral("/"));
+        rho(i2);
+        t(QStringLiteral(" * "));
+        rho(i2);
+        t(QStringLiteral(" = %1*%2 = %3 Ом м.\r\r").arg(pep2->text(), pe2->text(), pe->text()));
+    };
+    const auto cellRo = [](const layers::LayerRows& rows, int layer) {
+        return layer >= 1 && layer <= rows.size() ? rows[layer - 1].ro : QString();
+    };
+
+    // The stands.
+    const layers::LayerRows rowsV = Layers->rows(TLayerGridPair::V), rowsG = Layers->rows(TLayerGridPair::G);
+    const layers::ModelSettings vs = layers::vertSettings(), gs = layers::gorSettings();
+    if (modelV_.realLayers) {
+        t(QStringLiteral("Двухслойный грунт для железобетонной стойки не приводится к двухслойной модели земли.\r"));
+        ratios(true, true, EditPe1_v, EditPe2_v, EditPe1_Pe2_v, EditHe1_v, EditH_T_L_v, EditPe_Pe2_v, EditPe_v);
+    } else {
+        const layers::ModelSteps& st = modelV_.steps;
+        const QString k = num::general(vs.kHras), h = g3(modelV_.hRasch);
+        t(QStringLiteral("Приведение многослойного грунта к двухслойной модели для железобетонной стойки.\r"
+                         "Расчетная глубина двухслойной модели земли:\rHрасч.в = %1*L").arg(k));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" = %1*%2 = %3 м.\rТолщина верхнего слоя двухслойной модели земли:\rH").arg(k, lv, h));
+        sub(QStringLiteral("1Э_В"));
+        t(QStringLiteral(" = L"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" = %1 м.\rТолщина нижнего слоя двухслойной модели земли:\rH").arg(EditHe1_v->text()));
+        sub(QStringLiteral("2Э_В"));
+        t(QStringLiteral(" = Нрасч.в-Н"));
+        sub(QStringLiteral("1Э_В"));
+        t(QStringLiteral(" = %1-%2 = %3 м.\r").arg(h, EditHe1_v->text(), EditHe2_v->text()));
+        if (st.inLayer1) {
+            t(QStringLiteral("Эквивалентное удельное сопротивление грунта (двухслойная модель полностью располагается в слое "
+                             "грунта № 1):\r"));
+            rho(QStringLiteral("Э_В"));
+            t(QStringLiteral(" = "));
+            rho(QStringLiteral("1_В"));
+            t(QStringLiteral(" = %1 Ом м.\r\r").arg(cellRo(rowsV, 1)));
+        } else {
+            if (st.upperInLayer1()) {
+                t(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели (верхний слой "
+                                 "двухслойной модели полностью располагается в слое грунта № 1):\r"));
+                rho(QStringLiteral("1Э_В"));
+                t(QStringLiteral(" = "));
+                rho(QStringLiteral("1_В"));
+                t(QStringLiteral(" = %1 Ом м.\r").arg(cellRo(rowsV, 1)));
+            } else {
+                t(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"));
+                writeMean(word, bm, pictures, drawn, QStringLiteral("1Э"), QStringLiteral("В"), st.upper, false,
+                          EditHe1_v->text(), EditPe1_v->text());
+            }
+            if (st.lowerInOneLayer) {
+                const QString p = QString::number(st.boundary);
+                t(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели (нижний слой "
+                                 "двухслойной модели полностью располагается в слое грунта № %1):\r")
+                      .arg(p));
+                rho(QStringLiteral("2Э_В"));
+                t(QStringLiteral(" = "));
+                rho(p + QStringLiteral("_В"));
+                t(QStringLiteral(" = %1 Ом м.\r").arg(cellRo(rowsV, st.boundary)));
+            } else {
+                t(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"));
+                writeMean(word, bm, pictures, drawn, QStringLiteral("2Э"), QStringLiteral("В"), st.lower, st.weighted,
+                          EditHe2_v->text(), EditPe2_v->text());
+            }
+        }
+        if (differ(EditPe1_v, EditPe2_v))
+            ratios(true, false, EditPe1_v, EditPe2_v, EditPe1_Pe2_v, EditHe1_v, EditH_T_L_v, EditPe_Pe2_v, EditPe_v);
+    }
+    advance();
+    advance();
+
+    // The conductor.
+    if (!chkUseGorProv->isChecked()) return;
+    const layers::ModelSteps& st = modelG_.steps;
+    const QString k = num::general(gs.kHras), hMax = num::general(gs.hMax), h = g3(modelG_.hRasch);
+    t(QStringLiteral("Приведение многослойного грунта к двухслойной модели для горизонтального проводника.\r"
+                     "Расчетная глубина двухслойной модели земли:\rHрасч.г = %1*L").arg(k));
+    sub(QStringLiteral("Г"));
+    t(QStringLiteral("+T, м, но не более %1 м;\rHрасч.г = %2*%3+%4 = %5 м.\r")
+          .arg(hMax, k, EditLg->text(), EditGlub->text(), g3(modelG_.hRasch0)));
+    if (modelG_.capped()) t(QStringLiteral("Так как Hрасч.г > %1 м, то Нрасч.г = %1 м.\r").arg(hMax));
+    if (st.inLayer1) {
+        t(QStringLiteral("Так как Нрасч.г<=H"));
+        sub(QStringLiteral("1"));
+        t(QStringLiteral(", то двухслойная модель земли полностью располагается в слое грунта № 1.\r"
+                         "Эквивалентное удельное сопротивление грунта:\r"));
+        rho(QStringLiteral("Э_Г"));
+        t(QStringLiteral(" = "));
+        rho(QStringLiteral("1_Г"));
+        t(QStringLiteral(" = %1 Ом м.\r\r").arg(cellRo(rowsG, 1)));
+    } else {
+        if (st.upperInLayer1()) {
+            t(QStringLiteral("Так как Т<H"));
+            sub(QStringLiteral("1"));
+            t(QStringLiteral(", то верхний слой двухслойной модели земли полностью располагается в слое № 1 многослойного "
+                             "грунта.\rТолщина верхнего слоя двухслойной модели земли:\rH"));
+            sub(QStringLiteral("1Э_Г"));
+            t(QStringLiteral(" = H"));
+            sub(QStringLiteral("1"));
+            t(QStringLiteral(" = %1 м.\rЭквивалентное удельное сопротивление верхнего слоя двухслойной модели земли:\r")
+                  .arg(rowsG.isEmpty() ? QString() : rowsG[0].h));
+            rho(QStringLiteral("1Э_Г"));
+            t(QStringLiteral(" = "));
+            rho(QStringLiteral("1_Г"));
+            t(QStringLiteral(" = %1 Ом м.\r").arg(cellRo(rowsG, 1)));
+        } else {
+            t(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\rH"));
+            sub(QStringLiteral("1Э_Г"));
+            t(QStringLiteral(" = "));
+            QStringList numbers;
+            for (const layers::Term& term : st.upper) {
+                t(numbers.isEmpty() ? QStringLiteral("H") : QStringLiteral("+H"));
+                sub(QString::number(term.layer));
+                if (term.mark != layers::Mark::None) t(QStringLiteral("'"));
+                numbers << thicknessText(term);
+            }
+            t(QStringLiteral(", м;\rH"));
+            sub(QStringLiteral("1Э_Г"));
+            t(QStringLiteral(" = %1 = %2 м.\rЭквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r")
+                  .arg(numbers.join(u'+'), EditHe1_g->text()));
+            writeMean(word, bm, pictures, drawn, QStringLiteral("1Э"), QStringLiteral("Г"), st.upper, false,
+                      EditHe1_g->text(), EditPe1_g->text());
+        }
+        if (st.upperToDepth) {
+            t(QStringLiteral("Толщина верхнего слоя двухслойной модели земли равна ее расчетной глубине: H"));
+            sub(QStringLiteral("1Э_Г"));
+            t(drawn ? QStringLiteral(" = Нрасч.г.\r") : QStringLiteral(" = Нрасч.г\r"));
+            t(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта совпадает с эквивалентным удельным "
+                             "сопротивлением верхнего слоя двухслойной модели:\r"));
+            rho(QStringLiteral("Э_Г"));
+            t(QStringLiteral(" = "));
+            rho(QStringLiteral("1Э_Г"));
+            t(QStringLiteral(" = %1 Ом м.\r\r").arg(EditPe1_g->text()));
+        } else {
+            t(QStringLiteral("Толщина нижнего слоя двухслойной модели земли:\rH"));
+            sub(QStringLiteral("2Э_Г"));
+            t(QStringLiteral(" = Нрасч.г-Н"));
+            sub(QStringLiteral("1Э_Г"));
+            t(QStringLiteral(", м;\rH"));
+            sub(QStringLiteral("2Э_Г"));
+            t(QStringLiteral(" = %1-%2 = %3 м.\r").arg(h, EditHe1_g->text(), EditHe2_g->text()));
+            if (st.lowerInOneLayer) {
+                const QString p = QString::number(st.boundary);
+                t(QStringLiteral("Нижний слой двухслойной модели земли полностью располагается в слое № %1 многослойного "
+                                 "грунта.\rЭквивалентное удельное сопротивление нижнего слоя двухслойной модели земли:\r")
+                      .arg(p));
+                rho(QStringLiteral("2Э_Г"));
+                t(QStringLiteral(" = "));
+                rho(p + QStringLiteral("_Г"));
+                t(QStringLiteral(" = %1 Ом м.\r").arg(EditPe2_g->text()));
+            } else {
+                t(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"));
+                writeMean(word, bm, pictures, drawn, QStringLiteral("2Э"), QStringLiteral("Г"), st.lower, st.weighted,
+                          EditHe2_g->text(), EditPe2_g->text());
+            }
+        }
+    }
+    if (differ(EditPe1_g, EditPe2_g))
+        ratios(false, false, EditPe1_g, EditPe2_g, EditPe1_Pe2_g, EditHe1_g, EditH_T_L_g, EditPe_Pe2_g, EditPe_g);
     advance();
 }
 
@@ -323,7 +615,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     const bool withConductor = chkUseGorProv->isChecked();
     const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
     WriteReportHead(word, advance);
-    WriteReportModels(word, advance);
+    WriteReportModels(word, advance, true);
     const QString c = catalogue->text(3).isEmpty() ? QString() : num::general(catalogue->value(3));
     const QString depth = EditGlub->text(), lg = EditLg->text();
 
@@ -483,7 +775,7 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
     const bool withConductor = chkUseGorProv->isChecked();
     const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
     WriteReportHead(word, advance);
-    WriteReportModels(word, advance);
+    WriteReportModels(word, advance, false);
     const QString c = catalogue->text(3).isEmpty() ? QString() : num::general(catalogue->value(3));
     const QString depth = EditGlub->text(), lg = EditLg->text();
     const QString v = QStringLiteral("В"), g = QStringLiteral("Г");

@@ -110,6 +110,7 @@ public:
     static void DrawFormulaRG(draw::Bitmap& bm);
     static void DrawFormulaR(draw::Bitmap& bm);
 
+    QString ReportHeading() const override { return QStringLiteral("Железобетонные фундаменты в многослойной земле."); }
     QString ReportObjectName() const override { return QStringLiteral("сложный заземлитель"); }
 
 protected:
@@ -129,7 +130,7 @@ protected:
 
 private:
     void WriteReportHead(ReportWriter& word, const std::function<void()>& advance);
-    void WriteReportModels(ReportWriter& word, const std::function<void()>& advance);
+    void WriteReportModels(ReportWriter& word, const std::function<void()>& advance, bool drawn);
     void WritePictureReport(ReportWriter& word, const std::function<void()>& advance);
     void WriteLinearReport(ReportWriter& word, const std::function<void()>& advance);
     void buildModelFields(QWidget* pageV, QWidget* pageG);

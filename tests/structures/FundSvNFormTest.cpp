@@ -252,6 +252,7 @@ TEST_F(FundSvNForm, TheReportsWithAndWithoutTheConductor)
     for (bool pictures : {false, true}) {
         SCOPED_TRACE(pictures);
         const QString text = report(pictures);
+        EXPECT_TRUE(text.startsWith("Железобетонные фундаменты в многослойной земле.\n"));
         EXPECT_TRUE(text.contains("соединенных между собой горизонтальным проводником.")) << text.toStdString();
         EXPECT_TRUE(text.contains("- глубина заложения стойки: LВ = 3 м;"));
         EXPECT_TRUE(text.contains("- длина проводника: LГ = (NВ - 1) * s = (5 - 1) * 3 = 12 м."));
@@ -260,8 +261,14 @@ TEST_F(FundSvNForm, TheReportsWithAndWithoutTheConductor)
         EXPECT_TRUE(text.contains("- длина рабочей части железобетонной стойки в слое: L2_В = 1 м."));
         EXPECT_TRUE(text.contains("ηВ = F(5; 1) = " + form->EditKIV->text() + "."));
         EXPECT_TRUE(text.contains("ηГ = F(5; 1) = " + form->EditKIG->text() + "."));
-        // The device's picture, then Dв, rв, Rв, rг, Rг and R: the formula and its numbers each.
-        EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 13 : 1);
+        // The device's picture, then ρ1э_в, Dв, rв, Rв, rг, Rг and R: the formula and its numbers each.
+        EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 15 : 1);
+        // The stand ends in layer 2: its working length there, the rest of layer 2 below it.
+        EXPECT_EQ(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + L2_В/ρ2_В), Ом м;\nρ1Э_В = 3 / (2/100 + 1/300) = 128,57 Ом м."),
+                  !pictures);
+        EXPECT_TRUE(text.contains("Hрасч.в = 1,3*LВ = 1,3*3 = 3,9 м."));
+        EXPECT_TRUE(text.contains("(нижний слой двухслойной модели полностью располагается в слое грунта № 2):\nρ2Э_В = ρ2_В = 300 Ом м."));
+        EXPECT_TRUE(text.contains("Так как Т<H1, то верхний слой двухслойной модели земли полностью располагается в слое № 1"));
         EXPECT_EQ(text.contains("RВ = " + form->EditRV1->text() + " / (5 * " + form->EditKIV->text() + ") = " + rv + " Ом."),
                   !pictures);
         EXPECT_EQ(text.contains("R = RВ*RГ / (RВ+RГ), Ом;\nR = " + rv + "*" + rg + " / (" + rv + "+" + rg + ") = " + r + " Ом."),
@@ -276,6 +283,6 @@ TEST_F(FundSvNForm, TheReportsWithAndWithoutTheConductor)
         EXPECT_TRUE(text.contains("Электрическая связь железобетонных стоек между собой обеспечивается проводниками"));
         EXPECT_FALSE(text.contains("горизонтального проводника"));
         EXPECT_TRUE(text.contains("R = RВ, Ом;\nR = " + form->EditRV->text() + " Ом."));
-        EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 7 : 1);
+        EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 9 : 1);
     }
 }
