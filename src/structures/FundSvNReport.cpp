@@ -601,14 +601,41 @@ void TFundSvNF::WriteReportModels(ReportWriter& word, const std::function<void()
     advance();
 }
 
+// ηв or ηг from the count and s/Lв, as two centred lines under the title.
+void TFundSvNF::WriteReportUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& value)
+{
+    const QString q = num::format(QStringLiteral("0.###"), num::parseOr(EditRasV->text(), 0) / num::parseOr(EditLv->text(), 1));
+    const auto eta = [&word, &index] {
+        WordTypeSymbol(QStringLiteral("h"), word);
+        WordTypeSubscript(index, word);
+    };
+    WordTypeText(title, word);
+    word.alignCenter();
+    eta();
+    WordTypeText(QStringLiteral(" = F(N"), word);
+    WordTypeSubscript(QStringLiteral("В"), word);
+    WordTypeText(QStringLiteral("; s/L"), word);
+    WordTypeSubscript(QStringLiteral("В"), word);
+    WordTypeText(QStringLiteral(");\r"), word);
+    eta();
+    WordTypeText(QStringLiteral(" = F(%1; %2) = %3.\r").arg(SpinNV->text(), q, value), word);
+    word.alignLeft();
+}
+
+// The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle, else
+// the size itself.
+QString TFundSvNF::reportConductorDiameter() const
+{
+    const QString construct = frmSechG->cmbSech->currentText();
+    return construct.contains(QStringLiteral("полосовая")) || construct.contains(QStringLiteral("угловая"))
+               ? frmSechG->EditDiam->text()
+               : frmSechG->cmbDiam->currentText();
+}
+
 void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void()>& advance)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
-    const auto eta = [&word](const QString& index) {
-        WordTypeSymbol(QStringLiteral("h"), word);
-        WordTypeSubscript(index, word);
-    };
     draw::Bitmap bm = NewFormulaBitmap();
     int pictures = 0;
     const auto insert = [&] { WordInsertFormulaBitmap(bm, word, pictures); };
@@ -651,21 +678,8 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     advance();
 
     // The utilisation coefficients are looked up by the count and s/Lв.
-    const QString q = num::format(QStringLiteral("0.###"), num::parseOr(s, 0) / num::parseOr(lv, 1));
-    const auto utilisation = [&](const QString& title, const QString& index, const QString& value) {
-        t(title);
-        word.alignCenter();
-        eta(index);
-        t(QStringLiteral(" = F(N"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral("; s/L"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(");\r"));
-        eta(index);
-        t(QStringLiteral(" = F(%1; %2) = %3.\r").arg(nv, q, value));
-        word.alignLeft();
-    };
-    utilisation(QStringLiteral("Коэффициент использования железобетонных стоек:\r"), QStringLiteral("В"), EditKIV->text());
+    WriteReportUtilisation(word, QStringLiteral("Коэффициент использования железобетонных стоек:\r"), QStringLiteral("В"),
+                           EditKIV->text());
 
     t(QStringLiteral("Общее сопротивление железобетонных стоек:\r"));
     word.alignCenter();
@@ -685,10 +699,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         word.alignCenter();
         conductorFormula(bm, QStringLiteral(", Ом;"));
         insert();
-        const QString construct = frmSechG->cmbSech->currentText();
-        const QString d = construct.contains(QStringLiteral("полосовая")) || construct.contains(QStringLiteral("угловая"))
-                              ? frmSechG->EditDiam->text()
-                              : frmSechG->cmbDiam->currentText();
+        const QString d = reportConductorDiameter();
         DrawFormulaPicture(bm, QStringLiteral("rг = "), [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
             DrawFraction(bm, y, EditPe_g->text(), QStringLiteral("2*3,14*") + lg, x);
@@ -699,8 +710,8 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         });
         insert();
         word.alignLeft();
-        utilisation(QStringLiteral("Коэффициент использования горизонтального проводника:\r"), QStringLiteral("Г"),
-                    EditKIG->text());
+        WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"),
+                               QStringLiteral("Г"), EditKIG->text());
         t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния железобетонных стоек:\r"));
         word.alignCenter();
         conductorWithStands(bm, QStringLiteral("hГ"), marks({{1, 's'}, {2, 'b'}}), QStringLiteral(", Ом;"));
@@ -816,22 +827,8 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
     word.alignLeft();
     advance();
 
-    const QString q = num::format(QStringLiteral("0.###"), num::parseOr(s, 0) / num::parseOr(lv, 1));
-    const auto utilisation = [&](const QString& title, const QString& index, const QString& value) {
-        t(title);
-        word.alignCenter();
-        eta(index);
-        t(QStringLiteral(" = F(N"));
-        sub(v);
-        t(QStringLiteral("; s/L"));
-        sub(v);
-        t(QStringLiteral(");\r"));
-        eta(index);
-        t(QStringLiteral(" = F(%1; %2) = %3.\r").arg(nv, q, value));
-        word.alignLeft();
-        advance();
-    };
-    utilisation(QStringLiteral("Коэффициент использования железобетонных стоек:\r"), v, EditKIV->text());
+    WriteReportUtilisation(word, QStringLiteral("Коэффициент использования железобетонных стоек:\r"), v, EditKIV->text());
+    advance();
 
     t(QStringLiteral("Общее сопротивление железобетонных стоек:\r"));
     word.alignCenter();
@@ -857,16 +854,15 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
         letters(QStringLiteral("/(2*П*LГ) * Ln[LГ"), g);
         sup(QStringLiteral("2"));
         letters(QStringLiteral("/(DГ*Т)], Ом;\r"), g);
-        const QString construct = frmSechG->cmbSech->currentText();
-        const QString d = construct.contains(QStringLiteral("полосовая")) || construct.contains(QStringLiteral("угловая"))
-                              ? frmSechG->EditDiam->text()
-                              : frmSechG->cmbDiam->currentText();
+        const QString d = reportConductorDiameter();
         letters(QStringLiteral("rГ = %1/(2*3,14*%2) * Ln[%2").arg(EditPe_g->text(), lg), g);
         sup(QStringLiteral("2"));
         t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(d, depth, EditRG1->text()));
         word.alignLeft();
         advance();
-        utilisation(QStringLiteral("Коэффициент использования горизонтального проводника:\r"), g, EditKIG->text());
+        WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), g,
+                               EditKIG->text());
+        advance();
         t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния железобетонных стоек:\r"));
         word.alignCenter();
         letters(QStringLiteral("RГ = rГ / "), g);

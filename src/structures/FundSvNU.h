@@ -131,6 +131,8 @@ protected:
 private:
     void WriteReportHead(ReportWriter& word, const std::function<void()>& advance);
     void WriteReportModels(ReportWriter& word, const std::function<void()>& advance, bool drawn);
+    void WriteReportUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& value);
+    QString reportConductorDiameter() const;
     void WritePictureReport(ReportWriter& word, const std::function<void()>& advance);
     void WriteLinearReport(ReportWriter& word, const std::function<void()>& advance);
     void buildModelFields(QWidget* pageV, QWidget* pageG);

@@ -231,8 +231,9 @@ TEST_F(FundSvNForm, TheFormulaPicturesOfTheMethodsReference)
         EXPECT_GT(bm.width(), 60) << name;
         EXPECT_LT(bm.width(), 1000) << name;
         if (QByteArray(name) == "DrawFormulaRG1") fractionHeight = bm.height();
-        if (QByteArray(name) == "DrawFormulaRG" || QByteArray(name) == "DrawFormulaR")
+        if (QByteArray(name) == "DrawFormulaRG" || QByteArray(name) == "DrawFormulaR") {
             EXPECT_EQ(bm.height(), fractionHeight) << name;  // sized for the fraction on its own
+        }
     }
 }
 
