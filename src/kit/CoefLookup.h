@@ -134,6 +134,22 @@ double interpolateKI(const std::vector<KIRow>& rows, int n, double otnosh);
 // The same over the table; 0 for a table that is not one of the two.
 double InterpolateKI(const QString& table, const QString& razm, int n, double otnosh);
 
+// The one utilisation lookup of the devices of vertical elements joined by a conductor, by
+// named arguments. "ряды" reads the rows of "ряд" or "контур" (`rowsAs`, by default the
+// settings' SelectKIManyRyad) with the total count. No cell: no value, and `problem` holds
+// `missing` when the caller gives its own message, else a message naming the table and keys.
+struct KIQuery {
+    QString table;       // "kivz" (vertical elements) or "kigz" (the conductor)
+    QString placement;   // "ряд", "контур" or "ряды"
+    int count = 0;       // number of vertical elements
+    double ratio = 0;    // spacing over length, S/Lв
+    QString rowsAs;      // the rows "ряды" reads; empty: SelectKIManyRyad of params.db
+    QString missing;     // the caller's message for a missing coefficient
+};
+Result utilisation(const KIQuery& q);
+// The layout whose rows a placement reads ("ряды" → `rowsAs`, "ряд" when it says so, else "контур").
+QString utilisationLayout(const QString& placement, const QString& rowsAs);
+
 }  // namespace coef
 
 namespace coef {

@@ -3,10 +3,12 @@
 #include "CoefLookup.h"
 
 #include "Database.h"
+#include "KitData.h"
 #include "NumText.h"
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace coef {
@@ -64,6 +66,34 @@ double InterpolateKI(const QString& table, const QString& razm, int n, double ot
     std::vector<KIRow> rows;
     while (q.next()) rows.push_back({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble()});
     return interpolateKI(rows, n, otnosh);
+}
+
+QString utilisationLayout(const QString& placement, const QString& rowsAs)
+{
+    if (placement != QStringLiteral("ряды")) return placement;
+    return rowsAs == QStringLiteral("ряд") ? rowsAs : QStringLiteral("контур");
+}
+
+Result utilisation(const KIQuery& q)
+{
+    const QString rowsAs = q.placement == QStringLiteral("ряды") && q.rowsAs.isEmpty()
+                               ? kitdata::paramText(QStringLiteral("SelectKIManyRyad"))
+                               : q.rowsAs;
+    const QString razm = utilisationLayout(q.placement, rowsAs);
+    Result r;
+    const double ki = q.count > 0 ? InterpolateKI(q.table, razm, q.count, q.ratio) : 0;
+    if (ki > 0 && std::isfinite(ki)) {
+        r.value = ki;
+        return r;
+    }
+    const QString caption = q.table.compare(QLatin1String("kigz"), Qt::CaseInsensitive) == 0 ? QStringLiteral("KIGZ.DB")
+                                                                                             : QStringLiteral("Kivz.DB");
+    r.problem = !q.missing.isEmpty()
+                    ? q.missing
+                    : QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для Razm = %2, N = %3, "
+                                     "Otnosh = %4: значение вне диапазона таблицы.")
+                          .arg(caption, razm, QString::number(q.count), num::general(q.ratio));
+    return r;
 }
 
 }  // namespace coef

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <algorithm>
 
 namespace layerstore {
 
@@ -13,6 +14,44 @@ namespace {
 
 const QStringList LayerFields{QStringLiteral("Grunt"), QStringLiteral("Ro0"), QStringLiteral("Kp"), QStringLiteral("Ro"),
                               QStringLiteral("Hi"),    QStringLiteral("Li"),  QStringLiteral("RoLink")};
+
+hist::Rows layerRecords(const layers::LayerRows& rows)
+{
+    hist::Rows out;
+    for (const layers::LayerRow& r : rows) {
+        hist::Values row;
+        const QStringList cells = r.cells();
+        for (int c = 0; c < LayerFields.size(); ++c) row.append({LayerFields[c], cells[c]});
+        out.append(row);
+    }
+    return out;
+}
+
+layers::LayerRows readLayers(DbTable* d)
+{
+    layers::LayerRows rows;
+    if (!d || !d->isActive()) return rows;
+    for (d->first(); !d->eof(); d->next()) {
+        QStringList cells;
+        for (const QString& f : LayerFields) cells << d->asString(f);
+        rows << layers::LayerRow::fromCells(cells);
+    }
+    return rows;
+}
+
+QStringList flatCells(const layers::LayerRows& rows)
+{
+    QStringList cells;
+    for (const layers::LayerRow& r : rows) cells += r.cells();
+    return cells;
+}
+
+layers::LayerRows rowsOfCells(const QStringList& cells)
+{
+    layers::LayerRows rows;
+    for (int i = 0; i + 7 <= cells.size(); i += 7) rows << layers::LayerRow::fromCells(cells.mid(i, 7));
+    return rows;
+}
 
 }  // namespace
 
@@ -28,17 +67,16 @@ bool save(int tip, const QString& name, const Inputs& in, const QString& result,
     values.append({QStringLiteral("AutoScoreNv"), false});
     values.append({QStringLiteral("R"), result});
     if (!in.count.isEmpty()) values.append({QStringLiteral("Da"), in.count});
-    for (auto it = in.extra.cbegin(); it != in.extra.cend(); ++it) values.append({it.key(), it.value()});
-    values += extra;
-
-    hist::Rows rows;
-    for (const layers::LayerRow& r : in.rows) {
-        hist::Values row;
-        const QStringList cells = r.cells();
-        for (int c = 0; c < LayerFields.size(); ++c) row.append({LayerFields[c], cells[c]});
-        rows.append(row);
+    // The form's own fields replace the shared ones of the same name.
+    hist::Values own;
+    for (auto it = in.extra.cbegin(); it != in.extra.cend(); ++it) own.append({it.key(), it.value()});
+    own += extra;
+    for (const auto& e : own) {
+        values.erase(std::remove_if(values.begin(), values.end(), [&e](const hist::Value& v) { return v.field == e.field; }),
+                     values.end());
+        values.append(e);
     }
-    return hist::SaveGlub(tip, name, values, rows);
+    return hist::SaveGlub(tip, name, values, layerRecords(in.rows), layerRecords(in.rows2));
 }
 
 QStringList layerLegend()
@@ -68,13 +106,8 @@ Inputs current(bool withCount, const QStringList& extraFields)
     in.modelNto2 = t->asInteger(QStringLiteral("ModelNto2")) != 0;
     if (withCount) in.count = t->asString(QStringLiteral("Da"));
     for (const QString& f : extraFields) in.extra.insert(f, t->asString(f));
-    DbTable* d = DataModule1->tblDGlubNap1;
-    if (!d || !d->isActive()) return in;
-    for (d->first(); !d->eof(); d->next()) {
-        QStringList cells;
-        for (const QString& f : LayerFields) cells << d->asString(f);
-        in.rows << layers::LayerRow::fromCells(cells);
-    }
+    in.rows = readLayers(DataModule1->tblDGlubNap1);
+    in.rows2 = readLayers(DataModule1->tblDGlubNap2);
     return in;
 }
 
@@ -86,7 +119,12 @@ std::optional<Inputs> load(int tip, const LoadSetup& setup)
         f.chkModelNto2->setEnabled(setup.modelSwitch);
         f.chkAutoScoreNv->setEnabled(setup.autoCountSwitch);
         f.lstPrim0->addItems(setup.legend);
-        f.lstPrim1->addItems(layerLegend());
+        if (setup.layerLegend.isEmpty()) {
+            f.lstPrim1->addItems(layerLegend());
+            return;
+        }
+        f.ShowSecondLayers(setup.firstLayersTitle);
+        f.lstPrim1->addItems(setup.layerLegend);
     });
     if (!ok) return std::nullopt;
     return current(setup.withCount, setup.extraFields);
@@ -96,15 +134,17 @@ void Buffer::copy(const Inputs& in)
 {
     texts_ = in;
     texts_.rows.clear();
-    cells_.clear();
-    for (const layers::LayerRow& r : in.rows) cells_ += r.cells();
+    texts_.rows2.clear();
+    cells_ = flatCells(in.rows);
+    cells2_ = flatCells(in.rows2);
     filled_ = true;
 }
 
 Inputs Buffer::paste() const
 {
     Inputs in = texts_;
-    for (int i = 0; i + 7 <= cells_.size(); i += 7) in.rows << layers::LayerRow::fromCells(cells_.mid(i, 7));
+    in.rows = rowsOfCells(cells_);
+    in.rows2 = rowsOfCells(cells2_);
     return in;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Saved calculations of the multi-layer forms (a master record in DGlubNap0.DB under the
-// form's Tip, its layers in DGlubNap1.DB, written in one transaction) and the forms' own input
-// buffer with the layers.
+// form's Tip, its layers in DGlubNap1.DB and, for the forms with a second layer table for the
+// horizontal conductor, those in DGlubNap2.DB, all written in one transaction) and the forms'
+// own input buffer with the layers.
 #include "HistSave.h"
 #include "LayerModel.h"
 
@@ -19,6 +20,7 @@ struct Inputs {
     int listMode = 0;           // construction frame: 0 all, 1 recommended, 2 allowed
     bool modelNto2 = false;     // chkNoCreateModel
     layers::LayerRows rows;     // grid rows 1..n
+    layers::LayerRows rows2;    // the conductor's grid of the forms with two (DGlubNap2.DB)
     QString count;              // Da: the ray count of the forms that keep one, else empty
     // Further master fields of the form by name (texts), saved with the record and read back
     // by the fields its LoadSetup names.
@@ -27,8 +29,9 @@ struct Inputs {
 };
 
 // Save steps 3 to 5: the record of `name` (letter case ignored) and `tip` in the whole table
-// is overwritten, or a new one appended; its layers are replaced by `in.rows`. `result` is
-// the text of EditVS1; `extra` further master fields of the form. One transaction.
+// is overwritten, or a new one appended; its layers are replaced by `in.rows` and `in.rows2`.
+// `result` is the text of EditVS1; `extra` further master fields of the form (a field named
+// there overrides the shared one). One transaction.
 bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra = {});
 
 // How a form arranges the history dialog.
@@ -39,6 +42,10 @@ struct LoadSetup {
     bool modelSwitch = false;  // chkModelNto2 enabled
     bool autoCountSwitch = false;  // chkAutoScoreNv enabled
     QStringList legend;      // lstPrim0
+    // Forms with two layer tables: the titles of both layer grids and the notes of lstPrim1
+    // (empty: one grid with the shared legend).
+    QString firstLayersTitle;
+    QStringList layerLegend;
     bool withCount = false;  // the form keeps a count in Da
     QStringList extraFields; // master fields read back into Inputs::extra
 };
@@ -47,7 +54,7 @@ QStringList layerLegend();
 
 // The load dialog over the form's records; on OK the chosen record with its layers.
 std::optional<Inputs> load(int tip, const LoadSetup& setup);
-// The current master record of DGlubNap0.DB with its layer records, in the order of Kod.
+// The current master record of DGlubNap0.DB with its layer records (both sets), in the order of Kod.
 Inputs current(bool withCount = false, const QStringList& extraFields = {});
 
 // The input buffer of one form unit: the texts as typed, seven strings per layer row.
@@ -59,7 +66,7 @@ public:
 
 private:
     Inputs texts_;
-    QStringList cells_;
+    QStringList cells_, cells2_;
     bool filled_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "FundNUnt.h"
 #include "GBFundUt.h"
 #include "MKFundUt.h"
+#include "FundSvNU.h"
 
 namespace structures {
 
@@ -28,6 +29,7 @@ void registerForms()
     registerGBFundFm();
     registerMKFundFm();
     registerFundNFrm();
+    registerFundSvNF();
 }
 
 }  // namespace structures

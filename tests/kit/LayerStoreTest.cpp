@@ -163,3 +163,57 @@ TEST(LayerBuffer, KeepsTheTextsAsTyped)
     EXPECT_EQ(out.rows[0], (LayerRow{"Глина", "50", "1,50", "75", "2", "", "*"}));
     EXPECT_EQ(out.rows[1].li, "3,7");
 }
+
+TEST_F(LayerStoreTest, TheConductorsLayersGoToTheSecondTableAndComeBack)
+{
+    layerstore::Inputs in = sample();
+    in.rows2 = in.rows;
+    in.rows2[0].k = "1,3";
+    in.rows2[0].ro = "65";
+    in.rows2[0].h = "2";  // a number without trailing zeros comes back as typed
+    in.rows2.resize(2);
+    ASSERT_TRUE(layerstore::save(901, "Фундамент 1.", in, "2,5", {{QStringLiteral("AutoScoreNv"), true}}));
+    const QVariant kod = db::scalar("SELECT Kod FROM DGlubNap0 WHERE Tip = 901");
+    EXPECT_EQ(count("SELECT count(*) FROM DGlubNap1 WHERE Kod0 = ?", {kod}), 3);
+    EXPECT_EQ(count("SELECT count(*) FROM DGlubNap2 WHERE Kod0 = ?", {kod}), 2);
+    EXPECT_EQ(count("SELECT AutoScoreNv FROM DGlubNap0 WHERE Kod = ?", {kod}), 1);  // the form's field wins
+
+    // Overwriting replaces both sets; a refused row of the second set keeps the old ones.
+    layerstore::Inputs bad = in;
+    bad.rows2[1].h = "x";
+    EXPECT_FALSE(layerstore::save(901, "ФУНДАМЕНТ 1.", bad, "3"));
+    EXPECT_EQ(count("SELECT count(*) FROM DGlubNap1 WHERE Kod0 = ?", {kod}), 3);
+    EXPECT_EQ(count("SELECT count(*) FROM DGlubNap2 WHERE Kod0 = ?", {kod}), 2);
+    in.rows2.resize(1);
+    ASSERT_TRUE(layerstore::save(901, "ФУНДАМЕНТ 1.", in, "3"));
+    EXPECT_EQ(count("SELECT count(*) FROM DGlubNap0"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM DGlubNap2 WHERE Kod0 = ?", {kod}), 1);
+
+    layerstore::LoadSetup setup;
+    setup.caption = "Загрузка заземляющего устройства.";
+    setup.columns = QStringList{"Name", "R"};
+    setup.firstLayersTitle = "Параметры слоев многослойного грунта для железобетонной стойки";
+    setup.layerLegend = QStringList{"Тип грунта - тип грунта слоя."};
+    answerDialog("ФУНДАМЕНТ 1.", [](THistGlubF& f) {
+        EXPECT_TRUE(f.DBGrid3->isVisibleTo(&f));
+        EXPECT_EQ(f.lstPrim1->count(), 1);
+    });
+    const auto loaded = layerstore::load(901, setup);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->rows.size(), 3);
+    ASSERT_EQ(loaded->rows2.size(), 1);
+    EXPECT_EQ(loaded->rows2[0], in.rows2[0]);
+    EXPECT_FALSE(HistGlubF->DBGrid3->isVisibleTo(HistGlubF));  // back in its design state
+}
+
+TEST(LayerBuffer, KeepsBothLayerSets)
+{
+    layerstore::Buffer b;
+    layerstore::Inputs in;
+    in.rows = {{"Глина", "50", "1", "50", "2", "", ""}};
+    in.rows2 = {{"Глина", "50", "1,3", "65", "2", "", "*"}, {"Песок", "200", "1", "200", "4", "3", ""}};
+    b.copy(in);
+    const layerstore::Inputs out = b.paste();
+    EXPECT_EQ(out.rows, in.rows);
+    EXPECT_EQ(out.rows2, in.rows2);
+}

@@ -1,0 +1,229 @@
+// Fitting of the stands calculation: Lв, Nв and S in the fitting dialog, the one-parameter
+// sweeps of Lв, S, Nв and the current layer's cells of both grids, with the linked moves of Lв
+// and S; every step is the resistance of FundSvNCalc on working copies of the inputs.
+#include "FundSvNU.h"
+
+#include "EUFrame.h"
+#include "FieldChecks.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "KitHooks.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString FundSvnLvParam = QStringLiteral("Глубина заложения железобетонной стойки, м");
+const QString FundSvnSParam = QStringLiteral("Расстояние между железобетонными стойками, м");
+const QString FundSvnCountParam = QStringLiteral("Количество железобетонных стоек, шт.");
+const QString FundSvnCountRow = QStringLiteral("Количество железобетонных стоек, шт. (размещение в ряд)");
+const QString FundSvnCountContour = QStringLiteral("Количество железобетонных стоек, шт. (размещение по контуру)");
+const QString FundSvnKvParam = QStringLiteral("Коэффициент поправки слоя грунта для железобетонной стойки");
+const QString FundSvnKgParam = QStringLiteral("Коэффициент поправки слоя грунта для горизонтального проводника");
+
+bool fundSvnSweeping = false;
+
+// ρ0, Кп or H of the working layer `row` (0-based) of one grid; ρ follows ρ0·Кп.
+void fundSvnSetCell(layers::LayerRows& rows, int row, int column, double v)
+{
+    if (row < 0 || row >= rows.size()) return;
+    layers::LayerRow& r = rows[row];
+    const QString text = num::general(v);
+    if (column == 4) {
+        r.h = text;
+        return;
+    }
+    if (column == 1) r.ro0 = text;
+    else r.k = text;
+    r.ro = num::general(num::round(num::parseOr(r.ro0, 0) * num::parseOr(r.k, 0), 5));
+}
+
+}  // namespace
+
+// --- the dialog's parameters, the popup and the sweeps ------------------------------------------------
+
+bool TFundSvNF::PopupMenu1Popup()
+{
+    if (!CheckInputs(true)) return false;
+    if (!CheckFitPreconditions(frmEU1->EditRtreb, nullptr, nullptr, nullptr, nullptr, true, true)) return false;
+    if (!Layers->hasLayers()) {
+        msg::error(QStringLiteral("Для подбора параметров диалогового окна необходимо заполнить таблицу слоев многослойного "
+                                  "грунта."));
+        return false;
+    }
+    if (popupSource_ != Layers->StringGrid_g) return true;
+    const auto allSizes = [this](const QString& param, const QString& field) {
+        if (frmSechG->btnAllMat->isChecked()) return true;
+        msg::error(QStringLiteral("Для подбора параметра \"%1\" (поле \"%2\") необходимо, чтобы были доступны все "
+                                  "конструкции и размеры заземлителей панели выбора конструкции горизонтального "
+                                  "проводника.")
+                       .arg(param, field));
+        return false;
+    };
+    switch (Layers->StringGrid_g->currentColumn()) {
+    case 1: return allSizes(layerfit::ro0Param(), QStringLiteral("р0і, Ом м"));
+    case 2:
+        return kitdata::paramInt(QStringLiteral("KorGrunt")) != 1 || allSizes(FundSvnKgParam, QStringLiteral("Кпі_г"));
+    case 4: return allSizes(layerfit::hParam(), QStringLiteral("Ні, м"));
+    default: return false;
+    }
+}
+
+void TFundSvNF::SweepFrom(QWidget* source, bool withTable)
+{
+    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
+    QString name;
+    FitHost host = fitHost(true);
+    host.offers.clear();
+    if (source == EditLv) {
+        name = FundSvnLvParam;
+        host.offers.push_back(layerfit::sweepOffer(name, 2, QStringLiteral("Lв, м"),
+                                                   QStringLiteral("Lв, м - глубина заложения железобетонной стойки, м")));
+    } else if (source == EditRasV) {
+        name = FundSvnSParam;
+        host.offers.push_back(layerfit::sweepOffer(name, 2, QStringLiteral("S, м"),
+                                                   QStringLiteral("S, м - расстояние между железобетонными стойками, м")));
+    } else if (source == SpinNV) {
+        if (ComboRazm->currentText() == stand::Rows) {
+            msg::error(QStringLiteral("Подбор количества железобетонных стоек при размещении их в виде рядов не "
+                                      "допускается."));
+            return;
+        }
+        name = ComboRazm->currentText() == stand::Row ? FundSvnCountRow : FundSvnCountContour;
+        host.offers.push_back(layerfit::sweepOffer(name, 3, QStringLiteral("Nв, шт."),
+                                                   QStringLiteral("Nв, шт. - количество железобетонных стоек, шт.")));
+    } else if (source == Layers->StringGrid_v || source == Layers->StringGrid_g) {
+        const bool v = source == Layers->StringGrid_v;
+        switch (static_cast<QTableWidget*>(source)->currentColumn()) {
+        case 1: name = layerfit::ro0Param(); break;
+        case 2: name = v ? FundSvnKvParam : FundSvnKgParam; break;
+        case 4: name = layerfit::hParam(); break;
+        default: return;
+        }
+        if (!layerfit::addSweepOffers(host, name, Layers->LayerGrid_v->row(Layers->currentRow()).soil)) return;
+        host.offers.erase(std::remove_if(host.offers.begin(), host.offers.end(),
+                                         [](const FitOffer& o) { return o.name == layerfit::kParam(); }),
+                          host.offers.end());
+        host.offers.push_back(layerfit::sweepOffer(FundSvnKvParam, 2, QStringLiteral("Кпi_в"),
+                                                   QStringLiteral("Кпi_в - коэффициент поправки слоя грунта для "
+                                                                  "железобетонной стойки")));
+        host.offers.push_back(layerfit::sweepOffer(FundSvnKgParam, 2, QStringLiteral("Кпi_г"),
+                                                   QStringLiteral("Кпi_г - коэффициент поправки слоя грунта для "
+                                                                  "горизонтального проводника")));
+    } else {
+        return;  // Lг, Lо and Dв carry the menu but sweep nothing
+    }
+    fundSvnSweeping = true;
+    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+    fundSvnSweeping = false;
+}
+
+std::vector<FitHost::SweepColumn> TFundSvNF::SweepColumns(const QString& name)
+{
+    if (name == FundSvnLvParam)
+        return {{QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между железобетонными стойками, м"),
+                 [this] { return num::general(fit_.in.s); }}};
+    if (name == FundSvnSParam)
+        return {{QStringLiteral("Lв, м"), QStringLiteral("Lв, м - глубина заложения железобетонной стойки, м"),
+                 [this] { return num::general(fit_.in.lv); }}};
+    return {};
+}
+
+void TFundSvNF::ButtonFrame1btnParPodborClick()
+{
+    const auto tableColumn = [](QTableWidget* t) { return HasInputFocus(t) ? t->currentColumn() : -1; };
+    const int cv = tableColumn(Layers->StringGrid_v), cg = tableColumn(Layers->StringGrid_g);
+    const int column = cv >= 0 ? cv : cg;
+    if (column == 1) return ShowFitRangesDialog(FormCode(), 1, layerfit::ro0Param());
+    if (column == 2) return ShowFitRangesDialog(FormCode(), 2, cv >= 0 ? FundSvnKvParam : FundSvnKgParam);
+    if (column == 4) return ShowFitRangesDialog(FormCode(), 2, layerfit::hParam());
+    if (HasInputFocus(SpinNV))
+        return ShowFitRangesDialog(FormCode(), 3,
+                                   ComboRazm->currentText() == stand::Row ? FundSvnCountRow : FundSvnCountContour);
+    TCalcForm::ButtonFrame1btnParPodborClick();
+}
+
+// --- the working values -------------------------------------------------------------------------------
+
+void TFundSvNF::FitStart()
+{
+    fit_ = {};
+    fit_.in = calcInputs();
+    fit_.in.ratio = num::round(fit_.in.s / fit_.in.lv, 5);
+    fit_.l = standHeight();
+    fit_.lo = num::parseOr(EditLo->text(), 0);
+    fit_.row = Layers->currentRow() - 1;
+    fit_.linked = fundSvnSweeping && ButtonFrame1->btnLinkParam->isChecked();
+}
+
+void TFundSvNF::FitSet(const QString& name, double value)
+{
+    fundsvn::Inputs& in = fit_.in;
+    if (name == FundSvnLvParam) {
+        in.lv = value;
+        fit_.lo = num::round(fit_.l - value, 3);
+        if (fit_.linked) in.s = stand::followS(in.lv, in.s);
+    } else if (name == FundSvnSParam) {
+        in.s = value;
+        if (fit_.linked) in.lv = stand::followLv(in.lv, in.s);
+    } else if (name == FundSvnCountParam || name == FundSvnCountRow || name == FundSvnCountContour) {
+        in.nv = int(std::lround(value));
+    } else if (name == layerfit::ro0Param()) {
+        fundSvnSetCell(in.rowsV, fit_.row, 1, value);
+        fundSvnSetCell(in.rowsG, fit_.row, 1, value);
+    } else if (name == FundSvnKvParam) {
+        fundSvnSetCell(in.rowsV, fit_.row, 2, value);
+    } else if (name == FundSvnKgParam) {
+        fundSvnSetCell(in.rowsG, fit_.row, 2, value);
+    } else if (name == layerfit::hParam()) {
+        fundSvnSetCell(in.rowsV, fit_.row, 4, value);
+        fundSvnSetCell(in.rowsG, fit_.row, 4, value);
+    }
+    in.ratio = num::round(in.s / in.lv, 5);
+}
+
+FitStep TFundSvNF::FitCompute()
+{
+    fit_.eval = fundsvn::Evaluate(fit_.in, 0, stand::Settings::fromParams());
+    // The reductions thicken the working layers as they do on the form.
+    if (layers::hasLayers(fit_.eval.result.modelV.rows)) fit_.in.rowsV = fit_.eval.result.modelV.rows;
+    if (layers::hasLayers(fit_.eval.result.modelG.rows)) fit_.in.rowsG = fit_.eval.result.modelG.rows;
+    if (fit_.eval.violated) return FitStep::violated();
+    return FitStep::result(fit_.eval.result.r);
+}
+
+void TFundSvNF::FitWriteBack(const FitOutcome& outcome)
+{
+    const fundsvn::Inputs& in = fit_.in;
+    programWrite([&] {
+        EditLv->setText(num::general(in.lv));
+        EditLo->setText(num::general(fit_.lo));
+        EditRasV->setText(num::general(in.s));
+        EditGlub->setText(num::general(in.t));
+        SpinNV->setValue(in.nv);
+        FillRowSizes();
+        Layers->setRows(in.rowsV, in.rowsG);
+        ComputeLg();
+    });
+    reduceBoth(true);
+    ShowRangeLv();
+    ShowRangeS();
+    ShowRangeNv();
+    if (outcome.violated || fit_.eval.violated) {
+        ClearResult();
+    } else {
+        last_ = fit_.eval.result;
+        showResults(fit_.eval.result);
+        WriteCalculationOrder();
+    }
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    ShowLinkMarks();
+    updateAllButtons();
+}

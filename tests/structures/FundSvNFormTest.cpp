@@ -1,0 +1,289 @@
+#include "DataUnit.h"
+#include "Database.h"
+#include "DbTable.h"
+#include "EUFrame.h"
+#include "FormRegistry.h"
+#include "Formula.h"
+#include "FundSvNU.h"
+#include "HistGlubU.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "RadioGroup.h"
+#include "ReportWindow.h"
+#include "SechFrame.h"
+#include "StructureFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QToolButton>
+#include <deque>
+#include <gtest/gtest.h>
+
+using layers::LayerRow;
+
+namespace {
+
+// The form on the shipped database with the stand С30.30 (L 3, c 0,3) in loam of 100 Ом м
+// (Кп_г 1,3) 2 m thick over sandy loam of 300 Ом м 20 m thick; five stands in a row 3 m apart.
+class FundSvNForm : public StructureFixture<TFundSvNF> {
+protected:
+    void SetUp() override
+    {
+        StructureFixture<TFundSvNF>::SetUp();
+        form->Layers->layerDialog = [this]() -> std::optional<std::pair<LayerRow, LayerRow>> {
+            if (answers.empty()) return std::nullopt;
+            auto a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+        ASSERT_TRUE(DataModule1->tblSvFund->locate(QStringLiteral("Marka"), QStringLiteral("С30.30")));
+        addLayer("суглинок", "100", "1,3", "2");
+        addLayer("супесь", "300", "1", "20");
+        rec.clear();
+    }
+    void addLayer(const char* soil, const char* ro0, const char* kg, const char* h)
+    {
+        const QString ro = QString::fromUtf8(ro0);
+        const LayerRow v{QString::fromUtf8(soil), ro, "1", ro, QString::fromUtf8(h), {}, {}};
+        LayerRow g = v;
+        g.k = QString::fromUtf8(kg);
+        g.ro = num::general(num::round(num::parseOr(ro, 0) * num::parseOr(g.k, 0), 5));
+        answers.push_back(std::pair{v, g});
+        form->Layers->btnAdd->click();
+    }
+    QStringList column(TLayerGridPair::Side side, int c) const
+    {
+        QStringList out;
+        for (const LayerRow& r : form->Layers->rows(side)) out << r.cells()[c];
+        return out;
+    }
+    double value(QLineEdit* e) const { return num::parseOr(e->text(), -1); }
+    std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
+    std::deque<std::optional<std::pair<LayerRow, LayerRow>>> answers;
+};
+
+}  // namespace
+
+TEST_F(FundSvNForm, AStandSetsItsDepthAndBothModelsGiveTheResistance)
+{
+    EXPECT_EQ(form->EditLv->text(), "3");
+    EXPECT_EQ(form->EditLo->text(), "0");
+    EXPECT_EQ(form->EditDst->text(), "0,339");
+    EXPECT_EQ(form->EditLg->text(), "12");
+    EXPECT_EQ(column(TLayerGridPair::G, 3), (QStringList{"130", "300"}));
+
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    const double rv = value(form->EditRV), rg = value(form->EditRG);
+    ASSERT_GT(rv, 0);
+    ASSERT_GT(rg, 0);
+    EXPECT_DOUBLE_EQ(value(form->EditVS1), num::round(rv * rg / (rv + rg), 2));
+    // The stand reaches from loam into sandy loam: ρ1э_в = 3/(2/100 + 1/300) = 128,57.
+    EXPECT_EQ(form->EditPe1_v->text(), "128,57");
+    EXPECT_EQ(form->EditPe1_g->text(), "130");  // the conductor lies in loam with its own Кп
+    EXPECT_EQ(column(TLayerGridPair::V, 5), (QStringList{"2", "1"}));
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("p1э_в = H1э_в / (H1/p1_в + L2_в/p2_в), Ом м;"));
+    EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
+
+    // Without the conductor R is Rв and its results stay empty.
+    form->chkUseGorProv->click();
+    form->btnScore->click();
+    EXPECT_EQ(form->EditVS1->text(), form->EditRV->text());
+    EXPECT_TRUE(form->EditRG1->text().isEmpty());
+    EXPECT_TRUE(form->EditKIG->text().isEmpty());
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("Rо = Rв, Ом;\nRо = " + form->EditVS1->text() + " Ом."));
+    EXPECT_TRUE(form->Memo1->toPlainText().contains(
+        "Сопротивление растеканию тока горизонтального проводника при расчете не учитывается."));
+}
+
+TEST_F(FundSvNForm, RowSizesByCountAndTheRowsMessage)
+{
+    ASSERT_TRUE(db::exec("UPDATE params SET AllowTwoRyad = 0, MinNvManyRyad = 9"));
+    form->ComboRazm->setCurrentIndex(2);
+    form->ComboRazmChange();
+    EXPECT_EQ(form->SpinNV->minimum(), 9);
+    form->SpinNV->setValue(12);
+    QStringList items;
+    for (int i = 0; i < form->cmbRazmerRyad->count(); ++i) items << form->cmbRazmerRyad->itemText(i);
+    EXPECT_EQ(items, (QStringList{"3x4", "4x3"}));
+    EXPECT_EQ(form->EditLg->text(), "51");  // [(3-1)*4 + (4-1)*3] * 3
+    form->SpinNV->setValue(10);
+    EXPECT_EQ(form->cmbRazmerRyad->count(), 0);
+    form->ButtonFrame1btnCopyClick();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Заданное количество железобетонных стоек не может быть размещено в виде рядов."});
+}
+
+TEST_F(FundSvNForm, LinkedDepthAndSpacingAndADepthBeyondTheStand)
+{
+    form->EditRasV->setText("1");  // without the link Lв stays
+    EXPECT_EQ(form->EditLv->text(), "3");
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    form->EditLv->setText("2,9");
+    form->EditLv->setText("3");
+    EXPECT_EQ(form->EditRasV->text(), "1,5");
+    EXPECT_EQ(form->EditLo->text(), "0");
+    form->ButtonFrame1->btnLinkParam->setChecked(false);
+    form->EditRasV->setText("20");
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    form->EditLv->setText("3,1");
+    form->EditLv->setText("3");
+    EXPECT_EQ(form->EditRasV->text(), "18");
+    form->EditRasV->setText("1");
+    EXPECT_EQ(form->EditLv->text(), "2");
+    EXPECT_EQ(form->EditLo->text(), "1");
+
+    form->ButtonFrame1->btnLinkParam->setChecked(false);
+    form->EditRasV->setText("3");
+    form->EditLv->setText("3,5");
+    form->btnScore->click();
+    ASSERT_EQ(rec.texts().size(), 1);
+    EXPECT_TRUE(rec.texts()[0].contains("не может быть больше ее полной высоты")) << messages();
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+}
+
+TEST_F(FundSvNForm, AThickeningReachesBothCalculationDepthsInBothGrids)
+{
+    ASSERT_TRUE(db::exec("UPDATE params SET KHrasVert = 3, KHrasGor = 1, HrasMaxGor = 100"));
+    form->Layers->setRows({}, {});
+    addLayer("суглинок", "100", "1", "2");
+    addLayer("супесь", "300", "1", "5");
+    form->EditGlub->setText("0,7");
+    form->EditRasV->setText("3");
+    form->SpinNV->setValue(4);  // Lг 9, Hрасч_г 9,7 over Hрасч_в 9 and 7 m of layers
+    form->Layers->btnIncH->click();
+    EXPECT_EQ(column(TLayerGridPair::V, 4), (QStringList{"2", "7,7"}));
+    EXPECT_EQ(column(TLayerGridPair::G, 4), column(TLayerGridPair::V, 4));
+    EXPECT_EQ(form->Layers->EditSH->text(), "9,7");
+}
+
+TEST_F(FundSvNForm, SaveLoadAndPasteKeepBothLayerSets)
+{
+    form->ComboRazm->setCurrentIndex(1);
+    form->ComboRazmChange();
+    form->SpinNV->setValue(6);
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    const QString r = form->EditVS1->text();
+    rec.queueInput(QString("Опоры"));
+    form->ButtonFrame1btnSaveClick();
+    rec.queueInput(QString("ОПОРЫ"));  // another letter case overwrites
+    form->ButtonFrame1btnSaveClick();
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM DGlubNap0 WHERE Tip = 901").toInt(), 1);
+    const QVariant kod = db::scalar("SELECT Kod FROM DGlubNap0 WHERE Tip = 901");
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM DGlubNap1 WHERE Kod0 = ?", {kod}).toInt(), 2);
+    EXPECT_DOUBLE_EQ(db::scalar("SELECT Kp FROM DGlubNap2 WHERE Kod0 = ? ORDER BY Kod LIMIT 1", {kod}).toDouble(), 1.3);
+    EXPECT_EQ(db::scalar("SELECT Razm FROM DGlubNap0 WHERE Kod = ?", {kod}).toString(), "контур");
+    form->ButtonFrame1btnCopyClick();
+
+    form->Layers->setRows({}, {});
+    form->ComboRazm->setCurrentIndex(0);
+    form->ComboRazmChange();
+    form->EditRasV->setText("5");
+    onNextModal([] { HistGlubF->btnOK->click(); });
+    form->ButtonFrame1btnLoadClick();
+    EXPECT_EQ(form->ComboRazm->currentText(), "контур");
+    EXPECT_EQ(form->SpinNV->value(), 6);
+    EXPECT_EQ(form->EditRasV->text(), "3");
+    EXPECT_EQ(column(TLayerGridPair::G, 2), (QStringList{"1,3", "1"}));
+    EXPECT_EQ(form->EditVS1->text(), r);
+
+    form->Layers->setRows({}, {});
+    form->ButtonFrame1btnPasteClick();
+    EXPECT_EQ(column(TLayerGridPair::V, 0), (QStringList{"суглинок", "супесь"}));
+    EXPECT_EQ(form->EditVS1->text(), r);
+    EXPECT_EQ(rec.texts(), (QStringList{"Наименование заземляющего устройства:", "Наименование заземляющего устройства:"}));
+}
+
+TEST_F(FundSvNForm, FittingTheDepthWalksTheStandsHeight)
+{
+    form->frmEU1->EditRtreb->setText("1000");
+    fit({"Глубина заложения железобетонной стойки, м"});
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+    EXPECT_EQ(form->EditLv->text(), "0,5");  // the first depth: S/Lв = 6
+    EXPECT_EQ(form->EditLo->text(), "2,5");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+
+    form->frmEU1->EditRtreb->setText("0,01");  // nothing meets it: the last depth, L of the stand
+    fit({"Глубина заложения железобетонной стойки, м"});
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
+    EXPECT_EQ(form->EditLv->text(), "3");
+}
+
+TEST_F(FundSvNForm, TheFormulaPicturesOfTheMethodsReference)
+{
+    const char* names[] = {"DrawFormulaPe1_v", "DrawFormulaPe2_vByResistivity", "DrawFormulaPe2_vByConductivity",
+                           "DrawFormulaPe1_g", "DrawFormulaPe2_gByResistivity", "DrawFormulaPe2_gByConductivity",
+                           "DrawFormulaDstByArea", "DrawFormulaDstByPerimeter", "DrawFormulaRV1", "DrawFormulaRV",
+                           "DrawFormulaRG1", "DrawFormulaRG", "DrawFormulaR"};
+    int fractionHeight = 0;
+    for (const char* name : names) {
+        const app::FormulaDrawer drawer = app::drawer(QStringLiteral("TFundSvNF.") + QString::fromLatin1(name));
+        ASSERT_TRUE(drawer) << name;
+        // A bitmap too low for a fraction, as a previous picture may leave it.
+        draw::Bitmap bm = NewFormulaBitmap(1000, 5);
+        drawer(bm, 0);
+        EXPECT_GT(bm.width(), 60) << name;
+        EXPECT_LT(bm.width(), 1000) << name;
+        if (QByteArray(name) == "DrawFormulaRG1") fractionHeight = bm.height();
+        if (QByteArray(name) == "DrawFormulaRG" || QByteArray(name) == "DrawFormulaR") {
+            EXPECT_EQ(bm.height(), fractionHeight) << name;  // sized for the fraction on its own
+        }
+    }
+}
+
+// Both reports share the device, stands, conductor and layer lines; the formulas are lines of
+// runs in one and pictures in the other.
+TEST_F(FundSvNForm, TheReportsWithAndWithoutTheConductor)
+{
+    const auto report = [this](bool pictures) {
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->Report(pictures);
+        QTextDocument* doc = ReportWindow::instance().document();
+        return doc ? doc->toPlainText() : QString();
+    };
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    const QString rv = form->EditRV->text(), rg = form->EditRG->text(), r = form->EditVS1->text();
+    for (bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures);
+        const QString text = report(pictures);
+        EXPECT_TRUE(text.startsWith("Железобетонные фундаменты в многослойной земле.\n"));
+        EXPECT_TRUE(text.contains("соединенных между собой горизонтальным проводником.")) << text.toStdString();
+        EXPECT_TRUE(text.contains("- глубина заложения стойки: LВ = 3 м;"));
+        EXPECT_TRUE(text.contains("- длина проводника: LГ = (NВ - 1) * s = (5 - 1) * 3 = 12 м."));
+        EXPECT_TRUE(text.contains("- поправочный коэффициент для горизонтального проводника: 1,3;"));
+        EXPECT_TRUE(text.contains("- удельное сопротивление слоя для железобетонной стойки: ρ1_В = ρ1 = 100 Ом м;"));
+        EXPECT_TRUE(text.contains("- длина рабочей части железобетонной стойки в слое: L2_В = 1 м."));
+        EXPECT_TRUE(text.contains("ηВ = F(5; 1) = " + form->EditKIV->text() + "."));
+        EXPECT_TRUE(text.contains("ηГ = F(5; 1) = " + form->EditKIG->text() + "."));
+        // The device's picture, then ρ1э_в, Dв, rв, Rв, rг, Rг and R: the formula and its numbers each.
+        EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 15 : 1);
+        // The stand ends in layer 2: its working length there, the rest of layer 2 below it.
+        EXPECT_EQ(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + L2_В/ρ2_В), Ом м;\nρ1Э_В = 3 / (2/100 + 1/300) = 128,57 Ом м."),
+                  !pictures);
+        EXPECT_TRUE(text.contains("Hрасч.в = 1,3*LВ = 1,3*3 = 3,9 м."));
+        EXPECT_TRUE(text.contains("(нижний слой двухслойной модели полностью располагается в слое грунта № 2):\nρ2Э_В = ρ2_В = 300 Ом м."));
+        EXPECT_TRUE(text.contains("Так как Т<H1, то верхний слой двухслойной модели земли полностью располагается в слое № 1"));
+        EXPECT_EQ(text.contains("RВ = " + form->EditRV1->text() + " / (5 * " + form->EditKIV->text() + ") = " + rv + " Ом."),
+                  !pictures);
+        EXPECT_EQ(text.contains("R = RВ*RГ / (RВ+RГ), Ом;\nR = " + rv + "*" + rg + " / (" + rv + "+" + rg + ") = " + r + " Ом."),
+                  !pictures);
+    }
+
+    form->chkUseGorProv->click();
+    form->btnScore->click();
+    for (bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures);
+        const QString text = report(pictures);
+        EXPECT_TRUE(text.contains("Электрическая связь железобетонных стоек между собой обеспечивается проводниками"));
+        EXPECT_FALSE(text.contains("горизонтального проводника"));
+        EXPECT_TRUE(text.contains("R = RВ, Ом;\nR = " + form->EditRV->text() + " Ом."));
+        EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 9 : 1);
+    }
+}
