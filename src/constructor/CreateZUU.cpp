@@ -1384,13 +1384,7 @@ void TCreateZUF::mnLinkToGridClick()
 {
     if (!project_)
         return;
-    const double s = project_->snap;
-    std::vector<ProjectStore::Move> moves;
-    for (const Contour& c : plan_.contours) moves.push_back({Kind::Region, c.kod, draw::SnapToStep(c.left, s), draw::SnapToStep(c.top, s)});
-    for (const PlanObject& o : plan_.objects) moves.push_back({Kind::Object, o.kod, draw::SnapToStep(o.left, s), draw::SnapToStep(o.top, s)});
-    for (const Segment& g : plan_.conductors) moves.push_back({Kind::GorProv, g.kod, draw::SnapToStep(g.left, s), draw::SnapToStep(g.top, s)});
-    for (const Electrode& e : plan_.electrodes) moves.push_back({Kind::VertElek, e.kod, draw::SnapToStep(e.left, s), draw::SnapToStep(e.top, s)});
-    for (const Segment& f : plan_.fences) moves.push_back({Kind::Ograda, f.kod, draw::SnapToStep(f.left, s), draw::SnapToStep(f.top, s)});
+    const auto moves = schemeMoves(plan_, 0, 0, project_->snap);
     if (!store_.moveElements(moves))
         return storeFailed();
     reloadPlan();
@@ -1405,14 +1399,7 @@ void TCreateZUF::mnSdvigClick()
     TSdvigFrm* d = sdvigForm();
     if (!run(d))
         return;
-    const double dx = d->dX(), dy = d->dY(), s = project_->snap;
-    auto to = [&](double v, double by) { return draw::SnapToStep(v + by, s); };
-    std::vector<ProjectStore::Move> moves;
-    for (const Contour& c : plan_.contours) moves.push_back({Kind::Region, c.kod, to(c.left, dx), to(c.top, dy)});
-    for (const PlanObject& o : plan_.objects) moves.push_back({Kind::Object, o.kod, to(o.left, dx), to(o.top, dy)});
-    for (const Segment& g : plan_.conductors) moves.push_back({Kind::GorProv, g.kod, to(g.left, dx), to(g.top, dy)});
-    for (const Electrode& e : plan_.electrodes) moves.push_back({Kind::VertElek, e.kod, to(e.left, dx), to(e.top, dy)});
-    for (const Segment& f : plan_.fences) moves.push_back({Kind::Ograda, f.kod, to(f.left, dx), to(f.top, dy)});
+    const auto moves = schemeMoves(plan_, d->dX(), d->dY(), project_->snap);
     if (!store_.moveElements(moves))
         return storeFailed();
     reloadPlan();

@@ -163,4 +163,16 @@ std::vector<int> applyLengths(std::vector<double>& lengths, const std::vector<Le
     return changed;
 }
 
+std::vector<ProjectStore::Move> schemeMoves(const Plan& plan, double dx, double dy, double snap)
+{
+    auto to = [&](double v, double by) { return draw::SnapToStep(v + by, snap); };
+    std::vector<ProjectStore::Move> moves;
+    for (const Contour& c : plan.contours) moves.push_back({Kind::Region, c.kod, to(c.left, dx), to(c.top, dy)});
+    for (const PlanObject& o : plan.objects) moves.push_back({Kind::Object, o.kod, to(o.left, dx), to(o.top, dy)});
+    for (const Segment& g : plan.conductors) moves.push_back({Kind::GorProv, g.kod, to(g.left, dx), to(g.top, dy)});
+    for (const Electrode& e : plan.electrodes) moves.push_back({Kind::VertElek, e.kod, to(e.left, dx), to(e.top, dy)});
+    for (const Segment& f : plan.fences) moves.push_back({Kind::Ograda, f.kod, to(f.left, dx), to(f.top, dy)});
+    return moves;
+}
+
 }  // namespace zu

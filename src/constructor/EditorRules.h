@@ -2,6 +2,7 @@
 // The editor's decisions apart from its widgets: which commands are enabled, where a group
 // and a duplicate go, what is selected after a deletion, quick entry by clicks, the electrode
 // length list.
+#include "ProjectStore.h"
 #include "ZuPlan.h"
 
 #include <QHash>
@@ -32,6 +33,10 @@ QPointF moveDirection(const QString& button);
 
 // The first member at (x, y) and members k = 1 .. n − 1 shifted by k·(dx, dy), all snapped.
 std::vector<QPointF> groupPositions(double x, double y, int n, double dx, double dy, double snap);
+
+// Every anchor of the plan moved by (dx, dy) and snapped to the step, in the order contours,
+// objects, conductors, electrodes, fence sections; (0, 0) snaps the scheme to the grid.
+std::vector<ProjectStore::Move> schemeMoves(const Plan& plan, double dx, double dy, double snap);
 
 // The tables tried, in order, for the new selection after deleting an element of `kind`.
 std::vector<Kind> reselectOrder(Kind deleted);

@@ -8,16 +8,37 @@
 
 namespace zu {
 
-QString tableOf(Kind kind)
+QString StoreTables::of(Kind kind) const
 {
     switch (kind) {
-    case Kind::Region: return QStringLiteral("reg_obj");
-    case Kind::Object: return QStringLiteral("object");
-    case Kind::GorProv: return QStringLiteral("gor_obj");
-    case Kind::VertElek: return QStringLiteral("vert_obj");
-    case Kind::Ograda: return QStringLiteral("ograda_obj");
+    case Kind::Region: return region;
+    case Kind::Object: return object;
+    case Kind::GorProv: return conductor;
+    case Kind::VertElek: return electrode;
+    case Kind::Ograda: return fence;
     }
     return {};
+}
+
+const StoreTables& groundingTables()
+{
+    static const StoreTables t{QStringLiteral("project"),  QStringLiteral("reg_obj"),  QStringLiteral("reg_obj1"),
+                               QStringLiteral("object"),   QStringLiteral("gor_obj"),  QStringLiteral("vert_obj"),
+                               QStringLiteral("ograda_obj"), {}, {}};
+    return t;
+}
+
+QString tableOf(Kind kind) { return groundingTables().of(kind); }
+
+QString ProjectStore::sql(QString text) const
+{
+    return text.replace(QStringLiteral("{P}"), t_.project)
+        .replace(QStringLiteral("{C1}"), t_.corners)
+        .replace(QStringLiteral("{C}"), t_.region)
+        .replace(QStringLiteral("{O}"), t_.object)
+        .replace(QStringLiteral("{G}"), t_.conductor)
+        .replace(QStringLiteral("{V}"), t_.electrode)
+        .replace(QStringLiteral("{F}"), t_.fence);
 }
 
 namespace {
@@ -65,17 +86,17 @@ bool ProjectStore::fail(const QString& text)
 std::vector<ProjectSettings> ProjectStore::projects()
 {
     std::vector<ProjectSettings> out;
-    QSqlQuery q = db::query(QStringLiteral("SELECT Kod, ") + kProjectFields + QStringLiteral(" FROM project ORDER BY Kod"));
+    QSqlQuery q = db::query(QStringLiteral("SELECT Kod, ") + kProjectFields + sql(QStringLiteral(" FROM {P} ORDER BY Kod")));
     while (q.next())
         out.push_back(projectFrom(q));
     return out;
 }
 
-int ProjectStore::projectCount() { return db::scalar(QStringLiteral("SELECT COUNT(*) FROM project")).toInt(); }
+int ProjectStore::projectCount() { return db::scalar(sql(QStringLiteral("SELECT COUNT(*) FROM {P}"))).toInt(); }
 
 std::optional<ProjectSettings> ProjectStore::project(qint64 kod)
 {
-    QSqlQuery q = db::query(QStringLiteral("SELECT Kod, ") + kProjectFields + QStringLiteral(" FROM project WHERE Kod = ?"),
+    QSqlQuery q = db::query(QStringLiteral("SELECT Kod, ") + kProjectFields + sql(QStringLiteral(" FROM {P} WHERE Kod = ?")),
                             {kod});
     if (q.next())
         return projectFrom(q);
@@ -85,7 +106,7 @@ std::optional<ProjectSettings> ProjectStore::project(qint64 kod)
 Plan ProjectStore::loadPlan(qint64 kod)
 {
     Plan plan;
-    QSqlQuery q = db::query(QStringLiteral("SELECT Kod, ShapeName, DLeft, DTop, L, S FROM reg_obj WHERE Kod0 = ? ORDER BY Kod"), {kod});
+    QSqlQuery q = db::query(sql(QStringLiteral("SELECT Kod, ShapeName, DLeft, DTop, L, S FROM {C} WHERE Kod0 = ? ORDER BY Kod")), {kod});
     while (q.next()) {
         Contour c;
         c.kod = q.value(0).toLongLong();
@@ -94,7 +115,7 @@ Plan ProjectStore::loadPlan(qint64 kod)
         c.top = q.value(3).toDouble();
         c.L = q.value(4).toDouble();
         c.S = q.value(5).toDouble();
-        QSqlQuery k = db::query(QStringLiteral("SELECT X, Y FROM reg_obj1 WHERE Kod0 = ? ORDER BY Kod"), {c.kod});
+        QSqlQuery k = db::query(sql(QStringLiteral("SELECT X, Y FROM {C1} WHERE Kod0 = ? ORDER BY Kod")), {c.kod});
         while (k.next())
             c.corners.emplace_back(k.value(0).toDouble(), k.value(1).toDouble());
         plan.contours.push_back(std::move(c));
@@ -107,8 +128,8 @@ Plan ProjectStore::loadPlan(qint64 kod)
                                 q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(),
                                 q.value(6).toDouble(), q.value(7).toLongLong(), q.value(8).toString(),
                                 q.value(9).isNull() ? -1 : q.value(9).toInt()});
-    for (auto [table, list] : {std::make_pair(QStringLiteral("gor_obj"), &plan.conductors),
-                               std::make_pair(QStringLiteral("ograda_obj"), &plan.fences)}) {
+    for (auto [table, list] : {std::make_pair(t_.of(Kind::GorProv), &plan.conductors),
+                               std::make_pair(t_.of(Kind::Ograda), &plan.fences)}) {
         q = db::query(QStringLiteral("SELECT Kod, ShapeName, DLeft, DTop, L, Orient FROM %1 WHERE Kod0 = ? ORDER BY Kod")
                           .arg(table),
                       {kod});
@@ -116,7 +137,7 @@ Plan ProjectStore::loadPlan(qint64 kod)
             list->push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toDouble(),
                              q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toString()});
     }
-    q = db::query(QStringLiteral("SELECT Kod, ShapeName, DLeft, DTop, L FROM vert_obj WHERE Kod0 = ? ORDER BY Kod"), {kod});
+    q = db::query(sql(QStringLiteral("SELECT Kod, ShapeName, DLeft, DTop, L FROM {V} WHERE Kod0 = ? ORDER BY Kod")), {kod});
     while (q.next())
         plan.electrodes.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toDouble(),
                                    q.value(3).toDouble(), q.value(4).toDouble()});
@@ -126,7 +147,7 @@ Plan ProjectStore::loadPlan(qint64 kod)
 std::optional<qint64> ProjectStore::createProject(const ProjectSettings& p)
 {
     QString err;
-    if (!db::exec(QStringLiteral("INSERT INTO project (") + kProjectFields +
+    if (!db::exec(sql(QStringLiteral("INSERT INTO {P} (")) + kProjectFields +
                       QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   projectValues(p), &err)) {
         fail(err);
@@ -140,9 +161,9 @@ bool ProjectStore::updateProject(const ProjectSettings& p)
     QString err;
     QVariantList v = projectValues(p);
     v << p.kod;
-    if (!db::exec(QStringLiteral("UPDATE project SET Name = ?, ProjDate = ?, ProjTime = ?, ProjMemo = ?, PlanScale = ?, "
+    if (!db::exec(QStringLiteral("UPDATE %1 SET Name = ?, ProjDate = ?, ProjTime = ?, ProjMemo = ?, PlanScale = ?, "
                                  "PlanDlina = ?, PlanShir = ?, PlanShagGrid = ?, PlanLabelGrid = ?, PlanShagPriv = ?, "
-                                 "PlanFontName = ?, PlanFontSize = ?, PlanFontColor = ? WHERE Kod = ?"),
+                                 "PlanFontName = ?, PlanFontSize = ?, PlanFontColor = ? WHERE Kod = ?").arg(t_.project),
                   v, &err))
         return fail(err);
     return true;
@@ -152,12 +173,15 @@ bool ProjectStore::deleteProjectRows(qint64 kod)
 {
     QString err;
     const QStringList steps{
-        QStringLiteral("DELETE FROM reg_obj1 WHERE Kod0 IN (SELECT Kod FROM reg_obj WHERE Kod0 = ?)"),
-        QStringLiteral("DELETE FROM reg_obj WHERE Kod0 = ?"), QStringLiteral("DELETE FROM object WHERE Kod0 = ?"),
-        QStringLiteral("DELETE FROM gor_obj WHERE Kod0 = ?"), QStringLiteral("DELETE FROM vert_obj WHERE Kod0 = ?"),
-        QStringLiteral("DELETE FROM ograda_obj WHERE Kod0 = ?"), QStringLiteral("DELETE FROM project WHERE Kod = ?")};
-    for (const QString& sql : steps)
-        if (!db::exec(sql, {kod}, &err))
+        sql(QStringLiteral("DELETE FROM {C1} WHERE Kod0 IN (SELECT Kod FROM {C} WHERE Kod0 = ?)")),
+        sql(QStringLiteral("DELETE FROM {C} WHERE Kod0 = ?")), sql(QStringLiteral("DELETE FROM {O} WHERE Kod0 = ?")),
+        sql(QStringLiteral("DELETE FROM {G} WHERE Kod0 = ?")), sql(QStringLiteral("DELETE FROM {V} WHERE Kod0 = ?")),
+        sql(QStringLiteral("DELETE FROM {F} WHERE Kod0 = ?")), sql(QStringLiteral("DELETE FROM {P} WHERE Kod = ?"))};
+    for (const StoreTables::Detail& d : t_.details)
+        if (!db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod0 = ?").arg(d.table), {kod}, &err))
+            return fail(err);
+    for (const QString& step : steps)
+        if (!db::exec(step, {kod}, &err))
             return fail(err);
     return true;
 }
@@ -184,17 +208,17 @@ std::optional<qint64> ProjectStore::saveAs(qint64 kod, const QString& name)
     auto newKod = createProject(copy);
     if (!newKod)
         return std::nullopt;
-    bool ok = true;
+    bool ok = copyProjectExtras(kod, *newKod);
     for (Contour& c : plan.contours)
         ok = ok && insertContour(*newKod, c);
     for (PlanObject& o : plan.objects)
         ok = ok && insertObject(*newKod, o);
     for (Segment& s : plan.conductors)
-        ok = ok && insertSegment(QStringLiteral("gor_obj"), Kind::GorProv, *newKod, s);
+        ok = ok && insertSegment(t_.of(Kind::GorProv), Kind::GorProv, *newKod, s);
     for (Electrode& e : plan.electrodes)
         ok = ok && insertElectrode(*newKod, e);
     for (Segment& s : plan.fences)
-        ok = ok && insertSegment(QStringLiteral("ograda_obj"), Kind::Ograda, *newKod, s);
+        ok = ok && insertSegment(t_.of(Kind::Ograda), Kind::Ograda, *newKod, s);
     if (!ok)
         return std::nullopt;
     if (!t.commit()) {
@@ -202,6 +226,22 @@ std::optional<qint64> ProjectStore::saveAs(qint64 kod, const QString& name)
         return std::nullopt;
     }
     return newKod;
+}
+
+bool ProjectStore::copyProjectExtras(qint64 from, qint64 to)
+{
+    QString err;
+    if (!t_.extraFields.isEmpty() &&
+        !db::exec(QStringLiteral("UPDATE %1 SET (%2) = (SELECT %2 FROM %1 WHERE Kod = ?) WHERE Kod = ?")
+                      .arg(t_.project, t_.extraFields),
+                  {from, to}, &err))
+        return fail(err);
+    for (const StoreTables::Detail& d : t_.details)
+        if (!db::exec(QStringLiteral("INSERT INTO %1 (Kod0, %2) SELECT ?, %2 FROM %1 WHERE Kod0 = ? ORDER BY Kod")
+                          .arg(d.table, d.fields),
+                      {to, from}, &err))
+            return fail(err);
+    return true;
 }
 
 namespace {
@@ -220,7 +260,7 @@ bool ProjectStore::insertCorners(qint64 contour, const std::vector<QPointF>& cor
 {
     QString err;
     for (const QPointF& p : corners)
-        if (!db::exec(QStringLiteral("INSERT INTO reg_obj1 (Kod0, X, Y) VALUES (?, ?, ?)"), {contour, p.x(), p.y()}, &err))
+        if (!db::exec(sql(QStringLiteral("INSERT INTO {C1} (Kod0, X, Y) VALUES (?, ?, ?)")), {contour, p.x(), p.y()}, &err))
             return fail(err);
     return true;
 }
@@ -228,7 +268,7 @@ bool ProjectStore::insertCorners(qint64 contour, const std::vector<QPointF>& cor
 bool ProjectStore::insertContour(qint64 project, Contour& c)
 {
     QString err;
-    if (!db::exec(QStringLiteral("INSERT INTO reg_obj (Kod0, DLeft, DTop, L, S) VALUES (?, ?, ?, ?, ?)"),
+    if (!db::exec(sql(QStringLiteral("INSERT INTO {C} (Kod0, DLeft, DTop, L, S) VALUES (?, ?, ?, ?, ?)")),
                   {project, c.left, c.top, optionalReal(!c.polygon(), c.L), optionalReal(!c.polygon(), c.S)}, &err))
         return fail(err);
     const qint64 kod = db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
@@ -236,17 +276,17 @@ bool ProjectStore::insertContour(qint64 project, Contour& c)
         return false;
     c.kod = kod;
     c.shape = shapeName(Kind::Region, kod);
-    return db::exec(QStringLiteral("UPDATE reg_obj SET ShapeName = ? WHERE Kod = ?"), {c.shape, kod}, &err) || fail(err);
+    return db::exec(sql(QStringLiteral("UPDATE {C} SET ShapeName = ? WHERE Kod = ?")), {c.shape, kod}, &err) || fail(err);
 }
 
 bool ProjectStore::insertObject(qint64 project, PlanObject& o)
 {
     QString err;
-    if (!db::exec(QStringLiteral("INSERT INTO object (Kod0, Name, DLeft, DTop, L, S, ObjColor, ObjForma, KodObj) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    if (!db::exec(QStringLiteral("INSERT INTO %1 (Kod0, Name, DLeft, DTop, L, S, ObjColor, ObjForma, KodObj) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(t_.of(Kind::Object)),
                   {project, o.name, o.left, o.top, o.L, o.S, o.color, o.forma, o.kodObj}, &err))
         return fail(err);
-    return nameNew(QStringLiteral("object"), Kind::Object, o.kod, o.shape, err) || fail(err);
+    return nameNew(t_.of(Kind::Object), Kind::Object, o.kod, o.shape, err) || fail(err);
 }
 
 bool ProjectStore::insertSegment(const QString& table, Kind kind, qint64 project, Segment& s)
@@ -261,10 +301,10 @@ bool ProjectStore::insertSegment(const QString& table, Kind kind, qint64 project
 bool ProjectStore::insertElectrode(qint64 project, Electrode& e)
 {
     QString err;
-    if (!db::exec(QStringLiteral("INSERT INTO vert_obj (Kod0, DLeft, DTop, L) VALUES (?, ?, ?, ?)"),
+    if (!db::exec(sql(QStringLiteral("INSERT INTO {V} (Kod0, DLeft, DTop, L) VALUES (?, ?, ?, ?)")),
                   {project, e.left, e.top, e.L}, &err))
         return fail(err);
-    return nameNew(QStringLiteral("vert_obj"), Kind::VertElek, e.kod, e.shape, err) || fail(err);
+    return nameNew(t_.of(Kind::VertElek), Kind::VertElek, e.kod, e.shape, err) || fail(err);
 }
 
 namespace {
@@ -301,7 +341,7 @@ bool ProjectStore::addObject(qint64 project, PlanObject& o)
 bool ProjectStore::addConductor(qint64 project, Segment& s)
 {
     Segment draft = s;
-    if (!inTransaction(*this, [&] { return insertSegment(QStringLiteral("gor_obj"), Kind::GorProv, project, draft); }))
+    if (!inTransaction(*this, [&] { return insertSegment(t_.of(Kind::GorProv), Kind::GorProv, project, draft); }))
         return false;
     s = draft;
     return true;
@@ -310,7 +350,7 @@ bool ProjectStore::addConductor(qint64 project, Segment& s)
 bool ProjectStore::addFence(qint64 project, Segment& s)
 {
     Segment draft = s;
-    if (!inTransaction(*this, [&] { return insertSegment(QStringLiteral("ograda_obj"), Kind::Ograda, project, draft); }))
+    if (!inTransaction(*this, [&] { return insertSegment(t_.of(Kind::Ograda), Kind::Ograda, project, draft); }))
         return false;
     s = draft;
     return true;
@@ -329,9 +369,9 @@ bool ProjectStore::updateContour(const Contour& c)
 {
     return inTransaction(*this, [&] {
         QString err;
-        if (!db::exec(QStringLiteral("UPDATE reg_obj SET DLeft = ?, DTop = ?, L = ?, S = ? WHERE Kod = ?"),
+        if (!db::exec(sql(QStringLiteral("UPDATE {C} SET DLeft = ?, DTop = ?, L = ?, S = ? WHERE Kod = ?")),
                       {c.left, c.top, optionalReal(!c.polygon(), c.L), optionalReal(!c.polygon(), c.S), c.kod}, &err) ||
-            !db::exec(QStringLiteral("DELETE FROM reg_obj1 WHERE Kod0 = ?"), {c.kod}, &err))
+            !db::exec(sql(QStringLiteral("DELETE FROM {C1} WHERE Kod0 = ?")), {c.kod}, &err))
             return fail(err);
         return insertCorners(c.kod, c.corners);
     });
@@ -340,8 +380,8 @@ bool ProjectStore::updateContour(const Contour& c)
 bool ProjectStore::updateObject(const PlanObject& o)
 {
     QString err;
-    return db::exec(QStringLiteral("UPDATE object SET Name = ?, DLeft = ?, DTop = ?, L = ?, S = ?, ObjColor = ?, "
-                                   "ObjForma = ?, KodObj = ? WHERE Kod = ?"),
+    return db::exec(QStringLiteral("UPDATE %1 SET Name = ?, DLeft = ?, DTop = ?, L = ?, S = ?, ObjColor = ?, "
+                                   "ObjForma = ?, KodObj = ? WHERE Kod = ?").arg(t_.of(Kind::Object)),
                     {o.name, o.left, o.top, o.L, o.S, o.color, o.forma, o.kodObj, o.kod}, &err) ||
            fail(err);
 }
@@ -349,7 +389,7 @@ bool ProjectStore::updateObject(const PlanObject& o)
 bool ProjectStore::updateConductor(const Segment& s)
 {
     QString err;
-    return db::exec(QStringLiteral("UPDATE gor_obj SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ?"),
+    return db::exec(sql(QStringLiteral("UPDATE {G} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ?")),
                     {s.left, s.top, s.L, s.orient, s.kod}, &err) ||
            fail(err);
 }
@@ -357,7 +397,7 @@ bool ProjectStore::updateConductor(const Segment& s)
 bool ProjectStore::updateFence(const Segment& s)
 {
     QString err;
-    return db::exec(QStringLiteral("UPDATE ograda_obj SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ?"),
+    return db::exec(sql(QStringLiteral("UPDATE {F} SET DLeft = ?, DTop = ?, L = ?, Orient = ? WHERE Kod = ?")),
                     {s.left, s.top, s.L, s.orient, s.kod}, &err) ||
            fail(err);
 }
@@ -365,7 +405,7 @@ bool ProjectStore::updateFence(const Segment& s)
 bool ProjectStore::updateElectrode(const Electrode& e)
 {
     QString err;
-    return db::exec(QStringLiteral("UPDATE vert_obj SET DLeft = ?, DTop = ?, L = ? WHERE Kod = ?"),
+    return db::exec(sql(QStringLiteral("UPDATE {V} SET DLeft = ?, DTop = ?, L = ? WHERE Kod = ?")),
                     {e.left, e.top, e.L, e.kod}, &err) ||
            fail(err);
 }
@@ -375,7 +415,7 @@ bool ProjectStore::moveElements(const std::vector<Move>& moves)
     return inTransaction(*this, [&] {
         QString err;
         for (const Move& m : moves)
-            if (!db::exec(QStringLiteral("UPDATE %1 SET DLeft = ?, DTop = ? WHERE Kod = ?").arg(tableOf(m.kind)),
+            if (!db::exec(QStringLiteral("UPDATE %1 SET DLeft = ?, DTop = ? WHERE Kod = ?").arg(t_.of(m.kind)),
                           {m.left, m.top, m.kod}, &err))
                 return fail(err);
         return true;
@@ -387,7 +427,7 @@ bool ProjectStore::setElectrodeLengths(const std::vector<std::pair<qint64, doubl
     return inTransaction(*this, [&] {
         QString err;
         for (const auto& [kod, L] : lengths)
-            if (!db::exec(QStringLiteral("UPDATE vert_obj SET L = ? WHERE Kod = ?"), {L, kod}, &err))
+            if (!db::exec(sql(QStringLiteral("UPDATE {V} SET L = ? WHERE Kod = ?")), {L, kod}, &err))
                 return fail(err);
         return true;
     });
@@ -397,9 +437,9 @@ bool ProjectStore::deleteElement(Kind kind, qint64 kod)
 {
     return inTransaction(*this, [&] {
         QString err;
-        if (kind == Kind::Region && !db::exec(QStringLiteral("DELETE FROM reg_obj1 WHERE Kod0 = ?"), {kod}, &err))
+        if (kind == Kind::Region && !db::exec(sql(QStringLiteral("DELETE FROM {C1} WHERE Kod0 = ?")), {kod}, &err))
             return fail(err);
-        if (!db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod = ?").arg(tableOf(kind)), {kod}, &err))
+        if (!db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod = ?").arg(t_.of(kind)), {kod}, &err))
             return fail(err);
         return true;
     });
@@ -408,7 +448,7 @@ bool ProjectStore::deleteElement(Kind kind, qint64 kod)
 bool ProjectStore::deleteAll(Kind kind, qint64 project)
 {
     QString err;
-    return db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod0 = ?").arg(tableOf(kind)), {project}, &err) || fail(err);
+    return db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod0 = ?").arg(t_.of(kind)), {project}, &err) || fail(err);
 }
 
 }  // namespace zu

@@ -10,8 +10,25 @@
 
 namespace zu {
 
+// The tables a project and its elements live in. The standard-device projects keep more
+// settings in their project row and rows of their own per project; a copy takes them along.
+struct StoreTables {
+    QString project, region, corners, object, conductor, electrode, fence;
+    QString extraFields;  // project columns beyond the plan settings, comma separated
+    struct Detail {
+        QString table, fields;  // rows by Kod0 = project, columns after Kod0
+    };
+    std::vector<Detail> details;
+    QString of(Kind kind) const;
+};
+// project.DB and its element tables.
+const StoreTables& groundingTables();
+
 class ProjectStore {
 public:
+    explicit ProjectStore(const StoreTables& tables = groundingTables()) : t_(tables) {}
+    const StoreTables& tables() const { return t_; }
+
     // The engine's text of the last failure.
     QString lastError() const { return error_; }
 
@@ -55,19 +72,26 @@ public:
     // Every conductor (or electrode) of the project.
     bool deleteAll(Kind kind, qint64 project);
 
-private:
+protected:
+    // Keeps the engine's text for lastError(); false.
     bool fail(const QString& text);
+
+private:
+    // The text with {P}, {C}, {C1}, {O}, {G}, {V}, {F} replaced by the table names.
+    QString sql(QString text) const;
     bool insertContour(qint64 project, Contour& c);
     bool insertObject(qint64 project, PlanObject& o);
     bool insertSegment(const QString& table, Kind kind, qint64 project, Segment& s);
     bool insertElectrode(qint64 project, Electrode& e);
     bool insertCorners(qint64 contour, const std::vector<QPointF>& corners);
     bool deleteProjectRows(qint64 kod);
+    bool copyProjectExtras(qint64 from, qint64 to);
 
+    StoreTables t_;
     QString error_;
 };
 
-// The table of each element kind.
+// The table of each element kind of a grounding-device project.
 QString tableOf(Kind kind);
 
 }  // namespace zu

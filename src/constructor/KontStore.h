@@ -1,0 +1,39 @@
+#pragma once
+// The standard-device projects in the data store: proj_kont.DB with its element tables, the
+// corners of its contour and its soil layers. The plan is kept by the grounding device's store
+// over these tables; this adds the device type and the a/Lв permission of the project row.
+#include "KontModel.h"
+#include "ProjectStore.h"
+
+namespace kont {
+
+// "ряд" and "контур" as TipZU stores them.
+extern const QString kTipRow;
+extern const QString kTipContour;
+
+const zu::StoreTables& standardTables();
+
+// "ряд" is a row device; any other text, an empty one included, a contour device.
+DeviceType deviceTypeOf(const QString& tipZU);
+QString tipOf(DeviceType type);
+
+class KontStore : public zu::ProjectStore {
+public:
+    KontStore() : zu::ProjectStore(standardTables()) {}
+
+    struct Options {
+        DeviceType type = DeviceType::Contour;
+        bool allowALv = false;  // the calculation may leave a/Lв_ср = 0,5 .. 6
+    };
+    std::optional<Options> options(qint64 kod);
+    bool setOptions(qint64 kod, const Options& o);
+    // A new project with its options in one transaction; its Kod.
+    std::optional<qint64> createProject(const zu::ProjectSettings& p, const Options& o);
+    // Turning a contour device into a row device drops its contour and corners with it.
+    bool convertToRow(qint64 kod);
+
+    // "Проект N", N one above the count of projects, whether or not that name is taken.
+    QString proposedName();
+};
+
+}  // namespace kont
