@@ -120,3 +120,12 @@ double interpolateKI(const std::vector<KIRow>& rows, int n, double otnosh);
 double InterpolateKI(const QString& table, const QString& razm, int n, double otnosh);
 
 }  // namespace coef
+
+namespace coef {
+
+// The exponential integral Ei of ei.db over its negative argument X: linear between the two
+// rows that bracket x, to 6 decimals; an argument beyond the rows is no cell.
+const Table& ei();
+Result InterpolateEi(double x);
+
+}  // namespace coef

@@ -1,0 +1,85 @@
+#include "KonturCalc.h"
+
+#include "CoefLookup.h"
+#include "NumText.h"
+
+#include <cmath>
+
+namespace kontur2 {
+
+double RelativeDepth(double h, double s) { return num::round(h / std::sqrt(s), 5); }
+
+double ParameterB(double d, bool upperGreater)
+{
+    const double m = 1 - std::exp((upperGreater ? -3.7 : -84) * d);
+    return num::round(-2.3 * d * std::log10(m), 10);
+}
+
+std::optional<double> Pekv(double ro1, double ro2, double h, double s)
+{
+    if (ro1 == ro2) return ro1;
+    const double d = RelativeDepth(h, s);
+    // A layer thinner than 0,000005·√S: neither lg m nor B/d has a value.
+    if (!(d > 0)) return std::nullopt;
+    const bool greater = ro1 > ro2;
+    const double m = 1 - std::exp((greater ? -3.7 : -84) * d);
+    const double b = ParameterB(d, greater);
+    return num::round(m * ro1 + (1 - std::exp(-b / d)) * ro2, 2);
+}
+
+QString ZeroDepthMessage()
+{
+    return QStringLiteral("Ошибка. Относительная толщина верхнего слоя земли d = H / S**1/2 при заданных значениях "
+                          "равна 0. Увеличьте толщину (мощность) верхнего слоя земли или уменьшите площадь "
+                          "заземлителя.");
+}
+
+Result Calculate(double ro01, double k1, double ro02, double k2, double h, double s)
+{
+    Result r;
+    r.ro1 = num::round(k1 * ro01, 5);
+    r.ro2 = num::round(k2 * ro02, 5);
+    r.d = RelativeDepth(h, s);
+    const std::optional<double> pe = Pekv(r.ro1, r.ro2, h, s);
+    if (!pe) {
+        r.problem = ZeroDepthMessage();
+        return r;
+    }
+    if (r.ro1 != r.ro2) r.b = ParameterB(r.d, r.ro1 > r.ro2);
+    r.pe = *pe;
+    r.r = num::round(0.52 * r.pe / std::sqrt(s), 2);
+    r.ok = true;
+    return r;
+}
+
+}  // namespace kontur2
+
+namespace konturei {
+
+double Radius(double s) { return num::round(0.307 * std::sqrt(s), 3); }
+
+std::optional<double> Pekv(double ro, double k, double r0, QString* problem)
+{
+    const coef::Result ei = coef::InterpolateEi(-k * r0);
+    if (!ei.value) {
+        if (problem)
+            *problem = QStringLiteral("Значение интегральной показательной функции не найдено. ") + ei.problem;
+        return std::nullopt;
+    }
+    return num::round(ro * (std::exp(-k * r0) + k * r0 * *ei.value), 2);
+}
+
+Result Calculate(double ro0, double kp, double k, double s)
+{
+    Result r;
+    r.ro = num::round(kp * ro0, 5);
+    r.r0 = Radius(s);
+    const std::optional<double> pe = Pekv(r.ro, k, r.r0, &r.problem);
+    if (!pe) return r;
+    r.pe = *pe;
+    r.r = num::round(r.pe / (2 * M_PI * r.r0), 2);
+    r.found = true;
+    return r;
+}
+
+}  // namespace konturei
