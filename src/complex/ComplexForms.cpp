@@ -2,6 +2,8 @@
 
 #include "FormRegistry.h"
 #include "Kontur2U.h"
+#include "KonturEiU.h"
+#include "KonturNU.h"
 
 namespace complex {
 
@@ -10,6 +12,8 @@ namespace complex {
 void registerForms()
 {
     registerKontur2F();
+    registerKonturEiF();
+    registerKonturNF();
 }
 
 }  // namespace complex

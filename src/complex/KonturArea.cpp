@@ -99,10 +99,7 @@ void KonturArea::areaChanged()
 
 bool KonturArea::sides() const { return !EditA->text().isEmpty() && !EditB->text().isEmpty(); }
 
-void KonturArea::addAreaCheck()
-{
-    form_->addCheck(EditS, TCalcForm::Check::PositiveFloat, QStringLiteral("площади контурного заземлителя"));
-}
+void KonturArea::addAreaCheck(const QString& name) { form_->addCheck(EditS, TCalcForm::Check::PositiveFloat, name); }
 
 void KonturArea::addRequired() { form_->addRequiredField(EditS); }
 

@@ -42,8 +42,8 @@ public:
 
     // Both sides hold a text: the area is fitted as a × b.
     bool sides() const;
-    // S required for btnScore and its check ("площади контурного заземлителя").
-    void addAreaCheck();
+    // S required for btnScore and its check, named as the form's messages name it.
+    void addAreaCheck(const QString& name = QStringLiteral("площади контурного заземлителя"));
     void addRequired();
 
     // Working values of fitting; S follows a and b by the form's rule.

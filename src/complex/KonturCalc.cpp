@@ -83,3 +83,43 @@ Result Calculate(double ro0, double kp, double k, double s)
 }
 
 }  // namespace konturei
+
+namespace konturn {
+
+QString LayerN(double h, double r0) { return num::format(QStringLiteral("0.000"), h / r0); }
+
+void FillLayerN(layers::LayerRows& rows, double r0)
+{
+    if (!layers::hasLayers(rows)) return;
+    for (layers::LayerRow& r : rows) r.li = LayerN(num::parseOr(r.h, 0), r0);
+}
+
+std::optional<double> Pekv(const layers::LayerRows& rows)
+{
+    const int n = layers::layerCount(rows);
+    if (n < 2) return std::nullopt;
+    const double ron = num::parseOr(rows[n - 1].ro, 0);
+    double sum = 0, x = 0;
+    for (int i = 0; i < n - 1; ++i) {
+        const double ni = num::parseOr(rows[i].li, 0);
+        const double next = x + ni;
+        sum += num::parseOr(rows[i].ro, 0) / ron * ni / ((1 + x) * (1 + next));
+        x = next;
+    }
+    return num::round(ron * (sum + 1 / (1 + x)), 2);
+}
+
+Result Calculate(layers::LayerRows& rows, double s)
+{
+    Result r;
+    r.r0 = konturei::Radius(s);
+    FillLayerN(rows, r.r0);
+    const std::optional<double> pe = Pekv(rows);
+    if (!pe) return r;
+    r.pe = *pe;
+    r.r = num::round(r.pe / 2 / M_PI / r.r0, 2);
+    r.ok = true;
+    return r;
+}
+
+}  // namespace konturn

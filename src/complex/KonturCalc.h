@@ -2,7 +2,10 @@
 // The arithmetic of the contour devices described by their area S alone: the contour in
 // two-layer soil (ρэ by the relative depth d = H/√S, R = 0,52·ρэ/√S) and the contour in soil
 // whose resistivity changes with depth (an equivalent hemisphere r0 = 0,307·√S, ρэ with the
-// exponential integral of ei.db, R = ρэ/(2π·r0)).
+// exponential integral of ei.db, R = ρэ/(2π·r0)) and the contour in multi-layer soil (the same
+// hemisphere over the layers, each thickness in units of r0).
+#include "LayerModel.h"
+
 #include <QString>
 #include <optional>
 
@@ -47,3 +50,22 @@ std::optional<double> Pekv(double ro, double k, double r0, QString* problem = nu
 Result Calculate(double ro0, double kp, double k, double s);
 
 }  // namespace konturei
+
+namespace konturn {
+
+// Ni = Hi/r0 as the grid shows it, with three decimals.
+QString LayerN(double h, double r0);
+// Writes Ni of every layer (nothing for an empty grid).
+void FillLayerN(layers::LayerRows& rows, double r0);
+// ρэ of the layers from their ρi and Ni cells, to 2 decimals; nullopt with fewer than two
+// layers.
+std::optional<double> Pekv(const layers::LayerRows& rows);
+
+struct Result {
+    double r0 = 0, pe = 0, r = 0;
+    bool ok = false;  // at least two layers
+};
+// r0, the layers' Ni, ρэ and R = ρэ/(2π·r0) for the area S.
+Result Calculate(layers::LayerRows& rows, double s);
+
+}  // namespace konturn

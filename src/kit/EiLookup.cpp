@@ -1,5 +1,7 @@
 #include "CoefLookup.h"
 
+#include "NumText.h"
+
 namespace coef {
 
 const Table& ei()
@@ -9,6 +11,12 @@ const Table& ei()
     return t;
 }
 
-Result InterpolateEi(double x) { return lookup(ei(), {x}); }
+Result InterpolateEi(double x)
+{
+    Result r = lookup(ei(), {x});
+    // A node's value is rounded like an interpolated one.
+    if (r.value) r.value = num::round(*r.value, 6);
+    return r;
+}
 
 }  // namespace coef
