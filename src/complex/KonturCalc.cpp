@@ -86,7 +86,13 @@ Result Calculate(double ro0, double kp, double k, double s)
 
 namespace konturn {
 
-QString LayerN(double h, double r0) { return num::format(QStringLiteral("0.000"), h / r0); }
+QString LayerN(double h, double r0) { return r0 > 0 ? num::format(QStringLiteral("0.000"), h / r0) : QString(); }
+
+QString ZeroRadiusMessage()
+{
+    return QStringLiteral("Ошибка. Радиус эквивалентного полусферического заземлителя r0 = 0,307 * S**1/2 при заданной "
+                          "площади равен 0. Увеличьте площадь заземлителя.");
+}
 
 void FillLayerN(layers::LayerRows& rows, double r0)
 {
@@ -114,6 +120,11 @@ Result Calculate(layers::LayerRows& rows, double s)
     Result r;
     r.r0 = konturei::Radius(s);
     FillLayerN(rows, r.r0);
+    // An area below 0,0000027 м2: no thickness can be measured in r0.
+    if (!(r.r0 > 0)) {
+        r.problem = ZeroRadiusMessage();
+        return r;
+    }
     const std::optional<double> pe = Pekv(rows);
     if (!pe) return r;
     r.pe = *pe;

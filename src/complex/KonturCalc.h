@@ -53,7 +53,7 @@ Result Calculate(double ro0, double kp, double k, double s);
 
 namespace konturn {
 
-// Ni = Hi/r0 as the grid shows it, with three decimals.
+// Ni = Hi/r0 as the grid shows it, with three decimals; empty while r0 is 0.
 QString LayerN(double h, double r0);
 // Writes Ni of every layer (nothing for an empty grid).
 void FillLayerN(layers::LayerRows& rows, double r0);
@@ -63,8 +63,11 @@ std::optional<double> Pekv(const layers::LayerRows& rows);
 
 struct Result {
     double r0 = 0, pe = 0, r = 0;
-    bool ok = false;  // at least two layers
+    bool ok = false;  // at least two layers and r0 above 0
+    QString problem;  // the message when r0 rounds to 0
 };
+// The message of an area whose r0 rounds to 0.
+QString ZeroRadiusMessage();
 // r0, the layers' Ni, ρэ and R = ρэ/(2π·r0) for the area S.
 Result Calculate(layers::LayerRows& rows, double s);
 

@@ -159,6 +159,7 @@ void TKonturNF::UpdatePekv()
     if (!CheckPositiveFloat(EditS, QString(), false)) {
         EditR0->clear();
         EditPekv->clear();
+        for (int i = 1; i <= LayerGrid1->layerCount(); ++i) LayerGrid1->setCell(i, 5, QString());
         ClearResult();
         return;
     }
@@ -217,7 +218,10 @@ bool TKonturNF::Compute()
     const konturn::Result r = konturn::Calculate(rows, FieldNumber(EditS));
     LayerGrid1->setRows(rows);
     EditR0->setText(num::general(r.r0));
-    if (!r.ok) return false;
+    if (!r.ok) {
+        if (!r.problem.isEmpty()) msg::error(r.problem);
+        return false;
+    }
     showResult(r);
     return true;
 }

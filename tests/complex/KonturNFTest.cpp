@@ -150,3 +150,15 @@ TEST_F(KonturN, SweepOfALayerThicknessRecomputesEveryN)
     EXPECT_EQ(form->LayerGrid1->cell(1, 5), "1,303");
     EXPECT_EQ(form->EditVS1->text(), num::general(step.r));
 }
+
+TEST_F(KonturN, AreaTooSmallForTheRadiusIsRefused)
+{
+    form->EditS->setText("100");
+    addLayers({konturNLayer("100", "2"), konturNLayer("50", "2")});
+    form->EditS->setText("0,000001");
+    // r0 rounds to 0: no N of infinite size, and the calculation says why.
+    EXPECT_EQ(form->LayerGrid1->cell(1, 5), "");
+    form->Calculate(true);
+    EXPECT_EQ(rec.texts(), QStringList{konturn::ZeroRadiusMessage()});
+    EXPECT_EQ(form->EditVS1->text(), "");
+}
