@@ -129,3 +129,11 @@ const Table& ei();
 Result InterpolateEi(double x);
 
 }  // namespace coef
+
+namespace coef {
+
+// Kи of the contour of vertical electrodes (ki_vesk.DB): m and A/B select their rows exactly,
+// ρ1/ρ2, H/Lв and s/Lв are bracketed among those rows, each step to 3 decimals.
+const Table& kiVesk();  // KI over M, A_B, P1_P2, H_Lv, S_Lv
+
+}  // namespace coef
