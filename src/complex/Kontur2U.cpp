@@ -439,16 +439,13 @@ namespace complex {
 
 void registerKontur2F()
 {
-    app::bindForm(QStringLiteral("TKontur2F"), [] { return new TKontur2F; });
-    const std::vector<std::pair<const char*, void (*)(draw::Bitmap&)>> drawers{
-        {"DrawFormulaD", &TKontur2F::DrawFormulaD},
-        {"DrawFormulaPekv_P1Greater", &TKontur2F::DrawFormulaPekv_P1Greater},
-        {"DrawFormulaB_P1Greater", &TKontur2F::DrawFormulaB_P1Greater},
-        {"DrawFormulaPekv_P1Less", &TKontur2F::DrawFormulaPekv_P1Less},
-        {"DrawFormulaB_P1Less", &TKontur2F::DrawFormulaB_P1Less},
-        {"DrawFormulaR", &TKontur2F::DrawFormulaR}};
-    for (const auto& [name, fn] : drawers)
-        app::bindDrawer(QStringLiteral("TKontur2F.") + QLatin1String(name), [fn = fn](draw::Bitmap& bm, int) { fn(bm); });
+    TKonturForm::bindFormAndDrawers(QStringLiteral("TKontur2F"), [] { return static_cast<QWidget*>(new TKontur2F); },
+                                    {{"DrawFormulaD", &TKontur2F::DrawFormulaD},
+                                     {"DrawFormulaPekv_P1Greater", &TKontur2F::DrawFormulaPekv_P1Greater},
+                                     {"DrawFormulaB_P1Greater", &TKontur2F::DrawFormulaB_P1Greater},
+                                     {"DrawFormulaPekv_P1Less", &TKontur2F::DrawFormulaPekv_P1Less},
+                                     {"DrawFormulaB_P1Less", &TKontur2F::DrawFormulaB_P1Less},
+                                     {"DrawFormulaR", &TKontur2F::DrawFormulaR}});
 }
 
 }  // namespace complex

@@ -253,11 +253,7 @@ void TKonturEiF::WriteCalculationOrder()
     o.line(QString());
     area->writeOrder(o);
     o.line(QString());
-    o.line(QStringLiteral("Радиус эквивалентного полусферического заземлителя:"));
-    o.line(QStringLiteral("r0 = 0,307 * S**1/2, м;"));
-    o.both(QStringLiteral("r0 = 0,307 * ") + s + QStringLiteral("**1/2 = ") + r0 + QStringLiteral(" м."),
-           QStringLiteral("Радиус эквивалентного полусферического заземлителя"), QStringLiteral("r0"), r0);
-    o.line(QString());
+    orderRadius(o, r0);
     o.line(QStringLiteral("Эквивалентное удельное сопротивление земли:"));
     o.line(QStringLiteral("pэ = p0*[e**(-k*r0) + k*r0*Ei(-k*r0)], Ом м;"));
     const QString kr = k + u'*' + r0;
@@ -265,10 +261,7 @@ void TKonturEiF::WriteCalculationOrder()
                + kr + QStringLiteral(")] = ") + pe + QStringLiteral(" Ом м."),
            QStringLiteral("Эквивалентное удельное сопротивление земли"), QStringLiteral("pэ"), pe);
     o.line(QString());
-    o.line(QStringLiteral("Сопротивление растеканию заземлителя:"));
-    o.line(QStringLiteral("Rз = pэ / (2*П*r0), Ом;"));
-    o.both(QStringLiteral("Rз = ") + pe + QStringLiteral(" / (2*П*") + r0 + QStringLiteral(") = ") + r + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление растеканию заземлителя"), QStringLiteral("Rз"), r);
+    orderHemisphereR(o, pe, r0, r);
     EndKonturOrder(o, frmEU1, QStringLiteral("контурный заземлитель"), QStringLiteral("Rз"), r, Memo1);
 }
 
@@ -355,20 +348,8 @@ void TKonturEiF::WriteReport(ReportWriter& word, bool pictures, const std::funct
                  word);
     area->writeReport(word);
     advance();
-    WordTypeText(QStringLiteral("Радиус эквивалентного полусферического заземлителя:\r"), word);
-    word.alignCenter();
-    WordTypeText(QStringLiteral("r"), word);
-    WordTypeSubscript(QStringLiteral("0"), word);
-    WordTypeText(QStringLiteral(" = 0,307 * S"), word);
-    WordTypeSuperscript(QStringLiteral("1/2"), word);
-    WordTypeText(QStringLiteral(", м;\r"), word);
-    WordTypeText(QStringLiteral("r"), word);
-    WordTypeSubscript(QStringLiteral("0"), word);
-    WordTypeText(QStringLiteral(" = 0,307 * ") + s, word);
-    WordTypeSuperscript(QStringLiteral("1/2"), word);
-    WordTypeText(QStringLiteral(" = ") + r0 + QStringLiteral(" м.\r"), word);
+    reportRadius(word, r0, false);
     advance();
-    word.alignLeft();
     WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление земли:\r"), word);
     word.alignCenter();
     rho(QStringLiteral("Э"));
@@ -389,39 +370,10 @@ void TKonturEiF::WriteReport(ReportWriter& word, bool pictures, const std::funct
                  word);
     word.alignLeft();
     advance();
-    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    word.alignCenter();
-    if (pictures) {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        DrawFormulaR(bm);
-        WordInsertFormulaBitmap(bm, word, counter);
-        DrawFormulaPicture(bm, QStringLiteral("d = "), [&](int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + r0, x);
-            DrawCenteredText(bm, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), x);
-        });
-        WordInsertFormulaBitmap(bm, word, counter);
-    } else {
-        WordTypeText(QStringLiteral("R = "), word);
-        rho(QStringLiteral("Э"));
-        WordTypeText(QStringLiteral(" / (2*П*r"), word);
-        WordTypeSubscript(QStringLiteral("0"), word);
-        WordTypeText(QStringLiteral("), Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral(" / (2*П*") + r0 + QStringLiteral(") = ") + r
-                         + QStringLiteral(" Ом.\r"),
-                     word);
-    }
-    word.alignLeft();
+    reportHemisphereR(word, pictures, pe, r0, r, false);
 }
 
-void TKonturEiF::DrawFormulaR0(draw::Bitmap& bm)
-{
-    FormulaMarks m;
-    formula::mark(m, 2, QStringLiteral("Sub"));
-    formula::markRange(m, 13, 15, QStringLiteral("Super"));
-    konturei::eiLineFormula(bm, QStringLiteral("r = "), QStringLiteral("r0 = 0,307*S1/2, м,"), m);
-}
+void TKonturEiF::DrawFormulaR0(draw::Bitmap& bm) { DrawHemisphereR0(bm, QStringLiteral("r = ")); }
 
 void TKonturEiF::DrawFormulaPekv(draw::Bitmap& bm)
 {
@@ -436,27 +388,16 @@ void TKonturEiF::DrawFormulaPekv(draw::Bitmap& bm)
     konturei::eiLineFormula(bm, QStringLiteral("d = "), QStringLiteral("rЭ = r0*[e-k*r0 + k*r0*Ei(-k*r0)], Ом м,"), m);
 }
 
-void TKonturEiF::DrawFormulaR(draw::Bitmap& bm)
-{
-    DrawFormulaPicture(bm, QStringLiteral("d = "), [&bm](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("2*П*r0"), formula::greekWithIndex(QStringLiteral("rЭ")),
-                            formula::marked(6, 6, QStringLiteral("Sub")), x);
-        DrawCenteredText(bm, y, QStringLiteral(", Ом."), x);
-    });
-}
+void TKonturEiF::DrawFormulaR(draw::Bitmap& bm) { DrawHemisphereR(bm); }
 
 namespace complex {
 
 void registerKonturEiF()
 {
-    app::bindForm(QStringLiteral("TKonturEiF"), [] { return new TKonturEiF; });
-    const std::vector<std::pair<const char*, void (*)(draw::Bitmap&)>> drawers{
-        {"DrawFormulaR0", &TKonturEiF::DrawFormulaR0},
-        {"DrawFormulaPekv", &TKonturEiF::DrawFormulaPekv},
-        {"DrawFormulaR", &TKonturEiF::DrawFormulaR}};
-    for (const auto& [name, fn] : drawers)
-        app::bindDrawer(QStringLiteral("TKonturEiF.") + QLatin1String(name), [fn = fn](draw::Bitmap& bm, int) { fn(bm); });
+    TKonturForm::bindFormAndDrawers(QStringLiteral("TKonturEiF"), [] { return static_cast<QWidget*>(new TKonturEiF); },
+                                    {{"DrawFormulaR0", &TKonturEiF::DrawFormulaR0},
+                                     {"DrawFormulaPekv", &TKonturEiF::DrawFormulaPekv},
+                                     {"DrawFormulaR", &TKonturEiF::DrawFormulaR}});
 }
 
 }  // namespace complex

@@ -6,6 +6,9 @@
 #include "CalcForm.h"
 #include "KonturArea.h"
 
+#include <utility>
+#include <vector>
+
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -33,8 +36,25 @@ public:
     virtual void WriteCalculationOrder() = 0;
     bool ButtonFrame1btnMemoClick() override;
 
+    // The formulas of the equivalent hemisphere that two forms draw alike: r0 = 0,307·S^1/2
+    // (one line of `probe` high) and R = ρЭ/(2·П·r0).
+    static void DrawHemisphereR0(draw::Bitmap& bm, const QString& probe);
+    static void DrawHemisphereR(draw::Bitmap& bm);
+    // Binds the form and its formula drawers under its class name.
+    using Drawer = void (*)(draw::Bitmap&);
+    static void bindFormAndDrawers(const QString& className, QWidget* (*factory)(),
+                                   const std::vector<std::pair<const char*, Drawer>>& drawers);
+
 protected:
     explicit TKonturForm(QWidget* parent = nullptr);
+    // The hemisphere's lines of the calculation order and of the reports: r0 from EditS, and
+    // R = ρэ/(2·П·r0) typed or as two pictures; `tight` writes the numbers' line without the
+    // blank before its slash.
+    void orderRadius(KonturOrder& o, const QString& r0) const;
+    void orderHemisphereR(KonturOrder& o, const QString& pe, const QString& r0, const QString& r) const;
+    void reportRadius(ReportWriter& word, const QString& r0, bool blankAfter) const;
+    static void reportHemisphereR(ReportWriter& word, bool pictures, const QString& pe, const QString& r0, const QString& r,
+                                  bool tight);
     // The area's rows after the form's own; `onChanged` runs after each change of the area.
     void addArea();
     // A read-only result row of the inputs grid.

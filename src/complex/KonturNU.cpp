@@ -48,6 +48,18 @@ QString termDenominator(const layers::LayerRows& rows, int i)
     return QStringLiteral("(1+") + nSum(rows, i) + QStringLiteral(")*(1+") + nSum(rows, i + 1) + u')';
 }
 
+// "<ρn>*[1/(1+<ΣN(n−1)>) + ..." up to the bracket, the numbers of the layers' sum.
+QString numericSum(const layers::LayerRows& rows, int n)
+{
+    const QString ron = rows[n - 1].ro;
+    QString line = ron + QStringLiteral("*[1/(1+") + nSum(rows, n - 1) + u')';
+    for (int i = 0; i < n - 1; ++i) {
+        const QString den = termDenominator(rows, i);
+        line += QStringLiteral(" + ") + rows[i].ro + u'/' + ron + u'*' + rows[i].li + u'/' + (i == 0 ? den : u'(' + den + u')');
+    }
+    return line;
+}
+
 FormulaMarks low(std::initializer_list<int> positions)
 {
     FormulaMarks m;
@@ -243,11 +255,7 @@ void TKonturNF::WriteCalculationOrder()
     const QString s = EditS->text(), r0 = EditR0->text(), pe = EditPekv->text(), r = EditVS1->text();
     area->writeOrder(o);
     o.line(QString());
-    o.line(QStringLiteral("Радиус эквивалентного полусферического заземлителя:"));
-    o.line(QStringLiteral("r0 = 0,307 * S**1/2, м;"));
-    o.both(QStringLiteral("r0 = 0,307 * ") + s + QStringLiteral("**1/2 = ") + r0 + QStringLiteral(" м."),
-           QStringLiteral("Радиус эквивалентного полусферического заземлителя"), QStringLiteral("r0"), r0);
-    o.line(QString());
+    orderRadius(o, r0);
     o.line(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства:"));
     const layers::LayerRows rows = LayerGrid1->rows();
     const int n = layers::layerCount(rows);
@@ -277,19 +285,10 @@ void TKonturNF::WriteCalculationOrder()
                           "p(n-1)/pn*N(n-1)/((1+N1+N2+...+N(n-2))*(1+N1+N2+...N(n-1)))], Ом м;"));
     o.line(QString());
     if (n >= 2) {
-        const QString ron = rows[n - 1].ro;
-        QString numeric = QStringLiteral("pэ = ") + ron + QStringLiteral("*[1/(1+") + f::nSum(rows, n - 1) + u')';
-        for (int i = 0; i < n - 1; ++i) {
-            const QString den = f::termDenominator(rows, i);
-            numeric += QStringLiteral(" + ") + rows[i].ro + u'/' + ron + u'*' + rows[i].li + u'/' + (i == 0 ? den : u'(' + den + u')');
-        }
-        o.line(numeric + QStringLiteral("] = ") + pe + QStringLiteral(" Ом м."));
+        o.line(QStringLiteral("pэ = ") + f::numericSum(rows, n) + QStringLiteral("] = ") + pe + QStringLiteral(" Ом м."));
     }
     o.both(QString(), QStringLiteral("Эквивалентное удельное сопротивление земли"), QStringLiteral("pэ"), pe);
-    o.line(QStringLiteral("Сопротивление растеканию заземлителя:"));
-    o.line(QStringLiteral("Rз = pэ / (2*П*r0), Ом;"));
-    o.both(QStringLiteral("Rз = ") + pe + QStringLiteral(" / (2*П*") + r0 + QStringLiteral(") = ") + r + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление растеканию заземлителя"), QStringLiteral("Rз"), r);
+    orderHemisphereR(o, pe, r0, r);
     EndKonturOrder(o, frmEU1, QStringLiteral("контурный заземлитель"), QStringLiteral("Rз"), r, Memo1);
 }
 
@@ -452,17 +451,7 @@ void TKonturNF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("\r") + f::Title + QStringLiteral("\r"), word);
     area->writeReport(word);
     advance();
-    WordTypeText(QStringLiteral("Радиус эквивалентного полусферического заземлителя:\r"), word);
-    word.alignCenter();
-    sub(QStringLiteral("r"), QStringLiteral("0"));
-    WordTypeText(QStringLiteral(" = 0,307 * S"), word);
-    WordTypeSuperscript(QStringLiteral("1/2"), word);
-    WordTypeText(QStringLiteral(", м;\r"), word);
-    sub(QStringLiteral("r"), QStringLiteral("0"));
-    WordTypeText(QStringLiteral(" = 0,307 * ") + s, word);
-    WordTypeSuperscript(QStringLiteral("1/2"), word);
-    WordTypeText(QStringLiteral(" = ") + r0 + QStringLiteral(" м.\r\r"), word);
-    word.alignLeft();
+    reportRadius(word, r0, true);
     WordTypeText(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства:\r"), word);
     const layers::LayerRows rows = LayerGrid1->rows();
     const int n = layers::layerCount(rows);
@@ -587,48 +576,16 @@ void TKonturNF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("))], Ом м;\r"), word);
         advance();
         rho(QStringLiteral("Э"));
-        QString numeric = QStringLiteral(" = ") + ron + QStringLiteral("*[1/(1+") + f::nSum(rows, n - 1) + u')';
-        for (int i = 0; i < n - 1; ++i) {
-            const QString den = f::termDenominator(rows, i);
-            numeric += QStringLiteral(" + ") + rows[i].ro + u'/' + ron + u'*' + rows[i].li + u'/' + (i == 0 ? den : u'(' + den + u')');
-        }
-        WordTypeText(numeric + QStringLiteral("] = ") + pe + QStringLiteral(" Ом м.\r\r"), word);
+        if (n >= 2)
+            WordTypeText(QStringLiteral(" = ") + f::numericSum(rows, n) + QStringLiteral("] = ") + pe + QStringLiteral(" Ом м.\r\r"),
+                         word);
         word.alignLeft();
         advance();
     }
-    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    word.alignCenter();
-    if (pictures) {
-        DrawFormulaR(bm);
-        WordInsertFormulaBitmap(bm, word, counter);
-        DrawFormulaPicture(bm, QStringLiteral("d = "), [&](int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + r0, x);
-            DrawCenteredText(bm, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), x);
-        });
-        WordInsertFormulaBitmap(bm, word, counter);
-    } else {
-        WordTypeText(QStringLiteral("R = "), word);
-        rho(QStringLiteral("Э"));
-        sub(QStringLiteral(" / (2*П*r"), QStringLiteral("0"));
-        WordTypeText(QStringLiteral("), Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = ") + pe + QStringLiteral("/ (2*П*") + r0 + QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"),
-                     word);
-    }
-    word.alignLeft();
+    reportHemisphereR(word, pictures, pe, r0, r, true);
 }
 
-void TKonturNF::DrawFormulaR0(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, draw::textHeight(bm, QStringLiteral("d = ")) + 10);
-    int x = 10;
-    FormulaMarks m;
-    formula::mark(m, 2, QStringLiteral("Sub"));
-    formula::markRange(m, 13, 15, QStringLiteral("Super"));
-    DrawCenteredFormulaText(bm, bm.height() / 2, QStringLiteral("r0 = 0,307*S1/2, м,"), m, x);
-    bm.setSize(x + 10, bm.height());
-}
+void TKonturNF::DrawFormulaR0(draw::Bitmap& bm) { DrawHemisphereR0(bm, QStringLiteral("d = ")); }
 
 void TKonturNF::DrawFormulaPekvLine1(draw::Bitmap& bm)
 {
@@ -672,29 +629,18 @@ void TKonturNF::DrawFormulaPekvLine2(draw::Bitmap& bm)
 
 void TKonturNF::DrawFormulaPekvLine3(draw::Bitmap& bm) { konturnform::pekvLine3(bm, QStringLiteral(" ], Ом м,")); }
 
-void TKonturNF::DrawFormulaR(draw::Bitmap& bm)
-{
-    DrawFormulaPicture(bm, QStringLiteral("d = "), [&bm](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("2*П*r0"), formula::greekWithIndex(QStringLiteral("rЭ")),
-                            formula::marked(6, 6, QStringLiteral("Sub")), x);
-        DrawCenteredText(bm, y, QStringLiteral(", Ом."), x);
-    });
-}
+void TKonturNF::DrawFormulaR(draw::Bitmap& bm) { DrawHemisphereR(bm); }
 
 namespace complex {
 
 void registerKonturNF()
 {
-    app::bindForm(QStringLiteral("TKonturNF"), [] { return new TKonturNF; });
-    const std::vector<std::pair<const char*, void (*)(draw::Bitmap&)>> drawers{
-        {"DrawFormulaR0", &TKonturNF::DrawFormulaR0},
-        {"DrawFormulaPekvLine1", &TKonturNF::DrawFormulaPekvLine1},
-        {"DrawFormulaPekvLine2", &TKonturNF::DrawFormulaPekvLine2},
-        {"DrawFormulaPekvLine3", &TKonturNF::DrawFormulaPekvLine3},
-        {"DrawFormulaR", &TKonturNF::DrawFormulaR}};
-    for (const auto& [name, fn] : drawers)
-        app::bindDrawer(QStringLiteral("TKonturNF.") + QLatin1String(name), [fn = fn](draw::Bitmap& bm, int) { fn(bm); });
+    TKonturForm::bindFormAndDrawers(QStringLiteral("TKonturNF"), [] { return static_cast<QWidget*>(new TKonturNF); },
+                                    {{"DrawFormulaR0", &TKonturNF::DrawFormulaR0},
+                                     {"DrawFormulaPekvLine1", &TKonturNF::DrawFormulaPekvLine1},
+                                     {"DrawFormulaPekvLine2", &TKonturNF::DrawFormulaPekvLine2},
+                                     {"DrawFormulaPekvLine3", &TKonturNF::DrawFormulaPekvLine3},
+                                     {"DrawFormulaR", &TKonturNF::DrawFormulaR}});
 }
 
 }  // namespace complex

@@ -110,3 +110,15 @@ TEST_F(KonturEi, FittingOffersTheAreaOrTheSides)
     EXPECT_EQ(form->EditS->text(), "120");
     EXPECT_EQ(names().mid(3), (QStringList{"Длина заземлителя, м", "Ширина заземлителя, м"}));
 }
+
+TEST_F(KonturEi, ReportWritesTheNumbersOfTheSoil)
+{
+    form->pFrame->EditRo0->setText("100,0");
+    form->btnScore->click();
+    const QString text = report(false);
+    // The report writes ρ0 as a number; the order keeps the typed text.
+    EXPECT_TRUE(text.contains("с удельным сопротивлением на поверхности ρ = 100 Ом м.")) << text.toStdString();
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("p0 = 100,0 Ом м."));
+    EXPECT_TRUE(text.contains(" = 0,307 * 100 1/2 = 3,07 м."));
+    EXPECT_TRUE(text.contains("R = " + form->EditPekv->text() + " / (2*П*3,07) = " + form->EditVS1->text() + " Ом."));
+}

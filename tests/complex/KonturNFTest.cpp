@@ -162,3 +162,17 @@ TEST_F(KonturN, AreaTooSmallForTheRadiusIsRefused)
     EXPECT_EQ(rec.texts(), QStringList{konturn::ZeroRadiusMessage()});
     EXPECT_EQ(form->EditVS1->text(), "");
 }
+
+TEST_F(KonturN, ReportsWriteTheLayersAndTheSum)
+{
+    form->EditS->setText("100");
+    addLayers({konturNLayer("100", "2"), konturNLayer("50", "2")});
+    form->btnScore->click();
+    const QString text = report(false);
+    EXPECT_TRUE(text.contains("значение параметра N1 = H1 / r0 = 2 / 3,07 = 0,651;")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" = 50*[1/(1+0,651) + 100/50*0,651/(1+0,651)] = 69,72 Ом м."));
+    EXPECT_TRUE(text.contains("R = 69,72/ (2*П*3,07) = 3,61 Ом."));
+    const QString pictures = report(true);
+    EXPECT_FALSE(pictures.contains("100/50*0,651"));
+    EXPECT_TRUE(pictures.contains("Эквивалентное удельное сопротивление многослойной земли (для K слоев):"));
+}
