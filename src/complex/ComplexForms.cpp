@@ -4,6 +4,7 @@
 #include "Kontur2U.h"
 #include "KonturEiU.h"
 #include "KonturNU.h"
+#include "SlKomb2U.h"
 
 namespace complex {
 
@@ -14,6 +15,7 @@ void registerForms()
     registerKontur2F();
     registerKonturEiF();
     registerKonturNF();
+    registerSlKomb2F();
 }
 
 }  // namespace complex

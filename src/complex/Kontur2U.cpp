@@ -156,29 +156,7 @@ void TKontur2F::WriteCalculationOrder()
     namespace f = kontur2form;
     KonturOrder o = BeginKonturOrder(f::Title, frmEU1);
     const QString h = EditH->text(), s = EditS->text(), pe = EditPekv->text();
-    o.line(QStringLiteral("Грунты в месте расположения заземляющего устройства."));
-    o.line(QStringLiteral("Грунт верхнего слоя земли: ") + pFrame->ComboGrunt->currentText() + u'.');
-    o.both(QStringLiteral("Мощность (толщина) верхнего слоя: H = ") + h + QStringLiteral(" м."),
-           QStringLiteral("Мощность (толщина) верхнего слоя"), QStringLiteral("H"), h);
-    struct Layer {
-        TFrameP* frame;
-        QString index, of, corrected;
-    };
-    for (const Layer& l : {Layer{pFrame, "1", QStringLiteral("верхнего слоя"), QStringLiteral("Удельное сопротивление верхнего слоя с учетом поправочного коэффициента")},
-                           Layer{pFrame1, "2", QStringLiteral("нижнего слоя"), QStringLiteral("Удельное сопротивлением нижнего слоя с учетом поправочного коэффициента")}}) {
-        const QString ro0 = l.frame->EditRo0->text(), k = l.frame->EditPKV->text(), ro = l.frame->EditRo->text();
-        if (l.frame == pFrame1) o.line(QStringLiteral("Грунт нижнего слоя: ") + pFrame1->ComboGrunt->currentText() + u'.');
-        const QString name = QStringLiteral("Удельное сопротивление ") + l.of;
-        o.both(name + QStringLiteral(": p") + l.index + QStringLiteral(" = ") + ro0 + QStringLiteral(" Ом м."), name,
-               QStringLiteral("p") + l.index, ro0);
-        if (k != u"1") {
-            const QString kn = QStringLiteral("Поправочный коэффициент для удельного сопротивления p") + l.index + u' ' + l.of;
-            o.both(kn + QStringLiteral(": Kп") + l.index + QStringLiteral(" = ") + k + u'.', kn, QStringLiteral("Kп") + l.index, k);
-            o.both(l.corrected + QStringLiteral(": p") + l.index + QStringLiteral(" = ") + ro0 + u'*' + k + QStringLiteral(" = ")
-                       + ro + QStringLiteral(" Ом м."),
-                   l.corrected, QStringLiteral("p") + l.index, ro);
-        }
-    }
+    WriteTwoLayerSoilOrder(o, pFrame, pFrame1, h);
     o.line(QString());
     area->writeOrder(o);
     o.line(QString());

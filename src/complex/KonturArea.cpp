@@ -10,8 +10,10 @@
 #include "SpinStep.h"
 #include "WordReport.h"
 #include "WordReportParagraphs.h"
+#include "pFrame.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,4 +238,31 @@ void EndKonturOrder(KonturOrder& o, const TfrmEU* eu, const QString& objectName,
     if (eu && eu->chkInclude->isChecked())
         MemoWriteConclusion(InstallationTexts::fromFrame(eu), objectName, resistanceName, num::parseOr(r, 0), o.lines);
     memo->setPlainText(o.lines.join(u'\n'));
+}
+
+void WriteTwoLayerSoilOrder(KonturOrder& o, const TFrameP* upper, const TFrameP* lower, const QString& h)
+{
+    o.line(QStringLiteral("Грунты в месте расположения заземляющего устройства."));
+    o.line(QStringLiteral("Грунт верхнего слоя земли: ") + upper->ComboGrunt->currentText() + u'.');
+    o.both(QStringLiteral("Мощность (толщина) верхнего слоя: H = ") + h + QStringLiteral(" м."),
+           QStringLiteral("Мощность (толщина) верхнего слоя"), QStringLiteral("H"), h);
+    struct Layer {
+        const TFrameP* frame;
+        QString index, of, corrected;
+    };
+    for (const Layer& l : {Layer{upper, "1", QStringLiteral("верхнего слоя"), QStringLiteral("Удельное сопротивление верхнего слоя с учетом поправочного коэффициента")},
+                           Layer{lower, "2", QStringLiteral("нижнего слоя"), QStringLiteral("Удельное сопротивлением нижнего слоя с учетом поправочного коэффициента")}}) {
+        const QString ro0 = l.frame->EditRo0->text(), k = l.frame->EditPKV->text(), ro = l.frame->EditRo->text();
+        if (l.frame == lower) o.line(QStringLiteral("Грунт нижнего слоя: ") + lower->ComboGrunt->currentText() + u'.');
+        const QString name = QStringLiteral("Удельное сопротивление ") + l.of;
+        o.both(name + QStringLiteral(": p") + l.index + QStringLiteral(" = ") + ro0 + QStringLiteral(" Ом м."), name,
+               QStringLiteral("p") + l.index, ro0);
+        if (k != u"1") {
+            const QString kn = QStringLiteral("Поправочный коэффициент для удельного сопротивления p") + l.index + u' ' + l.of;
+            o.both(kn + QStringLiteral(": Kп") + l.index + QStringLiteral(" = ") + k + u'.', kn, QStringLiteral("Kп") + l.index, k);
+            o.both(l.corrected + QStringLiteral(": p") + l.index + QStringLiteral(" = ") + ro0 + u'*' + k + QStringLiteral(" = ")
+                       + ro + QStringLiteral(" Ом м."),
+                   l.corrected, QStringLiteral("p") + l.index, ro);
+        }
+    }
 }

@@ -81,5 +81,9 @@ private:
 class QPlainTextEdit;
 class TfrmEU;
 KonturOrder BeginKonturOrder(const QString& title, const TfrmEU* eu);
+// The lines of the two soil layers and of H (with their triples), the corrected resistivities
+// only where a coefficient is not the text "1".
+class TFrameP;
+void WriteTwoLayerSoilOrder(KonturOrder& o, const TFrameP* upper, const TFrameP* lower, const QString& h);
 void EndKonturOrder(KonturOrder& o, const TfrmEU* eu, const QString& objectName, const QString& resistanceName,
                     const QString& r, QPlainTextEdit* memo);
