@@ -42,6 +42,24 @@ Result Calculate(const Inputs& in)
     return r;
 }
 
+Quoted QuotedValues(double x, double h, double t, double s, double l, double lv, double a)
+{
+    Quoted v;
+    if (x >= 0.5 && x <= 1) {
+        v = {1, 0, 0.52, num::round(0.153 + 0.0467 * h, 3), 0.149, num::round(0.476 + 0.0415 * h, 3)};
+    } else if (x > 1 && x <= 2) {
+        v = {2, 0, 0.52, 0.239 + 0.0693 * h, 0.149, 0.338 + 0.0425 * h};
+    } else if (x > 2 && x <= 10) {
+        v = {3, 0, 0.575 - 0.015 * h, 0.231 + 0.0225 * h, 0.176 - 0.015 * h, 0.2545 + 0.0575 * h};
+    } else {
+        return v;
+    }
+    v.q = ParameterQ(x, h, t, s, l, lv, a);
+    v.b1 = num::round(v.c1 * std::pow(x, v.e1), 3);
+    v.b2 = num::round(v.c2 * std::pow(x, v.e2), 3);
+    return v;
+}
+
 bool WithinConditions(const Inputs& in)
 {
     const double x = num::round(in.ro01 * in.k1 / (in.ro02 * in.k2), 3);

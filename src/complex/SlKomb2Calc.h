@@ -31,6 +31,15 @@ double ParameterQ(double x, double h, double t, double s, double l, double lv, d
 // Called only with 0,5 ≤ x ≤ 10.
 Result Calculate(const Inputs& in);
 
+// What the calculation order and the reports quote for the ratio x as shown: the range (1, 2
+// or 3; 0 outside them, all values 0), Q, the coefficients (E1, E2 rounded to 3 decimals in the
+// first range only) and B1, B2 from them, rounded to 3 decimals.
+struct Quoted {
+    int range = 0;
+    double q = 0, c1 = 0, e1 = 0, c2 = 0, e2 = 0, b1 = 0, b2 = 0;
+};
+Quoted QuotedValues(double x, double h, double t, double s, double l, double lv, double a);
+
 // Whether a combination keeps every limit of the method (the fitting's and the sweeps' test).
 bool WithinConditions(const Inputs& in);
 

@@ -5,12 +5,14 @@
 #include "FieldChecks.h"
 #include "FormPanels.h"
 #include "FormWidgets.h"
+#include "Formula.h"
 #include "KonturArea.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SLAUnit.h"
 #include "SpinStep.h"
 #include "Upr_dopU.h"
+#include "WordReport.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
@@ -41,6 +43,16 @@ std::optional<double> slkomb2Number(const QLineEdit* e)
 {
     if (!CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false)) return std::nullopt;
     return FieldNumber(e);
+}
+
+// The coefficient lines of the third range, without their closing marks.
+QStringList thirdRangeLines(const QString& h, const slkomb2::Quoted& v)
+{
+    const auto g = [](double value) { return num::general(value); };
+    return {QStringLiteral("C1 = 0,575-0,015*H = 0,575-0,015*") + h + QStringLiteral(" = ") + g(v.c1),
+            QStringLiteral("E1 = 0,231+0,0225*H = 0,231+0,0225*") + h + QStringLiteral(" = ") + g(v.e1),
+            QStringLiteral("C2 = 0,176-0,015*H = 0,176-0,015*") + h + QStringLiteral(" = ") + g(v.c2),
+            QStringLiteral("E2 = 0,2545+0,0575*H = 0,2545+0,0575*") + h + QStringLiteral(" = ") + g(v.e2)};
 }
 
 bool slkomb2Fail(const QString& text)
@@ -338,6 +350,12 @@ void TSlKomb2F::SyncInstallationRo() { soil->sync(frmEU1, ButtonFrame1->btnLinkR
 
 void TSlKomb2F::ButtonFrame1btnGruntClick() { soil->soilsDialog(); }
 
+slkomb2::Quoted TSlKomb2F::quoted() const
+{
+    return slkomb2::QuotedValues(FieldNumber(EditP1_P2), FieldNumber(EditH), FieldNumber(EditT), FieldNumber(EditS),
+                                 FieldNumber(EditL), FieldNumber(EditLv), FieldNumber(EditA));
+}
+
 slkomb2::Inputs TSlKomb2F::inputs() const
 {
     return {pFrame->GetRo0(),    FieldNumber(pFrame->EditPKV), pFrame1->GetRo0(), FieldNumber(pFrame1->EditPKV),
@@ -380,16 +398,11 @@ void TSlKomb2F::WriteCalculationOrder()
            QStringLiteral("Среднее расстояние между вертикальными электродами"), QStringLiteral("a"), a);
     o.line(QString());
 
-    const double x = FieldNumber(EditP1_P2), hv = FieldNumber(EditH);
-    double q = 0, c1 = 0, e1 = 0, c2 = 0, e2 = 0;
-    const auto g = [](double v) { return num::general(v); };
-    if (x >= 0.5 && x <= 2) {
-        const bool first = x <= 1;
-        q = slkomb2::ParameterQ(x, hv, FieldNumber(EditT), FieldNumber(EditS), FieldNumber(EditL), FieldNumber(EditLv),
-                                FieldNumber(EditA));
-        c1 = 0.52, c2 = 0.149;
-        e1 = first ? num::round(0.153 + 0.0467 * hv, 3) : 0.239 + 0.0693 * hv;
-        e2 = first ? num::round(0.476 + 0.0415 * hv, 3) : 0.338 + 0.0425 * hv;
+    const slkomb2::Quoted v = quoted();
+    const double q = v.q, c1 = v.c1, e1 = v.e1, c2 = v.c2, e2 = v.e2;
+    const auto g = [](double value) { return num::general(value); };
+    if (v.range == 1 || v.range == 2) {
+        const bool first = v.range == 1;
         o.line(first ? QStringLiteral("Выполняется условие: 0,5 <= p1/p2 <= 1.")
                      : QStringLiteral("Выполняется условие: 1 < p1/p2 <= 2."));
         o.line(QString());
@@ -404,10 +417,7 @@ void TSlKomb2F::WriteCalculationOrder()
         o.line(QStringLiteral("C2 = 0,149;"));
         o.line((first ? QStringLiteral("E2 = 0,476+0,0415*H = 0,476+0,0415*") : QStringLiteral("E2 = 0,338+0,0425*H = 0,338+0,0425*"))
                + h + QStringLiteral(" = ") + g(e2) + (first ? u';' : u'.'));
-    } else if (x > 2 && x <= 10) {
-        q = slkomb2::ParameterQ(x, hv, FieldNumber(EditT), FieldNumber(EditS), FieldNumber(EditL), FieldNumber(EditLv),
-                                FieldNumber(EditA));
-        c1 = 0.575 - 0.015 * hv, e1 = 0.231 + 0.0225 * hv, c2 = 0.176 - 0.015 * hv, e2 = 0.2545 + 0.0575 * hv;
+    } else if (v.range == 3) {
         o.line(QStringLiteral("Выполняется условие: 2 < p1/p2 <= 10."));
         o.line(QString());
         o.line(QStringLiteral("Обобщенный параметр:"));
@@ -415,10 +425,7 @@ void TSlKomb2F::WriteCalculationOrder()
         o.line(QStringLiteral("Q = (") + t + u'+' + lv + u'-' + h + QStringLiteral(")*") + l + QStringLiteral(" / [") + a
                + QStringLiteral("*Корень(") + s + QStringLiteral(")] = ") + g(q) + u'.');
         o.line(QStringLiteral("Параметры:"));
-        o.line(QStringLiteral("C1 = 0,575-0,015*H = 0,575-0,015*") + h + QStringLiteral(" = ") + g(c1) + u';');
-        o.line(QStringLiteral("E1 = 0,231+0,0225*H = 0,231+0,0225*") + h + QStringLiteral(" = ") + g(e1) + u';');
-        o.line(QStringLiteral("C2 = 0,176-0,015*H = 0,176-0,015*") + h + QStringLiteral(" = ") + g(c2) + u';');
-        o.line(QStringLiteral("E2 = 0,2545+0,0575*H = 0,2545+0,0575*") + h + QStringLiteral(" = ") + g(e2) + u';');
+        for (const QString& line : slkomb2form::thirdRangeLines(h, v)) o.line(line + u';');
     }
     const auto triple = [&o](const QString& name, const QString& symbol, const QString& value) {
         const QStringList kept = o.lines;
@@ -431,7 +438,7 @@ void TSlKomb2F::WriteCalculationOrder()
     triple(QStringLiteral("C2"), QStringLiteral("C2"), g(c2));
     triple(QStringLiteral("E2"), QStringLiteral("E2"), g(e2));
     o.line(QString());
-    const QString b1 = g(num::round(c1 * std::pow(x, e1), 3)), b2 = g(num::round(c2 * std::pow(x, e2), 3));
+    const QString b1 = g(v.b1), b2 = g(v.b2);
     o.line(QStringLiteral("Коэффициент B1:"));
     o.both(QStringLiteral("B1 = C1*(p1/p2)**E1 = ") + g(c1) + QStringLiteral("*(") + ro1 + u'/' + ro2 + QStringLiteral(")**")
                + g(e1) + QStringLiteral(" = ") + b1 + u'.',
@@ -500,6 +507,247 @@ void TSlKomb2F::FitWriteBack(const FitOutcome& outcome)
     WriteCalculationOrder();
 }
 
+// --- reports and formula pictures -------------------------------------------------------------
+
+namespace slkomb2form {
+
+// ρ1/ρ2 typed with the Symbol font.
+void slkomb2Ratio(ReportWriter& word)
+{
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("1"), word);
+    WordTypeText(QStringLiteral("/"), word);
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("2"), word);
+}
+
+FormulaMarks slkomb2RootMarks(const QString& text)
+{
+    return formula::marked(int(text.size()) - 2, int(text.size()), QStringLiteral("Super"));
+}
+
+// "Q = " over the fraction numerator / "a*S1/2" with its own closing text.
+void slkomb2Q(draw::Bitmap& bm, const QString& numerator, const QString& denominator, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("Q = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("Q = "), x);
+        DrawFormulaFraction(bm, y, numerator, denominator, {}, slkomb2RootMarks(denominator), x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+FormulaMarks slkomb2RhoMarks()
+{
+    FormulaMarks m;
+    formula::mark(m, 1, QStringLiteral("Symbol"));
+    formula::mark(m, 2, QStringLiteral("Sub"));
+    return m;
+}
+
+// "Bn = Cn*(" ρ1/ρ2 ")En" + tail.
+void slkomb2B(draw::Bitmap& bm, const QString& index, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("B") + index + QStringLiteral(" = "), [&](int y, int& x) {
+        FormulaMarks head;
+        formula::mark(head, 2, QStringLiteral("Sub"));
+        formula::mark(head, 7, QStringLiteral("Sub"));
+        DrawCenteredFormulaText(bm, y, QStringLiteral("B") + index + QStringLiteral(" = C") + index + QStringLiteral("*("), head, x);
+        DrawFormulaFraction(bm, y, QStringLiteral("r1"), QStringLiteral("r2"), slkomb2RhoMarks(), slkomb2RhoMarks(), x);
+        DrawCenteredFormulaText(bm, y, QStringLiteral(")E") + index + tail, formula::marked(2, 3, QStringLiteral("Super")), x);
+    });
+}
+
+void slkomb2R(draw::Bitmap& bm, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+        FormulaMarks top;
+        formula::mark(top, 1, QStringLiteral("Symbol"));
+        formula::mark(top, 2, QStringLiteral("Sub"));
+        formula::mark(top, 5, QStringLiteral("Sub"));
+        FormulaMarks bottom = formula::marked(2, 3, QStringLiteral("Super"));
+        formula::markRange(bottom, 6, 8, QStringLiteral("Super"));
+        DrawFormulaFraction(bm, y, QStringLiteral("r2*B1"), QStringLiteral("QB2*S1/2"), top, bottom, x);
+        DrawCenteredText(bm, y, tail, x);
+    });
+}
+
+}  // namespace slkomb2form
+
+void TSlKomb2F::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    namespace f = slkomb2form;
+    const QString h = EditH->text(), t = EditT->text(), s = EditS->text(), l = EditL->text(), lv = EditLv->text(),
+                  a = EditA->text(), ro1 = pFrame->EditRo->text(), ro2 = pFrame1->EditRo->text();
+    const slkomb2::Quoted v = quoted();
+    const auto g = [](double value) { return num::general(value); };
+    draw::Bitmap bm = NewFormulaBitmap();
+    int counter = 0;
+
+    WordTypeText(QStringLiteral("\r"), word);
+    soil->writeSoilParagraph(word, h);
+    advance();
+    WordTypeText(QStringLiteral("\rОтношение удельных сопротивлений слоев грунта: "), word);
+    f::slkomb2Ratio(word);
+    WordTypeText(QStringLiteral(" = ") + ro1 + u'/' + ro2 + QStringLiteral(" = ") + EditP1_P2->text() + QStringLiteral(".\r\r"),
+                 word);
+    advance();
+    WordTypeText(f::Title + QStringLiteral("\rГлубина заложения заземлителя: T = ") + t
+                     + QStringLiteral(" м.\rПлощадь заземлителя: S = ") + s + QStringLiteral(" м"),
+                 word);
+    WordTypeSuperscript(QStringLiteral("2"), word);
+    WordTypeText(QStringLiteral(".\rОбщая длина горизонтальных элементов заземлителя: L = ") + l
+                     + QStringLiteral(" м.\rДлина вертикального электрода: Lв = ") + lv
+                     + QStringLiteral(" м.\rСреднее расстояние между вертикальными электродами: a = ") + a
+                     + QStringLiteral(" м.\r\r"),
+                 word);
+    advance();
+
+    if (v.range) {
+        static const char* const bounds[] = {"", "0,5 <= ", "1 < ", "2 < "};
+        static const char* const upper[] = {"", " <= 1.\r\r", " <= 2.\r\r", " <= 10.\r\r"};
+        WordTypeText(QStringLiteral("Выполняется условие: ") + QString::fromUtf8(bounds[v.range]), word);
+        f::slkomb2Ratio(word);
+        WordTypeText(QString::fromUtf8(upper[v.range]) + QStringLiteral("Обобщенный параметр:\r"), word);
+        word.alignCenter();
+        const bool third = v.range == 3;
+        const QString letters = third ? QStringLiteral("(T+Lв-H)*L") : QStringLiteral("Lв*L");
+        const QString numbers = third ? u'(' + t + u'+' + lv + u'-' + h + QStringLiteral(")*") + l : lv + u'*' + l;
+        counter = 0;
+        if (pictures) {
+            f::slkomb2Q(bm, letters, QStringLiteral("a*S1/2"), QStringLiteral(";"));
+            WordInsertFormulaBitmap(bm, word, counter);
+            f::slkomb2Q(bm, numbers, a + u'*' + s + QStringLiteral("1/2"), QStringLiteral(" = ") + g(v.q) + u'.');
+            WordInsertFormulaBitmap(bm, word, counter);
+        } else {
+            WordTypeText(QStringLiteral("Q = ") + letters + QStringLiteral(" / (a*S"), word);
+            WordTypeSuperscript(QStringLiteral("1/2"), word);
+            WordTypeText(QStringLiteral(");\rQ = ") + numbers + QStringLiteral(" / (") + a + u'*' + s, word);
+            WordTypeSuperscript(QStringLiteral("1/2"), word);
+            WordTypeText(QStringLiteral(") = ") + g(v.q) + QStringLiteral(".\r"), word);
+        }
+        word.alignLeft();
+        QStringList lines;
+        if (third) {
+            lines = f::thirdRangeLines(h, v);
+        } else {
+            const bool first = v.range == 1;
+            lines = {QStringLiteral("C1 = 0,52"),
+                     (first ? QStringLiteral("E1 = 0,153+0,0467*H = 0,153+0,0467*") : QStringLiteral("E1 = 0,239+0,0693*H = 0,239+0,0693*"))
+                         + h + QStringLiteral(" = ") + g(v.e1),
+                     QStringLiteral("C2 = 0,149"),
+                     (first ? QStringLiteral("E2 = 0,476+0,0415*H = 0,476+0,0415*") : QStringLiteral("E2 = 0,338+0,0425*H = 0,338+0,0425*"))
+                         + h + QStringLiteral(" = ") + g(v.e2)};
+        }
+        WordTypeText(QStringLiteral("Параметры:\r"), word);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString end = i == lines.size() - 1 ? QStringLiteral(".\r\r") : QStringLiteral(";\r");
+            if (pictures) {
+                WordTypeText(lines[i].left(1), word);
+                WordTypeSubscript(lines[i].mid(1, 1), word);
+                WordTypeText(lines[i].mid(2) + end, word);
+            } else {
+                WordTypeText(lines[i] + end, word);
+            }
+        }
+    }
+    advance();
+
+    struct Coefficient {
+        QString index, c, e, b;
+    };
+    for (const Coefficient& k : {Coefficient{"1", g(v.c1), g(v.e1), g(v.b1)}, Coefficient{"2", g(v.c2), g(v.e2), g(v.b2)}}) {
+        const bool last = k.index == u"2";
+        if (pictures) {
+            WordTypeText(QStringLiteral("Коэффициент B"), word);
+            WordTypeSubscript(k.index, word);
+            WordTypeText(QStringLiteral(":\r"), word);
+        } else {
+            WordTypeText(QStringLiteral("Коэффициент B") + k.index + QStringLiteral(":\r"), word);
+        }
+        word.alignCenter();
+        const QString head = QStringLiteral("B") + k.index + QStringLiteral(" = ");
+        counter = 0;
+        if (pictures) {
+            f::slkomb2B(bm, k.index, QStringLiteral(";"));
+            WordInsertFormulaBitmap(bm, word, counter);
+            DrawFormulaPicture(bm, head, [&](int y, int& x) {
+                DrawCenteredFormulaText(bm, y, head + k.c + QStringLiteral("*("), formula::marked(2, 2, QStringLiteral("Sub")), x);
+                DrawFraction(bm, y, ro1, ro2, x);
+                DrawCenteredFormulaText(bm, y, u')' + k.e, formula::marked(2, int(k.e.size()) + 1, QStringLiteral("Super")), x);
+                DrawCenteredText(bm, y, QStringLiteral(" = ") + k.b + u'.', x);
+            });
+            WordInsertFormulaBitmap(bm, word, counter);
+        } else {
+            WordTypeText(head + QStringLiteral("C") + k.index + QStringLiteral("*("), word);
+            f::slkomb2Ratio(word);
+            WordTypeText(QStringLiteral(")"), word);
+            WordTypeSuperscript(QStringLiteral("E") + k.index, word);
+            WordTypeText(QStringLiteral(";\r") + head + k.c + QStringLiteral("*(") + ro1 + u'/' + ro2 + u')', word);
+            WordTypeSuperscript(k.e, word);
+            WordTypeText(QStringLiteral(" = ") + k.b + (last ? QStringLiteral(".\r\r") : QStringLiteral(".\r")), word);
+        }
+        word.alignLeft();
+        advance();
+    }
+
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    counter = 0;
+    const QString r = EditVS1->text();
+    if (pictures) {
+        f::slkomb2R(bm, QStringLiteral(", Ом;"));
+        WordInsertFormulaBitmap(bm, word, counter);
+        const QString b1 = g(v.b1), b2 = g(v.b2);
+        DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+            const QString q = g(v.q);
+            const QString bottom = q + b2 + u'*' + s + QStringLiteral("1/2");
+            FormulaMarks marks = formula::marked(int(q.size()) + 1, int(q.size() + b2.size()), QStringLiteral("Super"));
+            formula::markRange(marks, int(bottom.size()) - 2, int(bottom.size()), QStringLiteral("Super"));
+            DrawFormulaFraction(bm, y, ro2 + u'*' + b1, bottom, {}, marks, x);
+            DrawCenteredText(bm, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), x);
+        });
+        WordInsertFormulaBitmap(bm, word, counter);
+    } else {
+        WordTypeText(QStringLiteral("R = "), word);
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(QStringLiteral("2"), word);
+        WordTypeText(QStringLiteral("*B1 / (Q"), word);
+        WordTypeSuperscript(QStringLiteral("B2"), word);
+        WordTypeText(QStringLiteral(" * S"), word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral("), Ом;\rR = ") + ro2 + u'*' + g(v.b1) + QStringLiteral(" / (") + g(v.q), word);
+        WordTypeSuperscript(g(v.b2), word);
+        WordTypeText(QStringLiteral(" * ") + s, word);
+        WordTypeSuperscript(QStringLiteral("1/2"), word);
+        WordTypeText(QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"), word);
+    }
+    word.alignLeft();
+    advance();
+}
+
+void TSlKomb2F::DrawFormulaQLowRatio(draw::Bitmap& bm)
+{
+    slkomb2form::slkomb2Q(bm, QStringLiteral("Lв*L"), QStringLiteral("a*S1/2"), QStringLiteral(","));
+}
+
+void TSlKomb2F::DrawFormulaQMidRatio(draw::Bitmap& bm)
+{
+    slkomb2form::slkomb2Q(bm, QStringLiteral("Lв*L"), QStringLiteral("a*S1/2"), QStringLiteral("."));
+}
+
+void TSlKomb2F::DrawFormulaQHighRatio(draw::Bitmap& bm)
+{
+    slkomb2form::slkomb2Q(bm, QStringLiteral("(T+Lв-H)*L"), QStringLiteral("a*S1/2"), QStringLiteral(","));
+}
+
+void TSlKomb2F::DrawFormulaB1(draw::Bitmap& bm) { slkomb2form::slkomb2B(bm, QStringLiteral("1"), QStringLiteral(".")); }
+
+void TSlKomb2F::DrawFormulaB2(draw::Bitmap& bm) { slkomb2form::slkomb2B(bm, QStringLiteral("2"), QStringLiteral(".")); }
+
+void TSlKomb2F::DrawFormulaR(draw::Bitmap& bm) { slkomb2form::slkomb2R(bm, QStringLiteral(", Ом.")); }
+
 // --- the dialogs -----------------------------------------------------------------------------------
 
 void TSlKomb2F::btnModelClick()
@@ -542,7 +790,13 @@ namespace complex {
 
 void registerSlKomb2F()
 {
-    TKonturForm::bindFormAndDrawers(QStringLiteral("TSlKomb2F"), [] { return static_cast<QWidget*>(new TSlKomb2F); }, {});
+    TKonturForm::bindFormAndDrawers(QStringLiteral("TSlKomb2F"), [] { return static_cast<QWidget*>(new TSlKomb2F); },
+                                    {{"DrawFormulaQLowRatio", &TSlKomb2F::DrawFormulaQLowRatio},
+                                     {"DrawFormulaQMidRatio", &TSlKomb2F::DrawFormulaQMidRatio},
+                                     {"DrawFormulaQHighRatio", &TSlKomb2F::DrawFormulaQHighRatio},
+                                     {"DrawFormulaB1", &TSlKomb2F::DrawFormulaB1},
+                                     {"DrawFormulaB2", &TSlKomb2F::DrawFormulaB2},
+                                     {"DrawFormulaR", &TSlKomb2F::DrawFormulaR}});
 }
 
 }  // namespace complex

@@ -33,6 +33,13 @@ public:
     void btnUpr_dopClick();
     void Button1Click();
 
+    static void DrawFormulaQLowRatio(draw::Bitmap& bm);
+    static void DrawFormulaQMidRatio(draw::Bitmap& bm);
+    static void DrawFormulaQHighRatio(draw::Bitmap& bm);
+    static void DrawFormulaB1(draw::Bitmap& bm);
+    static void DrawFormulaB2(draw::Bitmap& bm);
+    static void DrawFormulaR(draw::Bitmap& bm);
+
 protected:
     bool Compute() override;
     void ActivateFields() override { UpdateDerivedValues(); }
@@ -41,6 +48,8 @@ protected:
     void FitSet(const QString& name, double value) override;
     FitStep FitCompute() override;
     void FitWriteBack(const FitOutcome& outcome) override;
+    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+    int ReportSteps() const override { return 8; }
 
 private:
     QLineEdit* addInput(const QString& name, const QString& text, const QString& labelName, const QString& label,
@@ -48,6 +57,8 @@ private:
                         std::optional<std::pair<double, double>> bounds);
     slkomb2::RangeLabels::Fields rangeFields() const;
     slkomb2::Inputs inputs() const;
+    // The order's and the reports' values for the ratio as shown.
+    slkomb2::Quoted quoted() const;
     slkomb2::RangeLabels ranges_;
     slkomb2::Inputs fit_;
     slkomb2::Result fitResult_;

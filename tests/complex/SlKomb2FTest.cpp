@@ -198,3 +198,38 @@ TEST_F(SlKomb2, SectionDialog)
     EXPECT_EQ(form->EditS->text(), "400");
     EXPECT_EQ(form->EditA->text(), "5");
 }
+
+TEST_F(SlKomb2, ReportsQuoteTheRatioRange)
+{
+    // ρ1/ρ2 = 2,667: the third range with the form's default geometry.
+    setSoil(form->pFrame, "суглинок", "80");
+    setSoil(form->pFrame1, "глина", "30");
+    form->btnScore->click();
+    ASSERT_EQ(form->EditP1_P2->text(), "2,667");
+    const QString text = report(false);
+    EXPECT_TRUE(text.contains("Выполняется условие: 2 < ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("C1 = 0,575-0,015*H = 0,575-0,015*3,5 = 0,5225;"));
+    EXPECT_TRUE(text.contains(") = 8."));
+    EXPECT_TRUE(text.contains(" = 0,708."));
+    EXPECT_TRUE(text.contains(" = 0,193."));
+    EXPECT_TRUE(text.contains(") = " + form->EditVS1->text() + " Ом."));
+    // Pictures replace the formulas; the parameter lines stay as text.
+    const QString pictures = report(true);
+    EXPECT_FALSE(pictures.contains("Q = (0,5+5-3,5)"));
+    EXPECT_TRUE(pictures.contains("Обобщенный параметр:"));
+    EXPECT_TRUE(pictures.contains(" = 0,575-0,015*H = 0,575-0,015*3,5 = 0,5225;"));
+}
+
+TEST(SlKomb2Drawers, PicturesAreCutToTheirContent)
+{
+    for (auto* drawer : {&TSlKomb2F::DrawFormulaQLowRatio, &TSlKomb2F::DrawFormulaQHighRatio, &TSlKomb2F::DrawFormulaB1,
+                         &TSlKomb2F::DrawFormulaR}) {
+        draw::Bitmap bm(2000, 10);
+        drawer(bm);
+        const int width = bm.width();
+        EXPECT_GT(width, 40);
+        EXPECT_LT(width, 1000);
+        drawer(bm);
+        EXPECT_EQ(bm.width(), width);
+    }
+}
