@@ -15,12 +15,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace slaunit {
+
+// The cell editors take real numbers in column 1, whole numbers in column 2 of the length and
+// spacing grids (real ones in the area grid); column 3 holds the computed products only.
+class SlaCellDelegate : public QStyledItemDelegate {
+public:
+    SlaCellDelegate(QObject* parent, bool countColumn) : QStyledItemDelegate(parent), countColumn_(countColumn) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() == 2) return nullptr;
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (index.column() == 1 && countColumn_) InstallIntegerKeyFilter(editor);
+        else InstallFloatKeyFilter(editor);
+        return editor;
+    }
+
+private:
+    bool countColumn_;
+};
 
 QTableWidget* slaGrid(QWidget* parent, const QString& name, int columns)
 {
@@ -57,7 +76,7 @@ TSLAForm::TSLAForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("SLAForm"));
     setWindowTitle(QStringLiteral("Параметры сложного комбинированного заземлителя."));
     struct Panel {
-        QString caption, countName, countLabel, gridName, gridLabel, resultName, resultLabel, score, scoreHint, clear,
+        QString caption, countName, countLabel, countWhat, gridName, gridLabel, resultName, resultLabel, score, scoreHint, clear,
             spin;
         int columns;
         QLineEdit** count;
@@ -66,15 +85,18 @@ TSLAForm::TSLAForm(QWidget* parent) : QDialog(parent)
         QPushButton **scoreButton, **clearButton;
     };
     const Panel panels[] = {
-        {" Площадь заземлителя ", "EditKolS", "Количество отдельных участков:", "GridS", "Параметры отдельных участков:",
+        {" Площадь заземлителя ", "EditKolS", "Количество отдельных участков:",
+         "количества отдельных участков заземлителя", "GridS", "Параметры отдельных участков:",
          "EditS", "Общая площадь, м2:", "btnScoreS", "Расчет площади заземлителя", "btnClearS", "btnH1", 3, &EditKolS,
          &GridS, &EditS, &btnScoreS, &btnClearS},
-        {" Горизонтальные элементы заземлителя ", "EditKolL", "Количество горизонтальных элементов различной длины:", "GridL",
+        {" Горизонтальные элементы заземлителя ", "EditKolL", "Количество горизонтальных элементов различной длины:",
+         "количества горизонтальных элементов различной длины заземлителя", "GridL",
          "Параметры горизонтальных элементов:", "EditL", "Общая длина, м:", "btnScoreL",
          "Расчет общей длины горизонтальных элементов заземлителя", "btnClearL", "SpinButton1", 3, &EditKolL, &GridL, &EditL,
          &btnScoreL, &btnClearL},
         {" Вертикальные электроды заземлителя ", "EditKolA",
-         "Количество различных расстояний между вертикальными электродами:", "GridA",
+         "Количество различных расстояний между вертикальными электродами:",
+         "количества различных расстояний между вертикальными электродами заземлителя", "GridA",
          "Расстояния между вертикальными электродами:", "EditA", "Среднее расстояние, м:", "btnScoreA",
          "Расчет среднего расстояния между вертикальными электродами заземлителя", "btnClearA", "SpinButton2", 2, &EditKolA,
          &GridA, &EditA, &btnScoreA, &btnClearA},
@@ -94,6 +116,7 @@ TSLAForm::TSLAForm(QWidget* parent) : QDialog(parent)
         l->addLayout(countRow);
         l->addWidget(MakeLabel(box, p.gridName + QStringLiteral("Label"), p.gridLabel));
         *p.grid = slaGrid(box, p.gridName, p.columns);
+        (*p.grid)->setItemDelegate(new SlaCellDelegate(*p.grid, p.gridName != u"GridS"));
         l->addWidget(*p.grid, 1);
         l->addWidget(MakeLabel(box, p.resultName + QStringLiteral("Label"), p.resultLabel));
         *p.result = MakeResultEdit(box, p.resultName, QString());
@@ -113,6 +136,11 @@ TSLAForm::TSLAForm(QWidget* parent) : QDialog(parent)
         QLineEdit* count = *p.count;
         connect(count, &QLineEdit::textChanged, this, [grid, count] {
             if (CheckPositiveInteger(count, QString(), false)) grid->setRowCount(count->text().trimmed().toInt());
+        });
+        InstallIntegerKeyFilter(count);
+        const QString what = p.countWhat;
+        BindExitHandler(count, [count, what] {
+            if (!CheckPositiveInteger(count, what, true)) count->setFocus();
         });
         connect(*p.result, &QLineEdit::textChanged, this, [this] { UpdateOkButton(); });
         connect(*p.clearButton, &QPushButton::clicked, this, [this, grid] { Clear(grid); });

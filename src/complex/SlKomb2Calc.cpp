@@ -93,7 +93,7 @@ void slkomb2Clamp(RangeLabels::Bounds& b, double lo, double hi)
 
 QString RangeLabels::caption(const Bounds& b, const QString& middle)
 {
-    if (b.lo > b.hi) return QStringLiteral("?");
+    if (b.lo > b.hi || !std::isfinite(b.lo) || !std::isfinite(b.hi)) return QStringLiteral("?");
     return u'(' + num::general(b.lo) + middle + num::general(b.hi) + u')';
 }
 

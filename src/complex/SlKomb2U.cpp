@@ -312,16 +312,18 @@ void TSlKomb2F::UpdateDerivedValues()
     using slkomb2form::slkomb2Number;
     const auto s = slkomb2Number(EditS), l = slkomb2Number(EditL), lv = slkomb2Number(EditLv), a = slkomb2Number(EditA);
     const auto h = slkomb2Number(EditH), t = slkomb2Number(EditT);
-    EditL_RootS->setText(s && l ? num::general(num::round(*l / std::sqrt(*s), 3)) : QString());
-    EditA_Lv->setText(lv && a ? num::general(num::round(*a / *lv, 3)) : QString());
+    // Extreme inputs can overflow a quotient: such a value is not shown.
+    const auto shown = [](double v) { return std::isfinite(v) ? num::general(v) : QString(); };
+    EditL_RootS->setText(s && l ? shown(num::round(*l / std::sqrt(*s), 3)) : QString());
+    EditA_Lv->setText(lv && a ? shown(num::round(*a / *lv, 3)) : QString());
     const auto ro1 = slkomb2Number(pFrame->EditRo), ro2 = slkomb2Number(pFrame1->EditRo);
     if (ro1 && ro2) {
         const double x = num::round(*ro1 / *ro2, 3);
-        EditP1_P2->setText(num::general(x));
+        EditP1_P2->setText(shown(x));
         if (h && t && s && l && lv && a) {
             if (const auto q = slkomb2::QBounds(x))
                 lblQ->setText(x <= 2 ? QStringLiteral("(0,5 .. 40)") : QStringLiteral("(0,05 .. 40)"));
-            EditQ->setText(num::general(slkomb2::ParameterQ(x, *h, *t, *s, *l, *lv, *a)));
+            EditQ->setText(shown(slkomb2::ParameterQ(x, *h, *t, *s, *l, *lv, *a)));
         } else {
             EditQ->clear();
             lblQ->clear();
