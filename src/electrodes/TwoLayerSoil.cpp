@@ -190,16 +190,17 @@ void TwoLayerSoil::addFitParams()
                       QStringLiteral("нижнего слоя грунта"), QStringLiteral("нижнего слоя")});
 }
 
-void TwoLayerSoil::addThicknessParam(QLineEdit* editH, const QString& minimum, const QString& maximum)
+void TwoLayerSoil::addThicknessParam(QLineEdit* editH, const QString& minimum, const QString& maximum,
+                                     const QString& step)
 {
     form_->addDynamicFitParam(
-        [this, minimum, maximum](bool sweep) {
+        [this, minimum, maximum, step](bool sweep) {
             const bool down = upperNotBetter();
             const QString name = sweep ? thicknessSweepName() : thicknessName();
             return FitOffer{name,
                             down ? QStringLiteral("5") : QStringLiteral("1"),
                             down ? QStringLiteral("1") : QStringLiteral("5"),
-                            QStringLiteral("1"),
+                            step,
                             QStringLiteral("double"),
                             minimum,
                             maximum,

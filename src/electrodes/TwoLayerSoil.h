@@ -90,7 +90,8 @@ public:
     void addFitParams();
     // The row of H after them: its direction follows ρ1 ≥ ρ2; the sweep names it with the
     // ratio. Limits may be empty.
-    void addThicknessParam(QLineEdit* editH, const QString& minimum, const QString& maximum);
+    void addThicknessParam(QLineEdit* editH, const QString& minimum, const QString& maximum,
+                           const QString& step = QStringLiteral("1"));
     static QString thicknessName() { return QStringLiteral("Толщина (мощность) верхнего слоя земли, м"); }
     // ρ1 ≥ ρ2 by the texts of the frames' EditRo.
     bool upperNotBetter() const;

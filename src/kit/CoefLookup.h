@@ -172,3 +172,20 @@ KiKf interpolateKiKf(const std::vector<KiKfRow>& rows, const QString& kind, doub
 KiKf InterpolateKiKf(const QString& kind, double x);
 
 }  // namespace coef
+
+namespace coef {
+
+// The exponential integral Ei of ei.db over its negative argument X: linear between the two
+// rows that bracket x, to 6 decimals; an argument beyond the rows is no cell.
+const Table& ei();
+Result InterpolateEi(double x);
+
+}  // namespace coef
+
+namespace coef {
+
+// Kи of the contour of vertical electrodes (ki_vesk.DB): m and A/B select their rows exactly,
+// ρ1/ρ2, H/Lв and s/Lв are bracketed among those rows, each step to 3 decimals.
+const Table& kiVesk();  // KI over M, A_B, P1_P2, H_Lv, S_Lv
+
+}  // namespace coef

@@ -1,0 +1,22 @@
+#include "CoefLookup.h"
+
+namespace coef {
+
+const Table& kiVesk()
+{
+    static const Table t{QStringLiteral("ki_vesk"),
+                         QStringLiteral("ki_vesk.DB"),
+                         {QStringLiteral("M"), QStringLiteral("A_B"), QStringLiteral("P1_P2"), QStringLiteral("H_Lv"),
+                          QStringLiteral("S_Lv")},
+                         QStringLiteral("KI"),
+                         {1, 2, 4, 8},
+                         3,
+                         true,
+                         false,
+                         -1,
+                         -1,
+                         2};
+    return t;
+}
+
+}  // namespace coef
