@@ -468,20 +468,14 @@ void TVertSetForm::addModelChecks()
 
 void TVertSetForm::ShowSyncMarks()
 {
-    lblSinhrPe1->clear();
-    lblSinhrPe->clear();
-    if (LayerGrid1->linkedRow() != 0) return;
-    (kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0 ? lblSinhrPe1 : lblSinhrPe)->setText(QStringLiteral("*"));
+    LayerGrid1->ShowModelSyncMark(lblSinhrPe1, lblSinhrPe);
 }
 
 void TVertSetForm::SyncInstallationRo()
 {
     if (!frmEU1) return;
-    const bool upper = kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0;
-    LayerGrid1->SyncInstallation(
-        frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this), upper ? EditPe1->text() : EditPe->text(),
-        upper ? QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению верхнего слоя двухслойной модели.")
-              : QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению многослойного грунта."));
+    LayerGrid1->SyncInstallationToModel(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this),
+                                        EditPe1->text(), EditPe->text());
 }
 
 void TVertSetForm::ActivateFields()

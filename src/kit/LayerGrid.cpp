@@ -557,3 +557,19 @@ void attachPopup(QWidget* field, QMenu* menu, const std::function<bool(QWidget*)
 }
 
 }  // namespace layerfit
+
+void TLayerGrid::SyncInstallationToModel(TfrmEU* eu, bool linked, bool shown, const QString& pe1, const QString& pe) const
+{
+    const bool upper = kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0;
+    SyncInstallation(eu, linked, shown, upper ? pe1 : pe,
+                     upper ? QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению верхнего слоя двухслойной модели.")
+                           : QStringLiteral("Синхронизация по эквивалентному удельному сопротивлению многослойного грунта."));
+}
+
+void TLayerGrid::ShowModelSyncMark(QLabel* upperMark, QLabel* wholeMark) const
+{
+    upperMark->clear();
+    wholeMark->clear();
+    if (linkedRow() != 0) return;
+    (kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0 ? upperMark : wholeMark)->setText(QStringLiteral("*"));
+}

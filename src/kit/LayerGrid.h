@@ -60,6 +60,12 @@ public:
     // ρ0i, else `fallback` with the hint's second line `fallbackLine`.
     void SyncInstallation(TfrmEU* eu, bool linked, bool shown, const QString& fallback,
                           const QString& fallbackLine) const;
+    // The same for a form with a two-layer model: without a linked layer the installation takes
+    // ρ1э or ρэ as SinhrNSloy2Sloy says.
+    void SyncInstallationToModel(TfrmEU* eu, bool linked, bool shown, const QString& pe1, const QString& pe) const;
+    // The star beside ρ1э (`upperMark`) or ρэ (`wholeMark`) that the installation follows while no
+    // layer is linked; both cleared otherwise.
+    void ShowModelSyncMark(QLabel* upperMark, QLabel* wholeMark) const;
 
     // The one-layer dialog: soil, ρ0, Кп, ρ and H of the layer on OK. The default shows TPForm
     // (presets in Layer, set by Edit).
