@@ -137,9 +137,7 @@ TKonturNF::TKonturNF(QWidget* parent) : TKonturForm(parent)
     });
     area->addAreaCheck(QStringLiteral("площади заземлителя"));
     addCustomCheck([this](bool show) {
-        if (LayerGrid1->hasLayers()) return true;
-        if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
-        return false;
+        return LayerGrid1->checkFilled(show);
     });
     addCustomCheck([this](bool show) {
         if (LayerGrid1->layerCount() >= 2) return true;

@@ -187,9 +187,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addCheck(EditGlub, Check::Depth, QStringLiteral("глубины заложения"));
     addCustomCheck([this](bool show) {
-        if (LayerGrid1->hasLayers()) return true;
-        if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
-        return false;
+        return LayerGrid1->checkFilled(show);
     });
     addCustomCheck([this](bool show) {
         if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;

@@ -370,21 +370,13 @@ void TGorSetNForm::addGridChecks()
         return false;
     });
     addCustomCheck([this](bool show) {
-        if (LayerGrid1->hasLayers()) return true;
-        if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
-        return false;
+        return LayerGrid1->checkFilled(show);
     });
     addCustomCheck([this](bool show) {
         // The geometry and the model of the inputs as they stand, also after the program wrote them.
         UpdateAreaAndLength();
         if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-        if (!EditPe1->text().isEmpty() && !EditPe2->text().isEmpty() && model_.problem.isEmpty()) return true;
-        if (show)
-            msg::error(!model_.problem.isEmpty()
-                           ? model_.problem
-                           : QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для выполнения расчета. "
-                                            "Добавьте слои грунта или увеличьте толщину имеющихся слоев."));
-        return false;
+        return grids::checkModel(model_, EditPe1->text(), EditPe2->text(), show);
     });
 }
 

@@ -21,6 +21,17 @@ namespace grids {
 
 QString shownNumber(double x) { return std::isfinite(x) ? num::general(x) : QString(); }
 
+bool checkModel(const layers::Model& m, const QString& pe1, const QString& pe2, bool show)
+{
+    if (!pe1.isEmpty() && !pe2.isEmpty() && m.problem.isEmpty()) return true;
+    if (show)
+        msg::error(!m.problem.isEmpty()
+                       ? m.problem
+                       : QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для выполнения расчета. "
+                                        "Добавьте слои грунта или увеличьте толщину имеющихся слоев."));
+    return false;
+}
+
 QLabel* makeRangeLabel(QWidget* parent, const QString& name, const QString& hint)
 {
     auto* l = new QLabel(parent);

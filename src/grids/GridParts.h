@@ -2,6 +2,7 @@
 // Widgets the grid forms with vertical electrodes share: the maroon range hints, the integer
 // counts with their bounds checked on leaving, and the model and touch-voltage buttons.
 #include "Formula.h"
+#include "LayerModel.h"
 
 #include <QString>
 #include <functional>
@@ -25,6 +26,9 @@ namespace grids {
 // A derived value as an edit shows it: the shortest text, empty when it is no finite number
 // (a hostile input such as 1e-308 must not put INF on the form).
 QString shownNumber(double x);
+// The multi-layer grids' model gave ρ1э and ρ2э; else (with `show`) the model's problem or
+// that the layers are too thin.
+bool checkModel(const layers::Model& m, const QString& pe1, const QString& pe2, bool show);
 // A maroon label with its hint.
 QLabel* makeRangeLabel(QWidget* parent, const QString& name, const QString& hint);
 // An integer count in money green taking any typed number; leaving it empty or outside

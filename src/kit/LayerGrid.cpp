@@ -573,3 +573,10 @@ void TLayerGrid::ShowModelSyncMark(QLabel* upperMark, QLabel* wholeMark) const
     if (linkedRow() != 0) return;
     (kitdata::paramInt(QStringLiteral("SinhrNSloy2Sloy")) != 0 ? upperMark : wholeMark)->setText(QStringLiteral("*"));
 }
+
+bool TLayerGrid::checkFilled(bool show) const
+{
+    if (hasLayers()) return true;
+    if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
+    return false;
+}

@@ -35,6 +35,8 @@ public:
     int rowCount() const;
     int layerCount() const;
     bool hasLayers() const;
+    // hasLayers(), else (with `show`) "Заполните таблицу параметров слоев грунта.".
+    bool checkFilled(bool show) const;
     layers::LayerRow row(int row) const;  // 1-based
     void setRow(int row, const layers::LayerRow& layer);
     QString cell(int row, int column) const;
