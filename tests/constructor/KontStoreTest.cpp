@@ -103,3 +103,27 @@ TEST_F(KontStoreTest, DeviceTypeAndProposedName)
     EXPECT_EQ(kont.proposedName(), "Проект 4");
     EXPECT_EQ(kont.options(kont.projects()[1].kod)->type, DeviceType::Row);
 }
+
+TEST_F(KontStoreTest, LayersMatchTheTableDroppingSurplusFromTheFront)
+{
+    const qint64 kod = kontProject(QStringLiteral("Слои"));
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO land_kont (Kod0, Grunt, H, RoLink) VALUES (?, ?, ?, 'x')"),
+                             {kod, QStringLiteral("слой %1").arg(i), i}));
+    const std::vector<QStringList> rows{{"песок", "200", "", "", "", "", "1,5"}, {"глина", "50"}, {}};
+    ASSERT_TRUE(kont.setLayers(kod, rows));
+    const auto back = kont.layers(kod);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0], QStringList({"песок", "200", "", "", "", "", "1,5"}));
+    EXPECT_EQ(back[2], QStringList({"", "", "", "", "", "", ""}));
+    // The three kept records are the last three, rewritten; what the window does not show stays.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM land_kont WHERE Kod0 = ? AND RoLink = 'x' AND Kod > 2", {kod}), 3);
+
+    ASSERT_TRUE(kont.setLayers(kod, {{"суглинок"}, {"песок"}, {"глина"}, {"торф"}}));
+    EXPECT_EQ(kont.layers(kod).back().front(), "торф");
+    ASSERT_TRUE(kont.setPanel(kod, {"0,8", "", true}));
+    const auto p = kont.panel(kod);
+    EXPECT_EQ(p->toV, "0,8");
+    EXPECT_TRUE(p->toG.isEmpty());
+    EXPECT_TRUE(p->modelNto2);
+}
