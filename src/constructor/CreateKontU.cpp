@@ -298,11 +298,13 @@ void TCreateKontF::loadShapes()
     EditTipZU->setText(type == DeviceType::Row ? QStringLiteral("Рядное ЗУ сложной формы с вертикальными электродами")
                                                : QStringLiteral("Контурное ЗУ сложной формы с вертикальными электродами"));
     EditTipZU->setToolTip(EditTipZU->text());
+    EditTipZU->setCursorPosition(0);
     // A row device keeps no contour.
     if (type == DeviceType::Row && !plan_.contours.empty() && !kont_.convertToRow(project_->kod))
         storeFailed();
     setWindowTitle(variant_.caption);
     LoadProjectShapes();
+    EditProjectName->setCursorPosition(0);
     loadPanel();
     FillElectrodeGrid();
     RefreshModel();

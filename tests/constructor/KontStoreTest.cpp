@@ -127,3 +127,15 @@ TEST_F(KontStoreTest, LayersMatchTheTableDroppingSurplusFromTheFront)
     EXPECT_TRUE(p->toG.isEmpty());
     EXPECT_TRUE(p->modelNto2);
 }
+
+TEST_F(KontStoreTest, ObjectsComeBackFromTheStandardTablesOnly)
+{
+    const qint64 kod = kontProject(QStringLiteral("Объекты"));
+    zu::PlanObject o{0, {}, QStringLiteral("Разрядник"), 8, 8, 5, 3, 0x00FFFF, zu::kRectForm, -1};
+    ASSERT_TRUE(kont.addObject(kod, o));
+    const zu::Plan plan = kont.loadPlan(kod);
+    ASSERT_EQ(plan.objects.size(), 1u);
+    EXPECT_EQ(plan.objects[0].name, "Разрядник");
+    EXPECT_EQ(plan.objects[0].shape, "shpObject" + QString::number(o.kod));
+    EXPECT_TRUE(store.loadPlan(kod).objects.empty());  // the grounding device's table holds none
+}
