@@ -1,13 +1,12 @@
 // The standard-device constructor on a contour device of about 400 elements: a 60-corner
 // polygon, 250 electrodes on its sides, 100 conductors, 10 objects and 40 fence sections.
 #include "CreateKontU.h"
-#include "Database.h"
+#include "BenchStore.h"
 #include "KontStore.h"
 #include "Messages.h"
 #include "PlanPicture.h"
 #include "SchemeBase.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
@@ -34,16 +33,7 @@ void kontOpenStore()
     if (kontProject)
         return;
     kontDir = new QTemporaryDir;
-    db::open(kontDir->filePath(QStringLiteral("bench.sqlite")));
-    QFile schema(QStringLiteral(TOLMAR_SOURCE_DIR "/data/schema.sql"));
-    schema.open(QIODevice::ReadOnly);
-    QString sql;
-    for (const QString& line : QString::fromUtf8(schema.readAll()).split(QLatin1Char('\n')))
-        if (!line.trimmed().startsWith(QLatin1String("--")))
-            sql += line + QLatin1Char('\n');
-    for (const QString& s : sql.split(QLatin1Char(';')))
-        if (!s.trimmed().isEmpty())
-            db::exec(s);
+    openBenchStore(*kontDir);
     kont::KontStore store;
     zu::ProjectSettings p;
     p.name = QStringLiteral("400 элементов");

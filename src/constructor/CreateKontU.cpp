@@ -576,19 +576,10 @@ void TCreateKontF::mnGorProvInsVertElekClick()
                 plan_.electrodes.empty() ? QStringLiteral("3") : num::general(plan_.electrodes.back().L));
     if (!run(d))
         return;
-    const double L = d->length();
-    QString last;
-    for (QPointF p : d->result().points) {
-        zu::Electrode e{0, {}, draw::SnapToStep(p.x(), in.snap), draw::SnapToStep(p.y(), in.snap), L};
-        if (!store_.addElectrode(project_->kod, e))
-            return storeFailed();
-        last = e.shape;
-    }
-    reloadPlan();
-    syncItems();
-    if (!last.isEmpty())
-        SelectShape(last);
-    afterChange();
+    std::vector<zu::Electrode> rods;
+    for (QPointF p : d->result().points)
+        rods.push_back({0, {}, p.x(), p.y(), d->length()});
+    addSnappedElectrodes(rods);
 }
 
 // ---------------------------------------------------------------------------------------------

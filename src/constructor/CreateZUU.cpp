@@ -1482,9 +1482,18 @@ void TCreateZUF::mnRegionInsVertElekClick()
                 plan_.electrodes.empty() ? QStringLiteral("3") : num::general(plan_.electrodes.back().L));
     if (!run(d))
         return;
+    std::vector<Electrode> rods;
+    for (const InsVertPosition& p : d->result().added)
+        rods.push_back({0, {}, p.x, p.y, p.L});
+    addSnappedElectrodes(rods);
+}
+
+void TCreateZUF::addSnappedElectrodes(const std::vector<Electrode>& rods)
+{
     QString last;
-    for (const InsVertPosition& p : d->result().added) {
-        Electrode e{0, {}, draw::SnapToStep(p.x, in.snap), draw::SnapToStep(p.y, in.snap), p.L};
+    for (Electrode e : rods) {
+        e.left = draw::SnapToStep(e.left, project_->snap);
+        e.top = draw::SnapToStep(e.top, project_->snap);
         if (!store_.addElectrode(project_->kod, e))
             return storeFailed();
         last = e.shape;

@@ -199,6 +199,8 @@ protected:
     void refreshItem(const QString& name, bool highlighted);
     void createItem(Kind kind, const QString& name);
     void storeFailed();
+    // Placed electrodes written with their anchors snapped; the last one selected.
+    void addSnappedElectrodes(const std::vector<Electrode>& rods);
     void selectLastOf(const std::vector<Kind>& order);
     // Every conductor or every electrode of the project, when it has any.
     void deleteAllOf(Kind kind, bool any);
