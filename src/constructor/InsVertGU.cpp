@@ -4,142 +4,61 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "RadioGroup.h"
-#include "SchemeBase.h"
-#include "ShapePictures.h"
 #include "SpinStep.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace kont {
 
 namespace {
 
-// A small circle for the legend and the preview: white for the project's, aqua for the new.
-QImage insVertGCircle(const QColor& fill)
+QCheckBox* insVertGUseToAll()
 {
-    QImage img(10, 10, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter g(&img);
-    g.setPen(QPen(QColor(128, 128, 128), 1));
-    g.setBrush(fill);
-    g.drawEllipse(0, 0, 9, 9);
-    return img;
-}
-
-QWidget* insVertGLegendRow(QWidget* parent, const QColor& fill, const QString& text)
-{
-    auto* row = new QWidget(parent);
-    auto* l = new QHBoxLayout(row);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* pic = new QLabel(row);
-    pic->setPixmap(QPixmap::fromImage(insVertGCircle(fill)));
-    l->addWidget(pic);
-    l->addWidget(new QLabel(text, row), 1);
-    return row;
+    auto* c = new QCheckBox(QStringLiteral("Применить ко всем горизонтальным проводникам проекта"));
+    c->setObjectName(QStringLiteral("chkUseToAll"));
+    return c;
 }
 
 }  // namespace
 
 TInsVertGF::TInsVertGF(QWidget* parent)
-    : zu::TZuDialog(parent, QStringLiteral("InsVertGF"),
-                    QStringLiteral("Расстановка вертикальных электродов по длине горизонтального проводника."), 914)
+    : zu::TPlacementDlg(parent, QStringLiteral("InsVertGF"),
+                        QStringLiteral("Расстановка вертикальных электродов по длине горизонтального проводника."), 914,
+                        {QStringLiteral(" Расстановка вертикальных электродов "),
+                         {QStringLiteral("на концах проводника"), QStringLiteral("с заданным отступом от концов проводника"),
+                          QStringLiteral("в центре проводника"), QStringLiteral("по заданному количеству электродов"),
+                          QStringLiteral("по заданному расстоянию между электродами"),
+                          QStringLiteral("в точках пересечения ветвей проводников")},
+                         QStringLiteral("Отступ от концов проводника, м:"), QStringLiteral("0"), zu::SpinDown::ToZero},
+                        insVertGUseToAll())
 {
-    auto* main = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    chkUseToAll = new QCheckBox(QStringLiteral("Применить ко всем горизонтальным проводникам проекта"), this);
-    chkUseToAll->setObjectName(QStringLiteral("chkUseToAll"));
-    left->addWidget(chkUseToAll);
-    rdgTip = new TRadioGroup(this, QStringLiteral("rdgTip"), QStringLiteral(" Расстановка вертикальных электродов "),
-                             {QStringLiteral("на концах проводника"), QStringLiteral("с заданным отступом от концов проводника"),
-                              QStringLiteral("в центре проводника"), QStringLiteral("по заданному количеству электродов"),
-                              QStringLiteral("по заданному расстоянию между электродами"),
-                              QStringLiteral("в точках пересечения ветвей проводников")},
-                             0);
-    left->addWidget(rdgTip);
-    auto* f = new QFormLayout;
-    EditVertElekOtstup = numberEdit(this, QStringLiteral("EditVertElekOtstup"), QStringLiteral("0"));
-    f->addRow(zu::namedLabel(this, QStringLiteral("lblVertElekOtstup"), QStringLiteral("Отступ от концов проводника, м:")),
-              zu::withSpins(EditVertElekOtstup, QStringLiteral("btnVertElekOtstup"), zu::SpinDown::ToZero));
+    chkUseToAll = findChild<QCheckBox*>(QStringLiteral("chkUseToAll"));
     EditVertElekKol = numberEdit(this, QStringLiteral("EditVertElekKol"), QStringLiteral("8"));
-    EditVertElekKol->setToolTip(QStringLiteral("Количество вертикальных электродов, шт."));
     InstallIntegerKeyFilter(EditVertElekKol);
-    {
-        auto* row = new QWidget(this);
-        auto* l = new QHBoxLayout(row);
-        l->setContentsMargins(0, 0, 0, 0);
-        EditVertElekKol->setParent(row);
-        l->addWidget(EditVertElekKol);
-        auto* spin = new TSpinButton(row, QStringLiteral("btnVertElekKol1"));
-        spin->setFocusControl(EditVertElekKol);
-        connect(spin, &TSpinButton::upClick, this, [this](TSpinButton* s) {
-            SpinUpInRange(s, 1, kMaxPlaced);
-            ClearPreview();
-        });
-        connect(spin, &TSpinButton::downClick, this, [this](TSpinButton* s) {
-            SpinDownInRange(s, 1, 2);
-            ClearPreview();
-        });
-        l->addWidget(spin);
-        l->addStretch(1);
-        f->addRow(zu::namedLabel(this, QStringLiteral("lblVertElekKol"), QStringLiteral("Количество электродов, шт.:")),
-                  row);
-    }
-    cmbVertElekShag = new QComboBox(this);
-    cmbVertElekShag->setObjectName(QStringLiteral("cmbVertElekShag"));
-    cmbVertElekShag->setEditable(true);
-    cmbVertElekShag->setMaxVisibleItems(25);
-    InstallFloatKeyFilter(cmbVertElekShag);
-    f->addRow(zu::namedLabel(this, QStringLiteral("lblVertElekShag"), QStringLiteral("Расстояние между электродами, м:")),
-              zu::withSpins(cmbVertElekShag, QStringLiteral("btnVertElekShag"), zu::SpinDown::Positive));
-    EditL = numberEdit(this, QStringLiteral("EditL"), QStringLiteral("3"));
-    f->addRow(QStringLiteral("Длина вертикальных электродов, м:"),
-              zu::withSpins(EditL, QStringLiteral("btnL"), zu::SpinDown::Positive));
-    left->addLayout(f);
-    auto* legend = new QGroupBox(QStringLiteral(" Обозначения вертикальных электродов на схеме "), this);
-    legend->setObjectName(QStringLiteral("GroupBox1"));
-    auto* lg = new QVBoxLayout(legend);
-    lg->addWidget(insVertGLegendRow(legend, Qt::white, QStringLiteral("- существующие вертикальные электроды проекта;")));
-    lg->addWidget(insVertGLegendRow(legend, Qt::cyan, QStringLiteral("- добавляемые вертикальные электроды.")));
-    left->addWidget(legend);
-    auto* view = new QPushButton(QStringLiteral("Просмотр"), this);
-    view->setObjectName(QStringLiteral("btnPreview"));
-    view->setToolTip(QStringLiteral("Предварительный просмотр размещения вертикальных электродов на схеме"));
-    left->addWidget(view);
-    left->addWidget(new QLabel(QStringLiteral("Отчет по операции."), this));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    left->addWidget(Memo1, 1);
-    addButtons(left);
-    main->addLayout(left);
-    auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Просмотр."), this));
-    preview_ = new zu::TPlanPreview(this);
-    right->addWidget(preview_, 1);
-    main->addLayout(right, 1);
-    resize(1000, 660);
-
-    cmbVertElekShag->setCurrentText(QStringLiteral("5"));
-    connect(rdgTip, &TRadioGroup::clicked, this, [this] { rdgTipClick(); });
-    connect(view, &QPushButton::clicked, this, [this] {
-        if (!PlaceElectrodes())
-            return;
-        const QImage marker = insVertGCircle(Qt::cyan);
-        for (QPointF p : result_.points)
-            preview_->addImage(marker,
-                               QPoint(draw::MetersToPixels(scale_, p.x()), draw::MetersToPixels(scale_, p.y())) -
-                                   QPoint(5, 5),
-                               zu::electrodeHint({0, {}, p.x(), p.y(), input_.L}));
+    auto* row = new QWidget(this);
+    auto* l = new QHBoxLayout(row);
+    l->setContentsMargins(0, 0, 0, 0);
+    EditVertElekKol->setParent(row);
+    l->addWidget(EditVertElekKol);
+    auto* spin = new TSpinButton(row, QStringLiteral("btnVertElekKol1"));
+    spin->setFocusControl(EditVertElekKol);
+    connect(spin, &TSpinButton::upClick, this, [this](TSpinButton* s) {
+        SpinUpInRange(s, 1, kMaxPlaced);
+        ClearPreview();
     });
+    connect(spin, &TSpinButton::downClick, this, [this](TSpinButton* s) {
+        SpinDownInRange(s, 1, 2);
+        ClearPreview();
+    });
+    l->addWidget(spin);
+    l->addStretch(1);
+    addCountRow(EditVertElekKol, row);
+
+    connect(rdgTip, &TRadioGroup::clicked, this, [this] { rdgTipClick(); });
     auto refill = [this] {
         ClearPreview();
         if (isActiveWindow())
@@ -149,7 +68,6 @@ TInsVertGF::TInsVertGF(QWidget* parent)
     connect(EditVertElekOtstup, &QLineEdit::textEdited, this, refill);
     connect(chkUseToAll, &QCheckBox::clicked, this, refill);
     connect(EditVertElekKol, &QLineEdit::textChanged, this, [this] { ClearPreview(); });
-    connect(cmbVertElekShag, &QComboBox::editTextChanged, this, [this] { ClearPreview(); });
     rdgTipClick();
 }
 
@@ -157,9 +75,15 @@ void TInsVertGF::setInput(const PlacementInput& in, int scale, const QImage& pla
                           const QImage& left, const QString& length)
 {
     input_ = in;
-    scale_ = scale;
-    preview_->setPlan(plan, top, left);
-    EditL->setText(length);
+    setPlan(scale, plan, top, left, length);
+}
+
+std::vector<std::pair<QPointF, double>> TInsVertGF::placed() const
+{
+    std::vector<std::pair<QPointF, double>> out;
+    for (QPointF p : result_.points)
+        out.push_back({p, input_.L});
+    return out;
 }
 
 void TInsVertGF::rdgTipClick()
@@ -175,12 +99,6 @@ void TInsVertGF::rdgTipClick()
                           "btnVertElekShag01", "btnVertElekShag001"})
         findChild<QWidget*>(QLatin1String(n))->setEnabled(r == 4);
     ClearPreview();
-}
-
-void TInsVertGF::ClearPreview()
-{
-    preview_->clearImages();
-    Memo1->clear();
 }
 
 bool TInsVertGF::readCommon(bool offset)
@@ -243,14 +161,6 @@ bool TInsVertGF::PlaceElectrodes()
     result_ = std::get<Placement>(out);
     Memo1->setPlainText(result_.report.join(QLatin1Char('\n')));
     return true;
-}
-
-void TInsVertGF::showEvent(QShowEvent* e)
-{
-    zu::TZuDialog::showEvent(e);
-    ClearPreview();
-    preview_->pinRulers();
-    FillSpacingList();
 }
 
 }  // namespace kont

@@ -2,17 +2,14 @@
 // Placing vertical electrodes along the selected conductor or along every branch of
 // conductors, by one of six rules, with a preview and a report of what is skipped.
 #include "InsVertGCalc.h"
-#include "ZuDialog.h"
+#include "PlacementDlg.h"
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
-class TRadioGroup;
 
 namespace kont {
 
-class TInsVertGF : public zu::TZuDialog {
+class TInsVertGF : public zu::TPlacementDlg {
     Q_OBJECT
 public:
     explicit TInsVertGF(QWidget* parent = nullptr);
@@ -21,32 +18,24 @@ public:
     void setInput(const PlacementInput& in, int scale, const QImage& plan, const QImage& top, const QImage& left,
                   const QString& length);
     // Checks the fields, places and reports; false (with its message) when anything is refused.
-    bool PlaceElectrodes();
-    bool CloseQuery() override { return PlaceElectrodes(); }
-    void ClearPreview();
+    bool PlaceElectrodes() override;
     void FillSpacingList();
     const Placement& result() const { return result_; }
     double length() const { return input_.L; }
 
     QCheckBox* chkUseToAll;
-    TRadioGroup* rdgTip;
-    QLineEdit* EditVertElekOtstup;
     QLineEdit* EditVertElekKol;
-    QComboBox* cmbVertElekShag;
-    QLineEdit* EditL;
-    QPlainTextEdit* Memo1;
-    zu::TPlanPreview* preview_;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    std::vector<std::pair<QPointF, double>> placed() const override;
+    void fillLists() override { FillSpacingList(); }
 
 private:
     void rdgTipClick();
     // The offset and the length as far as they read; false with a message otherwise.
-    bool readCommon(bool showOffset);
+    bool readCommon(bool offset);
     PlacementInput input_;
     Placement result_;
-    int scale_ = 500;
 };
 
 }  // namespace kont
