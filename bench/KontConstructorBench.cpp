@@ -7,6 +7,7 @@
 #include "PlanPicture.h"
 #include "SchemeBase.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
@@ -88,7 +89,7 @@ struct KontBenchWindow {
 void BM_KontOpenAndShow(benchmark::State& state)
 {
     KontBenchWindow w;
-    if (!w.form.EditA_->text().size())
+    if (w.form.EditA_->text().isEmpty())
         state.SkipWithError("the scheme does not pass its test");
     for (auto _ : state) {
         w.form.close();
@@ -100,19 +101,18 @@ BENCHMARK(BM_KontOpenAndShow)->Unit(benchmark::kMillisecond);
 void BM_KontDropWithRefreshChain(benchmark::State& state)
 {
     KontBenchWindow w;
-    // An electrode on the top side, moved one metre to and fro along it.
+    // An electrode on the top side, dropped one metre along it and back: two drops a round.
     const zu::Electrode e = w.form.plan().electrodes[3];
-    QPoint at(draw::MetersToPixels(500, e.left), draw::MetersToPixels(500, e.top));
-    int step = 8;
-    for (auto _ : state) {
-        w.form.planPress(at, Qt::LeftButton, e.shape);
-        w.form.planMove(at + QPoint(step, 0));
-        w.form.planRelease(at + QPoint(step, 0));
-        at += QPoint(step, 0);
-        step = -step;
-    }
-    if (w.form.EditA_->text().isEmpty())
-        state.SkipWithError("the drop broke the scheme");
+    const QPoint at(draw::MetersToPixels(500, e.left), draw::MetersToPixels(500, e.top));
+    for (auto _ : state)
+        for (int step : {8, -8}) {
+            const QPoint from = step > 0 ? at : at + QPoint(8, 0);
+            w.form.planPress(from, Qt::LeftButton, e.shape);
+            w.form.planMove(from + QPoint(step, 0));
+            w.form.planRelease(from + QPoint(step, 0));
+        }
+    if (const auto fault = kont::TestScheme(w.form.plan(), kont::DeviceType::Contour))
+        state.SkipWithError(fault->message.toStdString().c_str());
 }
 BENCHMARK(BM_KontDropWithRefreshChain)->Unit(benchmark::kMillisecond);
 
