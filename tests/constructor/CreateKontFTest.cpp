@@ -137,6 +137,9 @@ TEST_F(KontWindow, AClickKeepsTheRecordADragRunsTheRefreshChain)
 {
     const qint64 kod = rectangleDevice();
     open();
+    // The cursor in metres and its snap point.
+    form->planMove(QPoint(100, 100));
+    EXPECT_EQ(QStringList({form->EditTekX->text(), form->EditTekX1->text()}), QStringList({"13,158", "13"}));
     const zu::Electrode e = form->plan().electrodes[1];  // (10; 0)
     form->planPress(px(10, 0), Qt::LeftButton, e.shape);
     form->planRelease(px(10, 0));
@@ -331,6 +334,9 @@ TEST_F(KontWindow, ProjectDialogRefusesAPlanTooLargeToDraw)
     EXPECT_FALSE(d.CloseQuery());
     EXPECT_TRUE(boxes.texts().last().startsWith("План проекта слишком велик"));
     d.EditPlanDlina->setText("50");
+    d.cmbPlanScale->setCurrentText("500");
     EXPECT_TRUE(d.CloseQuery());
     EXPECT_EQ(d.options().type, DeviceType::Row);
+    d.DrawPreview();
+    EXPECT_EQ(d.preview_->plan().size(), QSize(380, 380));
 }
