@@ -1450,7 +1450,9 @@ void TCreateZUF::mnVertElekEqualClick()
         lengths.push_back(e.L);
     const auto items = lengthItems(lengths);
     TVertEqFm* d = vertEqForm();
-    d->setItems(items, lengths.back());
+    // The selected electrode's length, or the last one's.
+    const Electrode* current = find(plan_.electrodes, selected_);
+    d->setItems(items, current ? current->L : lengths.back());
     if (!run(d))
         return;
     const auto changed = applyLengths(lengths, items, d->ticked(), d->newLength());

@@ -6,10 +6,14 @@
 #include "RadioGroup.h"
 #include "SchemeBase.h"
 #include "SdvigU.h"
+#include "VertEqU.h"
+#include "ConstructorForms.h"
+#include "MainUnt.h"
 #include "StoreFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +83,8 @@ struct KontWindow : StoreFixture {
 
 TEST_F(KontWindow, EmptyStoreOffersOnlyCreationAndCreatesTheChosenDevice)
 {
+    constructor::registerForms();
+    ASSERT_TRUE(TMainForm::showStandardConstructor);  // the main menu reaches the window
     open();
     EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj"}));
     EXPECT_EQ(form->windowTitle(), "Конструктор стандартного заземляющего устройства.");
@@ -339,4 +345,34 @@ TEST_F(KontWindow, ProjectDialogRefusesAPlanTooLargeToDraw)
     EXPECT_EQ(d.options().type, DeviceType::Row);
     d.DrawPreview();
     EXPECT_EQ(d.preview_->plan().size(), QSize(380, 380));
+}
+
+TEST_F(KontWindow, OneNewLengthForTheLengthsTicked)
+{
+    const qint64 kod = kontProject(DeviceType::Row);
+    zu::Segment g = along(0, 0, 30);
+    ASSERT_TRUE(kont.addConductor(kod, g));
+    for (auto [x, L] : {std::pair{0.0, 3.0}, {10.0, 2.5}, {20.0, 3.0}, {30.0, 5.0}}) {
+        zu::Electrode e = rod(x, 0, L);
+        ASSERT_TRUE(kont.addElectrode(kod, e));
+    }
+    open();
+    form->SelectShape(form->plan().electrodes[1].shape);
+    answer = [](QDialog* d) {
+        auto* v = static_cast<zu::TVertEqFm*>(d);
+        QStringList items;
+        for (int i = 0; i < v->CheckListBox1->count(); ++i)
+            items << v->CheckListBox1->item(i)->text();
+        EXPECT_EQ(items, QStringList({"2,5 м (1 шт.)", "3 м (2 шт.)", "5 м (1 шт.)"}));
+        EXPECT_EQ(v->EditL->text(), "2,5");  // the selected electrode's
+        v->CheckListBox1->item(1)->setCheckState(Qt::Checked);
+        v->EditL->setText("4");
+        return v->CloseQuery();
+    };
+    form->mnVertElekEqualClick();
+    std::vector<double> lengths;
+    for (const zu::Electrode& e : kont.loadPlan(kod).electrodes)
+        lengths.push_back(e.L);
+    EXPECT_EQ(lengths, std::vector<double>({4, 2.5, 4, 5}));
+    EXPECT_EQ(totals()[2], "3,88");  // 15,5 / 4
 }
