@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <tuple>
 
 namespace zu {
 
@@ -79,9 +80,12 @@ std::vector<std::pair<QPointF, double>> TInsVertF::placed() const
 void TInsVertF::ruleClick()
 {
     const int r = rdgTip->itemIndex();
-    EditVertElekOtstup->setEnabled(r == 1);
-    cmbVertElekKol->setEnabled(r == 3);
-    cmbVertElekShag->setEnabled(r == 4);
+    for (auto [label, field, on] : {std::tuple{"lblVertElekOtstup", static_cast<QWidget*>(EditVertElekOtstup), r == 1},
+                                    {"lblVertElekKol", cmbVertElekKol, r == 3},
+                                    {"lblVertElekShag", cmbVertElekShag, r == 4}}) {
+        findChild<QWidget*>(QLatin1String(label))->setEnabled(on);
+        field->setEnabled(on);
+    }
     ClearPreview();
 }
 
