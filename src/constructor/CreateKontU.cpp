@@ -264,22 +264,7 @@ KontEditorState TCreateKontF::kontState() const
     return s;
 }
 
-void TCreateKontF::FormActivate()
-{
-    const auto list = store_.projects();
-    qint64 kod = 0;
-    for (const zu::ProjectSettings& p : list)
-        if (p.kod == lastKod_)
-            kod = p.kod;
-    if (!kod && !list.empty())
-        kod = list.front().kod;
-    if (kod)
-        openProject(kod);
-    else
-        showNoProject();
-    button(QStringLiteral("btnSpeedVvod"))->setChecked(false);
-    UpdateSpeedInputButtons();
-}
+void TCreateKontF::FormActivate() { showLastProject(); }
 
 void TCreateKontF::FormDeactivate()
 {

@@ -908,6 +908,11 @@ void TCreateZUF::FormActivate()
     for (QWidget* w : {static_cast<QWidget*>(lblNv_), static_cast<QWidget*>(EditNv_), static_cast<QWidget*>(lblLv_sr_),
                        static_cast<QWidget*>(EditLv_sr_), static_cast<QWidget*>(lblA_), static_cast<QWidget*>(EditA_)})
         w->setEnabled(rods);
+    showLastProject();
+}
+
+void TCreateZUF::showLastProject()
+{
     const auto list = store_.projects();
     qint64 kod = 0;
     for (const ProjectSettings& p : list)

@@ -172,6 +172,9 @@ protected:
     // Showing the window: the last project loaded. Closing it: the images freed.
     virtual void FormActivate();
     virtual void FormDeactivate();
+    // The project open when the window last closed (the first one else, or none), quick
+    // entry off.
+    void showLastProject();
     // The project's images, the current one selected last.
     virtual void loadShapes();
     // Enabled state by name for the menu items and the tool buttons.

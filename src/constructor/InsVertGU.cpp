@@ -38,25 +38,7 @@ TInsVertGF::TInsVertGF(QWidget* parent)
 {
     chkUseToAll = findChild<QCheckBox*>(QStringLiteral("chkUseToAll"));
     EditVertElekKol = numberEdit(this, QStringLiteral("EditVertElekKol"), QStringLiteral("8"));
-    InstallIntegerKeyFilter(EditVertElekKol);
-    auto* row = new QWidget(this);
-    auto* l = new QHBoxLayout(row);
-    l->setContentsMargins(0, 0, 0, 0);
-    EditVertElekKol->setParent(row);
-    l->addWidget(EditVertElekKol);
-    auto* spin = new TSpinButton(row, QStringLiteral("btnVertElekKol1"));
-    spin->setFocusControl(EditVertElekKol);
-    connect(spin, &TSpinButton::upClick, this, [this](TSpinButton* s) {
-        SpinUpInRange(s, 1, kMaxPlaced);
-        ClearPreview();
-    });
-    connect(spin, &TSpinButton::downClick, this, [this](TSpinButton* s) {
-        SpinDownInRange(s, 1, 2);
-        ClearPreview();
-    });
-    l->addWidget(spin);
-    l->addStretch(1);
-    addCountRow(EditVertElekKol, row);
+    addCountRow(EditVertElekKol, 2, kMaxPlaced);
 
     connect(rdgTip, &TRadioGroup::clicked, this, [this] { rdgTipClick(); });
     auto refill = [this] {

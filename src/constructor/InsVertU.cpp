@@ -31,25 +31,7 @@ TInsVertF::TInsVertF(QWidget* parent)
     cmbVertElekKol->setObjectName(QStringLiteral("cmbVertElekKol"));
     cmbVertElekKol->setEditable(true);
     cmbVertElekKol->setMaxVisibleItems(25);
-    InstallIntegerKeyFilter(cmbVertElekKol);
-    auto* row = new QWidget(this);
-    auto* l = new QHBoxLayout(row);
-    l->setContentsMargins(0, 0, 0, 0);
-    cmbVertElekKol->setParent(row);
-    l->addWidget(cmbVertElekKol);
-    auto* spin = new TSpinButton(row, QStringLiteral("btnVertElekKol1"));
-    spin->setFocusControl(cmbVertElekKol);
-    connect(spin, &TSpinButton::upClick, this, [this](TSpinButton* s) {
-        SpinUpInRange(s, 1, 300);
-        ClearPreview();
-    });
-    connect(spin, &TSpinButton::downClick, this, [this](TSpinButton* s) {
-        SpinDownInRange(s, 1, 4);
-        ClearPreview();
-    });
-    l->addWidget(spin);
-    l->addStretch(1);
-    addCountRow(cmbVertElekKol, row);
+    addCountRow(cmbVertElekKol, 4, 300);
 
     cmbVertElekKol->setCurrentText(QStringLiteral("4"));
     connect(rdgTip, &TRadioGroup::clicked, this, [this] { ruleClick(); });

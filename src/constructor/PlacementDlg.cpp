@@ -4,6 +4,7 @@
 #include "RadioGroup.h"
 #include "SchemeBase.h"
 #include "ShapePictures.h"
+#include "SpinStep.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -98,11 +99,29 @@ TPlacementDlg::TPlacementDlg(QWidget* parent, const QString& name, const QString
     connect(cmbVertElekShag, &QComboBox::editTextChanged, this, [this] { ClearPreview(); });
 }
 
-void TPlacementDlg::addCountRow(QWidget* field, QWidget* row)
+void TPlacementDlg::addCountRow(QWidget* field, int minimum, int maximum)
 {
+    field->setToolTip(QStringLiteral("Количество вертикальных электродов, шт."));
+    InstallIntegerKeyFilter(field);
+    auto* row = new QWidget(this);
+    auto* l = new QHBoxLayout(row);
+    l->setContentsMargins(0, 0, 0, 0);
+    field->setParent(row);
+    l->addWidget(field);
+    auto* spin = new TSpinButton(row, QStringLiteral("btnVertElekKol1"));
+    spin->setFocusControl(field);
+    connect(spin, &TSpinButton::upClick, this, [this, maximum](TSpinButton* s) {
+        SpinUpInRange(s, 1, maximum);
+        ClearPreview();
+    });
+    connect(spin, &TSpinButton::downClick, this, [this, minimum](TSpinButton* s) {
+        SpinDownInRange(s, 1, minimum);
+        ClearPreview();
+    });
+    l->addWidget(spin);
+    l->addStretch(1);
     fields_->insertRow(1, namedLabel(this, QStringLiteral("lblVertElekKol"), QStringLiteral("Количество электродов, шт.:")),
                        row);
-    field->setToolTip(QStringLiteral("Количество вертикальных электродов, шт."));
 }
 
 void TPlacementDlg::setPlan(int scale, const QImage& plan, const QImage& top, const QImage& left, const QString& length)

@@ -41,7 +41,8 @@ protected:
     // `above` (may be null) stands over the rules; the count row goes in with addCountRow.
     TPlacementDlg(QWidget* parent, const QString& name, const QString& caption, int helpContext, const Texts& t,
                   QWidget* above = nullptr);
-    void addCountRow(QWidget* field, QWidget* row);
+    // The count field with its spin button (steps of 1 within minimum .. maximum).
+    void addCountRow(QWidget* field, int minimum, int maximum);
     void setPlan(int scale, const QImage& plan, const QImage& top, const QImage& left, const QString& length);
     // The new electrodes (position and length) after a successful PlaceElectrodes.
     virtual std::vector<std::pair<QPointF, double>> placed() const = 0;
