@@ -1,7 +1,7 @@
 // The grounding device constructor on a project of 300 elements: 20 polygonal contours,
 // 150 conductors, 120 electrodes and 10 fence sections.
 #include "CreateZUU.h"
-#include "Database.h"
+#include "BenchStore.h"
 #include "Messages.h"
 #include "PlanPicture.h"
 #include "ProjectStore.h"
@@ -9,7 +9,6 @@
 #include "SchemeTest.h"
 #include "ZuModelCalc.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -23,16 +22,7 @@ void openStore()
     if (project)
         return;
     dir = new QTemporaryDir;
-    db::open(dir->filePath(QStringLiteral("bench.sqlite")));
-    QFile schema(QStringLiteral(TOLMAR_SOURCE_DIR "/data/schema.sql"));
-    schema.open(QIODevice::ReadOnly);
-    QString sql;
-    for (const QString& line : QString::fromUtf8(schema.readAll()).split(QLatin1Char('\n')))
-        if (!line.trimmed().startsWith(QLatin1String("--")))
-            sql += line + QLatin1Char('\n');
-    for (const QString& s : sql.split(QLatin1Char(';')))
-        if (!s.trimmed().isEmpty())
-            db::exec(s);
+    openBenchStore(*dir);
     zu::ProjectStore store;
     zu::ProjectSettings p;
     p.name = QStringLiteral("300 элементов");

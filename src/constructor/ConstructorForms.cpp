@@ -1,6 +1,8 @@
 #include "ConstructorForms.h"
 
+#include "CreateKontU.h"
 #include "FormRegistry.h"
+#include "MainUnt.h"
 
 namespace constructor {
 
@@ -11,6 +13,10 @@ namespace constructor {
 //       app::bindForm("TUVertFm", [] { return new TUVertFm; });
 //       app::bindDrawer("TUVertFm.DrawFormulaR", [](draw::Bitmap& bm, int) { TUVertFm::DrawFormulaR(bm); });
 //   }
-void registerForms() {}
+void registerForms()
+{
+    // "Конструкторы" > "Стандартное заземляющее устройство..."
+    TMainForm::showStandardConstructor = [] { kont::ShowCreateKont(); };
+}
 
 }  // namespace constructor

@@ -132,10 +132,13 @@ QString kindWord(Kind k)
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-TCreateZUF::TCreateZUF(QWidget* parent) : QDialog(parent)
+TCreateZUF::TCreateZUF(QWidget* parent) : TCreateZUF(EditorVariant{}, parent) {}
+
+TCreateZUF::TCreateZUF(const EditorVariant& variant, QWidget* parent)
+    : QDialog(parent), variant_(variant), store_(*variant.tables)
 {
-    setObjectName(QStringLiteral("CreateZUF"));
-    setWindowTitle(QStringLiteral("Конструктор заземляющих устройств."));
+    setObjectName(variant.name);
+    setWindowTitle(variant.caption);
     runDialog = [](QDialog* d) { return d->exec() == QDialog::Accepted; };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -150,7 +153,9 @@ TCreateZUF::TCreateZUF(QWidget* parent) : QDialog(parent)
     ScrollBox1->setMouseTracking(true);
     ScrollBox1->setContextMenuPolicy(Qt::NoContextMenu);
     middle->addWidget(ScrollBox1, 1);
-    buildPage(middle);
+    middle_ = middle;
+    if (variant.modelPage)
+        buildPage(middle);
     layout->addLayout(middle, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -177,7 +182,7 @@ TCreateZUF::TCreateZUF(QWidget* parent) : QDialog(parent)
     helpButton->setObjectName(QStringLiteral("btnHelp1"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this, [] { help::showContext(810); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { help::showContext(variant_.help); });
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
     bottom->addWidget(helpButton);
@@ -214,7 +219,9 @@ void TCreateZUF::buildMenus()
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     layout()->setMenuBar(bar);
+    menuBar_ = bar;
     QMenu* p = bar->addMenu(QStringLiteral("Проект"));
+    projectMenu_ = p;
     addCommand(p, "mnCreateProj", "Создать...", "Создать новый проект", [this] { mnCreateProjClick(); });
     addCommand(p, "mnOpenProj", "Открыть...", "Открыть существующий проект", [this] { mnOpenProjClick(); });
     addCommand(p, "mnEditProj", "Редактировать...", "Редактировать параметры проекта", [this] { mnEditProjClick(); });
@@ -268,6 +275,7 @@ void TCreateZUF::buildMenus()
         const QString w = kindWord(kind);
         const QStringList& h = hints[kind];
         QMenu* m = bar->addMenu(QString::fromUtf8(k.title));
+        kindMenus_.insert(kind, m);
         addCommand(m, "mnAdd" + w, "Добавить...", h[0], [this, kind] { addElement(kind); });
         addCommand(m, "mnEdit" + w, "Редактировать...", h[1], [this, kind] { editElement(kind); });
         addCommand(m, "mnDelete" + w, "Удалить", h[2], [this, kind] { deleteElement(kind); });
@@ -295,10 +303,13 @@ void TCreateZUF::buildMenus()
         auto* pop = new QMenu(this);
         pop->setObjectName("pop" + w);
         const QString noun = QString::fromUtf8(k.popNoun);
-        pop->addAction("Добавить " + noun + "...", this, [this, kind] { addElement(kind); });
-        pop->addAction(QString::fromUtf8(k.editPop), this, [this, kind] { editElement(kind); });
-        pop->addAction("Удалить " + noun, this, [this, kind] { deleteElement(kind); });
-        pop->addAction("Дублировать " + noun, this, [this, kind] { cloneElement(kind); });
+        pop->addAction("Добавить " + noun + "...", this, [this, kind] { addElement(kind); })
+            ->setObjectName("popAdd" + w);
+        pop->addAction(QString::fromUtf8(k.editPop), this, [this, kind] { editElement(kind); })
+            ->setObjectName("popEdit" + w);
+        pop->addAction("Удалить " + noun, this, [this, kind] { deleteElement(kind); })->setObjectName("popDelete" + w);
+        pop->addAction("Дублировать " + noun, this, [this, kind] { cloneElement(kind); })
+            ->setObjectName("popClone" + w);
         if (kind == Kind::Region) {
             pop->addSeparator();
             pop->addAction(QStringLiteral("Переместить контур на задний план"), this,
@@ -343,7 +354,8 @@ QColor kindColour(const QString& name)
 
 }  // namespace
 
-void TCreateZUF::bindButton(QToolBar* bar, const QString& name, const QString& command, const QString& glyph)
+void TCreateZUF::bindButton(QToolBar* bar, const QString& name, const QString& command, const QString& glyph,
+                            QAction* before)
 {
     auto* b = new QToolButton(bar);
     b->setObjectName(name);
@@ -353,7 +365,10 @@ void TCreateZUF::bindButton(QToolBar* bar, const QString& name, const QString& c
     b->setToolTip(a ? a->toolTip() : QString());
     if (a)
         connect(b, &QToolButton::clicked, a, &QAction::trigger);
-    bar->addWidget(b);
+    if (before)
+        bar->insertWidget(before, b);
+    else
+        bar->addWidget(b);
     buttons_.insert(name, b);
 }
 
@@ -361,6 +376,7 @@ void TCreateZUF::buildToolBars(QVBoxLayout* layout)
 {
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar1_ = bar;
     bar->setIconSize(QSize(18, 18));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; margin: 0px; }"));
@@ -731,8 +747,8 @@ void TCreateZUF::blink()
 
 ModelTexts TCreateZUF::results() const
 {
-    return {EditLg_->text(),    EditNv_->text(), EditLv_sr_->text(), EditS_->text(), EditRootS_->text(),
-            EditM_->text(),     EditB_->text(),  EditLgm_->text(),   EditA_->text()};
+    auto t = [](const QLineEdit* e) { return e ? e->text() : QString(); };
+    return {t(EditLg_), t(EditNv_), t(EditLv_sr_), t(EditS_), t(EditRootS_), t(EditM_), t(EditB_), t(EditLgm_), t(EditA_)};
 }
 
 EditorState TCreateZUF::editorState() const
@@ -749,14 +765,14 @@ EditorState TCreateZUF::editorState() const
     if (!selected_.isEmpty())
         s.selection = kindOfShape(selected_);
     s.electrodeMode = electrodeMode();
-    s.lgFilled = !EditLg_->text().isEmpty();
-    s.lgmFilled = !EditLgm_->text().isEmpty();
+    s.lgFilled = EditLg_ && !EditLg_->text().isEmpty();
+    s.lgmFilled = EditLgm_ && !EditLgm_->text().isEmpty();
     return s;
 }
 
 void TCreateZUF::UpdateMenuItems()
 {
-    const auto e = menuEnabling(editorState());
+    const auto e = menuRules();
     for (auto it = e.begin(); it != e.end(); ++it)
         if (QAction* a = menu_.value(it.key()))
             a->setEnabled(it.value());
@@ -764,7 +780,7 @@ void TCreateZUF::UpdateMenuItems()
 
 void TCreateZUF::UpdateToolButtons()
 {
-    const auto e = toolEnabling(editorState());
+    const auto e = toolRules();
     for (auto it = e.begin(); it != e.end(); ++it) {
         if (it.key() == QLatin1String("btnOK"))
             findChild<QPushButton*>(QStringLiteral("btnOK"))->setEnabled(it.value());
@@ -794,7 +810,8 @@ void TCreateZUF::UpdateMoveButtons()
 void TCreateZUF::ClearModelResults()
 {
     for (QLineEdit* e : {EditLg_, EditNv_, EditLv_sr_, EditS_, EditRootS_, EditM_, EditB_, EditLgm_, EditA_})
-        e->clear();
+        if (e)
+            e->clear();
     UpdateMenuItems();
     UpdateToolButtons();
     UpdateMoveButtons();
@@ -855,7 +872,7 @@ void TCreateZUF::showNoProject()
     FreeProjectShapes();
     EditProjectName->clear();
     DBEditScale->clear();
-    setWindowTitle(QStringLiteral("Конструктор заземляющего устройства."));
+    setWindowTitle(variant_.noProjectCaption);
     DrawGridAndRulers();
 }
 
@@ -867,7 +884,7 @@ void TCreateZUF::openProject(qint64 kod)
         showNoProject();
     } else {
         lastKod_ = kod;
-        LoadProjectShapes();
+        loadShapes();
     }
     QApplication::restoreOverrideCursor();
     ClearModelResults();
@@ -877,6 +894,13 @@ void TCreateZUF::openProject(qint64 kod)
 void TCreateZUF::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    FormActivate();
+}
+
+void TCreateZUF::loadShapes() { LoadProjectShapes(); }
+
+void TCreateZUF::FormActivate()
+{
     const bool rods = electrodeMode();
     EditTipZU->setText(rods ? QStringLiteral("Горизонтальная сетка сложной формы с вертикальными электродами")
                             : QStringLiteral("Горизонтальная сетка сложной формы (без вертикальных электродов)"));
@@ -884,6 +908,11 @@ void TCreateZUF::showEvent(QShowEvent* e)
     for (QWidget* w : {static_cast<QWidget*>(lblNv_), static_cast<QWidget*>(EditNv_), static_cast<QWidget*>(lblLv_sr_),
                        static_cast<QWidget*>(EditLv_sr_), static_cast<QWidget*>(lblA_), static_cast<QWidget*>(EditA_)})
         w->setEnabled(rods);
+    showLastProject();
+}
+
+void TCreateZUF::showLastProject()
+{
     const auto list = store_.projects();
     qint64 kod = 0;
     for (const ProjectSettings& p : list)
@@ -901,16 +930,21 @@ void TCreateZUF::showEvent(QShowEvent* e)
 
 void TCreateZUF::done(int result)
 {
+    FormDeactivate();
+    QDialog::done(result);
+}
+
+void TCreateZUF::FormDeactivate()
+{
     FreeProjectShapes();
     button("btnSpeedVvod")->setChecked(false);
     UpdateSpeedInputButtons();
-    QDialog::done(result);
 }
 
 void TCreateZUF::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F1) {
-        help::showContext(810);
+        help::showContext(variant_.help);
         return;
     }
     QDialog::keyPressEvent(e);
@@ -1023,7 +1057,8 @@ void TCreateZUF::mnCreateProjClick()
 void TCreateZUF::mnOpenProjClick()
 {
     TOpenForm* d = openForm();
-    d->setProjects(store_.projects(), project_ ? project_->kod : 0, [this](qint64 kod) {
+    const auto list = store_.projects();
+    d->setProjects(list, project_ ? project_->kod : 0, [this](qint64 kod) {
         TOpenForm::Picture pic;
         auto p = store_.project(kod);
         if (!p)
@@ -1036,7 +1071,7 @@ void TCreateZUF::mnOpenProjClick()
         pic.top = top.image;
         pic.left = left.image;
         return pic;
-    });
+    }, projectTypes(list));
     if (!run(d) || !d->chosen())
         return;
     openProject(d->chosen());
@@ -1400,6 +1435,10 @@ void TCreateZUF::mnSdvigClick()
     if (!run(d))
         return;
     const auto moves = schemeMoves(plan_, d->dX(), d->dY(), project_->snap);
+    if (const auto why = refuseShift(moves)) {
+        msg::error(*why);
+        return;
+    }
     if (!store_.moveElements(moves))
         return storeFailed();
     reloadPlan();
@@ -1416,7 +1455,9 @@ void TCreateZUF::mnVertElekEqualClick()
         lengths.push_back(e.L);
     const auto items = lengthItems(lengths);
     TVertEqFm* d = vertEqForm();
-    d->setItems(items, lengths.back());
+    // The selected electrode's length, or the last one's.
+    const Electrode* current = find(plan_.electrodes, selected_);
+    d->setItems(items, current ? current->L : lengths.back());
     if (!run(d))
         return;
     const auto changed = applyLengths(lengths, items, d->ticked(), d->newLength());
@@ -1448,9 +1489,18 @@ void TCreateZUF::mnRegionInsVertElekClick()
                 plan_.electrodes.empty() ? QStringLiteral("3") : num::general(plan_.electrodes.back().L));
     if (!run(d))
         return;
+    std::vector<Electrode> rods;
+    for (const InsVertPosition& p : d->result().added)
+        rods.push_back({0, {}, p.x, p.y, p.L});
+    addSnappedElectrodes(rods);
+}
+
+void TCreateZUF::addSnappedElectrodes(const std::vector<Electrode>& rods)
+{
     QString last;
-    for (const InsVertPosition& p : d->result().added) {
-        Electrode e{0, {}, draw::SnapToStep(p.x, in.snap), draw::SnapToStep(p.y, in.snap), p.L};
+    for (Electrode e : rods) {
+        e.left = draw::SnapToStep(e.left, project_->snap);
+        e.top = draw::SnapToStep(e.top, project_->snap);
         if (!store_.addElectrode(project_->kod, e))
             return storeFailed();
         last = e.shape;

@@ -25,6 +25,7 @@ class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QTimer;
@@ -62,6 +63,16 @@ private:
     QImage picture_;
 };
 
+// What tells the two constructors apart at creation: their tables, captions and help.
+struct EditorVariant {
+    QString name = QStringLiteral("CreateZUF");
+    QString caption = QStringLiteral("Конструктор заземляющих устройств.");
+    QString noProjectCaption = QStringLiteral("Конструктор заземляющего устройства.");
+    int help = 810;
+    const StoreTables* tables = &groundingTables();
+    bool modelPage = true;  // the equivalent grid's page at the right
+};
+
 class TCreateZUF : public QDialog {
     Q_OBJECT
 public:
@@ -89,14 +100,14 @@ public:
     void FreeProjectShapes();
     void SelectShape(const QString& name);
     void MoveSelected(double dY, double dX);
-    void ClearModelResults();
+    virtual void ClearModelResults();
     void UpdateMenuItems();
     void UpdateToolButtons();
     void UpdateMoveButtons();
     void UpdateSpeedInputButtons();
     void DrawGridAndRulers();
     QImage DrawProjectPlan(bool editMode) const;
-    bool TestScheme();
+    virtual bool TestScheme();
     EditorState editorState() const;
 
     // The pointer on the plan, in plan pixels (the scene and tests call them).
@@ -105,21 +116,21 @@ public:
     void planRelease(QPoint px);
 
     // Commands.
-    void mnCreateProjClick();
-    void mnOpenProjClick();
-    void mnEditProjClick();
+    virtual void mnCreateProjClick();
+    virtual void mnOpenProjClick();
+    virtual void mnEditProjClick();
     void mnDeleteProjClick();
-    void mnSaveAsProjClick();
+    virtual void mnSaveAsProjClick();
     void mnLinkToGridClick();
     void mnSdvigClick();
     void mnRangeElementClick();
-    void mnTestShemaClick();
+    virtual void mnTestShemaClick();
     void mnScoreProjClick();
     void mnViewModelClick();
-    void addElement(Kind kind);
+    virtual void addElement(Kind kind);
     void editElement(Kind kind);
     void deleteElement(Kind kind);
-    void cloneElement(Kind kind);
+    virtual void cloneElement(Kind kind);
     void mnDeleteGorProvAllClick();
     void mnDeleteVertElekAllClick();
     void mnRegionSendToBackClick();
@@ -140,8 +151,9 @@ public:
 
     QGraphicsView* ScrollBox1;
     QLineEdit *EditProjectName, *EditTipZU, *DBEditScale;
-    QLineEdit *EditLg_, *EditNv_, *EditLv_sr_, *EditS_, *EditRootS_, *EditM_, *EditB_, *EditLgm_, *EditA_;
-    QLabel *lblNv_, *lblLv_sr_, *lblA_;
+    QLineEdit *EditLg_ = nullptr, *EditNv_ = nullptr, *EditLv_sr_ = nullptr, *EditS_ = nullptr,
+              *EditRootS_ = nullptr, *EditM_ = nullptr, *EditB_ = nullptr, *EditLgm_ = nullptr, *EditA_ = nullptr;
+    QLabel *lblNv_ = nullptr, *lblLv_sr_ = nullptr, *lblA_ = nullptr;
     QLineEdit *EditTekX, *EditTekY, *EditTekX1, *EditTekY1;
     QLineEdit* EditSpeedL;
     QPlainTextEdit* Memo1;
@@ -153,28 +165,48 @@ public:
     QToolButton* button(const QString& name) const { return buttons_.value(name); }
 
 protected:
+    TCreateZUF(const EditorVariant& variant, QWidget* parent);
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Showing the window: the last project loaded. Closing it: the images freed.
+    virtual void FormActivate();
+    virtual void FormDeactivate();
+    // The project open when the window last closed (the first one else, or none), quick
+    // entry off.
+    void showLastProject();
+    // The project's images, the current one selected last.
+    virtual void loadShapes();
+    // Enabled state by name for the menu items and the tool buttons.
+    virtual QHash<QString, bool> menuRules() const { return menuEnabling(editorState()); }
+    virtual QHash<QString, bool> toolRules() const { return toolEnabling(editorState()); }
+    // After every change of the plan.
+    virtual void afterChange();
+    virtual void showNoProject();
+    // Why a shift of the scheme may not be stored; none lets it through.
+    virtual std::optional<QString> refuseShift(const std::vector<ProjectStore::Move>&) const { return std::nullopt; }
+    // The column "Тип ЗУ" of the open dialog (hidden when empty).
+    virtual QStringList projectTypes(const std::vector<ProjectSettings>&) { return {}; }
 
-private:
     void buildMenus();
     void buildToolBars(QVBoxLayout* layout);
     void buildPage(QHBoxLayout* layout);
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
                         std::function<void()> run);
-    void bindButton(QToolBar* bar, const QString& name, const QString& command, const QString& glyph);
+    // A tool button that runs a menu item; before `before` when given, else at the end.
+    void bindButton(QToolBar* bar, const QString& name, const QString& command, const QString& glyph,
+                    QAction* before = nullptr);
     void reloadPlan();
     // Images for every record and none for a deleted one; the load steps the progress bar.
     void syncItems(bool stepProgress = false);
     void refreshItem(const QString& name, bool highlighted);
     void createItem(Kind kind, const QString& name);
-    void afterChange();
     void storeFailed();
+    // Placed electrodes written with their anchors snapped; the last one selected.
+    void addSnappedElectrodes(const std::vector<Electrode>& rods);
     void selectLastOf(const std::vector<Kind>& order);
     // Every conductor or every electrode of the project, when it has any.
     void deleteAllOf(Kind kind, bool any);
-    void showNoProject();
     void openProject(qint64 kod);
     void placeRulers();
     void blink();
@@ -188,6 +220,12 @@ private:
     template <typename T>
     const T* find(const std::vector<T>& list, const QString& shape) const;
 
+    EditorVariant variant_;
+    QMenuBar* menuBar_ = nullptr;
+    QHash<Kind, QMenu*> kindMenus_;
+    QMenu* projectMenu_ = nullptr;
+    QToolBar* toolBar1_ = nullptr;
+    QHBoxLayout* middle_ = nullptr;
     ProjectStore store_;
     std::optional<ProjectSettings> project_;
     qint64 lastKod_ = 0;  // the project open when the window last closed

@@ -1,6 +1,7 @@
 #include "KontStore.h"
 
 #include "Database.h"
+#include "NumText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -65,6 +66,95 @@ bool KontStore::convertToRow(qint64 kod)
                              "UPDATE proj_kont SET TipZU = 'ряд' WHERE Kod = ?"})
         if (!db::exec(QString::fromUtf8(step), {kod}, &err))
             return fail(err);
+    return t.commit() || fail(db::database().lastError().text());
+}
+
+namespace {
+
+// A field's text as the window shows it; a number with the decimal comma.
+QString kontFieldText(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return num::general(v.toDouble());
+    return v.toString();
+}
+
+// A text into a real field: empty or not a number leaves the field empty.
+QVariant kontRealOf(const QString& text)
+{
+    double v = 0;
+    return num::tryParse(text, v) ? QVariant(v) : QVariant();
+}
+
+const char* const kKontLayerFields[] = {"Grunt", "Ro0", "KPV", "RoV", "KPG", "RoG", "H"};
+
+}  // namespace
+
+std::optional<KontStore::Panel> KontStore::panel(qint64 kod)
+{
+    QSqlQuery q = db::query(QStringLiteral("SELECT To_v, To_g, ModelNto2 FROM proj_kont WHERE Kod = ?"), {kod});
+    if (!q.next())
+        return std::nullopt;
+    return Panel{kontFieldText(q.value(0)), kontFieldText(q.value(1)), q.value(2).toInt() != 0};
+}
+
+bool KontStore::setPanel(qint64 kod, const Panel& p)
+{
+    QString err;
+    return db::exec(QStringLiteral("UPDATE proj_kont SET To_v = ?, To_g = ?, ModelNto2 = ? WHERE Kod = ?"),
+                    {kontRealOf(p.toV), kontRealOf(p.toG), p.modelNto2 ? 1 : 0, kod}, &err) ||
+           fail(err);
+}
+
+std::vector<QStringList> KontStore::layers(qint64 kod)
+{
+    std::vector<QStringList> out;
+    QSqlQuery q = db::query(
+        QStringLiteral("SELECT Grunt, Ro0, KPV, RoV, KPG, RoG, H FROM land_kont WHERE Kod0 = ? ORDER BY Kod"), {kod});
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < 7; ++i)
+            row << kontFieldText(q.value(i));
+        out.push_back(row);
+    }
+    return out;
+}
+
+bool KontStore::setLayers(qint64 kod, const std::vector<QStringList>& rows)
+{
+    db::Transaction t;
+    QString err;
+    std::vector<qint64> kods;
+    QSqlQuery q = db::query(QStringLiteral("SELECT Kod FROM land_kont WHERE Kod0 = ? ORDER BY Kod"), {kod});
+    while (q.next())
+        kods.push_back(q.value(0).toLongLong());
+    std::size_t first = 0;
+    for (; kods.size() - first > rows.size(); ++first)
+        if (!db::exec(QStringLiteral("DELETE FROM land_kont WHERE Kod = ?"), {kods[first]}, &err))
+            return fail(err);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        QVariantList v;
+        for (int c = 0; c < 7; ++c) {
+            const QString text = c < rows[r].size() ? rows[r][c] : QString();
+            v << (c == 0 ? (text.isEmpty() ? QVariant() : QVariant(text)) : kontRealOf(text));
+        }
+        QString sql;
+        if (first + r < kods.size()) {
+            sql = QStringLiteral("UPDATE land_kont SET Kod0 = ?, %1 = ?, %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ?, %7 = ? "
+                                 "WHERE Kod = ?");
+            v.prepend(kod);
+            v << kods[first + r];
+        } else {
+            sql = QStringLiteral("INSERT INTO land_kont (Kod0, %1, %2, %3, %4, %5, %6, %7) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+            v.prepend(kod);
+        }
+        for (const char* f : kKontLayerFields)
+            sql = sql.arg(QLatin1String(f));
+        if (!db::exec(sql, v, &err))
+            return fail(err);
+    }
     return t.commit() || fail(db::database().lastError().text());
 }
 

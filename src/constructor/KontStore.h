@@ -34,6 +34,21 @@ public:
 
     // "Проект N", N one above the count of projects, whether or not that name is taken.
     QString proposedName();
+
+    // The depths and the model switch the window keeps in the project row, as their texts
+    // (an empty text is an empty field).
+    struct Panel {
+        QString toV, toG;
+        bool modelNto2 = false;
+    };
+    std::optional<Panel> panel(qint64 kod);
+    bool setPanel(qint64 kod, const Panel& p);
+
+    // The soil layers in table order, seven texts each: Grunt, Ro0, KPV, RoV, KPG, RoG, H.
+    std::vector<QStringList> layers(qint64 kod);
+    // The project's layers made to match the rows: surplus records go from the front, the
+    // rest are rewritten in order and missing ones appended; one transaction.
+    bool setLayers(qint64 kod, const std::vector<QStringList>& rows);
 };
 
 }  // namespace kont

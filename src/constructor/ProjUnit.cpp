@@ -29,8 +29,10 @@ const QStringList kScales{"25", "50", "75", "100", "125", "150", "200", "250", "
 const QStringList kSnaps{"0,01", "0,05", "0,1", "0,25", "0,5", "1"};
 }  // namespace
 
-TProjForm::TProjForm(QWidget* parent)
-    : TZuDialog(parent, QStringLiteral("ProjForm"), QStringLiteral("Параметры проекта."), 818)
+TProjForm::TProjForm(QWidget* parent) : TProjForm(parent, QStringLiteral("ProjForm"), 818) {}
+
+TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
+    : TZuDialog(parent, name, QStringLiteral("Параметры проекта."), helpContext)
 {
     auto* main = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -89,6 +91,8 @@ TProjForm::TProjForm(QWidget* parent)
     fontButton->setToolTip(QStringLiteral("Изменить шрифт плана"));
     fontForm->addRow(fontButton);
     left->addWidget(fontBox);
+    extra_ = new QFormLayout;
+    left->addLayout(extra_);
     left->addStretch(1);
     addButtons(left);
     main->addLayout(left);

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,7 +46,11 @@ public:
     TPlanPreview* preview_;
 
 protected:
+    // A dialog of the same fields under its own name and help context; `extra` holds rows
+    // added under the plan font.
+    TProjForm(QWidget* parent, const QString& name, int helpContext);
     void showEvent(QShowEvent* e) override;
+    QFormLayout* extra_ = nullptr;
 
 private:
     void changed();

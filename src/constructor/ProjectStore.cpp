@@ -120,8 +120,8 @@ Plan ProjectStore::loadPlan(qint64 kod)
             c.corners.emplace_back(k.value(0).toDouble(), k.value(1).toDouble());
         plan.contours.push_back(std::move(c));
     }
-    q = db::query(QStringLiteral("SELECT Kod, ShapeName, Name, DLeft, DTop, L, S, ObjColor, ObjForma, KodObj FROM object "
-                                 "WHERE Kod0 = ? ORDER BY Kod"),
+    q = db::query(sql(QStringLiteral("SELECT Kod, ShapeName, Name, DLeft, DTop, L, S, ObjColor, ObjForma, KodObj FROM {O} "
+                                     "WHERE Kod0 = ? ORDER BY Kod")),
                   {kod});
     while (q.next())
         plan.objects.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),

@@ -103,3 +103,39 @@ TEST_F(KontStoreTest, DeviceTypeAndProposedName)
     EXPECT_EQ(kont.proposedName(), "Проект 4");
     EXPECT_EQ(kont.options(kont.projects()[1].kod)->type, DeviceType::Row);
 }
+
+TEST_F(KontStoreTest, LayersMatchTheTableDroppingSurplusFromTheFront)
+{
+    const qint64 kod = kontProject(QStringLiteral("Слои"));
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO land_kont (Kod0, Grunt, H, RoLink) VALUES (?, ?, ?, 'x')"),
+                             {kod, QStringLiteral("слой %1").arg(i), i}));
+    const std::vector<QStringList> rows{{"песок", "200", "", "", "", "", "1,5"}, {"глина", "50"}, {}};
+    ASSERT_TRUE(kont.setLayers(kod, rows));
+    const auto back = kont.layers(kod);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0], QStringList({"песок", "200", "", "", "", "", "1,5"}));
+    EXPECT_EQ(back[2], QStringList({"", "", "", "", "", "", ""}));
+    // The three kept records are the last three, rewritten; what the window does not show stays.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM land_kont WHERE Kod0 = ? AND RoLink = 'x' AND Kod > 2", {kod}), 3);
+
+    ASSERT_TRUE(kont.setLayers(kod, {{"суглинок"}, {"песок"}, {"глина"}, {"торф"}}));
+    EXPECT_EQ(kont.layers(kod).back().front(), "торф");
+    ASSERT_TRUE(kont.setPanel(kod, {"0,8", "", true}));
+    const auto p = kont.panel(kod);
+    EXPECT_EQ(p->toV, "0,8");
+    EXPECT_TRUE(p->toG.isEmpty());
+    EXPECT_TRUE(p->modelNto2);
+}
+
+TEST_F(KontStoreTest, ObjectsComeBackFromTheStandardTablesOnly)
+{
+    const qint64 kod = kontProject(QStringLiteral("Объекты"));
+    zu::PlanObject o{0, {}, QStringLiteral("Разрядник"), 8, 8, 5, 3, 0x00FFFF, zu::kRectForm, -1};
+    ASSERT_TRUE(kont.addObject(kod, o));
+    const zu::Plan plan = kont.loadPlan(kod);
+    ASSERT_EQ(plan.objects.size(), 1u);
+    EXPECT_EQ(plan.objects[0].name, "Разрядник");
+    EXPECT_EQ(plan.objects[0].shape, "shpObject" + QString::number(o.kod));
+    EXPECT_TRUE(store.loadPlan(kod).objects.empty());  // the grounding device's table holds none
+}

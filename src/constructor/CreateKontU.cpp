@@ -1,0 +1,581 @@
+#include "CreateKontU.h"
+
+#include "InsVertGU.h"
+#include "MessageU.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "PlanPicture.h"
+#include "ProjKonU.h"
+#include "SchemeBase.h"
+#include "ZuDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGraphicsPixmapItem>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace kont {
+
+const QString kKonturVertElek = QStringLiteral("KonturVertElek");
+const QString kRyadVertElek = QStringLiteral("RyadVertElek");
+
+namespace {
+
+zu::EditorVariant kontVariant()
+{
+    zu::EditorVariant v;
+    v.name = QStringLiteral("CreateKontF");
+    v.caption = QStringLiteral("Конструктор стандартных заземляющих устройств.");
+    v.noProjectCaption = QStringLiteral("Конструктор стандартного заземляющего устройства.");
+    v.help = 909;
+    v.tables = &standardTables();
+    v.modelPage = false;
+    return v;
+}
+
+const QString kKontSteps = QStringLiteral(
+    "Рекомендуемая последовательность действий при создании заземляющего устройства (ЗУ).\n"
+    "1. Создайте новый проект (меню \"Проект\" - \"Создать...\") и выберите в нем размещение электродов: "
+    "\"контур\" или \"ряд\".\n"
+    "2. На странице \" Грунты \" введите слои многослойного грунта.\n"
+    "3. На странице \" Заземлители \" введите глубины заложения и конструкции вертикальных электродов и "
+    "горизонтального проводника.\n"
+    "4. При необходимости выполните вспомогательный расчет (меню \"Справочники\" - \"Вспомогательный расчет...\").\n"
+    "5. Только для контурного ЗУ добавьте один контур (меню \"Контур\" - \"Добавить...\").\n"
+    "6. При необходимости добавьте участки ограждения и объекты: они не влияют на модель и только дополняют схему.\n"
+    "7. Добавьте горизонтальные проводники (меню \"Проводник\" - \"Добавить...\" или ускоренный ввод).\n"
+    "8. Добавьте вертикальные электроды (меню \"Электрод\" - \"Добавить...\", расстановка по периметру контура "
+    "или по длине проводника).\n"
+    "9. Проверьте схему (меню \"Проект\" - \"Тестирование схемы\").\n"
+    "10. Рассчитайте модель (меню \"Проект\" - \"Расчет модели\").\n"
+    "11. Просмотрите расчетную модель (меню \"Проект\" - \"Просмотр расчетной модели...\").\n"
+    "12. При необходимости просмотрите спецификацию материалов.\n"
+    "13. Экспортируйте отчет в Microsoft Word (меню \"Проект\" - \"Экспорт отчета в Microsoft Word...\").");
+
+const QStringList kKontLayerTitles{"Тип грунта", "р0i, Ом м", "Кпi_в", "рi_в, Ом м", "Кпi_г", "рi_г, Ом м", "Нi, м"};
+const QStringList kKontElectrodeTitles{"X, м",       "Y, м",          "Lв, м",       "Н1э_в, м",    "p1э_в, Ом м",
+                                       "Н2э_в, м",   "p2э_в, Ом м",   "p1э_в/p2э_в", "(Н1э_в-То)/Lв", "pэ_в/р2э_в",
+                                       "pэ_в, Ом м", "T, м",          "r_в, Ом",     "g_в, 1/Ом"};
+
+QTableWidget* kontGrid(QWidget* parent, const QString& name, const QStringList& titles)
+{
+    auto* g = new QTableWidget(1, int(titles.size()), parent);
+    g->setObjectName(name);
+    g->setHorizontalHeaderLabels(titles);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->horizontalHeader()->setDefaultSectionSize(72);
+    return g;
+}
+
+QString kontCell(const QTableWidget* g, int row, int col)
+{
+    const QTableWidgetItem* it = g->item(row, col);
+    return it ? it->text() : QString();
+}
+
+void kontSetCell(QTableWidget* g, int row, int col, const QString& text)
+{
+    if (QTableWidgetItem* it = g->item(row, col))
+        it->setText(text);
+    else
+        g->setItem(row, col, new QTableWidgetItem(text));
+}
+
+QImage kontRuler(const QGraphicsPixmapItem* item) { return item ? item->pixmap().toImage() : QImage(); }
+
+}  // namespace
+
+TCreateKontF::TCreateKontF(QWidget* parent) : zu::TCreateZUF(kontVariant(), parent)
+{
+    // Electrodes are always part of a standard device.
+    CreateZUTipZU = zu::kModeGridElectrodes;
+    buildKontPages();
+    buildKontCommands();
+    if (auto* ok = findChild<QPushButton*>(QStringLiteral("btnOK")))
+        ok->hide();
+    if (auto* close = findChild<QPushButton*>(QStringLiteral("btnCancel")))
+        close->setText(QStringLiteral("Закрыть"));
+    resize(1101, 696);
+    setMinimumSize(1100, 690);
+}
+
+void TCreateKontF::buildKontPages()
+{
+    auto* side = new QWidget(this);
+    side->setFixedWidth(470);
+    auto* v = new QVBoxLayout(side);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QFormLayout;
+    head->addRow(QStringLiteral("Проект:"), EditProjectName = zu::readOnlyEdit(side, "EditProjectName"));
+    head->addRow(QStringLiteral("Тип ЗУ:"), EditTipZU = zu::readOnlyEdit(side, "EditTipZU"));
+    head->addRow(QStringLiteral("Масштаб плана:  1 :"), DBEditScale = zu::readOnlyEdit(side, "DBEditScale"));
+    v->addLayout(head);
+    PageControl1 = new QTabWidget(side);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    v->addWidget(PageControl1, 1);
+
+    // " Грунты ": the layer table; the soil panel adds its buttons and the fill soil.
+    auto* soil = new QWidget;
+    auto* sv = new QVBoxLayout(soil);
+    auto* layers = new QGroupBox(QStringLiteral(" Многослойный грунт "), soil);
+    auto* lv = new QVBoxLayout(layers);
+    StringGridGrunt = kontGrid(layers, QStringLiteral("StringGridGrunt"), kKontLayerTitles);
+    lv->addWidget(StringGridGrunt, 1);
+    chkAutoIncH = new QCheckBox(QStringLiteral("Автоматическое увеличение толщины нижнего слоя земли"), layers);
+    chkAutoIncH->setObjectName(QStringLiteral("chkAutoIncH"));
+    lv->addWidget(chkAutoIncH);
+    sv->addWidget(layers, 1);
+    PageControl1->addTab(soil, QStringLiteral(" Грунты "));
+
+    // " Заземлители ": depths and the electrode grid; the construction frames join later.
+    auto* rods = new QWidget;
+    auto* rv = new QVBoxLayout(rods);
+    auto* vert = new QGroupBox(QStringLiteral(" Вертикальные электроды "), rods);
+    auto* vv = new QVBoxLayout(vert);
+    auto* vf = new QFormLayout;
+    EditTo_v = new QLineEdit(QStringLiteral("0,7"), vert);
+    EditTo_v->setObjectName(QStringLiteral("EditTo_v"));
+    EditTo_v->setMaximumWidth(80);
+    vf->addRow(QStringLiteral("То_в - глубина заложения верха электродов, м:"), EditTo_v);
+    chkNoCreateModel = new QCheckBox(QStringLiteral("Не создавать двухслойную модель"), vert);
+    chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
+    vf->addRow(chkNoCreateModel);
+    vv->addLayout(vf);
+    StrGridVertElek = kontGrid(vert, QStringLiteral("StrGridVertElek"), kKontElectrodeTitles);
+    StrGridVertElek->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vv->addWidget(StrGridVertElek, 1);
+    rv->addWidget(vert, 1);
+    auto* gor = new QGroupBox(QStringLiteral(" Горизонтальный проводник "), rods);
+    auto* gf = new QFormLayout(gor);
+    EditTo_g = new QLineEdit(QStringLiteral("0,7"), gor);
+    EditTo_g->setObjectName(QStringLiteral("EditTo_g"));
+    EditTo_g->setMaximumWidth(80);
+    gf->addRow(QStringLiteral("То_г - глубина заложения проводника, м:"), EditTo_g);
+    rv->addWidget(gor);
+    PageControl1->addTab(rods, QStringLiteral(" Заземлители "));
+
+    // " Модель ": the totals of the scheme and the results of the calculation.
+    auto* model = new QWidget;
+    auto* mf = new QFormLayout(model);
+    auto row = [&](const QString& name, const QString& caption) {
+        QLineEdit* e = zu::readOnlyEdit(model, name);
+        e->setMaximumWidth(100);
+        auto* l = new QLabel(caption, model);
+        l->setWordWrap(true);
+        mf->addRow(l, e);
+        return e;
+    };
+    EditLg_ = row("EditLg_", "Lг - общая длина горизонтальных проводников, м:");
+    EditNv_ = row("EditNv_", "Nв - количество вертикальных электродов, шт.:");
+    EditLv_sr_ = row("EditLv_sr_", "Lв_ср - средняя длина вертикальных электродов, м:");
+    EditLgm_ = row("EditLgm_", "Lsв - суммарное расстояние между электродами, м:");
+    EditA_ = row("EditA_", "a - среднее расстояние между вертикальными электродами, м:");
+    EditRv1_ = row("EditRv1_", "Rв1 - сопротивление одиночного вертикального электрода, Ом:");
+    EditKIV_ = row("EditKIV_", "Kи_в - коэффициент использования вертикальных электродов:");
+    EditRv_ = row("EditRv_", "Rв - сопротивление вертикальных электродов, Ом:");
+    EditRg1_ = row("EditRg1_", "Rг1 - сопротивление горизонтального проводника, Ом:");
+    EditKIG_ = row("EditKIG_", "Kи_г - коэффициент использования горизонтального проводника:");
+    EditRg_ = row("EditRg_", "Rг - сопротивление горизонтального проводника с учетом Kи_г, Ом:");
+    EditR_ = row("EditR_", "R - сопротивление заземляющего устройства, Ом:");
+    PageControl1->addTab(model, QStringLiteral(" Модель "));
+
+    MemoSteps = new QPlainTextEdit(kKontSteps);
+    MemoSteps->setObjectName(QStringLiteral("MemoSteps"));
+    MemoSteps->setReadOnly(true);
+    PageControl1->addTab(MemoSteps, QStringLiteral("Краткое описание"));
+    PageControl1->setCurrentIndex(0);
+    middle_->addWidget(side);
+}
+
+void TCreateKontF::buildKontCommands()
+{
+    // A contour has no duplicate; the calculation, the model view and the report come with the
+    // soil panel and stay out of sight until then.
+    for (const char* n : {"mnCloneRegion", "mnScoreProj", "mnViewModel"})
+        menuItem(QLatin1String(n))->setVisible(false);
+    for (const char* n : {"btnCloneRegion", "btnScoreProj", "btnViewModel"})
+        for (QAction* a : toolBar1_->actions())
+            if (toolBar1_->widgetForAction(a) == button(QLatin1String(n)))
+                a->setVisible(false);
+    for (QMenu* pop : findChildren<QMenu*>(QStringLiteral("popRegion")))
+        for (QAction* a : pop->actions())
+            if (a->objectName() == QLatin1String("popCloneRegion"))
+                a->setVisible(false);
+
+    QMenu* g = kindMenus_.value(zu::Kind::GorProv);
+    QAction* before = menuItem(QStringLiteral("mnDeleteGorProvAll"));
+    QAction* ins = addCommand(g, QStringLiteral("mnGorProvInsVertElek"), QStringLiteral("Расстановка электродов..."),
+                              QStringLiteral("Расстановка вертикальных электродов по длине горизонтального проводника..."),
+                              [this] { mnGorProvInsVertElekClick(); });
+    g->removeAction(ins);
+    g->insertAction(before, ins);
+
+    // Tool buttons of the two placements, after their kinds' buttons.
+    auto place = [this](const QString& name, const QString& command, const QString& after) {
+        QAction* anchor = nullptr;
+        const auto acts = toolBar1_->actions();
+        for (int i = 0; i + 1 < acts.size(); ++i)
+            if (toolBar1_->widgetForAction(acts[i]) == button(after))
+                anchor = acts[i + 1];
+        bindButton(toolBar1_, name, command, QStringLiteral("⁞"), anchor);
+    };
+    place(QStringLiteral("btnRegionInsVertElek"), QStringLiteral("mnRegionInsVertElek"), QStringLiteral("btnSendToBackRegion"));
+    place(QStringLiteral("btnGorProvInsVertElek"), QStringLiteral("mnGorProvInsVertElek"), QStringLiteral("btnCloneGorProv"));
+}
+
+TProjKonF* TCreateKontF::projKonForm() { return projKonForm_ ? projKonForm_ : projKonForm_ = new TProjKonF(this); }
+TInsVertGF* TCreateKontF::insVertGForm() { return insVertGForm_ ? insVertGForm_ : insVertGForm_ = new TInsVertGF(this); }
+
+// --- state and loading -------------------------------------------------------------------------
+KontEditorState TCreateKontF::kontState() const
+{
+    KontEditorState s;
+    s.P = const_cast<zu::ProjectStore&>(store_).projectCount();
+    if (project_) {
+        s.C = int(plan_.contours.size());
+        s.O = int(plan_.objects.size());
+        s.G = int(plan_.conductors.size());
+        s.V = int(plan_.electrodes.size());
+    }
+    if (!selected_.isEmpty())
+        s.selection = zu::kindOfShape(selected_);
+    s.type = deviceType();
+    s.firstLayerNamed = !kontCell(StringGridGrunt, 0, 0).isEmpty();
+    s.aFilled = !EditA_->text().isEmpty();
+    s.materialsFilled = !EditNv_->text().isEmpty() && !EditLv_sr_->text().isEmpty() && !EditLg_->text().isEmpty();
+    s.rv1Filled = !EditRv1_->text().isEmpty();
+    return s;
+}
+
+void TCreateKontF::FormActivate() { showLastProject(); }
+
+void TCreateKontF::FormDeactivate()
+{
+    SaveProjectSettings();
+    zu::TCreateZUF::FormDeactivate();
+}
+
+void TCreateKontF::loadShapes()
+{
+    reloadPlan();
+    if (!project_)
+        return;
+    const auto o = kont_.options(project_->kod);
+    const DeviceType type = o ? o->type : DeviceType::Contour;
+    CreateKontTipZU = type == DeviceType::Row ? kRyadVertElek : kKonturVertElek;
+    EditTipZU->setText(type == DeviceType::Row ? QStringLiteral("Рядное ЗУ сложной формы с вертикальными электродами")
+                                               : QStringLiteral("Контурное ЗУ сложной формы с вертикальными электродами"));
+    EditTipZU->setToolTip(EditTipZU->text());
+    EditTipZU->setCursorPosition(0);
+    // A row device keeps no contour.
+    if (type == DeviceType::Row && !plan_.contours.empty() && !kont_.convertToRow(project_->kod))
+        storeFailed();
+    setWindowTitle(variant_.caption);
+    LoadProjectShapes();
+    EditProjectName->setCursorPosition(0);
+    loadPanel();
+    FillElectrodeGrid();
+    RefreshModel();
+    RefreshSoilModel(chkAutoIncH->isChecked());
+}
+
+void TCreateKontF::loadPanel()
+{
+    const auto rows = kont_.layers(project_->kod);
+    clearLayerTable();
+    if (!rows.empty()) {
+        StringGridGrunt->setRowCount(int(rows.size()));
+        for (int r = 0; r < int(rows.size()); ++r)
+            for (int c = 0; c < 7; ++c)
+                kontSetCell(StringGridGrunt, r, c, rows[r].value(c));
+    }
+    const auto p = kont_.panel(project_->kod);
+    EditTo_v->setText(p && !p->toV.isEmpty() ? p->toV : QStringLiteral("0,7"));
+    EditTo_g->setText(p && !p->toG.isEmpty() ? p->toG : QStringLiteral("0,7"));
+    chkNoCreateModel->setChecked(p && p->modelNto2);
+}
+
+void TCreateKontF::clearLayerTable()
+{
+    StringGridGrunt->setRowCount(1);
+    for (int c = 0; c < 7; ++c)
+        kontSetCell(StringGridGrunt, 0, c, {});
+}
+
+void TCreateKontF::SaveProjectSettings()
+{
+    if (!project_ || !store_.project(project_->kod))
+        return;
+    std::vector<QStringList> rows;
+    for (int r = 0; r < StringGridGrunt->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < 7; ++c)
+            row << kontCell(StringGridGrunt, r, c);
+        rows.push_back(row);
+    }
+    if (!kont_.setPanel(project_->kod, {EditTo_v->text(), EditTo_g->text(), chkNoCreateModel->isChecked()}) ||
+        !kont_.setLayers(project_->kod, rows))
+        msg::error(QStringLiteral("Ошибка записи параметров проекта в базу данных: %1.").arg(kont_.lastError()));
+}
+
+void TCreateKontF::showNoProject()
+{
+    zu::TCreateZUF::showNoProject();
+    // Nothing of the deleted project stays on show.
+    EditTipZU->clear();
+    EditTipZU->setToolTip({});
+    EditProjectName->setToolTip({});
+    clearLayerTable();
+    EditTo_v->setText(QStringLiteral("0,7"));
+    EditTo_g->setText(QStringLiteral("0,7"));
+    chkNoCreateModel->setChecked(false);
+    FillElectrodeGrid();
+    ClearModelResults();
+}
+
+QStringList TCreateKontF::projectTypes(const std::vector<zu::ProjectSettings>& projects)
+{
+    QStringList out;
+    for (const zu::ProjectSettings& p : projects) {
+        const auto o = kont_.options(p.kod);
+        out << tipOf(o ? o->type : DeviceType::Contour);
+    }
+    return out;
+}
+
+// --- the refresh chain -------------------------------------------------------------------------
+void TCreateKontF::RefreshModel()
+{
+    for (QLineEdit* e : {EditLg_, EditNv_, EditLv_sr_, EditLgm_, EditA_, EditRv1_, EditKIV_, EditRv_, EditRg1_, EditKIG_,
+                         EditRg_, EditR_})
+        e->clear();
+    if (!project_ || !TestSchemeSilently())
+        return;
+    const auto t = ComputeTotals(plan_, deviceType());
+    if (!t)
+        return;
+    EditLg_->setText(t->LgText());
+    EditNv_->setText(t->NvText());
+    EditLv_sr_->setText(t->LvSrText());
+    EditLgm_->setText(t->LsvText());
+    EditA_->setText(t->aText());
+}
+
+void TCreateKontF::FillElectrodeGrid()
+{
+    const auto& rods = plan_.electrodes;
+    StrGridVertElek->setRowCount(std::max<int>(1, int(rods.size())));
+    StrGridVertElek->clearContents();
+    if (!project_)
+        return;
+    for (int k = 0; k < int(rods.size()); ++k) {
+        kontSetCell(StrGridVertElek, k, 0, num::general(rods[k].left));
+        kontSetCell(StrGridVertElek, k, 1, num::general(rods[k].top));
+        kontSetCell(StrGridVertElek, k, 2, num::general(rods[k].L));
+    }
+}
+
+void TCreateKontF::RefreshSoilModel(bool) {}
+void TCreateKontF::UpdateLayerButtons() {}
+
+void TCreateKontF::afterChange()
+{
+    placeRulers();
+    FillElectrodeGrid();
+    ClearModelResults();
+}
+
+void TCreateKontF::ClearModelResults()
+{
+    RefreshModel();
+    RefreshSoilModel(chkAutoIncH->isChecked());
+    UpdateMenuItems();
+    UpdateToolButtons();
+    UpdateMoveButtons();
+    UpdateLayerButtons();
+}
+
+// --- scheme test -------------------------------------------------------------------------------
+bool TCreateKontF::TestSchemeSilently()
+{
+    if (!project_)
+        return false;
+    const auto fault = kont::TestScheme(plan_, deviceType());
+    if (fault && !selected_.isEmpty())
+        refreshItem(selected_, false);
+    return !fault;
+}
+
+bool TCreateKontF::TestScheme()
+{
+    if (!project_)
+        return false;
+    const auto fault = kont::TestScheme(plan_, deviceType());
+    if (!fault)
+        return true;
+    showFault(*fault);
+    return false;
+}
+
+void TCreateKontF::showFault(const SchemeFault& fault)
+{
+    if (fault.shape == FaultShape::None) {
+        msg::error(fault.message);
+    } else {
+        zu::TMessageF* d = messageForm();
+        d->setFault(DrawSchemeFault(*project_, plan_, fault), fault.message);
+        run(d);
+    }
+    if (!selected_.isEmpty())
+        refreshItem(selected_, false);
+}
+
+QImage DrawSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault)
+{
+    zu::Plan device;
+    device.contours = plan.contours;
+    device.conductors = plan.conductors;
+    device.electrodes = plan.electrodes;
+    QImage img = zu::DrawDevicePicture(p, device, true);
+    QPainter g(&img);
+    auto px = [&](QPointF m) { return QPoint(draw::MetersToPixels(p.scale, m.x()), draw::MetersToPixels(p.scale, m.y())); };
+    if (fault.shape == FaultShape::VertElek && !fault.points.empty()) {
+        g.setPen(QPen(QColor(128, 128, 128), 1));
+        g.setBrush(Qt::red);
+        const QPoint c = px(fault.points.front());
+        g.drawEllipse(QRect(c - QPoint(5, 5), QSize(10, 10)));
+    } else if (fault.shape != FaultShape::None) {
+        g.setPen(QPen(Qt::red, 4));
+        g.setBrush(Qt::NoBrush);
+        QPolygon line;
+        for (QPointF m : fault.points)
+            line << px(m);
+        g.drawPolyline(line);
+    }
+    return img;
+}
+
+// --- project commands --------------------------------------------------------------------------
+void TCreateKontF::mnCreateProjClick()
+{
+    TProjKonF* d = projKonForm();
+    d->fillDefaults(store_.projectCount());
+    d->cmbTipZU->setCurrentIndex(0);
+    SaveProjectSettings();
+    if (!run(d))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto kod = kont_.createProject(d->settings(), d->options());
+    QApplication::restoreOverrideCursor();
+    if (!kod)
+        return storeFailed();
+    openProject(*kod);
+}
+
+void TCreateKontF::mnEditProjClick()
+{
+    if (!project_)
+        return;
+    TProjKonF* d = projKonForm();
+    d->fillFrom(*project_, kont_.options(project_->kod).value_or(KontStore::Options{}));
+    SaveProjectSettings();
+    if (!run(d))
+        return;
+    const KontStore::Options o = d->options();
+    // A contour drawn in a contour device goes with the change to a row device: asked first.
+    if (o.type == DeviceType::Row && deviceType() == DeviceType::Contour && !plan_.contours.empty() &&
+        msg::question(QStringLiteral("При изменении размещения электродов на \"ряд\" контур заземляющего устройства "
+                                     "будет удален из проекта. Продолжить?")) != msg::Answer::Yes)
+        return;
+    zu::ProjectSettings p = d->settings();
+    p.kod = project_->kod;
+    if (!store_.updateProject(p) || !kont_.setOptions(p.kod, o) ||
+        (o.type == DeviceType::Row && !plan_.contours.empty() && !kont_.convertToRow(p.kod)))
+        return storeFailed();
+    openProject(p.kod);
+}
+
+void TCreateKontF::mnOpenProjClick()
+{
+    SaveProjectSettings();
+    zu::TCreateZUF::mnOpenProjClick();
+}
+
+void TCreateKontF::mnSaveAsProjClick()
+{
+    SaveProjectSettings();
+    zu::TCreateZUF::mnSaveAsProjClick();
+}
+
+// --- element commands --------------------------------------------------------------------------
+void TCreateKontF::addElement(zu::Kind kind)
+{
+    // One contour, and only in a contour device.
+    if (kind == zu::Kind::Region && (deviceType() != DeviceType::Contour || !plan_.contours.empty()))
+        return;
+    zu::TCreateZUF::addElement(kind);
+}
+
+void TCreateKontF::cloneElement(zu::Kind kind)
+{
+    if (kind == zu::Kind::Region)
+        return;
+    zu::TCreateZUF::cloneElement(kind);
+}
+
+void TCreateKontF::mnGorProvInsVertElekClick()
+{
+    if (!project_ || deviceType() != DeviceType::Row)
+        return;
+    const zu::Segment* g = nullptr;
+    for (const zu::Segment& s : plan_.conductors)
+        if (s.shape == selected_)
+            g = &s;
+    if (!g)
+        return;
+    PlacementInput in;
+    in.snap = project_->snap;
+    in.selected = *g;
+    in.conductors = plan_.conductors;
+    for (const zu::Electrode& e : plan_.electrodes)
+        in.electrodes.emplace_back(e.left, e.top);
+    TInsVertGF* d = insVertGForm();
+    d->setInput(in, project_->scale, DrawProjectPlan(true), kontRuler(topRuler_), kontRuler(leftRuler_),
+                plan_.electrodes.empty() ? QStringLiteral("3") : num::general(plan_.electrodes.back().L));
+    if (!run(d))
+        return;
+    std::vector<zu::Electrode> rods;
+    for (QPointF p : d->result().points)
+        rods.push_back({0, {}, p.x(), p.y(), d->length()});
+    addSnappedElectrodes(rods);
+}
+
+// ---------------------------------------------------------------------------------------------
+TCreateKontF* CreateKontF()
+{
+    static QPointer<TCreateKontF> form;
+    if (!form)
+        form = new TCreateKontF;
+    return form;
+}
+
+void ShowCreateKont() { CreateKontF()->exec(); }
+
+}  // namespace kont

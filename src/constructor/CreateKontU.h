@@ -1,0 +1,103 @@
+#pragma once
+// The standard grounding device constructor: the grounding constructor's plan editor over the
+// standard-device projects, where a project is a contour device (one closed contour with
+// electrodes on its sides) or a row device (conductors joined into branches with electrodes on
+// them). Every edit runs the refresh chain: the silent scheme test and the model totals, the
+// electrode grid, the soil models and the command states.
+#include "CreateZUU.h"
+#include "KontRules.h"
+#include "KontStore.h"
+
+class QCheckBox;
+class QTableWidget;
+class QTabWidget;
+
+namespace kont {
+
+class TInsVertGF;
+class TProjKonF;
+
+// CreateKontTipZU of a contour and of a row device.
+extern const QString kKonturVertElek;
+extern const QString kRyadVertElek;
+
+class TCreateKontF : public zu::TCreateZUF {
+    Q_OBJECT
+public:
+    explicit TCreateKontF(QWidget* parent = nullptr);
+
+    // "KonturVertElek" or "RyadVertElek" from the last load; kept when the last project goes.
+    QString CreateKontTipZU;
+    DeviceType deviceType() const { return CreateKontTipZU == kRyadVertElek ? DeviceType::Row : DeviceType::Contour; }
+    KontStore& kontStore() { return kont_; }
+
+    // The refresh chain.
+    void RefreshModel();
+    void FillElectrodeGrid();
+    // The soil panel's steps: the two-layer models and its buttons (nothing to do without it).
+    virtual void RefreshSoilModel(bool autoIncH);
+    virtual void UpdateLayerButtons();
+    // The depths, the model switch and the layer table into the open project.
+    virtual void SaveProjectSettings();
+
+    // With messages: rules 1 to 5 in an error box, the others in the fault picture.
+    bool TestScheme() override;
+    bool TestSchemeSilently();
+
+    void mnCreateProjClick() override;
+    void mnEditProjClick() override;
+    void mnOpenProjClick() override;
+    void mnSaveAsProjClick() override;
+    void addElement(zu::Kind kind) override;
+    void cloneElement(zu::Kind kind) override;
+    void mnGorProvInsVertElekClick();
+
+    TProjKonF* projKonForm();
+    TInsVertGF* insVertGForm();
+
+    QTabWidget* PageControl1;
+    QTableWidget* StringGridGrunt;
+    QTableWidget* StrGridVertElek;
+    QLineEdit *EditTo_v, *EditTo_g;
+    QCheckBox *chkNoCreateModel, *chkAutoIncH;
+    QLineEdit *EditRv1_, *EditKIV_, *EditRv_, *EditRg1_, *EditKIG_, *EditRg_, *EditR_;
+    QPlainTextEdit* MemoSteps;
+
+protected:
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void loadShapes() override;
+    QHash<QString, bool> menuRules() const override { return kontMenuEnabling(kontState()); }
+    QHash<QString, bool> toolRules() const override { return kontToolEnabling(kontState()); }
+    void afterChange() override;
+    void ClearModelResults() override;
+    void showNoProject() override;
+    QStringList projectTypes(const std::vector<zu::ProjectSettings>& projects) override;
+    std::optional<QString> refuseShift(const std::vector<zu::ProjectStore::Move>& moves) const override
+    {
+        return ShiftRefusal(moves);
+    }
+
+private:
+    KontEditorState kontState() const;
+    void buildKontPages();
+    void buildKontCommands();
+    void loadPanel();
+    void clearLayerTable();
+    // The fault in its box or picture; the selection painted plain.
+    void showFault(const SchemeFault& fault);
+
+    KontStore kont_;
+    TProjKonF* projKonForm_ = nullptr;
+    TInsVertGF* insVertGForm_ = nullptr;
+};
+
+// The device in grey on the plan with its rulers and the faulty conductor, electrode or
+// branch in red.
+QImage DrawSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault);
+
+// The one window of the run, and the menu's command: shown modally.
+TCreateKontF* CreateKontF();
+void ShowCreateKont();
+
+}  // namespace kont
