@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cmath>
 
 namespace kontur2f1form {
 
@@ -42,6 +43,8 @@ QLabel* rangeLabel(QWidget* parent, const QString& name, const QString& text, co
 {
     QLabel* l = MakeLabel(parent, name, text);
     l->setToolTip(hint);
+    // Room for the widest bounds the labels take, so a longer text is never cut.
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("(99,999<=Lв<=999,99)")));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
     l->setPalette(pal);
@@ -56,6 +59,9 @@ QWidget* sectionBox(QWidget* parent, const QString& caption, TfrmSech* frame)
     lay->addWidget(frame);
     return box;
 }
+
+// The shortest text of a derived value; empty when the inputs make it no finite number.
+QString finiteText(double x) { return std::isfinite(x) ? num::general(x) : QString(); }
 
 }  // namespace kontur2f1form
 
@@ -444,9 +450,12 @@ void TKontur2F1::setRatioItems(int m)
 
 void TKontur2F1::UpdateDerivedValues()
 {
+    using kontur2f1form::finiteText;
     programWrite([this] {
         if (positive(pFrame->EditRo) && positive(pFrame1->EditRo))
-            EditP1_P2->setText(num::general(num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3)));
+            if (const double ratio = num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3);
+                std::isfinite(ratio))
+                EditP1_P2->setText(num::general(ratio));
         const int m = int(num::parseOr(cmbM->currentText(), 0));
         double a = 0, b = 0;
         if (m > 0 && positive(EditS) && kontur2f1::Sides(m, 1, 1, a, b)) {
@@ -454,16 +463,16 @@ void TKontur2F1::UpdateDerivedValues()
             const double s = FieldNumber(EditS);
             kontur2f1::Sides(m, ratio(), s, a, b);
             // The sides equal to s keep its text as typed.
-            EditA->setText(m == 4 ? EditS->text() : num::general(a));
-            EditB->setText(m == 4 || m == 6 ? EditS->text() : num::general(b));
+            EditA->setText(m == 4 ? EditS->text() : finiteText(a));
+            EditB->setText(m == 4 || m == 6 ? EditS->text() : finiteText(b));
         } else {
             EditA->clear();
             EditB->clear();
         }
         const bool lv = positive(EditLv);
-        EditS_Lv->setText(lv && positive(EditS) ? num::general(num::round(FieldNumber(EditS) / FieldNumber(EditLv), 5))
+        EditS_Lv->setText(lv && positive(EditS) ? finiteText(num::round(FieldNumber(EditS) / FieldNumber(EditLv), 5))
                                                 : QString());
-        EditH_Lv->setText(lv && positive(EditH) ? num::general(num::round(FieldNumber(EditH) / FieldNumber(EditLv), 5))
+        EditH_Lv->setText(lv && positive(EditH) ? finiteText(num::round(FieldNumber(EditH) / FieldNumber(EditLv), 5))
                                                 : QString());
     });
     UpdateRanges();
@@ -705,7 +714,6 @@ void TKontur2F1::FitWriteBack(const FitOutcome& outcome)
         frame->EditRo->setText(num::general(ro));
     }
     programWrite([this] {
-        EditP1_P2->setText(num::general(num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3)));
         EditH->setText(num::general(fit_.h));
         EditT->setText(num::general(fit_.t));
         EditLv->setText(num::general(fit_.lv));

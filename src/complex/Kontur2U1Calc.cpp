@@ -18,6 +18,7 @@ double r5(double x) { return num::round(x, 5); }
 
 QString bounds(double lo, const QString& symbol, double hi)
 {
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return QStringLiteral("?");
     return u'(' + num::general(lo) + QStringLiteral("<=") + symbol + QStringLiteral("<=") + num::general(hi) + u')';
 }
 
@@ -155,19 +156,30 @@ Result Calculate(const Input& in)
 {
     double ro1 = 0, ro2 = 0, p1p2 = 0, a = 0, b = 0;
     Resistivities(in, ro1, ro2, p1p2);
+    // The shown ratio was checked; the one of the design resistivities may still leave the
+    // range when a coefficient rounds a resistivity to 0.
+    if (!(p1p2 >= RatioMin && p1p2 <= RatioMax)) {
+        Result none;
+        none.problem = RatioMessage();
+        return none;
+    }
     Sides(in.m, in.ratio, in.s, a, b);
     Result r = Elements(ro1, ro2, p1p2, in.dv, in.dg, in.h, in.t, in.lv, in.s, a, b, in.m);
     if (r.ok) r.r = r3(1 / (r.ki * (in.m * r.gv + 2 * r.a.g + 2 * r.b.g)));
     return r;
 }
 
+QString RatioMessage()
+{
+    return QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть в "
+                          "пределах от 0,5 до 10.");
+}
+
 QString Violation(double p1p2, double h, double t, double a, double b, int m, double lv, double s)
 {
     if (!(a >= SideMin && a <= SideMax && b >= SideMin && b <= SideMax))
         return QStringLiteral("Ошибка. Длина горизонтального элемента заземлителя должна быть в пределах от 5 до 200 м.");
-    if (!(p1p2 >= RatioMin && p1p2 <= RatioMax))
-        return QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть в "
-                              "пределах от 0,5 до 10.");
+    if (!(p1p2 >= RatioMin && p1p2 <= RatioMax)) return RatioMessage();
     if (!(h >= HMin && h <= HMax))
         return QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 5 м.");
     if (!(t > 0.49999 && t < 0.80001))

@@ -65,6 +65,8 @@ Result Calculate(const Input& in);
 Result Elements(double ro1, double ro2, double p1p2, double dv, double dg, double h, double t, double lv, double s,
                 double a, double b, int m);
 
+// "Ошибка. Отношение удельных сопротивлений ... от 0,5 до 10."
+QString RatioMessage();
 // The method's limits on one combination (the checks and every step of fitting alike): the
 // first broken one's message, empty when all hold. The ratios s/Lв and H/Lв to 5 decimals.
 QString Violation(double p1p2, double h, double t, double a, double b, int m, double lv, double s);
