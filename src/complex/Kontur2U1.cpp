@@ -81,10 +81,9 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     auto* description = new QPlainTextEdit(this);
     description->setObjectName(QStringLiteral("Memo2"));
     description->setReadOnly(true);
-    description->setMaximumHeight(64);
-    description->setPlainText(QStringLiteral("Вертикальные электроды, размещенные по периметру прямоугольника A x B и "
-                                             "соединенные горизонтальным проводником (замкнутый контур без внутренних "
-                                             "связей), в двухслойной земле."));
+    description->setMaximumHeight(52);
+    description->setPlainText(QStringLiteral("Вертикальные электроды по периметру прямоугольника A x B, соединенные "
+                                             "горизонтальным проводником (замкнутый контур), в двухслойной земле."));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto* picturePage = new QWidget;
@@ -151,7 +150,7 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(3);
+    grid->setVerticalSpacing(1);
     const auto row = [box, grid](const QString& labelName, const QString& label, QWidget* field,
                                  std::initializer_list<TSpinButton*> spins, QLabel* range) {
         const int r = grid->rowCount();
@@ -253,7 +252,7 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setMinimumHeight(80);
+    Memo1->setMinimumHeight(40);
     auto* order = new QVBoxLayout(PanelRaschet);
     order->setContentsMargins(0, 0, 0, 0);
     order->addWidget(MakeLabel(PanelRaschet, QStringLiteral("Label15"), QStringLiteral("Порядок расчета:")));
@@ -275,6 +274,7 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     middle->addLayout(centre, 6);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
+    main->setSpacing(3);
     main->addWidget(ButtonFrame1);
     main->addLayout(middle, 3);
     main->addWidget(PanelRaschet, 1);

@@ -1,5 +1,6 @@
 // The six formulas of the contour of vertical electrodes in the methods reference.
 #include "Kontur2U1.h"
+#include "Kontur2U1Formulas.h"
 
 #include "Formula.h"
 #include "FormulaLayers.h"
@@ -21,6 +22,30 @@ FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list)
     return m;
 }
 
+void DrawRodBracket(draw::Bitmap& bm, int y, int& x, const QString& lv, const QString& t, const QString& dv)
+{
+    DrawCenteredText(bm, y, QStringLiteral(" * [ ") + lv + QStringLiteral("*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("4*") + lv, dv, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + (") + lv + u'+' + t + QStringLiteral(")*Ln"), x);
+    DrawFraction(bm, y, lv + u'+' + t, lv + QStringLiteral("+2*") + t, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + ") + t + QStringLiteral("*Ln"), x);
+    DrawFraction(bm, y, QStringLiteral("2*") + t, lv + QStringLiteral("+2*") + t, x);
+    DrawCenteredText(bm, y, QStringLiteral(" - 0,307*") + lv + QStringLiteral(" ]"), x);
+}
+
+void DrawSideBracket(draw::Bitmap& bm, int y, int& x, const QString& top, const QString& under, const QString& twoT,
+                     const QString& length)
+{
+    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
+    const QString squared = top + u'2';
+    DrawFormulaFraction(bm, y, squared, under, marks({{int(squared.size()), "Super"}}), {}, x);
+    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
+    DrawFraction(bm, y, twoT, length, x);
+    DrawCenteredText(bm, y, QStringLiteral(" - 0,5*("), x);
+    DrawFraction(bm, y, twoT, length, x);
+    DrawCenteredFormulaText(bm, y, QStringLiteral(")2 - 0,61 ]"), marks({{2, "Super"}}), x);
+}
+
 }  // namespace kontur2f1formulas
 
 void TKontur2F1::DrawFormulaPe_v(draw::Bitmap& bm)
@@ -38,13 +63,7 @@ void TKontur2F1::DrawFormulaRV(draw::Bitmap& bm)
     DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), f::marks({{2, "Sub"}}), x);
     DrawFormulaFraction(bm, y, QStringLiteral("rЭ_В"), QStringLiteral("2*П*Lв2"),
                         f::marks({{1, "Symbol"}, {2, "Sub"}, {3, "Sub"}, {4, "Sub"}}), f::marks({{7, "Super"}}), x);
-    DrawCenteredText(bm, y, QStringLiteral(" * [ Lв*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("4*Lв"), QStringLiteral("Dв"), x);
-    DrawCenteredText(bm, y, QStringLiteral(" + (Lв+T)*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("Lв+T"), QStringLiteral("Lв+2*T"), x);
-    DrawCenteredText(bm, y, QStringLiteral(" + T*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("2*T"), QStringLiteral("Lв+2*T"), x);
-    DrawCenteredText(bm, y, QStringLiteral(" - 0,307*Lв ]"), x);
+    f::DrawRodBracket(bm, y, x, QStringLiteral("Lв"), QStringLiteral("T"), QStringLiteral("Dв"));
     DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
     bm.setSize(x + 10, bm.height());
 }
@@ -67,13 +86,7 @@ void TKontur2F1::DrawFormulaRG(draw::Bitmap& bm)
     DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), f::marks({{2, "Sub"}}), x);
     DrawFormulaFraction(bm, y, QStringLiteral("rЭ_Г"), QStringLiteral("2*П*L"),
                         f::marks({{1, "Symbol"}, {2, "Sub"}, {3, "Sub"}, {4, "Sub"}}), {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("L2"), QStringLiteral("Dг*T"), f::marks({{2, "Super"}}), {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
-    DrawFraction(bm, y, QStringLiteral("2*T"), QStringLiteral("L"), x);
-    DrawCenteredText(bm, y, QStringLiteral(" - 0,5*("), x);
-    DrawFraction(bm, y, QStringLiteral("2*T"), QStringLiteral("L"), x);
-    DrawCenteredFormulaText(bm, y, QStringLiteral(")2 - 0,61 ]"), f::marks({{2, "Super"}}), x);
+    f::DrawSideBracket(bm, y, x, QStringLiteral("L"), QStringLiteral("Dг*T"), QStringLiteral("2*T"), QStringLiteral("L"));
     DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
     bm.setSize(x + 10, bm.height());
 }

@@ -1,6 +1,7 @@
 // The two reports of the contour of vertical electrodes: the formulas typed as lines of text
 // or drawn as pictures. Both read the fields as shown and compute the element values again.
 #include "Kontur2U1.h"
+#include "Kontur2U1Formulas.h"
 
 #include "Formula.h"
 #include "FormulaLayers.h"
@@ -25,12 +26,7 @@ void rho(ReportWriter& word, const QString& index)
     WordTypeSubscript(index, word);
 }
 
-FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list)
-{
-    FormulaMarks m;
-    for (const auto& [at, kind] : list) formula::mark(m, at, QLatin1String(kind));
-    return m;
-}
+using kontur2f1formulas::marks;
 
 // The last character of a text raised ("<Lв>2").
 FormulaMarks lastRaised(const QString& text) { return marks({{int(text.size()), "Super"}}); }
@@ -195,26 +191,14 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), f::marks({{2, "Sub"}}), x);
             DrawFormulaFraction(bm, y, QStringLiteral("rВ"), QStringLiteral("2*П*Lв2"), f::marks({{1, "Symbol"}, {2, "Sub"}}),
                                 f::marks({{7, "Super"}}), x);
-            DrawCenteredText(bm, y, QStringLiteral(" * [ Lв*Ln"), x);
-            DrawFraction(bm, y, QStringLiteral("4*Lв"), QStringLiteral("Dв"), x);
-            DrawCenteredText(bm, y, QStringLiteral(" + (Lв+T)*Ln"), x);
-            DrawFraction(bm, y, QStringLiteral("Lв+T"), QStringLiteral("Lв+2*T"), x);
-            DrawCenteredText(bm, y, QStringLiteral(" + T*Ln"), x);
-            DrawFraction(bm, y, QStringLiteral("2*T"), QStringLiteral("Lв+2*T"), x);
-            DrawCenteredText(bm, y, QStringLiteral(" - 0,307*Lв ]"), x);
+            kontur2f1formulas::DrawRodBracket(bm, y, x, QStringLiteral("Lв"), QStringLiteral("T"), QStringLiteral("Dв"));
             DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
         });
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), f::marks({{2, "Sub"}}), x);
             const QString under = QStringLiteral("2*3,14*") + lvText + u'2';
             DrawFormulaFraction(bm, y, pev, under, {}, f::lastRaised(under), x);
-            DrawCenteredText(bm, y, QStringLiteral(" * [ ") + lvText + QStringLiteral("*Ln"), x);
-            DrawFraction(bm, y, QStringLiteral("4*") + lvText, dvText, x);
-            DrawCenteredText(bm, y, QStringLiteral(" + (") + lvText + u'+' + tText + QStringLiteral(")*Ln"), x);
-            DrawFraction(bm, y, lvText + u'+' + tText, lvText + QStringLiteral("+2*") + tText, x);
-            DrawCenteredText(bm, y, QStringLiteral(" + ") + tText + QStringLiteral("*Ln"), x);
-            DrawFraction(bm, y, QStringLiteral("2*") + tText, lvText + QStringLiteral("+2*") + tText, x);
-            DrawCenteredText(bm, y, QStringLiteral(" - 0,307*") + lvText + QStringLiteral(" ]"), x);
+            kontur2f1formulas::DrawRodBracket(bm, y, x, lvText, tText, dvText);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rv + QStringLiteral(" Ом."), x);
         });
     } else {
@@ -352,26 +336,13 @@ void TKontur2F1::reportSide(ReportWriter& word, bool pictures, bool sideA, const
             DrawCenteredFormulaText(bm, y, QStringLiteral("R") + index + QStringLiteral(" = "), sub3, x);
             DrawFormulaFraction(bm, y, QStringLiteral("r") + index, QStringLiteral("2*П*") + L,
                                 f::marks({{1, "Symbol"}, {2, "Sub"}, {3, "Sub"}, {4, "Sub"}}), {}, x);
-            DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
-            DrawFormulaFraction(bm, y, L + u'2', QStringLiteral("Dг*T"), f::marks({{2, "Super"}}), {}, x);
-            DrawCenteredText(bm, y, QStringLiteral(" + "), x);
-            DrawFraction(bm, y, QStringLiteral("2*T"), fracL, x);
-            DrawCenteredText(bm, y, QStringLiteral(" - 0,5*("), x);
-            DrawFraction(bm, y, QStringLiteral("2*T"), fracL, x);
-            DrawCenteredFormulaText(bm, y, QStringLiteral(")2 - 0,61 ]"), f::marks({{2, "Super"}}), x);
+            kontur2f1formulas::DrawSideBracket(bm, y, x, L, QStringLiteral("Dг*T"), QStringLiteral("2*T"), fracL);
             DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
         });
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("R") + index + QStringLiteral(" = "), sub3, x);
             DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + lText, x);
-            DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
-            const QString top = lText + u'2';
-            DrawFormulaFraction(bm, y, top, dgText + u'*' + tText, f::lastRaised(top), {}, x);
-            DrawCenteredText(bm, y, QStringLiteral(" + "), x);
-            DrawFraction(bm, y, QStringLiteral("2*") + tText, lText, x);
-            DrawCenteredText(bm, y, QStringLiteral(" - 0,5*("), x);
-            DrawFraction(bm, y, QStringLiteral("2*") + tText, lText, x);
-            DrawCenteredFormulaText(bm, y, QStringLiteral(")2 - 0,61 ]"), f::marks({{2, "Super"}}), x);
+            kontur2f1formulas::DrawSideBracket(bm, y, x, lText, dgText + u'*' + tText, QStringLiteral("2*") + tText, lText);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rg + QStringLiteral(" Ом."), x);
         });
     } else {
