@@ -11,6 +11,7 @@
 #include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KitData.h"
+#include "KitHooks.h"
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -588,6 +589,43 @@ void TKontur2F1::InitVerticalSection()
 void TKontur2F1::SyncInstallationRo() { soil->sync(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this)); }
 
 void TKontur2F1::ButtonFrame1btnGruntClick() { soil->soilsDialog(); }
+
+TfrmSech* TKontur2F1::focusedSection() const
+{
+    for (QWidget* w : {static_cast<QWidget*>(frmSechG->cmbSech), static_cast<QWidget*>(frmSechG->cmbDiam),
+                       static_cast<QWidget*>(frmSechG->EditDiam0), static_cast<QWidget*>(frmSechG->EditDiam)})
+        if (HasInputFocus(w)) return frmSechG;
+    return frmSechV;
+}
+
+void TKontur2F1::reselect(TfrmSech* frame, const QString& construct, const QString& size)
+{
+    if (!TfrmSech::selectText(frame->cmbSech, construct)) return;
+    frame->cmbSechChange();
+    if (TfrmSech::selectText(frame->cmbDiam, size)) frame->cmbDiamChange();
+}
+
+void TKontur2F1::ButtonFrame1btnMaterialClick()
+{
+    TfrmSech* frame = focusedSection();
+    const QString construct = frame->cmbSech->currentText(), size = frame->cmbDiam->currentText();
+    if (kithooks::materialsDialog) kithooks::materialsDialog(construct, size);
+    if (frame == frmSechG) InitHorizontalSection();
+    else InitVerticalSection();
+    reselect(frame, construct, size);
+    UpdateButtons();
+}
+
+void TKontur2F1::ButtonFrame1btnKorGruntClick()
+{
+    TfrmSech* frame = focusedSection();
+    const QString construct = frame->cmbSech->currentText(), size = frame->cmbDiam->currentText();
+    frame->LocateKorGrunt();
+    if (kithooks::corrosivityDialog) kithooks::corrosivityDialog();
+    if (frame->GetListMode() != 0) frame->FillConstructions();
+    reselect(frame, construct, size);
+    UpdateButtons();
+}
 
 QString TKontur2F1::closeVetoName() const
 {

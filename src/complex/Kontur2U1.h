@@ -56,6 +56,10 @@ public:
     void WriteCalculationOrder();
     bool ButtonFrame1btnMemoClick() override;
     void ButtonFrame1btnGruntClick() override;
+    // The references of materials and of soil corrosivity act on the section frame in front:
+    // the horizontal one while one of its lists or diameters has the focus, else the rods'.
+    void ButtonFrame1btnMaterialClick() override;
+    void ButtonFrame1btnKorGruntClick() override;
     void ButtonFrame1btnSpecifikationClick() override;
     void ButtonFrame1btnViewSchemaClick() override;
     bool PopupMenu1Popup() override;
@@ -95,6 +99,8 @@ private:
     void userChange(void (TKontur2F1::*after)());
     void programWrite(const std::function<void()>& write);
     void setRatioItems(int m);
+    TfrmSech* focusedSection() const;
+    static void reselect(TfrmSech* frame, const QString& construct, const QString& size);
     bool positive(const QLineEdit* e) const;
     void orderSection(KonturOrder& o, bool horizontal) const;
     void reportSection(ReportWriter& word, bool horizontal) const;

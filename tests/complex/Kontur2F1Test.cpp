@@ -1,10 +1,12 @@
 #include "ComplexFixture.h"
 #include "Database.h"
 #include "EUFrame.h"
+#include "KitHooks.h"
 #include "Kontur2U1.h"
 #include "MemoUnit.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "SpecUnit.h"
 #include "btnFrame.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
@@ -399,4 +402,30 @@ TEST(Kontur2F1Drawers, EachDrawerPaintsTheSamePictureTwice)
         EXPECT_LT(first.width(), 1000);
         EXPECT_EQ(first.image, second.image);
     }
+}
+
+TEST_F(Kontur2F1, MaterialsOfTheSectionInFrontAndTheBill)
+{
+    QStringList opened;
+    const auto kept = kithooks::materialsDialog;
+    kithooks::materialsDialog = [&opened](const QString& construct, const QString& size) { opened << construct + " " + size; };
+    form->frmSechG->cmbDiam->setFocus();
+    form->ButtonFrame1btnMaterialClick();
+    form->EditH->setFocus();
+    form->ButtonFrame1btnMaterialClick();
+    kithooks::materialsDialog = kept;
+    EXPECT_EQ(opened, (QStringList{"сталь полосовая 0,04x0,004", "сталь круглая 0,016"}));
+    EXPECT_EQ(form->frmSechG->cmbDiam->currentText(), "0,04x0,004");
+
+    // m rods of Lв and the conductor of 2·A + 2·B.
+    chooseM("12", "2");
+    type(form->EditS, "2,5");
+    onNextModal([] {
+        QTableWidget* grid = SpecForm()->StringGrid1;
+        EXPECT_TRUE(grid->item(0, 1)->text().contains("N = 12 шт.")) << grid->item(0, 1)->text().toStdString();
+        EXPECT_EQ(grid->item(0, 4)->text(), "60");
+        EXPECT_EQ(grid->item(1, 4)->text(), "30");
+        SpecForm()->reject();
+    });
+    form->ButtonFrame1btnSpecifikationClick();
 }
