@@ -746,6 +746,10 @@ void TKontur2F1::FitWriteBack(const FitOutcome& outcome)
 {
     double ro1 = 0, ro2 = 0, p1p2 = 0;
     kontur2f1::Resistivities(fit_, ro1, ro2, p1p2);
+    // The fields are written one by one: automatic mode held up, no calculation of a half-written set.
+    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
+    const bool automatic = autoScore->isChecked();
+    autoScore->setChecked(false);
     for (auto [frame, ro0, k, ro] : {std::tuple{pFrame, fit_.ro01, fit_.k1, ro1}, std::tuple{pFrame1, fit_.ro02, fit_.k2, ro2}}) {
         frame->EditRo0->setText(num::general(ro0));
         frame->EditPKV->setText(num::general(k));
@@ -758,6 +762,7 @@ void TKontur2F1::FitWriteBack(const FitOutcome& outcome)
         EditS->setText(num::general(fit_.s));
     });
     UpdateDerivedValues();
+    autoScore->setChecked(automatic);
     if (outcome.violated || !fitComputed_) {
         ClearResult();
         return;

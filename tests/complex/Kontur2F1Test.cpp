@@ -1,6 +1,7 @@
 #include "ComplexFixture.h"
 #include "Database.h"
 #include "EUFrame.h"
+#include "FormRegistry.h"
 #include "KitHooks.h"
 #include "Kontur2U1.h"
 #include "MemoUnit.h"
@@ -357,6 +358,14 @@ TEST_F(Kontur2F1, FittingRowsAndTheThicknessSweep)
     EXPECT_LT(h, 5);
     EXPECT_EQ(form->EditH_Lv->text(), num::general(num::round(h / 5, 5)));
     EXPECT_FALSE(form->Memo1->toPlainText().isEmpty());
+
+    // With automatic mode down the write-back shows the fitted R, not one of a half-written set.
+    form->ButtonFrame1->btnAutoScore->setChecked(true);
+    form->frmEU1->EditRtreb->setText("3");
+    form->SweepParameter(form->pFrame->EditRo0, false);
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
+    EXPECT_LE(num::parseOr(form->EditVS1->text(), 99), 3);
+    EXPECT_TRUE(form->ButtonFrame1->btnAutoScore->isChecked());
 }
 
 TEST_F(Kontur2F1, SweepOfHNeedsAllRodSections)
@@ -388,6 +397,9 @@ TEST_F(Kontur2F1, SchemeSiblingsAndHelp)
     for (QAction* a : form->ButtonFrame1->PopupMenuScore->actions()) items << a->objectName();
     EXPECT_EQ(items, (QStringList{"popStandFrm", "popGreben2F", "popStandFmD", "popStandNFm", "popStandNFm1", "popStanNapNF"}));
     EXPECT_EQ(form->HelpContext(), 400);
+    // The six marks of the methods reference have their drawers.
+    for (const char* d : {"DrawFormulaPe_v", "DrawFormulaRV", "DrawFormulaGV", "DrawFormulaRG", "DrawFormulaGG", "DrawFormulaR"})
+        EXPECT_TRUE(app::drawer(QStringLiteral("TKontur2F1.") + QLatin1String(d))) << d;
     EXPECT_EQ(form->closeVetoName(), "Сложный заземлитель в виде \"контура\" в двухслойной земле");
 }
 
