@@ -19,6 +19,13 @@ class TfrmSech;
 class TwoLayerSoil;
 struct KonturOrder;
 
+namespace kontur2f1 {
+// The names of the fitted rows of H, Lв and s (H's sweep adds the ratio of the layers).
+inline const QString HParam = QStringLiteral("Толщина (мощность) верхнего слоя земли, м");
+inline const QString LvParam = QStringLiteral("Длина вертикального электрода, м");
+inline const QString SParam = QStringLiteral("Расстояние между вертикальными электродами, м");
+}  // namespace kontur2f1
+
 class TKontur2F1 : public TCalcForm {
     Q_OBJECT
 public:
