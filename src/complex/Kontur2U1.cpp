@@ -341,13 +341,8 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
         TfrmSech::selectText(cmbA_B, num::general(num::parseOr(t, 0)));
         UpdateDerivedValues();
     });
-    setHistoryList({QStringLiteral("Тип грунта верхнего слоя:"), QStringLiteral("Grunt"),
-                    QStringLiteral("Удельное сопротивление верхнего слоя, Ом м:"), QStringLiteral("P"),
-                    QStringLiteral("Коэффициент поправки:"), QStringLiteral("KP"),
-                    QStringLiteral("Тип грунта нижнего слоя:"), QStringLiteral("Grunt1"),
-                    QStringLiteral("Удельное сопротивление нижнего слоя, Ом м:"), QStringLiteral("P1"),
-                    QStringLiteral("Коэффициент поправки:"), QStringLiteral("KP1"),
-                    QStringLiteral("Конструкция горизонтального элемента:"), QStringLiteral("Construct"),
+    setHistoryList(TwoLayerSoil::historyPairsOwnFields()
+                   << QStringList{QStringLiteral("Конструкция горизонтального элемента:"), QStringLiteral("Construct"),
                     QStringLiteral("Размер горизонтального элемента, м:"), QStringLiteral("Razmer"),
                     QStringLiteral("Конструкция вертикального электрода:"), QStringLiteral("Construct1"),
                     QStringLiteral("Размер вертикального электрода, м:"), QStringLiteral("Razmer1"),
