@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "Kontur2U.h"
+#include "Kontur2U1.h"
 #include "KonturEiU.h"
 #include "KonturNU.h"
 #include "SlKomb2U.h"
@@ -13,6 +14,7 @@ namespace complex {
 void registerForms()
 {
     registerKontur2F();
+    registerKontur2F1();
     registerKonturEiF();
     registerKonturNF();
     registerSlKomb2F();

@@ -182,6 +182,15 @@ QStringList TwoLayerSoil::historyPairs()
             QStringLiteral("Коэффициент поправки:"), QStringLiteral("T")};
 }
 
+QStringList TwoLayerSoil::historyPairsOwnFields()
+{
+    QStringList pairs = historyPairs();
+    pairs[7] = QStringLiteral("Grunt1");
+    pairs[9] = QStringLiteral("P1");
+    pairs[11] = QStringLiteral("KP1");
+    return pairs;
+}
+
 void TwoLayerSoil::addFitParams()
 {
     addSoilFitParams({UpperRo, UpperK, QStringLiteral("p1, Ом м"), QStringLiteral("Кп1"),

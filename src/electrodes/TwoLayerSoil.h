@@ -85,6 +85,9 @@ public:
     void addRangeChecks();
     // Their six caption and field pairs of the load dialog.
     static QStringList historyPairs();
+    // The same with the lower layer in the fields Grunt1, P1 and KP1 (forms whose Construct,
+    // D1 and T hold other inputs).
+    static QStringList historyPairsOwnFields();
 
     // The four fitted rows (ρ0 and Кп of each layer), their popups and fitting-range fields.
     void addFitParams();

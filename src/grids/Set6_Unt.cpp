@@ -425,10 +425,7 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
                   UpdateDerivedValues();
                   UpdateRanges();
               });
-    QStringList pairs = TwoLayerSoil::historyPairs();
-    pairs[7] = QStringLiteral("Grunt1");
-    pairs[9] = QStringLiteral("P1");
-    pairs[11] = QStringLiteral("KP1");
+    QStringList pairs = TwoLayerSoil::historyPairsOwnFields();
     for (const auto& [caption, field] :
          std::initializer_list<std::pair<QString, QString>>{{QStringLiteral("Толщина верхнего слоя земли, м:"), "D1"},
                                                             {QStringLiteral("Глубина заложения сетки, м:"), "T"},

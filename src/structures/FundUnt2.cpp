@@ -359,13 +359,8 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
     addStored(QStringLiteral("Construct"), QString(), shown(1), ignore);
     addStored(QStringLiteral("L"), QString(), shown(2), ignore);
     addStored(QStringLiteral("D1"), QString(), shown(3), ignore);
-    setHistoryList({QStringLiteral("Тип грунта верхнего слоя:"), QStringLiteral("Grunt"),
-                    QStringLiteral("Удельное сопротивление верхнего слоя, Ом м:"), QStringLiteral("P"),
-                    QStringLiteral("Коэффициент поправки:"), QStringLiteral("KP"),
-                    QStringLiteral("Тип грунта нижнего слоя:"), QStringLiteral("Grunt1"),
-                    QStringLiteral("Удельное сопротивление нижнего слоя, Ом м:"), QStringLiteral("P1"),
-                    QStringLiteral("Коэффициент поправки:"), QStringLiteral("KP1"),
-                    QStringLiteral("Тип фундамента:"), QStringLiteral("Razmer"),
+    setHistoryList(TwoLayerSoil::historyPairsOwnFields()
+                   << QStringList{QStringLiteral("Тип фундамента:"), QStringLiteral("Razmer"),
                     QStringLiteral("Марка стойки (грибовидного подножника):"), QStringLiteral("Construct"),
                     QStringLiteral("Высота стойки (грибовидного подножника), м:"), QStringLiteral("L"),
                     QStringLiteral("Длина стороны стойки (стержня грибовидного подножника), м:"), QStringLiteral("D1"),
