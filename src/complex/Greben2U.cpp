@@ -256,7 +256,7 @@ TGreben2F::TGreben2F(QWidget* parent) : TKonturForm(parent)
         connect(e, &QLineEdit::textChanged, this, [this] { UpdateDerivedValues(); });
         bindInput(e);
     }
-    resize(1000, 700);
+    resize(1240, 720);
 }
 
 void TGreben2F::buildPages()
@@ -293,19 +293,6 @@ void TGreben2F::buildPages()
     for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
         DBNavigator1->setButtonVisible(b, false);
     DBNavigator1->setConfirmDelete(false);
-    const auto column = [](const char* field, const QString& title, int width, const QStringList& picks) {
-        dlg::Column c(QLatin1String(field), title, width);
-        c.pickList = picks;
-        c.dropDownRows = int(picks.size());
-        return c;
-    };
-    dlg::setColumns(DBGrid1, {column("L", QStringLiteral("L, м"), 39,
-                                     {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "200"}),
-                              column("P1_P2", QStringLiteral("р1/р2"), 38, {"0,5", "1", "2", "5", "10", "20"}),
-                              column("H", QStringLiteral("H, м"), 38, {"1", "3", "5"}),
-                              column("T", QStringLiteral("T, м"), 36, {"0,5", "0,8"}),
-                              column("Pe_P2", QStringLiteral("pe/p2"), 40, {})});
-
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setReadOnly(true);
@@ -401,6 +388,18 @@ void TGreben2F::ActivateFields()
         if (!t->isActive()) t->open();
         DBGrid1->setTable(t);
         DBNavigator1->setTable(t);
+        const auto column = [](const char* field, const QString& title, int width, const QStringList& picks) {
+            dlg::Column c(QLatin1String(field), title, width);
+            c.pickList = picks;
+            c.dropDownRows = int(picks.size());
+            return c;
+        };
+        dlg::setColumns(DBGrid1, {column("L", QStringLiteral("L, м"), 48,
+                                         {"5", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "200"}),
+                                  column("P1_P2", QStringLiteral("р1/р2"), 48, {"0,5", "1", "2", "5", "10", "20"}),
+                                  column("H", QStringLiteral("H, м"), 44, {"1", "3", "5"}),
+                                  column("T", QStringLiteral("T, м"), 44, {"0,5", "0,8"}),
+                                  column("Pe_P2", QStringLiteral("pe/p2"), 60, {})});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ComplexFixture.h"
 #include "Database.h"
+#include "DlgCommon.h"
 #include "EUFrame.h"
 #include "Greben2U.h"
 #include "MemoUnit.h"
@@ -9,6 +10,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QTabWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -259,4 +262,33 @@ TEST(Greben2Drawers, PicturesAreCutToTheirContent)
         drawer(bm);
         EXPECT_EQ(bm.width(), width);
     }
+}
+
+TEST_F(Greben2, ScreenshotsWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    QDir().mkpath(folder);
+    QApplication::processEvents();
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/Greben2F.png"));
+    form->PageControl1->setCurrentIndex(1);
+    form->PageControl3->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/Greben2F-pages.png"));
+    const auto views = form->DrawSchemeViews(200);
+    EXPECT_TRUE(views.first.image.save(folder + "/Greben2F-section.png"));
+    EXPECT_TRUE(views.second.image.save(folder + "/Greben2F-plan.png"));
+}
+
+TEST_F(Greben2, TablePageOfTheRatios)
+{
+    const QVector<dlg::Column> columns = dlg::columns(form->DBGrid1);
+    ASSERT_EQ(columns.size(), 5);
+    EXPECT_EQ(columns[0].title, "L, м");
+    EXPECT_EQ(columns[0].pickList.size(), 12);
+    EXPECT_EQ(columns[1].pickList, (QStringList{"0,5", "1", "2", "5", "10", "20"}));
+    EXPECT_EQ(columns[4].title, "pe/p2");
 }
