@@ -15,7 +15,7 @@ namespace {
 
 QString greben2Caption(double lo, double hi, const QString& middle)
 {
-    if (lo > hi) return QStringLiteral("?");
+    if (!(lo <= hi) || !std::isfinite(lo) || !std::isfinite(hi)) return QStringLiteral("?");
     return u'(' + num::general(lo) + middle + num::general(hi) + u')';
 }
 
@@ -80,16 +80,16 @@ QString LimitProblem(const Limits& l, int* which)
         if (which) *which = index;
         return message;
     };
-    if (l.lg < 5 || l.lg > 200)
+    if (!(l.lg >= 5 && l.lg <= 200))
         return broken(0, QStringLiteral("Ошибка. Длина горизонтального элемента заземлителя должна быть в пределах от 5 до 200 м."));
-    if (l.ratio < 0.5 || l.ratio > 20)
+    if (!(l.ratio >= 0.5 && l.ratio <= 20))
         return broken(1, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть "
                               "в пределах от 0,5 до 20."));
-    if (l.h < 1 || l.h > 5)
+    if (!(l.h >= 1 && l.h <= 5))
         return broken(2, QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 5 м."));
     if (!(l.t > 0.49999 && l.t < 0.80001))
         return broken(3, QStringLiteral("Ошибка. Глубина заложения заземлителя должна быть в пределах от 0,5 до 0,8 м."));
-    if (l.m < 2 || l.m > 14)
+    if (!(l.m >= 2 && l.m <= 14))
         return broken(4, QStringLiteral("Ошибка. Количество вертикальных электродов должно быть в пределах от 2 до 14 шт."));
     if (!(l.aLv > 0.49999 && l.aLv <= 2))
         return broken(5, QStringLiteral("Ошибка. Отношение расстояния между вертикальными электродами к их длине a/Lв должно быть "

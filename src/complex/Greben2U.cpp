@@ -43,6 +43,9 @@ const QString RodName = QStringLiteral("Длина вертикального э
 const QString SpacingName = QStringLiteral("Расстояние между вертикальными электродами, м");
 const QString CountName = QStringLiteral("Количество вертикальных электродов, шт.");
 
+// A derived value as its field shows it; empty when the inputs are too extreme to give a number.
+QString greben2Shown(double v) { return std::isfinite(v) ? num::general(v) : QString(); }
+
 std::optional<double> greben2Number(const QLineEdit* e)
 {
     if (!CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false)) return std::nullopt;
@@ -361,13 +364,13 @@ void TGreben2F::UpdateDerivedValues()
 {
     namespace f = greben2form;
     const auto ro1 = f::greben2Number(pFrame->EditRo), ro2 = f::greben2Number(pFrame1->EditRo);
-    if (ro1 && ro2) EditP1_P2->setText(num::general(greben2::ShownRatio(*ro1, *ro2)));
+    if (ro1 && ro2) EditP1_P2->setText(f::greben2Shown(greben2::ShownRatio(*ro1, *ro2)));
     const greben2::RangeFields r = rangeFields();
     const auto m = f::greben2Number(EditM);
-    EditL->setText(m && r.a ? num::general(greben2::ShownLength(*m, *r.a)) : QString());
-    EditA_Lv->setText(r.lv && r.a ? num::general(num::round(*r.a / *r.lv, 3)) : QString());
-    EditT_Lv->setText(r.lv && r.t ? num::general(num::round(*r.t / *r.lv, 4)) : QString());
-    EditH_Lv->setText(r.lv && r.h ? num::general(num::round(*r.h / *r.lv, 3)) : QString());
+    EditL->setText(m && r.a ? f::greben2Shown(greben2::ShownLength(*m, *r.a)) : QString());
+    EditA_Lv->setText(r.lv && r.a ? f::greben2Shown(num::round(*r.a / *r.lv, 3)) : QString());
+    EditT_Lv->setText(r.lv && r.t ? f::greben2Shown(num::round(*r.t / *r.lv, 4)) : QString());
+    EditH_Lv->setText(r.lv && r.h ? f::greben2Shown(num::round(*r.h / *r.lv, 3)) : QString());
     UpdateRangeLabels();
 }
 
@@ -469,6 +472,11 @@ greben2::Inputs TGreben2F::inputs() const
 bool TGreben2F::Compute()
 {
     const greben2::Result r = greben2::Calculate(inputs(), lookup);
+    // A coefficient so small that a design resistivity rounds to 0 passes the checks.
+    if (!(r.ro1 > 0 && r.ro2 > 0)) {
+        msg::error(InapplicableText(QStringLiteral("расчетное удельное сопротивление слоя грунта получается равным нулю")));
+        return false;
+    }
     EditP1_P2->setText(num::general(r.ratio));
     if (!r.ok()) {
         msg::error(r.problem);

@@ -132,6 +132,17 @@ TEST_F(Greben2, RangeLabelsFollowTheInputs)
     EXPECT_EQ(form->EditL->text(), "");
 }
 
+// A coefficient that the checks let through but that rounds ρ2 to 0 gives no ratio: the message.
+TEST_F(Greben2, DesignResistivityRoundedToZero)
+{
+    form->pFrame1->EditPKV->setText("1e-308");
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. При заданных значениях расчетная формула неприменима: расчетное удельное "
+                                       "сопротивление слоя грунта получается равным нулю. Проверьте исходные данные."});
+    EXPECT_EQ(form->EditVS1->text(), "");
+    EXPECT_EQ(form->EditP1_P2->text(), "2");
+}
+
 // A table without the cell: the message, no result, and a fitting step that never succeeds.
 TEST_F(Greben2, MissingTableCell)
 {
