@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "SechOrder.h"
 #include "WordReport.h"
 #include "pFrame.h"
 
@@ -19,40 +20,6 @@
 namespace greben2report {
 
 QString g(double v) { return num::general(v); }
-
-// The construction lines of a frame in the calculation order; the diameter's text.
-QString orderSection(KonturOrder& o, const TfrmSech* f, const QString& whose, const QString& symbol)
-{
-    const QString sech = f->cmbSech->currentText(), size = f->cmbDiam->currentText();
-    const QString b = size.section(QLatin1Char('x'), 0, 0), d = f->EditDiam->text();
-    const QString design = QStringLiteral("Расчетный диаметр ") + whose;
-    if (sech == u"сталь угловая") {
-        o.line(QStringLiteral("Размеры угловой стали: ") + size + QStringLiteral(" м."));
-        o.line(QStringLiteral("Ширина полки: В = ") + b + QStringLiteral(" м."));
-        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = 0,95*В = ") + d + QStringLiteral(" м."), design,
-               symbol, d);
-        return d;
-    }
-    if (sech.contains(QStringLiteral("полосовая"))) {
-        if (sech == u"сталь полосовая") o.line(QStringLiteral("Размеры полосовой стали: ") + size + QStringLiteral(" м."));
-        else if (sech == u"сталь полосовая оцинкованная")
-            o.line(QStringLiteral("Размеры полосовой оцинкованной стали: ") + size + QStringLiteral(" м."));
-        else if (sech == u"медь полосовая") o.line(QStringLiteral("Размеры полосовой меди: ") + size + QStringLiteral(" м."));
-        o.line(QStringLiteral("Ширина полосы: В = ") + b + QStringLiteral(" м."));
-        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = 0,5*В = ") + d + QStringLiteral(" м."), design,
-               symbol, d);
-        return d;
-    }
-    if (sech == u"сталь квадратная") {
-        o.line(QStringLiteral("Сторона квадрата стали: ") + size + QStringLiteral(" м."));
-        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + size + QStringLiteral(" м."), design, symbol,
-               size);
-        return size;
-    }
-    const QString plain = QStringLiteral("Диаметр ") + whose;
-    o.both(plain + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + size + QStringLiteral(" м."), plain, symbol, size);
-    return size;
-}
 
 // The diameter's text as the formulas quote it.
 QString diameterText(const TfrmSech* f)
@@ -210,7 +177,7 @@ void TGreben2F::WriteCalculationOrder()
     o.line(QString());
     o.line(QStringLiteral("Вертикальные электроды."));
     o.line(QStringLiteral("Конструкция вертикального электрода - ") + frmSechV->cmbSech->currentText() + u'.');
-    const QString dv = r::orderSection(o, frmSechV, QStringLiteral("вертикального электрода"), QStringLiteral("Dв"));
+    const QString dv = WriteSechOrder(o.lines, frmSechV, QStringLiteral("вертикального электрода"), QStringLiteral("Dв"));
     o.both(QStringLiteral("Длина вертикального электрода: Lв = ") + lv + QStringLiteral(" м."),
            QStringLiteral("Длина вертикального электрода"), QStringLiteral("Lв"), lv);
     o.both(QStringLiteral("Расстояние между вертикальными электродами: a = ") + a + QStringLiteral(" м."),
@@ -273,7 +240,7 @@ void TGreben2F::WriteCalculationOrder()
 
     o.line(QStringLiteral("Горизонтальный элемент."));
     o.line(QStringLiteral("Конструкция горизонтального элемента - ") + frmSechG->cmbSech->currentText() + u'.');
-    const QString dg = r::orderSection(o, frmSechG, QStringLiteral("горизонтального элемента"), QStringLiteral("Dг"));
+    const QString dg = WriteSechOrder(o.lines, frmSechG, QStringLiteral("горизонтального элемента"), QStringLiteral("Dг"));
     o.both(QStringLiteral("Длина горизонтального элемента заземлителя: Lг = (m-1)*a = (") + m + QStringLiteral("-1)*") + a
                + QStringLiteral(" = ") + l + QStringLiteral(" м."),
            QStringLiteral("Длина горизонтального элемента заземлителя"), QStringLiteral("Lг"), l);
