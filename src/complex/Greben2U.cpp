@@ -11,6 +11,7 @@
 #include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KitData.h"
+#include "KitHooks.h"
 #include "LayerModelForm.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -445,6 +446,22 @@ void TGreben2F::ApplySectionAdvice()
 void TGreben2F::SyncInstallationRo() { soil->sync(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this)); }
 
 void TGreben2F::ButtonFrame1btnGruntClick() { soil->soilsDialog(); }
+
+void TGreben2F::ButtonFrame1btnMaterialClick()
+{
+    const bool element = HasInputFocus(frmSechG->cmbSech) || HasInputFocus(frmSechG->cmbDiam)
+                         || HasInputFocus(frmSechG->EditDiam0) || HasInputFocus(frmSechG->EditDiam);
+    TfrmSech* f = element ? frmSechG : frmSechV;
+    const QString construct = f->cmbSech->currentText(), size = f->cmbDiam->currentText();
+    if (kithooks::materialsDialog) kithooks::materialsDialog(construct, size);
+    if (element) InitHorizontalSection();
+    else InitVerticalSection();
+    if (TfrmSech::selectText(f->cmbSech, construct)) {
+        f->cmbSechChange();
+        if (TfrmSech::selectText(f->cmbDiam, size)) f->cmbDiamChange();
+    }
+    UpdateButtons();
+}
 
 double TGreben2F::rodDiameter() const { return num::parseOr(frmSechV->designDiameterText(), 0); }
 

@@ -42,6 +42,8 @@ public:
     void WriteCalculationOrder() override;
     void SyncInstallationRo() override;
     void ButtonFrame1btnGruntClick() override;
+    // The materials of the horizontal element while one of its fields has the focus, else of the rods.
+    void ButtonFrame1btnMaterialClick() override;
     void ButtonFrame1btnViewSchemaClick() override;
     void ButtonFrame1btnSpecifikationClick() override;
     bool PopupMenu1Popup() override;

@@ -3,6 +3,7 @@
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "Greben2U.h"
+#include "KitHooks.h"
 #include "MemoUnit.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -302,4 +303,18 @@ TEST_F(Greben2, TablePageOfTheRatios)
     EXPECT_EQ(columns[0].pickList.size(), 12);
     EXPECT_EQ(columns[1].pickList, (QStringList{"0,5", "1", "2", "5", "10", "20"}));
     EXPECT_EQ(columns[4].title, "pe/p2");
+}
+
+TEST_F(Greben2, MaterialsOfTheFocusedFrame)
+{
+    const auto kept = kithooks::materialsDialog;
+    QStringList asked;
+    kithooks::materialsDialog = [&asked](const QString& construct, const QString&) { asked << construct; };
+    form->frmSechG->cmbSech->setFocus();
+    form->ButtonFrame1btnMaterialClick();
+    form->EditH->setFocus();
+    form->ButtonFrame1btnMaterialClick();
+    kithooks::materialsDialog = kept;
+    EXPECT_EQ(asked, (QStringList{form->frmSechG->cmbSech->currentText(), form->frmSechV->cmbSech->currentText()}));
+    EXPECT_EQ(form->frmSechG->cmbSech->currentText(), "сталь полосовая");
 }
