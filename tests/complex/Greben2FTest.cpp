@@ -318,3 +318,18 @@ TEST_F(Greben2, MaterialsOfTheFocusedFrame)
     EXPECT_EQ(asked, (QStringList{form->frmSechG->cmbSech->currentText(), form->frmSechV->cmbSech->currentText()}));
     EXPECT_EQ(form->frmSechG->cmbSech->currentText(), "сталь полосовая");
 }
+
+// Every swept field finds its shipped range under the comb's code; the first value meets a
+// generous requirement.
+TEST_F(Greben2, SweepsFindTheirRanges)
+{
+    form->frmEU1->EditRtreb->setText("100");
+    for (QLineEdit* field : {form->pFrame->EditRo0, form->pFrame1->EditPKV, form->EditH, form->EditLv, form->EditA, form->EditM}) {
+        rec.clear();
+        form->N1Click(field);
+        EXPECT_TRUE(rec.boxes().empty()) << field->objectName().toStdString() << ": " << rec.texts().join("|").toStdString();
+        EXPECT_FALSE(form->EditVS1->text().isEmpty()) << field->objectName().toStdString();
+    }
+    EXPECT_EQ(form->EditM->text(), "2");
+    EXPECT_EQ(form->EditLv->text(), "5");
+}
