@@ -1,6 +1,7 @@
 #include "ComplexForms.h"
 
 #include "FormRegistry.h"
+#include "Greben2U.h"
 #include "Kontur2U.h"
 #include "Kontur2U1.h"
 #include "KonturEiU.h"
@@ -18,6 +19,7 @@ void registerForms()
     registerKonturEiF();
     registerKonturNF();
     registerSlKomb2F();
+    registerGreben2F();
 }
 
 }  // namespace complex

@@ -234,9 +234,7 @@ FitStep TKontur2F::FitCompute()
 
 void TKontur2F::FitWriteBack(const FitOutcome& outcome)
 {
-    fitSoil_.ro1 = num::round(fitSoil_.ro01 * fitSoil_.k1, 5);
-    fitSoil_.ro2 = num::round(fitSoil_.ro02 * fitSoil_.k2, 5);
-    soil->writeBack(fitSoil_);
+    soil->writeBack(fitSoil_.ro01, fitSoil_.k1, fitSoil_.ro02, fitSoil_.k2);
     EditH->setText(num::general(fitH_));
     area->writeBack(fitArea_);
     if (outcome.violated || !fit_.ok) {

@@ -489,11 +489,7 @@ FitStep TSlKomb2F::FitCompute()
 
 void TSlKomb2F::FitWriteBack(const FitOutcome& outcome)
 {
-    TwoLayerSoil::Values v;
-    v.ro01 = fit_.ro01, v.k1 = fit_.k1, v.ro02 = fit_.ro02, v.k2 = fit_.k2;
-    v.ro1 = num::round(fit_.ro01 * fit_.k1, 5);
-    v.ro2 = num::round(fit_.ro02 * fit_.k2, 5);
-    soil->writeBack(v);
+    soil->writeBack(fit_.ro01, fit_.k1, fit_.ro02, fit_.k2);
     EditH->setText(num::general(fit_.h));
     EditT->setText(num::general(fit_.t));
     EditS->setText(num::general(fit_.s));

@@ -256,6 +256,11 @@ void TwoLayerSoil::writeBack(const Values& v) const
     writeFrame(pFrame1, v.ro02, v.k2, v.ro2);
 }
 
+void TwoLayerSoil::writeBack(double ro01, double k1, double ro02, double k2) const
+{
+    writeBack(Values{ro01, k1, num::round(ro01 * k1, 5), ro02, k2, num::round(ro02 * k2, 5)});
+}
+
 QString TwoLayerSoil::ratioText() const
 {
     if (!CheckPositiveFloat(pFrame->EditRo, QString(), false) || !CheckPositiveFloat(pFrame1->EditRo, QString(), false))

@@ -112,6 +112,8 @@ public:
     static bool setValue(Values& v, const QString& name, double value);
     // ρ0, Кп and ρ of the upper, then of the lower layer, as shortest texts.
     void writeBack(const Values& v) const;
+    // The same from ρ0 and Кп of each layer, ρ = ρ0·Кп rounded as the frames round it.
+    void writeBack(double ro01, double k1, double ro02, double k2) const;
 
     // ρ1/ρ2 rounded to 2 decimals as the shortest text, from the frames' EditRo; empty
     // unless both are positive numbers.

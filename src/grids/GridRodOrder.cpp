@@ -1,6 +1,7 @@
 // The texts both grid-and-rod forms write alike: the calculation order's soil, construction,
 // cell and electrode lines and the same paragraphs of the Word reports.
 #include "GridRodForm.h"
+#include "SechOrder.h"
 
 #include "EUFrame.h"
 #include "MemoUnit.h"
@@ -52,41 +53,12 @@ void TGridRodForm::orderSoil(OrderText& o) const
 
 QString TGridRodForm::orderSection(OrderText& o, bool grid) const
 {
-    const TfrmSech* f = grid ? frmSechG : frmSechV;
-    const QString whose = grid ? QStringLiteral("горизонтального проводника") : QStringLiteral("вертикального электрода");
-    const QString symbol = grid ? QStringLiteral("Dг") : QStringLiteral("Dв");
-    const QString sech = f->cmbSech->currentText(), size = f->cmbDiam->currentText();
-    const QString b = size.section(QLatin1Char('x'), 0, 0), d = f->EditDiam->text();
-    const QString design = QStringLiteral("Расчетный диаметр ") + whose;
-    if (sech == u"сталь угловая") {
-        o.line(QStringLiteral("Размеры угловой стали: ") + size + QStringLiteral(" м."));
-        // The electrodes' flange width is written with the Latin B.
-        o.line((grid ? QStringLiteral("Ширина полки: В = ") : QStringLiteral("Ширина полки: B = ")) + b +
-               QStringLiteral(" м."));
-        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = 0,95*В = ") + d + QStringLiteral(" м."), design,
-               symbol, d);
-        return d;
-    }
-    if (sech.contains(QStringLiteral("полосовая"))) {
-        if (sech == u"сталь полосовая") o.line(QStringLiteral("Размеры полосовой стали: ") + size + QStringLiteral(" м."));
-        else if (sech == u"сталь полосовая оцинкованная")
-            o.line(QStringLiteral("Размеры полосовой оцинкованной стали: ") + size + QStringLiteral(" м."));
-        else if (sech == u"медь полосовая") o.line(QStringLiteral("Размеры полосовой меди: ") + size + QStringLiteral(" м."));
-        o.line(QStringLiteral("Ширина полосы: В = ") + b + QStringLiteral(" м."));
-        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = 0,5*В = ") + d + QStringLiteral(" м."), design,
-               symbol, d);
-        return d;
-    }
-    if (sech == u"сталь квадратная") {
-        o.line(QStringLiteral("Сторона квадрата стали: ") + size + QStringLiteral(" м."));
-        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + size + QStringLiteral(" м."), design, symbol,
-               size);
-        return size;
-    }
-    const QString plain = QStringLiteral("Диаметр ") + whose;
-    o.both(plain + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + size + QStringLiteral(" м."), plain, symbol,
-           size);
-    return size;
+    // The electrodes' flange width is written with the Latin B.
+    SechOrderWords words;
+    if (!grid) words.flange = QStringLiteral("B");
+    return WriteSechOrder(o.lines, grid ? frmSechG : frmSechV,
+                          grid ? QStringLiteral("горизонтального проводника") : QStringLiteral("вертикального электрода"),
+                          grid ? QStringLiteral("Dг") : QStringLiteral("Dв"), words);
 }
 
 void TGridRodForm::orderCells(OrderText& o) const

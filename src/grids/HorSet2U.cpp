@@ -617,7 +617,7 @@ void THorSet2F::FitWriteBack(const FitOutcome& outcome)
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
     const FitState v = fit_;
-    soil->writeBack({v.ro01, v.k1, num::round(v.ro01 * v.k1, 5), v.ro02, v.k2, num::round(v.ro02 * v.k2, 5)});
+    soil->writeBack(v.ro01, v.k1, v.ro02, v.k2);
     EditP1_P2->setText(num::general(v.k));
     EditH->setText(num::general(v.h));
     const auto put = [](QLineEdit* e, double x) {

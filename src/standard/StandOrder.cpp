@@ -5,6 +5,7 @@
 #include "EUFrame.h"
 #include "MemoUnit.h"
 #include "SechFrame.h"
+#include "SechOrder.h"
 #include "NumText.h"
 #include "WordReportParagraphs.h"
 #include "pFrame.h"
@@ -20,36 +21,13 @@ namespace {
 using Order = TStandBase::Order;
 
 // The size lines of a construction frame: `whose` is "вертикального электрода" or
-// "горизонтального проводника", `symbol` "Dв" or "Dг".
+// "горизонтального проводника", `symbol` "Dв" or "Dг"; the factors with the Latin B.
 void sizeLines(Order& o, const TfrmSech* f, const QString& whose, const QString& symbol)
 {
-    const QString sech = f->cmbSech->currentText(), size = f->cmbDiam->currentText();
-    const QString b = size.section(QLatin1Char('x'), 0, 0);
-    const QString design = QStringLiteral("Расчетный диаметр ") + whose;
-    if (sech == u"сталь угловая") {
-        o.line(QStringLiteral("Размеры угловой стали: ") + size + QStringLiteral(" м."));
-        o.line(QStringLiteral("Ширина полки: В = ") + b + QStringLiteral(" м."));
-        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = 0,95*B = ") + f->EditDiam->text()
-                   + QStringLiteral(" м."),
-               design, symbol, f->EditDiam->text());
-    } else if (sech.contains(QStringLiteral("полосовая"))) {
-        const QString head = sech == u"сталь полосовая оцинкованная" ? QStringLiteral("Размеры полосовой оцинкованной стали: ")
-                             : sech == u"медь полосовая"             ? QStringLiteral("Размеры полосовой меди: ")
-                                                                     : QStringLiteral("Размеры полосовой стали: ");
-        o.line(head + size + QStringLiteral(" м."));
-        o.line(QStringLiteral("Ширина полосы: В = ") + b + QStringLiteral(" м."));
-        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = 0,5*B = ") + f->EditDiam->text()
-                   + QStringLiteral(" м."),
-               design, symbol, f->EditDiam->text());
-    } else if (sech == u"сталь квадратная") {
-        o.line(QStringLiteral("Сторона квадрата стали: ") + size + QStringLiteral(" м."));
-        o.both(design + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + size + QStringLiteral(" м."), design, symbol,
-               size);
-    } else {
-        const QString plain = QStringLiteral("Диаметр ") + whose;
-        o.both(plain + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + size + QStringLiteral(" м."), plain, symbol,
-               size);
-    }
+    SechOrderWords words;
+    words.factor = QStringLiteral("B");
+    words.anyStripHead = true;
+    WriteSechOrder(o.lines, f, whose, symbol, words);
 }
 
 // The soil lines of one frame: the soil, ρ0 and, for a correction other than 1, K and ρ.

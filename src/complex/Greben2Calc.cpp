@@ -1,0 +1,200 @@
+#include "Greben2Calc.h"
+
+#include "DVert1Calc.h"
+#include "GorizCalc.h"
+#include "NumText.h"
+#include "TwoLayerCalc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace greben2 {
+
+namespace {
+
+QString greben2Caption(double lo, double hi, const QString& middle)
+{
+    if (!(lo <= hi) || !std::isfinite(lo) || !std::isfinite(hi)) return QStringLiteral("?");
+    return u'(' + num::general(lo) + middle + num::general(hi) + u')';
+}
+
+double greben2Clamp(double v, double lo, double hi) { return std::min(std::max(v, lo), hi); }
+
+}  // namespace
+
+PeP2Lookup tableLookup()
+{
+    return [](double lg, double h, double ratio, double t) { return goriz2::InterpolatePeP2(lg, h, ratio, t); };
+}
+
+double RodResistance(double peV, double lv, double dv, double t)
+{
+    double ro = 0;
+    return dvert1::ComputeR(peV, 1, lv, dv, t, ro);
+}
+
+double ElementResistance(double peG, double lg, double dg, double t)
+{
+    return num::round(goriz::Bracket1(lg, dg, t) * (peG / 2 / std::numbers::pi / lg), 2);
+}
+
+double Conductance(double r) { return num::round(1 / r, 3); }
+
+Result Calculate(const Inputs& in, const PeP2Lookup& lookup)
+{
+    Result r;
+    r.ro1 = num::round(in.ro01 * in.k1, 5);
+    r.ro2 = num::round(in.ro02 * in.k2, 5);
+    r.ratio = ShownRatio(r.ro1, r.ro2);
+    const twolayer::Split split = twolayer::SplitRod(in.h, in.t, in.lv);
+    r.l1 = split.l1;
+    r.l2 = split.l2;
+    r.peV = twolayer::EquivalentRo(in.lv, r.l1, r.l2, r.ro1, r.ro2);
+    r.rv = RodResistance(r.peV, in.lv, in.dv, in.t);
+    r.gv = Conductance(r.rv);
+    r.lg = num::round((in.m - 1) * in.a, 2);
+    const coef::Result kt = lookup(r.lg, in.h, r.ratio, in.t);
+    if (!kt.value) {
+        r.problem = kt.problem;
+        return r;
+    }
+    r.kt = *kt.value;
+    r.peG = num::round(r.kt * r.ro2, 2);
+    r.rg = ElementResistance(r.peG, r.lg, in.dg, in.t);
+    r.gg = Conductance(r.rg);
+    r.b1 = 0.88 * std::pow(r.ratio, 0.0645);
+    r.b2 = 0.242 * std::pow(r.ratio, -0.083);
+    r.ki = num::round(r.b1 / std::pow(in.m, r.b2), 3);
+    r.r = num::round(1 / (r.ki * (in.m * r.gv + r.gg)), 3);
+    return r;
+}
+
+double ShownLength(double m, double a) { return num::round((m - 1) * a, 3); }
+
+double ShownRatio(double ro1, double ro2) { return num::round(ro1 / ro2, 3); }
+
+QString LimitProblem(const Limits& l, int* which)
+{
+    const auto broken = [which](int index, const QString& message) {
+        if (which) *which = index;
+        return message;
+    };
+    if (!(l.lg >= 5 && l.lg <= 200))
+        return broken(0, QStringLiteral("Ошибка. Длина горизонтального элемента заземлителя должна быть в пределах от 5 до 200 м."));
+    if (!(l.ratio >= 0.5 && l.ratio <= 20))
+        return broken(1, QStringLiteral("Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть "
+                              "в пределах от 0,5 до 20."));
+    if (!(l.h >= 1 && l.h <= 5))
+        return broken(2, QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 5 м."));
+    if (!(l.t > 0.49999 && l.t < 0.80001))
+        return broken(3, QStringLiteral("Ошибка. Глубина заложения заземлителя должна быть в пределах от 0,5 до 0,8 м."));
+    if (!(l.m >= 2 && l.m <= 14))
+        return broken(4, QStringLiteral("Ошибка. Количество вертикальных электродов должно быть в пределах от 2 до 14 шт."));
+    if (!(l.aLv > 0.49999 && l.aLv <= 2))
+        return broken(5, QStringLiteral("Ошибка. Отношение расстояния между вертикальными электродами к их длине a/Lв должно быть "
+                              "в пределах от 0,5 до 2."));
+    if (!(l.tLv > 0.04999 && l.tLv < 0.10001))
+        return broken(6, QStringLiteral("Ошибка. Отношение глубины заложения заземлителя к длине вертикальных электродов Т/Lв "
+                              "должно быть в пределах от 0,05 до 0,1."));
+    if (!(l.hLv > 0.09999 && l.hLv <= 1))
+        return broken(7, QStringLiteral("Ошибка. Отношение толщины (мощности) верхнего слоя земли к длине вертикальных электродов "
+                              "H/Lв должно быть в пределах от 0,1 до 1."));
+    return QString();
+}
+
+Limits LimitsOf(const Inputs& in)
+{
+    Limits l;
+    l.lg = ShownLength(in.m, in.a);
+    l.ratio = num::round(in.ro01 * in.k1 / in.ro02 / in.k2, 3);
+    l.h = in.h;
+    l.t = in.t;
+    l.m = int(std::lround(in.m));
+    l.aLv = num::round(in.a / in.lv, 3);
+    l.tLv = num::round(in.t / in.lv, 4);
+    l.hLv = num::round(in.h / in.lv, 3);
+    return l;
+}
+
+QString RangeH(const RangeFields& f)
+{
+    double lo = 1, hi = 5;
+    if (f.lv) {
+        lo = num::round(0.1 * *f.lv, 3);
+        hi = *f.lv;
+    }
+    return greben2Caption(greben2Clamp(lo, 1, 5), greben2Clamp(hi, 1, 5), QStringLiteral("<=H<="));
+}
+
+QString RangeT(const RangeFields& f)
+{
+    double lo = 0.5, hi = 0.8;
+    if (f.lv) {
+        lo = num::round(0.05 * *f.lv, 3);
+        hi = num::round(0.1 * *f.lv, 3);
+    }
+    return greben2Caption(greben2Clamp(lo, 0.5, 0.8), greben2Clamp(hi, 0.5, 0.8), QStringLiteral("<=T<="));
+}
+
+// The spacing gives the bounds; the depth and the thickness only narrow them, so without a
+// spacing the label stays empty.
+QString RangeLv(const RangeFields& f)
+{
+    if (!f.a) return QString();
+    double lo = num::round(*f.a / 2, 3), hi = num::round(*f.a / 0.5, 3);
+    if (f.t) {
+        lo = std::max(lo, num::round(*f.t / 0.1, 3));
+        hi = std::min(hi, num::round(*f.t / 0.05, 3));
+    }
+    if (f.h) {
+        lo = std::max(lo, *f.h);
+        hi = std::min(hi, num::round(*f.h / 0.1, 3));
+    }
+    return greben2Caption(lo, hi, QStringLiteral("<=Lв<="));
+}
+
+// One rod has no element to bound: "?".
+QString RangeA(const RangeFields& f)
+{
+    if (!f.lv || !f.m) return QString();
+    if (*f.m < 2) return QStringLiteral("?");
+    const double lo = std::max(num::round(0.5 * *f.lv, 3), num::round(5.0 / (*f.m - 1), 3));
+    const double hi = std::min(num::round(2 * *f.lv, 3), num::round(200.0 / (*f.m - 1), 3));
+    return greben2Caption(lo, hi, QStringLiteral("<=a<="));
+}
+
+QString RangeM(const RangeFields& f)
+{
+    if (!f.a) return QString();
+    const int lo = std::max(2, int(std::ceil(5 / *f.a + 1)));
+    const int hi = std::min(14, int(std::floor(200 / *f.a)) + 1);
+    return greben2Caption(lo, hi, QStringLiteral("<=m<="));
+}
+
+Quoted QuotedValues(double ro1, double ro2, double ratio, double h, double t, double lv, double m, double lg, double dv,
+                    double dg, const PeP2Lookup& lookup)
+{
+    Quoted q;
+    const twolayer::Split split = twolayer::SplitRod(h, t, lv);
+    q.l1 = split.l1;
+    q.l2 = split.l2;
+    q.peV = twolayer::EquivalentRo(lv, q.l1, q.l2, ro1, ro2);
+    q.rv = RodResistance(q.peV, lv, dv, t);
+    q.gv = Conductance(q.rv);
+    const coef::Result kt = lookup(lg, h, ratio, t);
+    if (!kt.value) {
+        q.problem = kt.problem;
+        return q;
+    }
+    q.kt = *kt.value;
+    q.peG = num::round(q.kt * ro2, 2);
+    q.rg = ElementResistance(q.peG, lg, dg, t);
+    q.gg = Conductance(q.rg);
+    q.b1 = num::round(0.88 * std::pow(ratio, 0.0645), 5);
+    q.b2 = num::round(0.242 * std::pow(ratio, -0.083), 5);
+    q.ki = num::round(q.b1 / std::pow(m, q.b2), 3);
+    return q;
+}
+
+}  // namespace greben2
