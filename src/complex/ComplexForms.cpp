@@ -4,6 +4,8 @@
 #include "Kontur2U.h"
 #include "KonturEiU.h"
 #include "KonturNU.h"
+#include "LuchVert2U.h"
+#include "NaklUnit.h"
 #include "SlKomb2U.h"
 
 namespace complex {
@@ -16,6 +18,8 @@ void registerForms()
     registerKonturEiF();
     registerKonturNF();
     registerSlKomb2F();
+    registerLuchVert2F();
+    registerNaklForm();
 }
 
 }  // namespace complex
