@@ -185,6 +185,7 @@ Range RangeA(const Geometry& g) { return luchVert2Rounded(g.lv / 2, std::min(8 *
 
 QString RangeText(const Range& r, const QString& name)
 {
+    if (!std::isfinite(r.low) || !std::isfinite(r.high)) return QString();
     if (!r.valid()) return QStringLiteral("?");
     return QStringLiteral("( ") + num::general(r.low) + QStringLiteral(" <= ") + name + QStringLiteral(" <= ")
            + num::general(r.high) + QStringLiteral(" )");

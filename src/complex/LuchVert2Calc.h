@@ -37,7 +37,7 @@ int RodCount(double l, double a, int n, bool centre);
 enum class Changed { L, N, Lv, A, H, T, D };
 void Link(Geometry& g, Changed what);
 
-// The allowed-range labels; empty optional: the label is "?" (low above high).
+// The allowed-range labels.
 struct Range {
     double low = 0, high = 0;
     bool valid() const { return low <= high; }
@@ -48,7 +48,7 @@ Range RangeL(const Geometry& g);
 Range RangeN(const Geometry& g);
 Range RangeLv(const Geometry& g);
 Range RangeA(const Geometry& g);
-// "( <low> <= <name> <= <high> )", or "?".
+// "( <low> <= <name> <= <high> )", "?" when low lies above high, empty when a bound overflows.
 QString RangeText(const Range& r, const QString& name);
 
 // The one-line calculation order.

@@ -8,6 +8,7 @@
 #include "FormWidgets.h"
 #include "SchemeBase.h"
 #include "SoilSections.h"
+#include "TwoLayerStar.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
@@ -64,24 +65,11 @@ draw::StarViews TLuchVert2F::DrawSchemeViews(int scale)
     s.scale = scale;
     const double h = FieldNumber(EditH), lv = FieldNumber(EditLv), a = FieldNumber(EditA);
     const int k = luchvert2::RodsPerRay(s.l, a);
-    const QString upper = TwoLayerSoil::schemeLabel(pFrame), lower = TwoLayerSoil::schemeLabel(pFrame1);
-    const QString upperSoil = pFrame->ComboGrunt->currentText(), lowerSoil = pFrame1->ComboGrunt->currentText();
-    draw::Bitmap probe(10, 10);
-    draw::SetSchemeFont(probe);
-    s.x0 = std::max(draw::textWidth(probe, draw::resistivityLabel(upper)), draw::textWidth(probe, draw::resistivityLabel(lower))) + 57;
+    SetTwoLayerStarGround(s, *soil, h);
     s.margin = 80;
     const int tT = draw::MetersToPixels(scale, s.t), tLv = draw::MetersToPixels(scale, lv), tH = draw::MetersToPixels(scale, h);
     s.mainHeight = 30 + std::max(tT + tLv + 80, tH + 50) + (k > 2 ? 25 : 0);
     const int x0 = s.x0;
-    const bool below = s.t > h;
-    s.ground = [=](draw::Bitmap& bm, int view) {
-        if (view == 2) {
-            draw::DrawHomogeneousSoil(bm, below ? lowerSoil : upperSoil, below ? lower : upper, 0);
-            return;
-        }
-        draw::DrawGroundSurface(bm, 30);
-        draw::DrawTwoLayerSoil(bm, upperSoil, upper, lowerSoil, lower, h, x0, 30, bm.width() - 30, scale);
-    };
     draw::StarViews v = draw::DrawBuriedStar(s);
 
     // The rays are shortened as the star draws them.

@@ -409,7 +409,8 @@ void TLuchVert2F::ActivateFields()
 void TLuchVert2F::UpdateRatios()
 {
     namespace f = luchvert2form;
-    const auto show = [](QLineEdit* e, bool ok, double v) { e->setText(ok ? num::general(v) : QString()); };
+    // A ratio that overflows (a length typed as 1e-308) is not shown.
+    const auto show = [](QLineEdit* e, bool ok, double v) { e->setText(ok && std::isfinite(v) ? num::general(v) : QString()); };
     const bool n = SpinN->value() > 0;
     show(EditP1_P2, f::positive(pFrame->EditRo) && f::positive(pFrame1->EditRo),
          num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 4));
