@@ -67,6 +67,33 @@ TEST_F(LuchVert2, RatiosCountAndResistance)
     form->chkCenterVert->setChecked(false);
     EXPECT_EQ(form->EditNv->text(), "4");
     EXPECT_EQ(form->EditVS1->text(), "2,6");
+    // Rays at the surface pass; the shown (H-T)/Lв treats T = 0 as not given.
+    form->EditGlub->setText("0");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditH_T_Lv->text(), "");
+    EXPECT_NE(form->EditVS1->text(), "");
+}
+
+TEST_F(LuchVert2, TableLookups)
+{
+    // A node as stored, unrounded.
+    coef::Result r = coef::InterpolateLuchA(0.002, 2);
+    ASSERT_TRUE(r.value.has_value());
+    EXPECT_EQ(r.rows, 1);
+    EXPECT_DOUBLE_EQ(*r.value, 0.7668);
+    // Between nodes in both keys: four rows, each step to 3 decimals.
+    // (1; 0,2..0,3) gives 1, (1,5; 0,2..0,3) gives 1,116, and half-way between them 1,058.
+    r = coef::InterpolateLuchVertPeP2(1.25, 0.25);
+    ASSERT_TRUE(r.value.has_value());
+    EXPECT_EQ(r.rows, 4);
+    EXPECT_NEAR(*r.value, 1.058, 0.0011);
+    // Beyond the last node the edge holds.
+    const coef::Result edge = coef::InterpolateLuchVertB(0.25, 20);
+    const coef::Result last = coef::InterpolateLuchVertB(0.25, 8);
+    ASSERT_TRUE(edge.value && last.value);
+    EXPECT_DOUBLE_EQ(*edge.value, *last.value);
 }
 
 TEST_F(LuchVert2, ChecksOfTheMethod)
