@@ -52,7 +52,7 @@ QLabel* rangeLabel(QWidget* parent, const QString& name, const QString& text, co
 
 // A coefficient table's page: its navigator, the grid of its columns and the note.
 void tablePage(QTabWidget* pages, const QString& sheet, const QString& caption, DbNavigator*& nav, const QString& navName,
-               DbGrid*& grid, const QString& gridName, const QVector<dlg::Column>& columns, const QStringList& notes)
+               DbGrid*& grid, const QString& gridName, const QStringList& notes)
 {
     auto* page = new QWidget;
     page->setObjectName(sheet);
@@ -62,7 +62,6 @@ void tablePage(QTabWidget* pages, const QString& sheet, const QString& caption, 
     nav->setConfirmDelete(false);
     grid = new DbGrid(page);
     grid->setObjectName(gridName);
-    dlg::setColumns(grid, columns);
     auto* note = new QGroupBox(QStringLiteral(" Примечание "), page);
     auto* noteLayout = new QVBoxLayout(note);
     noteLayout->addWidget(dlg::noteLabel(note, notes));
@@ -79,6 +78,31 @@ dlg::Column column(const QString& field, const QString& title, const QStringList
     c.pickList = picks;
     c.dropDownRows = int(picks.size());
     return c;
+}
+
+// The grids' columns, set once their tables are open.
+QVector<dlg::Column> columnsA()
+{
+    return {column(QStringLiteral("D_L"), QStringLiteral("D/L"), {"0,00025", "0,0005", "0,001", "0,002", "0,004"}),
+            column(QStringLiteral("N"), QStringLiteral("N, шт."), {"2", "3", "4", "5", "6"}),
+            column(QStringLiteral("A"), QStringLiteral("A"))};
+}
+
+QVector<dlg::Column> columnsB()
+{
+    return {column(QStringLiteral("Lv_N_L"), QStringLiteral("Lв/(N*L)"),
+                      {"0,02", "0,04", "0,06", "0,08", "0,1", "0,2", "0,3", "0,5", "0,8", "1"}),
+            column(QStringLiteral("A_Lv"), QStringLiteral("а/Lв"), {"0,5", "1", "2", "4", "8"}),
+            column(QStringLiteral("B"), QStringLiteral("Sв"))};
+}
+
+QVector<dlg::Column> columnsPe()
+{
+    return {column(QStringLiteral("P1_P2"), QStringLiteral("p1/p2"),
+                      {"1", "2", "3", "4", "5", "6", "8", "10", "20", "30", "50", "100"}),
+            column(QStringLiteral("H_t_Lv"), QStringLiteral("(H-T)/Lв"),
+                      {"0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "0,9", "0,95", "1"}),
+            column(QStringLiteral("Pe_P2"), QStringLiteral("pэ/p2"))};
 }
 
 bool positive(const QLineEdit* e) { return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false); }
@@ -112,25 +136,13 @@ TLuchVert2F::TLuchVert2F(QWidget* parent) : TCalcForm(parent)
     chkCenterVert->setToolTip(QStringLiteral("Наличие вертикального электрода в точке соединения горизонтальных лучей"));
     chkCenterVert->setChecked(true);
     GroupBox1->layout()->addWidget(chkCenterVert);
-    dlg::setColumns(DBGrid1, {f::column(QStringLiteral("D_L"), QStringLiteral("D/L"), {"0,00025", "0,0005", "0,001", "0,002", "0,004"}),
-                              f::column(QStringLiteral("N"), QStringLiteral("N, шт."), {"2", "3", "4", "5", "6"}),
-                              f::column(QStringLiteral("A"), QStringLiteral("A"))});
     f::tablePage(PageControl1, QStringLiteral("TabSheet3"), QStringLiteral("   Sв"), DBNavigator2, QStringLiteral("DBNavigator2"),
                  DBGrid2, QStringLiteral("DBGrid2"),
-                 {f::column(QStringLiteral("Lv_N_L"), QStringLiteral("Lв/(N*L)"),
-                            {"0,02", "0,04", "0,06", "0,08", "0,1", "0,2", "0,3", "0,5", "0,8", "1"}),
-                  f::column(QStringLiteral("A_Lv"), QStringLiteral("а/Lв"), {"0,5", "1", "2", "4", "8"}),
-                  f::column(QStringLiteral("B"), QStringLiteral("Sв"))},
                  {QStringLiteral("Lв/(N*L) - отношение длины вертикального электрода к суммарной длине лучей заземлителя."),
                   QStringLiteral("а/Lв - отношение расстояния между вертикальными электродами к длине вертикального электрода."),
                   QStringLiteral("Sв - коэффициент Sв.")});
     f::tablePage(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("рэ/р2"), DBNavigator3, QStringLiteral("DBNavigator3"),
                  DBGrid3, QStringLiteral("DBGrid3"),
-                 {f::column(QStringLiteral("P1_P2"), QStringLiteral("p1/p2"),
-                            {"1", "2", "3", "4", "5", "6", "8", "10", "20", "30", "50", "100"}),
-                  f::column(QStringLiteral("H_t_Lv"), QStringLiteral("(H-T)/Lв"),
-                            {"0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "0,9", "0,95", "1"}),
-                  f::column(QStringLiteral("Pe_P2"), QStringLiteral("pэ/p2"))},
                  {QStringLiteral("p1/p2 - отношение удельных сопротивлений верхнего и нижнего слоев земли."),
                   QStringLiteral("(H-T)/Lv - отношение разницы толщины верхнего слоя земли и глубины заложения заземлителя к длине "
                                  "вертикального электрода."),
@@ -394,13 +406,15 @@ luchvert2::Geometry TLuchVert2F::geometry() const
 void TLuchVert2F::ActivateFields()
 {
     if (DataModule1)
-        for (auto [grid, nav, table] : {std::tuple{DBGrid1, DBNavigator1, DataModule1->tblLuch_A},
-                                        {DBGrid2, DBNavigator2, DataModule1->tblLuchVert_B},
-                                        {DBGrid3, DBNavigator3, DataModule1->tblLuchVert_PeP2}})
+        for (auto [grid, nav, table, columns] :
+             {std::tuple{DBGrid1, DBNavigator1, DataModule1->tblLuch_A, luchvert2form::columnsA()},
+              {DBGrid2, DBNavigator2, DataModule1->tblLuchVert_B, luchvert2form::columnsB()},
+              {DBGrid3, DBNavigator3, DataModule1->tblLuchVert_PeP2, luchvert2form::columnsPe()}})
             if (table) {
                 if (!table->isActive()) table->open();
                 grid->setTable(table);
                 nav->setTable(table);
+                dlg::setColumns(grid, columns);
             }
     UpdateRatios();
     UpdateRanges();

@@ -100,10 +100,6 @@ TNaklForm::TNaklForm(QWidget* parent) : TRodForm(naklTexts(), parent)
     DBNavigator1 = p.navigator;
     dlg::setupNavigator(DBNavigator1);
     DBNavigator1->setConfirmDelete(false);
-    dlg::Column n(QStringLiteral("N"), QStringLiteral("N, шт."), 60);
-    n.pickList = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    n.dropDownRows = 3;
-    dlg::setColumns(DBGrid1, {n, dlg::Column(QStringLiteral("An"), QStringLiteral("An"), 80)});
     setPicture(Image1, naklTexts().picture);
 
     addRequiredField(SpinN);
@@ -167,6 +163,10 @@ void TNaklForm::ActivateFields()
         if (!t->isActive()) t->open();
         DBGrid1->setTable(t);
         DBNavigator1->setTable(t);
+        dlg::Column n(QStringLiteral("N"), QStringLiteral("N, шт."), 60);
+        n.pickList = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        n.dropDownRows = 3;
+        dlg::setColumns(DBGrid1, {n, dlg::Column(QStringLiteral("An"), QStringLiteral("An"), 80)});
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ComplexFixture.h"
 #include "CountEdit.h"
 #include "Database.h"
+#include "DbGrid.h"
 #include "EUFrame.h"
 #include "LuchVert2U.h"
 #include "NumText.h"
@@ -55,6 +56,7 @@ TEST_F(LuchVert2, RatiosCountAndResistance)
     EXPECT_EQ(form->EditA_Lv->text(), "1");
     EXPECT_EQ(form->EditH_T_Lv->text(), "0,26");
     EXPECT_EQ(form->EditNv->text(), "5");
+    EXPECT_EQ(form->DBGrid2->model()->headerData(0, Qt::Horizontal).toString(), "Lв/(N*L)");
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     // A of the node (0,002; 2) as stored; Sв between Lв/(N*L) 0,2 and 0,3; ρэ/ρ2 over both keys.

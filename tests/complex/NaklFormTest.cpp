@@ -2,6 +2,7 @@
 #include "ComplexFixture.h"
 #include "CountEdit.h"
 #include "Database.h"
+#include "DbGrid.h"
 #include "EUFrame.h"
 #include "NaklUnit.h"
 #include "NumText.h"
@@ -43,6 +44,8 @@ TEST_F(Nakl, ResistanceAndCalculationLine)
     // (Ln(2*10/0,02) + 1,926) * 100/(2π*2*10)
     EXPECT_EQ(form->EditVS1->text(), "7,03");
     EXPECT_EQ(form->EditRaschet->text(), "R = 100 / (2*3,14*2*10) * [Ln(2*10/0,02)+1,926] = 7,03 Ом");
+    // The table's page titles its columns.
+    EXPECT_EQ(form->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), "N, шт.");
 }
 
 TEST_F(Nakl, Checks)
