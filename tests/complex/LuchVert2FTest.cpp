@@ -260,6 +260,23 @@ TEST_F(LuchVert2, SaveAndLoad)
     EXPECT_EQ(form->EditVS1->text(), "2,6");
 }
 
+TEST_F(LuchVert2, CopyAndPaste)
+{
+    form->chkCenterVert->setChecked(false);
+    form->frmSech1->SetListMode(0);
+    form->ButtonFrame1btnCopyClick();
+    EXPECT_TRUE(form->ButtonFrame1->btnPaste->isEnabled());
+    form->chkCenterVert->setChecked(true);
+    form->EditA->setText("4");
+    form->SpinN->setValue(3);
+    form->ButtonFrame1btnPasteClick();
+    EXPECT_FALSE(form->chkCenterVert->isChecked());
+    EXPECT_EQ(form->EditA->text(), "5");
+    EXPECT_EQ(form->SpinN->text(), "2");
+    EXPECT_EQ(form->frmSech1->GetListMode(), 0);
+    EXPECT_EQ(form->EditVS1->text(), "2,6");
+}
+
 TEST_F(LuchVert2, Reports)
 {
     form->btnScore->click();
