@@ -8,11 +8,11 @@
 #include "NumText.h"
 #include "SchemeBase.h"
 #include "SechFrame.h"
+#include "StarShots.h"
 #include "btnFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
@@ -316,21 +316,7 @@ TEST_F(LuchVert2, SchemeViewsAndFormula)
 
 TEST_F(LuchVert2, ScreenshotsWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    const QString folder = starShotsFolder();
     if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    QDir().mkpath(folder);
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/LuchVert2F.png"));
-    form->PageControl1->setCurrentIndex(2);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/LuchVert2F-table.png"));
-    for (int n : {2, 3, 5}) {
-        form->SpinN->setValue(n);
-        const draw::StarViews v = form->DrawSchemeViews(200);
-        const QString tag = QString::number(n);
-        EXPECT_TRUE(v.main.image.save(folder + "/LuchVert2F-main" + tag + ".png"));
-        EXPECT_TRUE(v.left.image.save(folder + "/LuchVert2F-left" + tag + ".png"));
-        EXPECT_TRUE(v.top.image.save(folder + "/LuchVert2F-top" + tag + ".png"));
-    }
+    saveStarShots(form, folder, "LuchVert2F", 2, {2, 3, 5});
 }

@@ -8,10 +8,10 @@
 #include "NumText.h"
 #include "SchemeBase.h"
 #include "SechFrame.h"
+#include "StarShots.h"
 #include "btnFrame.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
@@ -186,21 +186,7 @@ TEST_F(Nakl, SchemeViewsAndFormula)
 
 TEST_F(Nakl, ScreenshotsWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    const QString folder = starShotsFolder();
     if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    QDir().mkpath(folder);
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/NaklForm.png"));
-    form->PageControl1->setCurrentIndex(1);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/NaklForm-table.png"));
-    for (int n : {2, 3, 4}) {
-        form->SpinN->setValue(n);
-        const draw::StarViews v = form->DrawSchemeViews(200);
-        const QString tag = QString::number(n);
-        EXPECT_TRUE(v.main.image.save(folder + "/NaklForm-main" + tag + ".png"));
-        EXPECT_TRUE(v.left.image.save(folder + "/NaklForm-left" + tag + ".png"));
-        EXPECT_TRUE(v.top.image.save(folder + "/NaklForm-top" + tag + ".png"));
-    }
+    saveStarShots(form, folder, "NaklForm", 1, {2, 3, 4});
 }
