@@ -6,6 +6,8 @@
 #include "Kontur2U1.h"
 #include "KonturEiU.h"
 #include "KonturNU.h"
+#include "LuchVert2U.h"
+#include "NaklUnit.h"
 #include "SlKomb2U.h"
 
 namespace complex {
@@ -20,6 +22,8 @@ void registerForms()
     registerKonturNF();
     registerSlKomb2F();
     registerGreben2F();
+    registerLuchVert2F();
+    registerNaklForm();
 }
 
 }  // namespace complex

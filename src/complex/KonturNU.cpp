@@ -7,6 +7,7 @@
 #include "Formula.h"
 #include "KitData.h"
 #include "LayerGrid.h"
+#include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "DataUnit.h"

@@ -24,6 +24,7 @@
 #include "SoilSections.h"
 #include "SpecUnit.h"
 #include "SpinStep.h"
+#include "TwoLayerStar.h"
 #include "VertNForm.h"
 #include "WordReport.h"
 #include "btnFrame.h"
@@ -543,24 +544,9 @@ draw::StarViews TLuch2Frm::DrawSchemeViews(int scale)
     s.scale = scale;
     s.margin = 80;
     const double h = num::parseOr(EditH->text(), 0);
-    const QString upper = TwoLayerSoil::schemeLabel(pFrame), lower = TwoLayerSoil::schemeLabel(pFrame1);
-    const QString upperSoil = pFrame->ComboGrunt->currentText(), lowerSoil = pFrame1->ComboGrunt->currentText();
-    draw::Bitmap probe(10, 10);
-    draw::SetSchemeFont(probe);
-    s.x0 = std::max(draw::textWidth(probe, draw::resistivityLabel(upper)), draw::textWidth(probe, draw::resistivityLabel(lower)))
-           + 57;
+    SetTwoLayerStarGround(s, *soil, h);
     const int th = draw::MetersToPixels(scale, h), tto = draw::MetersToPixels(scale, s.t);
     s.mainHeight = tto < th ? th + 90 : tto + 110;
-    const int x0 = s.x0;
-    const bool below = s.t > h;
-    s.ground = [=](draw::Bitmap& bm, int view) {
-        if (view == 2) {
-            draw::DrawHomogeneousSoil(bm, below ? lowerSoil : upperSoil, below ? lower : upper, 0);
-            return;
-        }
-        draw::DrawGroundSurface(bm, 30);
-        draw::DrawTwoLayerSoil(bm, upperSoil, upper, lowerSoil, lower, h, x0, 30, bm.width() - 30, scale);
-    };
     return draw::DrawBuriedStar(s);
 }
 

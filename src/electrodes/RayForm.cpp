@@ -293,25 +293,6 @@ void TRayForm::addTablePage(const QString& picture, const TablePagesTexts& texts
     table_ = table;
 }
 
-void TRayForm::placePagesLeft(QWidget* pages)
-{
-    auto* main = static_cast<QBoxLayout*>(layout());
-    auto* middle = static_cast<QBoxLayout*>(main->itemAt(1)->layout());
-    QLayout* frames = middle->itemAt(0)->layout();
-    QLayout* centre = middle->itemAt(1)->layout();
-    while (QLayoutItem* item = middle->takeAt(0))
-        if (!item->layout()) delete item;  // the picture panel's item; the panel itself stays hidden
-    Panel2->hide();
-    // The frames' stretch would push the inputs down.
-    for (int i = frames->count() - 1; i >= 0; --i)
-        if (frames->itemAt(i)->spacerItem()) delete frames->takeAt(i);
-    auto* right = new QVBoxLayout;
-    right->addLayout(frames);
-    right->addLayout(centre, 1);
-    middle->addWidget(pages, 2);
-    middle->addLayout(right, 5);
-}
-
 void TRayForm::ActivateFields()
 {
     UpdateLengthRange();

@@ -83,9 +83,6 @@ protected:
     // coefficient table, shown and edited in the grid.
     void addTablePage(const QString& picture, const TablePagesTexts& texts, DbTable* (*table)(),
                       const QVector<dlg::Column>& columns);
-    // The pages on the left of the form, the frames above the inputs beside them (the three
-    // columns side by side would not fit a 1366 pixels wide screen).
-    void placePagesLeft(QWidget* pages);
     // The stored depth, count, fitted parameters and the rod base's end. `countField` is the
     // hist1.db field of the count (none for the layout's count).
     void finishRays(const QString& countField, const FitOffer& lengthOffer, const std::optional<FitOffer>& countOffer);

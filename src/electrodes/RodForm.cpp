@@ -145,6 +145,25 @@ double TRodForm::diameter() const { return num::parseOr(diameterText(), 0); }
 
 QString TRodForm::diameterText() const { return frmSech1 ? frmSech1->designDiameterText() : QString(); }
 
+void TRodForm::placePagesLeft(QWidget* pages)
+{
+    auto* main = static_cast<QBoxLayout*>(layout());
+    auto* middle = static_cast<QBoxLayout*>(main->itemAt(1)->layout());
+    QLayout* frames = middle->itemAt(0)->layout();
+    QLayout* centre = middle->itemAt(1)->layout();
+    while (QLayoutItem* item = middle->takeAt(0))
+        if (!item->layout()) delete item;  // the picture panel's item; the panel itself stays hidden
+    Panel2->hide();
+    // The frames' stretch would push the inputs down.
+    for (int i = frames->count() - 1; i >= 0; --i)
+        if (frames->itemAt(i)->spacerItem()) delete frames->takeAt(i);
+    auto* right = new QVBoxLayout;
+    right->addLayout(frames);
+    right->addLayout(centre, 1);
+    middle->addWidget(pages, 2);
+    middle->addLayout(right, 5);
+}
+
 void TRodForm::ClearResultExtra() { EditRaschet->clear(); }
 
 bool TRodForm::FillPotentials(TKartaFrm& karta)

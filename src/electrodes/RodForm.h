@@ -107,6 +107,11 @@ protected:
     // The check before a calculation that the rod is longer than its diameter, with `message`.
     void addLengthOverDiameterCheck(const QString& message);
 
+    // The pages on the left of the form in place of the picture panel, the frames above the
+    // inputs beside them (the three columns side by side would not fit a 1366 pixels wide
+    // screen).
+    void placePagesLeft(QWidget* pages);
+
     void ClearResultExtra() override;
     bool FillPotentials(TKartaFrm& karta) override;
 
