@@ -4,6 +4,8 @@
 #include "Kontur2U.h"
 #include "KonturEiU.h"
 #include "KonturNU.h"
+#include "ParalUn.h"
+#include "ParalUn2.h"
 #include "SlKomb2U.h"
 
 namespace complex {
@@ -16,6 +18,8 @@ void registerForms()
     registerKonturEiF();
     registerKonturNF();
     registerSlKomb2F();
+    registerParalFm();
+    registerParalFm2();
 }
 
 }  // namespace complex

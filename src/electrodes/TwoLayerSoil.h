@@ -126,4 +126,14 @@ public:
     void writeRatioSentence(ReportWriter& word, const QString& ratio) const;
     // The table's coefficient A, then R = A·ρ2 centred, typed and with the numbers.
     void writeCoefficientR(ReportWriter& word, const QString& a, const QString& r) const;
+    // "\rОтношение удельных сопротивлений верхнего и нижнего слоев грунта:\r" and
+    // "ρ1 / ρ2 = <ρ1> / <ρ2> = <ratio>.\r" on its own line.
+    void writeRatioParagraph(ReportWriter& word, const QString& ratio) const;
+    // "Коэффициент A:" and A = F(L; ρ1/ρ2; H; То) centred, typed and with the numbers.
+    void writeTableA(ReportWriter& word, const QString& l, const QString& ratio, const QString& h, const QString& to,
+                     const QString& a) const;
+    // R = (A*ρ2) / (N*Ки) centred, typed or as two formula pictures; the alignment is left
+    // centred.
+    void writeAOverNK(ReportWriter& word, bool pictures, const QString& a, const QString& n, const QString& k,
+                      const QString& r) const;
 };
