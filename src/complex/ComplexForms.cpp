@@ -1,5 +1,6 @@
 #include "ComplexForms.h"
 
+#include "ChemVert.h"
 #include "FormRegistry.h"
 #include "Kontur2U.h"
 #include "KonturEiU.h"
@@ -20,6 +21,7 @@ void registerForms()
     registerSlKomb2F();
     registerParalFm();
     registerParalFm2();
+    registerChemVertF();
 }
 
 }  // namespace complex
