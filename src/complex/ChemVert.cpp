@@ -110,6 +110,7 @@ TChemVertF::TChemVertF(QWidget* parent) : TCalcForm(parent)
                     SpinButtonA1);
     AddInputGridRow(grid, MakeLabel(inputs, QStringLiteral("Label4"), QStringLiteral("Расстояние между электродами, м:")), EditRas,
                     btnA1, btnA01, btnA001);
+    grid->setColumnStretch(grid->columnCount(), 1);  // the fields stay beside their labels
 
     const ResistanceResult result = MakeResistanceResult(this);
     EditVS1 = result.result;

@@ -73,6 +73,8 @@ TParalFm::TParalFm(QWidget* parent) : TParalForm(paralFmTexts(), parent)
     addLengthCheck();
     addDepthCheck();
     addSpacingCheck();
+    // A loaded or pasted width the list no longer offers leaves no diameter to calculate with.
+    addCheck(cmbDiam, Check::Filled, QStringLiteral("ширины полосы"));
     addSoilRangeCheck(pFrame);
     addRangeCheck([this] { return FieldNumber(EditDiam) < FieldNumber(EditDlina); },
                   QStringLiteral("Ошибка. Длина полосы должна быть больше расчетного диаметра."));
