@@ -90,6 +90,11 @@ TEST_F(ParalFm, UtilisationLookupOnASmallTable)
     const coef::Result r = coef::InterpolateKIParallel(17.5, 3, 1.75);
     EXPECT_FALSE(r.value.has_value());
     EXPECT_TRUE(r.problem.contains("Kipp.DB")) << r.problem.toStdString();
+    // A row stored twice among the bracketing ones (the store's key refuses it, an imported
+    // table may not): three rows are no cell either.
+    db::exec("DROP INDEX IF EXISTS Kipp_key");
+    db::exec("INSERT INTO Kipp (Dlina, N, Ras, KI) VALUES (25, 2, 1, 0.7)");
+    EXPECT_FALSE(coef::InterpolateKIParallel(20, 2, 1).value.has_value());
 }
 
 TEST_F(ParalFm, ResultFromTheShippedTable)
@@ -134,6 +139,11 @@ TEST_F(ParalFm, ChecksInTheirOrder)
     form->EditDlina->setText("15");
     form->pFrame->EditRo0->setText("160");
     EXPECT_EQ(calculate(), "Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 150.");
+    // A width the list no longer offers (a loaded or pasted record) leaves no diameter.
+    form->pFrame->EditRo0->setText("100");
+    form->selectWidth("0,05");
+    EXPECT_TRUE(form->EditDiam->text().isEmpty());
+    EXPECT_EQ(calculate(), "Введите значение ширины полосы.");
 }
 
 TEST_F(ParalFm, MissingTableRowIsToldAndFittingCountsItViolated)
@@ -183,6 +193,14 @@ TEST_F(ParalFm, SavedLoadedAndOneNameInBothForms)
     EXPECT_EQ(form->EditDlina->text(), "15");
     EXPECT_EQ(form->cmbDiam->currentText(), "0,04");
     EXPECT_EQ(form->EditDiam->text(), "0,02");
+    EXPECT_EQ(form->EditVS1->text(), "7,58");
+    // The copy buffer restores the width with its diameter and the strips.
+    form->ButtonFrame1btnCopyClick();
+    form->selectWidth("0,025");
+    form->SpinKol->setText("5");
+    form->ButtonFrame1btnPasteClick();
+    EXPECT_EQ(form->EditDiam->text(), "0,02");
+    EXPECT_EQ(form->SpinKol->text(), "2");
     EXPECT_EQ(form->EditVS1->text(), "7,58");
 
     TParalFm2 other;
