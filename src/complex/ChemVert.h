@@ -48,6 +48,8 @@ protected:
     bool Compute() override;
     void ClearResultExtra() override;
     void ActivateFields() override { FillLengths(); }
+    // The fitting ranges are kept under their own code, not the saved calculations' 51.
+    int FormCode() const override { return 115; }
     void FitStart() override;
     void FitSet(const QString& name, double value) override;
     FitStep FitCompute() override;

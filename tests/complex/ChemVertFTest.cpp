@@ -133,6 +133,14 @@ TEST_F(ChemVertF, SavedLoadedAndFitted)
     EXPECT_EQ(form->EditN->text(), "3");
     EXPECT_EQ(form->EditVS1->text(), "1,36");
     EXPECT_FALSE(form->EditRaschet->text().isEmpty());
+
+    // The sweep of the count takes its range from the fitting code 115.
+    form->EditN->setText("1");
+    calculate();
+    rec.clear();
+    form->N1Click(form->EditN);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditN->text(), "3");
 }
 
 TEST_F(ChemVertF, ReportsByTheCount)

@@ -177,6 +177,13 @@ TEST_F(ParalFm, FittingTheLengthStopsAtTheFirstThatMeetsTheRequirement)
     EXPECT_EQ(form->EditKI->text(), k40);
     EXPECT_EQ(form->EditVS1->text(), r40);
     EXPECT_FALSE(form->EditRaschet->text().isEmpty());
+    // The sweep of the length reads its stored range under the code 33 and stops there too.
+    form->EditDlina->setText("15");
+    calculate();
+    rec.clear();
+    form->N1Click(form->EditDlina);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditDlina->text(), "40");
 }
 
 TEST_F(ParalFm, SavedLoadedAndOneNameInBothForms)
