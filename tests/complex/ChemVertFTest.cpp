@@ -26,7 +26,7 @@ TEST(ChemVertCalc, TheManufacturersFormula)
 
 namespace {
 
-class ChemVertF : public ComplexFixture<TChemVertF> {
+class ChemVertForm : public ComplexFixture<TChemVertF> {
 protected:
     void SetUp() override
     {
@@ -46,7 +46,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ChemVertF, ResultLineAndTheLengthsOfTheTable)
+TEST_F(ChemVertForm, ResultLineAndTheLengthsOfTheTable)
 {
     EXPECT_EQ(form->cmbDlina->count(), 4);
     EXPECT_EQ(form->EditD->text(), "0,054");
@@ -63,7 +63,7 @@ TEST_F(ChemVertF, ResultLineAndTheLengthsOfTheTable)
     EXPECT_EQ(form->EditVS1->text(), "2,04");
 }
 
-TEST_F(ChemVertF, ChecksOfTheInputsAndBothSoils)
+TEST_F(ChemVertForm, ChecksOfTheInputsAndBothSoils)
 {
     struct Case {
         const char *n, *ras, *ro0, *ro0n, *message;
@@ -85,7 +85,7 @@ TEST_F(ChemVertF, ChecksOfTheInputsAndBothSoils)
     }
 }
 
-TEST_F(ChemVertF, WithoutAutomaticModeTheMainResistivityKeepsTheLine)
+TEST_F(ChemVertForm, WithoutAutomaticModeTheMainResistivityKeepsTheLine)
 {
     calculate();
     form->ButtonFrame1->btnAutoScore->setChecked(false);
@@ -98,7 +98,7 @@ TEST_F(ChemVertF, WithoutAutomaticModeTheMainResistivityKeepsTheLine)
     EXPECT_TRUE(form->EditRaschet->text().isEmpty());
 }
 
-TEST_F(ChemVertF, ADeletedLengthLeavesTheFirstOne)
+TEST_F(ChemVertForm, ADeletedLengthLeavesTheFirstOne)
 {
     form->cmbDlina->setCurrentIndex(form->cmbDlina->findText("6,1"));
     db::exec("DELETE FROM ChemVert WHERE L = 6.1");
@@ -109,7 +109,7 @@ TEST_F(ChemVertF, ADeletedLengthLeavesTheFirstOne)
     EXPECT_EQ(form->cmbDlina->currentText(), "3,05");
 }
 
-TEST_F(ChemVertF, SavedLoadedAndFitted)
+TEST_F(ChemVertForm, SavedLoadedAndFitted)
 {
     calculate();
     rec.queueInput(QString("ERICO"));
@@ -143,7 +143,7 @@ TEST_F(ChemVertF, SavedLoadedAndFitted)
     EXPECT_EQ(form->EditN->text(), "3");
 }
 
-TEST_F(ChemVertF, ReportsByTheCount)
+TEST_F(ChemVertForm, ReportsByTheCount)
 {
     form->pFrame->EditPKV->setText("1,0");
     calculate();
@@ -163,7 +163,7 @@ TEST_F(ChemVertF, ReportsByTheCount)
     EXPECT_TRUE(text.contains("то совокупность химических электродов можно использовать")) << text.toStdString();
 }
 
-TEST_F(ChemVertF, SchemeWidthByTheCount)
+TEST_F(ChemVertForm, SchemeWidthByTheCount)
 {
     calculate();
     // One electrode in a narrow backfill (0,25 m is 2 pixels at 1 : 400, drawn 10 wide): 200 pixels.

@@ -38,7 +38,7 @@ TEST(ParalCalc, FormulasOfBothSoils)
 
 namespace {
 
-class ParalFm : public ComplexFixture<TParalFm> {
+class ParalHomogeneous : public ComplexFixture<TParalFm> {
 protected:
     void SetUp() override
     {
@@ -64,7 +64,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ParalFm, UtilisationLookupOnASmallTable)
+TEST_F(ParalHomogeneous, UtilisationLookupOnASmallTable)
 {
     smallKipp();
     struct Case {
@@ -97,7 +97,7 @@ TEST_F(ParalFm, UtilisationLookupOnASmallTable)
     EXPECT_FALSE(coef::InterpolateKIParallel(20, 2, 1).value.has_value());
 }
 
-TEST_F(ParalFm, ResultFromTheShippedTable)
+TEST_F(ParalHomogeneous, ResultFromTheShippedTable)
 {
     EXPECT_EQ(form->EditDiam->text(), "0,02");
     EXPECT_EQ(calculate(), "");
@@ -111,7 +111,7 @@ TEST_F(ParalFm, ResultFromTheShippedTable)
     EXPECT_EQ(form->cmbDiam->itemText(0), "0,025");
 }
 
-TEST_F(ParalFm, ChecksInTheirOrder)
+TEST_F(ParalHomogeneous, ChecksInTheirOrder)
 {
     struct Case {
         const char *l, *t, *n, *s, *message;  // message empty: accepted
@@ -146,7 +146,7 @@ TEST_F(ParalFm, ChecksInTheirOrder)
     EXPECT_EQ(calculate(), "Введите значение ширины полосы.");
 }
 
-TEST_F(ParalFm, MissingTableRowIsToldAndFittingCountsItViolated)
+TEST_F(ParalHomogeneous, MissingTableRowIsToldAndFittingCountsItViolated)
 {
     db::exec("DELETE FROM Kipp WHERE Dlina = 15 AND N = 2 AND Ras = 1");
     const QString message = calculate();
@@ -162,7 +162,7 @@ TEST_F(ParalFm, MissingTableRowIsToldAndFittingCountsItViolated)
     EXPECT_TRUE(host.compute().valid);
 }
 
-TEST_F(ParalFm, FittingTheLengthStopsAtTheFirstThatMeetsTheRequirement)
+TEST_F(ParalHomogeneous, FittingTheLengthStopsAtTheFirstThatMeetsTheRequirement)
 {
     form->EditDlina->setText("40");
     calculate();
@@ -186,7 +186,7 @@ TEST_F(ParalFm, FittingTheLengthStopsAtTheFirstThatMeetsTheRequirement)
     EXPECT_EQ(form->EditDlina->text(), "40");
 }
 
-TEST_F(ParalFm, SavedLoadedAndOneNameInBothForms)
+TEST_F(ParalHomogeneous, SavedLoadedAndOneNameInBothForms)
 {
     calculate();
     rec.queueInput(QString("Полосы"));
@@ -223,7 +223,7 @@ TEST_F(ParalFm, SavedLoadedAndOneNameInBothForms)
     formactivation::windowActivated(form);
 }
 
-TEST_F(ParalFm, ReportsPerBranch)
+TEST_F(ParalHomogeneous, ReportsPerBranch)
 {
     calculate();
     form->frmEU1->chkInclude->setChecked(false);
@@ -239,7 +239,7 @@ TEST_F(ParalFm, ReportsPerBranch)
     EXPECT_FALSE(pictures.contains("= 7,58 Ом."));
 }
 
-TEST_F(ParalFm, SchemeViewsAndPotentials)
+TEST_F(ParalHomogeneous, SchemeViewsAndPotentials)
 {
     calculate();
     // 15 m is 142 pixels and 1 m 10 pixels at 1 : 400.
@@ -270,7 +270,7 @@ TEST_F(ParalFm, SchemeViewsAndPotentials)
 
 namespace {
 
-class ParalFm2 : public ComplexFixture<TParalFm2> {
+class ParalTwoLayer : public ComplexFixture<TParalFm2> {
 protected:
     // A = 1,234 at L 50, H 3, ρ1/ρ2 2, To 0,5; the shipped k of (50, 2, 1) is 0,634.
     void example()
@@ -294,7 +294,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ParalFm2, ResultFromBothTables)
+TEST_F(ParalTwoLayer, ResultFromBothTables)
 {
     example();
     EXPECT_EQ(calculate(), "");
@@ -305,7 +305,7 @@ TEST_F(ParalFm2, ResultFromBothTables)
     EXPECT_EQ(form->EditRaschet->text(), "R = (1,234*50) / (2*0,634) = 48,66 Ом");
 }
 
-TEST_F(ParalFm2, ChecksInTheirOrder)
+TEST_F(ParalTwoLayer, ChecksInTheirOrder)
 {
     struct Case {
         const char *upper, *ro1, *lower, *ro2, *h, *to, *l, *message;
@@ -335,7 +335,7 @@ TEST_F(ParalFm2, ChecksInTheirOrder)
     }
 }
 
-TEST_F(ParalFm2, MissingCoefficientAClearsTheResults)
+TEST_F(ParalTwoLayer, MissingCoefficientAClearsTheResults)
 {
     example();
     calculate();
@@ -348,7 +348,7 @@ TEST_F(ParalFm2, MissingCoefficientAClearsTheResults)
     EXPECT_FALSE(host.compute().valid);
 }
 
-TEST_F(ParalFm2, FittingTheThicknessRunsByTheRatio)
+TEST_F(ParalTwoLayer, FittingTheThicknessRunsByTheRatio)
 {
     example();
     calculate();
@@ -366,7 +366,7 @@ TEST_F(ParalFm2, FittingTheThicknessRunsByTheRatio)
     EXPECT_EQ(form->EditH->text(), "5");
 }
 
-TEST_F(ParalFm2, ReportCorrectionSentenceFollowsTheText)
+TEST_F(ParalTwoLayer, ReportCorrectionSentenceFollowsTheText)
 {
     example();
     form->pFrame->EditPKV->setText("1,0");
@@ -384,7 +384,7 @@ TEST_F(ParalFm2, ReportCorrectionSentenceFollowsTheText)
     EXPECT_FALSE(report(true).contains("поправочный коэффициент 1;"));
 }
 
-TEST_F(ParalFm2, SchemeOfTheTwoLayers)
+TEST_F(ParalTwoLayer, SchemeOfTheTwoLayers)
 {
     example();
     calculate();
@@ -393,4 +393,24 @@ TEST_F(ParalFm2, SchemeOfTheTwoLayers)
     EXPECT_EQ(v.main.height(), 28 + 90);
     EXPECT_GT(v.main.width(), 57 + 400);  // 50 m is broken at the longest drawn length
     EXPECT_EQ(form->ButtonFrame1->PopupMenuScore->actions().value(0)->objectName(), "popParalFm");
+}
+
+TEST_F(ParalHomogeneous, EachFormOpensTheOtherAndWaitsForIt)
+{
+    QAction* item = form->ButtonFrame1->PopupMenuScore->actions().value(0);
+    ASSERT_TRUE(item);
+    item->trigger();
+    TParalFm2* other = ParalFm2();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_FALSE(other->ButtonFrame1->btnShodScore->isEnabled());
+    rec.clear();
+    form->close();
+    EXPECT_EQ(rec.texts(), QStringList{"Завершение работы с расчетным диалогом \"Параллельно уложенные горизонтальные полосовые "
+                                       "электроды\" возможно только после закрытия всех расчетных диалогов, вызванных из него."});
+    EXPECT_TRUE(form->isVisible());
+    other->close();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(other->ButtonFrame1->btnShodScore->isEnabled());
 }
