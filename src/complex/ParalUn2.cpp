@@ -156,15 +156,7 @@ void TParalFm2::ActivateFields()
     UpdateRatio();
 }
 
-void TParalFm2::UpdateRatio()
-{
-    double ro1 = 0, ro2 = 0;
-    if (CheckPositiveFloat(pFrame->EditRo, QString(), false) && CheckPositiveFloat(pFrame1->EditRo, QString(), false)
-        && num::tryParse(pFrame->EditRo->text(), ro1) && num::tryParse(pFrame1->EditRo->text(), ro2))
-        EditP1_P2->setText(num::general(num::round(ro1 / ro2, 3)));
-    else
-        EditP1_P2->clear();
-}
+void TParalFm2::UpdateRatio() { EditP1_P2->setText(soil->ratioText(3)); }
 
 bool TParalFm2::Compute()
 {
@@ -208,15 +200,9 @@ void TParalFm2::FitStart()
 
 void TParalFm2::FitSet(const QString& name, double value)
 {
-    if (TwoLayerSoil::setValue(fitSoil_, name, value)) {
-        fitSoil_.ro1 = num::round(fitSoil_.ro01 * fitSoil_.k1, 5);
-        fitSoil_.ro2 = num::round(fitSoil_.ro02 * fitSoil_.k2, 5);
-        fitRatio_ = num::round(fitSoil_.ro1 / fitSoil_.ro2, 3);
-    } else if (name.startsWith(TwoLayerSoil::thicknessName())) {
-        fitH_ = value;
-    } else {
-        setStripValue(name, value);
-    }
+    if (TwoLayerSoil::setValueWithRatio(fitSoil_, name, value, fitRatio_)) return;
+    if (name.startsWith(TwoLayerSoil::thicknessName())) fitH_ = value;
+    else setStripValue(name, value);
 }
 
 FitStep TParalFm2::FitCompute()

@@ -308,15 +308,7 @@ void TLuch2Frm::ActivateFields()
         }
 }
 
-void TLuch2Frm::UpdateResistivityRatio()
-{
-    double ro1 = 0, ro2 = 0;
-    if (CheckPositiveFloat(pFrame->EditRo, QString(), false) && CheckPositiveFloat(pFrame1->EditRo, QString(), false)
-        && num::tryParse(pFrame->EditRo->text(), ro1) && num::tryParse(pFrame1->EditRo->text(), ro2))
-        EditP1_P2->setText(num::general(num::round(ro1 / ro2, 3)));
-    else
-        EditP1_P2->clear();
-}
+void TLuch2Frm::UpdateResistivityRatio() { EditP1_P2->setText(soil->ratioText(3)); }
 
 bool TLuch2Frm::evaluate(Values& v, double ro1, double ro2, QString* problem) const
 {
@@ -395,17 +387,10 @@ void TLuch2Frm::FitStart()
 
 void TLuch2Frm::FitSet(const QString& name, double value)
 {
-    if (TwoLayerSoil::setValue(fitSoil_, name, value)) {
-        fitSoil_.ro1 = num::round(fitSoil_.ro01 * fitSoil_.k1, 5);
-        fitSoil_.ro2 = num::round(fitSoil_.ro02 * fitSoil_.k2, 5);
-        fit_.ratio = num::round(fitSoil_.ro1 / fitSoil_.ro2, 3);
-    } else if (name == Luch2LengthName) {
-        fit_.l = value;
-    } else if (name.startsWith(TwoLayerSoil::thicknessName())) {
-        fit_.h = value;
-    } else if (name == Luch2CountName) {
-        fit_.n = std::round(value);
-    }
+    if (TwoLayerSoil::setValueWithRatio(fitSoil_, name, value, fit_.ratio)) return;
+    if (name == Luch2LengthName) fit_.l = value;
+    else if (name.startsWith(TwoLayerSoil::thicknessName())) fit_.h = value;
+    else if (name == Luch2CountName) fit_.n = std::round(value);
 }
 
 FitStep TLuch2Frm::FitCompute()

@@ -248,11 +248,20 @@ void TwoLayerSoil::writeBack(const Values& v) const
     writeFrame(pFrame1, v.ro02, v.k2, v.ro2);
 }
 
-QString TwoLayerSoil::ratioText() const
+QString TwoLayerSoil::ratioText(int decimals) const
 {
     if (!CheckPositiveFloat(pFrame->EditRo, QString(), false) || !CheckPositiveFloat(pFrame1->EditRo, QString(), false))
         return QString();
-    return num::general(num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 2));
+    return num::general(num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), decimals));
+}
+
+bool TwoLayerSoil::setValueWithRatio(Values& v, const QString& name, double value, double& ratio)
+{
+    if (!setValue(v, name, value)) return false;
+    v.ro1 = num::round(v.ro01 * v.k1, 5);
+    v.ro2 = num::round(v.ro02 * v.k2, 5);
+    ratio = num::round(v.ro1 / v.ro2, 3);
+    return true;
 }
 
 void TwoLayerSoil::soilsDialog() const

@@ -110,9 +110,12 @@ public:
     // ρ0, Кп and ρ of the upper, then of the lower layer, as shortest texts.
     void writeBack(const Values& v) const;
 
-    // ρ1/ρ2 rounded to 2 decimals as the shortest text, from the frames' EditRo; empty
-    // unless both are positive numbers.
-    QString ratioText() const;
+    // ρ1/ρ2 rounded to 2 decimals (or `decimals`) as the shortest text, from the frames' EditRo;
+    // empty unless both are positive numbers.
+    QString ratioText(int decimals = 2) const;
+    // Sets a soil row's value of fitting and recomputes ρ1, ρ2 and ρ1/ρ2 (3 decimals) from it;
+    // false for another name.
+    static bool setValueWithRatio(Values& v, const QString& name, double value, double& ratio);
     // The soils reference for the layer in front, then the automatic step of the form.
     void soilsDialog() const;
     // The installation's resistivity from the layer params.db SinhrSloy chooses.
