@@ -1,5 +1,6 @@
 #include "ComplexForms.h"
 
+#include "ChemVert.h"
 #include "FormRegistry.h"
 #include "Greben2U.h"
 #include "Kontur2U.h"
@@ -8,6 +9,8 @@
 #include "KonturNU.h"
 #include "LuchVert2U.h"
 #include "NaklUnit.h"
+#include "ParalUn.h"
+#include "ParalUn2.h"
 #include "SlKomb2U.h"
 
 namespace complex {
@@ -24,6 +27,9 @@ void registerForms()
     registerGreben2F();
     registerLuchVert2F();
     registerNaklForm();
+    registerParalFm();
+    registerParalFm2();
+    registerChemVertF();
 }
 
 }  // namespace complex

@@ -14,6 +14,7 @@
 #include "DbTable.h"
 #include "InputChecks.h"
 #include "KitHooks.h"
+#include "MemoUnit.h"
 #include "WordReport.h"
 #include "btnFrame.h"
 

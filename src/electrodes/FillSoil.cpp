@@ -55,7 +55,7 @@ void FillSoil::followSoilChanges(TfrmSech* section, std::function<bool()> activa
     onValueChanged = [this, section, activating](TFrameP* frame, bool coefficient) {
         if (activating()) return;
         const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
-        if (section->GetListMode() != 0 && (!coefficient || design)) section->FillConstructions();
+        if (section && section->GetListMode() != 0 && (!coefficient || design)) section->FillConstructions();
         keepLine_ = frame == pFrame && !coefficient && !form_->ButtonFrame1->btnAutoScore->isChecked();
     };
     connect(pFrame->EditRo0, &QLineEdit::textChanged, this, [this] { keepLine_ = false; });

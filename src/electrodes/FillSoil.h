@@ -31,7 +31,7 @@ public:
     // The construction lists follow a changed ρ0 (or, with KorGrunt 1, Кп) of either soil while
     // they show recommended or allowed constructions; a typed main ρ0 with automatic mode off
     // keeps the calculation line (keepsLine). `activating` tells the frames' own restoring.
-    // Call after declare().
+    // Call after declare(); `section` may be null (no construction frame).
     void followSoilChanges(TfrmSech* section, std::function<bool()> activating);
     bool keepsLine() const { return keepLine_; }
 

@@ -309,15 +309,7 @@ void TLuch2Frm::ActivateFields()
         }
 }
 
-void TLuch2Frm::UpdateResistivityRatio()
-{
-    double ro1 = 0, ro2 = 0;
-    if (CheckPositiveFloat(pFrame->EditRo, QString(), false) && CheckPositiveFloat(pFrame1->EditRo, QString(), false)
-        && num::tryParse(pFrame->EditRo->text(), ro1) && num::tryParse(pFrame1->EditRo->text(), ro2))
-        EditP1_P2->setText(num::general(num::round(ro1 / ro2, 3)));
-    else
-        EditP1_P2->clear();
-}
+void TLuch2Frm::UpdateResistivityRatio() { EditP1_P2->setText(soil->ratioText(3)); }
 
 bool TLuch2Frm::evaluate(Values& v, double ro1, double ro2, QString* problem) const
 {
@@ -396,17 +388,10 @@ void TLuch2Frm::FitStart()
 
 void TLuch2Frm::FitSet(const QString& name, double value)
 {
-    if (TwoLayerSoil::setValue(fitSoil_, name, value)) {
-        fitSoil_.ro1 = num::round(fitSoil_.ro01 * fitSoil_.k1, 5);
-        fitSoil_.ro2 = num::round(fitSoil_.ro02 * fitSoil_.k2, 5);
-        fit_.ratio = num::round(fitSoil_.ro1 / fitSoil_.ro2, 3);
-    } else if (name == Luch2LengthName) {
-        fit_.l = value;
-    } else if (name.startsWith(TwoLayerSoil::thicknessName())) {
-        fit_.h = value;
-    } else if (name == Luch2CountName) {
-        fit_.n = std::round(value);
-    }
+    if (TwoLayerSoil::setValueWithRatio(fitSoil_, name, value, fit_.ratio)) return;
+    if (name == Luch2LengthName) fit_.l = value;
+    else if (name.startsWith(TwoLayerSoil::thicknessName())) fit_.h = value;
+    else if (name == Luch2CountName) fit_.n = std::round(value);
 }
 
 FitStep TLuch2Frm::FitCompute()
@@ -458,37 +443,16 @@ void TLuch2Frm::ButtonFrame1btnSpecifikationClick()
 void TLuch2Frm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
     const QString h = EditH->text(), to = EditTo->text(), l = EditL->text(), d = cmbDiam->currentText(), n = SpinN->text(),
-                  a = EditA->text(), k = EditKI->text(), r = EditVS1->text(), ratio = EditP1_P2->text(),
-                  ro2 = pFrame1->EditRo->text();
-    const auto rho = [&word](const QString& index) {
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeSubscript(index, word);
-    };
+                  a = EditA->text(), k = EditKI->text(), r = EditVS1->text(), ratio = EditP1_P2->text();
     soil->writeSoilParagraph(word, h);
     advance();
-    WordTypeText(QStringLiteral("\rОтношение удельных сопротивлений верхнего и нижнего слоев грунта:\r"), word);
-    rho(QStringLiteral("1"));
-    WordTypeText(QStringLiteral(" / "), word);
-    rho(QStringLiteral("2"));
-    WordTypeText(QStringLiteral(" = ") + pFrame->EditRo->text() + QStringLiteral(" / ") + ro2 + QStringLiteral(" = ") + ratio
-                     + QStringLiteral(".\r"),
-                 word);
+    soil->writeRatioParagraph(word, ratio);
     WordTypeText(QStringLiteral("Заземляющее устройство представляет собой лучевой заземлитель с длиной отдельного луча L = ") + l
                      + QStringLiteral(" м и диаметром луча D = ") + d + QStringLiteral(" м.\r"),
                  word);
     WordTypeText(QStringLiteral("Глубина заложения заземлителя: Тo = ") + to + QStringLiteral(" м.\r"), word);
     WordTypeText(QStringLiteral("Количество лучей заземляющего устройства: N = ") + n + QStringLiteral(" шт.\r"), word);
-    WordTypeText(QStringLiteral("Коэффициент A:\r"), word);
-    word.alignCenter();
-    WordTypeText(QStringLiteral("A = F(L; "), word);
-    rho(QStringLiteral("1"));
-    WordTypeText(QStringLiteral("/"), word);
-    rho(QStringLiteral("2"));
-    WordTypeText(QStringLiteral("; H; То);\r"), word);
-    WordTypeText(QStringLiteral("A = F(") + l + QStringLiteral("; ") + ratio + QStringLiteral("; ") + h + QStringLiteral("; ") + to
-                     + QStringLiteral(") = ") + a + QStringLiteral(".\r"),
-                 word);
-    word.alignLeft();
+    soil->writeTableA(word, l, ratio, h, to, a);
     WordTypeText(QStringLiteral("Коэффициент использования лучей:\r"), word);
     word.alignCenter();
     WordTypeText(QStringLiteral("Ки = F(N; D; L);\r"), word);
@@ -498,28 +462,7 @@ void TLuch2Frm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     word.alignLeft();
     advance();
     WordTypeText(QStringLiteral("Сопротивление растеканию лучевого заземлителя:\r"), word);
-    word.alignCenter();
-    if (!pictures) {
-        WordTypeText(QStringLiteral("R = (A*"), word);
-        rho(QStringLiteral("2"));
-        WordTypeText(QStringLiteral(") / (N*Ки), Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = (") + a + u'*' + ro2 + QStringLiteral(") / (") + n + u'*' + k + QStringLiteral(") = ") + r
-                         + QStringLiteral(" Ом.\r"),
-                     word);
-    } else {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        FormulaMarks top;
-        formula::mark(top, 3, QStringLiteral("Symbol"));
-        formula::mark(top, 4, QStringLiteral("Sub"));
-        int x = 0;
-        int y = BeginRFormula(bm, QStringLiteral("A*r2"), top, QStringLiteral("N*Ки"), {}, x);
-        EndRFormula(bm, y, QStringLiteral(", Ом;"), x);
-        WordInsertFormulaBitmap(bm, word, counter);
-        y = BeginRFormula(bm, a + u'*' + ro2, {}, n + u'*' + k, {}, x);
-        EndRFormula(bm, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), x);
-        WordInsertFormulaBitmap(bm, word, counter);
-    }
+    soil->writeAOverNK(word, pictures, a, n, k, r);
     word.alignLeft();
     advance();
 }

@@ -4,6 +4,7 @@
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "FormWidgets.h"
+#include "Formula.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "NumText.h"
@@ -261,11 +262,20 @@ void TwoLayerSoil::writeBack(double ro01, double k1, double ro02, double k2) con
     writeBack(Values{ro01, k1, num::round(ro01 * k1, 5), ro02, k2, num::round(ro02 * k2, 5)});
 }
 
-QString TwoLayerSoil::ratioText() const
+QString TwoLayerSoil::ratioText(int decimals) const
 {
     if (!CheckPositiveFloat(pFrame->EditRo, QString(), false) || !CheckPositiveFloat(pFrame1->EditRo, QString(), false))
         return QString();
-    return num::general(num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 2));
+    return num::general(num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), decimals));
+}
+
+bool TwoLayerSoil::setValueWithRatio(Values& v, const QString& name, double value, double& ratio)
+{
+    if (!setValue(v, name, value)) return false;
+    v.ro1 = num::round(v.ro01 * v.k1, 5);
+    v.ro2 = num::round(v.ro02 * v.k2, 5);
+    ratio = num::round(v.ro1 / v.ro2, 3);
+    return true;
 }
 
 void TwoLayerSoil::soilsDialog() const
@@ -322,4 +332,69 @@ void TwoLayerSoil::writeCoefficientR(ReportWriter& word, const QString& a, const
                      + QStringLiteral(" Ом.\r"),
                  word);
     word.alignLeft();
+}
+
+namespace {
+
+void twoLayerRho(ReportWriter& word, const QString& index)
+{
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(index, word);
+}
+
+}  // namespace
+
+void TwoLayerSoil::writeRatioParagraph(ReportWriter& word, const QString& ratio) const
+{
+    WordTypeText(QStringLiteral("\rОтношение удельных сопротивлений верхнего и нижнего слоев грунта:\r"), word);
+    twoLayerRho(word, QStringLiteral("1"));
+    WordTypeText(QStringLiteral(" / "), word);
+    twoLayerRho(word, QStringLiteral("2"));
+    WordTypeText(QStringLiteral(" = ") + pFrame->EditRo->text() + QStringLiteral(" / ") + pFrame1->EditRo->text()
+                     + QStringLiteral(" = ") + ratio + QStringLiteral(".\r"),
+                 word);
+}
+
+void TwoLayerSoil::writeTableA(ReportWriter& word, const QString& l, const QString& ratio, const QString& h,
+                               const QString& to, const QString& a) const
+{
+    WordTypeText(QStringLiteral("Коэффициент A:\r"), word);
+    word.alignCenter();
+    WordTypeText(QStringLiteral("A = F(L; "), word);
+    twoLayerRho(word, QStringLiteral("1"));
+    WordTypeText(QStringLiteral("/"), word);
+    twoLayerRho(word, QStringLiteral("2"));
+    WordTypeText(QStringLiteral("; H; То);\r"), word);
+    WordTypeText(QStringLiteral("A = F(") + l + QStringLiteral("; ") + ratio + QStringLiteral("; ") + h + QStringLiteral("; ") + to
+                     + QStringLiteral(") = ") + a + QStringLiteral(".\r"),
+                 word);
+    word.alignLeft();
+}
+
+void TwoLayerSoil::writeAOverNK(ReportWriter& word, bool pictures, const QString& a, const QString& n, const QString& k,
+                                const QString& r) const
+{
+    const QString ro2 = pFrame1->EditRo->text();
+    word.alignCenter();
+    if (!pictures) {
+        WordTypeText(QStringLiteral("R = (A*"), word);
+        twoLayerRho(word, QStringLiteral("2"));
+        WordTypeText(QStringLiteral(") / (N*Ки), Ом;\r"), word);
+        WordTypeText(QStringLiteral("R = (") + a + u'*' + ro2 + QStringLiteral(") / (") + n + u'*' + k + QStringLiteral(") = ") + r
+                         + QStringLiteral(" Ом.\r"),
+                     word);
+        return;
+    }
+    int counter = 0;
+    draw::Bitmap bm = NewFormulaBitmap();
+    FormulaMarks top;
+    formula::mark(top, 3, QStringLiteral("Symbol"));
+    formula::mark(top, 4, QStringLiteral("Sub"));
+    int x = 0;
+    int y = BeginRFormula(bm, QStringLiteral("A*r2"), top, QStringLiteral("N*Ки"), {}, x);
+    EndRFormula(bm, y, QStringLiteral(", Ом;"), x);
+    WordInsertFormulaBitmap(bm, word, counter);
+    y = BeginRFormula(bm, a + u'*' + ro2, {}, n + u'*' + k, {}, x);
+    EndRFormula(bm, y, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), x);
+    WordInsertFormulaBitmap(bm, word, counter);
 }

@@ -115,9 +115,12 @@ public:
     // The same from ρ0 and Кп of each layer, ρ = ρ0·Кп rounded as the frames round it.
     void writeBack(double ro01, double k1, double ro02, double k2) const;
 
-    // ρ1/ρ2 rounded to 2 decimals as the shortest text, from the frames' EditRo; empty
-    // unless both are positive numbers.
-    QString ratioText() const;
+    // ρ1/ρ2 rounded to 2 decimals (or `decimals`) as the shortest text, from the frames' EditRo;
+    // empty unless both are positive numbers.
+    QString ratioText(int decimals = 2) const;
+    // Sets a soil row's value of fitting and recomputes ρ1, ρ2 and ρ1/ρ2 (3 decimals) from it;
+    // false for another name.
+    static bool setValueWithRatio(Values& v, const QString& name, double value, double& ratio);
     // The soils reference for the layer in front, then the automatic step of the form.
     void soilsDialog() const;
     // The installation's resistivity from the layer params.db SinhrSloy chooses.
@@ -131,4 +134,14 @@ public:
     void writeRatioSentence(ReportWriter& word, const QString& ratio) const;
     // The table's coefficient A, then R = A·ρ2 centred, typed and with the numbers.
     void writeCoefficientR(ReportWriter& word, const QString& a, const QString& r) const;
+    // "\rОтношение удельных сопротивлений верхнего и нижнего слоев грунта:\r" and
+    // "ρ1 / ρ2 = <ρ1> / <ρ2> = <ratio>.\r" on its own line.
+    void writeRatioParagraph(ReportWriter& word, const QString& ratio) const;
+    // "Коэффициент A:" and A = F(L; ρ1/ρ2; H; То) centred, typed and with the numbers.
+    void writeTableA(ReportWriter& word, const QString& l, const QString& ratio, const QString& h, const QString& to,
+                     const QString& a) const;
+    // R = (A*ρ2) / (N*Ки) centred, typed or as two formula pictures; the alignment is left
+    // centred.
+    void writeAOverNK(ReportWriter& word, bool pictures, const QString& a, const QString& n, const QString& k,
+                      const QString& r) const;
 };

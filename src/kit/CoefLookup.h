@@ -39,6 +39,8 @@ const Table& gor2land1();   // Pe_P2 over P1_P2, H_T_Lv of a horizontal conducto
 const Table& psr();         // Psr over H_L, D_L
 const Table& gz2land();     // A over L, H1, P1_P2, T
 const Table& gz2_1land();   // Pe_P2 over L, P1_P2, H, T
+// k of parallel strips (Kipp.DB) over Dlina, N, Ras: 1, 2, 4 or 8 rows, each step to 2 decimals.
+const Table& kipp();
 // The two-layer foundation tables: ρэ/ρ2 and the form coefficients Кф of one stand, four
 // stands and four mushroom footings.
 const Table& vert2land();     // Pe_P2 over P1_P2, H_Lv
@@ -78,6 +80,8 @@ double lookupValue(const Table& t, const std::vector<double>& args);
 Result InterpolateCoefA(double d, double l, double h1, double p1p2);
 Result InterpolatePeP2(double p1p2, double htl);
 Result InterpolateGorPeP2(double p1p2, double htl);  // gor_2land1.DB
+// k of N parallel strips of length L at the spacing S.
+Result InterpolateKIParallel(double l, int n, double s);
 // H_L := T/L (3 decimals), D_L := D/L (4 decimals, at least 0.001).
 Result InterpolatePsr(double t, double l, double d);
 Result InterpolateVert2Land(double p1p2, double hLv);
