@@ -1,6 +1,7 @@
 #include "ComplexForms.h"
 
 #include "FormRegistry.h"
+#include "HakVertU.h"
 #include "Kontur2U.h"
 #include "KonturEiU.h"
 #include "KonturNU.h"
@@ -16,6 +17,7 @@ void registerForms()
     registerKonturEiF();
     registerKonturNF();
     registerSlKomb2F();
+    registerHakVertF();
 }
 
 }  // namespace complex

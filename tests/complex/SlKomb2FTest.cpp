@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "EUFrame.h"
 #include "MemoUnit.h"
+#include "NumText.h"
 #include "SLAUnit.h"
 #include "SlKomb2U.h"
 #include "btnFrame.h"
