@@ -157,11 +157,7 @@ void THakVertF::FitSet(const QString& name, double value)
 FitStep THakVertF::FitCompute()
 {
     fit_.eval = hakvert::Evaluate(fit_.in, 0, stand::Settings::fromParams());
-    // The reductions thicken the working layers as they do on the form.
-    if (layers::hasLayers(fit_.eval.result.modelV.rows)) fit_.in.rowsV = fit_.eval.result.modelV.rows;
-    if (layers::hasLayers(fit_.eval.result.modelG.rows)) fit_.in.rowsG = fit_.eval.result.modelG.rows;
-    if (fit_.eval.violated) return FitStep::violated();
-    return FitStep::result(fit_.eval.result.r);
+    return fitStep(fit_.eval, fit_.in);
 }
 
 void THakVertF::FitWriteBack(const FitOutcome& outcome)
@@ -180,16 +176,5 @@ void THakVertF::FitWriteBack(const FitOutcome& outcome)
         Layers->setRows(in.rowsV, in.rowsG);
         ComputeLg();
     });
-    reduceBoth(true);
-    showRanges();
-    if (outcome.violated || fit_.eval.violated) {
-        ClearResult();
-    } else {
-        last_ = fit_.eval.result;
-        showResults(fit_.eval.result);
-        WriteCalculationOrder();
-    }
-    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-    ShowLinkMarks();
-    updateAllButtons();
+    finishWriteBack(outcome.violated || fit_.eval.violated, fit_.eval.result);
 }

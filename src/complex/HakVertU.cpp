@@ -95,11 +95,13 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(2);
     int row = 0;
-    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}) {
+    // Label, field, up to three spin buttons and "...", the range label in the last column.
+    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}, QLabel* range = nullptr) {
         g->addWidget(l, row, 0);
         g->addWidget(field, row, 1);
         int col = 2;
         for (QWidget* w : more) g->addWidget(w, row, col++);
+        if (range) g->addWidget(range, row, 6);
         ++row;
     };
     cmbShifrElektrod = new QComboBox(inputsBox);
@@ -111,7 +113,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
                                                "\"Электроды\""));
     g->addWidget(hakVertLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")), row, 0);
     g->addWidget(cmbShifrElektrod, row, 1, 1, 3);
-    g->addWidget(btnRefreshShifr, row++, 4, 1, 2);
+    g->addWidget(btnRefreshShifr, row++, 4, 1, 3);
     EditMaterialElektrod = hakVertEdit(inputsBox, QStringLiteral("EditMaterialElektrod"), {}, true);
     EditMaterialElektrod->setMaximumWidth(200);
     g->addWidget(hakVertLabel(inputsBox, QStringLiteral("lblMaterialElektrod"), QStringLiteral("Материал электрода:")), row, 0);
@@ -123,14 +125,14 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
                               QStringLiteral("Ориентировочный диапазон допустимых значений длины вертикального электрода "
                                              "для текущих значений толщины верхнего слоя двухслойной модели земли для "
                                              "вертикальных электродов и расстояния между электродами"));
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - длина электрода, м:")), EditLv, {lblRangeLv});
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - длина электрода, м:")), EditLv, {}, lblRangeLv);
     EditGlub = hakVertEdit(inputsBox, QStringLiteral("EditGlub"), QStringLiteral("0,5"), false, true);
     SpinButtonT1 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT1"), EditGlub, 1, 0.5);
     SpinButtonT01 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT01"), EditGlub, 0.1, 0.5);
     SpinButtonT001 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT001"), EditGlub, 0.01, 0.5);
     lblRangeTo = hakVertLabel(inputsBox, QStringLiteral("lblRangeTo"), QStringLiteral("(0,5 .. )"));
     addRow(hakVertLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("Tо - глубина заложения проводника, м:")), EditGlub,
-           {SpinButtonT1, SpinButtonT01, SpinButtonT001, lblRangeTo});
+           {SpinButtonT1, SpinButtonT01, SpinButtonT001}, lblRangeTo);
     ComboRazm = new QComboBox(inputsBox);
     ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
     ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
@@ -143,7 +145,8 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     lblRangeS = hakVertLabel(inputsBox, QStringLiteral("lblRangeS"), {});
     addRow(hakVertLabel(inputsBox, QStringLiteral("lblRasV"), QStringLiteral("S - расстояние между электродами, м:")), EditRasV,
            {MakeSpin(inputsBox, QStringLiteral("btnRasV1"), EditRasV, 1), MakeSpin(inputsBox, QStringLiteral("btnRasV01"), EditRasV, 0.1),
-            MakeSpin(inputsBox, QStringLiteral("btnRasV001"), EditRasV, 0.01), lblRangeS});
+            MakeSpin(inputsBox, QStringLiteral("btnRasV001"), EditRasV, 0.01)},
+           lblRangeS);
     SpinNV = new QSpinBox(inputsBox);
     SpinNV->setObjectName(QStringLiteral("SpinNV"));
     SpinNV->setRange(2, 100);
@@ -152,7 +155,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     pal.setColor(QPalette::Base, HakVertGreen);
     SpinNV->setPalette(pal);
     lblRangeNv = hakVertLabel(inputsBox, QStringLiteral("lblRangeNv"), {});
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:")), SpinNV, {lblRangeNv});
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:")), SpinNV, {}, lblRangeNv);
     Edit_dLv = hakVertEdit(inputsBox, QStringLiteral("Edit_dLv"), QStringLiteral("0,15"), false);
     addRow(hakVertLabel(inputsBox, QStringLiteral("lbl_dLv"), QStringLiteral("dL_в - разность полудлин для электрода, м:")),
            Edit_dLv, {MakeSpin(inputsBox, QStringLiteral("SpinButton2"), Edit_dLv, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton3"), Edit_dLv, 0.01)});
@@ -165,7 +168,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     btnParPrNap->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
     lblRangeDa_v = hakVertLabel(inputsBox, QStringLiteral("lblRangeDa_v"), QStringLiteral("(0,15 .. )"));
     addRow(hakVertLabel(inputsBox, QStringLiteral("lblDa_v"), QStringLiteral("Da_в - диаметр наполнителя электрода, м:")), EditDa_v,
-           {SpinButtonDa_v01, SpinButtonDa_v001, btnParPrNap, lblRangeDa_v});
+           {SpinButtonDa_v01, SpinButtonDa_v001, btnParPrNap}, lblRangeDa_v);
     EditC = hakVertEdit(inputsBox, QStringLiteral("EditC"), QStringLiteral("0,2"), false);
     addRow(hakVertLabel(inputsBox, QStringLiteral("lblC"), QStringLiteral("C - коэффициент солевой обработки:")), EditC,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton1"), EditC, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton4"), EditC, 0.01)});
@@ -173,8 +176,9 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
     chkNoCreateModel->setToolTip(
         QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли для вертикальных электродов"));
-    g->addWidget(chkNoCreateModel, row++, 0, 1, 7);
-    g->setColumnStretch(6, 1);
+    g->addWidget(chkNoCreateModel, row++, 0, 1, 8);
+    g->setColumnMinimumWidth(6, 70);
+    g->setColumnStretch(7, 1);
     frmSechG = new TfrmSech(this, QStringLiteral("frmSechG"));
 
     // The layers with both models, and the fill.
@@ -282,17 +286,16 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     formulaLayout->addStretch(1);
     PageControl1->addTab(formulaPage, QStringLiteral("Формула rв"));
 
-    // Layout: bar; inputs | conductor | pages; layers and fill | results and order; installation.
+    // Layout: bar; inputs with the conductor | pages; layers and fill | results and order; installation.
     auto* inputsColumn = new QVBoxLayout;
     inputsColumn->addWidget(inputsBox);
+    inputsColumn->addWidget(frmSechG);
     inputsColumn->addStretch(1);
-    auto* sechColumn = new QVBoxLayout;
-    sechColumn->addWidget(frmSechG);
-    sechColumn->addStretch(1);
     auto* top = new QHBoxLayout;
-    top->addLayout(inputsColumn, 4);
-    top->addLayout(sechColumn, 2);
-    top->addWidget(PageControl1, 3);
+    top->addLayout(inputsColumn, 1);
+    // The pages keep to the picture's width: the inputs and the conductor's frame take the rest.
+    PageControl1->setMaximumWidth(500);
+    top->addWidget(PageControl1);
     auto* order = new QVBoxLayout;
     order->addWidget(results);
     order->addWidget(hakVertLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
@@ -345,32 +348,10 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     addCustomCheck([this](bool) { return SpinNV->value() > 0 && !SpinNV->text().isEmpty(); });
     addCheck(Edit_dLv, Check::PositiveFloat, QStringLiteral("разности полудлин наполнителя и вертикального электрода"));
     addCheck(EditDa_v, Check::PositiveFloat, QStringLiteral("диаметра наполнителя для вертикального электрода"));
-    addCustomCheck([this](bool show) {
-        if (ComboRazm->currentText() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty()) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Заданное количество вертикальных электродов не может быть размещено в виде "
-                                      "рядов."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        if (Layers->hasLayers()) return true;
-        if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        // The models of the layers as they stand now, thickened only where a handler already did.
-        reduceBoth(false);
-        const QString problem = hakvert::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0));
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        const double lv = num::parseOr(EditLv->text(), 0), s = num::parseOr(EditRasV->text(), 0);
-        if (lv > 0 && hakvert::RatioInRange(s / lv)) return true;
-        if (show) msg::error(hakvert::RatioMessage());
-        return false;
-    });
+    addPlacementAndModelChecks(
+        QStringLiteral("Ошибка. Заданное количество вертикальных электродов не может быть размещено в виде рядов."),
+        [this] { return hakvert::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0)); },
+        hakvert::RatioInRange, hakvert::RatioMessage());
     addSibling(QStringLiteral("popHakGorF"), QStringLiteral("Горизонтальные электролитические электроды Hakel (2-слойная модель)..."),
                QStringLiteral("THakGorF"));
     // The fitting dialog's parameters.

@@ -5,6 +5,7 @@
 #include "FormWidgets.h"
 #include "KitData.h"
 #include "MemoUnit.h"
+#include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
 
@@ -174,6 +175,63 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     return results;
+}
+
+// --- checks, fitting steps ------------------------------------------------------------------------
+
+void TTwoModelForm::addPlacementAndModelChecks(const QString& rowsMessage, std::function<QString()> models,
+                                               std::function<bool(double)> ratioInRange, const QString& ratioMessage)
+{
+    addCustomCheck([this, rowsMessage](bool show) {
+        if (ComboRazm->currentText() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty()) return true;
+        if (show) msg::error(rowsMessage);
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (Layers->hasLayers()) return true;
+        if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
+        return false;
+    });
+    addCustomCheck([this, models](bool show) {
+        // The models of the layers as they stand now (a grid may have been filled without its
+        // toolbar), thickened only where a handler already did.
+        reduceBoth(false);
+        const QString problem = models();
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+    addCustomCheck([this, ratioInRange, ratioMessage](bool show) {
+        const double lv = num::parseOr(EditLv->text(), 0), s = num::parseOr(EditRasV->text(), 0);
+        if (lv > 0 && ratioInRange(s / lv)) return true;
+        if (show) msg::error(ratioMessage);
+        return false;
+    });
+}
+
+FitStep TTwoModelForm::fitStep(const twomodel::FitEval& eval, twomodel::Inputs& in)
+{
+    // The reductions thicken the working layers as they do on the form.
+    if (layers::hasLayers(eval.result.modelV.rows)) in.rowsV = eval.result.modelV.rows;
+    if (layers::hasLayers(eval.result.modelG.rows)) in.rowsG = eval.result.modelG.rows;
+    if (eval.violated) return FitStep::violated();
+    return FitStep::result(eval.result.r);
+}
+
+void TTwoModelForm::finishWriteBack(bool violated, const twomodel::Result& result)
+{
+    reduceBoth(true);
+    showRanges();
+    if (violated) {
+        ClearResult();
+    } else {
+        last_ = result;
+        showResults(result);
+        WriteCalculationOrder();
+    }
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    ShowLinkMarks();
+    updateAllButtons();
 }
 
 // --- sweeps over the current layer ------------------------------------------------------------------

@@ -127,6 +127,13 @@ protected:
         QString one, all, k;
     };
     QWidget* buildResults(const ResultWords& w);
+    // The checks after the inputs': a row size for "ряды" (`rowsMessage`), a layer, the models
+    // (`models`: their message, empty when they pass) and S/Lв.
+    void addPlacementAndModelChecks(const QString& rowsMessage, std::function<QString()> models,
+                                    std::function<bool(double)> ratioInRange, const QString& ratioMessage);
+    // A fitting step on the working inputs (the thickened layers kept) and the write-back's end.
+    static FitStep fitStep(const twomodel::FitEval& eval, twomodel::Inputs& in);
+    void finishWriteBack(bool violated, const twomodel::Result& result);
     // A sweep from a cell of either grid: the parameter of its column (ρ0, the grid's own Кп
     // `kv` or `kg`, H) with its offers; false (with the message of a missing soil) when none.
     bool layerSweepOffers(FitHost& host, QTableWidget* grid, const QString& kv, const QString& kg, const QString& whomV,

@@ -293,33 +293,10 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     addCheck(EditDst, Check::PositiveFloat, QStringLiteral("эквивалентного диаметра железобетонной стойки"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между железобетонными стойками"));
     addCustomCheck([this](bool) { return SpinNV->value() > 0 && !SpinNV->text().isEmpty(); });
-    addCustomCheck([this](bool show) {
-        if (ComboRazm->currentText() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty()) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Заданное количество железобетонных стоек не может быть размещено в виде "
-                                      "рядов."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        if (Layers->hasLayers()) return true;
-        if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        // The models of the layers as they stand now (a grid may have been filled without its
-        // toolbar), thickened only where a handler already did.
-        reduceBoth(false);
-        const QString problem = fundsvn::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0));
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        const double lv = num::parseOr(EditLv->text(), 0), s = num::parseOr(EditRasV->text(), 0);
-        if (lv > 0 && fundsvn::RatioInRange(s / lv)) return true;
-        if (show) msg::error(fundsvn::RatioMessage());
-        return false;
-    });
+    addPlacementAndModelChecks(
+        QStringLiteral("Ошибка. Заданное количество железобетонных стоек не может быть размещено в виде рядов."),
+        [this] { return fundsvn::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0)); },
+        fundsvn::RatioInRange, fundsvn::RatioMessage());
     setSpecification(nullptr, {}, 0, frmSechG, [this] { return num::parseOr(EditLg->text(), 0); }, 1);
     addSibling(QStringLiteral("popFundForm"), QStringLiteral("Железобетонные фундаменты..."), QStringLiteral("TFundForm"),
                QStringLiteral("РД 153-34.3-35.125-99"));

@@ -4,6 +4,8 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "EUFrame.h"
+#include "FormRegistry.h"
+#include "Formula.h"
 #include "HakVertU.h"
 #include "HistGlubU.h"
 #include "Messages.h"
@@ -16,7 +18,9 @@
 #include "SpecUnit.h"
 #include "btnFrame.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -385,4 +389,60 @@ TEST_F(HakVertForm, TheSchemeOfEveryPlacementFillsTheThreeViews)
     onNextModal([] { SelKontF()->reject(); });
     form->ButtonFrame1->btnViewSchema->click();
     EXPECT_TRUE(rec.boxes().empty()) << messages();
+}
+
+TEST_F(HakVertForm, TheTwelveFormulaPicturesOfTheMethodsReference)
+{
+    const char* names[] = {"DrawFormulaPe1_v",       "DrawFormulaPe2_vByResistivity", "DrawFormulaPe2_vByConductivity",
+                           "DrawFormulaPe1_g",       "DrawFormulaPe2_gByResistivity", "DrawFormulaPe2_gByConductivity",
+                           "DrawFormulaRV1Variant1", "DrawFormulaRV1Variant2",        "DrawFormulaRV",
+                           "DrawFormulaRG1",         "DrawFormulaRG",                 "DrawFormulaR"};
+    for (const char* name : names) {
+        const app::FormulaDrawer drawer = app::drawer(QStringLiteral("THakVertF.") + QString::fromLatin1(name));
+        ASSERT_TRUE(drawer) << name;
+        draw::Bitmap bm = NewFormulaBitmap(1000, 5);
+        drawer(bm, 0);
+        EXPECT_GT(bm.width(), 60) << name;
+        EXPECT_LT(bm.width(), 1000) << name;
+        EXPECT_GT(bm.height(), 20) << name;  // sized for its fractions on its own
+    }
+}
+
+// Screenshots of the form and its scheme for a look, when TOLMAR_SHOTS names a folder.
+TEST_F(HakVertForm, ScreenshotsWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    QDir().mkpath(folder);
+    form->btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/HakVertF.png"));
+    TViewShemF& viewer = TViewShemF::instance();
+    onNextModal([&] {
+        viewer.view(viewer.ImageMainVid).save(folder + "/HakVertF-main.png");
+        viewer.view(viewer.ImageVidSleva).save(folder + "/HakVertF-left.png");
+        viewer.view(viewer.ImageVidSverhu).save(folder + "/HakVertF-top.png");
+        viewer.reject();
+    });
+    form->ButtonFrame1->btnViewSchema->click();
+}
+
+TEST_F(HakVertForm, TwoRealLayersAndAThickeningCopiedToBothGrids)
+{
+    // Two layers kept as they are: the captions name the real soil; a third layer undoes it.
+    form->chkNoCreateModel->click();
+    EXPECT_EQ(form->lblHe1_v->text(), "Н1_в, м:");
+    EXPECT_EQ(form->EditHe1_v->text(), "2");
+    EXPECT_EQ(form->EditPe2_v->text(), "300");
+    addLayer("глина", "50", "1", "5");
+    EXPECT_EQ(form->lblHe1_v->text(), "Н1э_в, м:");
+    EXPECT_EQ(form->EditHe1_v->text(), "3");  // H1э_в = Lв
+
+    // A conductor deeper than the layers: the last layer thickens in both grids alike.
+    ASSERT_TRUE(db::exec("UPDATE params SET KHrasGor = 3, HrasMaxGor = 100"));
+    form->Layers->btnIncH->click();
+    const QStringList v = column(TLayerGridPair::V, 4), g = column(TLayerGridPair::G, 4);
+    EXPECT_EQ(v, g);
+    EXPECT_GT(num::parseOr(v.last(), 0), 5);
+    EXPECT_EQ(form->Layers->EditSH->text(), num::general(num::round(2 + 20 + num::parseOr(v.last(), 0), 3)));
 }
