@@ -44,6 +44,13 @@ void THakVertF::prepareDeviceView(draw::DeviceView& view, const draw::StandSides
         for (int x : xs)
             draw::DrawFilledElectrodeSection(bm, soil, x, 30, toPx, lvPx, view.dv, view.dg, 2 * view.ra, dlPx, true, true, true);
     };
+    view.toM = to;
+    view.lvM = lv;
+    setSlantedSoil(view, grid, view.ra, lvPx + dlPx + 85);
+    view.column = [=, &view](draw::Bitmap& bm, int x) {
+        bm.canvas.brushColor = view.filler;
+        draw::DrawFilledElectrodeSection(bm, soil, x, 30, toPx, lvPx, view.dv, view.dg, 2 * view.ra, dlPx, false, true, true);
+    };
     view.single = [=, &view](draw::Bitmap& bm) {
         // One filler column with its electrode, the layers beside it.
         const int ra = view.ra;
@@ -66,7 +73,11 @@ void THakVertF::prepareDeviceView(draw::DeviceView& view, const draw::StandSides
 void THakVertF::DrawMainView(draw::Bitmap& bm, draw::StandSides& d, draw::DeviceView& view)
 {
     // The row, or side a of the rows and of the contour, with the electrodes of the other
-    // sides behind it (the pentagon's tip and the hexagon's slanted sides are seen in the plan).
+    // sides behind it; the pentagon's tip and the hexagon's slanted sides beyond side a.
+    if (d.shape == draw::StandShape::Pentagon || d.shape == draw::StandShape::Hexagon) {
+        draw::DrawDeviceSlantedMain(bm, d, view);
+        return;
+    }
     if (d.shape == draw::StandShape::Row) view.section(bm, d.lg, d.s, d.nv, true, d.lgPx, d.br);
     else view.section(bm, d.la, d.s, d.na, true, d.wa, d.ba);
     view.rear(bm, draw::DeviceMainRearElements(d, view));

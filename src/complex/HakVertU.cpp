@@ -284,7 +284,8 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     auto* formulaLayout = new QVBoxLayout(formulaPage);
     formulaLayout->addWidget(rdgFormulaRv);
     formulaLayout->addStretch(1);
-    PageControl1->addTab(formulaPage, QStringLiteral("Формула rв"));
+    // The formulas are long: their page stands with the layers, where the form is widest.
+    PageControl3->addTab(formulaPage, QStringLiteral("Формула rв"));
 
     // Layout: bar; inputs with the conductor | pages; layers and fill | results and order; installation.
     auto* inputsColumn = new QVBoxLayout;

@@ -5,6 +5,7 @@
 #include "NumText.h"
 #include "PlanViews.h"
 #include "SchemeBase.h"
+#include "SectionPieces.h"
 #include "SoilSections.h"
 
 #include <cmath>
@@ -36,6 +37,41 @@ std::vector<int> DeviceMainRearElements(const StandSides& d, const DeviceView& v
     if (d.nc >= 3)
         for (int x : trapeziumLateralElectrodes(v.x0, d.wa, d.sp, d.nc, d.u)) xs.push_back(x);
     return xs;
+}
+
+void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v)
+{
+    const bool pentagon = d.shape == StandShape::Pentagon;
+    const double theta = pentagon ? 30 : d.u;
+    const int nt = pentagon ? d.nb : d.nd;
+    const double lt = pentagon ? d.lb : d.ld;
+    int& wt = pentagon ? d.wb : d.wd;
+    bool& bt = pentagon ? d.bb : d.bd;
+    if (slantedSideBroken(d.wa, d.na, d.sp, v.dv, v.lenMax)) {
+        d.wa = v.lenMax;
+        d.ba = true;
+    }
+    if (slantedSideBroken(wt, nt, d.sp, v.dv, v.lenMax)) {
+        wt = v.lenMax;
+        bt = true;
+    }
+    const double c = std::cos(deviceViewRad(theta));
+    const int g = std::max(v.ra, half(v.dv));
+    v.x0 = v.margin(bm);
+    const int proj = deviceViewRound(c * wt), sp = deviceViewRound(c * d.sp);
+    const int x1 = proj + v.x0 + d.wa + g + 60;
+    v.soil(bm, x1, x1 + 20);
+    // The elements of side a, then those of the projected side beyond its right end.
+    for (int x : rowPositions(d.wa, d.na, d.sp, d.ba, g)) v.column(bm, v.x0 + x);
+    const std::vector<int> tip = rowPositions(proj, nt, sp, bt, g);
+    for (size_t k = 1; k < tip.size(); ++k) v.column(bm, v.x0 + d.wa + tip[k]);
+    bm.canvas.brushColor = clWindow();
+    const double ltProj = num::round(c * lt, 3);
+    DrawHorizontalElectrode(bm, v.x0, 30, 0, 15, 0, v.scale, v.toM, d.la, 0, d.ba);
+    DrawHorizontalElectrodePx(bm, v.x0 + d.wa, 30, proj, g + 25, 0, 0, v.scale, v.toM, ltProj, 0, bt);
+    DrawRowDimensions(bm, v.x0, v.x0, d.sp, 30, d.na, 1, 0, v.scale, d.la, 0, 0, d.s, v.toM, v.lvM, v.dvM, 0, 0, d.ba);
+    DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, 30, proj, nt, 2, 0, 0, v.scale, ltProj, 0, 0, num::round(c * d.s, 3),
+                        v.toM, v.lvM, v.dvM, 0, 0, bt);
 }
 
 void DrawDeviceLeftView(Bitmap& bm, StandSides& d, DeviceView& v)

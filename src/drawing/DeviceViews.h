@@ -31,6 +31,13 @@ struct DeviceView {
     std::function<void(Bitmap& bm, const std::vector<int>& xs)> rear;
     // A row seen from the left: one element.
     std::function<void(Bitmap& bm)> single;
+    // The pentagon's and the hexagon's main view, drawn from pieces: the left margin the layer
+    // labels need, the bitmap sized to `width` with the ground and the layers (their thickness
+    // dimensions from x1), and one element with its filler from the ground at x.
+    std::function<int(const Bitmap& bm)> margin;
+    std::function<void(Bitmap& bm, int x1, int width)> soil;
+    std::function<void(Bitmap& bm, int x)> column;
+    double toM = 0, lvM = 0;  // the conductor's depth and the element's length, m
     int x0 = 0;  // the left margin the last section set
 };
 
@@ -38,6 +45,10 @@ struct DeviceView {
 void DrawDeviceLeftView(Bitmap& bm, StandSides& d, DeviceView& v);
 // The plan: conductors, filler circles and elements of every side, S and the sides' lengths.
 void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v);
+// The main view of the pentagon and the hexagon: side a and, beyond its right end, the tip (the
+// pentagon's two sides at 30°) or the slanted sides (the hexagon's, at the angle d.u) projected on
+// the front; their drawn lengths and break flags are kept in `d`.
+void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v);
 // The rear elements of the triangle and the trapezium in the main view, after the section of
 // side a was drawn from v.x0.
 std::vector<int> DeviceMainRearElements(const StandSides& d, const DeviceView& v);

@@ -144,6 +144,7 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
     int rr = 0;
     const auto result = [&](const QString& name, const QString& caption, const QString& hint) {
         QLineEdit* e = twoModelField(results, name);
+        e->setMinimumWidth(70);  // numbers stay readable however narrow the window opens
         e->setToolTip(hint);
         QLabel* l = twoModelLabel(results, QStringLiteral("lbl") + name.mid(4));
         l->setText(caption);
@@ -163,6 +164,7 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
     QLabel* lblR = twoModelLabel(results, QStringLiteral("Label10"));
     lblR->setText(QStringLiteral("Сопротивление, Ом:"));
     EditVS1 = twoModelField(results, QStringLiteral("EditVS1"));
+    EditVS1->setMinimumWidth(70);
     QFont bold = lblR->font();
     bold.setBold(true);
     lblR->setFont(bold);

@@ -120,6 +120,9 @@ protected:
     virtual void prepareDeviceView(draw::DeviceView& view, const draw::StandSides& sides) = 0;
     virtual void DrawMainView(draw::Bitmap& bm, draw::StandSides& sides, draw::DeviceView& view) = 0;
     void appendModelStrips(draw::Bitmap& bm, int scale) const;
+    // The pieces of the pentagon's and hexagon's main view over `grid`: the margin for the
+    // layers' labels beside elements `half` px wide, and the soil down to `depthPx` below ground.
+    static void setSlantedSoil(draw::DeviceView& view, const draw::LayerGrid& grid, int half, int depthPx);
 
     // The results with their captions and hints (`one` "одной железобетонной стойки", `all`
     // "железобетонных стоек", `k` the letter of Kив), the calculate button and the order memo.

@@ -8,7 +8,9 @@
 #include "NumText.h"
 #include "SchemeBase.h"
 #include "SectionPieces.h"
+#include "KitData.h"
 #include "SelKontU.h"
+#include "SoilSections.h"
 #include "btnFrame.h"
 
 #include <QComboBox>
@@ -46,6 +48,28 @@ draw::LayerGrid TTwoModelForm::schemeGrid(TLayerGridPair::Side side) const
                       QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
     for (const layers::LayerRow& r : Layers->rows(side)) grid.rows.append(r.cells());
     return grid;
+}
+
+void TTwoModelForm::setSlantedSoil(draw::DeviceView& view, const draw::LayerGrid& grid, int half, int depthPx)
+{
+    // The layers' labels show the design resistivity when the settings ask for it.
+    const int roColumn = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? 3 : 1;
+    view.margin = [grid, roColumn, half](const draw::Bitmap& bm) {
+        int widest = 0;
+        for (int r = 1; r < grid.rowCount(); ++r)
+            widest = std::max(widest, draw::textWidth(bm, draw::resistivityLabel(grid.cell(roColumn, r))));
+        return widest + half + 62;
+    };
+    const int scale = view.scale;
+    view.soil = [grid, scale, depthPx](draw::Bitmap& bm, int x1, int width) {
+        double total = 0;
+        for (int r = 1; r < grid.rowCount(); ++r) total += num::parseOr(grid.cell(4, r), 0);
+        draw::MeasureLayerDimensions(bm, grid, x1, 30, scale, width);
+        bm = draw::Bitmap(width, std::max(30 + depthPx, 30 + draw::MetersToPixels(scale, total) + 10));
+        draw::SetSchemeFont(bm);
+        draw::DrawGroundSurface(bm, 30);
+        draw::DrawLayeredSoil(bm, grid, x1 - 10, 30, scale);
+    };
 }
 
 void TTwoModelForm::appendModelStrips(draw::Bitmap& bm, int scale) const

@@ -215,6 +215,10 @@ void TFundSvNF::prepareDeviceView(draw::DeviceView& view, const draw::StandSides
         for (int x : xs) draw::DrawElectrodeAtConductor(bm, x, top, view.dg, draw::MetersToPixels(scale, lv + lo), view.dv,
                                                          draw::MetersToPixels(scale, to + lo));
     };
+    view.toM = to;
+    view.lvM = lv;
+    setSlantedSoil(view, grid, view.dv / 2, draw::MetersToPixels(scale, lv) + 85);
+    view.column = [=, &view](draw::Bitmap& bm, int x) { draw::DrawPileSection(bm, x, 30, scale, dst, lo, lv + lo, false); };
     view.single = [=, &view](draw::Bitmap& bm) {
         int drawn = 0;
         bool broken = false;
@@ -227,7 +231,11 @@ void TFundSvNF::prepareDeviceView(draw::DeviceView& view, const draw::StandSides
 void TFundSvNF::DrawMainView(draw::Bitmap& bm, draw::StandSides& d, draw::DeviceView& view)
 {
     // The main view: the row, or side a of the rows and of the contour, with the stands of the
-    // other sides behind it.
+    // other sides behind it; the pentagon's tip and the hexagon's slanted sides beyond side a.
+    if (d.shape == draw::StandShape::Pentagon || d.shape == draw::StandShape::Hexagon) {
+        draw::DrawDeviceSlantedMain(bm, d, view);
+        return;
+    }
     if (d.shape == draw::StandShape::Row) view.section(bm, d.lg, d.s, d.nv, true, d.lgPx, d.br);
     else view.section(bm, d.la, d.s, d.na, true, d.wa, d.ba);
     view.rear(bm, draw::DeviceMainRearElements(d, view));
