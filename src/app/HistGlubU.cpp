@@ -201,9 +201,14 @@ void THistGlubF::RestoreDesign()
     setWindowTitle(QStringLiteral("Загрузка глубинного заземлителя."));
 }
 
-void THistGlubF::ShowSecondLayers(const QString& firstTitle)
+void THistGlubF::ShowSecondLayers(const QString& firstTitle, const QHash<QString, QString>& firstTitles)
 {
     lblParamSloyGrunt->setText(firstTitle);
+    if (DBGrid2->table() && !firstTitles.isEmpty()) {
+        QVector<dlg::Column> cols = layerColumns(false);
+        for (dlg::Column& c : cols) c.title = firstTitles.value(c.field, c.title);
+        dlg::setColumns(DBGrid2, cols);
+    }
     DBGrid2->setFixedHeight(96);
     lblParamSloyGrunt1->show();
     DBGrid3->show();

@@ -28,8 +28,9 @@ public:
     // Hides the columns and legends a caller chose, restores titles, order, the layer grids
     // and the label text.
     void RestoreDesign();
-    // A form with separate layers for the horizontal conductor: both layer grids shown.
-    void ShowSecondLayers(const QString& firstTitle);
+    // A form with separate layers for the horizontal conductor: both layer grids shown; the
+    // first grid's titles by field where `firstTitles` names them ("Kp" → "Кпв").
+    void ShowSecondLayers(const QString& firstTitle, const QHash<QString, QString>& firstTitles = {});
 
     QLabel* lblDevices;
     DbNavigator* DBNavigator1;

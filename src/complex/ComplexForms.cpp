@@ -3,6 +3,7 @@
 #include "ChemVert.h"
 #include "FormRegistry.h"
 #include "Greben2U.h"
+#include "HakVertU.h"
 #include "Kontur2U.h"
 #include "Kontur2U1.h"
 #include "KonturEiU.h"
@@ -30,6 +31,7 @@ void registerForms()
     registerParalFm();
     registerParalFm2();
     registerChemVertF();
+    registerHakVertF();
 }
 
 }  // namespace complex

@@ -93,6 +93,30 @@ QStringList layerLegend()
             QStringLiteral("сопротивлений грунта и электроустановки.")};
 }
 
+void setPairLayers(LoadSetup& setup, const QString& whom, const QString& element)
+{
+    setup.firstLayersTitle = QStringLiteral("Параметры слоев многослойного грунта для ") + whom;
+    setup.firstLayerTitles = {{QStringLiteral("Kp"), QStringLiteral("Кпв")},
+                              {QStringLiteral("Ro"), QStringLiteral("рв, Ом м")},
+                              {QStringLiteral("Li"), QStringLiteral("Lвi, м")}};
+    setup.layerLegend = {QStringLiteral("Тип грунта - тип грунта слоя."),
+            QStringLiteral("р0, Ом м - удельное сопротивление грунта"),
+            QStringLiteral("слоя, Ом м."),
+            QStringLiteral("Кпв - коэффициент поправки грунта слоя"),
+            QStringLiteral("для %1.").arg(whom),
+            QStringLiteral("Кпг - коэффициент поправки грунта слоя"),
+            QStringLiteral("для горизонтального проводника."),
+            QStringLiteral("рв, Ом м - расчетное удельное сопротивление"),
+            QStringLiteral("грунта слоя для %1, Ом м.").arg(whom),
+            QStringLiteral("рг, Ом м - расчетное удельное сопротивление"),
+            QStringLiteral("грунта слоя для горизонтального проводника, Ом м."),
+            QStringLiteral("Нi, м - толщина слоя, м."),
+            QStringLiteral("Lвi, м - длина %1 в слое, м.").arg(element),
+            QStringLiteral("Lгi, м - длина проводника в слое, м."),
+            QStringLiteral("p->p - метка слоя синхронизации удельных"),
+            QStringLiteral("сопротивлений грунта и электроустановки.")};
+}
+
 Inputs current(bool withCount, const QStringList& extraFields)
 {
     Inputs in;
@@ -123,7 +147,7 @@ std::optional<Inputs> load(int tip, const LoadSetup& setup)
             f.lstPrim1->addItems(layerLegend());
             return;
         }
-        f.ShowSecondLayers(setup.firstLayersTitle);
+        f.ShowSecondLayers(setup.firstLayersTitle, setup.firstLayerTitles);
         f.lstPrim1->addItems(setup.layerLegend);
     });
     if (!ok) return std::nullopt;

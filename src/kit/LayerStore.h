@@ -45,12 +45,16 @@ struct LoadSetup {
     // Forms with two layer tables: the titles of both layer grids and the notes of lstPrim1
     // (empty: one grid with the shared legend).
     QString firstLayersTitle;
+    QHash<QString, QString> firstLayerTitles;  // the first grid's column titles by field
     QStringList layerLegend;
     bool withCount = false;  // the form keeps a count in Da
     QStringList extraFields; // master fields read back into Inputs::extra
 };
 // The legend of the layer grid (lstPrim1) that every multi-layer form shows.
 QStringList layerLegend();
+// The two grids of the forms with vertical elements and a conductor: the first grid's title and
+// column titles and the legend, "для <whom>" and "длина <element> в слое".
+void setPairLayers(LoadSetup& setup, const QString& whom, const QString& element);
 
 // The load dialog over the form's records; on OK the chosen record with its layers.
 std::optional<Inputs> load(int tip, const LoadSetup& setup);

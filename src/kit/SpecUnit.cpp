@@ -72,7 +72,7 @@ void TSpecForm::fill(const QString& caption, const std::vector<std::optional<Spe
         const QString mass = num::general(num::round(r->massPerMetre * q, 3));
         set(row, 0, QString::number(row + 1));
         set(row, 1, r->material);
-        set(row, 2, QStringLiteral("м"));
+        set(row, 2, r->unit);
         set(row, 3, num::general(r->massPerMetre));
         set(row, 4, num::general(q));
         set(row, 5, mass);

@@ -2,6 +2,7 @@
 // "Спецификация материалов.": the materials of the calculated device with unit masses,
 // quantities and masses, exported to the report document.
 #include <QDialog>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct SpecRow {
     double massPerMetre = 0;
     int n = 0;
     double length = 0;
+    QString unit = QStringLiteral("м");  // pieces: "шт." with length 1 and the mass of one piece
 };
 
 class TSpecForm : public QDialog {

@@ -30,21 +30,6 @@ const QString FundSvnKgParam = QStringLiteral("Коэффициент попра
 
 bool fundSvnSweeping = false;
 
-// ρ0, Кп or H of the working layer `row` (0-based) of one grid; ρ follows ρ0·Кп.
-void fundSvnSetCell(layers::LayerRows& rows, int row, int column, double v)
-{
-    if (row < 0 || row >= rows.size()) return;
-    layers::LayerRow& r = rows[row];
-    const QString text = num::general(v);
-    if (column == 4) {
-        r.h = text;
-        return;
-    }
-    if (column == 1) r.ro0 = text;
-    else r.k = text;
-    r.ro = num::general(num::round(num::parseOr(r.ro0, 0) * num::parseOr(r.k, 0), 5));
-}
-
 }  // namespace
 
 // --- the dialog's parameters, the popup and the sweeps ------------------------------------------------
@@ -100,23 +85,9 @@ void TFundSvNF::SweepFrom(QWidget* source, bool withTable)
         host.offers.push_back(layerfit::sweepOffer(name, 3, QStringLiteral("Nв, шт."),
                                                    QStringLiteral("Nв, шт. - количество железобетонных стоек, шт.")));
     } else if (source == Layers->StringGrid_v || source == Layers->StringGrid_g) {
-        const bool v = source == Layers->StringGrid_v;
-        switch (static_cast<QTableWidget*>(source)->currentColumn()) {
-        case 1: name = layerfit::ro0Param(); break;
-        case 2: name = v ? FundSvnKvParam : FundSvnKgParam; break;
-        case 4: name = layerfit::hParam(); break;
-        default: return;
-        }
-        if (!layerfit::addSweepOffers(host, name, Layers->LayerGrid_v->row(Layers->currentRow()).soil)) return;
-        host.offers.erase(std::remove_if(host.offers.begin(), host.offers.end(),
-                                         [](const FitOffer& o) { return o.name == layerfit::kParam(); }),
-                          host.offers.end());
-        host.offers.push_back(layerfit::sweepOffer(FundSvnKvParam, 2, QStringLiteral("Кпi_в"),
-                                                   QStringLiteral("Кпi_в - коэффициент поправки слоя грунта для "
-                                                                  "железобетонной стойки")));
-        host.offers.push_back(layerfit::sweepOffer(FundSvnKgParam, 2, QStringLiteral("Кпi_г"),
-                                                   QStringLiteral("Кпi_г - коэффициент поправки слоя грунта для "
-                                                                  "горизонтального проводника")));
+        if (!layerSweepOffers(host, static_cast<QTableWidget*>(source), FundSvnKvParam, FundSvnKgParam,
+                              QStringLiteral("железобетонной стойки"), name))
+            return;
     } else {
         return;  // Lг, Lо and Dв carry the menu but sweep nothing
     }
@@ -175,16 +146,8 @@ void TFundSvNF::FitSet(const QString& name, double value)
         if (fit_.linked) in.lv = stand::followLv(in.lv, in.s);
     } else if (name == FundSvnCountParam || name == FundSvnCountRow || name == FundSvnCountContour) {
         in.nv = int(std::lround(value));
-    } else if (name == layerfit::ro0Param()) {
-        fundSvnSetCell(in.rowsV, fit_.row, 1, value);
-        fundSvnSetCell(in.rowsG, fit_.row, 1, value);
-    } else if (name == FundSvnKvParam) {
-        fundSvnSetCell(in.rowsV, fit_.row, 2, value);
-    } else if (name == FundSvnKgParam) {
-        fundSvnSetCell(in.rowsG, fit_.row, 2, value);
-    } else if (name == layerfit::hParam()) {
-        fundSvnSetCell(in.rowsV, fit_.row, 4, value);
-        fundSvnSetCell(in.rowsG, fit_.row, 4, value);
+    } else {
+        setLayerCell(in, fit_.row, name, value, FundSvnKvParam, FundSvnKgParam);
     }
     in.ratio = num::round(in.s / in.lv, 5);
 }
@@ -192,11 +155,7 @@ void TFundSvNF::FitSet(const QString& name, double value)
 FitStep TFundSvNF::FitCompute()
 {
     fit_.eval = fundsvn::Evaluate(fit_.in, 0, stand::Settings::fromParams());
-    // The reductions thicken the working layers as they do on the form.
-    if (layers::hasLayers(fit_.eval.result.modelV.rows)) fit_.in.rowsV = fit_.eval.result.modelV.rows;
-    if (layers::hasLayers(fit_.eval.result.modelG.rows)) fit_.in.rowsG = fit_.eval.result.modelG.rows;
-    if (fit_.eval.violated) return FitStep::violated();
-    return FitStep::result(fit_.eval.result.r);
+    return fitStep(fit_.eval, fit_.in);
 }
 
 void TFundSvNF::FitWriteBack(const FitOutcome& outcome)
@@ -212,18 +171,5 @@ void TFundSvNF::FitWriteBack(const FitOutcome& outcome)
         Layers->setRows(in.rowsV, in.rowsG);
         ComputeLg();
     });
-    reduceBoth(true);
-    ShowRangeLv();
-    ShowRangeS();
-    ShowRangeNv();
-    if (outcome.violated || fit_.eval.violated) {
-        ClearResult();
-    } else {
-        last_ = fit_.eval.result;
-        showResults(fit_.eval.result);
-        WriteCalculationOrder();
-    }
-    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-    ShowLinkMarks();
-    updateAllButtons();
+    finishWriteBack(outcome.violated || fit_.eval.violated, fit_.eval.result);
 }

@@ -5,9 +5,10 @@
 #include "Canvas.h"
 #include "RowSections.h"
 #include "SchemeBase.h"
+#include "SectionPieces.h"
 #include "EUFrame.h"
 #include "LayerModelForm.h"
-#include "LayerNarration.h"
+#include "TwoModelOrder.h"
 #include "MemoUnit.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -24,167 +25,14 @@
 
 namespace {
 
-// The memo lines and the viewer's triples, written side by side.
-struct FundSvnOrder {
-    QStringList lines;
-    QStringList params;
-    void add(const QString& line) { lines << line; }
-    void triple(const QString& name, const QString& symbol, const QString& value) { params << name << symbol << value; }
-};
+using FundSvnOrder = twomodelorder::Order;
 
-QString fundSvnG(double v) { return num::general(num::round(v, 3)); }
-
-// A model's derivation from its step record: the stands' (rod) or the conductor's.
-void fundSvnModelLines(FundSvnOrder& o, const layers::Model& m, const layers::LayerRows& rows, bool stands,
-                       const QString& k, const QString& length, const QString& depth, double hMax)
+const twomodelorder::Words& fundSvnOrderWords()
 {
-    const QString s = stands ? QStringLiteral("_в") : QStringLiteral("_г");
-    const QString forWhom = stands ? QStringLiteral("для железобетонной стойки") : QStringLiteral("для горизонтального проводника");
-    const layers::ModelSteps& st = m.steps;
-    const auto ro = [&](int layer) { return layer >= 1 && layer <= rows.size() ? rows[layer - 1].ro : QString(); };
-    o.add(QStringLiteral("Приведение многослойного грунта к двухслойной модели ") + forWhom + u'.');
-    const QString depthTitle = QStringLiteral("Расчетная глубина двухслойной модели земли ") + forWhom;
-    if (stands) {
-        o.add(depthTitle + u':');
-        o.add(QStringLiteral("Hрасч.в = %1*Lв = %1*%2 = %3 м.").arg(k, length, fundSvnG(m.hRasch)));
-        o.triple(depthTitle, QStringLiteral("Hрасч.в"), fundSvnG(m.hRasch));
-        o.add(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для железобетонной стойки:"));
-        o.add(QStringLiteral("H1э_в = Lв = %1 м.").arg(m.he1));
-        o.triple(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для железобетонной стойки"),
-                 QStringLiteral("H1э_в"), m.he1);
-        o.add(QStringLiteral("Толщина нижнего слоя двухслойной модели земли для железобетонной стойки:"));
-        o.add(QStringLiteral("H2э_в = Hрасч.в-H1э_в = %1-%2 = %3 м.").arg(fundSvnG(m.hRasch), m.he1, m.he2));
-        o.triple(QStringLiteral("Толщина нижнего слоя двухслойной модели земли для железобетонной стойки"),
-                 QStringLiteral("H2э_в"), m.he2);
-    } else {
-        o.add(depthTitle + u':');
-        o.add(QStringLiteral("Hрасч.г = %1*Lг+T, м, но не более %2 м;").arg(k, num::general(hMax)));
-        o.add(QStringLiteral("Hрасч.г = %1*%2+%3 = %4 м.").arg(k, length, depth, fundSvnG(m.hRasch0)));
-        if (m.capped())
-            o.add(QStringLiteral("Так как Hрасч.г > %1 м, то Hрасч.г = %1 м.").arg(num::general(hMax)));
-        o.triple(depthTitle, QStringLiteral("Hрасч.г"), fundSvnG(m.hRasch));
-    }
-    if (st.inLayer1) {
-        const QString title = QStringLiteral("Эквивалентное удельное сопротивление грунта ") + forWhom;
-        if (!stands) o.add(QStringLiteral("Так как Hрасч.г<=H1, то двухслойная модель земли полностью располагается в слое грунта № 1."));
-        o.add(stands ? title + QStringLiteral(" (двухслойная модель полностью располагается в слое грунта № 1):") : title + u':');
-        o.add(QStringLiteral("pэ%1 = p1%1 = %2 Ом м.").arg(s, ro(1)));
-        o.triple(title, QStringLiteral("pэ") + s, ro(1));
-        return;
-    }
-    // The upper model layer.
-    const QString upperTitle = QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели ") + forWhom;
-    if (st.upperInLayer1()) {
-        if (stands) {
-            o.add(upperTitle + QStringLiteral(" (верхний слой двухслойной модели полностью располагается в слое грунта № 1):"));
-        } else {
-            o.add(QStringLiteral("Так как Т<H1, то верхний слой двухслойной модели земли полностью располагается в слое № 1 "
-                                 "многослойного грунта."));
-            o.add(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для горизонтального проводника:"));
-            o.add(QStringLiteral("H1э_г = H1 = %1 м.").arg(m.he1));
-            o.triple(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для горизонтального проводника"),
-                     QStringLiteral("H1э_г"), m.he1);
-            o.add(upperTitle + u':');
-        }
-        o.add(QStringLiteral("p1э%1 = p1%1 = %2 Ом м.").arg(s, ro(1)));
-    } else {
-        if (!stands) {
-            QStringList symbols, numbers;
-            for (const layers::Term& t : st.upper) {
-                symbols << layernarration::symbol(t, s);
-                numbers << (t.thicknessText.isEmpty() ? fundSvnG(t.thickness) : t.thicknessText);
-            }
-            o.add(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для горизонтального проводника:"));
-            o.add(QStringLiteral("H1э_г = %1, м;").arg(symbols.join(u'+')));
-            o.add(QStringLiteral("H1э_г = %1 = %2 м.").arg(numbers.join(u'+'), m.he1));
-            o.triple(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для горизонтального проводника"),
-                     QStringLiteral("H1э_г"), m.he1);
-        }
-        o.add(upperTitle + u':');
-        for (const QString& l : layernarration::meanLines(QStringLiteral("p1э") + s, QStringLiteral("H1э") + s, m.he1,
-                                                         st.upper, s, false, m.pe1))
-            o.add(l);
-    }
-    o.triple(upperTitle, QStringLiteral("p1э") + s, m.pe1);
-    // The lower model layer.
-    if (!stands && st.upperToDepth) {
-        o.add(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для горизонтального проводника равна ее "
-                             "расчетной глубине:"));
-        o.add(QStringLiteral("H1э_г = Hрасч.г."));
-        o.add(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта для горизонтального проводника "
-                             "совпадает с эквивалентным удельным сопротивлением верхнего слоя двухслойной модели:"));
-        o.add(QStringLiteral("pэ_г = p1э_г = %1 Ом м.").arg(m.pe1));
-        o.triple(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта для горизонтального проводника"),
-                 QStringLiteral("pэ_г"), m.pe1);
-        return;
-    }
-    if (!stands) {
-        o.add(QStringLiteral("Толщина нижнего слоя двухслойной модели земли для горизонтального проводника:"));
-        o.add(QStringLiteral("H2э_г = Hрасч.г-H1э_г, м;"));
-        o.add(QStringLiteral("H2э_г = %1-%2 = %3 м.").arg(fundSvnG(m.hRasch), m.he1, m.he2));
-        o.triple(QStringLiteral("Толщина нижнего слоя двухслойной модели земли для горизонтального проводника"),
-                 QStringLiteral("H2э_г"), m.he2);
-    }
-    const QString model = stands ? QStringLiteral("двухслойной модели") : QStringLiteral("двухслойной модели земли");
-    const QString lowerTitle = QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя ") + model + u' ' + forWhom;
-    if (st.lowerInOneLayer) {
-        const QString k = QString::number(st.boundary);
-        if (stands) {
-            o.add(lowerTitle + QStringLiteral(" (нижний слой двухслойной модели полностью располагается в слое грунта № ") + k
-                  + QStringLiteral("):"));
-        } else {
-            o.add(QStringLiteral("Нижний слой двухслойной модели земли для горизонтального проводника полностью "
-                                 "располагается в слое № ")
-                  + k + QStringLiteral(" многослойного грунта."));
-            o.add(lowerTitle + u':');
-        }
-        o.add(QStringLiteral("p2э%1 = p%2%1 = %3 Ом м.").arg(s, k, m.pe2));
-    } else {
-        o.add(lowerTitle + u':');
-        for (const QString& l : layernarration::meanLines(QStringLiteral("p2э") + s, QStringLiteral("H2э") + s, m.he2,
-                                                         st.lower, s, st.weighted, m.pe2))
-            o.add(l);
-    }
-    o.triple(lowerTitle, QStringLiteral("p2э") + s, m.pe2);
-}
-
-// ρ1/ρ2, the relative depth, ρэ/ρ2 and ρэ of one model, when its layers differ.
-void fundSvnRatioLines(FundSvnOrder& o, bool stands, bool real, const QString& pe1, const QString& pe2,
-                       const QString& ratio, const QString& depthLine, const QString& htl, const QString& pep2,
-                       const QString& pe)
-{
-    const QString s = stands ? QStringLiteral("_в") : QStringLiteral("_г");
-    const QString e = real ? QString() : QStringLiteral("э");
-    const QString forWhom = stands ? QStringLiteral("для железобетонной стойки") : QStringLiteral("для горизонтального проводника");
-    const QString soil = real ? QStringLiteral("двухслойного грунта") : QStringLiteral("двухслойной модели земли");
-    const QString ratioTitle = (real ? QStringLiteral("Отношение удельных сопротивлений верхнего и нижнего слоев ")
-                                     : QStringLiteral("Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "))
-                               + soil + u' ' + forWhom;
-    const QString r = QStringLiteral("p1%1%2/p2%1%2").arg(e, s);
-    o.add(ratioTitle + u':');
-    o.add(QStringLiteral("%1 = %2 / %3 = %4.").arg(r, pe1, pe2, ratio));
-    o.triple(ratioTitle, r, ratio);
-    const QString depthTitle = stands ? QStringLiteral("Относительная глубина заложения железобетонной стойки")
-                                      : QStringLiteral("Относительная глубина заложения горизонтального проводника");
-    const QString h = stands ? QStringLiteral("H1%1_в/Lв").arg(e) : QStringLiteral("(H1э_г-T)/Lг");
-    o.add(depthTitle + u':');
-    o.add(depthLine);
-    o.triple(depthTitle, h, htl);
-    const QString lower = real ? QStringLiteral("p2_в") : QStringLiteral("p2э") + s;
-    const QString tableTitle = real ? QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и "
-                                                     "удельного сопротивления его нижнего слоя для железобетонной стойки")
-                                    : QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и "
-                                                     "нижнего слоя двухслойной модели ")
-                                          + forWhom;
-    o.add(tableTitle + QStringLiteral(" (при %1=%2; %3=%4):").arg(r, ratio, h, htl));
-    o.add(QStringLiteral("pэ%1/%2 = %3.").arg(s, lower, pep2));
-    o.triple(tableTitle, QStringLiteral("pэ%1/%2").arg(s, lower), pep2);
-    const QString peTitle = (real ? QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта ")
-                                  : QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта "))
-                            + forWhom;
-    o.add(peTitle + u':');
-    o.add(QStringLiteral("pэ%1 = pэ%1/%2 * %2 = %3*%4 = %5 Ом м.").arg(s, lower, pep2, pe2, pe));
-    o.triple(peTitle, QStringLiteral("pэ") + s, pe);
+    static const twomodelorder::Words w{QStringLiteral("для железобетонной стойки"), QStringLiteral("железобетонной стойки"),
+                                        QStringLiteral("T"), QStringLiteral("Т"), QStringLiteral("H1_в/Lв"),
+                                        QStringLiteral("H1_в/Lв")};
+    return w;
 }
 
 }  // namespace
@@ -241,26 +89,7 @@ void TFundSvNF::WriteCalculationOrder()
         const QString construct = frmSechG->cmbSech->currentText(), sizeText = frmSechG->cmbDiam->currentText();
         o.add(QStringLiteral("Параметры горизонтального проводника."));
         o.add(QStringLiteral("Конструкция горизонтального проводника: %1.").arg(construct));
-        const QString width = sizeText.section(u'x', 0, 0);
-        if (construct.contains(QStringLiteral("угловая")) || construct.contains(QStringLiteral("полосовая"))) {
-            const bool angle = construct.contains(QStringLiteral("угловая"));
-            if (angle) o.add(QStringLiteral("Размеры угловой стали: %1 м.").arg(sizeText));
-            else if (construct.contains(QStringLiteral("оцинк"))) o.add(QStringLiteral("Размеры полосовой оцинкованной стали: %1 м.").arg(sizeText));
-            else if (construct.contains(QStringLiteral("медь"))) o.add(QStringLiteral("Размеры полосовой меди: %1 м.").arg(sizeText));
-            else o.add(QStringLiteral("Размеры полосовой стали: %1 м.").arg(sizeText));
-            o.add((angle ? QStringLiteral("Ширина полки: В = %1 м.") : QStringLiteral("Ширина полосы: В = %1 м.")).arg(width));
-            o.add(QStringLiteral("Расчетный диаметр горизонтального проводника: Dг = %1*B = %2 м.")
-                      .arg(angle ? QStringLiteral("0,95") : QStringLiteral("0,5"), frmSechG->EditDiam->text()));
-            o.triple(QStringLiteral("Расчетный диаметр горизонтального проводника"), QStringLiteral("Dг"),
-                     frmSechG->EditDiam->text());
-        } else if (construct == QStringLiteral("сталь квадратная")) {
-            o.add(QStringLiteral("Сторона квадрата стали: %1 м.").arg(sizeText));
-            o.add(QStringLiteral("Расчетный диаметр горизонтального проводника: Dг = %1 м.").arg(sizeText));
-            o.triple(QStringLiteral("Расчетный диаметр горизонтального проводника"), QStringLiteral("Dг"), sizeText);
-        } else {
-            o.add(QStringLiteral("Диаметр горизонтального проводника: Dг = %1 м.").arg(sizeText));
-            o.triple(QStringLiteral("Диаметр горизонтального проводника"), QStringLiteral("Dг"), sizeText);
-        }
+        twomodelorder::conductorLines(o, construct, sizeText, frmSechG->EditDiam->text());
         o.add(QStringLiteral("Глубина заложения горизонтального проводника: T = %1 м.").arg(t));
         o.triple(QStringLiteral("Глубина заложения горизонтального проводника"), QStringLiteral("T"), t);
         if (placement == stand::Row)
@@ -278,64 +107,32 @@ void TFundSvNF::WriteCalculationOrder()
     o.add({});
     o.add(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства."));
     const layers::LayerRows rowsV = Layers->rows(TLayerGridPair::V), rowsG = Layers->rows(TLayerGridPair::G);
-    for (int i = 0; i < rowsV.size() && layers::hasLayers(rowsV); ++i) {
-        const QString n = QString::number(i + 1);
-        const layers::LayerRow& v = rowsV[i];
-        const layers::LayerRow g = i < rowsG.size() ? rowsG[i] : v;
-        o.add(QStringLiteral("%1-й слой:").arg(n));
-        o.add(QStringLiteral("- тип грунта: %1;").arg(v.soil));
-        o.add(QStringLiteral("- удельное сопротивление %1-го слоя: p%1 = %2 Ом м;").arg(n, v.ro0));
-        o.triple(QStringLiteral("удельное сопротивление %1-го слоя").arg(n), u'p' + n, v.ro0);
-        const auto coefficient = [&](const layers::LayerRow& r, const QString& s2, const QString& whom, bool last) {
-            const QString end = last ? QStringLiteral(" Ом м.") : QStringLiteral(" Ом м;");
-            if (r.k != u"1") {
-                o.add(QStringLiteral("- поправочный коэффициент %1-го слоя %2: Кп%1%3 = %4;").arg(n, whom, s2, r.k));
-                o.triple(QStringLiteral("поправочный коэффициент %1-го слоя %2").arg(n, whom), QStringLiteral("Кп") + n + s2, r.k);
-                o.add(QStringLiteral("- удельное сопротивление %1-го слоя %2 с учетом поправочного коэффициента: p%1%3 = "
-                                     "p%1*Кп%1%3 = %4*%5 = %6")
-                          .arg(n, whom, s2, r.ro0, r.k, r.ro)
-                      + end);
-                o.triple(QStringLiteral("удельное сопротивление %1-го слоя %2 с учетом поправочного коэффициента").arg(n, whom),
-                         u'p' + n + s2, r.ro);
-            } else {
-                o.add(QStringLiteral("- удельное сопротивление %1-го слоя %2: p%1%3 = p%1 = %4").arg(n, whom, s2, r.ro0) + end);
-                o.triple(QStringLiteral("удельное сопротивление %1-го слоя %2").arg(n, whom), u'p' + n + s2, r.ro0);
-            }
-        };
-        coefficient(v, QStringLiteral("_в"), QStringLiteral("для железобетонной стойки"), !withConductor);
-        if (withConductor) {
-            coefficient(g, QStringLiteral("_г"), QStringLiteral("для горизонтального проводника"), false);
-            o.add(QStringLiteral("- толщина %1-го слоя: H%1 = %2 м;").arg(n, v.h));
-            o.triple(QStringLiteral("толщина %1-го слоя").arg(n), u'H' + n, v.h);
-            o.add(QStringLiteral("- длина рабочей части железобетонной стойки %1-го слоя: L%1_в = %2 м.").arg(n, v.li));
-            o.triple(QStringLiteral("длина рабочей части железобетонной стойки %1-го слоя").arg(n), u'L' + n + QStringLiteral("_в"), v.li);
-        }
-    }
+    twomodelorder::layerLines(o, rowsV, rowsG, fundSvnOrderWords(), withConductor);
     o.add({});
 
     // The stands' model.
     const layers::ModelSettings vs = layers::vertSettings(), gs = layers::gorSettings();
     if (modelV_.realLayers) {
         o.add(QStringLiteral("Двухслойный грунт для железобетонной стойки не приводится к двухслойной модели земли."));
-        fundSvnRatioLines(o, true, true, EditPe1_v->text(), EditPe2_v->text(), EditPe1_Pe2_v->text(),
-                          QStringLiteral("H1_в/Lв = %1/%2 = %3.").arg(EditHe1_v->text(), lv, EditH_T_L_v->text()),
-                          EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text());
+        twomodelorder::ratioLines(o, true, true, EditPe1_v->text(), EditPe2_v->text(), EditPe1_Pe2_v->text(),
+                                  QStringLiteral("H1_в/Lв = %1/%2 = %3.").arg(EditHe1_v->text(), lv, EditH_T_L_v->text()),
+                                  EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text(), fundSvnOrderWords());
     } else {
-        fundSvnModelLines(o, modelV_, rowsV, true, num::general(vs.kHras), lv, {}, 0);
+        twomodelorder::modelLines(o, modelV_, rowsV, true, num::general(vs.kHras), lv, {}, 0, fundSvnOrderWords());
         if (EditPe1_v->text() != EditPe2_v->text())
-            fundSvnRatioLines(o, true, false, EditPe1_v->text(), EditPe2_v->text(), EditPe1_Pe2_v->text(),
-                              QStringLiteral("H1э_в/Lв = %1/%2 = %3.").arg(EditHe1_v->text(), lv, EditH_T_L_v->text()),
-                              EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text());
+            twomodelorder::ratioLines(o, true, false, EditPe1_v->text(), EditPe2_v->text(), EditPe1_Pe2_v->text(),
+                                      QStringLiteral("H1э_в/Lв = %1/%2 = %3.").arg(EditHe1_v->text(), lv, EditH_T_L_v->text()),
+                                      EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text(), fundSvnOrderWords());
     }
 
     // The conductor's model.
     if (withConductor) {
         o.add({});
-        fundSvnModelLines(o, modelG_, rowsG, false, num::general(gs.kHras), lg, t, gs.hMax);
+        twomodelorder::modelLines(o, modelG_, rowsG, false, num::general(gs.kHras), lg, t, gs.hMax, fundSvnOrderWords());
         if (EditPe1_g->text() != EditPe2_g->text())
-            fundSvnRatioLines(o, false, false, EditPe1_g->text(), EditPe2_g->text(), EditPe1_Pe2_g->text(),
-                              QStringLiteral("(H1э_г-T)/Lг = (%1-%2)/%3 = %4.").arg(EditHe1_g->text(), t, lg, EditH_T_L_g->text()),
-                              EditH_T_L_g->text(), EditPe_Pe2_g->text(), EditPe_g->text());
+            twomodelorder::ratioLines(o, false, false, EditPe1_g->text(), EditPe2_g->text(), EditPe1_Pe2_g->text(),
+                                      QStringLiteral("(H1э_г-T)/Lг = (%1-%2)/%3 = %4.").arg(EditHe1_g->text(), t, lg, EditH_T_L_g->text()),
+                                      EditH_T_L_g->text(), EditPe_Pe2_g->text(), EditPe_g->text(), fundSvnOrderWords());
     }
 
     // The resistances.
@@ -397,30 +194,49 @@ void TFundSvNF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     else WriteLinearReport(word, advance);
 }
 
-draw::Bitmap TFundSvNF::DrawScheme(int scale)
+// The scheme: stands in the stands' layers, seen through the section of a side.
+QString TFundSvNF::elementDiameterText() const { return EditDst->text(); }
+
+void TFundSvNF::prepareDeviceView(draw::DeviceView& view, const draw::StandSides&)
 {
-    // The main view: the stands' layers with the row of stands along one side of the device
-    // (the whole row, a side of the contour, one row of "ряды") and the conductor at T.
-    draw::LayerGrid grid;
-    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi_в"),
-                      QStringLiteral("рi_в, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li_в, м"),
-                      QStringLiteral("p->p")});
+    const draw::LayerGrid grid = schemeGrid(TLayerGridPair::V);
     double total = 0;
-    for (const layers::LayerRow& r : Layers->rows(TLayerGridPair::V)) {
-        grid.rows.append(r.cells());
-        total += num::parseOr(r.h, 0);
+    for (const layers::LayerRow& r : Layers->rows(TLayerGridPair::V)) total += num::parseOr(r.h, 0);
+    const double lv = num::parseOr(EditLv->text(), 0), lo = std::max(0.0, num::parseOr(EditLo->text(), 0));
+    const double to = num::parseOr(EditGlub->text(), 0), dst = num::parseOr(EditDst->text(), 0), dg = conductorDiameter();
+    const bool conductor = chkUseGorProv->isChecked();
+    const int scale = view.scale;
+    view.section = [=, &view](draw::Bitmap& bm, double l, double s, int n, bool breaking, int& drawn, bool& broken) {
+        draw::DrawPileRowSectionLayered(bm, grid, n, to, l, dg, lv, lo, dst, s, std::max(total, lv), scale, view.x0, drawn,
+                                        conductor, !breaking, broken);
+    };
+    view.rear = [=, &view](draw::Bitmap& bm, const std::vector<int>& xs) {
+        const int top = 30 - draw::MetersToPixels(scale, lo);
+        for (int x : xs) draw::DrawElectrodeAtConductor(bm, x, top, view.dg, draw::MetersToPixels(scale, lv + lo), view.dv,
+                                                         draw::MetersToPixels(scale, to + lo));
+    };
+    view.toM = to;
+    view.lvM = lv;
+    setSlantedSoil(view, grid, view.dv / 2, draw::MetersToPixels(scale, lv) + 85);
+    view.column = [=, &view](draw::Bitmap& bm, int x) { draw::DrawPileSection(bm, x, 30, scale, dst, lo, lv + lo, false); };
+    view.single = [=, &view](draw::Bitmap& bm) {
+        int drawn = 0;
+        bool broken = false;
+        // One stand across the conductor: a row of one at no spacing.
+        draw::DrawPileRowSectionLayered(bm, grid, 1, to, 0, dg, lv, lo, dst, 0, std::max(total, lv), scale, view.x0, drawn,
+                                        false, true, broken);
+    };
+}
+
+void TFundSvNF::DrawMainView(draw::Bitmap& bm, draw::StandSides& d, draw::DeviceView& view)
+{
+    // The main view: the row, or side a of the rows and of the contour, with the stands of the
+    // other sides behind it; the pentagon's tip and the hexagon's slanted sides beyond side a.
+    if (d.shape == draw::StandShape::Pentagon || d.shape == draw::StandShape::Hexagon) {
+        draw::DrawDeviceSlantedMain(bm, d, view);
+        return;
     }
-    const double s = num::parseOr(EditRasV->text(), 0), lv = num::parseOr(EditLv->text(), 0);
-    const QString placement = ComboRazm->currentText();
-    int n = SpinNV->value();
-    if (placement == stand::Contour) n = std::max(2, n / 4 + 1);
-    else if (placement == stand::Rows) n = std::max(2, stand::parseRowSize(cmbRazmerRyad->currentText()).b);
-    draw::Bitmap bm(200, 200);
-    draw::SetSchemeFont(bm);
-    int left = 0, lengthPx = 0;
-    bool broken = false;
-    draw::DrawPileRowSectionLayered(bm, grid, n, num::parseOr(EditGlub->text(), 0), s * (n - 1), conductorDiameter(), lv,
-                                    std::max(0.0, num::parseOr(EditLo->text(), 0)), num::parseOr(EditDst->text(), 0), s,
-                                    std::max(total, lv), scale, left, lengthPx, chkUseGorProv->isChecked(), false, broken);
-    return bm;
+    if (d.shape == draw::StandShape::Row) view.section(bm, d.lg, d.s, d.nv, true, d.lgPx, d.br);
+    else view.section(bm, d.la, d.s, d.na, true, d.wa, d.ba);
+    view.rear(bm, draw::DeviceMainRearElements(d, view));
 }

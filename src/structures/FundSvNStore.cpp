@@ -105,23 +105,7 @@ void TFundSvNF::ButtonFrame1btnLoadClick()
                     QStringLiteral(" N(Dв) - состояние кнопок выбора формулы расчета Dв."),
                     QStringLiteral(" N(гп) - состояние кнопок выбора конструкции горизонтального проводника."),
                     QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")};
-    setup.firstLayersTitle = QStringLiteral("Параметры слоев многослойного грунта для железобетонной стойки");
-    setup.layerLegend = {QStringLiteral("Тип грунта - тип грунта слоя."),
-                         QStringLiteral("р0, Ом м - удельное сопротивление грунта"),
-                         QStringLiteral("слоя, Ом м."),
-                         QStringLiteral("Кпв - коэффициент поправки грунта слоя"),
-                         QStringLiteral("для железобетонной стойки."),
-                         QStringLiteral("Кпг - коэффициент поправки грунта слоя"),
-                         QStringLiteral("для горизонтального проводника."),
-                         QStringLiteral("рв, Ом м - расчетное удельное сопротивление"),
-                         QStringLiteral("грунта слоя для железобетонной стойки, Ом м."),
-                         QStringLiteral("рг, Ом м - расчетное удельное сопротивление"),
-                         QStringLiteral("грунта слоя для горизонтального проводника, Ом м."),
-                         QStringLiteral("Нi, м - толщина слоя, м."),
-                         QStringLiteral("Lвi, м - длина железобетонной стойки в слое, м."),
-                         QStringLiteral("Lгi, м - длина проводника в слое, м."),
-                         QStringLiteral("p->p - метка слоя синхронизации удельных"),
-                         QStringLiteral("сопротивлений грунта и электроустановки.")};
+    layerstore::setPairLayers(setup, QStringLiteral("железобетонной стойки"), QStringLiteral("железобетонной стойки"));
     const std::optional<layerstore::Inputs> in = layerstore::load(fundsvn::Tip, setup);
     if (!in) return;
     hist::Values extra;

@@ -64,11 +64,9 @@ QLineEdit* fundSvnEdit(QWidget* parent, const QString& name, const QString& text
     return e;
 }
 
-bool fundSvnPositive(const QLineEdit* e, double& v) { return num::tryParse(e->text(), v) && v > 0; }
-
 }  // namespace
 
-TFundSvNF::TFundSvNF(QWidget* parent) : TCalcForm(parent)
+TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
 {
     setObjectName(QStringLiteral("FundSvNF"));
     setWindowFlag(Qt::Dialog);
@@ -177,45 +175,14 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TCalcForm(parent)
     frmSechG = new TfrmSech(this, QStringLiteral("frmSechG"));
 
     // The layers, both models and the results.
-    Layers = new TLayerGridPair(this, {QStringLiteral("Параметры слоев для железобетонных стоек"),
-                                       QStringLiteral("Параметры слоев для горизонтального проводника"),
-                                       QStringLiteral("для железобетонных стоек"),
-                                       QStringLiteral("для горизонтального проводника")});
-    buildModelFields(Layers->LayerGrid_v, Layers->LayerGrid_g);
+    buildLayers({{QStringLiteral("Параметры слоев для железобетонных стоек"),
+                  QStringLiteral("Параметры слоев для горизонтального проводника"),
+                  QStringLiteral("для железобетонных стоек"), QStringLiteral("для горизонтального проводника")},
+                 0.5});
+    reportWords_.whom = QStringLiteral("железобетонной стойки");
 
-    auto* results = new QWidget(this);
-    auto* r = new QGridLayout(results);
-    r->setContentsMargins(0, 0, 0, 0);
-    r->setVerticalSpacing(2);
-    int rr = 0;
-    const auto result = [&](const QString& name, const QString& caption, const QString& hint) {
-        QLineEdit* e = fundSvnEdit(results, name, {}, true);
-        e->setToolTip(hint);
-        r->addWidget(fundSvnLabel(results, QStringLiteral("lbl") + name.mid(4), caption, hint), rr, 0);
-        r->addWidget(e, rr++, 1);
-        return e;
-    };
-    EditRV1 = result(QStringLiteral("EditRV1"), QStringLiteral("rв, Ом:"), QStringLiteral("Сопротивление одной железобетонной стойки, Ом"));
-    EditKIV = result(QStringLiteral("EditKIV"), QStringLiteral("Kив:"), QStringLiteral("Коэффициент использования железобетонных стоек"));
-    EditRV = result(QStringLiteral("EditRV"), QStringLiteral("Rв, Ом:"), QStringLiteral("Общее сопротивление железобетонных стоек, Ом"));
-    EditLg = result(QStringLiteral("EditLg"), QStringLiteral("Lг, м:"), QStringLiteral("Длина горизонтального проводника, м"));
-    EditRG1 = result(QStringLiteral("EditRG1"), QStringLiteral("rг, Ом:"), QStringLiteral("Сопротивление только горизонтального проводника, Ом"));
-    EditKIG = result(QStringLiteral("EditKIG"), QStringLiteral("Kиг:"), QStringLiteral("Коэффициент использования горизонтального проводника"));
-    EditRG = result(QStringLiteral("EditRG"), QStringLiteral("Rг, Ом:"),
-                    QStringLiteral("Сопротивление горизонтального проводника c учетом влияния железобетонных стоек, Ом"));
-    auto* lblR = fundSvnLabel(results, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    EditVS1 = fundSvnEdit(results, QStringLiteral("EditVS1"), {}, true);
-    QFont bold = lblR->font();
-    bold.setBold(true);
-    lblR->setFont(bold);
-    EditVS1->setFont(bold);
-    btnScore = MakeScoreButton(results);
-    r->addWidget(lblR, rr, 0);
-    r->addWidget(EditVS1, rr, 1);
-    r->addWidget(btnScore, ++rr, 0, 1, 2);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
+    QWidget* results = buildResults({QStringLiteral("одной железобетонной стойки"), QStringLiteral("железобетонных стоек"),
+                                     QStringLiteral("K")});
 
     // Pages: conditions with the picture; the two ratio tables.
     TablePagesTexts pagesTexts;
@@ -326,33 +293,10 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TCalcForm(parent)
     addCheck(EditDst, Check::PositiveFloat, QStringLiteral("эквивалентного диаметра железобетонной стойки"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между железобетонными стойками"));
     addCustomCheck([this](bool) { return SpinNV->value() > 0 && !SpinNV->text().isEmpty(); });
-    addCustomCheck([this](bool show) {
-        if (ComboRazm->currentText() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty()) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Заданное количество железобетонных стоек не может быть размещено в виде "
-                                      "рядов."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        if (Layers->hasLayers()) return true;
-        if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        // The models of the layers as they stand now (a grid may have been filled without its
-        // toolbar), thickened only where a handler already did.
-        reduceBoth(false);
-        const QString problem = fundsvn::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0));
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
-    });
-    addCustomCheck([this](bool show) {
-        const double lv = num::parseOr(EditLv->text(), 0), s = num::parseOr(EditRasV->text(), 0);
-        if (lv > 0 && fundsvn::RatioInRange(s / lv)) return true;
-        if (show) msg::error(fundsvn::RatioMessage());
-        return false;
-    });
+    addPlacementAndModelChecks(
+        QStringLiteral("Ошибка. Заданное количество железобетонных стоек не может быть размещено в виде рядов."),
+        [this] { return fundsvn::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0)); },
+        fundsvn::RatioInRange, fundsvn::RatioMessage());
     setSpecification(nullptr, {}, 0, frmSechG, [this] { return num::parseOr(EditLg->text(), 0); }, 1);
     addSibling(QStringLiteral("popFundForm"), QStringLiteral("Железобетонные фундаменты..."), QStringLiteral("TFundForm"),
                QStringLiteral("РД 153-34.3-35.125-99"));
@@ -407,8 +351,6 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TCalcForm(parent)
         ComputeLg();
         AutoStep();
     });
-    Layers->afterAction = [this](LayerAction a) { layerAction(a); };
-    connect(Layers, &TLayerGridPair::currentLayerChanged, this, [this] { UpdateButtons(); });
 
     popup_ = layerfit::sweepMenu(this, [this](bool withTable) { SweepFrom(popupSource_, withTable); });
     for (QWidget* f : std::initializer_list<QWidget*>{EditLv, EditRasV, SpinNV, EditLg, EditLo, EditDst,
@@ -425,91 +367,9 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TCalcForm(parent)
     showModelCaptions();
 }
 
-void TFundSvNF::buildModelFields(QWidget* pageV, QWidget* pageG)
-{
-    const auto fields = [this](QWidget* page, const QString& s, QLabel** labels, QLineEdit** edits, QLabel*& mark1,
-                               QLabel*& mark) {
-        auto* box = new QWidget(page);
-        auto* g = new QGridLayout(box);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setVerticalSpacing(1);
-        const QString names[8] = {QStringLiteral("He1"), QStringLiteral("Pe1"),     QStringLiteral("He2"),
-                                  QStringLiteral("Pe2"), QStringLiteral("Pe1_Pe2"), QStringLiteral("H_T_L"),
-                                  QStringLiteral("Pe_Pe2"), QStringLiteral("Pe")};
-        for (int i = 0; i < 8; ++i) {
-            labels[i] = fundSvnLabel(box, QStringLiteral("lbl") + names[i] + s, {});
-            edits[i] = fundSvnEdit(box, QStringLiteral("Edit") + names[i] + s, {}, true);
-            const int rowI = i % 4, col = (i / 4) * 3;
-            g->addWidget(labels[i], rowI, col);
-            g->addWidget(edits[i], rowI, col + 1);
-        }
-        mark1 = fundSvnLabel(box, QStringLiteral("lblSinhrPe1") + s, {});
-        mark = fundSvnLabel(box, QStringLiteral("lblSinhrPe") + s, {});
-        QFont bold = mark->font();
-        bold.setBold(true);
-        mark1->setFont(bold);
-        mark->setFont(bold);
-        g->addWidget(mark1, 1, 2);
-        g->addWidget(mark, 3, 5);
-        g->setRowStretch(4, 1);
-        // Beside the grid: the page keeps its height for the layers.
-        auto* pageLayout = static_cast<QBoxLayout*>(page->layout());
-        QWidget* table = static_cast<TLayerGrid*>(page)->StringGrid1;
-        const int at = pageLayout->indexOf(table);
-        pageLayout->removeWidget(table);
-        auto* side = new QHBoxLayout;
-        side->addWidget(table, 1);
-        side->addWidget(box);
-        pageLayout->insertLayout(at, side, 1);
-    };
-    QLabel* lv[8];
-    QLineEdit* ev[8];
-    fields(pageV, QStringLiteral("_v"), lv, ev, lblSinhrPe1_v, lblSinhrPe_v);
-    lblHe1_v = lv[0], lblPe1_v = lv[1], lblHe2_v = lv[2], lblPe2_v = lv[3], lblPe1_Pe2_v = lv[4], lblH_T_L_v = lv[5],
-    lblPe_Pe2_v = lv[6], lblPe_v = lv[7];
-    EditHe1_v = ev[0], EditPe1_v = ev[1], EditHe2_v = ev[2], EditPe2_v = ev[3], EditPe1_Pe2_v = ev[4],
-    EditH_T_L_v = ev[5], EditPe_Pe2_v = ev[6], EditPe_v = ev[7];
-    QLabel* lg[8];
-    QLineEdit* eg[8];
-    fields(pageG, QStringLiteral("_g"), lg, eg, lblSinhrPe1_g, lblSinhrPe_g);
-    EditHe1_g = eg[0], EditPe1_g = eg[1], EditHe2_g = eg[2], EditPe2_g = eg[3], EditPe1_Pe2_g = eg[4],
-    EditH_T_L_g = eg[5], EditPe_Pe2_g = eg[6], EditPe_g = eg[7];
-    const QString gCaptions[8] = {QStringLiteral("Н1э_г, м:"),      QStringLiteral("p1э_г, Ом м:"),
-                                  QStringLiteral("Н2э_г, м:"),      QStringLiteral("р2э_г, Ом м:"),
-                                  QStringLiteral("p1э_г/р2э_г:"),   QStringLiteral("(Н1э_г-Т)/Lг:"),
-                                  QStringLiteral("pэ_г/р2э_г:"),    QStringLiteral("pэ_г, Ом м:")};
-    for (int i = 0; i < 8; ++i) lg[i]->setText(gCaptions[i]);
-}
-
-void TFundSvNF::showModelCaptions()
-{
-    const bool real = modelV_.realLayers;
-    const QString e = real ? QString() : QStringLiteral("э");
-    lblHe1_v->setText(QStringLiteral("Н1%1_в, м:").arg(e));
-    lblPe1_v->setText(QStringLiteral("p1%1_в, Ом м:").arg(e));
-    lblHe2_v->setText(QStringLiteral("Н2%1_в, м:").arg(e));
-    lblPe2_v->setText(QStringLiteral("р2%1_в, Ом м:").arg(e));
-    lblPe1_Pe2_v->setText(real ? QStringLiteral("p1_в/р2_в:") : QStringLiteral("p1э_в/р2э_в:"));
-    lblH_T_L_v->setText(real ? QStringLiteral("Н1_в/Lв:") : QStringLiteral("Н1э_в/Lв:"));
-    lblPe_Pe2_v->setText(real ? QStringLiteral("pэ_в/р2_в:") : QStringLiteral("pэ_в/р2э_в:"));
-    lblPe_v->setText(QStringLiteral("pэ_в, Ом м:"));
-    const QString model = real ? QStringLiteral("двухслойного грунта") : QStringLiteral("двухслойной модели земли");
-    EditHe1_v->setToolTip(QStringLiteral("Толщина верхнего слоя %1 для железобетонных стоек, м").arg(model));
-    EditHe2_v->setToolTip(QStringLiteral("Толщина нижнего слоя %1 для железобетонных стоек, м").arg(model));
-}
-
 // --- small helpers ------------------------------------------------------------------------------
 
-void TFundSvNF::programWrite(const std::function<void()>& write)
-{
-    ++programWrite_;
-    write();
-    --programWrite_;
-}
-
 double TFundSvNF::standHeight() const { return catalogue->hasRow() ? catalogue->value(2) : 0; }
-
-double TFundSvNF::conductorDiameter() const { return num::parseOr(frmSechG->designDiameterText(), 0); }
 
 fundsvn::Inputs TFundSvNF::calcInputs() const
 {
@@ -535,173 +395,14 @@ fundsvn::Inputs TFundSvNF::calcInputs() const
 
 // --- reductions ----------------------------------------------------------------------------------
 
-void TFundSvNF::ReduceToTwoLayerModelV(bool adjust)
-{
-    fundsvn::Inputs in = calcInputs();
-    modelV_ = fundsvn::ReduceStands(in, adjust);
-    Layers->showModel(TLayerGridPair::V, modelV_);
-    EditHe1_v->setText(modelV_.he1);
-    EditHe2_v->setText(modelV_.he2);
-    EditPe1_v->setText(modelV_.pe1);
-    EditPe2_v->setText(modelV_.pe2);
-    EditPe1_Pe2_v->setText(modelV_.pe1Pe2);
-    EditH_T_L_v->setText(modelV_.hTL);
-    EditPe_v->setText(modelV_.pe);
-    showModelCaptions();
-    if (!layers::hasLayers(in.rowsV)) ClearResult();
-    if (modelV_.realLayers) ShowRangeLv();
-    SyncInstallationRo();
-}
-
-void TFundSvNF::ReduceToTwoLayerModelG(bool adjust)
-{
-    fundsvn::Inputs in = calcInputs();
-    modelG_ = fundsvn::ReduceConductor(in, num::parseOr(EditLg->text(), 0), adjust);
-    Layers->showModel(TLayerGridPair::G, modelG_);
-    EditHe1_g->setText(modelG_.he1);
-    EditHe2_g->setText(modelG_.he2);
-    EditPe1_g->setText(modelG_.pe1);
-    EditPe2_g->setText(modelG_.pe2);
-    EditPe1_Pe2_g->setText(modelG_.pe1Pe2);
-    EditH_T_L_g->setText(modelG_.hTL);
-    EditPe_g->setText(modelG_.pe);
-    if (!layers::hasLayers(in.rowsG)) ClearResult();
-    SyncInstallationRo();
-    ShowRangeLv();
-    enableAdviceButtons();
-}
-
-void TFundSvNF::reduceBoth(bool adjust)
-{
-    double v = 0;
-    if (fundSvnPositive(EditLv, v)) ReduceToTwoLayerModelV(adjust);
-    double lg = 0, t = 0;
-    if (fundSvnPositive(EditLg, lg) && fundSvnPositive(EditGlub, t)) ReduceToTwoLayerModelG(adjust);
-}
-
-void TFundSvNF::afterChange(bool stands, bool conductor, bool ranges)
-{
-    const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
-    double v = 0, lg = 0, t = 0;
-    if (stands && fundSvnPositive(EditLv, v)) ReduceToTwoLayerModelV(automatic);
-    if (conductor && fundSvnPositive(EditLg, lg) && fundSvnPositive(EditGlub, t)) ReduceToTwoLayerModelG(automatic);
-    AutoStep();
-    if (ranges) {
-        ShowRangeLv();
-        ShowRangeS();
-        ShowRangeNv();
-    }
-    ShowLinkMarks();
-    updateAllButtons();
-}
-
-void TFundSvNF::updateAllButtons()
-{
-    UpdateButtons();
-    Layers->UpdateButtons();
-    enableAdviceButtons();
-}
-
-void TFundSvNF::enableAdviceButtons()
-{
-    const bool minimum = !Layers->LayerGrid_g->EditRoMin->text().isEmpty();
-    frmSechG->btnRecMat->setEnabled(minimum);
-    frmSechG->btnDopMat->setEnabled(minimum);
-}
-
 // --- derived inputs -------------------------------------------------------------------------------
-
-void TFundSvNF::ComputeLg()
-{
-    double s = 0;
-    if (!fundSvnPositive(EditRasV, s) || SpinNV->text().isEmpty()) {
-        EditLg->clear();
-        return;
-    }
-    const double lg = stand::conductorLength(ComboRazm->currentText(), SpinNV->value(), s,
-                                             stand::parseRowSize(cmbRazmerRyad->currentText()), true);
-    // A spacing beyond any number gives no length.
-    if (std::isfinite(lg)) EditLg->setText(num::general(lg));
-    else EditLg->clear();
-}
-
-void TFundSvNF::FillRowSizes()
-{
-    cmbRazmerRyad->clear();
-    const bool rows = ComboRazm->currentText() == stand::Rows;
-    cmbRazmerRyad->setEnabled(rows);
-    lblRazmerRyad->setEnabled(rows);
-    if (!rows) return;
-    cmbRazmerRyad->addItems(stand::rowSizes(SpinNV->value(), stand::Settings::fromParams()));
-    if (cmbRazmerRyad->count() > 0) cmbRazmerRyad->setCurrentIndex(0);
-}
-
-void TFundSvNF::setCountLimits()
-{
-    const stand::CountRange r = stand::countLimits(ComboRazm->currentText(), stand::Settings::fromParams());
-    const QSignalBlocker block(SpinNV);
-    SpinNV->setRange(r.min, r.max);  // a value outside moves to the nearer limit
-}
-
-void TFundSvNF::ShowRangeLv()
-{
-    double s = 0;
-    if (!fundSvnPositive(EditRasV, s)) {
-        lblRangeLv->clear();
-        return;
-    }
-    double lo = num::round(s / 6, 3), hi = num::round(2 * s, 3);
-    double h1 = 0;
-    if (chkNoCreateModel->isChecked() && layers::layerCount(Layers->rows(TLayerGridPair::V)) == 2
-        && fundSvnPositive(EditHe1_v, h1)) {
-        lo = std::max(lo, num::round(h1 / 4, 3));
-        hi = std::min(hi, num::round(h1 / 0.05, 3));
-    }
-    lblRangeLv->setText(lo > hi ? QStringLiteral("?")
-                                : u'(' + num::general(lo) + QStringLiteral(" .. ") + num::general(hi) + u')');
-}
-
-void TFundSvNF::ShowRangeS()
-{
-    double lv = 0;
-    if (!fundSvnPositive(EditLv, lv)) {
-        lblRangeS->clear();
-        return;
-    }
-    const double lo = num::round(0.5 * lv, 3), hi = num::round(6 * lv, 3);
-    lblRangeS->setText(lo > hi ? QStringLiteral("?")
-                               : u'(' + num::general(lo) + QStringLiteral(" .. ") + num::general(hi) + u')');
-}
-
-void TFundSvNF::ShowRangeNv()
-{
-    const stand::CountRange r = stand::countLimits(ComboRazm->currentText(), stand::Settings::fromParams());
-    lblRangeNv->setText(r.min > r.max ? QStringLiteral("?")
-                                      : QStringLiteral("(%1 .. %2)").arg(r.min).arg(r.max));
-}
-
-void TFundSvNF::ShowLinkMarks()
-{
-    for (QLabel* l : {lblSinhrPe1_v, lblSinhrPe_v, lblSinhrPe1_g, lblSinhrPe_g}) l->clear();
-    const auto mark = Layers->linkMark();
-    if (!mark) return;
-    QLabel* target = mark->side == TLayerGridPair::V ? (mark->upper ? lblSinhrPe1_v : lblSinhrPe_v)
-                                                     : (mark->upper ? lblSinhrPe1_g : lblSinhrPe_g);
-    target->setText(QStringLiteral("*"));
-}
-
-void TFundSvNF::SyncInstallationRo()
-{
-    const QString pe1[2] = {EditPe1_v->text(), EditPe1_g->text()}, pe[2] = {EditPe_v->text(), EditPe_g->text()};
-    Layers->SyncInstallation(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1 && frmEU1->isVisible(), pe1, pe);
-}
 
 // --- linked parameters ----------------------------------------------------------------------------
 
 void TFundSvNF::applyLinkedS()
 {
     double lv = 0, s = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !fundSvnPositive(EditLv, lv) || !fundSvnPositive(EditRasV, s)) return;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !positiveField(EditLv, lv) || !positiveField(EditRasV, s)) return;
     // S back into 0,5·Lв .. 6·Lв on the 0,01 grid.
     const double n = stand::followS(lv, s);
     if (n != s) programWrite([&] { EditRasV->setText(num::general(n)); });
@@ -710,7 +411,7 @@ void TFundSvNF::applyLinkedS()
 void TFundSvNF::applyLinkedLv()
 {
     double lv = 0, s = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !fundSvnPositive(EditLv, lv) || !fundSvnPositive(EditRasV, s)) return;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !positiveField(EditLv, lv) || !positiveField(EditRasV, s)) return;
     // Lв back into S/6 .. 2·S on the 0,01 grid; Lо follows.
     const std::optional<double> n = stand::coupleLv(lv, s);
     if (!n || *n == lv) return;
@@ -741,36 +442,6 @@ void TFundSvNF::EditRasVChange()
     afterChange(true, true);
 }
 
-void TFundSvNF::EditGlubChange()
-{
-    if (writingByProgram()) return;
-    afterChange(false, true);
-}
-
-void TFundSvNF::SpinNVChange()
-{
-    if (writingByProgram()) return;
-    FillRowSizes();
-    ComputeLg();
-    afterChange(false, true);
-}
-
-void TFundSvNF::ComboRazmChange()
-{
-    setCountLimits();
-    FillRowSizes();
-    ComputeLg();
-    if (writingByProgram()) return;
-    afterChange(false, true);
-}
-
-void TFundSvNF::cmbRazmerRyadChange()
-{
-    ComputeLg();
-    if (writingByProgram()) return;
-    afterChange(false, false);
-}
-
 void TFundSvNF::StandChange()
 {
     if (!catalogue->browsing()) return;
@@ -793,82 +464,9 @@ void TFundSvNF::rdgFormulaDekvClick()
     if (!writingByProgram()) AutoStep();
 }
 
-void TFundSvNF::chkNoCreateModelClick()
-{
-    if (writingByProgram()) return;
-    afterChange(true, false);
-}
-
-void TFundSvNF::layerAction(LayerAction action)
-{
-    if (action == LayerAction::IncH) {
-        thickenLastLayer();
-        return;
-    }
-    if (action == LayerAction::Delete && !Layers->hasLayers()
-        && (frmSechG->btnRecMat->isChecked() || frmSechG->btnDopMat->isChecked()))
-        frmSechG->SetListMode(0);  // its advice rested on a layer that is gone
-    if (!Layers->hasLayers()) {
-        modelV_ = modelG_ = {};
-        for (QLineEdit* e : {EditHe1_v, EditPe1_v, EditHe2_v, EditPe2_v, EditPe1_Pe2_v, EditH_T_L_v, EditPe_v, EditHe1_g,
-                             EditPe1_g, EditHe2_g, EditPe2_g, EditPe1_Pe2_g, EditH_T_L_g, EditPe_g})
-            e->clear();
-    }
-    afterChange(true, true);
-    if (action == LayerAction::Insert && ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-}
-
-void TFundSvNF::thickenLastLayer()
-{
-    double v = 0, lg = 0, t = 0;
-    if (fundSvnPositive(EditLv, v)) ReduceToTwoLayerModelV(true);
-    const QString afterStands = Layers->EditSH->text();
-    if (fundSvnPositive(EditLg, lg) && fundSvnPositive(EditGlub, t)) ReduceToTwoLayerModelG(true);
-    Layers->equaliseLastThickness();
-    if (!(num::parseOr(Layers->EditSH->text(), 0) > num::parseOr(afterStands, 0))) Layers->EditSH->setText(afterStands);
-    AutoStep();
-    ShowRangeLv();
-    ShowRangeS();
-    ShowRangeNv();
-    updateAllButtons();
-}
-
-void TFundSvNF::ButtonFrame1btnAutoScoreClick()
-{
-    const bool on = ButtonFrame1->btnAutoScore->isChecked();
-    reduceBoth(on);
-    if (on) Calculate(true);
-    ShowRangeLv();
-    ShowRangeS();
-    ShowRangeNv();
-    updateAllButtons();
-}
-
 // --- activation and the construction frame ----------------------------------------------------------
 
-void TFundSvNF::ActivateFields()
-{
-    ShowLinkMarks();
-    ComputeLg();
-    ShowRangeLv();
-    ShowRangeS();
-    ShowRangeNv();
-    updateAllButtons();
-}
-
-void TFundSvNF::ApplySectionAdvice()
-{
-    const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSechG->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"),
-                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
-                          design ? Layers->LayerGrid_g->EditRoMin : Layers->LayerGrid_g->EditRoMin0);
-    if (!materialAdvice_) {
-        Layers->LayerGrid_g->lblRoMin->setText(design ? QStringLiteral("*") : QString());
-        Layers->LayerGrid_g->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
-    }
-    enableAdviceButtons();
-}
+bool TFundSvNF::conductorInReport() const { return chkUseGorProv->isChecked(); }
 
 QString TFundSvNF::closeVetoName() const
 {
@@ -892,50 +490,6 @@ bool TFundSvNF::Compute()
     }
     showResults(r);
     WriteCalculationOrder();
-    return true;
-}
-
-void TFundSvNF::showResults(const fundsvn::Result& r)
-{
-    EditVS1->setText(num::general(r.r));
-    EditH_T_L_v->setText(num::general(r.eqV.htl));
-    EditPe_Pe2_v->setText(num::general(r.eqV.pep2));
-    EditPe1_Pe2_v->setText(num::general(r.eqV.p1p2));
-    EditPe_v->setText(num::general(r.eqV.pe));
-    EditRV1->setText(num::general(r.rv1));
-    EditKIV->setText(num::general(r.kiv));
-    EditRV->setText(num::general(r.rv));
-    if (r.eqG.ok() && r.eqG.pe > 0) {
-        EditH_T_L_g->setText(num::general(r.eqG.htl));
-        EditPe_Pe2_g->setText(num::general(r.eqG.pep2));
-        EditPe1_Pe2_g->setText(num::general(r.eqG.p1p2));
-        EditPe_g->setText(num::general(r.eqG.pe));
-    }
-    if (r.conductorDone) {
-        EditRG1->setText(num::general(r.rg1));
-        EditKIG->setText(num::general(r.kig));
-        EditRG->setText(num::general(r.rg));
-    } else {
-        EditRG1->clear();
-        EditKIG->clear();
-        EditRG->clear();
-    }
-}
-
-void TFundSvNF::ClearResultExtra()
-{
-    for (QLineEdit* e : {EditPe_Pe2_v, EditPe_v, EditPe_Pe2_g, EditPe_g, EditRV1, EditKIV, EditRV, EditRG1, EditKIG, EditRG})
-        e->clear();
-    Memo1->clear();
-}
-
-bool TFundSvNF::ButtonFrame1btnMemoClick()
-{
-    if (Memo1->toPlainText().isEmpty()) return true;
-    WriteCalculationOrder();
-    TMemoForm memo(this);
-    memo.setLines(Memo1->toPlainText().split(QLatin1Char('\n')));
-    memo.exec();
     return true;
 }
 

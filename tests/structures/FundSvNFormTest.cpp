@@ -11,6 +11,8 @@
 #include "RadioGroup.h"
 #include "ReportWindow.h"
 #include "SechFrame.h"
+#include "SelKontU.h"
+#include "UViewShem.h"
 #include "StructureFixture.h"
 
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 #include <deque>
@@ -286,4 +289,37 @@ TEST_F(FundSvNForm, TheReportsWithAndWithoutTheConductor)
         EXPECT_TRUE(text.contains("R = RВ, Ом;\nR = " + form->EditRV->text() + " Ом."));
         EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 9 : 1);
     }
+}
+
+// The scheme's three views for a row and for a contour whose shape the picker gives.
+TEST_F(FundSvNForm, TheSchemeDrawsTheLeftViewAndThePlan)
+{
+    TViewShemF& viewer = TViewShemF::instance();
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    QImage left, top;
+    const auto read = [&] {
+        left = viewer.view(viewer.ImageVidSleva);
+        top = viewer.view(viewer.ImageVidSverhu);
+        viewer.reject();
+    };
+    onNextModal(read);
+    form->ButtonFrame1->btnViewSchema->click();
+    EXPECT_FALSE(left.isNull() || top.isNull());
+
+    form->ComboRazm->setCurrentIndex(1);
+    form->ComboRazmChange();
+    form->SpinNV->setValue(8);
+    form->btnScore->click();
+    left = top = {};
+    onNextModal([&] {
+        TSelKontF* picker = SelKontF();
+        picker->btnRefreshClick();
+        QTest::mouseClick(picker->KontView, Qt::LeftButton, {}, picker->KontView->thumbnailRect(0).center());
+        onNextModal(read);
+        picker->btnOK->click();
+    });
+    form->ButtonFrame1->btnViewSchema->click();
+    EXPECT_FALSE(left.isNull() || top.isNull());
+    EXPECT_GT(top.height(), 60);
 }

@@ -1,0 +1,433 @@
+// The formula pictures of the electrolytic electrodes and their two reports (one-line formulas
+// and formula pictures); the reports read the texts the last calculation left in the form.
+#include "HakVertU.h"
+
+#include "EUFrame.h"
+#include "FormRegistry.h"
+#include "Formula.h"
+#include "FormulaLayers.h"
+#include "NumText.h"
+#include "RadioGroup.h"
+#include "SechFrame.h"
+#include "TwoModelReport.h"
+#include "WordReport.h"
+#include "pFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace hakvertreport {
+
+using twomodelreport::marks;
+using twomodelreport::sub2;
+
+// rв by the first formula; `numbers` the numbers' picture (C, Lв, Dв, Da_в, ρэ, ρн and the result).
+void electrodeFormula1(draw::Bitmap& bm, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("C"), QStringLiteral("2*П*LВ"), {}, marks({{6, 'b'}}), x);
+        DrawCenteredFormulaText(bm, y, QStringLiteral(" * [ rЭ_В*(Ln"), marks({{6, 's'}, {7, 'b'}, {8, 'b'}, {9, 'b'}}), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("8*LB"), QStringLiteral("Da_в"), marks({{4, 'b'}}), {}, x);
+        DrawCenteredText(bm, y, QStringLiteral("-1) + "), x);
+        DrawCenteredFormulaText(bm, y, QStringLiteral("rH_В*(Ln"), marks({{1, 's'}, {2, 'b'}, {3, 'b'}, {4, 'b'}}), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("8*LB"), QStringLiteral("DB"), marks({{4, 'b'}}), sub2(), x);
+        DrawCenteredText(bm, y, QStringLiteral("-1) - "), x);
+        DrawCenteredFormulaText(bm, y, QStringLiteral("rH_В*(Ln"), marks({{1, 's'}, {2, 'b'}, {3, 'b'}, {4, 'b'}}), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("8*LB"), QStringLiteral("Dа_в"), marks({{4, 'b'}}), {}, x);
+        DrawCenteredText(bm, y, QStringLiteral("-1) ]") + tail, x);
+    });
+}
+
+const FormulaMarks& rootMarks()
+{
+    static const FormulaMarks m = marks({{3, 'b'}, {4, 'p'}, {10, 'p'}, {14, 'p'}, {15, 'p'}, {16, 'p'}, {19, 'b'}});
+    return m;
+}
+
+void electrodeFormula2(draw::Bitmap& bm, const QString& tail)
+{
+    DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("C"), QStringLiteral("2*П*LВ"), {}, marks({{6, 'b'}}), x);
+        DrawCenteredFormulaText(bm, y, QStringLiteral(" * [ rН_В*Ln"), marks({{6, 's'}, {7, 'b'}, {8, 'b'}, {9, 'b'}}), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("4*LВ"), QStringLiteral("DВ"), marks({{4, 'b'}}), sub2(), x);
+        DrawCenteredFormulaText(bm, y, QStringLiteral(" + 0,5*(rЭ_В-rH_В)*Ln"),
+                                marks({{9, 's'}, {10, 'b'}, {11, 'b'}, {12, 'b'}, {14, 's'}, {15, 'b'}, {16, 'b'}, {17, 'b'}}), x);
+        DrawFormulaFraction(bm, y, QStringLiteral("(LВ2+Dа_в2/4)1/2+LВ"), QStringLiteral("(LВ2+Dа_в2/4)1/2-LВ"), rootMarks(),
+                            rootMarks(), x);
+        DrawCenteredText(bm, y, QStringLiteral(" ]") + tail, x);
+    });
+}
+
+void conductorFormula(draw::Bitmap& bm, const QString& tail)
+{
+    twomodelreport::conductorFormula(bm, tail, QStringLiteral("DГ*То"), marks({{2, 'b'}}));
+}
+
+}  // namespace hakvertreport
+
+// --- the drawers of the methods reference ---------------------------------------------------------
+
+namespace {
+
+void hakVertDrawerRV(draw::Bitmap& bm)
+{
+    twomodelreport::standsFormula(bm, QStringLiteral("КИВ"), twomodelreport::marks({{2, 'b'}, {5, 'b'}, {6, 'b'}}),
+                                  QStringLiteral(", Ом,"));
+}
+void hakVertDrawerRG(draw::Bitmap& bm)
+{
+    twomodelreport::conductorWithElements(bm, QStringLiteral("КИГ"), twomodelreport::marks({{2, 'b'}, {3, 'b'}}),
+                                          QStringLiteral(", Ом,"));
+}
+
+}  // namespace
+
+// --- the reports ----------------------------------------------------------------------------------
+
+void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+{
+    using namespace hakvertreport;
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
+    const auto sup = [&word](const QString& s) { WordTypeSuperscript(s, word); };
+    const auto rho = [&word](const QString& index) {
+        WordTypeSymbol(QStringLiteral("r"), word);
+        WordTypeSubscript(index, word);
+    };
+    const QString lv = EditLv->text(), dv = EditDv->text(), nv = SpinNV->text(), s = EditRasV->text(), c = EditC->text();
+    const QString placement = ComboRazm->currentText();
+    const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
+    const QString b = QString::number(size.b), a = QString::number(size.a);
+
+    // The device, the electrodes and the conductor.
+    t(QStringLiteral("\rЗаземляющее устройство располагается в многослойной земле и представляет собой совокупность "
+                     "вертикальных электролитических электродов компании \"Хакель Рос\", соединенных между собой "
+                     "горизонтальным проводником. При этом вертикальные электроды помещены в высокопроводящий "
+                     "грунт-наполнитель.\r\r"));
+    t(QStringLiteral("Параметры вертикальных электролитических электродов:\r"));
+    t(QStringLiteral("- шифр электрода: %1;\r").arg(cmbShifrElektrod->currentText()));
+    t(QStringLiteral("- материал электрода: %1;\r").arg(EditMaterialElektrod->text()));
+    t(QStringLiteral("- диаметр электрода: D"));
+    sub(QStringLiteral("В"));
+    t(QStringLiteral(" = %1 м;\r- длина электрода: L").arg(dv));
+    sub(QStringLiteral("В"));
+    t(QStringLiteral(" = %1 м;\r- коэффициент солевой обработки: C = %2;\r- количество электродов: N").arg(lv, c));
+    sub(QStringLiteral("В"));
+    t(QStringLiteral(" = %1 шт.;\r- расстояние между электродами: s = %2 м;\r").arg(nv, s));
+    if (placement == stand::Rows)
+        t(QStringLiteral("- порядок размещения электродов: ряды; количество электродов в ряду: b = %1 шт.; количество рядов: "
+                         "a = %2 шт.;\r")
+              .arg(b, a));
+    else
+        t(QStringLiteral("- порядок размещения электродов: %1;\r").arg(placement));
+    advance();
+    const QString depth = EditGlub->text(), lg = EditLg->text();
+    t(QStringLiteral("\r"));
+    WriteReportConductorConstruction(word);
+    t(QStringLiteral("- длина проводника: L"));
+    sub(QStringLiteral("Г"));
+    if (placement == stand::Row) {
+        t(QStringLiteral(" = (N"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" - 1) * s = (%1 - 1) * %2 = %3 м;\r").arg(nv, s, lg));
+    } else if (placement == stand::Contour) {
+        t(QStringLiteral(" = N"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" * s = %1 * %2 = %3 м;\r").arg(nv, s, lg));
+    } else {
+        t(QStringLiteral(" = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м;\r").arg(b, a, s, lg));
+    }
+    t(QStringLiteral("- глубина заложения проводника: Т"));
+    sub(QStringLiteral("O"));
+    t(QStringLiteral(" = %1 м.\r").arg(depth));
+    advance();
+
+    // The layers with the electrodes' and the conductor's coefficients, then the fill.
+    t(QStringLiteral("\rМногослойный грунт в месте расположения заземляющего устройства.\r"));
+    WriteReportLayers(word, advance, true);
+    const QString ro0 = pFrameNap->EditRo0->text(), kpn = pFrameNap->EditPKV->text(), ron = pFrameNap->EditRo->text();
+    t(QStringLiteral("Грунт - наполнитель для вертикального электрода:\r- тип грунта: %1;\r- диаметр грунта-наполнителя: "
+                     "Dа_в = %2 м;\r- разность полудлин наполнителя и электрода: dL_в = %3 м;\r"
+                     "- удельное сопротивление грунта-наполнителя: ")
+          .arg(pFrameNap->ComboGrunt->currentText(), EditDa_v->text(), Edit_dLv->text()));
+    rho(QStringLiteral("Н_0"));
+    t(QStringLiteral(" = %1 Ом м;\r").arg(ro0));
+    if (kpn != u"1") {
+        t(QStringLiteral("- поправочный коэффициент грунта-наполнителя: Kпн_в = %1;\r"
+                         "- расчетное удельное сопротивление грунта-наполнителя:\r")
+              .arg(kpn));
+        rho(QStringLiteral("Н_В"));
+        t(QStringLiteral(" = "));
+        rho(QStringLiteral("H_0"));
+        t(QStringLiteral("*Kпн_в = %1*%2 = %3 Ом м.\r\r").arg(ro0, kpn, ron));
+    } else {
+        t(QStringLiteral("- расчетное удельное сопротивление грунта-наполнителя: "));
+        rho(QStringLiteral("Н_В"));
+        t(QStringLiteral(" = "));
+        rho(QStringLiteral("H_0"));
+        t(QStringLiteral(" = %1 Ом м.\r\r").arg(ro0));
+    }
+    WriteReportModels(word, advance, pictures);
+
+    // One electrode, the electrodes, the conductor and the device.
+    draw::Bitmap bm = NewFormulaBitmap();
+    int count = 0;
+    const auto insert = [&] { WordInsertFormulaBitmap(bm, word, count); };
+    const QString pe = EditPe_v->text(), da = EditDa_v->text(), rv1 = EditRV1->text();
+    const bool second = rdgFormulaRv->itemIndex() == 1;
+    t(QStringLiteral("Сопротивление одного вертикального электрода:\r"));
+    word.alignCenter();
+    if (pictures) {
+        if (second) {
+            electrodeFormula2(bm, QStringLiteral(", Ом;"));
+            insert();
+            DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
+                DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
+                DrawFraction(bm, y, c, QStringLiteral("2*3,14*") + lv, x);
+                DrawCenteredText(bm, y, QStringLiteral(" * [ %1*Ln").arg(ron), x);
+                DrawFraction(bm, y, QStringLiteral("4*") + lv, dv, x);
+                DrawCenteredText(bm, y, QStringLiteral(" + 0,5*(%1-%2)*Ln").arg(pe, ron), x);
+                const int l = int(lv.size()), d = int(da.size());
+                const FormulaMarks root = marks({{l + 2, 'p'}, {l + d + 4, 'p'}, {l + d + 8, 'p'}, {l + d + 9, 'p'}, {l + d + 10, 'p'}});
+                DrawFormulaFraction(bm, y, u'(' + lv + QStringLiteral("2+") + da + QStringLiteral("2/4)1/2+") + lv,
+                                    u'(' + lv + QStringLiteral("2+") + da + QStringLiteral("2/4)1/2-") + lv, root, root, x);
+                DrawCenteredText(bm, y, QStringLiteral(" ] = %1 Ом.").arg(rv1), x);
+            });
+        } else {
+            electrodeFormula1(bm, QStringLiteral(", Ом;"));
+            insert();
+            DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
+                DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
+                DrawFraction(bm, y, c, QStringLiteral("2*3,14*") + lv, x);
+                DrawCenteredText(bm, y, QStringLiteral(" * [ %1*(Ln").arg(pe), x);
+                DrawFraction(bm, y, QStringLiteral("8*") + lv, da, x);
+                DrawCenteredText(bm, y, QStringLiteral("-1) + %1*(Ln").arg(ron), x);
+                DrawFraction(bm, y, QStringLiteral("8*") + lv, dv, x);
+                DrawCenteredText(bm, y, QStringLiteral("-1) - %1*(Ln").arg(ron), x);
+                DrawFraction(bm, y, QStringLiteral("8*") + lv, da, x);
+                DrawCenteredText(bm, y, QStringLiteral("-1) ] = %1 Ом.").arg(rv1), x);
+            });
+        }
+        insert();
+    } else {
+        t(QStringLiteral("r"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" = C/(2*П*L"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(") * [ "));
+        if (second) {
+            rho(QStringLiteral("Н_В"));
+            t(QStringLiteral("*Ln(4*L"));
+            sub(QStringLiteral("В"));
+            t(QStringLiteral("/D"));
+            sub(QStringLiteral("В"));
+            t(QStringLiteral(") + 0,5*("));
+            rho(QStringLiteral("Э_В"));
+            t(QStringLiteral("-"));
+            rho(QStringLiteral("Н_В"));
+            t(QStringLiteral(")*Ln(((L"));
+            sub(QStringLiteral("В"));
+            sup(QStringLiteral("2"));
+            t(QStringLiteral("+Dа_в"));
+            sup(QStringLiteral("2"));
+            t(QStringLiteral("/4)"));
+            sup(QStringLiteral("1/2"));
+            t(QStringLiteral("+L"));
+            sub(QStringLiteral("В"));
+            t(QStringLiteral(")/((L"));
+            sub(QStringLiteral("В"));
+            sup(QStringLiteral("2"));
+            t(QStringLiteral("+Dа_в"));
+            sup(QStringLiteral("2"));
+            t(QStringLiteral("/4)"));
+            sup(QStringLiteral("1/2"));
+            t(QStringLiteral("-L"));
+            sub(QStringLiteral("В"));
+            t(QStringLiteral(")) ], Ом;\r"));
+            t(QStringLiteral("r"));
+            sub(QStringLiteral("В"));
+            t(QStringLiteral(" = %1/(2*3,14*%2) * [ %3*Ln(4*%2/%4) + 0,5*(%5-%3)*Ln(((%2").arg(c, lv, ron, dv, pe));
+            sup(QStringLiteral("2"));
+            t(QStringLiteral("+") + da);
+            sup(QStringLiteral("2"));
+            t(QStringLiteral("/4)"));
+            sup(QStringLiteral("1/2"));
+            t(QStringLiteral("+%1)/((%1").arg(lv));
+            sup(QStringLiteral("2"));
+            t(QStringLiteral("+") + da);
+            sup(QStringLiteral("2"));
+            t(QStringLiteral("/4)"));
+            sup(QStringLiteral("1/2"));
+            t(QStringLiteral("-%1)) ] = %2 Ом.\r").arg(lv, rv1));
+        } else {
+            const auto term = [&](const QString& index, const QString& d) {
+                rho(index);
+                t(QStringLiteral("*(Ln(8*L"));
+                sub(QStringLiteral("В"));
+                t(u'/' + d);
+                t(QStringLiteral(")-1)"));
+            };
+            term(QStringLiteral("Э_В"), QStringLiteral("Dа_в"));
+            t(QStringLiteral(" + "));
+            term(QStringLiteral("Н_В"), QStringLiteral("DВ"));
+            t(QStringLiteral(" - "));
+            term(QStringLiteral("Н_В"), QStringLiteral("Dа_в"));
+            t(QStringLiteral(" ], Ом;\r"));
+            t(QStringLiteral("r"));
+            sub(QStringLiteral("В"));
+            t(QStringLiteral(" = %1/(2*3,14*%2) * [ %3*(Ln(8*%2/%4)-1) + %5*(Ln(8*%2/%6)-1) - %5*(Ln(8*%2/%4)-1) ] = %7 Ом.\r")
+                  .arg(c, lv, pe, da, ron, dv, rv1));
+        }
+    }
+    word.alignLeft();
+    advance();
+
+    WriteReportUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), QStringLiteral("В"),
+                           EditKIV->text());
+    t(QStringLiteral("Общее сопротивление вертикальных электродов:\r"));
+    word.alignCenter();
+    if (pictures) {
+        twomodelreport::standsFormula(bm, QStringLiteral("hВ"), marks({{2, 'b'}, {4, 's'}, {5, 'b'}}), QStringLiteral(", Ом;"));
+        insert();
+        DrawFormulaPicture(bm, QStringLiteral("Rв = "), [&](int y, int& x) {
+            DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
+            DrawFraction(bm, y, rv1, nv + u'*' + EditKIV->text(), x);
+            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
+        });
+        insert();
+    } else {
+        t(QStringLiteral("R"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" = r"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" / (N"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" * "));
+        WordTypeSymbol(QStringLiteral("h"), word);
+        sub(QStringLiteral("В"));
+        t(QStringLiteral("), Ом;\rR"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(rv1, nv, EditKIV->text(), EditRV->text()));
+    }
+    word.alignLeft();
+    advance();
+
+    const QString d = reportConductorDiameter();
+    t(QStringLiteral("Сопротивление только горизонтального проводника:\r"));
+    word.alignCenter();
+    if (pictures) {
+        hakvertreport::conductorFormula(bm, QStringLiteral(", Ом;"));
+        insert();
+        DrawFormulaPicture(bm, QStringLiteral("rг = "), [&](int y, int& x) {
+            DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
+            DrawFraction(bm, y, EditPe_g->text(), QStringLiteral("2*3,14*") + lg, x);
+            DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+            const QString numerator = lg + u'2';
+            DrawFormulaFraction(bm, y, numerator, d + u'*' + depth, marks({{int(numerator.size()), 'p'}}), {}, x);
+            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG1->text()), x);
+        });
+        insert();
+    } else {
+        t(QStringLiteral("r"));
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral(" = "));
+        rho(QStringLiteral("Э_Г"));
+        t(QStringLiteral("/(2*П*L"));
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral(") * Ln[L"));
+        sub(QStringLiteral("Г"));
+        sup(QStringLiteral("2"));
+        t(QStringLiteral("/(D"));
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral("*Т"));
+        sub(QStringLiteral("O"));
+        t(QStringLiteral(")], Ом;\rr"));
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral(" = %1/(2*3,14*%2) * Ln[%2").arg(EditPe_g->text(), lg));
+        sup(QStringLiteral("2"));
+        t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(d, depth, EditRG1->text()));
+    }
+    word.alignLeft();
+    advance();
+    WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), QStringLiteral("Г"),
+                           EditKIG->text());
+    t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:\r"));
+    word.alignCenter();
+    if (pictures) {
+        twomodelreport::conductorWithElements(bm, QStringLiteral("hГ"), marks({{1, 's'}, {2, 'b'}}), QStringLiteral(", Ом;"));
+        insert();
+        DrawFormulaPicture(bm, QStringLiteral("Rг = "), [&](int y, int& x) {
+            DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), sub2(), x);
+            DrawFraction(bm, y, EditRG1->text(), EditKIG->text(), x);
+            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
+        });
+        insert();
+    } else {
+        t(QStringLiteral("R"));
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral(" = r"));
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral(" / "));
+        WordTypeSymbol(QStringLiteral("h"), word);
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral(", Ом;\rR"));
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral(" = %1 / %2 = %3 Ом.\r").arg(EditRG1->text(), EditKIG->text(), EditRG->text()));
+    }
+    word.alignLeft();
+    advance();
+
+    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
+    word.alignCenter();
+    if (pictures) {
+        twomodelreport::totalFormula(bm, QStringLiteral(", Ом;"));
+        insert();
+        DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+            DrawFraction(bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
+            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
+        });
+        insert();
+    } else {
+        t(QStringLiteral("R = R"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral("*R"));
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral(" / (R"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral("+R"));
+        sub(QStringLiteral("Г"));
+        t(QStringLiteral("), Ом;\rR = %1*%2 / (%1+%2) = %3 Ом.\r").arg(EditRV->text(), EditRG->text(), EditVS1->text()));
+    }
+    word.alignLeft();
+    advance();
+}
+
+namespace complex {
+
+void registerHakVertFDrawers()
+{
+    using D = void (*)(draw::Bitmap&);
+    const std::pair<const char*, std::function<void(draw::Bitmap&)>> drawers[] = {
+        {"DrawFormulaPe1_v", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_В"), QStringLiteral("H1Э_В"), QStringLiteral("_В")); }},
+        {"DrawFormulaPe2_vByResistivity", [](draw::Bitmap& bm) { DrawWeightedFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В")); }},
+        {"DrawFormulaPe2_vByConductivity", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В")); }},
+        {"DrawFormulaPe1_g", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_Г"), QStringLiteral("H1Э_Г"), QStringLiteral("_Г")); }},
+        {"DrawFormulaPe2_gByResistivity", [](draw::Bitmap& bm) { DrawWeightedFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г")); }},
+        {"DrawFormulaPe2_gByConductivity", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г")); }},
+        {"DrawFormulaRV1Variant1", [](draw::Bitmap& bm) { hakvertreport::electrodeFormula1(bm, QStringLiteral(", Ом,")); }},
+        {"DrawFormulaRV1Variant2", [](draw::Bitmap& bm) { hakvertreport::electrodeFormula2(bm, QStringLiteral(", Ом,")); }},
+        {"DrawFormulaRV", D(hakVertDrawerRV)},
+        {"DrawFormulaRG1", [](draw::Bitmap& bm) { hakvertreport::conductorFormula(bm, QStringLiteral(", Ом,")); }},
+        {"DrawFormulaRG", D(hakVertDrawerRG)},
+        {"DrawFormulaR", [](draw::Bitmap& bm) { twomodelreport::totalFormula(bm, QStringLiteral(", Ом.")); }},
+    };
+    for (const auto& [name, draw] : drawers)
+        app::bindDrawer(QStringLiteral("THakVertF.") + QString::fromLatin1(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
+}
+
+}  // namespace complex

@@ -1,0 +1,614 @@
+#include "HakVertU.h"
+
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "EUFrame.h"
+#include "FieldChecks.h"
+#include "FormRegistry.h"
+#include "FormWidgets.h"
+#include "InputChecks.h"
+#include "KitData.h"
+#include "LayerModelForm.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "PrNapUnt.h"
+#include "RadioGroup.h"
+#include "SechFrame.h"
+#include "SpecUnit.h"
+#include "SpinStep.h"
+#include "pFrame.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+const QColor HakVertGreen(0xC0, 0xDC, 0xC0);
+
+QLabel* hakVertLabel(QWidget* parent, const QString& name, const QString& text, const QString& hint = {})
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setToolTip(hint);
+    return l;
+}
+
+QLineEdit* hakVertEdit(QWidget* parent, const QString& name, const QString& text, bool readOnly, bool green = false)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(80);
+    e->setReadOnly(readOnly);
+    if (readOnly) {
+        e->setFocusPolicy(Qt::ClickFocus);
+    } else {
+        InstallFloatKeyFilter(e);
+        BindFloatExitCheck(e);
+    }
+    if (green) {
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, HakVertGreen);
+        e->setPalette(pal);
+    }
+    return e;
+}
+
+// A spin button that steps its field down no lower than `minimum`.
+TSpinButton* hakVertFloorSpin(QWidget* parent, const QString& name, QLineEdit* field, double step, double minimum)
+{
+    auto* b = new TSpinButton(parent, name);
+    b->setFocusControl(field);
+    b->setToolTip(QStringLiteral("Изменение значения параметра на %1").arg(num::general(step)));
+    QObject::connect(b, &TSpinButton::upClick, b, [step](TSpinButton* s) { SpinUp(s, step); });
+    QObject::connect(b, &TSpinButton::downClick, b, [step, minimum](TSpinButton* s) { SpinDownInRange(s, step, minimum); });
+    return b;
+}
+
+}  // namespace
+
+THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
+{
+    setObjectName(QStringLiteral("HakVertF"));
+    setWindowFlag(Qt::Dialog);
+    setWindowTitle(QStringLiteral("Вертикальные электролитические электроды Hakel (2-слойная модель)."));
+    frmEU1 = new TfrmEU(this);
+
+    // The electrode, its placement and the fill.
+    auto* inputsBox = new QWidget(this);
+    auto* g = new QGridLayout(inputsBox);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(2);
+    int row = 0;
+    // Label, field, up to three spin buttons and "...", the range label in the last column.
+    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}, QLabel* range = nullptr) {
+        g->addWidget(l, row, 0);
+        g->addWidget(field, row, 1);
+        int col = 2;
+        for (QWidget* w : more) g->addWidget(w, row, col++);
+        if (range) g->addWidget(range, row, 6);
+        ++row;
+    };
+    cmbShifrElektrod = new QComboBox(inputsBox);
+    cmbShifrElektrod->setObjectName(QStringLiteral("cmbShifrElektrod"));
+    cmbShifrElektrod->setMinimumWidth(120);
+    btnRefreshShifr = new QPushButton(QStringLiteral("Обновить"), inputsBox);
+    btnRefreshShifr->setObjectName(QStringLiteral("btnRefreshShifr"));
+    btnRefreshShifr->setToolTip(QStringLiteral("Обновить список шифров электродов после изменения таблицы на вкладке "
+                                               "\"Электроды\""));
+    g->addWidget(hakVertLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")), row, 0);
+    g->addWidget(cmbShifrElektrod, row, 1, 1, 3);
+    g->addWidget(btnRefreshShifr, row++, 4, 1, 3);
+    EditMaterialElektrod = hakVertEdit(inputsBox, QStringLiteral("EditMaterialElektrod"), {}, true);
+    EditMaterialElektrod->setMaximumWidth(200);
+    g->addWidget(hakVertLabel(inputsBox, QStringLiteral("lblMaterialElektrod"), QStringLiteral("Материал электрода:")), row, 0);
+    g->addWidget(EditMaterialElektrod, row++, 1, 1, 4);
+    EditDv = hakVertEdit(inputsBox, QStringLiteral("EditDv"), {}, true);
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblDv"), QStringLiteral("Dв - диаметр электрода, м:")), EditDv);
+    EditLv = hakVertEdit(inputsBox, QStringLiteral("EditLv"), {}, true);
+    lblRangeLv = hakVertLabel(inputsBox, QStringLiteral("lblRangeLv"), {},
+                              QStringLiteral("Ориентировочный диапазон допустимых значений длины вертикального электрода "
+                                             "для текущих значений толщины верхнего слоя двухслойной модели земли для "
+                                             "вертикальных электродов и расстояния между электродами"));
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - длина электрода, м:")), EditLv, {}, lblRangeLv);
+    EditGlub = hakVertEdit(inputsBox, QStringLiteral("EditGlub"), QStringLiteral("0,5"), false, true);
+    SpinButtonT1 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT1"), EditGlub, 1, 0.5);
+    SpinButtonT01 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT01"), EditGlub, 0.1, 0.5);
+    SpinButtonT001 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT001"), EditGlub, 0.01, 0.5);
+    lblRangeTo = hakVertLabel(inputsBox, QStringLiteral("lblRangeTo"), QStringLiteral("(0,5 .. )"));
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("Tо - глубина заложения проводника, м:")), EditGlub,
+           {SpinButtonT1, SpinButtonT01, SpinButtonT001}, lblRangeTo);
+    ComboRazm = new QComboBox(inputsBox);
+    ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
+    ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:")), ComboRazm);
+    cmbRazmerRyad = new QComboBox(inputsBox);
+    cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
+    lblRazmerRyad = hakVertLabel(inputsBox, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
+    addRow(lblRazmerRyad, cmbRazmerRyad);
+    EditRasV = hakVertEdit(inputsBox, QStringLiteral("EditRasV"), QStringLiteral("6,6"), false, true);
+    lblRangeS = hakVertLabel(inputsBox, QStringLiteral("lblRangeS"), {});
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblRasV"), QStringLiteral("S - расстояние между электродами, м:")), EditRasV,
+           {MakeSpin(inputsBox, QStringLiteral("btnRasV1"), EditRasV, 1), MakeSpin(inputsBox, QStringLiteral("btnRasV01"), EditRasV, 0.1),
+            MakeSpin(inputsBox, QStringLiteral("btnRasV001"), EditRasV, 0.01)},
+           lblRangeS);
+    SpinNV = new QSpinBox(inputsBox);
+    SpinNV->setObjectName(QStringLiteral("SpinNV"));
+    SpinNV->setRange(2, 100);
+    SpinNV->setValue(3);
+    QPalette pal = SpinNV->palette();
+    pal.setColor(QPalette::Base, HakVertGreen);
+    SpinNV->setPalette(pal);
+    lblRangeNv = hakVertLabel(inputsBox, QStringLiteral("lblRangeNv"), {});
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:")), SpinNV, {}, lblRangeNv);
+    Edit_dLv = hakVertEdit(inputsBox, QStringLiteral("Edit_dLv"), QStringLiteral("0,15"), false);
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lbl_dLv"), QStringLiteral("dL_в - разность полудлин для электрода, м:")),
+           Edit_dLv, {MakeSpin(inputsBox, QStringLiteral("SpinButton2"), Edit_dLv, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton3"), Edit_dLv, 0.01)});
+    EditDa_v = hakVertEdit(inputsBox, QStringLiteral("EditDa_v"), QStringLiteral("0,15"), false, true);
+    SpinButtonDa_v01 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonDa_v01"), EditDa_v, 0.1, 0.15);
+    SpinButtonDa_v001 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonDa_v001"), EditDa_v, 0.01, 0.15);
+    btnParPrNap = new QToolButton(inputsBox);
+    btnParPrNap->setObjectName(QStringLiteral("btnParPrNap"));
+    btnParPrNap->setText(QStringLiteral("..."));
+    btnParPrNap->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
+    lblRangeDa_v = hakVertLabel(inputsBox, QStringLiteral("lblRangeDa_v"), QStringLiteral("(0,15 .. )"));
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblDa_v"), QStringLiteral("Da_в - диаметр наполнителя электрода, м:")), EditDa_v,
+           {SpinButtonDa_v01, SpinButtonDa_v001, btnParPrNap}, lblRangeDa_v);
+    EditC = hakVertEdit(inputsBox, QStringLiteral("EditC"), QStringLiteral("0,2"), false);
+    addRow(hakVertLabel(inputsBox, QStringLiteral("lblC"), QStringLiteral("C - коэффициент солевой обработки:")), EditC,
+           {MakeSpin(inputsBox, QStringLiteral("SpinButton1"), EditC, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton4"), EditC, 0.01)});
+    chkNoCreateModel = new QCheckBox(QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли"), inputsBox);
+    chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
+    chkNoCreateModel->setToolTip(
+        QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли для вертикальных электродов"));
+    g->addWidget(chkNoCreateModel, row++, 0, 1, 8);
+    g->setColumnMinimumWidth(6, 70);
+    g->setColumnStretch(7, 1);
+    frmSechG = new TfrmSech(this, QStringLiteral("frmSechG"));
+
+    // The layers with both models, and the fill.
+    buildLayers({{QStringLiteral("Параметры слоев для вертикальных электродов"),
+                  QStringLiteral("Параметры слоев для горизонтального проводника"),
+                  QStringLiteral("для вертикальных электродов"), QStringLiteral("для горизонтального проводника")},
+                 2.2});
+    reportWords_.whom = QStringLiteral("вертикального электрода");
+    reportWords_.realDepthIndex = QStringLiteral("1");
+    reportWords_.depthO = true;
+    reportWords_.blockEnd.clear();
+    reportWords_.conductorLead = QStringLiteral("\r");
+    pFrameNap = new TFrameP(this, QStringLiteral("pFrameNap"));
+    pFrameNap->Label18->setText(QStringLiteral("рн - расчетное удельное сопротивление грунта (воды), Ом м:"));
+    PageControl3 = new QTabWidget(this);
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    auto* layersPage = new QWidget;
+    auto* layersLayout = new QVBoxLayout(layersPage);
+    layersLayout->setContentsMargins(2, 2, 2, 2);
+    layersLayout->addWidget(hakVertLabel(layersPage, QStringLiteral("lblLayers"), QStringLiteral("Параметры слоев грунта для заземлителей")));
+    layersLayout->addWidget(Layers, 1);
+    PageControl3->addTab(layersPage, QStringLiteral("Основной многослойный грунт"));
+    auto* fillPage = new QWidget;
+    auto* fillLayout = new QVBoxLayout(fillPage);
+    fillLayout->addWidget(pFrameNap);
+    auto* fillNote = hakVertLabel(fillPage, QStringLiteral("lblNoteNap"),
+                                  QStringLiteral("Примечание. Грунт используется в качестве наполнителя только для вертикальных "
+                                                 "электролитических электродов. Горизонтальный проводник размещается в земле без "
+                                                 "применения наполнителя."));
+    fillNote->setWordWrap(true);
+    fillLayout->addWidget(fillNote);
+    fillLayout->addStretch(1);
+    PageControl3->addTab(fillPage, QStringLiteral("Грунт - наполнитель"));
+
+    // The results.
+    QWidget* results = buildResults({QStringLiteral("одного вертикального электрода"), QStringLiteral("вертикальных электродов"),
+                                     QStringLiteral("К")});
+
+    // Pages: conditions with the picture, the two ratio tables, the products, the rв formula.
+    TablePagesTexts pagesTexts;
+    pagesTexts.conditionsTitle = QStringLiteral(" Условия применения формул ");
+    pagesTexts.conditions = {QStringLiteral("p1э_в/p2э_в = 0,01 .. 100 "), QStringLiteral("p1э_г/p2э_г = 0,01 .. 100 "),
+                             QStringLiteral("H1э_в/Lв = 0,05 .. 4 "), QStringLiteral("(H1э_г-Tо)/Lг = 0 .. 1 "),
+                             QStringLiteral("Tо >= 0,5 м "), QStringLiteral("Nв = 2 .. 100 (ряд)"),
+                             QStringLiteral("Nв = 4 .. 300 (контур)"), QStringLiteral("Nв = 6 .. 300 (ряды)"),
+                             QStringLiteral("S = (2,2 .. 6)*Lв "), QStringLiteral("Dа_в >= 0,15 м "),
+                             QStringLiteral("Lг = (Nв-1)*S (ряд)"), QStringLiteral("Lг = Nв*S (контур)"),
+                             QStringLiteral("Lг = [(b-1)*a+(a-1)*b]*S (ряды)"),
+                             QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                             QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")};
+    pagesTexts.noteTitle = QStringLiteral(" Примечание ");
+    pagesTexts.tableTab = QStringLiteral("рэ_в/р2э_в");
+    pagesTexts.notes = {QStringLiteral("p1э_в/p2э_в - отношение эквивалентных удельных сопротивлений слоев двухслойной модели;"),
+                        QStringLiteral("H1э_в/Lв - относительная глубина заложения вертикального электрода."),
+                        QStringLiteral("рэ_в/р2э_в - отношение эквивалентного удельного сопротивления к р2э_в.")};
+    const TablePages pages = buildTablePages(this, pagesTexts);
+    PageControl1 = pages.pages;
+    Image1 = pages.image;
+    DbTable* vTable = DataModule1 ? DataModule1->tblVertLand2_1 : nullptr;
+    pages.grid->setTable(vTable);
+    pages.navigator->setTable(vTable);
+    if (vTable)
+        dlg::setColumns(pages.grid, {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_в/p2э_в")),
+                                     dlg::col(QStringLiteral("H_T_Lv"), QStringLiteral("H1э_в/Lв")),
+                                     dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_в/р2э_в"))});
+    const auto tablePage = [this](const QString& name, const QString& tab, DbTable* table, const QVector<dlg::Column>& columns,
+                                  const QStringList& notes, DbGrid** gridOut, DbNavigator** navigatorOut) {
+        auto* page = new QWidget;
+        page->setObjectName(name);
+        auto* navigator = dlg::navigator(page, QStringLiteral("DBNavigator") + name.mid(8), table);
+        auto* grid = dlg::grid(page, QStringLiteral("DBGrid") + name.mid(8), table);
+        grid->verticalHeader()->hide();
+        if (table) dlg::setColumns(grid, columns);
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(navigator);
+        layout->addWidget(grid, 1);
+        if (!notes.isEmpty()) layout->addWidget(dlg::noteLabel(page, notes));
+        PageControl1->addTab(page, tab);
+        if (gridOut) *gridOut = grid;
+        if (navigatorOut) *navigatorOut = navigator;
+    };
+    tablePage(QStringLiteral("TabSheet3"), QStringLiteral("рэ_г/р2э_г"), DataModule1 ? DataModule1->tblGorLand2_1 : nullptr,
+              {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_г/p2э_г")),
+               dlg::col(QStringLiteral("H_T_Lv"), QStringLiteral("(H1э_г-Tо)/Lг")),
+               dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_г/р2э_г"))},
+              {QStringLiteral("p1э_г/p2э_г - отношение эквивалентных удельных сопротивлений слоев двухслойной модели;"),
+               QStringLiteral("(H1э_г-Tо)/Lг - относительная глубина заложения горизонтального проводника."),
+               QStringLiteral("рэ_г/р2э_г - отношение эквивалентного удельного сопротивления к р2э_г.")},
+              nullptr, nullptr);
+    tablePage(QStringLiteral("TabSheet4"), QStringLiteral(" Электроды "), DataModule1 ? DataModule1->tblHakVert : nullptr,
+              {dlg::col(QStringLiteral("Name"), QStringLiteral("Шифр")), dlg::col(QStringLiteral("Material"), QStringLiteral("Материал")),
+               dlg::col(QStringLiteral("D"), QStringLiteral("D, м")), dlg::col(QStringLiteral("L"), QStringLiteral("L, м")),
+               dlg::col(QStringLiteral("Massa"), QStringLiteral("Вес, кг "))},
+              {}, &DBGridHak, &DBNavigatorHak);
+    auto* formulaPage = new QWidget;
+    formulaPage->setObjectName(QStringLiteral("TabSheet5"));
+    rdgFormulaRv = new TRadioGroup(formulaPage, QStringLiteral("rdgFormulaRv"),
+                                   QStringLiteral(" Выбор формулы расчета сопротивления одного вертикального "
+                                                  "электролитического электрода: "),
+                                   {QStringLiteral("rв = C/(2*П*Lв)*[pэ_в*(Ln(8*Lв/Dа_в)-1)+pн_в*(Ln(8*Lв/Dв)-1)-pн_в*(Ln(8*Lв/Dа_в)-1)]"),
+                                    QStringLiteral("rв = С/(2*П*Lв)*[pн_в*Ln(4*Lв/Dв)+0,5*(рэ_в-рн_в)*Ln((Корень(Lв*Lв+Da_в*Da_в/4)+Lв)/"
+                                                   "(Корень(Lв*Lв+Da_в*Da_в/4)-Lв))]")});
+    auto* formulaLayout = new QVBoxLayout(formulaPage);
+    formulaLayout->addWidget(rdgFormulaRv);
+    formulaLayout->addStretch(1);
+    // The formulas are long: their page stands with the layers, where the form is widest.
+    PageControl3->addTab(formulaPage, QStringLiteral("Формула rв"));
+
+    // Layout: bar; inputs with the conductor | pages; layers and fill | results and order; installation.
+    auto* inputsColumn = new QVBoxLayout;
+    inputsColumn->addWidget(inputsBox);
+    inputsColumn->addWidget(frmSechG);
+    inputsColumn->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(inputsColumn, 1);
+    // The pages keep to the picture's width: the inputs and the conductor's frame take the rest.
+    PageControl1->setMaximumWidth(500);
+    top->addWidget(PageControl1);
+    auto* order = new QVBoxLayout;
+    order->addWidget(results);
+    order->addWidget(hakVertLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
+    order->addWidget(Memo1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(PageControl3, 5);
+    bottom->addLayout(order, 3);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->setSpacing(2);
+    main->addWidget(ButtonFrame1);
+    main->addLayout(top, 1);
+    main->addLayout(bottom, 1);
+    main->addWidget(frmEU1);
+
+    // The skeleton: frames, result, required fields, checks in their order, the store.
+    addSoilFrame(pFrameNap, QStringLiteral("Elektrolit_Nap"));
+    addSectionFrame(frmSechG, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"), nullptr);
+    setInstallationFrame(frmEU1);
+    setPicture(Image1, QStringLiteral("HakVertF.bmp"));
+    setResult(EditVS1, btnScore);
+    addResultField(EditPe_v, QStringLiteral("эквивалентное удельное сопротивление грунта для вертикального электрода"));
+    addResultField(EditRV1, QStringLiteral("сопротивление одного вертикального электрода"));
+    setInapplicableAdvice(QStringLiteral("Проверьте параметры вертикальных электродов, наполнителя и горизонтального проводника."));
+    setSavedCalculation(hakvert::Tip, QStringLiteral("Заземляющее устройство 1."));
+    for (QWidget* f : std::initializer_list<QWidget*>{pFrameNap->ComboGrunt, pFrameNap->EditRo0, pFrameNap->EditPKV,
+                                                      frmSechG->cmbSech, frmSechG->cmbDiam, EditC, EditGlub, EditDv, EditLv,
+                                                      EditRasV, Edit_dLv, EditDa_v})
+        addRequiredField(f);
+    addRequiredCondition([this] { return Layers->hasLayers() && Layers->LayerGrid_g->hasLayers(); });
+    addRequiredCondition([this] {
+        const QString p = ComboRazm->currentText();
+        return p == stand::Row || p == stand::Contour || (p == stand::Rows && !cmbRazmerRyad->currentText().isEmpty());
+    });
+    addRequiredCondition([this] { return !SpinNV->text().isEmpty(); });
+
+    addCheck(pFrameNap->ComboGrunt, Check::Filled, QStringLiteral("типа грунта-наполнителя"));
+    addCheck(pFrameNap->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта-наполнителя"));
+    addCheck(pFrameNap->EditPKV, Check::PositiveFloat,
+             QStringLiteral("коэффициента поправки грунта-наполнителя для вертикального электрода"));
+    addCheck(frmSechG->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
+    addCheck(frmSechG->cmbDiam, Check::Filled, QStringLiteral("размеров горизонтального проводника"));
+    addCheck(frmSechG->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра горизонтального проводника"));
+    // C = 0 would make R = 0: the coefficient is checked as a positive number.
+    addCheck(EditC, Check::PositiveFloat, QStringLiteral("коэффициента солевой обработки"));
+    addCheck(EditGlub, Check::Float, QStringLiteral("глубины заложения"));
+    addCheck(EditDv, Check::PositiveFloat, QStringLiteral("диаметра вертикального электрода"));
+    addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
+    addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
+    addCustomCheck([this](bool) { return SpinNV->value() > 0 && !SpinNV->text().isEmpty(); });
+    addCheck(Edit_dLv, Check::PositiveFloat, QStringLiteral("разности полудлин наполнителя и вертикального электрода"));
+    addCheck(EditDa_v, Check::PositiveFloat, QStringLiteral("диаметра наполнителя для вертикального электрода"));
+    addPlacementAndModelChecks(
+        QStringLiteral("Ошибка. Заданное количество вертикальных электродов не может быть размещено в виде рядов."),
+        [this] { return hakvert::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0)); },
+        hakvert::RatioInRange, hakvert::RatioMessage());
+    addSibling(QStringLiteral("popHakGorF"), QStringLiteral("Горизонтальные электролитические электроды Hakel (2-слойная модель)..."),
+               QStringLiteral("THakGorF"));
+    // The fitting dialog's parameters.
+    const QString falling = QStringLiteral("начальное значение больше конечного");
+    const QString rising = QStringLiteral("начальное значение меньше конечного");
+    addDynamicFitParam(
+        [this, falling](bool) {
+            const QString hi = num::general(pFrameNap->GetRoMax()), lo = num::general(pFrameNap->GetRoMin());
+            return FitOffer{QStringLiteral("Удельное сопротивление наполнителя, Ом м"), hi, lo, QStringLiteral("1"),
+                            QStringLiteral("double"), lo, hi, falling, 2, QStringLiteral("pа, Ом м"),
+                            QStringLiteral("pа, Ом м - удельное сопротивление наполнителя, Ом м")};
+        },
+        nullptr);
+    addDynamicFitParam(
+        [falling](bool) {
+            return FitOffer{QStringLiteral("Коэффициент поправки наполнителя для вертикальных электродов"), QStringLiteral("2"),
+                            QStringLiteral("1"), QStringLiteral("0,1"), QStringLiteral("double"), QStringLiteral("1"),
+                            QStringLiteral("10"), falling, 2, QStringLiteral("Кпн_в"),
+                            QStringLiteral("Кпн_в - коэффициент поправки наполнителя для вертикальных электродов")};
+        },
+        nullptr);
+    addDynamicFitParam(
+        [this, rising](bool) {
+            const QString placement = ComboRazm->currentText();
+            if (placement == stand::Rows) return FitOffer{};
+            const bool line = placement == stand::Row;
+            return FitOffer{QStringLiteral("Количество вертикальных электродов, шт."), line ? QStringLiteral("2") : QStringLiteral("4"),
+                            line ? QStringLiteral("20") : QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("integer"),
+                            line ? QStringLiteral("2") : QStringLiteral("4"), line ? QStringLiteral("100") : QStringLiteral("300"),
+                            rising, 3, QStringLiteral("Nв, шт."), QStringLiteral("Nв, шт. - количество вертикальных электродов, шт.")};
+        },
+        nullptr);
+    addDynamicFitParam(
+        [this, rising](bool) {
+            const double lv = num::parseOr(EditLv->text(), 0);
+            const QString lo = num::general(num::round(2.2 * lv, 3)), hi = num::general(num::round(6 * lv, 3));
+            return FitOffer{QStringLiteral("Расстояние между вертикальными электродами, м"), lo, hi, QStringLiteral("1"),
+                            QStringLiteral("double"), lo, hi, rising, 2, QStringLiteral("S, м"),
+                            QStringLiteral("S, м - расстояние между вертикальными электродами, м")};
+        },
+        nullptr);
+    addDynamicFitParam(
+        [this, rising](bool) {
+            // The fill starts on the 0,05 grid above the electrode.
+            const double dv = num::parseOr(EditDv->text(), 0);
+            double d = 0.15;
+            while (dv >= 0.15 && !(num::round(d, 2) > dv)) d += 0.05;
+            const QString begin = num::general(num::round(d, 2));
+            return FitOffer{QStringLiteral("Диаметр наполнителя для вертикального электрода, м"), begin, QStringLiteral("1"),
+                            QStringLiteral("0,05"), QStringLiteral("double"), begin, {}, rising, 2, QStringLiteral("Da_в, м"),
+                            QStringLiteral("Da_в, м - диаметр наполнителя для вертикального электрода, м")};
+        },
+        nullptr);
+
+    // The handlers.
+    connect(cmbShifrElektrod, qOverload<int>(&QComboBox::activated), this, [this] { cmbShifrElektrodChange(); });
+    connect(btnRefreshShifr, &QPushButton::clicked, this, [this] { CreateShifrList(); });
+    connect(EditRasV, &QLineEdit::textChanged, this, [this] { EditRasVChange(); });
+    connect(EditGlub, &QLineEdit::textChanged, this, [this] {
+        if (writingByProgram()) return;
+        ComputeLg();
+        afterChange(true, true);
+    });
+    for (QLineEdit* e : {Edit_dLv, EditC, EditDa_v})
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (writingByProgram()) return;
+            AutoStep();
+            updateAllButtons();
+        });
+    for (QLineEdit* e : {pFrameNap->EditRo0, pFrameNap->EditPKV})
+        connect(e, &QLineEdit::textChanged, this, [this] { fillChange(); });
+    connect(SpinNV, qOverload<int>(&QSpinBox::valueChanged), this, [this] { SpinNVChange(); });
+    connect(ComboRazm, qOverload<int>(&QComboBox::activated), this, [this] { ComboRazmChange(); });
+    connect(cmbRazmerRyad, qOverload<int>(&QComboBox::activated), this, [this] { cmbRazmerRyadChange(); });
+    connect(rdgFormulaRv, &TRadioGroup::clicked, this, [this] {
+        if (!writingByProgram()) AutoStep();
+    });
+    connect(chkNoCreateModel, &QCheckBox::clicked, this, [this] { chkNoCreateModelClick(); });
+    connect(frmSechG->cmbDiam, qOverload<int>(&QComboBox::activated), this, [this] {
+        ComputeLg();
+        AutoStep();
+    });
+    connect(btnParPrNap, &QToolButton::clicked, this, [this] {
+        TPrNapFrm* dialog = PrNapFrm();
+        if (dialog->exec() == QDialog::Accepted) EditDa_v->setText(dialog->EditDa->text());
+    });
+
+    popup_ = layerfit::sweepMenu(this, [this](bool withTable) { SweepFrom(popupSource_, withTable); });
+    for (QWidget* f : std::initializer_list<QWidget*>{EditMaterialElektrod, EditDv, EditLv, Layers->StringGrid_v,
+                                                      Layers->StringGrid_g, pFrameNap->EditRo0, pFrameNap->EditPKV, EditGlub,
+                                                      EditRasV, SpinNV, EditDa_v, EditLg})
+        layerfit::attachPopup(f, popup_, [this](QWidget* source) {
+            popupSource_ = source;
+            return PopupMenu1Popup();
+        });
+
+    FillRowSizes();
+    setCountLimits();
+    ComputeLg();
+    showModelCaptions();
+}
+
+// --- inputs ---------------------------------------------------------------------------------------
+
+hakvert::Inputs THakVertF::calcInputs() const
+{
+    hakvert::Inputs in;
+    in.nv = SpinNV->value();
+    in.placement = ComboRazm->currentText();
+    in.rowSize = stand::parseRowSize(cmbRazmerRyad->currentText());
+    in.lv = num::parseOr(EditLv->text(), 0);
+    in.dv = num::parseOr(EditDv->text(), 0);
+    in.t = num::parseOr(EditGlub->text(), 0);
+    in.s = num::parseOr(EditRasV->text(), 0);
+    in.dg = conductorDiameter();
+    in.noCreateModel = chkNoCreateModel->isChecked();
+    in.rowsV = Layers->rows(TLayerGridPair::V);
+    in.rowsG = Layers->rows(TLayerGridPair::G);
+    in.vert = layers::vertSettings();
+    in.gor = layers::gorSettings();
+    in.rowsAs = kitdata::paramText(QStringLiteral("SelectKIManyRyad"));
+    in.c = num::parseOr(EditC->text(), 0);
+    in.da = num::parseOr(EditDa_v->text(), 0);
+    in.ro0n = num::parseOr(pFrameNap->EditRo0->text(), 0);
+    in.kpn = num::parseOr(pFrameNap->EditPKV->text(), 0);
+    in.formula = rdgFormulaRv->itemIndex();
+    return in;
+}
+
+bool THakVertF::locateProduct() const
+{
+    DbTable* t = DataModule1 ? DataModule1->tblHakVert : nullptr;
+    const QString code = cmbShifrElektrod->currentText();
+    return t && t->isActive() && !code.isEmpty() && t->locate(QStringLiteral("Name"), code);
+}
+
+void THakVertF::CreateShifrList()
+{
+    const QString shown = cmbShifrElektrod->currentText();
+    QStringList codes;
+    if (DbTable* t = DataModule1 ? DataModule1->tblHakVert : nullptr; t && (t->isActive() || t->open())) {
+        const int at = t->recNo();
+        for (t->first(); !t->eof(); t->next()) codes << t->asString(QStringLiteral("Name"));
+        if (at > 0) t->setRecNo(at);
+    }
+    {
+        const QSignalBlocker block(cmbShifrElektrod);
+        cmbShifrElektrod->clear();
+        cmbShifrElektrod->addItems(codes);
+        const int i = cmbShifrElektrod->findText(shown);
+        cmbShifrElektrod->setCurrentIndex(i >= 0 ? i : (codes.isEmpty() ? -1 : 0));
+    }
+    cmbShifrElektrodChange();
+}
+
+void THakVertF::cmbShifrElektrodChange()
+{
+    if (locateProduct()) {
+        DbTable* t = DataModule1->tblHakVert;
+        programWrite([&] {
+            EditMaterialElektrod->setText(t->asString(QStringLiteral("Material")));
+            EditDv->setText(num::general(t->asFloat(QStringLiteral("D"))));
+            EditLv->setText(num::general(t->asFloat(QStringLiteral("L"))));
+        });
+    }
+    applyLinkedS();
+    ComputeLg();
+    if (writingByProgram()) return;
+    afterChange(true, true);
+}
+
+void THakVertF::applyLinkedS()
+{
+    double lv = 0, s = 0;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !positiveField(EditLv, lv) || !positiveField(EditRasV, s)) return;
+    // S back into 2,2·Lв .. 6·Lв.
+    const double lo = num::round(2.2 * lv, 3), hi = num::round(6 * lv, 3);
+    double n = s;
+    if (num::round(s, 3) < lo) n = lo;
+    if (hi < s) n = hi;
+    if (n != s) programWrite([&] { EditRasV->setText(num::general(n)); });
+    ShowRangeLv();
+}
+
+void THakVertF::EditRasVChange()
+{
+    if (writingByProgram()) return;
+    ComputeLg();
+    afterChange(false, true);
+}
+
+void THakVertF::fillChange()
+{
+    if (writingByProgram()) return;
+    ComputeLg();
+    AutoStep();
+    updateAllButtons();
+    SyncInstallationRo();
+}
+
+void THakVertF::ActivateFields()
+{
+    CreateShifrList();
+    TTwoModelForm::ActivateFields();
+}
+
+QString THakVertF::closeVetoName() const { return QStringLiteral("Вертикальные электролитические электроды Hakel (2-слойная модель)"); }
+
+// --- the calculation ------------------------------------------------------------------------------
+
+bool THakVertF::Compute()
+{
+    // The calculation always thickens (Adjust true) and mirrors the thickening.
+    ReduceToTwoLayerModelV(true);
+    ComputeLg();
+    ReduceToTwoLayerModelG(true);
+    const hakvert::Result r = hakvert::Compute(calcInputs());
+    last_ = r;
+    if (!r.ok()) {
+        msg::error(r.problem);
+        return false;
+    }
+    showResults(r);
+    WriteCalculationOrder();
+    return true;
+}
+
+// --- the bill of materials ----------------------------------------------------------------------------
+
+void THakVertF::ButtonFrame1btnSpecifikationClick()
+{
+    // The product is read afresh: a code deleted from the table gives no bill.
+    if (!locateProduct()) {
+        msg::error(QStringLiteral("Электрод с шифром \"%1\" в таблице электродов не найден. Обновите список шифров электродов.")
+                       .arg(cmbShifrElektrod->currentText()));
+        return;
+    }
+    DbTable* t = DataModule1->tblHakVert;
+    const QString material = QStringLiteral("Вертикальный электролитический электрод %1 (%2; L = %3 мм; d = %4 мм)")
+                                 .arg(t->asString(QStringLiteral("Name")), t->asString(QStringLiteral("Material")),
+                                      num::general(num::round(t->asFloat(QStringLiteral("L")) * 1000, 3)),
+                                      num::general(num::round(t->asFloat(QStringLiteral("D")) * 1000, 3)));
+    const double lg = num::parseOr(EditLg->text(), 0);
+    SpecRow electrodes{material, t->asFloat(QStringLiteral("Massa")), SpinNV->value(), 1, QStringLiteral("шт.")};
+    SpecRow conductor{frmSechG->SpecMaterialText(frmSechG, 1, lg), frmSechG->GetMassPerMetre(frmSechG), 1, lg};
+    TSpecForm* spec = SpecForm();
+    spec->fill(windowTitle(), {electrodes, conductor});
+    spec->exec();
+}
+
+namespace complex {
+
+void registerHakVertF()
+{
+    app::bindForm(QStringLiteral("THakVertF"), [] { return new THakVertF; });
+    registerHakVertFDrawers();
+}
+
+}  // namespace complex

@@ -1,0 +1,246 @@
+#include "DeviceViews.h"
+
+#include "ElectrolyticPlans.h"
+#include "GridPlans.h"
+#include "NumText.h"
+#include "PlanViews.h"
+#include "SchemeBase.h"
+#include "SectionPieces.h"
+#include "SoilSections.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace draw {
+
+namespace {
+
+double deviceViewRad(double degrees) { return degrees * std::numbers::pi / 180; }
+int deviceViewRound(double x) { return int(std::nearbyint(x)); }
+
+// One side of the plan: from (x, y) at `angle` degrees, `length` px, n elements.
+struct DeviceViewSide {
+    int x, y;
+    double angle;
+    int length, n;
+    bool broken;
+};
+
+}  // namespace
+
+std::vector<int> DeviceMainRearElements(const StandSides& d, const DeviceView& v)
+{
+    if (d.shape == StandShape::Triangle) return midwayElectrodes(v.x0, d.wa, d.sp, d.na, d.ba, v.dv);
+    if (d.shape != StandShape::Trapezium) return {};
+    std::vector<int> xs =
+        centredElectrodes(v.x0, d.wa, d.wb, MetersToPixels(v.scale, (d.la - d.lb) / 2), d.sp, d.nb, d.ba, v.dv);
+    if (d.nc >= 3)
+        for (int x : trapeziumLateralElectrodes(v.x0, d.wa, d.sp, d.nc, d.u)) xs.push_back(x);
+    return xs;
+}
+
+void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v)
+{
+    const bool pentagon = d.shape == StandShape::Pentagon;
+    const double theta = pentagon ? 30 : d.u;
+    const int nt = pentagon ? d.nb : d.nd;
+    const double lt = pentagon ? d.lb : d.ld;
+    int& wt = pentagon ? d.wb : d.wd;
+    bool& bt = pentagon ? d.bb : d.bd;
+    if (slantedSideBroken(d.wa, d.na, d.sp, v.dv, v.lenMax)) {
+        d.wa = v.lenMax;
+        d.ba = true;
+    }
+    if (slantedSideBroken(wt, nt, d.sp, v.dv, v.lenMax)) {
+        wt = v.lenMax;
+        bt = true;
+    }
+    const double c = std::cos(deviceViewRad(theta));
+    const int g = std::max(v.ra, half(v.dv));
+    v.x0 = v.margin(bm);
+    const int proj = deviceViewRound(c * wt), sp = deviceViewRound(c * d.sp);
+    const int x1 = proj + v.x0 + d.wa + g + 60;
+    v.soil(bm, x1, x1 + 20);
+    // The elements of side a, then those of the projected side beyond its right end.
+    for (int x : rowPositions(d.wa, d.na, d.sp, d.ba, g)) v.column(bm, v.x0 + x);
+    const std::vector<int> tip = rowPositions(proj, nt, sp, bt, g);
+    for (size_t k = 1; k < tip.size(); ++k) v.column(bm, v.x0 + d.wa + tip[k]);
+    bm.canvas.brushColor = clWindow();
+    const double ltProj = num::round(c * lt, 3);
+    DrawHorizontalElectrode(bm, v.x0, 30, 0, 15, 0, v.scale, v.toM, d.la, 0, d.ba);
+    DrawHorizontalElectrodePx(bm, v.x0 + d.wa, 30, proj, g + 25, 0, 0, v.scale, v.toM, ltProj, 0, bt);
+    DrawRowDimensions(bm, v.x0, v.x0, d.sp, 30, d.na, 1, 0, v.scale, d.la, 0, 0, d.s, v.toM, v.lvM, v.dvM, 0, 0, d.ba);
+    DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, 30, proj, nt, 2, 0, 0, v.scale, ltProj, 0, 0, num::round(c * d.s, 3),
+                        v.toM, v.lvM, v.dvM, 0, 0, bt);
+}
+
+void DrawDeviceLeftView(Bitmap& bm, StandSides& d, DeviceView& v)
+{
+    switch (d.shape) {
+    case StandShape::Row:
+        v.single(bm);
+        break;
+    case StandShape::Rows:
+    case StandShape::Rectangle:
+    case StandShape::Pentagon:
+        v.section(bm, d.lb, d.s, d.nb, true, d.wb, d.bb);
+        if (d.shape == StandShape::Pentagon) v.rear(bm, midwayElectrodes(v.x0, d.wb, d.sp, d.nb, d.bb, v.dv));
+        break;
+    case StandShape::Triangle:
+        // Seen from the left the apex side shows its height; it breaks only with the base.
+        v.section(bm, d.lb, num::round(std::sin(deviceViewRad(60)) * d.s, 3), d.na, d.ba, d.wb, d.bb);
+        break;
+    case StandShape::Trapezium:
+        v.section(bm, d.ht, d.st, d.nc, true, d.wh, d.bc);
+        break;
+    case StandShape::Hexagon: {
+        const int wb = MetersToPixels(v.scale, d.lb), wc = MetersToPixels(v.scale, d.lc);
+        v.section(bm, d.lb, d.s, d.nb, hexagonSideBMayBreak(wb, wc, v.dv, v.lenMax), d.wb, d.bb);
+        // With an even count the right side's elements stand behind those of the left one.
+        if (d.nv % 2 == 1)
+            v.rear(bm, centredElectrodes(v.x0, d.wb, wc, MetersToPixels(v.scale, (d.lb - d.lc) / 2), d.sp, d.nc, d.bb, v.dv));
+        if (d.nd >= 3) v.rear(bm, hexagonDElectrodes(v.x0, d.wb, d.sp, d.nd, d.u));
+        break;
+    }
+    }
+}
+
+void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v)
+{
+    const int x0 = v.x0, dg2 = half(v.dg), sp = d.sp, ra = v.ra;
+    const int y0 = ra > 0 ? ra + 50 : 40;
+    const int g = std::max(ra, half(v.dv));  // what stands out of a side's line
+    const double sin60 = std::sin(deviceViewRad(60)), cos30 = std::cos(deviceViewRad(30));
+    const double su = std::sin(deviceViewRad(d.u)), cu = std::cos(deviceViewRad(d.u));
+    int width = x0 + d.wa + g + 80, height = y0 + d.wb + g + 100;
+    switch (d.shape) {
+    case StandShape::Row:
+        width = x0 + d.lgPx + g + 80;
+        height = y0 + g + (d.nv < 3 ? 75 : 100);
+        break;
+    case StandShape::Triangle:
+        height = y0 + (d.ba ? deviceViewRound(sin60 * d.wa) : d.wb) + g + 100;
+        break;
+    case StandShape::Trapezium:
+        height = y0 + d.wh + g + 100;
+        break;
+    case StandShape::Pentagon:
+        width = deviceViewRound(cos30 * d.wb) + x0 + d.wa + g + 80;
+        break;
+    case StandShape::Hexagon:
+        width = deviceViewRound(cu * d.wd) + x0 + d.wa + g + 80;
+        break;
+    default:
+        break;
+    }
+    bm = Bitmap(std::max(width, 1), std::max(height, 1));
+    SetSchemeFont(bm);
+    DrawHomogeneousSoil(bm, v.planSoil, v.planRo, 0);
+    // The soil's label falls below the picture.
+    bm.setSize(bm.width(), std::max(1, height - 30));
+
+    const int M = v.scale;
+    const double S = d.s;
+    const auto hdim = [&bm](int x1, int yRef, int x2, int yLine, double metres) {
+        DrawHorizontalDimension(bm, x1, yRef, x2, yLine, mmText(metres), true, true);
+    };
+    const auto vdim = [&bm](int xRef, int y1, int xLine, int y2, double metres) {
+        DrawVerticalDimension(bm, xRef, y1, xLine, y2, mmText(metres), true, true);
+    };
+    // The sides: filler circles first, then the conductors, then the elements.
+    const auto drawSides = [&](const std::vector<DeviceViewSide>& sides) {
+        if (ra > 0)
+            for (const DeviceViewSide& s : sides)
+                DrawFillerRowPlanReal(bm, s.x, s.y, s.length, s.n, v.filler, M, S, v.daM, s.angle, s.broken);
+        for (const DeviceViewSide& s : sides) DrawConductorPlanReal(bm, s.x, s.y, s.angle, s.length, M, v.dgM, s.broken);
+        for (const DeviceViewSide& s : sides)
+            DrawElectrodeRowPlanReal(bm, s.x, s.y, s.angle, s.length, s.n, M, S, v.dvM, s.broken);
+    };
+
+    int bottom = y0 + d.wb;  // the line of side a
+    switch (d.shape) {
+    case StandShape::Row: {
+        drawSides({{x0, y0, 0, d.lgPx, d.nv, d.br}});
+        const int y = y0 + dg2;
+        if (d.nv > 2) hdim(x0 - 1, y, x0 + sp - 1, y0 + g + 25, S);
+        hdim(x0 - 1, y, x0 + d.lgPx - 1, y0 + g + (d.nv < 3 ? 25 : 50), d.lg);
+        return;
+    }
+    case StandShape::Rows:
+        if (ra > 0)
+            DrawGridPlanWithFilledElectrodes(bm, x0, y0, d.na - 1, d.nb - 1, v.planColor, v.filler, M, S, S, v.dgM, v.dvM, v.daM,
+                                             v.fillerRo, QStringLiteral("S"), d.ba, d.bb);
+        else
+            DrawGridPlanWithElectrodes(bm, x0, y0, d.na - 1, d.nb - 1, v.planColor, M, S, S, v.dgM, v.dvM, QStringLiteral("S"),
+                                       d.ba, d.bb);
+        break;
+    case StandShape::Rectangle:
+        drawSides({{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0, 90, d.wb, d.nb, d.bb}, {x0, y0, 0, d.wa, d.na, d.ba},
+                   {x0, y0, 90, d.wb, d.nb, d.bb}});
+        break;
+    case StandShape::Triangle: {
+        const int h = d.ba ? deviceViewRound(sin60 * d.wa) : d.wb;
+        drawSides({{x0, y0 + h, 0, d.wa, d.na, d.ba}, {x0 + half(d.wa), y0, 60, d.wa, d.na, d.ba},
+                   {x0 + half(d.wa), y0, 120, d.wa, d.na, d.ba}});
+        bottom = y0 + h;
+        break;
+    }
+    case StandShape::Trapezium: {
+        int wb = d.wb;
+        bool bb = d.bb;
+        if (d.ba) {
+            wb = d.wb + d.wa - MetersToPixels(M, d.la);
+            bb = true;
+        }
+        double u = d.u;
+        int wc = d.wc;
+        if (d.bc) {
+            const int e = half(d.wa - wb);
+            u = e != 0 ? std::atan2(double(d.wh), double(e)) * 180 / std::numbers::pi : 90;
+            const double s = std::sin(deviceViewRad(u));
+            wc = s != 0 ? deviceViewRound(d.wh / s) : d.wh;
+        }
+        const int xs = x0 + half(d.wa - wb), xr = x0 + d.wa - half(d.wa - wb);
+        drawSides({{x0, y0 + d.wh, 0, d.wa, d.na, d.ba}, {xr, y0, u, wc, d.nc, d.bc}, {xs, y0, 0, wb, d.nb, bb},
+                   {xs, y0, 180 - u, wc, d.nc, d.bc}});
+        hdim(xs - 1, y0 - dg2, xs + wb - 1, y0 - g - 15, d.lb);
+        bottom = y0 + d.wh;
+        break;
+    }
+    case StandShape::Pentagon:
+        drawSides({{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0 + d.wb - 1, 330, d.wb, d.nb, d.bb},
+                   {x0 + d.wa, y0 - 1, 30, d.wb, d.nb, d.bb}, {x0, y0, 0, d.wa, d.na, d.ba}, {x0, y0, 90, d.wb, d.nb, d.bb}});
+        break;
+    case StandShape::Hexagon: {
+        int wc = d.wc;
+        if (d.bb) wc = d.wc + d.wb - MetersToPixels(M, d.lb);
+        if (d.bd) wc = d.wb - 2 * deviceViewRound(su * d.wd);
+        const int cx = deviceViewRound(cu * d.wd) + x0 + d.wa, cy = deviceViewRound(su * d.wd) + y0 + 1;
+        drawSides({{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0 + d.wb - 1, 360 - d.u, d.wd, d.nd, d.bd},
+                   {cx, cy, 90, wc, d.nc, d.bc || d.bb}, {x0 + d.wa, y0 - 1, d.u, d.wd, d.nd, d.bd},
+                   {x0, y0, 0, d.wa, d.na, d.ba}, {x0, y0, 90, d.wb, d.nb, d.bb}});
+        break;
+    }
+    }
+
+    // Side a below the shape; rows, the rectangle and the shapes with a left side: side b.
+    const int yA = bottom + dg2;
+    if (d.na > 2) hdim(x0 - 1, yA, x0 + sp - 1, bottom + g + 25, S);
+    hdim(x0 - 1, yA, x0 + d.wa - 1, bottom + g + (d.na < 3 ? 25 : 50), d.la);
+    if (d.shape == StandShape::Rows || d.shape == StandShape::Rectangle) {
+        const int xr = x0 + d.wa + dg2;
+        if (d.nb > 2) vdim(xr, y0 - 1, x0 + d.wa + g + 25, y0 + sp - 1, S);
+        vdim(xr, y0 - 1, x0 + d.wa + g + (d.nb < 3 ? 25 : 50), y0 + d.wb - 1, d.lb);
+    } else if (d.shape == StandShape::Pentagon || d.shape == StandShape::Hexagon) {
+        const int xl = x0 - dg2;
+        if (d.nb > 2) vdim(xl, y0 - 1, x0 - g - 15, y0 + sp - 1, S);
+        vdim(xl, y0 - 1, x0 - g - (d.nb < 3 ? 15 : 40), y0 + d.wb - 1, d.lb);
+    } else if (d.shape == StandShape::Trapezium || d.shape == StandShape::Triangle) {
+        const int xr = x0 + d.wa + dg2;
+        const int h = d.shape == StandShape::Trapezium ? d.wh : bottom - y0;
+        vdim(xr, y0 - 1, x0 + d.wa + g + 25, y0 + h - 1, d.shape == StandShape::Trapezium ? d.ht : d.lb);
+        line(bm, xr, y0 - 1, x0 + d.wa - (d.shape == StandShape::Trapezium ? half(d.wa - d.wb) : half(d.wa)), y0 - 1);
+    }
+}
+
+}  // namespace draw

@@ -1,0 +1,56 @@
+#pragma once
+// The view from the left and the plan of a device of vertical elements (stands, electrodes in
+// filler) joined by a conductor, in a row, in rows or on a contour of one of the five shapes:
+// the sides of StandGeometry drawn through the device's own section of a side, the elements of
+// other sides standing behind it, and the plan over the soil of the upper layer, with a filler
+// circle round each element where the device has one. The multi-layer forms draw their main view
+// themselves and these two with it.
+#include "Canvas.h"
+#include "StandGeometry.h"
+
+#include <functional>
+#include <vector>
+
+namespace draw {
+
+struct DeviceView {
+    int scale = 150;
+    int lenMax = 400;           // GraphicGorZazDlinaMax: the longest side drawn unbroken
+    int dv = 4, dg = 4;         // element and conductor, px
+    double dvM = 0, dgM = 0;    // element and conductor, m
+    int ra = 0;                 // half the filler circle, px (0: no filler)
+    double daM = 0;             // filler diameter, m
+    QColor filler;              // the filler's colour
+    QString fillerRo;           // the filler's resistivity text (the rows plan's label)
+    QString planSoil, planRo;   // the soil under the plan
+    QColor planColor;
+    // The section of one side: conductor length l (m), spacing s (m), n elements; `breaking`
+    // lets it shorten the side. Sets x0, the drawn length and the break flag.
+    std::function<void(Bitmap& bm, double l, double s, int n, bool breaking, int& drawn, bool& broken)> section;
+    // Elements of other sides standing behind the drawn conductor, at these x.
+    std::function<void(Bitmap& bm, const std::vector<int>& xs)> rear;
+    // A row seen from the left: one element.
+    std::function<void(Bitmap& bm)> single;
+    // The pentagon's and the hexagon's main view, drawn from pieces: the left margin the layer
+    // labels need, the bitmap sized to `width` with the ground and the layers (their thickness
+    // dimensions from x1), and one element with its filler from the ground at x.
+    std::function<int(const Bitmap& bm)> margin;
+    std::function<void(Bitmap& bm, int x1, int width)> soil;
+    std::function<void(Bitmap& bm, int x)> column;
+    double toM = 0, lvM = 0;  // the conductor's depth and the element's length, m
+    int x0 = 0;  // the left margin the last section set
+};
+
+// The view from the left; the drawn lengths and break flags of the sides it draws are kept in `d`.
+void DrawDeviceLeftView(Bitmap& bm, StandSides& d, DeviceView& v);
+// The plan: conductors, filler circles and elements of every side, S and the sides' lengths.
+void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v);
+// The main view of the pentagon and the hexagon: side a and, beyond its right end, the tip (the
+// pentagon's two sides at 30°) or the slanted sides (the hexagon's, at the angle d.u) projected on
+// the front; their drawn lengths and break flags are kept in `d`.
+void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v);
+// The rear elements of the triangle and the trapezium in the main view, after the section of
+// side a was drawn from v.x0.
+std::vector<int> DeviceMainRearElements(const StandSides& d, const DeviceView& v);
+
+}  // namespace draw

@@ -1,0 +1,597 @@
+#include "TwoModelForm.h"
+
+#include "EUFrame.h"
+#include "FormPanels.h"
+#include "FormWidgets.h"
+#include "KitData.h"
+#include "MemoUnit.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <algorithm>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+QLabel* twoModelLabel(QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* twoModelField(QWidget* parent, const QString& name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(80);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    return e;
+}
+
+QString twoModelRange(double lo, double hi)
+{
+    return lo > hi ? QStringLiteral("?") : u'(' + num::general(lo) + QStringLiteral(" .. ") + num::general(hi) + u')';
+}
+
+}  // namespace
+
+TTwoModelForm::TTwoModelForm(QWidget* parent) : TCalcForm(parent) {}
+
+bool TTwoModelForm::positiveField(const QLineEdit* e, double& v) { return num::tryParse(e->text(), v) && v > 0; }
+
+void TTwoModelForm::buildLayers(const Texts& texts)
+{
+    texts_ = texts;
+    Layers = new TLayerGridPair(this, texts.pair);
+    const auto fields = [](QWidget* page, const QString& s, QLabel** labels, QLineEdit** edits, QLabel*& mark1,
+                           QLabel*& mark) {
+        auto* box = new QWidget(page);
+        auto* g = new QGridLayout(box);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setVerticalSpacing(1);
+        const QString names[8] = {QStringLiteral("He1"), QStringLiteral("Pe1"),     QStringLiteral("He2"),
+                                  QStringLiteral("Pe2"), QStringLiteral("Pe1_Pe2"), QStringLiteral("H_T_L"),
+                                  QStringLiteral("Pe_Pe2"), QStringLiteral("Pe")};
+        for (int i = 0; i < 8; ++i) {
+            labels[i] = twoModelLabel(box, QStringLiteral("lbl") + names[i] + s);
+            edits[i] = twoModelField(box, QStringLiteral("Edit") + names[i] + s);
+            const int rowI = i % 4, col = (i / 4) * 3;
+            g->addWidget(labels[i], rowI, col);
+            g->addWidget(edits[i], rowI, col + 1);
+        }
+        mark1 = twoModelLabel(box, QStringLiteral("lblSinhrPe1") + s);
+        mark = twoModelLabel(box, QStringLiteral("lblSinhrPe") + s);
+        QFont bold = mark->font();
+        bold.setBold(true);
+        mark1->setFont(bold);
+        mark->setFont(bold);
+        g->addWidget(mark1, 1, 2);
+        g->addWidget(mark, 3, 5);
+        g->setRowStretch(4, 1);
+        // Beside the grid: the page keeps its height for the layers.
+        auto* pageLayout = static_cast<QBoxLayout*>(page->layout());
+        QWidget* table = static_cast<TLayerGrid*>(page)->StringGrid1;
+        const int at = pageLayout->indexOf(table);
+        pageLayout->removeWidget(table);
+        auto* side = new QHBoxLayout;
+        side->addWidget(table, 1);
+        side->addWidget(box);
+        pageLayout->insertLayout(at, side, 1);
+    };
+    QLabel* lv[8];
+    QLineEdit* ev[8];
+    fields(Layers->LayerGrid_v, QStringLiteral("_v"), lv, ev, lblSinhrPe1_v, lblSinhrPe_v);
+    lblHe1_v = lv[0], lblPe1_v = lv[1], lblHe2_v = lv[2], lblPe2_v = lv[3], lblPe1_Pe2_v = lv[4], lblH_T_L_v = lv[5],
+    lblPe_Pe2_v = lv[6], lblPe_v = lv[7];
+    EditHe1_v = ev[0], EditPe1_v = ev[1], EditHe2_v = ev[2], EditPe2_v = ev[3], EditPe1_Pe2_v = ev[4],
+    EditH_T_L_v = ev[5], EditPe_Pe2_v = ev[6], EditPe_v = ev[7];
+    QLabel* lg[8];
+    QLineEdit* eg[8];
+    fields(Layers->LayerGrid_g, QStringLiteral("_g"), lg, eg, lblSinhrPe1_g, lblSinhrPe_g);
+    EditHe1_g = eg[0], EditPe1_g = eg[1], EditHe2_g = eg[2], EditPe2_g = eg[3], EditPe1_Pe2_g = eg[4],
+    EditH_T_L_g = eg[5], EditPe_Pe2_g = eg[6], EditPe_g = eg[7];
+    const QString gCaptions[8] = {QStringLiteral("Н1э_г, м:"),      QStringLiteral("p1э_г, Ом м:"),
+                                  QStringLiteral("Н2э_г, м:"),      QStringLiteral("р2э_г, Ом м:"),
+                                  QStringLiteral("p1э_г/р2э_г:"),   QStringLiteral("(Н1э_г-Т)/Lг:"),
+                                  QStringLiteral("pэ_г/р2э_г:"),    QStringLiteral("pэ_г, Ом м:")};
+    for (int i = 0; i < 8; ++i) lg[i]->setText(gCaptions[i]);
+    Layers->afterAction = [this](LayerAction a) { layerAction(a); };
+    connect(Layers, &TLayerGridPair::currentLayerChanged, this, [this] { UpdateButtons(); });
+    showModelCaptions();
+}
+
+void TTwoModelForm::showModelCaptions()
+{
+    const bool real = modelV_.realLayers;
+    const QString e = real ? QString() : QStringLiteral("э");
+    lblHe1_v->setText(QStringLiteral("Н1%1_в, м:").arg(e));
+    lblPe1_v->setText(QStringLiteral("p1%1_в, Ом м:").arg(e));
+    lblHe2_v->setText(QStringLiteral("Н2%1_в, м:").arg(e));
+    lblPe2_v->setText(QStringLiteral("р2%1_в, Ом м:").arg(e));
+    lblPe1_Pe2_v->setText(real ? QStringLiteral("p1_в/р2_в:") : QStringLiteral("p1э_в/р2э_в:"));
+    lblH_T_L_v->setText(real ? QStringLiteral("Н1_в/Lв:") : QStringLiteral("Н1э_в/Lв:"));
+    lblPe_Pe2_v->setText(real ? QStringLiteral("pэ_в/р2_в:") : QStringLiteral("pэ_в/р2э_в:"));
+    lblPe_v->setText(QStringLiteral("pэ_в, Ом м:"));
+    const QString model = real ? QStringLiteral("двухслойного грунта") : QStringLiteral("двухслойной модели земли");
+    const QString& whom = texts_.pair.forV;
+    EditHe1_v->setToolTip(QStringLiteral("Толщина верхнего слоя %1 %2, м").arg(model, whom));
+    EditHe2_v->setToolTip(QStringLiteral("Толщина нижнего слоя %1 %2, м").arg(model, whom));
+    const QString resistivity = real ? QStringLiteral("Удельное сопротивление") : QStringLiteral("Эквивалентное удельное сопротивление");
+    EditPe1_v->setToolTip(QStringLiteral("%1 верхнего слоя %2 %3, Ом м").arg(resistivity, model, whom));
+    EditPe2_v->setToolTip(QStringLiteral("%1 нижнего слоя %2 %3, Ом м").arg(resistivity, model, whom));
+}
+
+QWidget* TTwoModelForm::buildResults(const ResultWords& w)
+{
+    auto* results = new QWidget(this);
+    auto* r = new QGridLayout(results);
+    r->setContentsMargins(0, 0, 0, 0);
+    r->setVerticalSpacing(2);
+    int rr = 0;
+    const auto result = [&](const QString& name, const QString& caption, const QString& hint) {
+        QLineEdit* e = twoModelField(results, name);
+        e->setMinimumWidth(70);  // numbers stay readable however narrow the window opens
+        e->setToolTip(hint);
+        QLabel* l = twoModelLabel(results, QStringLiteral("lbl") + name.mid(4));
+        l->setText(caption);
+        l->setToolTip(hint);
+        r->addWidget(l, rr, 0);
+        r->addWidget(e, rr++, 1);
+        return e;
+    };
+    EditRV1 = result(QStringLiteral("EditRV1"), QStringLiteral("rв, Ом:"), QStringLiteral("Сопротивление %1, Ом").arg(w.one));
+    EditKIV = result(QStringLiteral("EditKIV"), w.k + QStringLiteral("ив:"), QStringLiteral("Коэффициент использования ") + w.all);
+    EditRV = result(QStringLiteral("EditRV"), QStringLiteral("Rв, Ом:"), QStringLiteral("Общее сопротивление %1, Ом").arg(w.all));
+    EditLg = result(QStringLiteral("EditLg"), QStringLiteral("Lг, м:"), QStringLiteral("Длина горизонтального проводника, м"));
+    EditRG1 = result(QStringLiteral("EditRG1"), QStringLiteral("rг, Ом:"), QStringLiteral("Сопротивление только горизонтального проводника, Ом"));
+    EditKIG = result(QStringLiteral("EditKIG"), w.k + QStringLiteral("иг:"), QStringLiteral("Коэффициент использования горизонтального проводника"));
+    EditRG = result(QStringLiteral("EditRG"), QStringLiteral("Rг, Ом:"),
+                    QStringLiteral("Сопротивление горизонтального проводника c учетом влияния %1, Ом").arg(w.all));
+    QLabel* lblR = twoModelLabel(results, QStringLiteral("Label10"));
+    lblR->setText(QStringLiteral("Сопротивление, Ом:"));
+    EditVS1 = twoModelField(results, QStringLiteral("EditVS1"));
+    EditVS1->setMinimumWidth(70);
+    QFont bold = lblR->font();
+    bold.setBold(true);
+    lblR->setFont(bold);
+    EditVS1->setFont(bold);
+    btnScore = MakeScoreButton(results);
+    r->addWidget(lblR, rr, 0);
+    r->addWidget(EditVS1, rr, 1);
+    r->addWidget(btnScore, ++rr, 0, 1, 2);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    return results;
+}
+
+// --- checks, fitting steps ------------------------------------------------------------------------
+
+void TTwoModelForm::addPlacementAndModelChecks(const QString& rowsMessage, std::function<QString()> models,
+                                               std::function<bool(double)> ratioInRange, const QString& ratioMessage)
+{
+    addCustomCheck([this, rowsMessage](bool show) {
+        if (ComboRazm->currentText() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty()) return true;
+        if (show) msg::error(rowsMessage);
+        return false;
+    });
+    addCustomCheck([this](bool show) {
+        if (Layers->hasLayers()) return true;
+        if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
+        return false;
+    });
+    addCustomCheck([this, models](bool show) {
+        // The models of the layers as they stand now (a grid may have been filled without its
+        // toolbar), thickened only where a handler already did.
+        reduceBoth(false);
+        const QString problem = models();
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+    addCustomCheck([this, ratioInRange, ratioMessage](bool show) {
+        const double lv = num::parseOr(EditLv->text(), 0), s = num::parseOr(EditRasV->text(), 0);
+        if (lv > 0 && ratioInRange(s / lv)) return true;
+        if (show) msg::error(ratioMessage);
+        return false;
+    });
+}
+
+FitStep TTwoModelForm::fitStep(const twomodel::FitEval& eval, twomodel::Inputs& in)
+{
+    // The reductions thicken the working layers as they do on the form.
+    if (layers::hasLayers(eval.result.modelV.rows)) in.rowsV = eval.result.modelV.rows;
+    if (layers::hasLayers(eval.result.modelG.rows)) in.rowsG = eval.result.modelG.rows;
+    if (eval.violated) return FitStep::violated();
+    return FitStep::result(eval.result.r);
+}
+
+void TTwoModelForm::finishWriteBack(bool violated, const twomodel::Result& result)
+{
+    reduceBoth(true);
+    showRanges();
+    if (violated) {
+        ClearResult();
+    } else {
+        last_ = result;
+        showResults(result);
+        WriteCalculationOrder();
+    }
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    ShowLinkMarks();
+    updateAllButtons();
+}
+
+// --- sweeps over the current layer ------------------------------------------------------------------
+
+bool TTwoModelForm::layerSweepOffers(FitHost& host, QTableWidget* grid, const QString& kv, const QString& kg,
+                                     const QString& whomV, QString& name)
+{
+    const bool v = grid == Layers->StringGrid_v;
+    switch (grid->currentColumn()) {
+    case 1: name = layerfit::ro0Param(); break;
+    case 2: name = v ? kv : kg; break;
+    case 4: name = layerfit::hParam(); break;
+    default: return false;
+    }
+    if (!layerfit::addSweepOffers(host, name, Layers->LayerGrid_v->row(Layers->currentRow()).soil)) return false;
+    // Each grid has its own Кп.
+    host.offers.erase(std::remove_if(host.offers.begin(), host.offers.end(),
+                                     [](const FitOffer& o) { return o.name == layerfit::kParam(); }),
+                      host.offers.end());
+    host.offers.push_back(layerfit::sweepOffer(kv, 2, QStringLiteral("Кпi_в"),
+                                               QStringLiteral("Кпi_в - коэффициент поправки слоя грунта для ") + whomV));
+    host.offers.push_back(layerfit::sweepOffer(kg, 2, QStringLiteral("Кпi_г"),
+                                               QStringLiteral("Кпi_г - коэффициент поправки слоя грунта для горизонтального "
+                                                              "проводника")));
+    return true;
+}
+
+void TTwoModelForm::setLayerCell(twomodel::Inputs& in, int row, const QString& name, double value, const QString& kv,
+                                 const QString& kg)
+{
+    if (name == layerfit::ro0Param() || name == layerfit::hParam()) {
+        layerfit::setCell(in.rowsV, row, name, value);
+        layerfit::setCell(in.rowsG, row, name, value);
+    } else if (name == kv) {
+        layerfit::setCell(in.rowsV, row, layerfit::kParam(), value);
+    } else if (name == kg) {
+        layerfit::setCell(in.rowsG, row, layerfit::kParam(), value);
+    }
+}
+
+// --- small helpers ------------------------------------------------------------------------------
+
+void TTwoModelForm::programWrite(const std::function<void()>& write)
+{
+    ++programWrite_;
+    write();
+    --programWrite_;
+}
+
+double TTwoModelForm::conductorDiameter() const { return num::parseOr(frmSechG->designDiameterText(), 0); }
+
+// --- reductions ----------------------------------------------------------------------------------
+
+void TTwoModelForm::ReduceToTwoLayerModelV(bool adjust)
+{
+    const twomodel::Inputs in = modelInputs();
+    modelV_ = twomodel::ReduceElements(in, adjust);
+    Layers->showModel(TLayerGridPair::V, modelV_);
+    EditHe1_v->setText(modelV_.he1);
+    EditHe2_v->setText(modelV_.he2);
+    EditPe1_v->setText(modelV_.pe1);
+    EditPe2_v->setText(modelV_.pe2);
+    EditPe1_Pe2_v->setText(modelV_.pe1Pe2);
+    EditH_T_L_v->setText(modelV_.hTL);
+    EditPe_v->setText(modelV_.pe);
+    showModelCaptions();
+    if (!layers::hasLayers(in.rowsV)) ClearResult();
+    if (modelV_.realLayers) ShowRangeLv();
+    SyncInstallationRo();
+}
+
+void TTwoModelForm::ReduceToTwoLayerModelG(bool adjust)
+{
+    const twomodel::Inputs in = modelInputs();
+    modelG_ = twomodel::ReduceConductor(in, num::parseOr(EditLg->text(), 0), adjust);
+    Layers->showModel(TLayerGridPair::G, modelG_);
+    EditHe1_g->setText(modelG_.he1);
+    EditHe2_g->setText(modelG_.he2);
+    EditPe1_g->setText(modelG_.pe1);
+    EditPe2_g->setText(modelG_.pe2);
+    EditPe1_Pe2_g->setText(modelG_.pe1Pe2);
+    EditH_T_L_g->setText(modelG_.hTL);
+    EditPe_g->setText(modelG_.pe);
+    if (!layers::hasLayers(in.rowsG)) ClearResult();
+    SyncInstallationRo();
+    ShowRangeLv();
+    enableAdviceButtons();
+}
+
+void TTwoModelForm::reduceBoth(bool adjust)
+{
+    double v = 0;
+    if (positiveField(EditLv, v)) ReduceToTwoLayerModelV(adjust);
+    double lg = 0, t = 0;
+    if (positiveField(EditLg, lg) && positiveField(EditGlub, t)) ReduceToTwoLayerModelG(adjust);
+}
+
+void TTwoModelForm::showRanges()
+{
+    ShowRangeLv();
+    ShowRangeS();
+    ShowRangeNv();
+}
+
+void TTwoModelForm::afterChange(bool elements, bool conductor, bool ranges)
+{
+    const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
+    double v = 0, lg = 0, t = 0;
+    if (elements && positiveField(EditLv, v)) ReduceToTwoLayerModelV(automatic);
+    if (conductor && positiveField(EditLg, lg) && positiveField(EditGlub, t)) ReduceToTwoLayerModelG(automatic);
+    AutoStep();
+    if (ranges) showRanges();
+    ShowLinkMarks();
+    updateAllButtons();
+}
+
+void TTwoModelForm::updateAllButtons()
+{
+    UpdateButtons();
+    Layers->UpdateButtons();
+    enableAdviceButtons();
+}
+
+void TTwoModelForm::enableAdviceButtons()
+{
+    const bool minimum = !Layers->LayerGrid_g->EditRoMin->text().isEmpty();
+    frmSechG->btnRecMat->setEnabled(minimum);
+    frmSechG->btnDopMat->setEnabled(minimum);
+}
+
+// --- derived inputs -------------------------------------------------------------------------------
+
+void TTwoModelForm::ComputeLg()
+{
+    double s = 0;
+    if (!positiveField(EditRasV, s) || SpinNV->text().isEmpty()) {
+        EditLg->clear();
+        return;
+    }
+    const double lg = stand::conductorLength(ComboRazm->currentText(), SpinNV->value(), s,
+                                             stand::parseRowSize(cmbRazmerRyad->currentText()), true);
+    // A spacing beyond any number gives no length.
+    if (std::isfinite(lg)) EditLg->setText(num::general(lg));
+    else EditLg->clear();
+}
+
+void TTwoModelForm::FillRowSizes()
+{
+    cmbRazmerRyad->clear();
+    const bool rows = ComboRazm->currentText() == stand::Rows;
+    cmbRazmerRyad->setEnabled(rows);
+    lblRazmerRyad->setEnabled(rows);
+    if (!rows) return;
+    cmbRazmerRyad->addItems(stand::rowSizes(SpinNV->value(), stand::Settings::fromParams()));
+    if (cmbRazmerRyad->count() > 0) cmbRazmerRyad->setCurrentIndex(0);
+}
+
+void TTwoModelForm::setCountLimits()
+{
+    const stand::CountRange r = stand::countLimits(ComboRazm->currentText(), stand::Settings::fromParams());
+    const QSignalBlocker block(SpinNV);
+    SpinNV->setRange(r.min, r.max);  // a value outside moves to the nearer limit
+}
+
+void TTwoModelForm::ShowRangeLv()
+{
+    double s = 0;
+    if (!positiveField(EditRasV, s)) {
+        lblRangeLv->clear();
+        return;
+    }
+    double lo = num::round(s / 6, 3), hi = num::round(s / texts_.ratioLow, 3);
+    double h1 = 0;
+    if (chkNoCreateModel->isChecked() && layers::layerCount(Layers->rows(TLayerGridPair::V)) == 2
+        && positiveField(EditHe1_v, h1)) {
+        lo = std::max(lo, num::round(h1 / 4, 3));
+        hi = std::min(hi, num::round(h1 / 0.05, 3));
+    }
+    lblRangeLv->setText(twoModelRange(lo, hi));
+}
+
+void TTwoModelForm::ShowRangeS()
+{
+    double lv = 0;
+    if (!positiveField(EditLv, lv)) {
+        lblRangeS->clear();
+        return;
+    }
+    lblRangeS->setText(twoModelRange(num::round(texts_.ratioLow * lv, 3), num::round(6 * lv, 3)));
+}
+
+void TTwoModelForm::ShowRangeNv()
+{
+    const stand::CountRange r = stand::countLimits(ComboRazm->currentText(), stand::Settings::fromParams());
+    lblRangeNv->setText(r.min > r.max ? QStringLiteral("?") : QStringLiteral("(%1 .. %2)").arg(r.min).arg(r.max));
+}
+
+void TTwoModelForm::ShowLinkMarks()
+{
+    for (QLabel* l : {lblSinhrPe1_v, lblSinhrPe_v, lblSinhrPe1_g, lblSinhrPe_g}) l->clear();
+    const auto mark = Layers->linkMark();
+    if (!mark) return;
+    QLabel* target = mark->side == TLayerGridPair::V ? (mark->upper ? lblSinhrPe1_v : lblSinhrPe_v)
+                                                     : (mark->upper ? lblSinhrPe1_g : lblSinhrPe_g);
+    target->setText(QStringLiteral("*"));
+}
+
+void TTwoModelForm::SyncInstallationRo()
+{
+    const QString pe1[2] = {EditPe1_v->text(), EditPe1_g->text()}, pe[2] = {EditPe_v->text(), EditPe_g->text()};
+    Layers->SyncInstallation(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1 && frmEU1->isVisible(), pe1, pe);
+}
+
+// --- handlers -------------------------------------------------------------------------------------
+
+void TTwoModelForm::EditGlubChange()
+{
+    if (writingByProgram()) return;
+    afterChange(false, true);
+}
+
+void TTwoModelForm::SpinNVChange()
+{
+    if (writingByProgram()) return;
+    FillRowSizes();
+    ComputeLg();
+    afterChange(false, true);
+}
+
+void TTwoModelForm::ComboRazmChange()
+{
+    setCountLimits();
+    FillRowSizes();
+    ComputeLg();
+    if (writingByProgram()) return;
+    afterChange(false, true);
+}
+
+void TTwoModelForm::cmbRazmerRyadChange()
+{
+    ComputeLg();
+    if (writingByProgram()) return;
+    afterChange(false, false);
+}
+
+void TTwoModelForm::chkNoCreateModelClick()
+{
+    if (writingByProgram()) return;
+    afterChange(true, false);
+}
+
+void TTwoModelForm::layerAction(LayerAction action)
+{
+    if (action == LayerAction::IncH) {
+        thickenLastLayer();
+        return;
+    }
+    if (action == LayerAction::Delete && !Layers->hasLayers()
+        && (frmSechG->btnRecMat->isChecked() || frmSechG->btnDopMat->isChecked()))
+        frmSechG->SetListMode(0);  // its advice rested on a layer that is gone
+    if (!Layers->hasLayers()) {
+        modelV_ = modelG_ = {};
+        for (QLineEdit* e : {EditHe1_v, EditPe1_v, EditHe2_v, EditPe2_v, EditPe1_Pe2_v, EditH_T_L_v, EditPe_v, EditHe1_g,
+                             EditPe1_g, EditHe2_g, EditPe2_g, EditPe1_Pe2_g, EditH_T_L_g, EditPe_g})
+            e->clear();
+    }
+    afterChange(true, true);
+    if (action == LayerAction::Insert && ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+}
+
+void TTwoModelForm::thickenLastLayer()
+{
+    double v = 0, lg = 0, t = 0;
+    if (positiveField(EditLv, v)) ReduceToTwoLayerModelV(true);
+    const QString afterElements = Layers->EditSH->text();
+    if (positiveField(EditLg, lg) && positiveField(EditGlub, t)) ReduceToTwoLayerModelG(true);
+    Layers->equaliseLastThickness();
+    if (!(num::parseOr(Layers->EditSH->text(), 0) > num::parseOr(afterElements, 0))) Layers->EditSH->setText(afterElements);
+    AutoStep();
+    showRanges();
+    updateAllButtons();
+}
+
+void TTwoModelForm::ButtonFrame1btnAutoScoreClick()
+{
+    const bool on = ButtonFrame1->btnAutoScore->isChecked();
+    reduceBoth(on);
+    if (on) Calculate(true);
+    showRanges();
+    updateAllButtons();
+}
+
+// --- activation and the construction frame ----------------------------------------------------------
+
+void TTwoModelForm::ActivateFields()
+{
+    ShowLinkMarks();
+    ComputeLg();
+    showRanges();
+    updateAllButtons();
+}
+
+void TTwoModelForm::ApplySectionAdvice()
+{
+    const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
+    frmSechG->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"),
+                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
+                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
+                          design ? Layers->LayerGrid_g->EditRoMin : Layers->LayerGrid_g->EditRoMin0);
+    if (!materialAdvice_) {
+        Layers->LayerGrid_g->lblRoMin->setText(design ? QStringLiteral("*") : QString());
+        Layers->LayerGrid_g->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
+    }
+    enableAdviceButtons();
+}
+
+// --- results ------------------------------------------------------------------------------------------
+
+void TTwoModelForm::showResults(const twomodel::Result& r)
+{
+    EditVS1->setText(num::general(r.r));
+    EditH_T_L_v->setText(num::general(r.eqV.htl));
+    EditPe_Pe2_v->setText(num::general(r.eqV.pep2));
+    EditPe1_Pe2_v->setText(num::general(r.eqV.p1p2));
+    EditPe_v->setText(num::general(r.eqV.pe));
+    EditRV1->setText(num::general(r.rv1));
+    EditKIV->setText(num::general(r.kiv));
+    EditRV->setText(num::general(r.rv));
+    if (r.eqG.ok() && r.eqG.pe > 0) {
+        EditH_T_L_g->setText(num::general(r.eqG.htl));
+        EditPe_Pe2_g->setText(num::general(r.eqG.pep2));
+        EditPe1_Pe2_g->setText(num::general(r.eqG.p1p2));
+        EditPe_g->setText(num::general(r.eqG.pe));
+    }
+    if (r.conductorDone) {
+        EditRG1->setText(num::general(r.rg1));
+        EditKIG->setText(num::general(r.kig));
+        EditRG->setText(num::general(r.rg));
+    } else {
+        EditRG1->clear();
+        EditKIG->clear();
+        EditRG->clear();
+    }
+}
+
+void TTwoModelForm::ClearResultExtra()
+{
+    for (QLineEdit* e : {EditPe_Pe2_v, EditPe_v, EditPe_Pe2_g, EditPe_g, EditRV1, EditKIV, EditRV, EditRG1, EditKIG, EditRG})
+        e->clear();
+    Memo1->clear();
+}
+
+bool TTwoModelForm::ButtonFrame1btnMemoClick()
+{
+    if (Memo1->toPlainText().isEmpty()) return true;
+    WriteCalculationOrder();
+    TMemoForm memo(this);
+    memo.setLines(Memo1->toPlainText().split(QLatin1Char('\n')));
+    memo.exec();
+    return true;
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The skeleton of the forms whose Nв vertical elements (stands, electrolytic electrodes) stand in
+// a row, on a contour or in rows, joined by a horizontal conductor at the depth T, in multi-layer
+// soil held twice (TLayerGridPair) and reduced to a two-layer model for the elements and one for
+// the conductor. It owns the two grids with the model fields beside them and runs what the forms
+// share: the reductions and their fields, Lг, the row sizes and the count limits of the
+// placement, the range labels, the link marks and the installation's resistivity, the layer
+// toolbar's rebuilds, the thickening of the last layer and the results. The form creates its
+// inputs into the members below and gives the arithmetic's inputs.
+#include "CalcForm.h"
+#include "LayerGridPair.h"
+#include "TwoModelCalc.h"
+
+#include "DeviceViews.h"
+#include "RowSections.h"  // draw::LayerGrid
+
+#include <functional>
+
+class QCheckBox;
+class ReportWriter;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class TfrmSech;
+
+class TTwoModelForm : public TCalcForm {
+    Q_OBJECT
+public:
+    // The words of the device in the grids' pages and hints.
+    struct Texts {
+        TLayerGridPair::Texts pair;
+        double ratioLow = 0.5;  // S/Lв from ratioLow to 6
+    };
+    explicit TTwoModelForm(QWidget* parent = nullptr);
+
+    // Created by the form.
+    QLineEdit *EditLv = nullptr, *EditGlub = nullptr, *EditRasV = nullptr, *EditLg = nullptr;
+    QSpinBox* SpinNV = nullptr;
+    QComboBox *ComboRazm = nullptr, *cmbRazmerRyad = nullptr;
+    QLabel *lblRazmerRyad = nullptr, *lblRangeLv = nullptr, *lblRangeS = nullptr, *lblRangeNv = nullptr;
+    QCheckBox* chkNoCreateModel = nullptr;
+    TfrmSech* frmSechG = nullptr;
+    QLineEdit *EditRV1 = nullptr, *EditKIV = nullptr, *EditRV = nullptr, *EditRG1 = nullptr, *EditKIG = nullptr,
+              *EditRG = nullptr, *EditVS1 = nullptr;
+    QPushButton* btnScore = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;  // the calculation order
+    // Created by buildLayers: the grids and the two models beside them.
+    TLayerGridPair* Layers = nullptr;
+    QLabel *lblHe1_v, *lblPe1_v, *lblHe2_v, *lblPe2_v, *lblPe1_Pe2_v, *lblH_T_L_v, *lblPe_Pe2_v, *lblPe_v;
+    QLineEdit *EditHe1_v, *EditPe1_v, *EditHe2_v, *EditPe2_v, *EditPe1_Pe2_v, *EditH_T_L_v, *EditPe_Pe2_v, *EditPe_v;
+    QLineEdit *EditHe1_g, *EditPe1_g, *EditHe2_g, *EditPe2_g, *EditPe1_Pe2_g, *EditH_T_L_g, *EditPe_Pe2_g, *EditPe_g;
+    QLabel *lblSinhrPe1_v, *lblSinhrPe_v, *lblSinhrPe1_g, *lblSinhrPe_g;
+
+    // The reductions of the two grids (Adjust: thicken the last layer) and their fields.
+    void ReduceToTwoLayerModelV(bool adjust);
+    void ReduceToTwoLayerModelG(bool adjust);
+    const layers::Model& modelV() const { return modelV_; }
+    const layers::Model& modelG() const { return modelG_; }
+    void ComputeLg();
+    void FillRowSizes();
+    void ShowRangeLv();
+    void ShowRangeS();
+    void ShowRangeNv();
+    void ShowLinkMarks();
+    void SyncInstallationRo() override;
+    virtual void WriteCalculationOrder() = 0;
+    double conductorDiameter() const;
+
+    // Handlers shared by the forms.
+    void EditGlubChange();
+    void SpinNVChange();
+    void ComboRazmChange();
+    void cmbRazmerRyadChange();
+    void chkNoCreateModelClick();
+    void layerAction(LayerAction action);
+    void ButtonFrame1btnAutoScoreClick() override;
+    bool ButtonFrame1btnMemoClick() override;
+    // The three views: the sides of the placement, the form's main view, the view from the left
+    // and the plan, each with the model strips where the device's main view has them.
+    void ButtonFrame1btnViewSchemaClick() override;
+
+protected:
+    // The words of the reports' account of the models: the element ("железобетонной стойки"),
+    // the index of H1 in the relative depth of two real layers ("1_В"), T written Tо (index O),
+    // the blank line after a model block ("\r"; empty for none) and what opens the conductor's model.
+    struct ReportWords {
+        QString whom;
+        QString realDepthIndex = QStringLiteral("1_В");
+        bool depthO = false;
+        QString blockEnd = QStringLiteral("\r");
+        QString conductorLead;
+    };
+    ReportWords reportWords_;
+    // The conductor's model, utilisation and resistance are reported (a device may leave the
+    // conductor out).
+    virtual bool conductorInReport() const { return true; }
+    // The two-layer models of the elements and of the conductor, from the reductions' step
+    // records; `drawn`: the sums as formula pictures.
+    void WriteReportModels(ReportWriter& word, const std::function<void()>& advance, bool drawn);
+    // ηв or ηг from the count and s/Lв, as two centred lines under the title.
+    void WriteReportUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& value);
+    // "Параметры горизонтального проводника:" with its construction and Dг.
+    void WriteReportConductorConstruction(ReportWriter& word);
+    // Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H
+    // and the elements' length in it.
+    void WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor);
+    // The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle.
+    QString reportConductorDiameter() const;
+
+    // The scheme: the sides of the placement (nothing when the contour's shape was not picked),
+    // the soil grid of the sections, the element's diameter, the device's section hooks and
+    // its main view.
+    std::optional<draw::StandSides> schemeSides(int scale) const;
+    draw::LayerGrid schemeGrid(TLayerGridPair::Side side) const;
+    virtual QString elementDiameterText() const = 0;
+    virtual void prepareDeviceView(draw::DeviceView& view, const draw::StandSides& sides) = 0;
+    virtual void DrawMainView(draw::Bitmap& bm, draw::StandSides& sides, draw::DeviceView& view) = 0;
+    void appendModelStrips(draw::Bitmap& bm, int scale) const;
+    // The pieces of the pentagon's and hexagon's main view over `grid`: the margin for the
+    // layers' labels beside elements `half` px wide, and the soil down to `depthPx` below ground.
+    static void setSlantedSoil(draw::DeviceView& view, const draw::LayerGrid& grid, int half, int depthPx);
+
+    // The results with their captions and hints (`one` "одной железобетонной стойки", `all`
+    // "железобетонных стоек", `k` the letter of Kив), the calculate button and the order memo.
+    struct ResultWords {
+        QString one, all, k;
+    };
+    QWidget* buildResults(const ResultWords& w);
+    // The checks after the inputs': a row size for "ряды" (`rowsMessage`), a layer, the models
+    // (`models`: their message, empty when they pass) and S/Lв.
+    void addPlacementAndModelChecks(const QString& rowsMessage, std::function<QString()> models,
+                                    std::function<bool(double)> ratioInRange, const QString& ratioMessage);
+    // A fitting step on the working inputs (the thickened layers kept) and the write-back's end.
+    static FitStep fitStep(const twomodel::FitEval& eval, twomodel::Inputs& in);
+    void finishWriteBack(bool violated, const twomodel::Result& result);
+    // A sweep from a cell of either grid: the parameter of its column (ρ0, the grid's own Кп
+    // `kv` or `kg`, H) with its offers; false (with the message of a missing soil) when none.
+    bool layerSweepOffers(FitHost& host, QTableWidget* grid, const QString& kv, const QString& kg, const QString& whomV,
+                          QString& name);
+    // A working layer cell of the sweep: ρ0 and H in both grids, each Кп in its own.
+    static void setLayerCell(twomodel::Inputs& in, int row, const QString& name, double value, const QString& kv,
+                             const QString& kg);
+    // The grids with their pages, the model fields beside them and the toolbar's handlers.
+    void buildLayers(const Texts& texts);
+    // The arithmetic's inputs as the form shows them.
+    virtual twomodel::Inputs modelInputs() const = 0;
+    void ClearResultExtra() override;
+    void ActivateFields() override;
+    void ApplySectionAdvice() override;
+    void showModelCaptions();
+    // After a change of the inputs: the reductions whose inputs are usable (Adjust = automatic
+    // mode), then calculate or clear, the range labels, the marks and the buttons.
+    void afterChange(bool elements, bool conductor, bool ranges = true);
+    void reduceBoth(bool adjust);
+    void thickenLastLayer();
+    void updateAllButtons();
+    void enableAdviceButtons();
+    void setCountLimits();
+    void showRanges();
+    void showResults(const twomodel::Result& r);
+    // Runs `write` as the program's own write: the change handlers keep still.
+    void programWrite(const std::function<void()>& write);
+    bool writingByProgram() const { return programWrite_ > 0; }
+    static bool positiveField(const QLineEdit* e, double& v);
+
+    layers::Model modelV_, modelG_;
+    twomodel::Result last_;
+    bool materialAdvice_ = false;
+
+private:
+    Texts texts_;
+    int programWrite_ = 0;
+};

@@ -1,0 +1,448 @@
+#include "ComplexFixture.h"
+#include "DataUnit.h"
+#include "Database.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "EUFrame.h"
+#include "FormRegistry.h"
+#include "Formula.h"
+#include "HakVertU.h"
+#include "HistGlubU.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "Param1Fm.h"
+#include "RadioGroup.h"
+#include "SechFrame.h"
+#include "SelKontU.h"
+#include "UViewShem.h"
+#include "SpecUnit.h"
+#include "btnFrame.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <array>
+#include <deque>
+#include <gtest/gtest.h>
+
+using layers::LayerRow;
+
+namespace {
+
+// The form on the shipped database with the first product code (Lв 3, Dв 0,054), fill of 20 Ом м
+// and loam of 100 Ом м (Кп_г 1,5) 2 m thick over sandy loam of 300 Ом м 20 m thick; three
+// electrodes in a row 6,6 m apart.
+class HakVertForm : public ComplexFixture<THakVertF> {
+protected:
+    void SetUp() override
+    {
+        ComplexFixture<THakVertF>::SetUp();
+        form->Layers->layerDialog = [this]() -> std::optional<std::pair<LayerRow, LayerRow>> {
+            if (answers.empty()) return std::nullopt;
+            auto a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+        setSoil(form->pFrameNap, form->pFrameNap->ComboGrunt->itemText(0), "20");
+        addLayer("суглинок", "100", "1,5", "2");
+        addLayer("супесь", "300", "1", "20");
+        rec.clear();
+    }
+    void addLayer(const char* soil, const char* ro0, const char* kg, const char* h)
+    {
+        const QString ro = QString::fromUtf8(ro0);
+        const LayerRow v{QString::fromUtf8(soil), ro, "1", ro, QString::fromUtf8(h), {}, {}};
+        LayerRow g = v;
+        g.k = QString::fromUtf8(kg);
+        g.ro = num::general(num::round(num::parseOr(ro, 0) * num::parseOr(g.k, 0), 5));
+        answers.push_back(std::pair{v, g});
+        form->Layers->btnAdd->click();
+    }
+    QStringList column(TLayerGridPair::Side side, int c) const
+    {
+        QStringList out;
+        for (const LayerRow& r : form->Layers->rows(side)) out << r.cells()[c];
+        return out;
+    }
+    void placement(int index)
+    {
+        form->ComboRazm->setCurrentIndex(index);
+        form->ComboRazmChange();
+    }
+    std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
+    std::deque<std::optional<std::pair<LayerRow, LayerRow>>> answers;
+};
+
+}  // namespace
+
+TEST_F(HakVertForm, TheCodeFillsTheElectrodeAndBothModelsGiveTheResistance)
+{
+    EXPECT_EQ(form->cmbShifrElektrod->currentText(), "ЭЛ-В-N54-3");
+    EXPECT_EQ(form->EditMaterialElektrod->text(), "сталь нержавеющая");
+    EXPECT_EQ(form->EditDv->text(), "0,054");
+    EXPECT_EQ(form->EditLv->text(), "3");
+    EXPECT_EQ(form->EditLg->text(), "13,2");
+    EXPECT_EQ(form->lblRangeLv->text(), "(1,1 .. 3)");
+    EXPECT_EQ(form->lblRangeS->text(), "(6,6 .. 18)");
+    EXPECT_EQ(form->lblRangeNv->text(), "(2 .. 100)");
+
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    const double rv = num::parseOr(form->EditRV->text(), 0), rg = num::parseOr(form->EditRG->text(), 0);
+    ASSERT_GT(rv, 0);
+    ASSERT_GT(rg, 0);
+    EXPECT_DOUBLE_EQ(num::parseOr(form->EditVS1->text(), 0), num::round(rv * rg / (rv + rg), 2));
+    // The electrode reaches from loam into sandy loam: ρ1э_в = 3/(2/100 + 1/300) = 128,57.
+    EXPECT_EQ(form->EditPe1_v->text(), "128,57");
+    EXPECT_EQ(form->EditPe1_g->text(), "150");  // the conductor lies in loam with its own Кп
+    const QString memo = form->Memo1->toPlainText();
+    EXPECT_TRUE(memo.startsWith("Вертикальные электролитические электроды компании \"Хакель Рос\" в многослойной земле."));
+    EXPECT_TRUE(memo.contains("p1э_в = H1э_в / (H1/p1_в + L2_в/p2_в), Ом м;"));
+    EXPECT_TRUE(memo.contains("Удельное сопротивление грунта-наполнителя для вертикального электрода: pн_в = 20 Ом м."));
+    EXPECT_TRUE(memo.contains("Так как Тo<H1, то верхний слой двухслойной модели земли полностью располагается в слое № 1"));
+    EXPECT_TRUE(memo.contains("rв = C/(2*П*Lв) * [ pэ_в*(Ln(8*Lв/Dа_в)-1)"));
+    EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
+
+    // The second formula gives another rв; dL_в takes no part.
+    const QString rv1 = form->EditRV1->text();
+    form->rdgFormulaRv->setItemIndex(1);
+    form->btnScore->click();
+    EXPECT_NE(form->EditRV1->text(), rv1);
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("rв = C/(2*П*Lв) * [ pн_в*Ln(4*Lв/Dв)"));
+    const QString r2 = form->EditVS1->text();
+    type(form->Edit_dLv, "0,5");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditVS1->text(), r2);
+}
+
+TEST_F(HakVertForm, ChecksInTheirOrder)
+{
+    struct Case {
+        QLineEdit* field;
+        QString text, message;
+    };
+    const Case cases[] = {
+        {form->EditC, "0", "коэффициента солевой обработки"},
+        {form->EditGlub, "0,49", "Ошибка. Глубина заложения горизонтального проводника должна быть не менее 0,5 м."},
+        {form->EditGlub, "0", "Ошибка. Глубина заложения горизонтального проводника должна быть не менее 0,5 м."},
+        {form->EditDa_v, "0,054", "Ошибка. Диаметр наполнителя вертикального электрода должен быть больше диаметра электрода."},
+        {form->EditRasV, "18,01",
+         "Ошибка. Отношение расстояния между вертикальными электродами к их длине должно быть в пределах от 2,2 до 6."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString before = c.field->text();
+        type(c.field, c.text);
+        rec.clear();
+        form->btnScore->click();
+        ASSERT_EQ(rec.texts().size(), 1) << messages();
+        EXPECT_TRUE(rec.texts()[0].contains(c.message)) << messages();
+        EXPECT_TRUE(form->EditVS1->text().isEmpty());
+        type(c.field, before);
+    }
+    type(form->EditGlub, "0,5");
+    type(form->EditRasV, "6,6");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+}
+
+TEST_F(HakVertForm, PlacementBoundsRowSizesAndTheLinkedSpacing)
+{
+    ASSERT_TRUE(db::exec("UPDATE params SET AllowTwoRyad = 0, MinNvManyRyad = 6"));
+    placement(1);
+    form->SpinNV->setValue(250);
+    placement(0);
+    EXPECT_EQ(form->SpinNV->value(), 100);
+    placement(2);
+    form->SpinNV->setValue(12);
+    QStringList items;
+    for (int i = 0; i < form->cmbRazmerRyad->count(); ++i) items << form->cmbRazmerRyad->itemText(i);
+    EXPECT_EQ(items, (QStringList{"3x4", "4x3"}));
+    EXPECT_EQ(form->EditLg->text(), "112,2");
+    form->SpinNV->setValue(7);
+    EXPECT_EQ(form->cmbRazmerRyad->count(), 0);
+    EXPECT_EQ(form->EditLg->text(), "0");
+    EXPECT_FALSE(form->btnScore->isEnabled());
+    form->ButtonFrame1btnCopyClick();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Заданное количество вертикальных электродов не может быть размещено в виде рядов."});
+
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    for (auto [s, linked] : {std::pair{"5", "6,6"}, {"20", "18"}}) {
+        type(form->EditRasV, s);
+        form->cmbShifrElektrodChange();
+        EXPECT_EQ(form->EditRasV->text(), linked);
+    }
+}
+
+TEST_F(HakVertForm, TheBillReadsTheProductAfresh)
+{
+    DbTable* t = DataModule1->tblHakVert;
+    ASSERT_TRUE(t->append());
+    t->setFieldValue("Name", "ТЕСТ-3");
+    t->setFieldValue("Material", "медь");
+    t->setFieldValue("D", 0.054);
+    t->setFieldValue("L", 3);
+    t->setFieldValue("Massa", 7.5);
+    ASSERT_TRUE(t->post());
+    form->btnRefreshShifr->click();
+    form->cmbShifrElektrod->setCurrentIndex(form->cmbShifrElektrod->findText("ТЕСТ-3"));
+    form->cmbShifrElektrodChange();
+    form->SpinNV->setValue(10);
+    QStringList first, total;
+    onNextModal([&] {
+        first.clear();
+        total.clear();
+        for (int c = 0; c < 6; ++c) {
+            first << SpecForm()->StringGrid1->item(0, c)->text();
+            total << SpecForm()->StringGrid1->item(2, c)->text();
+        }
+        SpecForm()->reject();
+    });
+    form->ButtonFrame1btnSpecifikationClick();
+    EXPECT_EQ(first, (QStringList{"1", "Вертикальный электролитический электрод ТЕСТ-3 (медь; L = 3000 мм; d = 54 мм)", "шт.",
+                                  "7,5", "10", "75"}));
+    const double conductor = num::parseOr(SpecForm()->StringGrid1->item(1, 5)->text(), 0);
+    EXPECT_DOUBLE_EQ(num::parseOr(total[5], 0), num::round(75 + conductor, 3));
+
+    // The product deleted from the table: no bill from the last one.
+    ASSERT_TRUE(t->locate("Name", "ТЕСТ-3"));
+    ASSERT_TRUE(t->deleteRecord());
+    rec.clear();
+    form->ButtonFrame1btnSpecifikationClick();
+    ASSERT_EQ(rec.texts().size(), 1);
+    EXPECT_TRUE(rec.texts()[0].contains("ТЕСТ-3")) << messages();
+}
+
+TEST_F(HakVertForm, SaveLoadAndPasteKeepBothLayerSetsAndTheRowSize)
+{
+    ASSERT_TRUE(db::exec("UPDATE params SET AllowTwoRyad = 0, MinNvManyRyad = 6"));
+    addLayer("глина", "50", "2", "10");
+    placement(2);
+    form->SpinNV->setValue(12);
+    form->cmbRazmerRyad->setCurrentIndex(1);  // 4x3
+    form->cmbRazmerRyadChange();
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    const QString r = form->EditVS1->text();
+    rec.queueInput(QString("Электроды"));
+    form->ButtonFrame1btnSaveClick();
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM DGlubNap0 WHERE Tip = 800").toInt(), 1);
+    const QVariant kod = db::scalar("SELECT Kod FROM DGlubNap0 WHERE Tip = 800");
+    EXPECT_EQ(db::scalar("SELECT A FROM DGlubNap0 WHERE Kod = ?", {kod}).toInt(), 4);
+    EXPECT_EQ(db::scalar("SELECT B FROM DGlubNap0 WHERE Kod = ?", {kod}).toInt(), 3);
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM DGlubNap2 WHERE Kod0 = ?", {kod}).toInt(), 3);
+    form->ButtonFrame1btnCopyClick();
+
+    form->Layers->setRows({}, {});
+    placement(0);
+    form->SpinNV->setValue(5);
+    type(form->EditC, "0,3");
+    QStringList titles;
+    onNextModal([&] {
+        for (const dlg::Column& c : dlg::columns(HistGlubF->DBGrid2)) titles << c.title;
+        HistGlubF->btnOK->click();
+    });
+    form->ButtonFrame1btnLoadClick();
+    // The electrodes' layers carry their own titles; the dialog's design comes back after it.
+    EXPECT_EQ(titles.mid(2, 2), (QStringList{"Кпв", "рв, Ом м"}));
+    EXPECT_EQ(dlg::columns(HistGlubF->DBGrid2).value(2).title, "Kп");
+    EXPECT_EQ(form->ComboRazm->currentText(), "ряды");
+    EXPECT_EQ(form->SpinNV->value(), 12);
+    EXPECT_EQ(form->cmbRazmerRyad->currentText(), "4x3");
+    EXPECT_EQ(form->EditC->text(), "0,2");
+    EXPECT_EQ(column(TLayerGridPair::G, 2), (QStringList{"1,5", "1", "2"}));
+    EXPECT_EQ(column(TLayerGridPair::V, 0), (QStringList{"суглинок", "супесь", "глина"}));
+    EXPECT_EQ(form->EditVS1->text(), r);
+
+    form->Layers->setRows({}, {});
+    placement(1);
+    form->SpinNV->setValue(8);
+    form->ButtonFrame1btnPasteClick();
+    EXPECT_EQ(form->cmbRazmerRyad->currentText(), "4x3");
+    EXPECT_EQ(column(TLayerGridPair::G, 3), (QStringList{"150", "300", "100"}));
+    EXPECT_EQ(form->EditVS1->text(), r);
+}
+
+TEST_F(HakVertForm, FittingTheSpacingWalksFromTwoPointTwoLengths)
+{
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    form->frmEU1->EditRtreb->setText("1000");
+    onNextModal([] {
+        TParam1Fm* dlg = Param1Fm();
+        dlg->ListBox1->setCurrentItem(
+            dlg->ListBox1->findItems("Расстояние между вертикальными электродами, м", Qt::MatchExactly).value(0));
+        dlg->btnAdd->click();
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnPodborClick();
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+    EXPECT_EQ(form->EditRasV->text(), "6,6");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+
+    form->frmEU1->EditRtreb->setText("0,01");  // nothing meets it: the last value tried, 17,6
+    onNextModal([] {
+        TParam1Fm* dlg = Param1Fm();
+        dlg->ListBox1->setCurrentItem(
+            dlg->ListBox1->findItems("Расстояние между вертикальными электродами, м", Qt::MatchExactly).value(0));
+        dlg->btnAdd->click();
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnPodborClick();
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
+    EXPECT_EQ(form->EditRasV->text(), "17,6");
+}
+
+// Both reports share the device, electrodes, conductor, layers and fill; the formulas are runs in
+// one and pictures in the other, by the chosen formula of one electrode.
+TEST_F(HakVertForm, TheReportsByFormulaAndFillCoefficient)
+{
+    for (int formula : {0, 1}) {
+        form->rdgFormulaRv->setItemIndex(formula);
+        form->btnScore->click();
+        ASSERT_TRUE(rec.boxes().empty()) << messages();
+        const QString rv = form->EditRV->text(), rg = form->EditRG->text(), r = form->EditVS1->text();
+        for (bool pictures : {false, true}) {
+            SCOPED_TRACE(QString("%1 %2").arg(formula).arg(pictures).toStdString());
+            const QString text = report(pictures);
+            EXPECT_TRUE(text.startsWith("Вертикальные электролитические электроды компании \"Хакель Рос\" в многослойной земле.\n"));
+            EXPECT_TRUE(text.contains("помещены в высокопроводящий грунт-наполнитель.")) << text.toStdString();
+            EXPECT_TRUE(text.contains("- шифр электрода: ЭЛ-В-N54-3;"));
+            EXPECT_TRUE(text.contains("- длина проводника: LГ = (NВ - 1) * s = (3 - 1) * 6,6 = 13,2 м;\n- глубина заложения "
+                                      "проводника: ТO = 0,5 м."));
+            EXPECT_TRUE(text.contains("- удельное сопротивление слоя для вертикального электрода: ρ1_В = ρ1 = 100 Ом м;"));
+            EXPECT_TRUE(text.contains("- расчетное удельное сопротивление грунта-наполнителя: ρН_В = ρH_0 = 20 Ом м."));
+            EXPECT_TRUE(text.contains("Приведение многослойного грунта к двухслойной модели для вертикального электрода."));
+            EXPECT_TRUE(text.contains("+TO, м, но не более"));
+            EXPECT_EQ(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + L2_В/ρ2_В), Ом м;"), !pictures);
+            EXPECT_EQ(text.contains("R = " + rv + "*" + rg + " / (" + rv + "+" + rg + ") = " + r + " Ом."), !pictures);
+            EXPECT_EQ(text.contains("ρН_В*Ln(4*LВ/DВ)"), !pictures && formula == 1);
+            EXPECT_EQ(text.contains("ρЭ_В*(Ln(8*LВ/Dа_в)-1)"), !pictures && formula == 0);
+            // The device's picture, then ρ1э_в, rв, Rв, rг, Rг and R: the formula and its numbers each.
+            EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 13 : 1);
+        }
+    }
+    // A coefficient written "1,0" is no unit coefficient: the product line is written.
+    type(form->pFrameNap->EditPKV, "1,0");
+    form->btnScore->click();
+    EXPECT_TRUE(report(false).contains("- поправочный коэффициент грунта-наполнителя: Kпн_в = 1,0;"));
+}
+
+TEST_F(HakVertForm, TheSchemeOfEveryPlacementFillsTheThreeViews)
+{
+    TViewShemF& viewer = TViewShemF::instance();
+    const auto views = [&] {
+        QImage main, left, top;
+        onNextModal([&] {
+            main = viewer.view(viewer.ImageMainVid);
+            left = viewer.view(viewer.ImageVidSleva);
+            top = viewer.view(viewer.ImageVidSverhu);
+            viewer.reject();
+        });
+        form->ButtonFrame1->btnViewSchema->click();
+        return std::array<QImage, 3>{main, left, top};
+    };
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    auto v = views();
+    EXPECT_FALSE(v[0].isNull() || v[1].isNull() || v[2].isNull());
+    EXPECT_EQ(viewer.MemoTip->toPlainText(), "Вертикальные электролитические электроды Hakel (2-слойная модель).");
+
+    placement(1);
+    form->SpinNV->setValue(12);
+    form->btnScore->click();
+    for (const char* shape : {"прямоугольник", "треугольник", "трапеция", "пятиугольник", "шестиугольник"}) {
+        SCOPED_TRACE(shape);
+        bool picked = false;
+        onNextModal([&] {
+            TSelKontF* picker = SelKontF();
+            picker->chkFiveUgol->setChecked(true);
+            picker->chkSixUgol->setChecked(true);
+            picker->btnRefreshClick();
+            for (int i = 0; i * 7 < SelKontList.size(); ++i)
+                if (SelKontList[i * 7] == QString::fromUtf8(shape)) {
+                    const QRect r = picker->KontView->thumbnailRect(i);
+                    if (r.isNull()) continue;
+                    QTest::mouseClick(picker->KontView, Qt::LeftButton, {}, r.center());
+                    picked = true;
+                    break;
+                }
+            if (picked) picker->btnOK->click();
+            else picker->reject();
+            if (picked) onNextModal([&] { viewer.reject(); });
+        });
+        form->ButtonFrame1->btnViewSchema->click();
+        if (!picked) continue;
+        EXPECT_FALSE(viewer.view(viewer.ImageVidSleva).isNull());
+        EXPECT_FALSE(viewer.view(viewer.ImageVidSverhu).isNull());
+    }
+    // The picker cancelled: nothing is shown.
+    onNextModal([] { SelKontF()->reject(); });
+    form->ButtonFrame1->btnViewSchema->click();
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+}
+
+TEST_F(HakVertForm, TheTwelveFormulaPicturesOfTheMethodsReference)
+{
+    const char* names[] = {"DrawFormulaPe1_v",       "DrawFormulaPe2_vByResistivity", "DrawFormulaPe2_vByConductivity",
+                           "DrawFormulaPe1_g",       "DrawFormulaPe2_gByResistivity", "DrawFormulaPe2_gByConductivity",
+                           "DrawFormulaRV1Variant1", "DrawFormulaRV1Variant2",        "DrawFormulaRV",
+                           "DrawFormulaRG1",         "DrawFormulaRG",                 "DrawFormulaR"};
+    for (const char* name : names) {
+        const app::FormulaDrawer drawer = app::drawer(QStringLiteral("THakVertF.") + QString::fromLatin1(name));
+        ASSERT_TRUE(drawer) << name;
+        draw::Bitmap bm = NewFormulaBitmap(1000, 5);
+        drawer(bm, 0);
+        EXPECT_GT(bm.width(), 60) << name;
+        EXPECT_LT(bm.width(), 1000) << name;
+        EXPECT_GT(bm.height(), 20) << name;  // sized for its fractions on its own
+    }
+}
+
+// Screenshots of the form and its scheme for a look, when TOLMAR_SHOTS names a folder.
+TEST_F(HakVertForm, ScreenshotsWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    QDir().mkpath(folder);
+    form->btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/HakVertF.png"));
+    TViewShemF& viewer = TViewShemF::instance();
+    onNextModal([&] {
+        viewer.view(viewer.ImageMainVid).save(folder + "/HakVertF-main.png");
+        viewer.view(viewer.ImageVidSleva).save(folder + "/HakVertF-left.png");
+        viewer.view(viewer.ImageVidSverhu).save(folder + "/HakVertF-top.png");
+        viewer.reject();
+    });
+    form->ButtonFrame1->btnViewSchema->click();
+}
+
+TEST_F(HakVertForm, TwoRealLayersAndAThickeningCopiedToBothGrids)
+{
+    // Two layers kept as they are: the captions name the real soil; a third layer undoes it.
+    form->chkNoCreateModel->click();
+    EXPECT_EQ(form->lblHe1_v->text(), "Н1_в, м:");
+    EXPECT_EQ(form->EditHe1_v->text(), "2");
+    EXPECT_EQ(form->EditPe2_v->text(), "300");
+    addLayer("глина", "50", "1", "5");
+    EXPECT_EQ(form->lblHe1_v->text(), "Н1э_в, м:");
+    EXPECT_EQ(form->EditHe1_v->text(), "3");  // H1э_в = Lв
+
+    // A conductor deeper than the layers: the last layer thickens in both grids alike.
+    ASSERT_TRUE(db::exec("UPDATE params SET KHrasGor = 3, HrasMaxGor = 100"));
+    form->Layers->btnIncH->click();
+    const QStringList v = column(TLayerGridPair::V, 4), g = column(TLayerGridPair::G, 4);
+    EXPECT_EQ(v, g);
+    EXPECT_GT(num::parseOr(v.last(), 0), 5);
+    EXPECT_EQ(form->Layers->EditSH->text(), num::general(num::round(2 + 20 + num::parseOr(v.last(), 0), 3)));
+}
