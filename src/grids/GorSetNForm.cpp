@@ -12,6 +12,7 @@
 #include "GridParts.h"
 #include "GridVertScheme.h"
 #include "RowSections.h"
+#include "SectionPieces.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
@@ -37,6 +38,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
+#include <optional>
 
 QString TGorSetNForm::AName = QStringLiteral("Длина ячейки, м");
 QString TGorSetNForm::BName = QStringLiteral("Ширина ячейки, м");
@@ -53,6 +55,52 @@ Geometry geometry(const Grid& g)
     geo.l = num::round(g.a * g.ng * (g.nv + 1) + g.b * g.nv * (g.ng + 1), 2);
     geo.lS = geo.s > 0 ? num::round(geo.l / std::sqrt(geo.s), 5) : 0;
     return geo;
+}
+
+void moveLinked(Grid& g, Input changed, double he1)
+{
+    const auto moveSide = [&](bool sideA, bool density) {
+        double& x = sideA ? g.a : g.b;
+        if (density)
+            if (const auto r = gorsetn::SideDensity(sideA, g.a, g.b, int(g.ng), int(g.nv))) {
+                if (x < r->lo) x = r->lo;
+                if (x > r->hi) x = r->hi;
+            }
+        const gorsetn::Bounds d = gorsetn::SideDepth(he1 - g.t, (sideA ? g.b : g.a) * g.ng * g.nv);
+        if (d.lo > x) x = d.lo;
+        if (d.hi < x) x = d.hi;
+    };
+    const auto moveCount = [&](bool countG, bool density) {
+        double& n = countG ? g.ng : g.nv;
+        if (density)
+            if (const auto r = gorsetn::CountDensity(countG, g.a, g.b, int(g.ng), int(g.nv))) {
+                if (n < r->lo) n = r->lo;
+                if (n > r->hi) n = r->hi;
+            }
+        const gorsetn::Bounds d = gorsetn::CountDepth(he1 - g.t, g.a * g.b * (countG ? g.nv : g.ng));
+        if (d.lo > n) n = d.lo;
+        if (d.hi < n) n = d.hi;
+        if (n < 1) n = 1;
+    };
+    const auto moveT = [&] {
+        const double root = std::sqrt(g.a * g.b * g.ng * g.nv);
+        const double lo = num::round(he1 - 100 * root, 3), hi = num::round(he1 - 0.00625 * root, 3);
+        if (lo > g.t) g.t = lo;
+        if (g.t < 0.1) g.t = 0.1;
+        if (hi < g.t) g.t = hi;
+    };
+    if (changed == Input::T) {
+        moveSide(true, false);
+        moveSide(false, false);
+        moveCount(true, false);
+        moveCount(false, false);
+        return;
+    }
+    moveT();
+    if (changed != Input::A) moveSide(true, true);
+    if (changed != Input::B) moveSide(false, true);
+    if (changed != Input::Ng) moveCount(true, true);
+    if (changed != Input::Nv) moveCount(false, true);
 }
 
 bool gorsetPositive(const QLineEdit* e) { return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false); }
@@ -168,7 +216,8 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
 
     // Derived values and results.
     auto* resultsBox = new QWidget(this);
-    auto* results = new QGridLayout(resultsBox);
+    results_ = new QGridLayout(resultsBox);
+    QGridLayout* results = results_;
     results->setContentsMargins(0, 0, 0, 0);
     const auto out = [&](const QString& name, const QString& label, const QString& hint, int r, int c) {
         QLineEdit* e = MakeResultEdit(resultsBox, name, QString(), 90);
@@ -293,8 +342,10 @@ void TGorSetNForm::UpdateAreaAndLength()
             EditS->setText(num::general(geo.s));
             EditL->setText(num::general(geo.l));
             EditL_S->setText(num::general(geo.lS));
+            geometryExtra(true);
         } else {
             for (QLineEdit* e : {EditS, EditL, EditL_S}) e->clear();
+            geometryExtra(false);
         }
     });
 }
@@ -431,49 +482,10 @@ void TGorSetNForm::linkedChange(QLineEdit* changed)
           && gorsetCount(EditNg) && gorsetCount(EditNv)))
         return;
     gorsetform::Grid g = grid();
-    const double he1 = FieldNumber(EditHe1);
-    const auto moveSide = [&](bool sideA, bool density) {
-        double& x = sideA ? g.a : g.b;
-        if (density)
-            if (const auto r = gorsetn::SideDensity(sideA, g.a, g.b, int(g.ng), int(g.nv))) {
-                if (x < r->lo) x = r->lo;
-                if (x > r->hi) x = r->hi;
-            }
-        const gorsetn::Bounds d = gorsetn::SideDepth(he1 - g.t, (sideA ? g.b : g.a) * g.ng * g.nv);
-        if (d.lo > x) x = d.lo;
-        if (d.hi < x) x = d.hi;
-    };
-    const auto moveCount = [&](bool countG, bool density) {
-        double& n = countG ? g.ng : g.nv;
-        if (density)
-            if (const auto r = gorsetn::CountDensity(countG, g.a, g.b, int(g.ng), int(g.nv))) {
-                if (n < r->lo) n = r->lo;
-                if (n > r->hi) n = r->hi;
-            }
-        const gorsetn::Bounds d = gorsetn::CountDepth(he1 - g.t, g.a * g.b * (countG ? g.nv : g.ng));
-        if (d.lo > n) n = d.lo;
-        if (d.hi < n) n = d.hi;
-        if (n < 1) n = 1;
-    };
-    const auto moveT = [&] {
-        const double root = std::sqrt(g.a * g.b * g.ng * g.nv);
-        const double lo = num::round(he1 - 100 * root, 3), hi = num::round(he1 - 0.00625 * root, 3);
-        if (lo > g.t) g.t = lo;
-        if (g.t < 0.1) g.t = 0.1;
-        if (hi < g.t) g.t = hi;
-    };
-    if (changed == EditT) {
-        moveSide(true, false);
-        moveSide(false, false);
-        moveCount(true, false);
-        moveCount(false, false);
-    } else {
-        moveT();
-        if (changed != EditA) moveSide(true, true);
-        if (changed != EditB) moveSide(false, true);
-        if (changed != EditNg) moveCount(true, true);
-        if (changed != EditNv) moveCount(false, true);
-    }
+    const Input which = changed == EditA ? Input::A : changed == EditB ? Input::B : changed == EditNg ? Input::Ng
+                        : changed == EditNv                            ? Input::Nv
+                                                                       : Input::T;
+    moveLinked(g, which, FieldNumber(EditHe1));
     programWrite([&] {
         if (changed != EditA) EditA->setText(num::general(g.a));
         if (changed != EditB) EditB->setText(num::general(g.b));
@@ -555,6 +567,7 @@ void TGorSetNForm::restoreInputs(const layerstore::Inputs& in, const QStringList
         QLineEdit* fields[] = {EditA, EditB, EditNg, EditNv, EditT};
         for (int i = 0; i < 5; ++i) fields[i]->setText(v.value(i));
     });
+    restoreExtra(in);
     UpdateAreaAndLength();
     if (reductionInputsValid()) ReduceToTwoLayerModel(true);
     Calculate(true);
@@ -564,6 +577,12 @@ void TGorSetNForm::restoreInputs(const layerstore::Inputs& in, const QStringList
     LayerGrid1->UpdateButtons();
 }
 
+hist::Values TGorSetNForm::storeExtra() const
+{
+    return {{QStringLiteral("Grunt_nap"), QString()}, {QStringLiteral("Ro0_nap"), EditA->text()},
+            {QStringLiteral("Kp_nap"), EditB->text()}, {QStringLiteral("Da"), EditT->text()}, {QStringLiteral("BtnNum"), QVariant()}};
+}
+
 void TGorSetNForm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
@@ -571,13 +590,10 @@ void TGorSetNForm::ButtonFrame1btnSaveClick()
     if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
                     QStringLiteral("Наименование заземляющего устройства:"), name))
         return;
-    const hist::Values extra{{QStringLiteral("Grunt_nap"), QString()}, {QStringLiteral("Ro0_nap"), EditA->text()},
-                             {QStringLiteral("Kp_nap"), EditB->text()}, {QStringLiteral("Da"), EditT->text()},
-                             {QStringLiteral("BtnNum"), QVariant()}};
-    layerstore::save(texts_.tip, name, inputs(), EditVS1->text(), extra);
+    layerstore::save(texts_.tip, name, inputs(), EditVS1->text(), storeExtra());
 }
 
-void TGorSetNForm::ButtonFrame1btnLoadClick()
+layerstore::LoadSetup TGorSetNForm::loadSetup() const
 {
     layerstore::LoadSetup setup;
     setup.caption = texts_.loadCaption;
@@ -592,11 +608,21 @@ void TGorSetNForm::ButtonFrame1btnLoadClick()
                     QStringLiteral(" Nв, шт. - количество ячеек сетки по вертикали, шт."),
                     QStringLiteral(" Т, м - глубина заложения сетки, м."),
                     QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")};
-    const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, setup);
+    setup.extraFields = {QStringLiteral("Ro0_nap"), QStringLiteral("Kp_nap"), QStringLiteral("Da")};
+    return setup;
+}
+
+QStringList TGorSetNForm::loadedValues(const layerstore::Inputs& in) const
+{
+    return {in.extra.value(QStringLiteral("Ro0_nap")), in.extra.value(QStringLiteral("Kp_nap")), in.L, in.T,
+            in.extra.value(QStringLiteral("Da"))};
+}
+
+void TGorSetNForm::ButtonFrame1btnLoadClick()
+{
+    const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, loadSetup());
     if (!in) return;
-    DbTable* t = DataModule1->tblDGlubNap0;
-    restoreInputs(*in, {t->asString(QStringLiteral("Ro0_nap")), t->asString(QStringLiteral("Kp_nap")), in->L, in->T,
-                        t->asString(QStringLiteral("Da"))});
+    restoreInputs(*in, loadedValues(*in));
 }
 
 void TGorSetNForm::ButtonFrame1btnCopyClick()
@@ -654,16 +680,24 @@ void TGorSetNForm::FitStart()
     fitRows_ = LayerGrid1->rows();
     fitRow_ = LayerGrid1->currentRow() - 1;
     fitSettings_ = layers::gorSettings(QStringLiteral("HrasMaxGorSet"));
+    fitHe1_ = FieldNumber(EditHe1);
 }
 
 void TGorSetNForm::FitSet(const QString& name, double value)
 {
-    if (name == AName) fit_.a = value;
-    else if (name == BName) fit_.b = value;
-    else if (name == NgName) fit_.ng = std::round(value);
-    else if (name == NvName) fit_.nv = std::round(value);
-    else if (name == TName) fit_.t = value;
+    using gorsetform::Input;
+    std::optional<Input> grid;
+    if (name == AName) fit_.a = value, grid = Input::A;
+    else if (name == BName) fit_.b = value, grid = Input::B;
+    else if (name == NgName) fit_.ng = std::round(value), grid = Input::Ng;
+    else if (name == NvName) fit_.nv = std::round(value), grid = Input::Nv;
+    else if (name == TName) fit_.t = value, grid = Input::T;
     else layerfit::setCell(fitRows_, fitRow_, name, value);
+    // A sweep of a grid value in linked mode moves the others as a typed change does, by the
+    // H1э last computed.
+    if (grid && sweeping_ && ButtonFrame1->btnLinkParam->isChecked() && fit_.a > 0 && fit_.b > 0 && fit_.ng >= 1
+        && fit_.nv >= 1 && fit_.t > 0 && fitHe1_ > 0)
+        gorsetform::moveLinked(fit_, *grid, fitHe1_);
 }
 
 // A step breaks the conditions before the model when a side exceeds 30 m, the density lies
@@ -672,7 +706,7 @@ FitStep TGorSetNForm::FitCompute()
 {
     if (!(fit_.a > 0 && fit_.b > 0 && fit_.ng > 0 && fit_.nv > 0 && fit_.t > 0)) return FitStep::violated();
     const gorsetform::Geometry geo = gorsetform::geometry(fit_);
-    if (num::round(fit_.a, 4) > 30 || num::round(fit_.b, 4) > 30 || geo.lS < 4 || geo.lS > 34) return FitStep::violated();
+    if (num::round(fit_.a, 4) > 30 || num::round(fit_.b, 4) > 30 || !fitGeometryHolds(fit_, geo)) return FitStep::violated();
     if (sweeping_ && !(num::round(fit_.t, 3) < fitSettings_.hMax)) return FitStep::violated();
     layers::ModelInput in;
     in.electrode = layers::Electrode::Horizontal;
@@ -688,6 +722,11 @@ FitStep TGorSetNForm::FitCompute()
     if (!m.sufficient()) return FitStep::violated();
     fitHe1_ = num::parseOr(m.he1, 0);
     return fitStep(fit_, geo, m);
+}
+
+bool TGorSetNForm::fitGeometryHolds(const gorsetform::Grid&, const gorsetform::Geometry& geo) const
+{
+    return geo.lS >= 4 && geo.lS <= 34;
 }
 
 std::vector<FitHost::SweepColumn> TGorSetNForm::SweepColumns(const QString& name)
@@ -743,6 +782,7 @@ std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
     d.nx = std::max(int(FieldNumber(EditNg)), 1);
     d.ny = std::max(int(FieldNumber(EditNv)), 1);
     d.automatic = false;  // no rods
+    d.conductor = schemeConductor();
     const layers::LayerRows rows = LayerGrid1->rows();
     // The plan takes the colour of the layer that holds the grid.
     d.soil = rows.isEmpty() ? QString() : rows.front().soil;
@@ -756,11 +796,19 @@ std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
                             QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
     for (const layers::LayerRow& r : rows) layersGrid.rows.append(r.cells());
     const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to);
-    return gridscheme::drawViews(d, scale,
-                                 [&](draw::Bitmap& bm, int, double spacing, double length, int& margin, int& px, bool& broken) {
-                                     draw::DrawRowSectionLayered(bm, layersGrid, 0, d.to, length, 0, 0, 0, spacing, total, scale,
-                                                                 margin, px, false, broken);
-                                 });
+    // The two-layer model beside each section.
+    const auto strip = [&](draw::Bitmap& bm) {
+        if (!EditPe1->text().isEmpty())
+            draw::DrawTwoLayerModelStrip(bm, EditPe1->text(), EditPe2->text(), num::parseOr(EditHe1->text(), 0),
+                                         num::parseOr(EditHe2->text(), 0), 30, scale);
+    };
+    return gridscheme::drawViews(
+        d, scale,
+        [&](draw::Bitmap& bm, int, double spacing, double length, int& margin, int& px, bool& broken) {
+            draw::DrawRowSectionLayered(bm, layersGrid, 0, d.to, length, d.conductor, 0, 0, spacing, total, scale, margin, px,
+                                        false, broken);
+        },
+        {}, strip);
 }
 
 draw::Bitmap TGorSetNForm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }
@@ -774,7 +822,36 @@ void TGorSetNForm::ButtonFrame1btnViewSchemaClick()
 
 int TGorSetNForm::ReportSteps() const { return LayerGrid1->layerCount() + 7; }
 
-void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+void TGorSetNForm::writeAfterDepth(ReportWriter& word) { WordTypeText(QStringLiteral("\r"), word); }
+
+void TGorSetNForm::writeRelativeDepth(ReportWriter& word, bool numbers)
+{
+    const QString sqrtS = QStringLiteral("1/2");
+    WordTypeText(QStringLiteral("L/(S)"), word);
+    WordTypeSuperscript(sqrtS, word);
+    if (numbers) {
+        WordTypeText(QStringLiteral(" = ") + EditL->text() + QStringLiteral(" / (") + EditS->text() + u')', word);
+        WordTypeSuperscript(sqrtS, word);
+        WordTypeText(QStringLiteral(" = ") + EditL_S->text()
+                         + QStringLiteral(".\rОтносительная глубина заложения горизонтальной сетки:\r(H"),
+                     word);
+    } else {
+        WordTypeText(QStringLiteral("=") + EditL_S->text() + QStringLiteral("; (H"), word);
+    }
+    WordTypeSubscript(QStringLiteral("1Э"), word);
+    WordTypeText(QStringLiteral("-T)/(S)"), word);
+    WordTypeSuperscript(sqrtS, word);
+    if (numbers) {
+        WordTypeText(QStringLiteral(" = (") + EditHe1->text() + u'-' + EditT->text() + QStringLiteral(") / (") + EditS->text() + u')',
+                     word);
+        WordTypeSuperscript(sqrtS, word);
+        WordTypeText(QStringLiteral(" = ") + EditH_T_S->text() + QStringLiteral(".\r"), word);
+    } else {
+        WordTypeText(QStringLiteral("=") + EditH_T_S->text(), word);
+    }
+}
+
+void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance)
 {
     const QString a = EditA->text(), b = EditB->text(), ng = EditNg->text(), nv = EditNv->text();
     const auto centred = [&](const std::function<void()>& lines) {
@@ -788,6 +865,7 @@ void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, const st
                      + QStringLiteral(" шт.; количество ячеек по вертикали (ширине сетки) Nв = ") + nv + QStringLiteral(" шт.\r"),
                  word);
     advance();
+    writeAfterDescription(word, advance);
     WordTypeText(QStringLiteral("Площадь сетки:\r"), word);
     centred([&] {
         WordTypeText(QStringLiteral("S = A*B*Nг*Nв, м"), word);
@@ -807,49 +885,24 @@ void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, const st
                      word);
     });
     advance();
-    WordTypeText(QStringLiteral("Глубина заложения горизонтальной сетки: Т = ") + EditT->text() + QStringLiteral(" м.\r\r"), word);
+    writeAfterLength(word, pictures, counter);
+    WordTypeText(QStringLiteral("Глубина заложения горизонтальной сетки: Т = ") + EditT->text() + QStringLiteral(" м.\r"), word);
+    writeAfterDepth(word);
     const layers::LayerRows rows = LayerGrid1->rows();
     writeLayerList(word, rows, QStringLiteral(";"), advance, false);
     WordTypeText(QStringLiteral("\r"), word);
 
-    const QString sqrtS = QStringLiteral("1/2");
-    const auto relativeDepth = [&](bool numbers) {
-        WordTypeText(QStringLiteral("L/(S)"), word);
-        WordTypeSuperscript(sqrtS, word);
-        if (numbers) {
-            WordTypeText(QStringLiteral(" = ") + EditL->text() + QStringLiteral(" / (") + EditS->text() + u')', word);
-            WordTypeSuperscript(sqrtS, word);
-            WordTypeText(QStringLiteral(" = ") + EditL_S->text()
-                             + QStringLiteral(".\rОтносительная глубина заложения горизонтальной сетки:\r(H"),
-                         word);
-        } else {
-            WordTypeText(QStringLiteral("=") + EditL_S->text() + QStringLiteral("; (H"), word);
-        }
-        WordTypeSubscript(QStringLiteral("1Э"), word);
-        WordTypeText(QStringLiteral("-T)/(S)"), word);
-        WordTypeSuperscript(sqrtS, word);
-        if (numbers) {
-            WordTypeText(QStringLiteral(" = (") + EditHe1->text() + u'-' + EditT->text() + QStringLiteral(") / (") + EditS->text()
-                             + u')',
-                         word);
-            WordTypeSuperscript(sqrtS, word);
-            WordTypeText(QStringLiteral(" = ") + EditH_T_S->text() + QStringLiteral(".\r"), word);
-        } else {
-            WordTypeText(QStringLiteral("=") + EditH_T_S->text(), word);
-        }
-    };
-    int counter = 0;
     layerreport::ConductorModel c{model_,
                                   rows,
                                   {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
                                   EditHe1->text(),
                                   EditHe2->text(),
-                                  QStringLiteral("Плотность горизонтальной сетки:\r"),
+                                  ratioDepthHeading(),
                                   [&] {
                                       layerreport::writeCappedDepth(word, model_, kitdata::paramText(QStringLiteral("HrasMaxGorSet")),
                                                                     EditL->text(), EditT->text());
                                   },
-                                  [&] { relativeDepth(true); },
-                                  [&] { relativeDepth(false); }};
+                                  [&] { writeRelativeDepth(word, true); },
+                                  [&] { writeRelativeDepth(word, false); }};
     layerreport::writeConductorModel(word, pictures, counter, advance, c);
 }

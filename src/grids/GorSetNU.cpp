@@ -14,7 +14,9 @@
 #include "WordReport.h"
 #include "btnFrame.h"
 
+#include <QBoxLayout>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <cmath>
 
 namespace gorsetnf {
@@ -62,6 +64,19 @@ TGorSetNF::TGorSetNF(QWidget* parent)
           parent)
 {
     setObjectName(QStringLiteral("GorSetNF"));
+    // The picture on a page of its own before the conditions.
+    auto* imagePage = new QWidget;
+    imagePage->setObjectName(QStringLiteral("TabSheet3"));
+    auto* conditions = qobject_cast<QVBoxLayout*>(GroupBox1->parentWidget()->layout());
+    if (conditions) {
+        conditions->removeWidget(Image1);
+        conditions->addStretch(1);
+    }
+    auto* imageLayout = new QVBoxLayout(imagePage);
+    imageLayout->addWidget(Image1, 1);
+    PageControl1->insertTab(0, imagePage, QStringLiteral(" Изображение "));
+    PageControl1->setTabText(1, QStringLiteral(" Условия "));
+    PageControl1->setCurrentIndex(0);
     const QString book = QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
                                         "Справочник. М.: Военное издательство. 1988.");
     addSibling(QStringLiteral("popGorSetN1F"),
@@ -165,12 +180,12 @@ void TGorSetNF::showFitResult()
 
 void TGorSetNF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    writeGridAndModel(word, pictures, advance);
+    int counter = 0;
+    writeGridAndModel(word, pictures, counter, advance);
     const QString pe = EditPe->text(), s = EditS->text();
     WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
     word.alignCenter();
     if (pictures) {
-        int counter = 0;
         draw::Bitmap bm = NewFormulaBitmap();
         DrawFormulaR(bm);
         WordInsertFormulaBitmap(bm, word, counter);

@@ -199,7 +199,9 @@ TEST_F(GorSetN, ReportsFollowTheCappedModel)
               "H2Э = 10-2 = 8 м.", "L/(S) 1/2 = 150 / (150) 1/2 = 12,24745.", "(H1Э-T)/(S) 1/2 = (2-0,7) / (150) 1/2 = 0,1061446.",
               "ρЭ = ρЭ/ρ2Э * ρ2Э = 0,64*300 = 192 Ом м."})
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << pictures << line << "\n" << text.toStdString();
-        if (!pictures) EXPECT_TRUE(text.contains("R = 0,444 * 192 / (150) 1/2 + 192 / 150 = 8,24 Ом.")) << text.toStdString();
+        if (!pictures) {
+            EXPECT_TRUE(text.contains("R = 0,444 * 192 / (150) 1/2 + 192 / 150 = 8,24 Ом.")) << text.toStdString();
+        }
     }
 }
 
