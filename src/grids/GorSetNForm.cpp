@@ -106,12 +106,6 @@ void moveLinked(Grid& g, Input changed, double he1)
 bool gorsetPositive(const QLineEdit* e) { return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false); }
 bool gorsetCount(const QLineEdit* e) { return CheckPositiveInteger(const_cast<QLineEdit*>(e), QString(), false); }
 
-void gorsetCaption(QLabel* l, const layers::Caption& c)
-{
-    l->setText(c.text);
-    l->setToolTip(c.hint);
-}
-
 }  // namespace gorsetform
 
 TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), texts_(texts)
@@ -132,45 +126,7 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     setUpTablePages(this, pageTexts);
     dlg::setupNavigator(DBNavigator1);
 
-    GroupBox2 = new QGroupBox(QStringLiteral(" Многослойный грунт "), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    LayerGrid1 = new TLayerGrid(GroupBox2, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
-    LayerGrid1->setColumnWidths({164, 55, 34, 50, 41, 51, 29});
-    LayerGrid1->StringGrid1->setMinimumHeight(110);
-    LayerGrid1->StringGrid1->setMaximumHeight(140);
-    const layers::ModelCaptions caps = layers::captions(false);
-    const auto caption = [this](const QString& name, const layers::Caption& c) {
-        QLabel* l = MakeLabel(GroupBox2, name, c.text);
-        l->setToolTip(c.hint);
-        return l;
-    };
-    lblHe1 = caption(QStringLiteral("lblHe1"), caps.he1);
-    lblPe1 = caption(QStringLiteral("lblPe1"), caps.pe1);
-    lblHe2 = caption(QStringLiteral("lblHe2"), caps.he2);
-    lblPe2 = caption(QStringLiteral("lblPe2"), caps.pe2);
-    lblPe1_Pe2 = caption(QStringLiteral("lblPe1_Pe2"), caps.pe1Pe2);
-    EditHe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe1"), QString(), 70);
-    EditPe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1"), QString(), 70);
-    EditHe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe2"), QString(), 70);
-    EditPe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe2"), QString(), 70);
-    EditPe1_Pe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1_Pe2"), QString(), 70);
-    lblSinhrPe1 = MakeLabel(GroupBox2, QStringLiteral("lblSinhrPe1"), QString());
-    auto* modelBox = new QGridLayout;
-    modelBox->addWidget(lblHe1, 0, 0);
-    modelBox->addWidget(EditHe1, 0, 1);
-    modelBox->addWidget(lblPe1, 0, 2);
-    modelBox->addWidget(EditPe1, 0, 3);
-    modelBox->addWidget(lblSinhrPe1, 0, 4);
-    modelBox->addWidget(lblPe1_Pe2, 0, 5);
-    modelBox->addWidget(EditPe1_Pe2, 0, 6);
-    modelBox->addWidget(lblHe2, 1, 0);
-    modelBox->addWidget(EditHe2, 1, 1);
-    modelBox->addWidget(lblPe2, 1, 2);
-    modelBox->addWidget(EditPe2, 1, 3);
-    modelBox->setColumnStretch(7, 1);
-    auto* layerBox = new QVBoxLayout(GroupBox2);
-    layerBox->addWidget(LayerGrid1, 1);
-    layerBox->addLayout(modelBox);
+    grids::setUpLayerModelBox(this, {164, 55, 34, 50, 41, 51, 29});
 
     frmEU1 = new TfrmEU(this);
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QDir>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -254,4 +255,36 @@ TEST_F(GorSetN, SchemeDrawsTheGridOverTheLayers)
     for (const draw::Bitmap& v : views) EXPECT_GT(v.image.width(), 100);
     type(form->EditNg, "1");  // one cell along A
     EXPECT_EQ(form->DrawSchemeViews(200).size(), 3u);
+}
+
+TEST_F(GorSetN, LinkedSweepMovesTheOtherValuesAsATypedChange)
+{
+    // The grid 0,05 m above the first bottom: the depth bound holds A below 3 once B moves.
+    setLayers({layer("суглинок", "100", "0,75"), layer("песок", "300", "30")});
+    ASSERT_EQ(form->EditHe1->text(), "0,75");
+    form->frmEU1->EditRtreb->setText("0,001");
+    const auto firstRow = [this] {
+        GridSweepTable t;
+        gridReadNextSweepTable(t);
+        form->SweepParameter(form->EditB, true);
+        return t.rows.value(0);
+    };
+    gorsetform::Grid g{3, 1, 5, 5, 0.7};
+    gorsetform::moveLinked(g, gorsetform::Input::B, 0.75);
+    ASSERT_LT(g.a, 3);  // the case binds
+    ASSERT_LT(g.t, 0.7);
+    const QString unlinked = firstRow();
+    EXPECT_TRUE(unlinked.startsWith("1|3|5|5|0,7|")) << unlinked.toStdString();
+    typeGrid("3", "2", "5", "5", "0,7");
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    const QString linked = firstRow();
+    const QString moved = "1|" + num::general(g.a) + '|' + num::general(g.ng) + '|' + num::general(g.nv) + '|' + num::general(g.t) + '|';
+    EXPECT_TRUE(linked.startsWith(moved)) << linked.toStdString() << " / " << moved.toStdString();
+}
+
+TEST_F(GorSetN, PictureHasAPageOfItsOwn)
+{
+    EXPECT_EQ(form->PageControl1->tabText(0), " Изображение ");
+    EXPECT_EQ(form->PageControl1->tabText(1), " Условия ");
+    EXPECT_EQ(form->Image1->parentWidget(), form->PageControl1->widget(0));
 }
