@@ -72,6 +72,7 @@ TGorSetN1F::TGorSetN1F(QWidget* parent)
     DBNavigator4 = pe.navigator;
     for (DbNavigator* n : {DBNavigator2, DBNavigator4}) dlg::setupNavigator(n);
 
+
     frmSech1 = new TfrmSech(this);
     frmSech1->setToolTip(QStringLiteral("Панель выбора конструкции проводников горизонтальной сетки"));
     inputs_->addWidget(frmSech1, inputs_->rowCount(), 0, 1, 6);
@@ -86,11 +87,11 @@ TGorSetN1F::TGorSetN1F(QWidget* parent)
             l->setToolTip(hint);
         }
     };
-    relabel("lblS", QStringLiteral("S - площадь сетки, м2:"), QString());
-    relabel("lblL", QStringLiteral("L - длина проводников сетки, м:"), QString());
+    relabel("lblS", QStringLiteral("S, м2:"), QStringLiteral("S - площадь сетки, м2"));
+    relabel("lblL", QStringLiteral("L, м:"), QStringLiteral("L - длина проводников сетки, м"));
     const auto out = [this, box](const QString& name, const QString& label, const QString& hint, int r, int c) {
         QLineEdit* e = MakeResultEdit(box, name, QString(), 90);
-        e->setMinimumWidth(70);
+        e->setMinimumWidth(80);
         QLabel* l = MakeLabel(box, QStringLiteral("lbl") + name.mid(4), label);
         l->setToolTip(hint);
         results_->addWidget(l, r, c);
@@ -162,6 +163,7 @@ TGorSetN1F::TGorSetN1F(QWidget* parent)
         if (show) msg::error(problem);
         return false;
     });
+    resize(1340, 690);  // the method's derived values beside the inputs
 }
 
 double TGorSetN1F::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }

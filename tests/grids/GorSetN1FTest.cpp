@@ -318,3 +318,27 @@ TEST_F(GorSetN1, ScreenshotWhenAsked)
     const std::vector<draw::Bitmap> views = form->DrawSchemeViews(200);
     for (size_t i = 0; i < views.size(); ++i) EXPECT_TRUE(views[i].image.save(folder + QString("/GorSetN1F_scheme%1.png").arg(i)));
 }
+
+TEST(GorSetN1Conditions, EdgesOfTheMethod)
+{
+    struct Case {
+        const char* what;
+        QString problem;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"ρ1э/ρ2э 0,125", gorsetn1::ratioProblem(0.125), true},
+        {"ρ1э/ρ2э 0,1249", gorsetn1::ratioProblem(0.1249), false},
+        {"ρ1э/ρ2э 8", gorsetn1::ratioProblem(8), true},
+        {"A 30,00004", gorsetn1::geometryProblem(30.00004, 2, 5, 0.001, 0.05), true},
+        {"m 16,00004", gorsetn1::geometryProblem(3, 2, 16.00004, 0.001, 0.05), true},
+        {"m 0,9999", gorsetn1::geometryProblem(3, 2, 0.9999, 0.001, 0.05), false},
+        {"D/√S 0,000125", gorsetn1::geometryProblem(3, 2, 5, 0.000125, 0.05), true},
+        {"D/√S 0,00012499", gorsetn1::geometryProblem(3, 2, 5, 0.00012499, 0.05), false},
+        {"T/√S 0,2", gorsetn1::geometryProblem(3, 2, 5, 0.001, 0.2), true},
+        {"T/√S 0,20001", gorsetn1::geometryProblem(3, 2, 5, 0.001, 0.20001), false},
+        {"(H1э − T)/√S 0,005", gorsetn1::depthProblem(0.005), true},
+        {"(H1э − T)/√S 0,1000001", gorsetn1::depthProblem(0.1000001), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.problem.isEmpty(), c.holds) << c.what;
+}
