@@ -5,7 +5,9 @@
 
 #include "Formula.h"
 #include "GridParts.h"
+#include "LayerGrid.h"
 #include "LayerModelForm.h"
+#include "NumText.h"
 #include "SechFrame.h"
 #include "WordReport.h"
 
@@ -98,6 +100,20 @@ void TGorSetN1F::WriteReport(ReportWriter& word, bool pictures, const std::funct
     using gorsetn1report::typeRoot;
     int counter = 0;
     writeGridAndModel(word, pictures, counter, advance);
+    // Equal model layers over several soil layers: ρэ is theirs, said instead of the ratio block.
+    if (num::parseOr(EditPe1->text(), 0) == num::parseOr(EditPe2->text(), 0) && LayerGrid1->layerCount() >= 2) {
+        WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта (при "), word);
+        typeRho(QStringLiteral("1Э"), word);
+        WordTypeText(QStringLiteral(" = "), word);
+        typeRho(QStringLiteral("2Э"), word);
+        WordTypeText(QStringLiteral("):\r"), word);
+        typeRho(QStringLiteral("Э"), word);
+        WordTypeText(QStringLiteral(" = "), word);
+        typeRho(QStringLiteral("1Э"), word);
+        WordTypeText(QStringLiteral(" = "), word);
+        typeRho(QStringLiteral("2Э"), word);
+        WordTypeText(QStringLiteral(" = ") + EditPe1->text() + QStringLiteral(" Ом м.\r\r"), word);
+    }
     const QString s = EditS->text(), m = EditM->text();
     typeRoot(word, QStringLiteral("Коэффициент подобия (при D/S"),
              QStringLiteral(" = ") + EditD_S->text() + QStringLiteral("; m = ") + m + QStringLiteral("):\rAп = ")

@@ -297,6 +297,21 @@ TEST_F(GorSetN1, ReportsTellTheMethod)
     }
 }
 
+TEST_F(GorSetN1, ReportOfEqualModelLayersSaysSoInPlaceOfTheRatios)
+{
+    // Hрасч = 10 m within the first 12 m: ρ1э = ρ2э = 100 over two soil layers.
+    setLayers({layer("суглинок", "100", "12"), layer("песок", "300", "30")});
+    typeGrid("19", "19", "5", "5", "0,7");
+    ASSERT_EQ(calculate(), "");
+    ASSERT_EQ(form->EditPe1_Pe2->text(), "1");
+    if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+    form->Report(false);
+    const QString text = ReportWindow::instance().document()->toPlainText();
+    EXPECT_TRUE(text.contains("Эквивалентное удельное сопротивление многослойного грунта (при ρ1Э = ρ2Э):\nρЭ = ρ1Э = ρ2Э = 100 Ом м."))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("Отношение эквивалентных удельных сопротивлений верхнего и нижнего")) << text.toStdString();
+}
+
 TEST_F(GorSetN1, SchemeDrawsTheGridOverTheLayersWithTheModel)
 {
     twoLayers();
