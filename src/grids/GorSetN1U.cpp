@@ -128,18 +128,7 @@ TGorSetN1F::TGorSetN1F(QWidget* parent)
         ShowSyncMarks();
     };
 
-    addSibling(QStringLiteral("popGorSetNF"), QStringLiteral("Горизонтальная сетка в многослойной земле (2-слойная модель)..."),
-               QStringLiteral("TGorSetNF"),
-               QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних перенапряжений РД "
-                              "153-34.3-35.125-99. Разработан АО НИИПТ и АО ВНИИЭ. 1999."));
-    const QString book = QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
-                                        "Справочник. М.: Военное издательство. 1988.");
-    addSibling(QStringLiteral("popHorSet2F"), QStringLiteral("Горизонтальная сетка в двухслойной земле..."),
-               QStringLiteral("THorSet2F"), QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987."));
-    addSibling(QStringLiteral("popSet1_Frm"), QStringLiteral("Сетка из горизонтальных электродов в земле..."),
-               QStringLiteral("TSet1_Frm"), book);
-    addSibling(QStringLiteral("popSet3_Frm"), QStringLiteral("Горизонтальная прямоугольная решетка, размещенная на глубине..."),
-               QStringLiteral("TSet3_Frm"), book);
+    addGridSiblings(QStringLiteral("TGorSetN1F"));
 
     addResultField(EditKoefA, QStringLiteral("коэффициент подобия"));
     addResultField(EditdH, QStringLiteral("коэффициент dH"));

@@ -282,6 +282,29 @@ void TGorSetNForm::programWrite(const std::function<void()>& write)
     --programWrite_;
 }
 
+void TGorSetNForm::addGridSiblings(const QString& ownClass)
+{
+    const QString rd = QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних "
+                                      "перенапряжений РД 153-34.3-35.125-99. Разработан АО НИИПТ и АО ВНИИЭ. 1999.");
+    const QString book = QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
+                                        "Справочник. М.: Военное издательство. 1988.");
+    const struct {
+        QString item, caption, cls, hint;
+    } items[] = {
+        {QStringLiteral("popGorSetNF"), QStringLiteral("Горизонтальная сетка в многослойной земле (2-слойная модель)..."),
+         QStringLiteral("TGorSetNF"), rd},
+        {QStringLiteral("popGorSetN1F"), QStringLiteral("Горизонтальная сетка в многослойной земле 1 (2-слойная модель)..."),
+         QStringLiteral("TGorSetN1F"), rd},
+        {QStringLiteral("popHorSet2F"), QStringLiteral("Горизонтальная сетка в двухслойной земле..."), QStringLiteral("THorSet2F"),
+         QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987.")},
+        {QStringLiteral("popSet1_Frm"), QStringLiteral("Сетка из горизонтальных электродов в земле..."), QStringLiteral("TSet1_Frm"),
+         book},
+        {QStringLiteral("popSet3_Frm"), QStringLiteral("Горизонтальная прямоугольная решетка, размещенная на глубине..."),
+         QStringLiteral("TSet3_Frm"), book}};
+    for (const auto& i : items)
+        if (i.cls != ownClass) addSibling(i.item, i.caption, i.cls, i.hint);
+}
+
 gorsetform::Grid TGorSetNForm::grid() const
 {
     return {FieldNumber(EditA), FieldNumber(EditB), FieldNumber(EditNg), FieldNumber(EditNv), FieldNumber(EditT)};

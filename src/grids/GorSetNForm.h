@@ -119,6 +119,9 @@ protected:
     virtual QStringList loadedValues(const layerstore::Inputs& in) const;
     virtual void restoreExtra(const layerstore::Inputs& /*in*/) {}
 
+    // The similar calculations of the two grids in multi-layer soil: the other one of them, the
+    // grid in two-layer soil and the two grids in homogeneous soil.
+    void addGridSiblings(const QString& ownClass);
     // The input checks, T within HrasMaxGorSet, the layers and the model (after the geometry
     // and a reduction of the inputs as they stand).
     void addGridChecks();

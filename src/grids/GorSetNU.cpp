@@ -77,18 +77,7 @@ TGorSetNF::TGorSetNF(QWidget* parent)
     PageControl1->insertTab(0, imagePage, QStringLiteral(" Изображение "));
     PageControl1->setTabText(1, QStringLiteral(" Условия "));
     PageControl1->setCurrentIndex(0);
-    const QString book = QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
-                                        "Справочник. М.: Военное издательство. 1988.");
-    addSibling(QStringLiteral("popGorSetN1F"),
-               QStringLiteral("Горизонтальная сетка в многослойной земле 1 (2-слойная модель)..."), QStringLiteral("TGorSetN1F"),
-               QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних перенапряжений РД "
-                               "153-34.3-35.125-99. Разработан АО НИИПТ и АО ВНИИЭ. 1999."));
-    addSibling(QStringLiteral("popHorSet2F"), QStringLiteral("Горизонтальная сетка в двухслойной земле..."),
-               QStringLiteral("THorSet2F"), QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987."));
-    addSibling(QStringLiteral("popSet1_Frm"), QStringLiteral("Сетка из горизонтальных электродов в земле..."),
-               QStringLiteral("TSet1_Frm"), book);
-    addSibling(QStringLiteral("popSet3_Frm"), QStringLiteral("Горизонтальная прямоугольная решетка, размещенная на глубине..."),
-               QStringLiteral("TSet3_Frm"), book);
+    addGridSiblings(QStringLiteral("TGorSetNF"));
     addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
     addGridChecks();
     addCustomCheck([this](bool show) {

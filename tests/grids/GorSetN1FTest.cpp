@@ -4,7 +4,7 @@
 #include "EUFrame.h"
 #include "GorSetN1U.h"
 #include "GorSetNRanges.h"
-#include "GridFixture.h"
+#include "GorSetNFixture.h"
 #include "HistGlubU.h"
 #include "LayerGrid.h"
 #include "NumText.h"
@@ -20,22 +20,8 @@
 
 namespace {
 
-class GorSetN1 : public GridFixture<TGorSetN1F> {
+class GorSetN1 : public GorSetNFixture<TGorSetN1F> {
 protected:
-    void setLayers(const layers::LayerRows& rows)
-    {
-        form->LayerGrid1->setRows(rows);
-        form->LayerGrid1->afterAction(LayerAction::Edit);
-    }
-    void typeGrid(const char* a, const char* b, const char* ng, const char* nv, const char* t)
-    {
-        type(form->EditA, a);
-        type(form->EditB, b);
-        type(form->EditNg, ng);
-        type(form->EditNv, nv);
-        type(form->EditT, t);
-    }
-    static layers::LayerRow layer(const char* soil, const char* ro, const char* h) { return {soil, ro, "1", ro, h, "", ""}; }
     // Loam over sand: the grid at 0,7 m in the loam, Hрасч capped at 10 m.
     void twoLayers() { setLayers({layer("суглинок", "100", "1,5"), layer("песок", "300", "30")}); }
     // Round steel of 12 mm: D = 0,012 m.
@@ -53,15 +39,9 @@ protected:
         f->cmbDiamChange();
         form->UpdateAreaAndLength();
     }
-    QString calculate()
-    {
-        rec.clear();
-        form->Calculate(true);
-        return rec.texts().join('|');
-    }
     void SetUp() override
     {
-        GridFixture<TGorSetN1F>::SetUp();
+        GorSetNFixture<TGorSetN1F>::SetUp();
         roundSteel();
     }
 };

@@ -1,7 +1,7 @@
 #include "Database.h"
 #include "EUFrame.h"
 #include "GorSetNU.h"
-#include "GridFixture.h"
+#include "GorSetNFixture.h"
 #include "LayerGrid.h"
 #include "NumText.h"
 #include "ReportWindow.h"
@@ -16,30 +16,10 @@
 
 namespace {
 
-class GorSetN : public GridFixture<TGorSetNF> {
+class GorSetN : public GorSetNFixture<TGorSetNF> {
 protected:
-    void setLayers(const layers::LayerRows& rows)
-    {
-        form->LayerGrid1->setRows(rows);
-        form->LayerGrid1->afterAction(LayerAction::Edit);
-    }
-    void typeGrid(const char* a, const char* b, const char* ng, const char* nv, const char* t)
-    {
-        type(form->EditA, a);
-        type(form->EditB, b);
-        type(form->EditNg, ng);
-        type(form->EditNv, nv);
-        type(form->EditT, t);
-    }
-    static layers::LayerRow layer(const char* soil, const char* ro, const char* h) { return {soil, ro, "1", ro, h, "", ""}; }
     // Loam over sand: T above the first bottom, Hрасч capped at 10 m.
     void twoLayers() { setLayers({layer("суглинок", "100", "2"), layer("песок", "300", "30")}); }
-    QString calculate()
-    {
-        rec.clear();
-        form->Calculate(true);
-        return rec.texts().join('|');
-    }
 };
 
 }  // namespace
