@@ -303,15 +303,8 @@ TEST_F(GorSetN1, SchemeDrawsTheGridOverTheLayersWithTheModel)
 
 TEST_F(GorSetN1, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
     twoLayers();
-    calculate();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/GorSetN1F.png"));
-    const std::vector<draw::Bitmap> views = form->DrawSchemeViews(200);
-    for (size_t i = 0; i < views.size(); ++i) EXPECT_TRUE(views[i].image.save(folder + QString("/GorSetN1F_scheme%1.png").arg(i)));
+    saveShots("GorSetN1F");
 }
 
 TEST(GorSetN1Conditions, EdgesOfTheMethod)

@@ -188,15 +188,8 @@ TEST_F(GorSetN, ReportsFollowTheCappedModel)
 
 TEST_F(GorSetN, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
     twoLayers();
-    calculate();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/GorSetNF.png"));
-    const std::vector<draw::Bitmap> views = form->DrawSchemeViews(200);
-    for (size_t i = 0; i < views.size(); ++i) EXPECT_TRUE(views[i].image.save(folder + QString("/GorSetNF_scheme%1.png").arg(i)));
+    saveShots("GorSetNF");
 }
 
 TEST_F(GorSetN, SweepOfTheDepthListsTheOtherValues)

@@ -4,6 +4,10 @@
 #include "GridFixture.h"
 #include "LayerGrid.h"
 
+#include <QApplication>
+#include <QDir>
+#include <vector>
+
 template <class Form>
 class GorSetNFixture : public GridFixture<Form> {
 protected:
@@ -24,6 +28,20 @@ protected:
         type(form->EditT, t);
     }
     static layers::LayerRow layer(const char* soil, const char* ro, const char* h) { return {soil, ro, "1", ro, h, "", ""}; }
+    // With TOLMAR_SHOTS set: the form after a calculation and its three scheme views, saved as
+    // <name>.png and <name>_scheme<i>.png there.
+    void saveShots(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+        if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        calculate();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(folder + u'/' + name + QStringLiteral(".png")));
+        const std::vector<draw::Bitmap> views = form->DrawSchemeViews(200);
+        for (size_t i = 0; i < views.size(); ++i)
+            EXPECT_TRUE(views[i].image.save(folder + u'/' + name + QStringLiteral("_scheme%1.png").arg(i)));
+    }
     // The messages of one calculation, joined by "|" (empty: it passed).
     QString calculate()
     {
