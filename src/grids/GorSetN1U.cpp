@@ -355,6 +355,7 @@ layerstore::LoadSetup TGorSetN1F::loadSetup() const
                     QStringLiteral(" N - состояние кнопок выбора конструкции проводника сетки."),
                     QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")};
     setup.extraFields = {QStringLiteral("Da"), QStringLiteral("A"), QStringLiteral("B")};
+    setup.lengthLegend = gridLengthLegend();
     return setup;
 }
 

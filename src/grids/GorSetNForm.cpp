@@ -588,8 +588,11 @@ layerstore::LoadSetup TGorSetNForm::loadSetup() const
                     QStringLiteral(" Т, м - глубина заложения сетки, м."),
                     QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")};
     setup.extraFields = {QStringLiteral("Ro0_nap"), QStringLiteral("Kp_nap"), QStringLiteral("Da")};
+    setup.lengthLegend = gridLengthLegend();
     return setup;
 }
+
+QString TGorSetNForm::gridLengthLegend() { return QStringLiteral("Li, м - длина проводников сетки в слое, м."); }
 
 QStringList TGorSetNForm::loadedValues(const layerstore::Inputs& in) const
 {

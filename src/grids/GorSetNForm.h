@@ -118,6 +118,8 @@ protected:
     virtual layerstore::LoadSetup loadSetup() const;
     virtual QStringList loadedValues(const layerstore::Inputs& in) const;
     virtual void restoreExtra(const layerstore::Inputs& /*in*/) {}
+    // The Li line of the load dialog's layer legend.
+    static QString gridLengthLegend();
 
     // The similar calculations of the two grids in multi-layer soil: the other one of them, the
     // grid in two-layer soil and the two grids in homogeneous soil.

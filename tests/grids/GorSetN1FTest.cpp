@@ -213,6 +213,7 @@ TEST_F(GorSetN1, SavedLoadedCopiedAndPastedWithConstructionAndLayers)
         auto* dlg = qobject_cast<THistGlubF*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dlg);
         EXPECT_EQ(dlg->windowTitle(), "Загрузка горизонтальной сетки.");
+        EXPECT_EQ(dlg->lstPrim1->findItems("Li, м - длина проводников сетки в слое, м.", Qt::MatchExactly).size(), 1);
         dlg->btnOK->click();
     });
     form->ButtonFrame1btnLoadClick();
