@@ -1,7 +1,9 @@
-// The grid in multi-layer soil without widgets: the reduction by the grid's rule and the
-// lookup of ρэ/ρ2э, alone and in a fitting run of 10 000 steps over A and Nг × Nв.
+// The grids in multi-layer soil without widgets: the reduction by the grid's rule and the
+// lookup of ρэ/ρ2э (method 1: the three lookups Aп, dH, ρэ/ρ2э), alone and in a fitting run of
+// 10 000 steps over A and Nг × Nв.
 #include "Database.h"
 #include "FitEngine.h"
+#include "GorSetN1Calc.h"
 #include "GorSetNForm.h"
 #include "GorSetNU.h"
 #include "LayerModel.h"
@@ -9,6 +11,7 @@
 #include "SeedStore.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -23,21 +26,26 @@ struct GorSetNBenchStore {
     ~GorSetNBenchStore() { db::close(); }
 };
 
-double gorSetNBenchR(const gorsetform::Grid& g)
+// The model of loam (of `h1` m) over sand for the grid, the settings read once as a fitting run does.
+layers::Model gorSetNBenchModel(const gorsetform::Grid& g, double s, double l, const char* h1)
 {
-    static const layers::LayerRows rows{{"суглинок", "100", "1", "100", "2", "", ""}, {"песок", "300", "1", "300", "40", "", ""}};
-    const gorsetform::Geometry geo = gorsetform::geometry(g);
+    const layers::LayerRows rows{{"суглинок", "100", "1", "100", h1, "", ""}, {"песок", "300", "1", "300", "40", "", ""}};
     layers::ModelInput in;
     in.electrode = layers::Electrode::Horizontal;
     in.rows = rows;
-    in.L = geo.l;
+    in.L = l;
     in.To = g.t;
-    in.gridArea = geo.s;
-    // The settings as a fitting run takes them, once.
+    in.gridArea = s;
     static const layers::ModelSettings settings = layers::gorSettings(QStringLiteral("HrasMaxGorSet"));
     in.settings = settings;
     in.adjustLastLayer = true;
-    const layers::Model m = layers::reduce(in);
+    return layers::reduce(in);
+}
+
+double gorSetNBenchR(const gorsetform::Grid& g)
+{
+    const gorsetform::Geometry geo = gorsetform::geometry(g);
+    const layers::Model m = gorSetNBenchModel(g, geo.s, geo.l, "2");
     return gorsetnf::compute(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g.t, geo.s, geo.l, geo.lS).r;
 }
 
@@ -50,7 +58,7 @@ void BM_GorSetNFCalculation(benchmark::State& state)
 BENCHMARK(BM_GorSetNFCalculation);
 
 // A 1..25 by 1, Nг 1..20 and Nв 1..20: 25 · 20 · 20 = 10 000 steps, none meets the target.
-void BM_GorSetNFFit10k(benchmark::State& state)
+void gorSetNBenchFit(benchmark::State& state, const std::function<FitStep(const gorsetform::Grid&)>& step)
 {
     GorSetNBenchStore s;
     gorsetform::Grid g{3, 2, 5, 5, 0.7};
@@ -60,7 +68,7 @@ void BM_GorSetNFFit10k(benchmark::State& state)
         else if (name == QStringLiteral("Ng")) g.ng = v;
         else g.nv = v;
     };
-    hooks.compute = [&] { return FitStep::result(gorSetNBenchR(g)); };
+    hooks.compute = [&] { return step(g); };
     hooks.advance = [] {};
     bool stop = false;
     hooks.breakFlag = &stop;
@@ -72,6 +80,43 @@ void BM_GorSetNFFit10k(benchmark::State& state)
         state.counters["evaluations"] = double(out.evaluations);
     }
 }
+
+void BM_GorSetNFFit10k(benchmark::State& state)
+{
+    gorSetNBenchFit(state, [](const gorsetform::Grid& g) { return FitStep::result(gorSetNBenchR(g)); });
+}
 BENCHMARK(BM_GorSetNFFit10k)->Unit(benchmark::kMillisecond);
+
+// Method 1 with a round conductor of 12 mm over 1,5 m of loam, or a violated step.
+FitStep gorSetN1BenchStep(const gorsetform::Grid& g)
+{
+    const gorsetn1::Geometry geo = gorsetn1::geometry(g, 0.012);
+    if (!gorsetn1::geometryProblem(g.a, g.b, geo.m, geo.dS, geo.tS).isEmpty()) return FitStep::violated();
+    const layers::Model m = gorSetNBenchModel(g, geo.s, geo.l, "1,5");
+    const gorsetn1::Result r = gorsetn1::compute(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g.t,
+                                                 geo.s, geo.m, geo.dS, geo.tS);
+    if (!r.ok() || !gorsetn1::ratioProblem(r.p1p2).isEmpty() || !gorsetn1::depthProblem(r.hTS).isEmpty())
+        return FitStep::violated();
+    return FitStep::result(r.r);
+}
+
+void BM_GorSetN1FCalculation(benchmark::State& state)
+{
+    GorSetNBenchStore s;
+    const gorsetform::Grid g{3, 2, 5, 5, 0.7};
+    for (auto _ : state) benchmark::DoNotOptimize(gorSetN1BenchStep(g));
+}
+BENCHMARK(BM_GorSetN1FCalculation);
+
+// The three lookups alone.
+void BM_GorSetN1FLookups(benchmark::State& state)
+{
+    GorSetNBenchStore s;
+    for (auto _ : state) benchmark::DoNotOptimize(gorsetn1::compute(100, 300, 1.5, 0.7, 150, 5.124, 0.0009798, 0.05715));
+}
+BENCHMARK(BM_GorSetN1FLookups);
+
+void BM_GorSetN1FFit10k(benchmark::State& state) { gorSetNBenchFit(state, gorSetN1BenchStep); }
+BENCHMARK(BM_GorSetN1FFit10k)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -101,26 +101,37 @@ TablePages buildTablePages(QWidget* owner, const TablePagesTexts& texts)
     page1Layout->addWidget(p.conditions);
     p.pages->addTab(page1, QStringLiteral("Условия"));
 
-    auto* page2 = new QWidget;
-    page2->setObjectName(QStringLiteral("TabSheet2"));
-    p.navigator = new DbNavigator(page2);
-    p.navigator->setObjectName(QStringLiteral("DBNavigator1"));
-    p.grid = new DbGrid(page2);
-    p.grid->setObjectName(QStringLiteral("DBGrid1"));
+    const TablePage page = addTablePage(p.pages, QStringLiteral("TabSheet2"), QStringLiteral("1"), texts.tableTab,
+                                        texts.noteTitle, texts.notes);
+    if (!texts.noteName.isEmpty()) page.note->setObjectName(texts.noteName);
+    p.grid = page.grid;
+    p.navigator = page.navigator;
+    return p;
+}
+
+TablePage addTablePage(QTabWidget* pages, const QString& sheet, const QString& number, const QString& tab,
+                       const QString& noteTitle, const QStringList& notes)
+{
+    TablePage p;
+    auto* page = new QWidget;
+    page->setObjectName(sheet);
+    p.navigator = new DbNavigator(page);
+    p.navigator->setObjectName(QStringLiteral("DBNavigator") + number);
+    p.grid = new DbGrid(page);
+    p.grid->setObjectName(QStringLiteral("DBGrid") + number);
     p.grid->verticalHeader()->hide();
-    auto* note = new QGroupBox(texts.noteTitle, page2);
-    if (!texts.noteName.isEmpty()) note->setObjectName(texts.noteName);
-    auto* noteLayout = new QVBoxLayout(note);
-    for (const QString& line : texts.notes) {
-        auto* l = new QLabel(line, note);
+    p.note = new QGroupBox(noteTitle, page);
+    auto* noteLayout = new QVBoxLayout(p.note);
+    for (const QString& line : notes) {
+        auto* l = new QLabel(line, p.note);
         l->setWordWrap(true);
         noteLayout->addWidget(l);
     }
-    auto* page2Layout = new QVBoxLayout(page2);
-    page2Layout->addWidget(p.navigator);
-    page2Layout->addWidget(p.grid, 1);
-    page2Layout->addWidget(note);
-    p.pages->addTab(page2, texts.tableTab);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(p.navigator);
+    pageLayout->addWidget(p.grid, 1);
+    pageLayout->addWidget(p.note);
+    pages->addTab(page, tab);
     return p;
 }
 

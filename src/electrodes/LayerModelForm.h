@@ -46,6 +46,15 @@ struct TablePages {
     DbNavigator* navigator;
 };
 TablePages buildTablePages(QWidget* owner, const TablePagesTexts& texts);
+// A further table page: its navigator DBNavigator<number> and grid DBGrid<number> over the note
+// with one label a line; the page is named `sheet`, its tab `tab`.
+struct TablePage {
+    DbGrid* grid;
+    DbNavigator* navigator;
+    QGroupBox* note;
+};
+TablePage addTablePage(QTabWidget* pages, const QString& sheet, const QString& number, const QString& tab,
+                       const QString& noteTitle, const QStringList& notes);
 // The same, into the form's members of those names.
 template <class Form>
 void setUpTablePages(Form* form, const TablePagesTexts& texts)

@@ -12,6 +12,7 @@
 #include "GridParts.h"
 #include "GridVertScheme.h"
 #include "RowSections.h"
+#include "SectionPieces.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
@@ -37,6 +38,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
+#include <optional>
 
 QString TGorSetNForm::AName = QStringLiteral("Длина ячейки, м");
 QString TGorSetNForm::BName = QStringLiteral("Ширина ячейки, м");
@@ -55,14 +57,54 @@ Geometry geometry(const Grid& g)
     return geo;
 }
 
+void moveLinked(Grid& g, Input changed, double he1)
+{
+    const auto moveSide = [&](bool sideA, bool density) {
+        double& x = sideA ? g.a : g.b;
+        if (density)
+            if (const auto r = gorsetn::SideDensity(sideA, g.a, g.b, int(g.ng), int(g.nv))) {
+                if (x < r->lo) x = r->lo;
+                if (x > r->hi) x = r->hi;
+            }
+        const gorsetn::Bounds d = gorsetn::SideDepth(he1 - g.t, (sideA ? g.b : g.a) * g.ng * g.nv);
+        if (d.lo > x) x = d.lo;
+        if (d.hi < x) x = d.hi;
+    };
+    const auto moveCount = [&](bool countG, bool density) {
+        double& n = countG ? g.ng : g.nv;
+        if (density)
+            if (const auto r = gorsetn::CountDensity(countG, g.a, g.b, int(g.ng), int(g.nv))) {
+                if (n < r->lo) n = r->lo;
+                if (n > r->hi) n = r->hi;
+            }
+        const gorsetn::Bounds d = gorsetn::CountDepth(he1 - g.t, g.a * g.b * (countG ? g.nv : g.ng));
+        if (d.lo > n) n = d.lo;
+        if (d.hi < n) n = d.hi;
+        if (n < 1) n = 1;
+    };
+    const auto moveT = [&] {
+        const double root = std::sqrt(g.a * g.b * g.ng * g.nv);
+        const double lo = num::round(he1 - 100 * root, 3), hi = num::round(he1 - 0.00625 * root, 3);
+        if (lo > g.t) g.t = lo;
+        if (g.t < 0.1) g.t = 0.1;
+        if (hi < g.t) g.t = hi;
+    };
+    if (changed == Input::T) {
+        moveSide(true, false);
+        moveSide(false, false);
+        moveCount(true, false);
+        moveCount(false, false);
+        return;
+    }
+    moveT();
+    if (changed != Input::A) moveSide(true, true);
+    if (changed != Input::B) moveSide(false, true);
+    if (changed != Input::Ng) moveCount(true, true);
+    if (changed != Input::Nv) moveCount(false, true);
+}
+
 bool gorsetPositive(const QLineEdit* e) { return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false); }
 bool gorsetCount(const QLineEdit* e) { return CheckPositiveInteger(const_cast<QLineEdit*>(e), QString(), false); }
-
-void gorsetCaption(QLabel* l, const layers::Caption& c)
-{
-    l->setText(c.text);
-    l->setToolTip(c.hint);
-}
 
 }  // namespace gorsetform
 
@@ -84,45 +126,7 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     setUpTablePages(this, pageTexts);
     dlg::setupNavigator(DBNavigator1);
 
-    GroupBox2 = new QGroupBox(QStringLiteral(" Многослойный грунт "), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    LayerGrid1 = new TLayerGrid(GroupBox2, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
-    LayerGrid1->setColumnWidths({164, 55, 34, 50, 41, 51, 29});
-    LayerGrid1->StringGrid1->setMinimumHeight(110);
-    LayerGrid1->StringGrid1->setMaximumHeight(140);
-    const layers::ModelCaptions caps = layers::captions(false);
-    const auto caption = [this](const QString& name, const layers::Caption& c) {
-        QLabel* l = MakeLabel(GroupBox2, name, c.text);
-        l->setToolTip(c.hint);
-        return l;
-    };
-    lblHe1 = caption(QStringLiteral("lblHe1"), caps.he1);
-    lblPe1 = caption(QStringLiteral("lblPe1"), caps.pe1);
-    lblHe2 = caption(QStringLiteral("lblHe2"), caps.he2);
-    lblPe2 = caption(QStringLiteral("lblPe2"), caps.pe2);
-    lblPe1_Pe2 = caption(QStringLiteral("lblPe1_Pe2"), caps.pe1Pe2);
-    EditHe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe1"), QString(), 70);
-    EditPe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1"), QString(), 70);
-    EditHe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe2"), QString(), 70);
-    EditPe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe2"), QString(), 70);
-    EditPe1_Pe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1_Pe2"), QString(), 70);
-    lblSinhrPe1 = MakeLabel(GroupBox2, QStringLiteral("lblSinhrPe1"), QString());
-    auto* modelBox = new QGridLayout;
-    modelBox->addWidget(lblHe1, 0, 0);
-    modelBox->addWidget(EditHe1, 0, 1);
-    modelBox->addWidget(lblPe1, 0, 2);
-    modelBox->addWidget(EditPe1, 0, 3);
-    modelBox->addWidget(lblSinhrPe1, 0, 4);
-    modelBox->addWidget(lblPe1_Pe2, 0, 5);
-    modelBox->addWidget(EditPe1_Pe2, 0, 6);
-    modelBox->addWidget(lblHe2, 1, 0);
-    modelBox->addWidget(EditHe2, 1, 1);
-    modelBox->addWidget(lblPe2, 1, 2);
-    modelBox->addWidget(EditPe2, 1, 3);
-    modelBox->setColumnStretch(7, 1);
-    auto* layerBox = new QVBoxLayout(GroupBox2);
-    layerBox->addWidget(LayerGrid1, 1);
-    layerBox->addLayout(modelBox);
+    grids::setUpLayerModelBox(this, {164, 55, 34, 50, 41, 51, 29});
 
     frmEU1 = new TfrmEU(this);
 
@@ -168,7 +172,8 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
 
     // Derived values and results.
     auto* resultsBox = new QWidget(this);
-    auto* results = new QGridLayout(resultsBox);
+    results_ = new QGridLayout(resultsBox);
+    QGridLayout* results = results_;
     results->setContentsMargins(0, 0, 0, 0);
     const auto out = [&](const QString& name, const QString& label, const QString& hint, int r, int c) {
         QLineEdit* e = MakeResultEdit(resultsBox, name, QString(), 90);
@@ -277,6 +282,29 @@ void TGorSetNForm::programWrite(const std::function<void()>& write)
     --programWrite_;
 }
 
+void TGorSetNForm::addGridSiblings(const QString& ownClass)
+{
+    const QString rd = QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних "
+                                      "перенапряжений РД 153-34.3-35.125-99. Разработан АО НИИПТ и АО ВНИИЭ. 1999.");
+    const QString book = QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
+                                        "Справочник. М.: Военное издательство. 1988.");
+    const struct {
+        QString item, caption, cls, hint;
+    } items[] = {
+        {QStringLiteral("popGorSetNF"), QStringLiteral("Горизонтальная сетка в многослойной земле (2-слойная модель)..."),
+         QStringLiteral("TGorSetNF"), rd},
+        {QStringLiteral("popGorSetN1F"), QStringLiteral("Горизонтальная сетка в многослойной земле 1 (2-слойная модель)..."),
+         QStringLiteral("TGorSetN1F"), rd},
+        {QStringLiteral("popHorSet2F"), QStringLiteral("Горизонтальная сетка в двухслойной земле..."), QStringLiteral("THorSet2F"),
+         QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987.")},
+        {QStringLiteral("popSet1_Frm"), QStringLiteral("Сетка из горизонтальных электродов в земле..."), QStringLiteral("TSet1_Frm"),
+         book},
+        {QStringLiteral("popSet3_Frm"), QStringLiteral("Горизонтальная прямоугольная решетка, размещенная на глубине..."),
+         QStringLiteral("TSet3_Frm"), book}};
+    for (const auto& i : items)
+        if (i.cls != ownClass) addSibling(i.item, i.caption, i.cls, i.hint);
+}
+
 gorsetform::Grid TGorSetNForm::grid() const
 {
     return {FieldNumber(EditA), FieldNumber(EditB), FieldNumber(EditNg), FieldNumber(EditNv), FieldNumber(EditT)};
@@ -293,8 +321,10 @@ void TGorSetNForm::UpdateAreaAndLength()
             EditS->setText(num::general(geo.s));
             EditL->setText(num::general(geo.l));
             EditL_S->setText(num::general(geo.lS));
+            geometryExtra(true);
         } else {
             for (QLineEdit* e : {EditS, EditL, EditL_S}) e->clear();
+            geometryExtra(false);
         }
     });
 }
@@ -431,49 +461,10 @@ void TGorSetNForm::linkedChange(QLineEdit* changed)
           && gorsetCount(EditNg) && gorsetCount(EditNv)))
         return;
     gorsetform::Grid g = grid();
-    const double he1 = FieldNumber(EditHe1);
-    const auto moveSide = [&](bool sideA, bool density) {
-        double& x = sideA ? g.a : g.b;
-        if (density)
-            if (const auto r = gorsetn::SideDensity(sideA, g.a, g.b, int(g.ng), int(g.nv))) {
-                if (x < r->lo) x = r->lo;
-                if (x > r->hi) x = r->hi;
-            }
-        const gorsetn::Bounds d = gorsetn::SideDepth(he1 - g.t, (sideA ? g.b : g.a) * g.ng * g.nv);
-        if (d.lo > x) x = d.lo;
-        if (d.hi < x) x = d.hi;
-    };
-    const auto moveCount = [&](bool countG, bool density) {
-        double& n = countG ? g.ng : g.nv;
-        if (density)
-            if (const auto r = gorsetn::CountDensity(countG, g.a, g.b, int(g.ng), int(g.nv))) {
-                if (n < r->lo) n = r->lo;
-                if (n > r->hi) n = r->hi;
-            }
-        const gorsetn::Bounds d = gorsetn::CountDepth(he1 - g.t, g.a * g.b * (countG ? g.nv : g.ng));
-        if (d.lo > n) n = d.lo;
-        if (d.hi < n) n = d.hi;
-        if (n < 1) n = 1;
-    };
-    const auto moveT = [&] {
-        const double root = std::sqrt(g.a * g.b * g.ng * g.nv);
-        const double lo = num::round(he1 - 100 * root, 3), hi = num::round(he1 - 0.00625 * root, 3);
-        if (lo > g.t) g.t = lo;
-        if (g.t < 0.1) g.t = 0.1;
-        if (hi < g.t) g.t = hi;
-    };
-    if (changed == EditT) {
-        moveSide(true, false);
-        moveSide(false, false);
-        moveCount(true, false);
-        moveCount(false, false);
-    } else {
-        moveT();
-        if (changed != EditA) moveSide(true, true);
-        if (changed != EditB) moveSide(false, true);
-        if (changed != EditNg) moveCount(true, true);
-        if (changed != EditNv) moveCount(false, true);
-    }
+    const Input which = changed == EditA ? Input::A : changed == EditB ? Input::B : changed == EditNg ? Input::Ng
+                        : changed == EditNv                            ? Input::Nv
+                                                                       : Input::T;
+    moveLinked(g, which, FieldNumber(EditHe1));
     programWrite([&] {
         if (changed != EditA) EditA->setText(num::general(g.a));
         if (changed != EditB) EditB->setText(num::general(g.b));
@@ -555,6 +546,7 @@ void TGorSetNForm::restoreInputs(const layerstore::Inputs& in, const QStringList
         QLineEdit* fields[] = {EditA, EditB, EditNg, EditNv, EditT};
         for (int i = 0; i < 5; ++i) fields[i]->setText(v.value(i));
     });
+    restoreExtra(in);
     UpdateAreaAndLength();
     if (reductionInputsValid()) ReduceToTwoLayerModel(true);
     Calculate(true);
@@ -564,6 +556,12 @@ void TGorSetNForm::restoreInputs(const layerstore::Inputs& in, const QStringList
     LayerGrid1->UpdateButtons();
 }
 
+hist::Values TGorSetNForm::storeExtra() const
+{
+    return {{QStringLiteral("Grunt_nap"), QString()}, {QStringLiteral("Ro0_nap"), EditA->text()},
+            {QStringLiteral("Kp_nap"), EditB->text()}, {QStringLiteral("Da"), EditT->text()}, {QStringLiteral("BtnNum"), QVariant()}};
+}
+
 void TGorSetNForm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
@@ -571,13 +569,10 @@ void TGorSetNForm::ButtonFrame1btnSaveClick()
     if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
                     QStringLiteral("Наименование заземляющего устройства:"), name))
         return;
-    const hist::Values extra{{QStringLiteral("Grunt_nap"), QString()}, {QStringLiteral("Ro0_nap"), EditA->text()},
-                             {QStringLiteral("Kp_nap"), EditB->text()}, {QStringLiteral("Da"), EditT->text()},
-                             {QStringLiteral("BtnNum"), QVariant()}};
-    layerstore::save(texts_.tip, name, inputs(), EditVS1->text(), extra);
+    layerstore::save(texts_.tip, name, inputs(), EditVS1->text(), storeExtra());
 }
 
-void TGorSetNForm::ButtonFrame1btnLoadClick()
+layerstore::LoadSetup TGorSetNForm::loadSetup() const
 {
     layerstore::LoadSetup setup;
     setup.caption = texts_.loadCaption;
@@ -592,11 +587,24 @@ void TGorSetNForm::ButtonFrame1btnLoadClick()
                     QStringLiteral(" Nв, шт. - количество ячеек сетки по вертикали, шт."),
                     QStringLiteral(" Т, м - глубина заложения сетки, м."),
                     QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")};
-    const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, setup);
+    setup.extraFields = {QStringLiteral("Ro0_nap"), QStringLiteral("Kp_nap"), QStringLiteral("Da")};
+    setup.lengthLegend = gridLengthLegend();
+    return setup;
+}
+
+QString TGorSetNForm::gridLengthLegend() { return QStringLiteral("Li, м - длина проводников сетки в слое, м."); }
+
+QStringList TGorSetNForm::loadedValues(const layerstore::Inputs& in) const
+{
+    return {in.extra.value(QStringLiteral("Ro0_nap")), in.extra.value(QStringLiteral("Kp_nap")), in.L, in.T,
+            in.extra.value(QStringLiteral("Da"))};
+}
+
+void TGorSetNForm::ButtonFrame1btnLoadClick()
+{
+    const std::optional<layerstore::Inputs> in = layerstore::load(texts_.tip, loadSetup());
     if (!in) return;
-    DbTable* t = DataModule1->tblDGlubNap0;
-    restoreInputs(*in, {t->asString(QStringLiteral("Ro0_nap")), t->asString(QStringLiteral("Kp_nap")), in->L, in->T,
-                        t->asString(QStringLiteral("Da"))});
+    restoreInputs(*in, loadedValues(*in));
 }
 
 void TGorSetNForm::ButtonFrame1btnCopyClick()
@@ -654,16 +662,24 @@ void TGorSetNForm::FitStart()
     fitRows_ = LayerGrid1->rows();
     fitRow_ = LayerGrid1->currentRow() - 1;
     fitSettings_ = layers::gorSettings(QStringLiteral("HrasMaxGorSet"));
+    fitHe1_ = FieldNumber(EditHe1);
 }
 
 void TGorSetNForm::FitSet(const QString& name, double value)
 {
-    if (name == AName) fit_.a = value;
-    else if (name == BName) fit_.b = value;
-    else if (name == NgName) fit_.ng = std::round(value);
-    else if (name == NvName) fit_.nv = std::round(value);
-    else if (name == TName) fit_.t = value;
+    using gorsetform::Input;
+    std::optional<Input> grid;
+    if (name == AName) fit_.a = value, grid = Input::A;
+    else if (name == BName) fit_.b = value, grid = Input::B;
+    else if (name == NgName) fit_.ng = std::round(value), grid = Input::Ng;
+    else if (name == NvName) fit_.nv = std::round(value), grid = Input::Nv;
+    else if (name == TName) fit_.t = value, grid = Input::T;
     else layerfit::setCell(fitRows_, fitRow_, name, value);
+    // A sweep of a grid value in linked mode moves the others as a typed change does, by the
+    // H1э last computed.
+    if (grid && sweeping_ && ButtonFrame1->btnLinkParam->isChecked() && fit_.a > 0 && fit_.b > 0 && fit_.ng >= 1
+        && fit_.nv >= 1 && fit_.t > 0 && fitHe1_ > 0)
+        gorsetform::moveLinked(fit_, *grid, fitHe1_);
 }
 
 // A step breaks the conditions before the model when a side exceeds 30 m, the density lies
@@ -672,7 +688,7 @@ FitStep TGorSetNForm::FitCompute()
 {
     if (!(fit_.a > 0 && fit_.b > 0 && fit_.ng > 0 && fit_.nv > 0 && fit_.t > 0)) return FitStep::violated();
     const gorsetform::Geometry geo = gorsetform::geometry(fit_);
-    if (num::round(fit_.a, 4) > 30 || num::round(fit_.b, 4) > 30 || geo.lS < 4 || geo.lS > 34) return FitStep::violated();
+    if (num::round(fit_.a, 4) > 30 || num::round(fit_.b, 4) > 30 || !fitGeometryHolds(fit_, geo)) return FitStep::violated();
     if (sweeping_ && !(num::round(fit_.t, 3) < fitSettings_.hMax)) return FitStep::violated();
     layers::ModelInput in;
     in.electrode = layers::Electrode::Horizontal;
@@ -688,6 +704,11 @@ FitStep TGorSetNForm::FitCompute()
     if (!m.sufficient()) return FitStep::violated();
     fitHe1_ = num::parseOr(m.he1, 0);
     return fitStep(fit_, geo, m);
+}
+
+bool TGorSetNForm::fitGeometryHolds(const gorsetform::Grid&, const gorsetform::Geometry& geo) const
+{
+    return geo.lS >= 4 && geo.lS <= 34;
 }
 
 std::vector<FitHost::SweepColumn> TGorSetNForm::SweepColumns(const QString& name)
@@ -743,6 +764,7 @@ std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
     d.nx = std::max(int(FieldNumber(EditNg)), 1);
     d.ny = std::max(int(FieldNumber(EditNv)), 1);
     d.automatic = false;  // no rods
+    d.conductor = schemeConductor();
     const layers::LayerRows rows = LayerGrid1->rows();
     // The plan takes the colour of the layer that holds the grid.
     d.soil = rows.isEmpty() ? QString() : rows.front().soil;
@@ -756,11 +778,19 @@ std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
                             QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
     for (const layers::LayerRow& r : rows) layersGrid.rows.append(r.cells());
     const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to);
-    return gridscheme::drawViews(d, scale,
-                                 [&](draw::Bitmap& bm, int, double spacing, double length, int& margin, int& px, bool& broken) {
-                                     draw::DrawRowSectionLayered(bm, layersGrid, 0, d.to, length, 0, 0, 0, spacing, total, scale,
-                                                                 margin, px, false, broken);
-                                 });
+    // The two-layer model beside each section.
+    const auto strip = [&](draw::Bitmap& bm) {
+        if (!EditPe1->text().isEmpty())
+            draw::DrawTwoLayerModelStrip(bm, EditPe1->text(), EditPe2->text(), num::parseOr(EditHe1->text(), 0),
+                                         num::parseOr(EditHe2->text(), 0), 30, scale);
+    };
+    return gridscheme::drawViews(
+        d, scale,
+        [&](draw::Bitmap& bm, int, double spacing, double length, int& margin, int& px, bool& broken) {
+            draw::DrawRowSectionLayered(bm, layersGrid, 0, d.to, length, d.conductor, 0, 0, spacing, total, scale, margin, px,
+                                        false, broken);
+        },
+        {}, strip);
 }
 
 draw::Bitmap TGorSetNForm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }
@@ -774,7 +804,36 @@ void TGorSetNForm::ButtonFrame1btnViewSchemaClick()
 
 int TGorSetNForm::ReportSteps() const { return LayerGrid1->layerCount() + 7; }
 
-void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, const std::function<void()>& advance)
+void TGorSetNForm::writeAfterDepth(ReportWriter& word) { WordTypeText(QStringLiteral("\r"), word); }
+
+void TGorSetNForm::writeRelativeDepth(ReportWriter& word, bool numbers)
+{
+    const QString sqrtS = QStringLiteral("1/2");
+    WordTypeText(QStringLiteral("L/(S)"), word);
+    WordTypeSuperscript(sqrtS, word);
+    if (numbers) {
+        WordTypeText(QStringLiteral(" = ") + EditL->text() + QStringLiteral(" / (") + EditS->text() + u')', word);
+        WordTypeSuperscript(sqrtS, word);
+        WordTypeText(QStringLiteral(" = ") + EditL_S->text()
+                         + QStringLiteral(".\rОтносительная глубина заложения горизонтальной сетки:\r(H"),
+                     word);
+    } else {
+        WordTypeText(QStringLiteral("=") + EditL_S->text() + QStringLiteral("; (H"), word);
+    }
+    WordTypeSubscript(QStringLiteral("1Э"), word);
+    WordTypeText(QStringLiteral("-T)/(S)"), word);
+    WordTypeSuperscript(sqrtS, word);
+    if (numbers) {
+        WordTypeText(QStringLiteral(" = (") + EditHe1->text() + u'-' + EditT->text() + QStringLiteral(") / (") + EditS->text() + u')',
+                     word);
+        WordTypeSuperscript(sqrtS, word);
+        WordTypeText(QStringLiteral(" = ") + EditH_T_S->text() + QStringLiteral(".\r"), word);
+    } else {
+        WordTypeText(QStringLiteral("=") + EditH_T_S->text(), word);
+    }
+}
+
+void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance)
 {
     const QString a = EditA->text(), b = EditB->text(), ng = EditNg->text(), nv = EditNv->text();
     const auto centred = [&](const std::function<void()>& lines) {
@@ -788,6 +847,7 @@ void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, const st
                      + QStringLiteral(" шт.; количество ячеек по вертикали (ширине сетки) Nв = ") + nv + QStringLiteral(" шт.\r"),
                  word);
     advance();
+    writeAfterDescription(word, advance);
     WordTypeText(QStringLiteral("Площадь сетки:\r"), word);
     centred([&] {
         WordTypeText(QStringLiteral("S = A*B*Nг*Nв, м"), word);
@@ -807,49 +867,24 @@ void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, const st
                      word);
     });
     advance();
-    WordTypeText(QStringLiteral("Глубина заложения горизонтальной сетки: Т = ") + EditT->text() + QStringLiteral(" м.\r\r"), word);
+    writeAfterLength(word, pictures, counter);
+    WordTypeText(QStringLiteral("Глубина заложения горизонтальной сетки: Т = ") + EditT->text() + QStringLiteral(" м.\r"), word);
+    writeAfterDepth(word);
     const layers::LayerRows rows = LayerGrid1->rows();
     writeLayerList(word, rows, QStringLiteral(";"), advance, false);
     WordTypeText(QStringLiteral("\r"), word);
 
-    const QString sqrtS = QStringLiteral("1/2");
-    const auto relativeDepth = [&](bool numbers) {
-        WordTypeText(QStringLiteral("L/(S)"), word);
-        WordTypeSuperscript(sqrtS, word);
-        if (numbers) {
-            WordTypeText(QStringLiteral(" = ") + EditL->text() + QStringLiteral(" / (") + EditS->text() + u')', word);
-            WordTypeSuperscript(sqrtS, word);
-            WordTypeText(QStringLiteral(" = ") + EditL_S->text()
-                             + QStringLiteral(".\rОтносительная глубина заложения горизонтальной сетки:\r(H"),
-                         word);
-        } else {
-            WordTypeText(QStringLiteral("=") + EditL_S->text() + QStringLiteral("; (H"), word);
-        }
-        WordTypeSubscript(QStringLiteral("1Э"), word);
-        WordTypeText(QStringLiteral("-T)/(S)"), word);
-        WordTypeSuperscript(sqrtS, word);
-        if (numbers) {
-            WordTypeText(QStringLiteral(" = (") + EditHe1->text() + u'-' + EditT->text() + QStringLiteral(") / (") + EditS->text()
-                             + u')',
-                         word);
-            WordTypeSuperscript(sqrtS, word);
-            WordTypeText(QStringLiteral(" = ") + EditH_T_S->text() + QStringLiteral(".\r"), word);
-        } else {
-            WordTypeText(QStringLiteral("=") + EditH_T_S->text(), word);
-        }
-    };
-    int counter = 0;
     layerreport::ConductorModel c{model_,
                                   rows,
                                   {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
                                   EditHe1->text(),
                                   EditHe2->text(),
-                                  QStringLiteral("Плотность горизонтальной сетки:\r"),
+                                  ratioDepthHeading(),
                                   [&] {
                                       layerreport::writeCappedDepth(word, model_, kitdata::paramText(QStringLiteral("HrasMaxGorSet")),
                                                                     EditL->text(), EditT->text());
                                   },
-                                  [&] { relativeDepth(true); },
-                                  [&] { relativeDepth(false); }};
+                                  [&] { writeRelativeDepth(word, true); },
+                                  [&] { writeRelativeDepth(word, false); }};
     layerreport::writeConductorModel(word, pictures, counter, advance, c);
 }

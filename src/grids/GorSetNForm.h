@@ -30,6 +30,11 @@ struct Geometry {
     double s = 0, l = 0, lS = 0;
 };
 Geometry geometry(const Grid& g);
+// The link button's move: after a change of `changed`, T and then the other
+// sides and counts move into the bounds of density and depth (a change of T: depth only),
+// H1э given.
+enum class Input { A, B, Ng, Nv, T };
+void moveLinked(Grid& g, Input changed, double he1);
 }  // namespace gorsetform
 
 class TGorSetNForm : public TCalcForm {
@@ -57,7 +62,7 @@ public:
     void UpdateAreaAndLength();
     void ReduceToTwoLayerModel(bool adjustLastLayer);
     const layers::Model& model() const { return model_; }
-    void UpdateRanges();
+    virtual void UpdateRanges();
     void ShowSyncMarks();
     void btnModelClick();
     // The linked change of the inputs after a user's change of `changed`.
@@ -97,7 +102,28 @@ protected:
     // The step of fitting for the grid `g` with its geometry and model; the form keeps its outputs.
     virtual FitStep fitStep(const gorsetform::Grid& g, const gorsetform::Geometry& geo, const layers::Model& m) = 0;
     virtual void showFitResult() = 0;
+    // The method's conditions a fitting step must keep before the model (besides the sides'
+    // 30 m): the density L/√S within 4..34 by default.
+    virtual bool fitGeometryHolds(const gorsetform::Grid& g, const gorsetform::Geometry& geo) const;
+    // The derived fields of a form beyond S, L and L/√S, after each geometry update.
+    virtual void geometryExtra(bool /*valid*/) {}
+    // The conductor's size in the scheme (0: the thinnest line drawn).
+    virtual double schemeConductor() const { return 0; }
 
+    // The store and the buffer: what a record holds besides the layers, how the load dialog
+    // lists the records, the five inputs of a loaded record, and the form's further inputs
+    // restored before the geometry (the construction).
+    virtual layerstore::Inputs inputs() const;
+    virtual hist::Values storeExtra() const;
+    virtual layerstore::LoadSetup loadSetup() const;
+    virtual QStringList loadedValues(const layerstore::Inputs& in) const;
+    virtual void restoreExtra(const layerstore::Inputs& /*in*/) {}
+    // The Li line of the load dialog's layer legend.
+    static QString gridLengthLegend();
+
+    // The similar calculations of the two grids in multi-layer soil: the other one of them, the
+    // grid in two-layer soil and the two grids in homogeneous soil.
+    void addGridSiblings(const QString& ownClass);
     // The input checks, T within HrasMaxGorSet, the layers and the model (after the geometry
     // and a reduction of the inputs as they stand).
     void addGridChecks();
@@ -106,7 +132,15 @@ protected:
     void programWrite(const std::function<void()>& write);
 
     // The report from the grid's description through ρэ; the form adds R and its formula.
-    void writeGridAndModel(ReportWriter& word, bool pictures, const std::function<void()>& advance);
+    void writeGridAndModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
+    // Its parts that differ by method: after the description (the construction), after L (m),
+    // after the depth line (the relative values, ending the paragraph), and the relative depth
+    // of the ratio block with its heading, with the numbers and as the table's point.
+    virtual void writeAfterDescription(ReportWriter& /*word*/, const std::function<void()>& /*advance*/) {}
+    virtual void writeAfterLength(ReportWriter& /*word*/, bool /*pictures*/, int& /*counter*/) {}
+    virtual void writeAfterDepth(ReportWriter& word);
+    virtual QString ratioDepthHeading() const { return QStringLiteral("Плотность горизонтальной сетки:\r"); }
+    virtual void writeRelativeDepth(ReportWriter& word, bool numbers);
     int ReportSteps() const override;
     QString ReportHeading() const override { return QStringLiteral("Горизонтальная сетка в многослойной земле."); }
     QString ReportObjectName() const override { return QStringLiteral("горизонтальную сетку"); }
@@ -114,6 +148,7 @@ protected:
     Texts texts_;
     layers::Model model_;
     QGridLayout* inputs_;
+    QGridLayout* results_;  // the derived values and results beside the inputs
 
     // Fitting over the grid and the current layer's cells.
     gorsetform::Grid fit_;
@@ -133,7 +168,6 @@ protected:
 private:
     void userChange(QLineEdit* field);
     void applyModel();
-    layerstore::Inputs inputs() const;
     void restoreInputs(const layerstore::Inputs& in, const QStringList& values);
     QStringList values() const;
 

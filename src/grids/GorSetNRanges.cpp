@@ -3,6 +3,7 @@
 #include "NumText.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace gorsetn {
@@ -104,6 +105,65 @@ QString RangeT(double a, double b, int ng, int nv, double he1)
     const double root = std::sqrt(a * b * ng * nv);
     Bounds r{num::round(he1 - 100 * root, 3), num::round(he1 - 0.00625 * root, 3)};
     if (r.lo < 0) r.lo = 0;
+    return gorSetLabel(r);
+}
+
+namespace {
+
+// The narrowest of the intervals formed: the greatest lower and the smallest upper end.
+void gorSetN1Narrow(std::optional<Bounds>& r, const Bounds& b)
+{
+    r = r ? Bounds{std::max(r->lo, b.lo), std::min(r->hi, b.hi)} : b;
+}
+
+// The interval of a side or a count whose partners multiply to `product`, by the depth, the
+// diameter and the T/√S conditions (each squared ratio over the product).
+std::vector<Bounds> gorSetN1Ratios(const Inputs1& in, double product)
+{
+    std::vector<Bounds> sets;
+    const auto sq = [](double x) { return x * x; };
+    if (in.tOk && in.he1Ok) sets.push_back({sq((in.he1 - in.t) / 0.1) / product, sq((in.he1 - in.t) / 0.005) / product});
+    if (in.dOk) sets.push_back({sq(in.d / 0.002) / product, sq(in.d / 0.000125) / product});
+    if (in.tOk) sets.push_back({sq(in.t / 0.2) / product, sq(in.t / 0.001) / product});
+    return sets;
+}
+
+QString gorSetN1Side(bool sideA, const Inputs1& in)
+{
+    if (!((sideA ? in.bOk : in.aOk) && in.ngOk && in.nvOk)) return QStringLiteral("?");
+    std::optional<Bounds> r = SideDensity(sideA, in.a, in.b, int(in.ng), int(in.nv));
+    for (const Bounds& b : gorSetN1Ratios(in, (sideA ? in.b : in.a) * in.ng * in.nv))
+        gorSetN1Narrow(r, {num::round(b.lo, 3), num::round(b.hi, 3)});
+    if (r) r->hi = std::min(r->hi, 30.0);
+    return gorSetLabel(r);
+}
+
+QString gorSetN1Count(bool countG, const Inputs1& in)
+{
+    if (!(in.aOk && in.bOk && (countG ? in.nvOk : in.ngOk))) return QStringLiteral("?");
+    const double m = countG ? in.nv : in.ng;
+    const double k = countG ? in.a * (m + 1) + in.b * m : in.b * (m + 1) + in.a * m;
+    const double w = countG ? in.b * m : in.a * m;
+    std::optional<Bounds> r = gorSetRoots(k * k, 2 * k * w - kDensity2 * in.a * in.b * m, w * w);
+    if (r) *r = {std::ceil(num::round(r->lo, 5)), std::trunc(r->hi)};
+    for (const Bounds& b : gorSetN1Ratios(in, in.a * in.b * m))
+        gorSetN1Narrow(r, {std::ceil(num::round(b.lo, 5)), std::trunc(num::round(b.hi, 5))});
+    return gorSetLabel(r);
+}
+
+}  // namespace
+
+QString Range1A(const Inputs1& in) { return gorSetN1Side(true, in); }
+QString Range1B(const Inputs1& in) { return gorSetN1Side(false, in); }
+QString Range1Ng(const Inputs1& in) { return gorSetN1Count(true, in); }
+QString Range1Nv(const Inputs1& in) { return gorSetN1Count(false, in); }
+
+QString Range1T(const Inputs1& in)
+{
+    if (!(in.aOk && in.bOk && in.ngOk && in.nvOk)) return QStringLiteral("?");
+    const double root = std::sqrt(in.a * in.b * in.ng * in.nv);
+    std::optional<Bounds> r = Bounds{num::round(0.001 * root, 3), num::round(0.2 * root, 3)};
+    if (in.he1Ok) gorSetN1Narrow(r, {std::max(num::round(in.he1 - 0.1 * root, 3), 0.0), num::round(in.he1 - 0.005 * root, 3)});
     return gorSetLabel(r);
 }
 

@@ -27,4 +27,17 @@ QString RangeNg(double a, double b, int ng, int nv, bool depth, double t, double
 QString RangeNv(double a, double b, int ng, int nv, bool depth, double t, double he1);
 QString RangeT(double a, double b, int ng, int nv, double he1);
 
+// Method 1 of the grid: m ≤ 16 (the same density bound), 0,005 ≤ (H1э − T)/√S ≤ 0,1,
+// 0,000125 ≤ D/√S ≤ 0,002 and 0,001 ≤ T/√S ≤ 0,2. Each set of bounds takes part only when
+// its inputs are valid (the flags); the label takes the narrowest interval of those formed.
+struct Inputs1 {
+    double a = 0, b = 0, ng = 0, nv = 0, t = 0, he1 = 0, d = 0;
+    bool aOk = false, bOk = false, ngOk = false, nvOk = false, tOk = false, he1Ok = false, dOk = false;
+};
+QString Range1A(const Inputs1& in);
+QString Range1B(const Inputs1& in);
+QString Range1Ng(const Inputs1& in);
+QString Range1Nv(const Inputs1& in);
+QString Range1T(const Inputs1& in);
+
 }  // namespace gorsetn

@@ -14,7 +14,9 @@
 #include "WordReport.h"
 #include "btnFrame.h"
 
+#include <QBoxLayout>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <cmath>
 
 namespace gorsetnf {
@@ -62,18 +64,20 @@ TGorSetNF::TGorSetNF(QWidget* parent)
           parent)
 {
     setObjectName(QStringLiteral("GorSetNF"));
-    const QString book = QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
-                                        "Справочник. М.: Военное издательство. 1988.");
-    addSibling(QStringLiteral("popGorSetN1F"),
-               QStringLiteral("Горизонтальная сетка в многослойной земле 1 (2-слойная модель)..."), QStringLiteral("TGorSetN1F"),
-               QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних перенапряжений РД "
-                               "153-34.3-35.125-99. Разработан АО НИИПТ и АО ВНИИЭ. 1999."));
-    addSibling(QStringLiteral("popHorSet2F"), QStringLiteral("Горизонтальная сетка в двухслойной земле..."),
-               QStringLiteral("THorSet2F"), QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987."));
-    addSibling(QStringLiteral("popSet1_Frm"), QStringLiteral("Сетка из горизонтальных электродов в земле..."),
-               QStringLiteral("TSet1_Frm"), book);
-    addSibling(QStringLiteral("popSet3_Frm"), QStringLiteral("Горизонтальная прямоугольная решетка, размещенная на глубине..."),
-               QStringLiteral("TSet3_Frm"), book);
+    // The picture on a page of its own before the conditions.
+    auto* imagePage = new QWidget;
+    imagePage->setObjectName(QStringLiteral("TabSheet3"));
+    auto* conditions = qobject_cast<QVBoxLayout*>(GroupBox1->parentWidget()->layout());
+    if (conditions) {
+        conditions->removeWidget(Image1);
+        conditions->addStretch(1);
+    }
+    auto* imageLayout = new QVBoxLayout(imagePage);
+    imageLayout->addWidget(Image1, 1);
+    PageControl1->insertTab(0, imagePage, QStringLiteral(" Изображение "));
+    PageControl1->setTabText(1, QStringLiteral(" Условия "));
+    PageControl1->setCurrentIndex(0);
+    addGridSiblings(QStringLiteral("TGorSetNF"));
     addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
     addGridChecks();
     addCustomCheck([this](bool show) {
@@ -165,12 +169,12 @@ void TGorSetNF::showFitResult()
 
 void TGorSetNF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    writeGridAndModel(word, pictures, advance);
+    int counter = 0;
+    writeGridAndModel(word, pictures, counter, advance);
     const QString pe = EditPe->text(), s = EditS->text();
     WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
     word.alignCenter();
     if (pictures) {
-        int counter = 0;
         draw::Bitmap bm = NewFormulaBitmap();
         DrawFormulaR(bm);
         WordInsertFormulaBitmap(bm, word, counter);

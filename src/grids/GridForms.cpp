@@ -11,6 +11,7 @@
 #include "VertSetN1U.h"
 #include "HorSet2U.h"
 #include "GorSetNU.h"
+#include "GorSetN1U.h"
 
 namespace grids {
 
@@ -33,6 +34,7 @@ void registerForms()
     registerVertSetN1F();
     registerHorSet2F();
     registerGorSetNF();
+    registerGorSetN1F();
 }
 
 }  // namespace grids

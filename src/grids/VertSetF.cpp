@@ -58,7 +58,8 @@ TVertSetF::TVertSetF(QWidget* parent)
             QStringLiteral(" Nb, шт. - количество ячеек сетки по вертикали, шт."),
             QStringLiteral(" Т, м - глубина заложения сетки, м."), QStringLiteral(" Lв, м - длина вертикального электрода, м."),
             QStringLiteral(" Nв, шт. - количество вертикальных электродов, шт."),
-            QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")}},
+            QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")},
+           {}},
           parent)
 {
     setObjectName(QStringLiteral("VertSetF"));

@@ -91,40 +91,8 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     setUpTablePages(this, pageTexts);
     dlg::setupNavigator(DBNavigator1);
 
-    GroupBox2 = new QGroupBox(QStringLiteral(" Многослойный грунт "), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    LayerGrid1 = new TLayerGrid(GroupBox2, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
-    LayerGrid1->setColumnWidths({150, 75, 40, 75, 50, 50, 40});
-    LayerGrid1->StringGrid1->setMinimumHeight(110);
-    LayerGrid1->StringGrid1->setMaximumHeight(140);
+    grids::setUpLayerModelBox(this, {150, 75, 40, 75, 50, 50, 40});
     const layers::ModelCaptions caps = layers::captions(false);
-    lblHe1 = f::caption(GroupBox2, QStringLiteral("lblHe1"), caps.he1.text, caps.he1.hint);
-    lblPe1 = f::caption(GroupBox2, QStringLiteral("lblPe1"), caps.pe1.text, caps.pe1.hint);
-    lblHe2 = f::caption(GroupBox2, QStringLiteral("lblHe2"), caps.he2.text, caps.he2.hint);
-    lblPe2 = f::caption(GroupBox2, QStringLiteral("lblPe2"), caps.pe2.text, caps.pe2.hint);
-    lblPe1_Pe2 = f::caption(GroupBox2, QStringLiteral("lblPe1_Pe2"), caps.pe1Pe2.text, caps.pe1Pe2.hint);
-    EditHe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe1"), QString(), 70);
-    EditPe1 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1"), QString(), 70);
-    EditHe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditHe2"), QString(), 70);
-    EditPe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe2"), QString(), 70);
-    EditPe1_Pe2 = MakeResultEdit(GroupBox2, QStringLiteral("EditPe1_Pe2"), QString(), 70);
-    lblSinhrPe1 = f::caption(GroupBox2, QStringLiteral("lblSinhrPe1"), QString());
-    auto* modelBox = new QGridLayout;
-    modelBox->addWidget(lblHe1, 0, 0);
-    modelBox->addWidget(EditHe1, 0, 1);
-    modelBox->addWidget(lblPe1, 0, 2);
-    modelBox->addWidget(EditPe1, 0, 3);
-    modelBox->addWidget(lblSinhrPe1, 0, 4);
-    modelBox->addWidget(lblPe1_Pe2, 0, 5);
-    modelBox->addWidget(EditPe1_Pe2, 0, 6);
-    modelBox->addWidget(lblHe2, 1, 0);
-    modelBox->addWidget(EditHe2, 1, 1);
-    modelBox->addWidget(lblPe2, 1, 2);
-    modelBox->addWidget(EditPe2, 1, 3);
-    modelBox->setColumnStretch(7, 1);
-    auto* layerBox = new QVBoxLayout(GroupBox2);
-    layerBox->addWidget(LayerGrid1, 1);
-    layerBox->addLayout(modelBox);
 
     frmEU1 = new TfrmEU(this);
 

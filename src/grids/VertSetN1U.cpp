@@ -55,7 +55,8 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
             QStringLiteral(" Т, м - глубина заложения сетки, м."), QStringLiteral(" Lв, м - длина вертикального электрода, м."),
             QStringLiteral(" Nв, шт. - количество вертикальных электродов, шт."),
             QStringLiteral(" N - состояние кнопок выбора конструкции проводника сетки."),
-            QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")}},
+            QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")},
+           {}},
           parent)
 {
     setObjectName(QStringLiteral("VertSetN1F"));

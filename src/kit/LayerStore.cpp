@@ -144,7 +144,11 @@ std::optional<Inputs> load(int tip, const LoadSetup& setup)
         f.chkAutoScoreNv->setEnabled(setup.autoCountSwitch);
         f.lstPrim0->addItems(setup.legend);
         if (setup.layerLegend.isEmpty()) {
-            f.lstPrim1->addItems(layerLegend());
+            QStringList legend = layerLegend();
+            if (!setup.lengthLegend.isEmpty())
+                for (QString& line : legend)
+                    if (line.startsWith(QStringLiteral("Li, м"))) line = setup.lengthLegend;
+            f.lstPrim1->addItems(legend);
             return;
         }
         f.ShowSecondLayers(setup.firstLayersTitle, setup.firstLayerTitles);

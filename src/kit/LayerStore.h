@@ -49,6 +49,9 @@ struct LoadSetup {
     QStringList layerLegend;
     bool withCount = false;  // the form keeps a count in Da
     QStringList extraFields; // master fields read back into Inputs::extra
+    // The Li line of the shared layer legend for a form whose conductors are not one electrode
+    // (empty: the shared line).
+    QString lengthLegend;
 };
 // The legend of the layer grid (lstPrim1) that every multi-layer form shows.
 QStringList layerLegend();

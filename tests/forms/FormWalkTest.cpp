@@ -168,7 +168,8 @@ TEST_P(FormWalk, HostileTextsInEveryNumericInput)
         // hold it.
         static const QHash<QString, QList<QPair<QString, QString>>> validInputs{
             {QStringLiteral("TVertSetF"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}},
-            {QStringLiteral("TVertSetN1F"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}}};
+            {QStringLiteral("TVertSetN1F"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}},
+            {QStringLiteral("TGorSetN1F"), {{QStringLiteral("EditA"), QStringLiteral("5")}, {QStringLiteral("EditB"), QStringLiteral("5")}}}};
         for (const auto& [name, value] : validInputs.value(QLatin1String(form->metaObject()->className())))
             if (auto* e = form->findChild<QLineEdit*>(name)) e->setText(value);
         fillDistances();

@@ -1,7 +1,7 @@
 #include "Database.h"
 #include "EUFrame.h"
 #include "GorSetNU.h"
-#include "GridFixture.h"
+#include "GorSetNFixture.h"
 #include "LayerGrid.h"
 #include "NumText.h"
 #include "ReportWindow.h"
@@ -10,35 +10,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QDir>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
 
 namespace {
 
-class GorSetN : public GridFixture<TGorSetNF> {
+class GorSetN : public GorSetNFixture<TGorSetNF> {
 protected:
-    void setLayers(const layers::LayerRows& rows)
-    {
-        form->LayerGrid1->setRows(rows);
-        form->LayerGrid1->afterAction(LayerAction::Edit);
-    }
-    void typeGrid(const char* a, const char* b, const char* ng, const char* nv, const char* t)
-    {
-        type(form->EditA, a);
-        type(form->EditB, b);
-        type(form->EditNg, ng);
-        type(form->EditNv, nv);
-        type(form->EditT, t);
-    }
-    static layers::LayerRow layer(const char* soil, const char* ro, const char* h) { return {soil, ro, "1", ro, h, "", ""}; }
     // Loam over sand: T above the first bottom, Hрасч capped at 10 m.
     void twoLayers() { setLayers({layer("суглинок", "100", "2"), layer("песок", "300", "30")}); }
-    QString calculate()
-    {
-        rec.clear();
-        form->Calculate(true);
-        return rec.texts().join('|');
-    }
 };
 
 }  // namespace
@@ -199,21 +180,16 @@ TEST_F(GorSetN, ReportsFollowTheCappedModel)
               "H2Э = 10-2 = 8 м.", "L/(S) 1/2 = 150 / (150) 1/2 = 12,24745.", "(H1Э-T)/(S) 1/2 = (2-0,7) / (150) 1/2 = 0,1061446.",
               "ρЭ = ρЭ/ρ2Э * ρ2Э = 0,64*300 = 192 Ом м."})
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << pictures << line << "\n" << text.toStdString();
-        if (!pictures) EXPECT_TRUE(text.contains("R = 0,444 * 192 / (150) 1/2 + 192 / 150 = 8,24 Ом.")) << text.toStdString();
+        if (!pictures) {
+            EXPECT_TRUE(text.contains("R = 0,444 * 192 / (150) 1/2 + 192 / 150 = 8,24 Ом.")) << text.toStdString();
+        }
     }
 }
 
 TEST_F(GorSetN, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
     twoLayers();
-    calculate();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/GorSetNF.png"));
-    const std::vector<draw::Bitmap> views = form->DrawSchemeViews(200);
-    for (size_t i = 0; i < views.size(); ++i) EXPECT_TRUE(views[i].image.save(folder + QString("/GorSetNF_scheme%1.png").arg(i)));
+    saveShots("GorSetNF");
 }
 
 TEST_F(GorSetN, SweepOfTheDepthListsTheOtherValues)
@@ -252,4 +228,36 @@ TEST_F(GorSetN, SchemeDrawsTheGridOverTheLayers)
     for (const draw::Bitmap& v : views) EXPECT_GT(v.image.width(), 100);
     type(form->EditNg, "1");  // one cell along A
     EXPECT_EQ(form->DrawSchemeViews(200).size(), 3u);
+}
+
+TEST_F(GorSetN, LinkedSweepMovesTheOtherValuesAsATypedChange)
+{
+    // The grid 0,05 m above the first bottom: the depth bound holds A below 3 once B moves.
+    setLayers({layer("суглинок", "100", "0,75"), layer("песок", "300", "30")});
+    ASSERT_EQ(form->EditHe1->text(), "0,75");
+    form->frmEU1->EditRtreb->setText("0,001");
+    const auto firstRow = [this] {
+        GridSweepTable t;
+        gridReadNextSweepTable(t);
+        form->SweepParameter(form->EditB, true);
+        return t.rows.value(0);
+    };
+    gorsetform::Grid g{3, 1, 5, 5, 0.7};
+    gorsetform::moveLinked(g, gorsetform::Input::B, 0.75);
+    ASSERT_LT(g.a, 3);  // the case binds
+    ASSERT_LT(g.t, 0.7);
+    const QString unlinked = firstRow();
+    EXPECT_TRUE(unlinked.startsWith("1|3|5|5|0,7|")) << unlinked.toStdString();
+    typeGrid("3", "2", "5", "5", "0,7");
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    const QString linked = firstRow();
+    const QString moved = "1|" + num::general(g.a) + '|' + num::general(g.ng) + '|' + num::general(g.nv) + '|' + num::general(g.t) + '|';
+    EXPECT_TRUE(linked.startsWith(moved)) << linked.toStdString() << " / " << moved.toStdString();
+}
+
+TEST_F(GorSetN, PictureHasAPageOfItsOwn)
+{
+    EXPECT_EQ(form->PageControl1->tabText(0), " Изображение ");
+    EXPECT_EQ(form->PageControl1->tabText(1), " Условия ");
+    EXPECT_EQ(form->Image1->parentWidget(), form->PageControl1->widget(0));
 }
