@@ -4,6 +4,7 @@
 #include "KitData.h"
 #include "NumText.h"
 #include "PUnit.h"
+#include "SechFrame.h"
 #include "pFrameGV.h"
 
 #include <QComboBox>
@@ -73,11 +74,20 @@ TLayerGridPair::TLayerGridPair(QWidget* parent, const Texts& texts) : QWidget(pa
     LayerGrid_v->lblPrim->setObjectName(QStringLiteral("lblPrimV"));
     LayerGrid_g->lblPrim->setObjectName(QStringLiteral("lblPrimG"));
     // The stands' page shows no minima.
-    for (QWidget* w : std::initializer_list<QWidget*>{LayerGrid_v->lblRoMin0Caption, LayerGrid_v->EditRoMin0,
-                                                      LayerGrid_v->lblRoMin0, LayerGrid_v->lblRoMinCaption,
-                                                      LayerGrid_v->EditRoMin, LayerGrid_v->lblRoMin}) {
-        w->setObjectName(w->objectName() + QStringLiteral("_inner"));
-        w->hide();
+    if (!texts.minimaV) {
+        for (QWidget* w : std::initializer_list<QWidget*>{LayerGrid_v->lblRoMin0Caption, LayerGrid_v->EditRoMin0,
+                                                          LayerGrid_v->lblRoMin0, LayerGrid_v->lblRoMinCaption,
+                                                          LayerGrid_v->EditRoMin, LayerGrid_v->lblRoMin}) {
+            w->setObjectName(w->objectName() + QStringLiteral("_inner"));
+            w->hide();
+        }
+    } else {
+        LayerGrid_v->lblRoMin0Caption->setText(QStringLiteral("p0_мин_в, Ом м:"));
+        LayerGrid_v->lblRoMinCaption->setText(QStringLiteral("p_мин_в, Ом м:"));
+        LayerGrid_v->EditRoMin0->setObjectName(QStringLiteral("EditRoMin0_v"));
+        LayerGrid_v->EditRoMin->setObjectName(QStringLiteral("EditRoMin_v"));
+        LayerGrid_v->lblRoMin0->setObjectName(QStringLiteral("lblRoMin0_v"));
+        LayerGrid_v->lblRoMin->setObjectName(QStringLiteral("lblRoMin_v"));
     }
     LayerGrid_g->lblRoMin0Caption->setText(QStringLiteral("p0_мин_г, Ом м:"));
     LayerGrid_g->lblRoMinCaption->setText(QStringLiteral("p_мин_г, Ом м:"));
@@ -198,6 +208,15 @@ std::optional<TLayerGridPair::LinkMark> TLayerGridPair::linkMark() const
     return LinkMark{side, kitdata::paramInt(QStringLiteral("SinhrNSloy2SloyGrunt")) != 0};
 }
 
+void TLayerGridPair::ShowLinkMarks(QLabel* upperV, QLabel* wholeV, QLabel* upperG, QLabel* wholeG) const
+{
+    for (QLabel* l : {upperV, wholeV, upperG, wholeG}) l->clear();
+    const auto mark = linkMark();
+    if (!mark) return;
+    QLabel* target = mark->side == V ? (mark->upper ? upperV : wholeV) : (mark->upper ? upperG : wholeG);
+    target->setText(QStringLiteral("*"));
+}
+
 void TLayerGridPair::SyncInstallation(TfrmEU* eu, bool linked, bool shown, const QString (&pe1)[2],
                                       const QString (&pe)[2]) const
 {
@@ -243,6 +262,18 @@ void TLayerGridPair::SyncInstallation(TfrmEU* eu, bool linked, bool shown, const
                       eu->EditP->text(), eu->EditRsu->text(), rdop, rtreb);
     eu->EditRtreb->setText(rtreb);
     eu->setRdop(rdop);
+}
+
+void TLayerGridPair::InitSectionAdvice(Side side, TfrmSech* frame, const QString& kind) const
+{
+    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
+    TLayerGrid* g = grid(side);
+    frame->InitSection(QStringLiteral("D"), QStringLiteral("B"), kind,
+                       design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
+                              : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
+                       design ? g->EditRoMin : g->EditRoMin0);
+    g->lblRoMin->setText(design ? QStringLiteral("*") : QString());
+    g->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
 }
 
 void TLayerGridPair::UpdateButtons()

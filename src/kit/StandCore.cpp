@@ -6,6 +6,7 @@
 #include "NumText.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 namespace stand {
@@ -124,6 +125,30 @@ QString rangeSText(double lv)
 {
     return QStringLiteral("( ") + num::general(0.5 * lv) + QStringLiteral(" .. ") + num::general(6 * lv)
            + QStringLiteral(" )");
+}
+
+QString rangeLabel(double lo, double hi)
+{
+    if (lo > hi) return QStringLiteral("?");
+    return u'(' + num::general(lo) + QStringLiteral(" .. ") + num::general(hi) + u')';
+}
+
+QString lvRangeLabel(double s, std::optional<double> h)
+{
+    double lo = num::round(s / 6, 3), hi = num::round(2 * s, 3);
+    if (h) {
+        lo = std::max(lo, num::round(*h / 4, 3));
+        hi = std::min(hi, num::round(*h / 0.05, 3));
+    }
+    return rangeLabel(lo, hi);
+}
+
+QString sRangeLabel(double lv) { return rangeLabel(num::round(0.5 * lv, 3), num::round(6 * lv, 3)); }
+
+QString countRangeLabel(const QString& layout, const Settings& s)
+{
+    const CountRange r = countLimits(layout, s);
+    return r.min > r.max ? QStringLiteral("?") : QStringLiteral("(%1 .. %2)").arg(r.min).arg(r.max);
 }
 
 std::optional<double> coupleS(double lv, double s)

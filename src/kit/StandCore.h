@@ -59,6 +59,13 @@ QString ratioMessage();
 // The range labels: Lв allowed for S, S allowed for Lв.
 QString rangeLvText(double s);
 QString rangeSText(double lv);
+// The same labels of the multi-layer forms, "(lo .. hi)" or "?" when lo > hi: Lв for S (S/6 ..
+// 2·S to 3 decimals, narrowed to h/4 .. h/0,05 by the thickness h of two real layers' upper one
+// below the tops, when given), S for Lв (0,5·Lв .. 6·Lв) and Nв for the layout.
+QString rangeLabel(double lo, double hi);
+QString lvRangeLabel(double s, std::optional<double> h = std::nullopt);
+QString sRangeLabel(double lv);
+QString countRangeLabel(const QString& layout, const Settings& s);
 
 // The coupling while the user types: S after a new Lв, Lв after a new S (nothing when the pair
 // already fits).

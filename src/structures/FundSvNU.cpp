@@ -13,6 +13,7 @@
 #include "InputChecks.h"
 #include "KitData.h"
 #include "LayerModelForm.h"
+#include "LayerModelFields.h"
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -427,53 +428,17 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TCalcForm(parent)
 
 void TFundSvNF::buildModelFields(QWidget* pageV, QWidget* pageG)
 {
-    const auto fields = [this](QWidget* page, const QString& s, QLabel** labels, QLineEdit** edits, QLabel*& mark1,
-                               QLabel*& mark) {
-        auto* box = new QWidget(page);
-        auto* g = new QGridLayout(box);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setVerticalSpacing(1);
-        const QString names[8] = {QStringLiteral("He1"), QStringLiteral("Pe1"),     QStringLiteral("He2"),
-                                  QStringLiteral("Pe2"), QStringLiteral("Pe1_Pe2"), QStringLiteral("H_T_L"),
-                                  QStringLiteral("Pe_Pe2"), QStringLiteral("Pe")};
-        for (int i = 0; i < 8; ++i) {
-            labels[i] = fundSvnLabel(box, QStringLiteral("lbl") + names[i] + s, {});
-            edits[i] = fundSvnEdit(box, QStringLiteral("Edit") + names[i] + s, {}, true);
-            const int rowI = i % 4, col = (i / 4) * 3;
-            g->addWidget(labels[i], rowI, col);
-            g->addWidget(edits[i], rowI, col + 1);
-        }
-        mark1 = fundSvnLabel(box, QStringLiteral("lblSinhrPe1") + s, {});
-        mark = fundSvnLabel(box, QStringLiteral("lblSinhrPe") + s, {});
-        QFont bold = mark->font();
-        bold.setBold(true);
-        mark1->setFont(bold);
-        mark->setFont(bold);
-        g->addWidget(mark1, 1, 2);
-        g->addWidget(mark, 3, 5);
-        g->setRowStretch(4, 1);
-        // Beside the grid: the page keeps its height for the layers.
-        auto* pageLayout = static_cast<QBoxLayout*>(page->layout());
-        QWidget* table = static_cast<TLayerGrid*>(page)->StringGrid1;
-        const int at = pageLayout->indexOf(table);
-        pageLayout->removeWidget(table);
-        auto* side = new QHBoxLayout;
-        side->addWidget(table, 1);
-        side->addWidget(box);
-        pageLayout->insertLayout(at, side, 1);
-    };
-    QLabel* lv[8];
-    QLineEdit* ev[8];
-    fields(pageV, QStringLiteral("_v"), lv, ev, lblSinhrPe1_v, lblSinhrPe_v);
-    lblHe1_v = lv[0], lblPe1_v = lv[1], lblHe2_v = lv[2], lblPe2_v = lv[3], lblPe1_Pe2_v = lv[4], lblH_T_L_v = lv[5],
-    lblPe_Pe2_v = lv[6], lblPe_v = lv[7];
-    EditHe1_v = ev[0], EditPe1_v = ev[1], EditHe2_v = ev[2], EditPe2_v = ev[3], EditPe1_Pe2_v = ev[4],
-    EditH_T_L_v = ev[5], EditPe_Pe2_v = ev[6], EditPe_v = ev[7];
-    QLabel* lg[8];
-    QLineEdit* eg[8];
-    fields(pageG, QStringLiteral("_g"), lg, eg, lblSinhrPe1_g, lblSinhrPe_g);
-    EditHe1_g = eg[0], EditPe1_g = eg[1], EditHe2_g = eg[2], EditPe2_g = eg[3], EditPe1_Pe2_g = eg[4],
-    EditH_T_L_g = eg[5], EditPe_Pe2_g = eg[6], EditPe_g = eg[7];
+    const TModelFields v = TModelFields::build(static_cast<TLayerGrid*>(pageV), QStringLiteral("_v"));
+    lblHe1_v = v.lblHe1, lblPe1_v = v.lblPe1, lblHe2_v = v.lblHe2, lblPe2_v = v.lblPe2, lblPe1_Pe2_v = v.lblPe1_Pe2,
+    lblH_T_L_v = v.lblH_T_L, lblPe_Pe2_v = v.lblPe_Pe2, lblPe_v = v.lblPe;
+    EditHe1_v = v.EditHe1, EditPe1_v = v.EditPe1, EditHe2_v = v.EditHe2, EditPe2_v = v.EditPe2,
+    EditPe1_Pe2_v = v.EditPe1_Pe2, EditH_T_L_v = v.EditH_T_L, EditPe_Pe2_v = v.EditPe_Pe2, EditPe_v = v.EditPe;
+    lblSinhrPe1_v = v.lblSinhrPe1, lblSinhrPe_v = v.lblSinhrPe;
+    const TModelFields g = TModelFields::build(static_cast<TLayerGrid*>(pageG), QStringLiteral("_g"));
+    QLabel* lg[8] = {g.lblHe1, g.lblPe1, g.lblHe2, g.lblPe2, g.lblPe1_Pe2, g.lblH_T_L, g.lblPe_Pe2, g.lblPe};
+    EditHe1_g = g.EditHe1, EditPe1_g = g.EditPe1, EditHe2_g = g.EditHe2, EditPe2_g = g.EditPe2,
+    EditPe1_Pe2_g = g.EditPe1_Pe2, EditH_T_L_g = g.EditH_T_L, EditPe_Pe2_g = g.EditPe_Pe2, EditPe_g = g.EditPe;
+    lblSinhrPe1_g = g.lblSinhrPe1, lblSinhrPe_g = g.lblSinhrPe;
     const QString gCaptions[8] = {QStringLiteral("Н1э_г, м:"),      QStringLiteral("p1э_г, Ом м:"),
                                   QStringLiteral("Н2э_г, м:"),      QStringLiteral("р2э_г, Ом м:"),
                                   QStringLiteral("p1э_г/р2э_г:"),   QStringLiteral("(Н1э_г-Т)/Lг:"),
@@ -645,50 +610,28 @@ void TFundSvNF::setCountLimits()
 
 void TFundSvNF::ShowRangeLv()
 {
-    double s = 0;
+    double s = 0, h1 = 0;
     if (!fundSvnPositive(EditRasV, s)) {
         lblRangeLv->clear();
         return;
     }
-    double lo = num::round(s / 6, 3), hi = num::round(2 * s, 3);
-    double h1 = 0;
-    if (chkNoCreateModel->isChecked() && layers::layerCount(Layers->rows(TLayerGridPair::V)) == 2
-        && fundSvnPositive(EditHe1_v, h1)) {
-        lo = std::max(lo, num::round(h1 / 4, 3));
-        hi = std::min(hi, num::round(h1 / 0.05, 3));
-    }
-    lblRangeLv->setText(lo > hi ? QStringLiteral("?")
-                                : u'(' + num::general(lo) + QStringLiteral(" .. ") + num::general(hi) + u')');
+    const bool real = chkNoCreateModel->isChecked() && layers::layerCount(Layers->rows(TLayerGridPair::V)) == 2
+                      && fundSvnPositive(EditHe1_v, h1);
+    lblRangeLv->setText(stand::lvRangeLabel(s, real ? std::optional<double>(h1) : std::nullopt));
 }
 
 void TFundSvNF::ShowRangeS()
 {
     double lv = 0;
-    if (!fundSvnPositive(EditLv, lv)) {
-        lblRangeS->clear();
-        return;
-    }
-    const double lo = num::round(0.5 * lv, 3), hi = num::round(6 * lv, 3);
-    lblRangeS->setText(lo > hi ? QStringLiteral("?")
-                               : u'(' + num::general(lo) + QStringLiteral(" .. ") + num::general(hi) + u')');
+    lblRangeS->setText(fundSvnPositive(EditLv, lv) ? stand::sRangeLabel(lv) : QString());
 }
 
 void TFundSvNF::ShowRangeNv()
 {
-    const stand::CountRange r = stand::countLimits(ComboRazm->currentText(), stand::Settings::fromParams());
-    lblRangeNv->setText(r.min > r.max ? QStringLiteral("?")
-                                      : QStringLiteral("(%1 .. %2)").arg(r.min).arg(r.max));
+    lblRangeNv->setText(stand::countRangeLabel(ComboRazm->currentText(), stand::Settings::fromParams()));
 }
 
-void TFundSvNF::ShowLinkMarks()
-{
-    for (QLabel* l : {lblSinhrPe1_v, lblSinhrPe_v, lblSinhrPe1_g, lblSinhrPe_g}) l->clear();
-    const auto mark = Layers->linkMark();
-    if (!mark) return;
-    QLabel* target = mark->side == TLayerGridPair::V ? (mark->upper ? lblSinhrPe1_v : lblSinhrPe_v)
-                                                     : (mark->upper ? lblSinhrPe1_g : lblSinhrPe_g);
-    target->setText(QStringLiteral("*"));
-}
+void TFundSvNF::ShowLinkMarks() { Layers->ShowLinkMarks(lblSinhrPe1_v, lblSinhrPe_v, lblSinhrPe1_g, lblSinhrPe_g); }
 
 void TFundSvNF::SyncInstallationRo()
 {
@@ -858,15 +801,7 @@ void TFundSvNF::ActivateFields()
 
 void TFundSvNF::ApplySectionAdvice()
 {
-    const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSechG->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"),
-                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
-                          design ? Layers->LayerGrid_g->EditRoMin : Layers->LayerGrid_g->EditRoMin0);
-    if (!materialAdvice_) {
-        Layers->LayerGrid_g->lblRoMin->setText(design ? QStringLiteral("*") : QString());
-        Layers->LayerGrid_g->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
-    }
+    Layers->InitSectionAdvice(TLayerGridPair::G, frmSechG, QStringLiteral("горизонтальный"));
     enableAdviceButtons();
 }
 

@@ -159,7 +159,6 @@ private:
     layers::Model modelV_, modelG_;
     fundsvn::Result last_;
     int programWrite_ = 0;
-    bool materialAdvice_ = false;
     QMenu* popup_ = nullptr;
     QWidget* popupSource_ = nullptr;
     // The working values of a fitting or sweep.
