@@ -74,20 +74,11 @@ TLayerGridPair::TLayerGridPair(QWidget* parent, const Texts& texts) : QWidget(pa
     LayerGrid_v->lblPrim->setObjectName(QStringLiteral("lblPrimV"));
     LayerGrid_g->lblPrim->setObjectName(QStringLiteral("lblPrimG"));
     // The stands' page shows no minima.
-    if (!texts.minimaV) {
-        for (QWidget* w : std::initializer_list<QWidget*>{LayerGrid_v->lblRoMin0Caption, LayerGrid_v->EditRoMin0,
-                                                          LayerGrid_v->lblRoMin0, LayerGrid_v->lblRoMinCaption,
-                                                          LayerGrid_v->EditRoMin, LayerGrid_v->lblRoMin}) {
-            w->setObjectName(w->objectName() + QStringLiteral("_inner"));
-            w->hide();
-        }
-    } else {
-        LayerGrid_v->lblRoMin0Caption->setText(QStringLiteral("p0_мин_в, Ом м:"));
-        LayerGrid_v->lblRoMinCaption->setText(QStringLiteral("p_мин_в, Ом м:"));
-        LayerGrid_v->EditRoMin0->setObjectName(QStringLiteral("EditRoMin0_v"));
-        LayerGrid_v->EditRoMin->setObjectName(QStringLiteral("EditRoMin_v"));
-        LayerGrid_v->lblRoMin0->setObjectName(QStringLiteral("lblRoMin0_v"));
-        LayerGrid_v->lblRoMin->setObjectName(QStringLiteral("lblRoMin_v"));
+    for (QWidget* w : std::initializer_list<QWidget*>{LayerGrid_v->lblRoMin0Caption, LayerGrid_v->EditRoMin0,
+                                                      LayerGrid_v->lblRoMin0, LayerGrid_v->lblRoMinCaption,
+                                                      LayerGrid_v->EditRoMin, LayerGrid_v->lblRoMin}) {
+        w->setObjectName(w->objectName() + QStringLiteral("_inner"));
+        w->hide();
     }
     LayerGrid_g->lblRoMin0Caption->setText(QStringLiteral("p0_мин_г, Ом м:"));
     LayerGrid_g->lblRoMinCaption->setText(QStringLiteral("p_мин_г, Ом м:"));
@@ -262,6 +253,20 @@ void TLayerGridPair::SyncInstallation(TfrmEU* eu, bool linked, bool shown, const
                       eu->EditP->text(), eu->EditRsu->text(), rdop, rtreb);
     eu->EditRtreb->setText(rtreb);
     eu->setRdop(rdop);
+}
+
+void TLayerGridPair::ShowMinimaV()
+{
+    TLayerGrid* g = LayerGrid_v;
+    g->lblRoMin0Caption->setText(QStringLiteral("p0_мин_в, Ом м:"));
+    g->lblRoMinCaption->setText(QStringLiteral("p_мин_в, Ом м:"));
+    g->EditRoMin0->setObjectName(QStringLiteral("EditRoMin0_v"));
+    g->EditRoMin->setObjectName(QStringLiteral("EditRoMin_v"));
+    g->lblRoMin0->setObjectName(QStringLiteral("lblRoMin0_v"));
+    g->lblRoMin->setObjectName(QStringLiteral("lblRoMin_v"));
+    for (QWidget* w : std::initializer_list<QWidget*>{g->lblRoMin0Caption, g->EditRoMin0, g->lblRoMin0,
+                                                      g->lblRoMinCaption, g->EditRoMin, g->lblRoMin})
+        w->show();
 }
 
 void TLayerGridPair::InitSectionAdvice(Side side, TfrmSech* frame, const QString& kind) const

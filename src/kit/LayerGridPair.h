@@ -29,9 +29,6 @@ public:
     struct Texts {
         QString pageV, pageG;
         QString forV, forG;
-        // The vertical grid shows its minima too (EditRoMin0_v ...): its elements choose a
-        // construction by them.
-        bool minimaV = false;
     };
     explicit TLayerGridPair(QWidget* parent, const Texts& texts);
 
@@ -71,6 +68,9 @@ public:
     void SyncInstallation(TfrmEU* eu, bool linked, bool shown, const QString (&pe1)[2], const QString (&pe)[2]) const;
 
     void UpdateButtons();
+    // The vertical grid shows its minima too (EditRoMin0_v ...), for vertical elements that
+    // choose their construction by them.
+    void ShowMinimaV();
     // Binds a construction frame to the minimum resistivity of `side`'s grid (the design one
     // when KorGrunt is not 0, else the measured one) and puts the star beside the one it follows.
     void InitSectionAdvice(Side side, TfrmSech* frame, const QString& kind) const;

@@ -102,6 +102,15 @@ double conductorLength(const QString& layout, int nv, double s, RowSize size, bo
     return rounded ? num::round(lg, 3) : lg;
 }
 
+QString conductorLengthText(const QString& layout, const QString& nvText, const QString& sText, RowSize size)
+{
+    double s = 0;
+    int nv = 0;
+    if (!num::tryParse(sText, s) || !(s > 0) || !num::tryParseInt(nvText, nv)) return {};
+    const double lg = conductorLength(layout, nv, s, size, true);
+    return std::isfinite(lg) ? num::general(lg) : QString();
+}
+
 bool ratioInRange(double ratio)
 {
     // A ratio typed as exactly 0,49999 or 6,00001 is refused whatever the division's last bit.
@@ -243,6 +252,23 @@ Combination combine(double rv1, double rg1, int nv, double ratio, const QString&
     c.r = c.rv + c.rg == 0 ? 0 : num::round(c.rv * c.rg / (c.rv + c.rg), 2);
     c.ok = true;
     return c;
+}
+
+std::optional<double> utilisationOf(const QString& table, const QString& placement, int nv, double ratio,
+                                    const QString& rowsAs, const KIOverride& given)
+{
+    if (given) return given(table, coef::utilisationLayout(placement, rowsAs), nv, ratio);
+    return coef::utilisation({table, placement, nv, ratio, rowsAs, QStringLiteral("-")}).value;
+}
+
+QString modelProblem(const layers::Model& m, const QString& forWhom)
+{
+    if (!m.problem.isEmpty()) return m.problem;
+    if (!m.pe1.isEmpty() && !m.pe2.isEmpty()) return {};
+    return QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для построения двухслойной модели "
+                          "земли %1 заземляющего устройства. Добавьте слои грунта или увеличьте толщину имеющихся "
+                          "слоев.")
+        .arg(forWhom);
 }
 
 }  // namespace stand

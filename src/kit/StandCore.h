@@ -4,6 +4,8 @@
 // the range of S/Lв and the coupling of Lв and S, and the combination of the electrodes' and
 // the conductor's resistances through the utilisation coefficients. Plain arithmetic: the
 // forms, their fitting and the constructor call it alike.
+#include "LayerModel.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -52,6 +54,9 @@ QString rowSizeMessage();
 // Lг of the layout: (Nв − 1)·S, Nв·S, or [(b − 1)·a + (a − 1)·b]·S rounded to 3 decimals
 // (0 without a row size). `rounded` rounds the first two to 3 decimals too, as shown.
 double conductorLength(const QString& layout, int nv, double s, RowSize size, bool rounded);
+// Lг as the forms show it (rounded) from the texts of S and Nв; empty when S is no number
+// above 0, Nв is empty or the length is beyond any number.
+QString conductorLengthText(const QString& layout, const QString& nvText, const QString& sText, RowSize size);
 
 // S/Lв must lie in 0,5 .. 6, with a tolerance.
 bool ratioInRange(double ratio);
@@ -93,5 +98,14 @@ struct Combination {
 Combination combine(double rv1, double rg1, int nv, double ratio, const QString& razm, const KILookup& ki);
 QString electrodeCoefficientMessage();
 QString conductorCoefficientMessage();
+
+// The utilisation coefficient of the devices in multi-layer soil by coef::utilisation, or by
+// `given` when set (table, layout, count, ratio); none for a missing cell.
+using KIOverride = std::function<std::optional<double>(const QString& table, const QString& layout, int n, double ratio)>;
+std::optional<double> utilisationOf(const QString& table, const QString& placement, int nv, double ratio,
+                                    const QString& rowsAs, const KIOverride& given);
+// Why a two-layer model cannot give ρэ: its own problem, or too few layers to build it for
+// `forWhom` ("для вертикальных электродов"); empty when it can.
+QString modelProblem(const layers::Model& m, const QString& forWhom);
 
 }  // namespace stand

@@ -96,7 +96,8 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     Layers = new TLayerGridPair(this, {QStringLiteral("Параметры слоев для вертикальных электродов"),
                                        QStringLiteral("Параметры слоев для горизонтального проводника"),
                                        QStringLiteral("для вертикальных электродов"),
-                                       QStringLiteral("для горизонтального проводника"), true});
+                                       QStringLiteral("для горизонтального проводника")});
+    Layers->ShowMinimaV();
     StringGrid_v = Layers->StringGrid_v;
     StringGrid_g = Layers->StringGrid_g;
     modelV = TModelFields::build(Layers->LayerGrid_v, QStringLiteral("_v"));
@@ -137,42 +138,47 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     bold.setBold(true);
     lblR->setFont(bold);
     EditVS1->setFont(bold);
+    EditVS1->setMinimumWidth(70);
     auto* resultRow = new QHBoxLayout;
     resultRow->addWidget(lblR);
     resultRow->addWidget(EditVS1);
     resultRow->addWidget(btnScore);
     resultRow->addStretch();
 
-    // Bar; inputs with the constructions | results, resistance and order | pages; the layers; the installation.
-    auto* sections = new QTabWidget(this);
-    sections->setObjectName(QStringLiteral("PageControl2"));
-    sections->addTab(frmSechV, QStringLiteral("Конструкция вертикальных электродов"));
-    sections->addTab(frmSechG, QStringLiteral("Конструкция горизонтального проводника"));
-    auto* left = new QVBoxLayout;
-    left->addWidget(inputs);
-    left->addWidget(sections);
-    left->addStretch();
+    // Bar; [inputs | constructions] over [layers | results, resistance and order], beside the
+    // pages; the installation.
+    PageControl2 = new QTabWidget(this);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->addTab(frmSechV, QStringLiteral("Конструкция вертикальных электродов"));
+    PageControl2->addTab(frmSechG, QStringLiteral("Конструкция горизонтального проводника"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(inputs, 1);
+    top->addWidget(PageControl2, 1);
     auto* centre = new QVBoxLayout;
     centre->addWidget(results, 1);
     centre->addLayout(resultRow);
     centre->addWidget(MakeLabel(this, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
     centre->addWidget(Memo1, 1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 4);
-    top->addLayout(centre, 3);
-    top->addWidget(PageControl1, 3);
     auto* soil = new QGroupBox(QStringLiteral("Многослойный грунт"), this);
     soil->setObjectName(QStringLiteral("GroupBoxSoil"));
     auto* soilBox = new QVBoxLayout(soil);
     soilBox->setContentsMargins(2, 2, 2, 2);
     soilBox->addWidget(MakeLabel(soil, QStringLiteral("lblParamSloy"), QStringLiteral("Параметры слоев грунта для заземлителей")));
     soilBox->addWidget(Layers, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(soil, 3);
+    lower->addLayout(centre, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addLayout(lower, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(PageControl1);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->setSpacing(2);
     main->addWidget(ButtonFrame1);
-    main->addLayout(top, 1);
-    main->addWidget(soil, 1);
+    main->addLayout(body, 1);
     main->addWidget(frmEU1);
 
     declareSkeleton();
@@ -262,7 +268,8 @@ QWidget* TStandNBase::buildInputs()
            {btnRasV1, btnRasV01, btnRasV001, lblRangeS});
     for (TSpinButton* s : {btnRasV1, btnRasV01, btnRasV001})
         s->setToolTip(s == btnRasV1 ? hint1 : s == btnRasV01 ? hint01 : hint001);
-    addRow(QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"), SpinNV, {lblRangeNv});
+    addRow(QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"), SpinNV, {});
+    g->addWidget(lblRangeNv, row - 1, 2, 1, 4);
     lblRangeS->setToolTip(QStringLiteral("Ориентировочный диапазон допустимых значений расстояния между вертикальными "
                                          "электродами для текущего значения длины электродов"));
     lblRangeNv->setToolTip(QStringLiteral("Диапазон допустимых значений количества вертикальных электродов для "
@@ -292,12 +299,12 @@ void TStandNBase::buildPages()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setUsesScrollButtons(true);
-    PageControl1->setMaximumWidth(380);
+    PageControl1->setMaximumWidth(330);
     auto* conditionsPage = new QWidget(PageControl1);
     conditionsPage->setObjectName(QStringLiteral("TabSheet1"));
     Image1 = MakeLabel(conditionsPage, QStringLiteral("Image1"), QString());
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setMinimumSize(260, 200);
+    Image1->setMinimumSize(240, 160);
     QStringList lines;
     if (tops()) lines << QStringLiteral("T = To+Lв/2");
     lines << QStringLiteral("Nв = 2 .. 100 (ряд)") << QStringLiteral("Nв = 4 .. 300 (контур)")
@@ -526,17 +533,31 @@ void TStandNBase::reduceG(bool adjust)
 
 void TStandNBase::showModelCaptions(bool real)
 {
-    const layers::ModelCaptions c = layers::captions(real);
-    const auto set = [](QLabel* l, const layers::Caption& cap) {
-        l->setText(cap.text);
-        l->setToolTip(cap.hint);
+    // Two real layers or the model, for the vertical electrodes.
+    const QString e = real ? QString() : QStringLiteral("э");
+    const QString of = real ? QStringLiteral("двухслойного грунта") : QStringLiteral("двухслойной модели земли");
+    const QString what = QStringLiteral(" для вертикальных электродов");
+    const auto set = [](QLabel* l, const QString& text, const QString& hint) {
+        l->setText(text);
+        l->setToolTip(hint);
     };
-    set(modelV.lblHe1, c.he1);
-    set(modelV.lblPe1, c.pe1);
-    set(modelV.lblHe2, c.he2);
-    set(modelV.lblPe2, c.pe2);
-    set(modelV.lblPe1_Pe2, c.pe1Pe2);
-    set(modelV.lblPe_Pe2, c.pep2);
+    set(modelV.lblHe1, QStringLiteral("Н1%1_в, м:").arg(e), QStringLiteral("Толщина верхнего слоя ") + of + what + QStringLiteral(", м"));
+    set(modelV.lblPe1, QStringLiteral("p1%1_в, Ом м:").arg(e),
+        (real ? QStringLiteral("Удельное сопротивление верхнего слоя ") : QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя "))
+            + of + what + QStringLiteral(", Ом м"));
+    set(modelV.lblHe2, QStringLiteral("Н2%1_в, м:").arg(e), QStringLiteral("Толщина нижнего слоя ") + of + what + QStringLiteral(", м"));
+    set(modelV.lblPe2, real ? QStringLiteral("p2_в, Ом м:") : QStringLiteral("р2э_в, Ом м:"),
+        (real ? QStringLiteral("Удельное сопротивление нижнего слоя ") : QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя "))
+            + of + what + QStringLiteral(", Ом м"));
+    set(modelV.lblPe1_Pe2, real ? QStringLiteral("p1_в/р2_в:") : QStringLiteral("p1э_в/р2э_в:"),
+        (real ? QStringLiteral("Отношение удельных сопротивлений верхнего и нижнего слоев ")
+              : QStringLiteral("Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "))
+            + of + what);
+    set(modelV.lblPe_Pe2, real ? QStringLiteral("pэ_в/р2_в:") : QStringLiteral("pэ_в/р2э_в:"),
+        real ? QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного "
+                              "сопротивления его нижнего слоя для вертикальных электродов")
+             : QStringLiteral("Отношение эквивалентного удельного сопротивления многослойного грунта и эквивалентного "
+                              "удельного сопротивления нижнего слоя двухслойной модели земли для вертикальных электродов"));
     const QString h = real ? QStringLiteral("Н1_в") : QStringLiteral("Н1э_в");
     modelV.lblH_T_L->setText(tops() ? u'(' + h + QStringLiteral("-То)/Lв:") : h + QStringLiteral("/Lв:"));
 }
@@ -545,16 +566,7 @@ void TStandNBase::showModelCaptions(bool real)
 
 void TStandNBase::ComputeLg()
 {
-    double s = 0;
-    int nv = 0;
-    if (!standNPositive(EditRasV, s) || SpinNV->text().isEmpty() || !num::tryParseInt(SpinNV->text(), nv)) {
-        EditLg->clear();
-        return;
-    }
-    const double lg = stand::conductorLength(layout(), nv, s, rowSize(), true);
-    // A spacing beyond any number gives no length.
-    if (std::isfinite(lg)) EditLg->setText(num::general(lg));
-    else EditLg->clear();
+    EditLg->setText(stand::conductorLengthText(layout(), SpinNV->text(), EditRasV->text(), rowSize()));
 }
 
 void TStandNBase::writeDepthMiddle()
@@ -756,18 +768,7 @@ void TStandNBase::SpinNVChange()
 
 void TStandNBase::SpinNVExit()
 {
-    const QString text = SpinNV->text().trimmed();
-    int nv = 0;
-    if (text.isEmpty()) {
-        msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));
-    } else if (!num::tryParseInt(text, nv) || nv < SpinNV->minimum() || nv > SpinNV->maximum()) {
-        msg::error(QStringLiteral("Ошибка. Допустимые значения количества вертикальных электродов - %1 .. %2.")
-                       .arg(SpinNV->minimum())
-                       .arg(SpinNV->maximum()));
-    } else {
-        return;
-    }
-    FocusField(SpinNV);
+    checkCountOnExit(QStringLiteral("Ошибка. Ввод значения обязателен."), SpinNV->minimum(), SpinNV->maximum());
 }
 
 void TStandNBase::ComboRazmChange()
@@ -934,20 +935,22 @@ std::vector<draw::Bitmap> TStandNBase::drawSchemeViews(int /*scale*/, bool& canc
 
 void TStandNBase::ButtonFrame1btnSpecifikationClick()
 {
-    // The lengths the bill reads must be numbers: the input checks say what is missing.
-    if (!CheckPositiveFloat(EditLv, QStringLiteral("длины вертикального электрода"), true)
-        || !CheckPositiveFloat(EditRasV, QStringLiteral("расстояния между вертикальными электродами"), true))
-        return;
-    int nv = 0;
-    if (!num::tryParseInt(SpinNV->text(), nv) || nv <= 0) {
-        SpinNVExit();
-        return;
-    }
-    if (layout() == stand::Rows && !rowSize().valid()) {
-        msg::error(stand::rowSizeMessage());
-        return;
-    }
-    ComputeLg();
-    frmSechV->ShowSpecification(windowTitle(), frmSechV, num::parseOr(EditLv->text(), 0), nv, frmSechG,
-                                num::parseOr(EditLg->text(), 0), 1);
+    showStandSpecification(frmSechV, frmSechG, QStringLiteral("длины вертикального электрода"), [this] { ComputeLg(); });
+}
+
+// --- references -----------------------------------------------------------------------------------
+
+void TStandNBase::ButtonFrame1btnGruntClick()
+{
+    // The reference opens on the soil of the electrodes' current layer, whichever page is shown.
+    if (Layers->hasLayers() && DataModule1 && DataModule1->TableUde)
+        DataModule1->TableUde->locate(QStringLiteral("Grunt"), Layers->LayerGrid_v->row(Layers->currentRow()).soil);
+    TCalcForm::ButtonFrame1btnGruntClick();
+    UpdateCommands();
+}
+
+void TStandNBase::ButtonFrame1btnMaterialClick()
+{
+    materialsOf(PageControl2->currentIndex() == 1 ? frmSechG : frmSechV);
+    UpdateCommands();
 }

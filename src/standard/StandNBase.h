@@ -36,7 +36,7 @@ public:
     TModelFields modelV, modelG;  // EditHe1_v ..., EditHe1_g ...
     QLineEdit *EditHe1_v, *EditPe1_v, *EditPe2_v, *EditPe1_Pe2_v, *EditH_T_L_v, *EditPe_Pe2_v, *EditPe_v;
     QLineEdit *EditHe1_g, *EditPe1_g, *EditPe2_g, *EditPe1_Pe2_g, *EditH_T_L_g, *EditPe_Pe2_g, *EditPe_g;
-    QTabWidget* PageControl1;
+    QTabWidget *PageControl1, *PageControl2;  // the conditions and tables; the two constructions
     QLabel* Image1;
 
     // The reductions of the two grids (AdjustLastLayer, then the length and the depth) as the
@@ -87,6 +87,8 @@ public:
     void ButtonFrame1btnPodborClick() override;
     void ButtonFrame1btnParPodborClick() override;
     void ButtonFrame1btnSpecifikationClick() override;
+    void ButtonFrame1btnGruntClick() override;
+    void ButtonFrame1btnMaterialClick() override;
     bool PopupMenu1Popup() override;
     // The sweep of the parameter of `source` (a field or a layer grid at its current column).
     void SweepFrom(QWidget* source, bool withTable);

@@ -1,6 +1,5 @@
 #include "StandNCalc.h"
 
-#include "CoefLookup.h"
 #include "NumText.h"
 
 #include <cmath>
@@ -20,26 +19,14 @@ double standNReadBack(const char* mask, double x) { return num::parseOr(num::for
 
 std::optional<double> standNKI(const Inputs& in, const QString& table)
 {
-    if (in.ki) return in.ki(table, coef::utilisationLayout(in.placement, in.rowsAs), in.nv, Ratio(in));
-    const coef::Result r = coef::utilisation({table, in.placement, in.nv, Ratio(in), in.rowsAs, QStringLiteral("-")});
-    return r.value;
-}
-
-QString standNThicknessText(bool electrodes)
-{
-    return QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для построения двухслойной модели "
-                          "земли ")
-           + (electrodes ? QStringLiteral("для вертикальных электродов заземляющего устройства")
-                         : QStringLiteral("для горизонтального проводника заземляющего устройства"))
-           + QStringLiteral(". Добавьте слои грунта или увеличьте толщину имеющихся слоев.");
+    return stand::utilisationOf(table, in.placement, in.nv, Ratio(in), in.rowsAs, in.ki);
 }
 
 // The model cannot give ρэ: its own problem, or too few layers for it.
 QString standNModelProblem(const layers::Model& m, bool electrodes)
 {
-    if (!m.problem.isEmpty()) return m.problem;
-    if (m.pe1.isEmpty() || m.pe2.isEmpty()) return standNThicknessText(electrodes);
-    return {};
+    return stand::modelProblem(m, electrodes ? QStringLiteral("для вертикальных электродов")
+                                             : QStringLiteral("для горизонтального проводника"));
 }
 
 QString standNLgMessage()

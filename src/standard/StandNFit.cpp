@@ -142,6 +142,11 @@ void TStandNBase::SweepFrom(QWidget* source, bool withTable)
     } else if (source == EditGlub && tops()) {
         name = depthName();
         host.offers.push_back(layerfit::sweepOffer(name, 2, standNDepthColumn(), standNDepthLegend()));
+        // Tied to two real layers the depth stays above the first one's bottom.
+        if (depthTied()) {
+            const double h1 = num::parseOr(Layers->LayerGrid_v->row(1).h, 0);
+            host.adjustRange = [h1](FitRange& r) { r.end = h1 - r.step; };
+        }
     } else if (source == SpinNV) {
         if (layout() == stand::Rows) {
             msg::error(QStringLiteral("Подбор количества вертикальных электродов при размещении их в виде рядов не "
@@ -180,12 +185,13 @@ std::vector<FitHost::SweepColumn> TStandNBase::SweepColumns(const QString& name)
 {
     const auto number = [](const double& v) { return [&v] { return num::general(v); }; };
     std::vector<FitHost::SweepColumn> columns;
+    const bool tied = depthTied();
     if (name == lengthName()) {
         columns.push_back({spacingColumn(), spacingLegend(), number(fit_.in.s)});
-        if (fit_.tied) columns.push_back({standNDepthColumn(), standNDepthLegend(), number(fit_.in.depth)});
+        if (tied) columns.push_back({standNDepthColumn(), standNDepthLegend(), number(fit_.in.depth)});
     } else if (name == spacingName()) {
         columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv)});
-    } else if (name == depthName() && fit_.tied) {
+    } else if (name == depthName() && tied) {
         columns.push_back({lengthColumn(), lengthLegend(), number(fit_.in.lv)});
     }
     return columns;

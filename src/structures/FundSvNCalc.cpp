@@ -1,6 +1,5 @@
 #include "FundSvNCalc.h"
 
-#include "CoefLookup.h"
 #include "NumText.h"
 
 #include <cmath>
@@ -18,26 +17,14 @@ double fundSvnValue(const QString& text)
 
 std::optional<double> fundSvnKI(const Inputs& in, const QString& table)
 {
-    if (in.ki) return in.ki(table, coef::utilisationLayout(in.placement, in.rowsAs), in.nv, Ratio(in));
-    const coef::Result r = coef::utilisation({table, in.placement, in.nv, Ratio(in), in.rowsAs, QStringLiteral("-")});
-    return r.value;
-}
-
-QString fundSvnThicknessText(bool stands)
-{
-    return QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для построения двухслойной модели "
-                          "земли ")
-           + (stands ? QStringLiteral("для железобетонных стоек заземляющего устройства")
-                     : QStringLiteral("для горизонтального проводника заземляющего устройства"))
-           + QStringLiteral(". Добавьте слои грунта или увеличьте толщину имеющихся слоев.");
+    return stand::utilisationOf(table, in.placement, in.nv, Ratio(in), in.rowsAs, in.ki);
 }
 
 // The model cannot give ρэ: its own problem, or too few layers for it.
 QString fundSvnModelProblem(const layers::Model& m, bool stands)
 {
-    if (!m.problem.isEmpty()) return m.problem;
-    if (m.pe1.isEmpty() || m.pe2.isEmpty()) return fundSvnThicknessText(stands);
-    return {};
+    return stand::modelProblem(m, stands ? QStringLiteral("для железобетонных стоек")
+                                         : QStringLiteral("для горизонтального проводника"));
 }
 
 }  // namespace

@@ -578,16 +578,9 @@ void TFundSvNF::enableAdviceButtons()
 
 void TFundSvNF::ComputeLg()
 {
-    double s = 0;
-    if (!fundSvnPositive(EditRasV, s) || SpinNV->text().isEmpty()) {
-        EditLg->clear();
-        return;
-    }
-    const double lg = stand::conductorLength(ComboRazm->currentText(), SpinNV->value(), s,
-                                             stand::parseRowSize(cmbRazmerRyad->currentText()), true);
     // A spacing beyond any number gives no length.
-    if (std::isfinite(lg)) EditLg->setText(num::general(lg));
-    else EditLg->clear();
+    EditLg->setText(stand::conductorLengthText(ComboRazm->currentText(), SpinNV->text(), EditRasV->text(),
+                                               stand::parseRowSize(cmbRazmerRyad->currentText())));
 }
 
 void TFundSvNF::FillRowSizes()

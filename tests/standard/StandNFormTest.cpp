@@ -8,6 +8,9 @@
 #include "FormFixture.h"
 #include "FormRegistry.h"
 #include "HistGlubU.h"
+#include "DataUnit.h"
+#include "DbTable.h"
+#include "KitHooks.h"
 #include "NumText.h"
 #include "Param1Fm.h"
 #include "SechFrame.h"
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -129,6 +133,11 @@ TEST_F(StandN, PlacementsBoundTheCountAndGiveTheConductorLength)
     SetFieldText(form->SpinNV, "12");
     EXPECT_EQ(items(form->cmbRazmerRyad), (QStringList{"3x4", "4x3"}));
     EXPECT_EQ(form->EditLg->text(), "51");  // [(3-1)*4 + (4-1)*3] * 3
+    SetFieldText(form->SpinNV, "9");
+    EXPECT_EQ(items(form->cmbRazmerRyad), QStringList{"3x3"});
+    EXPECT_EQ(form->EditLg->text(), "36");  // 12·S
+    SetFieldText(form->SpinNV, "7");
+    EXPECT_EQ(form->EditLg->text(), "0");
 }
 
 TEST_F(StandN, LinkedParametersFollowOnlyTheUsersTyping)
@@ -144,7 +153,9 @@ TEST_F(StandN, LinkedParametersFollowOnlyTheUsersTyping)
         const char *lvAfter, *sAfter;
     };
     for (const Case& c : {Case{"3", "3", form->EditLv, "8", "8", "4"}, Case{"3", "3", form->EditLv, "0,4", "0,4", "2,4"},
-                          Case{"3", "3", form->EditRasV, "1", "2", "1"}, Case{"3", "3", form->EditRasV, "30", "5", "30"}}) {
+                          Case{"3", "3", form->EditRasV, "1", "2", "1"}, Case{"3", "3", form->EditRasV, "30", "5", "30"},
+                          Case{"10", "2", form->EditRasV, "3", "6", "3"}, Case{"0,4", "2", form->EditRasV, "3", "0,5", "3"}}) {
+        form->Memo1->setFocus();  // the next two texts come from the program
         form->EditLv->setText(c.lv);
         form->EditRasV->setText(c.s);
         type(c.typed, c.text);
@@ -165,6 +176,16 @@ TEST_F(StandN, TwoRealLayersBoundTheDepthAndTheLength)
     form->ButtonFrame1->btnLinkParam->setChecked(true);
     type(form->EditGlub, "4,9");
     EXPECT_EQ(form->EditLv->text(), "2");  // (5 - 4,9)/0,05
+    // The depth's sweep ends a step above the first layer's bottom and shows the linked Lв.
+    form->EditGlub->setText("0,7");
+    form->EditLv->setText("3");
+    form->frmEU1->EditRtreb->setText("0,01");
+    TDiagForm* diag = DiagForm();
+    whenShown(diag, [diag] { diag->btnClose->click(); });
+    form->SweepFrom(form->EditGlub, true);
+    ASSERT_EQ(diag->StringGrid1->rowCount(), 9);  // 0,5 .. 4,5 by 0,5
+    EXPECT_EQ(diag->StringGrid1->horizontalHeaderItem(1)->text(), "Lв, м");
+    EXPECT_EQ(diag->StringGrid1->item(8, 0)->text(), "4,5");
     // Unticked: the model again, and no range of the depth.
     form->chkNoCreateModel->click();
     EXPECT_TRUE(form->lblRangeTo->isHidden());
@@ -194,9 +215,11 @@ TEST_F(StandN, CalculationShowsEveryResultAndRefusesByItsChecks)
     EXPECT_EQ(form->EditPe_v->text(), "100");
     EXPECT_EQ(form->EditPe_g->text(), "100");
     EXPECT_EQ(form->EditT->text(), "2,2");
+    EXPECT_EQ(form->EditRV1->text(), "33,33");  // Dв 0,016 with its middle at T
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form->Memo1->toPlainText().contains("Rо = " + form->EditRV->text() + "*" + form->EditRG->text()));
+    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/standn-form.png");
 
     struct Case {
         const char *s, *message;
@@ -224,7 +247,9 @@ TEST_F(StandN1, TheElectrodesFromTheSurfaceAndTheConductorAtT)
     ASSERT_TRUE(rec.boxes().empty()) << messages();
     EXPECT_EQ(form->EditHe1_v->text(), "3");  // H1э = Lв from the surface
     EXPECT_EQ(form->EditH_T_L_v->text(), "1");
+    EXPECT_EQ(form->EditRV1->text(), "35,12");  // the rod from the surface: ln(4·Lв/Dв)
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
+    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/standn1-form.png");
 }
 
 TEST_F(StandN, SaveLoadAndPasteKeepBothLayerSetsAndTheRowSize)
@@ -281,8 +306,13 @@ TEST_F(StandN, SaveLoadAndPasteKeepBothLayerSetsAndTheRowSize)
     EXPECT_EQ(column(TLayerGridPair::V, 6), (QStringList{"", "*"}));
     EXPECT_EQ(form->EditVS1->text(), r);
 
+    // Paste in automatic mode: the mode is on again and the result is the copied one.
     form->Layers->setRows({}, {});
+    form->ButtonFrame1->btnAutoScore->click();
+    rec.clear();
     form->ButtonFrame1btnPasteClick();
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+    EXPECT_TRUE(form->ButtonFrame1->btnAutoScore->isChecked());
     EXPECT_EQ(column(TLayerGridPair::V, 0), (QStringList{"суглинок", "песок"}));
     EXPECT_EQ(form->cmbRazmerRyad->currentText(), "3x4");
     EXPECT_EQ(form->EditVS1->text(), r);
@@ -374,6 +404,22 @@ TEST_F(StandN, SiblingsGreyWhileShownAndHoldTheHostOpen)
     form->close();
     EXPECT_FALSE(form->isVisible());
     app::destroyForms();
+}
+
+TEST_F(StandN, ReferencesOpenOnTheCurrentLayerAndTheConstructionShown)
+{
+    addLayer("суглинок", "100", "2");
+    addLayer("песок", "300", "40");
+    form->Layers->setCurrentRow(2);
+    QStringList asked;
+    kithooks::soilsDialog = [&asked] { asked << DataModule1->TableUde->asString("Grunt"); };
+    kithooks::materialsDialog = [&asked](const QString& construct, const QString&) { asked << construct; };
+    form->PageControl2->setCurrentIndex(1);
+    form->ButtonFrame1->btnGrunt->click();
+    form->ButtonFrame1->btnMaterial->click();
+    kithooks::soilsDialog = nullptr;
+    kithooks::materialsDialog = nullptr;
+    EXPECT_EQ(asked, (QStringList{"песок", form->frmSechG->cmbSech->currentText()}));
 }
 
 TEST_F(StandN, BillOfMaterialsChecksItsLengthsFirst)
