@@ -255,6 +255,13 @@ void TLayerGridPair::SyncInstallation(TfrmEU* eu, bool linked, bool shown, const
     eu->setRdop(rdop);
 }
 
+void TLayerGridPair::SyncInstallationFrom(TfrmEU* eu, bool linkRo, QLineEdit* pe1V, QLineEdit* peV, QLineEdit* pe1G,
+                                          QLineEdit* peG) const
+{
+    const QString pe1[2] = {pe1V->text(), pe1G->text()}, pe[2] = {peV->text(), peG->text()};
+    SyncInstallation(eu, linkRo, eu && eu->isVisible(), pe1, pe);
+}
+
 void TLayerGridPair::ShowMinimaV()
 {
     TLayerGrid* g = LayerGrid_v;

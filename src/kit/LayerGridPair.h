@@ -66,6 +66,10 @@ public:
     // SinhrUdel) or from the model value of linkMark (`pe1` and `pe` of each side), with its hint,
     // then Rдоп and Rтреб again.
     void SyncInstallation(TfrmEU* eu, bool linked, bool shown, const QString (&pe1)[2], const QString (&pe)[2]) const;
+    // The same from the model fields of both sides (ρ1э and ρэ of the vertical elements, then of
+    // the conductor); linked while `linkRo` is down, shown while the frame shows.
+    void SyncInstallationFrom(TfrmEU* eu, bool linkRo, QLineEdit* pe1V, QLineEdit* peV, QLineEdit* pe1G,
+                              QLineEdit* peG) const;
 
     void UpdateButtons();
     // The vertical grid shows its minima too (EditRoMin0_v ...), for vertical elements that

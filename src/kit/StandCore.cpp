@@ -261,6 +261,33 @@ std::optional<double> utilisationOf(const QString& table, const QString& placeme
     return coef::utilisation({table, placement, nv, ratio, rowsAs, QStringLiteral("-")}).value;
 }
 
+layers::Model reduceVertical(const layers::LayerRows& rows, double l, double top, const layers::ModelSettings& settings,
+                             bool noCreateModel, bool adjust)
+{
+    layers::ModelInput m;
+    m.electrode = layers::Electrode::Rod;
+    m.rows = rows;
+    m.L = l;
+    m.To = top;
+    m.settings = settings;
+    m.noCreateModel = noCreateModel;
+    m.adjustLastLayer = adjust;
+    return layers::reduce(m);
+}
+
+layers::Model reduceConductor(const layers::LayerRows& rows, double lg, double t, const layers::ModelSettings& settings,
+                              bool adjust)
+{
+    layers::ModelInput m;
+    m.electrode = layers::Electrode::Horizontal;
+    m.rows = rows;
+    m.L = lg;
+    m.To = t;
+    m.settings = settings;
+    m.adjustLastLayer = adjust;
+    return layers::reduce(m);
+}
+
 QString modelProblem(const layers::Model& m, const QString& forWhom)
 {
     if (!m.problem.isEmpty()) return m.problem;

@@ -650,8 +650,7 @@ void TStandNBase::ShowSynchronisationMarks()
 
 void TStandNBase::SyncInstallationRo()
 {
-    const QString pe1[2] = {EditPe1_v->text(), EditPe1_g->text()}, pe[2] = {EditPe_v->text(), EditPe_g->text()};
-    Layers->SyncInstallation(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1 && frmEU1->isVisible(), pe1, pe);
+    Layers->SyncInstallationFrom(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), EditPe1_v, EditPe_v, EditPe1_g, EditPe_g);
 }
 
 // --- linked parameters ------------------------------------------------------------------------------

@@ -51,27 +51,12 @@ bool TwoLayerCase(const Inputs& in)
 
 layers::Model ReduceElectrodes(const Inputs& in, bool adjust)
 {
-    layers::ModelInput m;
-    m.electrode = layers::Electrode::Rod;
-    m.rows = in.rowsV;
-    m.L = in.lv;
-    m.To = ElectrodeTop(in);
-    m.settings = in.vert;
-    m.noCreateModel = in.noCreateModel;
-    m.adjustLastLayer = adjust;
-    return layers::reduce(m);
+    return stand::reduceVertical(in.rowsV, in.lv, ElectrodeTop(in), in.vert, in.noCreateModel, adjust);
 }
 
 layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust)
 {
-    layers::ModelInput m;
-    m.electrode = layers::Electrode::Horizontal;
-    m.rows = in.rowsG;
-    m.L = lg;
-    m.To = in.depth;
-    m.settings = in.gor;
-    m.adjustLastLayer = adjust;
-    return layers::reduce(m);
+    return stand::reduceConductor(in.rowsG, lg, in.depth, in.gor, adjust);
 }
 
 double ConductorLength(const Inputs& in) { return stand::conductorLength(in.placement, in.nv, in.s, in.rowSize, false); }
