@@ -4,6 +4,7 @@
 #include "KitData.h"
 #include "NumText.h"
 #include "PUnit.h"
+#include "SechFrame.h"
 #include "pFrameGV.h"
 
 #include <QComboBox>
@@ -198,6 +199,15 @@ std::optional<TLayerGridPair::LinkMark> TLayerGridPair::linkMark() const
     return LinkMark{side, kitdata::paramInt(QStringLiteral("SinhrNSloy2SloyGrunt")) != 0};
 }
 
+void TLayerGridPair::ShowLinkMarks(QLabel* upperV, QLabel* wholeV, QLabel* upperG, QLabel* wholeG) const
+{
+    for (QLabel* l : {upperV, wholeV, upperG, wholeG}) l->clear();
+    const auto mark = linkMark();
+    if (!mark) return;
+    QLabel* target = mark->side == V ? (mark->upper ? upperV : wholeV) : (mark->upper ? upperG : wholeG);
+    target->setText(QStringLiteral("*"));
+}
+
 void TLayerGridPair::SyncInstallation(TfrmEU* eu, bool linked, bool shown, const QString (&pe1)[2],
                                       const QString (&pe)[2]) const
 {
@@ -243,6 +253,39 @@ void TLayerGridPair::SyncInstallation(TfrmEU* eu, bool linked, bool shown, const
                       eu->EditP->text(), eu->EditRsu->text(), rdop, rtreb);
     eu->EditRtreb->setText(rtreb);
     eu->setRdop(rdop);
+}
+
+void TLayerGridPair::SyncInstallationFrom(TfrmEU* eu, bool linkRo, QLineEdit* pe1V, QLineEdit* peV, QLineEdit* pe1G,
+                                          QLineEdit* peG) const
+{
+    const QString pe1[2] = {pe1V->text(), pe1G->text()}, pe[2] = {peV->text(), peG->text()};
+    SyncInstallation(eu, linkRo, eu && eu->isVisible(), pe1, pe);
+}
+
+void TLayerGridPair::ShowMinimaV()
+{
+    TLayerGrid* g = LayerGrid_v;
+    g->lblRoMin0Caption->setText(QStringLiteral("p0_мин_в, Ом м:"));
+    g->lblRoMinCaption->setText(QStringLiteral("p_мин_в, Ом м:"));
+    g->EditRoMin0->setObjectName(QStringLiteral("EditRoMin0_v"));
+    g->EditRoMin->setObjectName(QStringLiteral("EditRoMin_v"));
+    g->lblRoMin0->setObjectName(QStringLiteral("lblRoMin0_v"));
+    g->lblRoMin->setObjectName(QStringLiteral("lblRoMin_v"));
+    for (QWidget* w : std::initializer_list<QWidget*>{g->lblRoMin0Caption, g->EditRoMin0, g->lblRoMin0,
+                                                      g->lblRoMinCaption, g->EditRoMin, g->lblRoMin})
+        w->show();
+}
+
+void TLayerGridPair::InitSectionAdvice(Side side, TfrmSech* frame, const QString& kind) const
+{
+    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
+    TLayerGrid* g = grid(side);
+    frame->InitSection(QStringLiteral("D"), QStringLiteral("B"), kind,
+                       design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
+                              : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
+                       design ? g->EditRoMin : g->EditRoMin0);
+    g->lblRoMin->setText(design ? QStringLiteral("*") : QString());
+    g->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
 }
 
 void TLayerGridPair::UpdateButtons()

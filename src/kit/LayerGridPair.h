@@ -14,10 +14,12 @@
 #include <optional>
 #include <utility>
 
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
 class TfrmEU;
+class TfrmSech;
 
 class TLayerGridPair : public QWidget {
     Q_OBJECT
@@ -58,12 +60,24 @@ public:
         bool upper = false;  // ρ1э; false: ρэ
     };
     std::optional<LinkMark> linkMark() const;
+    // The star of linkMark on its side's ρ1э or ρэ mark; the other marks cleared.
+    void ShowLinkMarks(QLabel* upperV, QLabel* wholeV, QLabel* upperG, QLabel* wholeG) const;
     // The installation frame's ρ from the linked layer of the chosen grid (ρi or ρ0i by
     // SinhrUdel) or from the model value of linkMark (`pe1` and `pe` of each side), with its hint,
     // then Rдоп and Rтреб again.
     void SyncInstallation(TfrmEU* eu, bool linked, bool shown, const QString (&pe1)[2], const QString (&pe)[2]) const;
+    // The same from the model fields of both sides (ρ1э and ρэ of the vertical elements, then of
+    // the conductor); linked while `linkRo` is down, shown while the frame shows.
+    void SyncInstallationFrom(TfrmEU* eu, bool linkRo, QLineEdit* pe1V, QLineEdit* peV, QLineEdit* pe1G,
+                              QLineEdit* peG) const;
 
     void UpdateButtons();
+    // The vertical grid shows its minima too (EditRoMin0_v ...), for vertical elements that
+    // choose their construction by them.
+    void ShowMinimaV();
+    // Binds a construction frame to the minimum resistivity of `side`'s grid (the design one
+    // when KorGrunt is not 0, else the measured one) and puts the star beside the one it follows.
+    void InitSectionAdvice(Side side, TfrmSech* frame, const QString& kind) const;
 
     // The layer dialog: the vertical and the conductor's row of a new layer on OK. The default
     // shows TPGVForm.

@@ -150,8 +150,9 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
         msg::error(QStringLiteral("Параметр \"%1\" в таблице параметров не найден.").arg(name));
         return std::nullopt;
     }
-    const std::optional<FitRange> range = StoredSweepRange(host, *offer);
+    std::optional<FitRange> range = StoredSweepRange(host, *offer);
     if (!range) return std::nullopt;
+    if (host.adjustRange) host.adjustRange(*range);
     // A stored step below 0 is refused as the ranges dialog refuses it, before the run.
     QString problem = ParPodRowError(offer->table, range->name, range->begin, range->end, range->step);
     if (problem.isEmpty()) problem = fit::checkRanges({*range});

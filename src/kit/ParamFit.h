@@ -46,6 +46,9 @@ struct FitHost {
         std::function<QString()> cell;
     };
     std::function<std::vector<SweepColumn>(const QString& name)> sweepColumns;
+    // Adjusts a stored sweep range before the run (a depth tied to a layer ends above it); none
+    // when empty.
+    std::function<void(FitRange& range)> adjustRange;
 
     QProgressBar* gauge = nullptr;     // the bar's Gauge1
     QWidget* breakButton = nullptr;    // the bar's btnBreak

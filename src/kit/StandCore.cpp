@@ -6,6 +6,7 @@
 #include "NumText.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 namespace stand {
@@ -101,6 +102,15 @@ double conductorLength(const QString& layout, int nv, double s, RowSize size, bo
     return rounded ? num::round(lg, 3) : lg;
 }
 
+QString conductorLengthText(const QString& layout, const QString& nvText, const QString& sText, RowSize size)
+{
+    double s = 0;
+    int nv = 0;
+    if (!num::tryParse(sText, s) || !(s > 0) || !num::tryParseInt(nvText, nv)) return {};
+    const double lg = conductorLength(layout, nv, s, size, true);
+    return std::isfinite(lg) ? num::general(lg) : QString();
+}
+
 bool ratioInRange(double ratio)
 {
     // A ratio typed as exactly 0,49999 or 6,00001 is refused whatever the division's last bit.
@@ -124,6 +134,30 @@ QString rangeSText(double lv)
 {
     return QStringLiteral("( ") + num::general(0.5 * lv) + QStringLiteral(" .. ") + num::general(6 * lv)
            + QStringLiteral(" )");
+}
+
+QString rangeLabel(double lo, double hi)
+{
+    if (lo > hi) return QStringLiteral("?");
+    return u'(' + num::general(lo) + QStringLiteral(" .. ") + num::general(hi) + u')';
+}
+
+QString lvRangeLabel(double s, std::optional<double> h)
+{
+    double lo = num::round(s / 6, 3), hi = num::round(2 * s, 3);
+    if (h) {
+        lo = std::max(lo, num::round(*h / 4, 3));
+        hi = std::min(hi, num::round(*h / 0.05, 3));
+    }
+    return rangeLabel(lo, hi);
+}
+
+QString sRangeLabel(double lv) { return rangeLabel(num::round(0.5 * lv, 3), num::round(6 * lv, 3)); }
+
+QString countRangeLabel(const QString& layout, const Settings& s)
+{
+    const CountRange r = countLimits(layout, s);
+    return r.min > r.max ? QStringLiteral("?") : QStringLiteral("(%1 .. %2)").arg(r.min).arg(r.max);
 }
 
 std::optional<double> coupleS(double lv, double s)
@@ -218,6 +252,50 @@ Combination combine(double rv1, double rg1, int nv, double ratio, const QString&
     c.r = c.rv + c.rg == 0 ? 0 : num::round(c.rv * c.rg / (c.rv + c.rg), 2);
     c.ok = true;
     return c;
+}
+
+std::optional<double> utilisationOf(const QString& table, const QString& placement, int nv, double ratio,
+                                    const QString& rowsAs, const KIOverride& given)
+{
+    if (given) return given(table, coef::utilisationLayout(placement, rowsAs), nv, ratio);
+    return coef::utilisation({table, placement, nv, ratio, rowsAs, QStringLiteral("-")}).value;
+}
+
+layers::Model reduceVertical(const layers::LayerRows& rows, double l, double top, const layers::ModelSettings& settings,
+                             bool noCreateModel, bool adjust)
+{
+    layers::ModelInput m;
+    m.electrode = layers::Electrode::Rod;
+    m.rows = rows;
+    m.L = l;
+    m.To = top;
+    m.settings = settings;
+    m.noCreateModel = noCreateModel;
+    m.adjustLastLayer = adjust;
+    return layers::reduce(m);
+}
+
+layers::Model reduceConductor(const layers::LayerRows& rows, double lg, double t, const layers::ModelSettings& settings,
+                              bool adjust)
+{
+    layers::ModelInput m;
+    m.electrode = layers::Electrode::Horizontal;
+    m.rows = rows;
+    m.L = lg;
+    m.To = t;
+    m.settings = settings;
+    m.adjustLastLayer = adjust;
+    return layers::reduce(m);
+}
+
+QString modelProblem(const layers::Model& m, const QString& forWhom)
+{
+    if (!m.problem.isEmpty()) return m.problem;
+    if (!m.pe1.isEmpty() && !m.pe2.isEmpty()) return {};
+    return QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для построения двухслойной модели "
+                          "земли %1 заземляющего устройства. Добавьте слои грунта или увеличьте толщину имеющихся "
+                          "слоев.")
+        .arg(forWhom);
 }
 
 }  // namespace stand

@@ -4,6 +4,8 @@
 // the range of S/Lв and the coupling of Lв and S, and the combination of the electrodes' and
 // the conductor's resistances through the utilisation coefficients. Plain arithmetic: the
 // forms, their fitting and the constructor call it alike.
+#include "LayerModel.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -52,6 +54,9 @@ QString rowSizeMessage();
 // Lг of the layout: (Nв − 1)·S, Nв·S, or [(b − 1)·a + (a − 1)·b]·S rounded to 3 decimals
 // (0 without a row size). `rounded` rounds the first two to 3 decimals too, as shown.
 double conductorLength(const QString& layout, int nv, double s, RowSize size, bool rounded);
+// Lг as the forms show it (rounded) from the texts of S and Nв; empty when S is no number
+// above 0, Nв is empty or the length is beyond any number.
+QString conductorLengthText(const QString& layout, const QString& nvText, const QString& sText, RowSize size);
 
 // S/Lв must lie in 0,5 .. 6, with a tolerance.
 bool ratioInRange(double ratio);
@@ -59,6 +64,13 @@ QString ratioMessage();
 // The range labels: Lв allowed for S, S allowed for Lв.
 QString rangeLvText(double s);
 QString rangeSText(double lv);
+// The same labels of the multi-layer forms, "(lo .. hi)" or "?" when lo > hi: Lв for S (S/6 ..
+// 2·S to 3 decimals, narrowed to h/4 .. h/0,05 by the thickness h of two real layers' upper one
+// below the tops, when given), S for Lв (0,5·Lв .. 6·Lв) and Nв for the layout.
+QString rangeLabel(double lo, double hi);
+QString lvRangeLabel(double s, std::optional<double> h = std::nullopt);
+QString sRangeLabel(double lv);
+QString countRangeLabel(const QString& layout, const Settings& s);
 
 // The coupling while the user types: S after a new Lв, Lв after a new S (nothing when the pair
 // already fits).
@@ -86,5 +98,20 @@ struct Combination {
 Combination combine(double rv1, double rg1, int nv, double ratio, const QString& razm, const KILookup& ki);
 QString electrodeCoefficientMessage();
 QString conductorCoefficientMessage();
+
+// The utilisation coefficient of the devices in multi-layer soil by coef::utilisation, or by
+// `given` when set (table, layout, count, ratio); none for a missing cell.
+using KIOverride = std::function<std::optional<double>(const QString& table, const QString& layout, int n, double ratio)>;
+std::optional<double> utilisationOf(const QString& table, const QString& placement, int nv, double ratio,
+                                    const QString& rowsAs, const KIOverride& given);
+// The two reductions of a device of vertical elements (tops at `top`, length `l`) joined by a
+// conductor of length `lg` at the depth `t` (Adjust: thicken the last layer).
+layers::Model reduceVertical(const layers::LayerRows& rows, double l, double top, const layers::ModelSettings& settings,
+                             bool noCreateModel, bool adjust);
+layers::Model reduceConductor(const layers::LayerRows& rows, double lg, double t, const layers::ModelSettings& settings,
+                              bool adjust);
+// Why a two-layer model cannot give ρэ: its own problem, or too few layers to build it for
+// `forWhom` ("для вертикальных электродов"); empty when it can.
+QString modelProblem(const layers::Model& m, const QString& forWhom);
 
 }  // namespace stand

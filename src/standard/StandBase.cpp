@@ -8,6 +8,7 @@
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "SechFrame.h"
 #include "SpinStep.h"
 #include "StandScheme.h"
 #include "WordReportParagraphs.h"
@@ -107,6 +108,55 @@ void TStandBase::FillRowSizes()
     num::tryParseInt(SpinNV->text(), nv);
     cmbRazmerRyad->addItems(stand::rowSizes(nv, settings_));
     if (cmbRazmerRyad->count() > 0) cmbRazmerRyad->setCurrentIndex(0);
+}
+
+void TStandBase::checkCountOnExit(const QString& emptyMessage, int min, int max)
+{
+    const QString text = SpinNV->text().trimmed();
+    int nv = 0;
+    if (text.isEmpty()) {
+        msg::error(emptyMessage);
+    } else if (!num::tryParseInt(text, nv) || nv < min || nv > max) {
+        msg::error(QStringLiteral("Ошибка. Допустимые значения количества вертикальных электродов - %1 .. %2.")
+                       .arg(min)
+                       .arg(max));
+    } else {
+        return;
+    }
+    FocusField(SpinNV);
+}
+
+void TStandBase::materialsOf(TfrmSech* section)
+{
+    const QString sech = section->cmbSech->currentText(), size = section->cmbDiam->currentText();
+    if (kithooks::materialsDialog) kithooks::materialsDialog(sech, size);
+    ApplySectionAdvice();
+    if (TfrmSech::selectText(section->cmbSech, sech)) {
+        section->cmbSechChange();
+        if (TfrmSech::selectText(section->cmbDiam, size)) section->cmbDiamChange();
+    }
+    UpdateButtons();
+}
+
+void TStandBase::showStandSpecification(TfrmSech* vertical, TfrmSech* horizontal, const QString& lengthName,
+                                        const std::function<void()>& refreshLg)
+{
+    // The lengths the bill reads must be numbers: the input checks say what is missing.
+    if (!CheckPositiveFloat(EditDlinaV, lengthName, true)
+        || !CheckPositiveFloat(EditRasSt, QStringLiteral("расстояния между вертикальными электродами"), true))
+        return;
+    int nv = 0;
+    if (!num::tryParseInt(SpinNV->text(), nv) || nv <= 0) {
+        SpinNVExit();
+        return;
+    }
+    if (layout() == stand::Rows && !rowSize().valid()) {
+        msg::error(stand::rowSizeMessage());
+        return;
+    }
+    refreshLg();
+    vertical->ShowSpecification(windowTitle(), vertical, num::parseOr(EditDlinaV->text(), 0), nv, horizontal,
+                                num::parseOr(EditDlinaG->text(), 0), 1);
 }
 
 bool TStandBase::userEditing(QWidget* edit, std::initializer_list<TSpinButton*> spins) const

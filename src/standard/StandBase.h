@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class TSpinButton;
+class TfrmSech;
 
 class TStandBase : public TCalcForm {
     Q_OBJECT
@@ -89,6 +90,17 @@ protected:
     // The name of the count in the fitting-range tables for the layout shown.
     QString countSweepName() const;
 
+    // Leaving the count: an empty text (`emptyMessage`) or one outside `min` .. `max` is
+    // reported and the focus goes back.
+    void checkCountOnExit(const QString& emptyMessage, int min, int max);
+    // The materials reference on the construction of `section` (the page shown), then the
+    // frames bound again with that construction and size kept where they are still offered.
+    void materialsOf(TfrmSech* section);
+    // The bill of materials: Nв electrodes of Lв and one conductor of Lг, once Lв, S, Nв and the
+    // row size are checked (their messages otherwise; `lengthName` names Lв); `refreshLg`
+    // recomputes Lг first.
+    void showStandSpecification(TfrmSech* vertical, TfrmSech* horizontal, const QString& lengthName,
+                                const std::function<void()>& refreshLg);
     // True when the change comes from the user: the edit or one of its spins has the focus.
     bool userEditing(QWidget* edit, std::initializer_list<TSpinButton*> spins) const;
     // A change of an input: recalculation in automatic mode, else the result cleared.

@@ -178,33 +178,10 @@ void TStandFrm::ButtonFrame1btnGruntClick()
 void TStandFrm::ButtonFrame1btnMaterialClick()
 {
     // The materials of the construction on the page shown: the conductor's on the second.
-    TfrmSech* section = PageControl3->currentIndex() == 1 ? frmSechG : frmSechV;
-    const QString sech = section->cmbSech->currentText(), size = section->cmbDiam->currentText();
-    if (kithooks::materialsDialog) kithooks::materialsDialog(sech, size);
-    ApplySectionAdvice();
-    if (TfrmSech::selectText(section->cmbSech, sech)) {
-        section->cmbSechChange();
-        if (TfrmSech::selectText(section->cmbDiam, size)) section->cmbDiamChange();
-    }
-    UpdateButtons();
+    materialsOf(PageControl3->currentIndex() == 1 ? frmSechG : frmSechV);
 }
 
 void TStandFrm::ButtonFrame1btnSpecifikationClick()
 {
-    // The lengths the bill reads must be numbers: the input checks say what is missing.
-    if (!CheckPositiveFloat(EditDlinaV, QStringLiteral("длины вертикальных электродов"), true)
-        || !CheckPositiveFloat(EditRasSt, QStringLiteral("расстояния между вертикальными электродами"), true))
-        return;
-    int nv = 0;
-    if (!num::tryParseInt(SpinNV->text(), nv) || nv <= 0) {
-        SpinNVExit();
-        return;
-    }
-    if (layout() == stand::Rows && !rowSize().valid()) {
-        msg::error(stand::rowSizeMessage());
-        return;
-    }
-    ComputeTAndLg();
-    frmSechV->ShowSpecification(windowTitle(), frmSechV, num::parseOr(EditDlinaV->text(), 0), nv, frmSechG,
-                                num::parseOr(EditDlinaG->text(), 0), 1);
+    showStandSpecification(frmSechV, frmSechG, QStringLiteral("длины вертикальных электродов"), [this] { ComputeTAndLg(); });
 }

@@ -347,18 +347,7 @@ void TStandFmD::SpinNVChange()
 
 void TStandFmD::SpinNVExit()
 {
-    const QString text = SpinNV->text().trimmed();
-    int nv = 0;
-    if (text.isEmpty()) {
-        msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));
-    } else if (!num::tryParseInt(text, nv) || nv < SpinNV->minimum() || nv > SpinNV->maximum()) {
-        msg::error(QStringLiteral("Ошибка. Допустимые значения количества вертикальных электродов - %1 .. %2.")
-                       .arg(SpinNV->minimum())
-                       .arg(SpinNV->maximum()));
-    } else {
-        return;
-    }
-    FocusField(SpinNV);
+    checkCountOnExit(QStringLiteral("Ошибка. Ввод значения обязателен."), SpinNV->minimum(), SpinNV->maximum());
 }
 
 void TStandFmD::EditDlinaVChange()

@@ -296,18 +296,7 @@ void TStandFrm::SpinNVChange()
 
 void TStandFrm::SpinNVExit()
 {
-    const QString text = SpinNV->text().trimmed();
-    int nv = 0;
-    if (text.isEmpty()) {
-        msg::error(QStringLiteral("Ошибка. Ввод значения количества вертикальных электродов обязателен."));
-    } else if (!num::tryParseInt(text, nv) || nv < nvMin_ || nv > nvMax_) {
-        msg::error(QStringLiteral("Ошибка. Допустимые значения количества вертикальных электродов - %1 .. %2.")
-                       .arg(nvMin_)
-                       .arg(nvMax_));
-    } else {
-        return;
-    }
-    FocusField(SpinNV);
+    checkCountOnExit(QStringLiteral("Ошибка. Ввод значения количества вертикальных электродов обязателен."), nvMin_, nvMax_);
 }
 
 void TStandFrm::cmbRazmerRyadChange()

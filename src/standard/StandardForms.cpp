@@ -1,5 +1,6 @@
 #include "StandardForms.h"
 
+#include "StandNUn.h"
 #include "StandUnD.h"
 #include "StandUnt.h"
 
@@ -11,6 +12,7 @@ void registerForms()
 {
     registerStandFrm();
     registerStandFmD();
+    registerStandNFm();
 }
 
 }  // namespace standard

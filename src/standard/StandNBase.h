@@ -1,0 +1,174 @@
+#pragma once
+// The standard device in multi-layer soil (TStandNFm, TStandNFm1, and the device with fill
+// after them): the shared fields of the standard devices, the construction frames of the
+// electrodes and the conductor, the two mirrored layer grids with their two-layer models, the
+// ordered checks, the calculation, the store with both layer sets, the buffer and fitting. A
+// variant says where the electrodes start; the arithmetic is StandNCalc.
+#include "LayerGridPair.h"
+#include "LayerModelFields.h"
+#include "LayerStore.h"
+#include "StandBase.h"
+#include "StandNCalc.h"
+
+class QCheckBox;
+class QMenu;
+class QTableWidget;
+class QTabWidget;
+class TfrmSech;
+
+class TStandNBase : public TStandBase {
+    Q_OBJECT
+public:
+    standn::Variant variant() const { return variant_; }
+    bool tops() const { return variant_ == standn::Variant::Tops; }
+
+    // The fields under the names of these forms (the shared ones of TStandBase renamed).
+    QLineEdit *EditLv, *EditGlub, *EditRasV, *EditLg, *EditVS1;
+    QLineEdit* EditT = nullptr;       // tops at To only: the electrodes' middle
+    QLabel* lblRangeTo = nullptr;     // tops at To only
+    QLabel* lblGlub;
+    TSpinButton *SpinButtonL1, *SpinButtonL01, *SpinButtonL001, *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
+    TSpinButton *btnRasV1, *btnRasV01, *btnRasV001;
+    QCheckBox* chkNoCreateModel;
+    TfrmSech *frmSechV, *frmSechG;
+    TLayerGridPair* Layers;
+    QTableWidget *StringGrid_v, *StringGrid_g;
+    TModelFields modelV, modelG;  // EditHe1_v ..., EditHe1_g ...
+    QLineEdit *EditHe1_v, *EditPe1_v, *EditPe2_v, *EditPe1_Pe2_v, *EditH_T_L_v, *EditPe_Pe2_v, *EditPe_v;
+    QLineEdit *EditHe1_g, *EditPe1_g, *EditPe2_g, *EditPe1_Pe2_g, *EditH_T_L_g, *EditPe_Pe2_g, *EditPe_g;
+    QTabWidget *PageControl1, *PageControl2;  // the conditions and tables; the two constructions
+    QLabel* Image1;
+
+    // The reductions of the two grids (AdjustLastLayer, then the length and the depth) as the
+    // form, the constructor and the calculation run them.
+    void ReduceToTwoLayerModelV(bool adjust, double l, double to);
+    void ReduceToTwoLayerModelG(bool adjust, double l, double to);
+    const layers::Model& shownModelV() const { return shownV_; }
+    const layers::Model& shownModelG() const { return shownG_; }
+    // Lг into EditLg from S, Nв and the layout; empty without S or Nв.
+    void ComputeLg();
+    // Validate, calculate and show (the skeleton's calculation).
+    void RunCalculation(bool show) { Calculate(show); }
+    void ClearResults() { ClearResult(); }
+    void UpdateCommands();
+    void ShowSynchronisationMarks();
+    void SyncInstallationRo() override;
+    void UpdateRangeTo();
+    void UpdateRangeLv() override;
+    void UpdateRangeS() override;
+    void UpdateRangeNv() override;
+    void UpdateRanges();
+
+    // The handlers.
+    void ComboRazmChange() override;
+    void cmbRazmerRyadChange() override;
+    void SpinNVChange() override;
+    void SpinNVExit() override;
+    void EditDlinaVChange() override { EditLvChange(); }
+    void EditRasStChange() override { EditRasVChange(); }
+    void EditLvChange();
+    void EditGlubChange();
+    void EditRasVChange();
+    void chkNoCreateModelClick();
+    void ButtonFrame1btnAutoScoreClick() override;
+    void FillCalcOrder() override;
+    std::vector<draw::Bitmap> drawSchemeViews(int scale, bool& cancelled) override;
+
+    // The inputs of the arithmetic as the form shows them.
+    standn::Inputs calcInputs() const;
+    // The last calculation shown.
+    const standn::Result& lastResult() const { return last_; }
+
+    // Store, buffer, fitting.
+    void ButtonFrame1btnSaveClick() override;
+    void ButtonFrame1btnLoadClick() override;
+    void ButtonFrame1btnCopyClick() override;
+    void ButtonFrame1btnPasteClick() override;
+    void ButtonFrame1btnPodborClick() override;
+    void ButtonFrame1btnParPodborClick() override;
+    void ButtonFrame1btnSpecifikationClick() override;
+    void ButtonFrame1btnGruntClick() override;
+    void ButtonFrame1btnMaterialClick() override;
+    bool PopupMenu1Popup() override;
+    // The sweep of the parameter of `source` (a field or a layer grid at its current column).
+    void SweepFrom(QWidget* source, bool withTable);
+    // The field the popup was opened on.
+    QWidget* popupSource() const { return popupSource_; }
+    QMenu* sweepMenu() const { return popup_; }
+
+    // The fitted parameters' names.
+    static QString depthName() { return QStringLiteral("Глубина заложения, м"); }
+    static QString kvName() { return QStringLiteral("Коэффициент поправки слоя грунта для вертикального электрода"); }
+    static QString kgName() { return QStringLiteral("Коэффициент поправки слоя грунта для горизонтального проводника"); }
+    static QString countRowName() { return QStringLiteral("Количество вертикальных электродов, шт. (размещение в ряд)"); }
+    static QString countContourName()
+    {
+        return QStringLiteral("Количество вертикальных электродов, шт. (размещение по контуру)");
+    }
+
+protected:
+    struct Texts {
+        QString caption, picture, className;
+        int code = 0;  // Tip and fitting code
+    };
+    TStandNBase(QWidget* parent, standn::Variant variant, const Texts& texts);
+
+    bool Compute() override;
+    void ClearResultExtra() override;
+    void ActivateFields() override;
+    void ApplySectionAdvice() override;
+    void lengthEdited() override;
+    int FormCode() const override { return texts_.code; }
+    QString ReportObjectName() const override { return QStringLiteral("сложный заземлитель"); }
+
+    void FitStart() override;
+    void FitSet(const QString& name, double value) override;
+    FitStep FitCompute() override;
+    void FitWriteBack(const FitOutcome& outcome) override;
+    std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
+
+    // The two real layers stand for the electrodes' model with the tops above the first's bottom.
+    bool twoLayerCase() const;
+    // H1э_в − To (tops) or H1э_в as a number > 0, when the two-layer case gives one.
+    std::optional<double> upperDepth() const;
+
+private:
+    QWidget* buildInputs();
+    void buildPages();
+    void declareSkeleton();
+    void declareFitting();
+    void showModelCaptions(bool real);
+    void showResults(const standn::Result& r);
+    void reduceV(bool adjust);
+    void reduceG(bool adjust);
+    // The tail of every change: calculate or clear, the range labels, the commands.
+    void tail();
+    void layerAction(LayerAction action);
+    void writeDepthMiddle();
+    void linkAfterLength();
+    void linkAfterSpacing();
+    void linkAfterDepth();
+    void setCountLimits();
+    void programWrite(const std::function<void()>& write);
+    void enableAdviceButtons();
+    layerstore::Inputs storedInputs() const;
+    hist::Values extraValues() const;
+    void restoreInputs(const layerstore::Inputs& in, const hist::Values& extra);
+    // The depth's sweep range ends at H1 − step while the tops are tied to two real layers.
+    bool depthTied() const;
+
+    standn::Variant variant_;
+    Texts texts_;
+    layers::Model shownV_, shownG_;
+    standn::Result last_;
+    QMenu* popup_ = nullptr;
+    QWidget* popupSource_ = nullptr;
+    bool sweeping_ = false;
+    struct Fit {
+        standn::Inputs in;
+        int row = 0;
+        bool linked = false, tied = false;
+        double h1 = 0;
+        standn::FitEval eval;
+    } fit_;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// Arithmetic of the standard device in multi-layer soil (TStandNFm, TStandNFm1): Nв vertical
+// electrodes in a row, a closed contour or rows joined by one horizontal conductor, the soil
+// held twice (the electrodes' and the conductor's layers) and each reduced to a two-layer model.
+// Two variants: the electrodes' tops at the depth To of the conductor, or the electrodes from the
+// surface with the conductor at T. Plain arithmetic over the grids' texts: the forms, their
+// fitting, the constructor and the benchmark call it alike.
+#include "LayerModel.h"
+#include "StandCore.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace standn {
+
+// Where the vertical electrodes start.
+enum class Variant {
+    Tops,     // at the depth To, with the conductor (TStandNFm)
+    Surface,  // at the ground surface; the conductor at T (TStandNFm1)
+};
+
+inline constexpr int TipTops = 704;
+inline constexpr int TipSurface = 900;
+
+struct Inputs {
+    Variant variant = Variant::Tops;
+    int nv = 0;
+    QString placement = stand::Row;
+    stand::RowSize rowSize;  // "ряды" only
+    double lv = 0, dv = 0;   // electrode length and diameter
+    double depth = 0;        // To (Tops) or T of the conductor (Surface)
+    double s = 0, dg = 0;    // spacing, conductor diameter
+    bool noCreateModel = false;  // chkNoCreateModel (the electrodes' model only)
+    double ratio = -1;           // S/Lв as the caller took it (fitting: to 5 decimals); < 0: S/Lв
+    layers::LayerRows rowsV, rowsG;
+    layers::ModelSettings vert, gor;  // vertSettings(), gorSettings()
+    QString rowsAs = stand::Contour;  // SelectKIManyRyad
+    // The utilisation lookup (table, layout, count, ratio); the table's by default. A missing
+    // cell is an empty value.
+    std::function<std::optional<double>(const QString& table, const QString& layout, int n, double ratio)> ki;
+};
+
+// The depth of the electrodes' tops: To, or 0 from the surface.
+double ElectrodeTop(const Inputs& in);
+double Ratio(const Inputs& in);
+// The two real layers stand for the model: the switch on, two layers, and (tops at To) the
+// first layer thicker than To.
+bool TwoLayerCase(const Inputs& in);
+
+// The two reductions as the form runs them (Adjust: thicken the last layer).
+layers::Model ReduceElectrodes(const Inputs& in, bool adjust);
+layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust);
+// Lг as the resistance takes it: (Nв − 1)·S and Nв·S unrounded, rows to 3 decimals.
+double ConductorLength(const Inputs& in);
+// T = To + Lв/2 to "0.###", the depth of the electrodes' middle.
+double MiddleDepth(double to, double lv);
+
+// rв of one electrode and rг of the conductor, to 2 decimals.
+double ElectrodeR(const Inputs& in, double pe);
+double ConductorR(double pe, double lg, double depth, double dg);
+
+struct Result {
+    layers::Model modelV, modelG;
+    layers::Equivalent eqV, eqG;
+    double t = 0;  // the electrodes' middle (tops at To only)
+    double rv1 = 0, kiv = 0, rv = 0, lg = 0, rg1 = 0, kig = 0, rg = 0, r = 0;
+    QString problem;          // why there is no result; empty on success
+    bool kiMissing = false;   // the problem is a missing utilisation coefficient
+    bool ok() const { return problem.isEmpty(); }
+};
+
+// The resistance: both reductions with Adjust true, ρэ of each model, rв, Кив, Rв, Lг, rг,
+// Киг, Rг and R. A ratio lookup without a cell, a conductor at or below its calculation
+// depth's cap or Lг = 0 stop it with their message.
+Result Compute(const Inputs& in);
+
+// The checks of the models and the geometry after the fields are filled, in the form's order:
+// the thickness of each model, the cap of the conductor's depth, Lг above 0, the two ratios,
+// the two relative depths and S/Lв. `lgShown`: Lг as the form shows it. Empty when all pass.
+QString CheckModels(const Inputs& in, const layers::Model& v, const layers::Model& g, double lgShown);
+// The conductor at or below the cap of its calculation depth: the message, else empty.
+QString CapMessage(const Inputs& in);
+
+// A fitting or sweep step: S/Lв and the count of the placement first, then the calculation and
+// the models' ranges; success when Rтреб + 0,00001 ≥ R. A step without a result is violated.
+struct FitEval {
+    bool violated = true, success = false;
+    Result result;
+};
+FitEval Evaluate(const Inputs& in, double rtreb, const stand::Settings& settings);
+
+QString ElectrodeKIMessage();
+QString ConductorKIMessage();
+
+}  // namespace standn

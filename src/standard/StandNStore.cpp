@@ -1,0 +1,186 @@
+// Saving, loading, copying and pasting the standard device in multi-layer soil: the multi-layer
+// store under the form's Tip with both layer sets, and the buffer of each form.
+#include "StandNBase.h"
+
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+// One buffer per form class: the two forms do not paste each other's inputs.
+QHash<QString, layerstore::Buffer>& standNBuffers()
+{
+    static QHash<QString, layerstore::Buffer> buffers;
+    return buffers;
+}
+
+const QStringList& standNExtraFields()
+{
+    static const QStringList fields{QStringLiteral("Construct1"), QStringLiteral("Razmer1"), QStringLiteral("A"),
+                                    QStringLiteral("B"),          QStringLiteral("Razm"),    QStringLiteral("S"),
+                                    QStringLiteral("Nv"),         QStringLiteral("BtnNum1")};
+    return fields;
+}
+
+}  // namespace
+
+layerstore::Inputs TStandNBase::storedInputs() const
+{
+    layerstore::Inputs in;
+    in.construct = frmSechV->cmbSech->currentText();
+    in.razmer = frmSechV->cmbDiam->currentText();
+    in.L = EditLv->text();
+    in.T = EditGlub->text();
+    in.listMode = frmSechV->GetListMode();
+    in.modelNto2 = chkNoCreateModel->isChecked();
+    in.rows = Layers->rows(TLayerGridPair::V);
+    in.rows2 = Layers->rows(TLayerGridPair::G);
+    const stand::RowSize size = rowSize();
+    const bool rows = layout() == stand::Rows && size.valid();
+    in.extra = {{QStringLiteral("Construct1"), frmSechG->cmbSech->currentText()},
+                {QStringLiteral("Razmer1"), frmSechG->cmbDiam->currentText()},
+                {QStringLiteral("A"), rows ? QString::number(size.b) : QString()},
+                {QStringLiteral("B"), rows ? QString::number(size.a) : QString()},
+                {QStringLiteral("Razm"), layout()},
+                {QStringLiteral("S"), EditRasV->text()},
+                {QStringLiteral("Nv"), SpinNV->text()},
+                {QStringLiteral("BtnNum1"), QString::number(frmSechG->GetListMode())}};
+    return in;
+}
+
+void TStandNBase::ButtonFrame1btnSaveClick()
+{
+    if (!CheckInputs(true)) return;
+    QString name = QStringLiteral("Заземляющее устройство 1.");
+    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
+                    QStringLiteral("Наименование заземляющего устройства:"), name))
+        return;
+    layerstore::save(texts_.code, name, storedInputs(), EditVS1->text());
+}
+
+void TStandNBase::ButtonFrame1btnLoadClick()
+{
+    layerstore::LoadSetup setup;
+    setup.caption = QStringLiteral("Загрузка стандартного заземляющего устройства.");
+    setup.columns = {QStringLiteral("Name"), QStringLiteral("Construct"), QStringLiteral("Razmer"),
+                     QStringLiteral("Construct1"), QStringLiteral("Razmer1"), QStringLiteral("L"), QStringLiteral("T"),
+                     QStringLiteral("Razm"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S"),
+                     QStringLiteral("Nv"), QStringLiteral("BtnNum"), QStringLiteral("BtnNum1"), QStringLiteral("R")};
+    setup.titles = {{QStringLiteral("Construct"), QStringLiteral("Конструкция ВЭ")},
+                    {QStringLiteral("Razmer"), QStringLiteral("Размер ВЭ")},
+                    {QStringLiteral("L"), QStringLiteral("Lв, м")},
+                    {QStringLiteral("A"), QStringLiteral("b, шт.")},
+                    {QStringLiteral("B"), QStringLiteral("a, шт.")},
+                    {QStringLiteral("BtnNum"), QStringLiteral("N(вэ)")}};
+    if (tops()) setup.titles.insert(QStringLiteral("T"), QStringLiteral("То, м"));
+    setup.modelSwitch = true;
+    setup.legend = {QStringLiteral(" Наименование - наименование заземляющего устройства."),
+                    QStringLiteral(" Конструкция ВЭ - конструкция вертикального электрода."),
+                    QStringLiteral(" Размер ВЭ - размер вертикального электрода."),
+                    QStringLiteral(" Конструкция ГП - конструкция горизонтального проводника."),
+                    QStringLiteral(" Размер ГП - размер горизонтального проводника."),
+                    QStringLiteral(" Lв, м - длина вертикального электрода, м."),
+                    tops() ? QStringLiteral(" То, м - глубина заложения, м.")
+                           : QStringLiteral(" Т, м - глубина заложения горизонтального проводника, м."),
+                    QStringLiteral(" Размещение - порядок размещения вертикальных электродов."),
+                    QStringLiteral(" b, шт. - количество электродов в ряду, шт. (для рядов)."),
+                    QStringLiteral(" a, шт. - количество рядов электродов, шт. (для рядов)."),
+                    QStringLiteral(" S, м - расстояние между вертикальными электродами, м."),
+                    QStringLiteral(" Nв, шт. - количество вертикальных электродов, шт."),
+                    QStringLiteral(" N(вэ) - состояние кнопок выбора конструкции вертикального электрода."),
+                    QStringLiteral(" N(гп) - состояние кнопок выбора конструкции горизонтального проводника."),
+                    QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")};
+    setup.firstLayersTitle = QStringLiteral("Параметры слоев многослойного грунта для вертикального электрода");
+    setup.layerLegend = {QStringLiteral("Тип грунта - тип грунта слоя."),
+                         QStringLiteral("р0, Ом м - удельное сопротивление грунта"),
+                         QStringLiteral("слоя, Ом м."),
+                         QStringLiteral("Кпв - коэффициент поправки грунта слоя"),
+                         QStringLiteral("для вертикального электрода."),
+                         QStringLiteral("Кпг - коэффициент поправки грунта слоя"),
+                         QStringLiteral("для горизонтального проводника."),
+                         QStringLiteral("рв, Ом м - расчетное удельное сопротивление"),
+                         QStringLiteral("грунта слоя для вертикального электрода, Ом м."),
+                         QStringLiteral("рг, Ом м - расчетное удельное сопротивление"),
+                         QStringLiteral("грунта слоя для горизонтального проводника, Ом м."),
+                         QStringLiteral("Нi, м - толщина слоя, м."),
+                         QStringLiteral("Lвi, м - длина вертикального электрода в слое, м."),
+                         QStringLiteral("Lгi, м - длина проводника в слое, м."),
+                         QStringLiteral("p->p - метка слоя синхронизации удельных"),
+                         QStringLiteral("сопротивлений грунта и электроустановки.")};
+    setup.extraFields = standNExtraFields();
+    if (const std::optional<layerstore::Inputs> in = layerstore::load(texts_.code, setup)) restoreInputs(*in, {});
+}
+
+void TStandNBase::ButtonFrame1btnCopyClick()
+{
+    if (!CheckInputs(true)) return;
+    layerstore::Inputs in = storedInputs();
+    // The row size as typed ("3x4").
+    in.extra.insert(QStringLiteral("RowSize"), cmbRazmerRyad->currentText());
+    standNBuffers()[texts_.className].copy(in);
+    ButtonFrame1->btnPaste->setEnabled(true);
+}
+
+void TStandNBase::ButtonFrame1btnPasteClick()
+{
+    const auto it = standNBuffers().constFind(texts_.className);
+    if (it != standNBuffers().constEnd() && it->filled()) restoreInputs(it->paste(), {});
+}
+
+void TStandNBase::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
+{
+    const auto extra = [&in](const char* field) { return in.extra.value(QLatin1String(field)); };
+    const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
+    ButtonFrame1->btnAutoScore->setChecked(false);
+    programWrite([&] {
+        Layers->setRows(in.rows, in.rows2.isEmpty() ? in.rows : in.rows2);
+        if (tops()) {
+            EditLv->setText(in.L);
+            EditGlub->setText(in.T);
+            writeDepthMiddle();
+        } else {
+            EditGlub->setText(in.T);
+            EditLv->setText(in.L);
+        }
+        ComboRazm->setCurrentIndex(std::max(0, ComboRazm->findText(extra("Razm"))));
+    });
+    ComboRazmChange();  // the count limits, the row sizes and Lг
+    programWrite([&] {
+        int nv = 0;
+        if (num::tryParseInt(extra("Nv"), nv)) SpinNV->setValue(nv);
+        EditRasV->setText(extra("S"));
+        FillRowSizes();
+        QString size = extra("RowSize");
+        if (size.isEmpty() && layout() == stand::Rows) size = extra("A") + u'x' + extra("B");
+        if (layout() == stand::Rows) cmbRazmerRyad->setCurrentIndex(cmbRazmerRyad->findText(size));
+        ComputeLg();
+        chkNoCreateModel->setChecked(in.modelNto2);
+    });
+    reduceV(true);
+    frmSechV->SetListMode(std::clamp(in.listMode, 0, 2));
+    if (TfrmSech::selectText(frmSechV->cmbSech, in.construct)) {
+        frmSechV->cmbSechChange();
+        if (TfrmSech::selectText(frmSechV->cmbDiam, in.razmer)) frmSechV->cmbDiamChange();
+    }
+    ComputeLg();
+    reduceG(true);
+    frmSechG->SetListMode(std::clamp(extra("BtnNum1").toInt(), 0, 2));
+    if (TfrmSech::selectText(frmSechG->cmbSech, extra("Construct1"))) {
+        frmSechG->cmbSechChange();
+        if (TfrmSech::selectText(frmSechG->cmbDiam, extra("Razmer1"))) frmSechG->cmbDiamChange();
+    }
+    RunCalculation(true);
+    ButtonFrame1->btnAutoScore->setChecked(automatic);
+    UpdateRanges();
+    ShowSynchronisationMarks();
+    UpdateCommands();
+}
