@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
