@@ -99,23 +99,7 @@ void TStandNBase::ButtonFrame1btnLoadClick()
                     QStringLiteral(" N(вэ) - состояние кнопок выбора конструкции вертикального электрода."),
                     QStringLiteral(" N(гп) - состояние кнопок выбора конструкции горизонтального проводника."),
                     QStringLiteral(" R, Ом - сопротивление заземляющего устройства, Ом.")};
-    setup.firstLayersTitle = QStringLiteral("Параметры слоев многослойного грунта для вертикального электрода");
-    setup.layerLegend = {QStringLiteral("Тип грунта - тип грунта слоя."),
-                         QStringLiteral("р0, Ом м - удельное сопротивление грунта"),
-                         QStringLiteral("слоя, Ом м."),
-                         QStringLiteral("Кпв - коэффициент поправки грунта слоя"),
-                         QStringLiteral("для вертикального электрода."),
-                         QStringLiteral("Кпг - коэффициент поправки грунта слоя"),
-                         QStringLiteral("для горизонтального проводника."),
-                         QStringLiteral("рв, Ом м - расчетное удельное сопротивление"),
-                         QStringLiteral("грунта слоя для вертикального электрода, Ом м."),
-                         QStringLiteral("рг, Ом м - расчетное удельное сопротивление"),
-                         QStringLiteral("грунта слоя для горизонтального проводника, Ом м."),
-                         QStringLiteral("Нi, м - толщина слоя, м."),
-                         QStringLiteral("Lвi, м - длина вертикального электрода в слое, м."),
-                         QStringLiteral("Lгi, м - длина проводника в слое, м."),
-                         QStringLiteral("p->p - метка слоя синхронизации удельных"),
-                         QStringLiteral("сопротивлений грунта и электроустановки.")};
+    layerstore::setPairLayers(setup, QStringLiteral("вертикального электрода"), QStringLiteral("вертикального электрода"));
     setup.extraFields = standNExtraFields();
     if (const std::optional<layerstore::Inputs> in = layerstore::load(texts_.code, setup)) restoreInputs(*in, {});
 }

@@ -3,6 +3,7 @@
 // calculation, the store with both layer sets, the buffer, fitting and sweeps, the siblings.
 #include "Database.h"
 #include "DiagForm.h"
+#include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormFixture.h"
@@ -296,8 +297,14 @@ TEST_F(StandN, SaveLoadAndPasteKeepBothLayerSetsAndTheRowSize)
     pickLayout("ряд");
     form->EditRasV->setText("5");
     rec.clear();
-    testsupport::onNextModal([] { HistGlubF->btnOK->click(); });
+    QStringList titles;
+    testsupport::onNextModal([&] {
+        for (const dlg::Column& c : dlg::columns(HistGlubF->DBGrid2)) titles << c.title;
+        HistGlubF->btnOK->click();
+    });
     form->ButtonFrame1btnLoadClick();
+    // The electrodes' layers carry their own column titles.
+    EXPECT_EQ(titles.mid(2, 2), (QStringList{"Кпв", "рв, Ом м"}));
     EXPECT_TRUE(rec.boxes().empty()) << messages();
     EXPECT_EQ(form->ComboRazm->currentText(), "ряды");
     EXPECT_EQ(form->cmbRazmerRyad->currentText(), "3x4");
