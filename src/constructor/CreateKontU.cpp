@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -131,48 +132,40 @@ void TCreateKontF::buildKontPages()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     v->addWidget(PageControl1, 1);
 
-    // " Грунты ": the layer table; the soil panel adds its buttons and the fill soil.
+    // " Грунты ": the layer table with its buttons and status line.
     auto* soil = new QWidget;
     auto* sv = new QVBoxLayout(soil);
     auto* layers = new QGroupBox(QStringLiteral(" Многослойный грунт "), soil);
     auto* lv = new QVBoxLayout(layers);
+    buildSoilButtons(layers, lv);
     StringGridGrunt = kontGrid(layers, QStringLiteral("StringGridGrunt"), kKontLayerTitles);
+    StringGridGrunt->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGridGrunt->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGridGrunt->setFocusPolicy(Qt::NoFocus);
+    connect(StringGridGrunt, &QTableWidget::currentCellChanged, this, [this] { UpdateLayerButtons(); });
     lv->addWidget(StringGridGrunt, 1);
+    lblPrim = new QLabel(layers::emptyGridText(), layers);
+    lblPrim->setObjectName(QStringLiteral("lblPrim"));
+    lblPrim->setWordWrap(true);
+    lblPrim->setStyleSheet(QStringLiteral("color: maroon"));
+    lv->addWidget(lblPrim);
     chkAutoIncH = new QCheckBox(QStringLiteral("Автоматическое увеличение толщины нижнего слоя земли"), layers);
     chkAutoIncH->setObjectName(QStringLiteral("chkAutoIncH"));
     lv->addWidget(chkAutoIncH);
     sv->addWidget(layers, 1);
     PageControl1->addTab(soil, QStringLiteral(" Грунты "));
 
-    // " Заземлители ": depths and the electrode grid; the construction frames join later.
-    auto* rods = new QWidget;
-    auto* rv = new QVBoxLayout(rods);
-    auto* vert = new QGroupBox(QStringLiteral(" Вертикальные электроды "), rods);
-    auto* vv = new QVBoxLayout(vert);
-    auto* vf = new QFormLayout;
-    EditTo_v = new QLineEdit(QStringLiteral("0,7"), vert);
-    EditTo_v->setObjectName(QStringLiteral("EditTo_v"));
-    EditTo_v->setMaximumWidth(80);
-    vf->addRow(QStringLiteral("То_в - глубина заложения верха электродов, м:"), EditTo_v);
-    chkNoCreateModel = new QCheckBox(QStringLiteral("Не создавать двухслойную модель"), vert);
-    chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
-    vf->addRow(chkNoCreateModel);
-    vv->addLayout(vf);
-    StrGridVertElek = kontGrid(vert, QStringLiteral("StrGridVertElek"), kKontElectrodeTitles);
+    // " Заземлители ": depths, constructions and the two-layer models.
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    StrGridVertElek = kontGrid(TabSheet4, QStringLiteral("StrGridVertElek"), kKontElectrodeTitles);
     StrGridVertElek->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vv->addWidget(StrGridVertElek, 1);
-    rv->addWidget(vert, 1);
-    auto* gor = new QGroupBox(QStringLiteral(" Горизонтальный проводник "), rods);
-    auto* gf = new QFormLayout(gor);
-    EditTo_g = new QLineEdit(QStringLiteral("0,7"), gor);
-    EditTo_g->setObjectName(QStringLiteral("EditTo_g"));
-    EditTo_g->setMaximumWidth(80);
-    gf->addRow(QStringLiteral("То_г - глубина заложения проводника, м:"), EditTo_g);
-    rv->addWidget(gor);
-    PageControl1->addTab(rods, QStringLiteral(" Заземлители "));
+    buildRodPages(TabSheet4);
+    PageControl1->addTab(TabSheet4, QStringLiteral(" Заземлители "));
 
     // " Модель ": the totals of the scheme and the results of the calculation.
-    auto* model = new QWidget;
+    auto* model = TabSheet1 = new QWidget;
+    model->setObjectName(QStringLiteral("TabSheet1"));
     auto* mf = new QFormLayout(model);
     auto row = [&](const QString& name, const QString& caption) {
         QLineEdit* e = zu::readOnlyEdit(model, name);
@@ -187,12 +180,12 @@ void TCreateKontF::buildKontPages()
     EditLv_sr_ = row("EditLv_sr_", "Lв_ср - средняя длина вертикальных электродов, м:");
     EditLgm_ = row("EditLgm_", "Lsв - суммарное расстояние между электродами, м:");
     EditA_ = row("EditA_", "a - среднее расстояние между вертикальными электродами, м:");
-    EditRv1_ = row("EditRv1_", "Rв1 - сопротивление одиночного вертикального электрода, Ом:");
-    EditKIV_ = row("EditKIV_", "Kи_в - коэффициент использования вертикальных электродов:");
-    EditRv_ = row("EditRv_", "Rв - сопротивление вертикальных электродов, Ом:");
-    EditRg1_ = row("EditRg1_", "Rг1 - сопротивление горизонтального проводника, Ом:");
-    EditKIG_ = row("EditKIG_", "Kи_г - коэффициент использования горизонтального проводника:");
-    EditRg_ = row("EditRg_", "Rг - сопротивление горизонтального проводника с учетом Kи_г, Ом:");
+    EditRv1_ = row("EditRv1_", "rв - сопротивление вертикальных электродов (без учета Кив), Ом:");
+    EditKIV_ = row("EditKIV_", "Кив - коэффициент использования вертикальных электродов:");
+    EditRv_ = row("EditRv_", "Rв - сопротивление вертикальных электродов (с учетом Кив), Ом:");
+    EditRg1_ = row("EditRg1_", "rг - сопротивление горизонтального проводника (без учета Киг), Ом:");
+    EditKIG_ = row("EditKIG_", "Киг - коэффициент использования горизонтального проводника:");
+    EditRg_ = row("EditRg_", "Rг - сопротивление горизонтального проводника (с учетом Киг), Ом:");
     EditR_ = row("EditR_", "R - сопротивление заземляющего устройства, Ом:");
     PageControl1->addTab(model, QStringLiteral(" Модель "));
 
@@ -206,11 +199,15 @@ void TCreateKontF::buildKontPages()
 
 void TCreateKontF::buildKontCommands()
 {
-    // A contour has no duplicate; the calculation, the model view and the report come with the
-    // soil panel and stay out of sight until then.
-    for (const char* n : {"mnCloneRegion", "mnScoreProj", "mnViewModel"})
+    // A contour has no duplicate; the model view comes with its own window and stays out of
+    // sight until then.
+    for (const char* n : {"mnCloneRegion", "mnViewModel"})
         menuItem(QLatin1String(n))->setVisible(false);
-    for (const char* n : {"btnCloneRegion", "btnScoreProj", "btnViewModel"})
+    // The calculation is this window's own.
+    QAction* score = menuItem(QStringLiteral("mnScoreProj"));
+    disconnect(score, &QAction::triggered, nullptr, nullptr);
+    connect(score, &QAction::triggered, this, [this] { mnKontScoreProjClick(); });
+    for (const char* n : {"btnCloneRegion", "btnViewModel"})
         for (QAction* a : toolBar1_->actions())
             if (toolBar1_->widgetForAction(a) == button(QLatin1String(n)))
                 a->setVisible(false);
@@ -260,11 +257,17 @@ KontEditorState TCreateKontF::kontState() const
     s.firstLayerNamed = !kontCell(StringGridGrunt, 0, 0).isEmpty();
     s.aFilled = !EditA_->text().isEmpty();
     s.materialsFilled = !EditNv_->text().isEmpty() && !EditLv_sr_->text().isEmpty() && !EditLg_->text().isEmpty();
-    s.rv1Filled = !EditRv1_->text().isEmpty();
+    s.resultComplete = !EditR_->text().isEmpty();
     return s;
 }
 
-void TCreateKontF::FormActivate() { showLastProject(); }
+void TCreateKontF::FormActivate()
+{
+    initSections();
+    showLastProject();
+    RefreshSoilModel(false);
+    UpdateLayerButtons();
+}
 
 void TCreateKontF::FormDeactivate()
 {
@@ -307,6 +310,7 @@ void TCreateKontF::loadPanel()
                 kontSetCell(StringGridGrunt, r, c, rows[r].value(c));
     }
     const auto p = kont_.panel(project_->kod);
+    const QSignalBlocker blockV(EditTo_v), blockG(EditTo_g);
     EditTo_v->setText(p && !p->toV.isEmpty() ? p->toV : QStringLiteral("0,7"));
     EditTo_g->setText(p && !p->toG.isEmpty() ? p->toG : QStringLiteral("0,7"));
     chkNoCreateModel->setChecked(p && p->modelNto2);
@@ -343,8 +347,11 @@ void TCreateKontF::showNoProject()
     EditTipZU->setToolTip({});
     EditProjectName->setToolTip({});
     clearLayerTable();
-    EditTo_v->setText(QStringLiteral("0,7"));
-    EditTo_g->setText(QStringLiteral("0,7"));
+    {
+        const QSignalBlocker blockV(EditTo_v), blockG(EditTo_g);
+        EditTo_v->setText(QStringLiteral("0,7"));
+        EditTo_g->setText(QStringLiteral("0,7"));
+    }
     chkNoCreateModel->setChecked(false);
     FillElectrodeGrid();
     ClearModelResults();
@@ -392,8 +399,6 @@ void TCreateKontF::FillElectrodeGrid()
     }
 }
 
-void TCreateKontF::RefreshSoilModel(bool) {}
-void TCreateKontF::UpdateLayerButtons() {}
 
 void TCreateKontF::afterChange()
 {

@@ -5,12 +5,20 @@
 // them). Every edit runs the refresh chain: the silent scheme test and the model totals, the
 // electrode grid, the soil models and the command states.
 #include "CreateZUU.h"
+#include "KontCalc.h"
 #include "KontRules.h"
 #include "KontStore.h"
 
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
 class QCheckBox;
+class QLabel;
 class QTableWidget;
 class QTabWidget;
+class QToolButton;
+class TfrmSech;
 
 namespace kont {
 
@@ -34,9 +42,26 @@ public:
     // The refresh chain.
     void RefreshModel();
     void FillElectrodeGrid();
-    // The soil panel's steps: the two-layer models and its buttons (nothing to do without it).
+    // The soil panel's steps: the two-layer models with the status line, and its buttons.
     virtual void RefreshSoilModel(bool autoIncH);
     virtual void UpdateLayerButtons();
+    void ClearConductorSoilModel();
+
+    // The layer table's commands; each refreshes the window after it.
+    void btnAddClick();
+    void btnEditClick();
+    void btnInsertClick();
+    void btnDeleteClick();
+    void btnUpClick();
+    void btnDownClick();
+    void btnIncHClick();
+    // The layer dialog's seven texts on OK; the default shows the two-coefficient layer dialog.
+    std::function<std::optional<QStringList>()> layerDialog;
+    SoilTable soilTable() const;
+    void setSoilTable(const SoilTable& rows);
+
+    // "Расчет модели": the model, the two-layer models and the resistances.
+    void mnKontScoreProjClick();
     // The depths, the model switch and the layer table into the open project.
     virtual void SaveProjectSettings();
 
@@ -61,6 +86,19 @@ public:
     QLineEdit *EditTo_v, *EditTo_g;
     QCheckBox *chkNoCreateModel, *chkAutoIncH;
     QLineEdit *EditRv1_, *EditKIV_, *EditRv_, *EditRg1_, *EditKIG_, *EditRg_, *EditR_;
+    QToolButton *btnAdd, *btnEdit, *btnInsert, *btnDelete, *btnIncH, *btnUp, *btnDown;
+    QLineEdit* EditSH;
+    QLabel* lblPrim;
+    TfrmSech *frmSechV, *frmSechG;
+    // TabSheet4 " Заземлители "; the sub-pages of the electrodes (TabSheet5, TabSheet6) and of
+    // the conductor (TabSheet7, TabSheet8); TabSheet1 " Модель ".
+    QWidget *TabSheet1, *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7, *TabSheet8;
+    QTabWidget *PageControlV, *PageControlG;
+    QLineEdit *EditRoMin0_v, *EditRoMin_v;
+    QLabel *lblRoMin0_v, *lblRoMin_v, *lblRoMin0_g, *lblRoMin_g;
+    // The conductor's two-layer model, in the order it is emptied.
+    QLineEdit *EditRoMin0_g, *EditRoMin_g, *EditHe1_g, *EditPe1_g, *EditHe2_g, *EditPe2_g, *EditPe1_Pe2_g,
+        *EditH_T_L_g, *EditPe_Pe2_g, *EditPe_g;
     QPlainTextEdit* MemoSteps;
 
 protected:
@@ -84,6 +122,12 @@ private:
     void buildKontCommands();
     void loadPanel();
     void clearLayerTable();
+    void buildSoilButtons(QWidget* parent, QBoxLayout* layout);
+    void buildRodPages(QWidget* page);
+    void initSections();
+    QList<QLineEdit*> conductorEdits() const;
+    void afterLayerCommand(bool autoIncH);
+    void showTab(QWidget* page, QWidget* subPage, QWidget* focus);
     // The fault in its box or picture; the selection painted plain.
     void showFault(const SchemeFault& fault);
 

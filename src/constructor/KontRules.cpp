@@ -39,7 +39,7 @@ QHash<QString, bool> kontMenuEnabling(const KontEditorState& s)
     e["mnScoreProj"] = t.scorable;
     e["mnViewModel"] = s.aFilled;
     e["mnSpecMaterial"] = s.materialsFilled;
-    e["mnWordReport"] = s.rv1Filled;
+    e["mnWordReport"] = s.resultComplete;
     for (int k = 0; k < 5; ++k) {
         const QString w = QLatin1String(kKontKinds[k]);
         const bool sel = kontSelected(s, zu::Kind(k));

@@ -1,0 +1,204 @@
+#include "KontCoefRows.h"
+#include "KontWindowFixture.h"
+#include "PUnit.h"
+#include "SechFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <deque>
+
+using kontwin::KontWindow;
+
+namespace {
+
+const QStringList kClay{"Глина", "100", "1", "100", "1", "100", "2"};
+const QStringList kSand{"Песок", "50", "1", "50", "1", "50", "10"};
+const QStringList kLoam{"Суглинок", "80", "1", "80", "1", "80", "3"};
+
+struct KontSoilPanel : KontWindow {
+    std::deque<QStringList> layers;  // the layer dialog's answers, in turn
+
+    void SetUp() override
+    {
+        KontWindow::SetUp();
+        ASSERT_TRUE(db::exec("INSERT INTO params (KHrasVert, KHrasGor, HrasMaxGor, IncRoFormulaVert, DecRoFormulaVert, "
+                             "IncRoFormulaGor, DecRoFormulaGor) VALUES (2, 0.1, 10, 1, 0, 1, 0)"));
+    }
+    void openWithDialog()
+    {
+        open();
+        form->layerDialog = [this]() -> std::optional<QStringList> {
+            if (layers.empty()) return std::nullopt;
+            QStringList l = layers.front();
+            layers.pop_front();
+            return l;
+        };
+    }
+    void add(const QStringList& layer)
+    {
+        layers.push_back(layer);
+        form->btnAddClick();
+    }
+    QStringList column(int c) const
+    {
+        QStringList out;
+        for (int r = 0; r < form->StringGridGrunt->rowCount(); ++r) out << form->StringGridGrunt->item(r, c)->text();
+        return out;
+    }
+    QStringList rodRow(int r, int from, int to) const
+    {
+        QStringList out;
+        for (int c = from; c <= to; ++c) {
+            const QTableWidgetItem* it = form->StrGridVertElek->item(r, c);
+            out << (it ? it->text() : QString());
+        }
+        return out;
+    }
+    QString statusColour() const { return form->lblPrim->styleSheet(); }
+    void chooseSections()
+    {
+        for (TfrmSech* f : {form->frmSechV, form->frmSechG}) {
+            const QSignalBlocker b1(f->cmbSech), b2(f->cmbDiam);
+            f->cmbSech->clear();
+            f->cmbSech->addItem("круглая");
+            f->cmbDiam->clear();
+            f->cmbDiam->addItem(f == form->frmSechV ? "0,016" : "0,02");
+            f->EditDiam0->setText(f->cmbDiam->currentText());
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(KontSoilPanel, LayerCommandsEditTheTableAndItsButtons)
+{
+    rectangleDevice();
+    openWithDialog();
+    EXPECT_FALSE(form->btnEdit->isEnabled());
+    EXPECT_TRUE(form->btnAdd->isEnabled());
+
+    add(kClay);  // the first layer fills the empty row
+    EXPECT_EQ(column(0), QStringList{"Глина"});
+    EXPECT_TRUE(form->btnEdit->isEnabled());
+    EXPECT_FALSE(form->btnUp->isEnabled());
+    EXPECT_FALSE(form->btnDown->isEnabled());
+    add(kSand);
+    add(kLoam);
+    EXPECT_EQ(column(0), (QStringList{"Глина", "Песок", "Суглинок"}));
+    EXPECT_FALSE(form->btnDown->isEnabled());  // the last row is current
+    EXPECT_TRUE(form->btnUp->isEnabled());
+
+    // Insert on row 2 of three: the new layer takes row 2.
+    form->StringGridGrunt->setCurrentCell(1, 0);
+    layers.push_back({"Торф", "20", "1,5", "30", "2", "40", "1"});
+    form->btnInsertClick();
+    EXPECT_EQ(column(0), (QStringList{"Глина", "Торф", "Песок", "Суглинок"}));
+    EXPECT_EQ(form->StringGridGrunt->currentRow(), 1);
+
+    // Edit presets the dialog from the current row.
+    layers.push_back({"Торф", "25", "1,5", "37,5", "2", "50", "1"});
+    form->btnEditClick();
+    EXPECT_TRUE(LayerGV.edit);
+    EXPECT_EQ((QStringList{LayerGV.soil, LayerGV.ro0, LayerGV.kv, LayerGV.kg, LayerGV.h}),
+              (QStringList{"Торф", "20", "1,5", "2", "1"}));
+    EXPECT_EQ(form->StringGridGrunt->item(1, 5)->text(), "50");
+
+    form->btnUpClick();
+    EXPECT_EQ(column(0), (QStringList{"Торф", "Глина", "Песок", "Суглинок"}));
+    form->btnUpClick();  // on row 1: nothing moves
+    EXPECT_EQ(column(0)[0], "Торф");
+    form->btnDeleteClick();
+    EXPECT_EQ(column(0), (QStringList{"Глина", "Песок", "Суглинок"}));
+
+    // Cancel leaves the table.
+    form->btnAddClick();
+    EXPECT_EQ(column(0).size(), 3);
+}
+
+TEST_F(KontSoilPanel, RefreshShowsTheModelsAndTheStatus)
+{
+    rectangleDevice();
+    openWithDialog();
+    EXPECT_EQ(form->lblPrim->text(), "Заполните таблицу слоев многослойного грунта");
+    form->EditTo_v->setText("0,5");
+    add(kClay);
+    add(kSand);
+    EXPECT_EQ(form->lblPrim->text(), "Общая толщина слоев многослойного грунта достаточна для выполнения расчета");
+    EXPECT_TRUE(statusColour().contains("green"));
+    EXPECT_EQ(rodRow(0, 3, 8), (QStringList{"3,5", "70", "3,5", "50", "1,4", "1"}));
+    EXPECT_EQ(form->EditRoMin0_v->text(), "50");
+    EXPECT_EQ(form->EditSH->text(), "12");
+    // The conductor: Lг 30 at 0,7 m, Hрасч 3,7.
+    const QStringList g{form->EditHe1_g->text(), form->EditPe1_g->text(),     form->EditHe2_g->text(),
+                        form->EditPe2_g->text(), form->EditPe1_Pe2_g->text(), form->EditH_T_L_g->text()};
+    EXPECT_EQ(g, (QStringList{"2", "100", "1,7", "50", "2", "0,04333"}));
+
+    // Deleting every layer empties the models.
+    form->btnDeleteClick();
+    form->btnDeleteClick();
+    EXPECT_EQ(form->lblPrim->text(), "Заполните таблицу слоев многослойного грунта");
+    EXPECT_TRUE(statusColour().contains("maroon"));
+    EXPECT_TRUE(rodRow(0, 3, 8).join("").isEmpty());
+    EXPECT_TRUE(form->EditHe1_g->text().isEmpty());
+    EXPECT_EQ(form->StringGridGrunt->rowCount(), 1);
+}
+
+TEST_F(KontSoilPanel, ThinSoilIsThickenedByTheButtonOrAutomatically)
+{
+    const qint64 kod = rectangleDevice();
+    openWithDialog();
+    form->EditTo_v->setText("0,5");
+    add({"Глина", "100", "1", "100", "1", "100", "4"});
+    EXPECT_EQ(form->lblPrim->text(), "Общая толщина слоев многослойного грунта недостаточна для выполнения расчета");
+    EXPECT_TRUE(statusColour().contains("maroon"));
+    form->btnIncHClick();
+    EXPECT_EQ(form->StringGridGrunt->item(0, 6)->text(), "7");
+    EXPECT_TRUE(statusColour().contains("green"));
+    form->close();
+    EXPECT_EQ(db::scalar("SELECT H FROM land_kont WHERE Kod0 = ?", {kod}).toString(), "7");
+
+    form->show();
+    form->chkAutoIncH->setChecked(true);
+    form->EditTo_v->setText("1");  // a deeper electrode needs 8 m
+    EXPECT_EQ(form->StringGridGrunt->item(0, 6)->text(), "8");
+}
+
+TEST_F(KontSoilPanel, CalculationFillsTheModelAndKeepsWhatPrecedesAFailure)
+{
+    kontcoef::fillKontCoefTables(false);
+    rectangleDevice();
+    openWithDialog();
+    form->EditTo_v->setText("0,5");
+    add(kClay);
+    add(kSand);
+
+    // No construction chosen: the electrodes' input page with its message.
+    form->frmSechV->cmbSech->setCurrentIndex(-1);
+    form->mnKontScoreProjClick();
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    EXPECT_TRUE(boxes.texts().last().contains("конструкции вертикального электрода")) << boxes.texts().last().toStdString();
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet4);
+    EXPECT_EQ(form->PageControlV->currentWidget(), form->TabSheet5);
+
+    chooseSections();
+    const int before = int(boxes.texts().size());
+    form->mnKontScoreProjClick();
+    ASSERT_EQ(int(boxes.texts().size()), before) << boxes.texts().last().toStdString();
+    // a/Lв = 7,5/3 = 2,5: Кив 0,77, Киг 0,6; rв,1 14,76 over four rods.
+    EXPECT_EQ(rodRow(0, 9, 13), (QStringList{"0,88", "44", "2", "14,76", "0,06775"}));
+    EXPECT_EQ((QStringList{form->EditRv1_->text(), form->EditKIV_->text(), form->EditRv_->text()}),
+              (QStringList{"3,69", "0,77", "4,79"}));
+    EXPECT_FALSE(form->EditR_->text().isEmpty());
+
+    // A failure after rв keeps rв and leaves no device resistance.
+    db::exec("DELETE FROM Kivz");
+    form->mnKontScoreProjClick();
+    EXPECT_EQ(boxes.texts().last(), "Коэффициент использования вертикальных электродов не найден. Расчет невозможен.");
+    EXPECT_EQ(form->EditRv1_->text(), "3,69");
+    EXPECT_TRUE(form->EditR_->text().isEmpty());
+}
