@@ -216,6 +216,8 @@ void TCreateKontF::buildKontCommands()
             if (a->objectName() == QLatin1String("popCloneRegion"))
                 a->setVisible(false);
 
+    buildReferenceMenu();
+
     QMenu* g = kindMenus_.value(zu::Kind::GorProv);
     QAction* before = menuItem(QStringLiteral("mnDeleteGorProvAll"));
     QAction* ins = addCommand(g, QStringLiteral("mnGorProvInsVertElek"), QStringLiteral("Расстановка электродов..."),

@@ -62,6 +62,10 @@ public:
 
     // "Расчет модели": the model, the two-layer models and the resistances.
     void mnKontScoreProjClick();
+    // "Вспомогательный расчет...": the model into the multi-layer standard device form, shown
+    // beside the window; "Спецификация материалов...".
+    void N21Click();
+    void mnSpecMatClick();
     // The depths, the model switch and the layer table into the open project.
     virtual void SaveProjectSettings();
 
@@ -125,6 +129,7 @@ private:
     void buildSoilButtons(QWidget* parent, QBoxLayout* layout);
     void buildRodPages(QWidget* page);
     void initSections();
+    void buildReferenceMenu();
     QList<QLineEdit*> conductorEdits() const;
     void afterLayerCommand(bool autoIncH);
     void showTab(QWidget* page, QWidget* subPage, QWidget* focus);

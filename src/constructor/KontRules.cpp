@@ -38,7 +38,7 @@ QHash<QString, bool> kontMenuEnabling(const KontEditorState& s)
         e[n] = t.elements;
     e["mnScoreProj"] = t.scorable;
     e["mnViewModel"] = s.aFilled;
-    e["mnSpecMaterial"] = s.materialsFilled;
+    e["mnSpecMat"] = s.materialsFilled;
     e["mnWordReport"] = s.resultComplete;
     for (int k = 0; k < 5; ++k) {
         const QString w = QLatin1String(kKontKinds[k]);
@@ -55,7 +55,7 @@ QHash<QString, bool> kontMenuEnabling(const KontEditorState& s)
     e["mnGorProvModel"] = t.project && s.firstLayerNamed &&
                           ((t.contour && (s.C == 1 || s.G > 0)) || (t.row && s.C == 0 && s.G > 0));
     e["mnVertElekModel"] = t.project && s.V > 0 && s.firstLayerNamed;
-    e["mnKIsp"] = e["mnAuxCalc"] = true;
+    e["mnKI"] = e["N21"] = true;
     return e;
 }
 

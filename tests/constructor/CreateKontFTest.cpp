@@ -33,7 +33,7 @@ TEST_F(KontWindow, EmptyStoreOffersOnlyCreationAndCreatesTheChosenDevice)
     constructor::registerForms();
     ASSERT_TRUE(TMainForm::showStandardConstructor);  // the main menu reaches the window
     open();
-    EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj"}));
+    EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj", "mnKI"}));
     EXPECT_EQ(form->windowTitle(), "Конструктор стандартного заземляющего устройства.");
     EXPECT_FALSE(form->button("btnAddVertElek")->isEnabled());
     // No project: a fast-input click adds nothing.
@@ -201,7 +201,7 @@ TEST_F(KontWindow, DeletingTheLastProjectClearsTheWindow)
     EXPECT_TRUE(form->StringGridGrunt->item(0, 0)->text().isEmpty());
     EXPECT_TRUE(form->shapeNames().isEmpty());
     EXPECT_TRUE(totals()[0].isEmpty());
-    EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj"}));
+    EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj", "mnKI"}));
     form->close();
     EXPECT_EQ(count("SELECT COUNT(*) FROM land_kont"), 0);
 }

@@ -1,3 +1,4 @@
+#include "FormRegistry.h"
 #include "KontCoefRows.h"
 #include "KontWindowFixture.h"
 #include "PUnit.h"
@@ -6,7 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -201,4 +204,57 @@ TEST_F(KontSoilPanel, CalculationFillsTheModelAndKeepsWhatPrecedesAFailure)
     EXPECT_EQ(boxes.texts().last(), "Коэффициент использования вертикальных электродов не найден. Расчет невозможен.");
     EXPECT_EQ(form->EditRv1_->text(), "3,69");
     EXPECT_TRUE(form->EditR_->text().isEmpty());
+}
+
+TEST_F(KontSoilPanel, AuxiliaryCalculationFillsTheStandardFormBesideTheWindow)
+{
+    rectangleDevice();
+    openWithDialog();
+    form->EditTo_v->setText("0,5");
+    add(kClay);
+    add(kSand);
+
+    form->N21Click();  // the form is not part of this build yet
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    EXPECT_TRUE(boxes.texts().last().contains("Вспомогательный расчет невозможен"));
+
+    QPointer<QWidget> stand;
+    ASSERT_TRUE(app::bindForm("TStandNFm", [&stand] {
+        auto* w = new QWidget;
+        auto named = [w](QWidget* c, const char* name) { c->setParent(w); c->setObjectName(name); };
+        named(new QTableWidget(1, 7), "StringGrid_v");
+        named(new QTableWidget(1, 7), "StringGrid_g");
+        for (const char* e : {"EditLv", "EditGlub", "EditT", "EditRasV", "EditLg"}) named(new QLineEdit, e);
+        auto* spin = new QSpinBox;
+        spin->setRange(0, 300);
+        named(spin, "SpinNV");
+        auto* razm = new QComboBox;
+        razm->addItems({"ряд", "контур", "ряды"});
+        named(razm, "ComboRazm");
+        named(new QCheckBox, "chkNoCreateModel");
+        auto* autoScore = new QToolButton;
+        autoScore->setCheckable(true);
+        autoScore->setChecked(true);
+        named(autoScore, "btnAutoScore");
+        named(new QToolButton, "btnShodScore");
+        stand = w;
+        return w;
+    }));
+    form->chkNoCreateModel->setChecked(true);
+    form->N21Click();
+    ASSERT_TRUE(stand);
+    EXPECT_TRUE(stand->isVisible());
+    EXPECT_EQ(stand->parentWidget(), form.get());  // not blocked by the modal constructor
+    auto text = [&](const char* name) { return stand->findChild<QLineEdit*>(name)->text(); };
+    EXPECT_EQ((QStringList{text("EditLv"), text("EditGlub"), text("EditT"), text("EditRasV")}),
+              (QStringList{"3", "0,5", "2", "7,5"}));
+    EXPECT_EQ(stand->findChild<QSpinBox*>("SpinNV")->value(), 4);
+    EXPECT_EQ(stand->findChild<QComboBox*>("ComboRazm")->currentText(), "контур");
+    EXPECT_TRUE(stand->findChild<QCheckBox*>("chkNoCreateModel")->isChecked());
+    auto* g = stand->findChild<QTableWidget*>("StringGrid_g");
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ((QStringList{g->item(1, 0)->text(), g->item(1, 2)->text(), g->item(1, 3)->text(), g->item(1, 4)->text()}),
+              (QStringList{"Песок", "1", "50", "10"}));
+    EXPECT_TRUE(stand->findChild<QToolButton*>("btnAutoScore")->isChecked());
+    EXPECT_FALSE(stand->findChild<QToolButton*>("btnShodScore")->isEnabled());
 }
