@@ -8,6 +8,8 @@
 #include "ProjKonU.h"
 #include "SchemeBase.h"
 #include "ZuDialog.h"
+#include "SechFrame.h"
+#include "pFrameGV.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,6 +155,22 @@ void TCreateKontF::buildKontPages()
     chkAutoIncH->setObjectName(QStringLiteral("chkAutoIncH"));
     lv->addWidget(chkAutoIncH);
     sv->addWidget(layers, 1);
+    // The fill soil is kept with the project; nothing shows it.
+    auto* nap = new QGroupBox(QStringLiteral(" Грунт-наполнитель "), soil);
+    nap->setObjectName(QStringLiteral("GroupBoxNap"));
+    auto* nv = new QVBoxLayout(nap);
+    chkUseGruntNap = new QCheckBox(QStringLiteral("Применение грунта-наполнителя"), nap);
+    chkUseGruntNap->setObjectName(QStringLiteral("chkUseGruntNap"));
+    nv->addWidget(chkUseGruntNap);
+    pFrameNap = new TFrameP_GV(nap, QStringLiteral("pFrameNap"));
+    nv->addWidget(pFrameNap);
+    connect(chkUseGruntNap, &QCheckBox::toggled, this, [this](bool on) {
+        for (QWidget* w : {static_cast<QWidget*>(pFrameNap->ComboGrunt), static_cast<QWidget*>(pFrameNap->EditRo0),
+                           static_cast<QWidget*>(pFrameNap->EditPKV), static_cast<QWidget*>(pFrameNap->EditPKG)})
+            w->setEnabled(on);
+    });
+    sv->addWidget(nap);
+    nap->hide();
     PageControl1->addTab(soil, QStringLiteral(" Грунты "));
 
     // " Заземлители ": depths, constructions and the two-layer models.
@@ -199,15 +217,16 @@ void TCreateKontF::buildKontPages()
 
 void TCreateKontF::buildKontCommands()
 {
-    // A contour has no duplicate; the model view comes with its own window and stays out of
-    // sight until then.
-    for (const char* n : {"mnCloneRegion", "mnViewModel"})
-        menuItem(QLatin1String(n))->setVisible(false);
-    // The calculation is this window's own.
+    // A contour has no duplicate.
+    menuItem(QStringLiteral("mnCloneRegion"))->setVisible(false);
+    // The calculation and the model view are this window's own.
     QAction* score = menuItem(QStringLiteral("mnScoreProj"));
     disconnect(score, &QAction::triggered, nullptr, nullptr);
     connect(score, &QAction::triggered, this, [this] { mnKontScoreProjClick(); });
-    for (const char* n : {"btnCloneRegion", "btnViewModel"})
+    QAction* view = menuItem(QStringLiteral("mnViewModel"));
+    disconnect(view, &QAction::triggered, nullptr, nullptr);
+    connect(view, &QAction::triggered, this, [this] { mnKontViewModelClick(); });
+    for (const char* n : {"btnCloneRegion"})
         for (QAction* a : toolBar1_->actions())
             if (toolBar1_->widgetForAction(a) == button(QLatin1String(n)))
                 a->setVisible(false);
@@ -265,6 +284,7 @@ KontEditorState TCreateKontF::kontState() const
 
 void TCreateKontF::FormActivate()
 {
+    pFrameNap->InitSoil(QStringLiteral("Nap_Nap"));
     initSections();
     showLastProject();
     RefreshSoilModel(false);
@@ -316,6 +336,22 @@ void TCreateKontF::loadPanel()
     EditTo_v->setText(p && !p->toV.isEmpty() ? p->toV : QStringLiteral("0,7"));
     EditTo_g->setText(p && !p->toG.isEmpty() ? p->toG : QStringLiteral("0,7"));
     chkNoCreateModel->setChecked(p && p->modelNto2);
+    if (!p) return;
+    for (auto [frame, construct, razmer, mode] : {std::tuple{frmSechV, p->constructV, p->razmerV, p->btnNumV},
+                                                  std::tuple{frmSechG, p->constructG, p->razmerG, p->btnNumG}}) {
+        const QSignalBlocker blockSech(frame->cmbSech), blockDiam(frame->cmbDiam);
+        frame->SetListMode(mode);
+        if (TfrmSech::selectText(frame->cmbSech, construct)) frame->cmbSechChange();
+        if (TfrmSech::selectText(frame->cmbDiam, razmer)) frame->cmbDiamChange();
+    }
+    chkUseGruntNap->setChecked(p->useGruntNap);
+    if (p->useGruntNap) {
+        pFrameNap->selectSoil(p->gruntNap);
+        pFrameNap->EditRo0->setText(p->r0Nap);
+        pFrameNap->EditPKV->setText(p->kpvNap);
+        pFrameNap->EditPKG->setText(p->kpgNap);
+        pFrameNap->EditPKVChange();
+    }
 }
 
 void TCreateKontF::clearLayerTable()
@@ -336,7 +372,19 @@ void TCreateKontF::SaveProjectSettings()
             row << kontCell(StringGridGrunt, r, c);
         rows.push_back(row);
     }
-    if (!kont_.setPanel(project_->kod, {EditTo_v->text(), EditTo_g->text(), chkNoCreateModel->isChecked()}) ||
+    KontStore::Panel p{EditTo_v->text(), EditTo_g->text(), chkNoCreateModel->isChecked()};
+    p.constructV = frmSechV->cmbSech->currentText();
+    p.razmerV = frmSechV->cmbDiam->currentText();
+    p.btnNumV = frmSechV->GetListMode();
+    p.constructG = frmSechG->cmbSech->currentText();
+    p.razmerG = frmSechG->cmbDiam->currentText();
+    p.btnNumG = frmSechG->GetListMode();
+    p.useGruntNap = chkUseGruntNap->isChecked();
+    p.gruntNap = pFrameNap->ComboGrunt->currentText();
+    p.r0Nap = pFrameNap->EditRo0->text();
+    p.kpvNap = pFrameNap->EditPKV->text();
+    p.kpgNap = pFrameNap->EditPKG->text();
+    if (!kont_.setPanel(project_->kod, p) ||
         !kont_.setLayers(project_->kod, rows))
         msg::error(QStringLiteral("Ошибка записи параметров проекта в базу данных: %1.").arg(kont_.lastError()));
 }

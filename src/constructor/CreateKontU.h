@@ -19,6 +19,7 @@ class QTableWidget;
 class QTabWidget;
 class QToolButton;
 class TfrmSech;
+class TFrameP_GV;
 
 namespace kont {
 
@@ -66,6 +67,8 @@ public:
     // beside the window; "Спецификация материалов...".
     void N21Click();
     void mnSpecMatClick();
+    // "Просмотр расчетной модели...": the device and its model side by side.
+    void mnKontViewModelClick();
     // The depths, the model switch and the layer table into the open project.
     virtual void SaveProjectSettings();
 
@@ -94,6 +97,8 @@ public:
     QLineEdit* EditSH;
     QLabel* lblPrim;
     TfrmSech *frmSechV, *frmSechG;
+    QCheckBox* chkUseGruntNap;
+    TFrameP_GV* pFrameNap;
     // TabSheet4 " Заземлители "; the sub-pages of the electrodes (TabSheet5, TabSheet6) and of
     // the conductor (TabSheet7, TabSheet8); TabSheet1 " Модель ".
     QWidget *TabSheet1, *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7, *TabSheet8;
@@ -144,6 +149,11 @@ private:
 // The device in grey on the plan with its rulers and the faulty conductor, electrode or
 // branch in red.
 QImage DrawSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault);
+
+// The device without objects and fences, and over it the electrodes joined in the model's order
+// with each spacing written on its segment.
+QImage DrawKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan);
+void DrawKontSpacings(QImage& img, const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type);
 
 // The one window of the run, and the menu's command: shown modally.
 TCreateKontF* CreateKontF();

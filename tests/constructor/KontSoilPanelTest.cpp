@@ -1,6 +1,8 @@
 #include "FormRegistry.h"
 #include "KontCoefRows.h"
 #include "KontWindowFixture.h"
+#include "ViewModelU.h"
+#include "pFrameGV.h"
 #include "PUnit.h"
 #include "SechFrame.h"
 
@@ -257,4 +259,65 @@ TEST_F(KontSoilPanel, AuxiliaryCalculationFillsTheStandardFormBesideTheWindow)
               (QStringList{"Песок", "1", "50", "10"}));
     EXPECT_TRUE(stand->findChild<QToolButton*>("btnAutoScore")->isChecked());
     EXPECT_FALSE(stand->findChild<QToolButton*>("btnShodScore")->isEnabled());
+}
+
+TEST_F(KontSoilPanel, ConstructionsAndFillSoilTravelWithTheProject)
+{
+    const qint64 kod = rectangleDevice();
+    openWithDialog();
+    chooseSections();
+    form->chkUseGruntNap->setChecked(true);
+    form->pFrameNap->EditRo0->setText("12");
+    form->pFrameNap->EditPKV->setText("1,5");
+    form->pFrameNap->EditPKG->setText("2");
+    form->close();
+    const auto p = kont.panel(kod);
+    ASSERT_TRUE(p);
+    EXPECT_EQ((QStringList{p->constructV, p->razmerV, p->constructG, p->razmerG}),
+              (QStringList{"круглая", "0,016", "круглая", "0,02"}));
+    EXPECT_TRUE(p->useGruntNap);
+    EXPECT_EQ((QStringList{p->r0Nap, p->kpvNap, p->kpgNap}), (QStringList{"12", "1,5", "2"}));
+
+    // Unused, the fill soil leaves its fields empty.
+    form->show();
+    EXPECT_EQ(form->pFrameNap->EditRo0->text(), "12");
+    form->chkUseGruntNap->setChecked(false);
+    form->close();
+    EXPECT_FALSE(kont.panel(kod)->useGruntNap);
+    EXPECT_TRUE(db::scalar("SELECT R0_nap FROM proj_kont WHERE Kod = ?", {kod}).isNull());
+}
+
+TEST_F(KontSoilPanel, ModelViewJoinsTheRingWithItsSpacings)
+{
+    // A 20 × 10 m contour with electrodes at its corners and in the middle of its long sides.
+    const qint64 kod = kontProject(DeviceType::Contour);
+    zu::Contour c = rect(0, 0, 20, 10);
+    ASSERT_TRUE(kont.addContour(kod, c));
+    for (QPointF p : {QPointF(0, 0), QPointF(10, 0), QPointF(20, 0), QPointF(20, 10), QPointF(10, 10), QPointF(0, 10)}) {
+        zu::Electrode e = rod(p.x(), p.y(), 3);
+        ASSERT_TRUE(kont.addElectrode(kod, e));
+    }
+    openWithDialog();
+    const auto chains = SpacingChains(form->plan(), DeviceType::Contour);
+    ASSERT_EQ(chains.size(), 1u);
+    EXPECT_EQ(chains[0], (Path{{0, 0}, {10, 0}, {20, 0}, {20, 10}, {10, 10}, {0, 10}, {0, 0}}));
+    EXPECT_EQ(form->EditLgm_->text(), "60");
+
+    answer = [this](QDialog* d) {
+        auto* v = static_cast<zu::TViewModelF*>(d);
+        EXPECT_EQ(v->EditLgm_->text(), "60");
+        EXPECT_FALSE(v->EditS_->isEnabled());
+        EXPECT_EQ(v->lblLgm_->text(), "Lsв - суммарное расстояние между электродами, м:");
+        EXPECT_EQ(v->lblScale->text(), "1 : " + form->DBEditScale->text());
+        return false;
+    };
+    ASSERT_TRUE(form->menuItem("mnViewModel")->isEnabled());
+    form->menuItem("mnViewModel")->trigger();
+    EXPECT_EQ(dialogs, QStringList{"ViewModelF"});
+
+    // The spacing's blank box sits on the middle of the top side, over the aqua line.
+    QImage img = DrawKontDevice(*form->openProject(), form->plan());
+    const QImage device = img;
+    DrawKontSpacings(img, *form->openProject(), form->plan(), DeviceType::Contour);
+    EXPECT_NE(img, device);
 }
