@@ -236,6 +236,9 @@ void TCreateKontF::buildKontCommands()
                 a->setVisible(false);
 
     buildReferenceMenu();
+    addCommand(kindMenus_.value(zu::Kind::VertElek), QStringLiteral("mnTwoSloyVertElek"),
+               QStringLiteral("Двухслойная модель земли..."),
+               QStringLiteral("Двухслойная модель земли для вертикальных электродов"), [this] { mnTwoSloyVertElekClick(); });
 
     QMenu* g = kindMenus_.value(zu::Kind::GorProv);
     QAction* before = menuItem(QStringLiteral("mnDeleteGorProvAll"));

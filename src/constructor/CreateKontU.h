@@ -69,6 +69,8 @@ public:
     void mnSpecMatClick();
     // "Просмотр расчетной модели...": the device and its model side by side.
     void mnKontViewModelClick();
+    // "Электрод" > "Двухслойная модель земли...": a message instead when a model is missing.
+    void mnTwoSloyVertElekClick();
     // The depths, the model switch and the layer table into the open project.
     virtual void SaveProjectSettings();
 
@@ -154,6 +156,17 @@ QImage DrawSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const
 // with each spacing written on its segment.
 QImage DrawKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan);
 void DrawKontSpacings(QImage& img, const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type);
+
+// The sections of the electrodes' two-layer models, one per distinct length text in grid order.
+struct KontRodSections {
+    int scale = 100;
+    SoilTable soil;
+    std::vector<QStringList> rods;  // StrGridVertElek's columns 0 to 6
+    double to = 0, sh = 0, d = 0;
+    bool realLayersOnly = false;    // two real layers taken as they are: no model strip
+};
+// None, with `missing` saying what is not built, when a row lacks its model.
+std::optional<QImage> DrawKontRodSections(const KontRodSections& in, QString& missing);
 
 // The one window of the run, and the menu's command: shown modally.
 TCreateKontF* CreateKontF();

@@ -52,9 +52,9 @@ QHash<QString, bool> kontMenuEnabling(const KontEditorState& s)
     e["mnGorProvInsVertElek"] = kontSelected(s, zu::Kind::GorProv) && t.row;
     e["mnDeleteGorProvAll"] = t.project && s.G > 0;
     e["mnVertElekEqual"] = e["mnDeleteVertElekAll"] = t.project && s.V > 0;
-    e["mnGorProvModel"] = t.project && s.firstLayerNamed &&
+    e["mnTwoSloyGorProv"] = t.project && s.firstLayerNamed &&
                           ((t.contour && (s.C == 1 || s.G > 0)) || (t.row && s.C == 0 && s.G > 0));
-    e["mnVertElekModel"] = t.project && s.V > 0 && s.firstLayerNamed;
+    e["mnTwoSloyVertElek"] = t.project && s.V > 0 && s.firstLayerNamed;
     e["mnKI"] = e["N21"] = true;
     return e;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace kont;
+using kontcoef::kontOptions;
 
 namespace {
 
@@ -16,18 +17,6 @@ SoilTable twoLayers()
     return {{"Глина", "100", "1", "100", "1", "100", "2"}, {"Песок", "50", "1", "50", "1", "50", "10"}};
 }
 
-SoilOptions kontOptions()
-{
-    SoilOptions o;
-    o.vert.kHras = 2;
-    o.vert.incRoFormula = 1;
-    o.vert.decRoFormula = 0;
-    o.gor.kHras = 0.1;
-    o.gor.hMax = 10;
-    o.gor.incRoFormula = 1;
-    o.gor.decRoFormula = 0;
-    return o;
-}
 
 struct KontCalc : ::testing::Test {
     QTemporaryDir dir;

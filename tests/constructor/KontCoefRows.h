@@ -4,11 +4,27 @@
 // conductor 0,4 + 0,3·p + h; Kи of rods 0,6 .. 0,9 and of the conductor 0,4 .. 0,75 over
 // a/Lв 0,5 .. 4, the same for every count.
 #include "Database.h"
+#include "KontCalc.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 namespace kontcoef {
+
+// The reduction's settings of the tests: KHrasVert 2, KHrasGor 0,1, HrasMaxGor 10, the weighted
+// mean below a rising boundary and the harmonic one below a falling boundary.
+inline kont::SoilOptions kontOptions()
+{
+    kont::SoilOptions o;
+    o.vert.kHras = 2;
+    o.vert.incRoFormula = 1;
+    o.vert.decRoFormula = 0;
+    o.gor.kHras = 0.1;
+    o.gor.hMax = 10;
+    o.gor.incRoFormula = 1;
+    o.gor.decRoFormula = 0;
+    return o;
+}
 
 inline void fillKontCoefTables(bool create)
 {

@@ -18,6 +18,7 @@
 #include <deque>
 
 using kontwin::KontWindow;
+using kontcoef::kontOptions;
 
 namespace {
 
@@ -320,4 +321,41 @@ TEST_F(KontSoilPanel, ModelViewJoinsTheRingWithItsSpacings)
     const QImage device = img;
     DrawKontSpacings(img, *form->openProject(), form->plan(), DeviceType::Contour);
     EXPECT_NE(img, device);
+}
+
+TEST_F(KontSoilPanel, TwoLayerViewDrawsOneSectionPerLengthOrSaysWhatIsMissing)
+{
+    KontRodSections in;
+    in.soil = {kClay, kSand};
+    in.to = 0.5;
+    in.sh = 12;
+    in.d = 0.016;
+    for (const char* l : {"3", "5", "3"}) {
+        QStringList row{"0", "0", l};
+        putRodModel(row, reduceKontRod(in.soil, QString(l).toDouble(), 0.5, kontOptions()));
+        in.rods.push_back(row);
+    }
+    QString missing;
+    const auto both = DrawKontRodSections(in, missing);
+    ASSERT_TRUE(both) << missing.toStdString();
+    KontRodSections one = in;
+    one.rods.resize(1);
+    const auto single = DrawKontRodSections(one, missing);
+    ASSERT_TRUE(single);
+    EXPECT_GT(both->width(), 2 * single->width());  // 3 m and 5 m, the second 3 m not again
+    EXPECT_LT(both->width(), 3 * single->width());
+    KontRodSections real = one;
+    real.realLayersOnly = true;
+    EXPECT_LT(DrawKontRodSections(real, missing)->width(), single->width());  // no model strip
+
+    in.rods[1][4].clear();  // a reduction that failed left its cells empty
+    EXPECT_FALSE(DrawKontRodSections(in, missing));
+    EXPECT_TRUE(missing.contains("длиной 5 м")) << missing.toStdString();
+
+    // In the window: no layers, one message and no viewer.
+    rectangleDevice();
+    openWithDialog();
+    form->mnTwoSloyVertElekClick();
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(dialogs.isEmpty());
 }
