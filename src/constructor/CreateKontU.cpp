@@ -1,6 +1,7 @@
 #include "CreateKontU.h"
 
 #include "InsVertGU.h"
+#include "KontCells.h"
 #include "MessageU.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -85,20 +86,6 @@ QTableWidget* kontGrid(QWidget* parent, const QString& name, const QStringList& 
     g->verticalHeader()->setDefaultSectionSize(20);
     g->horizontalHeader()->setDefaultSectionSize(72);
     return g;
-}
-
-QString kontCell(const QTableWidget* g, int row, int col)
-{
-    const QTableWidgetItem* it = g->item(row, col);
-    return it ? it->text() : QString();
-}
-
-void kontSetCell(QTableWidget* g, int row, int col, const QString& text)
-{
-    if (QTableWidgetItem* it = g->item(row, col))
-        it->setText(text);
-    else
-        g->setItem(row, col, new QTableWidgetItem(text));
 }
 
 QImage kontRuler(const QGraphicsPixmapItem* item) { return item ? item->pixmap().toImage() : QImage(); }

@@ -140,6 +140,8 @@ private:
     QList<QLineEdit*> conductorEdits() const;
     void afterLayerCommand(bool autoIncH);
     void showTab(QWidget* page, QWidget* subPage, QWidget* focus);
+    // The selection repainted and every command state set again.
+    void refreshAfterCommand();
     // The fault in its box or picture; the selection painted plain.
     void showFault(const SchemeFault& fault);
 

@@ -77,11 +77,7 @@ void TCreateKontF::mnKontViewModelClick()
         w->setEnabled(true);
     d->lblLgm_->setText(QStringLiteral("Lsв - суммарное расстояние между электродами, м:"));
     run(d);
-    SelectShape(selected_);
-    UpdateMenuItems();
-    UpdateToolButtons();
-    UpdateMoveButtons();
-    UpdateLayerButtons();
+    refreshAfterCommand();
 }
 
 }  // namespace kont

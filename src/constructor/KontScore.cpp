@@ -3,6 +3,7 @@
 #include "CreateKontU.h"
 
 #include "FieldChecks.h"
+#include "KontCells.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -21,6 +22,15 @@ void TCreateKontF::showTab(QWidget* page, QWidget* subPage, QWidget* focus)
     if (subPage == TabSheet5 || subPage == TabSheet6) PageControlV->setCurrentWidget(subPage);
     if (subPage == TabSheet7 || subPage == TabSheet8) PageControlG->setCurrentWidget(subPage);
     if (focus) FocusField(focus);
+}
+
+void TCreateKontF::refreshAfterCommand()
+{
+    SelectShape(selected_);
+    UpdateMenuItems();
+    UpdateToolButtons();
+    UpdateMoveButtons();
+    UpdateLayerButtons();
 }
 
 void TCreateKontF::mnKontScoreProjClick()
@@ -69,7 +79,7 @@ void TCreateKontF::mnKontScoreProjClick()
     in.options.noCreateModel = chkNoCreateModel->isChecked();
     for (int r = 0; r < StrGridVertElek->rowCount(); ++r) {
         QStringList e;
-        for (int c = 0; c < 3; ++c) e << (StrGridVertElek->item(r, c) ? StrGridVertElek->item(r, c)->text() : QString());
+        for (int c = 0; c < 3; ++c) e << kontCell(StrGridVertElek, r, c);
         if (!e[2].isEmpty()) in.electrodes.push_back(e);
     }
     in.toV = num::parseOr(EditTo_v->text(), 0);
@@ -90,13 +100,7 @@ void TCreateKontF::mnKontScoreProjClick()
     if (r.soil != in.soil) setSoilTable(r.soil);
     StrGridVertElek->setRowCount(std::max<int>(1, int(r.grid.size())));
     for (int row = 0; row < int(r.grid.size()); ++row)
-        for (int c = 0; c < 14; ++c) {
-            const QString text = r.grid[size_t(row)].value(c);
-            if (QTableWidgetItem* it = StrGridVertElek->item(row, c))
-                it->setText(text);
-            else
-                StrGridVertElek->setItem(row, c, new QTableWidgetItem(text));
-        }
+        for (int c = 0; c < 14; ++c) kontSetCell(StrGridVertElek, row, c, r.grid[size_t(row)].value(c));
     EditRoMin0_v->setText(r.roMin0V);
     EditRoMin_v->setText(r.roMinV);
     const QStringList g{r.g.roMin0, r.g.roMin, r.g.he1, r.g.pe1, r.g.he2, r.g.pe2, r.g.pe1Pe2, r.g.hTL, r.g.pePe2, r.g.pe};
@@ -126,11 +130,7 @@ void TCreateKontF::mnKontScoreProjClick()
         UpdateToolButtons();
         return;
     }
-    SelectShape(selected_);
-    UpdateMenuItems();
-    UpdateToolButtons();
-    UpdateMoveButtons();
-    UpdateLayerButtons();
+    refreshAfterCommand();
 }
 
 }  // namespace kont

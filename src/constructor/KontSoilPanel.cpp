@@ -4,6 +4,7 @@
 #include "CreateKontU.h"
 
 #include "FieldChecks.h"
+#include "KontCells.h"
 #include "KitData.h"
 #include "NumText.h"
 #include "PUnit.h"
@@ -26,20 +27,6 @@
 namespace kont {
 
 namespace {
-
-QString kontPanelCell(const QTableWidget* g, int row, int col)
-{
-    const QTableWidgetItem* it = g->item(row, col);
-    return it ? it->text() : QString();
-}
-
-void kontPanelSetCell(QTableWidget* g, int row, int col, const QString& text)
-{
-    if (QTableWidgetItem* it = g->item(row, col))
-        it->setText(text);
-    else
-        g->setItem(row, col, new QTableWidgetItem(text));
-}
 
 QLineEdit* kontPanelEdit(QWidget* parent, QFormLayout* form, const char* name, const QString& caption, QLabel** mark = nullptr)
 {
@@ -256,7 +243,7 @@ SoilTable TCreateKontF::soilTable() const
     SoilTable t;
     for (int r = 0; r < StringGridGrunt->rowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < 7; ++c) row << kontPanelCell(StringGridGrunt, r, c);
+        for (int c = 0; c < 7; ++c) row << kontCell(StringGridGrunt, r, c);
         t.push_back(row);
     }
     return t;
@@ -268,7 +255,7 @@ void TCreateKontF::setSoilTable(const SoilTable& rows)
     StringGridGrunt->setRowCount(std::max<int>(1, int(rows.size())));
     for (int r = 0; r < StringGridGrunt->rowCount(); ++r)
         for (int c = 0; c < 7; ++c)
-            kontPanelSetCell(StringGridGrunt, r, c, r < int(rows.size()) ? rows[size_t(r)].value(c) : QString());
+            kontSetCell(StringGridGrunt, r, c, r < int(rows.size()) ? rows[size_t(r)].value(c) : QString());
     if (current >= 0 && current < StringGridGrunt->rowCount()) StringGridGrunt->setCurrentCell(current, 0);
 }
 
@@ -382,7 +369,7 @@ void TCreateKontF::btnIncHClick() { afterLayerCommand(true); }
 
 void TCreateKontF::UpdateLayerButtons()
 {
-    const bool filled = !kontPanelCell(StringGridGrunt, 0, 0).isEmpty();
+    const bool filled = !kontCell(StringGridGrunt, 0, 0).isEmpty();
     const int n = StringGridGrunt->rowCount() + 1;  // with the heading row
     const int r = StringGridGrunt->currentRow() + 1;
     for (QToolButton* b : {btnEdit, btnDelete, btnInsert, btnIncH}) b->setEnabled(filled);
@@ -409,7 +396,7 @@ void TCreateKontF::RefreshSoilModel(bool autoIncH)
     if (t.empty() || t[0].value(2).isEmpty()) {
         kontPanelStatus(lblPrim, layers::emptyGridText(), false);
         for (int r = 0; r < StrGridVertElek->rowCount(); ++r)
-            for (int c = 3; c < StrGridVertElek->columnCount(); ++c) kontPanelSetCell(StrGridVertElek, r, c, {});
+            for (int c = 3; c < StrGridVertElek->columnCount(); ++c) kontSetCell(StrGridVertElek, r, c, {});
         EditRoMin0_v->clear();
         EditRoMin_v->clear();
         ClearConductorSoilModel();
@@ -431,14 +418,14 @@ void TCreateKontF::RefreshSoilModel(bool autoIncH)
     double roMin0 = 0, roMin = 0;
     QString sh;
     if (CheckFloat(EditTo_v, QStringLiteral("глубины заложения"), false) &&
-        !kontPanelCell(StrGridVertElek, 0, 2).isEmpty()) {
+        !kontCell(StrGridVertElek, 0, 2).isEmpty()) {
         const double to = num::parseOr(EditTo_v->text(), 0);
         for (int r = 0; r < StrGridVertElek->rowCount(); ++r) {
             QStringList row;
-            for (int c = 0; c < 14; ++c) row << kontPanelCell(StrGridVertElek, r, c);
+            for (int c = 0; c < 14; ++c) row << kontCell(StrGridVertElek, r, c);
             const layers::Model m = reduceKontRod(t, num::parseOr(row[2], 0), to, o);
             putRodModel(row, m);
-            for (int c = 3; c < 14; ++c) kontPanelSetCell(StrGridVertElek, r, c, row[c]);
+            for (int c = 3; c < 14; ++c) kontSetCell(StrGridVertElek, r, c, row[c]);
             if (m.roMin0Value > 0 && (roMin0 == 0 || m.roMin0Value < roMin0)) roMin0 = m.roMin0Value;
             if (m.roMinValue > 0 && (roMin == 0 || m.roMinValue < roMin)) roMin = m.roMinValue;
             if (!m.sh.isEmpty()) sh = m.sh;

@@ -3,6 +3,7 @@
 #include "CreateKontU.h"
 
 #include "Canvas.h"
+#include "KontCells.h"
 #include "LayerModelForm.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -19,12 +20,6 @@
 namespace kont {
 
 namespace {
-
-QString kontViewCell(const QTableWidget* g, int row, int col)
-{
-    const QTableWidgetItem* it = g->item(row, col);
-    return it ? it->text() : QString();
-}
 
 bool kontViewNumber(const QString& text, double& v) { return num::tryParse(text, v); }
 
@@ -77,7 +72,7 @@ void TCreateKontF::mnTwoSloyVertElekClick()
     in.soil = soilTable();
     for (int r = 0; r < StrGridVertElek->rowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < 7; ++c) row << kontViewCell(StrGridVertElek, r, c);
+        for (int c = 0; c < 7; ++c) row << kontCell(StrGridVertElek, r, c);
         if (!row[2].isEmpty()) in.rods.push_back(row);
     }
     QString missing;
