@@ -136,6 +136,7 @@ void TCreateKontF::buildKontPages()
     lblPrim = new QLabel(layers::emptyGridText(), layers);
     lblPrim->setObjectName(QStringLiteral("lblPrim"));
     lblPrim->setWordWrap(true);
+    lblPrim->setMinimumHeight(2 * lblPrim->fontMetrics().height() + 4);
     lblPrim->setStyleSheet(QStringLiteral("color: maroon"));
     lv->addWidget(lblPrim);
     chkAutoIncH = new QCheckBox(QStringLiteral("Автоматическое увеличение толщины нижнего слоя земли"), layers);

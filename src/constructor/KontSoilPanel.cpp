@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -60,6 +61,7 @@ void TCreateKontF::buildSoilButtons(QWidget* parent, QBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Параметры слоев."), parent));
+    row->addSpacing(6);
     auto button = [&](const char* name, const QString& glyph, const QString& hint, void (TCreateKontF::*slot)()) {
         auto* b = new QToolButton(parent);
         b->setObjectName(QLatin1String(name));
@@ -82,17 +84,29 @@ void TCreateKontF::buildSoilButtons(QWidget* parent, QBoxLayout* layout)
     btnDown = button("btnDown", QStringLiteral("↓"), QStringLiteral("Переместить на строку вниз"),
                      &TCreateKontF::btnDownClick);
     row->addStretch();
-    row->addWidget(new QLabel(QStringLiteral("Общая толщина, м:"), parent));
+    layout->addLayout(row);
+    auto* total = new QHBoxLayout;
+    total->addWidget(new QLabel(QStringLiteral("Общая толщина, м:"), parent));
     EditSH = new QLineEdit(parent);
     EditSH->setObjectName(QStringLiteral("EditSH"));
     EditSH->setReadOnly(true);
     EditSH->setMaximumWidth(70);
-    row->addWidget(EditSH);
-    layout->addLayout(row);
+    total->addWidget(EditSH);
+    total->addStretch();
+    layout->addLayout(total);
 }
 
-void TCreateKontF::buildRodPages(QWidget* page)
+void TCreateKontF::buildRodPages(QWidget* tab)
 {
+    // Both groups keep their full height; the page scrolls when the window is low.
+    auto* outer = new QVBoxLayout(tab);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(tab);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    scroll->setWidget(page);
     auto* v = new QVBoxLayout(page);
     auto depth = [&](QWidget* parent, QFormLayout* f, const char* name, const QString& caption, const QStringList& spins) {
         auto* row = new QHBoxLayout;
@@ -159,7 +173,7 @@ void TCreateKontF::buildRodPages(QWidget* page)
     v6->addLayout(f6);
     PageControlV->addTab(TabSheet6, QStringLiteral(" Расчетные данные "));
     vv->addWidget(PageControlV);
-    v->addWidget(vert, 1);
+    v->addWidget(vert);
 
     // Horizontal conductor.
     auto* gor = new QGroupBox(QStringLiteral(" Горизонтальный проводник "), page);
@@ -192,6 +206,9 @@ void TCreateKontF::buildRodPages(QWidget* page)
     PageControlG->addTab(TabSheet8, QStringLiteral(" Расчетные данные "));
     gv->addWidget(PageControlG);
     v->addWidget(gor);
+    v->addStretch();
+    // The construction frames keep their rows however tall the page.
+    for (TfrmSech* f : {frmSechV, frmSechG}) f->setMinimumHeight(f->sizeHint().height());
 
     for (auto [frame, grid] : {std::pair{frmSechV, true}, std::pair{frmSechG, false}}) {
         const bool withGrid = grid;
