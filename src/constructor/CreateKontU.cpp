@@ -1,6 +1,7 @@
 #include "CreateKontU.h"
 
 #include "InsVertGU.h"
+#include "KontCells.h"
 #include "MessageU.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -8,6 +9,8 @@
 #include "ProjKonU.h"
 #include "SchemeBase.h"
 #include "ZuDialog.h"
+#include "SechFrame.h"
+#include "pFrameGV.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -84,20 +88,6 @@ QTableWidget* kontGrid(QWidget* parent, const QString& name, const QStringList& 
     return g;
 }
 
-QString kontCell(const QTableWidget* g, int row, int col)
-{
-    const QTableWidgetItem* it = g->item(row, col);
-    return it ? it->text() : QString();
-}
-
-void kontSetCell(QTableWidget* g, int row, int col, const QString& text)
-{
-    if (QTableWidgetItem* it = g->item(row, col))
-        it->setText(text);
-    else
-        g->setItem(row, col, new QTableWidgetItem(text));
-}
-
 QImage kontRuler(const QGraphicsPixmapItem* item) { return item ? item->pixmap().toImage() : QImage(); }
 
 }  // namespace
@@ -131,48 +121,57 @@ void TCreateKontF::buildKontPages()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     v->addWidget(PageControl1, 1);
 
-    // " Грунты ": the layer table; the soil panel adds its buttons and the fill soil.
+    // " Грунты ": the layer table with its buttons and status line.
     auto* soil = new QWidget;
     auto* sv = new QVBoxLayout(soil);
     auto* layers = new QGroupBox(QStringLiteral(" Многослойный грунт "), soil);
     auto* lv = new QVBoxLayout(layers);
+    buildSoilButtons(layers, lv);
     StringGridGrunt = kontGrid(layers, QStringLiteral("StringGridGrunt"), kKontLayerTitles);
+    StringGridGrunt->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGridGrunt->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGridGrunt->setFocusPolicy(Qt::NoFocus);
+    connect(StringGridGrunt, &QTableWidget::currentCellChanged, this, [this] { UpdateLayerButtons(); });
     lv->addWidget(StringGridGrunt, 1);
+    lblPrim = new QLabel(layers::emptyGridText(), layers);
+    lblPrim->setObjectName(QStringLiteral("lblPrim"));
+    lblPrim->setWordWrap(true);
+    lblPrim->setMinimumHeight(2 * lblPrim->fontMetrics().height() + 4);
+    lblPrim->setStyleSheet(QStringLiteral("color: maroon"));
+    lv->addWidget(lblPrim);
     chkAutoIncH = new QCheckBox(QStringLiteral("Автоматическое увеличение толщины нижнего слоя земли"), layers);
     chkAutoIncH->setObjectName(QStringLiteral("chkAutoIncH"));
     lv->addWidget(chkAutoIncH);
     sv->addWidget(layers, 1);
+    // The fill soil is kept with the project; nothing shows it.
+    auto* nap = new QGroupBox(QStringLiteral(" Грунт-наполнитель "), soil);
+    nap->setObjectName(QStringLiteral("GroupBoxNap"));
+    auto* nv = new QVBoxLayout(nap);
+    chkUseGruntNap = new QCheckBox(QStringLiteral("Применение грунта-наполнителя"), nap);
+    chkUseGruntNap->setObjectName(QStringLiteral("chkUseGruntNap"));
+    nv->addWidget(chkUseGruntNap);
+    pFrameNap = new TFrameP_GV(nap, QStringLiteral("pFrameNap"));
+    nv->addWidget(pFrameNap);
+    connect(chkUseGruntNap, &QCheckBox::toggled, this, [this](bool on) {
+        for (QWidget* w : {static_cast<QWidget*>(pFrameNap->ComboGrunt), static_cast<QWidget*>(pFrameNap->EditRo0),
+                           static_cast<QWidget*>(pFrameNap->EditPKV), static_cast<QWidget*>(pFrameNap->EditPKG)})
+            w->setEnabled(on);
+    });
+    sv->addWidget(nap);
+    nap->hide();
     PageControl1->addTab(soil, QStringLiteral(" Грунты "));
 
-    // " Заземлители ": depths and the electrode grid; the construction frames join later.
-    auto* rods = new QWidget;
-    auto* rv = new QVBoxLayout(rods);
-    auto* vert = new QGroupBox(QStringLiteral(" Вертикальные электроды "), rods);
-    auto* vv = new QVBoxLayout(vert);
-    auto* vf = new QFormLayout;
-    EditTo_v = new QLineEdit(QStringLiteral("0,7"), vert);
-    EditTo_v->setObjectName(QStringLiteral("EditTo_v"));
-    EditTo_v->setMaximumWidth(80);
-    vf->addRow(QStringLiteral("То_в - глубина заложения верха электродов, м:"), EditTo_v);
-    chkNoCreateModel = new QCheckBox(QStringLiteral("Не создавать двухслойную модель"), vert);
-    chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
-    vf->addRow(chkNoCreateModel);
-    vv->addLayout(vf);
-    StrGridVertElek = kontGrid(vert, QStringLiteral("StrGridVertElek"), kKontElectrodeTitles);
+    // " Заземлители ": depths, constructions and the two-layer models.
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    StrGridVertElek = kontGrid(TabSheet4, QStringLiteral("StrGridVertElek"), kKontElectrodeTitles);
     StrGridVertElek->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vv->addWidget(StrGridVertElek, 1);
-    rv->addWidget(vert, 1);
-    auto* gor = new QGroupBox(QStringLiteral(" Горизонтальный проводник "), rods);
-    auto* gf = new QFormLayout(gor);
-    EditTo_g = new QLineEdit(QStringLiteral("0,7"), gor);
-    EditTo_g->setObjectName(QStringLiteral("EditTo_g"));
-    EditTo_g->setMaximumWidth(80);
-    gf->addRow(QStringLiteral("То_г - глубина заложения проводника, м:"), EditTo_g);
-    rv->addWidget(gor);
-    PageControl1->addTab(rods, QStringLiteral(" Заземлители "));
+    buildRodPages(TabSheet4);
+    PageControl1->addTab(TabSheet4, QStringLiteral(" Заземлители "));
 
     // " Модель ": the totals of the scheme and the results of the calculation.
-    auto* model = new QWidget;
+    auto* model = TabSheet1 = new QWidget;
+    model->setObjectName(QStringLiteral("TabSheet1"));
     auto* mf = new QFormLayout(model);
     auto row = [&](const QString& name, const QString& caption) {
         QLineEdit* e = zu::readOnlyEdit(model, name);
@@ -187,12 +186,12 @@ void TCreateKontF::buildKontPages()
     EditLv_sr_ = row("EditLv_sr_", "Lв_ср - средняя длина вертикальных электродов, м:");
     EditLgm_ = row("EditLgm_", "Lsв - суммарное расстояние между электродами, м:");
     EditA_ = row("EditA_", "a - среднее расстояние между вертикальными электродами, м:");
-    EditRv1_ = row("EditRv1_", "Rв1 - сопротивление одиночного вертикального электрода, Ом:");
-    EditKIV_ = row("EditKIV_", "Kи_в - коэффициент использования вертикальных электродов:");
-    EditRv_ = row("EditRv_", "Rв - сопротивление вертикальных электродов, Ом:");
-    EditRg1_ = row("EditRg1_", "Rг1 - сопротивление горизонтального проводника, Ом:");
-    EditKIG_ = row("EditKIG_", "Kи_г - коэффициент использования горизонтального проводника:");
-    EditRg_ = row("EditRg_", "Rг - сопротивление горизонтального проводника с учетом Kи_г, Ом:");
+    EditRv1_ = row("EditRv1_", "rв - сопротивление вертикальных электродов (без учета Кив), Ом:");
+    EditKIV_ = row("EditKIV_", "Кив - коэффициент использования вертикальных электродов:");
+    EditRv_ = row("EditRv_", "Rв - сопротивление вертикальных электродов (с учетом Кив), Ом:");
+    EditRg1_ = row("EditRg1_", "rг - сопротивление горизонтального проводника (без учета Киг), Ом:");
+    EditKIG_ = row("EditKIG_", "Киг - коэффициент использования горизонтального проводника:");
+    EditRg_ = row("EditRg_", "Rг - сопротивление горизонтального проводника (с учетом Киг), Ом:");
     EditR_ = row("EditR_", "R - сопротивление заземляющего устройства, Ом:");
     PageControl1->addTab(model, QStringLiteral(" Модель "));
 
@@ -206,11 +205,16 @@ void TCreateKontF::buildKontPages()
 
 void TCreateKontF::buildKontCommands()
 {
-    // A contour has no duplicate; the calculation, the model view and the report come with the
-    // soil panel and stay out of sight until then.
-    for (const char* n : {"mnCloneRegion", "mnScoreProj", "mnViewModel"})
-        menuItem(QLatin1String(n))->setVisible(false);
-    for (const char* n : {"btnCloneRegion", "btnScoreProj", "btnViewModel"})
+    // A contour has no duplicate.
+    menuItem(QStringLiteral("mnCloneRegion"))->setVisible(false);
+    // The calculation and the model view are this window's own.
+    QAction* score = menuItem(QStringLiteral("mnScoreProj"));
+    disconnect(score, &QAction::triggered, nullptr, nullptr);
+    connect(score, &QAction::triggered, this, [this] { mnKontScoreProjClick(); });
+    QAction* view = menuItem(QStringLiteral("mnViewModel"));
+    disconnect(view, &QAction::triggered, nullptr, nullptr);
+    connect(view, &QAction::triggered, this, [this] { mnKontViewModelClick(); });
+    for (const char* n : {"btnCloneRegion"})
         for (QAction* a : toolBar1_->actions())
             if (toolBar1_->widgetForAction(a) == button(QLatin1String(n)))
                 a->setVisible(false);
@@ -218,6 +222,11 @@ void TCreateKontF::buildKontCommands()
         for (QAction* a : pop->actions())
             if (a->objectName() == QLatin1String("popCloneRegion"))
                 a->setVisible(false);
+
+    buildReferenceMenu();
+    addCommand(kindMenus_.value(zu::Kind::VertElek), QStringLiteral("mnTwoSloyVertElek"),
+               QStringLiteral("Двухслойная модель земли..."),
+               QStringLiteral("Двухслойная модель земли для вертикальных электродов"), [this] { mnTwoSloyVertElekClick(); });
 
     QMenu* g = kindMenus_.value(zu::Kind::GorProv);
     QAction* before = menuItem(QStringLiteral("mnDeleteGorProvAll"));
@@ -260,11 +269,18 @@ KontEditorState TCreateKontF::kontState() const
     s.firstLayerNamed = !kontCell(StringGridGrunt, 0, 0).isEmpty();
     s.aFilled = !EditA_->text().isEmpty();
     s.materialsFilled = !EditNv_->text().isEmpty() && !EditLv_sr_->text().isEmpty() && !EditLg_->text().isEmpty();
-    s.rv1Filled = !EditRv1_->text().isEmpty();
+    s.resultComplete = !EditR_->text().isEmpty();
     return s;
 }
 
-void TCreateKontF::FormActivate() { showLastProject(); }
+void TCreateKontF::FormActivate()
+{
+    pFrameNap->InitSoil(QStringLiteral("Nap_Nap"));
+    initSections();
+    showLastProject();
+    RefreshSoilModel(false);
+    UpdateLayerButtons();
+}
 
 void TCreateKontF::FormDeactivate()
 {
@@ -307,9 +323,26 @@ void TCreateKontF::loadPanel()
                 kontSetCell(StringGridGrunt, r, c, rows[r].value(c));
     }
     const auto p = kont_.panel(project_->kod);
+    const QSignalBlocker blockV(EditTo_v), blockG(EditTo_g);
     EditTo_v->setText(p && !p->toV.isEmpty() ? p->toV : QStringLiteral("0,7"));
     EditTo_g->setText(p && !p->toG.isEmpty() ? p->toG : QStringLiteral("0,7"));
     chkNoCreateModel->setChecked(p && p->modelNto2);
+    if (!p) return;
+    for (auto [frame, construct, razmer, mode] : {std::tuple{frmSechV, p->constructV, p->razmerV, p->btnNumV},
+                                                  std::tuple{frmSechG, p->constructG, p->razmerG, p->btnNumG}}) {
+        const QSignalBlocker blockSech(frame->cmbSech), blockDiam(frame->cmbDiam);
+        frame->SetListMode(mode);
+        if (TfrmSech::selectText(frame->cmbSech, construct)) frame->cmbSechChange();
+        if (TfrmSech::selectText(frame->cmbDiam, razmer)) frame->cmbDiamChange();
+    }
+    chkUseGruntNap->setChecked(p->useGruntNap);
+    if (p->useGruntNap) {
+        pFrameNap->selectSoil(p->gruntNap);
+        pFrameNap->EditRo0->setText(p->r0Nap);
+        pFrameNap->EditPKV->setText(p->kpvNap);
+        pFrameNap->EditPKG->setText(p->kpgNap);
+        pFrameNap->EditPKVChange();
+    }
 }
 
 void TCreateKontF::clearLayerTable()
@@ -330,7 +363,19 @@ void TCreateKontF::SaveProjectSettings()
             row << kontCell(StringGridGrunt, r, c);
         rows.push_back(row);
     }
-    if (!kont_.setPanel(project_->kod, {EditTo_v->text(), EditTo_g->text(), chkNoCreateModel->isChecked()}) ||
+    KontStore::Panel p{EditTo_v->text(), EditTo_g->text(), chkNoCreateModel->isChecked()};
+    p.constructV = frmSechV->cmbSech->currentText();
+    p.razmerV = frmSechV->cmbDiam->currentText();
+    p.btnNumV = frmSechV->GetListMode();
+    p.constructG = frmSechG->cmbSech->currentText();
+    p.razmerG = frmSechG->cmbDiam->currentText();
+    p.btnNumG = frmSechG->GetListMode();
+    p.useGruntNap = chkUseGruntNap->isChecked();
+    p.gruntNap = pFrameNap->ComboGrunt->currentText();
+    p.r0Nap = pFrameNap->EditRo0->text();
+    p.kpvNap = pFrameNap->EditPKV->text();
+    p.kpgNap = pFrameNap->EditPKG->text();
+    if (!kont_.setPanel(project_->kod, p) ||
         !kont_.setLayers(project_->kod, rows))
         msg::error(QStringLiteral("Ошибка записи параметров проекта в базу данных: %1.").arg(kont_.lastError()));
 }
@@ -343,8 +388,11 @@ void TCreateKontF::showNoProject()
     EditTipZU->setToolTip({});
     EditProjectName->setToolTip({});
     clearLayerTable();
-    EditTo_v->setText(QStringLiteral("0,7"));
-    EditTo_g->setText(QStringLiteral("0,7"));
+    {
+        const QSignalBlocker blockV(EditTo_v), blockG(EditTo_g);
+        EditTo_v->setText(QStringLiteral("0,7"));
+        EditTo_g->setText(QStringLiteral("0,7"));
+    }
     chkNoCreateModel->setChecked(false);
     FillElectrodeGrid();
     ClearModelResults();
@@ -392,8 +440,6 @@ void TCreateKontF::FillElectrodeGrid()
     }
 }
 
-void TCreateKontF::RefreshSoilModel(bool) {}
-void TCreateKontF::UpdateLayerButtons() {}
 
 void TCreateKontF::afterChange()
 {

@@ -5,12 +5,21 @@
 // them). Every edit runs the refresh chain: the silent scheme test and the model totals, the
 // electrode grid, the soil models and the command states.
 #include "CreateZUU.h"
+#include "KontCalc.h"
 #include "KontRules.h"
 #include "KontStore.h"
 
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
 class QCheckBox;
+class QLabel;
 class QTableWidget;
 class QTabWidget;
+class QToolButton;
+class TfrmSech;
+class TFrameP_GV;
 
 namespace kont {
 
@@ -34,9 +43,34 @@ public:
     // The refresh chain.
     void RefreshModel();
     void FillElectrodeGrid();
-    // The soil panel's steps: the two-layer models and its buttons (nothing to do without it).
+    // The soil panel's steps: the two-layer models with the status line, and its buttons.
     virtual void RefreshSoilModel(bool autoIncH);
     virtual void UpdateLayerButtons();
+    void ClearConductorSoilModel();
+
+    // The layer table's commands; each refreshes the window after it.
+    void btnAddClick();
+    void btnEditClick();
+    void btnInsertClick();
+    void btnDeleteClick();
+    void btnUpClick();
+    void btnDownClick();
+    void btnIncHClick();
+    // The layer dialog's seven texts on OK; the default shows the two-coefficient layer dialog.
+    std::function<std::optional<QStringList>()> layerDialog;
+    SoilTable soilTable() const;
+    void setSoilTable(const SoilTable& rows);
+
+    // "Расчет модели": the model, the two-layer models and the resistances.
+    void mnKontScoreProjClick();
+    // "Вспомогательный расчет...": the model into the multi-layer standard device form, shown
+    // beside the window; "Спецификация материалов...".
+    void N21Click();
+    void mnSpecMatClick();
+    // "Просмотр расчетной модели...": the device and its model side by side.
+    void mnKontViewModelClick();
+    // "Электрод" > "Двухслойная модель земли...": a message instead when a model is missing.
+    void mnTwoSloyVertElekClick();
     // The depths, the model switch and the layer table into the open project.
     virtual void SaveProjectSettings();
 
@@ -61,6 +95,21 @@ public:
     QLineEdit *EditTo_v, *EditTo_g;
     QCheckBox *chkNoCreateModel, *chkAutoIncH;
     QLineEdit *EditRv1_, *EditKIV_, *EditRv_, *EditRg1_, *EditKIG_, *EditRg_, *EditR_;
+    QToolButton *btnAdd, *btnEdit, *btnInsert, *btnDelete, *btnIncH, *btnUp, *btnDown;
+    QLineEdit* EditSH;
+    QLabel* lblPrim;
+    TfrmSech *frmSechV, *frmSechG;
+    QCheckBox* chkUseGruntNap;
+    TFrameP_GV* pFrameNap;
+    // TabSheet4 " Заземлители "; the sub-pages of the electrodes (TabSheet5, TabSheet6) and of
+    // the conductor (TabSheet7, TabSheet8); TabSheet1 " Модель ".
+    QWidget *TabSheet1, *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7, *TabSheet8;
+    QTabWidget *PageControlV, *PageControlG;
+    QLineEdit *EditRoMin0_v, *EditRoMin_v;
+    QLabel *lblRoMin0_v, *lblRoMin_v, *lblRoMin0_g, *lblRoMin_g;
+    // The conductor's two-layer model, in the order it is emptied.
+    QLineEdit *EditRoMin0_g, *EditRoMin_g, *EditHe1_g, *EditPe1_g, *EditHe2_g, *EditPe2_g, *EditPe1_Pe2_g,
+        *EditH_T_L_g, *EditPe_Pe2_g, *EditPe_g;
     QPlainTextEdit* MemoSteps;
 
 protected:
@@ -84,6 +133,15 @@ private:
     void buildKontCommands();
     void loadPanel();
     void clearLayerTable();
+    void buildSoilButtons(QWidget* parent, QBoxLayout* layout);
+    void buildRodPages(QWidget* page);
+    void initSections();
+    void buildReferenceMenu();
+    QList<QLineEdit*> conductorEdits() const;
+    void afterLayerCommand(bool autoIncH);
+    void showTab(QWidget* page, QWidget* subPage, QWidget* focus);
+    // The selection repainted and every command state set again.
+    void refreshAfterCommand();
     // The fault in its box or picture; the selection painted plain.
     void showFault(const SchemeFault& fault);
 
@@ -95,6 +153,22 @@ private:
 // The device in grey on the plan with its rulers and the faulty conductor, electrode or
 // branch in red.
 QImage DrawSchemeFault(const zu::ProjectSettings& p, const zu::Plan& plan, const SchemeFault& fault);
+
+// The device without objects and fences, and over it the electrodes joined in the model's order
+// with each spacing written on its segment.
+QImage DrawKontDevice(const zu::ProjectSettings& p, const zu::Plan& plan);
+void DrawKontSpacings(QImage& img, const zu::ProjectSettings& p, const zu::Plan& plan, DeviceType type);
+
+// The sections of the electrodes' two-layer models, one per distinct length text in grid order.
+struct KontRodSections {
+    int scale = 100;
+    SoilTable soil;
+    std::vector<QStringList> rods;  // StrGridVertElek's columns 0 to 6
+    double to = 0, sh = 0, d = 0;
+    bool realLayersOnly = false;    // two real layers taken as they are: no model strip
+};
+// None, with `missing` saying what is not built, when a row lacks its model.
+std::optional<QImage> DrawKontRodSections(const KontRodSections& in, QString& missing);
 
 // The one window of the run, and the menu's command: shown modally.
 TCreateKontF* CreateKontF();

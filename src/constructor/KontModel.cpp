@@ -131,6 +131,29 @@ double PathSpacing(const Path& points)
     return sum;
 }
 
+std::vector<Path> SpacingChains(const zu::Plan& plan, DeviceType type)
+{
+    std::vector<Path> chains;
+    if (type == DeviceType::Contour) {
+        Path path;
+        for (const zu::Contour& c : plan.contours) {
+            const Path corners = kontClosedCorners(c);
+            path.insert(path.end(), corners.begin(), corners.end());
+        }
+        Path ring = OrderElectrodesAlongPath(path, plan.electrodes);
+        if (!ring.empty()) {
+            ring.push_back(ring.front());
+            chains.push_back(std::move(ring));
+        }
+        return chains;
+    }
+    for (const Path& b : BuildBranches(plan.conductors)) {
+        Path rods = OrderElectrodesAlongPath(b, plan.electrodes);
+        if (rods.size() >= 2) chains.push_back(std::move(rods));
+    }
+    return chains;
+}
+
 QString Totals::LgText() const { return num::general(Lg); }
 QString Totals::NvText() const { return QString::number(Nv); }
 QString Totals::LvSrText() const { return num::format(QStringLiteral("0.##"), LvSr); }
@@ -144,18 +167,12 @@ std::optional<Totals> ComputeTotals(const zu::Plan& plan, DeviceType type)
     if (type == DeviceType::Contour) {
         if ((plan.contours.empty() && plan.conductors.empty()) || t.Nv == 0)
             return std::nullopt;
-        Path path;
-        for (const zu::Contour& c : plan.contours) {
+        for (const zu::Contour& c : plan.contours)
             t.Lg += c.polygon() ? zu::ContourPerimeter(c.corners) : 2 * c.L + 2 * c.S;
-            const Path corners = kontClosedCorners(c);
-            path.insert(path.end(), corners.begin(), corners.end());
-        }
         for (const zu::Segment& g : plan.conductors)
             t.Lg += g.L;
-        Path ring = OrderElectrodesAlongPath(path, plan.electrodes);
-        if (!ring.empty())
-            ring.push_back(ring.front());
-        t.Lsv = PathSpacing(ring);
+        for (const Path& ring : SpacingChains(plan, type))
+            t.Lsv += PathSpacing(ring);
         double sum = 0;
         for (const zu::Electrode& e : plan.electrodes)
             sum += e.L;
@@ -170,8 +187,8 @@ std::optional<Totals> ComputeTotals(const zu::Plan& plan, DeviceType type)
     double sum = 0;
     for (const zu::Electrode& e : plan.electrodes)
         sum = zu::r3(sum + e.L);
-    for (const Path& b : BuildBranches(plan.conductors))
-        t.Lsv += PathSpacing(OrderElectrodesAlongPath(b, plan.electrodes));
+    for (const Path& b : SpacingChains(plan, type))
+        t.Lsv += PathSpacing(b);
     t.LvSr = sum / t.Nv;
     t.a = t.Lsv / (t.Nv - 1);
     return t;

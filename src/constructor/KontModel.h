@@ -24,6 +24,10 @@ Path OrderElectrodesAlongPath(const Path& path, const std::vector<zu::Electrode>
 std::vector<Path> BuildBranches(const std::vector<zu::Segment>& conductors);
 // Sum of the straight distances between consecutive points.
 double PathSpacing(const Path& points);
+// The electrodes joined in the order the model counts their spacings: for a contour device the
+// ring along the contours, closed back to its first electrode; for a row device the electrodes
+// of each branch, branches with fewer than two left out.
+std::vector<Path> SpacingChains(const zu::Plan& plan, DeviceType type);
 
 struct Totals {
     double Lg = 0;   // conductor length, contour perimeters included

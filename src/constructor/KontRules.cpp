@@ -38,8 +38,8 @@ QHash<QString, bool> kontMenuEnabling(const KontEditorState& s)
         e[n] = t.elements;
     e["mnScoreProj"] = t.scorable;
     e["mnViewModel"] = s.aFilled;
-    e["mnSpecMaterial"] = s.materialsFilled;
-    e["mnWordReport"] = s.rv1Filled;
+    e["mnSpecMat"] = s.materialsFilled;
+    e["mnWordReport"] = s.resultComplete;
     for (int k = 0; k < 5; ++k) {
         const QString w = QLatin1String(kKontKinds[k]);
         const bool sel = kontSelected(s, zu::Kind(k));
@@ -52,10 +52,10 @@ QHash<QString, bool> kontMenuEnabling(const KontEditorState& s)
     e["mnGorProvInsVertElek"] = kontSelected(s, zu::Kind::GorProv) && t.row;
     e["mnDeleteGorProvAll"] = t.project && s.G > 0;
     e["mnVertElekEqual"] = e["mnDeleteVertElekAll"] = t.project && s.V > 0;
-    e["mnGorProvModel"] = t.project && s.firstLayerNamed &&
+    e["mnTwoSloyGorProv"] = t.project && s.firstLayerNamed &&
                           ((t.contour && (s.C == 1 || s.G > 0)) || (t.row && s.C == 0 && s.G > 0));
-    e["mnVertElekModel"] = t.project && s.V > 0 && s.firstLayerNamed;
-    e["mnKIsp"] = e["mnAuxCalc"] = true;
+    e["mnTwoSloyVertElek"] = t.project && s.V > 0 && s.firstLayerNamed;
+    e["mnKI"] = e["N21"] = true;
     return e;
 }
 

@@ -17,7 +17,7 @@ struct KontEditorState {
     bool firstLayerNamed = false;           // the first soil layer has its soil
     bool aFilled = false;                   // EditA_ holds the mean spacing
     bool materialsFilled = false;           // EditNv_, EditLv_sr_ and EditLg_ all hold values
-    bool rv1Filled = false;                 // EditRv1_ holds a result
+    bool resultComplete = false;            // EditR_ holds the device's resistance
 };
 
 // Enabled state by object name: the main menu items (mn...) and the tool buttons (btn...).

@@ -94,17 +94,39 @@ const char* const kKontLayerFields[] = {"Grunt", "Ro0", "KPV", "RoV", "KPG", "Ro
 
 std::optional<KontStore::Panel> KontStore::panel(qint64 kod)
 {
-    QSqlQuery q = db::query(QStringLiteral("SELECT To_v, To_g, ModelNto2 FROM proj_kont WHERE Kod = ?"), {kod});
+    QSqlQuery q = db::query(QStringLiteral("SELECT To_v, To_g, ModelNto2, ConstructV, RazmerV, BtnNumV, ConstructG, "
+                                           "RazmerG, BtnNumG, UseGruntNap, Grunt_nap, R0_nap, KPV_nap, KPG_nap "
+                                           "FROM proj_kont WHERE Kod = ?"),
+                            {kod});
     if (!q.next())
         return std::nullopt;
-    return Panel{kontFieldText(q.value(0)), kontFieldText(q.value(1)), q.value(2).toInt() != 0};
+    Panel p{kontFieldText(q.value(0)), kontFieldText(q.value(1)), q.value(2).toInt() != 0};
+    p.constructV = q.value(3).toString();
+    p.razmerV = q.value(4).toString();
+    p.btnNumV = q.value(5).toInt();
+    p.constructG = q.value(6).toString();
+    p.razmerG = q.value(7).toString();
+    p.btnNumG = q.value(8).toInt();
+    p.useGruntNap = q.value(9).toInt() != 0;
+    p.gruntNap = q.value(10).toString();
+    p.r0Nap = kontFieldText(q.value(11));
+    p.kpvNap = kontFieldText(q.value(12));
+    p.kpgNap = kontFieldText(q.value(13));
+    return p;
 }
 
 bool KontStore::setPanel(qint64 kod, const Panel& p)
 {
     QString err;
-    return db::exec(QStringLiteral("UPDATE proj_kont SET To_v = ?, To_g = ?, ModelNto2 = ? WHERE Kod = ?"),
-                    {kontRealOf(p.toV), kontRealOf(p.toG), p.modelNto2 ? 1 : 0, kod}, &err) ||
+    const bool nap = p.useGruntNap;
+    return db::exec(QStringLiteral("UPDATE proj_kont SET To_v = ?, To_g = ?, ModelNto2 = ?, ConstructV = ?, RazmerV = ?, "
+                                   "BtnNumV = ?, ConstructG = ?, RazmerG = ?, BtnNumG = ?, UseGruntNap = ?, "
+                                   "Grunt_nap = ?, R0_nap = ?, KPV_nap = ?, KPG_nap = ? WHERE Kod = ?"),
+                    {kontRealOf(p.toV), kontRealOf(p.toG), p.modelNto2 ? 1 : 0, p.constructV, p.razmerV, p.btnNumV,
+                     p.constructG, p.razmerG, p.btnNumG, nap ? 1 : 0, nap ? QVariant(p.gruntNap) : QVariant(),
+                     nap ? kontRealOf(p.r0Nap) : QVariant(), nap ? kontRealOf(p.kpvNap) : QVariant(),
+                     nap ? kontRealOf(p.kpgNap) : QVariant(), kod},
+                    &err) ||
            fail(err);
 }
 

@@ -40,6 +40,12 @@ public:
     struct Panel {
         QString toV, toG;
         bool modelNto2 = false;
+        // The construction frames' choices: construction, size and list mode.
+        QString constructV, razmerV, constructG, razmerG;
+        int btnNumV = 0, btnNumG = 0;
+        // The fill soil: its soil, ρ0, Кп_в and Кп_г, all empty while it is not used.
+        bool useGruntNap = false;
+        QString gruntNap, r0Nap, kpvNap, kpgNap;
     };
     std::optional<Panel> panel(qint64 kod);
     bool setPanel(qint64 kod, const Panel& p);

@@ -74,6 +74,8 @@ bool TLayerDialog::FormCloseQuery()
         msg::error(QStringLiteral("Ошибка. Заполнение всех параметров обязательно."));
         return false;
     }
+    for (QLineEdit* e : positiveEdits())
+        if (!CheckPositiveFloat(e, QStringLiteral("коэффициента поправки"), true)) return false;
     TSoilFrame* f = frame();
     const double ro0 = f->GetRo0();
     if (ro0 < f->RMin || ro0 > f->RMax) {
@@ -128,6 +130,8 @@ QList<QLineEdit*> TPGVForm::requiredEdits() const
 {
     return {FrameP_GV1->EditRo0, FrameP_GV1->EditPKG, FrameP_GV1->EditPKV, EditH};
 }
+
+QList<QLineEdit*> TPGVForm::positiveEdits() const { return {FrameP_GV1->EditPKV, FrameP_GV1->EditPKG}; }
 
 void TPGVForm::FormActivate()
 {

@@ -43,6 +43,8 @@ protected:
     virtual void FormActivate() = 0;
     virtual TSoilFrame* frame() const = 0;
     virtual QList<QLineEdit*> requiredEdits() const = 0;
+    // Coefficients that must be above 0 (a 0 would keep the layer's former ρ).
+    virtual QList<QLineEdit*> positiveEdits() const { return {}; }
     void finishLayout(QWidget* frameWidget);
 };
 
@@ -68,6 +70,7 @@ public:
 protected:
     TSoilFrame* frame() const override;
     QList<QLineEdit*> requiredEdits() const override;
+    QList<QLineEdit*> positiveEdits() const override;
 };
 
 TPForm* PForm();

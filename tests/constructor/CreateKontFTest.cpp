@@ -10,6 +10,7 @@
 #include "ConstructorForms.h"
 #include "MainUnt.h"
 #include "StoreFixture.h"
+#include "KontWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,68 +26,14 @@
 
 using namespace kont;
 using namespace zutest;
-
-namespace {
-
-struct KontWindow : StoreFixture {
-    KontStore kont;
-    std::unique_ptr<TCreateKontF> form;
-    QStringList dialogs;
-    std::function<bool(QDialog*)> answer = [](QDialog*) { return false; };
-
-    qint64 kontProject(DeviceType type, double snap = 1, const QString& name = QStringLiteral("Подстанция"))
-    {
-        zu::ProjectSettings p;
-        p.name = name;
-        p.snap = snap;
-        return kont.createProject(p, {type, false}).value_or(0);
-    }
-    // A 10 × 5 rectangle with an electrode in each corner.
-    qint64 rectangleDevice()
-    {
-        const qint64 kod = kontProject(DeviceType::Contour);
-        zu::Contour c = rect(0, 0, 10, 5);
-        EXPECT_TRUE(kont.addContour(kod, c));
-        for (QPointF p : zu::absoluteCorners(c)) {
-            zu::Electrode e = rod(p.x(), p.y(), 3);
-            EXPECT_TRUE(kont.addElectrode(kod, e));
-        }
-        return kod;
-    }
-    void open()
-    {
-        form = std::make_unique<TCreateKontF>();
-        form->runDialog = [this](QDialog* d) {
-            dialogs << d->objectName();
-            return answer(d);
-        };
-        form->show();
-    }
-    QStringList enabledMenuItems() const
-    {
-        QStringList on;
-        for (QAction* a : form->findChildren<QAction*>())
-            if (a->objectName().startsWith("mn") && a->isVisible() && a->isEnabled())
-                on << a->objectName();
-        on.sort();
-        return on;
-    }
-    QStringList totals() const
-    {
-        return {form->EditLg_->text(), form->EditNv_->text(), form->EditLv_sr_->text(), form->EditLgm_->text(),
-                form->EditA_->text()};
-    }
-    static QPoint px(double x, double y) { return {draw::MetersToPixels(500, x), draw::MetersToPixels(500, y)}; }
-};
-
-}  // namespace
+using kontwin::KontWindow;
 
 TEST_F(KontWindow, EmptyStoreOffersOnlyCreationAndCreatesTheChosenDevice)
 {
     constructor::registerForms();
     ASSERT_TRUE(TMainForm::showStandardConstructor);  // the main menu reaches the window
     open();
-    EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj"}));
+    EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj", "mnKI"}));
     EXPECT_EQ(form->windowTitle(), "Конструктор стандартного заземляющего устройства.");
     EXPECT_FALSE(form->button("btnAddVertElek")->isEnabled());
     // No project: a fast-input click adds nothing.
@@ -254,7 +201,7 @@ TEST_F(KontWindow, DeletingTheLastProjectClearsTheWindow)
     EXPECT_TRUE(form->StringGridGrunt->item(0, 0)->text().isEmpty());
     EXPECT_TRUE(form->shapeNames().isEmpty());
     EXPECT_TRUE(totals()[0].isEmpty());
-    EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj"}));
+    EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj", "mnKI"}));
     form->close();
     EXPECT_EQ(count("SELECT COUNT(*) FROM land_kont"), 0);
 }

@@ -1,3 +1,4 @@
+#include "EditorRules.h"
 #include "KontModel.h"
 #include "PlanFixture.h"
 

@@ -1,6 +1,7 @@
 #include "KitTestDb.h"
 #include "Messages.h"
 #include "PUnit.h"
+#include "pFrameGV.h"
 #include "PoprUnit.h"
 #include "PrNapUnt.h"
 #include "RadioGroup.h"
@@ -88,4 +89,24 @@ TEST(KitDialogs, LayerDialogPresetsAndOkChecks)
     EXPECT_EQ(rec.texts(), QStringList({"Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 60.",
                                         "Ошибка. Заполнение всех параметров обязательно."}));
     Layer = {};
+}
+
+TEST(KitDialogs, TwoCoefficientLayerDialogRefusesAZeroCoefficient)
+{
+    KitTestDb db;
+    msg::Recorder rec;
+    TPGVForm d;
+    LayerGV = {true, "Узкий", "55", "1,2", "1,5", "4"};
+    d.FormActivate();
+    EXPECT_TRUE(d.FormCloseQuery());
+    for (QLineEdit* k : {d.FrameP_GV1->EditPKG, d.FrameP_GV1->EditPKV}) {
+        const QString kept = k->text();
+        k->setText("0");
+        EXPECT_FALSE(d.FormCloseQuery());
+        k->setText(kept);
+    }
+    ASSERT_EQ(rec.texts().size(), 2);
+    EXPECT_EQ(rec.texts()[0], rec.texts()[1]);
+    EXPECT_TRUE(rec.texts()[0].contains("коэффициента поправки")) << rec.texts()[0].toStdString();
+    LayerGV = {};
 }
