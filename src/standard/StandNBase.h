@@ -41,12 +41,12 @@ public:
 
     // The reductions of the two grids (AdjustLastLayer, then the length and the depth) as the
     // form, the constructor and the calculation run them.
-    void ReduceToTwoLayerModelV(bool adjust, double l, double to);
-    void ReduceToTwoLayerModelG(bool adjust, double l, double to);
+    Q_INVOKABLE void ReduceToTwoLayerModelV(bool adjust, double l, double to);
+    Q_INVOKABLE void ReduceToTwoLayerModelG(bool adjust, double l, double to);
     const layers::Model& shownModelV() const { return shownV_; }
     const layers::Model& shownModelG() const { return shownG_; }
     // Lг into EditLg from S, Nв and the layout; empty without S or Nв.
-    void ComputeLg();
+    Q_INVOKABLE void ComputeLg();
     // Validate, calculate and show (the skeleton's calculation).
     void RunCalculation(bool show) { Calculate(show); }
     void ClearResults() { ClearResult(); }
@@ -60,7 +60,7 @@ public:
     void UpdateRanges();
 
     // The handlers.
-    void ComboRazmChange() override;
+    Q_INVOKABLE void ComboRazmChange() override;
     void cmbRazmerRyadChange() override;
     void SpinNVChange() override;
     void SpinNVExit() override;
