@@ -489,3 +489,26 @@ void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<vo
         advance();
     }
 }
+
+void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString& end)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
+    const QString placement = ComboRazm->currentText(), nv = SpinNV->text(), s = EditRasV->text(), lg = EditLg->text();
+    t(QStringLiteral("- длина проводника: L"));
+    sub(QStringLiteral("Г"));
+    if (placement == stand::Row) {
+        t(QStringLiteral(" = (N"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" - 1) * s = (%1 - 1) * %2 = %3 м").arg(nv, s, lg) + end);
+    } else if (placement == stand::Contour) {
+        t(QStringLiteral(" = N"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" * s = %1 * %2 = %3 м").arg(nv, s, lg) + end);
+    } else {
+        const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
+        t(QStringLiteral(" = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м")
+              .arg(QString::number(size.b), QString::number(size.a), s, lg) +
+          end);
+    }
+}

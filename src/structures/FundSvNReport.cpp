@@ -164,24 +164,12 @@ void TFundSvNF::WriteReportHead(ReportWriter& word, const std::function<void()>&
     advance();
 
     // The conductor.
-    const QString depth = EditGlub->text(), lg = EditLg->text();
+    const QString depth = EditGlub->text();
     if (withConductor) {
         t(QStringLiteral("\r"));
         WriteReportConductorConstruction(word);
         t(QStringLiteral("- глубина заложения проводника: Т = %1 м;\r").arg(depth));
-        t(QStringLiteral("- длина проводника: L"));
-        sub(QStringLiteral("Г"));
-        if (placement == stand::Row) {
-            t(QStringLiteral(" = (N"));
-            sub(QStringLiteral("В"));
-            t(QStringLiteral(" - 1) * s = (%1 - 1) * %2 = %3 м.\r").arg(nv, s, lg));
-        } else if (placement == stand::Contour) {
-            t(QStringLiteral(" = N"));
-            sub(QStringLiteral("В"));
-            t(QStringLiteral(" * s = %1 * %2 = %3 м.\r").arg(nv, s, lg));
-        } else {
-            t(QStringLiteral(" = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м.\r").arg(b, a, s, lg));
-        }
+        WriteReportConductorLength(word, QStringLiteral(".\r"));
         advance();
     }
 
