@@ -429,20 +429,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
 hakvert::Inputs THakVertF::calcInputs() const
 {
     hakvert::Inputs in;
-    in.nv = SpinNV->value();
-    in.placement = ComboRazm->currentText();
-    in.rowSize = stand::parseRowSize(cmbRazmerRyad->currentText());
-    in.lv = num::parseOr(EditLv->text(), 0);
-    in.dv = num::parseOr(EditDv->text(), 0);
-    in.t = num::parseOr(EditGlub->text(), 0);
-    in.s = num::parseOr(EditRasV->text(), 0);
-    in.dg = conductorDiameter();
-    in.noCreateModel = chkNoCreateModel->isChecked();
-    in.rowsV = Layers->rows(TLayerGridPair::V);
-    in.rowsG = Layers->rows(TLayerGridPair::G);
-    in.vert = layers::vertSettings();
-    in.gor = layers::gorSettings();
-    in.rowsAs = kitdata::paramText(QStringLiteral("SelectKIManyRyad"));
+    fillModelInputs(in, EditDv);
     in.c = num::parseOr(EditC->text(), 0);
     in.da = num::parseOr(EditDa_v->text(), 0);
     in.ro0n = num::parseOr(pFrameNap->EditRo0->text(), 0);

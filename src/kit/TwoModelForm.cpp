@@ -651,3 +651,21 @@ void TTwoModelForm::createNoModelCheck(QWidget* parent, const QString& hint)
     chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
     chkNoCreateModel->setToolTip(hint);
 }
+
+void TTwoModelForm::fillModelInputs(twomodel::Inputs& in, const QLineEdit* diameter) const
+{
+    in.nv = SpinNV->value();
+    in.placement = ComboRazm->currentText();
+    in.rowSize = stand::parseRowSize(cmbRazmerRyad->currentText());
+    in.lv = num::parseOr(EditLv->text(), 0);
+    in.dv = num::parseOr(diameter->text(), 0);
+    in.t = num::parseOr(EditGlub->text(), 0);
+    in.s = num::parseOr(EditRasV->text(), 0);
+    in.dg = conductorDiameter();
+    in.noCreateModel = chkNoCreateModel->isChecked();
+    in.rowsV = Layers->rows(TLayerGridPair::V);
+    in.rowsG = Layers->rows(TLayerGridPair::G);
+    in.vert = layers::vertSettings();
+    in.gor = layers::gorSettings();
+    in.rowsAs = kitdata::paramText(QStringLiteral("SelectKIManyRyad"));
+}

@@ -166,6 +166,8 @@ protected:
     void buildLayers(const Texts& texts);
     // The arithmetic's inputs as the form shows them.
     virtual twomodel::Inputs modelInputs() const = 0;
+    // The inputs every device shows alike; `diameter` holds Dв of one element.
+    void fillModelInputs(twomodel::Inputs& in, const QLineEdit* diameter) const;
     void ClearResultExtra() override;
     void ActivateFields() override;
     void ApplySectionAdvice() override;

@@ -335,22 +335,9 @@ double TFundSvNF::standHeight() const { return catalogue->hasRow() ? catalogue->
 fundsvn::Inputs TFundSvNF::calcInputs() const
 {
     fundsvn::Inputs in;
-    in.nv = SpinNV->value();
-    in.placement = ComboRazm->currentText();
-    in.rowSize = stand::parseRowSize(cmbRazmerRyad->currentText());
+    fillModelInputs(in, EditDst);
     in.kb = num::parseOr(EditKb->text(), 0);
-    in.lv = num::parseOr(EditLv->text(), 0);
-    in.dv = num::parseOr(EditDst->text(), 0);
-    in.t = num::parseOr(EditGlub->text(), 0);
-    in.s = num::parseOr(EditRasV->text(), 0);
-    in.dg = conductorDiameter();
     in.useConductor = chkUseGorProv->isChecked();
-    in.noCreateModel = chkNoCreateModel->isChecked();
-    in.rowsV = Layers->rows(TLayerGridPair::V);
-    in.rowsG = Layers->rows(TLayerGridPair::G);
-    in.vert = layers::vertSettings();
-    in.gor = layers::gorSettings();
-    in.rowsAs = kitdata::paramText(QStringLiteral("SelectKIManyRyad"));
     return in;
 }
 
