@@ -281,11 +281,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         twomodelreport::standsFormula(bm, QStringLiteral("hВ"), marks({{2, 'b'}, {4, 's'}, {5, 'b'}}), QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("Rв = "), [&](int y, int& x) {
-            DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
-            DrawFraction(bm, y, rv1, nv + u'*' + EditKIV->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
-        });
+        drawElementsSum(bm);
         insert();
     } else {
         t(QStringLiteral("R"));
@@ -348,11 +344,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         twomodelreport::conductorWithElements(bm, QStringLiteral("hГ"), marks({{1, 's'}, {2, 'b'}}), QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("Rг = "), [&](int y, int& x) {
-            DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), sub2(), x);
-            DrawFraction(bm, y, EditRG1->text(), EditKIG->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
-        });
+        drawConductorSum(bm);
         insert();
     } else {
         t(QStringLiteral("R"));
@@ -374,11 +366,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         twomodelreport::totalFormula(bm, QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFraction(bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
-        });
+        drawTotalSum(bm);
         insert();
     } else {
         t(QStringLiteral("R = R"));

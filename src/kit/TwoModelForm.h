@@ -116,6 +116,10 @@ protected:
     // Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H
     // and the elements' length in it.
     void WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor);
+    // The numbers of Rв = rв/(Nв·ηв), Rг = rг/ηг and R = Rв·Rг/(Rв + Rг) as formula pictures.
+    void drawElementsSum(draw::Bitmap& bm) const;
+    void drawConductorSum(draw::Bitmap& bm) const;
+    void drawTotalSum(draw::Bitmap& bm) const;
     // The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle.
     QString reportConductorDiameter() const;
 

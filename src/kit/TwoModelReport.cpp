@@ -512,3 +512,30 @@ void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString
           end);
     }
 }
+
+void TTwoModelForm::drawElementsSum(draw::Bitmap& bm) const
+{
+    DrawFormulaPicture(bm, QStringLiteral("Rв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), twomodelreport::sub2(), x);
+        DrawFraction(bm, y, EditRV1->text(), SpinNV->text() + u'*' + EditKIV->text(), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
+    });
+}
+
+void TTwoModelForm::drawConductorSum(draw::Bitmap& bm) const
+{
+    DrawFormulaPicture(bm, QStringLiteral("Rг = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), twomodelreport::sub2(), x);
+        DrawFraction(bm, y, EditRG1->text(), EditKIG->text(), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
+    });
+}
+
+void TTwoModelForm::drawTotalSum(draw::Bitmap& bm) const
+{
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+        DrawFraction(bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
+    });
+}

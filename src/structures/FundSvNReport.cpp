@@ -233,11 +233,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     word.alignCenter();
     standsFormula(bm, QStringLiteral("hВ"), marks({{2, 'b'}, {4, 's'}, {5, 'b'}}), QStringLiteral(", Ом;"));
     insert();
-    DrawFormulaPicture(bm, QStringLiteral("Rв = "), [&](int y, int& x) {
-        DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
-        DrawFraction(bm, y, EditRV1->text(), nv + u'*' + EditKIV->text(), x);
-        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
-    });
+    drawElementsSum(bm);
     insert();
     word.alignLeft();
     advance();
@@ -264,11 +260,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         word.alignCenter();
         conductorWithElements(bm, QStringLiteral("hГ"), marks({{1, 's'}, {2, 'b'}}), QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("Rг = "), [&](int y, int& x) {
-            DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), sub2(), x);
-            DrawFraction(bm, y, EditRG1->text(), EditKIG->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
-        });
+        drawConductorSum(bm);
         insert();
         word.alignLeft();
         advance();
@@ -279,11 +271,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     if (withConductor) {
         totalFormula(bm, QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFraction(bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
-        });
+        drawTotalSum(bm);
         insert();
     } else {
         t(QStringLiteral("R = R"));
