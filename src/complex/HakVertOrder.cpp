@@ -54,13 +54,7 @@ void THakVertF::WriteCalculationOrder()
     const QString placement = ComboRazm->currentText();
     o.add(QStringLiteral("Порядок размещения вертикальных электродов: %1.").arg(placement));
     const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
-    const QString b = QString::number(size.b), a = QString::number(size.a);
-    if (placement == stand::Rows) {
-        o.add(QStringLiteral("Количество электродов в одном ряду: b = %1 шт.").arg(b));
-        o.triple(QStringLiteral("Количество электродов в одном ряду"), QStringLiteral("b"), b);
-        o.add(QStringLiteral("Количество рядов электродов: a = %1 шт.").arg(a));
-        o.triple(QStringLiteral("Количество рядов электродов"), QStringLiteral("a"), a);
-    }
+    twomodelorder::rowSizeLines(o, placement, size, QStringLiteral("электродов"));
     o.add({});
 
     // The conductor.
@@ -69,22 +63,14 @@ void THakVertF::WriteCalculationOrder()
     o.add(QStringLiteral("Параметры горизонтального проводника."));
     o.add(QStringLiteral("Конструкция горизонтального проводника: %1.").arg(construct));
     twomodelorder::conductorLines(o, construct, sizeText, frmSechG->EditDiam->text());
-    if (placement == stand::Row)
-        o.add(QStringLiteral("Длина горизонтального проводника: Lг = (Nв - 1) * s = (%1 - 1) * %2 = %3 м.").arg(nv, s, lg));
-    else if (placement == stand::Contour)
-        o.add(QStringLiteral("Длина горизонтального проводника: Lг = Nв * s = %1 * %2 = %3 м.").arg(nv, s, lg));
-    else
-        o.add(QStringLiteral("Длина горизонтального проводника: Lг = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м.")
-                  .arg(b, a, s, lg));
-    o.triple(QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+    twomodelorder::conductorLengthLines(o, placement, size, nv, s, lg);
     o.add(QStringLiteral("Глубина заложения горизонтального проводника: To = %1 м.").arg(t));
     o.triple(QStringLiteral("Глубина заложения горизонтального проводника"), QStringLiteral("To"), t);
     o.add({});
 
     // The layers.
     o.add(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства."));
-    const layers::LayerRows rowsV = Layers->rows(TLayerGridPair::V), rowsG = Layers->rows(TLayerGridPair::G);
-    twomodelorder::layerLines(o, rowsV, rowsG, hakVertOrderWords(), true);
+    twomodelorder::layerLines(o, Layers->rows(TLayerGridPair::V), Layers->rows(TLayerGridPair::G), hakVertOrderWords(), true);
     o.add({});
 
     // The fill.
@@ -110,29 +96,8 @@ void THakVertF::WriteCalculationOrder()
     }
     o.add({});
 
-    // The electrodes' model.
-    const twomodelorder::Words& w = hakVertOrderWords();
-    const layers::ModelSettings vs = layers::vertSettings(), gs = layers::gorSettings();
-    if (modelV_.realLayers) {
-        o.add(QStringLiteral("Двухслойный грунт для вертикального электрода не приводится к двухслойной модели земли."));
-        twomodelorder::ratioLines(o, true, true, EditPe1_v->text(), EditPe2_v->text(), EditPe1_Pe2_v->text(),
-                                  QStringLiteral("H1/Lв = %1/%2 = %3.").arg(EditHe1_v->text(), lv, EditH_T_L_v->text()),
-                                  EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text(), w);
-    } else {
-        twomodelorder::modelLines(o, modelV_, rowsV, true, num::general(vs.kHras), lv, {}, 0, w);
-        if (EditPe1_v->text() != EditPe2_v->text())
-            twomodelorder::ratioLines(o, true, false, EditPe1_v->text(), EditPe2_v->text(), EditPe1_Pe2_v->text(),
-                                      QStringLiteral("H1э_в/Lв = %1/%2 = %3.").arg(EditHe1_v->text(), lv, EditH_T_L_v->text()),
-                                      EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text(), w);
-    }
-
-    // The conductor's model.
-    o.add({});
-    twomodelorder::modelLines(o, modelG_, rowsG, false, num::general(gs.kHras), lg, t, gs.hMax, w);
-    if (EditPe1_g->text() != EditPe2_g->text())
-        twomodelorder::ratioLines(o, false, false, EditPe1_g->text(), EditPe2_g->text(), EditPe1_Pe2_g->text(),
-                                  QStringLiteral("(H1э_г-To)/Lг = (%1-%2)/%3 = %4.").arg(EditHe1_g->text(), t, lg, EditH_T_L_g->text()),
-                                  EditH_T_L_g->text(), EditPe_Pe2_g->text(), EditPe_g->text(), w);
+    // The models.
+    WriteOrderModels(o, hakVertOrderWords(), true);
 
     // The resistances.
     const QString pev = EditPe_v->text(), rv1 = EditRV1->text();
@@ -150,39 +115,8 @@ void THakVertF::WriteCalculationOrder()
                   .arg(c, lv, pev, da, ron, dv, rv1));
     }
     o.triple(QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), rv1);
-    o.add({});
-    o.add(QStringLiteral("Коэффициент использования вертикальных электродов:"));
-    o.add(QStringLiteral("Kив = F(Nв; s/Lв) = F(%1; %2/%3) = %4.").arg(nv, s, lv, EditKIV->text()));
-    o.triple(QStringLiteral("Коэффициент использования вертикальных электродов"), QStringLiteral("Kив"), EditKIV->text());
-    o.add({});
-    o.add(QStringLiteral("Общее сопротивление вертикальных электродов:"));
-    o.add(QStringLiteral("Rв = rв / (Nв * Kив), Ом;"));
-    o.add(QStringLiteral("Rв = %1 / (%2 * %3) = %4 Ом.").arg(rv1, nv, EditKIV->text(), EditRV->text()));
-    o.triple(QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), EditRV->text());
-    o.add({});
-    o.add(QStringLiteral("Сопротивление только горизонтального проводника:"));
-    o.add(QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг*Lг/(Dг*To)], Ом;"));
-    o.add(QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2*%2/(%3*%4)] = %5 Ом.")
-              .arg(EditPe_g->text(), lg, frmSechG->designDiameterText(), t, EditRG1->text()));
-    o.triple(QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), EditRG1->text());
-    o.add({});
-    o.add(QStringLiteral("Коэффициент использования горизонтального проводника:"));
-    o.add(QStringLiteral("Kиг = F(Nв; s/Lв) = F(%1; %2/%3) = %4.").arg(nv, s, lv, EditKIG->text()));
-    o.triple(QStringLiteral("Коэффициент использования горизонтального проводника"), QStringLiteral("Kиг"), EditKIG->text());
-    o.add({});
-    o.add(QStringLiteral("Сопротивление горизонтального проводника c учетом влияния вертикальных электродов:"));
-    o.add(QStringLiteral("Rг = rг / Kиг, Ом;"));
-    o.add(QStringLiteral("Rг = %1 / %2 = %3 Ом.").arg(EditRG1->text(), EditKIG->text(), EditRG->text()));
-    o.triple(QStringLiteral("Сопротивление горизонтального проводника c учетом влияния вертикальных электродов"),
-             QStringLiteral("Rг"), EditRG->text());
-    o.add({});
-    o.add(QStringLiteral("Общее сопротивление сложного заземлителя:"));
-    o.add(QStringLiteral("Rо = Rв*Rг / (Rв +Rг), Ом;"));
-    o.add(QStringLiteral("Rо = %1*%2 / (%1+%2) = %3 Ом.").arg(EditRV->text(), EditRG->text(), EditVS1->text()));
-    o.triple(QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), EditVS1->text());
-    if (frmEU1->chkInclude->isChecked())
-        MemoWriteConclusion(eu, QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"), num::parseOr(EditVS1->text(), 0),
-                            o.lines);
-    Memo1->setPlainText(o.lines.join(u'\n'));
-    MemoParamList = o.params;
+    WriteOrderSums(o,
+                   {QStringLiteral("вертикальных электродов"), QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг*Lг/(Dг*To)], Ом;"),
+                    QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2*%2/(%3*%4)] = %5 Ом.")},
+                   true);
 }

@@ -128,19 +128,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     const QString depth = EditGlub->text(), lg = EditLg->text();
     t(QStringLiteral("\r"));
     WriteReportConductorConstruction(word);
-    t(QStringLiteral("- длина проводника: L"));
-    sub(QStringLiteral("Г"));
-    if (placement == stand::Row) {
-        t(QStringLiteral(" = (N"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(" - 1) * s = (%1 - 1) * %2 = %3 м;\r").arg(nv, s, lg));
-    } else if (placement == stand::Contour) {
-        t(QStringLiteral(" = N"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(" * s = %1 * %2 = %3 м;\r").arg(nv, s, lg));
-    } else {
-        t(QStringLiteral(" = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м;\r").arg(b, a, s, lg));
-    }
+    WriteReportConductorLength(word, QStringLiteral(";\r"));
     t(QStringLiteral("- глубина заложения проводника: Т"));
     sub(QStringLiteral("O"));
     t(QStringLiteral(" = %1 м.\r").arg(depth));
@@ -293,11 +281,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         twomodelreport::standsFormula(bm, QStringLiteral("hВ"), marks({{2, 'b'}, {4, 's'}, {5, 'b'}}), QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("Rв = "), [&](int y, int& x) {
-            DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), sub2(), x);
-            DrawFraction(bm, y, rv1, nv + u'*' + EditKIV->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
-        });
+        drawElementsSum(bm);
         insert();
     } else {
         t(QStringLiteral("R"));
@@ -360,11 +344,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         twomodelreport::conductorWithElements(bm, QStringLiteral("hГ"), marks({{1, 's'}, {2, 'b'}}), QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("Rг = "), [&](int y, int& x) {
-            DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), sub2(), x);
-            DrawFraction(bm, y, EditRG1->text(), EditKIG->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
-        });
+        drawConductorSum(bm);
         insert();
     } else {
         t(QStringLiteral("R"));
@@ -386,11 +366,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         twomodelreport::totalFormula(bm, QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
-            DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFraction(bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
-        });
+        drawTotalSum(bm);
         insert();
     } else {
         t(QStringLiteral("R = R"));

@@ -39,33 +39,11 @@
 
 namespace {
 
-const QColor HakVertGreen(0xC0, 0xDC, 0xC0);
-
-QLabel* hakVertLabel(QWidget* parent, const QString& name, const QString& text, const QString& hint = {})
+// The editable numbers are checked when the field is left.
+QLineEdit* hakVertInput(QWidget* parent, const QString& name, const QString& text, bool green = false)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setToolTip(hint);
-    return l;
-}
-
-QLineEdit* hakVertEdit(QWidget* parent, const QString& name, const QString& text, bool readOnly, bool green = false)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaximumWidth(80);
-    e->setReadOnly(readOnly);
-    if (readOnly) {
-        e->setFocusPolicy(Qt::ClickFocus);
-    } else {
-        InstallFloatKeyFilter(e);
-        BindFloatExitCheck(e);
-    }
-    if (green) {
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, HakVertGreen);
-        e->setPalette(pal);
-    }
+    QLineEdit* e = TTwoModelForm::numberEdit(parent, name, text, green);
+    BindFloatExitCheck(e);
     return e;
 }
 
@@ -111,71 +89,62 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     btnRefreshShifr->setObjectName(QStringLiteral("btnRefreshShifr"));
     btnRefreshShifr->setToolTip(QStringLiteral("Обновить список шифров электродов после изменения таблицы на вкладке "
                                                "\"Электроды\""));
-    g->addWidget(hakVertLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")), row, 0);
+    g->addWidget(MakeLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")), row, 0);
     g->addWidget(cmbShifrElektrod, row, 1, 1, 3);
     g->addWidget(btnRefreshShifr, row++, 4, 1, 3);
-    EditMaterialElektrod = hakVertEdit(inputsBox, QStringLiteral("EditMaterialElektrod"), {}, true);
+    EditMaterialElektrod = MakeResultEdit(inputsBox, QStringLiteral("EditMaterialElektrod"), {}, 80);
     EditMaterialElektrod->setMaximumWidth(200);
-    g->addWidget(hakVertLabel(inputsBox, QStringLiteral("lblMaterialElektrod"), QStringLiteral("Материал электрода:")), row, 0);
+    g->addWidget(MakeLabel(inputsBox, QStringLiteral("lblMaterialElektrod"), QStringLiteral("Материал электрода:")), row, 0);
     g->addWidget(EditMaterialElektrod, row++, 1, 1, 4);
-    EditDv = hakVertEdit(inputsBox, QStringLiteral("EditDv"), {}, true);
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblDv"), QStringLiteral("Dв - диаметр электрода, м:")), EditDv);
-    EditLv = hakVertEdit(inputsBox, QStringLiteral("EditLv"), {}, true);
-    lblRangeLv = hakVertLabel(inputsBox, QStringLiteral("lblRangeLv"), {},
-                              QStringLiteral("Ориентировочный диапазон допустимых значений длины вертикального электрода "
+    EditDv = MakeResultEdit(inputsBox, QStringLiteral("EditDv"), {}, 80);
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblDv"), QStringLiteral("Dв - диаметр электрода, м:")), EditDv);
+    EditLv = MakeResultEdit(inputsBox, QStringLiteral("EditLv"), {}, 80);
+    lblRangeLv = MakeLabel(inputsBox, QStringLiteral("lblRangeLv"), {});
+    lblRangeLv->setToolTip(QStringLiteral("Ориентировочный диапазон допустимых значений длины вертикального электрода "
                                              "для текущих значений толщины верхнего слоя двухслойной модели земли для "
                                              "вертикальных электродов и расстояния между электродами"));
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - длина электрода, м:")), EditLv, {}, lblRangeLv);
-    EditGlub = hakVertEdit(inputsBox, QStringLiteral("EditGlub"), QStringLiteral("0,5"), false, true);
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - длина электрода, м:")), EditLv, {}, lblRangeLv);
+    EditGlub = hakVertInput(inputsBox, QStringLiteral("EditGlub"), QStringLiteral("0,5"), true);
     SpinButtonT1 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT1"), EditGlub, 1, 0.5);
     SpinButtonT01 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT01"), EditGlub, 0.1, 0.5);
     SpinButtonT001 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT001"), EditGlub, 0.01, 0.5);
-    lblRangeTo = hakVertLabel(inputsBox, QStringLiteral("lblRangeTo"), QStringLiteral("(0,5 .. )"));
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("Tо - глубина заложения проводника, м:")), EditGlub,
+    lblRangeTo = MakeLabel(inputsBox, QStringLiteral("lblRangeTo"), QStringLiteral("(0,5 .. )"));
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("Tо - глубина заложения проводника, м:")), EditGlub,
            {SpinButtonT1, SpinButtonT01, SpinButtonT001}, lblRangeTo);
     ComboRazm = new QComboBox(inputsBox);
     ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
     ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:")), ComboRazm);
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:")), ComboRazm);
     cmbRazmerRyad = new QComboBox(inputsBox);
     cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
-    lblRazmerRyad = hakVertLabel(inputsBox, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
+    lblRazmerRyad = MakeLabel(inputsBox, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
     addRow(lblRazmerRyad, cmbRazmerRyad);
-    EditRasV = hakVertEdit(inputsBox, QStringLiteral("EditRasV"), QStringLiteral("6,6"), false, true);
-    lblRangeS = hakVertLabel(inputsBox, QStringLiteral("lblRangeS"), {});
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblRasV"), QStringLiteral("S - расстояние между электродами, м:")), EditRasV,
+    EditRasV = hakVertInput(inputsBox, QStringLiteral("EditRasV"), QStringLiteral("6,6"), true);
+    lblRangeS = MakeLabel(inputsBox, QStringLiteral("lblRangeS"), {});
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblRasV"), QStringLiteral("S - расстояние между электродами, м:")), EditRasV,
            {MakeSpin(inputsBox, QStringLiteral("btnRasV1"), EditRasV, 1), MakeSpin(inputsBox, QStringLiteral("btnRasV01"), EditRasV, 0.1),
             MakeSpin(inputsBox, QStringLiteral("btnRasV001"), EditRasV, 0.01)},
            lblRangeS);
-    SpinNV = new QSpinBox(inputsBox);
-    SpinNV->setObjectName(QStringLiteral("SpinNV"));
-    SpinNV->setRange(2, 100);
-    SpinNV->setValue(3);
-    QPalette pal = SpinNV->palette();
-    pal.setColor(QPalette::Base, HakVertGreen);
-    SpinNV->setPalette(pal);
-    lblRangeNv = hakVertLabel(inputsBox, QStringLiteral("lblRangeNv"), {});
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:")), SpinNV, {}, lblRangeNv);
-    Edit_dLv = hakVertEdit(inputsBox, QStringLiteral("Edit_dLv"), QStringLiteral("0,15"), false);
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lbl_dLv"), QStringLiteral("dL_в - разность полудлин для электрода, м:")),
+    createCountSpin(inputsBox, 3);
+    lblRangeNv = MakeLabel(inputsBox, QStringLiteral("lblRangeNv"), {});
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:")), SpinNV, {}, lblRangeNv);
+    Edit_dLv = hakVertInput(inputsBox, QStringLiteral("Edit_dLv"), QStringLiteral("0,15"));
+    addRow(MakeLabel(inputsBox, QStringLiteral("lbl_dLv"), QStringLiteral("dL_в - разность полудлин для электрода, м:")),
            Edit_dLv, {MakeSpin(inputsBox, QStringLiteral("SpinButton2"), Edit_dLv, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton3"), Edit_dLv, 0.01)});
-    EditDa_v = hakVertEdit(inputsBox, QStringLiteral("EditDa_v"), QStringLiteral("0,15"), false, true);
+    EditDa_v = hakVertInput(inputsBox, QStringLiteral("EditDa_v"), QStringLiteral("0,15"), true);
     SpinButtonDa_v01 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonDa_v01"), EditDa_v, 0.1, 0.15);
     SpinButtonDa_v001 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonDa_v001"), EditDa_v, 0.01, 0.15);
     btnParPrNap = new QToolButton(inputsBox);
     btnParPrNap->setObjectName(QStringLiteral("btnParPrNap"));
     btnParPrNap->setText(QStringLiteral("..."));
     btnParPrNap->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
-    lblRangeDa_v = hakVertLabel(inputsBox, QStringLiteral("lblRangeDa_v"), QStringLiteral("(0,15 .. )"));
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblDa_v"), QStringLiteral("Da_в - диаметр наполнителя электрода, м:")), EditDa_v,
+    lblRangeDa_v = MakeLabel(inputsBox, QStringLiteral("lblRangeDa_v"), QStringLiteral("(0,15 .. )"));
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblDa_v"), QStringLiteral("Da_в - диаметр наполнителя электрода, м:")), EditDa_v,
            {SpinButtonDa_v01, SpinButtonDa_v001, btnParPrNap}, lblRangeDa_v);
-    EditC = hakVertEdit(inputsBox, QStringLiteral("EditC"), QStringLiteral("0,2"), false);
-    addRow(hakVertLabel(inputsBox, QStringLiteral("lblC"), QStringLiteral("C - коэффициент солевой обработки:")), EditC,
+    EditC = hakVertInput(inputsBox, QStringLiteral("EditC"), QStringLiteral("0,2"));
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblC"), QStringLiteral("C - коэффициент солевой обработки:")), EditC,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton1"), EditC, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton4"), EditC, 0.01)});
-    chkNoCreateModel = new QCheckBox(QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли"), inputsBox);
-    chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
-    chkNoCreateModel->setToolTip(
-        QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли для вертикальных электродов"));
+    createNoModelCheck(inputsBox, QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли для вертикальных электродов"));
     g->addWidget(chkNoCreateModel, row++, 0, 1, 8);
     g->setColumnMinimumWidth(6, 70);
     g->setColumnStretch(7, 1);
@@ -198,13 +167,13 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     auto* layersPage = new QWidget;
     auto* layersLayout = new QVBoxLayout(layersPage);
     layersLayout->setContentsMargins(2, 2, 2, 2);
-    layersLayout->addWidget(hakVertLabel(layersPage, QStringLiteral("lblLayers"), QStringLiteral("Параметры слоев грунта для заземлителей")));
+    layersLayout->addWidget(MakeLabel(layersPage, QStringLiteral("lblLayers"), QStringLiteral("Параметры слоев грунта для заземлителей")));
     layersLayout->addWidget(Layers, 1);
     PageControl3->addTab(layersPage, QStringLiteral("Основной многослойный грунт"));
     auto* fillPage = new QWidget;
     auto* fillLayout = new QVBoxLayout(fillPage);
     fillLayout->addWidget(pFrameNap);
-    auto* fillNote = hakVertLabel(fillPage, QStringLiteral("lblNoteNap"),
+    auto* fillNote = MakeLabel(fillPage, QStringLiteral("lblNoteNap"),
                                   QStringLiteral("Примечание. Грунт используется в качестве наполнителя только для вертикальных "
                                                  "электролитических электродов. Горизонтальный проводник размещается в земле без "
                                                  "применения наполнителя."));
@@ -299,7 +268,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     top->addWidget(PageControl1);
     auto* order = new QVBoxLayout;
     order->addWidget(results);
-    order->addWidget(hakVertLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
+    order->addWidget(MakeLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
     order->addWidget(Memo1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(PageControl3, 5);
@@ -460,20 +429,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
 hakvert::Inputs THakVertF::calcInputs() const
 {
     hakvert::Inputs in;
-    in.nv = SpinNV->value();
-    in.placement = ComboRazm->currentText();
-    in.rowSize = stand::parseRowSize(cmbRazmerRyad->currentText());
-    in.lv = num::parseOr(EditLv->text(), 0);
-    in.dv = num::parseOr(EditDv->text(), 0);
-    in.t = num::parseOr(EditGlub->text(), 0);
-    in.s = num::parseOr(EditRasV->text(), 0);
-    in.dg = conductorDiameter();
-    in.noCreateModel = chkNoCreateModel->isChecked();
-    in.rowsV = Layers->rows(TLayerGridPair::V);
-    in.rowsG = Layers->rows(TLayerGridPair::G);
-    in.vert = layers::vertSettings();
-    in.gor = layers::gorSettings();
-    in.rowsAs = kitdata::paramText(QStringLiteral("SelectKIManyRyad"));
+    fillModelInputs(in, EditDv);
     in.c = num::parseOr(EditC->text(), 0);
     in.da = num::parseOr(EditDa_v->text(), 0);
     in.ro0n = num::parseOr(pFrameNap->EditRo0->text(), 0);
@@ -565,19 +521,7 @@ QString THakVertF::closeVetoName() const { return QStringLiteral("Вертика
 
 bool THakVertF::Compute()
 {
-    // The calculation always thickens (Adjust true) and mirrors the thickening.
-    ReduceToTwoLayerModelV(true);
-    ComputeLg();
-    ReduceToTwoLayerModelG(true);
-    const hakvert::Result r = hakvert::Compute(calcInputs());
-    last_ = r;
-    if (!r.ok()) {
-        msg::error(r.problem);
-        return false;
-    }
-    showResults(r);
-    WriteCalculationOrder();
-    return true;
+    return computeShown([this] { return hakvert::Compute(calcInputs()); });
 }
 
 // --- the bill of materials ----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "TwoModelForm.h"
 
 #include "EUFrame.h"
+#include "FieldChecks.h"
 #include "FormPanels.h"
 #include "FormWidgets.h"
 #include "KitData.h"
@@ -595,4 +596,76 @@ bool TTwoModelForm::ButtonFrame1btnMemoClick()
     memo.setLines(Memo1->toPlainText().split(QLatin1Char('\n')));
     memo.exec();
     return true;
+}
+
+bool TTwoModelForm::computeShown(const std::function<twomodel::Result()>& compute)
+{
+    // The calculation always thickens (Adjust true) and mirrors the thickening.
+    ReduceToTwoLayerModelV(true);
+    ComputeLg();
+    ReduceToTwoLayerModelG(true);
+    const twomodel::Result r = compute();
+    last_ = r;
+    if (!r.ok()) {
+        msg::error(r.problem);
+        return false;
+    }
+    showResults(r);
+    WriteCalculationOrder();
+    return true;
+}
+
+namespace {
+const QColor TwoModelInputGreen(0xC0, 0xDC, 0xC0);
+
+void twoModelPaintGreen(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, TwoModelInputGreen);
+    w->setPalette(pal);
+}
+}  // namespace
+
+QLineEdit* TTwoModelForm::numberEdit(QWidget* parent, const QString& name, const QString& text, bool green)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(80);
+    InstallFloatKeyFilter(e);
+    if (green) twoModelPaintGreen(e);
+    return e;
+}
+
+void TTwoModelForm::createCountSpin(QWidget* parent, int count)
+{
+    SpinNV = new QSpinBox(parent);
+    SpinNV->setObjectName(QStringLiteral("SpinNV"));
+    SpinNV->setRange(2, 100);
+    SpinNV->setValue(count);
+    twoModelPaintGreen(SpinNV);
+}
+
+void TTwoModelForm::createNoModelCheck(QWidget* parent, const QString& hint)
+{
+    chkNoCreateModel = new QCheckBox(QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли"), parent);
+    chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
+    chkNoCreateModel->setToolTip(hint);
+}
+
+void TTwoModelForm::fillModelInputs(twomodel::Inputs& in, const QLineEdit* diameter) const
+{
+    in.nv = SpinNV->value();
+    in.placement = ComboRazm->currentText();
+    in.rowSize = stand::parseRowSize(cmbRazmerRyad->currentText());
+    in.lv = num::parseOr(EditLv->text(), 0);
+    in.dv = num::parseOr(diameter->text(), 0);
+    in.t = num::parseOr(EditGlub->text(), 0);
+    in.s = num::parseOr(EditRasV->text(), 0);
+    in.dg = conductorDiameter();
+    in.noCreateModel = chkNoCreateModel->isChecked();
+    in.rowsV = Layers->rows(TLayerGridPair::V);
+    in.rowsG = Layers->rows(TLayerGridPair::G);
+    in.vert = layers::vertSettings();
+    in.gor = layers::gorSettings();
+    in.rowsAs = kitdata::paramText(QStringLiteral("SelectKIManyRyad"));
 }

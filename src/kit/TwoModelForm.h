@@ -26,6 +26,10 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class TfrmSech;
+namespace twomodelorder {
+struct Order;
+struct Words;
+}
 
 class TTwoModelForm : public TCalcForm {
     Q_OBJECT
@@ -69,6 +73,8 @@ public:
     void SyncInstallationRo() override;
     virtual void WriteCalculationOrder() = 0;
     double conductorDiameter() const;
+    // A number input at most 80 wide; `green` for the fields the fitting varies.
+    static QLineEdit* numberEdit(QWidget* parent, const QString& name, const QString& text, bool green);
 
     // Handlers shared by the forms.
     void EditGlubChange();
@@ -105,11 +111,27 @@ protected:
     void WriteReportUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& value);
     // "Параметры горизонтального проводника:" with its construction and Dг.
     void WriteReportConductorConstruction(ReportWriter& word);
+    // "- длина проводника: Lг = …" from the placement; `end` closes the line (";\r", ".\r").
+    void WriteReportConductorLength(ReportWriter& word, const QString& end);
     // Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H
     // and the elements' length in it.
     void WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor);
+    // The numbers of Rв = rв/(Nв·ηв), Rг = rг/ηг and R = Rв·Rг/(Rв + Rг) as formula pictures.
+    void drawElementsSum(draw::Bitmap& bm) const;
+    void drawConductorSum(draw::Bitmap& bm) const;
+    void drawTotalSum(draw::Bitmap& bm) const;
     // The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle.
     QString reportConductorDiameter() const;
+
+    // The order's derivations of the elements' model and (with the conductor) the conductor's.
+    void WriteOrderModels(twomodelorder::Order& o, const twomodelorder::Words& w, bool withConductor) const;
+    // The order from Kив to Rо and its conclusion, then into Memo1 and the viewer's list: `all`
+    // names the elements ("железобетонных стоек"), rг is written by the device's formula and its
+    // numbers (%1 ρэ_г, %2 Lг, %3 Dг, %4 T, %5 rг).
+    struct OrderSumWords {
+        QString all, rgFormula, rgNumbers;
+    };
+    void WriteOrderSums(twomodelorder::Order& o, const OrderSumWords& w, bool withConductor);
 
     // The scheme: the sides of the placement (nothing when the contour's shape was not picked),
     // the soil grid of the sections, the element's diameter, the device's section hooks and
@@ -148,6 +170,8 @@ protected:
     void buildLayers(const Texts& texts);
     // The arithmetic's inputs as the form shows them.
     virtual twomodel::Inputs modelInputs() const = 0;
+    // The inputs every device shows alike; `diameter` holds Dв of one element.
+    void fillModelInputs(twomodel::Inputs& in, const QLineEdit* diameter) const;
     void ClearResultExtra() override;
     void ActivateFields() override;
     void ApplySectionAdvice() override;
@@ -166,6 +190,13 @@ protected:
     void programWrite(const std::function<void()>& write);
     bool writingByProgram() const { return programWrite_ > 0; }
     static bool positiveField(const QLineEdit* e, double& v);
+    // The calculation: both reductions thickening, Lг, `compute` on the shown inputs, then the
+    // results and the order, or the problem's message.
+    bool computeShown(const std::function<twomodel::Result()>& compute);
+    // The inputs' widgets both devices make alike: SpinNV from 2 to 100 at `count`, and
+    // chkNoCreateModel with its hint.
+    void createCountSpin(QWidget* parent, int count);
+    void createNoModelCheck(QWidget* parent, const QString& hint);
 
     layers::Model modelV_, modelG_;
     twomodel::Result last_;

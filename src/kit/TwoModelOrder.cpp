@@ -218,4 +218,27 @@ void layerLines(Order& o, const layers::LayerRows& rowsV, const layers::LayerRow
     }
 }
 
+void rowSizeLines(Order& o, const QString& placement, const stand::RowSize& size, const QString& noun)
+{
+    if (placement != stand::Rows) return;
+    const QString b = QString::number(size.b), a = QString::number(size.a);
+    o.add(QStringLiteral("Количество %1 в одном ряду: b = %2 шт.").arg(noun, b));
+    o.triple(QStringLiteral("Количество %1 в одном ряду").arg(noun), QStringLiteral("b"), b);
+    o.add(QStringLiteral("Количество рядов %1: a = %2 шт.").arg(noun, a));
+    o.triple(QStringLiteral("Количество рядов %1").arg(noun), QStringLiteral("a"), a);
+}
+
+void conductorLengthLines(Order& o, const QString& placement, const stand::RowSize& size, const QString& nv,
+                          const QString& s, const QString& lg)
+{
+    if (placement == stand::Row)
+        o.add(QStringLiteral("Длина горизонтального проводника: Lг = (Nв - 1) * s = (%1 - 1) * %2 = %3 м.").arg(nv, s, lg));
+    else if (placement == stand::Contour)
+        o.add(QStringLiteral("Длина горизонтального проводника: Lг = Nв * s = %1 * %2 = %3 м.").arg(nv, s, lg));
+    else
+        o.add(QStringLiteral("Длина горизонтального проводника: Lг = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м.")
+                  .arg(QString::number(size.b), QString::number(size.a), s, lg));
+    o.triple(QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+}
+
 }  // namespace twomodelorder

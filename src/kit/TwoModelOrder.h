@@ -4,6 +4,7 @@
 // the reduction's step record, and the ratio lookups that give ρэ. The memo lines and the
 // viewer's triples are written side by side.
 #include "LayerModel.h"
+#include "StandCore.h"
 
 #include <QStringList>
 
@@ -34,6 +35,11 @@ void ratioLines(Order& o, bool elements, bool real, const QString& pe1, const QS
 
 // The conductor's construction and its design diameter Dг (`equivalent` for a strip or an angle).
 void conductorLines(Order& o, const QString& construct, const QString& sizeText, const QString& equivalent);
+// For "ряды": the elements in one row and the rows (`noun` "электродов", "стоек").
+void rowSizeLines(Order& o, const QString& placement, const stand::RowSize& size, const QString& noun);
+// Lг from the placement, Nв, s and the row size.
+void conductorLengthLines(Order& o, const QString& placement, const stand::RowSize& size, const QString& nv,
+                          const QString& s, const QString& lg);
 // Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H and
 // the elements' length in it.
 void layerLines(Order& o, const layers::LayerRows& rowsV, const layers::LayerRows& rowsG, const Words& w, bool withConductor);

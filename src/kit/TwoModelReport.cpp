@@ -489,3 +489,53 @@ void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<vo
         advance();
     }
 }
+
+void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString& end)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
+    const QString placement = ComboRazm->currentText(), nv = SpinNV->text(), s = EditRasV->text(), lg = EditLg->text();
+    t(QStringLiteral("- длина проводника: L"));
+    sub(QStringLiteral("Г"));
+    if (placement == stand::Row) {
+        t(QStringLiteral(" = (N"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" - 1) * s = (%1 - 1) * %2 = %3 м").arg(nv, s, lg) + end);
+    } else if (placement == stand::Contour) {
+        t(QStringLiteral(" = N"));
+        sub(QStringLiteral("В"));
+        t(QStringLiteral(" * s = %1 * %2 = %3 м").arg(nv, s, lg) + end);
+    } else {
+        const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
+        t(QStringLiteral(" = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м")
+              .arg(QString::number(size.b), QString::number(size.a), s, lg) +
+          end);
+    }
+}
+
+void TTwoModelForm::drawElementsSum(draw::Bitmap& bm) const
+{
+    DrawFormulaPicture(bm, QStringLiteral("Rв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), twomodelreport::sub2(), x);
+        DrawFraction(bm, y, EditRV1->text(), SpinNV->text() + u'*' + EditKIV->text(), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
+    });
+}
+
+void TTwoModelForm::drawConductorSum(draw::Bitmap& bm) const
+{
+    DrawFormulaPicture(bm, QStringLiteral("Rг = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), twomodelreport::sub2(), x);
+        DrawFraction(bm, y, EditRG1->text(), EditKIG->text(), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
+    });
+}
+
+void TTwoModelForm::drawTotalSum(draw::Bitmap& bm) const
+{
+    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
+        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
+        DrawFraction(bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
+    });
+}

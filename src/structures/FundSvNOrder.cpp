@@ -72,13 +72,7 @@ void TFundSvNF::WriteCalculationOrder()
     const QString placement = ComboRazm->currentText();
     o.add(QStringLiteral("Порядок размещения железобетонных стоек: %1.").arg(placement));
     const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
-    const QString b = QString::number(size.b), a = QString::number(size.a);
-    if (placement == stand::Rows) {
-        o.add(QStringLiteral("Количество стоек в одном ряду: b = %1 шт.").arg(b));
-        o.triple(QStringLiteral("Количество стоек в одном ряду"), QStringLiteral("b"), b);
-        o.add(QStringLiteral("Количество рядов стоек: a = %1 шт.").arg(a));
-        o.triple(QStringLiteral("Количество рядов стоек"), QStringLiteral("a"), a);
-    }
+    twomodelorder::rowSizeLines(o, placement, size, QStringLiteral("стоек"));
 
     // The conductor.
     o.add({});
@@ -92,48 +86,17 @@ void TFundSvNF::WriteCalculationOrder()
         twomodelorder::conductorLines(o, construct, sizeText, frmSechG->EditDiam->text());
         o.add(QStringLiteral("Глубина заложения горизонтального проводника: T = %1 м.").arg(t));
         o.triple(QStringLiteral("Глубина заложения горизонтального проводника"), QStringLiteral("T"), t);
-        if (placement == stand::Row)
-            o.add(QStringLiteral("Длина горизонтального проводника: Lг = (Nв - 1) * s = (%1 - 1) * %2 = %3 м.").arg(nv, s, lg));
-        else if (placement == stand::Contour)
-            o.add(QStringLiteral("Длина горизонтального проводника: Lг = Nв * s = %1 * %2 = %3 м.").arg(nv, s, lg));
-        else
-            o.add(QStringLiteral("Длина горизонтального проводника: Lг = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] "
-                                 "* %3 = %4 м.")
-                      .arg(b, a, s, lg));
-        o.triple(QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+        twomodelorder::conductorLengthLines(o, placement, size, nv, s, lg);
     }
 
     // The layers.
     o.add({});
     o.add(QStringLiteral("Многослойный грунт в месте расположения заземляющего устройства."));
-    const layers::LayerRows rowsV = Layers->rows(TLayerGridPair::V), rowsG = Layers->rows(TLayerGridPair::G);
-    twomodelorder::layerLines(o, rowsV, rowsG, fundSvnOrderWords(), withConductor);
+    twomodelorder::layerLines(o, Layers->rows(TLayerGridPair::V), Layers->rows(TLayerGridPair::G), fundSvnOrderWords(), withConductor);
     o.add({});
 
-    // The stands' model.
-    const layers::ModelSettings vs = layers::vertSettings(), gs = layers::gorSettings();
-    if (modelV_.realLayers) {
-        o.add(QStringLiteral("Двухслойный грунт для железобетонной стойки не приводится к двухслойной модели земли."));
-        twomodelorder::ratioLines(o, true, true, EditPe1_v->text(), EditPe2_v->text(), EditPe1_Pe2_v->text(),
-                                  QStringLiteral("H1_в/Lв = %1/%2 = %3.").arg(EditHe1_v->text(), lv, EditH_T_L_v->text()),
-                                  EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text(), fundSvnOrderWords());
-    } else {
-        twomodelorder::modelLines(o, modelV_, rowsV, true, num::general(vs.kHras), lv, {}, 0, fundSvnOrderWords());
-        if (EditPe1_v->text() != EditPe2_v->text())
-            twomodelorder::ratioLines(o, true, false, EditPe1_v->text(), EditPe2_v->text(), EditPe1_Pe2_v->text(),
-                                      QStringLiteral("H1э_в/Lв = %1/%2 = %3.").arg(EditHe1_v->text(), lv, EditH_T_L_v->text()),
-                                      EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text(), fundSvnOrderWords());
-    }
-
-    // The conductor's model.
-    if (withConductor) {
-        o.add({});
-        twomodelorder::modelLines(o, modelG_, rowsG, false, num::general(gs.kHras), lg, t, gs.hMax, fundSvnOrderWords());
-        if (EditPe1_g->text() != EditPe2_g->text())
-            twomodelorder::ratioLines(o, false, false, EditPe1_g->text(), EditPe2_g->text(), EditPe1_Pe2_g->text(),
-                                      QStringLiteral("(H1э_г-T)/Lг = (%1-%2)/%3 = %4.").arg(EditHe1_g->text(), t, lg, EditH_T_L_g->text()),
-                                      EditH_T_L_g->text(), EditPe_Pe2_g->text(), EditPe_g->text(), fundSvnOrderWords());
-    }
+    // The models.
+    WriteOrderModels(o, fundSvnOrderWords(), withConductor);
 
     // The resistances.
     const QString kb = EditKb->text(), pev = EditPe_v->text(), dv = EditDst->text();
@@ -142,49 +105,10 @@ void TFundSvNF::WriteCalculationOrder()
     o.add(QStringLiteral("rв = Kб*pэ_в/(2*П*Lв) * Ln(4*Lв/Dв), Ом;"));
     o.add(QStringLiteral("rв = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.").arg(kb, pev, lv, dv, EditRV1->text()));
     o.triple(QStringLiteral("Сопротивление одной железобетонной стойки"), QStringLiteral("rв"), EditRV1->text());
-    o.add({});
-    o.add(QStringLiteral("Коэффициент использования железобетонных стоек:"));
-    o.add(QStringLiteral("Kив = F(Nв; s/Lв) = F(%1; %2/%3) = %4.").arg(nv, s, lv, EditKIV->text()));
-    o.triple(QStringLiteral("Коэффициент использования железобетонных стоек"), QStringLiteral("Kив"), EditKIV->text());
-    o.add({});
-    o.add(QStringLiteral("Общее сопротивление железобетонных стоек:"));
-    o.add(QStringLiteral("Rв = rв / (Nв * Kив), Ом;"));
-    o.add(QStringLiteral("Rв = %1 / (%2 * %3) = %4 Ом.").arg(EditRV1->text(), nv, EditKIV->text(), EditRV->text()));
-    o.triple(QStringLiteral("Общее сопротивление железобетонных стоек"), QStringLiteral("Rв"), EditRV->text());
-    if (withConductor) {
-        const QString dg = frmSechG->designDiameterText();
-        o.add({});
-        o.add(QStringLiteral("Сопротивление только горизонтального проводника:"));
-        o.add(QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*T)], Ом;"));
-        o.add(QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом.").arg(EditPe_g->text(), lg, dg, t, EditRG1->text()));
-        o.triple(QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), EditRG1->text());
-        o.add({});
-        o.add(QStringLiteral("Коэффициент использования горизонтального проводника:"));
-        o.add(QStringLiteral("Kиг = F(Nв; s/Lв) = F(%1; %2/%3) = %4.").arg(nv, s, lv, EditKIG->text()));
-        o.triple(QStringLiteral("Коэффициент использования горизонтального проводника"), QStringLiteral("Kиг"), EditKIG->text());
-        o.add({});
-        o.add(QStringLiteral("Сопротивление горизонтального проводника c учетом влияния железобетонных стоек:"));
-        o.add(QStringLiteral("Rг = rг / Kиг, Ом;"));
-        o.add(QStringLiteral("Rг = %1 / %2 = %3 Ом.").arg(EditRG1->text(), EditKIG->text(), EditRG->text()));
-        o.triple(QStringLiteral("Сопротивление горизонтального проводника c учетом влияния железобетонных стоек"),
-                 QStringLiteral("Rг"), EditRG->text());
-    }
-    o.add({});
-    o.add(QStringLiteral("Общее сопротивление сложного заземлителя:"));
-    if (withConductor) {
-        o.add(QStringLiteral("Rо = Rв*Rг / (Rв +Rг), Ом;"));
-        o.add(QStringLiteral("Rо = %1*%2 / (%1+%2) = %3 Ом.").arg(EditRV->text(), EditRG->text(), EditVS1->text()));
-    } else {
-        o.add(QStringLiteral("Rо = Rв, Ом;"));
-        o.add(QStringLiteral("Rо = %1 Ом.").arg(EditVS1->text()));
-    }
-    o.triple(QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), EditVS1->text());
-    if (frmEU1->chkInclude->isChecked())
-        MemoWriteConclusion(eu, QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"),
-                            num::parseOr(EditVS1->text(), 0), o.lines);
-
-    Memo1->setPlainText(o.lines.join(u'\n'));
-    MemoParamList = o.params;
+    WriteOrderSums(o,
+                   {QStringLiteral("железобетонных стоек"), QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*T)], Ом;"),
+                    QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом.")},
+                   withConductor);
 }
 
 // The skeleton writes the heading, the picture, the installation and the conclusion itself.

@@ -36,36 +36,6 @@
 #include <QToolButton>
 #include <cmath>
 
-namespace {
-
-const QColor FundSvnGreen(0xC0, 0xDC, 0xC0);
-
-QLabel* fundSvnLabel(QWidget* parent, const QString& name, const QString& text, const QString& hint = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setToolTip(hint);
-    return l;
-}
-
-QLineEdit* fundSvnEdit(QWidget* parent, const QString& name, const QString& text, bool readOnly, bool green = false)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaximumWidth(80);
-    e->setReadOnly(readOnly);
-    if (readOnly) e->setFocusPolicy(Qt::ClickFocus);
-    else InstallFloatKeyFilter(e);
-    if (green) {
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, FundSvnGreen);
-        e->setPalette(pal);
-    }
-    return e;
-}
-
-}  // namespace
-
 TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
 {
     setObjectName(QStringLiteral("FundSvNF"));
@@ -101,7 +71,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
         for (QWidget* w : more) g->addWidget(w, row, col++);
         ++row;
     };
-    EditLv = fundSvnEdit(inputsBox, QStringLiteral("EditLv"), QStringLiteral("3"), false, true);
+    EditLv = numberEdit(inputsBox, QStringLiteral("EditLv"), QStringLiteral("3"), true);
     SpinButtonLv1 = new TSpinButton(inputsBox, QStringLiteral("SpinButtonLv1"));
     SpinButtonLv01 = new TSpinButton(inputsBox, QStringLiteral("SpinButtonLv01"));
     SpinButtonLv001 = new TSpinButton(inputsBox, QStringLiteral("SpinButtonLv001"));
@@ -114,47 +84,41 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
         });
         connect(b, &TSpinButton::downClick, this, [step](TSpinButton* s) { SpinDownPositive(s, step); });
     }
-    lblRangeLv = fundSvnLabel(inputsBox, QStringLiteral("lblRangeLv"), {});
-    addRow(fundSvnLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - глубина заложения стойки, м:")), EditLv,
+    lblRangeLv = MakeLabel(inputsBox, QStringLiteral("lblRangeLv"), {});
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - глубина заложения стойки, м:")), EditLv,
            {SpinButtonLv1, SpinButtonLv01, SpinButtonLv001, lblRangeLv});
-    EditLo = fundSvnEdit(inputsBox, QStringLiteral("EditLo"), QStringLiteral("0"), true);
+    EditLo = MakeResultEdit(inputsBox, QStringLiteral("EditLo"), QStringLiteral("0"), 80);
     EditLo->setToolTip(QStringLiteral("Возвышение железобетонной стойки над землей, м"));
-    addRow(fundSvnLabel(inputsBox, QStringLiteral("lblLo"), QStringLiteral("Lо - возвышение стойки над землей, м:")), EditLo);
-    EditDst = fundSvnEdit(inputsBox, QStringLiteral("EditDst"), QStringLiteral("0"), true);
-    addRow(fundSvnLabel(inputsBox, QStringLiteral("lblDst"), QStringLiteral("Dв - эквивалентный диаметр стойки, м:")), EditDst);
-    EditKb = fundSvnEdit(inputsBox, QStringLiteral("EditKb"), QStringLiteral("1,75"), false);
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblLo"), QStringLiteral("Lо - возвышение стойки над землей, м:")), EditLo);
+    EditDst = MakeResultEdit(inputsBox, QStringLiteral("EditDst"), QStringLiteral("0"), 80);
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblDst"), QStringLiteral("Dв - эквивалентный диаметр стойки, м:")), EditDst);
+    EditKb = numberEdit(inputsBox, QStringLiteral("EditKb"), QStringLiteral("1,75"), false);
     EditKb->setToolTip(QStringLiteral("Коэффициент, учитывающий наличие бетонного слоя стойки и его промерзание"));
-    addRow(fundSvnLabel(inputsBox, QStringLiteral("lblKb"), QStringLiteral("Kб - коэффициент бетонного слоя:")), EditKb,
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblKb"), QStringLiteral("Kб - коэффициент бетонного слоя:")), EditKb,
            {MakeSpin(inputsBox, QStringLiteral("SpinButtonKb01"), EditKb, 0.1),
             MakeSpin(inputsBox, QStringLiteral("SpinButtonKb001"), EditKb, 0.01)});
-    EditGlub = fundSvnEdit(inputsBox, QStringLiteral("EditGlub"), QStringLiteral("0,7"), false);
-    addRow(fundSvnLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("T - глубина заложения проводника, м:")), EditGlub,
+    EditGlub = numberEdit(inputsBox, QStringLiteral("EditGlub"), QStringLiteral("0,7"), false);
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("T - глубина заложения проводника, м:")), EditGlub,
            {MakeSpin(inputsBox, QStringLiteral("SpinButtonT1"), EditGlub, 1),
             MakeSpin(inputsBox, QStringLiteral("SpinButtonT01"), EditGlub, 0.1),
             MakeSpin(inputsBox, QStringLiteral("SpinButtonT001"), EditGlub, 0.01)});
     ComboRazm = new QComboBox(inputsBox);
     ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
     ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
-    addRow(fundSvnLabel(inputsBox, QStringLiteral("lblRazm"), QStringLiteral("Размещение стоек:")), ComboRazm);
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblRazm"), QStringLiteral("Размещение стоек:")), ComboRazm);
     cmbRazmerRyad = new QComboBox(inputsBox);
     cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
-    lblRazmerRyad = fundSvnLabel(inputsBox, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
+    lblRazmerRyad = MakeLabel(inputsBox, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
     addRow(lblRazmerRyad, cmbRazmerRyad);
-    EditRasV = fundSvnEdit(inputsBox, QStringLiteral("EditRasV"), QStringLiteral("3"), false, true);
-    lblRangeS = fundSvnLabel(inputsBox, QStringLiteral("lblRangeS"), {});
-    addRow(fundSvnLabel(inputsBox, QStringLiteral("lblRasV"), QStringLiteral("S - расстояние между стойками, м:")), EditRasV,
+    EditRasV = numberEdit(inputsBox, QStringLiteral("EditRasV"), QStringLiteral("3"), true);
+    lblRangeS = MakeLabel(inputsBox, QStringLiteral("lblRangeS"), {});
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblRasV"), QStringLiteral("S - расстояние между стойками, м:")), EditRasV,
            {MakeSpin(inputsBox, QStringLiteral("SpinButtonS1"), EditRasV, 1),
             MakeSpin(inputsBox, QStringLiteral("SpinButtonS01"), EditRasV, 0.1),
             MakeSpin(inputsBox, QStringLiteral("SpinButtonS001"), EditRasV, 0.01), lblRangeS});
-    SpinNV = new QSpinBox(inputsBox);
-    SpinNV->setObjectName(QStringLiteral("SpinNV"));
-    SpinNV->setRange(2, 100);
-    SpinNV->setValue(5);
-    QPalette pal = SpinNV->palette();
-    pal.setColor(QPalette::Base, FundSvnGreen);
-    SpinNV->setPalette(pal);
-    lblRangeNv = fundSvnLabel(inputsBox, QStringLiteral("lblRangeNv"), {});
-    addRow(fundSvnLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество стоек, шт.:")), SpinNV,
+    createCountSpin(inputsBox, 5);
+    lblRangeNv = MakeLabel(inputsBox, QStringLiteral("lblRangeNv"), {});
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество стоек, шт.:")), SpinNV,
            {lblRangeNv});
     chkUseGorProv = new QCheckBox(QStringLiteral("При расчете учитывать сопротивление растеканию тока горизонтального "
                                                  "проводника"),
@@ -162,10 +126,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     chkUseGorProv->setObjectName(QStringLiteral("chkUseGorProv"));
     chkUseGorProv->setChecked(true);
     g->addWidget(chkUseGorProv, row++, 0, 1, 7);
-    chkNoCreateModel = new QCheckBox(QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли"), inputsBox);
-    chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
-    chkNoCreateModel->setToolTip(
-        QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли для железобетонных стоек"));
+    createNoModelCheck(inputsBox, QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли для железобетонных стоек"));
     g->addWidget(chkNoCreateModel, row++, 0, 1, 7);
     g->setColumnStretch(6, 1);
 
@@ -244,7 +205,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     top->addWidget(PageControl1, 3);
     auto* order = new QVBoxLayout;
     order->addWidget(results);
-    order->addWidget(fundSvnLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
+    order->addWidget(MakeLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
     order->addWidget(Memo1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Layers, 5);
@@ -374,22 +335,9 @@ double TFundSvNF::standHeight() const { return catalogue->hasRow() ? catalogue->
 fundsvn::Inputs TFundSvNF::calcInputs() const
 {
     fundsvn::Inputs in;
-    in.nv = SpinNV->value();
-    in.placement = ComboRazm->currentText();
-    in.rowSize = stand::parseRowSize(cmbRazmerRyad->currentText());
+    fillModelInputs(in, EditDst);
     in.kb = num::parseOr(EditKb->text(), 0);
-    in.lv = num::parseOr(EditLv->text(), 0);
-    in.dv = num::parseOr(EditDst->text(), 0);
-    in.t = num::parseOr(EditGlub->text(), 0);
-    in.s = num::parseOr(EditRasV->text(), 0);
-    in.dg = conductorDiameter();
     in.useConductor = chkUseGorProv->isChecked();
-    in.noCreateModel = chkNoCreateModel->isChecked();
-    in.rowsV = Layers->rows(TLayerGridPair::V);
-    in.rowsG = Layers->rows(TLayerGridPair::G);
-    in.vert = layers::vertSettings();
-    in.gor = layers::gorSettings();
-    in.rowsAs = kitdata::paramText(QStringLiteral("SelectKIManyRyad"));
     return in;
 }
 
@@ -477,20 +425,7 @@ QString TFundSvNF::closeVetoName() const
 
 bool TFundSvNF::Compute()
 {
-    // The calculation always thickens (Adjust true) and mirrors the thickening.
-    ReduceToTwoLayerModelV(true);
-    ComputeLg();
-    ReduceToTwoLayerModelG(true);
-    fundsvn::Inputs in = calcInputs();
-    const fundsvn::Result r = fundsvn::Compute(in);
-    last_ = r;
-    if (!r.ok()) {
-        msg::error(r.problem);
-        return false;
-    }
-    showResults(r);
-    WriteCalculationOrder();
-    return true;
+    return computeShown([this] { return fundsvn::Compute(calcInputs()); });
 }
 
 namespace structures {

@@ -8,6 +8,7 @@
 #include "Formula.h"
 #include "HakVertU.h"
 #include "HistGlubU.h"
+#include "LayerPairFill.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "Param1Fm.h"
@@ -40,37 +41,16 @@ namespace {
 // The form on the shipped database with the first product code (Lв 3, Dв 0,054), fill of 20 Ом м
 // and loam of 100 Ом м (Кп_г 1,5) 2 m thick over sandy loam of 300 Ом м 20 m thick; three
 // electrodes in a row 6,6 m apart.
-class HakVertForm : public ComplexFixture<THakVertF> {
+class HakVertForm : public ComplexFixture<THakVertF>, protected testsupport::LayerPairFill {
 protected:
     void SetUp() override
     {
         ComplexFixture<THakVertF>::SetUp();
-        form->Layers->layerDialog = [this]() -> std::optional<std::pair<LayerRow, LayerRow>> {
-            if (answers.empty()) return std::nullopt;
-            auto a = answers.front();
-            answers.pop_front();
-            return a;
-        };
+        attachLayers(form->Layers);
         setSoil(form->pFrameNap, form->pFrameNap->ComboGrunt->itemText(0), "20");
         addLayer("суглинок", "100", "1,5", "2");
         addLayer("супесь", "300", "1", "20");
         rec.clear();
-    }
-    void addLayer(const char* soil, const char* ro0, const char* kg, const char* h)
-    {
-        const QString ro = QString::fromUtf8(ro0);
-        const LayerRow v{QString::fromUtf8(soil), ro, "1", ro, QString::fromUtf8(h), {}, {}};
-        LayerRow g = v;
-        g.k = QString::fromUtf8(kg);
-        g.ro = num::general(num::round(num::parseOr(ro, 0) * num::parseOr(g.k, 0), 5));
-        answers.push_back(std::pair{v, g});
-        form->Layers->btnAdd->click();
-    }
-    QStringList column(TLayerGridPair::Side side, int c) const
-    {
-        QStringList out;
-        for (const LayerRow& r : form->Layers->rows(side)) out << r.cells()[c];
-        return out;
     }
     void placement(int index)
     {
@@ -78,7 +58,6 @@ protected:
         form->ComboRazmChange();
     }
     std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
-    std::deque<std::optional<std::pair<LayerRow, LayerRow>>> answers;
 };
 
 }  // namespace

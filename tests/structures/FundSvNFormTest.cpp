@@ -6,6 +6,7 @@
 #include "Formula.h"
 #include "FundSvNU.h"
 #include "HistGlubU.h"
+#include "LayerPairFill.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -34,41 +35,19 @@ namespace {
 
 // The form on the shipped database with the stand С30.30 (L 3, c 0,3) in loam of 100 Ом м
 // (Кп_г 1,3) 2 m thick over sandy loam of 300 Ом м 20 m thick; five stands in a row 3 m apart.
-class FundSvNForm : public StructureFixture<TFundSvNF> {
+class FundSvNForm : public StructureFixture<TFundSvNF>, protected testsupport::LayerPairFill {
 protected:
     void SetUp() override
     {
         StructureFixture<TFundSvNF>::SetUp();
-        form->Layers->layerDialog = [this]() -> std::optional<std::pair<LayerRow, LayerRow>> {
-            if (answers.empty()) return std::nullopt;
-            auto a = answers.front();
-            answers.pop_front();
-            return a;
-        };
+        attachLayers(form->Layers);
         ASSERT_TRUE(DataModule1->tblSvFund->locate(QStringLiteral("Marka"), QStringLiteral("С30.30")));
         addLayer("суглинок", "100", "1,3", "2");
         addLayer("супесь", "300", "1", "20");
         rec.clear();
     }
-    void addLayer(const char* soil, const char* ro0, const char* kg, const char* h)
-    {
-        const QString ro = QString::fromUtf8(ro0);
-        const LayerRow v{QString::fromUtf8(soil), ro, "1", ro, QString::fromUtf8(h), {}, {}};
-        LayerRow g = v;
-        g.k = QString::fromUtf8(kg);
-        g.ro = num::general(num::round(num::parseOr(ro, 0) * num::parseOr(g.k, 0), 5));
-        answers.push_back(std::pair{v, g});
-        form->Layers->btnAdd->click();
-    }
-    QStringList column(TLayerGridPair::Side side, int c) const
-    {
-        QStringList out;
-        for (const LayerRow& r : form->Layers->rows(side)) out << r.cells()[c];
-        return out;
-    }
     double value(QLineEdit* e) const { return num::parseOr(e->text(), -1); }
     std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
-    std::deque<std::optional<std::pair<LayerRow, LayerRow>>> answers;
 };
 
 }  // namespace
