@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "TwoLayerRodFormulas.h"
 #include "TwoLayerSoil.h"
 #include "WordReport.h"
 #include "pFrame.h"
@@ -123,7 +124,7 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
     const QString upperPart = QStringLiteral("- длина части электрода в верхнем слое: ");
     const QString lowerPart = QStringLiteral("- длина части электрода в нижнем слое: ");
     switch (r.split.kind) {
-    case kontur2f1::RodSplit::BothLayers:
+    case twolayerrod::RodSplit::BothLayers:
         WordTypeText(QStringLiteral("Вертикальный электрод располагается в двух слоях земли: \r") + upperPart, word);
         part(1);
         WordTypeText(QStringLiteral(" = H - T = ") + hText + QStringLiteral(" - ") + tText + QStringLiteral(" = ") + l1
@@ -136,7 +137,7 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
                          + QStringLiteral(" м.\r"),
                      word);
         break;
-    case kontur2f1::RodSplit::UpperOnly:
+    case twolayerrod::RodSplit::UpperOnly:
         WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в верхнем слое земли: \r") + upperPart,
                      word);
         part(1);
@@ -144,7 +145,7 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
         part(2);
         WordTypeText(QStringLiteral(" = 0 м.\r"), word);
         break;
-    case kontur2f1::RodSplit::LowerOnly:
+    case twolayerrod::RodSplit::LowerOnly:
         WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в нижнем слое земли: \r") + upperPart,
                      word);
         part(1);
@@ -191,14 +192,14 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), f::marks({{2, "Sub"}}), x);
             DrawFormulaFraction(bm, y, QStringLiteral("rВ"), QStringLiteral("2*П*Lв2"), f::marks({{1, "Symbol"}, {2, "Sub"}}),
                                 f::marks({{7, "Super"}}), x);
-            kontur2f1formulas::DrawRodBracket(bm, y, x, QStringLiteral("Lв"), QStringLiteral("T"), QStringLiteral("Dв"));
+            twolayerrod::DrawRodBracket(bm, y, x, QStringLiteral("Lв"), QStringLiteral("T"), QStringLiteral("Dв"));
             DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
         });
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), f::marks({{2, "Sub"}}), x);
             const QString under = QStringLiteral("2*3,14*") + lvText + u'2';
             DrawFormulaFraction(bm, y, pev, under, {}, f::lastRaised(under), x);
-            kontur2f1formulas::DrawRodBracket(bm, y, x, lvText, tText, dvText);
+            twolayerrod::DrawRodBracket(bm, y, x, lvText, tText, dvText);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rv + QStringLiteral(" Ом."), x);
         });
     } else {
@@ -336,13 +337,13 @@ void TKontur2F1::reportSide(ReportWriter& word, bool pictures, bool sideA, const
             DrawCenteredFormulaText(bm, y, QStringLiteral("R") + index + QStringLiteral(" = "), sub3, x);
             DrawFormulaFraction(bm, y, QStringLiteral("r") + index, QStringLiteral("2*П*") + L,
                                 f::marks({{1, "Symbol"}, {2, "Sub"}, {3, "Sub"}, {4, "Sub"}}), {}, x);
-            kontur2f1formulas::DrawSideBracket(bm, y, x, L, QStringLiteral("Dг*T"), QStringLiteral("2*T"), fracL);
+            twolayerrod::DrawElementBracket(bm, y, x, L, QStringLiteral("Dг*T"), QStringLiteral("2*T"), fracL);
             DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
         });
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("R") + index + QStringLiteral(" = "), sub3, x);
             DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + lText, x);
-            kontur2f1formulas::DrawSideBracket(bm, y, x, lText, dgText + u'*' + tText, QStringLiteral("2*") + tText, lText);
+            twolayerrod::DrawElementBracket(bm, y, x, lText, dgText + u'*' + tText, QStringLiteral("2*") + tText, lText);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rg + QStringLiteral(" Ом."), x);
         });
     } else {
