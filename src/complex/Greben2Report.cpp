@@ -12,6 +12,7 @@
 #include "SechOrder.h"
 #include "TwoLayerRodFormulas.h"
 #include "TwoLayerRodOrder.h"
+#include "TwoLayerRodReport.h"
 #include "WordReport.h"
 #include "pFrame.h"
 
@@ -280,63 +281,11 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     advance();
 
     // The parts of a rod.
-    const QString l1 = r::g(q.split.l1), l2 = r::g(q.split.l2);
-    const QString lead = pictures ? QStringLiteral("L") : QStringLiteral("Lв");
-    const QString i1 = pictures ? QStringLiteral("В1") : QStringLiteral("1");
-    const auto part = [&](const QString& text, const QString& index) {
-        WordTypeText(text + lead, word);
-        WordTypeSubscript(index, word);
-    };
-    const QString sub2 = pictures ? QStringLiteral("В2") : QStringLiteral("2");
     word.alignLeft();
-    if (q.split.l1 > 0 && q.split.l2 > 0) {
-        WordTypeText(QStringLiteral("Вертикальный электрод располагается в двух слоях земли: \r"), word);
-        part(QStringLiteral("- длина части электрода в верхнем слое: "), i1);
-        WordTypeText(QStringLiteral(" = H - T = ") + h + QStringLiteral(" - ") + t + QStringLiteral(" = ") + l1 + QStringLiteral(" м;\r"),
-                     word);
-        part(QStringLiteral("- длина части электрода в нижнем слое: "), sub2);
-        WordTypeText(QStringLiteral(" = Lв - ") + lead, word);
-        WordTypeSubscript(i1, word);
-        WordTypeText(QStringLiteral(" = ") + lv + QStringLiteral(" - ") + l1 + QStringLiteral(" = ") + l2 + QStringLiteral(" м.\r"), word);
-    } else if (q.split.l2 == 0) {
-        WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в верхнем слое земли: \r"), word);
-        part(QStringLiteral("- длина части электрода в верхнем слое: "), i1);
-        WordTypeText(QStringLiteral(" = Lв = ") + lv + QStringLiteral(" м;\r"), word);
-        part(QStringLiteral("- длина части электрода в нижнем слое: "), sub2);
-        WordTypeText(QStringLiteral(" = 0 м.\r"), word);
-    } else {
-        WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в нижнем слое земли: \r"), word);
-        part(QStringLiteral("- длина части электрода в верхнем слое: "), i1);
-        WordTypeText(QStringLiteral(" = 0 м;\r"), word);
-        part(QStringLiteral("- длина части электрода в нижнем слое: "), sub2);
-        WordTypeText(QStringLiteral(" = Lв = ") + lv + QStringLiteral(" м.\r"), word);
-    }
+    twolayerrod::WriteRodSplitReport(word, q.split, pictures, h, t, lv);
     advance();
 
-    WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли для вертикальных электродов:\r"), word);
-    word.alignCenter();
-    if (pictures) {
-        WordInsertHarmonicFormula(bm, word, QStringLiteral("rЭ_В"), QStringLiteral("LВ"), {QStringLiteral("LB1"), QStringLiteral("LB2")},
-                                  {QStringLiteral("r1"), QStringLiteral("r2")}, {QStringLiteral("false"), QStringLiteral("false")},
-                                  counter);
-        WordInsertHarmonicNumbers(bm, word, QStringLiteral("rЭ_В"), lv, r::g(q.peV), {l1, l2}, {ro1, ro2}, counter);
-    } else {
-        r::rho(word, QStringLiteral("Э_В"));
-        WordTypeText(QStringLiteral(" = Lв / (Lв"), word);
-        WordTypeSubscript(QStringLiteral("1"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        r::rho(word, QStringLiteral("1"));
-        WordTypeText(QStringLiteral(" + Lв"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        r::rho(word, QStringLiteral("2"));
-        WordTypeText(QStringLiteral("), Ом м;\r"), word);
-        r::rho(word, QStringLiteral("Э_В"));
-        WordTypeText(QStringLiteral(" = ") + lv + QStringLiteral(" / (") + l1 + u'/' + ro1 + QStringLiteral(" + ") + l2 + u'/' + ro2
-                         + QStringLiteral(") = ") + r::g(q.peV) + QStringLiteral(" Ом м.\r"),
-                     word);
-    }
-    word.alignLeft();
+    twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rЭ_В"), q.split, q.peV, lv, ro1, ro2);
     advance();
 
     const QString pe = r::g(q.peV), rv = r::g(q.rv), gv = r::g(q.gv);

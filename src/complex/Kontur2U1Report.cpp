@@ -10,6 +10,7 @@
 #include "NumText.h"
 #include "SechFrame.h"
 #include "TwoLayerRodFormulas.h"
+#include "TwoLayerRodReport.h"
 #include "TwoLayerSoil.h"
 #include "WordReport.h"
 #include "pFrame.h"
@@ -115,73 +116,13 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
                  word);
     advance();
 
-    // The parts of a rod in the layers: "Lв₁" in the typed report, "L_В1" in the pictures one.
-    const auto part = [&word, pictures](int layer) {
-        WordTypeText(pictures ? QStringLiteral("L") : QStringLiteral("Lв"), word);
-        WordTypeSubscript((pictures ? QStringLiteral("В") : QString()) + QString::number(layer), word);
-    };
-    const QString l1 = g(r.split.l1), l2 = g(r.split.l2);
-    const QString upperPart = QStringLiteral("- длина части электрода в верхнем слое: ");
-    const QString lowerPart = QStringLiteral("- длина части электрода в нижнем слое: ");
-    switch (r.split.kind) {
-    case twolayerrod::RodSplit::BothLayers:
-        WordTypeText(QStringLiteral("Вертикальный электрод располагается в двух слоях земли: \r") + upperPart, word);
-        part(1);
-        WordTypeText(QStringLiteral(" = H - T = ") + hText + QStringLiteral(" - ") + tText + QStringLiteral(" = ") + l1
-                         + QStringLiteral(" м;\r") + lowerPart,
-                     word);
-        part(2);
-        WordTypeText(pictures ? QStringLiteral(" = Lв - L") : QStringLiteral(" = Lв - Lв"), word);
-        WordTypeSubscript(pictures ? QStringLiteral("В1") : QStringLiteral("1"), word);
-        WordTypeText(QStringLiteral(" = ") + lvText + QStringLiteral(" - ") + l1 + QStringLiteral(" = ") + l2
-                         + QStringLiteral(" м.\r"),
-                     word);
-        break;
-    case twolayerrod::RodSplit::UpperOnly:
-        WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в верхнем слое земли: \r") + upperPart,
-                     word);
-        part(1);
-        WordTypeText(QStringLiteral(" = Lв = ") + lvText + QStringLiteral(" м;\r") + lowerPart, word);
-        part(2);
-        WordTypeText(QStringLiteral(" = 0 м.\r"), word);
-        break;
-    case twolayerrod::RodSplit::LowerOnly:
-        WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в нижнем слое земли: \r") + upperPart,
-                     word);
-        part(1);
-        WordTypeText(QStringLiteral(" = 0 м;\r") + lowerPart, word);
-        part(2);
-        WordTypeText(QStringLiteral(" = Lв = ") + lvText + QStringLiteral(" м.\r"), word);
-        break;
-    }
+    twolayerrod::WriteRodSplitReport(word, r.split, pictures, hText, tText, lvText);
     advance();
 
     // ρэ of the rods.
     const QString pev = g(r.pev), rv = g(r.rv), gv = g(r.gv), dvText = g(dv);
-    WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли для вертикальных электродов:\r"), word);
-    word.alignCenter();
-    if (pictures) {
-        WordInsertHarmonicFormula(bm, word, QStringLiteral("rВ"), QStringLiteral("LВ"), {QStringLiteral("LB1"), QStringLiteral("LB2")},
-                                  {QStringLiteral("r1"), QStringLiteral("r2")}, {QStringLiteral("false"), QStringLiteral("false")},
-                                  counter);
-        WordInsertHarmonicNumbers(bm, word, QStringLiteral("rВ"), lvText, pev, {l1, l2}, {ro1Text, ro2Text}, counter);
-    } else {
-        f::rho(word, QStringLiteral("Э_В"));
-        WordTypeText(QStringLiteral(" = Lв / (Lв"), word);
-        WordTypeSubscript(QStringLiteral("1"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        f::rho(word, QStringLiteral("1"));
-        WordTypeText(QStringLiteral(" + Lв"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        f::rho(word, QStringLiteral("2"));
-        WordTypeText(QStringLiteral("), Ом м;\r"), word);
-        f::rho(word, QStringLiteral("Э_В"));
-        WordTypeText(QStringLiteral(" = ") + lvText + QStringLiteral(" / (") + l1 + u'/' + ro1Text + QStringLiteral(" + ") + l2
-                         + u'/' + ro2Text + QStringLiteral(") = ") + pev + QStringLiteral(" Ом м.\r"),
-                     word);
-    }
-    word.alignLeft();
+    twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rВ"), r.split, r.pev, lvText, ro1Text,
+                                           ro2Text);
     advance();
 
     // Rв and Gв.
