@@ -30,7 +30,6 @@ protected:
         setSoil(form->pFrame1, "суглинок", "50");
         rec.clear();
     }
-    QStringList memo() const { return form->Memo1->toPlainText().split('\n'); }
     void chooseM(const QString& m, const QString& ratio = "1")
     {
         form->cmbM->setCurrentText(m);
