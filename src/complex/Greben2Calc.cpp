@@ -1,13 +1,11 @@
 #include "Greben2Calc.h"
 
-#include "DVert1Calc.h"
 #include "GorizCalc.h"
 #include "NumText.h"
-#include "TwoLayerCalc.h"
+#include "TwoLayerRodCalc.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace greben2 {
 
@@ -28,31 +26,18 @@ PeP2Lookup tableLookup()
     return [](double lg, double h, double ratio, double t) { return goriz2::InterpolatePeP2(lg, h, ratio, t); };
 }
 
-double RodResistance(double peV, double lv, double dv, double t)
-{
-    double ro = 0;
-    return dvert1::ComputeR(peV, 1, lv, dv, t, ro);
-}
-
-double ElementResistance(double peG, double lg, double dg, double t)
-{
-    return num::round(goriz::Bracket1(lg, dg, t) * (peG / 2 / std::numbers::pi / lg), 2);
-}
-
-double Conductance(double r) { return num::round(1 / r, 3); }
-
 Result Calculate(const Inputs& in, const PeP2Lookup& lookup)
 {
     Result r;
     r.ro1 = num::round(in.ro01 * in.k1, 5);
     r.ro2 = num::round(in.ro02 * in.k2, 5);
     r.ratio = ShownRatio(r.ro1, r.ro2);
-    const twolayer::Split split = twolayer::SplitRod(in.h, in.t, in.lv);
+    const twolayerrod::RodSplit split = twolayerrod::RoundedSplit(in.h, in.t, in.lv);
     r.l1 = split.l1;
     r.l2 = split.l2;
-    r.peV = twolayer::EquivalentRo(in.lv, r.l1, r.l2, r.ro1, r.ro2);
-    r.rv = RodResistance(r.peV, in.lv, in.dv, in.t);
-    r.gv = Conductance(r.rv);
+    r.peV = twolayerrod::RodResistivity(split, in.lv, r.ro1, r.ro2);
+    r.rv = twolayerrod::RodResistance(r.peV, in.lv, in.t, in.dv);
+    r.gv = twolayerrod::Conductance(r.rv);
     r.lg = num::round((in.m - 1) * in.a, 2);
     const coef::Result kt = lookup(r.lg, in.h, r.ratio, in.t);
     if (!kt.value) {
@@ -61,8 +46,8 @@ Result Calculate(const Inputs& in, const PeP2Lookup& lookup)
     }
     r.kt = *kt.value;
     r.peG = num::round(r.kt * r.ro2, 2);
-    r.rg = ElementResistance(r.peG, r.lg, in.dg, in.t);
-    r.gg = Conductance(r.rg);
+    r.rg = twolayerrod::ElementResistance(r.peG, r.lg, in.t, in.dg);
+    r.gg = twolayerrod::Conductance(r.rg);
     r.b1 = 0.88 * std::pow(r.ratio, 0.0645);
     r.b2 = 0.242 * std::pow(r.ratio, -0.083);
     r.ki = num::round(r.b1 / std::pow(in.m, r.b2), 3);
@@ -176,12 +161,10 @@ Quoted QuotedValues(double ro1, double ro2, double ratio, double h, double t, do
                     double dg, const PeP2Lookup& lookup)
 {
     Quoted q;
-    const twolayer::Split split = twolayer::SplitRod(h, t, lv);
-    q.l1 = split.l1;
-    q.l2 = split.l2;
-    q.peV = twolayer::EquivalentRo(lv, q.l1, q.l2, ro1, ro2);
-    q.rv = RodResistance(q.peV, lv, dv, t);
-    q.gv = Conductance(q.rv);
+    q.split = twolayerrod::RoundedSplit(h, t, lv);
+    q.peV = twolayerrod::RodResistivity(q.split, lv, ro1, ro2);
+    q.rv = twolayerrod::RodResistance(q.peV, lv, t, dv);
+    q.gv = twolayerrod::Conductance(q.rv);
     const coef::Result kt = lookup(lg, h, ratio, t);
     if (!kt.value) {
         q.problem = kt.problem;
@@ -189,8 +172,8 @@ Quoted QuotedValues(double ro1, double ro2, double ratio, double h, double t, do
     }
     q.kt = *kt.value;
     q.peG = num::round(q.kt * ro2, 2);
-    q.rg = ElementResistance(q.peG, lg, dg, t);
-    q.gg = Conductance(q.rg);
+    q.rg = twolayerrod::ElementResistance(q.peG, lg, t, dg);
+    q.gg = twolayerrod::Conductance(q.rg);
     q.b1 = num::round(0.88 * std::pow(ratio, 0.0645), 5);
     q.b2 = num::round(0.242 * std::pow(ratio, -0.083), 5);
     q.ki = num::round(q.b1 / std::pow(m, q.b2), 3);

@@ -4,6 +4,7 @@
 // harmonic ρэ of the layers it crosses, the element ρэ = Kт·ρ2 with Kт from gz2_1land, and the
 // two conductances combine through Kи = B1/m^B2.
 #include "CoefLookup.h"
+#include "TwoLayerRodCalc.h"
 
 #include <QString>
 #include <functional>
@@ -33,11 +34,6 @@ PeP2Lookup tableLookup();
 
 // The whole calculation; stops after the ratio when the table has no cell.
 Result Calculate(const Inputs& in, const PeP2Lookup& lookup = tableLookup());
-
-// The element formulas, each rounded as the method rounds it.
-double RodResistance(double peV, double lv, double dv, double t);      // Rв, 2 decimals
-double ElementResistance(double peG, double lg, double dg, double t);  // Rг, 2 decimals
-double Conductance(double r);                                          // 1/R, 3 decimals
 
 // The limits of the method, tested on the values as the form shows them (Lг and the ratios
 // rounded); the message of the first one broken, empty when all hold. `which` gets its place
@@ -69,7 +65,8 @@ QString RangeM(const RangeFields& f);
 // What the calculation order and the reports quote, recomputed from the shown values: B1 and
 // B2 rounded to 5 decimals before Kи.
 struct Quoted {
-    double l1 = 0, l2 = 0, peV = 0, rv = 0, gv = 0;
+    twolayerrod::RodSplit split;
+    double peV = 0, rv = 0, gv = 0;
     double kt = -1, peG = 0, rg = 0, gg = 0, b1 = 0, b2 = 0, ki = 0;
     QString problem;
 };

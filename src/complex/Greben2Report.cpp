@@ -10,6 +10,9 @@
 #include "NumText.h"
 #include "SechFrame.h"
 #include "SechOrder.h"
+#include "TwoLayerRodFormulas.h"
+#include "TwoLayerRodOrder.h"
+#include "TwoLayerRodReport.h"
 #include "WordReport.h"
 #include "pFrame.h"
 
@@ -57,13 +60,7 @@ void rodR(draw::Bitmap& bm, int y, int& x, const QString& pe, const QString& lv,
         DrawFormulaFraction(bm, y, pe, bottom, {}, formula::marked(int(bottom.size()), int(bottom.size()), QStringLiteral("Super")),
                             x);
     }
-    DrawCenteredText(bm, y, QStringLiteral(" * [ ") + lv + QStringLiteral("*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("4*") + lv, dv, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + (") + lv + u'+' + t + QStringLiteral(")*Ln"), x);
-    DrawFraction(bm, y, lv + u'+' + t, lv + QStringLiteral("+2*") + t, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + ") + t + QStringLiteral("*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("2*") + t, lv + QStringLiteral("+2*") + t, x);
-    DrawCenteredText(bm, y, QStringLiteral(" - 0,307*") + lv + QStringLiteral(" ]"), x);
+    twolayerrod::DrawRodBracket(bm, y, x, lv, t, dv);
 }
 
 void elementR(draw::Bitmap& bm, int y, int& x, const QString& pe, const QString& l, const QString& dg, const QString& t,
@@ -72,15 +69,7 @@ void elementR(draw::Bitmap& bm, int y, int& x, const QString& pe, const QString&
     DrawCenteredText(bm, y, QStringLiteral("Rг = "), x);
     if (symbols) DrawFormulaFraction(bm, y, QStringLiteral("rЭ_Г"), QStringLiteral("2*П*L"), rhoMarks(3), {}, x);
     else DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + l, x);
-    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
-    const QString top = l + u'2';
-    DrawFormulaFraction(bm, y, top, dg + u'*' + t, formula::marked(int(top.size()), int(top.size()), QStringLiteral("Super")), {},
-                        x);
-    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
-    DrawFraction(bm, y, QStringLiteral("2*") + t, l, x);
-    DrawCenteredText(bm, y, QStringLiteral(" - 0,5*("), x);
-    DrawFraction(bm, y, QStringLiteral("2*") + t, l, x);
-    DrawCenteredFormulaText(bm, y, QStringLiteral(")2 - 0,61 ]"), formula::marked(2, 2, QStringLiteral("Super")), x);
+    twolayerrod::DrawElementBracket(bm, y, x, l, dg + u'*' + t, QStringLiteral("2*") + t, l);
 }
 
 void conductance(draw::Bitmap& bm, int y, int& x, const QString& head, const QString& r, const QString& tail)
@@ -189,53 +178,7 @@ void TGreben2F::WriteCalculationOrder()
         greben2::QuotedValues(FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo), num::parseOr(ratio, 0),
                               FieldNumber(EditH), FieldNumber(EditT), FieldNumber(EditLv), FieldNumber(EditM),
                               num::parseOr(l, 0), num::parseOr(dv, 0), elementDiameter(), lookup);
-    const QString upper = QStringLiteral("Длина части вертикального электрода в верхнем слое земли:");
-    const QString lower = QStringLiteral("Длина части вертикального электрода в нижнем слое земли:");
-    if (q.l1 > 0 && q.l2 > 0) {
-        o.line(QStringLiteral("Вертикальный электрод располагается в двух слоях земли."));
-        o.line(upper);
-        o.line(QStringLiteral("L1в = H-T = ") + h + u'-' + t + QStringLiteral(" = ") + r::g(q.l1) + QStringLiteral(" м."));
-        o.line(lower);
-        o.line(QStringLiteral("L2в = Lв-L1в = ") + lv + u'-' + r::g(q.l1) + QStringLiteral(" = ") + r::g(q.l2)
-               + QStringLiteral(" м."));
-    } else if (q.l2 == 0) {
-        o.line(QStringLiteral("Вертикальный электрод полностью располагается в верхнем слое земли"));
-        o.line(upper);
-        o.line(QStringLiteral("L1в = Lв = ") + lv + QStringLiteral(" м."));
-        o.line(lower);
-        o.line(QStringLiteral("L2в = 0."));
-    } else {
-        o.line(QStringLiteral("Вертикальный электрод полностью располагается в нижнем слое земли"));
-        o.line(upper);
-        o.line(QStringLiteral("L1в = 0."));
-        o.line(lower);
-        o.line(QStringLiteral("L2в = Lв = ") + lv + QStringLiteral(" м."));
-    }
-    const auto triple = [&o](const QString& name, const QString& symbol, const QString& value) {
-        const QStringList kept = o.lines;
-        o.both(QString(), name, symbol, value);
-        o.lines = kept;
-    };
-    triple(upper.chopped(1), QStringLiteral("L1в"), r::g(q.l1));
-    triple(lower.chopped(1), QStringLiteral("L2в"), r::g(q.l2));
-    o.line(QStringLiteral("Эквивалентное удельное сопротивление земли для вертикальных электродов:"));
-    o.line(QStringLiteral("pэ_в = Lв /(L1в/p1+L2в/p2), Ом м;"));
-    o.both(QStringLiteral("pэ_в = ") + lv + QStringLiteral(" / (") + r::g(q.l1) + u'/' + ro1 + u'+' + r::g(q.l2) + u'/' + ro2
-               + QStringLiteral(") = ") + r::g(q.peV) + QStringLiteral(" Ом м."),
-           QStringLiteral("Эквивалентное удельное сопротивление земли для вертикальных электродов"), QStringLiteral("pэ_в"),
-           r::g(q.peV));
-    o.line(QStringLiteral("Сопротивление вертикального электрода:"));
-    o.line(QStringLiteral("Rв = pэ_в / (2*П*Lв*Lв) * [Lв*Ln(4*Lв/Dв) + (Lв+T)*Ln((Lв+T) / (Lв+2*T)) + T*Ln(2*T/(Lв+2*T)) - "
-                          "0,307*Lв], Ом;"));
-    o.both(QStringLiteral("Rв = ") + r::g(q.peV) + QStringLiteral(" / (2*3,14*") + lv + u'*' + lv + QStringLiteral(") * [") + lv
-               + QStringLiteral("*Ln(4*") + lv + u'/' + dv + QStringLiteral(") + (") + lv + u'+' + t + QStringLiteral(")*Ln((")
-               + lv + u'+' + t + QStringLiteral(")/(") + lv + QStringLiteral("+2*") + t + QStringLiteral(")) + ") + t
-               + QStringLiteral("*Ln(2*") + t + QStringLiteral("/(") + lv + QStringLiteral("+2*") + t
-               + QStringLiteral(")) - 0,307*") + lv + QStringLiteral("] = ") + r::g(q.rv) + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление вертикального электрода"), QStringLiteral("Rв"), r::g(q.rv));
-    o.line(QStringLiteral("Проводимость вертикального электрода:"));
-    o.both(QStringLiteral("Gв = 1 / Rв = 1 / ") + r::g(q.rv) + QStringLiteral(" = ") + r::g(q.gv) + QStringLiteral(" 1/Ом."),
-           QStringLiteral("Проводимость вертикального электрода"), QStringLiteral("Gв"), r::g(q.gv));
+    twolayerrod::WriteRodOrder(o, q.split, q.peV, q.rv, q.gv, {h, t, lv, lv, ro1, ro2, dv});
     o.line(QString());
 
     o.line(QStringLiteral("Горизонтальный элемент."));
@@ -338,63 +281,11 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     advance();
 
     // The parts of a rod.
-    const QString l1 = r::g(q.l1), l2 = r::g(q.l2);
-    const QString lead = pictures ? QStringLiteral("L") : QStringLiteral("Lв");
-    const QString i1 = pictures ? QStringLiteral("В1") : QStringLiteral("1");
-    const auto part = [&](const QString& text, const QString& index) {
-        WordTypeText(text + lead, word);
-        WordTypeSubscript(index, word);
-    };
-    const QString sub2 = pictures ? QStringLiteral("В2") : QStringLiteral("2");
     word.alignLeft();
-    if (q.l1 > 0 && q.l2 > 0) {
-        WordTypeText(QStringLiteral("Вертикальный электрод располагается в двух слоях земли: \r"), word);
-        part(QStringLiteral("- длина части электрода в верхнем слое: "), i1);
-        WordTypeText(QStringLiteral(" = H - T = ") + h + QStringLiteral(" - ") + t + QStringLiteral(" = ") + l1 + QStringLiteral(" м;\r"),
-                     word);
-        part(QStringLiteral("- длина части электрода в нижнем слое: "), sub2);
-        WordTypeText(QStringLiteral(" = Lв - ") + lead, word);
-        WordTypeSubscript(i1, word);
-        WordTypeText(QStringLiteral(" = ") + lv + QStringLiteral(" - ") + l1 + QStringLiteral(" = ") + l2 + QStringLiteral(" м.\r"), word);
-    } else if (q.l2 == 0) {
-        WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в верхнем слое земли: \r"), word);
-        part(QStringLiteral("- длина части электрода в верхнем слое: "), i1);
-        WordTypeText(QStringLiteral(" = Lв = ") + lv + QStringLiteral(" м;\r"), word);
-        part(QStringLiteral("- длина части электрода в нижнем слое: "), sub2);
-        WordTypeText(QStringLiteral(" = 0 м.\r"), word);
-    } else {
-        WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в нижнем слое земли: \r"), word);
-        part(QStringLiteral("- длина части электрода в верхнем слое: "), i1);
-        WordTypeText(QStringLiteral(" = 0 м;\r"), word);
-        part(QStringLiteral("- длина части электрода в нижнем слое: "), sub2);
-        WordTypeText(QStringLiteral(" = Lв = ") + lv + QStringLiteral(" м.\r"), word);
-    }
+    twolayerrod::WriteRodSplitReport(word, q.split, pictures, h, t, lv);
     advance();
 
-    WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли для вертикальных электродов:\r"), word);
-    word.alignCenter();
-    if (pictures) {
-        WordInsertHarmonicFormula(bm, word, QStringLiteral("rЭ_В"), QStringLiteral("LВ"), {QStringLiteral("LB1"), QStringLiteral("LB2")},
-                                  {QStringLiteral("r1"), QStringLiteral("r2")}, {QStringLiteral("false"), QStringLiteral("false")},
-                                  counter);
-        WordInsertHarmonicNumbers(bm, word, QStringLiteral("rЭ_В"), lv, r::g(q.peV), {l1, l2}, {ro1, ro2}, counter);
-    } else {
-        r::rho(word, QStringLiteral("Э_В"));
-        WordTypeText(QStringLiteral(" = Lв / (Lв"), word);
-        WordTypeSubscript(QStringLiteral("1"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        r::rho(word, QStringLiteral("1"));
-        WordTypeText(QStringLiteral(" + Lв"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        r::rho(word, QStringLiteral("2"));
-        WordTypeText(QStringLiteral("), Ом м;\r"), word);
-        r::rho(word, QStringLiteral("Э_В"));
-        WordTypeText(QStringLiteral(" = ") + lv + QStringLiteral(" / (") + l1 + u'/' + ro1 + QStringLiteral(" + ") + l2 + u'/' + ro2
-                         + QStringLiteral(") = ") + r::g(q.peV) + QStringLiteral(" Ом м.\r"),
-                     word);
-    }
-    word.alignLeft();
+    twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rЭ_В"), q.split, q.peV, lv, ro1, ro2);
     advance();
 
     const QString pe = r::g(q.peV), rv = r::g(q.rv), gv = r::g(q.gv);

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace kontur2f1 {
 
@@ -70,45 +69,6 @@ void RodsPerSide(int m, int ratio, int& nA, int& nB)
     }
 }
 
-RodSplit SplitRod(double h, double t, double lv)
-{
-    RodSplit s;
-    if (h <= t) {
-        s.kind = RodSplit::LowerOnly;
-        s.l2 = lv;
-    } else if (h < t + lv) {
-        s.kind = RodSplit::BothLayers;
-        s.l1 = h - t;
-        s.l2 = lv - s.l1;
-    } else {
-        s.kind = RodSplit::UpperOnly;
-        s.l1 = lv;
-    }
-    return s;
-}
-
-double RodResistivity(const RodSplit& s, double lv, double ro1, double ro2)
-{
-    return num::round(lv / (s.l1 / ro1 + s.l2 / ro2), 2);
-}
-
-double RodResistance(double pe, double lv, double t, double dv)
-{
-    const double pi = std::numbers::pi;
-    const double bracket = lv * std::log(4 * lv / dv) + (lv + t) * std::log((lv + t) / (lv + 2 * t)) +
-                           t * std::log(2 * t / (lv + 2 * t)) - 0.307 * lv;
-    return num::round(pe / (2 * pi * lv * lv) * bracket, 2);
-}
-
-double SideResistance(double pe, double l, double t, double dg)
-{
-    const double pi = std::numbers::pi;
-    const double q = 2 * t / l;
-    return num::round(pe / (2 * pi * l) * (std::log(l * l / (dg * t)) + q - 0.5 * q * q - 0.61), 2);
-}
-
-double Conductance(double r) { return num::round(1 / r, 3); }
-
 void Resistivities(const Input& in, double& ro1, double& ro2, double& p1p2)
 {
     ro1 = r5(in.ro01 * in.k1);
@@ -123,10 +83,10 @@ Result Elements(double ro1, double ro2, double p1p2, double dv, double dg, doubl
     r.ro1 = ro1;
     r.ro2 = ro2;
     r.p1p2 = p1p2;
-    r.split = SplitRod(h, t, lv);
-    r.pev = RodResistivity(r.split, lv, ro1, ro2);
-    r.rv = RodResistance(r.pev, lv, t, dv);
-    r.gv = Conductance(r.rv);
+    r.split = twolayerrod::SplitRod(h, t, lv);
+    r.pev = twolayerrod::RodResistivity(r.split, lv, ro1, ro2);
+    r.rv = twolayerrod::RodResistance(r.pev, lv, t, dv);
+    r.gv = twolayerrod::Conductance(r.rv);
     for (Side* side : {&r.a, &r.b}) {
         side->l = side == &r.a ? a : b;
         const coef::Result kt = goriz2::InterpolatePeP2(side->l, h, p1p2, t);
@@ -136,8 +96,8 @@ Result Elements(double ro1, double ro2, double p1p2, double dv, double dg, doubl
         }
         side->kt = *kt.value;
         side->pe = num::round(side->kt * ro2, 2);
-        side->r = SideResistance(side->pe, side->l, t, dg);
-        side->g = Conductance(side->r);
+        side->r = twolayerrod::ElementResistance(side->pe, side->l, t, dg);
+        side->g = twolayerrod::Conductance(side->r);
     }
     r.ab = r3(a / b);
     r.hLv = r3(h / lv);

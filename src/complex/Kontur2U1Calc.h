@@ -2,6 +2,8 @@
 // The arithmetic of the closed contour of m vertical electrodes joined by a horizontal
 // conductor in two-layer soil: R = 1 / [Kи·(m·Gв + 2·Gг_a + 2·Gг_b)], with ρэ of the rods from
 // the layers they cross, ρэ of each side from gz2_1land and Kи from ki_vesk.
+#include "TwoLayerRodCalc.h"
+
 #include <QString>
 
 namespace kontur2f1 {
@@ -21,20 +23,6 @@ QString RatioRangeLabel(int m);
 // Electrodes along a side of length A and of length B.
 void RodsPerSide(int m, int ratio, int& nA, int& nB);
 
-// Lengths of a rod in the upper and in the lower layer (not rounded).
-struct RodSplit {
-    enum Kind { BothLayers, UpperOnly, LowerOnly } kind = BothLayers;
-    double l1 = 0, l2 = 0;
-};
-RodSplit SplitRod(double h, double t, double lv);
-
-// One rod: ρэ_в (2 decimals), Rв (2), Gв = 1/Rв (3).
-double RodResistivity(const RodSplit& s, double lv, double ro1, double ro2);
-double RodResistance(double pe, double lv, double t, double dv);
-// One horizontal element of length l: Rг (2 decimals) from its ρэ.
-double SideResistance(double pe, double l, double t, double dg);
-double Conductance(double r);
-
 struct Input {
     double ro01 = 0, k1 = 0, ro02 = 0, k2 = 0;
     double dv = 0, dg = 0, h = 0, t = 0, lv = 0, s = 0;
@@ -49,7 +37,7 @@ struct Result {
     bool ok = false;
     QString problem;  // the table's message when a lookup found no cell
     double ro1 = 0, ro2 = 0, p1p2 = 0;
-    RodSplit split;
+    twolayerrod::RodSplit split;
     double pev = 0, rv = 0, gv = 0;
     Side a, b;
     double ab = 0, hLv = 0, sLv = 0, ki = 0, r = 0;

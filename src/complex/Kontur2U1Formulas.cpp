@@ -4,6 +4,7 @@
 
 #include "Formula.h"
 #include "FormulaLayers.h"
+#include "TwoLayerRodFormulas.h"
 
 namespace kontur2f1formulas {
 
@@ -20,30 +21,6 @@ FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list)
     FormulaMarks m;
     for (const auto& [at, kind] : list) formula::mark(m, at, QLatin1String(kind));
     return m;
-}
-
-void DrawRodBracket(draw::Bitmap& bm, int y, int& x, const QString& lv, const QString& t, const QString& dv)
-{
-    DrawCenteredText(bm, y, QStringLiteral(" * [ ") + lv + QStringLiteral("*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("4*") + lv, dv, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + (") + lv + u'+' + t + QStringLiteral(")*Ln"), x);
-    DrawFraction(bm, y, lv + u'+' + t, lv + QStringLiteral("+2*") + t, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + ") + t + QStringLiteral("*Ln"), x);
-    DrawFraction(bm, y, QStringLiteral("2*") + t, lv + QStringLiteral("+2*") + t, x);
-    DrawCenteredText(bm, y, QStringLiteral(" - 0,307*") + lv + QStringLiteral(" ]"), x);
-}
-
-void DrawSideBracket(draw::Bitmap& bm, int y, int& x, const QString& top, const QString& under, const QString& twoT,
-                     const QString& length)
-{
-    DrawCenteredText(bm, y, QStringLiteral(" * [ Ln"), x);
-    const QString squared = top + u'2';
-    DrawFormulaFraction(bm, y, squared, under, marks({{int(squared.size()), "Super"}}), {}, x);
-    DrawCenteredText(bm, y, QStringLiteral(" + "), x);
-    DrawFraction(bm, y, twoT, length, x);
-    DrawCenteredText(bm, y, QStringLiteral(" - 0,5*("), x);
-    DrawFraction(bm, y, twoT, length, x);
-    DrawCenteredFormulaText(bm, y, QStringLiteral(")2 - 0,61 ]"), marks({{2, "Super"}}), x);
 }
 
 }  // namespace kontur2f1formulas
@@ -63,7 +40,7 @@ void TKontur2F1::DrawFormulaRV(draw::Bitmap& bm)
     DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), f::marks({{2, "Sub"}}), x);
     DrawFormulaFraction(bm, y, QStringLiteral("rЭ_В"), QStringLiteral("2*П*Lв2"),
                         f::marks({{1, "Symbol"}, {2, "Sub"}, {3, "Sub"}, {4, "Sub"}}), f::marks({{7, "Super"}}), x);
-    f::DrawRodBracket(bm, y, x, QStringLiteral("Lв"), QStringLiteral("T"), QStringLiteral("Dв"));
+    twolayerrod::DrawRodBracket(bm, y, x, QStringLiteral("Lв"), QStringLiteral("T"), QStringLiteral("Dв"));
     DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
     bm.setSize(x + 10, bm.height());
 }
@@ -86,7 +63,7 @@ void TKontur2F1::DrawFormulaRG(draw::Bitmap& bm)
     DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), f::marks({{2, "Sub"}}), x);
     DrawFormulaFraction(bm, y, QStringLiteral("rЭ_Г"), QStringLiteral("2*П*L"),
                         f::marks({{1, "Symbol"}, {2, "Sub"}, {3, "Sub"}, {4, "Sub"}}), {}, x);
-    f::DrawSideBracket(bm, y, x, QStringLiteral("L"), QStringLiteral("Dг*T"), QStringLiteral("2*T"), QStringLiteral("L"));
+    twolayerrod::DrawElementBracket(bm, y, x, QStringLiteral("L"), QStringLiteral("Dг*T"), QStringLiteral("2*T"), QStringLiteral("L"));
     DrawCenteredText(bm, y, QStringLiteral(", Ом,"), x);
     bm.setSize(x + 10, bm.height());
 }

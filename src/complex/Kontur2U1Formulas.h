@@ -1,6 +1,6 @@
 #pragma once
-// The brackets of the rod's and of a side's resistance, drawn alike in the methods reference
-// and in the report with formula pictures, with the symbols or with the numbers put in.
+// The marks of the formula pictures of the contour of vertical electrodes, shared by the
+// methods reference and the report with formula pictures.
 #include "Formula.h"
 
 #include <initializer_list>
@@ -10,13 +10,5 @@ namespace kontur2f1formulas {
 
 // Formula marks from (position, kind) pairs in increasing order of position.
 FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list);
-
-// " * [ Lв*Ln(4*Lв/Dв) + (Lв+T)*Ln((Lв+T)/(Lв+2*T)) + T*Ln(2*T/(Lв+2*T)) - 0,307*Lв ]" with its
-// fractions, from the texts of Lв, T and Dв.
-void DrawRodBracket(draw::Bitmap& bm, int y, int& x, const QString& lv, const QString& t, const QString& dv);
-// " * [ Ln(L²/(Dг*T)) + 2*T/L - 0,5*(2*T/L)² - 0,61 ]": `top` is L squared's base, `under` the
-// denominator of the logarithm, `twoT` and `length` those of the two fractions 2T/L.
-void DrawSideBracket(draw::Bitmap& bm, int y, int& x, const QString& top, const QString& under, const QString& twoT,
-                     const QString& length);
 
 }  // namespace kontur2f1formulas

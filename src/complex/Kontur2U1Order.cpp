@@ -8,6 +8,7 @@
 #include "MemoUnit.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "TwoLayerRodOrder.h"
 #include "TwoLayerSoil.h"
 #include "pFrame.h"
 
@@ -87,49 +88,9 @@ void TKontur2F1::WriteCalculationOrder()
            QStringLiteral("Расстояние между вертикальными электродами"), QStringLiteral("s"), sText);
     o.both(QStringLiteral("Количество вертикальных электродов: m = ") + cmbM->currentText() + QStringLiteral(" шт."),
            QStringLiteral("Количество вертикальных электродов"), QStringLiteral("m"), cmbM->currentText());
-    const QString l1 = g(r.split.l1), l2 = g(r.split.l2);
-    const QString upperPart = QStringLiteral("Длина части вертикального электрода в верхнем слое земли");
-    const QString lowerPart = QStringLiteral("Длина части вертикального электрода в нижнем слое земли");
-    switch (r.split.kind) {
-    case kontur2f1::RodSplit::BothLayers:
-        o.line(QStringLiteral("Вертикальный электрод располагается в двух слоях земли."));
-        o.line(upperPart + u':');
-        o.line(QStringLiteral("L1в = H-T = ") + hText + u'-' + tText + QStringLiteral(" = ") + l1 + QStringLiteral(" м."));
-        o.line(lowerPart + u':');
-        o.line(QStringLiteral("L2в = Lв-L1в = ") + lvText + u'-' + l1 + QStringLiteral(" = ") + l2 + QStringLiteral(" м."));
-        break;
-    case kontur2f1::RodSplit::UpperOnly:
-        o.line(QStringLiteral("Вертикальный электрод полностью располагается в верхнем слое земли"));
-        o.line(upperPart + u':');
-        o.line(QStringLiteral("L1в = Lв = ") + l1 + QStringLiteral(" м."));
-        o.line(lowerPart + u':');
-        o.line(QStringLiteral("L2в = 0."));
-        break;
-    case kontur2f1::RodSplit::LowerOnly:
-        o.line(QStringLiteral("Вертикальный электрод полностью располагается в нижнем слое земли"));
-        o.line(upperPart + u':');
-        o.line(QStringLiteral("L1в = 0."));
-        o.line(lowerPart + u':');
-        o.line(QStringLiteral("L2в = Lв = ") + l2 + QStringLiteral(" м."));
-        break;
-    }
-    MemoParamList << upperPart << QStringLiteral("L1в") << l1 << lowerPart << QStringLiteral("L2в") << l2;
-    const QString pev = g(r.pev), rv = g(r.rv), gv = g(r.gv), dv = g(num::parseOr(frmSechV->designDiameterText(), 0));
-    o.line(QStringLiteral("Эквивалентное удельное сопротивление земли для вертикальных электродов:"));
-    o.line(QStringLiteral("pэ_в = Lв /(L1в/p1+L2в/p2), Ом м;"));
-    o.both(QStringLiteral("pэ_в = ") + g(lv) + QStringLiteral(" / (") + l1 + u'/' + ro1Text + u'+' + l2 + u'/' + ro2Text
-               + QStringLiteral(") = ") + pev + QStringLiteral(" Ом м."),
-           QStringLiteral("Эквивалентное удельное сопротивление земли для вертикальных электродов"), QStringLiteral("pэ_в"), pev);
-    o.line(QStringLiteral("Сопротивление вертикального электрода:"));
-    o.line(QStringLiteral("Rв = pэ_в / (2*П*Lв*Lв) * [Lв*Ln(4*Lв/Dв) + (Lв+T)*Ln((Lв+T) / (Lв+2*T)) + T*Ln(2*T/(Lв+2*T)) - "
-                          "0,307*Lв], Ом;"));
-    o.both(QStringLiteral("Rв = %1 / (2*3,14*%2*%2) * [%2*Ln(4*%2/%3) + (%2+%4)*Ln((%2+%4)/(%2+2*%4)) + %4*Ln(2*%4/(%2+2*%4)) - "
-                          "0,307*%2] = %5 Ом.")
-               .arg(pev, lvText, dv, tText, rv),
-           QStringLiteral("Сопротивление вертикального электрода"), QStringLiteral("Rв"), rv);
-    o.line(QStringLiteral("Проводимость вертикального электрода:"));
-    o.both(QStringLiteral("Gв = 1 / Rв = 1 / ") + rv + QStringLiteral(" = ") + gv + QStringLiteral(" 1/Ом."),
-           QStringLiteral("Проводимость вертикального электрода"), QStringLiteral("Gв"), gv);
+    twolayerrod::WriteRodOrder(o, r.split, r.pev, r.rv, r.gv,
+                               {hText, tText, lvText, g(lv), ro1Text, ro2Text,
+                                g(num::parseOr(frmSechV->designDiameterText(), 0))});
     o.line(QString());
 
     // The horizontal elements.
@@ -184,7 +145,7 @@ void TKontur2F1::WriteCalculationOrder()
     o.line(QString());
     o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
     o.line(QStringLiteral("Rо = 1 / [Kи*(m*Gв+2*Gг_a+2*Gг_b)], Ом;"));
-    o.both(QStringLiteral("Rо = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.").arg(ki, cmbM->currentText(), gv, g(r.a.g), g(r.b.g), rText),
+    o.both(QStringLiteral("Rо = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.").arg(ki, cmbM->currentText(), g(r.gv), g(r.a.g), g(r.b.g), rText),
            QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), rText);
     o.line(QString());
     EndKonturOrder(o, frmEU1, QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"), rText, Memo1);

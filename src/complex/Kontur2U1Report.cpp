@@ -9,6 +9,8 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "TwoLayerRodFormulas.h"
+#include "TwoLayerRodReport.h"
 #include "TwoLayerSoil.h"
 #include "WordReport.h"
 #include "pFrame.h"
@@ -114,73 +116,13 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
                  word);
     advance();
 
-    // The parts of a rod in the layers: "Lв₁" in the typed report, "L_В1" in the pictures one.
-    const auto part = [&word, pictures](int layer) {
-        WordTypeText(pictures ? QStringLiteral("L") : QStringLiteral("Lв"), word);
-        WordTypeSubscript((pictures ? QStringLiteral("В") : QString()) + QString::number(layer), word);
-    };
-    const QString l1 = g(r.split.l1), l2 = g(r.split.l2);
-    const QString upperPart = QStringLiteral("- длина части электрода в верхнем слое: ");
-    const QString lowerPart = QStringLiteral("- длина части электрода в нижнем слое: ");
-    switch (r.split.kind) {
-    case kontur2f1::RodSplit::BothLayers:
-        WordTypeText(QStringLiteral("Вертикальный электрод располагается в двух слоях земли: \r") + upperPart, word);
-        part(1);
-        WordTypeText(QStringLiteral(" = H - T = ") + hText + QStringLiteral(" - ") + tText + QStringLiteral(" = ") + l1
-                         + QStringLiteral(" м;\r") + lowerPart,
-                     word);
-        part(2);
-        WordTypeText(pictures ? QStringLiteral(" = Lв - L") : QStringLiteral(" = Lв - Lв"), word);
-        WordTypeSubscript(pictures ? QStringLiteral("В1") : QStringLiteral("1"), word);
-        WordTypeText(QStringLiteral(" = ") + lvText + QStringLiteral(" - ") + l1 + QStringLiteral(" = ") + l2
-                         + QStringLiteral(" м.\r"),
-                     word);
-        break;
-    case kontur2f1::RodSplit::UpperOnly:
-        WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в верхнем слое земли: \r") + upperPart,
-                     word);
-        part(1);
-        WordTypeText(QStringLiteral(" = Lв = ") + lvText + QStringLiteral(" м;\r") + lowerPart, word);
-        part(2);
-        WordTypeText(QStringLiteral(" = 0 м.\r"), word);
-        break;
-    case kontur2f1::RodSplit::LowerOnly:
-        WordTypeText(QStringLiteral("Вертикальный электрод полностью располагается в нижнем слое земли: \r") + upperPart,
-                     word);
-        part(1);
-        WordTypeText(QStringLiteral(" = 0 м;\r") + lowerPart, word);
-        part(2);
-        WordTypeText(QStringLiteral(" = Lв = ") + lvText + QStringLiteral(" м.\r"), word);
-        break;
-    }
+    twolayerrod::WriteRodSplitReport(word, r.split, pictures, hText, tText, lvText);
     advance();
 
     // ρэ of the rods.
     const QString pev = g(r.pev), rv = g(r.rv), gv = g(r.gv), dvText = g(dv);
-    WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли для вертикальных электродов:\r"), word);
-    word.alignCenter();
-    if (pictures) {
-        WordInsertHarmonicFormula(bm, word, QStringLiteral("rВ"), QStringLiteral("LВ"), {QStringLiteral("LB1"), QStringLiteral("LB2")},
-                                  {QStringLiteral("r1"), QStringLiteral("r2")}, {QStringLiteral("false"), QStringLiteral("false")},
-                                  counter);
-        WordInsertHarmonicNumbers(bm, word, QStringLiteral("rВ"), lvText, pev, {l1, l2}, {ro1Text, ro2Text}, counter);
-    } else {
-        f::rho(word, QStringLiteral("Э_В"));
-        WordTypeText(QStringLiteral(" = Lв / (Lв"), word);
-        WordTypeSubscript(QStringLiteral("1"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        f::rho(word, QStringLiteral("1"));
-        WordTypeText(QStringLiteral(" + Lв"), word);
-        WordTypeSubscript(QStringLiteral("2"), word);
-        WordTypeText(QStringLiteral("/"), word);
-        f::rho(word, QStringLiteral("2"));
-        WordTypeText(QStringLiteral("), Ом м;\r"), word);
-        f::rho(word, QStringLiteral("Э_В"));
-        WordTypeText(QStringLiteral(" = ") + lvText + QStringLiteral(" / (") + l1 + u'/' + ro1Text + QStringLiteral(" + ") + l2
-                         + u'/' + ro2Text + QStringLiteral(") = ") + pev + QStringLiteral(" Ом м.\r"),
-                     word);
-    }
-    word.alignLeft();
+    twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rВ"), r.split, r.pev, lvText, ro1Text,
+                                           ro2Text);
     advance();
 
     // Rв and Gв.
@@ -191,14 +133,14 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), f::marks({{2, "Sub"}}), x);
             DrawFormulaFraction(bm, y, QStringLiteral("rВ"), QStringLiteral("2*П*Lв2"), f::marks({{1, "Symbol"}, {2, "Sub"}}),
                                 f::marks({{7, "Super"}}), x);
-            kontur2f1formulas::DrawRodBracket(bm, y, x, QStringLiteral("Lв"), QStringLiteral("T"), QStringLiteral("Dв"));
+            twolayerrod::DrawRodBracket(bm, y, x, QStringLiteral("Lв"), QStringLiteral("T"), QStringLiteral("Dв"));
             DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
         });
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), f::marks({{2, "Sub"}}), x);
             const QString under = QStringLiteral("2*3,14*") + lvText + u'2';
             DrawFormulaFraction(bm, y, pev, under, {}, f::lastRaised(under), x);
-            kontur2f1formulas::DrawRodBracket(bm, y, x, lvText, tText, dvText);
+            twolayerrod::DrawRodBracket(bm, y, x, lvText, tText, dvText);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rv + QStringLiteral(" Ом."), x);
         });
     } else {
@@ -336,13 +278,13 @@ void TKontur2F1::reportSide(ReportWriter& word, bool pictures, bool sideA, const
             DrawCenteredFormulaText(bm, y, QStringLiteral("R") + index + QStringLiteral(" = "), sub3, x);
             DrawFormulaFraction(bm, y, QStringLiteral("r") + index, QStringLiteral("2*П*") + L,
                                 f::marks({{1, "Symbol"}, {2, "Sub"}, {3, "Sub"}, {4, "Sub"}}), {}, x);
-            kontur2f1formulas::DrawSideBracket(bm, y, x, L, QStringLiteral("Dг*T"), QStringLiteral("2*T"), fracL);
+            twolayerrod::DrawElementBracket(bm, y, x, L, QStringLiteral("Dг*T"), QStringLiteral("2*T"), fracL);
             DrawCenteredText(bm, y, QStringLiteral(", Ом;"), x);
         });
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredFormulaText(bm, y, QStringLiteral("R") + index + QStringLiteral(" = "), sub3, x);
             DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + lText, x);
-            kontur2f1formulas::DrawSideBracket(bm, y, x, lText, dgText + u'*' + tText, QStringLiteral("2*") + tText, lText);
+            twolayerrod::DrawElementBracket(bm, y, x, lText, dgText + u'*' + tText, QStringLiteral("2*") + tText, lText);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rg + QStringLiteral(" Ом."), x);
         });
     } else {

@@ -10,7 +10,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
+
+#include <vector>
 
 template <class Form>
 class ComplexFixture : public FormFixture<Form, complex::registerForms> {
@@ -26,6 +30,27 @@ protected:
         frame->ComboGruntChange();
         frame->EditRo0->setText(ro0);
         frame->EditPKV->setText(k);
+    }
+    QStringList memo() const { return this->form->Memo1->toPlainText().split(u'\n'); }
+
+    // One field at a time typed wrong into the filled form: btnScore shows that message alone
+    // and leaves the result (and the `cleared` fields) empty; the field gets its text back.
+    struct CheckCase {
+        QLineEdit* field;
+        const char *text, *message;
+    };
+    void expectCheckMessages(const std::vector<CheckCase>& cases, const std::vector<QLineEdit*>& cleared = {})
+    {
+        for (const CheckCase& c : cases) {
+            const QString kept = c.field->text();
+            c.field->setText(QString::fromUtf8(c.text));
+            this->rec.clear();
+            this->form->btnScore->click();
+            EXPECT_EQ(this->rec.texts(), QStringList{QString::fromUtf8(c.message)}) << c.text;
+            EXPECT_EQ(this->form->EditVS1->text(), "") << c.text;
+            for (QLineEdit* field : cleared) EXPECT_EQ(field->text(), "") << c.text;
+            c.field->setText(kept);
+        }
     }
     QString report(bool pictures)
     {

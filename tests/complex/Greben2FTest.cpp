@@ -33,7 +33,6 @@ protected:
             e->setText(t);
         rec.clear();
     }
-    QStringList memo() const { return form->Memo1->toPlainText().split('\n'); }
     static coef::Result greben2NoCell(double, double, double, double)
     {
         coef::Result none;
@@ -68,11 +67,7 @@ TEST_F(Greben2, CalculationDerivedFieldsAndOrder)
 
 TEST_F(Greben2, ChecksOfTheMethodInTheirOrder)
 {
-    struct Case {
-        QLineEdit* field;
-        const char *text, *message;
-    };
-    const Case cases[] = {
+    expectCheckMessages({
         {form->EditM, "15", "Ошибка. Количество вертикальных электродов должно быть в пределах от 2 до 14 шт."},
         {form->EditT, "0,49999", "Ошибка. Глубина заложения заземлителя должна быть в пределах от 0,5 до 0,8 м."},
         {form->EditH, "0,9", "Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 5 м."},
@@ -81,16 +76,7 @@ TEST_F(Greben2, ChecksOfTheMethodInTheirOrder)
         {form->EditLv, "4", "Ошибка. Отношение глубины заложения заземлителя к длине вертикальных электродов Т/Lв должно "
                             "быть в пределах от 0,05 до 0,1."},
         {form->EditA, "0", "Значение расстояния между вертикальными электродами должно быть больше 0."},
-    };
-    for (const Case& c : cases) {
-        const QString kept = c.field->text();
-        c.field->setText(c.text);
-        rec.clear();
-        form->btnScore->click();
-        EXPECT_EQ(rec.texts(), QStringList{c.message}) << c.text;
-        EXPECT_EQ(form->EditVS1->text(), "");
-        c.field->setText(kept);
-    }
+    });
     // m = 14 with a = 15,38 keeps Lг within 200; 15,39 does not.
     form->EditLv->setText("10");
     form->EditT->setText("0,8");

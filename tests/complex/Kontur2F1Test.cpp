@@ -8,6 +8,7 @@
 #include "NumText.h"
 #include "SechFrame.h"
 #include "SpecUnit.h"
+#include "TwoLayerRodCalc.h"
 #include "btnFrame.h"
 
 #include <QAction>
@@ -29,7 +30,6 @@ protected:
         setSoil(form->pFrame1, "суглинок", "50");
         rec.clear();
     }
-    QStringList memo() const { return form->Memo1->toPlainText().split('\n'); }
     void chooseM(const QString& m, const QString& ratio = "1")
     {
         form->cmbM->setCurrentText(m);
@@ -66,7 +66,7 @@ TEST(Kontur2F1Calc, SidesByCountAndRatio)
 
 TEST(Kontur2F1Calc, RodSplitByTheLayerBoundary)
 {
-    using K = kontur2f1::RodSplit;
+    using K = twolayerrod::RodSplit;
     struct Case {
         double h, t, lv;
         K::Kind kind;
@@ -74,13 +74,13 @@ TEST(Kontur2F1Calc, RodSplitByTheLayerBoundary)
     };
     for (const Case& c : {Case{1, 0.7, 2, K::BothLayers, 1 - 0.7, 2 - (1 - 0.7)}, Case{5, 0.5, 5, K::BothLayers, 4.5, 0.5},
                           Case{0.5, 0.5, 5, K::LowerOnly, 0, 5}, Case{5.5, 0.5, 5, K::UpperOnly, 5, 0}}) {
-        const K s = kontur2f1::SplitRod(c.h, c.t, c.lv);
+        const K s = twolayerrod::SplitRod(c.h, c.t, c.lv);
         EXPECT_EQ(s.kind, c.kind) << c.h;
         EXPECT_DOUBLE_EQ(s.l1, c.l1) << c.h;
         EXPECT_DOUBLE_EQ(s.l2, c.l2) << c.h;
     }
     // ρэ of a rod is the harmonic mean of the layers it crosses.
-    EXPECT_DOUBLE_EQ(kontur2f1::RodResistivity(kontur2f1::SplitRod(2.5, 0.5, 5), 5, 100, 50), 62.5);
+    EXPECT_DOUBLE_EQ(twolayerrod::RodResistivity(twolayerrod::SplitRod(2.5, 0.5, 5), 5, 100, 50), 62.5);
 }
 
 TEST(Kontur2F1Calc, MethodLimitsOneRoutineForChecksAndFitting)

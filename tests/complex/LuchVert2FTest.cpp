@@ -101,11 +101,7 @@ TEST_F(LuchVert2, TableLookups)
 
 TEST_F(LuchVert2, ChecksOfTheMethod)
 {
-    struct Case {
-        QLineEdit* field;
-        const char *text, *message;
-    };
-    const Case cases[] = {
+    expectCheckMessages({
         {form->EditDlina, "100", "Ошибка. Отношение диаметра луча к его длине D/L должно быть в пределах от 0,00025 до 0,004."},
         {form->EditLv, "0,3", "Ошибка. Отношение длины вертикального электрода к суммарной длине всех лучей Lв/(N*L) должно быть в "
                               "пределах от 0,02 до 1."},
@@ -117,16 +113,7 @@ TEST_F(LuchVert2, ChecksOfTheMethod)
         {form->EditA, "10,001", "Ошибка. Длина отдельного луча заземлителя не должна быть меньше расстояния между соседними "
                                 "вертикальными электродами."},
         {form->EditDlina, "", "Введите значение длины луча."},
-    };
-    for (const Case& c : cases) {
-        const QString kept = c.field->text();
-        c.field->setText(c.text);
-        rec.clear();
-        form->btnScore->click();
-        EXPECT_EQ(rec.texts(), QStringList{c.message}) << c.text;
-        EXPECT_EQ(form->EditVS1->text(), "");
-        c.field->setText(kept);
-    }
+    });
     // The bounds belong to the ranges: L equal to a, (H-T)/Lв = 1 and a/Lв = 2.
     form->EditA->setText("10");
     form->EditH->setText("5,7");

@@ -50,26 +50,12 @@ TEST_F(Nakl, ResistanceAndCalculationLine)
 
 TEST_F(Nakl, Checks)
 {
-    struct Case {
-        QLineEdit* field;
-        const char *text, *message;
-    };
-    const Case cases[] = {
+    expectCheckMessages({
         {form->EditDlina, "0,02", "Ошибка. Длина электрода должна быть больше его диаметра."},
         {form->SpinN, "5", "Ошибка. Количество электродов заземлителя должно быть в пределах от 2 до 4."},
         {form->EditDlina, "", "Введите значение длины электрода."},
         {form->pFrame->EditRo0, "151", "Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 150."},
-    };
-    for (const Case& c : cases) {
-        const QString kept = c.field->text();
-        c.field->setText(c.text);
-        rec.clear();
-        form->btnScore->click();
-        EXPECT_EQ(rec.texts(), QStringList{c.message}) << c.text;
-        EXPECT_EQ(form->EditVS1->text(), "");
-        EXPECT_EQ(form->EditAn->text(), "");
-        c.field->setText(kept);
-    }
+    }, {form->EditAn});
     // A diameter just below the length passes ("L >> D" is advice); a strip counts as 0,5*B.
     form->EditDlina->setText("0,021");
     rec.clear();

@@ -25,7 +25,6 @@ protected:
                             {form->EditLv, "5"}, {form->EditA, "5"}})
             e->setText(t);
     }
-    QStringList memo() const { return form->Memo1->toPlainText().split('\n'); }
 };
 
 void slkomb2Fill(QTableWidget* g, const QList<QStringList>& rows)
@@ -70,25 +69,12 @@ TEST_F(SlKomb2, CalculationDerivedFieldsAndOrder)
 
 TEST_F(SlKomb2, ChecksOfTheMethod)
 {
-    struct Case {
-        QLineEdit* field;
-        const char *text, *message;
-    };
-    const Case cases[] = {
+    expectCheckMessages({
         {form->EditT, "0,39", "Ошибка. Глубина заложения заземлителя должна быть в пределах от 0,4 до 0,8 м."},
         {form->EditS, "10001", "Ошибка. Площадь горизонтальной сетки должна быть в пределах от 400 до 10000 м2."},
         {form->EditH, "5,5", "Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах от 1 до 5 м."},
         {form->EditL, "0", "Значение общей длины горизонтальныхи элементов должно быть больше 0."},
-    };
-    for (const Case& c : cases) {
-        const QString kept = c.field->text();
-        c.field->setText(c.text);
-        rec.clear();
-        form->btnScore->click();
-        EXPECT_EQ(rec.texts(), QStringList{c.message}) << c.text;
-        EXPECT_EQ(form->EditVS1->text(), "");
-        c.field->setText(kept);
-    }
+    });
     // Every ratio passes but Q = 80.
     form->EditL->setText("800");
     form->EditLv->setText("10");

@@ -1,0 +1,57 @@
+#include "TwoLayerRodCalc.h"
+
+#include "DVert1Calc.h"
+#include "GorizCalc.h"
+#include "NumText.h"
+#include "TwoLayerCalc.h"
+
+#include <numbers>
+
+namespace twolayerrod {
+
+RodSplit SplitRod(double h, double t, double lv)
+{
+    RodSplit s;
+    if (h <= t) {
+        s.kind = RodSplit::LowerOnly;
+        s.l2 = lv;
+    } else if (h < t + lv) {
+        s.kind = RodSplit::BothLayers;
+        s.l1 = h - t;
+        s.l2 = lv - s.l1;
+    } else {
+        s.kind = RodSplit::UpperOnly;
+        s.l1 = lv;
+    }
+    return s;
+}
+
+RodSplit RoundedSplit(double h, double t, double lv)
+{
+    const twolayer::Split parts = twolayer::SplitRod(h, t, lv);
+    RodSplit s;
+    s.l1 = parts.l1;
+    s.l2 = parts.l2;
+    s.kind = s.l1 > 0 && s.l2 > 0 ? RodSplit::BothLayers : s.l2 == 0 ? RodSplit::UpperOnly : RodSplit::LowerOnly;
+    return s;
+}
+
+double RodResistivity(const RodSplit& s, double lv, double ro1, double ro2)
+{
+    return twolayer::EquivalentRo(lv, s.l1, s.l2, ro1, ro2);
+}
+
+double RodResistance(double pe, double lv, double t, double dv)
+{
+    double ro = 0;
+    return dvert1::ComputeR(pe, 1, lv, dv, t, ro);
+}
+
+double ElementResistance(double pe, double l, double t, double dg)
+{
+    return num::round(goriz::Bracket1(l, dg, t) * (pe / 2 / std::numbers::pi / l), 2);
+}
+
+double Conductance(double r) { return num::round(1 / r, 3); }
+
+}  // namespace twolayerrod
