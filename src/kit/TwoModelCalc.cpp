@@ -18,9 +18,7 @@ double twoModelValue(const QString& text)
 
 std::optional<double> twoModelKI(const Inputs& in, const QString& table)
 {
-    if (in.ki) return in.ki(table, coef::utilisationLayout(in.placement, in.rowsAs), in.nv, Ratio(in));
-    const coef::Result r = coef::utilisation({table, in.placement, in.nv, Ratio(in), in.rowsAs, QStringLiteral("-")});
-    return r.value;
+    return stand::utilisationOf(table, in.placement, in.nv, Ratio(in), in.rowsAs, in.ki);
 }
 
 QString twoModelThicknessText(const Words& w, bool elements)
@@ -45,27 +43,12 @@ double Ratio(const Inputs& in) { return in.ratio >= 0 ? in.ratio : in.s / in.lv;
 
 layers::Model ReduceElements(const Inputs& in, bool adjust)
 {
-    layers::ModelInput m;
-    m.electrode = layers::Electrode::Rod;
-    m.rows = in.rowsV;
-    m.L = in.lv;
-    m.To = 0;
-    m.settings = in.vert;
-    m.noCreateModel = in.noCreateModel;
-    m.adjustLastLayer = adjust;
-    return layers::reduce(m);
+    return stand::reduceVertical(in.rowsV, in.lv, 0, in.vert, in.noCreateModel, adjust);
 }
 
 layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust)
 {
-    layers::ModelInput m;
-    m.electrode = layers::Electrode::Horizontal;
-    m.rows = in.rowsG;
-    m.L = lg;
-    m.To = in.t;
-    m.settings = in.gor;
-    m.adjustLastLayer = adjust;
-    return layers::reduce(m);
+    return stand::reduceConductor(in.rowsG, lg, in.t, in.gor, adjust);
 }
 
 double ConductorLength(const Inputs& in) { return stand::conductorLength(in.placement, in.nv, in.s, in.rowSize, false); }
