@@ -2,6 +2,8 @@
 // surface and the seven layouts.
 #include "CountEdit.h"
 #include "Database.h"
+#include "DbGrid.h"
+#include "DlgCommon.h"
 #include "EUFrame.h"
 #include "HistUnt1.h"
 #include "Luch2Unt.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
@@ -424,4 +427,16 @@ TEST_F(LuchFrm1Test, FittingAndTheSweepOfTheCount)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->SpinN->text(), "3");
     EXPECT_EQ(form->EditVS1->text(), "10,85");
+}
+
+TEST_F(Luch2Test, CoefficientGridsShowTheirOwnColumnTitles)
+{
+    // Titled before their tables were open, the grids showed the raw field names.
+    for (auto [grid, field, title] : {std::tuple{form->DBGrid1, "P1_P2", "р1/р2"}, {form->DBGrid1, "T", "To, м"},
+                                      {form->DBGrid2, "KI", "Ки"}}) {
+        const int shown = dlg::columnOf(grid, field);
+        ASSERT_GE(shown, 0) << field;
+        const int col = grid->horizontalHeader()->logicalIndex(shown);
+        EXPECT_EQ(grid->model()->headerData(col, Qt::Horizontal).toString(), QString::fromUtf8(title));
+    }
 }
