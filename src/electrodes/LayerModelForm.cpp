@@ -682,10 +682,7 @@ void TLayerModelForm::ActivateFields()
 
 void TLayerModelForm::ButtonFrame1btnGruntClick()
 {
-    if (LayerGrid1->hasLayers())
-        if (DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr; t && t->isActive())
-            t->locate(QStringLiteral("Grunt"), LayerGrid1->row(LayerGrid1->currentRow()).soil);
-    if (kithooks::soilsDialog) kithooks::soilsDialog();
+    LayerGrid1->showSoilsOnCurrentLayer();
     UpdateButtons();
     updateLayerButtons();
 }

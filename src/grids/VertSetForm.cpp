@@ -500,10 +500,7 @@ void TVertSetForm::ButtonFrame1btnAutoScoreClick()
 
 void TVertSetForm::ButtonFrame1btnGruntClick()
 {
-    if (LayerGrid1->hasLayers())
-        if (DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr; t && t->isActive())
-            t->locate(QStringLiteral("Grunt"), LayerGrid1->row(LayerGrid1->currentRow()).soil);
-    if (kithooks::soilsDialog) kithooks::soilsDialog();
+    LayerGrid1->showSoilsOnCurrentLayer();
     UpdateButtons();
 }
 

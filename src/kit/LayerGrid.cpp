@@ -1,8 +1,10 @@
 #include "LayerGrid.h"
 
+#include "DataUnit.h"
 #include "Database.h"
 #include "EUFrame.h"
 #include "KitData.h"
+#include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "PUnit.h"
@@ -579,4 +581,12 @@ bool TLayerGrid::checkFilled(bool show) const
     if (hasLayers()) return true;
     if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
     return false;
+}
+
+void TLayerGrid::showSoilsOnCurrentLayer() const
+{
+    if (hasLayers())
+        if (DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr; t && t->isActive())
+            t->locate(QStringLiteral("Grunt"), row(currentRow()).soil);
+    if (kithooks::soilsDialog) kithooks::soilsDialog();
 }

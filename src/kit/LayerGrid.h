@@ -37,6 +37,8 @@ public:
     bool hasLayers() const;
     // hasLayers(), else (with `show`) "Заполните таблицу параметров слоев грунта.".
     bool checkFilled(bool show) const;
+    // The soils reference, opened on the current layer's soil when there is one.
+    void showSoilsOnCurrentLayer() const;
     layers::LayerRow row(int row) const;  // 1-based
     void setRow(int row, const layers::LayerRow& layer);
     QString cell(int row, int column) const;
