@@ -227,6 +227,9 @@ void TCreateKontF::buildKontCommands()
     addCommand(kindMenus_.value(zu::Kind::VertElek), QStringLiteral("mnTwoSloyVertElek"),
                QStringLiteral("Двухслойная модель земли..."),
                QStringLiteral("Двухслойная модель земли для вертикальных электродов"), [this] { mnTwoSloyVertElekClick(); });
+    addCommand(kindMenus_.value(zu::Kind::GorProv), QStringLiteral("mnTwoSloyGorProv"),
+               QStringLiteral("Двухслойная модель земли..."),
+               QStringLiteral("Двухслойная модель земли для горизонтального проводника"), [this] { mnTwoSloyGorProvClick(); });
 
     QMenu* g = kindMenus_.value(zu::Kind::GorProv);
     QAction* before = menuItem(QStringLiteral("mnDeleteGorProvAll"));

@@ -71,6 +71,8 @@ public:
     void mnKontViewModelClick();
     // "Электрод" > "Двухслойная модель земли...": a message instead when a model is missing.
     void mnTwoSloyVertElekClick();
+    // "Проводник" > "Двухслойная модель земли...": front, side and top views of the conductor.
+    void mnTwoSloyGorProvClick();
     // The depths, the model switch and the layer table into the open project.
     virtual void SaveProjectSettings();
 
@@ -144,6 +146,9 @@ private:
     void refreshAfterCommand();
     // The fault in its box or picture; the selection painted plain.
     void showFault(const SchemeFault& fault);
+    // A two-layer model view in the scheme viewer, shown modally; a null side or top view is
+    // cleared. `tip` follows the window's caption.
+    void showTwoLayerViews(const QImage& front, const QImage& side, const QImage& top, const QString& tip);
 
     KontStore kont_;
     TProjKonF* projKonForm_ = nullptr;
