@@ -278,6 +278,7 @@ KontEditorState TCreateKontF::kontState() const
 
 void TCreateKontF::FormActivate()
 {
+    leftForWindow_ = false;
     pFrameNap->InitSoil(QStringLiteral("Nap_Nap"));
     initSections();
     showLastProject();

@@ -117,6 +117,9 @@ public:
 protected:
     void FormActivate() override;
     void FormDeactivate() override;
+    // Focus going to another modeless window of the program deactivates the window (settings
+    // stored, images freed); its return activates it again. Its own modal dialogs do neither.
+    void changeEvent(QEvent* e) override;
     void loadShapes() override;
     QHash<QString, bool> menuRules() const override { return kontMenuEnabling(kontState()); }
     QHash<QString, bool> toolRules() const override { return kontToolEnabling(kontState()); }
@@ -151,6 +154,7 @@ private:
     void showTwoLayerViews(const QImage& front, const QImage& side, const QImage& top, const QString& tip);
 
     KontStore kont_;
+    bool leftForWindow_ = false;  // deactivated by another modeless window taking the focus
     TProjKonF* projKonForm_ = nullptr;
     TInsVertGF* insVertGForm_ = nullptr;
 };
