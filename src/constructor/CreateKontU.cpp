@@ -227,6 +227,9 @@ void TCreateKontF::buildKontCommands()
     addCommand(kindMenus_.value(zu::Kind::VertElek), QStringLiteral("mnTwoSloyVertElek"),
                QStringLiteral("Двухслойная модель земли..."),
                QStringLiteral("Двухслойная модель земли для вертикальных электродов"), [this] { mnTwoSloyVertElekClick(); });
+    addCommand(kindMenus_.value(zu::Kind::GorProv), QStringLiteral("mnTwoSloyGorProv"),
+               QStringLiteral("Двухслойная модель земли..."),
+               QStringLiteral("Двухслойная модель земли для горизонтального проводника"), [this] { mnTwoSloyGorProvClick(); });
 
     QMenu* g = kindMenus_.value(zu::Kind::GorProv);
     QAction* before = menuItem(QStringLiteral("mnDeleteGorProvAll"));
@@ -275,6 +278,7 @@ KontEditorState TCreateKontF::kontState() const
 
 void TCreateKontF::FormActivate()
 {
+    leftForWindow_ = false;
     pFrameNap->InitSoil(QStringLiteral("Nap_Nap"));
     initSections();
     showLastProject();

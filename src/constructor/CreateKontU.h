@@ -71,6 +71,8 @@ public:
     void mnKontViewModelClick();
     // "Электрод" > "Двухслойная модель земли...": a message instead when a model is missing.
     void mnTwoSloyVertElekClick();
+    // "Проводник" > "Двухслойная модель земли...": front, side and top views of the conductor.
+    void mnTwoSloyGorProvClick();
     // The depths, the model switch and the layer table into the open project.
     virtual void SaveProjectSettings();
 
@@ -115,6 +117,9 @@ public:
 protected:
     void FormActivate() override;
     void FormDeactivate() override;
+    // Focus going to another modeless window of the program deactivates the window (settings
+    // stored, images freed); its return activates it again. Its own modal dialogs do neither.
+    void changeEvent(QEvent* e) override;
     void loadShapes() override;
     QHash<QString, bool> menuRules() const override { return kontMenuEnabling(kontState()); }
     QHash<QString, bool> toolRules() const override { return kontToolEnabling(kontState()); }
@@ -144,8 +149,12 @@ private:
     void refreshAfterCommand();
     // The fault in its box or picture; the selection painted plain.
     void showFault(const SchemeFault& fault);
+    // A two-layer model view in the scheme viewer, shown modally; a null side or top view is
+    // cleared. `tip` follows the window's caption.
+    void showTwoLayerViews(const QImage& front, const QImage& side, const QImage& top, const QString& tip);
 
     KontStore kont_;
+    bool leftForWindow_ = false;  // deactivated by another modeless window taking the focus
     TProjKonF* projKonForm_ = nullptr;
     TInsVertGF* insVertGForm_ = nullptr;
 };

@@ -89,11 +89,22 @@ void TCreateKontF::mnTwoSloyVertElekClick()
         msg::error(missing);
         return;
     }
+    showTwoLayerViews(*picture, {}, {}, QStringLiteral(" Двухслойная модель земли для вертикальных электродов."));
+}
+
+void TCreateKontF::showTwoLayerViews(const QImage& front, const QImage& side, const QImage& top, const QString& tip)
+{
     TViewShemF& v = TViewShemF::instance();
-    v.setView(v.ImageMainVid, *picture);
-    v.ClearView(v.ImageVidSleva);
-    v.ClearView(v.ImageVidSverhu);
-    v.MemoTip->setPlainText(windowTitle() + QStringLiteral(" Двухслойная модель земли для вертикальных электродов."));
+    v.setView(v.ImageMainVid, front);
+    if (side.isNull())
+        v.ClearView(v.ImageVidSleva);
+    else
+        v.setView(v.ImageVidSleva, side);
+    if (top.isNull())
+        v.ClearView(v.ImageVidSverhu);
+    else
+        v.setView(v.ImageVidSverhu, top);
+    v.MemoTip->setPlainText(windowTitle() + tip);
     v.lblScale->setText(QStringLiteral("1 : ") + DBEditScale->text());
     run(&v);
 }

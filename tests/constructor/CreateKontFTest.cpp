@@ -13,6 +13,8 @@
 #include "KontWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QComboBox>
@@ -185,6 +187,37 @@ TEST_F(KontWindow, SettingsAndLayersTravelWithTheProject)
     EXPECT_EQ(kont.layers(copy), kont.layers(kod));
     EXPECT_EQ(kont.loadPlan(copy).electrodes.size(), 4u);
     EXPECT_EQ(totals()[4], "7,5");
+}
+
+TEST_F(KontWindow, FocusOnAnotherWindowStoresTheSettingsAndFreesTheImages)
+{
+    const qint64 kod = rectangleDevice();
+    open();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_FALSE(form->shapeNames().isEmpty());
+    form->EditTo_v->setText("0,8");
+
+    // The window's own modal dialog keeps everything as it is.
+    QDialog modal(form.get());
+    modal.setModal(true);
+    modal.show();
+    QApplication::setActiveWindow(&modal);
+    EXPECT_FALSE(form->shapeNames().isEmpty());
+    modal.hide();
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(db::scalar("SELECT To_v FROM proj_kont WHERE Kod = ?", {kod}).isNull());
+
+    // A modeless window beside it: the settings go into the project, the images are freed ...
+    QWidget beside(form.get(), Qt::Window);
+    beside.show();
+    QApplication::setActiveWindow(&beside);
+    EXPECT_TRUE(form->shapeNames().isEmpty());
+    EXPECT_EQ(db::scalar("SELECT To_v FROM proj_kont WHERE Kod = ?", {kod}).toDouble(), 0.8);
+    // ... and come back from the store with the focus.
+    db::exec("UPDATE proj_kont SET To_v = 1.2 WHERE Kod = ?", {kod});
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(form->shapeNames().size(), 5);
+    EXPECT_EQ(form->EditTo_v->text(), "1,2");
 }
 
 TEST_F(KontWindow, DeletingTheLastProjectClearsTheWindow)

@@ -5,10 +5,12 @@
 #include "pFrameGV.h"
 #include "PUnit.h"
 #include "SechFrame.h"
+#include "UViewShem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -356,6 +358,50 @@ TEST_F(KontSoilPanel, TwoLayerViewDrawsOneSectionPerLengthOrSaysWhatIsMissing)
     rectangleDevice();
     openWithDialog();
     form->mnTwoSloyVertElekClick();
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(dialogs.isEmpty());
+}
+
+TEST_F(KontSoilPanel, ConductorViewShowsBothSectionsAndTheTopOrSaysWhatIsMissing)
+{
+    ASSERT_TRUE(db::exec("INSERT INTO P_udel (Grunt, GruntColor) VALUES ('Глина', 255), ('Песок', 65280)"));
+    rectangleDevice();  // 10 × 5 m at 1 : 500: 76 and 38 px
+    openWithDialog();
+    chooseSections();
+    add(kClay);
+    add(kSand);
+    ASSERT_FALSE(form->EditHe1_g->text().isEmpty());
+    QImage front, side, top;
+    answer = [&](QDialog* d) {
+        auto* v = static_cast<TViewShemF*>(d);
+        front = v->view(v->ImageMainVid);
+        side = v->view(v->ImageVidSleva);
+        top = v->view(v->ImageVidSverhu);
+        EXPECT_FALSE(LeftViewEmpty);
+        EXPECT_FALSE(TopViewEmpty);
+        EXPECT_EQ(v->MemoTip->toPlainText(),
+                  form->windowTitle() + " Двухслойная модель земли для горизонтального проводника.");
+        EXPECT_EQ(v->lblScale->text(), "1 : 500");
+        return false;
+    };
+    ASSERT_TRUE(form->menuItem("mnTwoSloyGorProv")->isEnabled());
+    form->menuItem("mnTwoSloyGorProv")->trigger();
+    ASSERT_EQ(dialogs, QStringList{"ViewShemF"});
+    EXPECT_EQ(front.width() - side.width(), 76 - 38);
+    EXPECT_EQ(side.height(), front.height());
+    EXPECT_EQ(top.height(), 40 + 38 + 60 - 30);
+    EXPECT_EQ(top.pixelColor(20, 5), QColor(Qt::red));  // the clay the conductor lies in
+
+    // At the clay's bottom the conductor lies in the sand.
+    form->EditTo_g->setText("2");
+    form->menuItem("mnTwoSloyGorProv")->trigger();
+    EXPECT_EQ(top.pixelColor(20, 5), QColor(Qt::green));
+    EXPECT_TRUE(boxes.texts().isEmpty());
+
+    // A reduction that left the model empty: one message, no viewer.
+    form->EditHe1_g->clear();
+    dialogs.clear();
+    form->mnTwoSloyGorProvClick();
     EXPECT_EQ(boxes.texts().size(), 1);
     EXPECT_TRUE(dialogs.isEmpty());
 }
