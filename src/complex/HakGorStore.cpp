@@ -7,6 +7,7 @@
 
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "HakelParts.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
@@ -67,22 +68,8 @@ layerstore::Inputs THakGorF::storedInputs() const
     in.T = EditTo->text();
     in.listMode = frmSech1->GetListMode();
     in.rows = LayerGrid1->rows();
-    const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
-    const bool rows = ComboRazm->currentText() == stand::Rows && size.valid();
-    in.extra = {{QStringLiteral("Grunt_nap"), pFrameNap->ComboGrunt->currentText()},
-                {QStringLiteral("Ro0_nap"), pFrameNap->EditRo0->text()},
-                {QStringLiteral("Kp_nap"), pFrameNap->EditPKV->text()},
-                {QStringLiteral("Construct1"), frmSech1->cmbSech->currentText()},
-                {QStringLiteral("Razmer1"), frmSech1->cmbDiam->currentText()},
-                {QStringLiteral("A"), rows ? QString::number(size.b) : QString()},
-                {QStringLiteral("B"), rows ? QString::number(size.a) : QString()},
-                {QStringLiteral("Razm"), ComboRazm->currentText()},
-                {QStringLiteral("S"), EditRasE->text()},
-                {QStringLiteral("Nv"), SpinNe->text()},
-                {QStringLiteral("DL_v"), Edit_dL->text()},
-                {QStringLiteral("Da_v"), EditDa->text()},
-                {QStringLiteral("DL_g"), EditC->text()},
-                {QStringLiteral("BtnNum"), QString::number(frmSech1->GetListMode())}};
+    in.extra = hakel::StoredFields(
+        {pFrameNap, frmSech1, ComboRazm, cmbRazmerRyad, EditRasE, Edit_dL, EditDa, EditC, SpinNe, QStringLiteral("BtnNum")});
     return in;
 }
 
@@ -157,11 +144,7 @@ void THakGorF::restoreInputs(const layerstore::Inputs& in)
     ButtonFrame1->btnAutoScore->setChecked(false);
     programWrite([&] {
         LayerGrid1->setRows(in.rows);
-        pFrameNap->selectSoil(text("Grunt_nap"));
-        pFrameNap->ComboGruntChange();
-        pFrameNap->EditRo0->setText(text("Ro0_nap"));
-        pFrameNap->EditPKV->setText(text("Kp_nap"));
-        pFrameNap->EditPKVChange();
+        hakel::RestoreFill(pFrameNap, in.extra);
         // The code gives the material, D, L and T; a code gone from the table leaves no selection.
         hakGorSelect(cmbShifrElektrod, in.construct);
         cmbShifrElektrodChange();

@@ -10,6 +10,7 @@
 #include "FormPanels.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
+#include "HakelParts.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "LayerModelForm.h"
@@ -17,7 +18,6 @@
 #include "NumText.h"
 #include "PrNapUnt.h"
 #include "SechFrame.h"
-#include "SpecUnit.h"
 #include "SpinStep.h"
 #include "btnFrame.h"
 #include "pFrame.h"
@@ -522,27 +522,12 @@ bool THakGorF::reductionInputsValid() const
 
 bool THakGorF::locateProduct() const
 {
-    DbTable* t = DataModule1 ? DataModule1->tblHakGor : nullptr;
-    const QString code = cmbShifrElektrod->currentText();
-    return t && (t->isActive() || t->open()) && !code.isEmpty() && t->locate(QStringLiteral("Name"), code);
+    return hakel::LocateCode(DataModule1 ? DataModule1->tblHakGor : nullptr, cmbShifrElektrod->currentText());
 }
 
 void THakGorF::FillProductCodes()
 {
-    const QString shown = cmbShifrElektrod->currentText();
-    QStringList codes;
-    if (DbTable* t = DataModule1 ? DataModule1->tblHakGor : nullptr; t && (t->isActive() || t->open())) {
-        const int at = t->recNo();
-        for (t->first(); !t->eof(); t->next()) codes << t->asString(QStringLiteral("Name"));
-        if (at > 0) t->setRecNo(at);
-    }
-    {
-        const QSignalBlocker block(cmbShifrElektrod);
-        cmbShifrElektrod->clear();
-        cmbShifrElektrod->addItems(codes);
-        const int i = cmbShifrElektrod->findText(shown);
-        cmbShifrElektrod->setCurrentIndex(i >= 0 ? i : (codes.isEmpty() ? -1 : 0));
-    }
+    hakel::FillCodes(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr);
     cmbShifrElektrodChange();
 }
 
@@ -607,8 +592,9 @@ void THakGorF::FillRowSizes()
 void THakGorF::UpdateLaLg()
 {
     double l = 0, dl = 0, s = 0;
-    const QString la = hakGorPositive(EditLe, l) && hakGorPositive(Edit_dL, dl) ? num::general(hakgor::FillLength(l, dl))
-                                                                                 : QString();
+    // A length beyond any number is shown as none.
+    const double fill = hakGorPositive(EditLe, l) && hakGorPositive(Edit_dL, dl) ? hakgor::FillLength(l, dl) : 0;
+    const QString la = std::isfinite(fill) && fill > 0 ? num::general(fill) : QString();
     QString lg;
     if (hakGorPositive(EditRasE, s) && !SpinNe->text().isEmpty()) {
         const double v = hakgor::ConductorLength(ComboRazm->currentText(), SpinNe->value(), s,
@@ -773,6 +759,14 @@ void THakGorF::ButtonFrame1btnGruntClick()
     updateLayerButtons();
 }
 
+void THakGorF::ButtonFrame1btnMaterialClick()
+{
+    // After the materials the frame advises by the design resistivity of the conductor's layer.
+    materialAdvice_ = true;
+    TCalcForm::ButtonFrame1btnMaterialClick();
+    materialAdvice_ = false;
+}
+
 void THakGorF::updateLayerButtons()
 {
     UpdateButtons();
@@ -926,23 +920,8 @@ void THakGorF::ShowSyncMark() { LayerGrid1->ShowModelSyncMark(lblSinhrPe1, lblSi
 
 void THakGorF::ButtonFrame1btnSpecifikationClick()
 {
-    // The product is read afresh: a code deleted from the table gives no bill.
-    if (!locateProduct()) {
-        msg::error(QStringLiteral("Электрод с шифром \"%1\" в таблице электродов не найден. Обновите список шифров электродов.")
-                       .arg(cmbShifrElektrod->currentText()));
-        return;
-    }
-    DbTable* t = DataModule1->tblHakGor;
-    const QString material = QStringLiteral("Горизонтальный электролитический электрод %1 (%2; L = %3 мм; d = %4 мм)")
-                                 .arg(t->asString(QStringLiteral("Name")), t->asString(QStringLiteral("Material")),
-                                      num::general(num::round(t->asFloat(QStringLiteral("L")) * 1000, 3)),
-                                      num::general(num::round(t->asFloat(QStringLiteral("D")) * 1000, 3)));
-    const double lg = num::parseOr(EditLg->text(), 0);
-    SpecRow electrodes{material, t->asFloat(QStringLiteral("Massa")), SpinNe->value(), 1, QStringLiteral("шт.")};
-    SpecRow conductor{frmSech1->SpecMaterialText(frmSech1, 1, lg), frmSech1->GetMassPerMetre(frmSech1), 1, lg};
-    TSpecForm* spec = SpecForm();
-    spec->fill(windowTitle(), {electrodes, conductor});
-    spec->exec();
+    hakel::ShowBill(windowTitle(), DataModule1 ? DataModule1->tblHakGor : nullptr, cmbShifrElektrod->currentText(),
+                    QStringLiteral("Горизонтальный"), SpinNe->value(), frmSech1, num::parseOr(EditLg->text(), 0));
 }
 
 namespace complex {

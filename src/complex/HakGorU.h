@@ -92,6 +92,7 @@ public:
     void ButtonFrame1btnSpecifikationClick() override;
     void ButtonFrame1btnAutoScoreClick() override;
     void ButtonFrame1btnGruntClick() override;
+    void ButtonFrame1btnMaterialClick() override;
     void ButtonFrame1btnViewSchemaClick() override;
     bool PopupMenu1Popup() override;
     void SweepFrom(QWidget* source, bool withTable);

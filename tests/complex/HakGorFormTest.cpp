@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -523,4 +524,26 @@ TEST_F(HakGorForm, TheBillAndTheSiblings)
         EXPECT_GT(bm.width(), 60) << name;
         EXPECT_LT(bm.width(), 1000) << name;
     }
+}
+
+// Screenshots of the form, its layer page and its scheme for a look, when TOLMAR_SHOTS names a folder.
+TEST_F(HakGorForm, ScreenshotsWhenAsked)
+{
+    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
+    QDir().mkpath(folder);
+    form->btnScore->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/HakGorF.png"));
+    form->PageControl3->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/HakGorF-fill.png"));
+    TViewShemF& viewer = TViewShemF::instance();
+    onNextModal([&] {
+        viewer.view(viewer.ImageMainVid).save(folder + "/HakGorF-main.png");
+        viewer.view(viewer.ImageVidSleva).save(folder + "/HakGorF-left.png");
+        viewer.view(viewer.ImageVidSverhu).save(folder + "/HakGorF-top.png");
+        viewer.reject();
+    });
+    form->ButtonFrame1->btnViewSchema->click();
 }
