@@ -130,6 +130,13 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     EditC = hakGorInput(inputsBox, QStringLiteral("EditC"), QStringLiteral("0,2"), false);
     addRow(hakGorLabel(inputsBox, QStringLiteral("lblC"), QStringLiteral("C - коэффициент солевой обработки:")), EditC,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton1"), EditC, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton4"), EditC, 0.01)});
+    // The placement and the fill in a second column beside the product.
+    g->setColumnMinimumWidth(6, 50);
+    auto* placementBox = new QWidget(this);
+    g = new QGridLayout(placementBox);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(2);
+    row = 0;
     ComboRazm = new QComboBox(inputsBox);
     ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
     ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
@@ -157,7 +164,8 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     lblRangeNe = hakGorLabel(inputsBox, QStringLiteral("lblRangeNe"), QStringLiteral("(2 .. )"));
     addRow(hakGorLabel(inputsBox, QStringLiteral("lblNe"), QStringLiteral("N - количество электродов, шт.:")), SpinNe, {}, lblRangeNe);
     Edit_dL = hakGorInput(inputsBox, QStringLiteral("Edit_dL"), QStringLiteral("0,15"), true);
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lbl_dL"), QStringLiteral("dL - разность полудлин наполнителя и электрода, м:")),
+    addRow(hakGorLabel(inputsBox, QStringLiteral("lbl_dL"), QStringLiteral("dL - разность полудлин, м:"),
+                       QStringLiteral("Разность полудлин наполнителя и электрода, м")),
            Edit_dL,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton2"), Edit_dL, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton3"), Edit_dL, 0.01)});
     EditDa = hakGorInput(inputsBox, QStringLiteral("EditDa"), QStringLiteral("0,15"), true);
@@ -176,7 +184,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     EditLg = hakGorOutput(inputsBox, QStringLiteral("EditLg"), 80);
     EditLg->setText(QStringLiteral("6,6"));
     addRow(hakGorLabel(inputsBox, QStringLiteral("lblLg"), QStringLiteral("Lг - длина проводника, м:")), EditLg);
-    g->setColumnMinimumWidth(6, 70);
+    g->setColumnMinimumWidth(6, 50);
     g->setColumnStretch(7, 1);
     frmSech1 = new TfrmSech(this, QStringLiteral("frmSech1"));
 
@@ -187,7 +195,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     layersPage->setObjectName(QStringLiteral("TabSheetLayers"));
     LayerGrid1 = new TLayerGrid(layersPage, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
     LayerGrid1->setColumnWidths({150, 70, 40, 70, 50, 45, 40});
-    LayerGrid1->StringGrid1->setMinimumHeight(110);
+    LayerGrid1->StringGrid1->setMinimumHeight(80);
     LayerGrid1->lblRoMin0Caption->setText(QStringLiteral("p0_гп, Ом м:"));
     LayerGrid1->lblRoMinCaption->setText(QStringLiteral("p_гп, Ом м:"));
     LayerGrid1->EditRoMin0->setToolTip(QStringLiteral("Удельное сопротивление слоя грунта, в котором размещен "
@@ -215,7 +223,6 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     auto* layersLayout = new QVBoxLayout(layersPage);
     layersLayout->setContentsMargins(2, 2, 2, 2);
     layersLayout->addWidget(LayerGrid1, 1);
-    layersLayout->addLayout(modelBox);
     PageControl3->addTab(layersPage, QStringLiteral("Основной многослойный грунт"));
     pFrameNap = new TFrameP(this, QStringLiteral("pFrameNap"));
     pFrameNap->Label18->setText(QStringLiteral("рн - расчетное удельное сопротивление грунта (воды), Ом м:"));
@@ -237,6 +244,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
                                  int r, int col) {
         results->addWidget(hakGorLabel(this, label, text, hint), r, col);
         QLineEdit* e = hakGorOutput(this, name, 80);
+        e->setMinimumWidth(60);
         results->addWidget(e, r, col + 1);
         return e;
     };
@@ -312,29 +320,32 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     DBGridHak = products.grid;
     DBNavigatorHak = products.navigator;
     dlg::setupNavigator(DBNavigatorHak);
-    PageControl1->setMaximumWidth(460);
+    PageControl1->setMaximumWidth(400);
 
-    auto* inputsColumn = new QVBoxLayout;
-    inputsColumn->addWidget(inputsBox);
-    inputsColumn->addWidget(frmSech1);
-    inputsColumn->addStretch(1);
+    // The inputs in two columns with the conductor under them, the layers and the results
+    // below, the pages with the picture on the right.
+    auto* inputsRow = new QHBoxLayout;
+    inputsRow->addWidget(inputsBox, 1);
+    inputsRow->addWidget(placementBox, 1);
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addLayout(inputsRow);
+    leftColumn->addWidget(frmSech1);
+    leftColumn->addWidget(PageControl3, 1);
+    leftColumn->addWidget(panel);
+    leftColumn->addWidget(frmEU1);
+    // The two-layer model and the results under the pages.
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(PageControl1, 1);
+    rightColumn->addLayout(modelBox);
+    rightColumn->addLayout(results);
     auto* top = new QHBoxLayout;
-    top->addLayout(inputsColumn, 1);
-    top->addWidget(PageControl1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(PageControl3, 5);
-    auto* resultsColumn = new QVBoxLayout;
-    resultsColumn->addLayout(results);
-    resultsColumn->addStretch(1);
-    bottom->addLayout(resultsColumn, 3);
+    top->addLayout(leftColumn, 1);
+    top->addLayout(rightColumn);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->setSpacing(2);
     main->addWidget(ButtonFrame1);
     main->addLayout(top, 1);
-    main->addLayout(bottom, 1);
-    main->addWidget(panel);
-    main->addWidget(frmEU1);
 
     // The skeleton: frames, result, required fields, checks in their order, the store.
     addSoilFrame(pFrameNap, QStringLiteral("Elektrolit_Nap"));

@@ -535,6 +535,8 @@ TEST_F(HakGorForm, ScreenshotsWhenAsked)
     form->btnScore->click();
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(folder + "/HakGorF.png"));
+    // The whole form fits a laptop screen without scrolling.
+    EXPECT_EQ(form->findChild<QWidget*>("HakGorFScroll"), nullptr);
     form->PageControl3->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(folder + "/HakGorF-fill.png"));
