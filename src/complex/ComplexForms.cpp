@@ -3,6 +3,7 @@
 #include "ChemVert.h"
 #include "FormRegistry.h"
 #include "Greben2U.h"
+#include "HakGorU.h"
 #include "HakVertU.h"
 #include "Kontur2U.h"
 #include "Kontur2U1.h"
@@ -32,6 +33,7 @@ void registerForms()
     registerParalFm2();
     registerChemVertF();
     registerHakVertF();
+    registerHakGorF();
 }
 
 }  // namespace complex

@@ -2,6 +2,8 @@
 // Tip 800 with both layer sets, and the form's own buffer.
 #include "HakVertU.h"
 
+#include "HakelParts.h"
+
 #include "Messages.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -41,22 +43,8 @@ layerstore::Inputs THakVertF::storedInputs() const
     in.modelNto2 = chkNoCreateModel->isChecked();
     in.rows = Layers->rows(TLayerGridPair::V);
     in.rows2 = Layers->rows(TLayerGridPair::G);
-    const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
-    const bool rows = ComboRazm->currentText() == stand::Rows && size.valid();
-    in.extra = {{QStringLiteral("Grunt_nap"), pFrameNap->ComboGrunt->currentText()},
-                {QStringLiteral("Ro0_nap"), pFrameNap->EditRo0->text()},
-                {QStringLiteral("Kp_nap"), pFrameNap->EditPKV->text()},
-                {QStringLiteral("Construct1"), frmSechG->cmbSech->currentText()},
-                {QStringLiteral("Razmer1"), frmSechG->cmbDiam->currentText()},
-                {QStringLiteral("A"), rows ? QString::number(size.b) : QString()},
-                {QStringLiteral("B"), rows ? QString::number(size.a) : QString()},
-                {QStringLiteral("Razm"), ComboRazm->currentText()},
-                {QStringLiteral("S"), EditRasV->text()},
-                {QStringLiteral("Nv"), SpinNV->text()},
-                {QStringLiteral("DL_v"), Edit_dLv->text()},
-                {QStringLiteral("Da_v"), EditDa_v->text()},
-                {QStringLiteral("DL_g"), EditC->text()},
-                {QStringLiteral("BtnNum1"), QString::number(frmSechG->GetListMode())}};
+    in.extra = hakel::StoredFields(
+        {pFrameNap, frmSechG, ComboRazm, cmbRazmerRyad, EditRasV, Edit_dLv, EditDa_v, EditC, SpinNV, QStringLiteral("BtnNum1")});
     return in;
 }
 
@@ -133,11 +121,7 @@ void THakVertF::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
     programWrite([&] {
         Layers->setRows(in.rows, in.rows2.isEmpty() ? in.rows : in.rows2);
         chkNoCreateModel->setChecked(in.modelNto2);
-        pFrameNap->selectSoil(text("Grunt_nap"));
-        pFrameNap->ComboGruntChange();
-        pFrameNap->EditRo0->setText(text("Ro0_nap"));
-        pFrameNap->EditPKV->setText(text("Kp_nap"));
-        pFrameNap->EditPKVChange();
+        hakel::RestoreFill(pFrameNap, in.extra);
         // The code gives the material, Dв and Lв; a code gone from the table leaves them.
         hakVertSelect(cmbShifrElektrod, in.construct);
         cmbShifrElektrodChange();

@@ -9,6 +9,7 @@
 #include "FieldChecks.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
+#include "HakelParts.h"
 #include "InputChecks.h"
 #include "KitData.h"
 #include "LayerModelForm.h"
@@ -440,27 +441,12 @@ hakvert::Inputs THakVertF::calcInputs() const
 
 bool THakVertF::locateProduct() const
 {
-    DbTable* t = DataModule1 ? DataModule1->tblHakVert : nullptr;
-    const QString code = cmbShifrElektrod->currentText();
-    return t && t->isActive() && !code.isEmpty() && t->locate(QStringLiteral("Name"), code);
+    return hakel::LocateCode(DataModule1 ? DataModule1->tblHakVert : nullptr, cmbShifrElektrod->currentText());
 }
 
 void THakVertF::CreateShifrList()
 {
-    const QString shown = cmbShifrElektrod->currentText();
-    QStringList codes;
-    if (DbTable* t = DataModule1 ? DataModule1->tblHakVert : nullptr; t && (t->isActive() || t->open())) {
-        const int at = t->recNo();
-        for (t->first(); !t->eof(); t->next()) codes << t->asString(QStringLiteral("Name"));
-        if (at > 0) t->setRecNo(at);
-    }
-    {
-        const QSignalBlocker block(cmbShifrElektrod);
-        cmbShifrElektrod->clear();
-        cmbShifrElektrod->addItems(codes);
-        const int i = cmbShifrElektrod->findText(shown);
-        cmbShifrElektrod->setCurrentIndex(i >= 0 ? i : (codes.isEmpty() ? -1 : 0));
-    }
+    hakel::FillCodes(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr);
     cmbShifrElektrodChange();
 }
 
@@ -528,23 +514,8 @@ bool THakVertF::Compute()
 
 void THakVertF::ButtonFrame1btnSpecifikationClick()
 {
-    // The product is read afresh: a code deleted from the table gives no bill.
-    if (!locateProduct()) {
-        msg::error(QStringLiteral("Электрод с шифром \"%1\" в таблице электродов не найден. Обновите список шифров электродов.")
-                       .arg(cmbShifrElektrod->currentText()));
-        return;
-    }
-    DbTable* t = DataModule1->tblHakVert;
-    const QString material = QStringLiteral("Вертикальный электролитический электрод %1 (%2; L = %3 мм; d = %4 мм)")
-                                 .arg(t->asString(QStringLiteral("Name")), t->asString(QStringLiteral("Material")),
-                                      num::general(num::round(t->asFloat(QStringLiteral("L")) * 1000, 3)),
-                                      num::general(num::round(t->asFloat(QStringLiteral("D")) * 1000, 3)));
-    const double lg = num::parseOr(EditLg->text(), 0);
-    SpecRow electrodes{material, t->asFloat(QStringLiteral("Massa")), SpinNV->value(), 1, QStringLiteral("шт.")};
-    SpecRow conductor{frmSechG->SpecMaterialText(frmSechG, 1, lg), frmSechG->GetMassPerMetre(frmSechG), 1, lg};
-    TSpecForm* spec = SpecForm();
-    spec->fill(windowTitle(), {electrodes, conductor});
-    spec->exec();
+    hakel::ShowBill(windowTitle(), DataModule1 ? DataModule1->tblHakVert : nullptr, cmbShifrElektrod->currentText(),
+                    QStringLiteral("Вертикальный"), SpinNV->value(), frmSechG, num::parseOr(EditLg->text(), 0));
 }
 
 namespace complex {

@@ -1,5 +1,6 @@
 #include "KonturForm.h"
 
+#include "EUFrame.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "Formula.h"

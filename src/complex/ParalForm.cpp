@@ -7,6 +7,7 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "DrawSettings.h"
+#include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormPanels.h"
 #include "FormWidgets.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVariant>
 #include <algorithm>
 

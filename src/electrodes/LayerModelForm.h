@@ -118,12 +118,15 @@ struct ConductorModel {
     RatioValues values;
     QString he1, he2, depthHeading;
     std::function<void()> depthParagraphs, relativeDepth, relativeDepthPoint;
+    bool leadingBreak = true;  // a blank line before "Приведение ..."
 };
 void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance,
                          const ConductorModel& c);
 // Hрасч = K·L + T capped at `cap` (KHrasGor), with the numbers; `symbol` names the length.
+// `factor`: the settings field of K (KHrasGorHakel for the electrolytic electrodes).
 void writeCappedDepth(ReportWriter& word, const layers::Model& model, const QString& cap, const QString& length,
-                      const QString& depth, const QString& symbol = QStringLiteral("L"));
+                      const QString& depth, const QString& symbol = QStringLiteral("L"),
+                      const QString& factor = QStringLiteral("KHrasGor"));
 }  // namespace layerreport
 
 class TLayerModelForm : public TCalcForm {

@@ -276,7 +276,9 @@ void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const 
         WordTypeSubscript(index, word);
     };
 
-    WordTypeText(QStringLiteral("\rПриведение многослойного грунта к двухслойной модели.\r"), word);
+    WordTypeText((c.leadingBreak ? QStringLiteral("\r") : QString()) +
+                     QStringLiteral("Приведение многослойного грунта к двухслойной модели.\r"),
+                 word);
     c.depthParagraphs();
 
     if (s.inLayer1) {
@@ -526,9 +528,9 @@ void TLayerModelForm::writeCappedDepth(ReportWriter& word, const QString& cap, c
 namespace layerreport {
 
 void writeCappedDepth(ReportWriter& word, const layers::Model& model, const QString& cap, const QString& length,
-                      const QString& depth, const QString& symbol)
+                      const QString& depth, const QString& symbol, const QString& factor)
 {
-    const QString k = kitdata::paramText(QStringLiteral("KHrasGor"));
+    const QString k = kitdata::paramText(factor);
     WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k
                      + u'*' + symbol + QStringLiteral("+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
                  word);

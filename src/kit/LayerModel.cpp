@@ -488,7 +488,10 @@ private:
             m.rows[i].li = num::general(li);
             z = r3(z + h);
             m.total = r3(m.total + c.h[size_t(i)]);
-            noteMinima(i, li);
+            if (in_.minimaDepth < 0)
+                noteMinima(i, li);
+            else if (r3(z - h) <= r3(in_.minimaDepth) && r3(in_.minimaDepth) < z)
+                noteMinima(i, 1);
         }
         showMinima();
     }

@@ -70,6 +70,9 @@ struct ModelInput {
     // from the base through the surface, so column Li holds L in every layer whose top lies at
     // or above the base (the conductor's rule puts L in the one layer that holds it).
     bool block = false;
+    // Horizontal: at 0 or below the surface, the minima ρ0 and ρ come from the layer that holds
+    // this depth (a conductor beside the electrodes) instead of the one that holds the electrode.
+    double minimaDepth = -1;
 };
 
 enum class Status { Empty, Insufficient, Sufficient };

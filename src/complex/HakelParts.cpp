@@ -1,0 +1,87 @@
+#include "HakelParts.h"
+
+#include "DbTable.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "SechFrame.h"
+#include "SpecUnit.h"
+#include "StandCore.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace hakel {
+
+void FillCodes(QComboBox* codes, DbTable* table)
+{
+    const QString shown = codes->currentText();
+    QStringList names;
+    if (table && (table->isActive() || table->open())) {
+        const int at = table->recNo();
+        for (table->first(); !table->eof(); table->next()) names << table->asString(QStringLiteral("Name"));
+        if (at > 0) table->setRecNo(at);
+    }
+    const QSignalBlocker block(codes);
+    codes->clear();
+    codes->addItems(names);
+    const int i = codes->findText(shown);
+    codes->setCurrentIndex(i >= 0 ? i : (names.isEmpty() ? -1 : 0));
+}
+
+bool LocateCode(DbTable* table, const QString& code)
+{
+    return table && (table->isActive() || table->open()) && !code.isEmpty() && table->locate(QStringLiteral("Name"), code);
+}
+
+void ShowBill(const QString& caption, DbTable* table, const QString& code, const QString& kind, int count,
+              TfrmSech* conductor, double lg)
+{
+    if (!LocateCode(table, code)) {
+        msg::error(QStringLiteral("Электрод с шифром \"%1\" в таблице электродов не найден. Обновите список шифров электродов.")
+                       .arg(code));
+        return;
+    }
+    const QString material = QStringLiteral("%1 электролитический электрод %2 (%3; L = %4 мм; d = %5 мм)")
+                                 .arg(kind, table->asString(QStringLiteral("Name")), table->asString(QStringLiteral("Material")),
+                                      num::general(num::round(table->asFloat(QStringLiteral("L")) * 1000, 3)),
+                                      num::general(num::round(table->asFloat(QStringLiteral("D")) * 1000, 3)));
+    SpecRow electrodes{material, table->asFloat(QStringLiteral("Massa")), count, 1, QStringLiteral("шт.")};
+    SpecRow wire{conductor->SpecMaterialText(conductor, 1, lg), conductor->GetMassPerMetre(conductor), 1, lg};
+    TSpecForm* spec = SpecForm();
+    spec->fill(caption, {electrodes, wire});
+    spec->exec();
+}
+
+QHash<QString, QString> StoredFields(const Fields& f)
+{
+    const stand::RowSize size = stand::parseRowSize(f.rowSize->currentText());
+    const bool rows = f.placement->currentText() == stand::Rows && size.valid();
+    return {{QStringLiteral("Grunt_nap"), f.fill->ComboGrunt->currentText()},
+            {QStringLiteral("Ro0_nap"), f.fill->EditRo0->text()},
+            {QStringLiteral("Kp_nap"), f.fill->EditPKV->text()},
+            {QStringLiteral("Construct1"), f.conductor->cmbSech->currentText()},
+            {QStringLiteral("Razmer1"), f.conductor->cmbDiam->currentText()},
+            {QStringLiteral("A"), rows ? QString::number(size.b) : QString()},
+            {QStringLiteral("B"), rows ? QString::number(size.a) : QString()},
+            {QStringLiteral("Razm"), f.placement->currentText()},
+            {QStringLiteral("S"), f.s->text()},
+            {QStringLiteral("Nv"), f.count->text()},
+            {QStringLiteral("DL_v"), f.dl->text()},
+            {QStringLiteral("Da_v"), f.da->text()},
+            {QStringLiteral("DL_g"), f.c->text()},
+            {f.listModeField, QString::number(f.conductor->GetListMode())}};
+}
+
+void RestoreFill(TFrameP* fill, const QHash<QString, QString>& fields)
+{
+    fill->selectSoil(fields.value(QStringLiteral("Grunt_nap")));
+    fill->ComboGruntChange();
+    fill->EditRo0->setText(fields.value(QStringLiteral("Ro0_nap")));
+    fill->EditPKV->setText(fields.value(QStringLiteral("Kp_nap")));
+    fill->EditPKVChange();
+}
+
+}  // namespace hakel

@@ -1,0 +1,40 @@
+#pragma once
+// What the two forms of Hakel's electrolytic electrodes (vertical and horizontal) share: the
+// product codes of their table, the bill of the electrodes and the conductor, and the inputs
+// they store besides the layers under the same fields of DGlubNap0.DB.
+#include <QHash>
+#include <QString>
+
+class DbTable;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class TFrameP;
+class TfrmSech;
+
+namespace hakel {
+
+// The codes of `table` in table order, keeping the shown one while it is there (else the first).
+void FillCodes(QComboBox* codes, DbTable* table);
+// The record of `code` made current (false: no code, or gone from the table).
+bool LocateCode(DbTable* table, const QString& code);
+// The bill: `count` electrodes of the code ("Вертикальный"/"Горизонтальный" `kind`) and the
+// conductor of length `lg`; read afresh, so a code deleted from the table gives a message.
+void ShowBill(const QString& caption, DbTable* table, const QString& code, const QString& kind, int count,
+              TfrmSech* conductor, double lg);
+
+// The inputs both forms keep besides the layers, by their fields; `listModeField` names the
+// field of the conductor frame's list mode.
+struct Fields {
+    TFrameP* fill;
+    TfrmSech* conductor;
+    QComboBox *placement, *rowSize;
+    QLineEdit *s, *dl, *da, *c;
+    QSpinBox* count;
+    QString listModeField;
+};
+QHash<QString, QString> StoredFields(const Fields& f);
+// The fill's soil, ρ0 and Кп back from those fields.
+void RestoreFill(TFrameP* fill, const QHash<QString, QString>& fields);
+
+}  // namespace hakel
