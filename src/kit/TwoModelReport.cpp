@@ -598,6 +598,85 @@ void writeConductorLength(ReportWriter& word, const QString& placement, const QS
 
 }  // namespace twomodelreport
 
+namespace twomodelreport {
+
+void writeElementsSum(ReportWriter& word, const QString& all, const QString& rv1, const QString& nv, const QString& kiv,
+                      const QString& rv)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const QString v = QStringLiteral("В");
+    t(QStringLiteral("Общее сопротивление %1:\r").arg(all));
+    word.alignCenter();
+    letterRun(word, QStringLiteral("R"), v);
+    letterRun(word, QStringLiteral(" = r"), v);
+    letterRun(word, QStringLiteral(" / (N"), v);
+    t(QStringLiteral(" * "));
+    WordTypeSymbol(QStringLiteral("h"), word);
+    WordTypeSubscript(v, word);
+    t(QStringLiteral("), Ом;\r"));
+    letterRun(word, QStringLiteral("R"), v);
+    t(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(rv1, nv, kiv, rv));
+    word.alignLeft();
+}
+
+void writeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg, const QString& d, const QString& depth,
+                         const QString& rg1, bool depthO)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const QString g = QStringLiteral("Г");
+    t(QStringLiteral("Сопротивление только горизонтального проводника:\r"));
+    word.alignCenter();
+    letterRun(word, QStringLiteral("r"), g);
+    t(QStringLiteral(" = "));
+    rhoRun(word, QStringLiteral("Э_Г"));
+    letterRun(word, QStringLiteral("/(2*П*L"), g);
+    letterRun(word, QStringLiteral(") * Ln[L"), g);
+    WordTypeSuperscript(QStringLiteral("2"), word);
+    letterRun(word, QStringLiteral("/(D"), g);
+    t(QStringLiteral("*Т"));
+    if (depthO) WordTypeSubscript(QStringLiteral("О"), word);
+    t(QStringLiteral(")], Ом;\r"));
+    letterRun(word, QStringLiteral("r"), g);
+    t(QStringLiteral(" = %1/(2*3,14*%2) * Ln[%2").arg(pe, lg));
+    WordTypeSuperscript(QStringLiteral("2"), word);
+    t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(d, depth, rg1));
+    word.alignLeft();
+}
+
+void writeConductorWithElements(ReportWriter& word, const QString& all, const QString& rg1, const QString& kig,
+                                const QString& rg)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const QString g = QStringLiteral("Г");
+    t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния %1:\r").arg(all));
+    word.alignCenter();
+    letterRun(word, QStringLiteral("R"), g);
+    letterRun(word, QStringLiteral(" = r"), g);
+    t(QStringLiteral(" / "));
+    WordTypeSymbol(QStringLiteral("h"), word);
+    WordTypeSubscript(g, word);
+    t(QStringLiteral(", Ом;\r"));
+    letterRun(word, QStringLiteral("R"), g);
+    t(QStringLiteral(" = %1 / %2 = %3 Ом.\r").arg(rg1, kig, rg));
+    word.alignLeft();
+}
+
+void writeTotal(ReportWriter& word, const QString& rv, const QString& rg, const QString& r)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
+    word.alignCenter();
+    letterRun(word, QStringLiteral("R = R"), QStringLiteral("В"));
+    letterRun(word, QStringLiteral("*R"), QStringLiteral("Г"));
+    letterRun(word, QStringLiteral(" / (R"), QStringLiteral("В"));
+    letterRun(word, QStringLiteral("+R"), QStringLiteral("Г"));
+    t(QStringLiteral("), Ом;\r"));
+    t(QStringLiteral("R = %1*%2 / (%1+%2) = %3 Ом.\r").arg(rv, rg, r));
+    word.alignLeft();
+}
+
+}  // namespace twomodelreport
+
 void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString& end)
 {
     twomodelreport::writeConductorLength(word, ComboRazm->currentText(), cmbRazmerRyad->currentText(), SpinNV->text(),

@@ -81,4 +81,16 @@ void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layer
 void writeConductorLength(ReportWriter& word, const QString& placement, const QString& rowSize, const QString& nv,
                           const QString& s, const QString& lg, const QString& end);
 
+
+// The typed resistances, each a title and two centred lines (the formula, then its numbers):
+// Rв = rв/(Nв·ηв) of `all` ("вертикальных электродов"); rг = ρэ_г/(2·П·Lг)·Ln[Lг²/(Dг·T)] with
+// the index О of T where `depthO`; Rг = rг/ηг with the elements' influence; R = Rв·Rг/(Rв + Rг).
+void writeElementsSum(ReportWriter& word, const QString& all, const QString& rv1, const QString& nv, const QString& kiv,
+                      const QString& rv);
+void writeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg, const QString& d, const QString& depth,
+                         const QString& rg1, bool depthO);
+void writeConductorWithElements(ReportWriter& word, const QString& all, const QString& rg1, const QString& kig,
+                                const QString& rg);
+void writeTotal(ReportWriter& word, const QString& rv, const QString& rg, const QString& r);
+
 }  // namespace twomodelreport

@@ -121,97 +121,44 @@ void TStandNBase::WriteReport(ReportWriter& word, bool pictures, const std::func
 void TStandNBase::WriteReportResistanceLines(ReportWriter& word, const std::function<void()>& advance)
 {
     using namespace standnreport;
-    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
-    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
-    const auto sup = [&word](const QString& s) { WordTypeSuperscript(s, word); };
-    const auto rho = [&word](const QString& index) {
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeSubscript(index, word);
-    };
-    const auto eta = [&word](const QString& index) {
-        WordTypeSymbol(QStringLiteral("h"), word);
-        WordTypeSubscript(index, word);
-    };
     const auto low = [&word](const QString& text, const QString& letters) {
         standformula::WordTypeWithSubscripts(text, letters, word);
     };
-    const QString to = EditGlub->text(), lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text(), lg = EditLg->text();
-    const QString rv1 = EditRV1->text(), kiv = EditKIV->text(), rv = EditRV->text();
-    const QString rg1 = EditRG1->text(), kig = EditKIG->text(), rg = EditRG->text();
+    const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
+    const QString rv1 = EditRV1->text(), rg1 = EditRG1->text(), kig = EditKIG->text();
+    const QString all = QStringLiteral("вертикальных электродов");
 
-    t(QStringLiteral("Сопротивление одного вертикального электрода:\r"));
+    WordTypeText(QStringLiteral("Сопротивление одного вертикального электрода:\r"), word);
     word.alignCenter();
     low(QStringLiteral("rВ = "), V);
-    rho(QStringLiteral("Э_В"));
+    WordTypeSymbol(QStringLiteral("r"), word);
+    WordTypeSubscript(QStringLiteral("Э_В"), word);
     const QString dv = frmSechV->designDiameterText(), pev = EditPe_v->text();
     if (tops()) {
         low(QStringLiteral("/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*Т+LВ)/(4*Т-LВ))], Ом;\r"), V);
-        t(QStringLiteral("r"));
-        sub(V);
-        t(QStringLiteral(" = %1/(2*3,14*%2) * [Ln(2*%2/%3)+1/2*Ln((4*%4+%2)/(4*%4-%2))] = %5 Ом.\r")
-              .arg(pev, lv, dv, EditT->text(), rv1));
+        low(QStringLiteral("rВ = %1/(2*3,14*%2) * [Ln(2*%2/%3)+1/2*Ln((4*%4+%2)/(4*%4-%2))] = %5 Ом.\r")
+                .arg(pev, lv, dv, EditT->text(), rv1),
+            V);
     } else {
         low(QStringLiteral("/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\r"), V);
-        t(QStringLiteral("r"));
-        sub(V);
-        t(QStringLiteral(" = %1/(2*3,14*%2) * Ln(4*%2/%3) = %4 Ом.\r").arg(pev, lv, dv, rv1));
+        low(QStringLiteral("rВ = %1/(2*3,14*%2) * Ln(4*%2/%3) = %4 Ом.\r").arg(pev, lv, dv, rv1), V);
     }
     word.alignLeft();
     advance();
-
-    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), V, kiv, nv,
-                                     s, lv);
+    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), V,
+                                     EditKIV->text(), nv, s, lv);
     advance();
-
-    t(QStringLiteral("Общее сопротивление вертикальных электродов:\r"));
-    word.alignCenter();
-    t(QStringLiteral("R"));
-    sub(V);
-    t(QStringLiteral(" = r"));
-    sub(V);
-    t(QStringLiteral(" / (N"));
-    sub(V);
-    t(QStringLiteral(" * "));
-    eta(V);
-    t(QStringLiteral("), Ом;\rR"));
-    sub(V);
-    t(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(rv1, nv, kiv, rv));
-    word.alignLeft();
+    twomodelreport::writeElementsSum(word, all, rv1, nv, EditKIV->text(), EditRV->text());
     advance();
-
-    t(QStringLiteral("Сопротивление только горизонтального проводника:\r"));
-    word.alignCenter();
-    low(QStringLiteral("rГ = "), G);
-    rho(QStringLiteral("Э_Г"));
-    low(QStringLiteral("/(2*П*LГ) * Ln[LГ"), G);
-    sup(QStringLiteral("2"));
-    low(QStringLiteral("/(DГ*Т"), G);
-    if (tops()) sub(QStringLiteral("О"));
-    t(QStringLiteral(")], Ом;\r"));
-    low(QStringLiteral("rГ = %1/(2*3,14*%2) * Ln[%2").arg(EditPe_g->text(), lg), G);
-    sup(QStringLiteral("2"));
-    t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(frmSechG->designDiameterText(), to, rg1));
-    word.alignLeft();
+    twomodelreport::writeConductorAlone(word, EditPe_g->text(), EditLg->text(), frmSechG->designDiameterText(),
+                                        EditGlub->text(), rg1, tops());
     advance();
-
     twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), G, kig,
                                      nv, s, lv);
     advance();
-
-    t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:\r"));
-    word.alignCenter();
-    low(QStringLiteral("RГ = rГ / "), G);
-    WordTypeSymbol(QStringLiteral("h"), word);
-    low(QStringLiteral("Г, Ом;\r"), G);
-    low(QStringLiteral("RГ = %1 / %2 = %3 Ом.\r").arg(rg1, kig, rg), G);
-    word.alignLeft();
+    twomodelreport::writeConductorWithElements(word, all, rg1, kig, EditRG->text());
     advance();
-
-    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
-    word.alignCenter();
-    low(QStringLiteral("R = RВ*RГ / (RВ+RГ), Ом;\r"), V + G);
-    t(QStringLiteral("R = %1*%2 / (%1+%2) = %3 Ом.\r").arg(rv, rg, EditVS1->text()));
-    word.alignLeft();
+    twomodelreport::writeTotal(word, EditRV->text(), EditRG->text(), EditVS1->text());
     advance();
 }
 

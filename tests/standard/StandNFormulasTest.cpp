@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "StandardForms.h"
 
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +33,11 @@ TEST(StandNFormulas, ElevenPicturesWithTheRestKeepingTheConductorsHeight)
     const std::vector<draw::Bitmap> tops = standNPictures(72), surface = standNPictures(78);
     ASSERT_EQ(tops.size(), 11u);
     ASSERT_EQ(surface.size(), 11u);
+    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS"))
+        for (size_t k = 0; k < tops.size(); ++k) {
+            tops[k].image.save(QStringLiteral("/tmp/standn-72-%1.png").arg(k));
+            surface[k].image.save(QStringLiteral("/tmp/standn-78-%1.png").arg(k));
+        }
     for (const auto* pictures : {&tops, &surface})
         for (size_t k = 0; k < pictures->size(); ++k) {
             EXPECT_GT((*pictures)[k].width(), 60) << k;
