@@ -10,6 +10,8 @@
 #include "btnFrame.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QDir>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -165,12 +167,30 @@ TEST_F(StandNReport, CappedConductorDepthAndEqualModelLayers)
     }
 }
 
+TEST_F(StandNReport, ReportsOnlyOnAShownResult)
+{
+    addLayer("суглинок", "100", "50");
+    EXPECT_FALSE(form->ButtonFrame1->btnReport->isEnabled());
+    calculate();
+    EXPECT_TRUE(form->ButtonFrame1->btnReport->isEnabled());
+    EXPECT_TRUE(form->ButtonFrame1->btnNewReport->isEnabled());
+    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    type(form->EditLv, "3,5");
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_FALSE(form->ButtonFrame1->btnReport->isEnabled());
+    EXPECT_FALSE(form->ButtonFrame1->btnNewReport->isEnabled());
+}
+
 TEST_F(StandNReport, TwoRealLayersAreNotReduced)
 {
     addLayer("суглинок", "100", "5");
     addLayer("песок", "300", "50");
     form->chkNoCreateModel->click();
     calculate();
+    const QStringList order = form->Memo1->toPlainText().split(u'\n');
+    EXPECT_TRUE(order.contains("Двухслойный грунт для вертикального электрода не приводится к двухслойной модели земли."));
+    EXPECT_TRUE(order.contains("(H1_в-To)/Lв = (" + form->EditHe1_v->text() + "-0,7)/3 = " + form->EditH_T_L_v->text() + "."));
+    EXPECT_TRUE(order.filter("Hрасч.в").isEmpty());
     const QString text = fresh(false);
     EXPECT_TRUE(text.contains("Двухслойный грунт для вертикального электрода не приводится к двухслойной модели земли.\n\n"));
     EXPECT_TRUE(text.contains("(H1_В-TO)/LB = (" + form->EditHe1_v->text() + "-0,7)/3 = " + form->EditH_T_L_v->text() + "."));
