@@ -115,6 +115,8 @@ protected:
     // The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle.
     QString reportConductorDiameter() const;
 
+    // The two models with their grids and fields as the form shows them, for the order and the reports.
+    twomodelorder::ModelSections modelSections(bool withConductor) const;
     // The order's derivations of the elements' model and (with the conductor) the conductor's.
     void WriteOrderModels(twomodelorder::Order& o, const twomodelorder::Words& w, bool withConductor) const;
     // The order from Kив to Rо and its conclusion, then into Memo1 and the viewer's list: `all`

@@ -13,7 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-void TTwoModelForm::WriteOrderModels(twomodelorder::Order& o, const twomodelorder::Words& w, bool withConductor) const
+twomodelorder::ModelSections TTwoModelForm::modelSections(bool withConductor) const
 {
     twomodelorder::ModelSections s;
     s.v = &modelV_;
@@ -28,7 +28,12 @@ void TTwoModelForm::WriteOrderModels(twomodelorder::Order& o, const twomodelorde
     s.depth = EditGlub->text();
     s.lg = EditLg->text();
     s.withConductor = withConductor;
-    twomodelorder::modelSections(o, s, w);
+    return s;
+}
+
+void TTwoModelForm::WriteOrderModels(twomodelorder::Order& o, const twomodelorder::Words& w, bool withConductor) const
+{
+    twomodelorder::modelSections(o, modelSections(withConductor), w);
 }
 
 void TTwoModelForm::WriteOrderSums(twomodelorder::Order& o, const OrderSumWords& w, bool withConductor)

@@ -211,7 +211,7 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
             rho(i2);
         };
         const auto depth = [&](const QString& sep) {
-            if (stands && !w.top.isEmpty()) {
+            if (stands && !in.top.isEmpty()) {
                 letterRun(word, QStringLiteral("(H"), real ? w.realDepthIndex : i1);
                 letterRun(word, QStringLiteral("-T"), QStringLiteral("O"));
                 letterRun(word, QStringLiteral(")/L"), w.lengthIndex);
@@ -232,8 +232,8 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
         ratio12();
         t(QStringLiteral(" = %1 / %2 = %3.\r").arg(f.pe1, f.pe2, f.p1p2));
         t(QStringLiteral("Относительная глубина заложения %1:\r").arg(whom));
-        depth(stands && w.top.isEmpty() ? QStringLiteral(" = %1/%2 = %3.\r").arg(f.he1, lv, f.htl)
-              : stands              ? QStringLiteral(" = (%1-%2)/%3 = %4.\r").arg(f.he1, w.top, lv, f.htl)
+        depth(stands && in.top.isEmpty() ? QStringLiteral(" = %1/%2 = %3.\r").arg(f.he1, lv, f.htl)
+              : stands              ? QStringLiteral(" = (%1-%2)/%3 = %4.\r").arg(f.he1, in.top, lv, f.htl)
                                     : QStringLiteral(" = (%1-%2)/%3 = %4.\r").arg(f.he1, in.depth, in.lg, f.htl));
         t(real ? QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного сопротивления его "
                                 "нижнего слоя для %1 (при ")
@@ -278,21 +278,21 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
         const QString k = num::general(vs.kHras), h = g3(modelV.hRasch);
         t(QStringLiteral("Приведение многослойного грунта к двухслойной модели для %1.\r"
                          "Расчетная глубина двухслойной модели земли:\rHрасч.в = %2*").arg(w.whom, k));
-        if (w.top.isEmpty()) {
+        if (in.top.isEmpty()) {
             letterRun(word, QStringLiteral("L"), QStringLiteral("В"));
             t(QStringLiteral(" = %1*%2 = %3 м.\r").arg(k, lv, h));
         } else {
             letterRun(word, QStringLiteral("(L"), QStringLiteral("В"));
             letterRun(word, QStringLiteral("+T"), QStringLiteral("O"));
-            t(QStringLiteral(") = %1*(%2+%3) = %4 м.\r").arg(k, lv, w.top, h));
+            t(QStringLiteral(") = %1*(%2+%3) = %4 м.\r").arg(k, lv, in.top, h));
         }
         t(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\rH"));
         sub(QStringLiteral("1Э_В"));
         t(QStringLiteral(" = L"));
         sub(QStringLiteral("В"));
-        if (!w.top.isEmpty()) {
+        if (!in.top.isEmpty()) {
             letterRun(word, QStringLiteral("+T"), QStringLiteral("O"));
-            t(QStringLiteral(" = %1+%2").arg(lv, w.top));
+            t(QStringLiteral(" = %1+%2").arg(lv, in.top));
         }
         t(QStringLiteral(" = %1 м.\rТолщина нижнего слоя двухслойной модели земли:\rH").arg(in.fv.he1));
         sub(QStringLiteral("2Э_В"));
@@ -435,20 +435,7 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
 
 void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<void()>& advance, bool drawn)
 {
-    twomodelreport::ModelReport in;
-    in.v = &modelV_;
-    in.g = &modelG_;
-    in.rowsV = Layers->rows(TLayerGridPair::V);
-    in.rowsG = Layers->rows(TLayerGridPair::G);
-    in.fv = {EditHe1_v->text(), EditHe2_v->text(), EditPe1_v->text(), EditPe2_v->text(),
-             EditPe1_Pe2_v->text(), EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text()};
-    in.fg = {EditHe1_g->text(), EditHe2_g->text(), EditPe1_g->text(), EditPe2_g->text(),
-             EditPe1_Pe2_g->text(), EditH_T_L_g->text(), EditPe_Pe2_g->text(), EditPe_g->text()};
-    in.lv = EditLv->text();
-    in.depth = EditGlub->text();
-    in.lg = EditLg->text();
-    in.withConductor = conductorInReport();
-    twomodelreport::writeModels(word, in, reportWords_, advance, drawn);
+    twomodelreport::writeModels(word, modelSections(conductorInReport()), reportWords_, advance, drawn);
 }
 
 namespace twomodelreport {

@@ -38,30 +38,21 @@ const std::vector<NamedDrawer>& layerDrawers();
 // The words of the reports' account of the models: the element ("железобетонной стойки"),
 // the index of H1 in the relative depth of two real layers ("1_В"), T written Tо (index O),
 // the blank line after a model block ("\r"; empty for none) and what opens the conductor's
-// model; `top`: the depth To of elements whose tops lie below the surface (Hрасч.в = K·(Lв + To),
-// the relative depth (H1 − To)/Lв), empty for elements from the surface; the index of Lв in the
-// relative depth and the end of the title of ρэ of two real layers.
+// model; the index of Lв in the relative depth and the end of the title of ρэ of two real layers.
+// The depth To of elements whose tops lie below the surface comes with the models (`top`).
 struct ReportWords {
     QString whom;
     QString realDepthIndex = QStringLiteral("1_В");
     bool depthO = false;
     QString blockEnd = QStringLiteral("\r");
     QString conductorLead;
-    QString top;
     QString lengthIndex = QStringLiteral("В");
     QString realTitleEnd = QStringLiteral(":");
 };
 
-// What the reports tell of the two models: the reductions with their step records, the grids
-// and the fields as the form shows them.
-struct ModelReport {
-    const layers::Model* v = nullptr;
-    const layers::Model* g = nullptr;
-    layers::LayerRows rowsV, rowsG;
-    twomodelorder::ModelTexts fv, fg;
-    QString lv, depth, lg;
-    bool withConductor = true;
-};
+// What the reports tell of the two models: the order's account of them (the reductions with
+// their step records, the grids and the fields as the form shows them).
+using ModelReport = twomodelorder::ModelSections;
 // The two-layer models of the elements and (`withConductor`) of the conductor, from the
 // reductions' step records; `drawn`: the sums as formula pictures. Two gauge steps for the
 // elements, one for the conductor.

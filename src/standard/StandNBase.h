@@ -17,7 +17,7 @@ class QTabWidget;
 class TfrmSech;
 namespace twomodelorder {
 struct Order;
-struct ModelTexts;
+struct ModelSections;
 }
 namespace twomodelreport {
 struct ReportWords;
@@ -124,7 +124,8 @@ protected:
     virtual QString orderTitle() const { return QStringLiteral("Стандартное заземляющее устройство в многослойной земле."); }
     // Lines a device adds to the calculation order at `place` (none here).
     virtual void orderExtra(twomodelorder::Order& /*o*/, Place /*place*/) const {}
-    static twomodelorder::ModelTexts modelTexts(const TModelFields& f);
+    // The two models with their grids and fields as the form shows them, for the order and the reports.
+    twomodelorder::ModelSections modelSections() const;
 
     // Both reports: the device, its parts, the layers, the two models and the resistances
     // (typed, or as formula pictures); the skeleton writes the heading, the picture, the

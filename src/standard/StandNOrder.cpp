@@ -49,10 +49,24 @@ void sechLines(twomodelorder::Order& o, const TfrmSech* f, const QString& whose,
 
 }  // namespace standnorder
 
-twomodelorder::ModelTexts TStandNBase::modelTexts(const TModelFields& f)
+twomodelorder::ModelSections TStandNBase::modelSections() const
 {
-    return {f.EditHe1->text(),     f.EditHe2->text(),  f.EditPe1->text(),    f.EditPe2->text(),
-            f.EditPe1_Pe2->text(), f.EditH_T_L->text(), f.EditPe_Pe2->text(), f.EditPe->text()};
+    const auto texts = [](const TModelFields& f) -> twomodelorder::ModelTexts {
+        return {f.EditHe1->text(),     f.EditHe2->text(),   f.EditPe1->text(),    f.EditPe2->text(),
+                f.EditPe1_Pe2->text(), f.EditH_T_L->text(), f.EditPe_Pe2->text(), f.EditPe->text()};
+    };
+    twomodelorder::ModelSections ms;
+    ms.v = &shownV_;
+    ms.g = &shownG_;
+    ms.rowsV = Layers->rows(TLayerGridPair::V);
+    ms.rowsG = Layers->rows(TLayerGridPair::G);
+    ms.fv = texts(modelV);
+    ms.fg = texts(modelG);
+    ms.lv = EditLv->text();
+    ms.depth = EditGlub->text();
+    ms.lg = EditLg->text();
+    if (tops()) ms.top = EditGlub->text();
+    return ms;
 }
 
 void TStandNBase::FillCalcOrder()
@@ -114,18 +128,7 @@ void TStandNBase::WriteCalcOrder(twomodelorder::Order& o) const
     orderExtra(o, Place::Layers);
     o.add({});
 
-    twomodelorder::ModelSections ms;
-    ms.v = &shownV_;
-    ms.g = &shownG_;
-    ms.rowsV = rowsV;
-    ms.rowsG = rowsG;
-    ms.fv = modelTexts(modelV);
-    ms.fg = modelTexts(modelG);
-    ms.lv = lv;
-    ms.depth = to;
-    ms.lg = lg;
-    if (tops()) ms.top = to;
-    const bool ratios = twomodelorder::modelSections(o, ms, w);
+    const bool ratios = twomodelorder::modelSections(o, modelSections(), w);
     // The conductor's section ends with an empty line where it ends with ρэ_г.
     if (ratios || shownG_.steps.inLayer1 || shownG_.steps.upperToDepth) o.add({});
     orderExtra(o, Place::Models);

@@ -28,7 +28,6 @@ twomodelreport::ReportWords TStandNBase::reportWords(bool pictures) const
     w.depthO = tops();
     w.blockEnd.clear();
     w.conductorLead = QStringLiteral("\r");
-    if (tops()) w.top = EditGlub->text();
     w.lengthIndex = QStringLiteral("B");  // the Latin letter, as the report has always had it
     if (!pictures) w.realTitleEnd = QStringLiteral(" :");
     return w;
@@ -91,23 +90,13 @@ void TStandNBase::WriteReport(ReportWriter& word, bool pictures, const std::func
 
     // The layers.
     t(QStringLiteral("\rМногослойный грунт в месте расположения заземляющего устройства.\r"));
-    const layers::LayerRows rowsV = Layers->rows(TLayerGridPair::V), rowsG = Layers->rows(TLayerGridPair::G);
-    twomodelreport::writeLayers(word, rowsV, rowsG, QStringLiteral("вертикального электрода"), advance, true);
+    twomodelreport::writeLayers(word, Layers->rows(TLayerGridPair::V), Layers->rows(TLayerGridPair::G), QStringLiteral("вертикального электрода"), advance, true);
     t(QStringLiteral("\r"));
     reportExtra(word, Place::Layers, pictures);
     advance();
 
     // The models.
-    twomodelreport::ModelReport m;
-    m.v = &shownV_;
-    m.g = &shownG_;
-    m.rowsV = rowsV;
-    m.rowsG = rowsG;
-    m.fv = modelTexts(modelV);
-    m.fg = modelTexts(modelG);
-    m.lv = lv;
-    m.depth = to;
-    m.lg = EditLg->text();
+    const twomodelorder::ModelSections m = modelSections();
     twomodelreport::writeModels(word, m, reportWords(pictures), advance, pictures);
     // The conductor's ratio lines end its section with an empty paragraph.
     if (num::parseOr(m.fg.pe1, 0) != num::parseOr(m.fg.pe2, 0)) t(QStringLiteral("\r"));

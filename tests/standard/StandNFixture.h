@@ -4,11 +4,13 @@
 #include "FieldChecks.h"
 #include "FormFixture.h"
 #include "NumText.h"
+#include "SechFrame.h"
 #include "StandNUn.h"
 #include "StandardForms.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <deque>
@@ -67,6 +69,20 @@ protected:
         QStringList out;
         for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
         return out;
+    }
+    // The calculation button, with no message box expected.
+    void calculate()
+    {
+        form->btnScore->click();
+        ASSERT_TRUE(rec.boxes().empty()) << messages();
+    }
+    // A construction and size picked as the user does.
+    static void choose(TfrmSech* f, const QString& construct, const QString& size)
+    {
+        ASSERT_TRUE(TfrmSech::selectText(f->cmbSech, construct));
+        f->cmbSechChange();
+        ASSERT_TRUE(TfrmSech::selectText(f->cmbDiam, size)) << size.toStdString();
+        f->cmbDiamChange();
     }
     std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
     std::deque<std::optional<std::pair<layers::LayerRow, layers::LayerRow>>> answers;

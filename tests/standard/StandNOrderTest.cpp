@@ -24,11 +24,6 @@ protected:
         ASSERT_TRUE(db::exec("UPDATE params SET KHrasVert = 1.2, KHrasGor = 0.3, HrasMaxGor = 100, "
                              "IncRoFormulaVert = 0, DecRoFormulaVert = 1, IncRoFormulaGor = 0, DecRoFormulaGor = 1"));
     }
-    void calculate()
-    {
-        form->btnScore->click();
-        ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join(" | ").toStdString();
-    }
     QStringList lines() const { return form->Memo1->toPlainText().split(u'\n'); }
     // The lines from the one that begins with `from` up to the one before `to`.
     QStringList between(const QString& from, const QString& to) const
@@ -50,13 +45,6 @@ protected:
         int n = 0;
         for (qsizetype i = 0; i + 2 < MemoParamList.size(); i += 3) n += MemoParamList[i].contains(part);
         return n;
-    }
-    void choose(TfrmSech* f, const QString& construct, const QString& size)
-    {
-        ASSERT_TRUE(TfrmSech::selectText(f->cmbSech, construct));
-        f->cmbSechChange();
-        ASSERT_TRUE(TfrmSech::selectText(f->cmbDiam, size)) << size.toStdString();
-        f->cmbDiamChange();
     }
 };
 

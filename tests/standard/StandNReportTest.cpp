@@ -31,11 +31,6 @@ protected:
                              "IncRoFormulaVert = 0, DecRoFormulaVert = 1, IncRoFormulaGor = 0, DecRoFormulaGor = 1"));
         if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
     }
-    void calculate()
-    {
-        form->btnScore->click();
-        ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join(" | ").toStdString();
-    }
     // One report appended to the open document; the document's whole text.
     QString report(bool pictures)
     {
@@ -47,13 +42,6 @@ protected:
     {
         if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
         return report(pictures);
-    }
-    void choose(TfrmSech* f, const QString& construct, const QString& size)
-    {
-        ASSERT_TRUE(TfrmSech::selectText(f->cmbSech, construct));
-        f->cmbSechChange();
-        ASSERT_TRUE(TfrmSech::selectText(f->cmbDiam, size)) << size.toStdString();
-        f->cmbDiamChange();
     }
 };
 
@@ -112,6 +100,7 @@ TEST_F(StandNReport, TypedFormulasAndTheirNumbers)
                               + " Ом.\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*LГ) * Ln[LГ 2/(DГ*ТО)], Ом;"));
+    EXPECT_TRUE(text.contains("ηВ = F(NВ; s/LВ);\nηВ = F(5; 1) = " + form->EditKIV->text() + ".\n"));
     EXPECT_TRUE(text.contains("RГ = rГ / ηГ, Ом;\nRГ = " + form->EditRG1->text() + " / " + form->EditKIG->text() + " = "
                               + form->EditRG->text() + " Ом."));
     EXPECT_TRUE(text.contains("R = RВ*RГ / (RВ+RГ), Ом;\nR = " + form->EditRV->text() + "*" + form->EditRG->text()));
@@ -224,4 +213,6 @@ TEST_F(StandN1Report, ElectrodesFromTheSurface)
     // The electrodes end in layer 2 from the surface: H1 whole and their working length in layer 2.
     EXPECT_TRUE(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + L2_В/ρ2_В), Ом м;\nρ1Э_В = 3 / (2/100 + 1/50) = "))
         << text.toStdString();
+    // The rest of layer 2 (4 m) holds the lower model layer down to Hрасч.в 3,6.
+    EXPECT_TRUE(text.contains("(нижний слой двухслойной модели полностью располагается в слое грунта № 2):\nρ2Э_В = ρ2_В = 50 Ом м."));
 }
