@@ -10,6 +10,7 @@
 #include "CalcForm.h"
 #include "LayerGridPair.h"
 #include "TwoModelCalc.h"
+#include "TwoModelReport.h"
 
 #include "DeviceViews.h"
 #include "RowSections.h"  // draw::LayerGrid
@@ -90,17 +91,8 @@ public:
     void ButtonFrame1btnViewSchemaClick() override;
 
 protected:
-    // The words of the reports' account of the models: the element ("железобетонной стойки"),
-    // the index of H1 in the relative depth of two real layers ("1_В"), T written Tо (index O),
-    // the blank line after a model block ("\r"; empty for none) and what opens the conductor's model.
-    struct ReportWords {
-        QString whom;
-        QString realDepthIndex = QStringLiteral("1_В");
-        bool depthO = false;
-        QString blockEnd = QStringLiteral("\r");
-        QString conductorLead;
-    };
-    ReportWords reportWords_;
+    // The words of the reports' account of the models.
+    twomodelreport::ReportWords reportWords_;
     // The conductor's model, utilisation and resistance are reported (a device may leave the
     // conductor out).
     virtual bool conductorInReport() const { return true; }
@@ -123,6 +115,8 @@ protected:
     // The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle.
     QString reportConductorDiameter() const;
 
+    // The two models with their grids and fields as the form shows them, for the order and the reports.
+    twomodelorder::ModelSections modelSections(bool withConductor) const;
     // The order's derivations of the elements' model and (with the conductor) the conductor's.
     void WriteOrderModels(twomodelorder::Order& o, const twomodelorder::Words& w, bool withConductor) const;
     // The order from Kив to Rо and its conclusion, then into Memo1 and the viewer's list: `all`

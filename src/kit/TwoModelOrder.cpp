@@ -8,7 +8,7 @@ namespace twomodelorder {
 QString twoModelG(double v) { return num::general(num::round(v, 3)); }
 
 void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows, bool stands, const QString& k,
-                const QString& length, const QString& depth, double hMax, const Words& w)
+                const QString& length, const QString& depth, double hMax, const Words& w, const QString& top)
 {
     const QString s = stands ? QStringLiteral("_в") : QStringLiteral("_г");
     const QString forWhom = stands ? w.forV : QStringLiteral("для горизонтального проводника");
@@ -18,10 +18,12 @@ void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows,
     const QString depthTitle = QStringLiteral("Расчетная глубина двухслойной модели земли ") + forWhom;
     if (stands) {
         o.add(depthTitle + u':');
-        o.add(QStringLiteral("Hрасч.в = %1*Lв = %1*%2 = %3 м.").arg(k, length, twoModelG(m.hRasch)));
+        if (top.isEmpty()) o.add(QStringLiteral("Hрасч.в = %1*Lв = %1*%2 = %3 м.").arg(k, length, twoModelG(m.hRasch)));
+        else o.add(QStringLiteral("Hрасч.в = %1*(Lв+To) = %1*(%2+%3) = %4 м.").arg(k, length, top, twoModelG(m.hRasch)));
         o.triple(depthTitle, QStringLiteral("Hрасч.в"), twoModelG(m.hRasch));
         o.add(QStringLiteral("Толщина верхнего слоя двухслойной модели земли %1:").arg(w.forV));
-        o.add(QStringLiteral("H1э_в = Lв = %1 м.").arg(m.he1));
+        if (top.isEmpty()) o.add(QStringLiteral("H1э_в = Lв = %1 м.").arg(m.he1));
+        else o.add(QStringLiteral("H1э_в = Lв+To = %1+%2 = %3 м.").arg(length, top, m.he1));
         o.triple(QStringLiteral("Толщина верхнего слоя двухслойной модели земли %1").arg(w.forV),
                  QStringLiteral("H1э_в"), m.he1);
         o.add(QStringLiteral("Толщина нижнего слоя двухслойной модели земли %1:").arg(w.forV));
@@ -84,6 +86,8 @@ void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows,
         o.add(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для горизонтального проводника равна ее "
                              "расчетной глубине:"));
         o.add(QStringLiteral("H1э_г = Hрасч.г."));
+        o.triple(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для горизонтального проводника"),
+                 QStringLiteral("H1э_г"), m.he1);
         o.add(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта для горизонтального проводника "
                              "совпадает с эквивалентным удельным сопротивлением верхнего слоя двухслойной модели:"));
         o.add(QStringLiteral("pэ_г = p1э_г = %1 Ом м.").arg(m.pe1));
@@ -122,7 +126,8 @@ void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows,
 }
 
 void ratioLines(Order& o, bool stands, bool real, const QString& pe1, const QString& pe2, const QString& ratio,
-                const QString& depthLine, const QString& htl, const QString& pep2, const QString& pe, const Words& w)
+                const QString& depthLine, const QString& htl, const QString& pep2, const QString& pe, const Words& w,
+                const QString& modelDepth)
 {
     const QString s = stands ? QStringLiteral("_в") : QStringLiteral("_г");
     const QString e = real ? QString() : QStringLiteral("э");
@@ -137,7 +142,7 @@ void ratioLines(Order& o, bool stands, bool real, const QString& pe1, const QStr
     o.triple(ratioTitle, r, ratio);
     const QString depthTitle = stands ? QStringLiteral("Относительная глубина заложения ") + w.depthV
                                       : QStringLiteral("Относительная глубина заложения горизонтального проводника");
-    const QString h = stands ? (real ? w.realDepth : QStringLiteral("H1э_в/Lв")) : QStringLiteral("(H1э_г-%1)/Lг").arg(w.t);
+    const QString h = stands ? (real ? w.realDepth : modelDepth) : QStringLiteral("(H1э_г-%1)/Lг").arg(w.t);
     const QString hCondition = stands && real ? w.realDepthCondition : h;
     o.add(depthTitle + u':');
     o.add(depthLine);
@@ -239,6 +244,74 @@ void conductorLengthLines(Order& o, const QString& placement, const stand::RowSi
         o.add(QStringLiteral("Длина горизонтального проводника: Lг = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м.")
                   .arg(QString::number(size.b), QString::number(size.a), s, lg));
     o.triple(QStringLiteral("Длина горизонтального проводника"), QStringLiteral("Lг"), lg);
+}
+
+bool modelSections(Order& o, const ModelSections& s, const Words& w)
+{
+    const layers::ModelSettings vs = layers::vertSettings(), gs = layers::gorSettings();
+    // The elements' relative depth: H1/Lв from the surface, (H1 − To)/Lв below it.
+    const auto depthLine = [&](const QString& symbol) {
+        return s.top.isEmpty() ? QStringLiteral("%1 = %2/%3 = %4.").arg(symbol, s.fv.he1, s.lv, s.fv.htl)
+                               : QStringLiteral("%1 = (%2-%3)/%4 = %5.").arg(symbol, s.fv.he1, s.top, s.lv, s.fv.htl);
+    };
+    const QString modelDepth = s.top.isEmpty() ? QStringLiteral("H1э_в/Lв") : QStringLiteral("(H1э_в-To)/Lв");
+    if (s.v->realLayers) {
+        o.add(QStringLiteral("Двухслойный грунт %1 не приводится к двухслойной модели земли.").arg(w.forV));
+        ratioLines(o, true, true, s.fv.pe1, s.fv.pe2, s.fv.p1p2, depthLine(w.realDepth), s.fv.htl, s.fv.pep2, s.fv.pe, w);
+    } else {
+        modelLines(o, *s.v, s.rowsV, true, num::general(vs.kHras), s.lv, {}, 0, w, s.top);
+        if (s.fv.pe1 != s.fv.pe2)
+            ratioLines(o, true, false, s.fv.pe1, s.fv.pe2, s.fv.p1p2, depthLine(modelDepth), s.fv.htl, s.fv.pep2, s.fv.pe, w,
+                       modelDepth);
+    }
+    if (!s.withConductor) return false;
+    o.add({});
+    modelLines(o, *s.g, s.rowsG, false, num::general(gs.kHras), s.lg, s.depth, gs.hMax, w);
+    if (s.fg.pe1 == s.fg.pe2) return false;
+    ratioLines(o, false, false, s.fg.pe1, s.fg.pe2, s.fg.p1p2,
+               QStringLiteral("(H1э_г-%1)/Lг = (%2-%3)/%4 = %5.").arg(w.t, s.fg.he1, s.depth, s.lg, s.fg.htl), s.fg.htl,
+               s.fg.pep2, s.fg.pe, w);
+    return true;
+}
+
+void sumLines(Order& o, const SumTexts& t, bool withConductor)
+{
+    o.add({});
+    o.add(QStringLiteral("Коэффициент использования %1:").arg(t.all));
+    o.add(QStringLiteral("Kив = F(Nв; s/Lв) = F(%1; %2/%3) = %4.").arg(t.nv, t.s, t.lv, t.kiv));
+    o.triple(QStringLiteral("Коэффициент использования %1").arg(t.all), QStringLiteral("Kив"), t.kiv);
+    o.add({});
+    o.add(QStringLiteral("Общее сопротивление %1:").arg(t.all));
+    o.add(QStringLiteral("Rв = rв / (Nв * Kив), Ом;"));
+    o.add(QStringLiteral("Rв = %1 / (%2 * %3) = %4 Ом.").arg(t.rv1, t.nv, t.kiv, t.rv));
+    o.triple(QStringLiteral("Общее сопротивление %1").arg(t.all), QStringLiteral("Rв"), t.rv);
+    if (withConductor) {
+        o.add({});
+        o.add(QStringLiteral("Сопротивление только горизонтального проводника:"));
+        o.add(t.rgFormula);
+        o.add(QString(t.rgNumbers).arg(t.peG, t.lg, t.dg, t.depth, t.rg1));
+        o.triple(QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), t.rg1);
+        o.add({});
+        o.add(QStringLiteral("Коэффициент использования горизонтального проводника:"));
+        o.add(QStringLiteral("Kиг = F(Nв; s/Lв) = F(%1; %2/%3) = %4.").arg(t.nv, t.s, t.lv, t.kig));
+        o.triple(QStringLiteral("Коэффициент использования горизонтального проводника"), QStringLiteral("Kиг"), t.kig);
+        o.add({});
+        const QString rgTitle = QStringLiteral("Сопротивление горизонтального проводника c учетом влияния %1").arg(t.all);
+        o.add(rgTitle + u':');
+        o.add(QStringLiteral("Rг = rг / Kиг, Ом;"));
+        o.add(QStringLiteral("Rг = %1 / %2 = %3 Ом.").arg(t.rg1, t.kig, t.rg));
+        o.triple(rgTitle, QStringLiteral("Rг"), t.rg);
+    }
+    o.add({});
+    o.add(QStringLiteral("Общее сопротивление сложного заземлителя:"));
+    if (withConductor) {
+        o.add(QStringLiteral("Rо = Rв*Rг / (Rв +Rг), Ом;"));
+        o.add(QStringLiteral("Rо = %1*%2 / (%1+%2) = %3 Ом.").arg(t.rv, t.rg, t.r));
+    } else {
+        o.add(QStringLiteral("Rо = Rв, Ом;"));
+        o.add(QStringLiteral("Rо = %1 Ом.").arg(t.r));
+    }
+    o.triple(QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), t.r);
 }
 
 }  // namespace twomodelorder

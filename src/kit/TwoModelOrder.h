@@ -27,11 +27,42 @@ struct Words {
 QString twoModelG(double v);
 
 // A model's derivation from its step record: the elements' (rod) or the conductor's.
+// `top`: the depth To of elements whose tops lie below the surface (Hрасч.в = K·(Lв + To));
+// empty for elements from the surface.
 void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows, bool elements, const QString& k,
-                const QString& length, const QString& depth, double hMax, const Words& w);
-// ρ1/ρ2, the relative depth, ρэ/ρ2 and ρэ of one model, when its layers differ.
+                const QString& length, const QString& depth, double hMax, const Words& w, const QString& top = {});
+// ρ1/ρ2, the relative depth, ρэ/ρ2 and ρэ of one model, when its layers differ. `modelDepth`:
+// the elements' relative depth of a model.
 void ratioLines(Order& o, bool elements, bool real, const QString& pe1, const QString& pe2, const QString& ratio,
-                const QString& depthLine, const QString& htl, const QString& pep2, const QString& pe, const Words& w);
+                const QString& depthLine, const QString& htl, const QString& pep2, const QString& pe, const Words& w,
+                const QString& modelDepth = QStringLiteral("H1э_в/Lв"));
+
+// The texts of one model's fields as the form shows them.
+struct ModelTexts {
+    QString he1, he2, pe1, pe2, p1p2, htl, pep2, pe;
+};
+// Both models' sections of the order: the elements' (told as two real layers when the model
+// says so) and, `withConductor`, an empty line and the conductor's, each with its ratio lines
+// when its layers differ. `top` as for modelLines. True when the conductor's ratio lines were
+// written.
+struct ModelSections {
+    const layers::Model* v = nullptr;
+    const layers::Model* g = nullptr;
+    layers::LayerRows rowsV, rowsG;
+    ModelTexts fv, fg;
+    QString lv, depth, lg, top;
+    bool withConductor = true;
+};
+bool modelSections(Order& o, const ModelSections& s, const Words& w);
+
+// The order from Kив to Rо: `all` names the elements ("вертикальных электродов"), rг is
+// written by the device's formula and its numbers (%1 ρэ_г, %2 Lг, %3 Dг, %4 T, %5 rг).
+struct SumTexts {
+    QString all, rgFormula, rgNumbers;
+    QString lv, nv, s, depth, lg, dg, peG;
+    QString rv1, kiv, rv, rg1, kig, rg, r;
+};
+void sumLines(Order& o, const SumTexts& t, bool withConductor);
 
 // The conductor's construction and its design diameter Dг (`equivalent` for a strip or an angle).
 void conductorLines(Order& o, const QString& construct, const QString& sizeText, const QString& equivalent);

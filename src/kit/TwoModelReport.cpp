@@ -77,6 +77,24 @@ void totalFormula(draw::Bitmap& bm, const QString& tail)
     });
 }
 
+const std::vector<NamedDrawer>& layerDrawers()
+{
+    static const std::vector<NamedDrawer> drawers{
+        {"DrawFormulaPe1_v",
+         [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_В"), QStringLiteral("H1Э_В"), QStringLiteral("_В")); }},
+        {"DrawFormulaPe2_vByResistivity",
+         [](draw::Bitmap& bm) { DrawWeightedFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В")); }},
+        {"DrawFormulaPe2_vByConductivity",
+         [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В")); }},
+        {"DrawFormulaPe1_g",
+         [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_Г"), QStringLiteral("H1Э_Г"), QStringLiteral("_Г")); }},
+        {"DrawFormulaPe2_gByResistivity",
+         [](draw::Bitmap& bm) { DrawWeightedFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г")); }},
+        {"DrawFormulaPe2_gByConductivity",
+         [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г")); }},
+    };
+    return drawers;
+}
 
 QString thicknessText(const layers::Term& t)
 {
@@ -162,14 +180,14 @@ void writeMean(ReportWriter& word, draw::Bitmap& bm, int& pictures, bool drawn, 
 
 }  // namespace twomodelreport
 
-// The two-layer models of the elements and of the conductor, from the reductions' step records.
-void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<void()>& advance, bool drawn)
+namespace twomodelreport {
+
+void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w, const std::function<void()>& advance,
+                 bool drawn)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
-    using namespace twomodelreport;
     const auto rho = [&word](const QString& index) { rhoRun(word, index); };
-    const ReportWords& w = reportWords_;
     // The conductor's depth: T, with the index O where the device writes Tо.
     const auto depthT = [&](const QString& text) {
         t(text);
@@ -177,13 +195,12 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
     };
     draw::Bitmap bm = NewFormulaBitmap();
     int pictures = 0;
-    const QString lv = EditLv->text();
+    const QString lv = in.lv;
     const auto g3 = [](double v) { return num::general(num::round(v, 3)); };
-    const auto differ = [](QLineEdit* a, QLineEdit* b) { return num::parseOr(a->text(), 0) != num::parseOr(b->text(), 0); };
+    const auto differ = [](const twomodelorder::ModelTexts& f) { return num::parseOr(f.pe1, 0) != num::parseOr(f.pe2, 0); };
 
     // ρ1/ρ2, the relative depth, ρэ/ρ2 and ρэ of one model.
-    const auto ratios = [&](bool stands, bool real, QLineEdit* pe1, QLineEdit* pe2, QLineEdit* ratio, QLineEdit* he1,
-                            QLineEdit* htl, QLineEdit* pep2, QLineEdit* pe) {
+    const auto ratios = [&](bool stands, bool real, const twomodelorder::ModelTexts& f) {
         const QString x = stands ? QStringLiteral("В") : QStringLiteral("Г");
         const QString whom = stands ? w.whom : QStringLiteral("горизонтального проводника");
         const QString i1 = (real ? QStringLiteral("1_") : QStringLiteral("1Э_")) + x;
@@ -194,9 +211,13 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             rho(i2);
         };
         const auto depth = [&](const QString& sep) {
-            if (stands) {
+            if (stands && !in.top.isEmpty()) {
+                letterRun(word, QStringLiteral("(H"), real ? w.realDepthIndex : i1);
+                letterRun(word, QStringLiteral("-T"), QStringLiteral("O"));
+                letterRun(word, QStringLiteral(")/L"), w.lengthIndex);
+            } else if (stands) {
                 letterRun(word, QStringLiteral("H"), real ? w.realDepthIndex : i1);
-                letterRun(word, QStringLiteral("/L"), x);
+                letterRun(word, QStringLiteral("/L"), w.lengthIndex);
             } else {
                 letterRun(word, QStringLiteral("(H"), i1);
                 depthT(QStringLiteral("-T"));
@@ -209,10 +230,11 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
                                 "для %1:\r")
                      .arg(whom));
         ratio12();
-        t(QStringLiteral(" = %1 / %2 = %3.\r").arg(pe1->text(), pe2->text(), ratio->text()));
+        t(QStringLiteral(" = %1 / %2 = %3.\r").arg(f.pe1, f.pe2, f.p1p2));
         t(QStringLiteral("Относительная глубина заложения %1:\r").arg(whom));
-        depth(stands ? QStringLiteral(" = %1/%2 = %3.\r").arg(he1->text(), lv, htl->text())
-                     : QStringLiteral(" = (%1-%2)/%3 = %4.\r").arg(he1->text(), EditGlub->text(), EditLg->text(), htl->text()));
+        depth(stands && in.top.isEmpty() ? QStringLiteral(" = %1/%2 = %3.\r").arg(f.he1, lv, f.htl)
+              : stands              ? QStringLiteral(" = (%1-%2)/%3 = %4.\r").arg(f.he1, in.top, lv, f.htl)
+                                    : QStringLiteral(" = (%1-%2)/%3 = %4.\r").arg(f.he1, in.depth, in.lg, f.htl));
         t(real ? QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного сопротивления его "
                                 "нижнего слоя для %1 (при ")
                      .arg(whom)
@@ -220,13 +242,14 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
                                 "модели для %1 (при ")
                      .arg(whom));
         ratio12();
-        t(u'=' + ratio->text() + QStringLiteral("; "));
-        depth(u'=' + htl->text() + QStringLiteral("):\r"));
+        t(u'=' + f.p1p2 + QStringLiteral("; "));
+        depth(u'=' + f.htl + QStringLiteral("):\r"));
         rho(QStringLiteral("Э_") + x);
         t(QStringLiteral("/"));
         rho(i2);
-        t(QStringLiteral(" = %1.\r").arg(pep2->text()));
-        t(real ? QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта для %1:\r").arg(whom)
+        t(QStringLiteral(" = %1.\r").arg(f.pep2));
+        t(real ? QString(QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта для %1").arg(whom)
+                         + w.realTitleEnd + u'\r')
                : QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта для %1:\r").arg(whom));
         rho(QStringLiteral("Э_") + x);
         t(QStringLiteral(" = "));
@@ -235,33 +258,47 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
         rho(i2);
         t(QStringLiteral(" * "));
         rho(i2);
-        t(QStringLiteral(" = %1*%2 = %3 Ом м.\r").arg(pep2->text(), pe2->text(), pe->text()) + w.blockEnd);
+        t(QStringLiteral(" = %1*%2 = %3 Ом м.\r").arg(f.pep2, f.pe2, f.pe) + w.blockEnd);
     };
     const auto cellRo = [](const layers::LayerRows& rows, int layer) {
         return layer >= 1 && layer <= rows.size() ? rows[layer - 1].ro : QString();
     };
 
     // The stands.
-    const layers::LayerRows rowsV = Layers->rows(TLayerGridPair::V), rowsG = Layers->rows(TLayerGridPair::G);
+    const layers::LayerRows& rowsV = in.rowsV;
+    const layers::LayerRows& rowsG = in.rowsG;
+    const layers::Model& modelV = *in.v;
+    const layers::Model& modelG = *in.g;
     const layers::ModelSettings vs = layers::vertSettings(), gs = layers::gorSettings();
-    if (modelV_.realLayers) {
+    if (modelV.realLayers) {
         t(QStringLiteral("Двухслойный грунт для %1 не приводится к двухслойной модели земли.\r").arg(w.whom));
-        ratios(true, true, EditPe1_v, EditPe2_v, EditPe1_Pe2_v, EditHe1_v, EditH_T_L_v, EditPe_Pe2_v, EditPe_v);
+        ratios(true, true, in.fv);
     } else {
-        const layers::ModelSteps& st = modelV_.steps;
-        const QString k = num::general(vs.kHras), h = g3(modelV_.hRasch);
+        const layers::ModelSteps& st = modelV.steps;
+        const QString k = num::general(vs.kHras), h = g3(modelV.hRasch);
         t(QStringLiteral("Приведение многослойного грунта к двухслойной модели для %1.\r"
-                         "Расчетная глубина двухслойной модели земли:\rHрасч.в = %2*L").arg(w.whom, k));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(" = %1*%2 = %3 м.\rТолщина верхнего слоя двухслойной модели земли:\rH").arg(k, lv, h));
+                         "Расчетная глубина двухслойной модели земли:\rHрасч.в = %2*").arg(w.whom, k));
+        if (in.top.isEmpty()) {
+            letterRun(word, QStringLiteral("L"), QStringLiteral("В"));
+            t(QStringLiteral(" = %1*%2 = %3 м.\r").arg(k, lv, h));
+        } else {
+            letterRun(word, QStringLiteral("(L"), QStringLiteral("В"));
+            letterRun(word, QStringLiteral("+T"), QStringLiteral("O"));
+            t(QStringLiteral(") = %1*(%2+%3) = %4 м.\r").arg(k, lv, in.top, h));
+        }
+        t(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\rH"));
         sub(QStringLiteral("1Э_В"));
         t(QStringLiteral(" = L"));
         sub(QStringLiteral("В"));
-        t(QStringLiteral(" = %1 м.\rТолщина нижнего слоя двухслойной модели земли:\rH").arg(EditHe1_v->text()));
+        if (!in.top.isEmpty()) {
+            letterRun(word, QStringLiteral("+T"), QStringLiteral("O"));
+            t(QStringLiteral(" = %1+%2").arg(lv, in.top));
+        }
+        t(QStringLiteral(" = %1 м.\rТолщина нижнего слоя двухслойной модели земли:\rH").arg(in.fv.he1));
         sub(QStringLiteral("2Э_В"));
         t(QStringLiteral(" = Нрасч.в-Н"));
         sub(QStringLiteral("1Э_В"));
-        t(QStringLiteral(" = %1-%2 = %3 м.\r").arg(h, EditHe1_v->text(), EditHe2_v->text()));
+        t(QStringLiteral(" = %1-%2 = %3 м.\r").arg(h, in.fv.he1, in.fv.he2));
         if (st.inLayer1) {
             t(QStringLiteral("Эквивалентное удельное сопротивление грунта (двухслойная модель полностью располагается в слое "
                              "грунта № 1):\r"));
@@ -280,7 +317,7 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             } else {
                 t(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"));
                 writeMean(word, bm, pictures, drawn, QStringLiteral("1Э"), QStringLiteral("В"), st.upper, false,
-                          EditHe1_v->text(), EditPe1_v->text());
+                          in.fv.he1, in.fv.pe1);
             }
             if (st.lowerInOneLayer) {
                 const QString p = QString::number(st.boundary);
@@ -294,26 +331,25 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             } else {
                 t(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"));
                 writeMean(word, bm, pictures, drawn, QStringLiteral("2Э"), QStringLiteral("В"), st.lower, st.weighted,
-                          EditHe2_v->text(), EditPe2_v->text());
+                          in.fv.he2, in.fv.pe2);
             }
         }
-        if (differ(EditPe1_v, EditPe2_v))
-            ratios(true, false, EditPe1_v, EditPe2_v, EditPe1_Pe2_v, EditHe1_v, EditH_T_L_v, EditPe_Pe2_v, EditPe_v);
+        if (differ(in.fv)) ratios(true, false, in.fv);
     }
     advance();
     advance();
 
     // The conductor.
-    if (!conductorInReport()) return;
-    const layers::ModelSteps& st = modelG_.steps;
-    const QString k = num::general(gs.kHras), hMax = num::general(gs.hMax), h = g3(modelG_.hRasch);
+    if (!in.withConductor) return;
+    const layers::ModelSteps& st = modelG.steps;
+    const QString k = num::general(gs.kHras), hMax = num::general(gs.hMax), h = g3(modelG.hRasch);
     t(w.conductorLead + QStringLiteral("Приведение многослойного грунта к двухслойной модели для горизонтального проводника.\r"
                                        "Расчетная глубина двухслойной модели земли:\rHрасч.г = %1*L").arg(k));
     sub(QStringLiteral("Г"));
     depthT(QStringLiteral("+T"));
     t(QStringLiteral(", м, но не более %1 м;\rHрасч.г = %2*%3+%4 = %5 м.\r")
-          .arg(hMax, k, EditLg->text(), EditGlub->text(), g3(modelG_.hRasch0)));
-    if (modelG_.capped()) t(QStringLiteral("Так как Hрасч.г > %1 м, то Нрасч.г = %1 м.\r").arg(hMax));
+          .arg(hMax, k, in.lg, in.depth, g3(modelG.hRasch0)));
+    if (modelG.capped()) t(QStringLiteral("Так как Hрасч.г > %1 м, то Нрасч.г = %1 м.\r").arg(hMax));
     if (st.inLayer1) {
         t(QStringLiteral("Так как Нрасч.г<=H"));
         sub(QStringLiteral("1"));
@@ -353,9 +389,9 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             t(QStringLiteral(", м;\rH"));
             sub(QStringLiteral("1Э_Г"));
             t(QStringLiteral(" = %1 = %2 м.\rЭквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r")
-                  .arg(numbers.join(u'+'), EditHe1_g->text()));
+                  .arg(numbers.join(u'+'), in.fg.he1));
             writeMean(word, bm, pictures, drawn, QStringLiteral("1Э"), QStringLiteral("Г"), st.upper, false,
-                      EditHe1_g->text(), EditPe1_g->text());
+                      in.fg.he1, in.fg.pe1);
         }
         if (st.upperToDepth) {
             t(QStringLiteral("Толщина верхнего слоя двухслойной модели земли равна ее расчетной глубине: H"));
@@ -366,7 +402,7 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             rho(QStringLiteral("Э_Г"));
             t(QStringLiteral(" = "));
             rho(QStringLiteral("1Э_Г"));
-            t(QStringLiteral(" = %1 Ом м.\r\r").arg(EditPe1_g->text()));
+            t(QStringLiteral(" = %1 Ом м.\r\r").arg(in.fg.pe1));
         } else {
             t(QStringLiteral("Толщина нижнего слоя двухслойной модели земли:\rH"));
             sub(QStringLiteral("2Э_Г"));
@@ -374,7 +410,7 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             sub(QStringLiteral("1Э_Г"));
             t(QStringLiteral(", м;\rH"));
             sub(QStringLiteral("2Э_Г"));
-            t(QStringLiteral(" = %1-%2 = %3 м.\r").arg(h, EditHe1_g->text(), EditHe2_g->text()));
+            t(QStringLiteral(" = %1-%2 = %3 м.\r").arg(h, in.fg.he1, in.fg.he2));
             if (st.lowerInOneLayer) {
                 const QString p = QString::number(st.boundary);
                 t(QStringLiteral("Нижний слой двухслойной модели земли полностью располагается в слое № %1 многослойного "
@@ -383,23 +419,31 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
                 rho(QStringLiteral("2Э_Г"));
                 t(QStringLiteral(" = "));
                 rho(p + QStringLiteral("_Г"));
-                t(QStringLiteral(" = %1 Ом м.\r").arg(EditPe2_g->text()));
+                t(QStringLiteral(" = %1 Ом м.\r").arg(in.fg.pe2));
             } else {
                 t(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"));
                 writeMean(word, bm, pictures, drawn, QStringLiteral("2Э"), QStringLiteral("Г"), st.lower, st.weighted,
-                          EditHe2_g->text(), EditPe2_g->text());
+                          in.fg.he2, in.fg.pe2);
             }
         }
     }
-    if (differ(EditPe1_g, EditPe2_g))
-        ratios(false, false, EditPe1_g, EditPe2_g, EditPe1_Pe2_g, EditHe1_g, EditH_T_L_g, EditPe_Pe2_g, EditPe_g);
+    if (differ(in.fg)) ratios(false, false, in.fg);
     advance();
 }
 
-// ηв or ηг from the count and s/Lв, as two centred lines under the title.
-void TTwoModelForm::WriteReportUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& value)
+}  // namespace twomodelreport
+
+void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<void()>& advance, bool drawn)
 {
-    const QString q = num::format(QStringLiteral("0.###"), num::parseOr(EditRasV->text(), 0) / num::parseOr(EditLv->text(), 1));
+    twomodelreport::writeModels(word, modelSections(conductorInReport()), reportWords_, advance, drawn);
+}
+
+namespace twomodelreport {
+
+void writeUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& value,
+                      const QString& nv, const QString& s, const QString& lv)
+{
+    const QString q = num::format(QStringLiteral("0.###"), num::parseOr(s, 0) / num::parseOr(lv, 1));
     const auto eta = [&word, &index] {
         WordTypeSymbol(QStringLiteral("h"), word);
         WordTypeSubscript(index, word);
@@ -413,8 +457,39 @@ void TTwoModelForm::WriteReportUtilisation(ReportWriter& word, const QString& ti
     WordTypeSubscript(QStringLiteral("В"), word);
     WordTypeText(QStringLiteral(");\r"), word);
     eta();
-    WordTypeText(QStringLiteral(" = F(%1; %2) = %3.\r").arg(SpinNV->text(), q, value), word);
+    WordTypeText(QStringLiteral(" = F(%1; %2) = %3.\r").arg(nv, q, value), word);
     word.alignLeft();
+}
+
+void writeConstructionEnding(ReportWriter& word, const TfrmSech* f, const QString& index, bool conductor)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const QString construct = f->cmbSech->currentText(), sizeText = f->cmbDiam->currentText();
+    const QString width = sizeText.section(u'x', 0, 0);
+    const auto diameterLine = [&](const QString& before, const QString& value) {
+        t(before);
+        WordTypeSubscript(index, word);
+        t(value);
+    };
+    if (construct.contains(QStringLiteral("полосовая")))
+        diameterLine(QStringLiteral(" %1 м с шириной полосы В = %2 м, что соответствует диаметру D").arg(sizeText, width),
+                     (conductor ? QStringLiteral(" = 0,5*B =%1 м;\r") : QStringLiteral(" = 0,5*B = %1 м;\r")).arg(f->EditDiam->text()));
+    else if (construct == QStringLiteral("сталь угловая"))
+        diameterLine(QStringLiteral(" %1 м с шириной полки В = %2 м, что соответствует диаметру D").arg(sizeText, width),
+                     QStringLiteral(" = 0,95*B = %1 м;\r").arg(f->EditDiam->text()));
+    else if (construct == QStringLiteral("сталь квадратная"))
+        diameterLine(QStringLiteral(" со стороной %1 м, что соответствует диаметру D").arg(sizeText),
+                     QStringLiteral(" = %1 м;\r").arg(sizeText));
+    else
+        diameterLine(QStringLiteral(" диаметром D"), QStringLiteral(" = %1 м;\r").arg(sizeText));
+}
+
+}  // namespace twomodelreport
+
+// ηв or ηг from the count and s/Lв, as two centred lines under the title.
+void TTwoModelForm::WriteReportUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& value)
+{
+    twomodelreport::writeUtilisation(word, title, index, value, SpinNV->text(), EditRasV->text(), EditLv->text());
 }
 
 // The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle, else
@@ -430,34 +505,19 @@ QString TTwoModelForm::reportConductorDiameter() const
 
 void TTwoModelForm::WriteReportConductorConstruction(ReportWriter& word)
 {
-    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
-    const QString construct = frmSechG->cmbSech->currentText(), sizeText = frmSechG->cmbDiam->currentText();
-    const QString width = sizeText.section(u'x', 0, 0);
-    t(QStringLiteral("Параметры горизонтального проводника:\r- конструкция проводника: ") + construct);
-    const auto diameterLine = [&](const QString& before, const QString& value) {
-        t(before);
-        WordTypeSubscript(QStringLiteral("Г"), word);
-        t(value);
-    };
-    if (construct.contains(QStringLiteral("полосовая")))
-        diameterLine(QStringLiteral(" %1 м с шириной полосы В = %2 м, что соответствует диаметру D").arg(sizeText, width),
-                     QStringLiteral(" = 0,5*B =%1 м;\r").arg(frmSechG->EditDiam->text()));
-    else if (construct == QStringLiteral("сталь угловая"))
-        diameterLine(QStringLiteral(" %1 м с шириной полки В = %2 м, что соответствует диаметру D").arg(sizeText, width),
-                     QStringLiteral(" = 0,95*B = %1 м;\r").arg(frmSechG->EditDiam->text()));
-    else if (construct == QStringLiteral("сталь квадратная"))
-        diameterLine(QStringLiteral(" со стороной %1 м, что соответствует диаметру D").arg(sizeText),
-                     QStringLiteral(" = %1 м;\r").arg(sizeText));
-    else
-        diameterLine(QStringLiteral(" диаметром D"), QStringLiteral(" = %1 м;\r").arg(sizeText));
+    WordTypeText(QStringLiteral("Параметры горизонтального проводника:\r- конструкция проводника: ") + frmSechG->cmbSech->currentText(),
+                 word);
+    twomodelreport::writeConstructionEnding(word, frmSechG, QStringLiteral("Г"), true);
 }
 
-void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor)
+namespace twomodelreport {
+
+void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layers::LayerRows& rowsG, const QString& whom,
+                 const std::function<void()>& advance, bool withConductor)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
     const auto rho = [&word](const QString& index) { twomodelreport::rhoRun(word, index); };
-    const layers::LayerRows rowsV = Layers->rows(TLayerGridPair::V), rowsG = Layers->rows(TLayerGridPair::G);
     for (int i = 0; i < rowsV.size(); ++i) {
         const QString n = QString::number(i + 1);
         const layers::LayerRow& v = rowsV[i];
@@ -478,23 +538,33 @@ void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<vo
                 t(QStringLiteral(" = %1 Ом м;\r").arg(r.ro0));
             }
         };
-        corrected(v, QStringLiteral("_В"), reportWords_.whom);
+        corrected(v, QStringLiteral("_В"), whom);
         if (withConductor)
             corrected(i < rowsG.size() ? rowsG[i] : v, QStringLiteral("_Г"), QStringLiteral("горизонтального проводника"));
         t(QStringLiteral("- толщина слоя: Н"));
         sub(n);
-        t(QStringLiteral(" = %1 м;\r- длина рабочей части %2 в слое: L").arg(v.h, reportWords_.whom));
+        t(QStringLiteral(" = %1 м;\r- длина рабочей части %2 в слое: L").arg(v.h, whom));
         sub(n + QStringLiteral("_В"));
         t(QStringLiteral(" = %1 м.\r").arg(v.li));
         advance();
     }
 }
 
-void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString& end)
+}  // namespace twomodelreport
+
+void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor)
+{
+    twomodelreport::writeLayers(word, Layers->rows(TLayerGridPair::V), Layers->rows(TLayerGridPair::G), reportWords_.whom,
+                                advance, withConductor);
+}
+
+namespace twomodelreport {
+
+void writeConductorLength(ReportWriter& word, const QString& placement, const QString& rowSize, const QString& nv,
+                          const QString& s, const QString& lg, const QString& end)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
-    const QString placement = ComboRazm->currentText(), nv = SpinNV->text(), s = EditRasV->text(), lg = EditLg->text();
     t(QStringLiteral("- длина проводника: L"));
     sub(QStringLiteral("Г"));
     if (placement == stand::Row) {
@@ -506,11 +576,98 @@ void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString
         sub(QStringLiteral("В"));
         t(QStringLiteral(" * s = %1 * %2 = %3 м").arg(nv, s, lg) + end);
     } else {
-        const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
+        const stand::RowSize size = stand::parseRowSize(rowSize);
         t(QStringLiteral(" = [(b-1)*a + (a-1)*b] * s = [(%1-1)*%2 + (%2-1)*%1] * %3 = %4 м")
               .arg(QString::number(size.b), QString::number(size.a), s, lg) +
           end);
     }
+}
+
+}  // namespace twomodelreport
+
+namespace twomodelreport {
+
+void writeElementsSum(ReportWriter& word, const QString& all, const QString& rv1, const QString& nv, const QString& kiv,
+                      const QString& rv)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const QString v = QStringLiteral("В");
+    t(QStringLiteral("Общее сопротивление %1:\r").arg(all));
+    word.alignCenter();
+    letterRun(word, QStringLiteral("R"), v);
+    letterRun(word, QStringLiteral(" = r"), v);
+    letterRun(word, QStringLiteral(" / (N"), v);
+    t(QStringLiteral(" * "));
+    WordTypeSymbol(QStringLiteral("h"), word);
+    WordTypeSubscript(v, word);
+    t(QStringLiteral("), Ом;\r"));
+    letterRun(word, QStringLiteral("R"), v);
+    t(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(rv1, nv, kiv, rv));
+    word.alignLeft();
+}
+
+void writeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg, const QString& d, const QString& depth,
+                         const QString& rg1, bool depthO)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const QString g = QStringLiteral("Г");
+    t(QStringLiteral("Сопротивление только горизонтального проводника:\r"));
+    word.alignCenter();
+    letterRun(word, QStringLiteral("r"), g);
+    t(QStringLiteral(" = "));
+    rhoRun(word, QStringLiteral("Э_Г"));
+    letterRun(word, QStringLiteral("/(2*П*L"), g);
+    letterRun(word, QStringLiteral(") * Ln[L"), g);
+    WordTypeSuperscript(QStringLiteral("2"), word);
+    letterRun(word, QStringLiteral("/(D"), g);
+    t(QStringLiteral("*Т"));
+    if (depthO) WordTypeSubscript(QStringLiteral("О"), word);
+    t(QStringLiteral(")], Ом;\r"));
+    letterRun(word, QStringLiteral("r"), g);
+    t(QStringLiteral(" = %1/(2*3,14*%2) * Ln[%2").arg(pe, lg));
+    WordTypeSuperscript(QStringLiteral("2"), word);
+    t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(d, depth, rg1));
+    word.alignLeft();
+}
+
+void writeConductorWithElements(ReportWriter& word, const QString& all, const QString& rg1, const QString& kig,
+                                const QString& rg)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const QString g = QStringLiteral("Г");
+    t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния %1:\r").arg(all));
+    word.alignCenter();
+    letterRun(word, QStringLiteral("R"), g);
+    letterRun(word, QStringLiteral(" = r"), g);
+    t(QStringLiteral(" / "));
+    WordTypeSymbol(QStringLiteral("h"), word);
+    WordTypeSubscript(g, word);
+    t(QStringLiteral(", Ом;\r"));
+    letterRun(word, QStringLiteral("R"), g);
+    t(QStringLiteral(" = %1 / %2 = %3 Ом.\r").arg(rg1, kig, rg));
+    word.alignLeft();
+}
+
+void writeTotal(ReportWriter& word, const QString& rv, const QString& rg, const QString& r)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
+    word.alignCenter();
+    letterRun(word, QStringLiteral("R = R"), QStringLiteral("В"));
+    letterRun(word, QStringLiteral("*R"), QStringLiteral("Г"));
+    letterRun(word, QStringLiteral(" / (R"), QStringLiteral("В"));
+    letterRun(word, QStringLiteral("+R"), QStringLiteral("Г"));
+    t(QStringLiteral("), Ом;\r"));
+    t(QStringLiteral("R = %1*%2 / (%1+%2) = %3 Ом.\r").arg(rv, rg, r));
+    word.alignLeft();
+}
+
+}  // namespace twomodelreport
+
+void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString& end)
+{
+    twomodelreport::writeConductorLength(word, ComboRazm->currentText(), cmbRazmerRyad->currentText(), SpinNV->text(),
+                                         EditRasV->text(), EditLg->text(), end);
 }
 
 void TTwoModelForm::drawElementsSum(draw::Bitmap& bm) const

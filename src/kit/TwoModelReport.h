@@ -2,9 +2,17 @@
 // The formula pictures the reports of the forms with vertical elements and a conductor in
 // multi-layer soil share: the marks of a formula text, Rв, rг, Rг and R.
 #include "Formula.h"
+#include "LayerModel.h"
+#include "ReportWriter.h"
+#include "TwoModelOrder.h"
+
+#include <functional>
+
+class TfrmSech;
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace twomodelreport {
 
@@ -21,5 +29,59 @@ void conductorWithElements(draw::Bitmap& bm, const QString& utilisation, const F
                            const QString& tail);
 // R = Rв·Rг/(Rв + Rг).
 void totalFormula(draw::Bitmap& bm, const QString& tail);
+
+// The six method pictures of the two models' equivalent resistivities, by drawer name:
+// ρ1э_в, ρ2э_в weighted and harmonic, then the same of the conductor (…_г).
+using NamedDrawer = std::pair<const char*, void (*)(draw::Bitmap&)>;
+const std::vector<NamedDrawer>& layerDrawers();
+
+// The words of the reports' account of the models: the element ("железобетонной стойки"),
+// the index of H1 in the relative depth of two real layers ("1_В"), T written Tо (index O),
+// the blank line after a model block ("\r"; empty for none) and what opens the conductor's
+// model; the index of Lв in the relative depth and the end of the title of ρэ of two real layers.
+// The depth To of elements whose tops lie below the surface comes with the models (`top`).
+struct ReportWords {
+    QString whom;
+    QString realDepthIndex = QStringLiteral("1_В");
+    bool depthO = false;
+    QString blockEnd = QStringLiteral("\r");
+    QString conductorLead;
+    QString lengthIndex = QStringLiteral("В");
+    QString realTitleEnd = QStringLiteral(":");
+};
+
+// What the reports tell of the two models: the order's account of them (the reductions with
+// their step records, the grids and the fields as the form shows them).
+using ModelReport = twomodelorder::ModelSections;
+// The two-layer models of the elements and (`withConductor`) of the conductor, from the
+// reductions' step records; `drawn`: the sums as formula pictures. Two gauge steps for the
+// elements, one for the conductor.
+void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w, const std::function<void()>& advance,
+                 bool drawn);
+// ηв or ηг from the count and s/Lв ("0.###"), as two centred lines under the title.
+void writeUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& value,
+                      const QString& nv, const QString& s, const QString& lv);
+// The end of "- конструкция …: <construction>": the size, the width of a strip or a flange and
+// the design diameter D with its `index` ("В", "Г"); the conductor's strip writes "=<D>".
+void writeConstructionEnding(ReportWriter& word, const TfrmSech* f, const QString& index, bool conductor);
+// Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H and
+// the elements' length in it; a gauge step after each.
+void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layers::LayerRows& rowsG, const QString& whom,
+                 const std::function<void()>& advance, bool withConductor);
+// "- длина проводника: Lг = …" from the placement; `end` closes the line (";\r", ".\r").
+void writeConductorLength(ReportWriter& word, const QString& placement, const QString& rowSize, const QString& nv,
+                          const QString& s, const QString& lg, const QString& end);
+
+
+// The typed resistances, each a title and two centred lines (the formula, then its numbers):
+// Rв = rв/(Nв·ηв) of `all` ("вертикальных электродов"); rг = ρэ_г/(2·П·Lг)·Ln[Lг²/(Dг·T)] with
+// the index О of T where `depthO`; Rг = rг/ηг with the elements' influence; R = Rв·Rг/(Rв + Rг).
+void writeElementsSum(ReportWriter& word, const QString& all, const QString& rv1, const QString& nv, const QString& kiv,
+                      const QString& rv);
+void writeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg, const QString& d, const QString& depth,
+                         const QString& rg1, bool depthO);
+void writeConductorWithElements(ReportWriter& word, const QString& all, const QString& rg1, const QString& kig,
+                                const QString& rg);
+void writeTotal(ReportWriter& word, const QString& rv, const QString& rg, const QString& r);
 
 }  // namespace twomodelreport

@@ -903,26 +903,6 @@ void TStandNBase::ClearResultExtra()
     TStandBase::ClearResultExtra();
 }
 
-void TStandNBase::FillCalcOrder()
-{
-    // The order's own texts come with the reports; here the device's steps and the conclusion.
-    Order o;
-    orderLayout(o);
-    o.both(QStringLiteral("Сопротивление одного вертикального электрода: rв = ") + EditRV1->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), EditRV1->text());
-    o.both(QStringLiteral("Коэффициент использования вертикальных электродов: Кив = ") + EditKIV->text() + u'.',
-           QStringLiteral("Коэффициент использования вертикальных электродов"), QStringLiteral("Кив"), EditKIV->text());
-    o.both(QStringLiteral("Rв = rв / (Nв * Кив) = ") + EditRV1->text() + QStringLiteral(" / (") + SpinNV->text()
-               + QStringLiteral(" * ") + EditKIV->text() + QStringLiteral(") = ") + EditRV->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление вертикальных электродов"), QStringLiteral("Rв"), EditRV->text());
-    orderConductorLength(o, SpinNV->text());
-    o.both(QStringLiteral("Сопротивление горизонтального проводника: rг = ") + EditRG1->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление горизонтального проводника"), QStringLiteral("rг"), EditRG1->text());
-    o.both(QStringLiteral("Коэффициент использования горизонтального проводника: Киг = ") + EditKIG->text() + u'.',
-           QStringLiteral("Коэффициент использования горизонтального проводника"), QStringLiteral("Киг"), EditKIG->text());
-    finishOrder(o, QStringLiteral("Rо = Rв*Rг / (Rв+Rг), Ом;"));
-}
-
 std::vector<draw::Bitmap> TStandNBase::drawSchemeViews(int /*scale*/, bool& cancelled)
 {
     // The views of the layered device come with the scheme of these forms.

@@ -15,6 +15,13 @@ class QMenu;
 class QTableWidget;
 class QTabWidget;
 class TfrmSech;
+namespace twomodelorder {
+struct Order;
+struct ModelSections;
+}
+namespace twomodelreport {
+struct ReportWords;
+}
 
 class TStandNBase : public TStandBase {
     Q_OBJECT
@@ -72,6 +79,8 @@ public:
     void chkNoCreateModelClick();
     void ButtonFrame1btnAutoScoreClick() override;
     void FillCalcOrder() override;
+    // The calculation order's lines and triples, as FillCalcOrder shows them.
+    void WriteCalcOrder(twomodelorder::Order& o) const;
     std::vector<draw::Bitmap> drawSchemeViews(int scale, bool& cancelled) override;
 
     // The inputs of the arithmetic as the form shows them.
@@ -106,7 +115,31 @@ public:
         return QStringLiteral("Количество вертикальных электродов, шт. (размещение по контуру)");
     }
 
+    // The places in the calculation order and the reports after which a device adds its own
+    // lines: the electrodes, the conductor, the layers and the models.
+    enum class Place { Electrodes, Conductor, Layers, Models };
+
 protected:
+    // The first line of the calculation order.
+    virtual QString orderTitle() const { return QStringLiteral("Стандартное заземляющее устройство в многослойной земле."); }
+    // Lines a device adds to the calculation order at `place` (none here).
+    virtual void orderExtra(twomodelorder::Order& /*o*/, Place /*place*/) const {}
+    // The two models with their grids and fields as the form shows them, for the order and the reports.
+    twomodelorder::ModelSections modelSections() const;
+
+    // Both reports: the device, its parts, the layers, the two models and the resistances
+    // (typed, or as formula pictures); the skeleton writes the heading, the picture, the
+    // installation and the verdict around them.
+    void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+    QString ReportHeading() const override { return QStringLiteral("Стандартное заземляющее устройство в многослойной земле."); }
+    int ReportSteps() const override { return 17; }
+    // Paragraphs a device adds to both reports at `place` (none here).
+    virtual void reportExtra(ReportWriter& /*word*/, Place /*place*/, bool /*pictures*/) {}
+    // The words of the models' account; the typed report ends ρэ's title of two real layers with " :".
+    twomodelreport::ReportWords reportWords(bool pictures) const;
+    void WriteReportResistanceLines(ReportWriter& word, const std::function<void()>& advance);
+    void WriteReportResistancePictures(ReportWriter& word, const std::function<void()>& advance);
+
     struct Texts {
         QString caption, picture, className;
         int code = 0;  // Tip and fitting code

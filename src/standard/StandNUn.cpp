@@ -1,6 +1,7 @@
 #include "StandNUn.h"
 
 #include "FormRegistry.h"
+#include "StandNFormulas.h"
 
 TStandNFm::TStandNFm(QWidget* parent)
     : TStandNBase(parent, standn::Variant::Tops,
@@ -24,6 +25,7 @@ void registerStandNFm()
 {
     app::bindForm(QStringLiteral("TStandNFm"), [] { return new TStandNFm; });
     app::bindForm(QStringLiteral("TStandNFm1"), [] { return new TStandNFm1; });
+    registerStandNDrawers();
 }
 
 }  // namespace standard

@@ -1,0 +1,90 @@
+#pragma once
+// The standard device in multi-layer soil on the shipped database, shown and activated, with
+// its layer dialog answered from a queue and every message box recorded.
+#include "FieldChecks.h"
+#include "FormFixture.h"
+#include "NumText.h"
+#include "SechFrame.h"
+#include "StandNUn.h"
+#include "StandardForms.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <deque>
+#include <optional>
+
+// The form on the shipped database with one soil of 100 Ом м deep enough for both models (or
+// the layers a test gives), five electrodes in a row 3 m apart.
+template <class Form>
+class StandNFixture : public FormFixture<Form, standard::registerForms> {
+protected:
+    using FormFixture<Form, standard::registerForms>::form;
+    using FormFixture<Form, standard::registerForms>::rec;
+    void SetUp() override
+    {
+        FormFixture<Form, standard::registerForms>::SetUp();
+        form->Layers->layerDialog = [this]() -> std::optional<std::pair<layers::LayerRow, layers::LayerRow>> {
+            if (answers.empty()) return std::nullopt;
+            auto a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+    }
+    // A layer in both grids: the conductor's correction `kg`, the electrodes' `kv`.
+    void addLayer(const char* soil, const char* ro0, const char* h, const char* kg = "1", const char* kv = "1")
+    {
+        const QString ro = QString::fromUtf8(ro0);
+        const auto corrected = [&](const char* k) {
+            return num::general(num::round(num::parseOr(ro, 0) * num::parseOr(QString::fromUtf8(k), 0), 5));
+        };
+        const layers::LayerRow v{QString::fromUtf8(soil), ro, QString::fromUtf8(kv), corrected(kv), QString::fromUtf8(h), {}, {}};
+        layers::LayerRow g = v;
+        g.k = QString::fromUtf8(kg);
+        g.ro = corrected(kg);
+        answers.push_back(std::pair{v, g});
+        form->Layers->btnAdd->click();
+    }
+    void pickLayout(const QString& layout)
+    {
+        form->ComboRazm->setCurrentText(layout);
+        emit form->ComboRazm->activated(form->ComboRazm->currentIndex());
+    }
+    // Types into a field as the user does (with the focus, so the handlers and links run).
+    static void type(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        SetFieldText(field, text);
+    }
+    QStringList column(TLayerGridPair::Side side, int c) const
+    {
+        QStringList out;
+        for (const layers::LayerRow& r : form->Layers->rows(side)) out << r.cells()[c];
+        return out;
+    }
+    QStringList items(QComboBox* c) const
+    {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+        return out;
+    }
+    // The calculation button, with no message box expected.
+    void calculate()
+    {
+        form->btnScore->click();
+        ASSERT_TRUE(rec.boxes().empty()) << messages();
+    }
+    // A construction and size picked as the user does.
+    static void choose(TfrmSech* f, const QString& construct, const QString& size)
+    {
+        ASSERT_TRUE(TfrmSech::selectText(f->cmbSech, construct));
+        f->cmbSechChange();
+        ASSERT_TRUE(TfrmSech::selectText(f->cmbDiam, size)) << size.toStdString();
+        f->cmbDiamChange();
+    }
+    std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
+    std::deque<std::optional<std::pair<layers::LayerRow, layers::LayerRow>>> answers;
+};
+
