@@ -923,13 +923,6 @@ void TStandNBase::FillCalcOrder()
     finishOrder(o, QStringLiteral("Rо = Rв*Rг / (Rв+Rг), Ом;"));
 }
 
-std::vector<draw::Bitmap> TStandNBase::drawSchemeViews(int /*scale*/, bool& cancelled)
-{
-    // The views of the layered device come with the scheme of these forms.
-    cancelled = true;
-    return {};
-}
-
 // --- bill of materials ---------------------------------------------------------------------------------
 
 void TStandNBase::ButtonFrame1btnSpecifikationClick()
