@@ -36,7 +36,7 @@ void DrawStandPlan(Bitmap& bm, StandSides& d, const StandPlan& p)
         height = d.wb + (d.na == 2 ? 115 : 140);
         break;
     case StandShape::Triangle:
-        height = d.ba ? standPlanRound(sin60 * d.wa) + 140 : d.wb + 140;
+        height = (d.ba ? standPlanRound(sin60 * d.wa) : d.wb) + (p.triangleByCount && d.na == 2 ? 115 : 140);
         break;
     case StandShape::Trapezium:
         height = d.wh + 140;
@@ -178,11 +178,14 @@ void DrawStandPlan(Bitmap& bm, StandSides& d, const StandPlan& p)
     const int xr = x0 + d.wa + dg2;
     switch (d.shape) {
     case StandShape::Triangle: {
-        const int hs = standPlanRound(sin60 * sp);
-        vdim(xr, 39, xr + 25, hs + 39, num::round(sin60 * S, 3));
-        line(bm, x0 + half(d.wa) + dg2, 39, xr, 39);
-        line(bm, x0 + half(d.wa) + dg2 + standPlanRound(cos60 * sp), hs + 39, xr, hs + 39);
-        vdim(xr, 39, xr + 50, (d.ba ? standPlanRound(sin60 * d.wa) : d.wb) + 39, d.lb);
+        if (!p.triangleByCount || d.nb > 2) {
+            const int hs = standPlanRound(sin60 * sp);
+            vdim(xr, 39, xr + 25, hs + 39, num::round(sin60 * S, 3));
+            line(bm, x0 + half(d.wa) + dg2, 39, xr, 39);
+            line(bm, x0 + half(d.wa) + dg2 + standPlanRound(cos60 * sp), hs + 39, xr, hs + 39);
+        }
+        const int offset = p.triangleByCount && d.nb < 3 ? 25 : 50;
+        vdim(xr, 39, xr + offset, (d.ba ? standPlanRound(sin60 * d.wa) : d.wb) + 39, d.lb);
         break;
     }
     case StandShape::Trapezium: {

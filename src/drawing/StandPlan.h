@@ -17,6 +17,9 @@ struct StandPlan {
     double dgM = 0;         // conductor diameter, m (0: drawn GraphicDiamVertMin thick)
     int extraWidth = 0;     // room a section's dimension needs beyond the plan
     bool rowDiameter = true;  // "ряд": the conductor's diameter dimension at its start
+    // The triangle sized and dimensioned by its side count as the rectangle is: a side of two
+    // electrodes leaves out the spacing and keeps the dimensions close.
+    bool triangleByCount = false;
     QString soil, ro;       // the soil under the plan and its resistivity text
     QColor back;            // the background of the grids
 };

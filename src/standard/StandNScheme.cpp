@@ -123,6 +123,7 @@ void TStandNBase::drawSchemePlan(draw::Bitmap& bm, draw::StandSides& d, const dr
     p.dvM = view.dvM;
     p.dgM = 0;  // the plan's conductors are drawn at the smallest width
     p.rowDiameter = false;
+    p.triangleByCount = true;
     // The plan lies on the first layer the electrodes reach.
     for (const layers::LayerRow& r : Layers->rows(TLayerGridPair::V))
         if (!r.li.isEmpty() && r.li != u"0") {

@@ -120,6 +120,16 @@ TEST_F(StandNScheme, RowsPlanAndSidesSeenFromTheFrontAndTheLeft)
     EXPECT_EQ(v[1].width() - v[0].width(), 114 - 57);
 }
 
+TEST_F(StandNScheme, TrianglePlanIsSizedByItsSideCount)
+{
+    addLayer("суглинок", "100", "50");
+    // Two rods a side: the height 2,598 m (49 px) and 40 + 75 − 30; three: 5,196 m (99 px), + 100.
+    pickContour({"треугольник", "1", "0", "0", "0"});
+    EXPECT_EQ(views()[2].height(), 49 + 85);
+    pickContour({"треугольник", "2", "0", "0", "0"});
+    EXPECT_EQ(views()[2].height(), 99 + 110);
+}
+
 TEST_F(StandNScheme, PentagonMainViewHeightFollowsTheRodsOnlyBeyondTwoPerSide)
 {
     addLayer("суглинок", "100", "50");  // 950 px of soil
