@@ -85,7 +85,15 @@ protected:
 using StandNScheme = StandNSchemeFixture<TStandNFm>;
 using StandN1Scheme = StandNSchemeFixture<TStandNFm1>;
 
-bool isRodInk(const QColor& c) { return c == QColor(Qt::black) || c == QColor(Qt::white); }
+// The x of the white core of the first rod crossing the height y: right of a black outline.
+int firstRodCoreAt(const draw::Bitmap& bm, int y)
+{
+    for (int x = 1; x + 2 < bm.width(); ++x)
+        if (bm.pixel(x, y) == QColor(Qt::black) && bm.pixel(x - 1, y) != QColor(Qt::black))
+            for (int c = x + 1; c <= x + 2; ++c)
+                if (bm.pixel(c, y) == QColor(Qt::white)) return c;
+    return -1;
+}
 
 }  // namespace
 
@@ -181,12 +189,14 @@ TEST_F(StandNScheme, TwoRealLayersLeaveOutTheRodsModelStrip)
 {
     addLayer("суглинок", "100", "5");
     addLayer("песок", "300", "20");
-    const int withModel = views()[0].width();
+    const std::vector<draw::Bitmap> model = views();
     form->chkNoCreateModel->click();  // two layers, the upper thicker than To
     ASSERT_TRUE(form->shownModelV().realLayers);
     const std::vector<draw::Bitmap> real = views();
-    EXPECT_LT(real[0].width(), withModel);
-    EXPECT_LT(real[1].width(), views()[1].width() + 1);
+    // Both sections lose the same strip; the plan stays.
+    EXPECT_LT(real[0].width(), model[0].width());
+    EXPECT_EQ(model[0].width() - real[0].width(), model[1].width() - real[1].width());
+    EXPECT_EQ(real[2].width(), model[2].width());
 }
 
 TEST_F(StandNScheme, ViewerGetsTheViewsTheCaptionAndTheScale)
@@ -207,23 +217,34 @@ TEST_F(StandNScheme, ViewerGetsTheViewsTheCaptionAndTheScale)
     EXPECT_EQ(caption, form->windowTitle());
 }
 
-TEST_F(StandN1Scheme, RodsStartAtTheGroundLineAndHangFromTheConductorInTheOther)
+TEST_F(StandN1Scheme, RodsStartAtTheGroundLine)
 {
     addLayer("суглинок", "100", "50");
     row(3, "3");
-    const std::vector<draw::Bitmap> surface = views();
-    ASSERT_EQ(surface.size(), 3u);
-    // Just under the ground line the first rod of the main view and the rod of the view from
-    // the left are there already.
-    const auto rodBelowGround = [](const draw::Bitmap& bm) {
-        for (int x = 0; x < bm.width(); ++x)
-            if (isRodInk(bm.pixel(x, 33)) && bm.pixel(x, 33) == QColor(Qt::black) && isRodInk(bm.pixel(x + 1, 33))
-                && bm.pixel(x, 33 + 20) == QColor(Qt::black))
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(rodBelowGround(surface[0]));
-    EXPECT_TRUE(rodBelowGround(surface[1]));
+    const std::vector<draw::Bitmap> v = views();
+    ASSERT_EQ(v.size(), 3u);
+    // The first rod found near its lower end (3 m: 57 px below the ground line) runs up to
+    // just under the ground line, in the main view and in the view from the left.
+    for (const draw::Bitmap& bm : {v[0], v[1]}) {
+        const int x = firstRodCoreAt(bm, 30 + 50);
+        ASSERT_GE(x, 0);
+        EXPECT_EQ(bm.pixel(x, 32), QColor(Qt::white));
+        EXPECT_NE(bm.pixel(x, 30 + 57 + 2), QColor(Qt::white));  // and ends 3 m down
+    }
+}
+
+TEST_F(StandNScheme, RodsHangFromTheConductor)
+{
+    addLayer("суглинок", "100", "50");
+    row(3, "3");
+    const std::vector<draw::Bitmap> v = views();
+    ASSERT_EQ(v.size(), 3u);
+    // Under the ground line there is only soil above the conductor at To.
+    for (const draw::Bitmap& bm : {v[0], v[1]}) {
+        const int x = firstRodCoreAt(bm, 30 + 50);
+        ASSERT_GE(x, 0);
+        EXPECT_NE(bm.pixel(x, 32), QColor(Qt::white));
+    }
 }
 
 // --- the geometry the views share -----------------------------------------------------------------
