@@ -26,6 +26,19 @@ struct DeviceViewSide {
     bool broken;
 };
 
+// The rods of side a and of the projected side from the ground line, their length beyond the
+// device and their diameter above the ground line.
+void drawSlantedRodsFromSurface(Bitmap& bm, const StandSides& d, const DeviceView& v, int proj, int sp, int nt, double ltProj,
+                                double sProj, bool bt)
+{
+    const int top = 30 + half(v.dg), right = v.x0 + d.wa + proj;
+    DrawRowDimensions(bm, v.x0, v.x0, d.sp, top, d.na, 1, 0, v.scale, d.la, 0, 0, d.s, 0, v.lvM, v.dvM, 0, 0, d.ba);
+    DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, top, proj, nt, 1, 0, 0, v.scale, ltProj, 0, 0, sProj, 0, v.lvM, v.dvM,
+                        0, 0, bt);
+    DrawVerticalDimension(bm, right, 30, right + 50, 30 + MetersToPixels(v.scale, v.lvM) - 1, mmText(v.lvM), true, true);
+    DrawHorizontalDimension(bm, v.x0 - half(v.dv) - 1, 30, v.x0 + half(v.dv) - 1, 20, mmText(v.dvM), true, true);
+}
+
 }  // namespace
 
 std::vector<int> DeviceMainRearElements(const StandSides& d, const DeviceView& v)
@@ -56,22 +69,33 @@ void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v)
         bt = true;
     }
     const double c = std::cos(deviceViewRad(theta));
-    const int g = std::max(v.ra, half(v.dv));
+    const int g = v.plainRods ? 0 : std::max(v.ra, half(v.dv));
     v.x0 = v.margin(bm);
     const int proj = deviceViewRound(c * wt), sp = deviceViewRound(c * d.sp);
-    const int x1 = proj + v.x0 + d.wa + g + 60;
+    const int x1 = proj + v.x0 + d.wa + g + (v.fromSurface ? 85 : 60);
     v.soil(bm, x1, x1 + 20);
     // The elements of side a, then those of the projected side beyond its right end.
-    for (int x : rowPositions(d.wa, d.na, d.sp, d.ba, g)) v.column(bm, v.x0 + x);
-    const std::vector<int> tip = rowPositions(proj, nt, sp, bt, g);
-    for (size_t k = 1; k < tip.size(); ++k) v.column(bm, v.x0 + d.wa + tip[k]);
+    if (v.column) {
+        for (int x : rowPositions(d.wa, d.na, d.sp, d.ba, g)) v.column(bm, v.x0 + x);
+        const std::vector<int> tip = rowPositions(proj, nt, sp, bt, g);
+        for (size_t k = 1; k < tip.size(); ++k) v.column(bm, v.x0 + d.wa + tip[k]);
+    }
     bm.canvas.brushColor = clWindow();
     const double ltProj = num::round(c * lt, 3);
     DrawHorizontalElectrode(bm, v.x0, 30, 0, 15, 0, v.scale, v.toM, d.la, 0, d.ba);
     DrawHorizontalElectrodePx(bm, v.x0 + d.wa, 30, proj, g + 25, 0, 0, v.scale, v.toM, ltProj, 0, bt);
+    if (v.fromSurface) {
+        drawSlantedRodsFromSurface(bm, d, v, proj, sp, nt, ltProj, num::round(c * d.s, 3), bt);
+        return;
+    }
     DrawRowDimensions(bm, v.x0, v.x0, d.sp, 30, d.na, 1, 0, v.scale, d.la, 0, 0, d.s, v.toM, v.lvM, v.dvM, 0, 0, d.ba);
     DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, 30, proj, nt, 2, 0, 0, v.scale, ltProj, 0, 0, num::round(c * d.s, 3),
                         v.toM, v.lvM, v.dvM, 0, 0, bt);
+    if (v.plainRods) {
+        // The rods' diameter above the conductor's upper edge.
+        const int edge = 30 + MetersToPixels(v.scale, v.toM) - half(v.dg);
+        DrawHorizontalDimension(bm, v.x0 - half(v.dv) - 1, edge, v.x0 + half(v.dv) - 1, edge - 15, mmText(v.dvM), true, true);
+    }
 }
 
 void DrawDeviceLeftView(Bitmap& bm, StandSides& d, DeviceView& v)

@@ -38,6 +38,12 @@ struct DeviceView {
     std::function<void(Bitmap& bm, int x1, int width)> soil;
     std::function<void(Bitmap& bm, int x)> column;
     double toM = 0, lvM = 0;  // the conductor's depth and the element's length, m
+    // Plain rods (the standard devices): the pentagon's and the hexagon's main view leaves no
+    // room for elements beside the sides and dimensions the first rod's diameter; `column` may
+    // then stay empty. With `fromSurface` the rods start at the ground line, their length
+    // dimensioned beyond the device.
+    bool plainRods = false;
+    bool fromSurface = false;
     int x0 = 0;  // the left margin the last section set
 };
 

@@ -110,6 +110,14 @@ bool slantedSideBroken(int w, int n, int sp, int dv, int maxPx)
 
 bool hexagonSideBMayBreak(int wb, int wc, int dv, int maxPx) { return !(maxPx < wb && wc + maxPx - wb < dv + 20); }
 
+void trapeziumJoiningSlant(int wa, int wb, int wh, double& u, int& wc)
+{
+    const int e = half(wa - wb);
+    if (e <= 0 || wh <= 0) return;
+    u = deg(std::atan(double(wh) / e));
+    wc = roundPx(wh / std::sin(rad(u)));
+}
+
 std::vector<int> midwayElectrodes(int x0, int w, int sp, int n, bool broken, int dv)
 {
     std::vector<int> xs;

@@ -51,6 +51,11 @@ bool slantedSideBroken(int w, int n, int sp, int dv, int maxPx);
 // pixels, shorter than dv + 20.
 bool hexagonSideBMayBreak(int wb, int wc, int dv, int maxPx);
 
+// The trapezium's slanted sides in the plan once its height broke: the angle (degrees) and the
+// drawn length that join the drawn bases wa and wb at the drawn height wh. Bases less than
+// 2 px apart leave u and wc as they are.
+void trapeziumJoiningSlant(int wa, int wb, int wh, double& u, int& wc);
+
 // Rear electrodes midway between those of a drawn side from x0 of drawn length w and n
 // electrodes; with a break only those clear of the middle mark.
 std::vector<int> midwayElectrodes(int x0, int w, int sp, int n, bool broken, int dv);

@@ -1,6 +1,7 @@
 #include "LayerGridPair.h"
 
 #include "EUFrame.h"
+#include "SchemeBase.h"  // the drawings' layer grid
 #include "KitData.h"
 #include "NumText.h"
 #include "PUnit.h"
@@ -397,4 +398,13 @@ void TLayerGridPair::btnIncHClick()
 {
     if (!hasLayers()) return;
     finish(LayerAction::IncH);
+}
+
+draw::LayerGrid TLayerGridPair::drawingGrid(Side side) const
+{
+    draw::LayerGrid out;
+    out.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"), QStringLiteral("рi, Ом м"),
+                     QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
+    for (const layers::LayerRow& r : rows(side)) out.rows.append(r.cells());
+    return out;
 }

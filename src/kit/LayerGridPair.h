@@ -20,6 +20,9 @@ class QTabWidget;
 class QToolButton;
 class TfrmEU;
 class TfrmSech;
+namespace draw {
+struct LayerGrid;
+}
 
 class TLayerGridPair : public QWidget {
     Q_OBJECT
@@ -34,6 +37,8 @@ public:
 
     TLayerGrid* grid(Side side) const { return side == V ? LayerGrid_v : LayerGrid_g; }
     layers::LayerRows rows(Side side) const { return grid(side)->rows(); }
+    // A grid's layers as the scheme drawings read them, under a header row.
+    draw::LayerGrid drawingGrid(Side side) const;
     // Fills both grids (load, paste); an empty set leaves one empty row.
     void setRows(const layers::LayerRows& v, const layers::LayerRows& g);
     bool hasLayers() const { return LayerGrid_v->hasLayers(); }

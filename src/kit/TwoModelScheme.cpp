@@ -43,11 +43,7 @@ std::optional<draw::StandSides> TTwoModelForm::schemeSides(int scale) const
 
 draw::LayerGrid TTwoModelForm::schemeGrid(TLayerGridPair::Side side) const
 {
-    draw::LayerGrid grid;
-    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"), QStringLiteral("рi, Ом м"),
-                      QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : Layers->rows(side)) grid.rows.append(r.cells());
-    return grid;
+    return Layers->drawingGrid(side);
 }
 
 void TTwoModelForm::setSlantedSoil(draw::DeviceView& view, const draw::LayerGrid& grid, int half, int depthPx)

@@ -903,13 +903,6 @@ void TStandNBase::ClearResultExtra()
     TStandBase::ClearResultExtra();
 }
 
-std::vector<draw::Bitmap> TStandNBase::drawSchemeViews(int /*scale*/, bool& cancelled)
-{
-    // The views of the layered device come with the scheme of these forms.
-    cancelled = true;
-    return {};
-}
-
 // --- bill of materials ---------------------------------------------------------------------------------
 
 void TStandNBase::ButtonFrame1btnSpecifikationClick()

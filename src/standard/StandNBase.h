@@ -11,6 +11,11 @@
 #include "StandNCalc.h"
 
 class QCheckBox;
+namespace draw {
+struct DeviceView;
+struct LayerGrid;
+struct StandSides;
+}  // namespace draw
 class QMenu;
 class QTableWidget;
 class QTabWidget;
@@ -159,6 +164,17 @@ protected:
     FitStep FitCompute() override;
     void FitWriteBack(const FitOutcome& outcome) override;
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
+
+    // The scheme's pieces: the section of a side, the rods behind it, a row seen from the left
+    // and the pentagon's and hexagon's soil, then the main view and the plan. A device with fill
+    // columns round its rods replaces them.
+    virtual void prepareSchemeView(draw::DeviceView& view, const draw::StandSides& sides);
+    virtual void drawSchemeMain(draw::Bitmap& bm, draw::StandSides& sides, draw::DeviceView& view);
+    virtual void drawSchemePlan(draw::Bitmap& bm, draw::StandSides& sides, const draw::DeviceView& view);
+    // The layers the sections show, and the two-layer models to the right of a section (the
+    // electrodes' one left out when two real layers stand for it).
+    draw::LayerGrid schemeGrid(bool conductor) const;
+    void appendSchemeModelStrips(draw::Bitmap& bm, int scale) const;
 
     // The two real layers stand for the electrodes' model with the tops above the first's bottom.
     bool twoLayerCase() const;

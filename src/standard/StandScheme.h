@@ -4,6 +4,9 @@
 // standard-device forms draw with it; the contour's shape comes from the picker.
 #include "Canvas.h"
 #include "StandCore.h"
+#include "StandGeometry.h"
+
+#include <optional>
 
 #include <QString>
 #include <vector>
@@ -21,6 +24,10 @@ struct StandSchemeInput {
     QString soilUp, roUp, soilLow, roLow;  // soils and their resistivity labels
     QString planSoil, planRo;               // the soil around the conductor, for the plan
 };
+
+// The sides of the layout at the scale; for a contour the shape picked in TSelKontF. None when
+// the picker was closed without a choice.
+std::optional<draw::StandSides> PickStandSides(const StandSchemeInput& in, int scale);
 
 // The main view, the view from the left and the plan; none, and `cancelled`, when the
 // contour picker was closed without a choice.
