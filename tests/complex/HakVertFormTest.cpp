@@ -17,6 +17,7 @@
 #include "SelKontU.h"
 #include "UViewShem.h"
 #include "SpecUnit.h"
+#include "SpinStep.h"
 #include "btnFrame.h"
 
 #include <QApplication>
@@ -160,6 +161,39 @@ TEST_F(HakVertForm, PlacementBoundsRowSizesAndTheLinkedSpacing)
         form->cmbShifrElektrodChange();
         EXPECT_EQ(form->EditRasV->text(), linked);
     }
+}
+
+TEST_F(HakVertForm, TheCountIsHeldToThePlacementsBounds)
+{
+    // Leaving the field: any count may be typed, one outside the bounds or none is refused.
+    struct Case {
+        int placement;
+        QString text, message;
+    };
+    const Case cases[] = {
+        {0, "101", "Ошибка. Допустимые значения количества вертикальных электродов - 2 .. 100."},
+        {0, "1", "Ошибка. Допустимые значения количества вертикальных электродов - 2 .. 100."},
+        {1, "3", "Ошибка. Допустимые значения количества вертикальных электродов - 4 .. 300."},
+        {1, "", "Ошибка. Ввод значения обязателен."},
+        {1, "300", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        placement(c.placement);
+        form->SpinNV->setText(c.text);
+        rec.clear();
+        EXPECT_EQ(form->SpinNV->SpinNExit(true), c.message.isEmpty());
+        EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+    }
+    // The arrows stop at the bound; a count typed outside gives no result.
+    form->SpinNV->arrows()->clickUp();
+    EXPECT_EQ(form->SpinNV->text(), "300");
+    placement(0);
+    form->SpinNV->setText("150");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Допустимые значения количества вертикальных электродов - 2 .. 100."});
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }
 
 TEST_F(HakVertForm, TheBillReadsTheProductAfresh)
