@@ -100,6 +100,14 @@ protected:
         bool depthO = false;
         QString blockEnd = QStringLiteral("\r");
         QString conductorLead;
+        // Where a report spells its lines its own way: the index of Lв, Nв and the working
+        // lengths, the end of the elements' coefficient line, the colon of two real layers' ρэ
+        // line, what ends the conductor's ratios and whether the typed means are centred.
+        QString elementIndex = QStringLiteral("В");
+        QString coefficientEnd = QStringLiteral(";\r");
+        QString realEquivalentColon = QStringLiteral(":");
+        QString conductorRatiosEnd;
+        bool centredMeans = true;
     };
     ReportWords reportWords_;
     // The conductor's model, utilisation and resistance are reported (a device may leave the
@@ -117,6 +125,12 @@ protected:
     // Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H
     // and the elements' length in it.
     void WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor);
+    // Rв = rв/(Nв·ηв), rг = ρэ_г/(2·П·Lг)·Ln(Lг²/(Dг·`depth`)), Rг = rг/ηг and R = Rв·Rг/(Rв + Rг),
+    // each as a typed line and its numbers.
+    void WriteLinearElementsSum(ReportWriter& word);
+    void WriteLinearConductorFormula(ReportWriter& word, const QString& depth);
+    void WriteLinearConductorSum(ReportWriter& word);
+    void WriteLinearTotal(ReportWriter& word);
     // The numbers of Rв = rв/(Nв·ηв), Rг = rг/ηг and R = Rв·Rг/(Rв + Rг) as formula pictures.
     void drawElementsSum(draw::Bitmap& bm) const;
     void drawConductorSum(draw::Bitmap& bm) const;

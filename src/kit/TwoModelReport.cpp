@@ -77,6 +77,20 @@ void totalFormula(draw::Bitmap& bm, const QString& tail)
     });
 }
 
+void typeWithSubscripts(ReportWriter& word, const QString& text, const QString& letters)
+{
+    QString run;
+    for (QChar ch : text) {
+        if (!letters.contains(ch)) {
+            run += ch;
+            continue;
+        }
+        if (!run.isEmpty()) WordTypeText(run, word);
+        run.clear();
+        WordTypeSubscript(QString(ch), word);
+    }
+    if (!run.isEmpty()) WordTypeText(run, word);
+}
 
 QString thicknessText(const layers::Term& t)
 {
@@ -103,10 +117,11 @@ void letterRun(ReportWriter& word, const QString& letter, const QString& index)
 // One mean of a model layer from the step record: "ρ = H / (terms)" or "ρ = (terms) / H", its
 // numbers and result, as runs or as formula pictures. `e` "1Э" or "2Э", `suffix` "В" or "Г".
 void writeMean(ReportWriter& word, draw::Bitmap& bm, int& pictures, bool drawn, const QString& e, const QString& suffix,
-               const QVector<layers::Term>& terms, bool weighted, const QString& hValue, const QString& result)
+               const QVector<layers::Term>& terms, bool weighted, const QString& hValue, const QString& result,
+               bool centred = true)
 {
     const QString index = e + u'_' + suffix;
-    word.alignCenter();
+    if (drawn || centred) word.alignCenter();
     if (drawn) {
         QStringList thickness, ro, primed, thicknessValues, roValues;
         for (const layers::Term& t : terms) {
@@ -196,7 +211,7 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
         const auto depth = [&](const QString& sep) {
             if (stands) {
                 letterRun(word, QStringLiteral("H"), real ? w.realDepthIndex : i1);
-                letterRun(word, QStringLiteral("/L"), x);
+                letterRun(word, QStringLiteral("/L"), w.elementIndex);
             } else {
                 letterRun(word, QStringLiteral("(H"), i1);
                 depthT(QStringLiteral("-T"));
@@ -226,7 +241,7 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
         t(QStringLiteral("/"));
         rho(i2);
         t(QStringLiteral(" = %1.\r").arg(pep2->text()));
-        t(real ? QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта для %1:\r").arg(whom)
+        t(real ? QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта для %1%2\r").arg(whom, w.realEquivalentColon)
                : QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта для %1:\r").arg(whom));
         rho(QStringLiteral("Э_") + x);
         t(QStringLiteral(" = "));
@@ -280,7 +295,7 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             } else {
                 t(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"));
                 writeMean(word, bm, pictures, drawn, QStringLiteral("1Э"), QStringLiteral("В"), st.upper, false,
-                          EditHe1_v->text(), EditPe1_v->text());
+                          EditHe1_v->text(), EditPe1_v->text(), w.centredMeans);
             }
             if (st.lowerInOneLayer) {
                 const QString p = QString::number(st.boundary);
@@ -294,7 +309,7 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             } else {
                 t(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"));
                 writeMean(word, bm, pictures, drawn, QStringLiteral("2Э"), QStringLiteral("В"), st.lower, st.weighted,
-                          EditHe2_v->text(), EditPe2_v->text());
+                          EditHe2_v->text(), EditPe2_v->text(), w.centredMeans);
             }
         }
         if (differ(EditPe1_v, EditPe2_v))
@@ -355,7 +370,7 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             t(QStringLiteral(" = %1 = %2 м.\rЭквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r")
                   .arg(numbers.join(u'+'), EditHe1_g->text()));
             writeMean(word, bm, pictures, drawn, QStringLiteral("1Э"), QStringLiteral("Г"), st.upper, false,
-                      EditHe1_g->text(), EditPe1_g->text());
+                      EditHe1_g->text(), EditPe1_g->text(), w.centredMeans);
         }
         if (st.upperToDepth) {
             t(QStringLiteral("Толщина верхнего слоя двухслойной модели земли равна ее расчетной глубине: H"));
@@ -387,12 +402,14 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
             } else {
                 t(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"));
                 writeMean(word, bm, pictures, drawn, QStringLiteral("2Э"), QStringLiteral("Г"), st.lower, st.weighted,
-                          EditHe2_g->text(), EditPe2_g->text());
+                          EditHe2_g->text(), EditPe2_g->text(), w.centredMeans);
             }
         }
     }
-    if (differ(EditPe1_g, EditPe2_g))
+    if (differ(EditPe1_g, EditPe2_g)) {
         ratios(false, false, EditPe1_g, EditPe2_g, EditPe1_Pe2_g, EditHe1_g, EditH_T_L_g, EditPe_Pe2_g, EditPe_g);
+        t(w.conductorRatiosEnd);
+    }
     advance();
 }
 
@@ -464,9 +481,9 @@ void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<vo
         t(QStringLiteral("%1-й слой:\r- тип грунта: %2;\r- удельное сопротивление слоя: ").arg(n, v.soil));
         rho(n);
         t(QStringLiteral(" = %1 Ом м;\r").arg(v.ro0));
-        const auto corrected = [&](const layers::LayerRow& r, const QString& index, const QString& whom) {
+        const auto corrected = [&](const layers::LayerRow& r, const QString& index, const QString& whom, const QString& end) {
             if (r.k != u"1") {
-                t(QStringLiteral("- поправочный коэффициент для %1: %2;\r").arg(whom, r.k));
+                t(QStringLiteral("- поправочный коэффициент для %1: %2").arg(whom, r.k) + end);
                 t(QStringLiteral("- удельное сопротивление слоя для %1 с учетом поправочного коэффициента: ").arg(whom));
                 rho(n + index);
                 t(QStringLiteral(" = %1*%2 = %3 Ом м;\r").arg(r.ro0, r.k, r.ro));
@@ -478,13 +495,14 @@ void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<vo
                 t(QStringLiteral(" = %1 Ом м;\r").arg(r.ro0));
             }
         };
-        corrected(v, QStringLiteral("_В"), reportWords_.whom);
+        corrected(v, QStringLiteral("_В"), reportWords_.whom, reportWords_.coefficientEnd);
         if (withConductor)
-            corrected(i < rowsG.size() ? rowsG[i] : v, QStringLiteral("_Г"), QStringLiteral("горизонтального проводника"));
+            corrected(i < rowsG.size() ? rowsG[i] : v, QStringLiteral("_Г"), QStringLiteral("горизонтального проводника"),
+                      QStringLiteral(";\r"));
         t(QStringLiteral("- толщина слоя: Н"));
         sub(n);
         t(QStringLiteral(" = %1 м;\r- длина рабочей части %2 в слое: L").arg(v.h, reportWords_.whom));
-        sub(n + QStringLiteral("_В"));
+        sub(n + u'_' + reportWords_.elementIndex);
         t(QStringLiteral(" = %1 м.\r").arg(v.li));
         advance();
     }
@@ -499,11 +517,11 @@ void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString
     sub(QStringLiteral("Г"));
     if (placement == stand::Row) {
         t(QStringLiteral(" = (N"));
-        sub(QStringLiteral("В"));
+        sub(reportWords_.elementIndex);
         t(QStringLiteral(" - 1) * s = (%1 - 1) * %2 = %3 м").arg(nv, s, lg) + end);
     } else if (placement == stand::Contour) {
         t(QStringLiteral(" = N"));
-        sub(QStringLiteral("В"));
+        sub(reportWords_.elementIndex);
         t(QStringLiteral(" * s = %1 * %2 = %3 м").arg(nv, s, lg) + end);
     } else {
         const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
@@ -511,6 +529,55 @@ void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString
               .arg(QString::number(size.b), QString::number(size.a), s, lg) +
           end);
     }
+}
+
+void TTwoModelForm::WriteLinearElementsSum(ReportWriter& word)
+{
+    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
+    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
+    t(QStringLiteral("R"));
+    sub(QStringLiteral("В"));
+    t(QStringLiteral(" = r"));
+    sub(QStringLiteral("В"));
+    t(QStringLiteral(" / (N"));
+    sub(QStringLiteral("В"));
+    t(QStringLiteral(" * "));
+    WordTypeSymbol(QStringLiteral("h"), word);
+    sub(QStringLiteral("В"));
+    t(QStringLiteral("), Ом;\rR"));
+    sub(QStringLiteral("В"));
+    t(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(EditRV1->text(), SpinNV->text(), EditKIV->text(), EditRV->text()));
+}
+
+void TTwoModelForm::WriteLinearConductorFormula(ReportWriter& word, const QString& depth)
+{
+    using twomodelreport::typeWithSubscripts;
+    const QString g = QStringLiteral("Г");
+    typeWithSubscripts(word, QStringLiteral("rГ = "), g);
+    twomodelreport::rhoRun(word, QStringLiteral("Э_Г"));
+    typeWithSubscripts(word, QStringLiteral("/(2*П*LГ) * Ln[LГ"), g);
+    WordTypeSuperscript(QStringLiteral("2"), word);
+    typeWithSubscripts(word, QStringLiteral("/(DГ*%1)], Ом;\r").arg(depth), g);
+    const QString lg = EditLg->text();
+    typeWithSubscripts(word, QStringLiteral("rГ = %1/(2*3,14*%2) * Ln[%2").arg(EditPe_g->text(), lg), g);
+    WordTypeSuperscript(QStringLiteral("2"), word);
+    WordTypeText(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(reportConductorDiameter(), EditGlub->text(), EditRG1->text()), word);
+}
+
+void TTwoModelForm::WriteLinearConductorSum(ReportWriter& word)
+{
+    using twomodelreport::typeWithSubscripts;
+    const QString g = QStringLiteral("Г");
+    typeWithSubscripts(word, QStringLiteral("RГ = rГ / "), g);
+    WordTypeSymbol(QStringLiteral("h"), word);
+    typeWithSubscripts(word, QStringLiteral("Г, Ом;\r"), g);
+    typeWithSubscripts(word, QStringLiteral("RГ = %1 / %2 = %3 Ом.\r").arg(EditRG1->text(), EditKIG->text(), EditRG->text()), g);
+}
+
+void TTwoModelForm::WriteLinearTotal(ReportWriter& word)
+{
+    twomodelreport::typeWithSubscripts(word, QStringLiteral("R = RВ*RГ / (RВ+RГ), Ом;\r"), QStringLiteral("ВГ"));
+    WordTypeText(QStringLiteral("R = %1*%2 / (%1+%2) = %3 Ом.\r").arg(EditRV->text(), EditRG->text(), EditVS1->text()), word);
 }
 
 void TTwoModelForm::drawElementsSum(draw::Bitmap& bm) const

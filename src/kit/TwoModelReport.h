@@ -3,6 +3,8 @@
 // multi-layer soil share: the marks of a formula text, Rв, rг, Rг and R.
 #include "Formula.h"
 
+class ReportWriter;
+
 #include <initializer_list>
 #include <utility>
 
@@ -21,5 +23,7 @@ void conductorWithElements(draw::Bitmap& bm, const QString& utilisation, const F
                            const QString& tail);
 // R = Rв·Rг/(Rв + Rг).
 void totalFormula(draw::Bitmap& bm, const QString& tail);
+// Types the text with each of `letters` as a subscript.
+void typeWithSubscripts(ReportWriter& word, const QString& text, const QString& letters);
 
 }  // namespace twomodelreport

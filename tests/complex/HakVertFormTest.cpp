@@ -6,6 +6,7 @@
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "HakVertFixture.h"
 #include "HakVertU.h"
 #include "HistGlubU.h"
 #include "LayerPairFill.h"
@@ -37,31 +38,7 @@
 
 using layers::LayerRow;
 
-namespace {
-
-// The form on the shipped database with the first product code (Lв 3, Dв 0,054), fill of 20 Ом м
-// and loam of 100 Ом м (Кп_г 1,5) 2 m thick over sandy loam of 300 Ом м 20 m thick; three
-// electrodes in a row 6,6 m apart.
-class HakVertForm : public ComplexFixture<THakVertF>, protected testsupport::LayerPairFill {
-protected:
-    void SetUp() override
-    {
-        ComplexFixture<THakVertF>::SetUp();
-        attachLayers(form->Layers);
-        setSoil(form->pFrameNap, form->pFrameNap->ComboGrunt->itemText(0), "20");
-        addLayer("суглинок", "100", "1,5", "2");
-        addLayer("супесь", "300", "1", "20");
-        rec.clear();
-    }
-    void placement(int index)
-    {
-        form->ComboRazm->setCurrentIndex(index);
-        form->ComboRazmChange();
-    }
-    std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
-};
-
-}  // namespace
+using HakVertForm = hakverttest::HakVertForm;
 
 TEST_F(HakVertForm, TheCodeFillsTheElectrodeAndBothModelsGiveTheResistance)
 {
@@ -330,15 +307,17 @@ TEST_F(HakVertForm, TheReportsByFormulaAndFillCoefficient)
             EXPECT_TRUE(text.startsWith("Вертикальные электролитические электроды компании \"Хакель Рос\" в многослойной земле.\n"));
             EXPECT_TRUE(text.contains("помещены в высокопроводящий грунт-наполнитель.")) << text.toStdString();
             EXPECT_TRUE(text.contains("- шифр электрода: ЭЛ-В-N54-3;"));
-            EXPECT_TRUE(text.contains("- длина проводника: LГ = (NВ - 1) * s = (3 - 1) * 6,6 = 13,2 м;\n- глубина заложения "
-                                      "проводника: ТO = 0,5 м."));
+            // The one-line report writes Nв of the length with a Latin B.
+            EXPECT_TRUE(text.contains(QStringLiteral("- длина проводника: LГ = (N%1 - 1) * s = (3 - 1) * 6,6 = 13,2 м;\n- глубина "
+                                                     "заложения проводника: ТO = 0,5 м.")
+                                          .arg(pictures ? "В" : "B")));
             EXPECT_TRUE(text.contains("- удельное сопротивление слоя для вертикального электрода: ρ1_В = ρ1 = 100 Ом м;"));
             EXPECT_TRUE(text.contains("- расчетное удельное сопротивление грунта-наполнителя: ρН_В = ρH_0 = 20 Ом м."));
             EXPECT_TRUE(text.contains("Приведение многослойного грунта к двухслойной модели для вертикального электрода."));
             EXPECT_TRUE(text.contains("+TO, м, но не более"));
             EXPECT_EQ(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + L2_В/ρ2_В), Ом м;"), !pictures);
             EXPECT_EQ(text.contains("R = " + rv + "*" + rg + " / (" + rv + "+" + rg + ") = " + r + " Ом."), !pictures);
-            EXPECT_EQ(text.contains("ρН_В*Ln(4*LВ/DВ)"), !pictures && formula == 1);
+            EXPECT_EQ(text.contains("ρH_В*Ln(4*LВ/DВ)"), !pictures && formula == 1);
             EXPECT_EQ(text.contains("ρЭ_В*(Ln(8*LВ/Dа_в)-1)"), !pictures && formula == 0);
             // The device's picture, then ρ1э_в, rв, Rв, rг, Rг and R: the formula and its numbers each.
             EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 13 : 1);
@@ -353,20 +332,9 @@ TEST_F(HakVertForm, TheReportsByFormulaAndFillCoefficient)
 TEST_F(HakVertForm, TheSchemeOfEveryPlacementFillsTheThreeViews)
 {
     TViewShemF& viewer = TViewShemF::instance();
-    const auto views = [&] {
-        QImage main, left, top;
-        onNextModal([&] {
-            main = viewer.view(viewer.ImageMainVid);
-            left = viewer.view(viewer.ImageVidSleva);
-            top = viewer.view(viewer.ImageVidSverhu);
-            viewer.reject();
-        });
-        form->ButtonFrame1->btnViewSchema->click();
-        return std::array<QImage, 3>{main, left, top};
-    };
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
-    auto v = views();
+    auto v = schemeViews();
     EXPECT_FALSE(v[0].isNull() || v[1].isNull() || v[2].isNull());
     EXPECT_EQ(viewer.MemoTip->toPlainText(), "Вертикальные электролитические электроды Hakel (2-слойная модель).");
 
