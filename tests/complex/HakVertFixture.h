@@ -9,8 +9,10 @@
 #include "btnFrame.h"
 #include "pFrame.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <array>
 #include <QTextBlock>

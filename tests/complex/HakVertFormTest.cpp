@@ -343,28 +343,10 @@ TEST_F(HakVertForm, TheSchemeOfEveryPlacementFillsTheThreeViews)
     form->btnScore->click();
     for (const char* shape : {"прямоугольник", "треугольник", "трапеция", "пятиугольник", "шестиугольник"}) {
         SCOPED_TRACE(shape);
-        bool picked = false;
-        onNextModal([&] {
-            TSelKontF* picker = SelKontF();
-            picker->chkFiveUgol->setChecked(true);
-            picker->chkSixUgol->setChecked(true);
-            picker->btnRefreshClick();
-            for (int i = 0; i * 7 < SelKontList.size(); ++i)
-                if (SelKontList[i * 7] == QString::fromUtf8(shape)) {
-                    const QRect r = picker->KontView->thumbnailRect(i);
-                    if (r.isNull()) continue;
-                    QTest::mouseClick(picker->KontView, Qt::LeftButton, {}, r.center());
-                    picked = true;
-                    break;
-                }
-            if (picked) picker->btnOK->click();
-            else picker->reject();
-            if (picked) onNextModal([&] { viewer.reject(); });
-        });
-        form->ButtonFrame1->btnViewSchema->click();
-        if (!picked) continue;
-        EXPECT_FALSE(viewer.view(viewer.ImageVidSleva).isNull());
-        EXPECT_FALSE(viewer.view(viewer.ImageVidSverhu).isNull());
+        v = schemeViews(shape);
+        if (v[0].isNull()) continue;  // not offered for 12
+        EXPECT_FALSE(v[1].isNull());
+        EXPECT_FALSE(v[2].isNull());
     }
     // The picker cancelled: nothing is shown.
     onNextModal([] { SelKontF()->reject(); });
@@ -398,14 +380,18 @@ TEST_F(HakVertForm, ScreenshotsWhenAsked)
     form->btnScore->click();
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(folder + "/HakVertF.png"));
-    TViewShemF& viewer = TViewShemF::instance();
-    onNextModal([&] {
-        viewer.view(viewer.ImageMainVid).save(folder + "/HakVertF-main.png");
-        viewer.view(viewer.ImageVidSleva).save(folder + "/HakVertF-left.png");
-        viewer.view(viewer.ImageVidSverhu).save(folder + "/HakVertF-top.png");
-        viewer.reject();
-    });
-    form->ButtonFrame1->btnViewSchema->click();
+    const auto save = [&](const std::array<QImage, 3>& v, const QString& name) {
+        v[0].save(folder + "/HakVertF-" + name + "main.png");
+        v[1].save(folder + "/HakVertF-" + name + "left.png");
+        v[2].save(folder + "/HakVertF-" + name + "top.png");
+    };
+    save(schemeViews(), {});
+    placement(1);
+    form->SpinNV->setValue(12);
+    form->btnScore->click();
+    const std::pair<const char*, const char*> shapes[] = {{"прямоугольник", "rect"}, {"треугольник", "tri"}, {"трапеция", "trap"},
+                                                          {"пятиугольник", "penta"}, {"шестиугольник", "hexa"}};
+    for (const auto& [shape, name] : shapes) save(schemeViews(shape), QString::fromLatin1(name) + u'-');
 }
 
 TEST_F(HakVertForm, TwoRealLayersAndAThickeningCopiedToBothGrids)
