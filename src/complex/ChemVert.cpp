@@ -169,6 +169,8 @@ TChemVertF::TChemVertF(QWidget* parent) : TCalcForm(parent)
                          QStringLiteral("N, шт."), QStringLiteral("N, шт. - количество электродов, шт.")},
                 EditN);
     addFitRangeField(EditN, 3, ChemCountName);
+    // The spacing takes no part in R: its popup only checks the required resistance.
+    addFitPopupField(EditRas);
     setInapplicableAdvice(QStringLiteral("Проверьте удельные сопротивления грунта и наполнителя и длину электрода."));
     resize(900, 600);
 }

@@ -91,6 +91,20 @@ void hakVertDrawerRG(draw::Bitmap& bm)
 void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
     using namespace hakvertreport;
+    // The one-line report spells a few indices and line ends its own way (Lв, Nв and the working
+    // lengths with a Latin B); the pictures report keeps the shared ones.
+    struct KeepWords {
+        ReportWords& words;
+        const ReportWords kept;
+        ~KeepWords() { words = kept; }
+    } keepWords{reportWords_, reportWords_};
+    if (!pictures) {
+        reportWords_.lengthIndex = QStringLiteral("B");
+        reportWords_.coefficientEnd = QStringLiteral("; \r");
+        reportWords_.realTitleEnd = QStringLiteral(" :");
+        reportWords_.conductorRatiosEnd = QStringLiteral("\r");
+        reportWords_.centredMeans = false;
+    }
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
     const auto sup = [&word](const QString& s) { WordTypeSuperscript(s, word); };
@@ -137,6 +151,8 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     // The layers with the electrodes' and the conductor's coefficients, then the fill.
     t(QStringLiteral("\rМногослойный грунт в месте расположения заземляющего устройства.\r"));
     WriteReportLayers(word, advance, true);
+    if (!pictures) t(QStringLiteral("\r"));
+    advance();
     const QString ro0 = pFrameNap->EditRo0->text(), kpn = pFrameNap->EditPKV->text(), ron = pFrameNap->EditRo->text();
     t(QStringLiteral("Грунт - наполнитель для вертикального электрода:\r- тип грунта: %1;\r- диаметр грунта-наполнителя: "
                      "Dа_в = %2 м;\r- разность полудлин наполнителя и электрода: dL_в = %3 м;\r"
@@ -202,69 +218,50 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         }
         insert();
     } else {
-        t(QStringLiteral("r"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(" = C/(2*П*L"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(") * [ "));
+        // The В of the symbols is a subscript; the fill's index has a Latin H.
+        const auto symbols = [&word](const QString& text) { twomodelreport::typeWithSubscripts(word, text, QStringLiteral("В")); };
+        const QString fillIndex = QStringLiteral("H_В");
+        symbols(QStringLiteral("rВ = C/(2*П*LВ) * [ "));
         if (second) {
-            rho(QStringLiteral("Н_В"));
-            t(QStringLiteral("*Ln(4*L"));
-            sub(QStringLiteral("В"));
-            t(QStringLiteral("/D"));
-            sub(QStringLiteral("В"));
-            t(QStringLiteral(") + 0,5*("));
+            rho(fillIndex);
+            symbols(QStringLiteral("*Ln(4*LВ/DВ)+0,5*("));
             rho(QStringLiteral("Э_В"));
             t(QStringLiteral("-"));
-            rho(QStringLiteral("Н_В"));
+            rho(fillIndex);
             t(QStringLiteral(")*Ln(((L"));
             sub(QStringLiteral("В"));
-            sup(QStringLiteral("2"));
-            t(QStringLiteral("+Dа_в"));
-            sup(QStringLiteral("2"));
-            t(QStringLiteral("/4)"));
-            sup(QStringLiteral("1/2"));
-            t(QStringLiteral("+L"));
-            sub(QStringLiteral("В"));
-            t(QStringLiteral(")/((L"));
-            sub(QStringLiteral("В"));
-            sup(QStringLiteral("2"));
-            t(QStringLiteral("+Dа_в"));
-            sup(QStringLiteral("2"));
-            t(QStringLiteral("/4)"));
-            sup(QStringLiteral("1/2"));
-            t(QStringLiteral("-L"));
-            sub(QStringLiteral("В"));
-            t(QStringLiteral(")) ], Ом;\r"));
+            const auto root = [&] {
+                sup(QStringLiteral("2"));
+                t(QStringLiteral("+Da_в"));
+                sup(QStringLiteral("2"));
+                t(QStringLiteral("/4)"));
+                sup(QStringLiteral("1/2"));
+            };
+            root();
+            symbols(QStringLiteral("+LВ)/((LВ"));
+            root();
+            symbols(QStringLiteral("-LВ))], Ом;\r"));
             t(QStringLiteral("r"));
             sub(QStringLiteral("В"));
             t(QStringLiteral(" = %1/(2*3,14*%2) * [ %3*Ln(4*%2/%4) + 0,5*(%5-%3)*Ln(((%2").arg(c, lv, ron, dv, pe));
-            sup(QStringLiteral("2"));
-            t(QStringLiteral("+") + da);
-            sup(QStringLiteral("2"));
-            t(QStringLiteral("/4)"));
-            sup(QStringLiteral("1/2"));
-            t(QStringLiteral("+%1)/((%1").arg(lv));
-            sup(QStringLiteral("2"));
-            t(QStringLiteral("+") + da);
-            sup(QStringLiteral("2"));
-            t(QStringLiteral("/4)"));
-            sup(QStringLiteral("1/2"));
-            t(QStringLiteral("-%1)) ] = %2 Ом.\r").arg(lv, rv1));
-        } else {
-            const auto term = [&](const QString& index, const QString& d) {
-                rho(index);
-                t(QStringLiteral("*(Ln(8*L"));
-                sub(QStringLiteral("В"));
-                t(u'/' + d);
-                t(QStringLiteral(")-1)"));
+            const auto numbers = [&] {
+                sup(QStringLiteral("2"));
+                t(QStringLiteral("+") + da);
+                sup(QStringLiteral("2"));
+                t(QStringLiteral("/4)"));
+                sup(QStringLiteral("1/2"));
             };
-            term(QStringLiteral("Э_В"), QStringLiteral("Dа_в"));
-            t(QStringLiteral(" + "));
-            term(QStringLiteral("Н_В"), QStringLiteral("DВ"));
-            t(QStringLiteral(" - "));
-            term(QStringLiteral("Н_В"), QStringLiteral("Dа_в"));
-            t(QStringLiteral(" ], Ом;\r"));
+            numbers();
+            t(QStringLiteral("+%1)/((%1").arg(lv));
+            numbers();
+            t(QStringLiteral("-%1))] = %2 Ом.\r").arg(lv, rv1));
+        } else {
+            rho(QStringLiteral("Э_В"));
+            symbols(QStringLiteral("*(Ln(8*LВ/Dа_в)-1) + "));
+            rho(fillIndex);
+            symbols(QStringLiteral("*(Ln(8*LВ/DВ)-1) - "));
+            rho(fillIndex);
+            symbols(QStringLiteral("*(Ln(8*LВ/Dа_в)-1) ], Ом;\r"));
             t(QStringLiteral("r"));
             sub(QStringLiteral("В"));
             t(QStringLiteral(" = %1/(2*3,14*%2) * [ %3*(Ln(8*%2/%4)-1) + %5*(Ln(8*%2/%6)-1) - %5*(Ln(8*%2/%4)-1) ] = %7 Ом.\r")
@@ -276,6 +273,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
     WriteReportUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), QStringLiteral("В"),
                            EditKIV->text());
+    advance();
     t(QStringLiteral("Общее сопротивление вертикальных электродов:\r"));
     word.alignCenter();
     if (pictures) {
@@ -284,18 +282,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         drawElementsSum(bm);
         insert();
     } else {
-        t(QStringLiteral("R"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(" = r"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(" / (N"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(" * "));
-        WordTypeSymbol(QStringLiteral("h"), word);
-        sub(QStringLiteral("В"));
-        t(QStringLiteral("), Ом;\rR"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(rv1, nv, EditKIV->text(), EditRV->text()));
+        WriteLinearElementsSum(word);
     }
     word.alignLeft();
     advance();
@@ -316,29 +303,13 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         });
         insert();
     } else {
-        t(QStringLiteral("r"));
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral(" = "));
-        rho(QStringLiteral("Э_Г"));
-        t(QStringLiteral("/(2*П*L"));
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral(") * Ln[L"));
-        sub(QStringLiteral("Г"));
-        sup(QStringLiteral("2"));
-        t(QStringLiteral("/(D"));
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral("*Т"));
-        sub(QStringLiteral("O"));
-        t(QStringLiteral(")], Ом;\rr"));
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral(" = %1/(2*3,14*%2) * Ln[%2").arg(EditPe_g->text(), lg));
-        sup(QStringLiteral("2"));
-        t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(d, depth, EditRG1->text()));
+        WriteLinearConductorFormula(word, QStringLiteral("To"));  // Latin T and o, no index
     }
     word.alignLeft();
     advance();
     WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), QStringLiteral("Г"),
                            EditKIG->text());
+    advance();
     t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:\r"));
     word.alignCenter();
     if (pictures) {
@@ -347,16 +318,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         drawConductorSum(bm);
         insert();
     } else {
-        t(QStringLiteral("R"));
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral(" = r"));
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral(" / "));
-        WordTypeSymbol(QStringLiteral("h"), word);
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral(", Ом;\rR"));
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral(" = %1 / %2 = %3 Ом.\r").arg(EditRG1->text(), EditKIG->text(), EditRG->text()));
+        WriteLinearConductorSum(word);
     }
     word.alignLeft();
     advance();
@@ -369,15 +331,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         drawTotalSum(bm);
         insert();
     } else {
-        t(QStringLiteral("R = R"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral("*R"));
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral(" / (R"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral("+R"));
-        sub(QStringLiteral("Г"));
-        t(QStringLiteral("), Ом;\rR = %1*%2 / (%1+%2) = %3 Ом.\r").arg(EditRV->text(), EditRG->text(), EditVS1->text()));
+        WriteLinearTotal(word);
     }
     word.alignLeft();
     advance();

@@ -16,7 +16,7 @@
 
 QString THakVertF::elementDiameterText() const { return EditDv->text(); }
 
-void THakVertF::prepareDeviceView(draw::DeviceView& view, const draw::StandSides&)
+void THakVertF::prepareDeviceView(draw::DeviceView& view, const draw::StandSides& sides)
 {
     // The sections show the conductor's layers only when the settings ask for them.
     const int roUdel = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel"));
@@ -46,7 +46,12 @@ void THakVertF::prepareDeviceView(draw::DeviceView& view, const draw::StandSides
     };
     view.toM = to;
     view.lvM = lv;
-    setSlantedSoil(view, grid, view.ra, lvPx + dlPx + 85);
+    // The pentagon's and hexagon's main view: the electrodes from the ground through the
+    // conductor, their dimensions below the fillers, 60 px under them for two on side a.
+    view.elementsFromGround = true;
+    view.mainDimOffset = dlPx + 25;
+    view.tipDimOffset = dlPx;
+    setSlantedSoil(view, grid, view.ra, lvPx + dlPx + (sides.na < 3 ? 60 : 85));
     view.column = [=, &view](draw::Bitmap& bm, int x) {
         bm.canvas.brushColor = view.filler;
         draw::DrawFilledElectrodeSection(bm, soil, x, 30, toPx, lvPx, view.dv, view.dg, 2 * view.ra, dlPx, false, true, true);
@@ -76,6 +81,16 @@ void THakVertF::DrawMainView(draw::Bitmap& bm, draw::StandSides& d, draw::Device
     // sides behind it; the pentagon's tip and the hexagon's slanted sides beyond side a.
     if (d.shape == draw::StandShape::Pentagon || d.shape == draw::StandShape::Hexagon) {
         draw::DrawDeviceSlantedMain(bm, d, view);
+        // The first electrode's Dв, filler label, Da and dL, as the section gives them elsewhere.
+        const int scale = view.scale, x0 = view.x0, ra = view.ra, e2 = view.dv / 2;
+        const double lv = num::parseOr(EditLv->text(), 0), dl = num::parseOr(Edit_dLv->text(), 0);
+        const int bottom = 30 + draw::MetersToPixels(scale, lv), fillerBottom = bottom + draw::MetersToPixels(scale, dl);
+        draw::DrawHorizontalDimension(bm, x0 - e2 - 1, 30, x0 + e2 - 1, 15, draw::mmText(view.dvM), true, true);
+        draw::DrawVerticalFillerLabel(bm, view.fillerRo, x0, 30 + draw::MetersToPixels(scale, view.toM), scale, view.dvM, lv,
+                                      view.daM, false);
+        draw::DrawHorizontalDimension(bm, x0 - ra - 1, fillerBottom, x0 + ra - 1, fillerBottom + 25, draw::mmText(view.daM), true,
+                                      true);
+        draw::DrawVerticalDimension(bm, x0, bottom - 1, x0 - ra - 10, fillerBottom - 1, draw::mmText(dl), true, true);
         return;
     }
     if (d.shape == draw::StandShape::Row) view.section(bm, d.lg, d.s, d.nv, true, d.lgPx, d.br);

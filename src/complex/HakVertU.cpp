@@ -316,7 +316,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     addCheck(EditDv, Check::PositiveFloat, QStringLiteral("диаметра вертикального электрода"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
-    addCustomCheck([this](bool) { return SpinNV->value() > 0 && !SpinNV->text().isEmpty(); });
+    addCustomCheck([this](bool show) { return countInBounds(show); });
     addCheck(Edit_dLv, Check::PositiveFloat, QStringLiteral("разности полудлин наполнителя и вертикального электрода"));
     addCheck(EditDa_v, Check::PositiveFloat, QStringLiteral("диаметра наполнителя для вертикального электрода"));
     addPlacementAndModelChecks(
@@ -394,7 +394,6 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
         });
     for (QLineEdit* e : {pFrameNap->EditRo0, pFrameNap->EditPKV})
         connect(e, &QLineEdit::textChanged, this, [this] { fillChange(); });
-    connect(SpinNV, qOverload<int>(&QSpinBox::valueChanged), this, [this] { SpinNVChange(); });
     connect(ComboRazm, qOverload<int>(&QComboBox::activated), this, [this] { ComboRazmChange(); });
     connect(cmbRazmerRyad, qOverload<int>(&QComboBox::activated), this, [this] { cmbRazmerRyadChange(); });
     connect(rdgFormulaRv, &TRadioGroup::clicked, this, [this] {

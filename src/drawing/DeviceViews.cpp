@@ -88,9 +88,11 @@ void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v)
         drawSlantedRodsFromSurface(bm, d, v, proj, sp, nt, ltProj, num::round(c * d.s, 3), bt);
         return;
     }
-    DrawRowDimensions(bm, v.x0, v.x0, d.sp, 30, d.na, 1, 0, v.scale, d.la, 0, 0, d.s, v.toM, v.lvM, v.dvM, 0, 0, d.ba);
-    DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, 30, proj, nt, 2, 0, 0, v.scale, ltProj, 0, 0, num::round(c * d.s, 3),
-                        v.toM, v.lvM, v.dvM, 0, 0, bt);
+    const double top = v.elementsFromGround ? 0 : v.toM;
+    DrawRowDimensions(bm, v.x0, v.x0, d.sp, 30, d.na, 1, v.mainDimOffset, v.scale, d.la, 0, 0, d.s, top, v.lvM, v.dvM, 0, 0,
+                      d.ba);
+    DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, 30, proj, nt, 2, 0, v.tipDimOffset, v.scale, ltProj, 0, 0,
+                        num::round(c * d.s, 3), top, v.lvM, v.dvM, 0, 0, bt);
     if (v.plainRods) {
         // The rods' diameter above the conductor's upper edge.
         const int edge = 30 + MetersToPixels(v.scale, v.toM) - half(v.dg);
@@ -182,6 +184,8 @@ void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v)
     };
 
     int bottom = y0 + d.wb;  // the line of side a
+    double lateralU = d.u;   // the trapezium's lateral sides as drawn
+    int hexagonWc = d.wc;    // the hexagon's right side as drawn
     switch (d.shape) {
     case StandShape::Row: {
         drawSides({{x0, y0, 0, d.lgPx, d.nv, d.br}});
@@ -229,6 +233,7 @@ void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v)
                    {xs, y0, 180 - u, wc, d.nc, d.bc}});
         hdim(xs - 1, y0 - dg2, xs + wb - 1, y0 - g - 15, d.lb);
         bottom = y0 + d.wh;
+        lateralU = u;
         break;
     }
     case StandShape::Pentagon:
@@ -239,6 +244,7 @@ void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v)
         int wc = d.wc;
         if (d.bb) wc = d.wc + d.wb - MetersToPixels(M, d.lb);
         if (d.bd) wc = d.wb - 2 * deviceViewRound(su * d.wd);
+        hexagonWc = wc;
         const int cx = deviceViewRound(cu * d.wd) + x0 + d.wa, cy = deviceViewRound(su * d.wd) + y0 + 1;
         drawSides({{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0 + d.wb - 1, 360 - d.u, d.wd, d.nd, d.bd},
                    {cx, cy, 90, wc, d.nc, d.bc || d.bb}, {x0 + d.wa, y0 - 1, d.u, d.wd, d.nd, d.bd},
@@ -260,11 +266,59 @@ void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v)
         if (d.nb > 2) vdim(xl, y0 - 1, x0 - g - 15, y0 + sp - 1, S);
         vdim(xl, y0 - 1, x0 - g - (d.nb < 3 ? 15 : 40), y0 + d.wb - 1, d.lb);
     } else if (d.shape == StandShape::Trapezium || d.shape == StandShape::Triangle) {
-        const int xr = x0 + d.wa + dg2;
-        const int h = d.shape == StandShape::Trapezium ? d.wh : bottom - y0;
-        vdim(xr, y0 - 1, x0 + d.wa + g + 25, y0 + h - 1, d.shape == StandShape::Trapezium ? d.ht : d.lb);
-        line(bm, xr, y0 - 1, x0 + d.wa - (d.shape == StandShape::Trapezium ? half(d.wa - d.wb) : half(d.wa)), y0 - 1);
+        const bool trapezium = d.shape == StandShape::Trapezium;
+        const int xr = x0 + d.wa + dg2, xLine = x0 + d.wa + g + 25;
+        const int h = trapezium ? d.wh : bottom - y0, n = trapezium ? d.nc : d.na;
+        // The first spacing of the right side, projected on the height, with an extension line
+        // from its first element.
+        const double u = trapezium ? lateralU : 60;
+        const int xTop = x0 + d.wa - (trapezium ? half(d.wa - d.wb) : half(d.wa));
+        if (n > 2) {
+            const int xe = xTop + deviceViewRound(std::cos(deviceViewRad(u)) * sp);
+            const int ye = y0 + deviceViewRound(std::sin(deviceViewRad(u)) * sp);
+            vdim(xr, y0 - 1, xLine, ye - 1, trapezium ? d.st : num::round(sin60 * S, 3));
+            line(bm, xe + dg2, ye - 1, xr, ye - 1);
+        }
+        vdim(xr, y0 - 1, xLine + (n < 3 ? 0 : 25), y0 + h - 1, trapezium ? d.ht : d.lb);
+        line(bm, xr, y0 - 1, xTop, y0 - 1);
     }
+    if (d.shape == StandShape::Pentagon || d.shape == StandShape::Hexagon) DrawDevicePlanTip(bm, d, v, y0, hexagonWc);
+}
+
+void DrawDevicePlanTip(Bitmap& bm, const StandSides& d, const DeviceView& v, int y0, int wc)
+{
+    // The pentagon's tip or the hexagon's slanted sides beyond side a: their projections below
+    // the shape and on its right, each from the corner where side a ends.
+    const bool pentagon = d.shape == StandShape::Pentagon;
+    const double u = pentagon ? 30 : d.u, c = std::cos(deviceViewRad(u)), sn = std::sin(deviceViewRad(u));
+    const int n = pentagon ? d.nb : d.nd, w = pentagon ? d.wb : d.wd;
+    const double l = pentagon ? d.lb : d.ld;
+    const int x0 = v.x0, dg2 = half(v.dg), sp = d.sp, g = std::max(v.ra, half(v.dv));
+    const int xa = x0 + d.wa, bottom = y0 + d.wb, yRef = bottom + dg2;
+    const int xTip = xa + deviceViewRound(c * w), yTip = y0 + deviceViewRound(sn * w);
+    const int px = deviceViewRound(c * sp), py = deviceViewRound(sn * sp);
+    const auto hdim = [&bm](int x1, int yRef, int x2, int yLine, double metres) {
+        DrawHorizontalDimension(bm, x1, yRef, x2, yLine, mmText(metres), true, true);
+    };
+    const auto vdim = [&bm](int xRef, int y1, int xLine, int y2, double metres) {
+        DrawVerticalDimension(bm, xRef, y1, xLine, y2, mmText(metres), true, true);
+    };
+    // Below: one projected spacing (up to the first element of the lower side) and the width.
+    if (n > 2) {
+        hdim(xa - 1, yRef, xa + px - 1, bottom + g + 25, num::round(c * d.s, 3));
+        line(bm, xa + px - 1, bottom - py, xa + px - 1, yRef);
+    }
+    hdim(xa - 1, yRef, xTip - 1, bottom + g + (n < 3 ? 25 : 50), num::round(c * l, 3));
+    line(bm, xTip - 1, pentagon ? yTip : yTip + wc, xTip - 1, yRef);
+    // Right: the height of one spacing beside the first element of the upper side, and the
+    // height of the tip (the hexagon's right side below it), from the line of the top side.
+    if (n > 2) {
+        vdim(xa + px + dg2, y0 - 1, xa + px + g + 25, y0 + py - 1, num::round(sn * d.s, 3));
+        line(bm, xa, y0 - 1, xa + px + dg2, y0 - 1);
+    }
+    vdim(xTip + dg2, y0 - 1, xTip + g + 25, yTip - 1, num::round(sn * l, 3));
+    line(bm, xa, y0 - 1, xTip + dg2, y0 - 1);
+    if (!pentagon) vdim(xTip + dg2, yTip - 1, xTip + g + 25, yTip + wc - 1, d.lc);
 }
 
 }  // namespace draw

@@ -44,6 +44,11 @@ struct DeviceView {
     // dimensioned beyond the device.
     bool plainRods = false;
     bool fromSurface = false;
+    // The pentagon's and hexagon's main view: elements drawn from the ground line (else from the
+    // conductor's depth) and the px their dimension lines drop further below the elements, on
+    // side a and on the projected side.
+    bool elementsFromGround = false;
+    int mainDimOffset = 0, tipDimOffset = 0;
     int x0 = 0;  // the left margin the last section set
 };
 
@@ -51,6 +56,9 @@ struct DeviceView {
 void DrawDeviceLeftView(Bitmap& bm, StandSides& d, DeviceView& v);
 // The plan: conductors, filler circles and elements of every side, S and the sides' lengths.
 void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v);
+// The plan's dimensions of the pentagon's tip and of the hexagon's slanted and right sides, the
+// plan's first line at y0 and the hexagon's right side `wc` px as drawn.
+void DrawDevicePlanTip(Bitmap& bm, const StandSides& d, const DeviceView& v, int y0, int wc);
 // The main view of the pentagon and the hexagon: side a and, beyond its right end, the tip (the
 // pentagon's two sides at 30°) or the slanted sides (the hexagon's, at the angle d.u) projected on
 // the front; their drawn lengths and break flags are kept in `d`.

@@ -118,6 +118,9 @@ public:
     // A parameter whose row depends on the inputs at the time (for the sweep or the dialog);
     // an offer without a name is left out.
     void addDynamicFitParam(std::function<FitOffer(bool sweep)> offer, QLineEdit* field, TSoilFrame* soil = nullptr);
+    // A field that carries the popup without a parameter of its own: its items check the
+    // required resistance and sweep nothing.
+    void addFitPopupField(QLineEdit* field);
 
     // --- similar calculations --------------------------------------------------------------
     // An item of the bar's popup that opens another form beside this one.
@@ -288,6 +291,7 @@ private:
     void restoreStored(const std::function<QString(const StoredField&)>& valueOf);
     QList<TCalcForm*> shownSiblings() const;
     void openFitPopup(QLineEdit* field, const QPoint& pos);
+    void bindFitPopup(QLineEdit* field);
     QList<StoredField> stored_;
     QMenu* popupMenu_ = nullptr;
     QLineEdit* popupField_ = nullptr;

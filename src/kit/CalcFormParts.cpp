@@ -157,7 +157,13 @@ void TCalcForm::addFitParam(const FitOffer& offer, QLineEdit* field, TSoilFrame*
 void TCalcForm::addDynamicFitParam(std::function<FitOffer(bool sweep)> offer, QLineEdit* field, TSoilFrame* soil)
 {
     fitParams_.append({std::move(offer), field, soil});
-    if (!field) return;
+    if (field) bindFitPopup(field);
+}
+
+void TCalcForm::addFitPopupField(QLineEdit* field) { bindFitPopup(field); }
+
+void TCalcForm::bindFitPopup(QLineEdit* field)
+{
     if (!popupMenu_) {
         popupMenu_ = new QMenu(this);
         popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));

@@ -1,5 +1,6 @@
 #include "TwoModelForm.h"
 
+#include "CountEdit.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormPanels.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <algorithm>
 #include <QToolButton>
@@ -397,7 +397,10 @@ void TTwoModelForm::setCountLimits()
 {
     const stand::CountRange r = stand::countLimits(ComboRazm->currentText(), stand::Settings::fromParams());
     const QSignalBlocker block(SpinNV);
-    SpinNV->setRange(r.min, r.max);  // a value outside moves to the nearer limit
+    SpinNV->setRange(r.min, r.max);
+    // A count outside moves to the nearer limit.
+    int nv = 0;
+    if (num::tryParseInt(SpinNV->text().trimmed(), nv) && r.min <= r.max) SpinNV->setValue(std::clamp(nv, r.min, r.max));
 }
 
 void TTwoModelForm::ShowRangeLv()
@@ -636,14 +639,15 @@ QLineEdit* TTwoModelForm::numberEdit(QWidget* parent, const QString& name, const
     return e;
 }
 
-void TTwoModelForm::createCountSpin(QWidget* parent, int count)
+void TTwoModelForm::createCountSpin(QWidget* parent, int count, const QString& noun)
 {
-    SpinNV = new QSpinBox(parent);
-    SpinNV->setObjectName(QStringLiteral("SpinNV"));
-    SpinNV->setRange(2, 100);
-    SpinNV->setValue(count);
+    // Any count may be typed; leaving the field refuses one outside the placement's bounds.
+    SpinNV = new TCountEdit(parent, QStringLiteral("SpinNV"), 2, 100, count, noun);
     twoModelPaintGreen(SpinNV);
+    connect(SpinNV, &QLineEdit::textChanged, this, [this] { SpinNVChange(); });
 }
+
+bool TTwoModelForm::countInBounds(bool show) const { return SpinNV->value() > 0 && SpinNV->SpinNExit(show); }
 
 void TTwoModelForm::createNoModelCheck(QWidget* parent, const QString& hint)
 {

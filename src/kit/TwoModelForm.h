@@ -8,6 +8,7 @@
 // toolbar's rebuilds, the thickening of the last layer and the results. The form creates its
 // inputs into the members below and gives the arithmetic's inputs.
 #include "CalcForm.h"
+#include "CountEdit.h"
 #include "LayerGridPair.h"
 #include "TwoModelCalc.h"
 #include "TwoModelReport.h"
@@ -44,7 +45,7 @@ public:
 
     // Created by the form.
     QLineEdit *EditLv = nullptr, *EditGlub = nullptr, *EditRasV = nullptr, *EditLg = nullptr;
-    QSpinBox* SpinNV = nullptr;
+    TCountEdit* SpinNV = nullptr;
     QComboBox *ComboRazm = nullptr, *cmbRazmerRyad = nullptr;
     QLabel *lblRazmerRyad = nullptr, *lblRangeLv = nullptr, *lblRangeS = nullptr, *lblRangeNv = nullptr;
     QCheckBox* chkNoCreateModel = nullptr;
@@ -108,6 +109,12 @@ protected:
     // Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H
     // and the elements' length in it.
     void WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor);
+    // Rв = rв/(Nв·ηв), rг = ρэ_г/(2·П·Lг)·Ln(Lг²/(Dг·`depth`)), Rг = rг/ηг and R = Rв·Rг/(Rв + Rг),
+    // each as a typed line and its numbers.
+    void WriteLinearElementsSum(ReportWriter& word);
+    void WriteLinearConductorFormula(ReportWriter& word, const QString& depth);
+    void WriteLinearConductorSum(ReportWriter& word);
+    void WriteLinearTotal(ReportWriter& word);
     // The numbers of Rв = rв/(Nв·ηв), Rг = rг/ηг and R = Rв·Rг/(Rв + Rг) as formula pictures.
     void drawElementsSum(draw::Bitmap& bm) const;
     void drawConductorSum(draw::Bitmap& bm) const;
@@ -187,9 +194,11 @@ protected:
     // The calculation: both reductions thickening, Lг, `compute` on the shown inputs, then the
     // results and the order, or the problem's message.
     bool computeShown(const std::function<twomodel::Result()>& compute);
-    // The inputs' widgets both devices make alike: SpinNV from 2 to 100 at `count`, and
-    // chkNoCreateModel with its hint.
-    void createCountSpin(QWidget* parent, int count);
+    // The inputs' widgets both devices make alike: SpinNV from 2 to 100 at `count` (`noun` names
+    // what is counted in its range message), and chkNoCreateModel with its hint.
+    void createCountSpin(QWidget* parent, int count, const QString& noun = QStringLiteral("вертикальных электродов"));
+    // The calculation's check of Nв: a count within the placement's bounds (their message).
+    bool countInBounds(bool show) const;
     void createNoModelCheck(QWidget* parent, const QString& hint);
 
     layers::Model modelV_, modelG_;

@@ -96,6 +96,21 @@ const std::vector<NamedDrawer>& layerDrawers()
     return drawers;
 }
 
+void typeWithSubscripts(ReportWriter& word, const QString& text, const QString& letters)
+{
+    QString run;
+    for (QChar ch : text) {
+        if (!letters.contains(ch)) {
+            run += ch;
+            continue;
+        }
+        if (!run.isEmpty()) WordTypeText(run, word);
+        run.clear();
+        WordTypeSubscript(QString(ch), word);
+    }
+    if (!run.isEmpty()) WordTypeText(run, word);
+}
+
 QString thicknessText(const layers::Term& t)
 {
     return t.thicknessText.isEmpty() ? num::general(num::round(t.thickness, 3)) : t.thicknessText;
@@ -121,10 +136,11 @@ void letterRun(ReportWriter& word, const QString& letter, const QString& index)
 // One mean of a model layer from the step record: "ρ = H / (terms)" or "ρ = (terms) / H", its
 // numbers and result, as runs or as formula pictures. `e` "1Э" or "2Э", `suffix` "В" or "Г".
 void writeMean(ReportWriter& word, draw::Bitmap& bm, int& pictures, bool drawn, const QString& e, const QString& suffix,
-               const QVector<layers::Term>& terms, bool weighted, const QString& hValue, const QString& result)
+               const QVector<layers::Term>& terms, bool weighted, const QString& hValue, const QString& result,
+               bool centred = true)
 {
     const QString index = e + u'_' + suffix;
-    word.alignCenter();
+    if (drawn || centred) word.alignCenter();
     if (drawn) {
         QStringList thickness, ro, primed, thicknessValues, roValues;
         for (const layers::Term& t : terms) {
@@ -317,7 +333,7 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
             } else {
                 t(QStringLiteral("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r"));
                 writeMean(word, bm, pictures, drawn, QStringLiteral("1Э"), QStringLiteral("В"), st.upper, false,
-                          in.fv.he1, in.fv.pe1);
+                          in.fv.he1, in.fv.pe1, w.centredMeans);
             }
             if (st.lowerInOneLayer) {
                 const QString p = QString::number(st.boundary);
@@ -331,7 +347,7 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
             } else {
                 t(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"));
                 writeMean(word, bm, pictures, drawn, QStringLiteral("2Э"), QStringLiteral("В"), st.lower, st.weighted,
-                          in.fv.he2, in.fv.pe2);
+                          in.fv.he2, in.fv.pe2, w.centredMeans);
             }
         }
         if (differ(in.fv)) ratios(true, false, in.fv);
@@ -391,7 +407,7 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
             t(QStringLiteral(" = %1 = %2 м.\rЭквивалентное удельное сопротивление верхнего слоя двухслойной модели:\r")
                   .arg(numbers.join(u'+'), in.fg.he1));
             writeMean(word, bm, pictures, drawn, QStringLiteral("1Э"), QStringLiteral("Г"), st.upper, false,
-                      in.fg.he1, in.fg.pe1);
+                      in.fg.he1, in.fg.pe1, w.centredMeans);
         }
         if (st.upperToDepth) {
             t(QStringLiteral("Толщина верхнего слоя двухслойной модели земли равна ее расчетной глубине: H"));
@@ -423,11 +439,14 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
             } else {
                 t(QStringLiteral("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели:\r"));
                 writeMean(word, bm, pictures, drawn, QStringLiteral("2Э"), QStringLiteral("Г"), st.lower, st.weighted,
-                          in.fg.he2, in.fg.pe2);
+                          in.fg.he2, in.fg.pe2, w.centredMeans);
             }
         }
     }
-    if (differ(in.fg)) ratios(false, false, in.fg);
+    if (differ(in.fg)) {
+        ratios(false, false, in.fg);
+        t(w.conductorRatiosEnd);
+    }
     advance();
 }
 
@@ -513,7 +532,8 @@ void TTwoModelForm::WriteReportConductorConstruction(ReportWriter& word)
 namespace twomodelreport {
 
 void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layers::LayerRows& rowsG, const QString& whom,
-                 const std::function<void()>& advance, bool withConductor)
+                 const std::function<void()>& advance, bool withConductor, const QString& lengthIndex,
+                 const QString& coefficientEnd)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
@@ -524,9 +544,9 @@ void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layer
         t(QStringLiteral("%1-й слой:\r- тип грунта: %2;\r- удельное сопротивление слоя: ").arg(n, v.soil));
         rho(n);
         t(QStringLiteral(" = %1 Ом м;\r").arg(v.ro0));
-        const auto corrected = [&](const layers::LayerRow& r, const QString& index, const QString& whom) {
+        const auto corrected = [&](const layers::LayerRow& r, const QString& index, const QString& whom, const QString& end) {
             if (r.k != u"1") {
-                t(QStringLiteral("- поправочный коэффициент для %1: %2;\r").arg(whom, r.k));
+                t(QStringLiteral("- поправочный коэффициент для %1: %2").arg(whom, r.k) + end);
                 t(QStringLiteral("- удельное сопротивление слоя для %1 с учетом поправочного коэффициента: ").arg(whom));
                 rho(n + index);
                 t(QStringLiteral(" = %1*%2 = %3 Ом м;\r").arg(r.ro0, r.k, r.ro));
@@ -538,13 +558,14 @@ void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layer
                 t(QStringLiteral(" = %1 Ом м;\r").arg(r.ro0));
             }
         };
-        corrected(v, QStringLiteral("_В"), whom);
+        corrected(v, QStringLiteral("_В"), whom, coefficientEnd);
         if (withConductor)
-            corrected(i < rowsG.size() ? rowsG[i] : v, QStringLiteral("_Г"), QStringLiteral("горизонтального проводника"));
+            corrected(i < rowsG.size() ? rowsG[i] : v, QStringLiteral("_Г"), QStringLiteral("горизонтального проводника"),
+                      QStringLiteral(";\r"));
         t(QStringLiteral("- толщина слоя: Н"));
         sub(n);
         t(QStringLiteral(" = %1 м;\r- длина рабочей части %2 в слое: L").arg(v.h, whom));
-        sub(n + QStringLiteral("_В"));
+        sub(n + u'_' + lengthIndex);
         t(QStringLiteral(" = %1 м.\r").arg(v.li));
         advance();
     }
@@ -555,13 +576,13 @@ void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layer
 void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor)
 {
     twomodelreport::writeLayers(word, Layers->rows(TLayerGridPair::V), Layers->rows(TLayerGridPair::G), reportWords_.whom,
-                                advance, withConductor);
+                                advance, withConductor, reportWords_.lengthIndex, reportWords_.coefficientEnd);
 }
 
 namespace twomodelreport {
 
 void writeConductorLength(ReportWriter& word, const QString& placement, const QString& rowSize, const QString& nv,
-                          const QString& s, const QString& lg, const QString& end)
+                          const QString& s, const QString& lg, const QString& end, const QString& countIndex)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
@@ -569,11 +590,11 @@ void writeConductorLength(ReportWriter& word, const QString& placement, const QS
     sub(QStringLiteral("Г"));
     if (placement == stand::Row) {
         t(QStringLiteral(" = (N"));
-        sub(QStringLiteral("В"));
+        sub(countIndex);
         t(QStringLiteral(" - 1) * s = (%1 - 1) * %2 = %3 м").arg(nv, s, lg) + end);
     } else if (placement == stand::Contour) {
         t(QStringLiteral(" = N"));
-        sub(QStringLiteral("В"));
+        sub(countIndex);
         t(QStringLiteral(" * s = %1 * %2 = %3 м").arg(nv, s, lg) + end);
     } else {
         const stand::RowSize size = stand::parseRowSize(rowSize);
@@ -587,32 +608,25 @@ void writeConductorLength(ReportWriter& word, const QString& placement, const QS
 
 namespace twomodelreport {
 
-void writeElementsSum(ReportWriter& word, const QString& all, const QString& rv1, const QString& nv, const QString& kiv,
-                      const QString& rv)
+void typeElementsSum(ReportWriter& word, const QString& rv1, const QString& nv, const QString& kiv, const QString& rv)
 {
-    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const QString v = QStringLiteral("В");
-    t(QStringLiteral("Общее сопротивление %1:\r").arg(all));
-    word.alignCenter();
     letterRun(word, QStringLiteral("R"), v);
     letterRun(word, QStringLiteral(" = r"), v);
     letterRun(word, QStringLiteral(" / (N"), v);
-    t(QStringLiteral(" * "));
+    WordTypeText(QStringLiteral(" * "), word);
     WordTypeSymbol(QStringLiteral("h"), word);
     WordTypeSubscript(v, word);
-    t(QStringLiteral("), Ом;\r"));
+    WordTypeText(QStringLiteral("), Ом;\r"), word);
     letterRun(word, QStringLiteral("R"), v);
-    t(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(rv1, nv, kiv, rv));
-    word.alignLeft();
+    WordTypeText(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(rv1, nv, kiv, rv), word);
 }
 
-void writeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg, const QString& d, const QString& depth,
-                         const QString& rg1, bool depthO)
+void typeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg, const QString& d, const QString& depth,
+                        const QString& rg1, const QString& depthSymbol, bool depthO)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const QString g = QStringLiteral("Г");
-    t(QStringLiteral("Сопротивление только горизонтального проводника:\r"));
-    word.alignCenter();
     letterRun(word, QStringLiteral("r"), g);
     t(QStringLiteral(" = "));
     rhoRun(word, QStringLiteral("Э_Г"));
@@ -620,45 +634,70 @@ void writeConductorAlone(ReportWriter& word, const QString& pe, const QString& l
     letterRun(word, QStringLiteral(") * Ln[L"), g);
     WordTypeSuperscript(QStringLiteral("2"), word);
     letterRun(word, QStringLiteral("/(D"), g);
-    t(QStringLiteral("*Т"));
+    t(u'*' + depthSymbol);
     if (depthO) WordTypeSubscript(QStringLiteral("О"), word);
     t(QStringLiteral(")], Ом;\r"));
     letterRun(word, QStringLiteral("r"), g);
     t(QStringLiteral(" = %1/(2*3,14*%2) * Ln[%2").arg(pe, lg));
     WordTypeSuperscript(QStringLiteral("2"), word);
     t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(d, depth, rg1));
+}
+
+void typeConductorSum(ReportWriter& word, const QString& rg1, const QString& kig, const QString& rg)
+{
+    const QString g = QStringLiteral("Г");
+    letterRun(word, QStringLiteral("R"), g);
+    letterRun(word, QStringLiteral(" = r"), g);
+    WordTypeText(QStringLiteral(" / "), word);
+    WordTypeSymbol(QStringLiteral("h"), word);
+    WordTypeSubscript(g, word);
+    WordTypeText(QStringLiteral(", Ом;\r"), word);
+    letterRun(word, QStringLiteral("R"), g);
+    WordTypeText(QStringLiteral(" = %1 / %2 = %3 Ом.\r").arg(rg1, kig, rg), word);
+}
+
+void typeTotal(ReportWriter& word, const QString& rv, const QString& rg, const QString& r)
+{
+    letterRun(word, QStringLiteral("R = R"), QStringLiteral("В"));
+    letterRun(word, QStringLiteral("*R"), QStringLiteral("Г"));
+    letterRun(word, QStringLiteral(" / (R"), QStringLiteral("В"));
+    letterRun(word, QStringLiteral("+R"), QStringLiteral("Г"));
+    WordTypeText(QStringLiteral("), Ом;\r"), word);
+    WordTypeText(QStringLiteral("R = %1*%2 / (%1+%2) = %3 Ом.\r").arg(rv, rg, r), word);
+}
+
+void writeElementsSum(ReportWriter& word, const QString& all, const QString& rv1, const QString& nv, const QString& kiv,
+                      const QString& rv)
+{
+    WordTypeText(QStringLiteral("Общее сопротивление %1:\r").arg(all), word);
+    word.alignCenter();
+    typeElementsSum(word, rv1, nv, kiv, rv);
+    word.alignLeft();
+}
+
+void writeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg, const QString& d, const QString& depth,
+                         const QString& rg1, bool depthO)
+{
+    WordTypeText(QStringLiteral("Сопротивление только горизонтального проводника:\r"), word);
+    word.alignCenter();
+    typeConductorAlone(word, pe, lg, d, depth, rg1, QStringLiteral("Т"), depthO);
     word.alignLeft();
 }
 
 void writeConductorWithElements(ReportWriter& word, const QString& all, const QString& rg1, const QString& kig,
                                 const QString& rg)
 {
-    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
-    const QString g = QStringLiteral("Г");
-    t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния %1:\r").arg(all));
+    WordTypeText(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния %1:\r").arg(all), word);
     word.alignCenter();
-    letterRun(word, QStringLiteral("R"), g);
-    letterRun(word, QStringLiteral(" = r"), g);
-    t(QStringLiteral(" / "));
-    WordTypeSymbol(QStringLiteral("h"), word);
-    WordTypeSubscript(g, word);
-    t(QStringLiteral(", Ом;\r"));
-    letterRun(word, QStringLiteral("R"), g);
-    t(QStringLiteral(" = %1 / %2 = %3 Ом.\r").arg(rg1, kig, rg));
+    typeConductorSum(word, rg1, kig, rg);
     word.alignLeft();
 }
 
 void writeTotal(ReportWriter& word, const QString& rv, const QString& rg, const QString& r)
 {
-    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
-    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
+    WordTypeText(QStringLiteral("Общее сопротивление заземляющего устройства:\r"), word);
     word.alignCenter();
-    letterRun(word, QStringLiteral("R = R"), QStringLiteral("В"));
-    letterRun(word, QStringLiteral("*R"), QStringLiteral("Г"));
-    letterRun(word, QStringLiteral(" / (R"), QStringLiteral("В"));
-    letterRun(word, QStringLiteral("+R"), QStringLiteral("Г"));
-    t(QStringLiteral("), Ом;\r"));
-    t(QStringLiteral("R = %1*%2 / (%1+%2) = %3 Ом.\r").arg(rv, rg, r));
+    typeTotal(word, rv, rg, r);
     word.alignLeft();
 }
 
@@ -667,7 +706,28 @@ void writeTotal(ReportWriter& word, const QString& rv, const QString& rg, const 
 void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString& end)
 {
     twomodelreport::writeConductorLength(word, ComboRazm->currentText(), cmbRazmerRyad->currentText(), SpinNV->text(),
-                                         EditRasV->text(), EditLg->text(), end);
+                                         EditRasV->text(), EditLg->text(), end, reportWords_.lengthIndex);
+}
+
+void TTwoModelForm::WriteLinearElementsSum(ReportWriter& word)
+{
+    twomodelreport::typeElementsSum(word, EditRV1->text(), SpinNV->text(), EditKIV->text(), EditRV->text());
+}
+
+void TTwoModelForm::WriteLinearConductorFormula(ReportWriter& word, const QString& depth)
+{
+    twomodelreport::typeConductorAlone(word, EditPe_g->text(), EditLg->text(), reportConductorDiameter(), EditGlub->text(),
+                                       EditRG1->text(), depth, false);
+}
+
+void TTwoModelForm::WriteLinearConductorSum(ReportWriter& word)
+{
+    twomodelreport::typeConductorSum(word, EditRG1->text(), EditKIG->text(), EditRG->text());
+}
+
+void TTwoModelForm::WriteLinearTotal(ReportWriter& word)
+{
+    twomodelreport::typeTotal(word, EditRV->text(), EditRG->text(), EditVS1->text());
 }
 
 void TTwoModelForm::drawElementsSum(draw::Bitmap& bm) const

@@ -10,6 +10,8 @@
 
 class TfrmSech;
 
+class ReportWriter;
+
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -29,6 +31,8 @@ void conductorWithElements(draw::Bitmap& bm, const QString& utilisation, const F
                            const QString& tail);
 // R = Rв·Rг/(Rв + Rг).
 void totalFormula(draw::Bitmap& bm, const QString& tail);
+// Types the text with each of `letters` as a subscript.
+void typeWithSubscripts(ReportWriter& word, const QString& text, const QString& letters);
 
 // The six method pictures of the two models' equivalent resistivities, by drawer name:
 // ρ1э_в, ρ2э_в weighted and harmonic, then the same of the conductor (…_г).
@@ -48,6 +52,11 @@ struct ReportWords {
     QString conductorLead;
     QString lengthIndex = QStringLiteral("В");
     QString realTitleEnd = QStringLiteral(":");
+    // Where a report spells its lines its own way: the end of the elements' coefficient line,
+    // what ends the conductor's ratios and whether the typed means are centred.
+    QString coefficientEnd = QStringLiteral(";\r");
+    QString conductorRatiosEnd;
+    bool centredMeans = true;
 };
 
 // What the reports tell of the two models: the order's account of them (the reductions with
@@ -66,11 +75,14 @@ void writeUtilisation(ReportWriter& word, const QString& title, const QString& i
 void writeConstructionEnding(ReportWriter& word, const TfrmSech* f, const QString& index, bool conductor);
 // Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H and
 // the elements' length in it; a gauge step after each.
+// `lengthIndex` indexes the working lengths; `coefficientEnd` ends the elements' coefficient line.
 void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layers::LayerRows& rowsG, const QString& whom,
-                 const std::function<void()>& advance, bool withConductor);
+                 const std::function<void()>& advance, bool withConductor, const QString& lengthIndex = QStringLiteral("В"),
+                 const QString& coefficientEnd = QStringLiteral(";\r"));
 // "- длина проводника: Lг = …" from the placement; `end` closes the line (";\r", ".\r").
 void writeConductorLength(ReportWriter& word, const QString& placement, const QString& rowSize, const QString& nv,
-                          const QString& s, const QString& lg, const QString& end);
+                          const QString& s, const QString& lg, const QString& end,
+                          const QString& countIndex = QStringLiteral("В"));
 
 
 // The typed resistances, each a title and two centred lines (the formula, then its numbers):
@@ -83,5 +95,12 @@ void writeConductorAlone(ReportWriter& word, const QString& pe, const QString& l
 void writeConductorWithElements(ReportWriter& word, const QString& all, const QString& rg1, const QString& kig,
                                 const QString& rg);
 void writeTotal(ReportWriter& word, const QString& rv, const QString& rg, const QString& r);
+// The same formulas without their titles, as typed lines where the caller aligns them; the
+// conductor's depth written `depthSymbol` with the index О where `depthO`.
+void typeElementsSum(ReportWriter& word, const QString& rv1, const QString& nv, const QString& kiv, const QString& rv);
+void typeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg, const QString& d, const QString& depth,
+                        const QString& rg1, const QString& depthSymbol, bool depthO);
+void typeConductorSum(ReportWriter& word, const QString& rg1, const QString& kig, const QString& rg);
+void typeTotal(ReportWriter& word, const QString& rv, const QString& rg, const QString& r);
 
 }  // namespace twomodelreport

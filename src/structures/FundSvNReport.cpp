@@ -119,10 +119,6 @@ void TFundSvNF::WriteReportHead(ReportWriter& word, const std::function<void()>&
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
-    const auto rho = [&word](const QString& index) {
-        WordTypeSymbol(QStringLiteral("r"), word);
-        WordTypeSubscript(index, word);
-    };
     const bool withConductor = chkUseGorProv->isChecked();
     const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
     const QString placement = ComboRazm->currentText();
@@ -283,26 +279,6 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
 
 // --- the report with formulas in lines ------------------------------------------------------------
 
-namespace fundsvnreport {
-
-// Types the text with each of `letters` as a subscript.
-void typeWithSubscripts(ReportWriter& word, const QString& text, const QString& letters)
-{
-    QString run;
-    for (QChar ch : text) {
-        if (!letters.contains(ch)) {
-            run += ch;
-            continue;
-        }
-        if (!run.isEmpty()) WordTypeText(run, word);
-        run.clear();
-        WordTypeSubscript(QString(ch), word);
-    }
-    if (!run.isEmpty()) WordTypeText(run, word);
-}
-
-}  // namespace fundsvnreport
-
 void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()>& advance)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
@@ -312,19 +288,14 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeSubscript(index, word);
     };
-    const auto eta = [&word](const QString& index) {
-        WordTypeSymbol(QStringLiteral("h"), word);
-        if (!index.isEmpty()) WordTypeSubscript(index, word);
-    };
     const auto letters = [&word](const QString& text, const QString& subscripts) {
-        typeWithSubscripts(word, text, subscripts);
+        twomodelreport::typeWithSubscripts(word, text, subscripts);
     };
     const bool withConductor = chkUseGorProv->isChecked();
-    const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
+    const QString lv = EditLv->text();
     WriteReportHead(word, advance);
     WriteReportModels(word, advance, false);
     const QString c = catalogue->text(3).isEmpty() ? QString() : num::general(catalogue->value(3));
-    const QString depth = EditGlub->text(), lg = EditLg->text();
     const QString v = QStringLiteral("В"), g = QStringLiteral("Г");
 
     t(QStringLiteral("Эквивалентный диаметр железобетонной стойки:\r"));
@@ -368,32 +339,14 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
 
     t(QStringLiteral("Общее сопротивление железобетонных стоек:\r"));
     word.alignCenter();
-    t(QStringLiteral("R"));
-    sub(v);
-    t(QStringLiteral(" = r"));
-    sub(v);
-    t(QStringLiteral(" / (N"));
-    sub(v);
-    t(QStringLiteral(" * "));
-    eta(v);
-    t(QStringLiteral("), Ом;\rR"));
-    sub(v);
-    t(QStringLiteral(" = %1 / (%2 * %3) = %4 Ом.\r").arg(EditRV1->text(), nv, EditKIV->text(), EditRV->text()));
+    WriteLinearElementsSum(word);
     word.alignLeft();
     advance();
 
     if (withConductor) {
         t(QStringLiteral("Сопротивление только горизонтального проводника:\r"));
         word.alignCenter();
-        letters(QStringLiteral("rГ = "), g);
-        rho(QStringLiteral("Э_Г"));
-        letters(QStringLiteral("/(2*П*LГ) * Ln[LГ"), g);
-        sup(QStringLiteral("2"));
-        letters(QStringLiteral("/(DГ*Т)], Ом;\r"), g);
-        const QString d = reportConductorDiameter();
-        letters(QStringLiteral("rГ = %1/(2*3,14*%2) * Ln[%2").arg(EditPe_g->text(), lg), g);
-        sup(QStringLiteral("2"));
-        t(QStringLiteral("/(%1*%2)] = %3 Ом.\r").arg(d, depth, EditRG1->text()));
+        WriteLinearConductorFormula(word, QStringLiteral("Т"));
         word.alignLeft();
         advance();
         WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), g,
@@ -401,10 +354,7 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
         advance();
         t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния железобетонных стоек:\r"));
         word.alignCenter();
-        letters(QStringLiteral("RГ = rГ / "), g);
-        eta({});
-        letters(QStringLiteral("Г, Ом;\r"), g);
-        letters(QStringLiteral("RГ = %1 / %2 = %3 Ом.\r").arg(EditRG1->text(), EditKIG->text(), EditRG->text()), g);
+        WriteLinearConductorSum(word);
         word.alignLeft();
         advance();
     }
@@ -412,8 +362,7 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
     t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
     word.alignCenter();
     if (withConductor) {
-        letters(QStringLiteral("R = RВ*RГ / (RВ+RГ), Ом;\r"), QStringLiteral("ВГ"));
-        t(QStringLiteral("R = %1*%2 / (%1+%2) = %3 Ом.\r").arg(EditRV->text(), EditRG->text(), EditVS1->text()));
+        WriteLinearTotal(word);
     } else {
         letters(QStringLiteral("R = RВ, Ом;\r"), v);
         t(QStringLiteral("R = %1 Ом.\r").arg(EditRV->text()));

@@ -116,7 +116,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
            {MakeSpin(inputsBox, QStringLiteral("SpinButtonS1"), EditRasV, 1),
             MakeSpin(inputsBox, QStringLiteral("SpinButtonS01"), EditRasV, 0.1),
             MakeSpin(inputsBox, QStringLiteral("SpinButtonS001"), EditRasV, 0.01), lblRangeS});
-    createCountSpin(inputsBox, 5);
+    createCountSpin(inputsBox, 5, QStringLiteral("железобетонных стоек"));
     lblRangeNv = MakeLabel(inputsBox, QStringLiteral("lblRangeNv"), {});
     addRow(MakeLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество стоек, шт.:")), SpinNV,
            {lblRangeNv});
@@ -253,7 +253,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     });
     addCheck(EditDst, Check::PositiveFloat, QStringLiteral("эквивалентного диаметра железобетонной стойки"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между железобетонными стойками"));
-    addCustomCheck([this](bool) { return SpinNV->value() > 0 && !SpinNV->text().isEmpty(); });
+    addCustomCheck([this](bool show) { return countInBounds(show); });
     addPlacementAndModelChecks(
         QStringLiteral("Ошибка. Заданное количество железобетонных стоек не может быть размещено в виде рядов."),
         [this] { return fundsvn::CheckModels(calcInputs(), modelV_, modelG_, num::parseOr(EditLg->text(), 0)); },
@@ -302,7 +302,6 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     connect(EditKb, &QLineEdit::textChanged, this, [this] {
         if (!writingByProgram()) AutoStep();
     });
-    connect(SpinNV, qOverload<int>(&QSpinBox::valueChanged), this, [this] { SpinNVChange(); });
     connect(ComboRazm, qOverload<int>(&QComboBox::activated), this, [this] { ComboRazmChange(); });
     connect(cmbRazmerRyad, qOverload<int>(&QComboBox::activated), this, [this] { cmbRazmerRyadChange(); });
     connect(rdgFormulaDekv, &TRadioGroup::clicked, this, [this] { rdgFormulaDekvClick(); });

@@ -143,6 +143,25 @@ TEST_F(ChemVertForm, SavedLoadedAndFitted)
     EXPECT_EQ(form->EditN->text(), "3");
 }
 
+TEST_F(ChemVertForm, TheSpacingsPopupOnlyChecksTheRequiredResistance)
+{
+    EXPECT_EQ(form->EditRas->contextMenuPolicy(), Qt::CustomContextMenu);
+    calculate();
+    form->frmEU1->EditRtreb->clear();
+    rec.clear();
+    form->N1Click(form->EditRas);
+    ASSERT_EQ(rec.texts().size(), 1);
+    EXPECT_TRUE(rec.texts()[0].contains("допустимого сопротивления растеканию")) << rec.texts()[0].toStdString();
+
+    form->frmEU1->EditRtreb->setText("1,4");
+    rec.clear();
+    form->N2Click(form->EditRas);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditRas->text(), "7");
+    EXPECT_EQ(form->EditN->text(), "1");
+    EXPECT_EQ(form->EditVS1->text(), "4,09");
+}
+
 TEST_F(ChemVertForm, ReportsByTheCount)
 {
     form->pFrame->EditPKV->setText("1,0");

@@ -6,6 +6,7 @@
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "HakVertFixture.h"
 #include "HakVertU.h"
 #include "HistGlubU.h"
 #include "LayerPairFill.h"
@@ -17,6 +18,7 @@
 #include "SelKontU.h"
 #include "UViewShem.h"
 #include "SpecUnit.h"
+#include "SpinStep.h"
 #include "btnFrame.h"
 
 #include <QApplication>
@@ -36,31 +38,7 @@
 
 using layers::LayerRow;
 
-namespace {
-
-// The form on the shipped database with the first product code (Lв 3, Dв 0,054), fill of 20 Ом м
-// and loam of 100 Ом м (Кп_г 1,5) 2 m thick over sandy loam of 300 Ом м 20 m thick; three
-// electrodes in a row 6,6 m apart.
-class HakVertForm : public ComplexFixture<THakVertF>, protected testsupport::LayerPairFill {
-protected:
-    void SetUp() override
-    {
-        ComplexFixture<THakVertF>::SetUp();
-        attachLayers(form->Layers);
-        setSoil(form->pFrameNap, form->pFrameNap->ComboGrunt->itemText(0), "20");
-        addLayer("суглинок", "100", "1,5", "2");
-        addLayer("супесь", "300", "1", "20");
-        rec.clear();
-    }
-    void placement(int index)
-    {
-        form->ComboRazm->setCurrentIndex(index);
-        form->ComboRazmChange();
-    }
-    std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
-};
-
-}  // namespace
+using HakVertForm = hakverttest::HakVertForm;
 
 TEST_F(HakVertForm, TheCodeFillsTheElectrodeAndBothModelsGiveTheResistance)
 {
@@ -160,6 +138,39 @@ TEST_F(HakVertForm, PlacementBoundsRowSizesAndTheLinkedSpacing)
         form->cmbShifrElektrodChange();
         EXPECT_EQ(form->EditRasV->text(), linked);
     }
+}
+
+TEST_F(HakVertForm, TheCountIsHeldToThePlacementsBounds)
+{
+    // Leaving the field: any count may be typed, one outside the bounds or none is refused.
+    struct Case {
+        int placement;
+        QString text, message;
+    };
+    const Case cases[] = {
+        {0, "101", "Ошибка. Допустимые значения количества вертикальных электродов - 2 .. 100."},
+        {0, "1", "Ошибка. Допустимые значения количества вертикальных электродов - 2 .. 100."},
+        {1, "3", "Ошибка. Допустимые значения количества вертикальных электродов - 4 .. 300."},
+        {1, "", "Ошибка. Ввод значения обязателен."},
+        {1, "300", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        placement(c.placement);
+        form->SpinNV->setText(c.text);
+        rec.clear();
+        EXPECT_EQ(form->SpinNV->SpinNExit(true), c.message.isEmpty());
+        EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+    }
+    // The arrows stop at the bound; a count typed outside gives no result.
+    form->SpinNV->arrows()->clickUp();
+    EXPECT_EQ(form->SpinNV->text(), "300");
+    placement(0);
+    form->SpinNV->setText("150");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Допустимые значения количества вертикальных электродов - 2 .. 100."});
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }
 
 TEST_F(HakVertForm, TheBillReadsTheProductAfresh)
@@ -296,15 +307,17 @@ TEST_F(HakVertForm, TheReportsByFormulaAndFillCoefficient)
             EXPECT_TRUE(text.startsWith("Вертикальные электролитические электроды компании \"Хакель Рос\" в многослойной земле.\n"));
             EXPECT_TRUE(text.contains("помещены в высокопроводящий грунт-наполнитель.")) << text.toStdString();
             EXPECT_TRUE(text.contains("- шифр электрода: ЭЛ-В-N54-3;"));
-            EXPECT_TRUE(text.contains("- длина проводника: LГ = (NВ - 1) * s = (3 - 1) * 6,6 = 13,2 м;\n- глубина заложения "
-                                      "проводника: ТO = 0,5 м."));
+            // The one-line report writes Nв of the length with a Latin B.
+            EXPECT_TRUE(text.contains(QStringLiteral("- длина проводника: LГ = (N%1 - 1) * s = (3 - 1) * 6,6 = 13,2 м;\n- глубина "
+                                                     "заложения проводника: ТO = 0,5 м.")
+                                          .arg(pictures ? "В" : "B")));
             EXPECT_TRUE(text.contains("- удельное сопротивление слоя для вертикального электрода: ρ1_В = ρ1 = 100 Ом м;"));
             EXPECT_TRUE(text.contains("- расчетное удельное сопротивление грунта-наполнителя: ρН_В = ρH_0 = 20 Ом м."));
             EXPECT_TRUE(text.contains("Приведение многослойного грунта к двухслойной модели для вертикального электрода."));
             EXPECT_TRUE(text.contains("+TO, м, но не более"));
             EXPECT_EQ(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + L2_В/ρ2_В), Ом м;"), !pictures);
             EXPECT_EQ(text.contains("R = " + rv + "*" + rg + " / (" + rv + "+" + rg + ") = " + r + " Ом."), !pictures);
-            EXPECT_EQ(text.contains("ρН_В*Ln(4*LВ/DВ)"), !pictures && formula == 1);
+            EXPECT_EQ(text.contains("ρH_В*Ln(4*LВ/DВ)"), !pictures && formula == 1);
             EXPECT_EQ(text.contains("ρЭ_В*(Ln(8*LВ/Dа_в)-1)"), !pictures && formula == 0);
             // The device's picture, then ρ1э_в, rв, Rв, rг, Rг and R: the formula and its numbers each.
             EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 13 : 1);
@@ -319,20 +332,9 @@ TEST_F(HakVertForm, TheReportsByFormulaAndFillCoefficient)
 TEST_F(HakVertForm, TheSchemeOfEveryPlacementFillsTheThreeViews)
 {
     TViewShemF& viewer = TViewShemF::instance();
-    const auto views = [&] {
-        QImage main, left, top;
-        onNextModal([&] {
-            main = viewer.view(viewer.ImageMainVid);
-            left = viewer.view(viewer.ImageVidSleva);
-            top = viewer.view(viewer.ImageVidSverhu);
-            viewer.reject();
-        });
-        form->ButtonFrame1->btnViewSchema->click();
-        return std::array<QImage, 3>{main, left, top};
-    };
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
-    auto v = views();
+    auto v = schemeViews();
     EXPECT_FALSE(v[0].isNull() || v[1].isNull() || v[2].isNull());
     EXPECT_EQ(viewer.MemoTip->toPlainText(), "Вертикальные электролитические электроды Hakel (2-слойная модель).");
 
@@ -341,28 +343,10 @@ TEST_F(HakVertForm, TheSchemeOfEveryPlacementFillsTheThreeViews)
     form->btnScore->click();
     for (const char* shape : {"прямоугольник", "треугольник", "трапеция", "пятиугольник", "шестиугольник"}) {
         SCOPED_TRACE(shape);
-        bool picked = false;
-        onNextModal([&] {
-            TSelKontF* picker = SelKontF();
-            picker->chkFiveUgol->setChecked(true);
-            picker->chkSixUgol->setChecked(true);
-            picker->btnRefreshClick();
-            for (int i = 0; i * 7 < SelKontList.size(); ++i)
-                if (SelKontList[i * 7] == QString::fromUtf8(shape)) {
-                    const QRect r = picker->KontView->thumbnailRect(i);
-                    if (r.isNull()) continue;
-                    QTest::mouseClick(picker->KontView, Qt::LeftButton, {}, r.center());
-                    picked = true;
-                    break;
-                }
-            if (picked) picker->btnOK->click();
-            else picker->reject();
-            if (picked) onNextModal([&] { viewer.reject(); });
-        });
-        form->ButtonFrame1->btnViewSchema->click();
-        if (!picked) continue;
-        EXPECT_FALSE(viewer.view(viewer.ImageVidSleva).isNull());
-        EXPECT_FALSE(viewer.view(viewer.ImageVidSverhu).isNull());
+        v = schemeViews(shape);
+        if (v[0].isNull()) continue;  // not offered for 12
+        EXPECT_FALSE(v[1].isNull());
+        EXPECT_FALSE(v[2].isNull());
     }
     // The picker cancelled: nothing is shown.
     onNextModal([] { SelKontF()->reject(); });
@@ -396,14 +380,18 @@ TEST_F(HakVertForm, ScreenshotsWhenAsked)
     form->btnScore->click();
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(folder + "/HakVertF.png"));
-    TViewShemF& viewer = TViewShemF::instance();
-    onNextModal([&] {
-        viewer.view(viewer.ImageMainVid).save(folder + "/HakVertF-main.png");
-        viewer.view(viewer.ImageVidSleva).save(folder + "/HakVertF-left.png");
-        viewer.view(viewer.ImageVidSverhu).save(folder + "/HakVertF-top.png");
-        viewer.reject();
-    });
-    form->ButtonFrame1->btnViewSchema->click();
+    const auto save = [&](const std::array<QImage, 3>& v, const QString& name) {
+        v[0].save(folder + "/HakVertF-" + name + "main.png");
+        v[1].save(folder + "/HakVertF-" + name + "left.png");
+        v[2].save(folder + "/HakVertF-" + name + "top.png");
+    };
+    save(schemeViews(), {});
+    placement(1);
+    form->SpinNV->setValue(12);
+    form->btnScore->click();
+    const std::pair<const char*, const char*> shapes[] = {{"прямоугольник", "rect"}, {"треугольник", "tri"}, {"трапеция", "trap"},
+                                                          {"пятиугольник", "penta"}, {"шестиугольник", "hexa"}};
+    for (const auto& [shape, name] : shapes) save(schemeViews(shape), QString::fromLatin1(name) + u'-');
 }
 
 TEST_F(HakVertForm, TwoRealLayersAndAThickeningCopiedToBothGrids)

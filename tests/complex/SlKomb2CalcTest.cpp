@@ -1,6 +1,7 @@
 #include "NumText.h"
 #include "SlKomb2Calc.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {

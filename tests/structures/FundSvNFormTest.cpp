@@ -89,7 +89,13 @@ TEST_F(FundSvNForm, RowSizesByCountAndTheRowsMessage)
     ASSERT_TRUE(db::exec("UPDATE params SET AllowTwoRyad = 0, MinNvManyRyad = 9"));
     form->ComboRazm->setCurrentIndex(2);
     form->ComboRazmChange();
-    EXPECT_EQ(form->SpinNV->minimum(), 9);
+    EXPECT_EQ(form->SpinNV->MinValue(), 9);
+    // A count below the placement's bounds is refused when the field is left.
+    form->SpinNV->setText("8");
+    rec.clear();
+    EXPECT_FALSE(form->SpinNV->SpinNExit(true));
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Допустимые значения количества железобетонных стоек - 9 .. 300."});
+    rec.clear();
     form->SpinNV->setValue(12);
     QStringList items;
     for (int i = 0; i < form->cmbRazmerRyad->count(); ++i) items << form->cmbRazmerRyad->itemText(i);
