@@ -9,6 +9,7 @@
 #include "SechFrame.h"
 #include "TwoModelReport.h"
 #include "WordReport.h"
+#include "WordReportParagraphs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -157,6 +158,26 @@ void writeMean(ReportWriter& word, draw::Bitmap& bm, int& pictures, bool drawn, 
     WordTypeText(weighted ? QStringLiteral(" = (%1) / %2 = %3 Ом м.\r").arg(numbers, hValue, result)
                           : QStringLiteral(" = %1 / (%2) = %3 Ом м.\r").arg(hValue, numbers, result),
                  word);
+    word.alignLeft();
+}
+
+void writeUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& spacing,
+                      const QString& lengthIndex, const QString& count, const QString& ratio, const QString& value)
+{
+    const auto eta = [&word, &index] {
+        WordTypeSymbol(QStringLiteral("h"), word);
+        WordTypeSubscript(index, word);
+    };
+    WordTypeText(title, word);
+    word.alignCenter();
+    eta();
+    WordTypeText(QStringLiteral(" = F(N"), word);
+    WordTypeSubscript(QStringLiteral("В"), word);
+    WordTypeText(QStringLiteral("; ") + spacing + QStringLiteral("/L"), word);
+    WordTypeSubscript(lengthIndex, word);
+    WordTypeText(QStringLiteral(");\r"), word);
+    eta();
+    WordTypeText(QStringLiteral(" = F(%1; %2) = %3.\r").arg(count, ratio, value), word);
     word.alignLeft();
 }
 
@@ -400,21 +421,7 @@ void TTwoModelForm::WriteReportModels(ReportWriter& word, const std::function<vo
 void TTwoModelForm::WriteReportUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& value)
 {
     const QString q = num::format(QStringLiteral("0.###"), num::parseOr(EditRasV->text(), 0) / num::parseOr(EditLv->text(), 1));
-    const auto eta = [&word, &index] {
-        WordTypeSymbol(QStringLiteral("h"), word);
-        WordTypeSubscript(index, word);
-    };
-    WordTypeText(title, word);
-    word.alignCenter();
-    eta();
-    WordTypeText(QStringLiteral(" = F(N"), word);
-    WordTypeSubscript(QStringLiteral("В"), word);
-    WordTypeText(QStringLiteral("; s/L"), word);
-    WordTypeSubscript(QStringLiteral("В"), word);
-    WordTypeText(QStringLiteral(");\r"), word);
-    eta();
-    WordTypeText(QStringLiteral(" = F(%1; %2) = %3.\r").arg(SpinNV->text(), q, value), word);
-    word.alignLeft();
+    twomodelreport::writeUtilisation(word, title, index, QStringLiteral("s"), QStringLiteral("В"), SpinNV->text(), q, value);
 }
 
 // The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle, else
@@ -430,26 +437,10 @@ QString TTwoModelForm::reportConductorDiameter() const
 
 void TTwoModelForm::WriteReportConductorConstruction(ReportWriter& word)
 {
-    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
-    const QString construct = frmSechG->cmbSech->currentText(), sizeText = frmSechG->cmbDiam->currentText();
-    const QString width = sizeText.section(u'x', 0, 0);
-    t(QStringLiteral("Параметры горизонтального проводника:\r- конструкция проводника: ") + construct);
-    const auto diameterLine = [&](const QString& before, const QString& value) {
-        t(before);
-        WordTypeSubscript(QStringLiteral("Г"), word);
-        t(value);
-    };
-    if (construct.contains(QStringLiteral("полосовая")))
-        diameterLine(QStringLiteral(" %1 м с шириной полосы В = %2 м, что соответствует диаметру D").arg(sizeText, width),
-                     QStringLiteral(" = 0,5*B =%1 м;\r").arg(frmSechG->EditDiam->text()));
-    else if (construct == QStringLiteral("сталь угловая"))
-        diameterLine(QStringLiteral(" %1 м с шириной полки В = %2 м, что соответствует диаметру D").arg(sizeText, width),
-                     QStringLiteral(" = 0,95*B = %1 м;\r").arg(frmSechG->EditDiam->text()));
-    else if (construct == QStringLiteral("сталь квадратная"))
-        diameterLine(QStringLiteral(" со стороной %1 м, что соответствует диаметру D").arg(sizeText),
-                     QStringLiteral(" = %1 м;\r").arg(sizeText));
-    else
-        diameterLine(QStringLiteral(" диаметром D"), QStringLiteral(" = %1 м;\r").arg(sizeText));
+    const QString construct = frmSechG->cmbSech->currentText();
+    WordTypeText(QStringLiteral("Параметры горизонтального проводника:\r- конструкция проводника: ") + construct, word);
+    WordTypeConstructionSize(construct, frmSechG->cmbDiam->currentText(), frmSechG->EditDiam->text(), QStringLiteral("Г"),
+                             QStringLiteral(" м;\r"), true, word);
 }
 
 void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor)
