@@ -1,9 +1,14 @@
 // The standard-device constructor's model calculation on a project of 300 electrodes in five
-// lengths over ten soil layers: a reduction and a lookup per electrode, then the conductor.
+// lengths over ten soil layers: a reduction and a lookup per electrode, then the conductor; and
+// the report of that calculation into a document.
 #include "BenchStore.h"
+#include "Formula.h"
 #include "KontCalc.h"
+#include "KontReport.h"
+#include "ReportWriter.h"
 
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -63,5 +68,34 @@ void BM_KontModelCalculation(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KontModelCalculation)->Unit(benchmark::kMillisecond);
+
+// The report of that project: its pictures, five lengths told over ten layers, the resistances.
+void BM_KontReport(benchmark::State& state)
+{
+    kontBenchStore();
+    const kont::KontCalcInput c = kontBenchInput();
+    const kont::KontCalcResult r = kont::computeKont(c);
+    if (!r.ok()) {
+        state.SkipWithError(r.message.toStdString().c_str());
+        return;
+    }
+    kont::KontReportInput in;
+    in.scheme = QImage(1400, 300, QImage::Format_RGB32);
+    in.scheme.fill(Qt::white);
+    in.spacings = in.scheme;
+    in.scale = 500;
+    in.takeCalculation(c, r);
+    in.v = {QStringLiteral("круглая"), QStringLiteral("0,016"), QStringLiteral("0,016")};
+    in.g = {QStringLiteral("круглая"), QStringLiteral("0,02"), QStringLiteral("0,02")};
+    in.lgm = c.Lg;
+    const formula::PrintResolution sharp;
+    for (auto _ : state) {
+        QTextDocument doc;
+        ReportWriter word(&doc);
+        kont::WriteKontReport(in, word, [] {});
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+}
+BENCHMARK(BM_KontReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace

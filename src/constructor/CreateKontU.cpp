@@ -214,6 +214,7 @@ void TCreateKontF::buildKontCommands()
     QAction* view = menuItem(QStringLiteral("mnViewModel"));
     disconnect(view, &QAction::triggered, nullptr, nullptr);
     connect(view, &QAction::triggered, this, [this] { mnKontViewModelClick(); });
+    buildReportCommand();
     for (const char* n : {"btnCloneRegion"})
         for (QAction* a : toolBar1_->actions())
             if (toolBar1_->widgetForAction(a) == button(QLatin1String(n)))

@@ -25,6 +25,7 @@ namespace kont {
 
 class TInsVertGF;
 class TProjKonF;
+struct KontReportInput;
 
 // CreateKontTipZU of a contour and of a row device.
 extern const QString kKonturVertElek;
@@ -73,6 +74,9 @@ public:
     void mnTwoSloyVertElekClick();
     // "Проводник" > "Двухслойная модель земли...": front, side and top views of the conductor.
     void mnTwoSloyGorProvClick();
+    // "Экспорт отчета в Microsoft Word...": the calculated project into the report document.
+    void mnWordReportClick();
+    KontReportInput reportInput() const;
     // The depths, the model switch and the layer table into the open project.
     virtual void SaveProjectSettings();
 
@@ -142,6 +146,7 @@ private:
     void buildRodPages(QWidget* page);
     void initSections();
     void buildReferenceMenu();
+    void buildReportCommand();
     QList<QLineEdit*> conductorEdits() const;
     void afterLayerCommand(bool autoIncH);
     void showTab(QWidget* page, QWidget* subPage, QWidget* focus);

@@ -9,6 +9,7 @@
 #include "SechFrame.h"
 #include "TwoModelReport.h"
 #include "WordReport.h"
+#include "WordReportParagraphs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -137,7 +138,7 @@ void letterRun(ReportWriter& word, const QString& letter, const QString& index)
 // numbers and result, as runs or as formula pictures. `e` "1Э" or "2Э", `suffix` "В" or "Г".
 void writeMean(ReportWriter& word, draw::Bitmap& bm, int& pictures, bool drawn, const QString& e, const QString& suffix,
                const QVector<layers::Term>& terms, bool weighted, const QString& hValue, const QString& result,
-               bool centred = true)
+               bool centred)
 {
     const QString index = e + u'_' + suffix;
     if (drawn || centred) word.alignCenter();
@@ -191,6 +192,26 @@ void writeMean(ReportWriter& word, draw::Bitmap& bm, int& pictures, bool drawn, 
     WordTypeText(weighted ? QStringLiteral(" = (%1) / %2 = %3 Ом м.\r").arg(numbers, hValue, result)
                           : QStringLiteral(" = %1 / (%2) = %3 Ом м.\r").arg(hValue, numbers, result),
                  word);
+    word.alignLeft();
+}
+
+void writeUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& spacing,
+                      const QString& lengthIndex, const QString& count, const QString& ratio, const QString& value)
+{
+    const auto eta = [&word, &index] {
+        WordTypeSymbol(QStringLiteral("h"), word);
+        WordTypeSubscript(index, word);
+    };
+    WordTypeText(title, word);
+    word.alignCenter();
+    eta();
+    WordTypeText(QStringLiteral(" = F(N"), word);
+    WordTypeSubscript(QStringLiteral("В"), word);
+    WordTypeText(QStringLiteral("; ") + spacing + QStringLiteral("/L"), word);
+    WordTypeSubscript(lengthIndex, word);
+    WordTypeText(QStringLiteral(");\r"), word);
+    eta();
+    WordTypeText(QStringLiteral(" = F(%1; %2) = %3.\r").arg(count, ratio, value), word);
     word.alignLeft();
 }
 
@@ -463,44 +484,13 @@ void writeUtilisation(ReportWriter& word, const QString& title, const QString& i
                       const QString& nv, const QString& s, const QString& lv)
 {
     const QString q = num::format(QStringLiteral("0.###"), num::parseOr(s, 0) / num::parseOr(lv, 1));
-    const auto eta = [&word, &index] {
-        WordTypeSymbol(QStringLiteral("h"), word);
-        WordTypeSubscript(index, word);
-    };
-    WordTypeText(title, word);
-    word.alignCenter();
-    eta();
-    WordTypeText(QStringLiteral(" = F(N"), word);
-    WordTypeSubscript(QStringLiteral("В"), word);
-    WordTypeText(QStringLiteral("; s/L"), word);
-    WordTypeSubscript(QStringLiteral("В"), word);
-    WordTypeText(QStringLiteral(");\r"), word);
-    eta();
-    WordTypeText(QStringLiteral(" = F(%1; %2) = %3.\r").arg(nv, q, value), word);
-    word.alignLeft();
+    writeUtilisation(word, title, index, QStringLiteral("s"), QStringLiteral("В"), nv, q, value);
 }
 
 void writeConstructionEnding(ReportWriter& word, const TfrmSech* f, const QString& index, bool conductor)
 {
-    const auto t = [&word](const QString& s) { WordTypeText(s, word); };
-    const QString construct = f->cmbSech->currentText(), sizeText = f->cmbDiam->currentText();
-    const QString width = sizeText.section(u'x', 0, 0);
-    const auto diameterLine = [&](const QString& before, const QString& value) {
-        t(before);
-        WordTypeSubscript(index, word);
-        t(value);
-    };
-    if (construct.contains(QStringLiteral("полосовая")))
-        diameterLine(QStringLiteral(" %1 м с шириной полосы В = %2 м, что соответствует диаметру D").arg(sizeText, width),
-                     (conductor ? QStringLiteral(" = 0,5*B =%1 м;\r") : QStringLiteral(" = 0,5*B = %1 м;\r")).arg(f->EditDiam->text()));
-    else if (construct == QStringLiteral("сталь угловая"))
-        diameterLine(QStringLiteral(" %1 м с шириной полки В = %2 м, что соответствует диаметру D").arg(sizeText, width),
-                     QStringLiteral(" = 0,95*B = %1 м;\r").arg(f->EditDiam->text()));
-    else if (construct == QStringLiteral("сталь квадратная"))
-        diameterLine(QStringLiteral(" со стороной %1 м, что соответствует диаметру D").arg(sizeText),
-                     QStringLiteral(" = %1 м;\r").arg(sizeText));
-    else
-        diameterLine(QStringLiteral(" диаметром D"), QStringLiteral(" = %1 м;\r").arg(sizeText));
+    WordTypeConstructionSize(f->cmbSech->currentText(), f->cmbDiam->currentText(), f->EditDiam->text(), index,
+                             QStringLiteral(" м;\r"), conductor, word);
 }
 
 }  // namespace twomodelreport

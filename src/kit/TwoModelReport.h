@@ -10,8 +10,6 @@
 
 class TfrmSech;
 
-class ReportWriter;
-
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -102,5 +100,21 @@ void typeConductorAlone(ReportWriter& word, const QString& pe, const QString& lg
                         const QString& rg1, const QString& depthSymbol, bool depthO);
 void typeConductorSum(ReportWriter& word, const QString& rg1, const QString& kig, const QString& rg);
 void typeTotal(ReportWriter& word, const QString& rv, const QString& rg, const QString& r);
+
+// A term's thickness as the sum shows it: the cell text where it takes a whole cell.
+QString thicknessText(const layers::Term& t);
+// ρ with its index; a plain letter with its index.
+void rhoRun(ReportWriter& word, const QString& index);
+void letterRun(ReportWriter& word, const QString& letter, const QString& index);
+// One mean of a model layer from the step record, centred: "ρ = H / (terms)" or
+// "ρ = (terms) / H" with its numbers and result, as formula pictures (`drawn`) or as runs.
+// `e` "1Э" or "2Э", `suffix` "В" or "Г".
+void writeMean(ReportWriter& word, draw::Bitmap& bm, int& pictures, bool drawn, const QString& e, const QString& suffix,
+               const QVector<layers::Term>& terms, bool weighted, const QString& hValue, const QString& result,
+               bool centred = true);
+// A utilisation coefficient under its title, two centred lines: "η<index> = F(NВ; <spacing>/L<lengthIndex>);"
+// and "η<index> = F(<count>; <ratio>) = <value>.".
+void writeUtilisation(ReportWriter& word, const QString& title, const QString& index, const QString& spacing,
+                      const QString& lengthIndex, const QString& count, const QString& ratio, const QString& value);
 
 }  // namespace twomodelreport

@@ -138,6 +138,31 @@ double WordWriteConstructionParagraph(const QString& construction, const QString
     return diameter;
 }
 
+void WordTypeConstructionSize(const QString& construction, const QString& size, const QString& equivalentDiameter,
+                              const QString& sub, const QString& end, bool tightStrip, ReportWriter& word)
+{
+    const QString width = size.section(QLatin1Char('x'), 0, 0);
+    const QString matches = QStringLiteral(" м, что соответствует диаметру D");
+    if (construction.contains(QStringLiteral("полосовая"))) {
+        WordTypeText(u' ' + size + QStringLiteral(" м с шириной полосы В = ") + width + matches, word);
+        WordTypeSubscript(sub, word);
+        WordTypeText((tightStrip ? QStringLiteral(" = 0,5*B =") : QStringLiteral(" = 0,5*B = ")) + equivalentDiameter + end,
+                     word);
+    } else if (construction == QStringLiteral("сталь угловая")) {
+        WordTypeText(u' ' + size + QStringLiteral(" м с шириной полки В = ") + width + matches, word);
+        WordTypeSubscript(sub, word);
+        WordTypeText(QStringLiteral(" = 0,95*B = ") + equivalentDiameter + end, word);
+    } else if (construction == QStringLiteral("сталь квадратная")) {
+        WordTypeText(QStringLiteral(" со стороной ") + size + matches, word);
+        WordTypeSubscript(sub, word);
+        WordTypeText(QStringLiteral(" = ") + size + end, word);
+    } else {
+        WordTypeText(QStringLiteral(" диаметром D"), word);
+        WordTypeSubscript(sub, word);
+        WordTypeText(QStringLiteral(" = ") + size + end, word);
+    }
+}
+
 void WordWriteInstallationParagraph(const InstallationTexts& eu, ReportWriter& word)
 {
     int symbolLine = -1;

@@ -30,6 +30,10 @@ void WordWriteSoilParagraph(const QString& soilName, const QString& correctionTe
 double WordWriteConstructionParagraph(const QString& construction, const QString& size,
                                       const QString& equivalentDiameter, const QString& diameterSymbol,
                                       ReportWriter& word);
+// The rest of a construction line after its name: the size and the diameter D the formulas take,
+// D with the index `sub`, then `end`. A strip written `tightStrip` has no blank after "0,5*B =".
+void WordTypeConstructionSize(const QString& construction, const QString& size, const QString& equivalentDiameter,
+                              const QString& sub, const QString& end, bool tightStrip, ReportWriter& word);
 void WordWriteInstallationParagraph(const InstallationTexts& eu, ReportWriter& word);
 void WordWriteConclusion(const InstallationTexts& eu, const QString& objectName, double r, ReportWriter& word);
 

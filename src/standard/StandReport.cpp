@@ -7,6 +7,7 @@
 #include "NumText.h"
 #include "SechFrame.h"
 #include "WordReport.h"
+#include "WordReportParagraphs.h"
 #include "pFrame.h"
 
 #include <QComboBox>
@@ -123,28 +124,8 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
     // Constructions.
     const auto construction = [&word](const TfrmSech* f, const QString& sub, const QString& end, bool conductor) {
-        const QString sech = f->cmbSech->currentText(), sz = f->cmbDiam->currentText();
-        const QString bw = sz.section(QLatin1Char('x'), 0, 0);
-        if (sech.contains(QStringLiteral("полосовая"))) {
-            WordTypeText(u' ' + sz + QStringLiteral(" м с шириной полосы В = ") + bw + QStringLiteral(" м, что соответствует диаметру D"),
-                         word);
-            WordTypeSubscript(sub, word);
-            WordTypeText((conductor ? QStringLiteral(" = 0,5*B =") : QStringLiteral(" = 0,5*B = ")) + f->EditDiam->text() + end,
-                         word);
-        } else if (sech == u"сталь угловая") {
-            WordTypeText(u' ' + sz + QStringLiteral(" м с шириной полки В = ") + bw + QStringLiteral(" м, что соответствует диаметру D"),
-                         word);
-            WordTypeSubscript(sub, word);
-            WordTypeText(QStringLiteral(" = 0,95*B = ") + f->EditDiam->text() + end, word);
-        } else if (sech == u"сталь квадратная") {
-            WordTypeText(QStringLiteral(" со стороной ") + sz + QStringLiteral(" м, что соответствует диаметру D"), word);
-            WordTypeSubscript(sub, word);
-            WordTypeText(QStringLiteral(" = ") + sz + end, word);
-        } else {
-            WordTypeText(QStringLiteral(" диаметром D"), word);
-            WordTypeSubscript(sub, word);
-            WordTypeText(QStringLiteral(" = ") + sz + end, word);
-        }
+        WordTypeConstructionSize(f->cmbSech->currentText(), f->cmbDiam->currentText(), f->EditDiam->text(), sub, end,
+                                 conductor, word);
     };
     WordTypeText(QStringLiteral("\rВертикальный электрод - ") + frmSechV->cmbSech->currentText(), word);
     construction(frmSechV, V, QStringLiteral(" м; "), false);

@@ -26,6 +26,17 @@ inline kont::SoilOptions kontOptions()
     return o;
 }
 
+// Two layers: 2 m of clay at 100 Ом м over 10 m of sand at 50 Ом м.
+inline const QStringList kClay{"Глина", "100", "1", "100", "1", "100", "2"};
+inline const QStringList kSand{"Песок", "50", "1", "50", "1", "50", "10"};
+
+// The same settings in the settings record, for the window.
+inline void insertKontParams()
+{
+    ASSERT_TRUE(db::exec("INSERT INTO params (KHrasVert, KHrasGor, HrasMaxGor, IncRoFormulaVert, DecRoFormulaVert, "
+                         "IncRoFormulaGor, DecRoFormulaGor) VALUES (2, 0.1, 10, 1, 0, 1, 0)"));
+}
+
 inline void fillKontCoefTables(bool create)
 {
     if (create) {

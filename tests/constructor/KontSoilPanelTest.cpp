@@ -20,37 +20,19 @@
 #include <deque>
 
 using kontwin::KontWindow;
+using kontcoef::kClay;
 using kontcoef::kontOptions;
+using kontcoef::kSand;
 
 namespace {
 
-const QStringList kClay{"Глина", "100", "1", "100", "1", "100", "2"};
-const QStringList kSand{"Песок", "50", "1", "50", "1", "50", "10"};
 const QStringList kLoam{"Суглинок", "80", "1", "80", "1", "80", "3"};
 
 struct KontSoilPanel : KontWindow {
-    std::deque<QStringList> layers;  // the layer dialog's answers, in turn
-
     void SetUp() override
     {
         KontWindow::SetUp();
-        ASSERT_TRUE(db::exec("INSERT INTO params (KHrasVert, KHrasGor, HrasMaxGor, IncRoFormulaVert, DecRoFormulaVert, "
-                             "IncRoFormulaGor, DecRoFormulaGor) VALUES (2, 0.1, 10, 1, 0, 1, 0)"));
-    }
-    void openWithDialog()
-    {
-        open();
-        form->layerDialog = [this]() -> std::optional<QStringList> {
-            if (layers.empty()) return std::nullopt;
-            QStringList l = layers.front();
-            layers.pop_front();
-            return l;
-        };
-    }
-    void add(const QStringList& layer)
-    {
-        layers.push_back(layer);
-        form->btnAddClick();
+        kontcoef::insertKontParams();
     }
     QStringList column(int c) const
     {
@@ -68,17 +50,6 @@ struct KontSoilPanel : KontWindow {
         return out;
     }
     QString statusColour() const { return form->lblPrim->styleSheet(); }
-    void chooseSections()
-    {
-        for (TfrmSech* f : {form->frmSechV, form->frmSechG}) {
-            const QSignalBlocker b1(f->cmbSech), b2(f->cmbDiam);
-            f->cmbSech->clear();
-            f->cmbSech->addItem("круглая");
-            f->cmbDiam->clear();
-            f->cmbDiam->addItem(f == form->frmSechV ? "0,016" : "0,02");
-            f->EditDiam0->setText(f->cmbDiam->currentText());
-        }
-    }
 };
 
 }  // namespace

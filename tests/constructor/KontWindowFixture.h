@@ -5,10 +5,16 @@
 #include "SchemeBase.h"
 #include "StoreFixture.h"
 
+#include "SechFrame.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kontwin {
 
@@ -20,6 +26,7 @@ struct KontWindow : StoreFixture {
     std::unique_ptr<TCreateKontF> form;
     QStringList dialogs;
     std::function<bool(QDialog*)> answer = [](QDialog*) { return false; };
+    std::deque<QStringList> layers;  // the layer dialog's answers, in turn
 
     qint64 kontProject(DeviceType type, double snap = 1, const QString& name = QStringLiteral("Подстанция"))
     {
@@ -48,6 +55,34 @@ struct KontWindow : StoreFixture {
             return answer(d);
         };
         form->show();
+    }
+    // Opened with the layer dialog answered from `layers`, in turn.
+    void openWithDialog()
+    {
+        open();
+        form->layerDialog = [this]() -> std::optional<QStringList> {
+            if (layers.empty()) return std::nullopt;
+            QStringList l = layers.front();
+            layers.pop_front();
+            return l;
+        };
+    }
+    void add(const QStringList& layer)
+    {
+        layers.push_back(layer);
+        form->btnAddClick();
+    }
+    // Round steel of 16 mm for the electrodes and 20 mm for the conductor.
+    void chooseSections()
+    {
+        for (TfrmSech* f : {form->frmSechV, form->frmSechG}) {
+            const QSignalBlocker b1(f->cmbSech), b2(f->cmbDiam);
+            f->cmbSech->clear();
+            f->cmbSech->addItem("круглая");
+            f->cmbDiam->clear();
+            f->cmbDiam->addItem(f == form->frmSechV ? "0,016" : "0,02");
+            f->EditDiam0->setText(f->cmbDiam->currentText());
+        }
     }
     QStringList enabledMenuItems() const
     {
