@@ -1,6 +1,7 @@
 #pragma once
 // Widgets the grid forms with vertical electrodes share: the maroon range hints, the integer
 // counts with their bounds checked on leaving, and the model and touch-voltage buttons.
+#include "FormRegistry.h"
 #include "Formula.h"
 #include "LayerModel.h"
 
@@ -122,8 +123,6 @@ void setUpLayerModelBox(Form* form, const QList<int>& columnWidths)
     form->EditPe1_Pe2 = b.EditPe1_Pe2;
 }
 
-// Binds the formula drawers of the methods reference as "<className>.<name>".
-using GridDrawer = void (*)(draw::Bitmap&);
-void bindDrawers(const QString& className, std::initializer_list<std::pair<const char*, GridDrawer>> drawers);
+using app::bindDrawers;
 
 }  // namespace grids

@@ -796,15 +796,12 @@ namespace structures {
 void registerEstakFm()
 {
     app::bindForm(QStringLiteral("TEstakFm"), [] { return new TEstakFm; });
-    const auto drawer = [](const char* name, void (*draw)(draw::Bitmap&)) {
-        app::bindDrawer(QStringLiteral("TEstakFm.") + QLatin1String(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
-    };
-    drawer("DrawFormulaPekv", &TEstakFm::DrawFormulaPekv);
-    drawer("DrawFormulaA", &TEstakFm::DrawFormulaA);
-    drawer("DrawFormulaB", &TEstakFm::DrawFormulaB);
-    drawer("DrawFormulaR0ByT", &TEstakFm::DrawFormulaR0ByT);
-    drawer("DrawFormulaR0ByD", &TEstakFm::DrawFormulaR0ByD);
-    drawer("DrawFormulaRp", &TEstakFm::DrawFormulaRp);
+    app::bindDrawers(QStringLiteral("TEstakFm"), {{"DrawFormulaPekv", &TEstakFm::DrawFormulaPekv},
+                                                  {"DrawFormulaA", &TEstakFm::DrawFormulaA},
+                                                  {"DrawFormulaB", &TEstakFm::DrawFormulaB},
+                                                  {"DrawFormulaR0ByT", &TEstakFm::DrawFormulaR0ByT},
+                                                  {"DrawFormulaR0ByD", &TEstakFm::DrawFormulaR0ByD},
+                                                  {"DrawFormulaRp", &TEstakFm::DrawFormulaRp}});
 }
 
 }  // namespace structures

@@ -829,15 +829,12 @@ namespace structures {
 void registerGBFundFm()
 {
     app::bindForm(QStringLiteral("TGBFundFm"), [] { return new TGBFundFm; });
-    const auto drawer = [](const char* name, void (*draw)(draw::Bitmap&)) {
-        app::bindDrawer(QStringLiteral("TGBFundFm.") + QLatin1String(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
-    };
-    drawer("DrawFormulaPekv", &TGBFundFm::DrawFormulaPekv);
-    drawer("DrawFormulaA", &TGBFundFm::DrawFormulaA);
-    drawer("DrawFormulaB", &TGBFundFm::DrawFormulaB);
-    drawer("DrawFormulaK", &TGBFundFm::DrawFormulaK);
-    drawer("DrawFormulaRWithCoating", &TGBFundFm::DrawFormulaRWithCoating);
-    drawer("DrawFormulaR", &TGBFundFm::DrawFormulaR);
+    app::bindDrawers(QStringLiteral("TGBFundFm"), {{"DrawFormulaPekv", &TGBFundFm::DrawFormulaPekv},
+                                                   {"DrawFormulaA", &TGBFundFm::DrawFormulaA},
+                                                   {"DrawFormulaB", &TGBFundFm::DrawFormulaB},
+                                                   {"DrawFormulaK", &TGBFundFm::DrawFormulaK},
+                                                   {"DrawFormulaRWithCoating", &TGBFundFm::DrawFormulaRWithCoating},
+                                                   {"DrawFormulaR", &TGBFundFm::DrawFormulaR}});
 }
 
 }  // namespace structures

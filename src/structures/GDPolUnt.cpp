@@ -369,8 +369,8 @@ namespace structures {
 void registerGDPolFrm()
 {
     app::bindForm(QStringLiteral("TGDPolFrm"), [] { return new TGDPolFrm; });
-    app::bindDrawer(QStringLiteral("TGDPolFrm.DrawFormulaRp"), [](draw::Bitmap& bm, int) { TGDPolFrm::DrawFormulaRp(bm); });
-    app::bindDrawer(QStringLiteral("TGDPolFrm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TGDPolFrm::DrawFormulaR(bm); });
+    app::bindDrawers(QStringLiteral("TGDPolFrm"),
+                     {{"DrawFormulaRp", &TGDPolFrm::DrawFormulaRp}, {"DrawFormulaR", &TGDPolFrm::DrawFormulaR}});
 }
 
 }  // namespace structures

@@ -1343,21 +1343,18 @@ namespace structures {
 void registerMKFundFm()
 {
     app::bindForm(QStringLiteral("TMKFundFm"), [] { return new TMKFundFm; });
-    const auto drawer = [](const char* name, void (*draw)(draw::Bitmap&)) {
-        app::bindDrawer(QStringLiteral("TMKFundFm.") + QLatin1String(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
-    };
-    drawer("DrawFormulaPekv", &TMKFundFm::DrawFormulaPekv);
-    drawer("DrawFormulaA", &TMKFundFm::DrawFormulaA);
-    drawer("DrawFormulaB", &TMKFundFm::DrawFormulaB);
-    drawer("DrawFormulaRb", &TMKFundFm::DrawFormulaRb);
-    drawer("DrawFormulaDk", &TMKFundFm::DrawFormulaDk);
-    drawer("DrawFormulaE1", &TMKFundFm::DrawFormulaE1);
-    drawer("DrawFormulaKi", &TMKFundFm::DrawFormulaKi);
-    drawer("DrawFormulaSRb", &TMKFundFm::DrawFormulaSRb);
-    drawer("DrawFormulaDekv", &TMKFundFm::DrawFormulaDekv);
-    drawer("DrawFormulaE2", &TMKFundFm::DrawFormulaE2);
-    drawer("DrawFormulaC", &TMKFundFm::DrawFormulaC);
-    drawer("DrawFormulaR", &TMKFundFm::DrawFormulaR);
+    app::bindDrawers(QStringLiteral("TMKFundFm"), {{"DrawFormulaPekv", &TMKFundFm::DrawFormulaPekv},
+                                                   {"DrawFormulaA", &TMKFundFm::DrawFormulaA},
+                                                   {"DrawFormulaB", &TMKFundFm::DrawFormulaB},
+                                                   {"DrawFormulaRb", &TMKFundFm::DrawFormulaRb},
+                                                   {"DrawFormulaDk", &TMKFundFm::DrawFormulaDk},
+                                                   {"DrawFormulaE1", &TMKFundFm::DrawFormulaE1},
+                                                   {"DrawFormulaKi", &TMKFundFm::DrawFormulaKi},
+                                                   {"DrawFormulaSRb", &TMKFundFm::DrawFormulaSRb},
+                                                   {"DrawFormulaDekv", &TMKFundFm::DrawFormulaDekv},
+                                                   {"DrawFormulaE2", &TMKFundFm::DrawFormulaE2},
+                                                   {"DrawFormulaC", &TMKFundFm::DrawFormulaC},
+                                                   {"DrawFormulaR", &TMKFundFm::DrawFormulaR}});
 }
 
 }  // namespace structures
