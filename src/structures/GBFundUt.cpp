@@ -12,6 +12,7 @@
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "PekvParts.h"
 #include "PokrutUn.h"
 #include "SpinStep.h"
 #include "StructureParts.h"
@@ -48,31 +49,6 @@ void rhoE(ReportWriter& word, bool pictures)
 {
     WordTypeSymbol(QStringLiteral("r"), word);
     WordTypeSubscript(pictures ? QStringLiteral("Э") : QStringLiteral("э"), word);
-}
-
-FormulaMarks marksOf(std::initializer_list<std::pair<int, const char*>> list)
-{
-    FormulaMarks m;
-    for (const auto& [at, kind] : list) formula::mark(m, at, QString::fromLatin1(kind));
-    return m;
-}
-
-FormulaMarks rootMarks(const QString& text)
-{
-    FormulaMarks m;
-    formula::markRange(m, int(text.size()) - 2, int(text.size()), QStringLiteral("Super"));
-    return m;
-}
-
-// "head" fraction "tail" as one formula picture.
-void drawFractionPicture(draw::Bitmap& bm, const QString& head, const QString& top, const FormulaMarks& topMarks,
-                         const QString& bottom, const FormulaMarks& bottomMarks, const QString& tail)
-{
-    DrawFormulaPicture(bm, QStringLiteral("k = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, head, x);
-        DrawFormulaFraction(bm, y, top, bottom, topMarks, bottomMarks, x);
-        DrawCenteredText(bm, y, tail, x);
-    });
 }
 
 // The list of kinds shows its longest kind whole.
@@ -733,13 +709,14 @@ void TGBFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
             WordTypeText(QStringLiteral(") = ") + k + QStringLiteral(".\r\r"), word);
         } else {
             draw::Bitmap bm = NewFormulaBitmap();
-            gbfundut::drawFractionPicture(
+            pekvparts::drawFraction(
                 bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*Rи"), {}, QStringLiteral("rЭ*S1/2"),
-                gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}), QStringLiteral(";"));
+                formula::marksAt({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}),
+                QStringLiteral(";"));
             WordInsertFormulaBitmap(bm, word, counter);
             const QString under = pekv + u'*' + s + QStringLiteral("1/2");
-            gbfundut::drawFractionPicture(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*") + EditRi->text(), {}, under,
-                                          gbfundut::rootMarks(under), QStringLiteral(" = ") + k + u'.');
+            pekvparts::drawFraction(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*") + EditRi->text(), {}, under,
+                                    pekvparts::rootMarks(under), QStringLiteral(" = ") + k + u'.');
             WordInsertFormulaBitmap(bm, word, counter);
         }
         word.alignLeft();
@@ -760,15 +737,15 @@ void TGBFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral(" = ") + r + QStringLiteral(" Ом.\r"), word);
     } else {
         draw::Bitmap bm = NewFormulaBitmap();
-        gbfundut::drawFractionPicture(bm, coating() ? QStringLiteral("R = 0,52*k*") : QStringLiteral("R = 0,52*"),
-                                      QStringLiteral("rЭ"), gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}}),
-                                      QStringLiteral("S1/2"), gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}),
-                                      QStringLiteral(", Ом;"));
+        pekvparts::drawFraction(bm, coating() ? QStringLiteral("R = 0,52*k*") : QStringLiteral("R = 0,52*"),
+                                QStringLiteral("rЭ"), formula::marksAt({{1, "Symbol"}, {2, "Sub"}}),
+                                QStringLiteral("S1/2"), formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}}),
+                                QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         const QString under = s + QStringLiteral("1/2");
-        gbfundut::drawFractionPicture(bm, coating() ? QStringLiteral("R = 0,52*") + k + u'*' : QStringLiteral("R = 0,52*"),
-                                      pekv, {}, under, gbfundut::rootMarks(under),
-                                      QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        pekvparts::drawFraction(bm, coating() ? QStringLiteral("R = 0,52*") + k + u'*' : QStringLiteral("R = 0,52*"),
+                                pekv, {}, under, pekvparts::rootMarks(under),
+                                QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();
@@ -776,50 +753,40 @@ void TGBFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 // --- formula drawers of the methods reference ---------------------------------------------------
 
-void TGBFundFm::DrawFormulaPekv(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, draw::textHeight(bm, QStringLiteral("r = ")) + 10);
-    int x = 10;
-    DrawCenteredFormulaText(bm, bm.height() / 2, QStringLiteral("rЭ = r1*(1-eA) + r2*(1-eB), Ом м,"),
-                            gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}, {6, "Symbol"}, {7, "Sub"}, {13, "Super"},
-                                               {18, "Symbol"}, {19, "Sub"}, {25, "Super"}}),
-                            x);
-    bm.setSize(x + 10, bm.height());
-}
+void TGBFundFm::DrawFormulaPekv(draw::Bitmap& bm) { pekvparts::drawPekvFormula(bm); }
 
 void TGBFundFm::DrawFormulaA(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("A = "), QStringLiteral("-a*h"), {}, QStringLiteral("S1/2"),
-                                  gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(","));
+    pekvparts::drawFraction(bm, QStringLiteral("A = "), QStringLiteral("-a*h"), {}, QStringLiteral("S1/2"),
+                            formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(","));
 }
 
 void TGBFundFm::DrawFormulaB(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("B = "), QStringLiteral("-b*S1/2"),
-                                  gbfundut::marksOf({{5, "Super"}, {6, "Super"}, {7, "Super"}}), QStringLiteral("h"), {},
-                                  QStringLiteral(","));
+    pekvparts::drawFraction(bm, QStringLiteral("B = "), QStringLiteral("-b*S1/2"),
+                            formula::marksAt({{5, "Super"}, {6, "Super"}, {7, "Super"}}), QStringLiteral("h"), {},
+                            QStringLiteral(","));
 }
 
 void TGBFundFm::DrawFormulaK(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*Rи"), {}, QStringLiteral("rЭ*S1/2"),
-                                  gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}),
-                                  QStringLiteral(","));
+    pekvparts::drawFraction(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*Rи"), {}, QStringLiteral("rЭ*S1/2"),
+                            formula::marksAt({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}),
+                            QStringLiteral(","));
 }
 
 void TGBFundFm::DrawFormulaRWithCoating(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("R = 0,52*k*"), QStringLiteral("rЭ"),
-                                  gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
-                                  gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом,"));
+    pekvparts::drawFraction(bm, QStringLiteral("R = 0,52*k*"), QStringLiteral("rЭ"),
+                            formula::marksAt({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
+                            formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом,"));
 }
 
 void TGBFundFm::DrawFormulaR(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("R = 0,52*"), QStringLiteral("rЭ"),
-                                  gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
-                                  gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом."));
+    pekvparts::drawFraction(bm, QStringLiteral("R = 0,52*"), QStringLiteral("rЭ"),
+                            formula::marksAt({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
+                            formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом."));
 }
 
 TGBFundFm* GBFundFm() { return qobject_cast<TGBFundFm*>(app::formByClass(QStringLiteral("TGBFundFm"))); }

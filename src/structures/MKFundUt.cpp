@@ -15,6 +15,7 @@
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "PekvParts.h"
 #include "SpinStep.h"
 #include "StructureParts.h"
 #include "WordReport.h"
@@ -87,11 +88,7 @@ void sub(ReportWriter& word, const QString& head, const QString& index)
     WordTypeSubscript(index, word);
 }
 
-void rho(ReportWriter& word, const QString& index)
-{
-    WordTypeSymbol(QStringLiteral("r"), word);
-    WordTypeSubscript(index, word);
-}
+using pekvparts::rho;
 
 }  // namespace mkfundut
 
@@ -821,13 +818,6 @@ void TMKFundFm::FitWriteBack(const FitOutcome& outcome)
 
 namespace mkfundut {
 
-FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list)
-{
-    FormulaMarks m;
-    for (const auto& [at, kind] : list) formula::mark(m, at, QString::fromLatin1(kind));
-    return m;
-}
-
 // "1/2" (and any further characters) from position `from` to the end as a superscript.
 FormulaMarks superFrom(const QString& text, int from)
 {
@@ -866,22 +856,25 @@ void drawPieces(draw::Bitmap& bm, const QString& head, const FormulaMarks& headM
 
 const FormulaMarks& rhoMarks()
 {
-    static const FormulaMarks m = marks({{1, "Symbol"}, {2, "Sub"}});
+    static const FormulaMarks m = formula::marksAt({{1, "Symbol"}, {2, "Sub"}});
     return m;
 }
 
 const FormulaMarks& rootMarks()
 {
-    static const FormulaMarks m = marks({{2, "Super"}, {3, "Super"}, {4, "Super"}});
+    static const FormulaMarks m = formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}});
     return m;
 }
 
 QVector<Piece> rbSymbols(const QString& tail)
 {
-    const Piece over = frac(QStringLiteral("rБ"), rhoMarks(), QStringLiteral("2*П*LБ"), marks({{6, "Sub"}}));
-    const Piece over1 = frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), marks({{6, "Sub"}}));
-    const Piece lnd = frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("dБ"), marks({{2, "Sub"}}));
-    const Piece lnD = frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("DБ"), marks({{2, "Sub"}}));
+    const Piece over = frac(QStringLiteral("rБ"), rhoMarks(), QStringLiteral("2*П*LБ"), formula::marksAt({{6, "Sub"}}));
+    const Piece over1 =
+        frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), formula::marksAt({{6, "Sub"}}));
+    const Piece lnd = frac(QStringLiteral("4*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("dБ"),
+                           formula::marksAt({{2, "Sub"}}));
+    const Piece lnD = frac(QStringLiteral("4*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("DБ"),
+                           formula::marksAt({{2, "Sub"}}));
     return {over, text(QStringLiteral("*Ln")), lnd, text(QStringLiteral(" - ")), over, text(QStringLiteral("*Ln")), lnD,
             text(QStringLiteral(" + ")), over1, text(QStringLiteral("*Ln")), lnD, text(tail)};
 }
@@ -889,38 +882,48 @@ QVector<Piece> rbSymbols(const QString& tail)
 // DК or DЭ = 4·LБ/e^E with E its exponent's name.
 QVector<Piece> diameterSymbols(const QString& e, const QString& tail)
 {
-    return {frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("e") + e, marks({{2, "Super"}, {3, "Super"}})),
+    return {frac(QStringLiteral("4*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("e") + e,
+                 formula::marksAt({{2, "Super"}, {3, "Super"}})),
             text(tail)};
 }
 
 QVector<Piece> exponentSymbols(const QString& r, const QString& tail)
 {
-    return {frac(QStringLiteral("2*П*LБ*") + r, marks({{6, "Sub"}, {9, "Sub"}}), QStringLiteral("r1"), rhoMarks()), text(tail)};
+    return {frac(QStringLiteral("2*П*LБ*") + r, formula::marksAt({{6, "Sub"}, {9, "Sub"}}), QStringLiteral("r1"),
+                 rhoMarks()),
+            text(tail)};
 }
 
 QVector<Piece> kiSymbols(const QString& tail)
 {
-    const FormulaMarks m = marks({{4, "Super"}, {7, "Sub"}, {8, "Super"}, {10, "Super"}, {11, "Super"}, {12, "Super"}, {15, "Sub"}});
+    const FormulaMarks m = formula::marksAt(
+        {{4, "Super"}, {7, "Sub"}, {8, "Super"}, {10, "Super"}, {11, "Super"}, {12, "Super"}, {15, "Sub"}});
     return {frac(QStringLiteral("(Ri2+LБ2)1/2+LБ"), m, QStringLiteral("(Ri2+LБ2)1/2-LБ"), m), text(tail)};
 }
 
 QVector<Piece> srbSymbols(const QString& tail)
 {
-    return {frac(QStringLiteral("1"), {}, QStringLiteral("nБ"), marks({{2, "Sub"}})), text(QStringLiteral("*[")),
-            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), marks({{6, "Sub"}})), text(QStringLiteral("*Ln")),
-            frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("DК"), marks({{2, "Sub"}})),
+    return {frac(QStringLiteral("1"), {}, QStringLiteral("nБ"), formula::marksAt({{2, "Sub"}})),
+            text(QStringLiteral("*[")),
+            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), formula::marksAt({{6, "Sub"}})),
+            text(QStringLiteral("*Ln")),
+            frac(QStringLiteral("4*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("DК"),
+                 formula::marksAt({{2, "Sub"}})),
             text(QStringLiteral(" + ")),
-            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("4*П*LБ"), marks({{6, "Sub"}})), text(tail)};
+            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("4*П*LБ"), formula::marksAt({{6, "Sub"}})),
+            text(tail)};
 }
 
 QVector<Piece> cSymbols(const QString& tail)
 {
-    return {frac(QStringLiteral("S1/2"), rootMarks(), QStringLiteral("2*П*LБ*N"), marks({{6, "Sub"}})),
+    return {frac(QStringLiteral("S1/2"), rootMarks(), QStringLiteral("2*П*LБ*N"), formula::marksAt({{6, "Sub"}})),
             text(QStringLiteral(" * [Ln")),
-            frac(QStringLiteral("8*LБ"), marks({{4, "Sub"}}), QStringLiteral("DЭ"), marks({{2, "Sub"}})),
+            frac(QStringLiteral("8*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("DЭ"),
+                 formula::marksAt({{2, "Sub"}})),
             text(QStringLiteral("-1 + ")),
-            frac(QStringLiteral("2*1,37*LБ"), marks({{9, "Sub"}}), QStringLiteral("S1/2"), rootMarks()),
-            text(QStringLiteral("*(N1/2-1)2]") + tail, marks({{4, "Super"}, {5, "Super"}, {6, "Super"}, {10, "Super"}}))};
+            frac(QStringLiteral("2*1,37*LБ"), formula::marksAt({{9, "Sub"}}), QStringLiteral("S1/2"), rootMarks()),
+            text(QStringLiteral("*(N1/2-1)2]") + tail,
+                 formula::marksAt({{4, "Super"}, {5, "Super"}, {6, "Super"}, {10, "Super"}}))};
 }
 
 QVector<Piece> rSymbols(const QString& tail)
@@ -946,7 +949,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         mkfundut::drawPieces(bm, head, headMarks, pieces);
         WordInsertFormulaBitmap(bm, word, counter);
     };
-    const FormulaMarks sub2 = mkfundut::marks({{2, "Sub"}});
+    const FormulaMarks sub2 = formula::marksAt({{2, "Sub"}});
     const auto frac = [](const QString& top, const QString& bottom, const FormulaMarks& bm = {}) {
         return mkfundut::frac(top, {}, bottom, bm);
     };
@@ -1057,7 +1060,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         const QString e1 = exponent(l, rb, p1);
         picture(QStringLiteral("DК = "), sub2, mkfundut::diameterSymbols(QStringLiteral("E1"), QStringLiteral(", м,")));
-        picture(QStringLiteral("где E1 = "), mkfundut::marks({{6, "Sub"}}),
+        picture(QStringLiteral("где E1 = "), formula::marksAt({{6, "Sub"}}),
                 mkfundut::exponentSymbols(QStringLiteral("rБ"), QStringLiteral(";")));
         picture(QStringLiteral("E1 = "), sub2,
                 {frac(QStringLiteral("2*3,14*") + l + u'*' + rb, p1), mkfundut::text(QStringLiteral(" = ") + e1 + u';')});
@@ -1169,7 +1172,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         const QString e2 = exponent(l, srb, p1);
         picture(QStringLiteral("DЭ = "), sub2, mkfundut::diameterSymbols(QStringLiteral("E2"), QStringLiteral(", м,")));
-        picture(QStringLiteral("где E2 = "), mkfundut::marks({{6, "Sub"}}),
+        picture(QStringLiteral("где E2 = "), formula::marksAt({{6, "Sub"}}),
                 mkfundut::exponentSymbols(QStringLiteral("RБ"), QStringLiteral(";")));
         picture(QStringLiteral("E2 = "), sub2,
                 {frac(QStringLiteral("2*3,14*") + l + u'*' + srb, p1), mkfundut::text(QStringLiteral(" = ") + e2 + u';')});
@@ -1258,18 +1261,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 // --- formula drawers of the methods reference ---------------------------------------------------------
 
-
-void TMKFundFm::DrawFormulaPekv(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, draw::textHeight(bm, QStringLiteral("r = ")) + 10);
-    int x = 10;
-    DrawCenteredFormulaText(bm, bm.height() / 2, QStringLiteral("rЭ = r1*(1-eA) + r2*(1-eB), Ом м,"),
-                            mkfundut::marks({{1, "Symbol"}, {2, "Sub"}, {6, "Symbol"}, {7, "Sub"}, {13, "Super"},
-                                             {18, "Symbol"}, {19, "Sub"}, {25, "Super"}}),
-                            x);
-    bm.setSize(x + 10, bm.height());
-}
+void TMKFundFm::DrawFormulaPekv(draw::Bitmap& bm) { pekvparts::drawPekvFormula(bm); }
 
 void TMKFundFm::DrawFormulaA(draw::Bitmap& bm)
 {
@@ -1280,26 +1272,28 @@ void TMKFundFm::DrawFormulaA(draw::Bitmap& bm)
 
 void TMKFundFm::DrawFormulaB(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("B = "), {},
-                         {mkfundut::frac(QStringLiteral("-b*S1/2"), mkfundut::marks({{5, "Super"}, {6, "Super"}, {7, "Super"}}),
-                                         QStringLiteral("h"), {}),
-                          mkfundut::text(QStringLiteral(","))});
+    mkfundut::drawPieces(
+        bm, QStringLiteral("B = "), {},
+        {mkfundut::frac(QStringLiteral("-b*S1/2"), formula::marksAt({{5, "Super"}, {6, "Super"}, {7, "Super"}}),
+                        QStringLiteral("h"), {}),
+         mkfundut::text(QStringLiteral(","))});
 }
 
 void TMKFundFm::DrawFormulaRb(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("rБ = "), mkfundut::marks({{2, "Sub"}}), mkfundut::rbSymbols(QStringLiteral(", Ом,")));
+    mkfundut::drawPieces(bm, QStringLiteral("rБ = "), formula::marksAt({{2, "Sub"}}),
+                         mkfundut::rbSymbols(QStringLiteral(", Ом,")));
 }
 
 void TMKFundFm::DrawFormulaDk(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("DК = "), mkfundut::marks({{2, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("DК = "), formula::marksAt({{2, "Sub"}}),
                          mkfundut::diameterSymbols(QStringLiteral("E1"), QStringLiteral(", м,")));
 }
 
 void TMKFundFm::DrawFormulaE1(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("где E1 = "), mkfundut::marks({{6, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("где E1 = "), formula::marksAt({{6, "Sub"}}),
                          mkfundut::exponentSymbols(QStringLiteral("rБ"), QStringLiteral(".")));
 }
 
@@ -1310,19 +1304,19 @@ void TMKFundFm::DrawFormulaKi(draw::Bitmap& bm)
 
 void TMKFundFm::DrawFormulaSRb(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("RБ = "), mkfundut::marks({{2, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("RБ = "), formula::marksAt({{2, "Sub"}}),
                          mkfundut::srbSymbols(QStringLiteral("*Ln(Кп)], Ом,")));
 }
 
 void TMKFundFm::DrawFormulaDekv(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("DЭ = "), mkfundut::marks({{2, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("DЭ = "), formula::marksAt({{2, "Sub"}}),
                          mkfundut::diameterSymbols(QStringLiteral("E2"), QStringLiteral(", м,")));
 }
 
 void TMKFundFm::DrawFormulaE2(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("где E2 = "), mkfundut::marks({{6, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("где E2 = "), formula::marksAt({{6, "Sub"}}),
                          mkfundut::exponentSymbols(QStringLiteral("RБ"), QStringLiteral(".")));
 }
 
