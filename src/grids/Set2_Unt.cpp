@@ -4,6 +4,7 @@
 #include "DrawSettings.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "Formula.h"
@@ -184,12 +185,7 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     auto* middle = new QHBoxLayout;
     middle->addWidget(left, 2);
     middle->addLayout(centre, 5);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
 
     // The skeleton's declarations.
     addSoilFrame(pFrame, QStringLiteral("1Sloy"));

@@ -7,6 +7,7 @@
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "Formula.h"
@@ -317,12 +318,7 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 4);
     middle->addLayout(centre, 5);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
 
     // The skeleton's declarations.
     soil->declare();
