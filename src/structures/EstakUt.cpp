@@ -69,13 +69,8 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     setObjectName(QStringLiteral("EstakFm"));
     setWindowFlag(Qt::Dialog);
     setWindowTitle(QStringLiteral("Технологическая эстакада (кабельная галерея)."));
-    ButtonFrame1->btnPicture->setChecked(false);
-    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnPicture), static_cast<QWidget*>(ButtonFrame1->btnMaterial),
-                       static_cast<QWidget*>(ButtonFrame1->btnLinkParam), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
-                       static_cast<QWidget*>(ButtonFrame1->btnViewSchema), static_cast<QWidget*>(ButtonFrame1->cmbScale),
-                       static_cast<QWidget*>(ButtonFrame1->btnShodScore),
-                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
-        w->setEnabled(false);
+    structures::disablePictureButtons(ButtonFrame1);
+    ButtonFrame1->btnShodScore->setEnabled(false);
     ButtonFrame1->btnKI->setEnabled(true);
     frmEU1 = new TfrmEU(this);
 
@@ -119,10 +114,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     btnP10 = MakeSpin(soilRow, QStringLiteral("btnP10"), EditPekv, 10);
     btnP1 = MakeSpin(soilRow, QStringLiteral("btnP1"), EditPekv, 1);
     const int pekvRow = structures::addRow(gs, Label4, EditPekv, {btnP100, btnP10, btnP1});
-    btnPekv = new QPushButton(QStringLiteral("..."), soilRow);
-    btnPekv->setObjectName(QStringLiteral("btnPekv"));
-    btnPekv->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
-    btnPekv->setMaximumWidth(30);
+    btnPekv = structures::makePekvButton(soilRow);
     gs->addWidget(btnPekv, pekvRow, 5);
 
     GroupBox2 = new QGroupBox(QStringLiteral(" Параметры фундамента опоры "), this);
@@ -167,36 +159,12 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     gt->addWidget(btnScore, resultRow, 2, 1, 3);
 
     // The calculation order.
-    auto* orderBox = new QWidget(this);
-    auto* order = new QVBoxLayout(orderBox);
-    order->setContentsMargins(0, 0, 0, 0);
-    Label11 = makeLabel(orderBox, QStringLiteral("Label11"), QStringLiteral("Порядок расчета:"));
-    Memo1 = new QPlainTextEdit(orderBox);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), orderBox);
-    chkPekv->setObjectName(QStringLiteral("chkPekv"));
-    chkPekv->setEnabled(false);
-    order->addWidget(Label11);
-    order->addWidget(Memo1, 1);
-    order->addWidget(chkPekv);
+    const structures::OrderPanel order = structures::makeOrderPanel(this, QStringLiteral("Label11"));
+    Label11 = order.label;
+    Memo1 = order.memo;
+    chkPekv = order.chkPekv;
     Label1 = Label11;
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(GroupBox1);
-    left->addWidget(soilRow);
-    left->addWidget(GroupBox2);
-    left->addWidget(tail);
-    left->addStretch();
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addWidget(orderBox, 2);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(frmEU1);
+    structures::layOutBesideOrder(this, ButtonFrame1, {GroupBox1, soilRow, GroupBox2, tail}, order.box, frmEU1);
 
     // The skeleton's declarations.
     setInstallationFrame(frmEU1);

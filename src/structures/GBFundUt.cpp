@@ -69,12 +69,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
     setObjectName(QStringLiteral("GBFundFm"));
     setWindowFlag(Qt::Dialog);
     setWindowTitle(QStringLiteral("Железобетонный фундамент здания."));
-    ButtonFrame1->btnPicture->setChecked(false);
-    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnPicture), static_cast<QWidget*>(ButtonFrame1->btnMaterial),
-                       static_cast<QWidget*>(ButtonFrame1->btnLinkParam), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
-                       static_cast<QWidget*>(ButtonFrame1->btnViewSchema), static_cast<QWidget*>(ButtonFrame1->cmbScale),
-                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
-        w->setEnabled(false);
+    structures::disablePictureButtons(ButtonFrame1);
     ButtonFrame1->btnKI->setEnabled(true);
     ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы данных защитных покрытий"));
     frmEU1 = new TfrmEU(this);
@@ -115,10 +110,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
     btnP10 = MakeSpin(soilRow, QStringLiteral("btnP10"), EditPekv, 10);
     btnP1 = MakeSpin(soilRow, QStringLiteral("btnP1"), EditPekv, 1);
     const int pekvRow = structures::addRow(gs, lblPekv, EditPekv, {btnP100, btnP10, btnP1});
-    btnPekv = new QPushButton(QStringLiteral("..."), soilRow);
-    btnPekv->setObjectName(QStringLiteral("btnPekv"));
-    btnPekv->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
-    btnPekv->setMaximumWidth(30);
+    btnPekv = structures::makePekvButton(soilRow);
     gs->addWidget(btnPekv, pekvRow, 5);
 
     // The coating.
@@ -176,36 +168,12 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
     gt->setColumnStretch(3, 1);
 
     // The calculation order.
-    auto* orderBox = new QWidget(this);
-    orderBox->setObjectName(QStringLiteral("PanelRaschet"));
-    auto* order = new QVBoxLayout(orderBox);
-    order->setContentsMargins(0, 0, 0, 0);
-    Label3 = makeLabel(orderBox, QStringLiteral("Label3"), QStringLiteral("Порядок расчета:"));
-    Memo1 = new QPlainTextEdit(orderBox);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), orderBox);
-    chkPekv->setObjectName(QStringLiteral("chkPekv"));
-    chkPekv->setEnabled(false);
-    order->addWidget(Label3);
-    order->addWidget(Memo1, 1);
-    order->addWidget(chkPekv);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(GroupBox1);
-    left->addWidget(soilRow);
-    left->addWidget(grpPokrutie);
-    left->addWidget(tail);
-    left->addStretch();
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addWidget(orderBox, 2);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(frmEU1);
+    const structures::OrderPanel order =
+        structures::makeOrderPanel(this, QStringLiteral("Label3"), QStringLiteral("PanelRaschet"));
+    Label3 = order.label;
+    Memo1 = order.memo;
+    chkPekv = order.chkPekv;
+    structures::layOutBesideOrder(this, ButtonFrame1, {GroupBox1, soilRow, grpPokrutie, tail}, order.box, frmEU1);
 
     // The skeleton's declarations.
     setInstallationFrame(frmEU1);

@@ -100,12 +100,7 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     setObjectName(QStringLiteral("MKFundFm"));
     setWindowFlag(Qt::Dialog);
     setWindowTitle(QStringLiteral("Фундаментное поле здания с металлическими колоннами."));
-    ButtonFrame1->btnPicture->setChecked(false);
-    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnPicture), static_cast<QWidget*>(ButtonFrame1->btnMaterial),
-                       static_cast<QWidget*>(ButtonFrame1->btnLinkParam), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
-                       static_cast<QWidget*>(ButtonFrame1->btnViewSchema), static_cast<QWidget*>(ButtonFrame1->cmbScale),
-                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
-        w->setEnabled(false);
+    structures::disablePictureButtons(ButtonFrame1);
     frmEU1 = new TfrmEU(this);
 
     const auto box = [this](const char* name, const QString& title) {
@@ -145,10 +140,7 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     row(g2, GroupBox2, "Label5", QStringLiteral("pэ - эквивалентное удельное сопротивление грунта, Ом м:"), EditPekv,
         {MakeSpin(GroupBox2, QStringLiteral("SpinButton4"), EditPekv, 100), MakeSpin(GroupBox2, QStringLiteral("SpinButton5"), EditPekv, 10),
          MakeSpin(GroupBox2, QStringLiteral("SpinButton6"), EditPekv, 1)});
-    btnPekv = new QPushButton(QStringLiteral("..."), GroupBox2);
-    btnPekv->setObjectName(QStringLiteral("btnPekv"));
-    btnPekv->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
-    btnPekv->setMaximumWidth(30);
+    btnPekv = structures::makePekvButton(GroupBox2);
     g2->addWidget(btnPekv, 1, 5);
 
     // The bolts and the foundations.
@@ -232,21 +224,11 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     g6->addWidget(btnScore, g6->rowCount(), 0, 1, 2);
 
     // The calculation order.
-    auto* orderBox = new QWidget(this);
-    orderBox->setObjectName(QStringLiteral("PanelRaschet"));
-    auto* order = new QVBoxLayout(orderBox);
-    order->setContentsMargins(0, 0, 0, 0);
-    order->addWidget(makeLabel(orderBox, QStringLiteral("Label20"), QStringLiteral("Порядок расчета:")));
-    Memo1 = new QPlainTextEdit(orderBox);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const structures::OrderPanel order =
+        structures::makeOrderPanel(this, QStringLiteral("Label20"), QStringLiteral("PanelRaschet"));
+    Memo1 = order.memo;
     Memo1->setMinimumHeight(60);
-    chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), orderBox);
-    chkPekv->setObjectName(QStringLiteral("chkPekv"));
-    chkPekv->setEnabled(false);
-    order->addWidget(Memo1, 1);
-    order->addWidget(chkPekv);
+    chkPekv = order.chkPekv;
 
     auto* top = new QHBoxLayout;
     top->addWidget(GroupBox1);
@@ -264,7 +246,7 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     main->addWidget(ButtonFrame1);
     main->addLayout(top);
     main->addLayout(middle);
-    main->addWidget(orderBox, 1);
+    main->addWidget(order.box, 1);
     main->addWidget(frmEU1);
 
     // The skeleton's declarations.
