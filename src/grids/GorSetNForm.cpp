@@ -195,14 +195,8 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     lblSinhrPe = MakeLabel(resultsBox, QStringLiteral("lblSinhrPe"), QString());
     results->addWidget(lblSinhrPe, 2, 4);
 
-    const grids::ResultRow resultParts = grids::makeResultRow(this);
-    EditVS1 = resultParts.result;
-    btnScore = resultParts.score;
-    btnModel = resultParts.model;
-    resultParts.touch->hide();
-    const grids::FormulaPanel panel = grids::makeFormulaPanel(this, texts.formula, false);
-    PanelRaschet = panel.frame;
-    EditRaschet = panel.line;
+    const grids::ResultRow resultParts = grids::setUpResultRow(this);
+    grids::setUpFormulaPanel(this, texts.formula, false);
 
     auto* right = new QVBoxLayout;
     right->addWidget(GroupBox2);

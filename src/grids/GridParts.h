@@ -60,6 +60,26 @@ struct FormulaPanel {
     QLineEdit* line;
 };
 FormulaPanel makeFormulaPanel(QWidget* parent, const QString& formula, bool kLine);
+// The result row and the calculation panel kept in the form's own EditVS1, btnScore, btnModel,
+// btnUpr_dop (a form without one hides the touch-voltage button), PanelRaschet and EditRaschet.
+template <class Form>
+ResultRow setUpResultRow(Form* form)
+{
+    const ResultRow r = makeResultRow(form);
+    form->EditVS1 = r.result;
+    form->btnScore = r.score;
+    form->btnModel = r.model;
+    if constexpr (requires { form->btnUpr_dop; }) form->btnUpr_dop = r.touch;
+    else r.touch->hide();
+    return r;
+}
+template <class Form>
+void setUpFormulaPanel(Form* form, const QString& formula, bool kLine)
+{
+    const FormulaPanel p = makeFormulaPanel(form, formula, kLine);
+    form->PanelRaschet = p.frame;
+    form->EditRaschet = p.line;
+}
 
 // One formula picture of a report: `pieces` drawn from x 10 on the middle line of a formula
 // bitmap sized for `first`, then inserted as a paragraph.

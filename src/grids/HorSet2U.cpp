@@ -188,12 +188,8 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     lblQ = range(EditQ, QStringLiteral("lblQ"), QStringLiteral("(0,6 .. 14)"),
                  QStringLiteral("Диапазон допустимых значений обобщенного параметра"));
 
-    const grids::ResultRow resultRow = grids::makeResultRow(this);
-    EditVS1 = resultRow.result;
-    btnScore = resultRow.score;
-    btnModel = resultRow.model;
+    const grids::ResultRow resultRow = grids::setUpResultRow(this);
     btnModel->setToolTip(QStringLiteral("Создание и загрузка модели ЗУ"));
-    resultRow.touch->hide();
 
     auto* right = new QVBoxLayout;
     right->addWidget(PageControl2);

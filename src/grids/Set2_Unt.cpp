@@ -166,16 +166,8 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     row(MakeLabel(box, QStringLiteral("Label8"), QStringLiteral("Тотн. - относительная глубина заложения, м: ")), EditTotn, {},
         nullptr);
 
-    const grids::ResultRow resultRow = grids::makeResultRow(this);
-    QHBoxLayout* result = resultRow.row;
-    EditVS1 = resultRow.result;
-    btnScore = resultRow.score;
-    btnModel = resultRow.model;
-    btnUpr_dop = resultRow.touch;
-    const grids::FormulaPanel formulaPanel =
-        grids::makeFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*p / Корень(S) + р/(Lг+Nв*Lв), Ом"), true);
-    PanelRaschet = formulaPanel.frame;
-    EditRaschet = formulaPanel.line;
+    QHBoxLayout* result = grids::setUpResultRow(this).row;
+    grids::setUpFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*p / Корень(S) + р/(Lг+Nв*Lв), Ом"), true);
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(box);

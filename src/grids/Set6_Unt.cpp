@@ -295,17 +295,10 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     EditPe = out(QStringLiteral("EditPe"), QStringLiteral("pэ, Ом м:"),
                  QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли"), 7, 0);
 
-    const grids::ResultRow resultRow = grids::makeResultRow(this);
-    QHBoxLayout* result = resultRow.row;
-    EditVS1 = resultRow.result;
-    btnScore = resultRow.score;
-    btnModel = resultRow.model;
-    btnUpr_dop = resultRow.touch;
+    QHBoxLayout* result = grids::setUpResultRow(this).row;
     btnModel->setToolTip(QStringLiteral("Создание и загрузка модели ЗУ"));
-    const grids::FormulaPanel formulaPanel =
-        grids::makeFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"), true);
-    PanelRaschet = formulaPanel.frame;
-    EditRaschet = formulaPanel.line;
+    grids::setUpFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"),
+                             true);
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(box);

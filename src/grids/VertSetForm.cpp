@@ -195,15 +195,8 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     lblSinhrPe = f::caption(resultsBox, QStringLiteral("lblSinhrPe"), QString());
     results_->addWidget(lblSinhrPe, 3, 4);
 
-    const grids::ResultRow resultParts = grids::makeResultRow(this);
-    QHBoxLayout* resultRow = resultParts.row;
-    EditVS1 = resultParts.result;
-    btnScore = resultParts.score;
-    btnModel = resultParts.model;
-    btnUpr_dop = resultParts.touch;
-    const grids::FormulaPanel panel = grids::makeFormulaPanel(this, texts.formula, texts.kLine);
-    PanelRaschet = panel.frame;
-    EditRaschet = panel.line;
+    QHBoxLayout* resultRow = grids::setUpResultRow(this).row;
+    grids::setUpFormulaPanel(this, texts.formula, texts.kLine);
 
     auto* right = new QVBoxLayout;
     right->addWidget(GroupBox2);
