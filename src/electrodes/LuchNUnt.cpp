@@ -554,10 +554,7 @@ void TLuchNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 draw::StarViews TLuchNFrm::DrawSchemeViews(int scale)
 {
     const layers::LayerRows rows = gridRows();
-    draw::LayerGrid grid;
-    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    const draw::LayerGrid grid = schemeLayerGrid(rows);
     const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
     draw::Bitmap probe(10, 10);
     draw::SetSchemeFont(probe);

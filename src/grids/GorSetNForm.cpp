@@ -764,10 +764,7 @@ std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
             d.soil = r.soil;
             break;
         }
-    draw::LayerGrid layersGrid;
-    layersGrid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                            QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) layersGrid.rows.append(r.cells());
+    const draw::LayerGrid layersGrid = schemeLayerGrid(rows);
     const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to);
     // The two-layer model beside each section.
     const auto strip = [&](draw::Bitmap& bm) {

@@ -18,6 +18,7 @@
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
+#include "LayerModelForm.h"
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -799,10 +800,7 @@ std::vector<draw::Bitmap> TVertSetForm::DrawSchemeViews(int scale)
             break;
         }
     }
-    draw::LayerGrid layersGrid;
-    layersGrid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                            QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) layersGrid.rows.append(r.cells());
+    const draw::LayerGrid layersGrid = schemeLayerGrid(rows);
     const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to + d.lv);
 
     gridscheme::HandSoil hand;
