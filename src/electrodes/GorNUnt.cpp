@@ -212,10 +212,7 @@ void TGorNFrm::ButtonFrame1btnLinkParamClick()
         EditGlubChange();
         return;
     }
-    QWidget* kept = focusWidget();
-    EditDlina->setFocus();
-    lengthChanged();
-    if (kept) kept->setFocus();
+    RunFocused(EditDlina, [this] { lengthChanged(); });
 }
 
 // --- fitting -------------------------------------------------------------------------------------

@@ -359,10 +359,7 @@ void TLuchNFrm::ButtonFrame1btnLinkParamClick()
         EditGlubChange();
         return;
     }
-    QWidget* kept = focusWidget();
-    EditDlina->setFocus();
-    lengthChanged();
-    if (kept) kept->setFocus();
+    RunFocused(EditDlina, [this] { lengthChanged(); });
 }
 
 void TLuchNFrm::ButtonFrame1btnParPodborClick()

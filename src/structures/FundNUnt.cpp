@@ -406,10 +406,7 @@ void TFundNFrm::ButtonFrame1btnLinkParamClick()
             sizeChanged(e);
             return;
         }
-    QWidget* kept = focusWidget();
-    EditDlina->setFocus();
-    lengthChanged();
-    if (kept) kept->setFocus();
+    RunFocused(EditDlina, [this] { lengthChanged(); });
 }
 
 // --- fitting -------------------------------------------------------------------------------------
