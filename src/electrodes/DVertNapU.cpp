@@ -78,16 +78,8 @@ TDVertNapF::TDVertNapF(QWidget* parent)
 {
     setObjectName(QStringLiteral("DVertNapF"));
     QWidget* box = EditDlina->parentWidget();
-    const DepthRow depth = addDepthRow(QStringLiteral("Tо - расстояние от поверхности земли, м:"));
-    Label3 = depth.label;
-    EditGlub = depth.edit;
-    SpinButtonT1 = depth.s1;
-    SpinButtonT01 = depth.s01;
-    SpinButtonT001 = depth.s001;
-    const MinDepthRows rows = addMinDepthRows(depth, QStringLiteral("T - глубина заложения, м:"));
-    lblRangeTo = rows.range;
-    Label7 = rows.tLabel;
-    EditT = rows.t;
+    const DepthRow depth = addDepthRowTo(this, QStringLiteral("Tо - расстояние от поверхности земли, м:"));
+    addMinDepthRowsTo(this, depth, QStringLiteral("T - глубина заложения, м:"));
     greyOut(EditT);
     Label8 = MakeLabel(box, QStringLiteral("Label8"), QStringLiteral("dL - разность полудлин, м:"));
     Edit_dL = inputEdit(box, QStringLiteral("Edit_dL"), QStringLiteral("0,15"), EditDlina->palette());
