@@ -116,6 +116,12 @@ bool bindDrawer(const QString& drawerName, FormulaDrawer drawer)
 
 FormulaDrawer drawer(const QString& drawerName) { return bindings().drawers.value(drawerName); }
 
+void bindDrawers(const QString& className, std::initializer_list<std::pair<const char*, StaticDrawer>> drawers)
+{
+    for (const auto& [name, fn] : drawers)
+        bindDrawer(className + u'.' + QLatin1String(name), [fn = fn](draw::Bitmap& bm, int) { fn(bm); });
+}
+
 void registerForm(const QString& listText, FormFactory factory)
 {
     Slots& s = bindings();

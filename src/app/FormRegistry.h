@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -96,6 +98,9 @@ bool bindForm(const QString& className, FormFactory factory);
 bool bindDrawer(const QString& drawerName, FormulaDrawer drawer);
 // The bound drawer of a name; an empty function when none is bound.
 FormulaDrawer drawer(const QString& drawerName);
+// Binds a form's static drawers that take no variant as "<className>.<name>".
+using StaticDrawer = void (*)(draw::Bitmap&);
+void bindDrawers(const QString& className, std::initializer_list<std::pair<const char*, StaticDrawer>> drawers);
 
 // Binds a factory to any list text: a form of the table by its text, or, for tests and
 // tools, a text outside the lists.

@@ -78,16 +78,8 @@ TDVertNapF::TDVertNapF(QWidget* parent)
 {
     setObjectName(QStringLiteral("DVertNapF"));
     QWidget* box = EditDlina->parentWidget();
-    const DepthRow depth = addDepthRow(QStringLiteral("Tо - расстояние от поверхности земли, м:"));
-    Label3 = depth.label;
-    EditGlub = depth.edit;
-    SpinButtonT1 = depth.s1;
-    SpinButtonT01 = depth.s01;
-    SpinButtonT001 = depth.s001;
-    const MinDepthRows rows = addMinDepthRows(depth, QStringLiteral("T - глубина заложения, м:"));
-    lblRangeTo = rows.range;
-    Label7 = rows.tLabel;
-    EditT = rows.t;
+    const DepthRow depth = addDepthRowTo(this, QStringLiteral("Tо - расстояние от поверхности земли, м:"));
+    addMinDepthRowsTo(this, depth, QStringLiteral("T - глубина заложения, м:"));
     greyOut(EditT);
     Label8 = MakeLabel(box, QStringLiteral("Label8"), QStringLiteral("dL - разность полудлин, м:"));
     Edit_dL = inputEdit(box, QStringLiteral("Edit_dL"), QStringLiteral("0,15"), EditDlina->palette());
@@ -271,8 +263,8 @@ void TDVertNapF::DrawFormulaR(draw::Bitmap& bm)
 
 void TDVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    const QString ro = pFrame->EditRo->text(), ron = pFrame1->EditRo->text(), l = EditDlina->text(),
-                  to = EditGlub->text(), t = EditT->text(), la = EditLa->text(), da = EditDa->text(), r = EditVS1->text();
+    const QString l = EditDlina->text(), to = EditGlub->text(), t = EditT->text(), la = EditLa->text(),
+                  da = EditDa->text();
     writeSoilParagraph(word, pictures, true);
     advance();
     WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой вертикальный заземлитель длиной L = ") + l
@@ -286,30 +278,16 @@ void TDVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::funct
     WordTypeText(QStringLiteral("Глубина заложения заземлителя: Т = ") + l + QStringLiteral("/2 + ") + to
                      + QStringLiteral(" = ") + t + QStringLiteral(" м.\r"),
                  word);
-    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    word.alignCenter();
-    if (!pictures) {
-        typeFillFormula(word, QStringLiteral("Ln(2*La/Da) + 0,5*Ln((4*T+La)/(4*T-La))"));
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(2*") + la + u'/'
-                         + da + QStringLiteral(") + 0,5*Ln((4*") + t + u'+' + la + QStringLiteral(")/(4*") + t + u'-' + la
-                         + QStringLiteral(")) + ") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + d
-                         + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"),
-                     word);
-    } else {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        drawLetterFormula(bm, QStringLiteral("rН"), formula::greekWithIndex(QStringLiteral("rН")), QStringLiteral(" ], Ом;"),
-                          drawLetterLogs);
-        WordInsertFormulaBitmap(bm, word, counter);
-        int x = 0;
-        const int y = beginFormula(bm, ro, {}, QStringLiteral("2*3,14*") + l, x);
-        DrawFraction(bm, y, QStringLiteral("2*") + la, da, x);
-        DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
-        DrawFraction(bm, y, QStringLiteral("4*") + t + u'+' + la, QStringLiteral("4*") + t + u'-' + la, x);
-        endFormula(bm, y, ron, {}, ro, {}, da, d, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."), x);
-        WordInsertFormulaBitmap(bm, word, counter);
-    }
-    word.alignLeft();
+    writeResistanceSection(
+        word, pictures, QStringLiteral("Ln(2*La/Da) + 0,5*Ln((4*T+La)/(4*T-La))"), drawLetterLogs,
+        QStringLiteral("Ln(2*") + la + u'/' + da + QStringLiteral(") + 0,5*Ln((4*") + t + u'+' + la
+            + QStringLiteral(")/(4*") + t + u'-' + la + QStringLiteral("))"),
+        [&](draw::Bitmap& bm, int y, int& x) {
+            DrawFraction(bm, y, QStringLiteral("2*") + la, da, x);
+            DrawCenteredText(bm, y, QStringLiteral(" + 0,5*Ln"), x);
+            DrawFraction(bm, y, QStringLiteral("4*") + t + u'+' + la, QStringLiteral("4*") + t + u'-' + la, x);
+        },
+        d);
 }
 
 draw::Bitmap TDVertNapF::DrawScheme(int scale)

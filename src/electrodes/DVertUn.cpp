@@ -95,16 +95,8 @@ TDVertFm::TDVertFm(QWidget* parent)
     Panel2->setObjectName(QStringLiteral("Panel3"));
     dropInputFilters(pFrame->EditPKV);
 
-    const DepthRow depth = addDepthRow(QStringLiteral("Tо - расстояние от поверхности земли, м:"));
-    Label3 = depth.label;
-    EditGlub = depth.edit;
-    SpinButtonT1 = depth.s1;
-    SpinButtonT01 = depth.s01;
-    SpinButtonT001 = depth.s001;
-    const MinDepthRows rows = addMinDepthRows(depth, QStringLiteral("T - глубина заложения, м:"));
-    lblRangeTo = rows.range;
-    Label7 = rows.tLabel;
-    EditT = rows.t;
+    const DepthRow depth = addDepthRowTo(this, QStringLiteral("Tо - расстояние от поверхности земли, м:"));
+    addMinDepthRowsTo(this, depth, QStringLiteral("T - глубина заложения, м:"));
 
     // T follows L and To before the automatic-mode step runs.
     connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });

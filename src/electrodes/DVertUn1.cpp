@@ -122,12 +122,7 @@ TDVertFm1::TDVertFm1(QWidget* parent)
     dropInputFilters(pFrame->EditPKV);
 
     // T steps exactly like L: down stops at one step.
-    const DepthRow depth = addDepthRow(QStringLiteral("T - расстояние от поверхности земли, м:"));
-    Label3 = depth.label;
-    EditGlub = depth.edit;
-    SpinButtonT1 = depth.s1;
-    SpinButtonT01 = depth.s01;
-    SpinButtonT001 = depth.s001;
+    addDepthRowTo(this, QStringLiteral("T - расстояние от поверхности земли, м:"));
 
     bindInput(EditGlub);
     addRequiredField(EditGlub);

@@ -83,18 +83,10 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     EditPe_Pe2->setMinimumWidth(EditPe_Pe2->fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
 
     QWidget* box = EditDlina->parentWidget();
-    Label1 = new QLabel(QStringLiteral("T - глубина заложения заземлителя, м:"), box);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    const InputRow t = addInputRow(1, QStringLiteral("Label1"), QStringLiteral("T - глубина заложения заземлителя, м:"),
+                                   QStringLiteral("EditGlub"), QStringLiteral("0,7"), QStringLiteral("SpinButtonT"));
+    Label1 = t.label, EditGlub = t.edit, SpinButtonT1 = t.step1, SpinButtonT01 = t.step01, SpinButtonT001 = t.step001;
     Label1->setWordWrap(true);
-    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
-    EditGlub->setObjectName(QStringLiteral("EditGlub"));
-    EditGlub->setMaximumWidth(80);
-    EditGlub->setPalette(EditDlina->palette());
-    InstallFloatKeyFilter(EditGlub);
-    BindFloatExitCheck(EditGlub);
-    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
-    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
-    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
     lblRangeL->show();
     lblRangeL->setToolTip(QStringLiteral("Диапазон допустимых значений длины заземлителя для текущих значений глубины его "
                                          "заложения и толщины верхнего слоя двухслойной модели земли"));
@@ -105,12 +97,6 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     lblRangeT->setStyleSheet(QStringLiteral("color: maroon"));
     for (QLabel* l : {lblRangeL, lblRangeT})
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("(T<000,000)")));
-    auto* spins = new QHBoxLayout;
-    for (TSpinButton* s : {SpinButtonT1, SpinButtonT01, SpinButtonT001}) spins->addWidget(s);
-    spins->addStretch();
-    inputs_->addWidget(Label1, 1, 0);
-    inputs_->addWidget(EditGlub, 1, 1);
-    inputs_->addLayout(spins, 1, 2);
     inputs_->addWidget(lblRangeT, 1, 3);
 
     addRequiredField(EditGlub);
@@ -212,10 +198,7 @@ void TGorNFrm::ButtonFrame1btnLinkParamClick()
         EditGlubChange();
         return;
     }
-    QWidget* kept = focusWidget();
-    EditDlina->setFocus();
-    lengthChanged();
-    if (kept) kept->setFocus();
+    RunFocused(EditDlina, [this] { lengthChanged(); });
 }
 
 // --- fitting -------------------------------------------------------------------------------------

@@ -196,10 +196,7 @@ void THorizForm::ButtonFrame1btnLinkParamClick()
         EditGlubChange();
         return;
     }
-    QWidget* kept = focusWidget();
-    EditDlina->setFocus();
-    EditDlinaChange();
-    if (kept) kept->setFocus();
+    RunFocused(EditDlina, [this] { EditDlinaChange(); });
 }
 
 void THorizForm::ActivateFields()

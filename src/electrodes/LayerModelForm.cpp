@@ -7,6 +7,7 @@
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormWidgets.h"
 #include "GorizCalc.h"
 #include "InputChecks.h"
@@ -76,12 +77,7 @@ void layOutForm(QWidget* owner, QWidget* bar, QWidget* pages, QLayout* right, QW
     auto* middle = new QHBoxLayout;
     middle->addWidget(pages, 2);
     middle->addLayout(right, 5);
-    auto* main = new QVBoxLayout(owner);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(bar);
-    main->addLayout(middle, 1);
-    main->addWidget(panel);
-    main->addWidget(installation);
+    LayOutFormFrame(owner, bar, middle, {panel, installation});
 }
 
 TablePages buildTablePages(QWidget* owner, const TablePagesTexts& texts)

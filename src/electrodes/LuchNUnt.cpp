@@ -115,16 +115,9 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
         e->setMaximumWidth(80);
         return e;
     };
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("T - глубина заложения, м:"));
-    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
-    EditGlub->setObjectName(QStringLiteral("EditGlub"));
-    EditGlub->setMaximumWidth(80);
-    EditGlub->setPalette(EditDlina->palette());
-    InstallFloatKeyFilter(EditGlub);
-    BindFloatExitCheck(EditGlub);
-    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
-    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
-    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
+    const InputRow t = addInputRow(1, QStringLiteral("Label1"), QStringLiteral("T - глубина заложения, м:"),
+                                   QStringLiteral("EditGlub"), QStringLiteral("0,7"), QStringLiteral("SpinButtonT"));
+    Label1 = t.label, EditGlub = t.edit, SpinButtonT1 = t.step1, SpinButtonT01 = t.step01, SpinButtonT001 = t.step001;
     lblRangeL->show();
     lblRangeL->setToolTip(QStringLiteral("Диапазон допустимых значений длины луча для текущего значения глубины заложения"));
     lblRangeT = label(QStringLiteral("lblRangeT"), QString());
@@ -132,12 +125,6 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     lblRangeT->setStyleSheet(QStringLiteral("color: maroon"));
     for (QLabel* l : {lblRangeL, lblRangeT})
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("(0,00<l<=30)")));
-    auto* spins = new QHBoxLayout;
-    for (TSpinButton* s : {SpinButtonT1, SpinButtonT01, SpinButtonT001}) spins->addWidget(s);
-    spins->addStretch();
-    inputs_->addWidget(Label1, 1, 0);
-    inputs_->addWidget(EditGlub, 1, 1);
-    inputs_->addLayout(spins, 1, 2);
     inputs_->addWidget(lblRangeT, 1, 3);
 
     lblN = label(QStringLiteral("lblN"), QStringLiteral("N - количество лучей, шт.:"));
@@ -359,10 +346,7 @@ void TLuchNFrm::ButtonFrame1btnLinkParamClick()
         EditGlubChange();
         return;
     }
-    QWidget* kept = focusWidget();
-    EditDlina->setFocus();
-    lengthChanged();
-    if (kept) kept->setFocus();
+    RunFocused(EditDlina, [this] { lengthChanged(); });
 }
 
 void TLuchNFrm::ButtonFrame1btnParPodborClick()
@@ -554,10 +538,7 @@ void TLuchNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 draw::StarViews TLuchNFrm::DrawSchemeViews(int scale)
 {
     const layers::LayerRows rows = gridRows();
-    draw::LayerGrid grid;
-    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) grid.rows.append(r.cells());
+    const draw::LayerGrid grid = schemeLayerGrid(rows);
     const bool design = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
     draw::Bitmap probe(10, 10);
     draw::SetSchemeFont(probe);

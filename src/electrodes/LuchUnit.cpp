@@ -59,24 +59,19 @@ private:
 
 TLuchForm::TLuchForm(QWidget* parent)
     : TRayForm(
-          [] {
-              Texts t{QStringLiteral("Лучевой заземлитель в земле."),
-                      QStringLiteral("luch1.bmp"),
-                      QStringLiteral("l - длина луча, м:"),
-                      QStringLiteral("Расчетная формула:   R = [p / (2*П*l) * Ln(l*l/(T*D))] / [N*k], Ом"),
-                      QStringLiteral("Label5"),
-                      QStringLiteral("Label6"),
-                      QStringLiteral("PanelRaschet"),
-                      {QStringLiteral("l >> D; l >> 4T "), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
-                       QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")},
-                      32,
-                      QStringLiteral("Лучевой заземлитель в земле 1.")};
-              t.kind = QStringLiteral("горизонтальный");
-              t.length.name = QStringLiteral("Длина луча, м");
-              t.lengthSpins = {Texts::Spin{QStringLiteral("btnL10"), 10}, Texts::Spin{QStringLiteral("btnL1"), 1},
-                               Texts::Spin{QStringLiteral("btnL01"), 0.1}};
-              return t;
-          }(),
+          rayTexts({QStringLiteral("Лучевой заземлитель в земле."),
+                    QStringLiteral("luch1.bmp"),
+                    QStringLiteral("l - длина луча, м:"),
+                    QStringLiteral("Расчетная формула:   R = [p / (2*П*l) * Ln(l*l/(T*D))] / [N*k], Ом"),
+                    QStringLiteral("Label5"),
+                    QStringLiteral("Label6"),
+                    QStringLiteral("PanelRaschet"),
+                    {QStringLiteral("l >> D; l >> 4T "), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                     QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")},
+                    32,
+                    QStringLiteral("Лучевой заземлитель в земле 1.")},
+                   {Texts::Spin{QStringLiteral("btnL10"), 10}, Texts::Spin{QStringLiteral("btnL1"), 1},
+                    Texts::Spin{QStringLiteral("btnL01"), 0.1}}),
           [] {
               RayTexts r;
               r.depthSpins = {{QStringLiteral("btnT1"), 1}, {QStringLiteral("btnT01"), 0.1}, {QStringLiteral("btnT001"), 0.01}};

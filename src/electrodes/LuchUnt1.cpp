@@ -21,25 +21,18 @@
 
 TLuchFrm1::TLuchFrm1(QWidget* parent)
     : TRayForm(
-          [] {
-              Texts t{QStringLiteral("Многолучевой заземлитель в земле."),
-                      QStringLiteral("ULuch.bmp"),
-                      QStringLiteral("l - длина луча, м:"),
-                      QStringLiteral("Расчетная формула:   R = [p / (2*П*l) * Ln(l*l/(T*D))] / [N*k], Ом"),
-                      QStringLiteral("Label5"),
-                      QStringLiteral("Label6"),
-                      QStringLiteral("PanelRaschet"),
-                      {QStringLiteral("l >> D; l >> 4T"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
-                       QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"), QStringLiteral("l = 2,5 .. 30 м"),
-                       QStringLiteral("Т = 0,3 .. 0,8 м"), QStringLiteral("N = 2 .. 6 шт.")},
-                      47,
-                      QStringLiteral("Многолучевой заземлитель в земле 1.")};
-              t.kind = QStringLiteral("горизонтальный");
-              t.length.name = QStringLiteral("Длина луча, м");
-              t.lengthSpins = {Texts::Spin{QStringLiteral("btnL1"), 1}, Texts::Spin{QStringLiteral("btnL01"), 0.1},
-                               Texts::Spin{QStringLiteral("btnL001"), 0.01}};
-              return t;
-          }(),
+          rayTexts({QStringLiteral("Многолучевой заземлитель в земле."),
+                    QStringLiteral("ULuch.bmp"),
+                    QStringLiteral("l - длина луча, м:"),
+                    QStringLiteral("Расчетная формула:   R = [p / (2*П*l) * Ln(l*l/(T*D))] / [N*k], Ом"),
+                    QStringLiteral("Label5"),
+                    QStringLiteral("Label6"),
+                    QStringLiteral("PanelRaschet"),
+                    {QStringLiteral("l >> D; l >> 4T"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                     QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B"), QStringLiteral("l = 2,5 .. 30 м"),
+                     QStringLiteral("Т = 0,3 .. 0,8 м"), QStringLiteral("N = 2 .. 6 шт.")},
+                    47,
+                    QStringLiteral("Многолучевой заземлитель в земле 1.")}),
           [] {
               RayTexts r;
               r.depthSpins = {{QStringLiteral("btnT01"), 0.1}, {QStringLiteral("btnT001"), 0.01}};

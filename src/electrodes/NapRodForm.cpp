@@ -214,3 +214,33 @@ void TNapRodForm::typeFillFormula(ReportWriter& word, const QString& logs)
     WordTypeSymbol(QStringLiteral("r"), word);
     WordTypeText(QStringLiteral("*Ln(Da/D)], Ом;\r"), word);
 }
+
+void TNapRodForm::writeResistanceSection(ReportWriter& word, bool pictures, const QString& letterLogs,
+                                         LetterLogs drawLetterLogs, const QString& numberLogs,
+                                         const std::function<void(draw::Bitmap& bm, int y, int& x)>& drawNumberLogs,
+                                         const QString& d)
+{
+    const QString ro = pFrame->EditRo->text(), ron = pFrame1->EditRo->text(), l = EditDlina->text(),
+                  da = EditDa->text(), r = EditVS1->text();
+    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
+    word.alignCenter();
+    if (!pictures) {
+        typeFillFormula(word, letterLogs);
+        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [")
+                         + numberLogs + QStringLiteral(" + ") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + d
+                         + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"),
+                     word);
+    } else {
+        int counter = 0;
+        draw::Bitmap bm = NewFormulaBitmap();
+        drawLetterFormula(bm, QStringLiteral("rН"), formula::greekWithIndex(QStringLiteral("rН")),
+                          QStringLiteral(" ], Ом;"), drawLetterLogs);
+        WordInsertFormulaBitmap(bm, word, counter);
+        int x = 0;
+        const int y = beginFormula(bm, ro, {}, QStringLiteral("2*3,14*") + l, x);
+        drawNumberLogs(bm, y, x);
+        endFormula(bm, y, ron, {}, ro, {}, da, d, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."), x);
+        WordInsertFormulaBitmap(bm, word, counter);
+    }
+    word.alignLeft();
+}

@@ -69,6 +69,13 @@ protected:
     FitOffer lengthOffer() const;
     FitOffer fillDiameterOffer() const;
 
+    // The report's resistance section: the formula with letters (`letterLogs` typed, or drawn
+    // by `drawLetterLogs`), then with the numbers, their logs `numberLogs` typed or drawn by
+    // `drawNumberLogs`; `d` is the rod's design diameter.
+    void writeResistanceSection(ReportWriter& word, bool pictures, const QString& letterLogs, LetterLogs drawLetterLogs,
+                                const QString& numberLogs,
+                                const std::function<void(draw::Bitmap& bm, int y, int& x)>& drawNumberLogs,
+                                const QString& d);
     // The soil paragraph of both reports: with drawn formulas the fill's first subscript is
     // "Н", and the corrected one too when `bothCapital`.
     void writeSoilParagraph(ReportWriter& word, bool pictures, bool bothCapital)

@@ -14,10 +14,11 @@
 #include <QLineEdit>
 
 TPSferaFm::TPSferaFm(QWidget* parent)
-    : TShapeForm({QStringLiteral("Полусферический заземлитель на поверхности земли."), QStringLiteral("psfera.bmp"),
-                  QStringLiteral("Расчетная формула:   R = p / (П*D), Ом"), {}, QStringLiteral(" Условия применения формулы "), 2,
-                  QStringLiteral("Полусферический заземлитель на поверхности земли 1."), true},
-                 parent)
+    : TSurfaceDiscForm({QStringLiteral("Полусферический заземлитель на поверхности земли."), QStringLiteral("psfera.bmp"),
+                       QStringLiteral("Расчетная формула:   R = p / (П*D), Ом"), {}, QStringLiteral(" Условия применения формулы "), 2,
+                       QStringLiteral("Полусферический заземлитель на поверхности земли 1."), true},
+                       {QStringLiteral("П*"), QStringLiteral("3,14*"), 60, QStringLiteral("Полусферический заземлитель в земле")},
+                       parent)
 {
     setObjectName(QStringLiteral("PSferaFm"));
     GroupBox1->hide();
@@ -39,44 +40,16 @@ double TPSferaFm::shapeR(Values& v) const
     return shape::HemisphereR(v.ro, v.s[0]);
 }
 
-QString TPSferaFm::calculationLine() const
-{
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (3,14*") + EditDiam->text()
-           + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом");
-}
-
 QString TPSferaFm::reportDescription() const
 {
     return QStringLiteral("Заземляющее устройство представляет собой полусферический заземлитель диаметром D = ")
            + EditDiam->text() + QStringLiteral(" м.\r");
 }
 
-QString TPSferaFm::reportFormula() const { return QStringLiteral(" / (П*D), Ом;"); }
-
-QString TPSferaFm::reportNumbers() const
-{
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(3,14*") + EditDiam->text()
-           + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом.");
-}
-
-void TPSferaFm::drawFormula(draw::Bitmap& bm, bool numbers) const
-{
-    int x = 0;
-    if (numbers) {
-        const int y = BeginRFormula(bm, pFrame->EditRo->text(), {}, QStringLiteral("3,14*") + EditDiam->text(), {}, x);
-        EndRFormula(bm, y, QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."), x);
-    } else {
-        const int y = BeginRFormula(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("П*D"), {}, x);
-        EndRFormula(bm, y, QStringLiteral(", Ом;"), x);
-    }
-}
-
 void TPSferaFm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    int x = 0;
-    const int y = BeginRFormula(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("П*D"), {}, x);
-    EndRFormula(bm, y, QStringLiteral(", Ом,"), x);
+    drawLetterFormula(bm, QStringLiteral("П*"), QStringLiteral(", Ом,"));
 }
 
 draw::Bitmap TPSferaFm::DrawScheme(int scale)
@@ -91,15 +64,6 @@ draw::Bitmap TPSferaFm::DrawScheme(int scale)
     DrawShapeDisc(bm, 60, 30, a);
     draw::DrawHorizontalDimension(bm, 60, g, 60 + a - 1, g + h + 25, draw::mmText(d), true, true);
     return bm;
-}
-
-std::optional<draw::Bitmap> TPSferaFm::DrawTopView(int scale) { return discPlan(scale, FieldNumber(EditDiam), 60); }
-
-bool TPSferaFm::FillPotentials(TKartaFrm& karta)
-{
-    fillPotentialBase(karta, QStringLiteral("Полусферический заземлитель в земле"), false, false, false);
-    karta.EditD_->setText(EditDiam->text());
-    return true;
 }
 
 namespace electrodes {

@@ -212,10 +212,7 @@ void TRayForm::ButtonFrame1btnLinkParamClick()
         EditGlubChange();
         return;
     }
-    QWidget* kept = focusWidget();
-    EditDlina->setFocus();
-    EditDlinaChange();
-    if (kept) kept->setFocus();
+    RunFocused(EditDlina, [this] { EditDlinaChange(); });
 }
 
 void TRayForm::ButtonFrame1btnSpecifikationClick()

@@ -71,6 +71,18 @@ protected:
         QString coefName = QStringLiteral("EditKI"), coefCaption = QStringLiteral("k - коэффициент использования:");
     };
     TRayForm(const Texts& texts, const RayTexts& rays, QWidget* parent = nullptr);
+    // The rod texts of a ray form: a horizontal electrode whose fitted length is the ray's, with
+    // the spin buttons of l (btnL1, btnL01, btnL001 unless given).
+    static Texts rayTexts(Texts t,
+                          const std::array<Texts::Spin, 3>& lengthSpins = {
+                              Texts::Spin{QStringLiteral("btnL1"), 1}, Texts::Spin{QStringLiteral("btnL01"), 0.1},
+                              Texts::Spin{QStringLiteral("btnL001"), 0.01}})
+    {
+        t.kind = QStringLiteral("горизонтальный");
+        t.length.name = QStringLiteral("Длина луча, м");
+        t.lengthSpins = lengthSpins;
+        return t;
+    }
 
     // The bounds the length's spin buttons keep (false: none but a positive length).
     virtual bool lengthBounds(double& min, double& max) const = 0;

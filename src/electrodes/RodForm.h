@@ -89,6 +89,18 @@ protected:
         int row = 0;
     };
     DepthRow addDepthRow(const QString& caption);
+    // The same row kept in the form's own Label3, EditGlub and SpinButtonT1, T01, T001.
+    template <class Form>
+    DepthRow addDepthRowTo(Form* form, const QString& caption)
+    {
+        const DepthRow d = addDepthRow(caption);
+        form->Label3 = d.label;
+        form->EditGlub = d.edit;
+        form->SpinButtonT1 = d.s1;
+        form->SpinButtonT01 = d.s01;
+        form->SpinButtonT001 = d.s001;
+        return d;
+    }
     // A top that lies at least MinDepth deep: the depth's down steps stop there, its row shows
     // the range, and the read-only row of the depth T (Label7, EditT) follows with `tCaption`.
     struct MinDepthRows {
@@ -97,6 +109,15 @@ protected:
         QLineEdit* t = nullptr;
     };
     MinDepthRows addMinDepthRows(const DepthRow& depth, const QString& tCaption);
+    // The same rows kept in the form's own lblRangeTo, Label7 and EditT.
+    template <class Form>
+    void addMinDepthRowsTo(Form* form, const DepthRow& depth, const QString& tCaption)
+    {
+        const MinDepthRows rows = addMinDepthRows(depth, tCaption);
+        form->lblRangeTo = rows.range;
+        form->Label7 = rows.tLabel;
+        form->EditT = rows.t;
+    }
     static constexpr double MinDepth = 0.5;
     // One down step of the depth that stops at MinDepth.
     void stepDepthDown(QLineEdit* depth, TSpinButton* sender, double step);

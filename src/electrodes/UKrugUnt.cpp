@@ -11,10 +11,11 @@
 #include <QLineEdit>
 
 TUKrugFrm::TUKrugFrm(QWidget* parent)
-    : TShapeForm({QStringLiteral("Круглая пластина на поверхности земли."), QStringLiteral("UKrugPl.bmp"),
-                  QStringLiteral("Расчетная формула:   R = p / (2*D), Ом"), {}, QStringLiteral(" Условия применения формулы "),
-                  12, QStringLiteral("Круглая пластина на поверхности земли 1."), true},
-                 parent)
+    : TSurfaceDiscForm({QStringLiteral("Круглая пластина на поверхности земли."), QStringLiteral("UKrugPl.bmp"),
+                       QStringLiteral("Расчетная формула:   R = p / (2*D), Ом"), {}, QStringLiteral(" Условия применения формулы "),
+                       12, QStringLiteral("Круглая пластина на поверхности земли 1."), true},
+                       {QStringLiteral("2*"), QStringLiteral("2*"), 59, QStringLiteral("Круглая пластина на поверхности земли")},
+                       parent)
 {
     setObjectName(QStringLiteral("UKrugFrm"));
     GroupBox1->hide();
@@ -40,59 +41,22 @@ double TUKrugFrm::shapeR(Values& v) const
     return shape::SurfaceDiscR(v.ro, v.s[0]);
 }
 
-QString TUKrugFrm::calculationLine() const
-{
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (2*") + EditDiam->text() + QStringLiteral(") = ")
-           + EditVS1->text() + QStringLiteral(" Ом");
-}
-
 QString TUKrugFrm::reportDescription() const
 {
     return QStringLiteral("Заземляющее устройство представляет собой круглую пластину диаметром D = ") + EditDiam->text()
            + QStringLiteral(" м.\r");
 }
 
-QString TUKrugFrm::reportFormula() const { return QStringLiteral(" / (2*D), Ом;"); }
-
-QString TUKrugFrm::reportNumbers() const
-{
-    return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral("/(2*") + EditDiam->text() + QStringLiteral(") = ")
-           + EditVS1->text() + QStringLiteral(" Ом.");
-}
-
-void TUKrugFrm::drawFormula(draw::Bitmap& bm, bool numbers) const
-{
-    int x = 0;
-    if (numbers) {
-        const int y = BeginRFormula(bm, pFrame->EditRo->text(), {}, QStringLiteral("2*") + EditDiam->text(), {}, x);
-        EndRFormula(bm, y, QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."), x);
-    } else {
-        const int y = BeginRFormula(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("2*D"), {}, x);
-        EndRFormula(bm, y, QStringLiteral(", Ом;"), x);
-    }
-}
-
 void TUKrugFrm::DrawFormulaR(draw::Bitmap& bm)
 {
     SetFormulaFont(bm);
-    int x = 0;
-    const int y = BeginRFormula(bm, QStringLiteral("r"), ShapeRhoMarks(), QStringLiteral("2*D"), {}, x);
-    EndRFormula(bm, y, QStringLiteral(", Ом,"), x);
+    drawLetterFormula(bm, QStringLiteral("2*"), QStringLiteral(", Ом,"));
 }
 
 draw::Bitmap TUKrugFrm::DrawScheme(int scale)
 {
     const double d = FieldNumber(EditDiam);
     return plateSide(scale, 60, draw::MetersToPixels(scale, d) + 125, 100, d, 0, 30);
-}
-
-std::optional<draw::Bitmap> TUKrugFrm::DrawTopView(int scale) { return discPlan(scale, FieldNumber(EditDiam), 59); }
-
-bool TUKrugFrm::FillPotentials(TKartaFrm& karta)
-{
-    fillPotentialBase(karta, QStringLiteral("Круглая пластина на поверхности земли"), false, false, false);
-    karta.EditD_->setText(EditDiam->text());
-    return true;
 }
 
 namespace electrodes {

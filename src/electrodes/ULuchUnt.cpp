@@ -61,24 +61,17 @@ QString uLuchTerm(int h, const QString& n, bool numerator)
 
 TULuchFrm::TULuchFrm(QWidget* parent)
     : TRayForm(
-          [] {
-              Texts t{QStringLiteral("Многолучевой заземлитель у поверхности земли."),
-                      QStringLiteral("ULuch.bmp"),
-                      QStringLiteral("l - длина луча, м:"),
-                      QStringLiteral("Расчетная формула:   R = p / (П*l*n) * [Ln(4*l/D)-1+N(n)], Ом"),
-                      QStringLiteral("Label5"),
-                      QStringLiteral("Label6"),
-                      QStringLiteral("PanelRaschet"),
-                      {QStringLiteral("l >> D"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
-                       QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")},
-                      46,
-                      QStringLiteral("Многолучевой заземлитель у поверхности земли 1.")};
-              t.kind = QStringLiteral("горизонтальный");
-              t.length.name = QStringLiteral("Длина луча, м");
-              t.lengthSpins = {Texts::Spin{QStringLiteral("btnL1"), 1}, Texts::Spin{QStringLiteral("btnL01"), 0.1},
-                               Texts::Spin{QStringLiteral("btnL001"), 0.01}};
-              return t;
-          }(),
+          rayTexts({QStringLiteral("Многолучевой заземлитель у поверхности земли."),
+                    QStringLiteral("ULuch.bmp"),
+                    QStringLiteral("l - длина луча, м:"),
+                    QStringLiteral("Расчетная формула:   R = p / (П*l*n) * [Ln(4*l/D)-1+N(n)], Ом"),
+                    QStringLiteral("Label5"),
+                    QStringLiteral("Label6"),
+                    QStringLiteral("PanelRaschet"),
+                    {QStringLiteral("l >> D"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),
+                     QStringLiteral("Для уголка с шириной полки B:  D = 0,95 B")},
+                    46,
+                    QStringLiteral("Многолучевой заземлитель у поверхности земли 1.")}),
           [] {
               RayTexts r;
               r.nMax = 100;

@@ -135,8 +135,7 @@ void TUVertNapF::DrawFormulaR(draw::Bitmap& bm)
 
 void TUVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    const QString ro = pFrame->EditRo->text(), ron = pFrame1->EditRo->text(), l = EditDlina->text(),
-                  da = EditDa->text(), r = EditVS1->text();
+    const QString l = EditDlina->text(), da = EditDa->text();
     writeSoilParagraph(word, pictures, false);
     advance();
     WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой вертикальный заземлитель длиной L = ") + l
@@ -144,27 +143,9 @@ void TUVertNapF::WriteReport(ReportWriter& word, bool pictures, const std::funct
                      + QStringLiteral(" м.\r"),
                  word);
     const QString d = num::general(WriteConstructionParagraph(word, frmSech1, QStringLiteral("D")));
-    WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    word.alignCenter();
-    if (!pictures) {
-        typeFillFormula(word, QStringLiteral("Ln(4*L/Da)"));
-        WordTypeText(QStringLiteral("R = ") + ro + QStringLiteral("/(2*3,14*") + l + QStringLiteral(") * [Ln(4*") + l + u'/' + da
-                         + QStringLiteral(") + ") + ron + u'/' + ro + QStringLiteral("*Ln(") + da + u'/' + d
-                         + QStringLiteral(")] = ") + r + QStringLiteral(" Ом.\r"),
-                     word);
-    } else {
-        int counter = 0;
-        draw::Bitmap bm = NewFormulaBitmap();
-        drawLetterFormula(bm, QStringLiteral("rН"), formula::greekWithIndex(QStringLiteral("rН")), QStringLiteral(" ], Ом;"),
-                          drawLetterLogs);
-        WordInsertFormulaBitmap(bm, word, counter);
-        int x = 0;
-        const int y = beginFormula(bm, ro, {}, QStringLiteral("2*3,14*") + l, x);
-        DrawFraction(bm, y, QStringLiteral("4*") + l, da, x);
-        endFormula(bm, y, ron, {}, ro, {}, da, d, QStringLiteral(" ] = ") + r + QStringLiteral(" Ом."), x);
-        WordInsertFormulaBitmap(bm, word, counter);
-    }
-    word.alignLeft();
+    writeResistanceSection(
+        word, pictures, QStringLiteral("Ln(4*L/Da)"), drawLetterLogs, QStringLiteral("Ln(4*") + l + u'/' + da + u')',
+        [&](draw::Bitmap& bm, int y, int& x) { DrawFraction(bm, y, QStringLiteral("4*") + l, da, x); }, d);
 }
 
 draw::Bitmap TUVertNapF::DrawScheme(int scale)

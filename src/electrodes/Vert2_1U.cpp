@@ -86,16 +86,8 @@ TVert2_1F::TVert2_1F(QWidget* parent)
         range->setToolTip(QStringLiteral("Диапазон допустимых значений глубины заложения"));
 
     const DepthRow depth =
-        addDepthRow(QStringLiteral("Tо - расстояние от поверхности земли до верхнего края заземлителя, м:"));
-    Label3 = depth.label;
-    EditGlub = depth.edit;
-    SpinButtonT1 = depth.s1;
-    SpinButtonT01 = depth.s01;
-    SpinButtonT001 = depth.s001;
-    const MinDepthRows rows = addMinDepthRows(depth, QStringLiteral("T - глубина заложения заземлителя, м:"));
-    lblRangeTo = rows.range;
-    Label7 = rows.tLabel;
-    EditT = rows.t;
+        addDepthRowTo(this, QStringLiteral("Tо - расстояние от поверхности земли до верхнего края заземлителя, м:"));
+    addMinDepthRowsTo(this, depth, QStringLiteral("T - глубина заложения заземлителя, м:"));
     addDerivedRows(QStringLiteral("L1 - длина части заземлителя в верхнем слое земли, м:"),
                    QStringLiteral("L2 - длина части заземлителя в нижнем слое земли, м:"));
     clearSplitOnInvalid_ = true;

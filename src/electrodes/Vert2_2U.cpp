@@ -35,13 +35,8 @@ TVert2_2F::TVert2_2F(QWidget* parent)
     EditDlina->setToolTip(QStringLiteral("Общая длина заземлителя, м"));
 
     // T steps exactly like L: down stops at one step.
-    const DepthRow depth = addDepthRow(QStringLiteral("T - расстояние от поверхности земли, м:"));
-    Label3 = depth.label;
-    EditGlub = depth.edit;
+    addDepthRowTo(this, QStringLiteral("T - расстояние от поверхности земли, м:"));
     EditGlub->setToolTip(QStringLiteral("Расстояние от поверхности земли до верхнего края заземлителя, м"));
-    SpinButtonT1 = depth.s1;
-    SpinButtonT01 = depth.s01;
-    SpinButtonT001 = depth.s001;
     addDerivedRows(QStringLiteral("L1 - длина части заземлителя в верхнем слое, м:"),
                    QStringLiteral("L2 - длина части заземлителя в нижнем слое, м:"));
     EditL1->setToolTip(QStringLiteral("Длина части заземлителя в верхнем слое земли, м"));

@@ -67,17 +67,10 @@ TVertNFrm::TVertNFrm(QWidget* parent)
 {
     setObjectName(QStringLiteral("VertNFrm"));
     QWidget* box = EditDlina->parentWidget();
-    Label1 = new QLabel(QStringLiteral("Tо - расстояние от поверхности земли, м:"), box);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    EditGlub = new QLineEdit(QStringLiteral("0,7"), box);
-    EditGlub->setObjectName(QStringLiteral("EditGlub"));
-    EditGlub->setMaximumWidth(80);
-    EditGlub->setPalette(EditDlina->palette());
-    InstallFloatKeyFilter(EditGlub);
-    BindFloatExitCheck(EditGlub);
-    SpinButtonT1 = MakeSpin(box, QStringLiteral("SpinButtonT1"), EditGlub, 1);
-    SpinButtonT01 = MakeSpin(box, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
-    SpinButtonT001 = MakeSpin(box, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
+    const InputRow t =
+        addInputRow(1, QStringLiteral("Label1"), QStringLiteral("Tо - расстояние от поверхности земли, м:"),
+                    QStringLiteral("EditGlub"), QStringLiteral("0,7"), QStringLiteral("SpinButtonT"));
+    Label1 = t.label, EditGlub = t.edit, SpinButtonT1 = t.step1, SpinButtonT01 = t.step01, SpinButtonT001 = t.step001;
     lblRangeTo = new QLabel(QStringLiteral("(0,5<=To<=1)"), box);
     lblRangeTo->setObjectName(QStringLiteral("lblRangeTo"));
     lblRangeTo->setToolTip(QStringLiteral("Диапазон допустимых значений расстояния от поверхности земли до заземлителя для "
@@ -91,12 +84,6 @@ TVertNFrm::TVertNFrm(QWidget* parent)
     EditT->setReadOnly(true);
     EditT->setFocusPolicy(Qt::ClickFocus);
     EditT->setMaximumWidth(80);
-    auto* spins = new QHBoxLayout;
-    for (TSpinButton* s : {SpinButtonT1, SpinButtonT01, SpinButtonT001}) spins->addWidget(s);
-    spins->addStretch();
-    inputs_->addWidget(Label1, 1, 0);
-    inputs_->addWidget(EditGlub, 1, 1);
-    inputs_->addLayout(spins, 1, 2);
     inputs_->addWidget(lblRangeTo, 1, 3);
     inputs_->addWidget(Label2, 2, 0);
     inputs_->addWidget(EditT, 2, 1);

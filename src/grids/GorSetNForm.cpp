@@ -195,14 +195,8 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     lblSinhrPe = MakeLabel(resultsBox, QStringLiteral("lblSinhrPe"), QString());
     results->addWidget(lblSinhrPe, 2, 4);
 
-    const grids::ResultRow resultParts = grids::makeResultRow(this);
-    EditVS1 = resultParts.result;
-    btnScore = resultParts.score;
-    btnModel = resultParts.model;
-    resultParts.touch->hide();
-    const grids::FormulaPanel panel = grids::makeFormulaPanel(this, texts.formula, false);
-    PanelRaschet = panel.frame;
-    EditRaschet = panel.line;
+    const grids::ResultRow resultParts = grids::setUpResultRow(this);
+    grids::setUpFormulaPanel(this, texts.formula, false);
 
     auto* right = new QVBoxLayout;
     right->addWidget(GroupBox2);
@@ -770,10 +764,7 @@ std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
             d.soil = r.soil;
             break;
         }
-    draw::LayerGrid layersGrid;
-    layersGrid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                            QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) layersGrid.rows.append(r.cells());
+    const draw::LayerGrid layersGrid = schemeLayerGrid(rows);
     const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to);
     // The two-layer model beside each section.
     const auto strip = [&](draw::Bitmap& bm) {

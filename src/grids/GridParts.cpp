@@ -295,10 +295,4 @@ void writeTotnResistance(ReportWriter& word, bool pictures, int& counter, const 
     word.alignLeft();
 }
 
-void bindDrawers(const QString& className, std::initializer_list<std::pair<const char*, GridDrawer>> drawers)
-{
-    for (const auto& [name, fn] : drawers)
-        app::bindDrawer(className + u'.' + QLatin1String(name), [fn = fn](draw::Bitmap& bm, int) { fn(bm); });
-}
-
 }  // namespace grids

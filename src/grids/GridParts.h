@@ -1,6 +1,7 @@
 #pragma once
 // Widgets the grid forms with vertical electrodes share: the maroon range hints, the integer
 // counts with their bounds checked on leaving, and the model and touch-voltage buttons.
+#include "FormRegistry.h"
 #include "Formula.h"
 #include "LayerModel.h"
 
@@ -59,6 +60,26 @@ struct FormulaPanel {
     QLineEdit* line;
 };
 FormulaPanel makeFormulaPanel(QWidget* parent, const QString& formula, bool kLine);
+// The result row and the calculation panel kept in the form's own EditVS1, btnScore, btnModel,
+// btnUpr_dop (a form without one hides the touch-voltage button), PanelRaschet and EditRaschet.
+template <class Form>
+ResultRow setUpResultRow(Form* form)
+{
+    const ResultRow r = makeResultRow(form);
+    form->EditVS1 = r.result;
+    form->btnScore = r.score;
+    form->btnModel = r.model;
+    if constexpr (requires { form->btnUpr_dop; }) form->btnUpr_dop = r.touch;
+    else r.touch->hide();
+    return r;
+}
+template <class Form>
+void setUpFormulaPanel(Form* form, const QString& formula, bool kLine)
+{
+    const FormulaPanel p = makeFormulaPanel(form, formula, kLine);
+    form->PanelRaschet = p.frame;
+    form->EditRaschet = p.line;
+}
 
 // One formula picture of a report: `pieces` drawn from x 10 on the middle line of a formula
 // bitmap sized for `first`, then inserted as a paragraph.
@@ -122,8 +143,6 @@ void setUpLayerModelBox(Form* form, const QList<int>& columnWidths)
     form->EditPe1_Pe2 = b.EditPe1_Pe2;
 }
 
-// Binds the formula drawers of the methods reference as "<className>.<name>".
-using GridDrawer = void (*)(draw::Bitmap&);
-void bindDrawers(const QString& className, std::initializer_list<std::pair<const char*, GridDrawer>> drawers);
+using app::bindDrawers;
 
 }  // namespace grids

@@ -2,6 +2,7 @@
 
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "Messages.h"
@@ -195,11 +196,7 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     middle->addLayout(left, 4);
     middle->addLayout(centre, 3);
     middle->addLayout(right, 3);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(frmEU1);
+    LayOutFormFrame(this, ButtonFrame1, middle, {frmEU1});
 
     connect(btnModel, &QPushButton::clicked, this, [this] { btnModelClick(); });
     connect(btnUpr_dop, &QPushButton::clicked, this, [this] { btnUpr_dopClick(); });

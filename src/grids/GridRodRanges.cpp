@@ -193,8 +193,5 @@ void TGridRodForm::ButtonFrame1btnLinkParamClick()
         afterGridEdit(&TGridRodForm::LinkOnCellLength);
         return;
     }
-    QWidget* was = focusWidget();
-    EditDlina->setFocus();
-    afterGridEdit(&TGridRodForm::LinkOnCellLength);
-    if (was) was->setFocus();
+    RunFocused(EditDlina, [this] { afterGridEdit(&TGridRodForm::LinkOnCellLength); });
 }

@@ -2,6 +2,7 @@
 
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormWidgets.h"
 #include "KitData.h"
 #include "NumText.h"
@@ -136,12 +137,7 @@ void THorGridForm::layOut(QWidget* left, QWidget* section, QWidget* extra, QWidg
     if (left) middle->addWidget(left, 2);
     middle->addLayout(soilColumn, 5);
     middle->addLayout(other, 3);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
 }
 
 void THorGridForm::declareSoil()

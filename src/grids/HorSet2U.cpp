@@ -3,6 +3,7 @@
 #include "CreateZUU.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "GridParts.h"
@@ -187,12 +188,8 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     lblQ = range(EditQ, QStringLiteral("lblQ"), QStringLiteral("(0,6 .. 14)"),
                  QStringLiteral("Диапазон допустимых значений обобщенного параметра"));
 
-    const grids::ResultRow resultRow = grids::makeResultRow(this);
-    EditVS1 = resultRow.result;
-    btnScore = resultRow.score;
-    btnModel = resultRow.model;
+    const grids::ResultRow resultRow = grids::setUpResultRow(this);
     btnModel->setToolTip(QStringLiteral("Создание и загрузка модели ЗУ"));
-    resultRow.touch->hide();
 
     auto* right = new QVBoxLayout;
     right->addWidget(PageControl2);
@@ -217,12 +214,7 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     connect(Memo1, &QPlainTextEdit::textChanged, this,
             [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
 
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
 
     // The skeleton's declarations, checks in their order.
     soil->declare();

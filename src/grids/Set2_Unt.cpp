@@ -4,6 +4,7 @@
 #include "DrawSettings.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "Formula.h"
@@ -165,16 +166,8 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     row(MakeLabel(box, QStringLiteral("Label8"), QStringLiteral("Тотн. - относительная глубина заложения, м: ")), EditTotn, {},
         nullptr);
 
-    const grids::ResultRow resultRow = grids::makeResultRow(this);
-    QHBoxLayout* result = resultRow.row;
-    EditVS1 = resultRow.result;
-    btnScore = resultRow.score;
-    btnModel = resultRow.model;
-    btnUpr_dop = resultRow.touch;
-    const grids::FormulaPanel formulaPanel =
-        grids::makeFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*p / Корень(S) + р/(Lг+Nв*Lв), Ом"), true);
-    PanelRaschet = formulaPanel.frame;
-    EditRaschet = formulaPanel.line;
+    QHBoxLayout* result = grids::setUpResultRow(this).row;
+    grids::setUpFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*p / Корень(S) + р/(Lг+Nв*Lв), Ом"), true);
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(box);
@@ -184,12 +177,7 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     auto* middle = new QHBoxLayout;
     middle->addWidget(left, 2);
     middle->addLayout(centre, 5);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
 
     // The skeleton's declarations.
     addSoilFrame(pFrame, QStringLiteral("1Sloy"));

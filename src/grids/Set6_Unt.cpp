@@ -7,6 +7,7 @@
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "Formula.h"
@@ -294,17 +295,10 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     EditPe = out(QStringLiteral("EditPe"), QStringLiteral("pэ, Ом м:"),
                  QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли"), 7, 0);
 
-    const grids::ResultRow resultRow = grids::makeResultRow(this);
-    QHBoxLayout* result = resultRow.row;
-    EditVS1 = resultRow.result;
-    btnScore = resultRow.score;
-    btnModel = resultRow.model;
-    btnUpr_dop = resultRow.touch;
+    QHBoxLayout* result = grids::setUpResultRow(this).row;
     btnModel->setToolTip(QStringLiteral("Создание и загрузка модели ЗУ"));
-    const grids::FormulaPanel formulaPanel =
-        grids::makeFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"), true);
-    PanelRaschet = formulaPanel.frame;
-    EditRaschet = formulaPanel.line;
+    grids::setUpFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"),
+                             true);
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(box);
@@ -317,12 +311,7 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 4);
     middle->addLayout(centre, 5);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
 
     // The skeleton's declarations.
     soil->declare();

@@ -18,6 +18,7 @@
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
+#include "LayerModelForm.h"
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -195,15 +196,8 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     lblSinhrPe = f::caption(resultsBox, QStringLiteral("lblSinhrPe"), QString());
     results_->addWidget(lblSinhrPe, 3, 4);
 
-    const grids::ResultRow resultParts = grids::makeResultRow(this);
-    QHBoxLayout* resultRow = resultParts.row;
-    EditVS1 = resultParts.result;
-    btnScore = resultParts.score;
-    btnModel = resultParts.model;
-    btnUpr_dop = resultParts.touch;
-    const grids::FormulaPanel panel = grids::makeFormulaPanel(this, texts.formula, texts.kLine);
-    PanelRaschet = panel.frame;
-    EditRaschet = panel.line;
+    QHBoxLayout* resultRow = grids::setUpResultRow(this).row;
+    grids::setUpFormulaPanel(this, texts.formula, texts.kLine);
 
     auto* right = new QVBoxLayout;
     right->addWidget(GroupBox2);
@@ -806,10 +800,7 @@ std::vector<draw::Bitmap> TVertSetForm::DrawSchemeViews(int scale)
             break;
         }
     }
-    draw::LayerGrid layersGrid;
-    layersGrid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                            QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : rows) layersGrid.rows.append(r.cells());
+    const draw::LayerGrid layersGrid = schemeLayerGrid(rows);
     const double total = std::max(FieldNumber(LayerGrid1->EditSH), d.to + d.lv);
 
     gridscheme::HandSoil hand;

@@ -77,10 +77,14 @@ void LayOutCalcForm(QWidget* form, QWidget* bar, QLayout* left, QLayout* centre,
     middle->addLayout(left, 3);
     middle->addLayout(centre, 3);
     middle->addWidget(picture, 2);
+    LayOutFormFrame(form, bar, middle, {panel, installation});
+}
+
+void LayOutFormFrame(QWidget* form, QWidget* bar, QLayout* middle, std::initializer_list<QWidget*> below)
+{
     auto* main = new QVBoxLayout(form);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(bar);
     main->addLayout(middle, 1);
-    main->addWidget(panel);
-    main->addWidget(installation);
+    for (QWidget* w : below) main->addWidget(w);
 }

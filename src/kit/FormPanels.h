@@ -3,6 +3,7 @@
 // conditions box, the calculation panel and the centre column with the result row.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QFrame;
 class QGridLayout;
@@ -37,3 +38,6 @@ QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result,
 // picture beside each other (3 : 3 : 2); the calculation panel; the installation.
 void LayOutCalcForm(QWidget* form, QWidget* bar, QLayout* left, QLayout* centre, QWidget* picture, QWidget* panel,
                     QWidget* installation);
+// The frame of a form top down: the bar, `middle` taking the height, then `below` (the
+// calculation panel, the installation, ...).
+void LayOutFormFrame(QWidget* form, QWidget* bar, QLayout* middle, std::initializer_list<QWidget*> below);

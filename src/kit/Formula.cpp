@@ -43,6 +43,13 @@ void mark(FormulaMarks& marks, int position, const QString& kind)
     marks << QString::number(position) << kind;
 }
 
+FormulaMarks marksAt(std::initializer_list<std::pair<int, const char*>> list)
+{
+    FormulaMarks m;
+    for (const auto& [at, kind] : list) mark(m, at, QString::fromLatin1(kind));
+    return m;
+}
+
 void markRange(FormulaMarks& marks, int from, int to, const QString& kind)
 {
     for (int p = from; p <= to; ++p) mark(marks, p, kind);

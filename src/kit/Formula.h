@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 // The marks of a formula text: pairs of a 1-based character position (as a decimal text)
 // and its kind "Super", "Sub" or "Symbol", in increasing order of position. Empty: plain.
@@ -16,6 +18,8 @@ namespace formula {
 
 // Appends the pair (position, kind).
 void mark(FormulaMarks& marks, int position, const QString& kind);
+// The pairs given, in their order: marksAt({{1, "Symbol"}, {2, "Sub"}}).
+FormulaMarks marksAt(std::initializer_list<std::pair<int, const char*>> list);
 // Marks positions from..to (1-based, inclusive) with one kind.
 void markRange(FormulaMarks& marks, int from, int to, const QString& kind);
 // The usual marks of a symbol such as "r1Э": position 1 "Symbol", 2 to the end "Sub".

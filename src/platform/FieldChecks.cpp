@@ -228,6 +228,14 @@ void FocusField(QWidget* control)
     if (control && control->isEnabled() && control->isVisible()) control->setFocus(Qt::OtherFocusReason);
 }
 
+void RunFocused(QWidget* field, const std::function<void()>& change)
+{
+    QWidget* kept = field->window()->focusWidget();
+    field->setFocus();
+    change();
+    if (kept) kept->setFocus();
+}
+
 int GetRoundDigits(double x)
 {
     const QString text = num::general(x);

@@ -57,6 +57,9 @@ void SetFieldText(QWidget* control, const QString& text);
 bool HasInputFocus(const QWidget* control);
 // Focuses the field when it can take the focus.
 void FocusField(QWidget* control);
+// Runs `change` with `field` focused, so that it counts as the user's change of that field,
+// then gives the focus back to the widget of the window that had it.
+void RunFocused(QWidget* field, const std::function<void()>& change);
 
 // Minus the count of decimals of x in the general format (0.25 -> -2, 0.1 -> -1, 5 -> 0,
 // 0.00001 -> 0 since its text has an exponent and no comma).

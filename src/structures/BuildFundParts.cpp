@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "Formula.h"
 #include "NumText.h"
+#include "PekvParts.h"
 #include "PekvUnit.h"
 #include "WordReport.h"
 #include "pFrame.h"
@@ -22,40 +23,6 @@ bool buildFundPositive(const QLineEdit* e, double& v)
     if (!CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false)) return false;
     v = num::parseOr(e->text(), 0);
     return v > 0;
-}
-
-void buildFundRho(ReportWriter& word, const QString& index)
-{
-    WordTypeSymbol(QStringLiteral("r"), word);
-    WordTypeSubscript(index, word);
-}
-
-FormulaMarks buildFundMarks(std::initializer_list<std::pair<int, const char*>> list)
-{
-    FormulaMarks m;
-    for (const auto& [at, kind] : list) formula::mark(m, at, QString::fromLatin1(kind));
-    return m;
-}
-
-// "1/2" at the end of `text` as a superscript.
-FormulaMarks buildFundRootMarks(const QString& text)
-{
-    FormulaMarks m;
-    formula::markRange(m, int(text.size()) - 2, int(text.size()), QStringLiteral("Super"));
-    return m;
-}
-
-void buildFundFraction(ReportWriter& word, int& counter, const QString& head, const QString& top,
-                       const FormulaMarks& topMarks, const QString& bottom, const FormulaMarks& bottomMarks,
-                       const QString& tail)
-{
-    draw::Bitmap bm = NewFormulaBitmap();
-    DrawFormulaPicture(bm, QStringLiteral("r = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, head, x);
-        DrawFormulaFraction(bm, y, top, bottom, topMarks, bottomMarks, x);
-        DrawCenteredText(bm, y, tail, x);
-    });
-    WordInsertFormulaBitmap(bm, word, counter);
 }
 
 }  // namespace
@@ -127,15 +94,7 @@ void TwoLayerSoil::orderLines(const QString& sText, const QString& pekvText, QSt
     const Coefficients c = PekvCoefficients(p1, p2);
     const QString r1 = num::general(p1), r2 = num::general(p2), hh = num::general(h);
     const QString a = num::general(c.a), b = num::general(c.b);
-    m << QStringLiteral("Расчет эквивалентного удельного сопротивления грунта:");
-    m << QStringLiteral("- удельное электрическое сопротивление верхнего слоя земли: p1 = ") + r1 + QStringLiteral(" Ом м;");
-    param(QStringLiteral("удельное электрическое сопротивление верхнего слоя земли"), QStringLiteral("p1"), r1);
-    m << QStringLiteral("- удельное электрическое сопротивление нижнего слоя земли: p2 = ") + r2 + QStringLiteral(" Ом м;");
-    param(QStringLiteral("удельное электрическое сопротивление нижнего слоя земли"), QStringLiteral("p2"), r2);
-    m << QStringLiteral("- мощность (толщина) верхнего слоя земли: H = ") + hh + QStringLiteral(" м;");
-    param(QStringLiteral("мощность (толщина) верхнего слоя земли"), QStringLiteral("H"), hh);
-    m << QStringLiteral("- безразмерный коэффициент A и безразмерный коэффициент B, зависящие от соотношения "
-                        "электрических сопротивлений слоев земли:");
+    pekvparts::orderLayers(p1, p2, h, m, params);
     m << (p1 >= p2 ? QStringLiteral("так как p1 >= p2, то A = 3,6; B = 0,1;")
                    : QStringLiteral("так как p1 < p2, то A = 110; B = 0,003;"));
     param(QStringLiteral("безразмерный коэффициент A"), QStringLiteral("A"), a);
@@ -155,34 +114,10 @@ void TwoLayerSoil::writeReport(ReportWriter& word, bool pictures, int& counter, 
 {
     const Coefficients c = PekvCoefficients(p1, p2);
     const double s = num::parseOr(sText, 0);
-    const QString r1 = num::general(p1), r2 = num::general(p2), hh = num::general(h);
+    const QString hh = num::general(h);
     const QString alpha = num::general(c.a), beta = num::general(c.b);
     const QString a = num::general(ExponentA(p1, p2, h, s)), b = num::general(ExponentB(p1, p2, h, s));
-    const QString e = pictures ? QStringLiteral("Э") : QStringLiteral("э");
-    WordTypeText(QStringLiteral("Расчет эквивалентного удельного сопротивления грунта:\r"), word);
-    WordTypeText(QStringLiteral("- удельное электрическое сопротивление верхнего слоя земли: "), word);
-    buildFundRho(word, QStringLiteral("1"));
-    WordTypeText(QStringLiteral(" = ") + r1 + QStringLiteral(" Ом м;\r"), word);
-    WordTypeText(QStringLiteral("- удельное электрическое сопротивление нижнего слоя земли: "), word);
-    buildFundRho(word, QStringLiteral("2"));
-    WordTypeText(QStringLiteral(" = ") + r2 + QStringLiteral(" Ом м;\r"), word);
-    WordTypeText(QStringLiteral("- мощность (толщина) верхнего слоя земли: H = ") + hh + QStringLiteral(" м;\r"), word);
-    WordTypeText(QStringLiteral("- безразмерные коэффициенты, зависящие от соотношения электрических сопротивлений слоев земли "),
-                 word);
-    WordTypeSymbol(QStringLiteral("a"), word);
-    WordTypeText(QStringLiteral(" и "), word);
-    WordTypeSymbol(QStringLiteral("b"), word);
-    WordTypeText(sameLine ? QStringLiteral(": ") : QStringLiteral(":\r"), word);
-    WordTypeText(QStringLiteral("так как "), word);
-    buildFundRho(word, QStringLiteral("1"));
-    WordTypeText(p1 >= p2 ? QStringLiteral(" >= ") : QStringLiteral(" < "), word);
-    buildFundRho(word, QStringLiteral("2"));
-    WordTypeText(QStringLiteral(", то "), word);
-    WordTypeSymbol(QStringLiteral("a"), word);
-    WordTypeText(QStringLiteral(" = ") + alpha + QStringLiteral("; "), word);
-    WordTypeSymbol(QStringLiteral("b"), word);
-    WordTypeText(QStringLiteral(" = ") + beta + QStringLiteral(";\r"), word);
-    WordTypeText(QStringLiteral("- вспомогательные коэффициенты А и В:\r"), word);
+    pekvparts::writeLayers(word, p1, p2, h, alpha, beta, sameLine);
     word.alignCenter();
     if (!pictures) {
         WordTypeText(QStringLiteral("A = -"), word);
@@ -202,38 +137,19 @@ void TwoLayerSoil::writeReport(ReportWriter& word, bool pictures, int& counter, 
     } else {
         const QString sRoot = sText + QStringLiteral("1/2");
         const QString bTop = QStringLiteral("(-") + beta + QStringLiteral(")*") + sRoot;
-        buildFundFraction(word, counter, QStringLiteral("A = "), QStringLiteral("-a*H"), buildFundMarks({{2, "Symbol"}}),
-                          QStringLiteral("S1/2"), buildFundMarks({{2, "Super"}, {3, "Super"}, {4, "Super"}}),
-                          QStringLiteral(";"));
-        buildFundFraction(word, counter, QStringLiteral("A = "), QStringLiteral("(-") + alpha + QStringLiteral(")*") + hh,
-                          {}, sRoot, buildFundRootMarks(sRoot), QStringLiteral(" = ") + a + u';');
-        buildFundFraction(word, counter, QStringLiteral("B = "), QStringLiteral("-b*S1/2"),
-                          buildFundMarks({{2, "Symbol"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}), QStringLiteral("H"),
-                          {}, QStringLiteral(";"));
-        buildFundFraction(word, counter, QStringLiteral("B = "), bTop, buildFundRootMarks(bTop), hh, {},
-                          QStringLiteral(" = ") + b + u';');
+        pekvparts::insertFraction(word, counter, QStringLiteral("A = "), QStringLiteral("-a*H"),
+                                  formula::marksAt({{2, "Symbol"}}), QStringLiteral("S1/2"),
+                                  formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(";"));
+        pekvparts::insertFraction(word, counter, QStringLiteral("A = "),
+                                  QStringLiteral("(-") + alpha + QStringLiteral(")*") + hh, {}, sRoot,
+                                  pekvparts::rootMarks(sRoot), QStringLiteral(" = ") + a + u';');
+        pekvparts::insertFraction(word, counter, QStringLiteral("B = "), QStringLiteral("-b*S1/2"),
+                                  formula::marksAt({{2, "Symbol"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}),
+                                  QStringLiteral("H"), {}, QStringLiteral(";"));
+        pekvparts::insertFraction(word, counter, QStringLiteral("B = "), bTop, pekvparts::rootMarks(bTop), hh, {},
+                                  QStringLiteral(" = ") + b + u';');
     }
-    word.alignLeft();
-    WordTypeText(QStringLiteral("- эквивалентное удельное электрическое сопротивление земли:\r"), word);
-    word.alignCenter();
-    const QString times = pictures ? QStringLiteral("*(1-е") : QStringLiteral(" * (1-е");
-    buildFundRho(word, e);
-    WordTypeText(QStringLiteral(" = "), word);
-    buildFundRho(word, QStringLiteral("1"));
-    WordTypeText(times, word);
-    WordTypeSuperscript(QStringLiteral("A"), word);
-    WordTypeText(QStringLiteral(") + "), word);
-    buildFundRho(word, QStringLiteral("2"));
-    WordTypeText(times, word);
-    WordTypeSuperscript(QStringLiteral("B"), word);
-    WordTypeText(QStringLiteral("), Ом м;\r"), word);
-    buildFundRho(word, e);
-    WordTypeText(QStringLiteral(" = ") + r1 + QStringLiteral("*(1-e"), word);
-    WordTypeSuperscript(a, word);
-    WordTypeText(QStringLiteral(") + ") + r2 + QStringLiteral("*(1-e"), word);
-    WordTypeSuperscript(b, word);
-    WordTypeText(QStringLiteral(") = ") + pekvText + QStringLiteral(" Ом м.\r"), word);
-    word.alignLeft();
+    pekvparts::writeResult(word, pictures, p1, p2, a, b, pekvText);
 }
 
 }  // namespace buildfund

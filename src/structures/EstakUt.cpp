@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "PekvUnit.h"
+#include "PekvParts.h"
 #include "pFrame.h"
 #include "RadioGroup.h"
 #include "SpinStep.h"
@@ -44,12 +45,6 @@ const QString PekvName = QStringLiteral("Эквивалентное удельн
 const QString SizeName = QStringLiteral("Наибольший горизонтальный размер фундамента, м");
 const QString SpacingName = QStringLiteral("Расстояние между соседними опорами, м");
 
-void rho(ReportWriter& word, const QString& index)
-{
-    WordTypeSymbol(QStringLiteral("r"), word);
-    WordTypeSubscript(index, word);
-}
-
 // ρЭ: the Symbol r with the subscript Э.
 FormulaMarks rhoMarks(int at = 1)
 {
@@ -59,40 +54,12 @@ FormulaMarks rhoMarks(int at = 1)
     return m;
 }
 
-int beginPicture(draw::Bitmap& bm, const QString& measure, int& x)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, 2 * draw::textHeight(bm, measure) + 16);
-    x = 10;
-    return bm.height() / 2;
-}
-
-void endPicture(draw::Bitmap& bm, int x) { bm.setSize(x + 10, bm.height()); }
-
 // "Ro = [0,3*]numerator/denominator tail" as the drawers and the picture report draw it.
 void drawRo(draw::Bitmap& bm, bool byD, const QString& numerator, const FormulaMarks& marks, const QString& denominator,
             const QString& tail)
 {
-    int x = 0;
-    const int y = beginPicture(bm, QStringLiteral("r = "), x);
-    DrawCenteredText(bm, y, byD ? QStringLiteral("Ro = 0,3*") : QStringLiteral("Ro = "), x);
-    if (marks.isEmpty()) DrawFraction(bm, y, numerator, denominator, x);
-    else DrawFormulaFraction(bm, y, numerator, denominator, marks, {}, x);
-    DrawCenteredText(bm, y, tail, x);
-    endPicture(bm, x);
-}
-
-// "<name> = numerator/denominator tail" with the numerator's marks.
-void drawFractionFormula(draw::Bitmap& bm, const QString& head, const QString& numerator, const FormulaMarks& marks,
-                         const QString& denominator, const QString& tail)
-{
-    int x = 0;
-    const int y = beginPicture(bm, head, x);
-    DrawCenteredText(bm, y, head, x);
-    if (marks.isEmpty()) DrawFraction(bm, y, numerator, denominator, x);
-    else DrawFormulaFraction(bm, y, numerator, denominator, marks, {}, x);
-    DrawCenteredText(bm, y, tail, x);
-    endPicture(bm, x);
+    pekvparts::drawFraction(bm, byD ? QStringLiteral("Ro = 0,3*") : QStringLiteral("Ro = "), numerator, marks,
+                            denominator, {}, tail);
 }
 
 }  // namespace
@@ -102,13 +69,8 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     setObjectName(QStringLiteral("EstakFm"));
     setWindowFlag(Qt::Dialog);
     setWindowTitle(QStringLiteral("Технологическая эстакада (кабельная галерея)."));
-    ButtonFrame1->btnPicture->setChecked(false);
-    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnPicture), static_cast<QWidget*>(ButtonFrame1->btnMaterial),
-                       static_cast<QWidget*>(ButtonFrame1->btnLinkParam), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
-                       static_cast<QWidget*>(ButtonFrame1->btnViewSchema), static_cast<QWidget*>(ButtonFrame1->cmbScale),
-                       static_cast<QWidget*>(ButtonFrame1->btnShodScore),
-                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
-        w->setEnabled(false);
+    structures::disablePictureButtons(ButtonFrame1);
+    ButtonFrame1->btnShodScore->setEnabled(false);
     ButtonFrame1->btnKI->setEnabled(true);
     frmEU1 = new TfrmEU(this);
 
@@ -152,10 +114,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     btnP10 = MakeSpin(soilRow, QStringLiteral("btnP10"), EditPekv, 10);
     btnP1 = MakeSpin(soilRow, QStringLiteral("btnP1"), EditPekv, 1);
     const int pekvRow = structures::addRow(gs, Label4, EditPekv, {btnP100, btnP10, btnP1});
-    btnPekv = new QPushButton(QStringLiteral("..."), soilRow);
-    btnPekv->setObjectName(QStringLiteral("btnPekv"));
-    btnPekv->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
-    btnPekv->setMaximumWidth(30);
+    btnPekv = structures::makePekvButton(soilRow);
     gs->addWidget(btnPekv, pekvRow, 5);
 
     GroupBox2 = new QGroupBox(QStringLiteral(" Параметры фундамента опоры "), this);
@@ -200,36 +159,12 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     gt->addWidget(btnScore, resultRow, 2, 1, 3);
 
     // The calculation order.
-    auto* orderBox = new QWidget(this);
-    auto* order = new QVBoxLayout(orderBox);
-    order->setContentsMargins(0, 0, 0, 0);
-    Label11 = makeLabel(orderBox, QStringLiteral("Label11"), QStringLiteral("Порядок расчета:"));
-    Memo1 = new QPlainTextEdit(orderBox);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), orderBox);
-    chkPekv->setObjectName(QStringLiteral("chkPekv"));
-    chkPekv->setEnabled(false);
-    order->addWidget(Label11);
-    order->addWidget(Memo1, 1);
-    order->addWidget(chkPekv);
+    const structures::OrderPanel order = structures::makeOrderPanel(this, QStringLiteral("Label11"));
+    Label11 = order.label;
+    Memo1 = order.memo;
+    chkPekv = order.chkPekv;
     Label1 = Label11;
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(GroupBox1);
-    left->addWidget(soilRow);
-    left->addWidget(GroupBox2);
-    left->addWidget(tail);
-    left->addStretch();
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addWidget(orderBox, 2);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(frmEU1);
+    structures::layOutBesideOrder(this, ButtonFrame1, {GroupBox1, soilRow, GroupBox2, tail}, order.box, frmEU1);
 
     // The skeleton's declarations.
     setInstallationFrame(frmEU1);
@@ -467,15 +402,7 @@ void TEstakFm::FillCalcOrder()
         const estak::Coefficients c = estak::PekvCoefficients(RoVerh, RoNiz);
         const QString r1 = num::general(RoVerh), r2 = num::general(RoNiz), h = num::general(HVerh);
         const QString a = num::general(c.alpha), b = num::general(c.beta);
-        m << QStringLiteral("Расчет эквивалентного удельного сопротивления грунта:");
-        m << QStringLiteral("- удельное электрическое сопротивление верхнего слоя земли: p1 = ") + r1 + QStringLiteral(" Ом м;");
-        param(QStringLiteral("удельное электрическое сопротивление верхнего слоя земли"), QStringLiteral("p1"), r1);
-        m << QStringLiteral("- удельное электрическое сопротивление нижнего слоя земли: p2 = ") + r2 + QStringLiteral(" Ом м;");
-        param(QStringLiteral("удельное электрическое сопротивление нижнего слоя земли"), QStringLiteral("p2"), r2);
-        m << QStringLiteral("- мощность (толщина) верхнего слоя земли: H = ") + h + QStringLiteral(" м;");
-        param(QStringLiteral("мощность (толщина) верхнего слоя земли"), QStringLiteral("H"), h);
-        m << QStringLiteral("- безразмерный коэффициент A и безразмерный коэффициент B, зависящие от соотношения "
-                            "электрических сопротивлений слоев земли:");
+        pekvparts::orderLayers(RoVerh, RoNiz, HVerh, m, MemoParamList);
         m << (RoVerh >= RoNiz ? QStringLiteral("так как р1 >= р2, то А = 6,2; В = 0,057;")
                               : QStringLiteral("так как р1 < р2, то А = 350; В = 0,001;"));
         param(QStringLiteral("безразмерный коэффициент A"), QStringLiteral("A"), a);
@@ -592,34 +519,11 @@ void TEstakFm::writePekvDerivation(ReportWriter& word, bool pictures, int& count
 {
     const estak::Coefficients c = estak::PekvCoefficients(RoVerh, RoNiz);
     const double l = FieldNumber(EditL);
-    const QString r1 = num::general(RoVerh), r2 = num::general(RoNiz), h = num::general(HVerh);
+    const QString h = num::general(HVerh);
     const QString alpha = num::general(c.alpha), beta = num::general(c.beta), lt = EditL->text();
     const QString a = num::general(num::round(-c.alpha * HVerh / 1000 / l, 3));
     const QString b = num::general(num::round(l * (-c.beta * 1000) / HVerh, 3));
-    const QString e = pictures ? QStringLiteral("Э") : QStringLiteral("э");
-    WordTypeText(QStringLiteral("Расчет эквивалентного удельного сопротивления грунта:\r"), word);
-    WordTypeText(QStringLiteral("- удельное электрическое сопротивление верхнего слоя земли: "), word);
-    rho(word, QStringLiteral("1"));
-    WordTypeText(QStringLiteral(" = ") + r1 + QStringLiteral(" Ом м;\r"), word);
-    WordTypeText(QStringLiteral("- удельное электрическое сопротивление нижнего слоя земли: "), word);
-    rho(word, QStringLiteral("2"));
-    WordTypeText(QStringLiteral(" = ") + r2 + QStringLiteral(" Ом м;\r"), word);
-    WordTypeText(QStringLiteral("- мощность (толщина) верхнего слоя земли: H = ") + h + QStringLiteral(" м;\r"), word);
-    WordTypeText(QStringLiteral("- безразмерные коэффициенты, зависящие от соотношения электрических сопротивлений слоев земли "),
-                 word);
-    WordTypeSymbol(QStringLiteral("a"), word);
-    WordTypeText(QStringLiteral(" и "), word);
-    WordTypeSymbol(QStringLiteral("b"), word);
-    WordTypeText(QStringLiteral(": так как "), word);
-    rho(word, QStringLiteral("1"));
-    WordTypeText(RoVerh >= RoNiz ? QStringLiteral(" >= ") : QStringLiteral(" < "), word);
-    rho(word, QStringLiteral("2"));
-    WordTypeText(QStringLiteral(", то "), word);
-    WordTypeSymbol(QStringLiteral("a"), word);
-    WordTypeText(QStringLiteral(" = ") + alpha + QStringLiteral("; "), word);
-    WordTypeSymbol(QStringLiteral("b"), word);
-    WordTypeText(QStringLiteral(" = ") + beta + QStringLiteral(";\r"), word);
-    WordTypeText(QStringLiteral("- вспомогательные коэффициенты А и В:\r"), word);
+    pekvparts::writeLayers(word, RoVerh, RoNiz, HVerh, alpha, beta, true);
     word.alignCenter();
     if (!pictures) {
         WordTypeText(QStringLiteral("A = -"), word);
@@ -633,43 +537,19 @@ void TEstakFm::writePekvDerivation(ReportWriter& word, bool pictures, int& count
                          + h + QStringLiteral(" = ") + b + QStringLiteral(";\r"),
                      word);
     } else {
-        draw::Bitmap bm = NewFormulaBitmap();
-        FormulaMarks second;
-        formula::mark(second, 2, QStringLiteral("Symbol"));
-        drawFractionFormula(bm, QStringLiteral("A = "), QStringLiteral("-a*H"), second, QStringLiteral("1000*L"),
-                            QStringLiteral(";"));
-        WordInsertFormulaBitmap(bm, word, counter);
-        drawFractionFormula(bm, QStringLiteral("A = "), QStringLiteral("(-") + alpha + QStringLiteral(")*") + h, {},
-                            QStringLiteral("1000*") + lt, QStringLiteral(" = ") + a + u';');
-        WordInsertFormulaBitmap(bm, word, counter);
-        drawFractionFormula(bm, QStringLiteral("B = "), QStringLiteral("-b*1000*L"), second, QStringLiteral("H"),
-                            QStringLiteral(";"));
-        WordInsertFormulaBitmap(bm, word, counter);
-        drawFractionFormula(bm, QStringLiteral("B = "), QStringLiteral("(-") + beta + QStringLiteral(")*1000*") + lt, {}, h,
-                            QStringLiteral(" = ") + b + u'.');
-        WordInsertFormulaBitmap(bm, word, counter);
+        const FormulaMarks second = formula::marksAt({{2, "Symbol"}});
+        pekvparts::insertFraction(word, counter, QStringLiteral("A = "), QStringLiteral("-a*H"), second,
+                                  QStringLiteral("1000*L"), {}, QStringLiteral(";"));
+        pekvparts::insertFraction(word, counter, QStringLiteral("A = "),
+                                  QStringLiteral("(-") + alpha + QStringLiteral(")*") + h, {},
+                                  QStringLiteral("1000*") + lt, {}, QStringLiteral(" = ") + a + u';');
+        pekvparts::insertFraction(word, counter, QStringLiteral("B = "), QStringLiteral("-b*1000*L"), second,
+                                  QStringLiteral("H"), {}, QStringLiteral(";"));
+        pekvparts::insertFraction(word, counter, QStringLiteral("B = "),
+                                  QStringLiteral("(-") + beta + QStringLiteral(")*1000*") + lt, {}, h, {},
+                                  QStringLiteral(" = ") + b + u'.');
     }
-    word.alignLeft();
-    WordTypeText(QStringLiteral("- эквивалентное удельное электрическое сопротивление земли:\r"), word);
-    word.alignCenter();
-    const QString times = pictures ? QStringLiteral("*") : QStringLiteral(" * ");
-    rho(word, e);
-    WordTypeText(QStringLiteral(" = "), word);
-    rho(word, QStringLiteral("1"));
-    WordTypeText(times + QStringLiteral("(1-е"), word);
-    WordTypeSuperscript(QStringLiteral("A"), word);
-    WordTypeText(QStringLiteral(") + "), word);
-    rho(word, QStringLiteral("2"));
-    WordTypeText(times + QStringLiteral("(1-е"), word);
-    WordTypeSuperscript(QStringLiteral("B"), word);
-    WordTypeText(QStringLiteral("), Ом м;\r"), word);
-    rho(word, e);
-    WordTypeText(QStringLiteral(" = ") + r1 + QStringLiteral("*(1-e"), word);
-    WordTypeSuperscript(a, word);
-    WordTypeText(QStringLiteral(") + ") + r2 + QStringLiteral("*(1-e"), word);
-    WordTypeSuperscript(b, word);
-    WordTypeText(QStringLiteral(") = ") + EditPekv->text() + QStringLiteral(" Ом м.\r"), word);
-    word.alignLeft();
+    pekvparts::writeResult(word, pictures, RoVerh, RoNiz, a, b, EditPekv->text());
 }
 
 void TEstakFm::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
@@ -692,7 +572,7 @@ void TEstakFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
         writePekvDerivation(word, pictures, counter);
     } else {
         WordTypeText(QStringLiteral("Эквивалентное удельное электрическое сопротивление земли: "), word);
-        rho(word, e);
+        pekvparts::rho(word, e);
         WordTypeText(QStringLiteral(" = ") + pekv + QStringLiteral(" Ом м.\r"), word);
     }
     advance();
@@ -707,7 +587,7 @@ void TEstakFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
     word.alignCenter();
     if (!pictures) {
         WordTypeText(byD ? QStringLiteral("Ro = 0,3 * ") : QStringLiteral("Ro = "), word);
-        rho(word, e);
+        pekvparts::rho(word, e);
         WordTypeText(byD ? QStringLiteral(" / D, Ом;\r") : QStringLiteral(" / T, Ом;\r"), word);
         WordTypeText((byD ? QStringLiteral("Ro = 0,3 * ") + pekv + QStringLiteral(" / ") + d
                           : QStringLiteral("Ro = ") + pekv + QStringLiteral(" / ") + t)
@@ -729,7 +609,7 @@ void TEstakFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
     word.alignCenter();
     const QString sp = pictures ? QString() : QStringLiteral(" ");
     WordTypeText(QStringLiteral("Rп = (Ro") + sp + u'*' + sp + QStringLiteral("a + 1,5") + sp + u'*' + sp, word);
-    rho(word, e);
+    pekvparts::rho(word, e);
     WordTypeText(QStringLiteral(") * 0,001, Ом км;\r"), word);
     WordTypeText(QStringLiteral("Rп = (") + ro + sp + u'*' + sp + a + QStringLiteral(" + 1,5") + sp + u'*' + sp + pekv
                      + QStringLiteral(") * 0,001 = ") + rp + QStringLiteral(" Ом км.\r"),
@@ -746,31 +626,18 @@ void TEstakFm::WriteReport(ReportWriter& word, bool pictures, const std::functio
 
 // --- formula drawers of the methods reference ---------------------------------------------------
 
-void TEstakFm::DrawFormulaPekv(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, draw::textHeight(bm, QStringLiteral("r = ")) + 10);
-    int x = 10;
-    FormulaMarks m;
-    for (int p : {1, 6, 18}) formula::mark(m, p, QStringLiteral("Symbol"));
-    for (int p : {2, 7, 19}) formula::mark(m, p, QStringLiteral("Sub"));
-    for (int p : {13, 25}) formula::mark(m, p, QStringLiteral("Super"));
-    DrawCenteredFormulaText(bm, bm.height() / 2, QStringLiteral("rЭ = r1*(1-eA) + r2*(1-eB), Ом м,"), m, x);
-    endPicture(bm, x);
-}
+void TEstakFm::DrawFormulaPekv(draw::Bitmap& bm) { pekvparts::drawPekvFormula(bm); }
 
 void TEstakFm::DrawFormulaA(draw::Bitmap& bm)
 {
-    FormulaMarks m;
-    formula::mark(m, 2, QStringLiteral("Symbol"));
-    drawFractionFormula(bm, QStringLiteral("A = "), QStringLiteral("-a*h"), m, QStringLiteral("L"), QStringLiteral(","));
+    pekvparts::drawFraction(bm, QStringLiteral("A = "), QStringLiteral("-a*h"), formula::marksAt({{2, "Symbol"}}),
+                            QStringLiteral("L"), {}, QStringLiteral(","));
 }
 
 void TEstakFm::DrawFormulaB(draw::Bitmap& bm)
 {
-    FormulaMarks m;
-    formula::mark(m, 2, QStringLiteral("Symbol"));
-    drawFractionFormula(bm, QStringLiteral("B = "), QStringLiteral("-b*L"), m, QStringLiteral("h"), QStringLiteral(","));
+    pekvparts::drawFraction(bm, QStringLiteral("B = "), QStringLiteral("-b*L"), formula::marksAt({{2, "Symbol"}}),
+                            QStringLiteral("h"), {}, QStringLiteral(","));
 }
 
 void TEstakFm::DrawFormulaR0ByT(draw::Bitmap& bm)
@@ -785,8 +652,8 @@ void TEstakFm::DrawFormulaR0ByD(draw::Bitmap& bm)
 
 void TEstakFm::DrawFormulaRp(draw::Bitmap& bm)
 {
-    drawFractionFormula(bm, QStringLiteral("Rп = "), QStringLiteral("Rо*а + 1,5*rЭ"), rhoMarks(12), QStringLiteral("1000"),
-                        QStringLiteral(", Ом км,"));
+    pekvparts::drawFraction(bm, QStringLiteral("Rп = "), QStringLiteral("Rо*а + 1,5*rЭ"), rhoMarks(12),
+                            QStringLiteral("1000"), {}, QStringLiteral(", Ом км,"));
 }
 
 TEstakFm* EstakFm() { return qobject_cast<TEstakFm*>(app::formByClass(QStringLiteral("TEstakFm"))); }
@@ -796,15 +663,12 @@ namespace structures {
 void registerEstakFm()
 {
     app::bindForm(QStringLiteral("TEstakFm"), [] { return new TEstakFm; });
-    const auto drawer = [](const char* name, void (*draw)(draw::Bitmap&)) {
-        app::bindDrawer(QStringLiteral("TEstakFm.") + QLatin1String(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
-    };
-    drawer("DrawFormulaPekv", &TEstakFm::DrawFormulaPekv);
-    drawer("DrawFormulaA", &TEstakFm::DrawFormulaA);
-    drawer("DrawFormulaB", &TEstakFm::DrawFormulaB);
-    drawer("DrawFormulaR0ByT", &TEstakFm::DrawFormulaR0ByT);
-    drawer("DrawFormulaR0ByD", &TEstakFm::DrawFormulaR0ByD);
-    drawer("DrawFormulaRp", &TEstakFm::DrawFormulaRp);
+    app::bindDrawers(QStringLiteral("TEstakFm"), {{"DrawFormulaPekv", &TEstakFm::DrawFormulaPekv},
+                                                  {"DrawFormulaA", &TEstakFm::DrawFormulaA},
+                                                  {"DrawFormulaB", &TEstakFm::DrawFormulaB},
+                                                  {"DrawFormulaR0ByT", &TEstakFm::DrawFormulaR0ByT},
+                                                  {"DrawFormulaR0ByD", &TEstakFm::DrawFormulaR0ByD},
+                                                  {"DrawFormulaRp", &TEstakFm::DrawFormulaRp}});
 }
 
 }  // namespace structures

@@ -406,10 +406,7 @@ void TFundNFrm::ButtonFrame1btnLinkParamClick()
             sizeChanged(e);
             return;
         }
-    QWidget* kept = focusWidget();
-    EditDlina->setFocus();
-    lengthChanged();
-    if (kept) kept->setFocus();
+    RunFocused(EditDlina, [this] { lengthChanged(); });
 }
 
 // --- fitting -------------------------------------------------------------------------------------
@@ -611,10 +608,7 @@ TFundNFrm::SchemeFrame TFundNFrm::schemeFrame(int scale) const
 
 draw::Bitmap TFundNFrm::drawSideView(const SchemeFrame& f, int scale, double length, int lengthPx, int measureOffset)
 {
-    draw::LayerGrid grid;
-    grid.rows.append({QStringLiteral("Тип грунта"), QStringLiteral("р0i, Ом м"), QStringLiteral("Кпi"),
-                      QStringLiteral("рi, Ом м"), QStringLiteral("Нi, м"), QStringLiteral("Li, м"), QStringLiteral("p->p")});
-    for (const layers::LayerRow& r : f.rows) grid.rows.append(r.cells());
+    const draw::LayerGrid grid = schemeLayerGrid(f.rows);
     int width = f.u + lengthPx + 80;
     {
         draw::Bitmap probe(width, f.groundY + f.shpx + 10);

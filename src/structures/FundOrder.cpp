@@ -12,7 +12,22 @@ struct Writer {
     QStringList& params;
     void line(const QString& text) { lines << text; }
     void param(const QString& name, const QString& symbol, const QString& value) { params << name << symbol << value; }
+    // "- name: symbol = value tail" with its triple.
+    void item(const QString& name, const QString& symbol, const QString& value, const QString& tail)
+    {
+        line(QStringLiteral("- ") + name + QStringLiteral(": ") + symbol + QStringLiteral(" = ") + value + tail);
+        param(name, symbol, value);
+    }
 };
+
+// The type of a single foundation, its mark and its full height.
+void foundationHead(Writer& w, const QString& type, const OrderTexts& t)
+{
+    w.line(QStringLiteral("Тип отдельного фундамента: ") + type + QLatin1Char('.'));
+    w.line(QStringLiteral("Параметры фундамента:"));
+    w.line(QStringLiteral("- марка: ") + t.marka + QLatin1Char(';'));
+    w.item(QStringLiteral("полная высота фундамента"), QStringLiteral("h"), t.h, QStringLiteral(" м;"));
+}
 
 // An equivalent diameter: its formula line and the line with the numbers.
 void diameterLines(Writer& w, const QString& symbol, const QString& x, const QString& y, const QString& xs,
@@ -29,37 +44,30 @@ void diameterLines(Writer& w, const QString& symbol, const QString& x, const QSt
     }
 }
 
-void stemLines(Writer& w, const QString& symbol, const OrderTexts& t, const QString& result)
+// The stem (the whole pile): its equivalent diameter Dst and its resistance by Dst.
+void stemLines(Writer& w, const QString& diameterName, const QString& dSymbol, const QString& resistanceName,
+               const QString& symbol, const OrderTexts& t, const QString& result)
 {
-    w.line(symbol + QStringLiteral(" = 1,75*p/(2*П*l) * Ln(4*l/") + (t.kind == Kind::Prefab ? QStringLiteral("Dст") : QStringLiteral("Dф"))
-           + QStringLiteral("), Ом;"));
+    w.line(diameterName + QLatin1Char(':'));
+    diameterLines(w, dSymbol, t.c, t.c, QStringLiteral("c"), QStringLiteral("c"), t.dst, t.byPerimeter);
+    w.param(diameterName, dSymbol, t.dst);
+    w.line(resistanceName + QLatin1Char(':'));
+    w.line(symbol + QStringLiteral(" = 1,75*p/(2*П*l) * Ln(4*l/") + dSymbol + QStringLiteral("), Ом;"));
     w.line(symbol + QStringLiteral(" = 1,75*") + t.ro + QStringLiteral("/(2*3,14*") + t.l + QStringLiteral(") * Ln(4*") + t.l
            + QLatin1Char('/') + t.dst + QStringLiteral(") = ") + result + QStringLiteral(" Ом."));
+    w.param(resistanceName, symbol, result);
 }
 
 void prefab(Writer& w, const OrderTexts& t)
 {
-    w.line(QStringLiteral("Тип отдельного фундамента: сборный."));
-    w.line(QStringLiteral("Параметры фундамента:"));
-    w.line(QStringLiteral("- марка: ") + t.marka + QLatin1Char(';'));
-    w.line(QStringLiteral("- полная высота фундамента: h = ") + t.h + QStringLiteral(" м;"));
-    w.param(QStringLiteral("полная высота фундамента"), QStringLiteral("h"), t.h);
-    w.line(QStringLiteral("- поперечный размер стержня фундамента: c = ") + t.c + QStringLiteral(" м;"));
-    w.param(QStringLiteral("поперечный размер стержня фундамента"), QStringLiteral("c"), t.c);
-    w.line(QStringLiteral("- длина плиты фундамента: a = ") + t.a + QStringLiteral(" м;"));
-    w.param(QStringLiteral("длина плиты фундамента"), QStringLiteral("a"), t.a);
-    w.line(QStringLiteral("- ширина плиты фундамента: b = ") + t.b + QStringLiteral(" м;"));
-    w.param(QStringLiteral("ширина плиты фундамента"), QStringLiteral("b"), t.b);
-    w.line(QStringLiteral("- высота плиты фундамента: d = ") + t.d + QStringLiteral(" м;"));
-    w.param(QStringLiteral("высота плиты фундамента"), QStringLiteral("d"), t.d);
-    w.line(QStringLiteral("- глубина заложения стержня фундамента: l = ") + t.l + QStringLiteral(" м."));
-    w.param(QStringLiteral("глубина заложения стержня фундамента"), QStringLiteral("l"), t.l);
-    w.line(QStringLiteral("Эквивалентный диаметр стержня фундамента:"));
-    diameterLines(w, QStringLiteral("Dст"), t.c, t.c, QStringLiteral("c"), QStringLiteral("c"), t.dst, t.byPerimeter);
-    w.param(QStringLiteral("Эквивалентный диаметр стержня фундамента"), QStringLiteral("Dст"), t.dst);
-    w.line(QStringLiteral("Сопротивление стержня фундамента:"));
-    stemLines(w, QStringLiteral("Rст"), t, t.rst);
-    w.param(QStringLiteral("Сопротивление стержня фундамента"), QStringLiteral("Rст"), t.rst);
+    foundationHead(w, QStringLiteral("сборный"), t);
+    w.item(QStringLiteral("поперечный размер стержня фундамента"), QStringLiteral("c"), t.c, QStringLiteral(" м;"));
+    w.item(QStringLiteral("длина плиты фундамента"), QStringLiteral("a"), t.a, QStringLiteral(" м;"));
+    w.item(QStringLiteral("ширина плиты фундамента"), QStringLiteral("b"), t.b, QStringLiteral(" м;"));
+    w.item(QStringLiteral("высота плиты фундамента"), QStringLiteral("d"), t.d, QStringLiteral(" м;"));
+    w.item(QStringLiteral("глубина заложения стержня фундамента"), QStringLiteral("l"), t.l, QStringLiteral(" м."));
+    stemLines(w, QStringLiteral("Эквивалентный диаметр стержня фундамента"), QStringLiteral("Dст"),
+              QStringLiteral("Сопротивление стержня фундамента"), QStringLiteral("Rст"), t, t.rst);
     w.line(QStringLiteral("Эквивалентный диаметр плиты фундамента:"));
     diameterLines(w, QStringLiteral("Dпл"), t.a, t.b, QStringLiteral("a"), QStringLiteral("b"), t.dpl, t.byPerimeter);
     w.param(QStringLiteral("Эквивалентный диаметр плиты фундамента"), QStringLiteral("Dпл"), t.dpl);
@@ -77,21 +85,11 @@ void prefab(Writer& w, const OrderTexts& t)
 
 void pile(Writer& w, const OrderTexts& t)
 {
-    w.line(QStringLiteral("Тип отдельного фундамента: свайный."));
-    w.line(QStringLiteral("Параметры фундамента:"));
-    w.line(QStringLiteral("- марка: ") + t.marka + QLatin1Char(';'));
-    w.line(QStringLiteral("- полная высота фундамента: h = ") + t.h + QStringLiteral(" м;"));
-    w.param(QStringLiteral("полная высота фундамента"), QStringLiteral("h"), t.h);
-    w.line(QStringLiteral("- поперечный размер фундамента: c = ") + t.c + QStringLiteral(" м;"));
-    w.param(QStringLiteral("поперечный размер фундамента"), QStringLiteral("c"), t.c);
-    w.line(QStringLiteral("- глубина заложения фундамента: l = ") + t.l + QStringLiteral(" м."));
-    w.param(QStringLiteral("глубина заложения фундамента"), QStringLiteral("l"), t.l);
-    w.line(QStringLiteral("Эквивалентный диаметр фундамента:"));
-    diameterLines(w, QStringLiteral("Dф"), t.c, t.c, QStringLiteral("c"), QStringLiteral("c"), t.dst, t.byPerimeter);
-    w.param(QStringLiteral("Эквивалентный диаметр фундамента"), QStringLiteral("Dф"), t.dst);
-    w.line(QStringLiteral("Сопротивление одного фундамента:"));
-    stemLines(w, QStringLiteral("Rф"), t, t.rf);
-    w.param(QStringLiteral("Сопротивление одного фундамента"), QStringLiteral("Rф"), t.rf);
+    foundationHead(w, QStringLiteral("свайный"), t);
+    w.item(QStringLiteral("поперечный размер фундамента"), QStringLiteral("c"), t.c, QStringLiteral(" м;"));
+    w.item(QStringLiteral("глубина заложения фундамента"), QStringLiteral("l"), t.l, QStringLiteral(" м."));
+    stemLines(w, QStringLiteral("Эквивалентный диаметр фундамента"), QStringLiteral("Dф"),
+              QStringLiteral("Сопротивление одного фундамента"), QStringLiteral("Rф"), t, t.rf);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "PekvParts.h"
 #include "PokrutUn.h"
 #include "SpinStep.h"
 #include "StructureParts.h"
@@ -50,31 +51,6 @@ void rhoE(ReportWriter& word, bool pictures)
     WordTypeSubscript(pictures ? QStringLiteral("Э") : QStringLiteral("э"), word);
 }
 
-FormulaMarks marksOf(std::initializer_list<std::pair<int, const char*>> list)
-{
-    FormulaMarks m;
-    for (const auto& [at, kind] : list) formula::mark(m, at, QString::fromLatin1(kind));
-    return m;
-}
-
-FormulaMarks rootMarks(const QString& text)
-{
-    FormulaMarks m;
-    formula::markRange(m, int(text.size()) - 2, int(text.size()), QStringLiteral("Super"));
-    return m;
-}
-
-// "head" fraction "tail" as one formula picture.
-void drawFractionPicture(draw::Bitmap& bm, const QString& head, const QString& top, const FormulaMarks& topMarks,
-                         const QString& bottom, const FormulaMarks& bottomMarks, const QString& tail)
-{
-    DrawFormulaPicture(bm, QStringLiteral("k = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, head, x);
-        DrawFormulaFraction(bm, y, top, bottom, topMarks, bottomMarks, x);
-        DrawCenteredText(bm, y, tail, x);
-    });
-}
-
 // The list of kinds shows its longest kind whole.
 void fitKinds(QComboBox* box)
 {
@@ -93,12 +69,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
     setObjectName(QStringLiteral("GBFundFm"));
     setWindowFlag(Qt::Dialog);
     setWindowTitle(QStringLiteral("Железобетонный фундамент здания."));
-    ButtonFrame1->btnPicture->setChecked(false);
-    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnPicture), static_cast<QWidget*>(ButtonFrame1->btnMaterial),
-                       static_cast<QWidget*>(ButtonFrame1->btnLinkParam), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
-                       static_cast<QWidget*>(ButtonFrame1->btnViewSchema), static_cast<QWidget*>(ButtonFrame1->cmbScale),
-                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
-        w->setEnabled(false);
+    structures::disablePictureButtons(ButtonFrame1);
     ButtonFrame1->btnKI->setEnabled(true);
     ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы данных защитных покрытий"));
     frmEU1 = new TfrmEU(this);
@@ -139,10 +110,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
     btnP10 = MakeSpin(soilRow, QStringLiteral("btnP10"), EditPekv, 10);
     btnP1 = MakeSpin(soilRow, QStringLiteral("btnP1"), EditPekv, 1);
     const int pekvRow = structures::addRow(gs, lblPekv, EditPekv, {btnP100, btnP10, btnP1});
-    btnPekv = new QPushButton(QStringLiteral("..."), soilRow);
-    btnPekv->setObjectName(QStringLiteral("btnPekv"));
-    btnPekv->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
-    btnPekv->setMaximumWidth(30);
+    btnPekv = structures::makePekvButton(soilRow);
     gs->addWidget(btnPekv, pekvRow, 5);
 
     // The coating.
@@ -200,36 +168,12 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
     gt->setColumnStretch(3, 1);
 
     // The calculation order.
-    auto* orderBox = new QWidget(this);
-    orderBox->setObjectName(QStringLiteral("PanelRaschet"));
-    auto* order = new QVBoxLayout(orderBox);
-    order->setContentsMargins(0, 0, 0, 0);
-    Label3 = makeLabel(orderBox, QStringLiteral("Label3"), QStringLiteral("Порядок расчета:"));
-    Memo1 = new QPlainTextEdit(orderBox);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), orderBox);
-    chkPekv->setObjectName(QStringLiteral("chkPekv"));
-    chkPekv->setEnabled(false);
-    order->addWidget(Label3);
-    order->addWidget(Memo1, 1);
-    order->addWidget(chkPekv);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(GroupBox1);
-    left->addWidget(soilRow);
-    left->addWidget(grpPokrutie);
-    left->addWidget(tail);
-    left->addStretch();
-    auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 3);
-    middle->addWidget(orderBox, 2);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(frmEU1);
+    const structures::OrderPanel order =
+        structures::makeOrderPanel(this, QStringLiteral("Label3"), QStringLiteral("PanelRaschet"));
+    Label3 = order.label;
+    Memo1 = order.memo;
+    chkPekv = order.chkPekv;
+    structures::layOutBesideOrder(this, ButtonFrame1, {GroupBox1, soilRow, grpPokrutie, tail}, order.box, frmEU1);
 
     // The skeleton's declarations.
     setInstallationFrame(frmEU1);
@@ -733,13 +677,14 @@ void TGBFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
             WordTypeText(QStringLiteral(") = ") + k + QStringLiteral(".\r\r"), word);
         } else {
             draw::Bitmap bm = NewFormulaBitmap();
-            gbfundut::drawFractionPicture(
+            pekvparts::drawFraction(
                 bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*Rи"), {}, QStringLiteral("rЭ*S1/2"),
-                gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}), QStringLiteral(";"));
+                formula::marksAt({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}),
+                QStringLiteral(";"));
             WordInsertFormulaBitmap(bm, word, counter);
             const QString under = pekv + u'*' + s + QStringLiteral("1/2");
-            gbfundut::drawFractionPicture(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*") + EditRi->text(), {}, under,
-                                          gbfundut::rootMarks(under), QStringLiteral(" = ") + k + u'.');
+            pekvparts::drawFraction(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*") + EditRi->text(), {}, under,
+                                    pekvparts::rootMarks(under), QStringLiteral(" = ") + k + u'.');
             WordInsertFormulaBitmap(bm, word, counter);
         }
         word.alignLeft();
@@ -760,15 +705,15 @@ void TGBFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral(" = ") + r + QStringLiteral(" Ом.\r"), word);
     } else {
         draw::Bitmap bm = NewFormulaBitmap();
-        gbfundut::drawFractionPicture(bm, coating() ? QStringLiteral("R = 0,52*k*") : QStringLiteral("R = 0,52*"),
-                                      QStringLiteral("rЭ"), gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}}),
-                                      QStringLiteral("S1/2"), gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}),
-                                      QStringLiteral(", Ом;"));
+        pekvparts::drawFraction(bm, coating() ? QStringLiteral("R = 0,52*k*") : QStringLiteral("R = 0,52*"),
+                                QStringLiteral("rЭ"), formula::marksAt({{1, "Symbol"}, {2, "Sub"}}),
+                                QStringLiteral("S1/2"), formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}}),
+                                QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
         const QString under = s + QStringLiteral("1/2");
-        gbfundut::drawFractionPicture(bm, coating() ? QStringLiteral("R = 0,52*") + k + u'*' : QStringLiteral("R = 0,52*"),
-                                      pekv, {}, under, gbfundut::rootMarks(under),
-                                      QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
+        pekvparts::drawFraction(bm, coating() ? QStringLiteral("R = 0,52*") + k + u'*' : QStringLiteral("R = 0,52*"),
+                                pekv, {}, under, pekvparts::rootMarks(under),
+                                QStringLiteral(" = ") + r + QStringLiteral(" Ом."));
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();
@@ -776,50 +721,40 @@ void TGBFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 // --- formula drawers of the methods reference ---------------------------------------------------
 
-void TGBFundFm::DrawFormulaPekv(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, draw::textHeight(bm, QStringLiteral("r = ")) + 10);
-    int x = 10;
-    DrawCenteredFormulaText(bm, bm.height() / 2, QStringLiteral("rЭ = r1*(1-eA) + r2*(1-eB), Ом м,"),
-                            gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}, {6, "Symbol"}, {7, "Sub"}, {13, "Super"},
-                                               {18, "Symbol"}, {19, "Sub"}, {25, "Super"}}),
-                            x);
-    bm.setSize(x + 10, bm.height());
-}
+void TGBFundFm::DrawFormulaPekv(draw::Bitmap& bm) { pekvparts::drawPekvFormula(bm); }
 
 void TGBFundFm::DrawFormulaA(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("A = "), QStringLiteral("-a*h"), {}, QStringLiteral("S1/2"),
-                                  gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(","));
+    pekvparts::drawFraction(bm, QStringLiteral("A = "), QStringLiteral("-a*h"), {}, QStringLiteral("S1/2"),
+                            formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(","));
 }
 
 void TGBFundFm::DrawFormulaB(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("B = "), QStringLiteral("-b*S1/2"),
-                                  gbfundut::marksOf({{5, "Super"}, {6, "Super"}, {7, "Super"}}), QStringLiteral("h"), {},
-                                  QStringLiteral(","));
+    pekvparts::drawFraction(bm, QStringLiteral("B = "), QStringLiteral("-b*S1/2"),
+                            formula::marksAt({{5, "Super"}, {6, "Super"}, {7, "Super"}}), QStringLiteral("h"), {},
+                            QStringLiteral(","));
 }
 
 void TGBFundFm::DrawFormulaK(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*Rи"), {}, QStringLiteral("rЭ*S1/2"),
-                                  gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}),
-                                  QStringLiteral(","));
+    pekvparts::drawFraction(bm, QStringLiteral("k = 1+"), QStringLiteral("3,27*Rи"), {}, QStringLiteral("rЭ*S1/2"),
+                            formula::marksAt({{1, "Symbol"}, {2, "Sub"}, {5, "Super"}, {6, "Super"}, {7, "Super"}}),
+                            QStringLiteral(","));
 }
 
 void TGBFundFm::DrawFormulaRWithCoating(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("R = 0,52*k*"), QStringLiteral("rЭ"),
-                                  gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
-                                  gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом,"));
+    pekvparts::drawFraction(bm, QStringLiteral("R = 0,52*k*"), QStringLiteral("rЭ"),
+                            formula::marksAt({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
+                            formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом,"));
 }
 
 void TGBFundFm::DrawFormulaR(draw::Bitmap& bm)
 {
-    gbfundut::drawFractionPicture(bm, QStringLiteral("R = 0,52*"), QStringLiteral("rЭ"),
-                                  gbfundut::marksOf({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
-                                  gbfundut::marksOf({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом."));
+    pekvparts::drawFraction(bm, QStringLiteral("R = 0,52*"), QStringLiteral("rЭ"),
+                            formula::marksAt({{1, "Symbol"}, {2, "Sub"}}), QStringLiteral("S1/2"),
+                            formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}}), QStringLiteral(", Ом."));
 }
 
 TGBFundFm* GBFundFm() { return qobject_cast<TGBFundFm*>(app::formByClass(QStringLiteral("TGBFundFm"))); }
@@ -829,15 +764,12 @@ namespace structures {
 void registerGBFundFm()
 {
     app::bindForm(QStringLiteral("TGBFundFm"), [] { return new TGBFundFm; });
-    const auto drawer = [](const char* name, void (*draw)(draw::Bitmap&)) {
-        app::bindDrawer(QStringLiteral("TGBFundFm.") + QLatin1String(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
-    };
-    drawer("DrawFormulaPekv", &TGBFundFm::DrawFormulaPekv);
-    drawer("DrawFormulaA", &TGBFundFm::DrawFormulaA);
-    drawer("DrawFormulaB", &TGBFundFm::DrawFormulaB);
-    drawer("DrawFormulaK", &TGBFundFm::DrawFormulaK);
-    drawer("DrawFormulaRWithCoating", &TGBFundFm::DrawFormulaRWithCoating);
-    drawer("DrawFormulaR", &TGBFundFm::DrawFormulaR);
+    app::bindDrawers(QStringLiteral("TGBFundFm"), {{"DrawFormulaPekv", &TGBFundFm::DrawFormulaPekv},
+                                                   {"DrawFormulaA", &TGBFundFm::DrawFormulaA},
+                                                   {"DrawFormulaB", &TGBFundFm::DrawFormulaB},
+                                                   {"DrawFormulaK", &TGBFundFm::DrawFormulaK},
+                                                   {"DrawFormulaRWithCoating", &TGBFundFm::DrawFormulaRWithCoating},
+                                                   {"DrawFormulaR", &TGBFundFm::DrawFormulaR}});
 }
 
 }  // namespace structures

@@ -32,13 +32,6 @@ const QString HpName = QStringLiteral("Высота земляного поло�
 const QString PpName = QStringLiteral("Удельное сопротивление земляного полотна, Ом м");
 const QString LName = QStringLiteral("Длина рельсовой сети, км");
 
-FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list)
-{
-    FormulaMarks m;
-    for (auto [at, kind] : list) formula::mark(m, at, QLatin1String(kind));
-    return m;
-}
-
 // The picture of Rп: `head`, the roadbed fraction 0,001 over 1,5 + 5,8/`hp`, then `tail`.
 void drawRp(draw::Bitmap& bm, const QString& head, const FormulaMarks& headMarks, const QString& hp,
             const FormulaMarks& hpMarks, const QString& tail, const FormulaMarks& tailMarks)
@@ -79,8 +72,11 @@ void drawR(draw::Bitmap& bm, const QString& numerator, const FormulaMarks& m, co
 
 const QString RpHead = QStringLiteral("RП = 0,142*0,001*rШ + 0,128*0,001*rБ + ");
 
-FormulaMarks rpHeadMarks() { return marks({{2, "Sub"}, {18, "Symbol"}, {19, "Sub"}, {35, "Symbol"}, {36, "Sub"}}); }
-FormulaMarks rpTailMarks() { return marks({{2, "Symbol"}, {3, "Sub"}, {14, "Symbol"}}); }
+FormulaMarks rpHeadMarks()
+{
+    return formula::marksAt({{2, "Sub"}, {18, "Symbol"}, {19, "Sub"}, {35, "Symbol"}, {36, "Sub"}});
+}
+FormulaMarks rpTailMarks() { return formula::marksAt({{2, "Symbol"}, {3, "Sub"}, {14, "Symbol"}}); }
 
 }  // namespace
 
@@ -324,12 +320,14 @@ void TGDPolFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
                          + ro + QStringLiteral(" = ") + rp + QStringLiteral(" Ом км.\r\r"),
                      word);
     } else {
-        drawRp(bm, RpHead, rpHeadMarks(), QStringLiteral("НП"), marks({{2, "Sub"}}), QStringLiteral("*rП + 0,0022*r, Ом км;"),
-               rpTailMarks());
+        drawRp(bm, RpHead, rpHeadMarks(), QStringLiteral("НП"), formula::marksAt({{2, "Sub"}}),
+               QStringLiteral("*rП + 0,0022*r, Ом км;"), rpTailMarks());
         WordInsertFormulaBitmap(bm, word, counter);
-        drawRp(bm, QStringLiteral("RП = 0,142*0,001*") + psh + QStringLiteral(" + 0,128*0,001*") + pb + QStringLiteral(" + "),
-               marks({{2, "Sub"}}), hp, {},
-               u'*' + pp + QStringLiteral(" + 0,0022*") + ro + QStringLiteral(" = ") + rp + QStringLiteral(" Ом км."), {});
+        drawRp(
+            bm,
+            QStringLiteral("RП = 0,142*0,001*") + psh + QStringLiteral(" + 0,128*0,001*") + pb + QStringLiteral(" + "),
+            formula::marksAt({{2, "Sub"}}), hp, {},
+            u'*' + pp + QStringLiteral(" + 0,0022*") + ro + QStringLiteral(" = ") + rp + QStringLiteral(" Ом км."), {});
         WordInsertFormulaBitmap(bm, word, counter);
     }
     word.alignLeft();
@@ -341,7 +339,7 @@ void TGDPolFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(QStringLiteral("/L, Ом;\r"), word);
         WordTypeText(QStringLiteral("R = ") + rp + u'/' + l + QStringLiteral(" = ") + r + QStringLiteral(" Ом.\r\r"), word);
     } else {
-        drawR(bm, QStringLiteral("RП"), marks({{2, "Sub"}}), QStringLiteral("L"), QStringLiteral(", Ом;"),
+        drawR(bm, QStringLiteral("RП"), formula::marksAt({{2, "Sub"}}), QStringLiteral("L"), QStringLiteral(", Ом;"),
               QStringLiteral("R = "));
         WordInsertFormulaBitmap(bm, word, counter);
         drawR(bm, rp, {}, l, QStringLiteral(" = ") + r + QStringLiteral(" Ом."), QStringLiteral("R = "));
@@ -353,13 +351,14 @@ void TGDPolFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 void TGDPolFrm::DrawFormulaRp(draw::Bitmap& bm)
 {
-    drawRp(bm, RpHead, rpHeadMarks(), QStringLiteral("НП"), marks({{2, "Sub"}}), QStringLiteral("*rП + 0,0022*r, Ом км,"),
-           rpTailMarks());
+    drawRp(bm, RpHead, rpHeadMarks(), QStringLiteral("НП"), formula::marksAt({{2, "Sub"}}),
+           QStringLiteral("*rП + 0,0022*r, Ом км,"), rpTailMarks());
 }
 
 void TGDPolFrm::DrawFormulaR(draw::Bitmap& bm)
 {
-    drawR(bm, QStringLiteral("RП"), marks({{2, "Sub"}}), QStringLiteral("L"), QStringLiteral(", Ом,"), QStringLiteral("r = "));
+    drawR(bm, QStringLiteral("RП"), formula::marksAt({{2, "Sub"}}), QStringLiteral("L"), QStringLiteral(", Ом,"),
+          QStringLiteral("r = "));
 }
 
 TGDPolFrm* GDPolFrm() { return qobject_cast<TGDPolFrm*>(app::formByClass(QStringLiteral("TGDPolFrm"))); }
@@ -369,8 +368,8 @@ namespace structures {
 void registerGDPolFrm()
 {
     app::bindForm(QStringLiteral("TGDPolFrm"), [] { return new TGDPolFrm; });
-    app::bindDrawer(QStringLiteral("TGDPolFrm.DrawFormulaRp"), [](draw::Bitmap& bm, int) { TGDPolFrm::DrawFormulaRp(bm); });
-    app::bindDrawer(QStringLiteral("TGDPolFrm.DrawFormulaR"), [](draw::Bitmap& bm, int) { TGDPolFrm::DrawFormulaR(bm); });
+    app::bindDrawers(QStringLiteral("TGDPolFrm"),
+                     {{"DrawFormulaRp", &TGDPolFrm::DrawFormulaRp}, {"DrawFormulaR", &TGDPolFrm::DrawFormulaR}});
 }
 
 }  // namespace structures

@@ -15,6 +15,7 @@
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "PekvParts.h"
 #include "SpinStep.h"
 #include "StructureParts.h"
 #include "WordReport.h"
@@ -87,11 +88,7 @@ void sub(ReportWriter& word, const QString& head, const QString& index)
     WordTypeSubscript(index, word);
 }
 
-void rho(ReportWriter& word, const QString& index)
-{
-    WordTypeSymbol(QStringLiteral("r"), word);
-    WordTypeSubscript(index, word);
-}
+using pekvparts::rho;
 
 }  // namespace mkfundut
 
@@ -103,12 +100,7 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     setObjectName(QStringLiteral("MKFundFm"));
     setWindowFlag(Qt::Dialog);
     setWindowTitle(QStringLiteral("Фундаментное поле здания с металлическими колоннами."));
-    ButtonFrame1->btnPicture->setChecked(false);
-    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnPicture), static_cast<QWidget*>(ButtonFrame1->btnMaterial),
-                       static_cast<QWidget*>(ButtonFrame1->btnLinkParam), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
-                       static_cast<QWidget*>(ButtonFrame1->btnViewSchema), static_cast<QWidget*>(ButtonFrame1->cmbScale),
-                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
-        w->setEnabled(false);
+    structures::disablePictureButtons(ButtonFrame1);
     frmEU1 = new TfrmEU(this);
 
     const auto box = [this](const char* name, const QString& title) {
@@ -148,10 +140,7 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     row(g2, GroupBox2, "Label5", QStringLiteral("pэ - эквивалентное удельное сопротивление грунта, Ом м:"), EditPekv,
         {MakeSpin(GroupBox2, QStringLiteral("SpinButton4"), EditPekv, 100), MakeSpin(GroupBox2, QStringLiteral("SpinButton5"), EditPekv, 10),
          MakeSpin(GroupBox2, QStringLiteral("SpinButton6"), EditPekv, 1)});
-    btnPekv = new QPushButton(QStringLiteral("..."), GroupBox2);
-    btnPekv->setObjectName(QStringLiteral("btnPekv"));
-    btnPekv->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
-    btnPekv->setMaximumWidth(30);
+    btnPekv = structures::makePekvButton(GroupBox2);
     g2->addWidget(btnPekv, 1, 5);
 
     // The bolts and the foundations.
@@ -235,21 +224,11 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     g6->addWidget(btnScore, g6->rowCount(), 0, 1, 2);
 
     // The calculation order.
-    auto* orderBox = new QWidget(this);
-    orderBox->setObjectName(QStringLiteral("PanelRaschet"));
-    auto* order = new QVBoxLayout(orderBox);
-    order->setContentsMargins(0, 0, 0, 0);
-    order->addWidget(makeLabel(orderBox, QStringLiteral("Label20"), QStringLiteral("Порядок расчета:")));
-    Memo1 = new QPlainTextEdit(orderBox);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const structures::OrderPanel order =
+        structures::makeOrderPanel(this, QStringLiteral("Label20"), QStringLiteral("PanelRaschet"));
+    Memo1 = order.memo;
     Memo1->setMinimumHeight(60);
-    chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), orderBox);
-    chkPekv->setObjectName(QStringLiteral("chkPekv"));
-    chkPekv->setEnabled(false);
-    order->addWidget(Memo1, 1);
-    order->addWidget(chkPekv);
+    chkPekv = order.chkPekv;
 
     auto* top = new QHBoxLayout;
     top->addWidget(GroupBox1);
@@ -267,7 +246,7 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     main->addWidget(ButtonFrame1);
     main->addLayout(top);
     main->addLayout(middle);
-    main->addWidget(orderBox, 1);
+    main->addWidget(order.box, 1);
     main->addWidget(frmEU1);
 
     // The skeleton's declarations.
@@ -821,13 +800,6 @@ void TMKFundFm::FitWriteBack(const FitOutcome& outcome)
 
 namespace mkfundut {
 
-FormulaMarks marks(std::initializer_list<std::pair<int, const char*>> list)
-{
-    FormulaMarks m;
-    for (const auto& [at, kind] : list) formula::mark(m, at, QString::fromLatin1(kind));
-    return m;
-}
-
 // "1/2" (and any further characters) from position `from` to the end as a superscript.
 FormulaMarks superFrom(const QString& text, int from)
 {
@@ -866,22 +838,25 @@ void drawPieces(draw::Bitmap& bm, const QString& head, const FormulaMarks& headM
 
 const FormulaMarks& rhoMarks()
 {
-    static const FormulaMarks m = marks({{1, "Symbol"}, {2, "Sub"}});
+    static const FormulaMarks m = formula::marksAt({{1, "Symbol"}, {2, "Sub"}});
     return m;
 }
 
 const FormulaMarks& rootMarks()
 {
-    static const FormulaMarks m = marks({{2, "Super"}, {3, "Super"}, {4, "Super"}});
+    static const FormulaMarks m = formula::marksAt({{2, "Super"}, {3, "Super"}, {4, "Super"}});
     return m;
 }
 
 QVector<Piece> rbSymbols(const QString& tail)
 {
-    const Piece over = frac(QStringLiteral("rБ"), rhoMarks(), QStringLiteral("2*П*LБ"), marks({{6, "Sub"}}));
-    const Piece over1 = frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), marks({{6, "Sub"}}));
-    const Piece lnd = frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("dБ"), marks({{2, "Sub"}}));
-    const Piece lnD = frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("DБ"), marks({{2, "Sub"}}));
+    const Piece over = frac(QStringLiteral("rБ"), rhoMarks(), QStringLiteral("2*П*LБ"), formula::marksAt({{6, "Sub"}}));
+    const Piece over1 =
+        frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), formula::marksAt({{6, "Sub"}}));
+    const Piece lnd = frac(QStringLiteral("4*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("dБ"),
+                           formula::marksAt({{2, "Sub"}}));
+    const Piece lnD = frac(QStringLiteral("4*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("DБ"),
+                           formula::marksAt({{2, "Sub"}}));
     return {over, text(QStringLiteral("*Ln")), lnd, text(QStringLiteral(" - ")), over, text(QStringLiteral("*Ln")), lnD,
             text(QStringLiteral(" + ")), over1, text(QStringLiteral("*Ln")), lnD, text(tail)};
 }
@@ -889,38 +864,48 @@ QVector<Piece> rbSymbols(const QString& tail)
 // DК or DЭ = 4·LБ/e^E with E its exponent's name.
 QVector<Piece> diameterSymbols(const QString& e, const QString& tail)
 {
-    return {frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("e") + e, marks({{2, "Super"}, {3, "Super"}})),
+    return {frac(QStringLiteral("4*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("e") + e,
+                 formula::marksAt({{2, "Super"}, {3, "Super"}})),
             text(tail)};
 }
 
 QVector<Piece> exponentSymbols(const QString& r, const QString& tail)
 {
-    return {frac(QStringLiteral("2*П*LБ*") + r, marks({{6, "Sub"}, {9, "Sub"}}), QStringLiteral("r1"), rhoMarks()), text(tail)};
+    return {frac(QStringLiteral("2*П*LБ*") + r, formula::marksAt({{6, "Sub"}, {9, "Sub"}}), QStringLiteral("r1"),
+                 rhoMarks()),
+            text(tail)};
 }
 
 QVector<Piece> kiSymbols(const QString& tail)
 {
-    const FormulaMarks m = marks({{4, "Super"}, {7, "Sub"}, {8, "Super"}, {10, "Super"}, {11, "Super"}, {12, "Super"}, {15, "Sub"}});
+    const FormulaMarks m = formula::marksAt(
+        {{4, "Super"}, {7, "Sub"}, {8, "Super"}, {10, "Super"}, {11, "Super"}, {12, "Super"}, {15, "Sub"}});
     return {frac(QStringLiteral("(Ri2+LБ2)1/2+LБ"), m, QStringLiteral("(Ri2+LБ2)1/2-LБ"), m), text(tail)};
 }
 
 QVector<Piece> srbSymbols(const QString& tail)
 {
-    return {frac(QStringLiteral("1"), {}, QStringLiteral("nБ"), marks({{2, "Sub"}})), text(QStringLiteral("*[")),
-            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), marks({{6, "Sub"}})), text(QStringLiteral("*Ln")),
-            frac(QStringLiteral("4*LБ"), marks({{4, "Sub"}}), QStringLiteral("DК"), marks({{2, "Sub"}})),
+    return {frac(QStringLiteral("1"), {}, QStringLiteral("nБ"), formula::marksAt({{2, "Sub"}})),
+            text(QStringLiteral("*[")),
+            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("2*П*LБ"), formula::marksAt({{6, "Sub"}})),
+            text(QStringLiteral("*Ln")),
+            frac(QStringLiteral("4*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("DК"),
+                 formula::marksAt({{2, "Sub"}})),
             text(QStringLiteral(" + ")),
-            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("4*П*LБ"), marks({{6, "Sub"}})), text(tail)};
+            frac(QStringLiteral("r1"), rhoMarks(), QStringLiteral("4*П*LБ"), formula::marksAt({{6, "Sub"}})),
+            text(tail)};
 }
 
 QVector<Piece> cSymbols(const QString& tail)
 {
-    return {frac(QStringLiteral("S1/2"), rootMarks(), QStringLiteral("2*П*LБ*N"), marks({{6, "Sub"}})),
+    return {frac(QStringLiteral("S1/2"), rootMarks(), QStringLiteral("2*П*LБ*N"), formula::marksAt({{6, "Sub"}})),
             text(QStringLiteral(" * [Ln")),
-            frac(QStringLiteral("8*LБ"), marks({{4, "Sub"}}), QStringLiteral("DЭ"), marks({{2, "Sub"}})),
+            frac(QStringLiteral("8*LБ"), formula::marksAt({{4, "Sub"}}), QStringLiteral("DЭ"),
+                 formula::marksAt({{2, "Sub"}})),
             text(QStringLiteral("-1 + ")),
-            frac(QStringLiteral("2*1,37*LБ"), marks({{9, "Sub"}}), QStringLiteral("S1/2"), rootMarks()),
-            text(QStringLiteral("*(N1/2-1)2]") + tail, marks({{4, "Super"}, {5, "Super"}, {6, "Super"}, {10, "Super"}}))};
+            frac(QStringLiteral("2*1,37*LБ"), formula::marksAt({{9, "Sub"}}), QStringLiteral("S1/2"), rootMarks()),
+            text(QStringLiteral("*(N1/2-1)2]") + tail,
+                 formula::marksAt({{4, "Super"}, {5, "Super"}, {6, "Super"}, {10, "Super"}}))};
 }
 
 QVector<Piece> rSymbols(const QString& tail)
@@ -946,7 +931,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
         mkfundut::drawPieces(bm, head, headMarks, pieces);
         WordInsertFormulaBitmap(bm, word, counter);
     };
-    const FormulaMarks sub2 = mkfundut::marks({{2, "Sub"}});
+    const FormulaMarks sub2 = formula::marksAt({{2, "Sub"}});
     const auto frac = [](const QString& top, const QString& bottom, const FormulaMarks& bm = {}) {
         return mkfundut::frac(top, {}, bottom, bm);
     };
@@ -1057,7 +1042,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         const QString e1 = exponent(l, rb, p1);
         picture(QStringLiteral("DК = "), sub2, mkfundut::diameterSymbols(QStringLiteral("E1"), QStringLiteral(", м,")));
-        picture(QStringLiteral("где E1 = "), mkfundut::marks({{6, "Sub"}}),
+        picture(QStringLiteral("где E1 = "), formula::marksAt({{6, "Sub"}}),
                 mkfundut::exponentSymbols(QStringLiteral("rБ"), QStringLiteral(";")));
         picture(QStringLiteral("E1 = "), sub2,
                 {frac(QStringLiteral("2*3,14*") + l + u'*' + rb, p1), mkfundut::text(QStringLiteral(" = ") + e1 + u';')});
@@ -1169,7 +1154,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         const QString e2 = exponent(l, srb, p1);
         picture(QStringLiteral("DЭ = "), sub2, mkfundut::diameterSymbols(QStringLiteral("E2"), QStringLiteral(", м,")));
-        picture(QStringLiteral("где E2 = "), mkfundut::marks({{6, "Sub"}}),
+        picture(QStringLiteral("где E2 = "), formula::marksAt({{6, "Sub"}}),
                 mkfundut::exponentSymbols(QStringLiteral("RБ"), QStringLiteral(";")));
         picture(QStringLiteral("E2 = "), sub2,
                 {frac(QStringLiteral("2*3,14*") + l + u'*' + srb, p1), mkfundut::text(QStringLiteral(" = ") + e2 + u';')});
@@ -1258,18 +1243,7 @@ void TMKFundFm::WriteReport(ReportWriter& word, bool pictures, const std::functi
 
 // --- formula drawers of the methods reference ---------------------------------------------------------
 
-
-void TMKFundFm::DrawFormulaPekv(draw::Bitmap& bm)
-{
-    SetFormulaFont(bm);
-    ResetFormulaBitmap(bm, 1000, draw::textHeight(bm, QStringLiteral("r = ")) + 10);
-    int x = 10;
-    DrawCenteredFormulaText(bm, bm.height() / 2, QStringLiteral("rЭ = r1*(1-eA) + r2*(1-eB), Ом м,"),
-                            mkfundut::marks({{1, "Symbol"}, {2, "Sub"}, {6, "Symbol"}, {7, "Sub"}, {13, "Super"},
-                                             {18, "Symbol"}, {19, "Sub"}, {25, "Super"}}),
-                            x);
-    bm.setSize(x + 10, bm.height());
-}
+void TMKFundFm::DrawFormulaPekv(draw::Bitmap& bm) { pekvparts::drawPekvFormula(bm); }
 
 void TMKFundFm::DrawFormulaA(draw::Bitmap& bm)
 {
@@ -1280,26 +1254,28 @@ void TMKFundFm::DrawFormulaA(draw::Bitmap& bm)
 
 void TMKFundFm::DrawFormulaB(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("B = "), {},
-                         {mkfundut::frac(QStringLiteral("-b*S1/2"), mkfundut::marks({{5, "Super"}, {6, "Super"}, {7, "Super"}}),
-                                         QStringLiteral("h"), {}),
-                          mkfundut::text(QStringLiteral(","))});
+    mkfundut::drawPieces(
+        bm, QStringLiteral("B = "), {},
+        {mkfundut::frac(QStringLiteral("-b*S1/2"), formula::marksAt({{5, "Super"}, {6, "Super"}, {7, "Super"}}),
+                        QStringLiteral("h"), {}),
+         mkfundut::text(QStringLiteral(","))});
 }
 
 void TMKFundFm::DrawFormulaRb(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("rБ = "), mkfundut::marks({{2, "Sub"}}), mkfundut::rbSymbols(QStringLiteral(", Ом,")));
+    mkfundut::drawPieces(bm, QStringLiteral("rБ = "), formula::marksAt({{2, "Sub"}}),
+                         mkfundut::rbSymbols(QStringLiteral(", Ом,")));
 }
 
 void TMKFundFm::DrawFormulaDk(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("DК = "), mkfundut::marks({{2, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("DК = "), formula::marksAt({{2, "Sub"}}),
                          mkfundut::diameterSymbols(QStringLiteral("E1"), QStringLiteral(", м,")));
 }
 
 void TMKFundFm::DrawFormulaE1(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("где E1 = "), mkfundut::marks({{6, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("где E1 = "), formula::marksAt({{6, "Sub"}}),
                          mkfundut::exponentSymbols(QStringLiteral("rБ"), QStringLiteral(".")));
 }
 
@@ -1310,19 +1286,19 @@ void TMKFundFm::DrawFormulaKi(draw::Bitmap& bm)
 
 void TMKFundFm::DrawFormulaSRb(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("RБ = "), mkfundut::marks({{2, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("RБ = "), formula::marksAt({{2, "Sub"}}),
                          mkfundut::srbSymbols(QStringLiteral("*Ln(Кп)], Ом,")));
 }
 
 void TMKFundFm::DrawFormulaDekv(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("DЭ = "), mkfundut::marks({{2, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("DЭ = "), formula::marksAt({{2, "Sub"}}),
                          mkfundut::diameterSymbols(QStringLiteral("E2"), QStringLiteral(", м,")));
 }
 
 void TMKFundFm::DrawFormulaE2(draw::Bitmap& bm)
 {
-    mkfundut::drawPieces(bm, QStringLiteral("где E2 = "), mkfundut::marks({{6, "Sub"}}),
+    mkfundut::drawPieces(bm, QStringLiteral("где E2 = "), formula::marksAt({{6, "Sub"}}),
                          mkfundut::exponentSymbols(QStringLiteral("RБ"), QStringLiteral(".")));
 }
 
@@ -1343,21 +1319,18 @@ namespace structures {
 void registerMKFundFm()
 {
     app::bindForm(QStringLiteral("TMKFundFm"), [] { return new TMKFundFm; });
-    const auto drawer = [](const char* name, void (*draw)(draw::Bitmap&)) {
-        app::bindDrawer(QStringLiteral("TMKFundFm.") + QLatin1String(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
-    };
-    drawer("DrawFormulaPekv", &TMKFundFm::DrawFormulaPekv);
-    drawer("DrawFormulaA", &TMKFundFm::DrawFormulaA);
-    drawer("DrawFormulaB", &TMKFundFm::DrawFormulaB);
-    drawer("DrawFormulaRb", &TMKFundFm::DrawFormulaRb);
-    drawer("DrawFormulaDk", &TMKFundFm::DrawFormulaDk);
-    drawer("DrawFormulaE1", &TMKFundFm::DrawFormulaE1);
-    drawer("DrawFormulaKi", &TMKFundFm::DrawFormulaKi);
-    drawer("DrawFormulaSRb", &TMKFundFm::DrawFormulaSRb);
-    drawer("DrawFormulaDekv", &TMKFundFm::DrawFormulaDekv);
-    drawer("DrawFormulaE2", &TMKFundFm::DrawFormulaE2);
-    drawer("DrawFormulaC", &TMKFundFm::DrawFormulaC);
-    drawer("DrawFormulaR", &TMKFundFm::DrawFormulaR);
+    app::bindDrawers(QStringLiteral("TMKFundFm"), {{"DrawFormulaPekv", &TMKFundFm::DrawFormulaPekv},
+                                                   {"DrawFormulaA", &TMKFundFm::DrawFormulaA},
+                                                   {"DrawFormulaB", &TMKFundFm::DrawFormulaB},
+                                                   {"DrawFormulaRb", &TMKFundFm::DrawFormulaRb},
+                                                   {"DrawFormulaDk", &TMKFundFm::DrawFormulaDk},
+                                                   {"DrawFormulaE1", &TMKFundFm::DrawFormulaE1},
+                                                   {"DrawFormulaKi", &TMKFundFm::DrawFormulaKi},
+                                                   {"DrawFormulaSRb", &TMKFundFm::DrawFormulaSRb},
+                                                   {"DrawFormulaDekv", &TMKFundFm::DrawFormulaDekv},
+                                                   {"DrawFormulaE2", &TMKFundFm::DrawFormulaE2},
+                                                   {"DrawFormulaC", &TMKFundFm::DrawFormulaC},
+                                                   {"DrawFormulaR", &TMKFundFm::DrawFormulaR}});
 }
 
 }  // namespace structures

@@ -2,6 +2,7 @@
 
 #include "btnFrame.h"
 #include "EUFrame.h"
+#include "FormPanels.h"
 #include "FormWidgets.h"
 #include "NumText.h"
 #include "pFrame.h"
@@ -81,12 +82,7 @@ TNaturalForm::TNaturalForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     auto* middle = new QHBoxLayout;
     middle->addLayout(left_, 2);
     middle->addLayout(centre, 5);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 1);
-    main->addWidget(PanelRaschet);
-    main->addWidget(frmEU1);
+    LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
 
     addSoilFrame(pFrame, QStringLiteral("1Sloy"));
     setInstallationFrame(frmEU1);

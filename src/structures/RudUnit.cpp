@@ -461,8 +461,8 @@ namespace structures {
 void registerRudForm()
 {
     app::bindForm(QStringLiteral("TRudForm"), [] { return new TRudForm; });
-    app::bindDrawer(QStringLiteral("TRudForm.DrawFormulaRZhila"), [](draw::Bitmap& bm, int) { TRudForm::DrawFormulaRZhila(bm); });
-    app::bindDrawer(QStringLiteral("TRudForm.DrawFormulaRLinza"), [](draw::Bitmap& bm, int) { TRudForm::DrawFormulaRLinza(bm); });
+    app::bindDrawers(QStringLiteral("TRudForm"), {{"DrawFormulaRZhila", &TRudForm::DrawFormulaRZhila},
+                                                  {"DrawFormulaRLinza", &TRudForm::DrawFormulaRLinza}});
 }
 
 }  // namespace structures

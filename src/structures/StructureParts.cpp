@@ -1,11 +1,19 @@
 #include "StructureParts.h"
 
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "SpinStep.h"
+#include "btnFrame.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace structures {
 
@@ -49,6 +57,57 @@ int addRow(QGridLayout* grid, QLabel* label, QWidget* field, std::initializer_li
     int col = 2;
     for (TSpinButton* s : spins) grid->addWidget(s, row, col++);
     return row;
+}
+
+void disablePictureButtons(TButtonFrame* bar)
+{
+    bar->btnPicture->setChecked(false);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{bar->btnPicture, bar->btnMaterial, bar->btnLinkParam, bar->btnKorGrunt,
+                                         bar->btnViewSchema, bar->cmbScale, bar->btnSpecifikation})
+        w->setEnabled(false);
+}
+
+QPushButton* makePekvButton(QWidget* parent)
+{
+    auto* b = new QPushButton(QStringLiteral("..."), parent);
+    b->setObjectName(QStringLiteral("btnPekv"));
+    b->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
+    b->setMaximumWidth(30);
+    return b;
+}
+
+OrderPanel makeOrderPanel(QWidget* parent, const QString& labelName, const QString& boxName)
+{
+    OrderPanel p;
+    p.box = new QWidget(parent);
+    if (!boxName.isEmpty()) p.box->setObjectName(boxName);
+    auto* order = new QVBoxLayout(p.box);
+    order->setContentsMargins(0, 0, 0, 0);
+    p.label = makeLabel(p.box, labelName, QStringLiteral("Порядок расчета:"));
+    p.memo = new QPlainTextEdit(p.box);
+    p.memo->setObjectName(QStringLiteral("Memo1"));
+    p.memo->setReadOnly(true);
+    p.memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    p.chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), p.box);
+    p.chkPekv->setObjectName(QStringLiteral("chkPekv"));
+    p.chkPekv->setEnabled(false);
+    order->addWidget(p.label);
+    order->addWidget(p.memo, 1);
+    order->addWidget(p.chkPekv);
+    return p;
+}
+
+void layOutBesideOrder(QWidget* form, QWidget* bar, std::initializer_list<QWidget*> inputs, QWidget* order,
+                       QWidget* installation)
+{
+    auto* left = new QVBoxLayout;
+    for (QWidget* w : inputs) left->addWidget(w);
+    left->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 3);
+    middle->addWidget(order, 2);
+    LayOutFormFrame(form, bar, middle, {installation});
 }
 
 }  // namespace structures
