@@ -1,0 +1,340 @@
+#include "StanNapNU.h"
+
+#include "FieldChecks.h"
+#include "FormRegistry.h"
+#include "FormWidgets.h"
+#include "KitData.h"
+#include "LayerGridPair.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "PrNapUnt.h"
+#include "SechFrame.h"
+#include "SpinStep.h"
+#include "btnFrame.h"
+#include "pFrameGV.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool stanNapNPositive(const QLineEdit* e, double& v) { return num::tryParse(e->text(), v) && v > 0; }
+
+QString stanNapNFillTab() { return QStringLiteral("Грунт - наполнитель"); }
+
+}  // namespace
+
+TStanNapNF::TStanNapNF(QWidget* parent)
+    : TStandNBase(parent, standn::Variant::Tops,
+                  [] {
+                      Texts t{QStringLiteral("Стандартное заземляющее устройство в многослойной земле с наполнителем "
+                                             "(2-слойная модель)."),
+                              QStringLiteral("StanNapNF.bmp"), QStringLiteral("TStanNapNF"), stanapn::Tip};
+                      t.ownChecks = true;
+                      t.ownFitOffers = true;
+                      t.followLinkedS = true;
+                      return t;
+                  }())
+{
+    setObjectName(QStringLiteral("StanNapNF"));
+    pFrameNap = new TFrameP_GV(this, QStringLiteral("pFrameNap"));
+    pFrameNap->EditRo0->setToolTip(
+        QStringLiteral("рн_0 - удельное сопротивление грунта (воды), Ом м (при температуре 20 град. Цельсия)"));
+    pFrameNap->EditRoV->setToolTip(QStringLiteral("рн_в - расчетное удельное сопротивление грунта (воды), Ом м"));
+    pFrameNap->EditRoG->setToolTip(QStringLiteral("рн_г - расчетное удельное сопротивление грунта (воды), Ом м"));
+    PageControl2->addTab(pFrameNap, stanNapNFillTab());
+
+    // The fill sizes below the device's inputs.
+    auto* inputs = qobject_cast<QGridLayout*>(EditLv->parentWidget()->layout());
+    buildFillInputs();
+    int row = inputs->rowCount();
+    const auto addRow = [&](const QString& label, const QString& caption, QLineEdit* edit,
+                            std::initializer_list<QWidget*> more) {
+        auto* l = MakeLabel(EditLv->parentWidget(), label, caption);
+        inputs->addWidget(l, row, 0);
+        inputs->addWidget(edit, row, 1);
+        int col = 2;
+        for (QWidget* w : more) inputs->addWidget(w, row, col++);
+        ++row;
+        return l;
+    };
+    addRow(QStringLiteral("lbl_dLv"), QStringLiteral("dL_в - разность полудлин для электрода, м:"), Edit_dLv,
+           {SpinButton_dLv01, SpinButton_dLv001});
+    addRow(QStringLiteral("lblDa_v"), QStringLiteral("Da_в - диаметр наполнителя электрода, м:"), EditDa_v,
+           {SpinButton_Dav01, SpinButton_Dav001, btnParPrNap});
+    lbl_dLg = addRow(QStringLiteral("lbl_dLg"), QStringLiteral("dL_г - разность полудлин для проводника, м:"), Edit_dLg,
+                     {SpinButton_dLg01, SpinButton_dLg001});
+    addRow(QStringLiteral("lblDa_g"), QStringLiteral("Da_г - диаметр наполнителя проводника, м:"), EditDa_g,
+           {SpinButton_Dag01, SpinButton_Dag001, BitBtn1});
+
+    // La_в and La_г with the results.
+    EditLa_v = MakeResultEdit(this, QStringLiteral("EditLa_v"), QString());
+    EditLa_g = MakeResultEdit(this, QStringLiteral("EditLa_g"), QString());
+    if (auto* results = qobject_cast<QGridLayout*>(EditLg->parentWidget()->layout())) {
+        for (auto [name, caption, edit] : {std::tuple{"lblLa_v", "La_в, м:", EditLa_v}, {"lblLa_g", "La_г, м:", EditLa_g}}) {
+            const int r = results->rowCount();
+            results->addWidget(MakeLabel(EditLg->parentWidget(), QLatin1String(name), QString::fromUtf8(caption)), r, 0);
+            results->addWidget(edit, r, 1);
+        }
+    }
+    buildFillPages();
+
+    // The fill's handlers before the skeleton's own, so a refilled construction list is what the
+    // step calculates with.
+    connect(pFrameNap->EditRo0, &QLineEdit::textChanged, this, [this] { pFrameNapEditRo0Change(); });
+    connect(pFrameNap->EditPKV, &QLineEdit::textChanged, this, [this] { pFrameNapEditPKVChange(false); });
+    connect(pFrameNap->EditPKG, &QLineEdit::textChanged, this, [this] {
+        pFrameNapEditPKVChange(true);
+        if (programWrite_ == 0) fillTail();
+    });
+    addSoilFrame(pFrameNap, QStringLiteral("Nap_Nap"));
+    for (QLineEdit* e : {Edit_dLv, Edit_dLg}) connect(e, &QLineEdit::textChanged, this, [this] { Edit_dLvChange(); });
+    for (QLineEdit* e : {EditDa_v, EditDa_g}) connect(e, &QLineEdit::textChanged, this, [this] { EditDa_vChange(); });
+    connect(cmbFormula, qOverload<int>(&QComboBox::activated), this, [this] { cmbFormulaChange(); });
+
+    for (QWidget* f : std::initializer_list<QWidget*>{pFrameNap->ComboGrunt, pFrameNap->EditRo0, pFrameNap->EditPKG,
+                                                      pFrameNap->EditPKV, Edit_dLv, EditDa_v, Edit_dLg, EditDa_g})
+        addRequiredField(f);
+    declareFillChecks();
+    declareFillFitting();
+    ComputeLg();
+}
+
+QWidget* TStanNapNF::buildFillInputs()
+{
+    QWidget* box = EditLv->parentWidget();
+    const auto edit = [box](const char* name, const char* text, const char* hint) {
+        QLineEdit* e = MakeInputEdit(box, QLatin1String(name), QString::fromUtf8(text));
+        BindFloatExitCheck(e);
+        e->setToolTip(QString::fromUtf8(hint));
+        return e;
+    };
+    Edit_dLv = edit("Edit_dLv", "0,15", "Разность полудлин наполнителя и вертикального электрода, м");
+    EditDa_v = edit("EditDa_v", "0,25", "Диаметр наполнителя для вертикального электрода, м");
+    Edit_dLg = edit("Edit_dLg", "0,25", "Разность полудлин наполнителя и горизонтального проводника, м");
+    EditDa_g = edit("EditDa_g", "0,3", "Диаметр наполнителя для горизонтального проводника, м");
+    const auto spins = [box](QLineEdit* field, const QString& prefix, TSpinButton*& s01, TSpinButton*& s001) {
+        s01 = MakeSpin(box, prefix + QStringLiteral("01"), field, 0.1);
+        s001 = MakeSpin(box, prefix + QStringLiteral("001"), field, 0.01);
+        s01->setToolTip(QStringLiteral("Изменение значения параметра на 0,1"));
+        s001->setToolTip(QStringLiteral("Изменение значения параметра на 0,01"));
+    };
+    spins(Edit_dLv, QStringLiteral("SpinButton_dLv"), SpinButton_dLv01, SpinButton_dLv001);
+    spins(EditDa_v, QStringLiteral("SpinButton_Dav"), SpinButton_Dav01, SpinButton_Dav001);
+    spins(Edit_dLg, QStringLiteral("SpinButton_dLg"), SpinButton_dLg01, SpinButton_dLg001);
+    spins(EditDa_g, QStringLiteral("SpinButton_Dag"), SpinButton_Dag01, SpinButton_Dag001);
+    btnParPrNap = MakeFillDiameterButton(box, QStringLiteral("btnParPrNap"), EditDa_v);
+    BitBtn1 = MakeFillDiameterButton(box, QStringLiteral("BitBtn1"), EditDa_g);
+    return box;
+}
+
+void TStanNapNF::buildFillPages()
+{
+    // The conditions of the fill beside those of the device.
+    if (auto* conditions = findChild<QGroupBox*>(QStringLiteral("GroupBox1"))) {
+        int n = conditions->findChildren<QLabel*>().size();
+        for (const char* line : {"Lа_в = Lв+2*dL_в", "Lа_г = Lг+2*dL_г (ряд)", "Lа_г = Lг (контур или ряды)"})
+            conditions->layout()->addWidget(
+                MakeLabel(conditions, QStringLiteral("lblCondition%1").arg(++n), QString::fromUtf8(line)));
+    }
+    auto* page = new QWidget(PageControl1);
+    page->setObjectName(QStringLiteral("TabSheetFormula"));
+    auto* l = new QVBoxLayout(page);
+    auto* caption = MakeLabel(page, QStringLiteral("lblFormula"),
+                              QStringLiteral("Формула расчета сопротивления растеканию горизонтального проводника в "
+                                             "грунте-наполнителе:"));
+    caption->setWordWrap(true);
+    cmbFormula = new QComboBox(page);
+    cmbFormula->setObjectName(QStringLiteral("cmbFormula"));
+    const QString tail = QStringLiteral(") * [Ln(2*La_г/Da_г)+Ln((La_г+Корень(La_г*La_г+16*Tо*Tо))/(4*Tо))+рн_г/рэ_г*"
+                                        "Ln(Da_г/Dг)], Ом");
+    cmbFormula->addItems({QStringLiteral("rг = pэ_г / (2*П*Lг") + tail, QStringLiteral("rг = pэ_г / (2*П*Lа_г") + tail});
+    cmbFormula->setCurrentIndex(1);
+    cmbFormula->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbFormula->setMinimumContentsLength(20);
+    for (int i = 0; i < cmbFormula->count(); ++i) cmbFormula->setItemData(i, cmbFormula->itemText(i), Qt::ToolTipRole);
+    l->addWidget(caption);
+    l->addWidget(cmbFormula);
+    l->addStretch();
+    PageControl1->insertTab(1, page, QStringLiteral("Формула расчета rг"));
+}
+
+void TStanNapNF::declareFillChecks()
+{
+    addCheck(pFrameNap->ComboGrunt, Check::Filled, QStringLiteral("типа грунта-наполнителя"));
+    addCheck(pFrameNap->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта-наполнителя"));
+    addCheck(pFrameNap->EditPKG, Check::PositiveFloat,
+             QStringLiteral("коэффициента поправки грунта-наполнителя для горизонтального проводника"));
+    addCheck(pFrameNap->EditPKV, Check::PositiveFloat,
+             QStringLiteral("коэффициента поправки грунта-наполнителя для вертикального электрода"));
+    // To above 0 keeps every logarithm of rг defined.
+    declareGeometryChecks(Check::PositiveFloat);
+    addCheck(Edit_dLv, Check::PositiveFloat, QStringLiteral("разности полудлин наполнителя и вертикального электрода"));
+    addCheck(EditDa_v, Check::PositiveFloat, QStringLiteral("диаметра наполнителя для вертикального электрода"));
+    addCheck(Edit_dLg, Check::PositiveFloat,
+             QStringLiteral("разности полудлин наполнителя и горизонтального проводника"));
+    addCheck(EditDa_g, Check::PositiveFloat, QStringLiteral("диаметра наполнителя для горизонтального проводника"));
+    declareSoilChecks();
+    addCustomCheck([this](bool show) {
+        const QString problem = stanapn::CheckFill(fillInputs());
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
+    });
+}
+
+// --- the inputs ---------------------------------------------------------------------------------------
+
+stanapn::Inputs TStanNapNF::withFill(const standn::Inputs& dev) const
+{
+    stanapn::Inputs in;
+    in.dev = dev;
+    in.ro0 = num::parseOr(pFrameNap->EditRo0->text(), 0);
+    in.kv = num::parseOr(pFrameNap->EditPKV->text(), 0);
+    in.kg = num::parseOr(pFrameNap->EditPKG->text(), 0);
+    in.dlv = num::parseOr(Edit_dLv->text(), 0);
+    in.dav = num::parseOr(EditDa_v->text(), 0);
+    in.dlg = num::parseOr(Edit_dLg->text(), 0);
+    in.dag = num::parseOr(EditDa_g->text(), 0);
+    in.formula = cmbFormula->currentIndex() == 0 ? stanapn::Formula::ByConductor : stanapn::Formula::ByFill;
+    return in;
+}
+
+stanapn::Inputs TStanNapNF::fillInputs() const { return withFill(calcInputs()); }
+
+// --- derived fields -----------------------------------------------------------------------------------
+
+void TStanNapNF::ComputeLg()
+{
+    TStandNBase::ComputeLg();
+    double lv = 0, dlv = 0, lg = 0, dlg = 0;
+    EditLa_v->setText(stanNapNPositive(EditLv, lv) && stanNapNPositive(Edit_dLv, dlv)
+                          ? num::general(stanapn::ElectrodeFillLength(lv, dlv))
+                          : QString());
+    EditLa_g->setText(stanNapNPositive(EditLg, lg) && stanNapNPositive(Edit_dLg, dlg)
+                          ? num::general(stanapn::ConductorFillLength(layout(), lg, dlg))
+                          : QString());
+}
+
+void TStanNapNF::enableConductorFill()
+{
+    // dL_г applies to a row only.
+    const bool row = layout() == stand::Row;
+    for (QWidget* w : std::initializer_list<QWidget*>{lbl_dLg, Edit_dLg, SpinButton_dLg01, SpinButton_dLg001})
+        w->setEnabled(row);
+}
+
+void TStanNapNF::ComboRazmChange()
+{
+    enableConductorFill();
+    TStandNBase::ComboRazmChange();
+}
+
+// --- handlers -----------------------------------------------------------------------------------------
+
+void TStanNapNF::fillTail()
+{
+    step();
+    UpdateCommands();
+}
+
+void TStanNapNF::Edit_dLvChange()
+{
+    ComputeLg();
+    if (programWrite_ == 0) fillTail();
+}
+
+void TStanNapNF::EditDa_vChange()
+{
+    if (programWrite_ == 0) fillTail();
+}
+
+void TStanNapNF::cmbFormulaChange() { fillTail(); }
+
+void TStanNapNF::rectangularFill(QLineEdit* target)
+{
+    (target == EditDa_v ? btnParPrNap : BitBtn1)->click();
+}
+
+void TStanNapNF::pFrameNapEditRo0Change()
+{
+    ComputeLg();
+    // The constructions advised by the fill follow its resistivity.
+    for (TfrmSech* f : {frmSechV, frmSechG})
+        if (!f->btnAllMat->isChecked()) f->FillConstructions();
+    SyncInstallationRo();
+}
+
+void TStanNapNF::pFrameNapEditPKVChange(bool conductor)
+{
+    ComputeLg();
+    TfrmSech* f = conductor ? frmSechG : frmSechV;
+    if (!f->btnAllMat->isChecked() && kitdata::paramInt(QStringLiteral("KorGrunt")) == 1) f->FillConstructions();
+    SyncInstallationRo();
+}
+
+// --- activation -------------------------------------------------------------------------------------
+
+void TStanNapNF::ActivateFields()
+{
+    TStandNBase::ActivateFields();
+    enableConductorFill();
+}
+
+void TStanNapNF::ApplySectionAdvice()
+{
+    // By the fill's soil when the settings say so, else by the layers' least resistivities.
+    if (kitdata::paramInt(QStringLiteral("Kor_NSloy_Nap")) == 0) {
+        TStandNBase::ApplySectionAdvice();
+        return;
+    }
+    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) == 1;
+    const QString basis = design ? QStringLiteral("по расчетному удельному сопротивлению грунта-наполнителя")
+                                 : QStringLiteral("по удельному сопротивлению грунта-наполнителя");
+    frmSechV->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), basis,
+                          design ? pFrameNap->EditRoV : pFrameNap->EditRo0);
+    frmSechG->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"), basis,
+                          design ? pFrameNap->EditRoG : pFrameNap->EditRo0);
+    enableAdviceButtons();
+}
+
+void TStanNapNF::ButtonFrame1btnGruntClick()
+{
+    if (PageControl2->currentWidget() != pFrameNap) return TStandNBase::ButtonFrame1btnGruntClick();
+    pFrameNap->LocateSoil();
+    TCalcForm::ButtonFrame1btnGruntClick();
+    UpdateCommands();
+}
+
+// --- the calculation ---------------------------------------------------------------------------------
+
+standn::Result TStanNapNF::computeDevice()
+{
+    lastFill_ = stanapn::Compute(fillInputs());
+    return lastFill_.dev;
+}
+
+void TStanNapNF::showOwnResults() { showFillResults(lastFill_); }
+
+void TStanNapNF::showFillResults(const stanapn::Result& r)
+{
+    EditLa_v->setText(num::general(r.lav));
+    EditLa_g->setText(num::general(r.lag));
+}
+
+namespace standard {
+
+void registerStanNapNF()
+{
+    app::bindForm(QStringLiteral("TStanNapNF"), [] { return new TStanNapNF; });
+    registerStanNapNFDrawers();
+}
+
+}  // namespace standard
