@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -45,11 +46,26 @@ TStanNapNF::TStanNapNF(QWidget* parent)
 {
     setObjectName(QStringLiteral("StanNapNF"));
     pFrameNap = new TFrameP_GV(this, QStringLiteral("pFrameNap"));
+    pFrameNap->Label3->setText(
+        QStringLiteral("рн_0 - удельное сопротивление грунта (воды), Ом м (при температуре 20 град. Цельсия):"));
+    pFrameNap->Label3->setWordWrap(true);
+    pFrameNap->Label18->setText(QStringLiteral("рн_в - расчетное удельное сопротивление грунта (воды), Ом м:"));
+    pFrameNap->Label2->setText(QStringLiteral("рн_г - расчетное удельное сопротивление грунта (воды), Ом м:"));
     pFrameNap->EditRo0->setToolTip(
         QStringLiteral("рн_0 - удельное сопротивление грунта (воды), Ом м (при температуре 20 град. Цельсия)"));
     pFrameNap->EditRoV->setToolTip(QStringLiteral("рн_в - расчетное удельное сопротивление грунта (воды), Ом м"));
     pFrameNap->EditRoG->setToolTip(QStringLiteral("рн_г - расчетное удельное сопротивление грунта (воды), Ом м"));
-    PageControl2->addTab(pFrameNap, stanNapNFillTab());
+    // The fill frame scrolls rather than widen the constructions' pages past the inputs.
+    auto* fillPage = new QScrollArea(PageControl2);
+    fillPage->setObjectName(QStringLiteral("TabSheetNap"));
+    fillPage->setWidget(pFrameNap);
+    fillPage->setWidgetResizable(true);
+    fillPage->setFrameShape(QFrame::NoFrame);
+    PageControl2->addTab(fillPage, stanNapNFillTab());
+    // Three tabs in view, each named in full by its hint.
+    PageControl2->setUsesScrollButtons(false);
+    PageControl2->setElideMode(Qt::ElideRight);
+    for (int i = 0; i < PageControl2->count(); ++i) PageControl2->setTabToolTip(i, PageControl2->tabText(i));
 
     // The fill sizes below the device's inputs.
     auto* inputs = qobject_cast<QGridLayout*>(EditLv->parentWidget()->layout());
@@ -73,6 +89,13 @@ TStanNapNF::TStanNapNF(QWidget* parent)
                      {SpinButton_dLg01, SpinButton_dLg001});
     addRow(QStringLiteral("lblDa_g"), QStringLiteral("Da_г - диаметр наполнителя проводника, м:"), EditDa_g,
            {SpinButton_Dag01, SpinButton_Dag001, BitBtn1});
+    // The fill's captions wrap within the device's, so the range labels keep their room.
+    if (QLabel* widest = EditLv->parentWidget()->findChild<QLabel*>(QStringLiteral("lblRasV")))
+        for (QLabel* l : EditLv->parentWidget()->findChildren<QLabel*>())
+            if (l->objectName().startsWith(QStringLiteral("lbl_dL")) || l->objectName().startsWith(QStringLiteral("lblDa_"))) {
+                l->setWordWrap(true);
+                l->setMaximumWidth(widest->sizeHint().width());
+            }
 
     // La_в and La_г with the results.
     EditLa_v = MakeResultEdit(this, QStringLiteral("EditLa_v"), QString());
@@ -138,7 +161,7 @@ QWidget* TStanNapNF::buildFillInputs()
 void TStanNapNF::buildFillPages()
 {
     // The conditions of the fill beside those of the device.
-    if (auto* conditions = findChild<QGroupBox*>(QStringLiteral("GroupBox1"))) {
+    if (auto* conditions = PageControl1->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))) {
         int n = conditions->findChildren<QLabel*>().size();
         for (const char* line : {"Lа_в = Lв+2*dL_в", "Lа_г = Lг+2*dL_г (ряд)", "Lа_г = Lг (контур или ряды)"})
             conditions->layout()->addWidget(
@@ -307,7 +330,7 @@ void TStanNapNF::ApplySectionAdvice()
 
 void TStanNapNF::ButtonFrame1btnGruntClick()
 {
-    if (PageControl2->currentWidget() != pFrameNap) return TStandNBase::ButtonFrame1btnGruntClick();
+    if (PageControl2->currentIndex() != 2) return TStandNBase::ButtonFrame1btnGruntClick();
     pFrameNap->LocateSoil();
     TCalcForm::ButtonFrame1btnGruntClick();
     UpdateCommands();

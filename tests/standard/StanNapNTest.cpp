@@ -7,6 +7,7 @@
 #include "FormRegistry.h"
 #include "HistGlubU.h"
 #include "Param1Fm.h"
+#include "PrNapUnt.h"
 #include "SechFrame.h"
 #include "StanNapNU.h"
 #include "StandNFixture.h"
@@ -188,7 +189,12 @@ TEST_F(StanNapN, CalculatesWithTheFillAndShowsItsLengths)
     EXPECT_EQ(form->EditRG1->text(), "9,81");   // Dг 0,02
     EXPECT_EQ(form->EditVS1->text(), "5,33");
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
-    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/stannapn-form.png");
+    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) {
+        form->grab().save("/tmp/stannapn-form.png");
+        form->PageControl2->setCurrentIndex(2);
+        form->grab().save("/tmp/stannapn-fill.png");
+        form->PageControl2->setCurrentIndex(0);
+    }
 
     // The first formula divides by Lг; the contour's band is its conductor whatever dL_г holds.
     form->cmbFormula->setCurrentIndex(0);
@@ -456,4 +462,36 @@ TEST_F(StanNapN, MethodPicturesAndSiblings)
     QStringList items;
     for (QAction* a : form->ButtonFrame1->PopupMenuScore->actions()) items << a->objectName();
     EXPECT_EQ(items, (QStringList{"popStandFrm", "popGreben2F", "popKontur2F1", "popStandFmD", "popStandNFm", "popStandNFm1"}));
+}
+
+TEST_F(StanNapN, ConstructionsFollowTheFillWhenTheSettingsSay)
+{
+    struct Case {
+        int korNap, korGrunt;
+        QLineEdit *v, *g;
+    };
+    TLayerGrid* lv = form->Layers->LayerGrid_v;
+    TLayerGrid* lg = form->Layers->LayerGrid_g;
+    const Case cases[] = {
+        {1, 1, form->pFrameNap->EditRoV, form->pFrameNap->EditRoG},
+        {1, 0, form->pFrameNap->EditRo0, form->pFrameNap->EditRo0},
+        {0, 1, lv->EditRoMin, lg->EditRoMin},
+        {0, 0, lv->EditRoMin0, lg->EditRoMin0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(db::exec("UPDATE params SET Kor_NSloy_Nap = ?, KorGrunt = ?", {c.korNap, c.korGrunt}));
+        form->FormActivate();
+        EXPECT_EQ(form->frmSechV->RoEdit, c.v) << c.korNap << c.korGrunt;
+        EXPECT_EQ(form->frmSechG->RoEdit, c.g) << c.korNap << c.korGrunt;
+    }
+
+    // The rectangular fill's design diameter goes into the fill it was asked for.
+    testsupport::onNextModal([] {
+        PrNapFrm()->EditA->setText("0,2");
+        PrNapFrm()->EditB->setText("0,45");
+        PrNapFrm()->btnOK->click();
+    });
+    form->BitBtn1Click();
+    EXPECT_EQ(form->EditDa_g->text(), "0,24");  // 0,8·√(0,2·0,45)
+    EXPECT_EQ(form->EditDa_v->text(), "0,25");
 }
