@@ -1,5 +1,6 @@
 #include "StanNapNU.h"
 
+#include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -65,37 +68,59 @@ TStanNapNF::TStanNapNF(QWidget* parent)
     // Three tabs in view, each named in full by its hint.
     PageControl2->setUsesScrollButtons(false);
     PageControl2->setElideMode(Qt::ElideRight);
-    for (int i = 0; i < PageControl2->count(); ++i) PageControl2->setTabToolTip(i, PageControl2->tabText(i));
 
-    // The fill sizes below the device's inputs.
-    auto* inputs = qobject_cast<QGridLayout*>(EditLv->parentWidget()->layout());
+    // Each fill's sizes below the construction it surrounds: the input column has no height
+    // left for them.
     buildFillInputs();
-    int row = inputs->rowCount();
-    const auto addRow = [&](const QString& label, const QString& caption, QLineEdit* edit,
-                            std::initializer_list<QWidget*> more) {
-        auto* l = MakeLabel(EditLv->parentWidget(), label, caption);
-        inputs->addWidget(l, row, 0);
-        inputs->addWidget(edit, row, 1);
-        int col = 2;
-        for (QWidget* w : more) inputs->addWidget(w, row, col++);
-        ++row;
-        return l;
-    };
-    addRow(QStringLiteral("lbl_dLv"), QStringLiteral("dL_в - разность полудлин для электрода, м:"), Edit_dLv,
-           {SpinButton_dLv01, SpinButton_dLv001});
-    addRow(QStringLiteral("lblDa_v"), QStringLiteral("Da_в - диаметр наполнителя электрода, м:"), EditDa_v,
-           {SpinButton_Dav01, SpinButton_Dav001, btnParPrNap});
-    lbl_dLg = addRow(QStringLiteral("lbl_dLg"), QStringLiteral("dL_г - разность полудлин для проводника, м:"), Edit_dLg,
-                     {SpinButton_dLg01, SpinButton_dLg001});
-    addRow(QStringLiteral("lblDa_g"), QStringLiteral("Da_г - диаметр наполнителя проводника, м:"), EditDa_g,
-           {SpinButton_Dag01, SpinButton_Dag001, BitBtn1});
-    // The fill's captions wrap within the device's, so the range labels keep their room.
-    if (QLabel* widest = EditLv->parentWidget()->findChild<QLabel*>(QStringLiteral("lblRasV")))
-        for (QLabel* l : EditLv->parentWidget()->findChildren<QLabel*>())
-            if (l->objectName().startsWith(QStringLiteral("lbl_dL")) || l->objectName().startsWith(QStringLiteral("lblDa_"))) {
-                l->setWordWrap(true);
-                l->setMaximumWidth(widest->sizeHint().width());
+    const auto sizesBelow = [this](int tab, TfrmSech* frame, std::initializer_list<std::tuple<const char*, const char*, QLineEdit*, std::initializer_list<QWidget*>>> rows) {
+        auto* page = new QWidget(PageControl2);
+        page->setObjectName(QStringLiteral("TabSheetSech%1").arg(tab + 1));
+        auto* box = new QVBoxLayout(page);
+        box->setContentsMargins(0, 0, 0, 0);
+        const QString text = PageControl2->tabText(tab);
+        PageControl2->removeTab(tab);
+        box->addWidget(frame);
+        frame->show();  // the tab hid it on its way out
+        auto* grid = new QGridLayout;
+        grid->setContentsMargins(6, 0, 6, 4);
+        QLabel* first = nullptr;
+        int r = 0;
+        for (const auto& [name, caption, edit, more] : rows) {
+            auto* l = MakeLabel(page, QLatin1String(name), QString::fromUtf8(caption));
+            if (!first) first = l;
+            edit->setParent(page);
+            grid->addWidget(l, r, 0);
+            grid->addWidget(edit, r, 1);
+            int c = 2;
+            for (QWidget* w : more) {
+                w->setParent(page);
+                grid->addWidget(w, r, c++);
             }
+            ++r;
+        }
+        grid->setColumnStretch(5, 1);
+        box->addLayout(grid);
+        box->addStretch();
+        PageControl2->insertTab(tab, page, text);
+        return first;
+    };
+    sizesBelow(0, frmSechV,
+               {{"lbl_dLv", "dL_в - разность полудлин для электрода, м:", Edit_dLv, {SpinButton_dLv01, SpinButton_dLv001}},
+                {"lblDa_v", "Da_в - диаметр наполнителя электрода, м:", EditDa_v,
+                 {SpinButton_Dav01, SpinButton_Dav001, btnParPrNap}}});
+    lbl_dLg = sizesBelow(1, frmSechG,
+                         {{"lbl_dLg", "dL_г - разность полудлин для проводника, м:", Edit_dLg,
+                           {SpinButton_dLg01, SpinButton_dLg001}},
+                          {"lblDa_g", "Da_г - диаметр наполнителя проводника, м:", EditDa_g,
+                           {SpinButton_Dag01, SpinButton_Dag001, BitBtn1}}});
+    PageControl2->setCurrentIndex(0);
+    // The constructions' pages take a little more of the width than the inputs.
+    for (QHBoxLayout* l : findChildren<QHBoxLayout*>())
+        if (l->indexOf(PageControl2) == 1) {
+            l->setStretch(0, 20);
+            l->setStretch(1, 23);
+        }
+    for (int i = 0; i < PageControl2->count(); ++i) PageControl2->setTabToolTip(i, PageControl2->tabText(i));
 
     // La_в and La_г with the results.
     EditLa_v = MakeResultEdit(this, QStringLiteral("EditLa_v"), QString());
@@ -167,26 +192,22 @@ void TStanNapNF::buildFillPages()
             conditions->layout()->addWidget(
                 MakeLabel(conditions, QStringLiteral("lblCondition%1").arg(++n), QString::fromUtf8(line)));
     }
-    auto* page = new QWidget(PageControl1);
-    page->setObjectName(QStringLiteral("TabSheetFormula"));
-    auto* l = new QVBoxLayout(page);
-    auto* caption = MakeLabel(page, QStringLiteral("lblFormula"),
+    // The conductor's formula in a row of the form's whole width: its items are long.
+    auto* row = new QHBoxLayout;
+    auto* caption = MakeLabel(this, QStringLiteral("lblFormula"),
                               QStringLiteral("Формула расчета сопротивления растеканию горизонтального проводника в "
                                              "грунте-наполнителе:"));
     caption->setWordWrap(true);
-    cmbFormula = new QComboBox(page);
+    caption->setFixedWidth(370);
+    cmbFormula = new QComboBox(this);
     cmbFormula->setObjectName(QStringLiteral("cmbFormula"));
     const QString tail = QStringLiteral(") * [Ln(2*La_г/Da_г)+Ln((La_г+Корень(La_г*La_г+16*Tо*Tо))/(4*Tо))+рн_г/рэ_г*"
                                         "Ln(Da_г/Dг)], Ом");
     cmbFormula->addItems({QStringLiteral("rг = pэ_г / (2*П*Lг") + tail, QStringLiteral("rг = pэ_г / (2*П*Lа_г") + tail});
     cmbFormula->setCurrentIndex(1);
-    cmbFormula->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbFormula->setMinimumContentsLength(20);
-    for (int i = 0; i < cmbFormula->count(); ++i) cmbFormula->setItemData(i, cmbFormula->itemText(i), Qt::ToolTipRole);
-    l->addWidget(caption);
-    l->addWidget(cmbFormula);
-    l->addStretch();
-    PageControl1->insertTab(1, page, QStringLiteral("Формула расчета rг"));
+    row->addWidget(caption);
+    row->addWidget(cmbFormula, 1);
+    if (auto* main = qobject_cast<QVBoxLayout*>(QWidget::layout())) main->insertLayout(main->indexOf(frmEU1), row);
 }
 
 void TStanNapNF::declareFillChecks()
@@ -238,12 +259,12 @@ void TStanNapNF::ComputeLg()
 {
     TStandNBase::ComputeLg();
     double lv = 0, dlv = 0, lg = 0, dlg = 0;
-    EditLa_v->setText(stanNapNPositive(EditLv, lv) && stanNapNPositive(Edit_dLv, dlv)
-                          ? num::general(stanapn::ElectrodeFillLength(lv, dlv))
-                          : QString());
-    EditLa_g->setText(stanNapNPositive(EditLg, lg) && stanNapNPositive(Edit_dLg, dlg)
-                          ? num::general(stanapn::ConductorFillLength(layout(), lg, dlg))
-                          : QString());
+    // A length beyond any number is no length (as Lг).
+    const auto text = [](bool given, double l) { return given && std::isfinite(l) ? num::general(l) : QString(); };
+    const bool v = stanNapNPositive(EditLv, lv) && stanNapNPositive(Edit_dLv, dlv);
+    const bool g = stanNapNPositive(EditLg, lg) && stanNapNPositive(Edit_dLg, dlg);
+    EditLa_v->setText(text(v, v ? stanapn::ElectrodeFillLength(lv, dlv) : 0));
+    EditLa_g->setText(text(g, g ? stanapn::ConductorFillLength(layout(), lg, dlg) : 0));
 }
 
 void TStanNapNF::enableConductorFill()
@@ -261,6 +282,13 @@ void TStanNapNF::ComboRazmChange()
 }
 
 // --- handlers -----------------------------------------------------------------------------------------
+
+void TStanNapNF::lengthEdited()
+{
+    TStandNBase::lengthEdited();
+    // La_в follows Lв; Lг and La_г follow a linked S.
+    ComputeLg();
+}
 
 void TStanNapNF::fillTail()
 {

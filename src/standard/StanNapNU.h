@@ -74,6 +74,7 @@ protected:
     standn::Result computeDevice() override;
     void showOwnResults() override;
     void ActivateFields() override;
+    void lengthEdited() override;
     void ApplySectionAdvice() override;
     layerstore::Inputs storedInputs() const override;
     void restoreInputs(const layerstore::Inputs& in, const hist::Values& extra) override;

@@ -206,6 +206,11 @@ TEST_F(StanNapN, CalculatesWithTheFillAndShowsItsLengths)
     EXPECT_EQ(form->EditLa_g->text(), form->EditLg->text());
     pickLayout("ряд");
     EXPECT_TRUE(form->Edit_dLg->isEnabled());
+
+    // T as the form shows it, to 3 decimals; La_в follows Lв.
+    type(form->EditLv, "2,45");
+    EXPECT_EQ(form->EditT->text(), "1,925");
+    EXPECT_EQ(form->EditLa_v->text(), "2,75");
 }
 
 TEST_F(StanNapN, RefusesWhatTheFormulasCannotTake)
