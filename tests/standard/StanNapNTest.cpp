@@ -446,7 +446,7 @@ TEST_F(StanNapN, SweepsOfTheFillFillTheirTables)
     EXPECT_EQ(diag->StringGrid1->horizontalHeaderItem(0)->text(), "dL_г, м");
 }
 
-TEST_F(StanNapN, MethodPicturesAndSiblings)
+TEST_F(StanNapN, MethodPicturesBillAndSiblings)
 {
     draw::Bitmap byLg, byLa;
     app::drawer("TStanNapNF.DrawFormulaRG1")(byLg, 1);
@@ -463,6 +463,12 @@ TEST_F(StanNapN, MethodPicturesAndSiblings)
     EXPECT_EQ(r.height(), byLg.height());
     app::drawer("TStanNapNF.DrawFormulaR")(r, 0);
     EXPECT_EQ(r.height(), byLg.height());
+
+    // The bill of materials checks the lengths it reads.
+    form->EditLv->setText("");
+    rec.clear();
+    form->ButtonFrame1->btnSpecifikation->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Введите значение длины вертикального электрода."});
 
     QStringList items;
     for (QAction* a : form->ButtonFrame1->PopupMenuScore->actions()) items << a->objectName();
