@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <cmath>
 
 QString FillDiameterText(const QString& a, const QString& b)
@@ -87,4 +88,17 @@ TPrNapFrm* PrNapFrm()
 {
     static TPrNapFrm* form = new TPrNapFrm;
     return form;
+}
+
+QToolButton* MakeFillDiameterButton(QWidget* parent, const QString& name, QLineEdit* target)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
+    QObject::connect(b, &QToolButton::clicked, target, [target] {
+        TPrNapFrm* dialog = PrNapFrm();
+        if (dialog->exec() == QDialog::Accepted) target->setText(dialog->EditDa->text());
+    });
+    return b;
 }

@@ -26,3 +26,7 @@ public:
 QString FillDiameterText(const QString& a, const QString& b);
 
 TPrNapFrm* PrNapFrm();
+
+class QToolButton;
+// The "..." button beside a fill diameter: the dialog, and on OK its Da into `target`.
+QToolButton* MakeFillDiameterButton(QWidget* parent, const QString& name, QLineEdit* target);

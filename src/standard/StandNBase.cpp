@@ -397,15 +397,22 @@ void TStandNBase::declareSkeleton()
     addRequiredCondition([this] { return Layers->hasLayers() && Layers->LayerGrid_g->hasLayers(); });
     addRequiredCondition([this] { return layout() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty(); });
     addRequiredCondition([this] { return !SpinNV->text().isEmpty(); });
+    if (texts_.ownChecks) return;
 
     // The checks in their order.
+    declareGeometryChecks(Check::PositiveDepth);
+    declareSoilChecks();
+}
+
+void TStandNBase::declareGeometryChecks(Check depthCheck)
+{
     addCheck(frmSechV->cmbSech, Check::Filled, QStringLiteral("конструкции вертикального электрода"));
     addCheck(frmSechV->cmbDiam, Check::Filled, QStringLiteral("размеров вертикального электрода"));
     addCheck(frmSechV->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра вертикального электрода"));
     addCheck(frmSechG->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
     addCheck(frmSechG->cmbDiam, Check::Filled, QStringLiteral("размеров горизонтального проводника"));
     addCheck(frmSechG->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра горизонтального проводника"));
-    addCheck(EditGlub, Check::PositiveDepth,
+    addCheck(EditGlub, depthCheck,
              tops() ? QStringLiteral("глубины заложения") : QStringLiteral("глубины заложения горизонтального проводника"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
@@ -413,6 +420,10 @@ void TStandNBase::declareSkeleton()
         int nv = 0;
         return num::tryParseInt(SpinNV->text(), nv) && nv > 0;
     });
+}
+
+void TStandNBase::declareSoilChecks()
+{
     addCustomCheck([this](bool show) {
         if (layout() != stand::Rows || !cmbRazmerRyad->currentText().isEmpty()) return true;
         if (show) msg::error(stand::rowSizeMessage());
@@ -423,17 +434,20 @@ void TStandNBase::declareSkeleton()
         if (show) msg::error(QStringLiteral("Заполните таблицы параметров слоев грунта."));
         return false;
     });
-    addCustomCheck([this](bool show) {
-        // The models as the grids stand now (a grid may have been filled without its toolbar),
-        // thickened only where a handler already did.
-        double lg = 0;
-        reduceV(false);
-        if (standNPositive(EditLg, lg)) reduceG(false);
-        const QString problem = standn::CheckModels(calcInputs(), shownV_, shownG_, num::parseOr(EditLg->text(), 0));
-        if (problem.isEmpty()) return true;
-        if (show) msg::error(problem);
-        return false;
-    });
+    addCustomCheck([this](bool show) { return checkModelsNow(show); });
+}
+
+bool TStandNBase::checkModelsNow(bool show)
+{
+    // The models as the grids stand now (a grid may have been filled without its toolbar),
+    // thickened only where a handler already did.
+    double lg = 0;
+    reduceV(false);
+    if (standNPositive(EditLg, lg)) reduceG(false);
+    const QString problem = standn::CheckModels(calcInputs(), shownV_, shownG_, num::parseOr(EditLg->text(), 0));
+    if (problem.isEmpty()) return true;
+    if (show) msg::error(problem);
+    return false;
 }
 
 // --- the inputs ---------------------------------------------------------------------------------------
@@ -660,7 +674,7 @@ void TStandNBase::linkAfterLength()
     double lv = 0, s = 0;
     if (!ButtonFrame1->btnLinkParam->isChecked() || !standNPositive(EditLv, lv) || !standNPositive(EditRasV, s)) return;
     // S back into 0,5·Lв .. 6·Lв; from the surface the lower bound is never undercut.
-    const double n = tops() ? stand::coupleS(lv, s).value_or(s) : stand::followS(lv, s);
+    const double n = tops() && !texts_.followLinkedS ? stand::coupleS(lv, s).value_or(s) : stand::followS(lv, s);
     if (n != s) programWrite([&] { EditRasV->setText(num::general(n)); });
     double h1 = 0, to = 0;
     if (tops() && twoLayerCase() && standNPositive(EditHe1_v, h1) && standNPositive(EditGlub, to)) {
@@ -864,7 +878,7 @@ bool TStandNBase::Compute()
     reduceV(true);
     ComputeLg();
     reduceG(true);
-    const standn::Result r = standn::Compute(calcInputs());
+    const standn::Result r = computeDevice();
     last_ = r;
     if (!r.ok()) {
         // A missing utilisation coefficient stays silent while fitting asks so.
@@ -872,6 +886,7 @@ bool TStandNBase::Compute()
         return false;
     }
     showResults(r);
+    showOwnResults();
     FillCalcOrder();
     return true;
 }

@@ -58,7 +58,7 @@ public:
     const layers::Model& shownModelV() const { return shownV_; }
     const layers::Model& shownModelG() const { return shownG_; }
     // Lг into EditLg from S, Nв and the layout; empty without S or Nв.
-    Q_INVOKABLE void ComputeLg();
+    Q_INVOKABLE virtual void ComputeLg();
     // Validate, calculate and show (the skeleton's calculation).
     void RunCalculation(bool show) { Calculate(show); }
     void ClearResults() { ClearResult(); }
@@ -148,6 +148,11 @@ protected:
     struct Texts {
         QString caption, picture, className;
         int code = 0;  // Tip and fitting code
+        // A form with inputs of its own (the device with fill) declares its own checks and
+        // fitting dialog parameters, and keeps S within 0,5·Lв .. 6·Lв on the 0,01 grid.
+        bool ownChecks = false;
+        bool ownFitOffers = false;
+        bool followLinkedS = false;
     };
     TStandNBase(QWidget* parent, standn::Variant variant, const Texts& texts);
 
@@ -181,11 +186,12 @@ protected:
     // H1э_в − To (tops) or H1э_в as a number > 0, when the two-layer case gives one.
     std::optional<double> upperDepth() const;
 
-private:
+    // The pieces below are shared with the device with fill.
     QWidget* buildInputs();
     void buildPages();
     void declareSkeleton();
     void declareFitting();
+    void declareFitOffers();
     void showModelCaptions(bool real);
     void showResults(const standn::Result& r);
     void reduceV(bool adjust);
@@ -200,9 +206,24 @@ private:
     void setCountLimits();
     void programWrite(const std::function<void()>& write);
     void enableAdviceButtons();
-    layerstore::Inputs storedInputs() const;
+    virtual layerstore::Inputs storedInputs() const;
     hist::Values extraValues() const;
-    void restoreInputs(const layerstore::Inputs& in, const hist::Values& extra);
+    virtual void restoreInputs(const layerstore::Inputs& in, const hist::Values& extra);
+    // A sweep of a field of the derived form: its name and offers into `host`; false for a
+    // field it does not sweep.
+    virtual bool sweepOwnField(QWidget* /*source*/, QString& /*name*/, FitHost& /*host*/) { return false; }
+    // The calculation of the derived form and its further results (the fill's).
+    virtual standn::Result computeDevice() { return standn::Compute(calcInputs()); }
+    virtual void showOwnResults() {}
+    // The fitted fields of the derived form written back with the shared ones.
+    virtual void fitWriteOwnFields() {}
+    // The checks in their order: the constructions, To (`depthCheck`), Lв, S and Nв; then the row
+    // size, the layers and the models (the reductions as the grids stand).
+    void declareGeometryChecks(Check depthCheck);
+    void declareSoilChecks();
+    bool checkModelsNow(bool show);
+    // The sweep popup on a further field of the derived form.
+    void attachSweepPopup(QWidget* field);
     // The depth's sweep range ends at H1 − step while the tops are tied to two real layers.
     bool depthTied() const;
 

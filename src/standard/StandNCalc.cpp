@@ -104,7 +104,7 @@ Result Compute(const Inputs& given)
         return r;
     }
     if (in.variant == Variant::Tops) r.t = MiddleDepth(in.depth, in.lv);
-    r.rv1 = ElectrodeR(in, r.eqV.pe);
+    r.rv1 = in.electrodeR ? in.electrodeR(r.eqV.pe) : ElectrodeR(in, r.eqV.pe);
     const auto kiv = standNKI(in, QStringLiteral("kivz"));
     if (!kiv || !(*kiv > 0) || in.nv <= 0) {
         r.problem = ElectrodeKIMessage();
@@ -132,7 +132,7 @@ Result Compute(const Inputs& given)
         r.problem = r.eqG.problem;
         return r;
     }
-    r.rg1 = ConductorR(r.eqG.pe, r.lg, in.depth, in.dg);
+    r.rg1 = in.conductorR ? in.conductorR(r.eqG.pe, r.lg) : ConductorR(r.eqG.pe, r.lg, in.depth, in.dg);
     const auto kig = standNKI(in, QStringLiteral("kigz"));
     if (!kig || !(*kig > 0)) {
         r.problem = ConductorKIMessage();

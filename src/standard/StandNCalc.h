@@ -39,6 +39,10 @@ struct Inputs {
     // The utilisation lookup (table, layout, count, ratio); the table's by default. A missing
     // cell is an empty value.
     std::function<std::optional<double>(const QString& table, const QString& layout, int n, double ratio)> ki;
+    // rв of one electrode (ρэ_в) and rг of the conductor (ρэ_г, Lг) in place of ElectrodeR and
+    // ConductorR (the device with fill); empty: those.
+    std::function<double(double pe)> electrodeR;
+    std::function<double(double pe, double lg)> conductorR;
 };
 
 // The depth of the electrodes' tops: To, or 0 from the surface.

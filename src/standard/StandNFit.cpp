@@ -46,9 +46,8 @@ QString standNCountLegend() { return QStringLiteral("Nв, шт. - количес
 
 }  // namespace
 
-void TStandNBase::declareFitting()
+void TStandNBase::declareFitOffers()
 {
-    // The dialog's parameters: Lв, Nв but in rows, S.
     addFitParam(standNOffer(lengthName(), QStringLiteral("3"), QStringLiteral("10"), {}, {}, 2, lengthColumn(),
                             lengthLegend()));
     addDynamicFitParam(
@@ -63,6 +62,12 @@ void TStandNBase::declareFitting()
         nullptr);
     addFitParam(standNOffer(spacingName(), QStringLiteral("3"), QStringLiteral("15"), {}, {}, 2, spacingColumn(),
                             spacingLegend()));
+}
+
+void TStandNBase::declareFitting()
+{
+    // The dialog's parameters: Lв, Nв but in rows, S.
+    if (!texts_.ownFitOffers) declareFitOffers();
     addFitRangeField(EditLv, 2, lengthName());
     addFitRangeField(EditRasV, 2, spacingName());
     if (tops()) addFitRangeField(EditGlub, 2, depthName());
@@ -70,11 +75,15 @@ void TStandNBase::declareFitting()
     popup_ = layerfit::sweepMenu(this, [this](bool withTable) { SweepFrom(popupSource_, withTable); });
     QList<QWidget*> fields{EditLv, EditRasV, SpinNV, EditLg, StringGrid_v, StringGrid_g};
     if (tops()) fields << EditGlub;
-    for (QWidget* f : fields)
-        layerfit::attachPopup(f, popup_, [this](QWidget* source) {
-            popupSource_ = source;
-            return PopupMenu1Popup();
-        });
+    for (QWidget* f : fields) attachSweepPopup(f);
+}
+
+void TStandNBase::attachSweepPopup(QWidget* field)
+{
+    layerfit::attachPopup(field, popup_, [this](QWidget* source) {
+        popupSource_ = source;
+        return PopupMenu1Popup();
+    });
 }
 
 void TStandNBase::ButtonFrame1btnPodborClick()
@@ -171,7 +180,7 @@ void TStandNBase::SweepFrom(QWidget* source, bool withTable)
         host.offers.push_back(layerfit::sweepOffer(kgName(), 2, QStringLiteral("Кпi_г"),
                                                    QStringLiteral("Кпi_г - коэффициент поправки слоя грунта для "
                                                                   "горизонтального проводника")));
-    } else {
+    } else if (!sweepOwnField(source, name, host)) {
         return;  // Lг carries the menu but sweeps nothing
     }
     sweeping_ = true;
@@ -294,6 +303,7 @@ void TStandNBase::FitWriteBack(const FitOutcome& outcome)
             FillRowSizes();
             Layers->setRows(in.rowsV, in.rowsG);
             writeDepthMiddle();
+            fitWriteOwnFields();
         },
         [this] {
             ComputeLg();

@@ -1,6 +1,7 @@
 #include "StandardForms.h"
 
 #include "StandNUn.h"
+#include "StanNapNU.h"
 #include "StandUnD.h"
 #include "StandUnt.h"
 
@@ -13,6 +14,7 @@ void registerForms()
     registerStandFrm();
     registerStandFmD();
     registerStandNFm();
+    registerStanNapNF();
 }
 
 }  // namespace standard

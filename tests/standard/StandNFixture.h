@@ -3,12 +3,14 @@
 // its layer dialog answered from a queue and every message box recorded.
 #include "FieldChecks.h"
 #include "FormFixture.h"
+#include "LayerGridPair.h"
 #include "NumText.h"
 #include "SechFrame.h"
 #include "StandNUn.h"
 #include "StandardForms.h"
 
 #include <QComboBox>
+#include <QStringList>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>

@@ -6,7 +6,7 @@
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
-#include "FormFixture.h"
+#include "StandNFixture.h"
 #include "FormRegistry.h"
 #include "HistGlubU.h"
 #include "DataUnit.h"
