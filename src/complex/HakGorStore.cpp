@@ -69,7 +69,7 @@ layerstore::Inputs THakGorF::storedInputs() const
     in.listMode = frmSech1->GetListMode();
     in.rows = LayerGrid1->rows();
     in.extra = hakel::StoredFields(
-        {pFrameNap, frmSech1, ComboRazm, cmbRazmerRyad, EditRasE, Edit_dL, EditDa, EditC, SpinNe, QStringLiteral("BtnNum")});
+        {pFrameNap, frmSech1, ComboRazm, cmbRazmerRyad, EditRasE, Edit_dL, EditDa, EditC, SpinNe->text(), QStringLiteral("BtnNum")});
     return in;
 }
 

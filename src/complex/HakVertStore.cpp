@@ -44,7 +44,7 @@ layerstore::Inputs THakVertF::storedInputs() const
     in.rows = Layers->rows(TLayerGridPair::V);
     in.rows2 = Layers->rows(TLayerGridPair::G);
     in.extra = hakel::StoredFields(
-        {pFrameNap, frmSechG, ComboRazm, cmbRazmerRyad, EditRasV, Edit_dLv, EditDa_v, EditC, SpinNV, QStringLiteral("BtnNum1")});
+        {pFrameNap, frmSechG, ComboRazm, cmbRazmerRyad, EditRasV, Edit_dLv, EditDa_v, EditC, SpinNV->text(), QStringLiteral("BtnNum1")});
     return in;
 }
 

@@ -68,7 +68,7 @@ QHash<QString, QString> StoredFields(const Fields& f)
             {QStringLiteral("B"), rows ? QString::number(size.a) : QString()},
             {QStringLiteral("Razm"), f.placement->currentText()},
             {QStringLiteral("S"), f.s->text()},
-            {QStringLiteral("Nv"), f.count->text()},
+            {QStringLiteral("Nv"), f.count},
             {QStringLiteral("DL_v"), f.dl->text()},
             {QStringLiteral("Da_v"), f.da->text()},
             {QStringLiteral("DL_g"), f.c->text()},

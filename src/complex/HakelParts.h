@@ -30,7 +30,7 @@ struct Fields {
     TfrmSech* conductor;
     QComboBox *placement, *rowSize;
     QLineEdit *s, *dl, *da, *c;
-    QSpinBox* count;
+    QString count;  // the count as shown
     QString listModeField;
 };
 QHash<QString, QString> StoredFields(const Fields& f);
