@@ -513,7 +513,7 @@ void TTwoModelForm::WriteReportConductorConstruction(ReportWriter& word)
 namespace twomodelreport {
 
 void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layers::LayerRows& rowsG, const QString& whom,
-                 const std::function<void()>& advance, bool withConductor)
+                 const std::function<void()>& advance, bool withConductor, const LayerWords& lw)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
@@ -524,9 +524,9 @@ void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layer
         t(QStringLiteral("%1-й слой:\r- тип грунта: %2;\r- удельное сопротивление слоя: ").arg(n, v.soil));
         rho(n);
         t(QStringLiteral(" = %1 Ом м;\r").arg(v.ro0));
-        const auto corrected = [&](const layers::LayerRow& r, const QString& index, const QString& whom) {
+        const auto corrected = [&](const layers::LayerRow& r, const QString& index, const QString& whom, const QString& kEnd) {
             if (r.k != u"1") {
-                t(QStringLiteral("- поправочный коэффициент для %1: %2;\r").arg(whom, r.k));
+                t(QStringLiteral("- поправочный коэффициент для %1: %2").arg(whom, r.k) + kEnd + u'\r');
                 t(QStringLiteral("- удельное сопротивление слоя для %1 с учетом поправочного коэффициента: ").arg(whom));
                 rho(n + index);
                 t(QStringLiteral(" = %1*%2 = %3 Ом м;\r").arg(r.ro0, r.k, r.ro));
@@ -538,13 +538,14 @@ void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layer
                 t(QStringLiteral(" = %1 Ом м;\r").arg(r.ro0));
             }
         };
-        corrected(v, QStringLiteral("_В"), whom);
+        corrected(v, QStringLiteral("_В"), whom, lw.elementsCoefficientEnd);
         if (withConductor)
-            corrected(i < rowsG.size() ? rowsG[i] : v, QStringLiteral("_Г"), QStringLiteral("горизонтального проводника"));
+            corrected(i < rowsG.size() ? rowsG[i] : v, QStringLiteral("_Г"), QStringLiteral("горизонтального проводника"),
+                      QStringLiteral(";"));
         t(QStringLiteral("- толщина слоя: Н"));
         sub(n);
         t(QStringLiteral(" = %1 м;\r- длина рабочей части %2 в слое: L").arg(v.h, whom));
-        sub(n + QStringLiteral("_В"));
+        sub(n + lw.lengthIndex);
         t(QStringLiteral(" = %1 м.\r").arg(v.li));
         advance();
     }
@@ -561,7 +562,7 @@ void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<vo
 namespace twomodelreport {
 
 void writeConductorLength(ReportWriter& word, const QString& placement, const QString& rowSize, const QString& nv,
-                          const QString& s, const QString& lg, const QString& end)
+                          const QString& s, const QString& lg, const QString& end, const QString& countIndex)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
@@ -569,11 +570,11 @@ void writeConductorLength(ReportWriter& word, const QString& placement, const QS
     sub(QStringLiteral("Г"));
     if (placement == stand::Row) {
         t(QStringLiteral(" = (N"));
-        sub(QStringLiteral("В"));
+        sub(countIndex);
         t(QStringLiteral(" - 1) * s = (%1 - 1) * %2 = %3 м").arg(nv, s, lg) + end);
     } else if (placement == stand::Contour) {
         t(QStringLiteral(" = N"));
-        sub(QStringLiteral("В"));
+        sub(countIndex);
         t(QStringLiteral(" * s = %1 * %2 = %3 м").arg(nv, s, lg) + end);
     } else {
         const stand::RowSize size = stand::parseRowSize(rowSize);
