@@ -20,15 +20,12 @@
 namespace {
 
 template <class Form>
-class StandNReportFixture : public StandNFixture<Form> {
+class StandNReportFixture : public StandNTextFixture<Form> {
 protected:
     using StandNFixture<Form>::form;
-    using StandNFixture<Form>::rec;
     void SetUp() override
     {
-        StandNFixture<Form>::SetUp();
-        ASSERT_TRUE(db::exec("UPDATE params SET KHrasVert = 1.2, KHrasGor = 0.3, HrasMaxGor = 100, "
-                             "IncRoFormulaVert = 0, DecRoFormulaVert = 1, IncRoFormulaGor = 0, DecRoFormulaGor = 1"));
+        StandNTextFixture<Form>::SetUp();
         if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
     }
     // One report appended to the open document; the document's whole text.
