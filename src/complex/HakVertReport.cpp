@@ -100,7 +100,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     } keepWords{reportWords_, reportWords_};
     if (!pictures) {
         reportWords_.lengthIndex = QStringLiteral("B");
-        reportWords_.coefficientEnd = QStringLiteral("; \r");
+        reportWords_.coefficientEnd = QStringLiteral("; ");
         reportWords_.realTitleEnd = QStringLiteral(" :");
         reportWords_.conductorRatiosEnd = QStringLiteral("\r");
         reportWords_.centredMeans = false;

@@ -522,8 +522,7 @@ void TTwoModelForm::WriteReportConductorConstruction(ReportWriter& word)
 namespace twomodelreport {
 
 void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layers::LayerRows& rowsG, const QString& whom,
-                 const std::function<void()>& advance, bool withConductor, const QString& lengthIndex,
-                 const QString& coefficientEnd)
+                 const std::function<void()>& advance, bool withConductor, const LayerWords& lw)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
@@ -534,9 +533,9 @@ void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layer
         t(QStringLiteral("%1-й слой:\r- тип грунта: %2;\r- удельное сопротивление слоя: ").arg(n, v.soil));
         rho(n);
         t(QStringLiteral(" = %1 Ом м;\r").arg(v.ro0));
-        const auto corrected = [&](const layers::LayerRow& r, const QString& index, const QString& whom, const QString& end) {
+        const auto corrected = [&](const layers::LayerRow& r, const QString& index, const QString& whom, const QString& kEnd) {
             if (r.k != u"1") {
-                t(QStringLiteral("- поправочный коэффициент для %1: %2").arg(whom, r.k) + end);
+                t(QStringLiteral("- поправочный коэффициент для %1: %2").arg(whom, r.k) + kEnd + u'\r');
                 t(QStringLiteral("- удельное сопротивление слоя для %1 с учетом поправочного коэффициента: ").arg(whom));
                 rho(n + index);
                 t(QStringLiteral(" = %1*%2 = %3 Ом м;\r").arg(r.ro0, r.k, r.ro));
@@ -548,14 +547,14 @@ void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layer
                 t(QStringLiteral(" = %1 Ом м;\r").arg(r.ro0));
             }
         };
-        corrected(v, QStringLiteral("_В"), whom, coefficientEnd);
+        corrected(v, QStringLiteral("_В"), whom, lw.elementsCoefficientEnd);
         if (withConductor)
             corrected(i < rowsG.size() ? rowsG[i] : v, QStringLiteral("_Г"), QStringLiteral("горизонтального проводника"),
-                      QStringLiteral(";\r"));
+                      QStringLiteral(";"));
         t(QStringLiteral("- толщина слоя: Н"));
         sub(n);
         t(QStringLiteral(" = %1 м;\r- длина рабочей части %2 в слое: L").arg(v.h, whom));
-        sub(n + u'_' + lengthIndex);
+        sub(n + lw.lengthIndex);
         t(QStringLiteral(" = %1 м.\r").arg(v.li));
         advance();
     }
@@ -566,7 +565,8 @@ void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layer
 void TTwoModelForm::WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor)
 {
     twomodelreport::writeLayers(word, Layers->rows(TLayerGridPair::V), Layers->rows(TLayerGridPair::G), reportWords_.whom,
-                                advance, withConductor, reportWords_.lengthIndex, reportWords_.coefficientEnd);
+                                advance, withConductor,
+                                {reportWords_.coefficientEnd, u'_' + reportWords_.lengthIndex});
 }
 
 namespace twomodelreport {

@@ -52,7 +52,7 @@ struct ReportWords {
     QString realTitleEnd = QStringLiteral(":");
     // Where a report spells its lines its own way: the end of the elements' coefficient line,
     // what ends the conductor's ratios and whether the typed means are centred.
-    QString coefficientEnd = QStringLiteral(";\r");
+    QString coefficientEnd = QStringLiteral(";");
     QString conductorRatiosEnd;
     bool centredMeans = true;
 };
@@ -73,11 +73,15 @@ void writeUtilisation(ReportWriter& word, const QString& title, const QString& i
 void writeConstructionEnding(ReportWriter& word, const TfrmSech* f, const QString& index, bool conductor);
 // Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H and
 // the elements' length in it; a gauge step after each.
-// `lengthIndex` indexes the working lengths; `coefficientEnd` ends the elements' coefficient line.
+// `LayerWords`: the end of the elements' correction line and the index of their working length.
+struct LayerWords {
+    QString elementsCoefficientEnd = QStringLiteral(";");
+    QString lengthIndex = QStringLiteral("_В");
+};
 void writeLayers(ReportWriter& word, const layers::LayerRows& rowsV, const layers::LayerRows& rowsG, const QString& whom,
-                 const std::function<void()>& advance, bool withConductor, const QString& lengthIndex = QStringLiteral("В"),
-                 const QString& coefficientEnd = QStringLiteral(";\r"));
-// "- длина проводника: Lг = …" from the placement; `end` closes the line (";\r", ".\r").
+                 const std::function<void()>& advance, bool withConductor, const LayerWords& lw = {});
+// "- длина проводника: Lг = …" from the placement; `end` closes the line (";\r", ".\r");
+// `countIndex` the index of Nв.
 void writeConductorLength(ReportWriter& word, const QString& placement, const QString& rowSize, const QString& nv,
                           const QString& s, const QString& lg, const QString& end,
                           const QString& countIndex = QStringLiteral("В"));

@@ -83,14 +83,18 @@ void TStandNBase::WriteReport(ReportWriter& word, bool pictures, const std::func
     t(QStringLiteral("\rПараметры горизонтального проводника:\r- конструкция проводника: ") + frmSechG->cmbSech->currentText());
     twomodelreport::writeConstructionEnding(word, frmSechG, G, true);
     if (!tops()) t(QStringLiteral("- глубина заложения проводника: Т = %1 м;\r").arg(to));
+    // The index of Nв is the Latin B here, as the reports have always had it.
     twomodelreport::writeConductorLength(word, layout(), cmbRazmerRyad->currentText(), nv, s, EditLg->text(),
-                                         QStringLiteral(".\r"));
+                                         QStringLiteral(".\r"), QStringLiteral("B"));
     reportExtra(word, Place::Conductor, pictures);
     advance();
 
     // The layers.
     t(QStringLiteral("\rМногослойный грунт в месте расположения заземляющего устройства.\r"));
-    twomodelreport::writeLayers(word, Layers->rows(TLayerGridPair::V), Layers->rows(TLayerGridPair::G), QStringLiteral("вертикального электрода"), advance, true);
+    // The electrodes' correction line ends with a blank, their length's index with the Latin B.
+    twomodelreport::writeLayers(word, Layers->rows(TLayerGridPair::V), Layers->rows(TLayerGridPair::G),
+                                QStringLiteral("вертикального электрода"), advance, true,
+                                {QStringLiteral("; "), QStringLiteral("_B")});
     t(QStringLiteral("\r"));
     reportExtra(word, Place::Layers, pictures);
     advance();

@@ -1,6 +1,7 @@
 #pragma once
 // The standard device in multi-layer soil on the shipped database, shown and activated, with
 // its layer dialog answered from a queue and every message box recorded.
+#include "Database.h"
 #include "FieldChecks.h"
 #include "FormFixture.h"
 #include "LayerGridPair.h"
@@ -90,3 +91,16 @@ protected:
     std::deque<std::optional<std::pair<layers::LayerRow, layers::LayerRow>>> answers;
 };
 
+// The same with the model settings the calculation order and the reports are read against:
+// Hрасч.в = 1,2·(Lв + To), Hрасч.г = 0,3·Lг + To capped at 100 m, harmonic means for rising and
+// weighted ones for falling resistivities.
+template <class Form>
+class StandNTextFixture : public StandNFixture<Form> {
+protected:
+    void SetUp() override
+    {
+        StandNFixture<Form>::SetUp();
+        ASSERT_TRUE(db::exec("UPDATE params SET KHrasVert = 1.2, KHrasGor = 0.3, HrasMaxGor = 100, "
+                             "IncRoFormulaVert = 0, DecRoFormulaVert = 1, IncRoFormulaGor = 0, DecRoFormulaGor = 1"));
+    }
+};

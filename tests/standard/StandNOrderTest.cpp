@@ -14,16 +14,9 @@
 namespace {
 
 template <class Form>
-class StandNOrderFixture : public StandNFixture<Form> {
+class StandNOrderFixture : public StandNTextFixture<Form> {
 protected:
     using StandNFixture<Form>::form;
-    using StandNFixture<Form>::rec;
-    void SetUp() override
-    {
-        StandNFixture<Form>::SetUp();
-        ASSERT_TRUE(db::exec("UPDATE params SET KHrasVert = 1.2, KHrasGor = 0.3, HrasMaxGor = 100, "
-                             "IncRoFormulaVert = 0, DecRoFormulaVert = 1, IncRoFormulaGor = 0, DecRoFormulaGor = 1"));
-    }
     QStringList lines() const { return form->Memo1->toPlainText().split(u'\n'); }
     // The lines from the one that begins with `from` up to the one before `to`.
     QStringList between(const QString& from, const QString& to) const

@@ -20,15 +20,12 @@
 namespace {
 
 template <class Form>
-class StandNReportFixture : public StandNFixture<Form> {
+class StandNReportFixture : public StandNTextFixture<Form> {
 protected:
     using StandNFixture<Form>::form;
-    using StandNFixture<Form>::rec;
     void SetUp() override
     {
-        StandNFixture<Form>::SetUp();
-        ASSERT_TRUE(db::exec("UPDATE params SET KHrasVert = 1.2, KHrasGor = 0.3, HrasMaxGor = 100, "
-                             "IncRoFormulaVert = 0, DecRoFormulaVert = 1, IncRoFormulaGor = 0, DecRoFormulaGor = 1"));
+        StandNTextFixture<Form>::SetUp();
         if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
     }
     // One report appended to the open document; the document's whole text.
@@ -80,7 +77,9 @@ TEST_F(StandNReport, BothReportsTellTheDeviceItsPartsAndTheLayers)
         // "1,0" is not "1": the conductor's coefficient and product lines.
         EXPECT_TRUE(text.contains("- удельное сопротивление слоя для вертикального электрода: ρ1_В = ρ1 = 100 Ом м;"));
         EXPECT_TRUE(text.contains("- поправочный коэффициент для горизонтального проводника: 1,0;"));
+        EXPECT_TRUE(text.contains("- поправочный коэффициент для вертикального электрода: 0,9; \n"));
         EXPECT_TRUE(text.contains("с учетом поправочного коэффициента: ρ2_В = 300*0,9 = 270 Ом м;"));
+        EXPECT_TRUE(text.contains("- длина рабочей части вертикального электрода в слое: L1_B = "));
         EXPECT_TRUE(text.contains("ηВ = F(12; 1,667) = " + form->EditKIV->text() + ".\n"));
         EXPECT_TRUE(text.contains("ηГ = F(12; 1,667) = " + form->EditKIG->text() + ".\n"));
         EXPECT_TRUE(text.contains("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:"));
@@ -100,6 +99,7 @@ TEST_F(StandNReport, TypedFormulasAndTheirNumbers)
                               + " Ом.\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*LГ) * Ln[LГ 2/(DГ*ТО)], Ом;"));
+    EXPECT_TRUE(text.contains("- длина проводника: LГ = (NB - 1) * s = (5 - 1) * 3 = 12 м.\n"));
     EXPECT_TRUE(text.contains("ηВ = F(NВ; s/LВ);\nηВ = F(5; 1) = " + form->EditKIV->text() + ".\n"));
     EXPECT_TRUE(text.contains("RГ = rГ / ηГ, Ом;\nRГ = " + form->EditRG1->text() + " / " + form->EditKIG->text() + " = "
                               + form->EditRG->text() + " Ом."));
