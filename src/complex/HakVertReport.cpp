@@ -94,8 +94,8 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     // The one-line report spells a few indices and line ends its own way (Lв, Nв and the working
     // lengths with a Latin B); the pictures report keeps the shared ones.
     struct KeepWords {
-        ReportWords& words;
-        const ReportWords kept;
+        twomodelreport::ReportWords& words;
+        const twomodelreport::ReportWords kept;
         ~KeepWords() { words = kept; }
     } keepWords{reportWords_, reportWords_};
     if (!pictures) {
