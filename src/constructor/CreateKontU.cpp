@@ -368,7 +368,10 @@ void TCreateKontF::SaveProjectSettings()
             row << kontCell(StringGridGrunt, r, c);
         rows.push_back(row);
     }
-    KontStore::Panel p{EditTo_v->text(), EditTo_g->text(), chkNoCreateModel->isChecked()};
+    KontStore::Panel p;
+    p.toV = EditTo_v->text();
+    p.toG = EditTo_g->text();
+    p.modelNto2 = chkNoCreateModel->isChecked();
     p.constructV = frmSechV->cmbSech->currentText();
     p.razmerV = frmSechV->cmbDiam->currentText();
     p.btnNumV = frmSechV->GetListMode();

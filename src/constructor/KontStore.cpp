@@ -100,7 +100,10 @@ std::optional<KontStore::Panel> KontStore::panel(qint64 kod)
                             {kod});
     if (!q.next())
         return std::nullopt;
-    Panel p{kontFieldText(q.value(0)), kontFieldText(q.value(1)), q.value(2).toInt() != 0};
+    Panel p;
+    p.toV = kontFieldText(q.value(0));
+    p.toG = kontFieldText(q.value(1));
+    p.modelNto2 = q.value(2).toInt() != 0;
     p.constructV = q.value(3).toString();
     p.razmerV = q.value(4).toString();
     p.btnNumV = q.value(5).toInt();

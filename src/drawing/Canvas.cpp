@@ -11,7 +11,6 @@ namespace draw {
 
 namespace {
 
-int clampSide(int v) { return std::clamp(v, 0, kMaxBitmapSide); }
 // Image pixels of a side of `v` layout pixels; the image stays within the largest side.
 int imageSide(int v, int scale) { return std::clamp(v, 0, kMaxBitmapSide / scale) * scale; }
 // The image pixel at the middle of layout pixel `v`.

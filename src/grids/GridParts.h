@@ -6,6 +6,7 @@
 #include "LayerModel.h"
 
 #include <QList>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 #include <initializer_list>

@@ -121,7 +121,10 @@ TEST_F(KontStoreTest, LayersMatchTheTableDroppingSurplusFromTheFront)
 
     ASSERT_TRUE(kont.setLayers(kod, {{"суглинок"}, {"песок"}, {"глина"}, {"торф"}}));
     EXPECT_EQ(kont.layers(kod).back().front(), "торф");
-    ASSERT_TRUE(kont.setPanel(kod, {"0,8", "", true}));
+    KontStore::Panel panel;
+    panel.toV = "0,8";
+    panel.modelNto2 = true;
+    ASSERT_TRUE(kont.setPanel(kod, panel));
     const auto p = kont.panel(kod);
     EXPECT_EQ(p->toV, "0,8");
     EXPECT_TRUE(p->toG.isEmpty());
