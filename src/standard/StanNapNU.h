@@ -72,6 +72,25 @@ public:
 
 protected:
     standn::Result computeDevice() override;
+    QString orderTitle() const override
+    {
+        return QStringLiteral("Стандартное заземляющее устройство в многослойной земле с наполнителем.");
+    }
+    void orderExtra(twomodelorder::Order& o, Place place) const override;
+    void orderElectrodeResistance(twomodelorder::Order& o) const override;
+    void orderConductorFormula(twomodelorder::SumTexts& t) const override;
+    QString ReportHeading() const override
+    {
+        return QStringLiteral("Стандартное заземляющее устройство в многослойной земле с наполнителем.");
+    }
+    void reportExtra(ReportWriter& word, Place place, bool pictures) override;
+    QString reportSoil() const override { return QStringLiteral("в многослойной земле с наполнителем"); }
+    bool reportPartsGoOn() const override { return true; }
+    twomodelreport::ReportWords reportWords(bool pictures) const override;
+    void reportElectrodeResistanceLines(ReportWriter& word) override;
+    void reportConductorAloneLines(ReportWriter& word) override;
+    void reportElectrodePictures(FormulaPieces& symbols, FormulaPieces& numbers) const override;
+    void reportConductorPictures(FormulaPieces& symbols, FormulaPieces& numbers) const override;
     void showOwnResults() override;
     void ActivateFields() override;
     void lengthEdited() override;
