@@ -41,7 +41,7 @@ void conductorPictures(const ConductorTexts& t, std::vector<standformula::Piece>
                text(QStringLiteral(" * [ Ln")),
                frac(QStringLiteral("2*") + t.la, t.da),
                text(QStringLiteral(" + Ln")),
-               frac(QStringLiteral("%1+(%12+16*%22)1/2").arg(t.la, t.depth), QStringLiteral("4*") + t.depth,
+               frac(t.la + QStringLiteral("+(") + t.la + QStringLiteral("2+16*") + t.depth + QStringLiteral("2)1/2"), QStringLiteral("4*") + t.depth,
                     marks({{2 * n + 3, 'p'}, {2 * n + g + 8, 'p'}, {2 * n + g + 10, 'p'}, {2 * n + g + 11, 'p'},
                            {2 * n + g + 12, 'p'}})),
                text(QStringLiteral(" + ")),
