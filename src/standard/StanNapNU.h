@@ -87,6 +87,8 @@ protected:
     QString reportSoil() const override { return QStringLiteral("в многослойной земле с наполнителем"); }
     bool reportPartsGoOn() const override { return true; }
     twomodelreport::ReportWords reportWords(bool pictures) const override;
+    void prepareSchemeView(draw::DeviceView& view, const draw::StandSides& sides) override;
+    void drawSchemeMain(draw::Bitmap& bm, draw::StandSides& sides, draw::DeviceView& view) override;
     void reportElectrodeResistanceLines(ReportWriter& word) override;
     void reportConductorAloneLines(ReportWriter& word) override;
     void reportElectrodePictures(FormulaPieces& symbols, FormulaPieces& numbers) const override;
@@ -116,6 +118,7 @@ private:
     stanapn::Inputs withFill(const standn::Inputs& dev) const;
 
     stanapn::Result lastFill_;
+    bool schemeMainView_ = false;  // the section being drawn is the main view's
     // The fill's working values of a fitting run (the device's are TStandNBase's).
     stanapn::Inputs fitFill_;
     stanapn::Result fitFillResult_;
