@@ -1,6 +1,7 @@
 // The scheme of the standard device with fill: the multi-layer device's main view and view
 // from the left with every electrode in its fill column and the conductor in its fill band,
-// the fill's resistivity written on the first column.
+// the fill's resistivity written on the first column; the plan of a row, the rows and the
+// rectangle with the fill circles and bands under the conductors and rods.
 #include "StanNapNU.h"
 
 #include "DeviceViews.h"
@@ -12,6 +13,9 @@
 #include "SechFrame.h"
 #include "SectionPieces.h"
 #include "SoilSections.h"
+#include "GridPlans.h"
+#include "PlanViews.h"
+#include "StandPlan.h"
 #include "pFrameGV.h"
 
 #include <QComboBox>
@@ -99,4 +103,61 @@ void TStanNapNF::drawSchemeMain(draw::Bitmap& bm, draw::StandSides& sides, draw:
     schemeMainView_ = true;
     TStandNBase::drawSchemeMain(bm, sides, view);
     schemeMainView_ = false;
+}
+
+void TStanNapNF::drawSchemePlan(draw::Bitmap& bm, draw::StandSides& d, const draw::DeviceView& view)
+{
+    // The contours of slanted sides keep the multi-layer device's plan.
+    if (d.shape != draw::StandShape::Row && d.shape != draw::StandShape::Rows && d.shape != draw::StandShape::Rectangle) {
+        TStandNBase::drawSchemePlan(bm, d, view);
+        return;
+    }
+    const draw::StandPlan p = schemePlan(view);
+    const draw::DrawSettings settings = draw::drawSettings();
+    const int M = d.scale, x0 = view.x0, dg2 = view.dg / 2, sp = d.sp;
+    const QString soil = pFrameNap->ComboGrunt->currentText();
+    const QString roG = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? pFrameNap->EditRoG->text()
+                                                                                       : pFrameNap->EditRo0->text();
+    const double dlg = num::parseOr(Edit_dLg->text(), 0), dag = num::parseOr(EditDa_g->text(), 0), dav = view.daM;
+    const int davPx = 2 * view.ra, dagPx = std::max(draw::MetersToPixels(M, dag), settings.diamNapMin);
+    const int margin = std::max(davPx / 2, draw::MetersToPixels(M, dlg)), dmax2 = std::max(davPx, dagPx) / 2;
+    // The conductor line lies below the room the fill takes.
+    const int y0 = margin + 50;
+    const bool row = d.shape == draw::StandShape::Row;
+    const int width = x0 + (row ? d.lgPx : d.wa) + margin + 80;
+    const int height = y0 + (row ? 0 : d.wb) + dmax2 + ((row ? d.nv < 3 : d.na == 2) ? 75 : 100);
+    bm = draw::Bitmap(std::max(width, 1), std::max(height, 1));
+    draw::SetSchemeFont(bm);
+    draw::DrawHomogeneousSoil(bm, p.soil, p.ro, 0);
+    bm.setSize(bm.width(), std::max(1, height - 30));
+    const double S = d.s;
+    const auto hdim = [&bm](int x1, int y, int x2, int yl, double metres) {
+        draw::DrawHorizontalDimension(bm, x1, y, x2, yl, draw::mmText(metres), true, true);
+    };
+    const auto vdim = [&bm](int x, int y1, int xl, int y2, double metres) {
+        draw::DrawVerticalDimension(bm, x, y1, xl, y2, draw::mmText(metres), true, true);
+    };
+    if (row) {
+        draw::DrawFillerRowPlan(bm, soil, x0, y0, 0, d.lgPx, d.nv, M, S, dav, d.br);
+        draw::DrawHorizontalFiller(bm, soil, roG, x0, y0, M, view.dgM, 0, d.lg, dag, dlg, dav, d.br, d.br);
+        draw::DrawConductorPlan(bm, x0, y0, 0, d.lgPx, M, 0, d.br);
+        draw::DrawElectrodeRowPlan(bm, x0, y0, 0, d.lgPx, d.nv, M, S, view.dvM, d.br);
+        const int y = y0 + view.dv / 2;
+        if (d.nv > 2) hdim(x0 - 1, y, x0 + sp - 1, y0 + dmax2 + 25, S);
+        hdim(x0 - 1, y, x0 + d.lgPx - 1, y0 + dmax2 + (d.nv < 3 ? 25 : 50), d.lg);
+        return;
+    }
+    if (d.shape == draw::StandShape::Rows)
+        draw::DrawFilledGridPlan(bm, x0, y0, d.na - 1, d.nb - 1, p.back, view.filler, M, S, S, 0, view.dvM, dag, dlg, dav, roG,
+                                 QStringLiteral("S"), d.ba, d.bb);
+    else
+        draw::DrawFilledContourPlan(bm, x0, y0, p.back, view.filler, d.na, d.nb, M, d.la, d.lb, S, view.dgM, view.dvM, dag, dlg,
+                                    dav, roG, d.ba, d.bb);
+    // The dimensions beyond the fill's edge.
+    const int y = y0 + d.wb + dg2;
+    if (d.na > 2) hdim(x0 - 1, y, x0 + sp - 1, y0 + d.wb + dmax2 + 25, S);
+    hdim(x0 - 1, y, x0 + d.wa - 1, y0 + d.wb + dmax2 + (d.na < 3 ? 25 : 50), d.la);
+    const int xr = x0 + d.wa + dg2;
+    if (d.nb > 2) vdim(xr, y0 - 1, x0 + d.wa + dmax2 + 25, y0 + sp - 1, S);
+    vdim(xr, y0 - 1, x0 + d.wa + dmax2 + (d.nb < 3 ? 25 : 50), y0 + d.wb - 1, d.lb);
 }

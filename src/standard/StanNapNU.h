@@ -89,6 +89,7 @@ protected:
     twomodelreport::ReportWords reportWords(bool pictures) const override;
     void prepareSchemeView(draw::DeviceView& view, const draw::StandSides& sides) override;
     void drawSchemeMain(draw::Bitmap& bm, draw::StandSides& sides, draw::DeviceView& view) override;
+    void drawSchemePlan(draw::Bitmap& bm, draw::StandSides& sides, const draw::DeviceView& view) override;
     void reportElectrodeResistanceLines(ReportWriter& word) override;
     void reportConductorAloneLines(ReportWriter& word) override;
     void reportElectrodePictures(FormulaPieces& symbols, FormulaPieces& numbers) const override;

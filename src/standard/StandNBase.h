@@ -19,6 +19,7 @@ namespace draw {
 struct DeviceView;
 struct LayerGrid;
 struct StandSides;
+struct StandPlan;
 }  // namespace draw
 class QMenu;
 class QTableWidget;
@@ -195,6 +196,8 @@ protected:
     virtual void prepareSchemeView(draw::DeviceView& view, const draw::StandSides& sides);
     virtual void drawSchemeMain(draw::Bitmap& bm, draw::StandSides& sides, draw::DeviceView& view);
     virtual void drawSchemePlan(draw::Bitmap& bm, draw::StandSides& sides, const draw::DeviceView& view);
+    // The plan's soil, widths and settings as the multi-layer device draws them.
+    draw::StandPlan schemePlan(const draw::DeviceView& view) const;
     // The layers the sections show, and the two-layer models to the right of a section (the
     // electrodes' one left out when two real layers stand for it).
     draw::LayerGrid schemeGrid(bool conductor) const;

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 
 namespace {
 
@@ -74,4 +75,31 @@ TEST_F(StanNapNScheme, RodsStandInFillColumnsAndTheBandIsSeenEndOn)
         ASSERT_EQ(v.size(), 3u) << shape.join(' ').toStdString();
         EXPECT_GE(fillRuns(v[0], middle).size(), 3u) << shape.join(' ').toStdString();
     }
+}
+
+TEST_F(StanNapNScheme, PlanLaysTheFillUnderTheConductorsAndRods)
+{
+    addLayer("суглинок", "100", "50");
+    // A row: the conductor line 50 px below the fill's margin (half the 10 px circle), the
+    // band along it; two rods need only the length dimension.
+    SetFieldText(form->SpinNV, "2");
+    form->ComputeLg();
+    std::vector<draw::Bitmap> v = views();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[2].height(), 55 + 5 + 75 - 30);
+    EXPECT_FALSE(fillRuns(v[2], 55 + 3).empty());
+    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) v[2].image.save("/tmp/stannapn-plan-row.png");
+    // The rows and the rectangle: the fill under the grid and the contour.
+    SetFieldText(form->SpinNV, "6");
+    pickLayout("ряды");
+    form->cmbRazmerRyad->setCurrentText("2x3");
+    v = views();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_FALSE(fillRuns(v[2], 55 + 3).empty());
+    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) v[2].image.save("/tmp/stannapn-plan-rows.png");
+    pickContour({"прямоугольник", "2", "1", "0", "0"});
+    v = views();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_FALSE(fillRuns(v[2], 55 + 3).empty());
+    if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) v[2].image.save("/tmp/stannapn-plan-rect.png");
 }
