@@ -72,6 +72,28 @@ public:
 
 protected:
     standn::Result computeDevice() override;
+    QString orderTitle() const override
+    {
+        return QStringLiteral("Стандартное заземляющее устройство в многослойной земле с наполнителем.");
+    }
+    void orderExtra(twomodelorder::Order& o, Place place) const override;
+    void orderElectrodeResistance(twomodelorder::Order& o) const override;
+    void orderConductorFormula(twomodelorder::SumTexts& t) const override;
+    QString ReportHeading() const override
+    {
+        return QStringLiteral("Стандартное заземляющее устройство в многослойной земле с наполнителем.");
+    }
+    void reportExtra(ReportWriter& word, Place place, bool pictures) override;
+    QString reportSoil() const override { return QStringLiteral("в многослойной земле с наполнителем"); }
+    bool reportPartsGoOn() const override { return true; }
+    twomodelreport::ReportWords reportWords(bool pictures) const override;
+    void prepareSchemeView(draw::DeviceView& view, const draw::StandSides& sides) override;
+    void drawSchemeMain(draw::Bitmap& bm, draw::StandSides& sides, draw::DeviceView& view) override;
+    void drawSchemePlan(draw::Bitmap& bm, draw::StandSides& sides, const draw::DeviceView& view) override;
+    void reportElectrodeResistanceLines(ReportWriter& word) override;
+    void reportConductorAloneLines(ReportWriter& word) override;
+    void reportElectrodePictures(FormulaPieces& symbols, FormulaPieces& numbers) const override;
+    void reportConductorPictures(FormulaPieces& symbols, FormulaPieces& numbers) const override;
     void showOwnResults() override;
     void ActivateFields() override;
     void lengthEdited() override;
@@ -97,6 +119,7 @@ private:
     stanapn::Inputs withFill(const standn::Inputs& dev) const;
 
     stanapn::Result lastFill_;
+    bool schemeMainView_ = false;  // the section being drawn is the main view's
     // The fill's working values of a fitting run (the device's are TStandNBase's).
     stanapn::Inputs fitFill_;
     stanapn::Result fitFillResult_;

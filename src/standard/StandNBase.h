@@ -10,11 +10,16 @@
 #include "StandBase.h"
 #include "StandNCalc.h"
 
+namespace standformula {
+struct Piece;
+}
+
 class QCheckBox;
 namespace draw {
 struct DeviceView;
 struct LayerGrid;
 struct StandSides;
+struct StandPlan;
 }  // namespace draw
 class QMenu;
 class QTableWidget;
@@ -23,6 +28,7 @@ class TfrmSech;
 namespace twomodelorder {
 struct Order;
 struct ModelSections;
+struct SumTexts;
 }
 namespace twomodelreport {
 struct ReportWords;
@@ -129,6 +135,9 @@ protected:
     virtual QString orderTitle() const { return QStringLiteral("Стандартное заземляющее устройство в многослойной земле."); }
     // Lines a device adds to the calculation order at `place` (none here).
     virtual void orderExtra(twomodelorder::Order& /*o*/, Place /*place*/) const {}
+    // The resistance of one electrode and the conductor's formula in the calculation order.
+    virtual void orderElectrodeResistance(twomodelorder::Order& o) const;
+    virtual void orderConductorFormula(twomodelorder::SumTexts& /*t*/) const {}
     // The two models with their grids and fields as the form shows them, for the order and the reports.
     twomodelorder::ModelSections modelSections() const;
 
@@ -140,8 +149,19 @@ protected:
     int ReportSteps() const override { return 17; }
     // Paragraphs a device adds to both reports at `place` (none here).
     virtual void reportExtra(ReportWriter& /*word*/, Place /*place*/, bool /*pictures*/) {}
+    // The report's words of the soil ("в многослойной земле"); a device whose parts have lines
+    // of their own after the placement and the conductor length ends those with ";".
+    virtual QString reportSoil() const { return QStringLiteral("в многослойной земле"); }
+    virtual bool reportPartsGoOn() const { return false; }
+    // The typed formulas of one electrode and of the conductor alone.
+    virtual void reportElectrodeResistanceLines(ReportWriter& word);
+    virtual void reportConductorAloneLines(ReportWriter& word);
+    // The two pictures (in symbols, with numbers) of one electrode and of the conductor alone.
+    using FormulaPieces = std::vector<standformula::Piece>;
+    virtual void reportElectrodePictures(FormulaPieces& symbols, FormulaPieces& numbers) const;
+    virtual void reportConductorPictures(FormulaPieces& symbols, FormulaPieces& numbers) const;
     // The words of the models' account; the typed report ends ρэ's title of two real layers with " :".
-    twomodelreport::ReportWords reportWords(bool pictures) const;
+    virtual twomodelreport::ReportWords reportWords(bool pictures) const;
     void WriteReportResistanceLines(ReportWriter& word, const std::function<void()>& advance);
     void WriteReportResistancePictures(ReportWriter& word, const std::function<void()>& advance);
 
@@ -176,6 +196,8 @@ protected:
     virtual void prepareSchemeView(draw::DeviceView& view, const draw::StandSides& sides);
     virtual void drawSchemeMain(draw::Bitmap& bm, draw::StandSides& sides, draw::DeviceView& view);
     virtual void drawSchemePlan(draw::Bitmap& bm, draw::StandSides& sides, const draw::DeviceView& view);
+    // The plan's soil, widths and settings as the multi-layer device draws them.
+    draw::StandPlan schemePlan(const draw::DeviceView& view) const;
     // The layers the sections show, and the two-layer models to the right of a section (the
     // electrodes' one left out when two real layers stand for it).
     draw::LayerGrid schemeGrid(bool conductor) const;

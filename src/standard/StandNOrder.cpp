@@ -133,7 +133,25 @@ void TStandNBase::WriteCalcOrder(twomodelorder::Order& o) const
     if (ratios || shownG_.steps.inLayer1 || shownG_.steps.upperToDepth) o.add({});
     orderExtra(o, Place::Models);
 
-    const QString dv = frmSechV->designDiameterText(), pev = EditPe_v->text(), rv1 = EditRV1->text();
+    orderElectrodeResistance(o);
+    const QString rv1 = EditRV1->text();
+    const QString depthSymbol = tops() ? QStringLiteral("To") : QStringLiteral("T");
+    twomodelorder::SumTexts sum{QStringLiteral("вертикальных электродов"),
+                                QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*%1)], Ом;").arg(depthSymbol),
+                                QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом."), lv, nv, s, to, lg,
+                                frmSechG->designDiameterText(), EditPe_g->text(), rv1, EditKIV->text(), EditRV->text(),
+                                EditRG1->text(), EditKIG->text(), EditRG->text(), EditVS1->text()};
+    orderConductorFormula(sum);
+    twomodelorder::sumLines(o, sum, true);
+    if (include)
+        MemoWriteConclusion(InstallationTexts::fromFrame(frmEU1), QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"),
+                            num::parseOr(EditVS1->text(), 0), o.lines);
+}
+
+void TStandNBase::orderElectrodeResistance(twomodelorder::Order& o) const
+{
+    const QString dv = frmSechV->designDiameterText(), pev = EditPe_v->text(), rv1 = EditRV1->text(),
+                  lv = EditLv->text();
     o.add(QStringLiteral("Сопротивление одного вертикального электрода:"));
     if (tops()) {
         const QString t = EditT->text();
@@ -145,15 +163,4 @@ void TStandNBase::WriteCalcOrder(twomodelorder::Order& o) const
         o.add(QStringLiteral("rв = %1/(2*3,14*%2) * Ln(4*%2/%3) = %4 Ом.").arg(pev, lv, dv, rv1));
     }
     o.triple(QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), rv1);
-    const QString depthSymbol = tops() ? QStringLiteral("To") : QStringLiteral("T");
-    twomodelorder::sumLines(o,
-                            {QStringLiteral("вертикальных электродов"),
-                             QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*%1)], Ом;").arg(depthSymbol),
-                             QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом."), lv, nv, s, to, lg,
-                             frmSechG->designDiameterText(), EditPe_g->text(), rv1, EditKIV->text(), EditRV->text(),
-                             EditRG1->text(), EditKIG->text(), EditRG->text(), EditVS1->text()},
-                            true);
-    if (include)
-        MemoWriteConclusion(InstallationTexts::fromFrame(frmEU1), QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"),
-                            num::parseOr(EditVS1->text(), 0), o.lines);
 }

@@ -41,8 +41,9 @@ void TStandNBase::WriteReport(ReportWriter& word, bool pictures, const std::func
     const QString to = EditGlub->text(), lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
 
     // The device.
-    t(QStringLiteral("\rЗаземляющее устройство располагается в многослойной земле и представляет собой совокупность "
-                     "вертикальных электродов, соединенных между собой горизонтальным проводником."));
+    t(QStringLiteral("\rЗаземляющее устройство располагается %1 и представляет собой совокупность "
+                     "вертикальных электродов, соединенных между собой горизонтальным проводником.")
+          .arg(reportSoil()));
     if (!tops())
         t(QStringLiteral(" При этом торцы вертикальных электродов выводятся на поверхность земли, горизонтальный проводник "
                          "размещается в земле."));
@@ -71,10 +72,12 @@ void TStandNBase::WriteReport(ReportWriter& word, bool pictures, const std::func
     t(QStringLiteral(" = %1 шт.;\r- расстояние между электродами: s = %2 м;\r").arg(nv, s));
     if (layout() == stand::Rows) {
         const stand::RowSize size = rowSize();
-        t(QStringLiteral("- порядок размещения электродов: %1; количество электродов в ряду: b = %2 шт.; количество рядов: a = %3 шт.\r")
-              .arg(layout(), QString::number(size.b), QString::number(size.a)));
+        t(QStringLiteral("- порядок размещения электродов: %1; количество электродов в ряду: b = %2 шт.; количество рядов: a = %3 шт.")
+              .arg(layout(), QString::number(size.b), QString::number(size.a))
+          + (reportPartsGoOn() ? QStringLiteral(";\r") : QStringLiteral("\r")));
     } else {
-        t(QStringLiteral("- порядок размещения электродов: %1.\r").arg(layout()));
+        t(QStringLiteral("- порядок размещения электродов: %1").arg(layout())
+          + (reportPartsGoOn() ? QStringLiteral(";\r") : QStringLiteral(".\r")));
     }
     reportExtra(word, Place::Electrodes, pictures);
     advance();
@@ -85,7 +88,7 @@ void TStandNBase::WriteReport(ReportWriter& word, bool pictures, const std::func
     if (!tops()) t(QStringLiteral("- глубина заложения проводника: Т = %1 м;\r").arg(to));
     // The index of Nв is the Latin B here, as the reports have always had it.
     twomodelreport::writeConductorLength(word, layout(), cmbRazmerRyad->currentText(), nv, s, EditLg->text(),
-                                         QStringLiteral(".\r"), QStringLiteral("B"));
+                                         reportPartsGoOn() ? QStringLiteral(";\r") : QStringLiteral(".\r"), QStringLiteral("B"));
     reportExtra(word, Place::Conductor, pictures);
     advance();
 
@@ -114,13 +117,41 @@ void TStandNBase::WriteReport(ReportWriter& word, bool pictures, const std::func
 void TStandNBase::WriteReportResistanceLines(ReportWriter& word, const std::function<void()>& advance)
 {
     using namespace standnreport;
-    const auto low = [&word](const QString& text, const QString& letters) {
-        standformula::WordTypeWithSubscripts(text, letters, word);
-    };
     const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
     const QString rv1 = EditRV1->text(), rg1 = EditRG1->text(), kig = EditKIG->text();
     const QString all = QStringLiteral("вертикальных электродов");
 
+    reportElectrodeResistanceLines(word);
+    advance();
+    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), V,
+                                     EditKIV->text(), nv, s, lv);
+    advance();
+    twomodelreport::writeElementsSum(word, all, rv1, nv, EditKIV->text(), EditRV->text());
+    advance();
+    reportConductorAloneLines(word);
+    advance();
+    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), G, kig,
+                                     nv, s, lv);
+    advance();
+    twomodelreport::writeConductorWithElements(word, all, rg1, kig, EditRG->text());
+    advance();
+    twomodelreport::writeTotal(word, EditRV->text(), EditRG->text(), EditVS1->text());
+    advance();
+}
+
+void TStandNBase::reportConductorAloneLines(ReportWriter& word)
+{
+    twomodelreport::writeConductorAlone(word, EditPe_g->text(), EditLg->text(), frmSechG->designDiameterText(),
+                                        EditGlub->text(), EditRG1->text(), tops());
+}
+
+void TStandNBase::reportElectrodeResistanceLines(ReportWriter& word)
+{
+    using namespace standnreport;
+    const auto low = [&word](const QString& text, const QString& letters) {
+        standformula::WordTypeWithSubscripts(text, letters, word);
+    };
+    const QString lv = EditLv->text(), rv1 = EditRV1->text();
     WordTypeText(QStringLiteral("Сопротивление одного вертикального электрода:\r"), word);
     word.alignCenter();
     low(QStringLiteral("rВ = "), V);
@@ -137,22 +168,6 @@ void TStandNBase::WriteReportResistanceLines(ReportWriter& word, const std::func
         low(QStringLiteral("rВ = %1/(2*3,14*%2) * Ln(4*%2/%3) = %4 Ом.\r").arg(pev, lv, dv, rv1), V);
     }
     word.alignLeft();
-    advance();
-    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), V,
-                                     EditKIV->text(), nv, s, lv);
-    advance();
-    twomodelreport::writeElementsSum(word, all, rv1, nv, EditKIV->text(), EditRV->text());
-    advance();
-    twomodelreport::writeConductorAlone(word, EditPe_g->text(), EditLg->text(), frmSechG->designDiameterText(),
-                                        EditGlub->text(), rg1, tops());
-    advance();
-    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), G, kig,
-                                     nv, s, lv);
-    advance();
-    twomodelreport::writeConductorWithElements(word, all, rg1, kig, EditRG->text());
-    advance();
-    twomodelreport::writeTotal(word, EditRV->text(), EditRG->text(), EditVS1->text());
-    advance();
 }
 
 void TStandNBase::WriteReportResistancePictures(ReportWriter& word, const std::function<void()>& advance)
@@ -180,16 +195,55 @@ void TStandNBase::WriteReportResistancePictures(ReportWriter& word, const std::f
         word.alignLeft();
         advance();
     };
-    const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text(), lg = EditLg->text(), to = EditGlub->text();
+    const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
     const QString rv1 = EditRV1->text(), kiv = EditKIV->text(), rv = EditRV->text();
     const QString rg1 = EditRG1->text(), kig = EditKIG->text(), rg = EditRG->text();
-    const QString dv = frmSechV->designDiameterText(), dg = frmSechG->designDiameterText();
-    const FormulaMarks roV = marks({{1, 's'}, {2, 'b'}, {3, 'b'}, {4, 'b'}});
 
-    std::vector<standformula::Piece> a1{text(QStringLiteral("rВ = "), sub2()),
-                                        frac(QStringLiteral("rЭ_В"), QStringLiteral("2*П*LВ"), roV, marks({{6, 'b'}}))};
-    std::vector<standformula::Piece> a2{text(QStringLiteral("rВ = "), sub2()),
-                                        frac(EditPe_v->text(), QStringLiteral("2*3,14*") + lv)};
+    FormulaPieces a1, a2;
+    reportElectrodePictures(a1, a2);
+    block(QStringLiteral("Сопротивление одного вертикального электрода:"), a1, a2);
+
+    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), V, kiv, nv,
+                                     s, lv);
+    advance();
+
+    block(QStringLiteral("Общее сопротивление вертикальных электродов:"),
+          {text(QStringLiteral("RВ = "), sub2()),
+           frac(QStringLiteral("rВ"), QStringLiteral("NВ*hВ"), sub2(), marks({{2, 'b'}, {4, 's'}, {5, 'b'}})),
+           text(QStringLiteral(", Ом;"))},
+          {text(QStringLiteral("RВ = "), sub2()), frac(rv1, nv + u'*' + kiv), text(QStringLiteral(" = %1 Ом.").arg(rv))});
+
+    FormulaPieces c1, c2;
+    reportConductorPictures(c1, c2);
+    block(QStringLiteral("Сопротивление только горизонтального проводника:"), c1, c2);
+
+    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), G, kig,
+                                     nv, s, lv);
+    advance();
+
+    block(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:"),
+          {text(QStringLiteral("RГ = "), sub2()), frac(QStringLiteral("rГ"), QStringLiteral("hГ"), sub2(), marks({{1, 's'}, {2, 'b'}})),
+           text(QStringLiteral(", Ом;"))},
+          {text(QStringLiteral("RГ = "), sub2()), frac(rg1, kig), text(QStringLiteral(" = %1 Ом.").arg(rg))}, 0);
+
+    const FormulaMarks vg = marks({{2, 'b'}, {5, 'b'}});
+    block(QStringLiteral("Общее сопротивление заземляющего устройства:"),
+          {text(QStringLiteral("R = ")), frac(QStringLiteral("RВ*RГ"), QStringLiteral("RВ+RГ"), vg, vg), text(QStringLiteral(", Ом;"))},
+          {text(QStringLiteral("R = ")), frac(rv + u'*' + rg, rv + u'+' + rg), text(QStringLiteral(" = %1 Ом.").arg(EditVS1->text()))});
+}
+
+void TStandNBase::reportElectrodePictures(FormulaPieces& a1, FormulaPieces& a2) const
+{
+    using standformula::frac;
+    using standformula::text;
+    using twomodelreport::marks;
+    using twomodelreport::sub2;
+    const QString lv = EditLv->text(), rv1 = EditRV1->text(), dv = frmSechV->designDiameterText();
+    const FormulaMarks roV = marks({{1, 's'}, {2, 'b'}, {3, 'b'}, {4, 'b'}});
+    a1 = {text(QStringLiteral("rВ = "), sub2()),
+          frac(QStringLiteral("rЭ_В"), QStringLiteral("2*П*LВ"), roV, marks({{6, 'b'}}))};
+    a2 = {text(QStringLiteral("rВ = "), sub2()),
+          frac(EditPe_v->text(), QStringLiteral("2*3,14*") + lv)};
     if (tops()) {
         const QString t2 = EditT->text();
         a1.insert(a1.end(), {text(QStringLiteral(" * [ Ln")), frac(QStringLiteral("2*LВ"), QStringLiteral("DВ"), marks({{4, 'b'}}), sub2()),
@@ -205,39 +259,23 @@ void TStandNBase::WriteReportResistancePictures(ReportWriter& word, const std::f
         a2.insert(a2.end(), {text(QStringLiteral(" * Ln")), frac(QStringLiteral("4*") + lv, dv),
                              text(QStringLiteral(" = %1 Ом.").arg(rv1))});
     }
-    block(QStringLiteral("Сопротивление одного вертикального электрода:"), a1, a2);
+}
 
-    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), V, kiv, nv,
-                                     s, lv);
-    advance();
-
-    block(QStringLiteral("Общее сопротивление вертикальных электродов:"),
-          {text(QStringLiteral("RВ = "), sub2()),
-           frac(QStringLiteral("rВ"), QStringLiteral("NВ*hВ"), sub2(), marks({{2, 'b'}, {4, 's'}, {5, 'b'}})),
-           text(QStringLiteral(", Ом;"))},
-          {text(QStringLiteral("RВ = "), sub2()), frac(rv1, nv + u'*' + kiv), text(QStringLiteral(" = %1 Ом.").arg(rv))});
-
+void TStandNBase::reportConductorPictures(FormulaPieces& symbols, FormulaPieces& numbers) const
+{
+    using standformula::frac;
+    using standformula::text;
+    using twomodelreport::marks;
+    using twomodelreport::sub2;
+    const QString lg = EditLg->text(), to = EditGlub->text(), dg = frmSechG->designDiameterText();
+    const FormulaMarks roV = marks({{1, 's'}, {2, 'b'}, {3, 'b'}, {4, 'b'}});
     const QString under = tops() ? QStringLiteral("TO*DГ") : QStringLiteral("T*DГ");
     const FormulaMarks underMarks = tops() ? marks({{2, 'b'}, {5, 'b'}}) : marks({{4, 'b'}});
-    block(QStringLiteral("Сопротивление только горизонтального проводника:"),
-          {text(QStringLiteral("rГ = "), sub2()),
+    symbols = {text(QStringLiteral("rГ = "), sub2()),
            frac(QStringLiteral("rЭ_Г"), QStringLiteral("2*П*LГ"), roV, marks({{6, 'b'}})), text(QStringLiteral(" * Ln")),
-           frac(QStringLiteral("LГ2"), under, marks({{2, 'b'}, {3, 'p'}}), underMarks), text(QStringLiteral(", Ом;"))},
-          {text(QStringLiteral("rГ = "), sub2()), frac(EditPe_g->text(), QStringLiteral("2*3,14*") + lg),
+           frac(QStringLiteral("LГ2"), under, marks({{2, 'b'}, {3, 'p'}}), underMarks), text(QStringLiteral(", Ом;"))};
+    numbers = {text(QStringLiteral("rГ = "), sub2()), frac(EditPe_g->text(), QStringLiteral("2*3,14*") + lg),
            text(QStringLiteral(" * Ln")), frac(lg + u'2', to + u'*' + dg, marks({{int(lg.size()) + 1, 'p'}})),
-           text(QStringLiteral(" = %1 Ом.").arg(rg1))});
+           text(QStringLiteral(" = %1 Ом.").arg(EditRG1->text()))};
 
-    twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), G, kig,
-                                     nv, s, lv);
-    advance();
-
-    block(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:"),
-          {text(QStringLiteral("RГ = "), sub2()), frac(QStringLiteral("rГ"), QStringLiteral("hГ"), sub2(), marks({{1, 's'}, {2, 'b'}})),
-           text(QStringLiteral(", Ом;"))},
-          {text(QStringLiteral("RГ = "), sub2()), frac(rg1, kig), text(QStringLiteral(" = %1 Ом.").arg(rg))}, 0);
-
-    const FormulaMarks vg = marks({{2, 'b'}, {5, 'b'}});
-    block(QStringLiteral("Общее сопротивление заземляющего устройства:"),
-          {text(QStringLiteral("R = ")), frac(QStringLiteral("RВ*RГ"), QStringLiteral("RВ+RГ"), vg, vg), text(QStringLiteral(", Ом;"))},
-          {text(QStringLiteral("R = ")), frac(rv + u'*' + rg, rv + u'+' + rg), text(QStringLiteral(" = %1 Ом.").arg(EditVS1->text()))});
 }

@@ -116,6 +116,11 @@ void TStandNBase::drawSchemeMain(draw::Bitmap& bm, draw::StandSides& d, draw::De
 
 void TStandNBase::drawSchemePlan(draw::Bitmap& bm, draw::StandSides& d, const draw::DeviceView& view)
 {
+    draw::DrawStandPlan(bm, d, schemePlan(view));
+}
+
+draw::StandPlan TStandNBase::schemePlan(const draw::DeviceView& view) const
+{
     draw::StandPlan p;
     p.x0 = view.x0;
     p.dv = view.dv;
@@ -132,7 +137,7 @@ void TStandNBase::drawSchemePlan(draw::Bitmap& bm, draw::StandSides& d, const dr
             break;
         }
     p.back = draw::soilColor(p.soil, Qt::black);
-    draw::DrawStandPlan(bm, d, p);
+    return p;
 }
 
 void TStandNBase::appendSchemeModelStrips(draw::Bitmap& bm, int scale) const
