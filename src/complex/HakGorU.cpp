@@ -763,6 +763,17 @@ void THakGorF::ButtonFrame1btnAutoScoreClick()
     updateLayerButtons();
 }
 
+void THakGorF::ButtonFrame1btnLinkParamClick()
+{
+    if (!ButtonFrame1->btnLinkParam->isChecked()) return;
+    if (HasInputFocus(EditGlub)) {
+        EditGlubChange();
+        return;
+    }
+    // Passing the focus through L and back lets the field being typed in finish its entry.
+    RunFocused(EditLe, [] {});
+}
+
 void THakGorF::ButtonFrame1btnGruntClick()
 {
     LayerGrid1->showSoilsOnCurrentLayer();
