@@ -5,7 +5,6 @@
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "Formula.h"
-#include "FormulaLayers.h"
 #include "NumText.h"
 #include "RadioGroup.h"
 #include "SechFrame.h"
@@ -343,12 +342,6 @@ void registerHakVertFDrawers()
 {
     using D = void (*)(draw::Bitmap&);
     const std::pair<const char*, std::function<void(draw::Bitmap&)>> drawers[] = {
-        {"DrawFormulaPe1_v", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_В"), QStringLiteral("H1Э_В"), QStringLiteral("_В")); }},
-        {"DrawFormulaPe2_vByResistivity", [](draw::Bitmap& bm) { DrawWeightedFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В")); }},
-        {"DrawFormulaPe2_vByConductivity", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В")); }},
-        {"DrawFormulaPe1_g", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_Г"), QStringLiteral("H1Э_Г"), QStringLiteral("_Г")); }},
-        {"DrawFormulaPe2_gByResistivity", [](draw::Bitmap& bm) { DrawWeightedFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г")); }},
-        {"DrawFormulaPe2_gByConductivity", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г")); }},
         {"DrawFormulaRV1Variant1", [](draw::Bitmap& bm) { hakvertreport::electrodeFormula1(bm, QStringLiteral(", Ом,")); }},
         {"DrawFormulaRV1Variant2", [](draw::Bitmap& bm) { hakvertreport::electrodeFormula2(bm, QStringLiteral(", Ом,")); }},
         {"DrawFormulaRV", D(hakVertDrawerRV)},
@@ -356,6 +349,8 @@ void registerHakVertFDrawers()
         {"DrawFormulaRG", D(hakVertDrawerRG)},
         {"DrawFormulaR", [](draw::Bitmap& bm) { twomodelreport::totalFormula(bm, QStringLiteral(", Ом.")); }},
     };
+    for (const auto& [name, draw] : twomodelreport::layerDrawers())
+        app::bindDrawer(QStringLiteral("THakVertF.") + QString::fromLatin1(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
     for (const auto& [name, draw] : drawers)
         app::bindDrawer(QStringLiteral("THakVertF.") + QString::fromLatin1(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
 }

@@ -4,7 +4,6 @@
 
 #include "EUFrame.h"
 #include "Formula.h"
-#include "FormulaLayers.h"
 #include "LayerNarration.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -67,30 +66,6 @@ void standFormula(draw::Bitmap& bm, const QString& tail)
 
 using namespace fundsvnreport;
 
-void TFundSvNF::DrawFormulaPe1_v(draw::Bitmap& bm)
-{
-    DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_В"), QStringLiteral("H1Э_В"), QStringLiteral("_В"));
-}
-void TFundSvNF::DrawFormulaPe2_vByResistivity(draw::Bitmap& bm)
-{
-    DrawWeightedFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В"));
-}
-void TFundSvNF::DrawFormulaPe2_vByConductivity(draw::Bitmap& bm)
-{
-    DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В"));
-}
-void TFundSvNF::DrawFormulaPe1_g(draw::Bitmap& bm)
-{
-    DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_Г"), QStringLiteral("H1Э_Г"), QStringLiteral("_Г"));
-}
-void TFundSvNF::DrawFormulaPe2_gByResistivity(draw::Bitmap& bm)
-{
-    DrawWeightedFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г"));
-}
-void TFundSvNF::DrawFormulaPe2_gByConductivity(draw::Bitmap& bm)
-{
-    DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г"));
-}
 void TFundSvNF::DrawFormulaDstByArea(draw::Bitmap& bm)
 {
     diameterByArea(bm, QStringLiteral("с"), QStringLiteral("П"), QStringLiteral(", м,"));
