@@ -86,28 +86,14 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
 
     // The product, its placement and the fill.
     auto* inputsBox = new QWidget(this);
-    auto* g = new QGridLayout(inputsBox);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setVerticalSpacing(2);
-    int row = 0;
-    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}, QLabel* range = nullptr) {
-        g->addWidget(l, row, 0);
-        g->addWidget(field, row, 1);
-        int col = 2;
-        for (QWidget* w : more) g->addWidget(w, row, col++);
-        if (range) g->addWidget(range, row, 6);
-        ++row;
+    hakel::InputRows rows(inputsBox);
+    QGridLayout* g = rows.grid;
+    int& row = rows.row;
+    const auto addRow = [&rows](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}, QLabel* range = nullptr) {
+        rows.add(l, field, more, range);
     };
-    cmbShifrElektrod = new QComboBox(inputsBox);
-    cmbShifrElektrod->setObjectName(QStringLiteral("cmbShifrElektrod"));
-    cmbShifrElektrod->setMinimumWidth(120);
-    btnRefreshShifr = new QPushButton(QStringLiteral("Обновить"), inputsBox);
-    btnRefreshShifr->setObjectName(QStringLiteral("btnRefreshShifr"));
-    btnRefreshShifr->setToolTip(QStringLiteral("Обновить список шифров электродов после изменения таблицы на вкладке "
-                                               "\"Электроды\""));
-    g->addWidget(hakGorLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")), row, 0);
-    g->addWidget(cmbShifrElektrod, row, 1, 1, 3);
-    g->addWidget(btnRefreshShifr, row++, 4, 1, 3);
+    rows.addCodeRow(hakGorLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")),
+                    cmbShifrElektrod, btnRefreshShifr);
     EditMaterialElektrod = hakGorOutput(inputsBox, QStringLiteral("EditMaterialElektrod"), 200);
     g->addWidget(hakGorLabel(inputsBox, QStringLiteral("lblMaterialElektrod"), QStringLiteral("Материал электрода:")), row, 0);
     g->addWidget(EditMaterialElektrod, row++, 1, 1, 5);
@@ -133,10 +119,8 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     // The placement and the fill in a second column beside the product.
     g->setColumnMinimumWidth(6, 50);
     auto* placementBox = new QWidget(this);
-    g = new QGridLayout(placementBox);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setVerticalSpacing(2);
-    row = 0;
+    rows = hakel::InputRows(placementBox);
+    g = rows.grid;
     ComboRazm = new QComboBox(inputsBox);
     ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
     ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});

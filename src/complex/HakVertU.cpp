@@ -70,29 +70,14 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
 
     // The electrode, its placement and the fill.
     auto* inputsBox = new QWidget(this);
-    auto* g = new QGridLayout(inputsBox);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setVerticalSpacing(2);
-    int row = 0;
-    // Label, field, up to three spin buttons and "...", the range label in the last column.
-    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}, QLabel* range = nullptr) {
-        g->addWidget(l, row, 0);
-        g->addWidget(field, row, 1);
-        int col = 2;
-        for (QWidget* w : more) g->addWidget(w, row, col++);
-        if (range) g->addWidget(range, row, 6);
-        ++row;
+    hakel::InputRows rows(inputsBox);
+    QGridLayout* g = rows.grid;
+    int& row = rows.row;
+    const auto addRow = [&rows](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}, QLabel* range = nullptr) {
+        rows.add(l, field, more, range);
     };
-    cmbShifrElektrod = new QComboBox(inputsBox);
-    cmbShifrElektrod->setObjectName(QStringLiteral("cmbShifrElektrod"));
-    cmbShifrElektrod->setMinimumWidth(120);
-    btnRefreshShifr = new QPushButton(QStringLiteral("Обновить"), inputsBox);
-    btnRefreshShifr->setObjectName(QStringLiteral("btnRefreshShifr"));
-    btnRefreshShifr->setToolTip(QStringLiteral("Обновить список шифров электродов после изменения таблицы на вкладке "
-                                               "\"Электроды\""));
-    g->addWidget(MakeLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")), row, 0);
-    g->addWidget(cmbShifrElektrod, row, 1, 1, 3);
-    g->addWidget(btnRefreshShifr, row++, 4, 1, 3);
+    rows.addCodeRow(MakeLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")),
+                    cmbShifrElektrod, btnRefreshShifr);
     EditMaterialElektrod = MakeResultEdit(inputsBox, QStringLiteral("EditMaterialElektrod"), {}, 80);
     EditMaterialElektrod->setMaximumWidth(200);
     g->addWidget(MakeLabel(inputsBox, QStringLiteral("lblMaterialElektrod"), QStringLiteral("Материал электрода:")), row, 0);
