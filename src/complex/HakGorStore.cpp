@@ -76,7 +76,7 @@ layerstore::Inputs THakGorF::storedInputs() const
 void THakGorF::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    hakel::SaveCalculation(hakgor::Tip, storedInputs(), EditVS1->text());
+    layerstore::saveAsked(hakgor::Tip, QStringLiteral("Заземляющее устройство 1."), storedInputs(), EditVS1->text());
 }
 
 void THakGorF::ButtonFrame1btnLoadClick()

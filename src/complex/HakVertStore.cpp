@@ -51,7 +51,7 @@ layerstore::Inputs THakVertF::storedInputs() const
 void THakVertF::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    hakel::SaveCalculation(hakvert::Tip, storedInputs(), EditVS1->text());
+    layerstore::saveAsked(hakvert::Tip, QStringLiteral("Заземляющее устройство 1."), storedInputs(), EditVS1->text());
 }
 
 void THakVertF::ButtonFrame1btnLoadClick()

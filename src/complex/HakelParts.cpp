@@ -1,7 +1,6 @@
 #include "HakelParts.h"
 
 #include "DbTable.h"
-#include "LayerStore.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -116,15 +115,6 @@ void InputRows::addCodeRow(QLabel* label, QComboBox*& codes, QPushButton*& refre
     grid->addWidget(label, row, 0);
     grid->addWidget(codes, row, 1, 1, 3);
     grid->addWidget(refresh, row++, 4, 1, 3);
-}
-
-void SaveCalculation(int tip, const layerstore::Inputs& in, const QString& result)
-{
-    QString name = QStringLiteral("Заземляющее устройство 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    layerstore::save(tip, name, in, result);
 }
 
 QStringList StoreColumns(const QString& listModeField)

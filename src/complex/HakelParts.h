@@ -11,9 +11,6 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
-namespace layerstore {
-struct Inputs;
-}
 
 class DbTable;
 class QComboBox;
@@ -59,8 +56,6 @@ public:
     int row = 0;
 };
 
-// Asks the calculation's name and stores it under `tip`.
-void SaveCalculation(int tip, const layerstore::Inputs& in, const QString& result);
 // The load dialog's columns; `listModeField` as in Fields.
 QStringList StoreColumns(const QString& listModeField);
 
