@@ -292,14 +292,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         hakvertreport::conductorFormula(bm, QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("rг = "), [&](int y, int& x) {
-            DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
-            DrawFraction(bm, y, EditPe_g->text(), QStringLiteral("2*3,14*") + lg, x);
-            DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-            const QString numerator = lg + u'2';
-            DrawFormulaFraction(bm, y, numerator, d + u'*' + depth, marks({{int(numerator.size()), 'p'}}), {}, x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG1->text()), x);
-        });
+        twomodelreport::conductorNumbers(bm, EditPe_g->text(), lg, d + u'*' + depth, EditRG1->text());
         insert();
     } else {
         WriteLinearConductorFormula(word, QStringLiteral("To"));  // Latin T and o, no index

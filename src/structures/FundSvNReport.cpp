@@ -215,14 +215,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         conductorFormula(bm, QStringLiteral(", Ом;"), QStringLiteral("T*DГ"), marks({{4, 'b'}}));
         insert();
         const QString d = reportConductorDiameter();
-        DrawFormulaPicture(bm, QStringLiteral("rг = "), [&](int y, int& x) {
-            DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
-            DrawFraction(bm, y, EditPe_g->text(), QStringLiteral("2*3,14*") + lg, x);
-            DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-            const QString numerator = lg + u'2';
-            DrawFormulaFraction(bm, y, numerator, depth + u'*' + d, marks({{int(numerator.size()), 'p'}}), {}, x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG1->text()), x);
-        });
+        twomodelreport::conductorNumbers(bm, EditPe_g->text(), lg, depth + u'*' + d, EditRG1->text());
         insert();
         word.alignLeft();
         WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"),
