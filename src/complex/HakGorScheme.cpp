@@ -6,6 +6,7 @@
 
 #include "DrawSettings.h"
 #include "ElectrolyticPlans.h"
+#include "HakGorPlan.h"
 #include "KitData.h"
 #include "LayerModelForm.h"
 #include "Messages.h"
@@ -29,7 +30,7 @@
 
 namespace hakgorscheme {
 
-enum class Shape { Row, Rows, Rectangle, Triangle, Trapezium };
+using hakgorplan::Shape;
 
 // The placement in metres and counts, as the scheme draws it.
 struct Layout {
@@ -252,16 +253,30 @@ void THakGorF::ButtonFrame1btnViewSchemaClick()
         }
     topView.setSize(width, height);
     const int dgMin = set.diamVertMin;
+    hakgorplan::Frame plan;
+    plan.shape = lay.shape;
+    plan.p = lay.p;
+    plan.q = lay.q;
+    plan.w = lay.w;
+    plan.s = s;
+    plan.a = lay.a;
+    plan.b = lay.b;
+    plan.h = lay.h;
+    plan.alpha = plan.drawnAlpha = lay.alpha;
+    plan.x0 = x0;
+    plan.y0 = y0;
+    plan.sPx = sPx;
+    plan.pa = drawnA;
+    plan.pb = drawnB;
+    plan.ra = ra;
+    plan.le = lePx;
+    plan.dg = std::max(px(dg), dgMin);
     switch (lay.shape) {
     case Shape::Row:
         draw::DrawElectrolyticRowFillerPlan(topView, filler, x0, y0, lePx, dlPx, drawnA, lay.p, n, s, de, da, ro, true, brokenA);
         draw::DrawElectrolyticRowPlan(topView, x0, y0, 0, drawnA, lay.p, n, s, le, de, brokenA);
         draw::DrawConductorPlan(topView, x0, y0, 0, drawnA, n, 0, brokenA);
         draw::DrawElectrodeRowPlan(topView, x0, y0, 0, drawnA, lay.p, n, s, de, brokenA);
-        if (lay.p > 2)
-            draw::DrawHorizontalDimension(topView, x0, y0 + lePx, x0 + sPx, y0 + lePx + 25, draw::mmText(s), true, true);
-        draw::DrawHorizontalDimension(topView, x0, y0 + lePx, x0 + drawnA, y0 + lePx + (lay.p < 3 ? 25 : 50),
-                                      draw::mmText(lay.a), true, true);
         break;
     case Shape::Rows:
         draw::DrawElectrolyticRowsPlan(topView, x0, y0, lay.p - 1, lay.q - 1, soilColour, fillerColour, n, s, s, dg, de, da, le,
@@ -288,8 +303,7 @@ void THakGorF::ButtonFrame1btnViewSchemaClick()
             draw::DrawElectrolyticSidePlan(topView, side.from.x(), side.from.y(), drawnA, lay.p, n, s, de, le, side.angle,
                                            QString::fromLatin1(side.ends), brokenA);
         fillerLabel(topView, ro, x0, base + lePx + dlPx, ra, dePx);
-        draw::DrawHorizontalDimension(topView, x0, base + lePx, x0 + drawnA, base + lePx + (lay.p < 3 ? 25 : 50),
-                                      draw::mmText(lay.a), true, true);
+        plan.pb = base - y0;
         break;
     }
     case Shape::Trapezium: {
@@ -321,11 +335,11 @@ void THakGorF::ButtonFrame1btnViewSchemaClick()
             draw::DrawElectrolyticSidePlan(topView, side.from.x(), side.from.y(), side.length, side.count, n, s, de, le,
                                            side.angle, QString::fromLatin1(side.ends), side.broken);
         fillerLabel(topView, ro, x0, y0 + ph + lePx + dlPx, ra, dePx);
-        draw::DrawHorizontalDimension(topView, x0, y0 + ph + lePx, x0 + pa, y0 + ph + lePx + (lay.p < 3 ? 25 : 50),
-                                      draw::mmText(lay.a), true, true);
-        draw::DrawHorizontalDimension(topView, top, y0 - ra, top + pb, y0 - ra - 15, draw::mmText(lay.b), true, true);
+        plan.shortBase = pb;
+        plan.drawnAlpha = alpha;
         break;
     }
     }
+    for (const hakgorplan::Dimension& d : hakgorplan::planDimensions(plan)) hakgorplan::drawDimension(topView, d);
     ShowSchemeViews(mainView, &leftView, &topView);
 }

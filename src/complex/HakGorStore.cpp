@@ -76,22 +76,14 @@ layerstore::Inputs THakGorF::storedInputs() const
 void THakGorF::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Заземляющее устройство 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    layerstore::save(hakgor::Tip, name, storedInputs(), EditVS1->text());
+    layerstore::saveAsked(hakgor::Tip, QStringLiteral("Заземляющее устройство 1."), storedInputs(), EditVS1->text());
 }
 
 void THakGorF::ButtonFrame1btnLoadClick()
 {
     layerstore::LoadSetup setup;
     setup.caption = QStringLiteral("Загрузка заземляющего устройства.");
-    setup.columns = {QStringLiteral("Name"), QStringLiteral("Grunt_nap"), QStringLiteral("Ro0_nap"), QStringLiteral("Kp_nap"),
-                     QStringLiteral("Construct"), QStringLiteral("Construct1"), QStringLiteral("Razmer1"), QStringLiteral("L"),
-                     QStringLiteral("T"), QStringLiteral("Razm"), QStringLiteral("A"), QStringLiteral("B"),
-                     QStringLiteral("S"), QStringLiteral("Nv"), QStringLiteral("DL_v"), QStringLiteral("Da_v"),
-                     QStringLiteral("DL_g"), QStringLiteral("BtnNum"), QStringLiteral("R")};
+    setup.columns = hakel::StoreColumns(QStringLiteral("BtnNum"));
     setup.titles = {{QStringLiteral("Construct"), QStringLiteral("Шифр ГЭ")}, {QStringLiteral("Construct1"), QStringLiteral("Конструкция ГП")},
                     {QStringLiteral("Razmer1"), QStringLiteral("Размер ГП")}, {QStringLiteral("L"), QStringLiteral("T, м")},
                     {QStringLiteral("T"), QStringLiteral("То, м")}, {QStringLiteral("A"), QStringLiteral("b, шт.")},

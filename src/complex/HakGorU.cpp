@@ -86,70 +86,51 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
 
     // The product, its placement and the fill.
     auto* inputsBox = new QWidget(this);
-    auto* g = new QGridLayout(inputsBox);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setVerticalSpacing(2);
-    int row = 0;
-    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}, QLabel* range = nullptr) {
-        g->addWidget(l, row, 0);
-        g->addWidget(field, row, 1);
-        int col = 2;
-        for (QWidget* w : more) g->addWidget(w, row, col++);
-        if (range) g->addWidget(range, row, 6);
-        ++row;
-    };
-    cmbShifrElektrod = new QComboBox(inputsBox);
-    cmbShifrElektrod->setObjectName(QStringLiteral("cmbShifrElektrod"));
-    cmbShifrElektrod->setMinimumWidth(120);
-    btnRefreshShifr = new QPushButton(QStringLiteral("Обновить"), inputsBox);
-    btnRefreshShifr->setObjectName(QStringLiteral("btnRefreshShifr"));
-    btnRefreshShifr->setToolTip(QStringLiteral("Обновить список шифров электродов после изменения таблицы на вкладке "
-                                               "\"Электроды\""));
-    g->addWidget(hakGorLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")), row, 0);
-    g->addWidget(cmbShifrElektrod, row, 1, 1, 3);
-    g->addWidget(btnRefreshShifr, row++, 4, 1, 3);
+    hakel::InputRows rows(inputsBox);
+    QGridLayout* g = rows.grid;
+    int& row = rows.row;
+    rows.addCodeRow(hakGorLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")),
+                    cmbShifrElektrod, btnRefreshShifr);
     EditMaterialElektrod = hakGorOutput(inputsBox, QStringLiteral("EditMaterialElektrod"), 200);
     g->addWidget(hakGorLabel(inputsBox, QStringLiteral("lblMaterialElektrod"), QStringLiteral("Материал электрода:")), row, 0);
     g->addWidget(EditMaterialElektrod, row++, 1, 1, 5);
     EditDe = hakGorOutput(inputsBox, QStringLiteral("EditDe"), 80);
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblDe"), QStringLiteral("D - диаметр электрода, м:")), EditDe);
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblDe"), QStringLiteral("D - диаметр электрода, м:")), EditDe);
     EditLe = hakGorOutput(inputsBox, QStringLiteral("EditLe"), 80);
     lblRangeLe = hakGorLabel(inputsBox, QStringLiteral("lblRangeLe"), QStringLiteral("(2,2 .. 3)"),
                              QStringLiteral("Ориентировочный диапазон допустимых значений длины электрода для текущего "
                                             "расстояния между электродами"));
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblLe"), QStringLiteral("L - длина электрода, м:")), EditLe, {}, lblRangeLe);
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblLe"), QStringLiteral("L - длина электрода, м:")), EditLe, {}, lblRangeLe);
     EditGlub = hakGorOutput(inputsBox, QStringLiteral("EditGlub"), 80);
     EditGlub->setText(QStringLiteral("0,6"));
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("T - глубина заложения электрода, м:")), EditGlub);
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("T - глубина заложения электрода, м:")), EditGlub);
     EditTo = hakGorInput(inputsBox, QStringLiteral("EditTo"), QStringLiteral("0,5"), false);
     lblRangeTo = hakGorLabel(inputsBox, QStringLiteral("lblRangeTo"), QStringLiteral("(0 .. 0,6)"));
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblTo"), QStringLiteral("То - глубина заложения проводника, м:")), EditTo,
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblTo"), QStringLiteral("То - глубина заложения проводника, м:")), EditTo,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton7"), EditTo, 1), MakeSpin(inputsBox, QStringLiteral("SpinButton8"), EditTo, 0.1),
             MakeSpin(inputsBox, QStringLiteral("SpinButton9"), EditTo, 0.01)},
            lblRangeTo);
     EditC = hakGorInput(inputsBox, QStringLiteral("EditC"), QStringLiteral("0,2"), false);
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblC"), QStringLiteral("C - коэффициент солевой обработки:")), EditC,
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblC"), QStringLiteral("C - коэффициент солевой обработки:")), EditC,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton1"), EditC, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton4"), EditC, 0.01)});
     // The placement and the fill in a second column beside the product.
     g->setColumnMinimumWidth(6, 50);
     auto* placementBox = new QWidget(this);
-    g = new QGridLayout(placementBox);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setVerticalSpacing(2);
-    row = 0;
+    rows = hakel::InputRows(placementBox);
+    g = rows.grid;
     ComboRazm = new QComboBox(inputsBox);
     ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
     ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:")), ComboRazm);
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:")), ComboRazm);
     cmbRazmerRyad = new QComboBox(inputsBox);
     cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
     lblRazmerRyad = hakGorLabel(inputsBox, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"),
                                 QStringLiteral("b - количество электродов в ряду, a - количество рядов"));
     cmbRazmerRyad->setToolTip(lblRazmerRyad->toolTip());
-    addRow(lblRazmerRyad, cmbRazmerRyad);
+    rows.add(lblRazmerRyad, cmbRazmerRyad);
     EditRasE = hakGorInput(inputsBox, QStringLiteral("EditRasE"), QStringLiteral("6,6"), true);
     lblRangeS = hakGorLabel(inputsBox, QStringLiteral("lblRangeS"), QStringLiteral("(6,6 .. 9)"));
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblRasE"), QStringLiteral("S - расстояние между электродами, м:")), EditRasE,
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblRasE"), QStringLiteral("S - расстояние между электродами, м:")), EditRasE,
            {MakeSpin(inputsBox, QStringLiteral("btnRasV1"), EditRasE, 1), MakeSpin(inputsBox, QStringLiteral("btnRasV01"), EditRasE, 0.1),
             MakeSpin(inputsBox, QStringLiteral("btnRasV001"), EditRasE, 0.01)},
            lblRangeS);
@@ -162,9 +143,9 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     green.setColor(QPalette::Base, HakGorGreen);
     SpinNe->setPalette(green);
     lblRangeNe = hakGorLabel(inputsBox, QStringLiteral("lblRangeNe"), QStringLiteral("(2 .. )"));
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblNe"), QStringLiteral("N - количество электродов, шт.:")), SpinNe, {}, lblRangeNe);
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblNe"), QStringLiteral("N - количество электродов, шт.:")), SpinNe, {}, lblRangeNe);
     Edit_dL = hakGorInput(inputsBox, QStringLiteral("Edit_dL"), QStringLiteral("0,15"), true);
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lbl_dL"), QStringLiteral("dL - разность полудлин, м:"),
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lbl_dL"), QStringLiteral("dL - разность полудлин, м:"),
                        QStringLiteral("Разность полудлин наполнителя и электрода, м")),
            Edit_dL,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton2"), Edit_dL, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton3"), Edit_dL, 0.01)});
@@ -174,16 +155,16 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     btnParPrNap->setText(QStringLiteral("..."));
     btnParPrNap->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
     lblRangeDa = hakGorLabel(inputsBox, QStringLiteral("lblRangeDa"), QStringLiteral("(0,15 .. 1,2)"));
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblDa"), QStringLiteral("Da - диаметр наполнителя, м:")), EditDa,
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblDa"), QStringLiteral("Da - диаметр наполнителя, м:")), EditDa,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton5"), EditDa, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton6"), EditDa, 0.01),
             btnParPrNap},
            lblRangeDa);
     EditLa = hakGorOutput(inputsBox, QStringLiteral("EditLa"), 80);
     EditLa->setText(QStringLiteral("3,3"));
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblLa"), QStringLiteral("La - длина наполнителя, м:")), EditLa);
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblLa"), QStringLiteral("La - длина наполнителя, м:")), EditLa);
     EditLg = hakGorOutput(inputsBox, QStringLiteral("EditLg"), 80);
     EditLg->setText(QStringLiteral("6,6"));
-    addRow(hakGorLabel(inputsBox, QStringLiteral("lblLg"), QStringLiteral("Lг - длина проводника, м:")), EditLg);
+    rows.add(hakGorLabel(inputsBox, QStringLiteral("lblLg"), QStringLiteral("Lг - длина проводника, м:")), EditLg);
     g->setColumnMinimumWidth(6, 50);
     g->setColumnStretch(7, 1);
     frmSech1 = new TfrmSech(this, QStringLiteral("frmSech1"));
@@ -761,6 +742,17 @@ void THakGorF::ButtonFrame1btnAutoScoreClick()
     ShowRangeS();
     ShowRangeN();
     updateLayerButtons();
+}
+
+void THakGorF::ButtonFrame1btnLinkParamClick()
+{
+    if (!ButtonFrame1->btnLinkParam->isChecked()) return;
+    if (HasInputFocus(EditGlub)) {
+        EditGlubChange();
+        return;
+    }
+    // Passing the focus through L and back lets the field being typed in finish its entry.
+    RunFocused(EditLe, [] {});
 }
 
 void THakGorF::ButtonFrame1btnGruntClick()

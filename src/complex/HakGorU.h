@@ -91,6 +91,7 @@ public:
     void ButtonFrame1btnParPodborClick() override;
     void ButtonFrame1btnSpecifikationClick() override;
     void ButtonFrame1btnAutoScoreClick() override;
+    void ButtonFrame1btnLinkParamClick() override;
     void ButtonFrame1btnGruntClick() override;
     void ButtonFrame1btnMaterialClick() override;
     void ButtonFrame1btnViewSchemaClick() override;

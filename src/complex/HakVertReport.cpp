@@ -5,7 +5,6 @@
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "Formula.h"
-#include "FormulaLayers.h"
 #include "NumText.h"
 #include "RadioGroup.h"
 #include "SechFrame.h"
@@ -293,14 +292,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         hakvertreport::conductorFormula(bm, QStringLiteral(", Ом;"));
         insert();
-        DrawFormulaPicture(bm, QStringLiteral("rг = "), [&](int y, int& x) {
-            DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
-            DrawFraction(bm, y, EditPe_g->text(), QStringLiteral("2*3,14*") + lg, x);
-            DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-            const QString numerator = lg + u'2';
-            DrawFormulaFraction(bm, y, numerator, d + u'*' + depth, marks({{int(numerator.size()), 'p'}}), {}, x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG1->text()), x);
-        });
+        twomodelreport::conductorNumbers(bm, EditPe_g->text(), lg, d + u'*' + depth, EditRG1->text());
         insert();
     } else {
         WriteLinearConductorFormula(word, QStringLiteral("To"));  // Latin T and o, no index
@@ -343,12 +335,6 @@ void registerHakVertFDrawers()
 {
     using D = void (*)(draw::Bitmap&);
     const std::pair<const char*, std::function<void(draw::Bitmap&)>> drawers[] = {
-        {"DrawFormulaPe1_v", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_В"), QStringLiteral("H1Э_В"), QStringLiteral("_В")); }},
-        {"DrawFormulaPe2_vByResistivity", [](draw::Bitmap& bm) { DrawWeightedFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В")); }},
-        {"DrawFormulaPe2_vByConductivity", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В")); }},
-        {"DrawFormulaPe1_g", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_Г"), QStringLiteral("H1Э_Г"), QStringLiteral("_Г")); }},
-        {"DrawFormulaPe2_gByResistivity", [](draw::Bitmap& bm) { DrawWeightedFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г")); }},
-        {"DrawFormulaPe2_gByConductivity", [](draw::Bitmap& bm) { DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г")); }},
         {"DrawFormulaRV1Variant1", [](draw::Bitmap& bm) { hakvertreport::electrodeFormula1(bm, QStringLiteral(", Ом,")); }},
         {"DrawFormulaRV1Variant2", [](draw::Bitmap& bm) { hakvertreport::electrodeFormula2(bm, QStringLiteral(", Ом,")); }},
         {"DrawFormulaRV", D(hakVertDrawerRV)},
@@ -356,6 +342,8 @@ void registerHakVertFDrawers()
         {"DrawFormulaRG", D(hakVertDrawerRG)},
         {"DrawFormulaR", [](draw::Bitmap& bm) { twomodelreport::totalFormula(bm, QStringLiteral(", Ом.")); }},
     };
+    for (const auto& [name, draw] : twomodelreport::layerDrawers())
+        app::bindDrawer(QStringLiteral("THakVertF.") + QString::fromLatin1(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
     for (const auto& [name, draw] : drawers)
         app::bindDrawer(QStringLiteral("THakVertF.") + QString::fromLatin1(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
 }

@@ -51,22 +51,14 @@ layerstore::Inputs THakVertF::storedInputs() const
 void THakVertF::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Заземляющее устройство 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    layerstore::save(hakvert::Tip, name, storedInputs(), EditVS1->text());
+    layerstore::saveAsked(hakvert::Tip, QStringLiteral("Заземляющее устройство 1."), storedInputs(), EditVS1->text());
 }
 
 void THakVertF::ButtonFrame1btnLoadClick()
 {
     layerstore::LoadSetup setup;
     setup.caption = QStringLiteral("Загрузка заземляющего устройства.");
-    setup.columns = {QStringLiteral("Name"), QStringLiteral("Grunt_nap"), QStringLiteral("Ro0_nap"), QStringLiteral("Kp_nap"),
-                     QStringLiteral("Construct"), QStringLiteral("Construct1"), QStringLiteral("Razmer1"), QStringLiteral("L"),
-                     QStringLiteral("T"), QStringLiteral("Razm"), QStringLiteral("A"), QStringLiteral("B"),
-                     QStringLiteral("S"), QStringLiteral("Nv"), QStringLiteral("DL_v"), QStringLiteral("Da_v"),
-                     QStringLiteral("DL_g"), QStringLiteral("BtnNum1"), QStringLiteral("R")};
+    setup.columns = hakel::StoreColumns(QStringLiteral("BtnNum1"));
     setup.titles = {{QStringLiteral("Kp_nap"), QStringLiteral("Кпн_в")}, {QStringLiteral("Construct"), QStringLiteral("Шифр ВЭ")},
                     {QStringLiteral("Construct1"), QStringLiteral("Конструкция ГП")},
                     {QStringLiteral("Razmer1"), QStringLiteral("Размер ГП")}, {QStringLiteral("L"), QStringLiteral("Lв, м")},

@@ -70,67 +70,49 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
 
     // The electrode, its placement and the fill.
     auto* inputsBox = new QWidget(this);
-    auto* g = new QGridLayout(inputsBox);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setVerticalSpacing(2);
-    int row = 0;
-    // Label, field, up to three spin buttons and "...", the range label in the last column.
-    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}, QLabel* range = nullptr) {
-        g->addWidget(l, row, 0);
-        g->addWidget(field, row, 1);
-        int col = 2;
-        for (QWidget* w : more) g->addWidget(w, row, col++);
-        if (range) g->addWidget(range, row, 6);
-        ++row;
-    };
-    cmbShifrElektrod = new QComboBox(inputsBox);
-    cmbShifrElektrod->setObjectName(QStringLiteral("cmbShifrElektrod"));
-    cmbShifrElektrod->setMinimumWidth(120);
-    btnRefreshShifr = new QPushButton(QStringLiteral("Обновить"), inputsBox);
-    btnRefreshShifr->setObjectName(QStringLiteral("btnRefreshShifr"));
-    btnRefreshShifr->setToolTip(QStringLiteral("Обновить список шифров электродов после изменения таблицы на вкладке "
-                                               "\"Электроды\""));
-    g->addWidget(MakeLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")), row, 0);
-    g->addWidget(cmbShifrElektrod, row, 1, 1, 3);
-    g->addWidget(btnRefreshShifr, row++, 4, 1, 3);
+    hakel::InputRows rows(inputsBox);
+    QGridLayout* g = rows.grid;
+    int& row = rows.row;
+    rows.addCodeRow(MakeLabel(inputsBox, QStringLiteral("lblShifrElektrod"), QStringLiteral("Шифр электрода:")),
+                    cmbShifrElektrod, btnRefreshShifr);
     EditMaterialElektrod = MakeResultEdit(inputsBox, QStringLiteral("EditMaterialElektrod"), {}, 80);
     EditMaterialElektrod->setMaximumWidth(200);
     g->addWidget(MakeLabel(inputsBox, QStringLiteral("lblMaterialElektrod"), QStringLiteral("Материал электрода:")), row, 0);
     g->addWidget(EditMaterialElektrod, row++, 1, 1, 4);
     EditDv = MakeResultEdit(inputsBox, QStringLiteral("EditDv"), {}, 80);
-    addRow(MakeLabel(inputsBox, QStringLiteral("lblDv"), QStringLiteral("Dв - диаметр электрода, м:")), EditDv);
+    rows.add(MakeLabel(inputsBox, QStringLiteral("lblDv"), QStringLiteral("Dв - диаметр электрода, м:")), EditDv);
     EditLv = MakeResultEdit(inputsBox, QStringLiteral("EditLv"), {}, 80);
     lblRangeLv = MakeLabel(inputsBox, QStringLiteral("lblRangeLv"), {});
     lblRangeLv->setToolTip(QStringLiteral("Ориентировочный диапазон допустимых значений длины вертикального электрода "
                                              "для текущих значений толщины верхнего слоя двухслойной модели земли для "
                                              "вертикальных электродов и расстояния между электродами"));
-    addRow(MakeLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - длина электрода, м:")), EditLv, {}, lblRangeLv);
+    rows.add(MakeLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - длина электрода, м:")), EditLv, {}, lblRangeLv);
     EditGlub = hakVertInput(inputsBox, QStringLiteral("EditGlub"), QStringLiteral("0,5"), true);
     SpinButtonT1 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT1"), EditGlub, 1, 0.5);
     SpinButtonT01 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT01"), EditGlub, 0.1, 0.5);
     SpinButtonT001 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonT001"), EditGlub, 0.01, 0.5);
     lblRangeTo = MakeLabel(inputsBox, QStringLiteral("lblRangeTo"), QStringLiteral("(0,5 .. )"));
-    addRow(MakeLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("Tо - глубина заложения проводника, м:")), EditGlub,
+    rows.add(MakeLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("Tо - глубина заложения проводника, м:")), EditGlub,
            {SpinButtonT1, SpinButtonT01, SpinButtonT001}, lblRangeTo);
     ComboRazm = new QComboBox(inputsBox);
     ComboRazm->setObjectName(QStringLiteral("ComboRazm"));
     ComboRazm->addItems({stand::Row, stand::Contour, stand::Rows});
-    addRow(MakeLabel(inputsBox, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:")), ComboRazm);
+    rows.add(MakeLabel(inputsBox, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:")), ComboRazm);
     cmbRazmerRyad = new QComboBox(inputsBox);
     cmbRazmerRyad->setObjectName(QStringLiteral("cmbRazmerRyad"));
     lblRazmerRyad = MakeLabel(inputsBox, QStringLiteral("lblRazmerRyad"), QStringLiteral("Размеры рядов (b x a):"));
-    addRow(lblRazmerRyad, cmbRazmerRyad);
+    rows.add(lblRazmerRyad, cmbRazmerRyad);
     EditRasV = hakVertInput(inputsBox, QStringLiteral("EditRasV"), QStringLiteral("6,6"), true);
     lblRangeS = MakeLabel(inputsBox, QStringLiteral("lblRangeS"), {});
-    addRow(MakeLabel(inputsBox, QStringLiteral("lblRasV"), QStringLiteral("S - расстояние между электродами, м:")), EditRasV,
+    rows.add(MakeLabel(inputsBox, QStringLiteral("lblRasV"), QStringLiteral("S - расстояние между электродами, м:")), EditRasV,
            {MakeSpin(inputsBox, QStringLiteral("btnRasV1"), EditRasV, 1), MakeSpin(inputsBox, QStringLiteral("btnRasV01"), EditRasV, 0.1),
             MakeSpin(inputsBox, QStringLiteral("btnRasV001"), EditRasV, 0.01)},
            lblRangeS);
     createCountSpin(inputsBox, 3);
     lblRangeNv = MakeLabel(inputsBox, QStringLiteral("lblRangeNv"), {});
-    addRow(MakeLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:")), SpinNV, {}, lblRangeNv);
+    rows.add(MakeLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:")), SpinNV, {}, lblRangeNv);
     Edit_dLv = hakVertInput(inputsBox, QStringLiteral("Edit_dLv"), QStringLiteral("0,15"));
-    addRow(MakeLabel(inputsBox, QStringLiteral("lbl_dLv"), QStringLiteral("dL_в - разность полудлин для электрода, м:")),
+    rows.add(MakeLabel(inputsBox, QStringLiteral("lbl_dLv"), QStringLiteral("dL_в - разность полудлин для электрода, м:")),
            Edit_dLv, {MakeSpin(inputsBox, QStringLiteral("SpinButton2"), Edit_dLv, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton3"), Edit_dLv, 0.01)});
     EditDa_v = hakVertInput(inputsBox, QStringLiteral("EditDa_v"), QStringLiteral("0,15"), true);
     SpinButtonDa_v01 = hakVertFloorSpin(inputsBox, QStringLiteral("SpinButtonDa_v01"), EditDa_v, 0.1, 0.15);
@@ -140,10 +122,10 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     btnParPrNap->setText(QStringLiteral("..."));
     btnParPrNap->setToolTip(QStringLiteral("Расчетный диаметр прямоугольного наполнителя..."));
     lblRangeDa_v = MakeLabel(inputsBox, QStringLiteral("lblRangeDa_v"), QStringLiteral("(0,15 .. )"));
-    addRow(MakeLabel(inputsBox, QStringLiteral("lblDa_v"), QStringLiteral("Da_в - диаметр наполнителя электрода, м:")), EditDa_v,
+    rows.add(MakeLabel(inputsBox, QStringLiteral("lblDa_v"), QStringLiteral("Da_в - диаметр наполнителя электрода, м:")), EditDa_v,
            {SpinButtonDa_v01, SpinButtonDa_v001, btnParPrNap}, lblRangeDa_v);
     EditC = hakVertInput(inputsBox, QStringLiteral("EditC"), QStringLiteral("0,2"));
-    addRow(MakeLabel(inputsBox, QStringLiteral("lblC"), QStringLiteral("C - коэффициент солевой обработки:")), EditC,
+    rows.add(MakeLabel(inputsBox, QStringLiteral("lblC"), QStringLiteral("C - коэффициент солевой обработки:")), EditC,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton1"), EditC, 0.1), MakeSpin(inputsBox, QStringLiteral("SpinButton4"), EditC, 0.01)});
     createNoModelCheck(inputsBox, QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли для вертикальных электродов"));
     g->addWidget(chkNoCreateModel, row++, 0, 1, 8);

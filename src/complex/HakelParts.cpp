@@ -9,6 +9,9 @@
 #include "pFrame.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -82,6 +85,45 @@ void RestoreFill(TFrameP* fill, const QHash<QString, QString>& fields)
     fill->EditRo0->setText(fields.value(QStringLiteral("Ro0_nap")));
     fill->EditPKV->setText(fields.value(QStringLiteral("Kp_nap")));
     fill->EditPKVChange();
+}
+
+InputRows::InputRows(QWidget* box) : grid(new QGridLayout(box))
+{
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+}
+
+void InputRows::add(QLabel* label, QWidget* field, std::initializer_list<QWidget*> more, QLabel* range)
+{
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    int col = 2;
+    for (QWidget* w : more) grid->addWidget(w, row, col++);
+    if (range) grid->addWidget(range, row, 6);
+    ++row;
+}
+
+void InputRows::addCodeRow(QLabel* label, QComboBox*& codes, QPushButton*& refresh)
+{
+    QWidget* box = grid->parentWidget();
+    codes = new QComboBox(box);
+    codes->setObjectName(QStringLiteral("cmbShifrElektrod"));
+    codes->setMinimumWidth(120);
+    refresh = new QPushButton(QStringLiteral("Обновить"), box);
+    refresh->setObjectName(QStringLiteral("btnRefreshShifr"));
+    refresh->setToolTip(QStringLiteral("Обновить список шифров электродов после изменения таблицы на вкладке \"Электроды\""));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(codes, row, 1, 1, 3);
+    grid->addWidget(refresh, row++, 4, 1, 3);
+}
+
+QStringList StoreColumns(const QString& listModeField)
+{
+    return {QStringLiteral("Name"), QStringLiteral("Grunt_nap"), QStringLiteral("Ro0_nap"), QStringLiteral("Kp_nap"),
+            QStringLiteral("Construct"), QStringLiteral("Construct1"), QStringLiteral("Razmer1"), QStringLiteral("L"),
+            QStringLiteral("T"), QStringLiteral("Razm"), QStringLiteral("A"), QStringLiteral("B"),
+            QStringLiteral("S"), QStringLiteral("Nv"), QStringLiteral("DL_v"), QStringLiteral("Da_v"),
+            QStringLiteral("DL_g"), listModeField, QStringLiteral("R")};
 }
 
 }  // namespace hakel

@@ -4,6 +4,13 @@
 // they store besides the layers under the same fields of DGlubNap0.DB.
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
 
 class DbTable;
 class QComboBox;
@@ -36,5 +43,20 @@ struct Fields {
 QHash<QString, QString> StoredFields(const Fields& f);
 // The fill's soil, ρ0 and Кп back from those fields.
 void RestoreFill(TFrameP* fill, const QHash<QString, QString>& fields);
+
+// The rows of a form's inputs: label, field, up to three spin buttons and "...", the range
+// label in the last column.
+class InputRows {
+public:
+    explicit InputRows(QWidget* box);
+    void add(QLabel* label, QWidget* field, std::initializer_list<QWidget*> more = {}, QLabel* range = nullptr);
+    // The product code and "Обновить" on the next row.
+    void addCodeRow(QLabel* label, QComboBox*& codes, QPushButton*& refresh);
+    QGridLayout* grid;
+    int row = 0;
+};
+
+// The load dialog's columns; `listModeField` as in Fields.
+QStringList StoreColumns(const QString& listModeField);
 
 }  // namespace hakel

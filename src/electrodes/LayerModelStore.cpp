@@ -55,11 +55,7 @@ void TLayerModelForm::restoreInputs(const layerstore::Inputs& in)
 void TLayerModelForm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = texts_.defaultName;
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    layerstore::save(texts_.tip, name, inputs(), EditVS1->text());
+    layerstore::saveAsked(texts_.tip, texts_.defaultName, inputs(), EditVS1->text());
 }
 
 layerstore::LoadSetup TLayerModelForm::loadSetup() const

@@ -3,6 +3,7 @@
 #include "DataUnit.h"
 #include "DbTable.h"
 #include "HistGlubU.h"
+#include "Messages.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -54,6 +55,15 @@ layers::LayerRows rowsOfCells(const QStringList& cells)
 }
 
 }  // namespace
+
+bool saveAsked(int tip, const QString& defaultName, const Inputs& in, const QString& result, const hist::Values& extra)
+{
+    QString name = defaultName;
+    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
+                    QStringLiteral("Наименование заземляющего устройства:"), name))
+        return false;
+    return save(tip, name, in, result, extra);
+}
 
 bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra)
 {

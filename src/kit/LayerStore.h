@@ -33,6 +33,10 @@ struct Inputs {
 // `result` is the text of EditVS1; `extra` further master fields of the form (a field named
 // there overrides the shared one). One transaction.
 bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra = {});
+// Asks the name of the grounding device, offering `defaultName`, then saves; false when the box
+// was cancelled or the save failed.
+bool saveAsked(int tip, const QString& defaultName, const Inputs& in, const QString& result,
+               const hist::Values& extra = {});
 
 // How a form arranges the history dialog.
 struct LoadSetup {

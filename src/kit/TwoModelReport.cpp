@@ -58,6 +58,18 @@ void conductorFormula(draw::Bitmap& bm, const QString& tail, const QString& unde
     });
 }
 
+void conductorNumbers(draw::Bitmap& bm, const QString& pe, const QString& lg, const QString& under, const QString& rg1)
+{
+    DrawFormulaPicture(bm, QStringLiteral("rг = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
+        DrawFraction(bm, y, pe, QStringLiteral("2*3,14*") + lg, x);
+        DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
+        const QString numerator = lg + u'2';
+        DrawFormulaFraction(bm, y, numerator, under, marks({{int(numerator.size()), 'p'}}), {}, x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(rg1), x);
+    });
+}
+
 void conductorWithElements(draw::Bitmap& bm, const QString& utilisation, const FormulaMarks& denominator,
                          const QString& tail)
 {

@@ -9,8 +9,8 @@
 #include "SchemeBase.h"
 #include "SectionPieces.h"
 #include "KitData.h"
-#include "SelKontU.h"
 #include "SoilSections.h"
+#include "StandPick.h"
 #include "btnFrame.h"
 
 #include <QComboBox>
@@ -19,26 +19,8 @@
 
 std::optional<draw::StandSides> TTwoModelForm::schemeSides(int scale) const
 {
-    const double s = num::parseOr(EditRasV->text(), 0);
-    const int nv = SpinNV->value();
-    const QString placement = ComboRazm->currentText();
-    if (placement == stand::Contour) {
-        TSelKontF* picker = SelKontF();
-        picker->EditNv->setText(QString::number(nv));
-        picker->EditRas->setText(EditRasV->text());
-        if (picker->exec() != QDialog::Accepted || SelKontIndex < 0) return std::nullopt;
-        const int k = SelKontIndex * 7;
-        std::optional<draw::StandSides> sides = draw::standContour(scale, s, SelKontList.value(k), SelKontList.mid(k + 1, 4));
-        if (sides) sides->nv = nv;
-        return sides;
-    }
-    if (placement == stand::Rows) {
-        const stand::RowSize size = stand::parseRowSize(cmbRazmerRyad->currentText());
-        draw::StandSides sides = draw::standRows(scale, s, size.b, size.a);
-        sides.nv = nv;
-        return sides;
-    }
-    return draw::standRow(scale, s, nv, num::parseOr(EditLg->text(), 0));
+    return stand::pickSides(ComboRazm->currentText(), SpinNV->value(), num::parseOr(EditRasV->text(), 0), EditRasV->text(),
+                            stand::parseRowSize(cmbRazmerRyad->currentText()), num::parseOr(EditLg->text(), 0), scale);
 }
 
 draw::LayerGrid TTwoModelForm::schemeGrid(TLayerGridPair::Side side) const

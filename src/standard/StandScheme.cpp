@@ -13,7 +13,7 @@
 #include "SchemeBase.h"
 #include "SechFrame.h"
 #include "SectionPieces.h"
-#include "SelKontU.h"
+#include "StandPick.h"
 #include "SoilSections.h"
 #include "StandGeometry.h"
 #include "StandPlan.h"
@@ -193,21 +193,7 @@ namespace standard {
 
 std::optional<draw::StandSides> PickStandSides(const StandSchemeInput& in, int scale)
 {
-    const double s = in.s;
-    const int nv = in.nv;
-    if (in.layout == stand::Contour) {
-        TSelKontF* picker = SelKontF();
-        picker->EditNv->setText(QString::number(nv));
-        picker->EditRas->setText(num::general(s));
-        if (picker->exec() != QDialog::Accepted || SelKontIndex < 0) return std::nullopt;
-        const int k = SelKontIndex * 7;
-        std::optional<StandSides> sides = standContour(scale, s, SelKontList.value(k), SelKontList.mid(k + 1, 4));
-        if (sides) sides->nv = nv;
-        return sides;
-    }
-    StandSides d = in.layout == stand::Rows ? standRows(scale, s, in.size.b, in.size.a) : standRow(scale, s, nv, in.lg);
-    d.nv = nv;
-    return d;
+    return stand::pickSides(in.layout, in.nv, in.s, num::general(in.s), in.size, in.lg, scale);
 }
 
 std::vector<draw::Bitmap> DrawStandViews(const StandSchemeInput& in, int scale, bool& cancelled)

@@ -4,7 +4,6 @@
 
 #include "EUFrame.h"
 #include "Formula.h"
-#include "FormulaLayers.h"
 #include "LayerNarration.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -67,30 +66,6 @@ void standFormula(draw::Bitmap& bm, const QString& tail)
 
 using namespace fundsvnreport;
 
-void TFundSvNF::DrawFormulaPe1_v(draw::Bitmap& bm)
-{
-    DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_В"), QStringLiteral("H1Э_В"), QStringLiteral("_В"));
-}
-void TFundSvNF::DrawFormulaPe2_vByResistivity(draw::Bitmap& bm)
-{
-    DrawWeightedFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В"));
-}
-void TFundSvNF::DrawFormulaPe2_vByConductivity(draw::Bitmap& bm)
-{
-    DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_В"), QStringLiteral("H2Э_В"), QStringLiteral("_В"));
-}
-void TFundSvNF::DrawFormulaPe1_g(draw::Bitmap& bm)
-{
-    DrawHarmonicFormulaK(bm, QStringLiteral("r1Э_Г"), QStringLiteral("H1Э_Г"), QStringLiteral("_Г"));
-}
-void TFundSvNF::DrawFormulaPe2_gByResistivity(draw::Bitmap& bm)
-{
-    DrawWeightedFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г"));
-}
-void TFundSvNF::DrawFormulaPe2_gByConductivity(draw::Bitmap& bm)
-{
-    DrawHarmonicFormulaK(bm, QStringLiteral("r2Э_Г"), QStringLiteral("H2Э_Г"), QStringLiteral("_Г"));
-}
 void TFundSvNF::DrawFormulaDstByArea(draw::Bitmap& bm)
 {
     diameterByArea(bm, QStringLiteral("с"), QStringLiteral("П"), QStringLiteral(", м,"));
@@ -240,14 +215,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         conductorFormula(bm, QStringLiteral(", Ом;"), QStringLiteral("T*DГ"), marks({{4, 'b'}}));
         insert();
         const QString d = reportConductorDiameter();
-        DrawFormulaPicture(bm, QStringLiteral("rг = "), [&](int y, int& x) {
-            DrawCenteredFormulaText(bm, y, QStringLiteral("rГ = "), sub2(), x);
-            DrawFraction(bm, y, EditPe_g->text(), QStringLiteral("2*3,14*") + lg, x);
-            DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
-            const QString numerator = lg + u'2';
-            DrawFormulaFraction(bm, y, numerator, depth + u'*' + d, marks({{int(numerator.size()), 'p'}}), {}, x);
-            DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG1->text()), x);
-        });
+        twomodelreport::conductorNumbers(bm, EditPe_g->text(), lg, depth + u'*' + d, EditRG1->text());
         insert();
         word.alignLeft();
         WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"),

@@ -66,11 +66,8 @@ hist::Values TFundSvNF::extraValues() const
 void TFundSvNF::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Железобетонные фундаменты в многослойной земле 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    layerstore::save(fundsvn::Tip, name, storedInputs(), EditVS1->text(), extraValues());
+    layerstore::saveAsked(fundsvn::Tip, QStringLiteral("Железобетонные фундаменты в многослойной земле 1."), storedInputs(),
+                          EditVS1->text(), extraValues());
 }
 
 void TFundSvNF::ButtonFrame1btnLoadClick()

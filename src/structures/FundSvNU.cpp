@@ -19,6 +19,7 @@
 #include "RadioGroup.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
+#include "TwoModelReport.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -433,12 +434,6 @@ void registerFundSvNF()
 {
     app::bindForm(QStringLiteral("TFundSvNF"), [] { return new TFundSvNF; });
     const std::pair<const char*, void (*)(draw::Bitmap&)> drawers[] = {
-        {"DrawFormulaPe1_v", &TFundSvNF::DrawFormulaPe1_v},
-        {"DrawFormulaPe2_vByResistivity", &TFundSvNF::DrawFormulaPe2_vByResistivity},
-        {"DrawFormulaPe2_vByConductivity", &TFundSvNF::DrawFormulaPe2_vByConductivity},
-        {"DrawFormulaPe1_g", &TFundSvNF::DrawFormulaPe1_g},
-        {"DrawFormulaPe2_gByResistivity", &TFundSvNF::DrawFormulaPe2_gByResistivity},
-        {"DrawFormulaPe2_gByConductivity", &TFundSvNF::DrawFormulaPe2_gByConductivity},
         {"DrawFormulaDstByArea", &TFundSvNF::DrawFormulaDstByArea},
         {"DrawFormulaDstByPerimeter", &TFundSvNF::DrawFormulaDstByPerimeter},
         {"DrawFormulaRV1", &TFundSvNF::DrawFormulaRV1},
@@ -447,6 +442,8 @@ void registerFundSvNF()
         {"DrawFormulaRG", &TFundSvNF::DrawFormulaRG},
         {"DrawFormulaR", &TFundSvNF::DrawFormulaR},
     };
+    for (const auto& [name, draw] : twomodelreport::layerDrawers())
+        app::bindDrawer(QStringLiteral("TFundSvNF.") + QString::fromLatin1(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
     for (const auto& [name, draw] : drawers)
         app::bindDrawer(QStringLiteral("TFundSvNF.") + QString::fromLatin1(name), [draw](draw::Bitmap& bm, int) { draw(bm); });
 }

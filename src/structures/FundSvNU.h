@@ -60,12 +60,6 @@ public:
     QString closeVetoName() const override;
 
     // The formula pictures of the methods reference, in the order of its marks.
-    static void DrawFormulaPe1_v(draw::Bitmap& bm);
-    static void DrawFormulaPe2_vByResistivity(draw::Bitmap& bm);
-    static void DrawFormulaPe2_vByConductivity(draw::Bitmap& bm);
-    static void DrawFormulaPe1_g(draw::Bitmap& bm);
-    static void DrawFormulaPe2_gByResistivity(draw::Bitmap& bm);
-    static void DrawFormulaPe2_gByConductivity(draw::Bitmap& bm);
     static void DrawFormulaDstByArea(draw::Bitmap& bm);
     static void DrawFormulaDstByPerimeter(draw::Bitmap& bm);
     static void DrawFormulaRV1(draw::Bitmap& bm);

@@ -176,6 +176,38 @@ TEST_F(HakGorForm, TheConductorDepthMovesOnlyTheMinima)
     EXPECT_EQ(form->EditHe1->text(), he1);
 }
 
+TEST_F(HakGorForm, TheLinkButtonRecalculatesTheDepthOrHandsTheFocusBack)
+{
+    // The focus moves only in the active window.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->ButtonFrame1->btnAutoScore->setChecked(false);
+    form->ButtonFrame1btnAutoScoreClick();
+    form->btnScore->click();
+    ASSERT_FALSE(form->EditVS1->text().isEmpty()) << messages();
+
+    // Another field keeps its focus and the result; a number it cannot read is refused on the way.
+    form->EditC->setFocus();
+    form->ButtonFrame1->btnLinkParam->click();
+    EXPECT_TRUE(form->EditC->hasFocus());
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+    form->ButtonFrame1->btnLinkParam->click();
+    form->EditC->setText("0,2x");
+    form->ButtonFrame1->btnLinkParam->click();
+    EXPECT_EQ(rec.texts(), QStringList{"\"0,2x\" - некорректное значение для числового параметра."});
+    EXPECT_TRUE(form->EditC->hasFocus());
+    form->EditC->setText("0,2");
+    form->ButtonFrame1->btnLinkParam->click();
+
+    // On the depth the button runs the depth's change: without automatic mode the result goes.
+    form->btnScore->click();
+    ASSERT_FALSE(form->EditVS1->text().isEmpty());
+    form->EditGlub->setFocus();
+    form->ButtonFrame1->btnLinkParam->click();
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_TRUE(form->EditGlub->hasFocus());
+}
+
 TEST_F(HakGorForm, PlacementBoundsAndRowSizes)
 {
     ASSERT_TRUE(db::exec("UPDATE params SET AllowTwoRyad = 0, MinNvManyRyad = 6"));
