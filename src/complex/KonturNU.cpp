@@ -387,11 +387,7 @@ layerstore::Buffer& buffer()
 void TKonturNF::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Контурный заземлитель 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    layerstore::save(10, name, inputs(), EditVS1->text());
+    layerstore::saveAsked(10, QStringLiteral("Контурный заземлитель 1."), inputs(), EditVS1->text());
 }
 
 void TKonturNF::ButtonFrame1btnLoadClick()

@@ -391,11 +391,7 @@ void TDGlubFrm::restore(const layerstore::Inputs& in)
 void TDGlubFrm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Глубинный заземлитель 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    layerstore::save(Tip, name, inputs(), EditVS1->text());
+    layerstore::saveAsked(Tip, QStringLiteral("Глубинный заземлитель 1."), inputs(), EditVS1->text());
 }
 
 void TDGlubFrm::ButtonFrame1btnLoadClick()

@@ -556,11 +556,7 @@ hist::Values TGorSetNForm::storeExtra() const
 void TGorSetNForm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = texts_.defaultName;
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    layerstore::save(texts_.tip, name, inputs(), EditVS1->text(), storeExtra());
+    layerstore::saveAsked(texts_.tip, texts_.defaultName, inputs(), EditVS1->text(), storeExtra());
 }
 
 layerstore::LoadSetup TGorSetNForm::loadSetup() const

@@ -60,11 +60,7 @@ layerstore::Inputs TStandNBase::storedInputs() const
 void TStandNBase::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Заземляющее устройство 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    layerstore::save(texts_.code, name, storedInputs(), EditVS1->text());
+    layerstore::saveAsked(texts_.code, QStringLiteral("Заземляющее устройство 1."), storedInputs(), EditVS1->text());
 }
 
 void TStandNBase::ButtonFrame1btnLoadClick()
