@@ -60,11 +60,15 @@ void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v)
     const double lt = pentagon ? d.lb : d.ld;
     int& wt = pentagon ? d.wb : d.wd;
     bool& bt = pentagon ? d.bb : d.bd;
-    if (slantedSideBroken(d.wa, d.na, d.sp, v.dv, v.lenMax)) {
+    // Filled columns break a side only when a spacing clears half a column strictly.
+    const auto broken = [&](int w, int n) {
+        return v.columnPx > 0 ? slantedSideBroken(w, n, d.sp + 1, v.columnPx, v.lenMax) : slantedSideBroken(w, n, d.sp, v.dv, v.lenMax);
+    };
+    if (broken(d.wa, d.na)) {
         d.wa = v.lenMax;
         d.ba = true;
     }
-    if (slantedSideBroken(wt, nt, d.sp, v.dv, v.lenMax)) {
+    if (broken(wt, nt)) {
         wt = v.lenMax;
         bt = true;
     }
@@ -72,18 +76,20 @@ void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v)
     const int g = v.plainRods ? 0 : std::max(v.ra, half(v.dv));
     v.x0 = v.margin(bm);
     const int proj = deviceViewRound(c * wt), sp = deviceViewRound(c * d.sp);
-    const int x1 = proj + v.x0 + d.wa + g + (v.fromSurface ? 85 : 60);
+    const int x1 = proj + v.x0 + d.wa + g + v.sideMargin + (v.fromSurface ? 85 : 60);
     v.soil(bm, x1, x1 + 20);
+    if (v.band) v.band(bm, v.x0, d.wa + proj);
     // The elements of side a, then those of the projected side beyond its right end.
     if (v.column) {
-        for (int x : rowPositions(d.wa, d.na, d.sp, d.ba, g)) v.column(bm, v.x0 + x);
-        const std::vector<int> tip = rowPositions(proj, nt, sp, bt, g);
+        const int clear = std::max(g, half(v.dv));
+        for (int x : rowPositions(d.wa, d.na, d.sp, d.ba, clear)) v.column(bm, v.x0 + x);
+        const std::vector<int> tip = rowPositions(proj, nt, sp, bt, clear);
         for (size_t k = 1; k < tip.size(); ++k) v.column(bm, v.x0 + d.wa + tip[k]);
     }
     bm.canvas.brushColor = clWindow();
     const double ltProj = num::round(c * lt, 3);
     DrawHorizontalElectrode(bm, v.x0, 30, 0, 15, 0, v.scale, v.toM, d.la, 0, d.ba);
-    DrawHorizontalElectrodePx(bm, v.x0 + d.wa, 30, proj, g + 25, 0, 0, v.scale, v.toM, ltProj, 0, bt);
+    DrawHorizontalElectrodePx(bm, v.x0 + d.wa, 30, proj, g + v.sideMargin + 25, 0, 0, v.scale, v.toM, ltProj, 0, bt);
     if (v.fromSurface) {
         drawSlantedRodsFromSurface(bm, d, v, proj, sp, nt, ltProj, num::round(c * d.s, 3), bt);
         return;
@@ -91,7 +97,7 @@ void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v)
     const double top = v.elementsFromGround ? 0 : v.toM;
     DrawRowDimensions(bm, v.x0, v.x0, d.sp, 30, d.na, 1, v.mainDimOffset, v.scale, d.la, 0, 0, d.s, top, v.lvM, v.dvM, 0, 0,
                       d.ba);
-    DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, 30, proj, nt, 2, 0, v.tipDimOffset, v.scale, ltProj, 0, 0,
+    DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, 30, proj, nt, 2, v.sideMargin, v.tipDimOffset, v.scale, ltProj, 0, 0,
                         num::round(c * d.s, 3), top, v.lvM, v.dvM, 0, 0, bt);
     if (v.plainRods) {
         // The rods' diameter above the conductor's upper edge.

@@ -49,6 +49,12 @@ struct DeviceView {
     // side a and on the projected side.
     bool elementsFromGround = false;
     int mainDimOffset = 0, tipDimOffset = 0;
+    // Filled columns round plain rods in that main view: their width decides the sides' breaks
+    // (strictly, clear of the middle by half a column), the room beyond the projected side
+    // (`sideMargin`, also between its end and its dimensions), and `band` lays the conductor's
+    // fill from x along the drawn length before the columns.
+    int columnPx = 0, sideMargin = 0;
+    std::function<void(Bitmap& bm, int x, int length)> band;
     int x0 = 0;  // the left margin the last section set
 };
 

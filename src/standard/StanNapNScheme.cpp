@@ -1,7 +1,7 @@
 // The scheme of the standard device with fill: the multi-layer device's main view and view
 // from the left with every electrode in its fill column and the conductor in its fill band,
-// the fill's resistivity written on the first column; the plan of a row, the rows and the
-// rectangle with the fill circles and bands under the conductors and rods.
+// the fill's resistivity written on the first column; the plan with the fill circles and
+// bands under the conductors and rods.
 #include "StanNapNU.h"
 
 #include "DeviceViews.h"
@@ -13,8 +13,6 @@
 #include "SechFrame.h"
 #include "SectionPieces.h"
 #include "SoilSections.h"
-#include "GridPlans.h"
-#include "PlanViews.h"
 #include "StandPlan.h"
 #include "pFrameGV.h"
 
@@ -23,38 +21,75 @@
 
 #include <algorithm>
 
+namespace {
+
+// The fill as the scheme draws it at one scale.
+struct SchemeFill {
+    QString soil, roV, roG;       // the fill soil, the columns' and the band's resistivity
+    double dlv = 0, dav = 0, dlg = 0, dag = 0;
+    int dlvPx = 0, davPx = 0, dlgPx = 0, dagPx = 0;
+    int margin = 0;               // half a column, or the band's reach beyond the conductor
+};
+
+SchemeFill schemeFill(const TStanNapNF& f, int scale)
+{
+    const draw::DrawSettings settings = draw::drawSettings();
+    const bool designRo = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
+    SchemeFill s;
+    s.soil = f.pFrameNap->ComboGrunt->currentText();
+    s.roV = designRo ? f.pFrameNap->EditRoV->text() : f.pFrameNap->EditRo0->text();
+    s.roG = designRo ? f.pFrameNap->EditRoG->text() : f.pFrameNap->EditRo0->text();
+    s.dlv = num::parseOr(f.Edit_dLv->text(), 0);
+    s.dav = num::parseOr(f.EditDa_v->text(), 0);
+    s.dlg = num::parseOr(f.Edit_dLg->text(), 0);
+    s.dag = num::parseOr(f.EditDa_g->text(), 0);
+    s.dlvPx = draw::MetersToPixels(scale, s.dlv);
+    s.dlgPx = draw::MetersToPixels(scale, s.dlg);
+    s.davPx = std::max(draw::MetersToPixels(scale, s.dav), settings.diamNapMin);
+    s.dagPx = std::max(draw::MetersToPixels(scale, s.dag), settings.diamNapMin);
+    s.margin = std::max(s.davPx / 2, s.dlgPx);
+    return s;
+}
+
+bool slantedShape(draw::StandShape shape) { return shape == draw::StandShape::Pentagon || shape == draw::StandShape::Hexagon; }
+
+}  // namespace
+
 void TStanNapNF::prepareSchemeView(draw::DeviceView& view, const draw::StandSides& sides)
 {
     TStandNBase::prepareSchemeView(view, sides);
-    const draw::DrawSettings settings = draw::drawSettings();
     const int scale = view.scale;
-    const bool designRo = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0;
-    const QString soil = pFrameNap->ComboGrunt->currentText();
-    const QString roV = designRo ? pFrameNap->EditRoV->text() : pFrameNap->EditRo0->text();
-    const double dlv = num::parseOr(Edit_dLv->text(), 0), dav = num::parseOr(EditDa_v->text(), 0);
-    const double dlg = num::parseOr(Edit_dLg->text(), 0), dag = num::parseOr(EditDa_g->text(), 0);
+    const SchemeFill f = schemeFill(*this, scale);
+    const QString soil = f.soil, roV = f.roV;
+    const double dlv = f.dlv, dav = f.dav, dlg = f.dlg, dag = f.dag;
+    const int dlvPx = f.dlvPx, davPx = f.davPx, dagPx = f.dagPx, margin = f.margin;
     const double sh = num::parseOr(Layers->EditSH->text(), 0);
-    const int dlvPx = draw::MetersToPixels(scale, dlv), dlgPx = draw::MetersToPixels(scale, dlg);
-    const int davPx = std::max(draw::MetersToPixels(scale, dav), settings.diamNapMin);
-    const int dagPx = std::max(draw::MetersToPixels(scale, dag), settings.diamNapMin);
     const int toPx = draw::MetersToPixels(scale, view.toM), lvPx = draw::MetersToPixels(scale, view.lvM);
-    // The fill's margin: half a column, or the band's reach beyond the conductor's ends.
-    const int margin = std::max(davPx / 2, dlgPx);
-    const draw::LayerGrid grid = schemeGrid(kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) == 1
-                                            && kitdata::paramInt(QStringLiteral("GraphicGruntRoUdelV_or_G")) != 0);
+    const int shPx = draw::MetersToPixels(scale, sh);
+    const draw::LayerGrid grid = sectionGrid();
     const draw::LayerGrid gridV = schemeGrid(false);
     const draw::StandShape shape = sides.shape;
     view.ra = davPx / 2;
     view.daM = dav;
     view.filler = draw::soilColor(soil, Qt::white);
     view.fillerRo = roV;
-
+    // The pentagon's and hexagon's main view: the band under the columns, the columns' own
+    // break rule, the dimensions moved below the columns and beyond the fill.
+    view.columnPx = davPx;
+    view.sideMargin = margin;
+    view.mainDimOffset = dlvPx + 25;
+    view.tipDimOffset = dlvPx;
+    view.band = [=](draw::Bitmap& bm, int x, int length) {
+        draw::DrawConductorFillerBand(bm, soil, x, 30, toPx, length, dagPx, f.dlgPx);
+    };
+    const int height = std::max(30 + toPx + lvPx + dlvPx - view.dg / 2 + (sides.na < 3 ? 60 : 85), 30 + shPx + 10);
+    setSchemeSoil(view, height);
     view.section = [=, this, &view](draw::Bitmap& bm, double l, double s, int n, bool breaking, int& drawn, bool& broken) {
         // The label goes on the first column where the view has room for it: the main view of a
         // row, the rows and the rectangle, and every view from the left but the slanted shapes'.
         const bool label = schemeMainView_ ? (shape == draw::StandShape::Row || shape == draw::StandShape::Rows
                                               || shape == draw::StandShape::Rectangle)
-                                           : (shape != draw::StandShape::Pentagon && shape != draw::StandShape::Hexagon);
+                                           : (!slantedShape(shape));
         draw::DrawFilledRowSectionLayered(bm, grid, soil, view.toM, l, view.dgM, view.lvM, view.dvM, s, sh, dav, dlv, dag, dlg, n,
                                           scale, roV, label, view.x0, drawn, !breaking, broken);
     };
@@ -103,61 +138,35 @@ void TStanNapNF::drawSchemeMain(draw::Bitmap& bm, draw::StandSides& sides, draw:
     schemeMainView_ = true;
     TStandNBase::drawSchemeMain(bm, sides, view);
     schemeMainView_ = false;
+    if (!slantedShape(sides.shape)) return;
+    // The first column of side a: the fill's resistivity, its diameter below it, its reach
+    // beyond the rod's end.
+    const SchemeFill f = schemeFill(*this, view.scale);
+    const int x = view.x0, toPx = draw::MetersToPixels(view.scale, view.toM);
+    const int end = 30 + toPx + draw::MetersToPixels(view.scale, view.lvM) - view.dg / 2;
+    draw::DrawVerticalFillerLabel(bm, f.roV, x, 30 + toPx, view.scale, view.dvM, view.lvM, f.dav, false);
+    draw::DrawHorizontalDimension(bm, x - f.davPx / 2 - 1, end + f.dlvPx, x + f.davPx / 2 - 1, end + f.dlvPx + 25,
+                                  draw::mmText(f.dav), true, true);
+    draw::DrawVerticalDimension(bm, x, end - 1, x - f.davPx / 2 - 10, end + f.dlvPx - 1, draw::mmText(f.dlv), true, true);
 }
 
 void TStanNapNF::drawSchemePlan(draw::Bitmap& bm, draw::StandSides& d, const draw::DeviceView& view)
 {
-    // The contours of slanted sides keep the multi-layer device's plan.
-    if (d.shape != draw::StandShape::Row && d.shape != draw::StandShape::Rows && d.shape != draw::StandShape::Rectangle) {
-        TStandNBase::drawSchemePlan(bm, d, view);
-        return;
-    }
-    const draw::StandPlan p = schemePlan(view);
-    const draw::DrawSettings settings = draw::drawSettings();
-    const int M = d.scale, x0 = view.x0, dg2 = view.dg / 2, sp = d.sp;
-    const QString soil = pFrameNap->ComboGrunt->currentText();
-    const QString roG = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) != 0 ? pFrameNap->EditRoG->text()
-                                                                                       : pFrameNap->EditRo0->text();
-    const double dlg = num::parseOr(Edit_dLg->text(), 0), dag = num::parseOr(EditDa_g->text(), 0), dav = view.daM;
-    const int davPx = 2 * view.ra, dagPx = std::max(draw::MetersToPixels(M, dag), settings.diamNapMin);
-    const int margin = std::max(davPx / 2, draw::MetersToPixels(M, dlg)), dmax2 = std::max(davPx, dagPx) / 2;
-    // The conductor line lies below the room the fill takes.
-    const int y0 = margin + 50;
-    const bool row = d.shape == draw::StandShape::Row;
-    const int width = x0 + (row ? d.lgPx : d.wa) + margin + 80;
-    const int height = y0 + (row ? 0 : d.wb) + dmax2 + ((row ? d.nv < 3 : d.na == 2) ? 75 : 100);
-    bm = draw::Bitmap(std::max(width, 1), std::max(height, 1));
-    draw::SetSchemeFont(bm);
-    draw::DrawHomogeneousSoil(bm, p.soil, p.ro, 0);
-    bm.setSize(bm.width(), std::max(1, height - 30));
-    const double S = d.s;
-    const auto hdim = [&bm](int x1, int y, int x2, int yl, double metres) {
-        draw::DrawHorizontalDimension(bm, x1, y, x2, yl, draw::mmText(metres), true, true);
-    };
-    const auto vdim = [&bm](int x, int y1, int xl, int y2, double metres) {
-        draw::DrawVerticalDimension(bm, x, y1, xl, y2, draw::mmText(metres), true, true);
-    };
-    if (row) {
-        draw::DrawFillerRowPlan(bm, soil, x0, y0, 0, d.lgPx, d.nv, M, S, dav, d.br);
-        draw::DrawHorizontalFiller(bm, soil, roG, x0, y0, M, view.dgM, 0, d.lg, dag, dlg, dav, d.br, d.br);
-        draw::DrawConductorPlan(bm, x0, y0, 0, d.lgPx, M, 0, d.br);
-        draw::DrawElectrodeRowPlan(bm, x0, y0, 0, d.lgPx, d.nv, M, S, view.dvM, d.br);
-        const int y = y0 + view.dv / 2;
-        if (d.nv > 2) hdim(x0 - 1, y, x0 + sp - 1, y0 + dmax2 + 25, S);
-        hdim(x0 - 1, y, x0 + d.lgPx - 1, y0 + dmax2 + (d.nv < 3 ? 25 : 50), d.lg);
-        return;
-    }
-    if (d.shape == draw::StandShape::Rows)
-        draw::DrawFilledGridPlan(bm, x0, y0, d.na - 1, d.nb - 1, p.back, view.filler, M, S, S, 0, view.dvM, dag, dlg, dav, roG,
-                                 QStringLiteral("S"), d.ba, d.bb);
-    else
-        draw::DrawFilledContourPlan(bm, x0, y0, p.back, view.filler, d.na, d.nb, M, d.la, d.lb, S, view.dgM, view.dvM, dag, dlg,
-                                    dav, roG, d.ba, d.bb);
-    // The dimensions beyond the fill's edge.
-    const int y = y0 + d.wb + dg2;
-    if (d.na > 2) hdim(x0 - 1, y, x0 + sp - 1, y0 + d.wb + dmax2 + 25, S);
-    hdim(x0 - 1, y, x0 + d.wa - 1, y0 + d.wb + dmax2 + (d.na < 3 ? 25 : 50), d.la);
-    const int xr = x0 + d.wa + dg2;
-    if (d.nb > 2) vdim(xr, y0 - 1, x0 + d.wa + dmax2 + 25, y0 + sp - 1, S);
-    vdim(xr, y0 - 1, x0 + d.wa + dmax2 + (d.nb < 3 ? 25 : 50), y0 + d.wb - 1, d.lb);
+    const SchemeFill f = schemeFill(*this, view.scale);
+    draw::StandPlan p = schemePlan(view);
+    // The first line lies below the room the fill takes.
+    p.y0 = f.margin + 50;
+    draw::StandPlanFill fill;
+    fill.soil = f.soil;
+    fill.color = view.filler;
+    fill.ro = f.roG;
+    fill.davM = f.dav;
+    fill.dagM = f.dag;
+    fill.dlgM = f.dlg;
+    fill.dgM = view.dgM;
+    fill.dav = f.davPx;
+    fill.dag = f.dagPx;
+    fill.margin = f.margin;
+    p.fill = fill;
+    draw::DrawStandPlan(bm, d, p);
 }

@@ -201,6 +201,9 @@ protected:
     // The layers the sections show, and the two-layer models to the right of a section (the
     // electrodes' one left out when two real layers stand for it).
     draw::LayerGrid schemeGrid(bool conductor) const;
+    draw::LayerGrid sectionGrid() const;  // the layers the sections show
+    // The pentagon's and hexagon's main view: the bitmap `height` px high over the layers.
+    void setSchemeSoil(draw::DeviceView& view, int height) const;
     void appendSchemeModelStrips(draw::Bitmap& bm, int scale) const;
 
     // The two real layers stand for the electrodes' model with the tops above the first's bottom.

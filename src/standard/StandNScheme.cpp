@@ -33,13 +33,17 @@ draw::LayerGrid TStandNBase::schemeGrid(bool conductor) const
     return Layers->drawingGrid(conductor ? TLayerGridPair::G : TLayerGridPair::V);
 }
 
-void TStandNBase::prepareSchemeView(draw::DeviceView& view, const draw::StandSides& sides)
+draw::LayerGrid TStandNBase::sectionGrid() const
 {
     // The sections show the conductor's layers only when the settings ask for them; the
     // thickness dimensions are measured on the electrodes' grid.
-    const bool conductorGrid = kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) == 1
-                               && kitdata::paramInt(QStringLiteral("GraphicGruntRoUdelV_or_G")) != 0;
-    const draw::LayerGrid grid = schemeGrid(conductorGrid), gridV = schemeGrid(false);
+    return schemeGrid(kitdata::paramInt(QStringLiteral("GraphicGruntRoUdel")) == 1
+                      && kitdata::paramInt(QStringLiteral("GraphicGruntRoUdelV_or_G")) != 0);
+}
+
+void TStandNBase::prepareSchemeView(draw::DeviceView& view, const draw::StandSides& sides)
+{
+    const draw::LayerGrid grid = sectionGrid(), gridV = schemeGrid(false);
     const int scale = view.scale, roColumn = standNSchemeRoColumn();
     const double sh = num::parseOr(Layers->EditSH->text(), 0);
     const double to = view.toM, lv = view.lvM, dv = view.dvM, dg = view.dgM;
@@ -92,7 +96,12 @@ void TStandNBase::prepareSchemeView(draw::DeviceView& view, const draw::StandSid
     const bool deep = sides.na > 2 || (sides.shape == draw::StandShape::Pentagon ? sides.nb : sides.nd) > 2;
     const int rodsBottom = fromSurface ? 30 + lvPx + 60 : 30 + toPx + lvPx - view.dg / 2 + 60;
     const int height = deep ? std::max(rodsBottom, 30 + shPx + 10) : 30 + shPx + 10;
-    view.soil = [grid, gridV, scale, height](draw::Bitmap& bm, int x1, int width) {
+    setSchemeSoil(view, height);
+}
+
+void TStandNBase::setSchemeSoil(draw::DeviceView& view, int height) const
+{
+    view.soil = [grid = sectionGrid(), gridV = schemeGrid(false), scale = view.scale, height](draw::Bitmap& bm, int x1, int width) {
         draw::MeasureLayerDimensions(bm, gridV, x1, 30, scale, width);
         bm = draw::Bitmap(width, height);
         draw::SetSchemeFont(bm);

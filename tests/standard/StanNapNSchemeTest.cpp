@@ -1,5 +1,6 @@
 // The scheme of the standard device with fill: the fill columns round the rods and the band's
 // cross-section in the sections, for the row and the contours.
+#include "DeviceViews.h"
 #include "SchemeBase.h"
 #include "SelKontU.h"
 #include "SoilSections.h"
@@ -10,6 +11,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -102,4 +106,73 @@ TEST_F(StanNapNScheme, PlanLaysTheFillUnderTheConductorsAndRods)
     ASSERT_EQ(v.size(), 3u);
     EXPECT_FALSE(fillRuns(v[2], 55 + 3).empty());
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) v[2].image.save("/tmp/stannapn-plan-rect.png");
+}
+
+TEST_F(StanNapNScheme, SlantedContoursLayTheBandRoundTheContour)
+{
+    addLayer("суглинок", "100", "50");
+    // The band runs along a side far longer than a fill circle, stays inside its outlines
+    // (the corner and most of the plan keep the soil) and is broken by no corner.
+    for (const QStringList& shape : {QStringList{"треугольник", "2", "0", "0", "0"}, QStringList{"трапеция", "3", "1", "2", "0"},
+                                     QStringList{"пятиугольник", "2", "1", "0", "0"},
+                                     QStringList{"шестиугольник", "2", "2", "1", "1"}}) {
+        const std::string name = shape.first().toStdString();
+        pickContour(shape);
+        std::vector<draw::Bitmap> v = views();
+        ASSERT_EQ(v.size(), 3u) << name;
+        const draw::Bitmap& plan = v[2];
+        const QColor c = fillColour();
+        int longest = 0, filled = 0;
+        for (int y = 0; y < plan.height(); ++y)
+            for (int x = 0, run = 0; x < plan.width(); ++x) {
+                run = plan.pixel(x, y) == c ? run + 1 : 0;
+                filled += run > 0;
+                longest = std::max(longest, run);
+            }
+        EXPECT_GT(longest, 60) << name;
+        EXPECT_LT(filled, plan.width() * plan.height() / 5) << name;
+        EXPECT_NE(plan.pixel(1, 1), c) << name;
+        if (qEnvironmentVariableIsSet("TOLMAR_SHOTS"))
+            for (int i = 0; i < 3; ++i)
+                v[i].image.scaled(v[i].image.size() * 3).save(QStringLiteral("/tmp/stannapn-%1-%2.png").arg(shape.first()).arg(i));
+    }
+}
+
+TEST_F(StanNapNScheme, FilledColumnsBreakASlantedSideOnlyClearOfHalfAColumn)
+{
+    // 400 px at most unbroken, 10 px columns: a spacing of 191 px = 200 − 5 − 4 keeps the
+    // four-rod side whole, one pixel less breaks it; three rods never break. The soil column
+    // stands beyond the fill's margin.
+    struct Case {
+        int n, sp;
+        bool broken;
+    };
+    for (const Case& c : {Case{4, 191, false}, Case{4, 190, true}, Case{3, 150, false}, Case{2, 450, true}}) {
+        draw::StandSides sides;
+        sides.shape = draw::StandShape::Pentagon;
+        sides.scale = 200;
+        sides.s = 3;
+        sides.sp = c.sp;
+        sides.na = c.n;
+        sides.wa = c.sp * (c.n - 1);
+        sides.nb = 2;
+        sides.wb = 40;
+        draw::DeviceView view;
+        view.scale = 200;
+        view.dv = view.dg = 4;
+        view.plainRods = true;
+        view.lvM = 3;
+        view.columnPx = 10;
+        view.sideMargin = 7;
+        view.margin = [](const draw::Bitmap&) { return 100; };
+        int soilAt = 0;
+        view.soil = [&soilAt](draw::Bitmap& bm, int x1, int width) {
+            soilAt = x1;
+            bm = draw::Bitmap(width, 300);
+        };
+        draw::Bitmap bm(10, 10);
+        draw::DrawDeviceSlantedMain(bm, sides, view);
+        EXPECT_EQ(sides.ba, c.broken) << c.n << " " << c.sp;
+        EXPECT_EQ(soilAt, 100 + sides.wa + int(std::nearbyint(std::cos(std::numbers::pi / 6) * 40)) + 7 + 60) << c.n << " " << c.sp;
+    }
 }
