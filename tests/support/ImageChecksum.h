@@ -1,0 +1,26 @@
+#pragma once
+// A checksum of pictures, to pin drawings pixel for pixel: 64-bit FNV-1a over each image's
+// size and its pixels as ARGB32, in hex.
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace testsupport {
+
+inline QString imageChecksum(const std::vector<QImage>& images)
+{
+    quint64 h = 14695981039346656037ull;
+    const auto add = [&h](const uchar* p, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    for (const QImage& image : images) {
+        const QImage im = image.convertToFormat(QImage::Format_ARGB32);
+        const int size[2] = {im.width(), im.height()};
+        add(reinterpret_cast<const uchar*>(size), sizeof size);
+        for (int y = 0; y < im.height(); ++y) add(im.constScanLine(y), qsizetype(im.width()) * 4);
+    }
+    return QString::number(h, 16);
+}
+
+}  // namespace testsupport
