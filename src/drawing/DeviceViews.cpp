@@ -7,6 +7,7 @@
 #include "SchemeBase.h"
 #include "SectionPieces.h"
 #include "SoilSections.h"
+#include "StandPlan.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,14 +18,6 @@ namespace {
 
 double deviceViewRad(double degrees) { return degrees * std::numbers::pi / 180; }
 int deviceViewRound(double x) { return int(std::nearbyint(x)); }
-
-// One side of the plan: from (x, y) at `angle` degrees, `length` px, n elements.
-struct DeviceViewSide {
-    int x, y;
-    double angle;
-    int length, n;
-    bool broken;
-};
 
 // The rods of side a and of the projected side from the ground line, their length beyond the
 // device and their diameter above the ground line.
@@ -87,18 +80,18 @@ void DrawDeviceSlantedMain(Bitmap& bm, StandSides& d, DeviceView& v)
         for (size_t k = 1; k < tip.size(); ++k) v.column(bm, v.x0 + d.wa + tip[k]);
     }
     bm.canvas.brushColor = clWindow();
-    const double ltProj = num::round(c * lt, 3);
-    DrawHorizontalElectrode(bm, v.x0, 30, 0, 15, 0, v.scale, v.toM, d.la, 0, d.ba);
-    DrawHorizontalElectrodePx(bm, v.x0 + d.wa, 30, proj, g + v.sideMargin + 25, 0, 0, v.scale, v.toM, ltProj, 0, bt);
+    const double ltProj = num::round(c * lt, 3), dgM = v.conductorDimensioned ? v.dgM : 0;
+    DrawHorizontalElectrode(bm, v.x0, 30, 0, 15, 0, v.scale, v.toM, d.la, dgM, d.ba);
+    DrawHorizontalElectrodePx(bm, v.x0 + d.wa, 30, proj, g + v.sideMargin + 25, 0, 0, v.scale, v.toM, ltProj, dgM, bt);
     if (v.fromSurface) {
         drawSlantedRodsFromSurface(bm, d, v, proj, sp, nt, ltProj, num::round(c * d.s, 3), bt);
         return;
     }
     const double top = v.elementsFromGround ? 0 : v.toM;
-    DrawRowDimensions(bm, v.x0, v.x0, d.sp, 30, d.na, 1, v.mainDimOffset, v.scale, d.la, 0, 0, d.s, top, v.lvM, v.dvM, 0, 0,
-                      d.ba);
-    DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, 30, proj, nt, 2, v.sideMargin, v.tipDimOffset, v.scale, ltProj, 0, 0,
-                        num::round(c * d.s, 3), top, v.lvM, v.dvM, 0, 0, bt);
+    DrawRowDimensions(bm, v.x0, v.x0, d.sp, 30, d.na, 1, v.mainDimOffset, v.scale, d.la, 0, dgM, d.s, top, v.lvM, v.dvM,
+                      v.boundaryM, v.lowerM, d.ba);
+    DrawRowDimensionsPx(bm, v.x0 + d.wa, v.x0 + d.wa, sp, 30, proj, nt, 2, v.sideMargin, v.tipDimOffset, v.scale, ltProj, 0, dgM,
+                        num::round(c * d.s, 3), top, v.lvM, v.dvM, v.boundaryM, v.lowerM, bt);
     if (v.plainRods) {
         // The rods' diameter above the conductor's upper edge.
         const int edge = 30 + MetersToPixels(v.scale, v.toM) - half(v.dg);
@@ -142,142 +135,64 @@ void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v)
     const int x0 = v.x0, dg2 = half(v.dg), sp = d.sp, ra = v.ra;
     const int y0 = ra > 0 ? ra + 50 : 40;
     const int g = std::max(ra, half(v.dv));  // what stands out of a side's line
-    const double sin60 = std::sin(deviceViewRad(60)), cos30 = std::cos(deviceViewRad(30));
-    const double su = std::sin(deviceViewRad(d.u)), cu = std::cos(deviceViewRad(d.u));
-    int width = x0 + d.wa + g + 80, height = y0 + d.wb + g + 100;
-    switch (d.shape) {
-    case StandShape::Row:
-        width = x0 + d.lgPx + g + 80;
-        height = y0 + g + (d.nv < 3 ? 75 : 100);
-        break;
-    case StandShape::Triangle:
-        height = y0 + (d.ba ? deviceViewRound(sin60 * d.wa) : d.wb) + g + 100;
-        break;
-    case StandShape::Trapezium:
-        height = y0 + d.wh + g + 100;
-        break;
-    case StandShape::Pentagon:
-        width = deviceViewRound(cos30 * d.wb) + x0 + d.wa + g + 80;
-        break;
-    case StandShape::Hexagon:
-        width = deviceViewRound(cu * d.wd) + x0 + d.wa + g + 80;
-        break;
-    default:
-        break;
-    }
-    bm = Bitmap(std::max(width, 1), std::max(height, 1));
-    SetSchemeFont(bm);
-    DrawHomogeneousSoil(bm, v.planSoil, v.planRo, 0);
-    // The soil's label falls below the picture.
-    bm.setSize(bm.width(), std::max(1, height - 30));
+    PlanFrame frame;
+    frame.x0 = x0;
+    frame.y0 = y0;
+    frame.out = g;
+    frame.rowExtra = g;
+    frame.soil = v.planSoil;
+    frame.ro = v.planRo;
+    StartPlanBitmap(bm, d, frame);
 
     const int M = v.scale;
     const double S = d.s;
-    const auto hdim = [&bm](int x1, int yRef, int x2, int yLine, double metres) {
-        DrawHorizontalDimension(bm, x1, yRef, x2, yLine, mmText(metres), true, true);
-    };
-    const auto vdim = [&bm](int xRef, int y1, int xLine, int y2, double metres) {
-        DrawVerticalDimension(bm, xRef, y1, xLine, y2, mmText(metres), true, true);
-    };
     // The sides: filler circles first, then the conductors, then the elements.
-    const auto drawSides = [&](const std::vector<DeviceViewSide>& sides) {
-        if (ra > 0)
-            for (const DeviceViewSide& s : sides)
-                DrawFillerRowPlanReal(bm, s.x, s.y, s.length, s.n, v.filler, M, S, v.daM, s.angle, s.broken);
-        for (const DeviceViewSide& s : sides) DrawConductorPlanReal(bm, s.x, s.y, s.angle, s.length, M, v.dgM, s.broken);
-        for (const DeviceViewSide& s : sides)
-            DrawElectrodeRowPlanReal(bm, s.x, s.y, s.angle, s.length, s.n, M, S, v.dvM, s.broken);
+    const auto drawSides = [&](const std::vector<PlanSide>& sides) {
+        if (ra > 0) DrawPlanFillerCircles(bm, sides, v.filler, M, S, v.daM);
+        DrawPlanSideLines(bm, sides, M, S, v.dgM, v.dvM);
     };
 
-    int bottom = y0 + d.wb;  // the line of side a
-    double lateralU = d.u;   // the trapezium's lateral sides as drawn
-    int hexagonWc = d.wc;    // the hexagon's right side as drawn
-    switch (d.shape) {
-    case StandShape::Row: {
+    if (d.shape == StandShape::Row) {
         drawSides({{x0, y0, 0, d.lgPx, d.nv, d.br}});
-        const int y = y0 + dg2;
-        if (d.nv > 2) hdim(x0 - 1, y, x0 + sp - 1, y0 + g + 25, S);
-        hdim(x0 - 1, y, x0 + d.lgPx - 1, y0 + g + (d.nv < 3 ? 25 : 50), d.lg);
+        DrawPlanSideDimensions(bm, false, x0, y0 + dg2, y0 + g, 25, sp, S, d.nv, d.lgPx, d.lg);
         return;
     }
-    case StandShape::Rows:
+    PlanShape shape;
+    shape.lineA = y0 + d.wb;
+    shape.wc = d.wc;
+    if (d.shape == StandShape::Rows) {
         if (ra > 0)
             DrawGridPlanWithFilledElectrodes(bm, x0, y0, d.na - 1, d.nb - 1, v.planColor, v.filler, M, S, S, v.dgM, v.dvM, v.daM,
                                              v.fillerRo, QStringLiteral("S"), d.ba, d.bb);
         else
             DrawGridPlanWithElectrodes(bm, x0, y0, d.na - 1, d.nb - 1, v.planColor, M, S, S, v.dgM, v.dvM, QStringLiteral("S"),
                                        d.ba, d.bb);
-        break;
-    case StandShape::Rectangle:
-        drawSides({{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0, 90, d.wb, d.nb, d.bb}, {x0, y0, 0, d.wa, d.na, d.ba},
-                   {x0, y0, 90, d.wb, d.nb, d.bb}});
-        break;
-    case StandShape::Triangle: {
-        const int h = d.ba ? deviceViewRound(sin60 * d.wa) : d.wb;
-        drawSides({{x0, y0 + h, 0, d.wa, d.na, d.ba}, {x0 + half(d.wa), y0, 60, d.wa, d.na, d.ba},
-                   {x0 + half(d.wa), y0, 120, d.wa, d.na, d.ba}});
-        bottom = y0 + h;
-        break;
-    }
-    case StandShape::Trapezium: {
-        int wb = d.wb;
-        bool bb = d.bb;
-        if (d.ba) {
-            wb = d.wb + d.wa - MetersToPixels(M, d.la);
-            bb = true;
-        }
-        double u = d.u;
-        int wc = d.wc;
-        if (d.bc) {
-            const int e = half(d.wa - wb);
-            u = e != 0 ? std::atan2(double(d.wh), double(e)) * 180 / std::numbers::pi : 90;
-            const double s = std::sin(deviceViewRad(u));
-            wc = s != 0 ? deviceViewRound(d.wh / s) : d.wh;
-        }
-        const int xs = x0 + half(d.wa - wb), xr = x0 + d.wa - half(d.wa - wb);
-        drawSides({{x0, y0 + d.wh, 0, d.wa, d.na, d.ba}, {xr, y0, u, wc, d.nc, d.bc}, {xs, y0, 0, wb, d.nb, bb},
-                   {xs, y0, 180 - u, wc, d.nc, d.bc}});
-        hdim(xs - 1, y0 - dg2, xs + wb - 1, y0 - g - 15, d.lb);
-        bottom = y0 + d.wh;
-        lateralU = u;
-        break;
-    }
-    case StandShape::Pentagon:
-        drawSides({{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0 + d.wb - 1, 330, d.wb, d.nb, d.bb},
-                   {x0 + d.wa, y0 - 1, 30, d.wb, d.nb, d.bb}, {x0, y0, 0, d.wa, d.na, d.ba}, {x0, y0, 90, d.wb, d.nb, d.bb}});
-        break;
-    case StandShape::Hexagon: {
-        int wc = d.wc;
-        if (d.bb) wc = d.wc + d.wb - MetersToPixels(M, d.lb);
-        if (d.bd) wc = d.wb - 2 * deviceViewRound(su * d.wd);
-        hexagonWc = wc;
-        const int cx = deviceViewRound(cu * d.wd) + x0 + d.wa, cy = deviceViewRound(su * d.wd) + y0 + 1;
-        drawSides({{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0 + d.wb - 1, 360 - d.u, d.wd, d.nd, d.bd},
-                   {cx, cy, 90, wc, d.nc, d.bc || d.bb}, {x0 + d.wa, y0 - 1, d.u, d.wd, d.nd, d.bd},
-                   {x0, y0, 0, d.wa, d.na, d.ba}, {x0, y0, 90, d.wb, d.nb, d.bb}});
-        break;
-    }
+    } else {
+        shape = planShape(d, x0, y0, M, true);
+        drawSides(shape.sides);
+        if (d.shape == StandShape::Trapezium)
+            DrawHorizontalDimension(bm, shape.topX - 1, y0 - dg2, shape.topX + shape.wb - 1, y0 - g - 15, mmText(d.lb), true,
+                                    true);
     }
 
     // Side a below the shape; rows, the rectangle and the shapes with a left side: side b.
-    const int yA = bottom + dg2;
-    if (d.na > 2) hdim(x0 - 1, yA, x0 + sp - 1, bottom + g + 25, S);
-    hdim(x0 - 1, yA, x0 + d.wa - 1, bottom + g + (d.na < 3 ? 25 : 50), d.la);
+    const int bottom = shape.lineA;
+    DrawPlanSideDimensions(bm, false, x0, bottom + dg2, bottom + g, 25, sp, S, d.na, d.wa, d.la);
     if (d.shape == StandShape::Rows || d.shape == StandShape::Rectangle) {
-        const int xr = x0 + d.wa + dg2;
-        if (d.nb > 2) vdim(xr, y0 - 1, x0 + d.wa + g + 25, y0 + sp - 1, S);
-        vdim(xr, y0 - 1, x0 + d.wa + g + (d.nb < 3 ? 25 : 50), y0 + d.wb - 1, d.lb);
+        DrawPlanSideDimensions(bm, true, y0, x0 + d.wa + dg2, x0 + d.wa + g, 25, sp, S, d.nb, d.wb, d.lb);
     } else if (d.shape == StandShape::Pentagon || d.shape == StandShape::Hexagon) {
-        const int xl = x0 - dg2;
-        if (d.nb > 2) vdim(xl, y0 - 1, x0 - g - 15, y0 + sp - 1, S);
-        vdim(xl, y0 - 1, x0 - g - (d.nb < 3 ? 15 : 40), y0 + d.wb - 1, d.lb);
+        DrawPlanSideDimensions(bm, true, y0, x0 - dg2, x0 - g, -15, sp, S, d.nb, d.wb, d.lb);
     } else if (d.shape == StandShape::Trapezium || d.shape == StandShape::Triangle) {
         const bool trapezium = d.shape == StandShape::Trapezium;
+        const double sin60 = std::sin(deviceViewRad(60));
+        const auto vdim = [&bm](int xRef, int y1, int xLine, int y2, double metres) {
+            DrawVerticalDimension(bm, xRef, y1, xLine, y2, mmText(metres), true, true);
+        };
         const int xr = x0 + d.wa + dg2, xLine = x0 + d.wa + g + 25;
         const int h = trapezium ? d.wh : bottom - y0, n = trapezium ? d.nc : d.na;
         // The first spacing of the right side, projected on the height, with an extension line
         // from its first element.
-        const double u = trapezium ? lateralU : 60;
+        const double u = trapezium ? shape.slant : 60;
         const int xTop = x0 + d.wa - (trapezium ? half(d.wa - d.wb) : half(d.wa));
         if (n > 2) {
             const int xe = xTop + deviceViewRound(std::cos(deviceViewRad(u)) * sp);
@@ -288,43 +203,8 @@ void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v)
         vdim(xr, y0 - 1, xLine + (n < 3 ? 0 : 25), y0 + h - 1, trapezium ? d.ht : d.lb);
         line(bm, xr, y0 - 1, xTop, y0 - 1);
     }
-    if (d.shape == StandShape::Pentagon || d.shape == StandShape::Hexagon) DrawDevicePlanTip(bm, d, v, y0, hexagonWc);
-}
-
-void DrawDevicePlanTip(Bitmap& bm, const StandSides& d, const DeviceView& v, int y0, int wc)
-{
-    // The pentagon's tip or the hexagon's slanted sides beyond side a: their projections below
-    // the shape and on its right, each from the corner where side a ends.
-    const bool pentagon = d.shape == StandShape::Pentagon;
-    const double u = pentagon ? 30 : d.u, c = std::cos(deviceViewRad(u)), sn = std::sin(deviceViewRad(u));
-    const int n = pentagon ? d.nb : d.nd, w = pentagon ? d.wb : d.wd;
-    const double l = pentagon ? d.lb : d.ld;
-    const int x0 = v.x0, dg2 = half(v.dg), sp = d.sp, g = std::max(v.ra, half(v.dv));
-    const int xa = x0 + d.wa, bottom = y0 + d.wb, yRef = bottom + dg2;
-    const int xTip = xa + deviceViewRound(c * w), yTip = y0 + deviceViewRound(sn * w);
-    const int px = deviceViewRound(c * sp), py = deviceViewRound(sn * sp);
-    const auto hdim = [&bm](int x1, int yRef, int x2, int yLine, double metres) {
-        DrawHorizontalDimension(bm, x1, yRef, x2, yLine, mmText(metres), true, true);
-    };
-    const auto vdim = [&bm](int xRef, int y1, int xLine, int y2, double metres) {
-        DrawVerticalDimension(bm, xRef, y1, xLine, y2, mmText(metres), true, true);
-    };
-    // Below: one projected spacing (up to the first element of the lower side) and the width.
-    if (n > 2) {
-        hdim(xa - 1, yRef, xa + px - 1, bottom + g + 25, num::round(c * d.s, 3));
-        line(bm, xa + px - 1, bottom - py, xa + px - 1, yRef);
-    }
-    hdim(xa - 1, yRef, xTip - 1, bottom + g + (n < 3 ? 25 : 50), num::round(c * l, 3));
-    line(bm, xTip - 1, pentagon ? yTip : yTip + wc, xTip - 1, yRef);
-    // Right: the height of one spacing beside the first element of the upper side, and the
-    // height of the tip (the hexagon's right side below it), from the line of the top side.
-    if (n > 2) {
-        vdim(xa + px + dg2, y0 - 1, xa + px + g + 25, y0 + py - 1, num::round(sn * d.s, 3));
-        line(bm, xa, y0 - 1, xa + px + dg2, y0 - 1);
-    }
-    vdim(xTip + dg2, y0 - 1, xTip + g + 25, yTip - 1, num::round(sn * l, 3));
-    line(bm, xa, y0 - 1, xTip + dg2, y0 - 1);
-    if (!pentagon) vdim(xTip + dg2, yTip - 1, xTip + g + 25, yTip + wc - 1, d.lc);
+    if (d.shape == StandShape::Pentagon || d.shape == StandShape::Hexagon)
+        DrawPlanTipDimensions(bm, d, x0, y0, dg2, g, shape.wc, true);
 }
 
 }  // namespace draw

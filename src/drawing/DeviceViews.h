@@ -55,6 +55,10 @@ struct DeviceView {
     // fill from x along the drawn length before the columns.
     int columnPx = 0, sideMargin = 0;
     std::function<void(Bitmap& bm, int x, int length)> band;
+    // That main view over two soils: the conductor's diameter dimensioned, and the boundary's
+    // depth and the rods' part below it (m) given to the rods' dimensions.
+    bool conductorDimensioned = false;
+    double boundaryM = 0, lowerM = 0;
     int x0 = 0;  // the left margin the last section set
 };
 
@@ -62,9 +66,6 @@ struct DeviceView {
 void DrawDeviceLeftView(Bitmap& bm, StandSides& d, DeviceView& v);
 // The plan: conductors, filler circles and elements of every side, S and the sides' lengths.
 void DrawDevicePlan(Bitmap& bm, StandSides& d, const DeviceView& v);
-// The plan's dimensions of the pentagon's tip and of the hexagon's slanted and right sides, the
-// plan's first line at y0 and the hexagon's right side `wc` px as drawn.
-void DrawDevicePlanTip(Bitmap& bm, const StandSides& d, const DeviceView& v, int y0, int wc);
 // The main view of the pentagon and the hexagon: side a and, beyond its right end, the tip (the
 // pentagon's two sides at 30°) or the slanted sides (the hexagon's, at the angle d.u) projected on
 // the front; their drawn lengths and break flags are kept in `d`.

@@ -20,14 +20,6 @@ namespace {
 double standPlanRad(double d) { return d * std::numbers::pi / 180; }
 int standPlanRound(double x) { return int(std::nearbyint(x)); }  // ties to even
 
-// One side of a contour: from (x, y) at `angle` degrees, `length` px, n electrodes.
-struct StandPlanSide {
-    int x, y;
-    double angle;
-    int length, n;
-    bool broken;
-};
-
 // The band round a convex contour: its outline moved out and in by d, each corner on the
 // bisector of the contour's corner, then filled between the two outlines from a point of the
 // contour's line.
@@ -68,6 +60,207 @@ void drawContourBand(Bitmap& bm, const std::vector<QPoint>& contour, int d, cons
 
 }  // namespace
 
+PlanShape planShape(const StandSides& d, int x0, int y0, int scale, bool uprightWhenFlat)
+{
+    PlanShape s;
+    s.lineA = y0 + d.wb;
+    s.wb = d.wb;
+    s.bb = d.bb;
+    s.wc = d.wc;
+    s.bc = d.bc;
+    const int M = scale;
+    switch (d.shape) {
+    case StandShape::Rectangle:
+        s.sides = {{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0, 90, d.wb, d.nb, d.bb}, {x0, y0, 0, d.wa, d.na, d.ba},
+                   {x0, y0, 90, d.wb, d.nb, d.bb}};
+        break;
+    case StandShape::Triangle: {
+        s.lineA = (d.ba ? standPlanRound(std::sin(standPlanRad(60)) * d.wa) : d.wb) + y0;
+        s.sides = {{x0, s.lineA, 0, d.wa, d.na, d.ba}, {x0 + half(d.wa), y0, 60, d.wa, d.na, d.ba},
+                   {x0 + half(d.wa), y0, 120, d.wa, d.na, d.ba}};
+        s.contour = {{x0, s.lineA}, {x0 + half(d.wa), y0}, {x0 + d.wa, s.lineA}};
+        s.slant = 60;
+        break;
+    }
+    case StandShape::Trapezium: {
+        // A broken base a takes the short base with it.
+        if (d.ba) {
+            s.wb = d.wb + d.wa - MetersToPixels(M, d.la);
+            s.bb = d.ba;
+        }
+        double u = d.u;
+        int wc = d.wc;
+        if (d.bc) {
+            if (uprightWhenFlat) {
+                const int e = half(d.wa - s.wb);
+                u = e != 0 ? std::atan2(double(d.wh), double(e)) * 180 / std::numbers::pi : 90;
+                const double sn = std::sin(standPlanRad(u));
+                wc = sn != 0 ? standPlanRound(d.wh / sn) : d.wh;
+            } else {
+                trapeziumJoiningSlant(d.wa, s.wb, d.wh, u, wc);
+            }
+        }
+        const int xs = x0 + half(d.wa - s.wb), xr = x0 + d.wa - half(d.wa - s.wb);
+        s.lineA = y0 + d.wh;
+        s.sides = {{x0, s.lineA, 0, d.wa, d.na, d.ba}, {xr, y0, u, wc, d.nc, d.bc}, {xs, y0, 0, s.wb, d.nb, s.bb},
+                   {xs, y0, 180 - u, wc, d.nc, d.bc}};
+        s.contour = {{x0, s.lineA}, {xs, y0}, {xr, y0}, {x0 + d.wa, s.lineA}};
+        s.slant = u;
+        s.topX = xs;
+        break;
+    }
+    case StandShape::Pentagon: {
+        const double c = std::cos(standPlanRad(30)), sn = std::sin(standPlanRad(30));
+        s.sides = {{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0 + d.wb - 1, 330, d.wb, d.nb, d.bb},
+                   {x0 + d.wa, y0 - 1, 30, d.wb, d.nb, d.bb}, {x0, y0, 0, d.wa, d.na, d.ba}, {x0, y0, 90, d.wb, d.nb, d.bb}};
+        s.contour = {{x0, y0 + d.wb},
+                     {x0, y0},
+                     {x0 + d.wa, y0},
+                     {x0 + d.wa + standPlanRound(c * d.wb), y0 + standPlanRound(sn * d.wb)},
+                     {x0 + d.wa, y0 + d.wb}};
+        break;
+    }
+    case StandShape::Hexagon: {
+        // A broken side b takes the right side with it; broken slanted sides leave it what
+        // they span.
+        const double c = std::cos(standPlanRad(d.u)), sn = std::sin(standPlanRad(d.u));
+        if (d.bb) {
+            s.wc = d.wc + d.wb - MetersToPixels(M, d.lb);
+            s.bc = d.bb;
+        }
+        if (d.bd) s.wc = d.wb - 2 * standPlanRound(sn * d.wd);
+        const int cx = standPlanRound(c * d.wd) + x0 + d.wa, cy = standPlanRound(sn * d.wd) + y0 + 1;
+        s.sides = {{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0 + d.wb - 1, 360 - d.u, d.wd, d.nd, d.bd},
+                   {cx, cy, 90, s.wc, d.nc, s.bc},        {x0 + d.wa, y0 - 1, d.u, d.wd, d.nd, d.bd},
+                   {x0, y0, 0, d.wa, d.na, d.ba},         {x0, y0, 90, d.wb, d.nb, d.bb}};
+        s.contour = {{x0, y0 + d.wb}, {x0, y0}, {x0 + d.wa, y0}, {cx, cy - 1}, {cx, cy - 1 + s.wc}, {x0 + d.wa, y0 + d.wb}};
+        break;
+    }
+    default:
+        break;
+    }
+    return s;
+}
+
+void StartPlanBitmap(Bitmap& bm, const StandSides& d, const PlanFrame& f)
+{
+    const int g = f.out;
+    const auto under = [&f](bool two) { return f.shortUnderTwo && two ? 75 : 100; };
+    int width = f.x0 + d.wa + 80 + g, height = f.y0 + d.wb + g + 100;
+    switch (d.shape) {
+    case StandShape::Row:
+        width = f.x0 + d.lgPx + 80 + f.rowExtra;
+        height = f.y0 + g + (d.nv < 3 ? 75 : 100);
+        break;
+    case StandShape::Rows:
+        width = f.x0 + d.wa + 80 + f.rowExtra;
+        height = f.y0 + d.wb + g + under(d.na == 2);
+        break;
+    case StandShape::Rectangle:
+        height = f.y0 + d.wb + g + under(d.na == 2);
+        break;
+    case StandShape::Triangle:
+        height = f.y0 + (d.ba ? standPlanRound(std::sin(standPlanRad(60)) * d.wa) : d.wb) + g
+                 + (f.triangleShortUnderTwo && d.na == 2 ? 75 : 100);
+        break;
+    case StandShape::Trapezium:
+        height = f.y0 + d.wh + g + 100;
+        break;
+    case StandShape::Pentagon:
+        width += standPlanRound(std::cos(standPlanRad(30)) * d.wb);
+        height = f.y0 + d.wb + g + under(d.na == 2 && d.nb == 2);
+        break;
+    case StandShape::Hexagon:
+        width += standPlanRound(std::cos(standPlanRad(d.u)) * d.wd);
+        height = f.y0 + d.wb + g + under(d.na == 2 && d.nd == 2);
+        break;
+    }
+    width += f.extraWidth;
+    bm = Bitmap(std::max(width, 1), std::max(height, 1));
+    SetSchemeFont(bm);
+    DrawHomogeneousSoil(bm, f.soil, f.ro, 0);
+    // The soil's label falls below the picture.
+    bm.setSize(bm.width(), std::max(1, height - 30));
+}
+
+void DrawPlanFillerCircles(Bitmap& bm, const std::vector<PlanSide>& sides, const QColor& colour, int scale, double s,
+                           double fillerM)
+{
+    for (const PlanSide& side : sides)
+        DrawFillerRowPlanReal(bm, side.x, side.y, side.length, side.n, colour, scale, s, fillerM, side.angle, side.broken);
+}
+
+void DrawPlanSideLines(Bitmap& bm, const std::vector<PlanSide>& sides, int scale, double s, double conductorM,
+                       double elementM, double fillerM)
+{
+    for (const PlanSide& side : sides)
+        DrawConductorPlanReal(bm, side.x, side.y, side.angle, side.length, scale, conductorM, side.broken);
+    for (const PlanSide& side : sides) {
+        if (fillerM > 0)
+            DrawFilledElectrodeRowPlan(bm, side.x, side.y, side.angle, side.length, side.n, scale, s, elementM, fillerM,
+                                       side.broken);
+        else
+            DrawElectrodeRowPlanReal(bm, side.x, side.y, side.angle, side.length, side.n, scale, s, elementM, side.broken);
+    }
+}
+
+void DrawPlanSideDimensions(Bitmap& bm, bool vertical, int start, int ref, int line, int near, int sp, double s, int n, int w,
+                            double l)
+{
+    const auto dim = [&](int end, int at, double metres) {
+        if (vertical) DrawVerticalDimension(bm, ref, start - 1, at, end, mmText(metres), true, true);
+        else DrawHorizontalDimension(bm, start - 1, ref, end, at, mmText(metres), true, true);
+    };
+    if (n > 2) dim(start + sp - 1, line + near, s);
+    dim(start + w - 1, line + (n < 3 ? near : near + (near > 0 ? 25 : -25)), l);
+}
+
+void DrawPlanTipDimensions(Bitmap& bm, const StandSides& d, int x0, int y0, int dg2, int out, int wc, bool cornerLines)
+{
+    const bool pentagon = d.shape == StandShape::Pentagon;
+    const double u = pentagon ? 30 : d.u, c = std::cos(standPlanRad(u)), sn = std::sin(standPlanRad(u));
+    const int n = pentagon ? d.nb : d.nd, w = pentagon ? d.wb : d.wd;
+    const double l = pentagon ? d.lb : d.ld;
+    const int xa = x0 + d.wa, bottom = y0 + d.wb, yRef = bottom + dg2;
+    const int xTip = xa + standPlanRound(c * w), yTip = y0 + standPlanRound(sn * w);
+    const int px = standPlanRound(c * d.sp), py = standPlanRound(sn * d.sp);
+    const auto hdim = [&bm](int x1, int yRef, int x2, int yLine, double metres) {
+        DrawHorizontalDimension(bm, x1, yRef, x2, yLine, mmText(metres), true, true);
+    };
+    const auto vdim = [&bm](int xRef, int y1, int xLine, int y2, double metres) {
+        DrawVerticalDimension(bm, xRef, y1, xLine, y2, mmText(metres), true, true);
+    };
+    // Below: one projected spacing (up to the first element of the lower side) and the width.
+    if (n > 2) {
+        hdim(xa - 1, yRef, xa + px - 1, bottom + out + 25, num::round(c * d.s, 3));
+        if (cornerLines) line(bm, xa + px - 1, bottom - py, xa + px - 1, yRef);
+        else line(bm, xa + px - 1, yRef, xa + px - 1, yRef - py);
+    }
+    hdim(xa - 1, yRef, xTip - 1, bottom + out + (n < 3 ? 25 : 50), num::round(c * l, 3));
+    if (cornerLines) line(bm, xTip - 1, pentagon ? yTip : yTip + wc, xTip - 1, yRef);
+    else line(bm, xTip - 1, yRef, xTip - 1, yRef - standPlanRound(sn * w));
+    // Right: the height of one spacing beside the first element of the upper side, and the
+    // height of the tip (the hexagon's right side below it), from the line of the top side.
+    if (n > 2) {
+        vdim(xa + px + dg2, y0 - 1, xa + px + out + 25, y0 + py - 1, num::round(sn * d.s, 3));
+        if (cornerLines) line(bm, xa, y0 - 1, xa + px + dg2, y0 - 1);
+        else line(bm, xa + px + dg2, y0 - 1, xa + dg2, y0 - 1);
+    }
+    const auto height = [&] { vdim(xTip + dg2, y0 - 1, xTip + out + 25, yTip - 1, num::round(sn * l, 3)); };
+    const auto right = [&] {
+        if (!pentagon) vdim(xTip + dg2, yTip - 1, xTip + out + 25, yTip + wc - 1, d.lc);
+    };
+    if (cornerLines) {
+        height();
+        line(bm, xa, y0 - 1, xTip + dg2, y0 - 1);
+        right();
+    } else {
+        right();
+        height();
+        line(bm, xTip + dg2, y0 - 1, xa + dg2, y0 - 1);
+    }
+}
+
 void DrawStandPlan(Bitmap& bm, StandSides& d, const StandPlan& p)
 {
     const int x0 = p.x0, y0 = p.y0, dg2 = half(p.dg), sp = d.sp;
@@ -76,40 +269,18 @@ void DrawStandPlan(Bitmap& bm, StandSides& d, const StandPlan& p)
     const int dmax2 = f ? half(std::max(f->dav, f->dag)) : 0;
     const int out = f ? dmax2 : dg2;
     const double sin60 = std::sin(standPlanRad(60)), cos60 = std::cos(standPlanRad(60));
-    const double cos30 = std::cos(standPlanRad(30)), sin30 = std::sin(standPlanRad(30));
     const double su = std::sin(standPlanRad(d.u)), cu = std::cos(standPlanRad(d.u));
-    // Sizes.
-    int width = x0 + d.wa + 80 + dmax2, height = y0 + d.wb + dmax2 + 100;
-    switch (d.shape) {
-    case StandShape::Row:
-        width = x0 + d.lgPx + 80 + (f ? f->margin : 0);
-        height = y0 + dmax2 + (d.nv < 3 ? 75 : 100);
-        break;
-    case StandShape::Rows:
-    case StandShape::Rectangle:
-        if (f && d.shape == StandShape::Rows) width = x0 + d.wa + 80 + f->margin;
-        height = y0 + d.wb + dmax2 + (d.na == 2 ? 75 : 100);
-        break;
-    case StandShape::Triangle:
-        height = y0 + (d.ba ? standPlanRound(sin60 * d.wa) : d.wb) + dmax2 + (p.triangleByCount && d.na == 2 ? 75 : 100);
-        break;
-    case StandShape::Trapezium:
-        height = y0 + d.wh + dmax2 + 100;
-        break;
-    case StandShape::Pentagon:
-        width += standPlanRound(cos30 * d.wb);
-        height = y0 + d.wb + dmax2 + (d.na == 2 && d.nb == 2 ? 75 : 100);
-        break;
-    case StandShape::Hexagon:
-        width += standPlanRound(cu * d.wd);
-        height = y0 + d.wb + dmax2 + (d.na == 2 && d.nd == 2 ? 75 : 100);
-        break;
-    }
-    width += p.extraWidth;
-    bm = Bitmap(std::max(width, 1), std::max(height, 1));
-    SetSchemeFont(bm);
-    DrawHomogeneousSoil(bm, p.soil, p.ro, 0);
-    bm.setSize(bm.width(), std::max(1, height - 30));
+    PlanFrame frame;
+    frame.x0 = x0;
+    frame.y0 = y0;
+    frame.out = dmax2;
+    frame.rowExtra = f ? f->margin : 0;
+    frame.extraWidth = p.extraWidth;
+    frame.shortUnderTwo = true;
+    frame.triangleShortUnderTwo = p.triangleByCount;
+    frame.soil = p.soil;
+    frame.ro = p.ro;
+    StartPlanBitmap(bm, d, frame);
 
     const int M = d.scale;
     const double S = d.s, dvM = p.dvM, dgM = p.dgM;
@@ -129,9 +300,7 @@ void DrawStandPlan(Bitmap& bm, StandSides& d, const StandPlan& p)
         }
         DrawConductorPlan(bm, x0, y0, 0, d.lgPx, M, dgM, d.br);
         DrawElectrodeRowPlan(bm, x0, y0, 0, d.lgPx, d.nv, M, S, dvM, d.br);
-        const int y = y0 + half(p.dv), off = f ? dmax2 : half(p.dv);
-        if (d.nv > 2) hdim(x0 - 1, y, x0 + sp - 1, y0 + off + 25, S);
-        hdim(x0 - 1, y, x0 + d.lgPx - 1, y0 + off + (d.nv < 3 ? 25 : 50), d.lg);
+        DrawPlanSideDimensions(bm, false, x0, y0 + half(p.dv), y0 + (f ? dmax2 : half(p.dv)), 25, sp, S, d.nv, d.lgPx, d.lg);
         if (p.rowDiameter) vdim(x0, y0 - 1 - dg2, x0 - 15, y0 - 1 + dg2, dgM);
         return;
     }
@@ -154,88 +323,29 @@ void DrawStandPlan(Bitmap& bm, StandSides& d, const StandPlan& p)
             DrawElectrodeRowPlanOffset(bm, x0, x0, y0, y0, 0, d.wa, d.na, M, S, 0, dvM, d.ba);
             DrawElectrodeRowPlanOffset(bm, x0, x0, y0, y0, 90, d.wb, d.nb, M, S, 0, dvM, d.bb);
         }
-        const int y = y0 + d.wb + dg2;
-        if (d.na > 2) hdim(x0 - 1, y, x0 + sp - 1, y0 + d.wb + out + 25, S);
-        hdim(x0 - 1, y, x0 + d.wa - 1, y0 + d.wb + out + (d.na < 3 ? 25 : 50), d.la);
-        const int xr = x0 + d.wa + dg2;
-        if (d.nb > 2) vdim(xr, y0 - 1, x0 + d.wa + out + 25, sp + y0 - 1, S);
-        vdim(xr, y0 - 1, x0 + d.wa + out + (d.nb < 3 ? 25 : 50), d.wb + y0 - 1, d.lb);
+        DrawPlanSideDimensions(bm, false, x0, y0 + d.wb + dg2, y0 + d.wb + out, 25, sp, S, d.na, d.wa, d.la);
+        DrawPlanSideDimensions(bm, true, y0, x0 + d.wa + dg2, x0 + d.wa + out, 25, sp, S, d.nb, d.wb, d.lb);
         return;
     }
     default:
         break;
     }
 
-    // The closed shapes other than the rectangle: their sides in the order the fill walks them
-    // and the contour's corners; the fill, conductors, electrodes, then dimensions.
-    std::vector<StandPlanSide> sides;
-    std::vector<QPoint> contour;
-    int lineA = y0 + d.wb;  // the line of side a
-    double slant = 0;        // the triangle's and trapezium's base angle as drawn
-    switch (d.shape) {
-    case StandShape::Triangle: {
-        const int h = standPlanRound(sin60 * d.wa);
-        lineA = (d.ba ? h : d.wb) + y0;
-        sides = {{x0, lineA, 0, d.wa, d.na, d.ba}, {x0 + half(d.wa), y0, 60, d.wa, d.na, d.ba},
-                 {x0 + half(d.wa), y0, 120, d.wa, d.na, d.ba}};
-        contour = {{x0, lineA}, {x0 + half(d.wa), y0}, {x0 + d.wa, lineA}};
-        slant = 60;
-        break;
-    }
-    case StandShape::Trapezium: {
-        if (d.ba) {
-            d.wb = d.wb + d.wa - MetersToPixels(M, d.la);
-            d.bb = d.ba;
-        }
-        double u = d.u;
-        int wc = d.wc;
-        if (d.bc) trapeziumJoiningSlant(d.wa, d.wb, d.wh, u, wc);
-        const int xs = x0 + half(d.wa - d.wb);
-        const int xr = x0 + d.wa - half(d.wa - d.wb);
-        lineA = y0 + d.wh;
-        sides = {{x0, lineA, 0, d.wa, d.na, d.ba}, {xr, y0, u, wc, d.nc, d.bc}, {xs, y0, 0, d.wb, d.nb, d.bb},
-                 {xs, y0, 180 - u, wc, d.nc, d.bc}};
-        contour = {{x0, lineA}, {xs, y0}, {xr, y0}, {x0 + d.wa, lineA}};
-        slant = u;
-        break;
-    }
-    case StandShape::Pentagon:
-        sides = {{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0 + d.wb - 1, 330, d.wb, d.nb, d.bb},
-                 {x0 + d.wa, y0 - 1, 30, d.wb, d.nb, d.bb}, {x0, y0, 0, d.wa, d.na, d.ba}, {x0, y0, 90, d.wb, d.nb, d.bb}};
-        contour = {{x0, y0 + d.wb},
-                   {x0, y0},
-                   {x0 + d.wa, y0},
-                   {x0 + d.wa + standPlanRound(cos30 * d.wb), y0 + standPlanRound(sin30 * d.wb)},
-                   {x0 + d.wa, y0 + d.wb}};
-        break;
-    case StandShape::Hexagon: {
-        if (d.bb) {
-            d.wc = d.wc + d.wb - MetersToPixels(M, d.lb);
-            d.bc = d.bb;
-        }
-        if (d.bd) d.wc = d.wb - 2 * standPlanRound(su * d.wd);
-        const int cx = standPlanRound(cu * d.wd) + x0 + d.wa, cy = standPlanRound(su * d.wd) + y0 + 1;
-        sides = {{x0, y0 + d.wb, 0, d.wa, d.na, d.ba}, {x0 + d.wa, y0 + d.wb - 1, 360 - d.u, d.wd, d.nd, d.bd},
-                 {cx, cy, 90, d.wc, d.nc, d.bc},       {x0 + d.wa, y0 - 1, d.u, d.wd, d.nd, d.bd},
-                 {x0, y0, 0, d.wa, d.na, d.ba},        {x0, y0, 90, d.wb, d.nb, d.bb}};
-        contour = {{x0, y0 + d.wb}, {x0, y0}, {x0 + d.wa, y0}, {cx, cy - 1}, {cx, cy - 1 + d.wc}, {x0 + d.wa, y0 + d.wb}};
-        break;
-    }
-    default:
-        break;
-    }
+    // The closed shapes other than the rectangle: the fill, conductors, electrodes, then
+    // dimensions. The trapezium's short base and the hexagon's right side keep their breaks.
+    const PlanShape shape = planShape(d, x0, y0, M, false);
+    d.wb = shape.wb;
+    d.bb = shape.bb;
+    d.wc = shape.wc;
+    d.bc = shape.bc;
+    const int lineA = shape.lineA;
     if (f) {
-        for (const StandPlanSide& s : sides)
-            DrawFillerRowPlanReal(bm, s.x, s.y, s.length, s.n, f->color, M, S, f->davM, s.angle, s.broken);
-        drawContourBand(bm, contour, half(f->dag), f->color, QPoint(x0 + half(d.wa), y0));
+        DrawPlanFillerCircles(bm, shape.sides, f->color, M, S, f->davM);
+        drawContourBand(bm, shape.contour, half(f->dag), f->color, QPoint(x0 + half(d.wa), y0));
     }
-    for (const StandPlanSide& s : sides) DrawConductorPlanReal(bm, s.x, s.y, s.angle, s.length, M, dgM, s.broken);
     // The trapezium's and pentagon's rods keep room for a fill circle beside a break.
     const bool filledRows = f && (d.shape == StandShape::Trapezium || d.shape == StandShape::Pentagon);
-    for (const StandPlanSide& s : sides) {
-        if (filledRows) DrawFilledElectrodeRowPlan(bm, s.x, s.y, s.angle, s.length, s.n, M, S, dvM, f->davM, s.broken);
-        else DrawElectrodeRowPlanReal(bm, s.x, s.y, s.angle, s.length, s.n, M, S, dvM, s.broken);
-    }
+    DrawPlanSideLines(bm, shape.sides, M, S, dgM, dvM, filledRows ? f->davM : 0);
     if (f) {
         // The band's resistivity on side a, above the band when it does not fit, clear of the
         // circles; the band's width at its left end.
@@ -243,16 +353,14 @@ void DrawStandPlan(Bitmap& bm, StandSides& d, const StandPlan& p)
         DrawHorizontalFillerLabel(bm, f->ro, x0, lineA - 1, raise, M, f->dgM, d.la, f->dagM, d.ba);
         const int g = half(f->dag);
         if (d.shape == StandShape::Triangle || d.shape == StandShape::Trapezium)
-            vdim(x0 - standPlanRound(g / std::sin(standPlanRad(slant))) + 3, lineA - g - 1, x0, lineA + g, f->dagM);
+            vdim(x0 - standPlanRound(g / std::sin(standPlanRad(shape.slant))) + 3, lineA - g - 1, x0, lineA + g, f->dagM);
         else
             hdim(x0 - g - 1, y0 - g - 1, x0 + g - 1, y0 - dmax2 - 15, f->dagM);
     }
 
     // Side a below the shape; the triangle broken keeps its lines by the conductor.
     const int outA = d.shape == StandShape::Triangle && d.ba ? dg2 : out;
-    const int yA = lineA + dg2;
-    if (d.na > 2) hdim(x0 - 1, yA, x0 + sp - 1, lineA + outA + 25, S);
-    hdim(x0 - 1, yA, x0 + d.wa - 1, lineA + outA + (d.na < 3 ? 25 : 50), d.la);
+    DrawPlanSideDimensions(bm, false, x0, lineA + dg2, lineA + outA, 25, sp, S, d.na, d.wa, d.la);
     const int xr = x0 + d.wa + dg2;
     switch (d.shape) {
     case StandShape::Triangle: {
@@ -267,7 +375,7 @@ void DrawStandPlan(Bitmap& bm, StandSides& d, const StandPlan& p)
         break;
     }
     case StandShape::Trapezium: {
-        const int xs = x0 + half(d.wa - d.wb);
+        const int xs = shape.topX;
         hdim(xs - 1, y0 - dg2, xs + d.wb - 1, y0 - out - 15, d.lb);
         const int xLine = x0 + d.wa + out;
         if (d.nc > 2) {
@@ -281,49 +389,10 @@ void DrawStandPlan(Bitmap& bm, StandSides& d, const StandPlan& p)
         break;
     }
     case StandShape::Pentagon:
-    case StandShape::Hexagon: {
-        const bool pent = d.shape == StandShape::Pentagon;
-        const double cs = pent ? cos30 : cu, sn = pent ? sin30 : su;
-        const double L = pent ? d.lb : d.ld;
-        const int w = pent ? d.wb : d.wd, n = pent ? d.nb : d.nd;
-        const int yo = y0 + d.wb + dg2;
-        if (n > 2) {
-            const int xe = standPlanRound(cs * sp) + x0 + d.wa - 1;
-            hdim(x0 + d.wa - 1, yo, xe, y0 + d.wb + out + 25, num::round(cs * S, 3));
-            line(bm, xe, yo, xe, y0 + d.wb + dg2 - standPlanRound(sn * sp));
-        }
-        const int xw = standPlanRound(cs * w) + x0 + d.wa - 1;
-        hdim(x0 + d.wa - 1, yo, xw, y0 + d.wb + out + (n < 3 ? 25 : 50), num::round(cs * L, 3));
-        line(bm, xw, yo, xw, y0 + d.wb + dg2 - standPlanRound(sn * w));
-        const int xl = x0 - dg2;
-        if (d.nb > 2) vdim(xl, y0 - 1, x0 - out - 15, sp + y0 - 1, S);
-        vdim(xl, y0 - 1, x0 - out - (d.nb < 3 ? 15 : 40), d.wb + y0 - 1, d.lb);
-        // Right of the tip: the lines stand off the side's line, the extension lines start at
-        // the conductor's edge.
-        const int beyond = out + 25;
-        if (pent) {
-            const int xs = standPlanRound(cos30 * sp) + x0 + d.wa;
-            if (d.nb > 2) {
-                vdim(xs + dg2, y0 - 1, xs + beyond, standPlanRound(sin30 * sp) + y0 - 1, num::round(sin30 * S, 3));
-                line(bm, xs + dg2, y0 - 1, xr, y0 - 1);
-            }
-            const int xq = standPlanRound(cos30 * d.wb) + x0 + d.wa;
-            vdim(xq + dg2, y0 - 1, xq + beyond, standPlanRound(sin30 * d.wb) + y0 - 1, num::round(sin30 * d.lb, 3));
-            line(bm, xq + dg2, y0 - 1, xr, y0 - 1);
-        } else {
-            if (d.nd > 2) {
-                const int xs = standPlanRound(cu * sp) + x0 + d.wa;
-                vdim(xs + dg2, y0 - 1, xs + beyond, standPlanRound(su * sp) + y0 - 1, num::round(su * S, 3));
-                line(bm, xs + dg2, y0 - 1, xr, y0 - 1);
-            }
-            const int xq = standPlanRound(cu * d.wd) + x0 + d.wa;
-            const int top = standPlanRound(su * d.wd) + y0 - 1;
-            vdim(xq + dg2, top, xq + beyond, top + d.wc, d.lc);
-            vdim(xq + dg2, y0 - 1, xq + beyond, top, num::round(su * d.ld, 3));
-            line(bm, xq + dg2, y0 - 1, xr, y0 - 1);
-        }
+    case StandShape::Hexagon:
+        DrawPlanSideDimensions(bm, true, y0, x0 - dg2, x0 - out, -15, sp, S, d.nb, d.wb, d.lb);
+        DrawPlanTipDimensions(bm, d, x0, y0, dg2, out, d.wc, false);
         break;
-    }
     default:
         break;
     }

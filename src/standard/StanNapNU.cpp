@@ -286,7 +286,7 @@ void TStanNapNF::ComboRazmChange()
 void TStanNapNF::lengthEdited()
 {
     TStandNBase::lengthEdited();
-    // La_в follows Lв; Lг and La_г follow a linked S.
+    // La_в follows Lв (Lг and La_г followed a linked S in the base).
     ComputeLg();
 }
 

@@ -669,25 +669,28 @@ void TStandNBase::SyncInstallationRo()
 
 // --- linked parameters ------------------------------------------------------------------------------
 
-void TStandNBase::linkAfterLength()
+bool TStandNBase::linkAfterLength()
 {
     double lv = 0, s = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !standNPositive(EditLv, lv) || !standNPositive(EditRasV, s)) return;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !standNPositive(EditLv, lv) || !standNPositive(EditRasV, s)) return false;
     // S back into 0,5·Lв .. 6·Lв; from the surface the lower bound is never undercut.
     const double n = tops() && !texts_.followLinkedS ? stand::coupleS(lv, s).value_or(s) : stand::followS(lv, s);
-    if (n != s) programWrite([&] { EditRasV->setText(num::general(n)); });
+    bool moved = n != s;
+    if (moved) programWrite([&] { EditRasV->setText(num::general(n)); });
     double h1 = 0, to = 0;
     if (tops() && twoLayerCase() && standNPositive(EditHe1_v, h1) && standNPositive(EditGlub, to)) {
-        const double lo = num::round(h1 - 4 * lv, 3), hi = num::round(h1 - 0.05 * lv, 3);
+        const double was = to, lo = num::round(h1 - 4 * lv, 3), hi = num::round(h1 - 0.05 * lv, 3);
         if (lo > to) to = lo;
         if (hi < to) to = hi;
         if (to < 0.1) to = 0.1;
+        moved = moved || to != was;
         programWrite([&] {
             EditGlub->setText(num::general(to));
             writeDepthMiddle();
         });
     }
     UpdateRangeLv();
+    return moved;
 }
 
 void TStandNBase::linkAfterSpacing()
@@ -734,12 +737,13 @@ void TStandNBase::EditLvChange()
 
 void TStandNBase::lengthEdited()
 {
-    linkAfterLength();
+    // The conductor follows S and To moved by the link at once, not at the next calculation.
+    const bool conductor = linkAfterLength() || !tops();
     const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
-    if (!tops()) ComputeLg();
+    if (conductor) ComputeLg();
     reduceV(automatic);
     if (tops()) writeDepthMiddle();
-    else reduceG(automatic);
+    if (conductor) reduceG(automatic);
     tail();
 }
 

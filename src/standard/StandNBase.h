@@ -225,7 +225,8 @@ protected:
     void tail();
     void layerAction(LayerAction action);
     void writeDepthMiddle();
-    void linkAfterLength();
+    // True when the link moved S or To.
+    bool linkAfterLength();
     void linkAfterSpacing();
     void linkAfterDepth();
     void setCountLimits();

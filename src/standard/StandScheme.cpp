@@ -33,9 +33,6 @@ namespace {
 
 using namespace draw;
 
-double rad(double d) { return d * std::numbers::pi / 180; }
-int rnd(double x) { return int(std::nearbyint(x)); }
-
 // What the three views share: the inputs in pixels and the soils' texts.
 struct Scheme {
     StandSides d;
@@ -65,6 +62,15 @@ struct Scheme {
     {
         return std::max(textWidth(bm, resistivityLabel(roLow)), textWidth(bm, resistivityLabel(roUp))) + 62;
     }
+    // The device as the shared views take it, from the left margin set so far.
+    DeviceView view() const
+    {
+        DeviceView v;
+        v.scale = scale, v.lenMax = lenMax, v.x0 = x0;
+        v.dv = dv, v.dg = dg, v.dvM = dvM, v.dgM = dgM;
+        v.toM = to, v.lvM = lv;
+        return v;
+    }
 };
 
 Bitmap freshBitmap(int w, int h)
@@ -74,36 +80,24 @@ Bitmap freshBitmap(int w, int h)
     return bm;
 }
 
-// The main view of the pentagon and the hexagon: side a and the slanted side after it.
-void drawSlantedMain(Bitmap& bm, Scheme& c, double theta, int nt, double lt, int& wt, bool& bt)
+// The main view of the pentagon and the hexagon: side a and the slanted side after it, over
+// the two soils.
+void drawSlantedMain(Bitmap& bm, Scheme& c)
 {
-    StandSides& d = c.d;
-    if (slantedSideBroken(d.wa, d.na, d.sp, c.dv, c.lenMax)) {
-        d.wa = c.lenMax;
-        d.ba = true;
-    }
-    if (slantedSideBroken(wt, nt, d.sp, c.dv, c.lenMax)) {
-        wt = c.lenMax;
-        bt = true;
-    }
-    c.x0 = c.margin(bm);
-    const int proj = rnd(std::cos(rad(theta)) * wt);
-    int width = proj + c.x0 + d.wa + 80;
-    const int height = c.toPx + c.lvPx + (d.na > 2 || nt > 2 ? 110 : 85);
-    width += c.lowerExtra(bm);
-    bm = freshBitmap(width, height);
-    DrawGroundSurface(bm, 30);
-    DrawTwoLayerSoil(bm, c.soilUp, c.roUp, c.soilLow, c.roLow, c.hM, c.x0, 30, proj + c.x0 + d.wa + 50, c.scale);
-    DrawHorizontalElectrode(bm, c.x0, 30, 0, 15, 0, c.scale, c.to, d.la, c.dgM, d.ba);
-    DrawRowDimensions(bm, c.x0, c.x0, d.sp, 30, d.na, 1, 0, c.scale, d.la, 0, c.dgM, d.s, c.to, c.lv, c.dvM, c.hM, c.ln,
-                      d.ba);
-    const double cosT = std::cos(rad(theta));
-    const double ltProj = num::round(cosT * lt, 3);
-    DrawHorizontalElectrodePx(bm, c.x0 + d.wa, 30, proj, 25, 0, 0, c.scale, c.to, ltProj, c.dgM, bt);
-    DrawRowDimensionsPx(bm, c.x0 + d.wa, c.x0 + d.wa, rnd(cosT * d.sp), 30, proj, nt, 2, 0, 0, c.scale, ltProj, 0, c.dgM,
-                        num::round(cosT * d.s, 3), c.to, c.lv, c.dvM, c.hM, c.ln, bt);
-    DrawHorizontalDimension(bm, c.x0 - half(c.dv) - 1, c.toPx - half(c.dg) + 30, c.x0 + half(c.dv) - 1,
-                            c.toPx - half(c.dg) + 15, mmText(c.dvM), true, true);
+    DeviceView v = c.view();
+    v.plainRods = true;
+    v.conductorDimensioned = true;
+    v.boundaryM = c.hM;
+    v.lowerM = c.ln;
+    v.margin = [&c](const Bitmap& b) { return c.x0 = c.margin(b); };
+    v.soil = [&c](Bitmap& b, int x1, int width) {
+        const StandSides& d = c.d;
+        const int nt = d.shape == StandShape::Pentagon ? d.nb : d.nd;
+        b = freshBitmap(width + c.lowerExtra(b), c.toPx + c.lvPx + (d.na > 2 || nt > 2 ? 110 : 85));
+        DrawGroundSurface(b, 30);
+        DrawTwoLayerSoil(b, c.soilUp, c.roUp, c.soilLow, c.roLow, c.hM, c.x0, 30, x1 - 10, c.scale);
+    };
+    DrawDeviceSlantedMain(bm, c.d, v);
 }
 
 void drawMain(Bitmap& bm, Scheme& c)
@@ -120,18 +114,12 @@ void drawMain(Bitmap& bm, Scheme& c)
     case StandShape::Triangle:
     case StandShape::Trapezium: {
         c.section(bm, d.la, d.s, d.na, true, d.wa, d.ba);
-        DeviceView v;
-        v.scale = c.scale;
-        v.dv = c.dv;
-        v.x0 = c.x0;
-        c.rear(bm, DeviceMainRearElements(d, v));
+        c.rear(bm, DeviceMainRearElements(d, c.view()));
         break;
     }
     case StandShape::Pentagon:
-        drawSlantedMain(bm, c, 30, d.nb, d.lb, d.wb, d.bb);
-        break;
     case StandShape::Hexagon:
-        drawSlantedMain(bm, c, d.u, d.nd, d.ld, d.wd, d.bd);
+        drawSlantedMain(bm, c);
         break;
     }
 }
@@ -157,12 +145,7 @@ void drawRowEndOn(Bitmap& bm, Scheme& c)
 // The view from the left through the shared piece, with this device's section and rear rods.
 void drawLeft(Bitmap& bm, Scheme& c)
 {
-    DeviceView v;
-    v.scale = c.scale;
-    v.lenMax = c.lenMax;
-    v.dv = c.dv;
-    v.dg = c.dg;
-    v.x0 = c.x0;
+    DeviceView v = c.view();
     v.section = [&c, &v](Bitmap& b, double l, double s, int n, bool breaking, int& drawn, bool& broken) {
         c.section(b, l, s, n, breaking, drawn, broken);
         v.x0 = c.x0;

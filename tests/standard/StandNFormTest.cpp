@@ -112,6 +112,30 @@ TEST_F(StandN, LinkedParametersFollowOnlyTheUsersTyping)
     }
 }
 
+// Both variants: an Lв typed with the link on that moves S moves Lг and the conductor's model at
+// once, before any calculation.
+template <class Form>
+class StandNBoth : public StandNFixture<Form> {};
+using StandNBothForms = ::testing::Types<TStandNFm, TStandNFm1>;
+TYPED_TEST_SUITE(StandNBoth, StandNBothForms);
+
+TYPED_TEST(StandNBoth, ALinkedSpacingMovesTheConductorLengthAndItsModel)
+{
+    auto& form = this->form;
+    this->addLayer("суглинок", "100", "50");
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    struct Case {
+        const char *lv, *s, *lg;
+    };
+    for (const Case& c : {Case{"8", "4", "16"}, Case{"0,4", "2,4", "9,6"}, Case{"1", "2,4", "9,6"}}) {
+        this->type(form->EditLv, c.lv);
+        EXPECT_EQ(form->EditRasV->text(), c.s) << c.lv;
+        EXPECT_EQ(form->EditLg->text(), QString::fromLatin1(c.lg)) << c.lv;
+        EXPECT_EQ(this->column(TLayerGridPair::G, 5), QStringList{c.lg}) << c.lv;  // the conductor's length in its layer
+    }
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());  // automatic mode off: nothing calculated meanwhile
+}
+
 TEST_F(StandN, TwoRealLayersBoundTheDepthAndTheLength)
 {
     addLayer("суглинок", "100", "5");
