@@ -84,6 +84,7 @@ TEST(DeviceViewsPixels, PlanOfEveryShapeDrawsAsPinned)
 {
     DrawDb db;
     const QMap<QString, QString> pinned = testsupport::pinnedChecksums(QStringLiteral("tests/drawing/DeviceViewsPixels.txt"));
+    if (!testsupport::fontDrawsAsPinned(pinned)) GTEST_SKIP() << "the scheme font draws otherwise on this machine";
     for (const DevicePixelsShape& shape : devicePixelsShapes(true))
         for (bool filler : {false, true}) {
             const QString name = QStringLiteral("plan/%1/%2").arg(QString::fromUtf8(shape.name), QString::fromLatin1(filler ? "with filler" : "plain"));
@@ -130,6 +131,7 @@ TEST(DeviceViewsPixels, SlantedMainViewOfEverySettingDrawsAsPinned)
         return v;
     };
     const QMap<QString, QString> pinned = testsupport::pinnedChecksums(QStringLiteral("tests/drawing/DeviceViewsPixels.txt"));
+    if (!testsupport::fontDrawsAsPinned(pinned)) GTEST_SKIP() << "the scheme font draws otherwise on this machine";
     for (const DevicePixelsShape& shape : devicePixelsShapes(false)) {
         if (shape.sides.shape != StandShape::Pentagon && shape.sides.shape != StandShape::Hexagon) continue;
         for (Setting setting : {Elements, PlainRods, FromSurface, FillerFromGround, FilledColumns}) {

@@ -1,6 +1,9 @@
 #pragma once
 // A checksum of pictures, to pin drawings pixel for pixel: 64-bit FNV-1a over each image's
 // size and its pixels as ARGB32, in hex; and the checksums pinned in a file.
+#include "Canvas.h"
+#include "SchemeBase.h"
+
 #include <QFile>
 #include <QImage>
 #include <QMap>
@@ -38,6 +41,22 @@ inline QMap<QString, QString> pinnedChecksums(const QString& file)
         if (parts.size() == 2) pins.insert(parts[0], parts[1]);
     }
     return pins;
+}
+
+// The scheme font as this machine draws it: the pinned pictures hold text, so another font
+// build would change every checksum without a fault in the drawing. A pinned file carries this
+// under the name "font"; a test whose font differs is skipped rather than failed.
+inline QString schemeFontChecksum()
+{
+    draw::Bitmap bm(200, 40);
+    draw::SetSchemeFont(bm);
+    draw::textOut(bm, 2, 2, QStringLiteral("0123456789 Ом м, S"));
+    return imageChecksum({bm.image});
+}
+
+inline bool fontDrawsAsPinned(const QMap<QString, QString>& pins)
+{
+    return pins.value(QStringLiteral("font")) == schemeFontChecksum();
 }
 
 }  // namespace testsupport
