@@ -9,6 +9,7 @@
 #include "StructureFixture.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -248,12 +249,7 @@ TEST_F(Estak, SavedRecordComesBackAndALowerCaseNameOverwritesIt)
 
     form->rdgTip->item(1)->click();
     form->EditL->setText("1");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadShownRecord(form);
     EXPECT_EQ(form->rdgTip->itemIndex(), 0);
     EXPECT_EQ(form->SpinTrub->text(), "4");
     EXPECT_EQ(form->EditZ0->text(), "0,75");
@@ -288,10 +284,5 @@ TEST_F(Estak, ReportsFollowTheTypeAndTheInstallationSwitch)
 
 TEST_F(Estak, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/EstakFm.png"));
+    shotWhenAsked(form, "EstakFm");
 }

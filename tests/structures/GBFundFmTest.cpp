@@ -9,6 +9,7 @@
 #include "StructureFixture.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -219,12 +220,7 @@ TEST_F(GBFund, CoatingChoiceSurvivesActivationAndTheSavedRecord)
     form->cmbVid->setCurrentIndex(0);
     form->cmbVidChange();
     form->EditS->setText("400");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadShownRecord(form);
     EXPECT_FALSE(form->chkPokrutie->isChecked());
     EXPECT_EQ(form->cmbVid->currentText(), kind);
     EXPECT_EQ(form->cmbSloev->currentText(), layers);
@@ -278,10 +274,5 @@ TEST_F(GBFund, FieldSiblingOpensBesideAndHoldsTheClose)
 
 TEST_F(GBFund, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/GBFundFm.png"));
+    shotWhenAsked(form, "GBFundFm");
 }

@@ -11,6 +11,7 @@
 #include "StructureFixture.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -250,10 +251,5 @@ TEST(MKFundDrawers, OneLineAndFractionHeightsWithTheWidthCutAfterThePieces)
 
 TEST_F(MKFund, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/MKFundFm.png"));
+    shotWhenAsked(form, "MKFundFm");
 }

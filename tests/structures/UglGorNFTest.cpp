@@ -11,6 +11,7 @@
 #include "UglGorCalc.h"
 #include "UViewShem.h"
 #include "UglGorNU.h"
+#include "StructureSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,12 +200,8 @@ TEST_F(UglGor, TwoRaysSavedAndLoadedWithOneCalculation)
     chooseType(9);
     setLayers({{"песок", "500", "1", "500", "30"}});
     form->ButtonFrame1->btnAutoScore->setChecked(true);
-    onNextModal([] {
-        DataModule1->tblDGlubNap0->locate("Name", QString("Два луча"));
-        HistGlubF->btnOK->click();
-    });
     rec.clear();
-    form->ButtonFrame1btnLoadClick();
+    loadLayerRecord(form, "Два луча");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->type(), 2);
     EXPECT_EQ(form->EditL2->text(), "7");
