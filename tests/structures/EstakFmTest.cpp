@@ -36,21 +36,6 @@ QString reportText()
     return doc ? doc->toPlainText() : QString();
 }
 
-// Accepts the two-layer dialog with ρ1 = 300 (100·3) over ρ2 = 100 and the thickness `h`.
-void acceptTwoLayers(const char* h)
-{
-    TPekvForm* d = PekvForm;
-    ASSERT_TRUE(d);
-    for (auto [frame, ro0, k] : {std::tuple{d->pFrame1, "100", "3"}, {d->pFrame2, "100", "1"}}) {
-        frame->selectSoil(QStringLiteral("суглинок"));
-        frame->ComboGruntChange();
-        frame->EditRo0->setText(ro0);
-        frame->EditPKV->setText(k);
-    }
-    d->EditH->setText(h);
-    d->Button1->click();
-}
-
 }  // namespace
 
 TEST_F(Estak, DefaultsGiveRoRpAndTheTableValueWithTheCalculationOrder)
@@ -156,7 +141,7 @@ TEST_F(Estak, PipeCountIsCheckedOnLeaving)
 
 TEST_F(Estak, TwoLayerSoilGivesPekvAndItsDerivation)
 {
-    onNextModal([] { acceptTwoLayers("2"); });
+    onNextModal([] { acceptTwoLayers("3", "1"); });  // ρ1 = 300 over ρ2 = 100
     form->btnPekvClick();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditPekv->text(), "101,24");
@@ -192,7 +177,7 @@ TEST_F(Estak, TwoLayerSoilGivesPekvAndItsDerivation)
 TEST_F(Estak, TwoLayerSoilIsRefusedForAZeroLength)
 {
     form->EditL->setText("0");
-    onNextModal([] { acceptTwoLayers("2"); });
+    onNextModal([] { acceptTwoLayers("3", "1"); });  // ρ1 = 300 over ρ2 = 100
     form->btnPekvClick();
     EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Для расчета эквивалентного удельного сопротивления грунта длина "
                                        "технологической эстакады (кабельной галереи) и толщина верхнего слоя земли "

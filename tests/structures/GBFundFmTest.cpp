@@ -33,21 +33,6 @@ QString gbFundReport(TGBFundFm* form, bool pictures)
     return doc ? doc->toPlainText() : QString();
 }
 
-// Accepts the two-layer dialog: loam of ρ0 100 with the coefficients k1 over k2, H = 2.
-void gbFundTwoLayers(const char* k1, const char* k2)
-{
-    TPekvForm* d = PekvForm;
-    ASSERT_TRUE(d);
-    for (auto [frame, k] : {std::pair{d->pFrame1, k1}, {d->pFrame2, k2}}) {
-        frame->selectSoil(QStringLiteral("суглинок"));
-        frame->ComboGruntChange();
-        frame->EditRo0->setText("100");
-        frame->EditPKV->setText(k);
-    }
-    d->EditH->setText("2");
-    d->Button1->click();
-}
-
 }  // namespace
 
 TEST_F(GBFund, DefaultsGiveFivePointTwoWithEightLines)
@@ -131,7 +116,7 @@ TEST_F(GBFund, TwoLayerSoilDerivesPekvUntilTheAreaChanges)
                           Case{"0,5", "2", "52,98", "так как p1 < p2, то A = 110; B = 0,003;"}}) {
         SCOPED_TRACE(c.pekv);
         form->EditS->setText("100");
-        onNextModal([c] { gbFundTwoLayers(c.k1, c.k2); });
+        onNextModal([c] { acceptTwoLayers(c.k1, c.k2); });
         form->btnPekvClick();
         EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
         EXPECT_EQ(form->EditPekv->text(), c.pekv);

@@ -249,16 +249,9 @@ TEST_F(UBakN, SchemeViewsFollowTheBottom)
         form->EditB->setText(c.b);
         form->btnScore->click();
         ASSERT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
-        QImage main, left, top;
-        onNextModal([&] {
-            main = viewer.view(viewer.ImageMainVid);
-            left = viewer.view(viewer.ImageVidSleva);
-            top = viewer.view(viewer.ImageVidSverhu);
-            viewer.reject();
-        });
-        form->ButtonFrame1->btnViewSchema->click();
-        ASSERT_FALSE(main.isNull() || left.isNull() || top.isNull());
-        EXPECT_EQ(main == left, c.sameSections) << c.b;
+        const SchemeViews v = viewScheme(form);
+        ASSERT_TRUE(v.complete());
+        EXPECT_EQ(v.main == v.left, c.sameSections) << c.b;
         EXPECT_EQ(viewer.MemoTip->toPlainText(), form->windowTitle());
     }
 }

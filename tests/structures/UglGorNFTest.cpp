@@ -255,15 +255,7 @@ TEST_F(UglGor, SchemeOfEveryKindFillsTheThreeViews)
         form->ComputeTotalLength();
         form->btnScore->click();
         ASSERT_FALSE(form->EditVS1->text().isEmpty()) << t << rec.texts().join("|").toStdString();
-        QImage main, left, top;
-        onNextModal([&] {
-            main = viewer.view(viewer.ImageMainVid);
-            left = viewer.view(viewer.ImageVidSleva);
-            top = viewer.view(viewer.ImageVidSverhu);
-            viewer.reject();
-        });
-        form->ButtonFrame1->btnViewSchema->click();
-        EXPECT_FALSE(main.isNull() || left.isNull() || top.isNull()) << t;
+        EXPECT_TRUE(viewScheme(form).complete()) << t;
         EXPECT_EQ(viewer.MemoTip->toPlainText(), uglgor::TypeText(t) + ".");
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
