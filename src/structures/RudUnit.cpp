@@ -301,13 +301,7 @@ void TRudForm::rdgVidClick()
 
 void TRudForm::rdgConditionClick()
 {
-    double l = 0, a = 0;
-    if (ButtonFrame1->btnLinkParam->isChecked() && sizes(l, a)) {
-        if (const auto next = rud::LinkedA(condition(), l, a)) {
-            EditA->setText(oneDecimal(*next));
-            UpdateRangeL();
-        }
-    }
+    linkFromL();
     AutoStep();
     UpdateRangeL();
     UpdateRangeA();
