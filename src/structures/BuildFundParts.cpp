@@ -71,17 +71,11 @@ QString TwoLayerSoil::derive(QLineEdit* s, const QString& areaName)
 {
     // The reduction divides by √S.
     if (!CheckPositiveFloat(s, areaName, true)) return {};
-    PekvPresetGiven = !presets.value(0).isEmpty();
-    if (PekvPresetGiven) PekvPresets = presets;
-    TPekvForm* dialog = dlg::ensure(PekvForm);
-    if (dialog->exec() != QDialog::Accepted) return {};
+    const TPekvForm* dialog = pekvparts::runPekvDialog(presets);
+    if (!dialog) return {};
     p1 = num::parseOr(dialog->pFrame1->EditRo->text(), 0);
     p2 = num::parseOr(dialog->pFrame2->EditRo->text(), 0);
     h = num::parseOr(dialog->EditH->text(), 0);
-    presets = {dialog->pFrame1->ComboGrunt->currentText(), dialog->pFrame1->EditRo0->text(),
-               dialog->pFrame1->EditPKV->text(),          dialog->pFrame2->ComboGrunt->currentText(),
-               dialog->pFrame2->EditRo0->text(),          dialog->pFrame2->EditPKV->text(),
-               dialog->EditH->text()};
     return num::format(QStringLiteral("0.##"), ComputePekv(p1, p2, h, num::parseOr(s->text(), 0)));
 }
 

@@ -97,41 +97,25 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     structures::addRow(g1, Label2, EditZ0);
     Label3 = makeLabel(GroupBox1, QStringLiteral("Label3"), QStringLiteral("L - длина, км:"));
     EditL = makeInput(GroupBox1, QStringLiteral("EditL"), QStringLiteral("3"));
-    SpinButtonA1 = MakeSpin(GroupBox1, QStringLiteral("SpinButtonA1"), EditL, 1);
-    SpinButtonA01 = MakeSpin(GroupBox1, QStringLiteral("SpinButtonA01"), EditL, 0.1);
-    SpinButtonA001 = MakeSpin(GroupBox1, QStringLiteral("SpinButtonA001"), EditL, 0.01);
-    SpinButtonA0001 = MakeSpin(GroupBox1, QStringLiteral("SpinButtonA0001"), EditL, 0.001);
-    structures::addRow(g1, Label3, EditL, {SpinButtonA1, SpinButtonA01, SpinButtonA001, SpinButtonA0001});
+    structures::addSpinRow(g1, Label3, EditL,
+                           {{&SpinButtonA1, "SpinButtonA1", 1}, {&SpinButtonA01, "SpinButtonA01", 0.1},
+                            {&SpinButtonA001, "SpinButtonA001", 0.01}, {&SpinButtonA0001, "SpinButtonA0001", 0.001}});
 
     // The soil, the foundation and the results.
-    auto* soilRow = new QWidget(this);
-    auto* gs = new QGridLayout(soilRow);
-    gs->setContentsMargins(0, 0, 0, 0);
-    Label4 = makeLabel(soilRow, QStringLiteral("Label4"),
-                       QStringLiteral("pэ - эквивалентное удельное сопротивление грунта, Ом м:"));
-    EditPekv = makeInput(soilRow, QStringLiteral("EditPekv"), QStringLiteral("100"));
-    btnP100 = MakeSpin(soilRow, QStringLiteral("btnP100"), EditPekv, 100);
-    btnP10 = MakeSpin(soilRow, QStringLiteral("btnP10"), EditPekv, 10);
-    btnP1 = MakeSpin(soilRow, QStringLiteral("btnP1"), EditPekv, 1);
-    const int pekvRow = structures::addRow(gs, Label4, EditPekv, {btnP100, btnP10, btnP1});
-    btnPekv = structures::makePekvButton(soilRow);
-    gs->addWidget(btnPekv, pekvRow, 5);
+    QWidget* soilRow =
+        structures::makePekvRow(this, QStringLiteral("Label4"), {Label4, EditPekv, btnP100, btnP10, btnP1, btnPekv});
 
     GroupBox2 = new QGroupBox(QStringLiteral(" Параметры фундамента опоры "), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* g2 = new QGridLayout(GroupBox2);
     Label5 = makeLabel(GroupBox2, QStringLiteral("Label5"), QStringLiteral("D - наибольший горизонтальный размер, м:"));
     EditRazmer = makeInput(GroupBox2, QStringLiteral("EditRazmer"), QStringLiteral("2,6"));
-    SpinButton1 = MakeSpin(GroupBox2, QStringLiteral("SpinButton1"), EditRazmer, 1);
-    SpinButton2 = MakeSpin(GroupBox2, QStringLiteral("SpinButton2"), EditRazmer, 0.1);
-    SpinButton3 = MakeSpin(GroupBox2, QStringLiteral("SpinButton3"), EditRazmer, 0.01);
-    structures::addRow(g2, Label5, EditRazmer, {SpinButton1, SpinButton2, SpinButton3});
+    structures::addSpinRow(g2, Label5, EditRazmer,
+                           {{&SpinButton1, "SpinButton1", 1}, {&SpinButton2, "SpinButton2", 0.1}, {&SpinButton3, "SpinButton3", 0.01}});
     Label6 = makeLabel(GroupBox2, QStringLiteral("Label6"), QStringLiteral("T - глубина заложения, м:"));
     EditGlub = makeInput(GroupBox2, QStringLiteral("EditGlub"), QStringLiteral("6"));
-    SpinButton4 = MakeSpin(GroupBox2, QStringLiteral("SpinButton4"), EditGlub, 1);
-    SpinButton5 = MakeSpin(GroupBox2, QStringLiteral("SpinButton5"), EditGlub, 0.1);
-    SpinButton6 = MakeSpin(GroupBox2, QStringLiteral("SpinButton6"), EditGlub, 0.01);
-    structures::addRow(g2, Label6, EditGlub, {SpinButton4, SpinButton5, SpinButton6});
+    structures::addSpinRow(g2, Label6, EditGlub,
+                           {{&SpinButton4, "SpinButton4", 1}, {&SpinButton5, "SpinButton5", 0.1}, {&SpinButton6, "SpinButton6", 0.01}});
     Label7 = makeLabel(GroupBox2, QStringLiteral("Label7"), QStringLiteral("Ro - сопротивление растеканию тока, Ом:"));
     EditR0 = makeOutput(GroupBox2, QStringLiteral("EditR0"));
     structures::addRow(g2, Label7, EditR0);
@@ -141,20 +125,14 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     gt->setContentsMargins(0, 0, 0, 0);
     Label8 = makeLabel(tail, QStringLiteral("Label8"), QStringLiteral("а - расстояние между соседними опорами, м:"));
     EditRas = makeInput(tail, QStringLiteral("EditRas"), QStringLiteral("24"));
-    SpinButton7 = MakeSpin(tail, QStringLiteral("SpinButton7"), EditRas, 1);
-    SpinButton8 = MakeSpin(tail, QStringLiteral("SpinButton8"), EditRas, 0.1);
-    SpinButton9 = MakeSpin(tail, QStringLiteral("SpinButton9"), EditRas, 0.01);
-    structures::addRow(gt, Label8, EditRas, {SpinButton7, SpinButton8, SpinButton9});
+    structures::addSpinRow(gt, Label8, EditRas,
+                           {{&SpinButton7, "SpinButton7", 1}, {&SpinButton8, "SpinButton8", 0.1}, {&SpinButton9, "SpinButton9", 0.01}});
     Label9 = makeLabel(tail, QStringLiteral("Label9"), QStringLiteral("Rп - переходное сопротивление, Ом км:"));
     EditRp = makeOutput(tail, QStringLiteral("EditRp"));
     structures::addRow(gt, Label9, EditRp);
     Label10 = makeLabel(tail, QStringLiteral("Label10"), QStringLiteral("Rвх - входное сопротивление, Ом:"));
-    QFont bold = Label10->font();
-    bold.setBold(true);
-    Label10->setFont(bold);
     EditRvh = makeOutput(tail, QStringLiteral("EditRvh"));
-    EditRvh->setFont(bold);
-    const int resultRow = structures::addRow(gt, Label10, EditRvh);
+    const int resultRow = structures::addBoldRow(gt, Label10, EditRvh);
     btnScore = MakeScoreButton(tail);
     gt->addWidget(btnScore, resultRow, 2, 1, 3);
 
@@ -303,14 +281,8 @@ void TEstakFm::SyncRoPekv()
 
 void TEstakFm::btnPekvClick()
 {
-    PekvPresetGiven = !pekvPresets_.value(0).isEmpty();
-    if (PekvPresetGiven) PekvPresets = pekvPresets_;
-    TPekvForm* dialog = dlg::ensure(PekvForm);
-    if (dialog->exec() != QDialog::Accepted) return;
-    pekvPresets_ = {dialog->pFrame1->ComboGrunt->currentText(), dialog->pFrame1->EditRo0->text(),
-                    dialog->pFrame1->EditPKV->text(),          dialog->pFrame2->ComboGrunt->currentText(),
-                    dialog->pFrame2->EditRo0->text(),          dialog->pFrame2->EditPKV->text(),
-                    dialog->EditH->text()};
+    const TPekvForm* dialog = pekvparts::runPekvDialog(pekvPresets_);
+    if (!dialog) return;
     const double l = FieldNumber(EditL), h = num::parseOr(dialog->EditH->text(), 0);
     // The reduction divides by L and by H.
     if (!(l > 0) || !(h > 0)) {
@@ -463,9 +435,7 @@ void TEstakFm::ButtonFrame1btnKIClick()
 bool TEstakFm::ButtonFrame1btnMemoClick()
 {
     FillCalcOrder();
-    TMemoForm* memo = MemoForm();
-    memo->setLines(Memo1->toPlainText().split(u'\n'));
-    memo->exec();
+    structures::showOrder(Memo1);
     return true;
 }
 

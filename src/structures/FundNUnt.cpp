@@ -527,16 +527,13 @@ layerstore::Buffer& TFundNFrm::inputBuffer()
 void TFundNFrm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Заземляющее устройство 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
     // The store's fields of other electrodes hold the sizes: L = A, T = B, Da = C, A = T.
     layerstore::Inputs in = inputs();
     in.L = EditDlina->text();
     in.T = EditShir->text();
     in.count = EditVus->text();
-    layerstore::save(803, name, in, EditVS1->text(), {{QStringLiteral("A"), EditGlub->text()}});
+    layerstore::saveAsked(803, QStringLiteral("Заземляющее устройство 1."), in, EditVS1->text(),
+                          {{QStringLiteral("A"), EditGlub->text()}});
 }
 
 void TFundNFrm::ButtonFrame1btnLoadClick()

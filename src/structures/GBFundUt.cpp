@@ -61,7 +61,7 @@ void fitKinds(QComboBox* box)
 
 }  // namespace gbfundut
 
-TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
+TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
 {
     using structures::makeInput;
     using structures::makeLabel;
@@ -80,38 +80,19 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
     auto* g1 = new QGridLayout(GroupBox1);
     lblA = makeLabel(GroupBox1, QStringLiteral("lblA"), QStringLiteral("а - длина , м:"));
     EditA = makeInput(GroupBox1, QStringLiteral("EditA"), QString());
-    btnA10 = MakeSpin(GroupBox1, QStringLiteral("btnA10"), EditA, 10);
-    btnA1 = MakeSpin(GroupBox1, QStringLiteral("btnA1"), EditA, 1);
-    btnA01 = MakeSpin(GroupBox1, QStringLiteral("btnA01"), EditA, 0.1);
-    structures::addRow(g1, lblA, EditA, {btnA10, btnA1, btnA01});
+    structures::addSpinRow(g1, lblA, EditA, {{&btnA10, "btnA10", 10}, {&btnA1, "btnA1", 1}, {&btnA01, "btnA01", 0.1}});
     lblB = makeLabel(GroupBox1, QStringLiteral("lblB"), QStringLiteral("b - ширина , м:"));
     EditB = makeInput(GroupBox1, QStringLiteral("EditB"), QString());
-    btnB10 = MakeSpin(GroupBox1, QStringLiteral("btnB10"), EditB, 10);
-    btnB1 = MakeSpin(GroupBox1, QStringLiteral("btnB1"), EditB, 1);
-    btnB01 = MakeSpin(GroupBox1, QStringLiteral("btnB01"), EditB, 0.1);
-    structures::addRow(g1, lblB, EditB, {btnB10, btnB1, btnB01});
+    structures::addSpinRow(g1, lblB, EditB, {{&btnB10, "btnB10", 10}, {&btnB1, "btnB1", 1}, {&btnB01, "btnB01", 0.1}});
     lblS = makeLabel(GroupBox1, QStringLiteral("lblS"), QStringLiteral("S - площадь по периметру, м2:"));
     EditS = makeInput(GroupBox1, QStringLiteral("EditS"), QStringLiteral("100"));
-    btnS100 = MakeSpin(GroupBox1, QStringLiteral("btnS100"), EditS, 100);
-    btnS10 = MakeSpin(GroupBox1, QStringLiteral("btnS10"), EditS, 10);
-    btnS1 = MakeSpin(GroupBox1, QStringLiteral("btnS1"), EditS, 1);
-    btnS01 = MakeSpin(GroupBox1, QStringLiteral("btnS01"), EditS, 0.1);
-    structures::addRow(g1, lblS, EditS, {btnS100, btnS10, btnS1, btnS01});
+    structures::addSpinRow(g1, lblS, EditS,
+                           {{&btnS100, "btnS100", 100}, {&btnS10, "btnS10", 10}, {&btnS1, "btnS1", 1}, {&btnS01, "btnS01", 0.1}});
 
     // ρэ.
-    auto* soilRow = new QWidget(this);
-    auto* gs = new QGridLayout(soilRow);
-    gs->setContentsMargins(0, 0, 0, 0);
-    lblPekv = makeLabel(soilRow, QStringLiteral("lblPekv"),
-                        QStringLiteral("pэ - эквивалентное удельное сопротивление грунта, Ом м:"));
+    QWidget* soilRow =
+        structures::makePekvRow(this, QStringLiteral("lblPekv"), {lblPekv, EditPekv, btnP100, btnP10, btnP1, btnPekv});
     lblPekv->setWordWrap(true);
-    EditPekv = makeInput(soilRow, QStringLiteral("EditPekv"), QStringLiteral("100"));
-    btnP100 = MakeSpin(soilRow, QStringLiteral("btnP100"), EditPekv, 100);
-    btnP10 = MakeSpin(soilRow, QStringLiteral("btnP10"), EditPekv, 10);
-    btnP1 = MakeSpin(soilRow, QStringLiteral("btnP1"), EditPekv, 1);
-    const int pekvRow = structures::addRow(gs, lblPekv, EditPekv, {btnP100, btnP10, btnP1});
-    btnPekv = structures::makePekvButton(soilRow);
-    gs->addWidget(btnPekv, pekvRow, 5);
 
     // The coating.
     grpPokrutie = new QGroupBox(QStringLiteral(" Параметры защитного покрытия фундамента "), this);
@@ -157,12 +138,8 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
     auto* gt = new QGridLayout(tail);
     gt->setContentsMargins(0, 0, 0, 0);
     lblVS1 = makeLabel(tail, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
-    QFont bold = lblVS1->font();
-    bold.setBold(true);
-    lblVS1->setFont(bold);
     EditVS1 = makeOutput(tail, QStringLiteral("EditVS1"));
-    EditVS1->setFont(bold);
-    const int resultRow = structures::addRow(gt, lblVS1, EditVS1);
+    const int resultRow = structures::addBoldRow(gt, lblVS1, EditVS1);
     btnScore = MakeScoreButton(tail);
     gt->addWidget(btnScore, resultRow, 2);
     gt->setColumnStretch(3, 1);
@@ -228,59 +205,18 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
                     QStringLiteral("Количество слоев защитного покрытия, шт.: "), QStringLiteral("Razmer")});
 
     // Fitting: ρэ always; a and b while both are given, S otherwise (a sweep offers its own).
-    const QString up = QStringLiteral("начальное значение меньше конечного");
-    const QString down = QStringLiteral("начальное значение больше конечного");
-    addFitParam({gbfundut::PekvParam, QStringLiteral("150"), QStringLiteral("40"), QStringLiteral("1"),
-                 QStringLiteral("double"), QString(), QString(), down, 2, QStringLiteral("рэ, Ом м"),
-                 QStringLiteral("рэ, Ом м - эквивалентное удельное сопротивление грунта, Ом м")},
-                EditPekv);
-    const auto sides = [this] { return !EditA->text().isEmpty() && !EditB->text().isEmpty(); };
-    addDynamicFitParam(
-        [sides, up](bool sweep) {
-            if (!sweep && !sides()) return FitOffer{};
-            return FitOffer{gbfundut::LengthParam, QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("1"),
-                            QStringLiteral("double"), QString(), QString(), up, 2, QStringLiteral("a, м"),
-                            QStringLiteral("a, м - длина здания, м")};
-        },
-        EditA);
-    addDynamicFitParam(
-        [sides, up](bool sweep) {
-            if (!sweep && !sides()) return FitOffer{};
-            return FitOffer{gbfundut::WidthParam, QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("1"),
-                            QStringLiteral("double"), QString(), QString(), up, 2, QStringLiteral("b, м"),
-                            QStringLiteral("b, м - ширина здания, м")};
-        },
-        EditB);
-    addDynamicFitParam(
-        [sides, up](bool sweep) {
-            if (!sweep && sides()) return FitOffer{};
-            return FitOffer{gbfundut::AreaParam, QStringLiteral("50"), QStringLiteral("2500"), QStringLiteral("1"),
-                            QStringLiteral("double"), QString(), QString(), up, 2, QStringLiteral("S, м"),
-                            QStringLiteral("S, м - площадь здания, м2")};
-        },
-        EditS);
-    addFitRangeField(EditPekv, 2, gbfundut::PekvParam);
-    addFitRangeField(EditA, 2, gbfundut::LengthParam);
-    addFitRangeField(EditB, 2, gbfundut::WidthParam);
-    addFitRangeField(EditS, 2, gbfundut::AreaParam);
-
-    addSibling(QStringLiteral("popMKFundFm"), QStringLiteral("Фундаментное поле здания с металлическими колоннами..."),
-               QStringLiteral("TMKFundFm"),
-               QStringLiteral("Руководство по проектированию заземляющих устройств промышленных установок, 1989 г."));
-    addSibling(QStringLiteral("popFundNFrm"),
-               QStringLiteral("Фундамент у поверхности многослойной земли (2-слойная модель)..."),
-               QStringLiteral("TFundNFrm"),
-               QStringLiteral("Основы расчета заземляющих устройств: учебное пособие, 2001 г."));
+    addPekvFitParam(gbfundut::PekvParam);
+    addBuildingFitParams(gbfundut::LengthParam, gbfundut::WidthParam, gbfundut::AreaParam,
+                         QStringLiteral("S, м - площадь здания, м2"));
+    addBuildingSiblings(QStringLiteral("popMKFundFm"), QStringLiteral("Фундаментное поле здания с металлическими колоннами..."),
+                        QStringLiteral("TMKFundFm"));
 
     // Change handling.
-    for (QLineEdit* e : {EditA, EditB}) connect(e, &QLineEdit::textChanged, this, [this] { EditAChange(); });
-    connect(EditS, &QLineEdit::textChanged, this, [this] { EditSChange(); });
-    connect(EditPekv, &QLineEdit::textChanged, this, [this] { EditPekvChange(); });
+    connectBuildingInputs();
     connect(EditRi, &QLineEdit::textChanged, this, [this] {
         ComputeK();
         AutoStep();
     });
-    connect(btnPekv, &QPushButton::clicked, this, [this] { btnPekvClick(); });
     connect(chkPekv, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
     connect(chkPokrutie, &QCheckBox::clicked, this, [this] {
         chkPokrutieClick();
@@ -296,11 +232,11 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TCalcForm(parent)
         cmbSloevChange();
     });
     connect(frmEU1->chkInclude, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
     chkPokrutieClick();
     resize(900, 560);
 }
+
+QString TGBFundFm::areaName() const { return gbfundut::AreaName; }
 
 bool TGBFundFm::coating() const { return chkPokrutie->isChecked(); }
 
@@ -309,46 +245,10 @@ void TGBFundFm::recalculateIfAuto()
     if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
 }
 
-void TGBFundFm::EditAChange()
-{
-    btnPekv->setEnabled(!EditS->text().isEmpty());
-    if (!buildfund::AreaFromSides(EditA, EditB, EditS)) return;
-    AutoStep();
-}
-
-void TGBFundFm::EditSChange()
-{
-    btnPekv->setEnabled(!EditS->text().isEmpty());
-    buildfund::SidesFollowArea(EditA, EditB, EditS);
-    ComputeK();
-    if (chkPekv->isEnabled()) {
-        chkPekv->setChecked(false);
-        chkPekv->setEnabled(false);
-    }
-    AutoStep();
-}
-
-void TGBFundFm::EditPekvChange()
-{
-    ComputeK();
-    chkPekv->setChecked(false);
-    chkPekv->setEnabled(false);
-    AutoStep();
-    SyncInstallationRo();
-}
-
 void TGBFundFm::SyncInstallationRo()
 {
     frmEU1->SyncRoText(ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this), EditPekv->text(),
                        QStringLiteral("эквивалентному удельному сопротивлению грунта"));
-}
-
-void TGBFundFm::btnPekvClick()
-{
-    const QString pekv = soil.derive(EditS, gbfundut::AreaName);
-    if (pekv.isEmpty()) return;
-    EditPekv->setText(pekv);
-    chkPekv->setEnabled(true);
 }
 
 void TGBFundFm::chkPokrutieClick()
@@ -562,22 +462,7 @@ void TGBFundFm::WriteCalculationOrder()
     Memo1->setPlainText(m.join(u'\n'));
 }
 
-bool TGBFundFm::ButtonFrame1btnMemoClick()
-{
-    WriteCalculationOrder();
-    TMemoForm* memo = MemoForm();
-    memo->setLines(Memo1->toPlainText().split(u'\n'));
-    memo->exec();
-    return true;
-}
-
 // --- fitting ----------------------------------------------------------------------------------------
-
-void TGBFundFm::SweepParameter(QLineEdit* field, bool withTable)
-{
-    if (!buildfund::SweepMayStart(field, frmEU1->EditRtreb, EditA, EditB, EditS)) return;
-    TCalcForm::SweepParameter(field, withTable);
-}
 
 void TGBFundFm::FitStart()
 {

@@ -2,8 +2,7 @@
 // "Железобетонный фундамент здания.": the reinforced-concrete foundation of an industrial
 // building measured by the area S within its perimeter, Rр = 0,52·k·ρэ/√S, with the factor k
 // of a protective coating (1 without one); ρэ typed or derived from a two-layer soil.
-#include "BuildFundParts.h"
-#include "CalcForm.h"
+#include "BuildFundForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TSpinButton;
 
-class TGBFundFm : public TCalcForm {
+class TGBFundFm : public TBuildFundForm {
     Q_OBJECT
 public:
     explicit TGBFundFm(QWidget* parent = nullptr);
@@ -22,34 +21,24 @@ public:
 
     QGroupBox *GroupBox1, *grpPokrutie;
     QLabel *lblA, *lblB, *lblS, *lblPekv, *lblVS1, *Label3;
-    QLineEdit *EditA, *EditB, *EditS, *EditPekv, *EditVS1;
+    QLineEdit* EditVS1;
     TSpinButton *btnA10, *btnA1, *btnA01, *btnB10, *btnB1, *btnB01, *btnS100, *btnS10, *btnS1, *btnS01;
     TSpinButton *btnP100, *btnP10, *btnP1;
-    QPushButton *btnPekv, *btnScore;
-    QCheckBox *chkPekv, *chkPokrutie;
+    QPushButton* btnScore;
+    QCheckBox* chkPokrutie;
     QLabel *lblVid, *lblTol, *lblSloev, *lblVar, *lblRi, *lblSreda, *lblK;
     QComboBox *cmbVid, *cmbTol, *cmbSloev;
     QLineEdit *EditVar, *EditRi, *EditSreda, *EditK;
-    QPlainTextEdit* Memo1;
 
-    // The two-layer soil of the last derivation of ρэ.
-    buildfund::TwoLayerSoil soil;
-
-    void EditAChange();
-    void EditSChange();
-    void EditPekvChange();
-    void btnPekvClick();
     void chkPokrutieClick();
     void cmbVidChange();
     void cmbTolChange();
     void cmbSloevChange();
     void ComputeK();
-    void WriteCalculationOrder();
+    void WriteCalculationOrder() override;
     void SyncInstallationRo() override;
 
     void ButtonFrame1btnKIClick() override;
-    bool ButtonFrame1btnMemoClick() override;
-    void SweepParameter(QLineEdit* field, bool withTable) override;
     QString ReportObjectName() const override { return QStringLiteral("фундамент здания"); }
 
     static void DrawFormulaPekv(draw::Bitmap& bm);
@@ -68,6 +57,8 @@ protected:
     FitStep FitCompute() override;
     void FitWriteBack(const FitOutcome& outcome) override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+    QString areaName() const override;
+    void refreshFromSoil() override { ComputeK(); }
 
 private:
     bool coating() const;

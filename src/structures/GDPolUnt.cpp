@@ -90,48 +90,34 @@ TGDPolFrm::TGDPolFrm(QWidget* parent)
     setObjectName(QStringLiteral("GDPolFrm"));
     ButtonFrame1->btnLinkParam->setEnabled(false);
     QWidget* box = inputs_->parentWidget();
-    const auto row = [this](QLabel* l, QLineEdit* e, QLabel* range, std::initializer_list<TSpinButton*> spins) {
-        const int r = structures::addRow(inputs_, l, e, spins);
-        if (range) inputs_->addWidget(range, r, 6);
-    };
+    rangeColumn_ = 6;
     Label1 = makeLabel(box, QStringLiteral("Label1"), QStringLiteral("рш - удельное сопротивление шпал, Ом м:"));
     EditPsh = makeInput(box, QStringLiteral("EditPsh"), QStringLiteral("45000"));
     lblRangePsh = makeLabel(box, QStringLiteral("lblRangePsh"), QStringLiteral("(3000 - 45000)"));
-    spnBtn10000 = MakeSpin(box, QStringLiteral("spnBtn10000"), EditPsh, 10000);
-    spnBtn1000 = MakeSpin(box, QStringLiteral("spnBtn1000"), EditPsh, 1000);
-    spnBtn100 = MakeSpin(box, QStringLiteral("spnBtn100"), EditPsh, 100);
-    spnBtn10 = MakeSpin(box, QStringLiteral("spnBtn10"), EditPsh, 10);
-    row(Label1, EditPsh, lblRangePsh, {spnBtn10000, spnBtn1000, spnBtn100, spnBtn10});
+    addInputRow(Label1, EditPsh, lblRangePsh,
+                {{&spnBtn10000, "spnBtn10000", 10000}, {&spnBtn1000, "spnBtn1000", 1000}, {&spnBtn100, "spnBtn100", 100},
+                 {&spnBtn10, "spnBtn10", 10}});
     Label2 = makeLabel(box, QStringLiteral("Label2"), QStringLiteral("рб - удельное сопротивление балласта, Ом м:"));
     EditPb = makeInput(box, QStringLiteral("EditPb"), QStringLiteral("5000"));
     lblRangePb = makeLabel(box, QStringLiteral("lblRangePb"), QStringLiteral("(1000 - 5000)"));
-    SpinButton16 = MakeSpin(box, QStringLiteral("SpinButton16"), EditPb, 1000);
-    SpinButton19 = MakeSpin(box, QStringLiteral("SpinButton19"), EditPb, 100);
-    SpinButton20 = MakeSpin(box, QStringLiteral("SpinButton20"), EditPb, 10);
-    row(Label2, EditPb, lblRangePb, {SpinButton16, SpinButton19, SpinButton20});
+    addInputRow(Label2, EditPb, lblRangePb,
+                {{&SpinButton16, "SpinButton16", 1000}, {&SpinButton19, "SpinButton19", 100}, {&SpinButton20, "SpinButton20", 10}});
     Label3 = makeLabel(box, QStringLiteral("Label3"), QStringLiteral("Нп - высота земляного полотна, м:"));
     EditHp = makeInput(box, QStringLiteral("EditHp"), QStringLiteral("2"));
     lblRangeHp = makeLabel(box, QStringLiteral("lblRangeHp"), QStringLiteral("(1 - 12)"));
-    spnBtn1 = MakeSpin(box, QStringLiteral("spnBtn1"), EditHp, 1);
-    spnBtn01 = MakeSpin(box, QStringLiteral("spnBtn01"), EditHp, 0.1);
-    spnBtn001 = MakeSpin(box, QStringLiteral("spnBtn001"), EditHp, 0.01);
-    row(Label3, EditHp, lblRangeHp, {spnBtn1, spnBtn01, spnBtn001});
+    addInputRow(Label3, EditHp, lblRangeHp, {{&spnBtn1, "spnBtn1", 1}, {&spnBtn01, "spnBtn01", 0.1}, {&spnBtn001, "spnBtn001", 0.01}});
     Label4 = makeLabel(box, QStringLiteral("Label4"), QStringLiteral("рп - удельное сопротивление полотна, Ом м:"));
     EditPp = makeInput(box, QStringLiteral("EditPp"), QStringLiteral("1000"));
     lblRangePp = makeLabel(box, QStringLiteral("lblRangePp"), QStringLiteral("(200 - 1000)"));
-    SpinButton24 = MakeSpin(box, QStringLiteral("SpinButton24"), EditPp, 1000);
-    SpinButton25 = MakeSpin(box, QStringLiteral("SpinButton25"), EditPp, 100);
-    SpinButton28 = MakeSpin(box, QStringLiteral("SpinButton28"), EditPp, 10);
-    row(Label4, EditPp, lblRangePp, {SpinButton24, SpinButton25, SpinButton28});
+    addInputRow(Label4, EditPp, lblRangePp,
+                {{&SpinButton24, "SpinButton24", 1000}, {&SpinButton25, "SpinButton25", 100}, {&SpinButton28, "SpinButton28", 10}});
     Label7 = makeLabel(box, QStringLiteral("Label7"), QStringLiteral("L - длина рельсовой сети, км:"));
     EditL = makeInput(box, QStringLiteral("EditL"), QStringLiteral("2"));
-    SpinButton1 = MakeSpin(box, QStringLiteral("SpinButton1"), EditL, 1);
-    SpinButton2 = MakeSpin(box, QStringLiteral("SpinButton2"), EditL, 0.1);
-    SpinButton3 = MakeSpin(box, QStringLiteral("SpinButton3"), EditL, 0.01);
-    row(Label7, EditL, nullptr, {SpinButton1, SpinButton2, SpinButton3});
+    addInputRow(Label7, EditL, nullptr,
+                {{&SpinButton1, "SpinButton1", 1}, {&SpinButton2, "SpinButton2", 0.1}, {&SpinButton3, "SpinButton3", 0.01}});
     Label8 = makeLabel(box, QStringLiteral("Label8"), QStringLiteral("Rп - переходное сопротивление рельсовой сети, Ом км:"));
     EditRp = structures::makeOutput(box, QStringLiteral("EditRp"));
-    row(Label8, EditRp, nullptr, {});
+    addInputRow(Label8, EditRp, nullptr, {});
 
     LabelHelp = makeLabel(this, QStringLiteral("Label10"), QStringLiteral("Справка."));
     Label10->setObjectName(QStringLiteral("LabelResult"));

@@ -92,7 +92,7 @@ using pekvparts::rho;
 
 }  // namespace mkfundut
 
-TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
+TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
 {
     using structures::makeInput;
     using structures::makeLabel;
@@ -279,9 +279,7 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
         return FitOffer{name, QString::fromUtf8(b), QString::fromUtf8(e), QString::fromUtf8(step), QString::fromLatin1(type),
                         QString(), QString(), cond, table, QString::fromUtf8(column), QString::fromUtf8(legend)};
     };
-    addFitParam(offer(mkfundut::PekvParam, "150", "40", "1", down, "рэ, Ом м",
-                      "рэ, Ом м - эквивалентное удельное сопротивление грунта, Ом м"),
-                EditPekv);
+    addPekvFitParam(mkfundut::PekvParam);
     addFitParam(offer(mkfundut::P1Param, "40", "150", "1", up, "р1, Ом м",
                       "р1, Ом м - удельное сопротивление верхних слоев земли, Ом м"),
                 EditP1);
@@ -295,46 +293,19 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
                 EditDbb);
     addFitParam(offer(mkfundut::NParam, "1", "100", "1", up, "N, шт.", "N, шт. - количество фундаментов, шт.", "integer", 3),
                 SpinNf);
-    const auto sides = [this] { return !EditA->text().isEmpty() && !EditB->text().isEmpty(); };
-    addDynamicFitParam(
-        [=](bool sweep) {
-            return sweep || sides() ? offer(mkfundut::AParam, "5", "50", "1", up, "a, м", "a, м - длина здания, м") : FitOffer{};
-        },
-        EditA);
-    addDynamicFitParam(
-        [=](bool sweep) {
-            return sweep || sides() ? offer(mkfundut::BParam, "5", "50", "1", up, "b, м", "b, м - ширина здания, м") : FitOffer{};
-        },
-        EditB);
-    addDynamicFitParam(
-        [=](bool sweep) {
-            return sweep || !sides() ? offer(mkfundut::SParam, "50", "2500", "1", up, "S, м", "S, м - площадь здания, м")
-                                     : FitOffer{};
-        },
-        EditS);
-    addFitRangeField(EditPekv, 2, mkfundut::PekvParam);
     addFitRangeField(EditP1, 2, mkfundut::P1Param);
     addFitRangeField(EditPb, 2, mkfundut::PbParam);
     addFitRangeField(EditL, 2, mkfundut::LParam);
     addFitRangeField(EditDb, 2, mkfundut::DbParam);
     addFitRangeField(EditDbb, 2, mkfundut::DbbParam);
     addFitRangeField(SpinNf, 3, mkfundut::NParam);
-    addFitRangeField(EditA, 2, mkfundut::AParam);
-    addFitRangeField(EditB, 2, mkfundut::BParam);
-    addFitRangeField(EditS, 2, mkfundut::SParam);
+    addBuildingFitParams(mkfundut::AParam, mkfundut::BParam, mkfundut::SParam, QStringLiteral("S, м - площадь здания, м"));
 
-    addSibling(QStringLiteral("popGBFundFm"), QStringLiteral("Железобетонный фундамент здания..."),
-               QStringLiteral("TGBFundFm"),
-               QStringLiteral("Руководство по проектированию заземляющих устройств промышленных установок, 1989 г."));
-    addSibling(QStringLiteral("popFundNFrm"),
-               QStringLiteral("Фундамент у поверхности многослойной земли (2-слойная модель)..."),
-               QStringLiteral("TFundNFrm"),
-               QStringLiteral("Основы расчета заземляющих устройств: учебное пособие, 2001 г."));
+    addBuildingSiblings(QStringLiteral("popGBFundFm"), QStringLiteral("Железобетонный фундамент здания..."),
+                        QStringLiteral("TGBFundFm"));
 
     // Change handling.
-    for (QLineEdit* e : {EditA, EditB}) connect(e, &QLineEdit::textChanged, this, [this] { EditAChange(); });
-    connect(EditS, &QLineEdit::textChanged, this, [this] { EditSChange(); });
-    connect(EditPekv, &QLineEdit::textChanged, this, [this] { EditPekvChange(); });
+    connectBuildingInputs();
     for (QLineEdit* e : {EditP1, EditL, EditDb, EditPb, EditDbb})
         connect(e, &QLineEdit::textChanged, this, [this] {
             AutoStep();
@@ -342,7 +313,6 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
         });
     connect(SpinNf, &QLineEdit::textChanged, this, [this] { AutoStep(); });
     connect(SpinNb, &QLineEdit::textChanged, this, [this] { SpinNbChange(); });
-    connect(btnPekv, &QPushButton::clicked, this, [this] { btnPekvClick(); });
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
     connect(btnTest, &QPushButton::clicked, this, [this] { btnTestClick(); });
     connect(btnScore1, &QPushButton::clicked, this, [this] { ComputeKp(); });
@@ -352,8 +322,6 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
     connect(frmEU1->chkInclude, &QCheckBox::clicked, this, [this] {
         if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
     });
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("N болта"), QStringLiteral("Xi, м"), QStringLiteral("Yi, м"),
                                             QStringLiteral("Zi, м"), QStringLiteral("Ki")});
     SpinNbChange();
@@ -361,31 +329,6 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TCalcForm(parent)
 }
 
 // --- inputs ----------------------------------------------------------------------------------------
-
-void TMKFundFm::EditAChange()
-{
-    btnPekv->setEnabled(!EditS->text().isEmpty());
-    if (buildfund::AreaFromSides(EditA, EditB, EditS)) AutoStep();
-}
-
-void TMKFundFm::EditSChange()
-{
-    btnPekv->setEnabled(!EditS->text().isEmpty());
-    buildfund::SidesFollowArea(EditA, EditB, EditS);
-    if (chkPekv->isEnabled()) {
-        chkPekv->setChecked(false);
-        chkPekv->setEnabled(false);
-    }
-    AutoStep();
-}
-
-void TMKFundFm::EditPekvChange()
-{
-    chkPekv->setChecked(false);
-    chkPekv->setEnabled(false);
-    AutoStep();
-    SyncInstallationRo();
-}
 
 void TMKFundFm::SyncInstallationRo()
 {
@@ -397,14 +340,7 @@ void TMKFundFm::SyncInstallationRo()
                            QStringLiteral("удельному сопротивлению верхнего слоя земли"));
 }
 
-void TMKFundFm::btnPekvClick()
-{
-    const QString pekv = soil.derive(EditS, QStringLiteral("площади фундаментного поля здания"));
-    if (pekv.isEmpty()) return;
-    EditP1->setText(num::general(soil.p1));
-    EditPekv->setText(pekv);
-    chkPekv->setEnabled(true);
-}
+void TMKFundFm::layersDerived() { EditP1->setText(num::general(soil.p1)); }
 
 void TMKFundFm::SpinNbChange()
 {
@@ -637,15 +573,6 @@ void TMKFundFm::WriteCalculationOrder()
     Memo1->setPlainText(m.join(u'\n'));
 }
 
-bool TMKFundFm::ButtonFrame1btnMemoClick()
-{
-    WriteCalculationOrder();
-    TMemoForm* memo = MemoForm();
-    memo->setLines(Memo1->toPlainText().split(u'\n'));
-    memo->exec();
-    return true;
-}
-
 // --- saved calculations and the copy buffer ---------------------------------------------------------
 
 QStringList TMKFundFm::inputTexts() const
@@ -727,13 +654,6 @@ void TMKFundFm::ButtonFrame1btnPodborClick()
 {
     if (!ComputeKp()) return;
     TCalcForm::ButtonFrame1btnPodborClick();
-}
-
-void TMKFundFm::SweepParameter(QLineEdit* field, bool withTable)
-{
-    if (!buildfund::SweepMayStart(field, frmEU1->EditRtreb, EditA, EditB, EditS)) return;
-    if (!ComputeKp()) return;
-    TCalcForm::SweepParameter(field, withTable);
 }
 
 void TMKFundFm::FitStart()

@@ -3,8 +3,7 @@
 // an industrial building as its grounding electrodes: one bolt in its concrete sleeve, the nб
 // bolts of one foundation with their mutual influence from the distance grid, and the field
 // of N foundations over the building's area S in two-layer soil.
-#include "BuildFundParts.h"
-#include "CalcForm.h"
+#include "BuildFundForm.h"
 #include "MKFundCalc.h"
 
 class QCheckBox;
@@ -17,36 +16,27 @@ class QTableWidget;
 class TCountEdit;
 class TSpinButton;
 
-class TMKFundFm : public TCalcForm {
+class TMKFundFm : public TBuildFundForm {
     Q_OBJECT
 public:
     explicit TMKFundFm(QWidget* parent = nullptr);
     int HelpContext() const override { return 33; }
 
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6;
-    QLineEdit *EditA, *EditB, *EditS, *EditP1, *EditPekv, *EditL, *EditDb, *EditPb, *EditDbb;
+    QLineEdit *EditP1, *EditL, *EditDb, *EditPb, *EditDbb;
     TCountEdit *SpinNb, *SpinNf;
-    QPushButton *btnPekv, *btnClear, *btnTest, *btnScore1, *btnScore;
+    QPushButton *btnClear, *btnTest, *btnScore1, *btnScore;
     QTableWidget* StringGrid1;
     QLineEdit* EditKp;
     QLineEdit *EditRb, *EditDk, *EditSRb, *EditDekv, *EditC, *EditVS1;
-    QPlainTextEdit* Memo1;
-    QCheckBox* chkPekv;
 
-    // The two-layer soil of the last derivation of ρэ.
-    buildfund::TwoLayerSoil soil;
-
-    void EditAChange();
-    void EditSChange();
-    void EditPekvChange();
     void SpinNbChange();
-    void btnPekvClick();
     void btnClearClick();
     void btnTestClick();
     bool CheckDistanceGrid(bool show = true);
     // Zi, Ki and Kп from the grid and Lб; false (after the message) when they cannot be had.
     bool ComputeKp(bool show = true);
-    void WriteCalculationOrder();
+    void WriteCalculationOrder() override;
     void SyncInstallationRo() override;
     mkfund::DistanceRows distanceRows() const;
     void setDistanceRows(const mkfund::DistanceRows& rows);
@@ -55,9 +45,7 @@ public:
     void ButtonFrame1btnLoadClick() override;
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
-    bool ButtonFrame1btnMemoClick() override;
     void ButtonFrame1btnPodborClick() override;
-    void SweepParameter(QLineEdit* field, bool withTable) override;
     QString ReportObjectName() const override { return QStringLiteral("фундаментное поле здания"); }
     QString ReportHeading() const override
     {
@@ -87,6 +75,9 @@ protected:
     FitStep FitCompute() override;
     void FitWriteBack(const FitOutcome& outcome) override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
+    QString areaName() const override { return QStringLiteral("площади фундаментного поля здания"); }
+    void layersDerived() override;
+    bool sweepReady() override { return ComputeKp(); }
 
 private:
     mkfund::FieldInput fieldInput() const;

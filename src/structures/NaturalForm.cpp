@@ -139,3 +139,9 @@ void TNaturalForm::writeBackSoil()
     pFrame->EditPKV->setText(num::general(fitK_));
     pFrame->EditRo->setText(num::general(fitRo_));
 }
+
+void TNaturalForm::addInputRow(QLabel* label, QLineEdit* field, QLabel* range, std::initializer_list<structures::SpinOf> spins)
+{
+    const int row = structures::addSpinRow(inputs_, label, field, spins);
+    if (range) inputs_->addWidget(range, row, rangeColumn_);
+}

@@ -4,6 +4,7 @@
 // inputs grid, the result with the calculate button, the calculation panel, the soil's checks,
 // stored values and fitted parameters (K, ρ0).
 #include "CalcForm.h"
+#include "StructureParts.h"
 
 class QFrame;
 class QGridLayout;
@@ -33,6 +34,11 @@ protected:
         QString defaultName;
     };
     explicit TNaturalForm(const Texts& texts, QWidget* parent = nullptr);
+
+    // An input row of the inputs grid: label, field, its spin buttons and, when given, the label
+    // of its range in `rangeColumn_`.
+    void addInputRow(QLabel* label, QLineEdit* field, QLabel* range, std::initializer_list<structures::SpinOf> spins);
+    int rangeColumn_ = 5;
 
     // The soil's checks in the order these forms run them: Кп, soil, ρ0 > 0.
     void addSoilInputChecks();

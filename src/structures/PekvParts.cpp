@@ -1,9 +1,28 @@
 #include "PekvParts.h"
 
+#include "DlgCommon.h"
 #include "NumText.h"
+#include "PekvUnit.h"
 #include "WordReport.h"
+#include "pFrame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace pekvparts {
+
+TPekvForm* runPekvDialog(QStringList& presets)
+{
+    PekvPresetGiven = !presets.value(0).isEmpty();
+    if (PekvPresetGiven) PekvPresets = presets;
+    TPekvForm* dialog = dlg::ensure(PekvForm);
+    if (dialog->exec() != QDialog::Accepted) return nullptr;
+    presets = {dialog->pFrame1->ComboGrunt->currentText(), dialog->pFrame1->EditRo0->text(),
+               dialog->pFrame1->EditPKV->text(),          dialog->pFrame2->ComboGrunt->currentText(),
+               dialog->pFrame2->EditRo0->text(),          dialog->pFrame2->EditPKV->text(),
+               dialog->EditH->text()};
+    return dialog;
+}
 
 void orderLayers(double p1, double p2, double h, QStringList& m, QStringList& params)
 {

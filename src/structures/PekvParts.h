@@ -9,8 +9,13 @@
 #include <QStringList>
 
 class ReportWriter;
+class TPekvForm;
 
 namespace pekvparts {
+
+// Opens the two-layer ρэ dialog, offering `presets` when they hold texts; on OK keeps the
+// dialog's seven texts in `presets` and returns the dialog, null on Cancel.
+TPekvForm* runPekvDialog(QStringList& presets);
 
 // The order's heading and the layers' lines with their parameter triples.
 void orderLayers(double p1, double p2, double h, QStringList& memo, QStringList& params);

@@ -77,10 +77,6 @@ TRudForm::TRudForm(QWidget* parent)
     rdgVid = new TRadioGroup(box, QStringLiteral("rdgVid"), QStringLiteral(" Вид рудного месторождения "),
                              {VeinText, LensText}, 0, true);
     inputs_->addWidget(rdgVid, 0, 0, 1, 6);
-    const auto row = [this](QLabel* l, QLineEdit* e, QLabel* range, std::initializer_list<TSpinButton*> spins) {
-        const int r = structures::addRow(inputs_, l, e, spins);
-        if (range) inputs_->addWidget(range, r, 5);
-    };
     const auto rangeLabel = [box](const QString& name, const QString& hint) {
         QLabel* l = makeLabel(box, name, QString());
         l->setToolTip(hint);
@@ -94,24 +90,18 @@ TRudForm::TRudForm(QWidget* parent)
     EditL = makeInput(box, QStringLiteral("EditL"), QStringLiteral("100"));
     lblRangeL = rangeLabel(QStringLiteral("lblRangeL"),
                            QStringLiteral("Диапазон допустимых значений длины жилы для текущего значения ее ширины"));
-    SpinButtonL10 = MakeSpin(box, QStringLiteral("SpinButtonL10"), EditL, 10);
-    SpinButtonL1 = MakeSpin(box, QStringLiteral("SpinButtonL1"), EditL, 1);
-    SpinButtonL01 = MakeSpin(box, QStringLiteral("SpinButtonL01"), EditL, 0.1);
-    row(lblL, EditL, lblRangeL, {SpinButtonL10, SpinButtonL1, SpinButtonL01});
+    addInputRow(lblL, EditL, lblRangeL,
+                {{&SpinButtonL10, "SpinButtonL10", 10}, {&SpinButtonL1, "SpinButtonL1", 1}, {&SpinButtonL01, "SpinButtonL01", 0.1}});
     lblA = makeLabel(box, QStringLiteral("lblA"), QStringLiteral("А - ширина жилы, м:"));
     EditA = makeInput(box, QStringLiteral("EditA"), QStringLiteral("2"));
     lblRangeA = rangeLabel(QStringLiteral("lblRangeA"),
                            QStringLiteral("Диапазон допустимых значений ширины жилы для текущего значения ее длины"));
-    SpinButtonA10 = MakeSpin(box, QStringLiteral("SpinButtonA10"), EditA, 10);
-    SpinButtonA1 = MakeSpin(box, QStringLiteral("SpinButtonA1"), EditA, 1);
-    SpinButtonA01 = MakeSpin(box, QStringLiteral("SpinButtonA01"), EditA, 0.1);
-    row(lblA, EditA, lblRangeA, {SpinButtonA10, SpinButtonA1, SpinButtonA01});
+    addInputRow(lblA, EditA, lblRangeA,
+                {{&SpinButtonA10, "SpinButtonA10", 10}, {&SpinButtonA1, "SpinButtonA1", 1}, {&SpinButtonA01, "SpinButtonA01", 0.1}});
     lblD = makeLabel(box, QStringLiteral("lblD"), QStringLiteral("D - диаметр линзы, м:"));
     EditD = makeInput(box, QStringLiteral("EditD"), QStringLiteral("100"));
-    SpinButtonD10 = MakeSpin(box, QStringLiteral("SpinButtonD10"), EditD, 10);
-    SpinButtonD1 = MakeSpin(box, QStringLiteral("SpinButtonD1"), EditD, 1);
-    SpinButtonD01 = MakeSpin(box, QStringLiteral("SpinButtonD01"), EditD, 0.1);
-    row(lblD, EditD, nullptr, {SpinButtonD10, SpinButtonD1, SpinButtonD01});
+    addInputRow(lblD, EditD, nullptr,
+                {{&SpinButtonD10, "SpinButtonD10", 10}, {&SpinButtonD1, "SpinButtonD1", 1}, {&SpinButtonD01, "SpinButtonD01", 0.1}});
     rdgCondition = new TRadioGroup(box, QStringLiteral("rdgCondition"), QStringLiteral(" Условие применения формулы "),
                                    {QStringLiteral("L > e*A, где е = 2,71828"), QStringLiteral("L > A ")}, 0);
     inputs_->addWidget(rdgCondition, inputs_->rowCount(), 0, 1, 6);
@@ -311,13 +301,7 @@ void TRudForm::rdgVidClick()
 
 void TRudForm::rdgConditionClick()
 {
-    double l = 0, a = 0;
-    if (ButtonFrame1->btnLinkParam->isChecked() && sizes(l, a)) {
-        if (const auto next = rud::LinkedA(condition(), l, a)) {
-            EditA->setText(oneDecimal(*next));
-            UpdateRangeL();
-        }
-    }
+    linkFromL();
     AutoStep();
     UpdateRangeL();
     UpdateRangeA();

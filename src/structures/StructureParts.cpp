@@ -2,6 +2,7 @@
 
 #include "FieldChecks.h"
 #include "FormPanels.h"
+#include "MemoUnit.h"
 #include "SpinStep.h"
 #include "btnFrame.h"
 
@@ -59,6 +60,17 @@ int addRow(QGridLayout* grid, QLabel* label, QWidget* field, std::initializer_li
     return row;
 }
 
+int addSpinRow(QGridLayout* grid, QLabel* label, QLineEdit* field, std::initializer_list<SpinOf> spins)
+{
+    const int row = addRow(grid, label, field);
+    int col = 2;
+    for (const SpinOf& s : spins) {
+        *s.button = MakeSpin(field->parentWidget(), QString::fromLatin1(s.name), field, s.step);
+        grid->addWidget(*s.button, row, col++);
+    }
+    return row;
+}
+
 void disablePictureButtons(TButtonFrame* bar)
 {
     bar->btnPicture->setChecked(false);
@@ -75,6 +87,36 @@ QPushButton* makePekvButton(QWidget* parent)
     b->setToolTip(QStringLiteral("Вызов диалога расчета эквивалентного удельного сопротивления грунта"));
     b->setMaximumWidth(30);
     return b;
+}
+
+QWidget* makePekvRow(QWidget* parent, const QString& labelName, const PekvRow& into)
+{
+    auto* box = new QWidget(parent);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    into.label = makeLabel(box, labelName, QStringLiteral("pэ - эквивалентное удельное сопротивление грунта, Ом м:"));
+    into.edit = makeInput(box, QStringLiteral("EditPekv"), QStringLiteral("100"));
+    const int row = addSpinRow(grid, into.label, into.edit,
+                               {{&into.p100, "btnP100", 100}, {&into.p10, "btnP10", 10}, {&into.p1, "btnP1", 1}});
+    into.button = makePekvButton(box);
+    grid->addWidget(into.button, row, 5);
+    return box;
+}
+
+int addBoldRow(QGridLayout* grid, QLabel* label, QLineEdit* field)
+{
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    field->setFont(bold);
+    return addRow(grid, label, field);
+}
+
+void showOrder(const QPlainTextEdit* memo)
+{
+    TMemoForm* viewer = MemoForm();
+    viewer->setLines(memo->toPlainText().split(u'\n'));
+    viewer->exec();
 }
 
 OrderPanel makeOrderPanel(QWidget* parent, const QString& labelName, const QString& boxName)

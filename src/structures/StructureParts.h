@@ -22,12 +22,34 @@ QLineEdit* makeInput(QWidget* parent, const QString& name, const QString& text);
 QLineEdit* makeOutput(QWidget* parent, const QString& name);
 // Label, field and spin buttons (those given) in the next row of `grid`; returns the row.
 int addRow(QGridLayout* grid, QLabel* label, QWidget* field, std::initializer_list<TSpinButton*> spins = {});
+// A spin button of an input row: where the form keeps it, its name and its step.
+struct SpinOf {
+    TSpinButton** button;
+    const char* name;
+    double step;
+};
+// Label, field and its spin buttons (made beside the field) in the next row of `grid`; returns the row.
+int addSpinRow(QGridLayout* grid, QLabel* label, QLineEdit* field, std::initializer_list<SpinOf> spins);
 
 // The bar of a form with no picture, scheme, material or soil correction: the picture off and
 // those buttons disabled.
 void disablePictureButtons(TButtonFrame* bar);
 // The "..." button btnPekv that opens the two-layer ρэ dialog.
 QPushButton* makePekvButton(QWidget* parent);
+// Where a form keeps the widgets of its ρэ row.
+struct PekvRow {
+    QLabel*& label;
+    QLineEdit*& edit;
+    TSpinButton *&p100, *&p10, *&p1;
+    QPushButton*& button;
+};
+// The row of ρэ on a box of its own, returned: its label (named `labelName`), EditPekv with
+// 100, the spin buttons btnP100, btnP10 and btnP1 and the "..." button.
+QWidget* makePekvRow(QWidget* parent, const QString& labelName, const PekvRow& into);
+// The result's label and field in bold in the next row of `grid`; returns the row.
+int addBoldRow(QGridLayout* grid, QLabel* label, QLineEdit* field);
+// Shows the calculation order of `memo` in the viewer.
+void showOrder(const QPlainTextEdit* memo);
 
 // The calculation order beside the inputs: the label "Порядок расчета:", Memo1 and chkPekv,
 // which includes the ρэ derivation once the dialog has given one.

@@ -9,6 +9,7 @@
 #include "StructureFixture.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,21 +34,6 @@ QString reportText()
 {
     QTextDocument* doc = ReportWindow::instance().document();
     return doc ? doc->toPlainText() : QString();
-}
-
-// Accepts the two-layer dialog with ρ1 = 300 (100·3) over ρ2 = 100 and the thickness `h`.
-void acceptTwoLayers(const char* h)
-{
-    TPekvForm* d = PekvForm;
-    ASSERT_TRUE(d);
-    for (auto [frame, ro0, k] : {std::tuple{d->pFrame1, "100", "3"}, {d->pFrame2, "100", "1"}}) {
-        frame->selectSoil(QStringLiteral("суглинок"));
-        frame->ComboGruntChange();
-        frame->EditRo0->setText(ro0);
-        frame->EditPKV->setText(k);
-    }
-    d->EditH->setText(h);
-    d->Button1->click();
 }
 
 }  // namespace
@@ -155,7 +141,7 @@ TEST_F(Estak, PipeCountIsCheckedOnLeaving)
 
 TEST_F(Estak, TwoLayerSoilGivesPekvAndItsDerivation)
 {
-    onNextModal([] { acceptTwoLayers("2"); });
+    onNextModal([] { acceptTwoLayers("3", "1"); });  // ρ1 = 300 over ρ2 = 100
     form->btnPekvClick();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditPekv->text(), "101,24");
@@ -191,7 +177,7 @@ TEST_F(Estak, TwoLayerSoilGivesPekvAndItsDerivation)
 TEST_F(Estak, TwoLayerSoilIsRefusedForAZeroLength)
 {
     form->EditL->setText("0");
-    onNextModal([] { acceptTwoLayers("2"); });
+    onNextModal([] { acceptTwoLayers("3", "1"); });  // ρ1 = 300 over ρ2 = 100
     form->btnPekvClick();
     EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Для расчета эквивалентного удельного сопротивления грунта длина "
                                        "технологической эстакады (кабельной галереи) и толщина верхнего слоя земли "
@@ -248,12 +234,7 @@ TEST_F(Estak, SavedRecordComesBackAndALowerCaseNameOverwritesIt)
 
     form->rdgTip->item(1)->click();
     form->EditL->setText("1");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadShownRecord(form);
     EXPECT_EQ(form->rdgTip->itemIndex(), 0);
     EXPECT_EQ(form->SpinTrub->text(), "4");
     EXPECT_EQ(form->EditZ0->text(), "0,75");
@@ -288,10 +269,5 @@ TEST_F(Estak, ReportsFollowTheTypeAndTheInstallationSwitch)
 
 TEST_F(Estak, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/EstakFm.png"));
+    shotWhenAsked(form, "EstakFm");
 }

@@ -62,17 +62,13 @@ TEST(FundCalc2, CorrectionsMoveInwardOnTheMillimetreGrid)
     fund2::Dims d{2.5, 1, 0, 0};
     fund2::LinkFromLv(fund2::Type::SingleStand, d);
     EXPECT_DOUBLE_EQ(d.h, 1.25);
-    // H 1 leaves Lв = 3 inside [0,8; 5]; H 0,5 brings it to 2,5.
-    d = {1, 3, 0, 0};
-    fund2::LinkFromH(d, 4);
-    EXPECT_DOUBLE_EQ(d.lv, 3);
-    d = {0.5, 3, 0, 0};
-    fund2::LinkFromH(d, 4);
-    EXPECT_DOUBLE_EQ(d.lv, 2.5);
-    // The height caps the depth; a2 drags Lв and a1 along.
-    d = {10, 3, 0, 0};
-    fund2::LinkFromH(d, 4);
-    EXPECT_DOUBLE_EQ(d.lv, 4);
+    // H 1 leaves Lв = 3 inside [0,8; 5]; H 0,5 brings it to 2,5; with H 10 the height caps the depth.
+    for (auto [h, lv] : {std::pair{1.0, 3.0}, {0.5, 2.5}, {10.0, 4.0}}) {
+        d = {h, 3, 0, 0};
+        fund2::LinkFromH(d, 4);
+        EXPECT_DOUBLE_EQ(d.lv, lv) << h;
+    }
+    // a2 drags Lв and a1 along.
     d = {2.5, 3, 2, 9};
     fund2::LinkFromA2(d, 10);
     EXPECT_NEAR(d.lv, 3.334, 1e-12);

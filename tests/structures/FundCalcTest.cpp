@@ -6,30 +6,32 @@
 
 using fund::Kind;
 
+namespace {
+
+// ρ, dст, Rст, dпл, Rпл, Rф and R of a result against a worked example's.
+void expectFundFigures(const fund::Result& r, std::initializer_list<double> expected)
+{
+    const double got[] = {r.ro, r.dst, r.rst, r.dpl, r.rpl, r.rf, r.r};
+    int i = 0;
+    for (double e : expected) {
+        EXPECT_DOUBLE_EQ(got[i], e) << "figure " << i;
+        ++i;
+    }
+}
+
+}  // namespace
+
 TEST(FundCalc, WorkedExamples)
 {
     // Prefabricated, area formula: ρ0 100, K 1, l 2, c 0,4, a = b = 1,2, N 4, Ки 0,8.
-    fund::Result r = fund::ComputePrefab(100, 1, 2, 0.4, 1.2, 1.2, 4, 0.8, false);
-    EXPECT_DOUBLE_EQ(r.ro, 100);
-    EXPECT_DOUBLE_EQ(r.dst, 0.45);
-    EXPECT_DOUBLE_EQ(r.rst, 40.08);
-    EXPECT_DOUBLE_EQ(r.dpl, 1.35);
-    EXPECT_DOUBLE_EQ(r.rpl, 64.81);
-    EXPECT_DOUBLE_EQ(r.rf, 27.52);
-    EXPECT_DOUBLE_EQ(r.r, 8.6);
-
+    expectFundFigures(fund::ComputePrefab(100, 1, 2, 0.4, 1.2, 1.2, 4, 0.8, false),
+                      {100, 0.45, 40.08, 1.35, 64.81, 27.52, 8.6});
     // The perimeter formula: ρ0 100, K 1,5, l 1,8, c 0,4, a 1,5, b 1,2.
-    r = fund::ComputePrefab(100, 1.5, 1.8, 0.4, 1.5, 1.2, 4, 0.8, true);
-    EXPECT_DOUBLE_EQ(r.ro, 150);
-    EXPECT_DOUBLE_EQ(r.dst, 0.51);
-    EXPECT_DOUBLE_EQ(r.rst, 61.45);
-    EXPECT_DOUBLE_EQ(r.dpl, 1.72);
-    EXPECT_DOUBLE_EQ(r.rpl, 76.31);
-    EXPECT_DOUBLE_EQ(r.rf, 37.82);
-    EXPECT_DOUBLE_EQ(r.r, 11.82);
+    expectFundFigures(fund::ComputePrefab(100, 1.5, 1.8, 0.4, 1.5, 1.2, 4, 0.8, true),
+                      {150, 0.51, 61.45, 1.72, 76.31, 37.82, 11.82});
 
     // A pile: ρ0 100, K 1, l 3, c 0,3, N 1, Ки 1.
-    r = fund::ComputePile(100, 1, 3, 0.3, 1, 1, false);
+    const fund::Result r = fund::ComputePile(100, 1, 3, 0.3, 1, 1, false);
     EXPECT_DOUBLE_EQ(r.dst, 0.34);
     EXPECT_DOUBLE_EQ(r.rf, 33.09);
     EXPECT_DOUBLE_EQ(r.r, 33.09);

@@ -13,6 +13,7 @@
 #include "ReportWindow.h"
 #include "StructureForms.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -217,12 +218,7 @@ TEST_F(FundForm, SaveLoadAndPasteOfAVanishedFoundation)
     form->EditGlub->setText("1");
     form->Image1Click(1);
     rec.clear();
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadShownRecord(form);
     EXPECT_EQ(messages(), "Сохраненный в таблице базы данных фундамент не найден в справочной таблице.");
     EXPECT_EQ(form->EditGlub->text(), "2");
     EXPECT_EQ(form->lblTip->text(), "2");

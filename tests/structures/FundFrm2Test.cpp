@@ -18,6 +18,7 @@
 #include "StructureFixture.h"
 #include "StructureForms.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -237,12 +238,7 @@ TEST_F(FundFrm2, SaveLoadAndPasteOfAVanishedStand)
     setType(0);
     form->EditA2->setText("7");
     rec.clear();
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadShownRecord(form);
     ASSERT_FALSE(rec.texts().isEmpty());
     EXPECT_EQ(rec.texts()[0], "Сохраненная в таблице базы данных стойка не найдена в справочной таблице.");
     EXPECT_EQ(form->rdgTip->itemIndex(), 1);

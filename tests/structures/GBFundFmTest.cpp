@@ -9,6 +9,7 @@
 #include "StructureFixture.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,21 +31,6 @@ QString gbFundReport(TGBFundFm* form, bool pictures)
     form->Report(pictures);
     QTextDocument* doc = ReportWindow::instance().document();
     return doc ? doc->toPlainText() : QString();
-}
-
-// Accepts the two-layer dialog: loam of ρ0 100 with the coefficients k1 over k2, H = 2.
-void gbFundTwoLayers(const char* k1, const char* k2)
-{
-    TPekvForm* d = PekvForm;
-    ASSERT_TRUE(d);
-    for (auto [frame, k] : {std::pair{d->pFrame1, k1}, {d->pFrame2, k2}}) {
-        frame->selectSoil(QStringLiteral("суглинок"));
-        frame->ComboGruntChange();
-        frame->EditRo0->setText("100");
-        frame->EditPKV->setText(k);
-    }
-    d->EditH->setText("2");
-    d->Button1->click();
 }
 
 }  // namespace
@@ -130,7 +116,7 @@ TEST_F(GBFund, TwoLayerSoilDerivesPekvUntilTheAreaChanges)
                           Case{"0,5", "2", "52,98", "так как p1 < p2, то A = 110; B = 0,003;"}}) {
         SCOPED_TRACE(c.pekv);
         form->EditS->setText("100");
-        onNextModal([c] { gbFundTwoLayers(c.k1, c.k2); });
+        onNextModal([c] { acceptTwoLayers(c.k1, c.k2); });
         form->btnPekvClick();
         EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
         EXPECT_EQ(form->EditPekv->text(), c.pekv);
@@ -219,12 +205,7 @@ TEST_F(GBFund, CoatingChoiceSurvivesActivationAndTheSavedRecord)
     form->cmbVid->setCurrentIndex(0);
     form->cmbVidChange();
     form->EditS->setText("400");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadShownRecord(form);
     EXPECT_FALSE(form->chkPokrutie->isChecked());
     EXPECT_EQ(form->cmbVid->currentText(), kind);
     EXPECT_EQ(form->cmbSloev->currentText(), layers);
@@ -278,10 +259,5 @@ TEST_F(GBFund, FieldSiblingOpensBesideAndHoldsTheClose)
 
 TEST_F(GBFund, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/GBFundFm.png"));
+    shotWhenAsked(form, "GBFundFm");
 }

@@ -8,6 +8,7 @@
 #include "StructureFixture.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,12 +137,7 @@ TEST_F(GDPol, SavedRecordComesBackAndReportsFollowTheSwitches)
     EXPECT_DOUBLE_EQ(db::scalar("SELECT D2 FROM hist1 WHERE KodTip = 45").toDouble(), 2.5);
     form->EditPsh->setText("45000");
     form->EditL->setText("2");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadShownRecord(form);
     EXPECT_EQ(form->EditPsh->text(), "30000");
     EXPECT_EQ(form->EditL->text(), "2,5");
     const QString r = form->EditVS1->text();
@@ -170,10 +166,5 @@ TEST_F(GDPol, SavedRecordComesBackAndReportsFollowTheSwitches)
 
 TEST_F(GDPol, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/GDPolFrm.png"));
+    shotWhenAsked(form, "GDPolFrm");
 }

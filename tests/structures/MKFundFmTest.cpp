@@ -11,6 +11,7 @@
 #include "StructureFixture.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,17 +121,7 @@ TEST_F(MKFund, SidesAndTheTwoLayerDialog)
     };
     for (const Case& c : {Case{"2", "0,5", "122,32", "200"}, Case{"0,5", "2", "52,98", "50"}}) {
         SCOPED_TRACE(c.pekv);
-        onNextModal([c] {
-            TPekvForm* d = PekvForm;
-            for (auto [frame, k] : {std::pair{d->pFrame1, c.k1}, {d->pFrame2, c.k2}}) {
-                frame->selectSoil(QStringLiteral("суглинок"));
-                frame->ComboGruntChange();
-                frame->EditRo0->setText("100");
-                frame->EditPKV->setText(k);
-            }
-            d->EditH->setText("2");
-            d->Button1->click();
-        });
+        onNextModal([c] { acceptTwoLayers(c.k1, c.k2); });
         form->btnPekvClick();
         EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
         EXPECT_EQ(form->EditPekv->text(), c.pekv);
@@ -250,10 +241,5 @@ TEST(MKFundDrawers, OneLineAndFractionHeightsWithTheWidthCutAfterThePieces)
 
 TEST_F(MKFund, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/MKFundFm.png"));
+    shotWhenAsked(form, "MKFundFm");
 }

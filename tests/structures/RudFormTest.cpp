@@ -9,6 +9,7 @@
 #include "StructureFixture.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "StructureSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,12 +179,7 @@ TEST_F(Rud, LensIsSavedAndLoadedAsALens)
 
     form->rdgVid->item(0)->click();
     form->EditD->setText("10");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadShownRecord(form);
     EXPECT_EQ(form->rdgVid->itemIndex(), 1);
     EXPECT_EQ(form->EditD->text(), "80");
     EXPECT_EQ(form->EditL->text(), "100");
@@ -215,10 +211,5 @@ TEST_F(Rud, ReportsOfEachKind)
 
 TEST_F(Rud, ScreenshotWhenAsked)
 {
-    const QString folder = qEnvironmentVariable("TOLMAR_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "TOLMAR_SHOTS is not set";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    form->btnScore->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(folder + "/RudForm.png"));
+    shotWhenAsked(form, "RudForm");
 }

@@ -12,6 +12,7 @@
 #include "UBakNCalc.h"
 #include "UBakNUn.h"
 #include "UViewShem.h"
+#include "StructureSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,12 +138,8 @@ TEST_F(UBakN, RectangularTankSavedAndLoadedWithOneCalculation)
     form->EditDiam->setText("3");
     setLayers({{"песок", "500", "1", "500", "30"}});
     form->ButtonFrame1->btnAutoScore->setChecked(true);
-    onNextModal([] {
-        DataModule1->tblDGlubNap0->locate("Name", QString("Бак 2x1"));
-        HistGlubF->btnOK->click();
-    });
     rec.clear();
-    form->ButtonFrame1btnLoadClick();
+    loadLayerRecord(form, "Бак 2x1");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_TRUE(form->rdgForma1->isChecked());
     EXPECT_EQ(form->EditA->text(), "2");
@@ -252,16 +249,9 @@ TEST_F(UBakN, SchemeViewsFollowTheBottom)
         form->EditB->setText(c.b);
         form->btnScore->click();
         ASSERT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
-        QImage main, left, top;
-        onNextModal([&] {
-            main = viewer.view(viewer.ImageMainVid);
-            left = viewer.view(viewer.ImageVidSleva);
-            top = viewer.view(viewer.ImageVidSverhu);
-            viewer.reject();
-        });
-        form->ButtonFrame1->btnViewSchema->click();
-        ASSERT_FALSE(main.isNull() || left.isNull() || top.isNull());
-        EXPECT_EQ(main == left, c.sameSections) << c.b;
+        const SchemeViews v = viewScheme(form);
+        ASSERT_TRUE(v.complete());
+        EXPECT_EQ(v.main == v.left, c.sameSections) << c.b;
         EXPECT_EQ(viewer.MemoTip->toPlainText(), form->windowTitle());
     }
 }

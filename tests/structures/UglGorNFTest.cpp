@@ -11,6 +11,7 @@
 #include "UglGorCalc.h"
 #include "UViewShem.h"
 #include "UglGorNU.h"
+#include "StructureSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,12 +200,8 @@ TEST_F(UglGor, TwoRaysSavedAndLoadedWithOneCalculation)
     chooseType(9);
     setLayers({{"песок", "500", "1", "500", "30"}});
     form->ButtonFrame1->btnAutoScore->setChecked(true);
-    onNextModal([] {
-        DataModule1->tblDGlubNap0->locate("Name", QString("Два луча"));
-        HistGlubF->btnOK->click();
-    });
     rec.clear();
-    form->ButtonFrame1btnLoadClick();
+    loadLayerRecord(form, "Два луча");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->type(), 2);
     EXPECT_EQ(form->EditL2->text(), "7");
@@ -258,15 +255,7 @@ TEST_F(UglGor, SchemeOfEveryKindFillsTheThreeViews)
         form->ComputeTotalLength();
         form->btnScore->click();
         ASSERT_FALSE(form->EditVS1->text().isEmpty()) << t << rec.texts().join("|").toStdString();
-        QImage main, left, top;
-        onNextModal([&] {
-            main = viewer.view(viewer.ImageMainVid);
-            left = viewer.view(viewer.ImageVidSleva);
-            top = viewer.view(viewer.ImageVidSverhu);
-            viewer.reject();
-        });
-        form->ButtonFrame1->btnViewSchema->click();
-        EXPECT_FALSE(main.isNull() || left.isNull() || top.isNull()) << t;
+        EXPECT_TRUE(viewScheme(form).complete()) << t;
         EXPECT_EQ(viewer.MemoTip->toPlainText(), uglgor::TypeText(t) + ".");
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
