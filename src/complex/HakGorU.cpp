@@ -21,6 +21,7 @@
 #include "SpinStep.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "TwoModelFit.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -205,19 +206,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     layersLayout->setContentsMargins(2, 2, 2, 2);
     layersLayout->addWidget(LayerGrid1, 1);
     PageControl3->addTab(layersPage, QStringLiteral("Основной многослойный грунт"));
-    pFrameNap = new TFrameP(this, QStringLiteral("pFrameNap"));
-    pFrameNap->Label18->setText(QStringLiteral("рн - расчетное удельное сопротивление грунта (воды), Ом м:"));
-    auto* fillPage = new QWidget;
-    auto* fillLayout = new QVBoxLayout(fillPage);
-    fillLayout->addWidget(pFrameNap);
-    QLabel* fillNote = hakGorLabel(fillPage, QStringLiteral("lblNoteNap"),
-                                   QStringLiteral("Примечание. Грунт используется в качестве наполнителя только для "
-                                                  "горизонтальных электролитических электродов. Горизонтальный проводник "
-                                                  "размещается в земле без применения наполнителя."));
-    fillNote->setWordWrap(true);
-    fillLayout->addWidget(fillNote);
-    fillLayout->addStretch(1);
-    PageControl3->addTab(fillPage, QStringLiteral("Грунт - наполнитель"));
+    pFrameNap = hakel::AddFillPage(this, PageControl3, QStringLiteral("горизонтальных"));
 
     // The results and the formula.
     auto* results = new QGridLayout;
@@ -377,31 +366,12 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     // The fitting dialog's parameters.
     const QString falling = QStringLiteral("начальное значение больше конечного");
     const QString rising = QStringLiteral("начальное значение меньше конечного");
-    addDynamicFitParam(
-        [this, falling](bool) {
-            const QString hi = num::general(pFrameNap->GetRoMax()), lo = num::general(pFrameNap->GetRoMin());
-            return FitOffer{QStringLiteral("Удельное сопротивление наполнителя, Ом м"), hi, lo, QStringLiteral("1"),
-                            QStringLiteral("double"), lo, hi, falling, 1, QStringLiteral("pа, Ом м"),
-                            QStringLiteral("pа, Ом м - удельное сопротивление наполнителя, Ом м")};
-        },
-        nullptr);
-    addDynamicFitParam(
-        [falling](bool) {
-            return FitOffer{QStringLiteral("Коэффициент поправки наполнителя"), QStringLiteral("2"), QStringLiteral("1"),
-                            QStringLiteral("0,1"), QStringLiteral("double"), QStringLiteral("1"), QStringLiteral("10"),
-                            falling, 2, QStringLiteral("Кпн"), QStringLiteral("Кпн - коэффициент поправки наполнителя")};
-        },
-        nullptr);
+    addDynamicFitParam([this, falling](bool) { return hakel::FillRoOffer(pFrameNap, 1, falling); }, nullptr);
+    addDynamicFitParam([falling](bool) { return hakel::FillKOffer(hakgor::FillWords(), falling); }, nullptr);
     addDynamicFitParam(
         [this, rising](bool) {
-            const QString placement = ComboRazm->currentText();
-            if (placement == stand::Rows) return FitOffer{};
-            const bool line = placement == stand::Row;
-            return FitOffer{QStringLiteral("Количество горизонтальных электродов, шт."),
-                            line ? QStringLiteral("2") : QStringLiteral("4"), line ? QStringLiteral("20") : QStringLiteral("100"),
-                            QStringLiteral("1"), QStringLiteral("integer"), line ? QStringLiteral("2") : QStringLiteral("4"),
-                            line ? QStringLiteral("100") : QStringLiteral("300"), rising, 3, QStringLiteral("N, шт."),
-                            QStringLiteral("N, шт. - количество горизонтальных электродов, шт.")};
+            return twomodelfit::countOffer(ComboRazm->currentText(), QStringLiteral("горизонтальных электродов"),
+                                           QStringLiteral("N"), rising);
         },
         nullptr);
     addDynamicFitParam(
@@ -528,9 +498,7 @@ void THakGorF::cmbShifrElektrodChange()
     if (locateProduct()) {
         DbTable* t = DataModule1->tblHakGor;
         programWrite([&] {
-            EditMaterialElektrod->setText(t->asString(QStringLiteral("Material")));
-            EditDe->setText(num::general(t->asFloat(QStringLiteral("D"))));
-            EditLe->setText(num::general(t->asFloat(QStringLiteral("L"))));
+            hakel::ShowProduct(t, EditMaterialElektrod, EditDe, EditLe);
             EditGlub->setText(num::general(t->asFloat(QStringLiteral("Lv"))));
         });
     }

@@ -14,6 +14,7 @@
 #include "SechFrame.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "TwoModelFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,11 +25,10 @@
 
 namespace {
 
-const QString HakVertFillRo = QStringLiteral("Удельное сопротивление наполнителя, Ом м");
-const QString HakVertFillK = QStringLiteral("Коэффициент поправки наполнителя для вертикальных электродов");
-const QString HakVertCount = QStringLiteral("Количество вертикальных электродов, шт.");
-const QString HakVertCountRow = QStringLiteral("Количество вертикальных электродов, шт. (размещение в ряд)");
-const QString HakVertCountContour = QStringLiteral("Количество вертикальных электродов, шт. (размещение по контуру)");
+const QString HakVertFillRo = hakel::FillRoName();
+const QString HakVertFillK = hakel::FillKName(hakvert::FillWords());
+const QString HakVertWhose = QStringLiteral("вертикальных электродов");
+const twomodelfit::CountNames HakVertCounts = twomodelfit::countNames(HakVertWhose);
 const QString HakVertS = QStringLiteral("Расстояние между вертикальными электродами, м");
 const QString HakVertDa = QStringLiteral("Диаметр наполнителя для вертикального электрода, м");
 const QString HakVertT = QStringLiteral("Глубина заложения проводника, м");
@@ -81,12 +81,10 @@ void THakVertF::SweepFrom(QWidget* source, bool withTable)
         name = param;
         host.offers.push_back(layerfit::sweepOffer(param, table, column, legend));
     };
-    if (source == pFrameNap->EditRo0) {
-        offer(HakVertFillRo, 1, QStringLiteral("pа, Ом м"), QStringLiteral("pа, Ом м - удельное сопротивление наполнителя, Ом м"));
-        if (!layerfit::addSoilRange(host, pFrameNap->ComboGrunt->currentText())) return;
-    } else if (source == pFrameNap->EditPKV) {
-        offer(HakVertFillK, 2, QStringLiteral("Кпн_в"),
-              QStringLiteral("Кпн_в - коэффициент поправки наполнителя для вертикальных электродов"));
+    const hakel::FillSweep fill = hakel::AddFillSweep(host, source, pFrameNap, hakvert::FillWords(), name);
+    if (fill == hakel::FillSweep::Refused) return;
+    if (fill == hakel::FillSweep::Offered) {
+        // the fill's ρ or Кп
     } else if (source == EditGlub) {
         offer(HakVertT, 2, QStringLiteral("Tо, м"), QStringLiteral("Tо, м - глубина заложения проводника, м"));
     } else if (source == EditRasV) {
@@ -94,12 +92,7 @@ void THakVertF::SweepFrom(QWidget* source, bool withTable)
     } else if (source == EditDa_v) {
         offer(HakVertDa, 2, QStringLiteral("Da_в, м"), QStringLiteral("Da_в, м - диаметр наполнителя для вертикального электрода, м"));
     } else if (source == SpinNV) {
-        if (ComboRazm->currentText() == stand::Rows) {
-            msg::error(QStringLiteral("Подбор количества вертикальных электродов при размещении их в виде рядов не допускается."));
-            return;
-        }
-        offer(ComboRazm->currentText() == stand::Row ? HakVertCountRow : HakVertCountContour, 3, QStringLiteral("Nв, шт."),
-              QStringLiteral("Nв, шт. - количество вертикальных электродов, шт."));
+        if (!twomodelfit::countSweep(host, ComboRazm->currentText(), HakVertWhose, QStringLiteral("Nв"), name)) return;
     } else if (source == Layers->StringGrid_v || source == Layers->StringGrid_g) {
         if (!layerSweepOffers(host, static_cast<QTableWidget*>(source), HakVertKv, HakVertKg,
                               QStringLiteral("вертикального электрода"), name))
@@ -127,7 +120,7 @@ void THakVertF::ButtonFrame1btnParPodborClick()
     if (HasInputFocus(EditRasV)) return ShowFitRangesDialog(FormCode(), 2, HakVertS);
     if (HasInputFocus(EditDa_v)) return ShowFitRangesDialog(FormCode(), 2, HakVertDa);
     if (HasInputFocus(SpinNV))
-        return ShowFitRangesDialog(FormCode(), 3, ComboRazm->currentText() == stand::Row ? HakVertCountRow : HakVertCountContour);
+        return ShowFitRangesDialog(FormCode(), 3, ComboRazm->currentText() == stand::Row ? HakVertCounts.row : HakVertCounts.contour);
     ShowFitRangesDialog(FormCode(), 1, {});
 }
 
@@ -149,7 +142,7 @@ void THakVertF::FitSet(const QString& name, double value)
     else if (name == HakVertS) in.s = value;
     else if (name == HakVertDa) in.da = value;
     else if (name == HakVertT) in.t = value;
-    else if (name == HakVertCount || name == HakVertCountRow || name == HakVertCountContour) in.nv = int(std::lround(value));
+    else if (name == HakVertCounts.any || name == HakVertCounts.row || name == HakVertCounts.contour) in.nv = int(std::lround(value));
     else setLayerCell(in, fit_.row, name, value, HakVertKv, HakVertKg);
     in.ratio = num::round(in.s / in.lv, 5);
 }

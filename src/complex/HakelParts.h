@@ -2,6 +2,8 @@
 // What the two forms of Hakel's electrolytic electrodes (vertical and horizontal) share: the
 // product codes of their table, the bill of the electrodes and the conductor, and the inputs
 // they store besides the layers under the same fields of DGlubNap0.DB.
+#include "ParamFit.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,7 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 class DbTable;
@@ -25,6 +28,8 @@ namespace hakel {
 void FillCodes(QComboBox* codes, DbTable* table);
 // The record of `code` made current (false: no code, or gone from the table).
 bool LocateCode(DbTable* table, const QString& code);
+// The current record's material, diameter D and length L into their fields.
+void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l);
 // The bill: `count` electrodes of the code ("Вертикальный"/"Горизонтальный" `kind`) and the
 // conductor of length `lg`; read afresh, so a code deleted from the table gives a message.
 void ShowBill(const QString& caption, DbTable* table, const QString& code, const QString& kind, int count,
@@ -58,5 +63,24 @@ public:
 
 // The load dialog's columns; `listModeField` as in Fields.
 QStringList StoreColumns(const QString& listModeField);
+
+// The fill's frame "pFrameNap" (made by `owner`) on the page "Грунт - наполнитель" of `pages`,
+// over the note that only the `whose` electrodes ("вертикальных") stand in fill.
+TFrameP* AddFillPage(QWidget* owner, QTabWidget* pages, const QString& whose);
+
+// The fill as a parameter of fitting and sweeps: its ρ and its Кп, whose symbol ("Кпн_в") and
+// the end of whose name (" для вертикальных электродов") the form gives.
+struct FillWords {
+    QString kSymbol, kSuffix;
+};
+const QString& FillRoName();
+QString FillKName(const FillWords& w);
+// The fitting dialog's ρ over the fill soil's range (stored in `table`) and Кп from 2 to 1.
+FitOffer FillRoOffer(const TFrameP* fill, int table, const QString& condition);
+FitOffer FillKOffer(const FillWords& w, const QString& condition);
+// A sweep from `source` when it is the fill's ρ or Кп: Offered under `name`; Refused (with the
+// message) when the fill's soil has no range; NotFill for the other fields.
+enum class FillSweep { NotFill, Offered, Refused };
+FillSweep AddFillSweep(FitHost& host, QWidget* source, const TFrameP* fill, const FillWords& w, QString& name);
 
 }  // namespace hakel

@@ -11,6 +11,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "TwoModelFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,9 +23,8 @@ namespace {
 
 const QString FundSvnLvParam = QStringLiteral("Глубина заложения железобетонной стойки, м");
 const QString FundSvnSParam = QStringLiteral("Расстояние между железобетонными стойками, м");
-const QString FundSvnCountParam = QStringLiteral("Количество железобетонных стоек, шт.");
-const QString FundSvnCountRow = QStringLiteral("Количество железобетонных стоек, шт. (размещение в ряд)");
-const QString FundSvnCountContour = QStringLiteral("Количество железобетонных стоек, шт. (размещение по контуру)");
+const QString FundSvnWhose = QStringLiteral("железобетонных стоек");
+const twomodelfit::CountNames FundSvnCounts = twomodelfit::countNames(FundSvnWhose);
 const QString FundSvnKvParam = QStringLiteral("Коэффициент поправки слоя грунта для железобетонной стойки");
 const QString FundSvnKgParam = QStringLiteral("Коэффициент поправки слоя грунта для горизонтального проводника");
 
@@ -76,14 +76,7 @@ void TFundSvNF::SweepFrom(QWidget* source, bool withTable)
         host.offers.push_back(layerfit::sweepOffer(name, 2, QStringLiteral("S, м"),
                                                    QStringLiteral("S, м - расстояние между железобетонными стойками, м")));
     } else if (source == SpinNV) {
-        if (ComboRazm->currentText() == stand::Rows) {
-            msg::error(QStringLiteral("Подбор количества железобетонных стоек при размещении их в виде рядов не "
-                                      "допускается."));
-            return;
-        }
-        name = ComboRazm->currentText() == stand::Row ? FundSvnCountRow : FundSvnCountContour;
-        host.offers.push_back(layerfit::sweepOffer(name, 3, QStringLiteral("Nв, шт."),
-                                                   QStringLiteral("Nв, шт. - количество железобетонных стоек, шт.")));
+        if (!twomodelfit::countSweep(host, ComboRazm->currentText(), FundSvnWhose, QStringLiteral("Nв"), name)) return;
     } else if (source == Layers->StringGrid_v || source == Layers->StringGrid_g) {
         if (!layerSweepOffers(host, static_cast<QTableWidget*>(source), FundSvnKvParam, FundSvnKgParam,
                               QStringLiteral("железобетонной стойки"), name))
@@ -117,7 +110,7 @@ void TFundSvNF::ButtonFrame1btnParPodborClick()
     if (column == 4) return ShowFitRangesDialog(FormCode(), 2, layerfit::hParam());
     if (HasInputFocus(SpinNV))
         return ShowFitRangesDialog(FormCode(), 3,
-                                   ComboRazm->currentText() == stand::Row ? FundSvnCountRow : FundSvnCountContour);
+                                   ComboRazm->currentText() == stand::Row ? FundSvnCounts.row : FundSvnCounts.contour);
     TCalcForm::ButtonFrame1btnParPodborClick();
 }
 
@@ -144,7 +137,7 @@ void TFundSvNF::FitSet(const QString& name, double value)
     } else if (name == FundSvnSParam) {
         in.s = value;
         if (fit_.linked) in.lv = stand::followLv(in.lv, in.s);
-    } else if (name == FundSvnCountParam || name == FundSvnCountRow || name == FundSvnCountContour) {
+    } else if (name == FundSvnCounts.any || name == FundSvnCounts.row || name == FundSvnCounts.contour) {
         in.nv = int(std::lround(value));
     } else {
         setLayerCell(in, fit_.row, name, value, FundSvnKvParam, FundSvnKgParam);

@@ -3,6 +3,7 @@
 #include "ComplexFixture.h"
 #include "HakVertU.h"
 #include "LayerPairFill.h"
+#include "MarkedReport.h"
 #include "ReportWindow.h"
 #include "SelKontU.h"
 #include "UViewShem.h"
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
-#include <QTextBlock>
-#include <QTextDocument>
 
 namespace hakverttest {
 
@@ -76,25 +75,11 @@ protected:
         return views;
     }
 
-    // The report's paragraphs with their runs marked: a subscript _{…}, a superscript ^{…}, a
-    // centred paragraph opened by "> ".
+    // The report's paragraphs with their runs marked (testsupport::markedParagraphs).
     QStringList markedReport(bool pictures)
     {
         report(pictures);
-        QStringList lines;
-        const QTextDocument* doc = ReportWindow::instance().document();
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            QString line = b.blockFormat().alignment() & Qt::AlignHCenter ? QStringLiteral("> ") : QString();
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                const QTextFragment f = it.fragment();
-                const auto align = f.charFormat().verticalAlignment();
-                line += align == QTextCharFormat::AlignSubScript     ? QStringLiteral("_{%1}").arg(f.text())
-                        : align == QTextCharFormat::AlignSuperScript ? QStringLiteral("^{%1}").arg(f.text())
-                                                                     : f.text();
-            }
-            lines << line;
-        }
-        return lines;
+        return testsupport::markedParagraphs(ReportWindow::instance().document());
     }
 };
 
