@@ -209,37 +209,30 @@ bool THakGorF::PopupMenu1Popup()
 
 void THakGorF::SweepFrom(QWidget* source, bool withTable)
 {
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    QString name;
-    FitHost host = fitHost(true);
-    host.offers.clear();
-    const auto offer = [&host, &name](const QString& param, int table, const QString& column, const QString& legend) {
-        name = param;
-        host.offers.push_back(layerfit::sweepOffer(param, table, column, legend));
-    };
-    const hakel::FillSweep fill = hakel::AddFillSweep(host, source, pFrameNap, hakgor::FillWords(), name);
-    if (fill == hakel::FillSweep::Refused) return;
-    if (fill == hakel::FillSweep::Offered) {
+    twomodelfit::Sweep sweep{fitHost(true), {}};
+    bool fill = false;
+    if (!hakel::BeginSweep(sweep, source, frmEU1->EditRtreb, pFrameNap, hakgor::FillWords(), fill)) return;
+    if (fill) {
         // the fill's ρ or Кп
     } else if (source == EditRasE) {
-        offer(HakGorS, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между горизонтальными электродами, м"));
+        sweep.offer(HakGorS, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между горизонтальными электродами, м"));
     } else if (source == EditDa) {
-        offer(HakGorDa, 2, QStringLiteral("Da, м"), QStringLiteral("Da, м - диаметр наполнителя горизонтального электрода, м"));
+        sweep.offer(HakGorDa, 2, QStringLiteral("Da, м"), QStringLiteral("Da, м - диаметр наполнителя горизонтального электрода, м"));
     } else if (source == Edit_dL) {
-        offer(cmbFormula->currentIndex() == 0 ? HakGorDl1 : HakGorDl2, 2, QStringLiteral("dL, м"),
-              QStringLiteral("dL, м - разность полудлин наполнителя и электрода, м"));
+        sweep.offer(cmbFormula->currentIndex() == 0 ? HakGorDl1 : HakGorDl2, 2, QStringLiteral("dL, м"),
+                    QStringLiteral("dL, м - разность полудлин наполнителя и электрода, м"));
     } else if (source == SpinNe) {
-        if (!twomodelfit::countSweep(host, ComboRazm->currentText(), HakGorWhose, QStringLiteral("N"), name)) return;
+        if (!twomodelfit::countSweep(sweep.host, ComboRazm->currentText(), HakGorWhose, QStringLiteral("N"), sweep.name)) return;
     } else if (source == LayerGrid1->StringGrid1) {
-        name = layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn());
-        if (name.isEmpty()) return;
+        sweep.name = layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn());
+        if (sweep.name.isEmpty()) return;
         const int row = LayerGrid1->currentRow();
-        if (!layerfit::addSweepOffers(host, name, LayerGrid1->row(row).soil)) return;
+        if (!layerfit::addSweepOffers(sweep.host, sweep.name, LayerGrid1->row(row).soil)) return;
     } else {
         return;  // the product's fields and Lг carry the menu but sweep nothing
     }
     sweeping_ = true;
-    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+    RunParameterSweep(sweep.host, sweep.name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
     sweeping_ = false;
 }
 

@@ -22,6 +22,7 @@
 #include "btnFrame.h"
 #include "pFrame.h"
 #include "TwoModelFit.h"
+#include "TwoModelTables.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -338,9 +339,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     });
     addRequiredCondition([this] { return !SpinNe->text().isEmpty(); });
 
-    addCheck(pFrameNap->ComboGrunt, Check::Filled, QStringLiteral("типа грунта-наполнителя"));
-    addCheck(pFrameNap->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта-наполнителя"));
-    addCheck(pFrameNap->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки грунта-наполнителя"));
+    hakel::AddFillChecks(this, pFrameNap, {});
     addCheck(EditDe, Check::PositiveFloat, QStringLiteral("диаметра горизонтального электрода"));
     addCheck(EditLe, Check::PositiveFloat, QStringLiteral("длины горизонтального электрода"));
     addCheck(frmSech1->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
@@ -769,16 +768,7 @@ void THakGorF::ApplySectionAdvice()
 void THakGorF::ActivateFields()
 {
     // The ratio table's page offers the grid points of its keys.
-    if (DbTable* t = DataModule1 ? DataModule1->tblGorLand2_1 : nullptr) {
-        if (!t->isActive()) t->open();
-        DBGrid1->setTable(t);
-        DBNavigator1->setTable(t);
-        dlg::Column p(QStringLiteral("P1_P2"), QStringLiteral("p1э/p2э"));
-        p.pickList = QStringLiteral("0,01 0,05 0,1 0,2 0,3 0,5 1 2 3 5 10 30 50 100").split(u' ');
-        dlg::Column h(QStringLiteral("H_T_Lv"), QStringLiteral("(H1э-T)/L"));
-        h.pickList = QStringLiteral("0 0,01 0,03 0,05 0,1 0,125 0,5 1").split(u' ');
-        dlg::setColumns(DBGrid1, {p, h, dlg::Column(QStringLiteral("Pe_P2"), QStringLiteral("рэ/р2э"))});
-    }
+    twomodeltables::showRatioTable(DBGrid1, DBNavigator1, false, QStringLiteral("(H1э-T)/L"));
     if (DbTable* t = DataModule1 ? DataModule1->tblHakGor : nullptr) {
         if (!t->isActive()) t->open();
         DBGridHak->setTable(t);

@@ -73,34 +73,27 @@ bool THakVertF::PopupMenu1Popup()
 
 void THakVertF::SweepFrom(QWidget* source, bool withTable)
 {
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    QString name;
-    FitHost host = fitHost(true);
-    host.offers.clear();
-    const auto offer = [&host, &name](const QString& param, int table, const QString& column, const QString& legend) {
-        name = param;
-        host.offers.push_back(layerfit::sweepOffer(param, table, column, legend));
-    };
-    const hakel::FillSweep fill = hakel::AddFillSweep(host, source, pFrameNap, hakvert::FillWords(), name);
-    if (fill == hakel::FillSweep::Refused) return;
-    if (fill == hakel::FillSweep::Offered) {
+    twomodelfit::Sweep sweep{fitHost(true), {}};
+    bool fill = false;
+    if (!hakel::BeginSweep(sweep, source, frmEU1->EditRtreb, pFrameNap, hakvert::FillWords(), fill)) return;
+    if (fill) {
         // the fill's ρ or Кп
     } else if (source == EditGlub) {
-        offer(HakVertT, 2, QStringLiteral("Tо, м"), QStringLiteral("Tо, м - глубина заложения проводника, м"));
+        sweep.offer(HakVertT, 2, QStringLiteral("Tо, м"), QStringLiteral("Tо, м - глубина заложения проводника, м"));
     } else if (source == EditRasV) {
-        offer(HakVertS, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между вертикальными электродами, м"));
+        sweep.offer(HakVertS, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между вертикальными электродами, м"));
     } else if (source == EditDa_v) {
-        offer(HakVertDa, 2, QStringLiteral("Da_в, м"), QStringLiteral("Da_в, м - диаметр наполнителя для вертикального электрода, м"));
+        sweep.offer(HakVertDa, 2, QStringLiteral("Da_в, м"), QStringLiteral("Da_в, м - диаметр наполнителя для вертикального электрода, м"));
     } else if (source == SpinNV) {
-        if (!twomodelfit::countSweep(host, ComboRazm->currentText(), HakVertWhose, QStringLiteral("Nв"), name)) return;
+        if (!twomodelfit::countSweep(sweep.host, ComboRazm->currentText(), HakVertWhose, QStringLiteral("Nв"), sweep.name)) return;
     } else if (source == Layers->StringGrid_v || source == Layers->StringGrid_g) {
-        if (!layerSweepOffers(host, static_cast<QTableWidget*>(source), HakVertKv, HakVertKg,
-                              QStringLiteral("вертикального электрода"), name))
+        if (!layerSweepOffers(sweep.host, static_cast<QTableWidget*>(source), HakVertKv, HakVertKg,
+                              QStringLiteral("вертикального электрода"), sweep.name))
             return;
     } else {
         return;  // the code's fields and Lг carry the menu but sweep nothing
     }
-    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+    RunParameterSweep(sweep.host, sweep.name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
 }
 
 void THakVertF::ButtonFrame1btnParPodborClick()

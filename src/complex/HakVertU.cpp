@@ -233,10 +233,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     });
     addRequiredCondition([this] { return !SpinNV->text().isEmpty(); });
 
-    addCheck(pFrameNap->ComboGrunt, Check::Filled, QStringLiteral("типа грунта-наполнителя"));
-    addCheck(pFrameNap->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта-наполнителя"));
-    addCheck(pFrameNap->EditPKV, Check::PositiveFloat,
-             QStringLiteral("коэффициента поправки грунта-наполнителя для вертикального электрода"));
+    hakel::AddFillChecks(this, pFrameNap, QStringLiteral(" для вертикального электрода"));
     addCheck(frmSechG->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
     addCheck(frmSechG->cmbDiam, Check::Filled, QStringLiteral("размеров горизонтального проводника"));
     addCheck(frmSechG->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра горизонтального проводника"));

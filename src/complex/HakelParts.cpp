@@ -1,5 +1,6 @@
 #include "HakelParts.h"
 
+#include "CalcForm.h"
 #include "DbTable.h"
 #include "FormWidgets.h"
 #include "LayerGrid.h"
@@ -156,6 +157,14 @@ TFrameP* AddFillPage(QWidget* owner, QTabWidget* pages, const QString& whose)
     return fill;
 }
 
+void AddFillChecks(TCalcForm* form, TFrameP* fill, const QString& kWhose)
+{
+    using Check = TCalcForm::Check;
+    form->addCheck(fill->ComboGrunt, Check::Filled, QStringLiteral("типа грунта-наполнителя"));
+    form->addCheck(fill->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта-наполнителя"));
+    form->addCheck(fill->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки грунта-наполнителя") + kWhose);
+}
+
 const QString& FillRoName()
 {
     static const QString name = QStringLiteral("Удельное сопротивление наполнителя, Ом м");
@@ -185,19 +194,21 @@ FitOffer FillKOffer(const FillWords& w, const QString& condition)
                     QStringLiteral("1"), QStringLiteral("10"), condition, 2, w.kSymbol, hakelFillKLegend(w)};
 }
 
-FillSweep AddFillSweep(FitHost& host, QWidget* source, const TFrameP* fill, const FillWords& w, QString& name)
+bool BeginSweep(twomodelfit::Sweep& sweep, QWidget* source, QLineEdit* required, const TFrameP* fill,
+                const FillWords& w, bool& fillOffered)
 {
+    fillOffered = false;
+    if (!twomodelfit::beginSweep(sweep, required)) return false;
     if (source == fill->EditRo0) {
-        name = FillRoName();
-        host.offers.push_back(layerfit::sweepOffer(name, 1, HakelFillRoColumn, HakelFillRoLegend));
-        return layerfit::addSoilRange(host, fill->ComboGrunt->currentText()) ? FillSweep::Offered : FillSweep::Refused;
+        fillOffered = true;
+        sweep.offer(FillRoName(), 1, HakelFillRoColumn, HakelFillRoLegend);
+        return layerfit::addSoilRange(sweep.host, fill->ComboGrunt->currentText());
     }
     if (source == fill->EditPKV) {
-        name = FillKName(w);
-        host.offers.push_back(layerfit::sweepOffer(name, 2, w.kSymbol, hakelFillKLegend(w)));
-        return FillSweep::Offered;
+        fillOffered = true;
+        sweep.offer(FillKName(w), 2, w.kSymbol, hakelFillKLegend(w));
     }
-    return FillSweep::NotFill;
+    return true;
 }
 
 }  // namespace hakel

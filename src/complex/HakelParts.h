@@ -3,6 +3,7 @@
 // product codes of their table, the bill of the electrodes and the conductor, and the inputs
 // they store besides the layers under the same fields of DGlubNap0.DB.
 #include "ParamFit.h"
+#include "TwoModelFit.h"
 
 #include <QHash>
 #include <QString>
@@ -16,6 +17,7 @@ class QTabWidget;
 class QWidget;
 
 class DbTable;
+class TCalcForm;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
@@ -68,6 +70,10 @@ QStringList StoreColumns(const QString& listModeField);
 // over the note that only the `whose` electrodes ("вертикальных") stand in fill.
 TFrameP* AddFillPage(QWidget* owner, QTabWidget* pages, const QString& whose);
 
+// The checks of the fill's soil, ρ0 and Кп in `form`'s order; `kWhose` ends the name of Кп
+// (" для вертикального электрода").
+void AddFillChecks(TCalcForm* form, TFrameP* fill, const QString& kWhose);
+
 // The fill as a parameter of fitting and sweeps: its ρ and its Кп, whose symbol ("Кпн_в") and
 // the end of whose name (" для вертикальных электродов") the form gives.
 struct FillWords {
@@ -78,9 +84,9 @@ QString FillKName(const FillWords& w);
 // The fitting dialog's ρ over the fill soil's range (stored in `table`) and Кп from 2 to 1.
 FitOffer FillRoOffer(const TFrameP* fill, int table, const QString& condition);
 FitOffer FillKOffer(const FillWords& w, const QString& condition);
-// A sweep from `source` when it is the fill's ρ or Кп: Offered under `name`; Refused (with the
-// message) when the fill's soil has no range; NotFill for the other fields.
-enum class FillSweep { NotFill, Offered, Refused };
-FillSweep AddFillSweep(FitHost& host, QWidget* source, const TFrameP* fill, const FillWords& w, QString& name);
+// A sweep from `source` begun (twomodelfit::beginSweep), and when `source` is the fill's ρ or
+// Кп, that offered (`fillOffered`); false also for a fill soil that has no range.
+bool BeginSweep(twomodelfit::Sweep& sweep, QWidget* source, QLineEdit* required, const TFrameP* fill,
+                const FillWords& w, bool& fillOffered);
 
 }  // namespace hakel

@@ -1,5 +1,6 @@
 #include "TwoModelFit.h"
 
+#include "FieldChecks.h"
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "StandCore.h"
@@ -41,6 +42,19 @@ bool countSweep(FitHost& host, const QString& placement, const QString& whose, c
     const CountNames names = countNames(whose);
     name = placement == stand::Row ? names.row : names.contour;
     host.offers.push_back(layerfit::sweepOffer(name, 3, twoModelFitColumn(symbol), twoModelFitLegend(symbol, whose)));
+    return true;
+}
+
+void Sweep::offer(const QString& param, int table, const QString& column, const QString& legend)
+{
+    name = param;
+    host.offers.push_back(layerfit::sweepOffer(param, table, column, legend));
+}
+
+bool beginSweep(Sweep& sweep, QWidget* required)
+{
+    if (!CheckPositiveFloat(required, QStringLiteral(" допустимого сопротивления растеканию"), true)) return false;
+    sweep.host.offers.clear();
     return true;
 }
 

@@ -20,4 +20,15 @@ FitOffer countOffer(const QString& placement, const QString& whose, const QStrin
 // The count's sweep under the placement's name (`name`); false, with the message, in rows.
 bool countSweep(FitHost& host, const QString& placement, const QString& whose, const QString& symbol, QString& name);
 
+// A sweep's offers and the name of the parameter it walks, as the forms gather them.
+struct Sweep {
+    FitHost host;
+    QString name;
+    // `param` offered alone: its range table, its column and legend in the sweep table.
+    void offer(const QString& param, int table, const QString& column, const QString& legend);
+};
+// A sweep begun: false, with the message, without a required resistance in `required`; else
+// the host's offers cleared for the sweep's own.
+bool beginSweep(Sweep& sweep, QWidget* required);
+
 }  // namespace twomodelfit

@@ -187,13 +187,13 @@ QLayout* TTwoModelForm::inputsColumn(QWidget* inputs)
 
 void TTwoModelForm::layOutForm(QLayout* top, QWidget* layers, QWidget* results)
 {
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(layers, 5);
     auto* order = new QVBoxLayout;
-    bottom->addLayout(order, 3);
     order->addWidget(results);
     order->addWidget(MakeLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
     order->addWidget(Memo1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(layers, 5);
+    bottom->addLayout(order, 3);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->setSpacing(2);

@@ -63,29 +63,24 @@ bool TFundSvNF::PopupMenu1Popup()
 
 void TFundSvNF::SweepFrom(QWidget* source, bool withTable)
 {
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    QString name;
-    FitHost host = fitHost(true);
-    host.offers.clear();
+    twomodelfit::Sweep sweep{fitHost(true), {}};
+    if (!twomodelfit::beginSweep(sweep, frmEU1->EditRtreb)) return;
     if (source == EditLv) {
-        name = FundSvnLvParam;
-        host.offers.push_back(layerfit::sweepOffer(name, 2, QStringLiteral("Lв, м"),
-                                                   QStringLiteral("Lв, м - глубина заложения железобетонной стойки, м")));
+        sweep.offer(FundSvnLvParam, 2, QStringLiteral("Lв, м"), QStringLiteral("Lв, м - глубина заложения железобетонной стойки, м"));
     } else if (source == EditRasV) {
-        name = FundSvnSParam;
-        host.offers.push_back(layerfit::sweepOffer(name, 2, QStringLiteral("S, м"),
-                                                   QStringLiteral("S, м - расстояние между железобетонными стойками, м")));
+        sweep.offer(FundSvnSParam, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между железобетонными стойками, м"));
     } else if (source == SpinNV) {
-        if (!twomodelfit::countSweep(host, ComboRazm->currentText(), FundSvnWhose, QStringLiteral("Nв"), name)) return;
+        if (!twomodelfit::countSweep(sweep.host, ComboRazm->currentText(), FundSvnWhose, QStringLiteral("Nв"), sweep.name))
+            return;
     } else if (source == Layers->StringGrid_v || source == Layers->StringGrid_g) {
-        if (!layerSweepOffers(host, static_cast<QTableWidget*>(source), FundSvnKvParam, FundSvnKgParam,
-                              QStringLiteral("железобетонной стойки"), name))
+        if (!layerSweepOffers(sweep.host, static_cast<QTableWidget*>(source), FundSvnKvParam, FundSvnKgParam,
+                              QStringLiteral("железобетонной стойки"), sweep.name))
             return;
     } else {
         return;  // Lг, Lо and Dв carry the menu but sweep nothing
     }
     fundSvnSweeping = true;
-    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+    RunParameterSweep(sweep.host, sweep.name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
     fundSvnSweeping = false;
 }
 
