@@ -16,6 +16,7 @@
 #include "SechFrame.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "TwoModelFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,11 +37,10 @@ const QStringList HakGorFields = {QStringLiteral("Grunt_nap"), QStringLiteral("R
                                   QStringLiteral("Nv"), QStringLiteral("DL_v"), QStringLiteral("Da_v"),
                                   QStringLiteral("DL_g"), QStringLiteral("BtnNum"), QStringLiteral("RowSize")};
 
-const QString HakGorFillRo = QStringLiteral("Удельное сопротивление наполнителя, Ом м");
-const QString HakGorFillK = QStringLiteral("Коэффициент поправки наполнителя");
-const QString HakGorCount = QStringLiteral("Количество горизонтальных электродов, шт.");
-const QString HakGorCountRow = QStringLiteral("Количество горизонтальных электродов, шт. (размещение в ряд)");
-const QString HakGorCountContour = QStringLiteral("Количество горизонтальных электродов, шт. (размещение по контуру)");
+const QString HakGorFillRo = hakel::FillRoName();
+const QString HakGorFillK = hakel::FillKName(hakgor::FillWords());
+const QString HakGorWhose = QStringLiteral("горизонтальных электродов");
+const twomodelfit::CountNames HakGorCounts = twomodelfit::countNames(HakGorWhose);
 const QString HakGorS = QStringLiteral("Расстояние между горизонтальными электродами, м");
 const QString HakGorDa = QStringLiteral("Диаметр наполнителя горизонтального электрода, м");
 const QString HakGorDl = QStringLiteral("Разность полудлин наполнителя и электрода, м");
@@ -209,43 +209,30 @@ bool THakGorF::PopupMenu1Popup()
 
 void THakGorF::SweepFrom(QWidget* source, bool withTable)
 {
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    QString name;
-    FitHost host = fitHost(true);
-    host.offers.clear();
-    const auto offer = [&host, &name](const QString& param, int table, const QString& column, const QString& legend) {
-        name = param;
-        host.offers.push_back(layerfit::sweepOffer(param, table, column, legend));
-    };
-    if (source == pFrameNap->EditRo0) {
-        offer(HakGorFillRo, 1, QStringLiteral("pа, Ом м"), QStringLiteral("pа, Ом м - удельное сопротивление наполнителя, Ом м"));
-        if (!layerfit::addSoilRange(host, pFrameNap->ComboGrunt->currentText())) return;
-    } else if (source == pFrameNap->EditPKV) {
-        offer(HakGorFillK, 2, QStringLiteral("Кпн"), QStringLiteral("Кпн - коэффициент поправки наполнителя"));
+    twomodelfit::Sweep sweep{fitHost(true), {}};
+    bool fill = false;
+    if (!hakel::BeginSweep(sweep, source, frmEU1->EditRtreb, pFrameNap, hakgor::FillWords(), fill)) return;
+    if (fill) {
+        // the fill's ρ or Кп
     } else if (source == EditRasE) {
-        offer(HakGorS, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между горизонтальными электродами, м"));
+        sweep.offer(HakGorS, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между горизонтальными электродами, м"));
     } else if (source == EditDa) {
-        offer(HakGorDa, 2, QStringLiteral("Da, м"), QStringLiteral("Da, м - диаметр наполнителя горизонтального электрода, м"));
+        sweep.offer(HakGorDa, 2, QStringLiteral("Da, м"), QStringLiteral("Da, м - диаметр наполнителя горизонтального электрода, м"));
     } else if (source == Edit_dL) {
-        offer(cmbFormula->currentIndex() == 0 ? HakGorDl1 : HakGorDl2, 2, QStringLiteral("dL, м"),
-              QStringLiteral("dL, м - разность полудлин наполнителя и электрода, м"));
+        sweep.offer(cmbFormula->currentIndex() == 0 ? HakGorDl1 : HakGorDl2, 2, QStringLiteral("dL, м"),
+                    QStringLiteral("dL, м - разность полудлин наполнителя и электрода, м"));
     } else if (source == SpinNe) {
-        if (ComboRazm->currentText() == stand::Rows) {
-            msg::error(QStringLiteral("Подбор количества горизонтальных электродов при размещении их в виде рядов не допускается."));
-            return;
-        }
-        offer(ComboRazm->currentText() == stand::Row ? HakGorCountRow : HakGorCountContour, 3, QStringLiteral("N, шт."),
-              QStringLiteral("N, шт. - количество горизонтальных электродов, шт."));
+        if (!twomodelfit::countSweep(sweep.host, ComboRazm->currentText(), HakGorWhose, QStringLiteral("N"), sweep.name)) return;
     } else if (source == LayerGrid1->StringGrid1) {
-        name = layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn());
-        if (name.isEmpty()) return;
+        sweep.name = layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn());
+        if (sweep.name.isEmpty()) return;
         const int row = LayerGrid1->currentRow();
-        if (!layerfit::addSweepOffers(host, name, LayerGrid1->row(row).soil)) return;
+        if (!layerfit::addSweepOffers(sweep.host, sweep.name, LayerGrid1->row(row).soil)) return;
     } else {
         return;  // the product's fields and Lг carry the menu but sweep nothing
     }
     sweeping_ = true;
-    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+    RunParameterSweep(sweep.host, sweep.name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
     sweeping_ = false;
 }
 
@@ -262,7 +249,7 @@ void THakGorF::ButtonFrame1btnParPodborClick()
     if (HasInputFocus(pFrameNap->EditPKV)) return ShowFitRangesDialog(FormCode(), 2, HakGorFillK);
     if (HasInputFocus(EditRasE)) return ShowFitRangesDialog(FormCode(), 2, HakGorS);
     if (HasInputFocus(SpinNe))
-        return ShowFitRangesDialog(FormCode(), 3, ComboRazm->currentText() == stand::Row ? HakGorCountRow : HakGorCountContour);
+        return ShowFitRangesDialog(FormCode(), 3, ComboRazm->currentText() == stand::Row ? HakGorCounts.row : HakGorCounts.contour);
     if (HasInputFocus(EditDa)) return ShowFitRangesDialog(FormCode(), 2, HakGorDa);
     if (HasInputFocus(Edit_dL)) return ShowFitRangesDialog(FormCode(), 2, cmbFormula->currentIndex() == 1 ? HakGorDl2 : HakGorDl1);
     ShowFitRangesDialog(FormCode(), 1, {});
@@ -287,7 +274,7 @@ void THakGorF::FitSet(const QString& name, double value)
     else if (name == HakGorS) in.s = value;
     else if (name == HakGorDa) in.da = value;
     else if (name == HakGorDl || name == HakGorDl1 || name == HakGorDl2) in.dl = value;
-    else if (name == HakGorCount || name == HakGorCountRow || name == HakGorCountContour) in.n = int(std::lround(value));
+    else if (name == HakGorCounts.any || name == HakGorCounts.row || name == HakGorCounts.contour) in.n = int(std::lround(value));
     else layerfit::setCell(in.rows, fit_.row, name, value);
 }
 

@@ -21,6 +21,8 @@
 #include "SpinStep.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "TwoModelFit.h"
+#include "TwoModelTables.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -205,19 +207,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     layersLayout->setContentsMargins(2, 2, 2, 2);
     layersLayout->addWidget(LayerGrid1, 1);
     PageControl3->addTab(layersPage, QStringLiteral("Основной многослойный грунт"));
-    pFrameNap = new TFrameP(this, QStringLiteral("pFrameNap"));
-    pFrameNap->Label18->setText(QStringLiteral("рн - расчетное удельное сопротивление грунта (воды), Ом м:"));
-    auto* fillPage = new QWidget;
-    auto* fillLayout = new QVBoxLayout(fillPage);
-    fillLayout->addWidget(pFrameNap);
-    QLabel* fillNote = hakGorLabel(fillPage, QStringLiteral("lblNoteNap"),
-                                   QStringLiteral("Примечание. Грунт используется в качестве наполнителя только для "
-                                                  "горизонтальных электролитических электродов. Горизонтальный проводник "
-                                                  "размещается в земле без применения наполнителя."));
-    fillNote->setWordWrap(true);
-    fillLayout->addWidget(fillNote);
-    fillLayout->addStretch(1);
-    PageControl3->addTab(fillPage, QStringLiteral("Грунт - наполнитель"));
+    pFrameNap = hakel::AddFillPage(this, PageControl3, QStringLiteral("горизонтальных"));
 
     // The results and the formula.
     auto* results = new QGridLayout;
@@ -349,9 +339,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     });
     addRequiredCondition([this] { return !SpinNe->text().isEmpty(); });
 
-    addCheck(pFrameNap->ComboGrunt, Check::Filled, QStringLiteral("типа грунта-наполнителя"));
-    addCheck(pFrameNap->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта-наполнителя"));
-    addCheck(pFrameNap->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки грунта-наполнителя"));
+    hakel::AddFillChecks(this, pFrameNap, {});
     addCheck(EditDe, Check::PositiveFloat, QStringLiteral("диаметра горизонтального электрода"));
     addCheck(EditLe, Check::PositiveFloat, QStringLiteral("длины горизонтального электрода"));
     addCheck(frmSech1->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
@@ -377,31 +365,12 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     // The fitting dialog's parameters.
     const QString falling = QStringLiteral("начальное значение больше конечного");
     const QString rising = QStringLiteral("начальное значение меньше конечного");
-    addDynamicFitParam(
-        [this, falling](bool) {
-            const QString hi = num::general(pFrameNap->GetRoMax()), lo = num::general(pFrameNap->GetRoMin());
-            return FitOffer{QStringLiteral("Удельное сопротивление наполнителя, Ом м"), hi, lo, QStringLiteral("1"),
-                            QStringLiteral("double"), lo, hi, falling, 1, QStringLiteral("pа, Ом м"),
-                            QStringLiteral("pа, Ом м - удельное сопротивление наполнителя, Ом м")};
-        },
-        nullptr);
-    addDynamicFitParam(
-        [falling](bool) {
-            return FitOffer{QStringLiteral("Коэффициент поправки наполнителя"), QStringLiteral("2"), QStringLiteral("1"),
-                            QStringLiteral("0,1"), QStringLiteral("double"), QStringLiteral("1"), QStringLiteral("10"),
-                            falling, 2, QStringLiteral("Кпн"), QStringLiteral("Кпн - коэффициент поправки наполнителя")};
-        },
-        nullptr);
+    addDynamicFitParam([this, falling](bool) { return hakel::FillRoOffer(pFrameNap, 1, falling); }, nullptr);
+    addDynamicFitParam([falling](bool) { return hakel::FillKOffer(hakgor::FillWords(), falling); }, nullptr);
     addDynamicFitParam(
         [this, rising](bool) {
-            const QString placement = ComboRazm->currentText();
-            if (placement == stand::Rows) return FitOffer{};
-            const bool line = placement == stand::Row;
-            return FitOffer{QStringLiteral("Количество горизонтальных электродов, шт."),
-                            line ? QStringLiteral("2") : QStringLiteral("4"), line ? QStringLiteral("20") : QStringLiteral("100"),
-                            QStringLiteral("1"), QStringLiteral("integer"), line ? QStringLiteral("2") : QStringLiteral("4"),
-                            line ? QStringLiteral("100") : QStringLiteral("300"), rising, 3, QStringLiteral("N, шт."),
-                            QStringLiteral("N, шт. - количество горизонтальных электродов, шт.")};
+            return twomodelfit::countOffer(ComboRazm->currentText(), QStringLiteral("горизонтальных электродов"),
+                                           QStringLiteral("N"), rising);
         },
         nullptr);
     addDynamicFitParam(
@@ -528,9 +497,7 @@ void THakGorF::cmbShifrElektrodChange()
     if (locateProduct()) {
         DbTable* t = DataModule1->tblHakGor;
         programWrite([&] {
-            EditMaterialElektrod->setText(t->asString(QStringLiteral("Material")));
-            EditDe->setText(num::general(t->asFloat(QStringLiteral("D"))));
-            EditLe->setText(num::general(t->asFloat(QStringLiteral("L"))));
+            hakel::ShowProduct(t, EditMaterialElektrod, EditDe, EditLe);
             EditGlub->setText(num::general(t->asFloat(QStringLiteral("Lv"))));
         });
     }
@@ -801,16 +768,7 @@ void THakGorF::ApplySectionAdvice()
 void THakGorF::ActivateFields()
 {
     // The ratio table's page offers the grid points of its keys.
-    if (DbTable* t = DataModule1 ? DataModule1->tblGorLand2_1 : nullptr) {
-        if (!t->isActive()) t->open();
-        DBGrid1->setTable(t);
-        DBNavigator1->setTable(t);
-        dlg::Column p(QStringLiteral("P1_P2"), QStringLiteral("p1э/p2э"));
-        p.pickList = QStringLiteral("0,01 0,05 0,1 0,2 0,3 0,5 1 2 3 5 10 30 50 100").split(u' ');
-        dlg::Column h(QStringLiteral("H_T_Lv"), QStringLiteral("(H1э-T)/L"));
-        h.pickList = QStringLiteral("0 0,01 0,03 0,05 0,1 0,125 0,5 1").split(u' ');
-        dlg::setColumns(DBGrid1, {p, h, dlg::Column(QStringLiteral("Pe_P2"), QStringLiteral("рэ/р2э"))});
-    }
+    twomodeltables::showRatioTable(DBGrid1, DBNavigator1, false, QStringLiteral("(H1э-T)/L"));
     if (DbTable* t = DataModule1 ? DataModule1->tblHakGor : nullptr) {
         if (!t->isActive()) t->open();
         DBGridHak->setTable(t);

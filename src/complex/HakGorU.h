@@ -7,6 +7,7 @@
 // Arithmetic in HakGorCalc.
 #include "CalcForm.h"
 #include "HakGorCalc.h"
+#include "HakelParts.h"
 #include "LayerGrid.h"
 #include "LayerStore.h"
 
@@ -159,6 +160,11 @@ void electrodeFormula(draw::Bitmap& bm, bool byLa, const QString& tail);
 // The numerator "La+(La2+16*T2)1/2" of the numbers of r with its squares and 1/2 raised.
 QPair<QString, QStringList> rootNumerator(const QString& la, const QString& t);
 }
+
+namespace hakgor {
+// The fill's Кп in fitting and sweeps.
+inline hakel::FillWords FillWords() { return {QStringLiteral("Кпн"), {}}; }
+}  // namespace hakgor
 
 namespace complex {
 void registerHakGorF();

@@ -14,6 +14,7 @@
 #include "SechFrame.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "TwoModelFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,11 +25,10 @@
 
 namespace {
 
-const QString HakVertFillRo = QStringLiteral("Удельное сопротивление наполнителя, Ом м");
-const QString HakVertFillK = QStringLiteral("Коэффициент поправки наполнителя для вертикальных электродов");
-const QString HakVertCount = QStringLiteral("Количество вертикальных электродов, шт.");
-const QString HakVertCountRow = QStringLiteral("Количество вертикальных электродов, шт. (размещение в ряд)");
-const QString HakVertCountContour = QStringLiteral("Количество вертикальных электродов, шт. (размещение по контуру)");
+const QString HakVertFillRo = hakel::FillRoName();
+const QString HakVertFillK = hakel::FillKName(hakvert::FillWords());
+const QString HakVertWhose = QStringLiteral("вертикальных электродов");
+const twomodelfit::CountNames HakVertCounts = twomodelfit::countNames(HakVertWhose);
 const QString HakVertS = QStringLiteral("Расстояние между вертикальными электродами, м");
 const QString HakVertDa = QStringLiteral("Диаметр наполнителя для вертикального электрода, м");
 const QString HakVertT = QStringLiteral("Глубина заложения проводника, м");
@@ -73,41 +73,27 @@ bool THakVertF::PopupMenu1Popup()
 
 void THakVertF::SweepFrom(QWidget* source, bool withTable)
 {
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    QString name;
-    FitHost host = fitHost(true);
-    host.offers.clear();
-    const auto offer = [&host, &name](const QString& param, int table, const QString& column, const QString& legend) {
-        name = param;
-        host.offers.push_back(layerfit::sweepOffer(param, table, column, legend));
-    };
-    if (source == pFrameNap->EditRo0) {
-        offer(HakVertFillRo, 1, QStringLiteral("pа, Ом м"), QStringLiteral("pа, Ом м - удельное сопротивление наполнителя, Ом м"));
-        if (!layerfit::addSoilRange(host, pFrameNap->ComboGrunt->currentText())) return;
-    } else if (source == pFrameNap->EditPKV) {
-        offer(HakVertFillK, 2, QStringLiteral("Кпн_в"),
-              QStringLiteral("Кпн_в - коэффициент поправки наполнителя для вертикальных электродов"));
+    twomodelfit::Sweep sweep{fitHost(true), {}};
+    bool fill = false;
+    if (!hakel::BeginSweep(sweep, source, frmEU1->EditRtreb, pFrameNap, hakvert::FillWords(), fill)) return;
+    if (fill) {
+        // the fill's ρ or Кп
     } else if (source == EditGlub) {
-        offer(HakVertT, 2, QStringLiteral("Tо, м"), QStringLiteral("Tо, м - глубина заложения проводника, м"));
+        sweep.offer(HakVertT, 2, QStringLiteral("Tо, м"), QStringLiteral("Tо, м - глубина заложения проводника, м"));
     } else if (source == EditRasV) {
-        offer(HakVertS, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между вертикальными электродами, м"));
+        sweep.offer(HakVertS, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между вертикальными электродами, м"));
     } else if (source == EditDa_v) {
-        offer(HakVertDa, 2, QStringLiteral("Da_в, м"), QStringLiteral("Da_в, м - диаметр наполнителя для вертикального электрода, м"));
+        sweep.offer(HakVertDa, 2, QStringLiteral("Da_в, м"), QStringLiteral("Da_в, м - диаметр наполнителя для вертикального электрода, м"));
     } else if (source == SpinNV) {
-        if (ComboRazm->currentText() == stand::Rows) {
-            msg::error(QStringLiteral("Подбор количества вертикальных электродов при размещении их в виде рядов не допускается."));
-            return;
-        }
-        offer(ComboRazm->currentText() == stand::Row ? HakVertCountRow : HakVertCountContour, 3, QStringLiteral("Nв, шт."),
-              QStringLiteral("Nв, шт. - количество вертикальных электродов, шт."));
+        if (!twomodelfit::countSweep(sweep.host, ComboRazm->currentText(), HakVertWhose, QStringLiteral("Nв"), sweep.name)) return;
     } else if (source == Layers->StringGrid_v || source == Layers->StringGrid_g) {
-        if (!layerSweepOffers(host, static_cast<QTableWidget*>(source), HakVertKv, HakVertKg,
-                              QStringLiteral("вертикального электрода"), name))
+        if (!layerSweepOffers(sweep.host, static_cast<QTableWidget*>(source), HakVertKv, HakVertKg,
+                              QStringLiteral("вертикального электрода"), sweep.name))
             return;
     } else {
         return;  // the code's fields and Lг carry the menu but sweep nothing
     }
-    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+    RunParameterSweep(sweep.host, sweep.name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
 }
 
 void THakVertF::ButtonFrame1btnParPodborClick()
@@ -127,7 +113,7 @@ void THakVertF::ButtonFrame1btnParPodborClick()
     if (HasInputFocus(EditRasV)) return ShowFitRangesDialog(FormCode(), 2, HakVertS);
     if (HasInputFocus(EditDa_v)) return ShowFitRangesDialog(FormCode(), 2, HakVertDa);
     if (HasInputFocus(SpinNV))
-        return ShowFitRangesDialog(FormCode(), 3, ComboRazm->currentText() == stand::Row ? HakVertCountRow : HakVertCountContour);
+        return ShowFitRangesDialog(FormCode(), 3, ComboRazm->currentText() == stand::Row ? HakVertCounts.row : HakVertCounts.contour);
     ShowFitRangesDialog(FormCode(), 1, {});
 }
 
@@ -149,7 +135,7 @@ void THakVertF::FitSet(const QString& name, double value)
     else if (name == HakVertS) in.s = value;
     else if (name == HakVertDa) in.da = value;
     else if (name == HakVertT) in.t = value;
-    else if (name == HakVertCount || name == HakVertCountRow || name == HakVertCountContour) in.nv = int(std::lround(value));
+    else if (name == HakVertCounts.any || name == HakVertCounts.row || name == HakVertCounts.contour) in.nv = int(std::lround(value));
     else setLayerCell(in, fit_.row, name, value, HakVertKv, HakVertKg);
     in.ratio = num::round(in.s / in.lv, 5);
 }

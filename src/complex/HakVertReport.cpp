@@ -90,20 +90,12 @@ void hakVertDrawerRG(draw::Bitmap& bm)
 void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
     using namespace hakvertreport;
-    // The one-line report spells a few indices and line ends its own way (Lв, Nв and the working
-    // lengths with a Latin B); the pictures report keeps the shared ones.
-    struct KeepWords {
-        twomodelreport::ReportWords& words;
-        const twomodelreport::ReportWords kept;
-        ~KeepWords() { words = kept; }
-    } keepWords{reportWords_, reportWords_};
-    if (!pictures) {
-        reportWords_.lengthIndex = QStringLiteral("B");
-        reportWords_.coefficientEnd = QStringLiteral("; ");
-        reportWords_.realTitleEnd = QStringLiteral(" :");
-        reportWords_.conductorRatiosEnd = QStringLiteral("\r");
-        reportWords_.centredMeans = false;
-    }
+    // The one-line report spells a few indices and line ends its own way; the pictures report
+    // keeps the shared ones.
+    twomodelreport::ReportWords oneLine = twomodelreport::oneLineWords(reportWords_);
+    oneLine.realTitleEnd = QStringLiteral(" :");
+    oneLine.conductorRatiosEnd = QStringLiteral("\r");
+    const ReportSpelling spelling(*this, pictures ? reportWords_ : oneLine);
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
     const auto sup = [&word](const QString& s) { WordTypeSuperscript(s, word); };
@@ -273,17 +265,8 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WriteReportUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), QStringLiteral("В"),
                            EditKIV->text());
     advance();
-    t(QStringLiteral("Общее сопротивление вертикальных электродов:\r"));
-    word.alignCenter();
-    if (pictures) {
-        twomodelreport::standsFormula(bm, QStringLiteral("hВ"), marks({{2, 'b'}, {4, 's'}, {5, 'b'}}), QStringLiteral(", Ом;"));
-        insert();
-        drawElementsSum(bm);
-        insert();
-    } else {
-        WriteLinearElementsSum(word);
-    }
-    word.alignLeft();
+    draw::Bitmap* drawn = pictures ? &bm : nullptr;
+    WriteReportElementsSum(word, QStringLiteral("вертикальных электродов"), drawn, count);
     advance();
 
     const QString d = reportConductorDiameter();
@@ -302,30 +285,9 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), QStringLiteral("Г"),
                            EditKIG->text());
     advance();
-    t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов:\r"));
-    word.alignCenter();
-    if (pictures) {
-        twomodelreport::conductorWithElements(bm, QStringLiteral("hГ"), marks({{1, 's'}, {2, 'b'}}), QStringLiteral(", Ом;"));
-        insert();
-        drawConductorSum(bm);
-        insert();
-    } else {
-        WriteLinearConductorSum(word);
-    }
-    word.alignLeft();
+    WriteReportConductorSum(word, QStringLiteral("вертикальных электродов"), drawn, count);
     advance();
-
-    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
-    word.alignCenter();
-    if (pictures) {
-        twomodelreport::totalFormula(bm, QStringLiteral(", Ом;"));
-        insert();
-        drawTotalSum(bm);
-        insert();
-    } else {
-        WriteLinearTotal(word);
-    }
-    word.alignLeft();
+    WriteReportTotal(word, drawn, count);
     advance();
 }
 

@@ -21,6 +21,7 @@
 #include "SpecUnit.h"
 #include "SpinStep.h"
 #include "pFrame.h"
+#include "TwoModelFit.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -143,8 +144,6 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     reportWords_.depthO = true;
     reportWords_.blockEnd.clear();
     reportWords_.conductorLead = QStringLiteral("\r");
-    pFrameNap = new TFrameP(this, QStringLiteral("pFrameNap"));
-    pFrameNap->Label18->setText(QStringLiteral("рн - расчетное удельное сопротивление грунта (воды), Ом м:"));
     PageControl3 = new QTabWidget(this);
     PageControl3->setObjectName(QStringLiteral("PageControl3"));
     auto* layersPage = new QWidget;
@@ -153,17 +152,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     layersLayout->addWidget(MakeLabel(layersPage, QStringLiteral("lblLayers"), QStringLiteral("Параметры слоев грунта для заземлителей")));
     layersLayout->addWidget(Layers, 1);
     PageControl3->addTab(layersPage, QStringLiteral("Основной многослойный грунт"));
-    auto* fillPage = new QWidget;
-    auto* fillLayout = new QVBoxLayout(fillPage);
-    fillLayout->addWidget(pFrameNap);
-    auto* fillNote = MakeLabel(fillPage, QStringLiteral("lblNoteNap"),
-                                  QStringLiteral("Примечание. Грунт используется в качестве наполнителя только для вертикальных "
-                                                 "электролитических электродов. Горизонтальный проводник размещается в земле без "
-                                                 "применения наполнителя."));
-    fillNote->setWordWrap(true);
-    fillLayout->addWidget(fillNote);
-    fillLayout->addStretch(1);
-    PageControl3->addTab(fillPage, QStringLiteral("Грунт - наполнитель"));
+    pFrameNap = hakel::AddFillPage(this, PageControl3, QStringLiteral("вертикальных"));
 
     // The results.
     QWidget* results = buildResults({QStringLiteral("одного вертикального электрода"), QStringLiteral("вертикальных электродов"),
@@ -189,42 +178,18 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     const TablePages pages = buildTablePages(this, pagesTexts);
     PageControl1 = pages.pages;
     Image1 = pages.image;
-    DbTable* vTable = DataModule1 ? DataModule1->tblVertLand2_1 : nullptr;
-    pages.grid->setTable(vTable);
-    pages.navigator->setTable(vTable);
-    if (vTable)
-        dlg::setColumns(pages.grid, {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_в/p2э_в")),
-                                     dlg::col(QStringLiteral("H_T_Lv"), QStringLiteral("H1э_в/Lв")),
-                                     dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_в/р2э_в"))});
-    const auto tablePage = [this](const QString& name, const QString& tab, DbTable* table, const QVector<dlg::Column>& columns,
-                                  const QStringList& notes, DbGrid** gridOut, DbNavigator** navigatorOut) {
-        auto* page = new QWidget;
-        page->setObjectName(name);
-        auto* navigator = dlg::navigator(page, QStringLiteral("DBNavigator") + name.mid(8), table);
-        auto* grid = dlg::grid(page, QStringLiteral("DBGrid") + name.mid(8), table);
-        grid->verticalHeader()->hide();
-        if (table) dlg::setColumns(grid, columns);
-        auto* layout = new QVBoxLayout(page);
-        layout->addWidget(navigator);
-        layout->addWidget(grid, 1);
-        if (!notes.isEmpty()) layout->addWidget(dlg::noteLabel(page, notes));
-        PageControl1->addTab(page, tab);
-        if (gridOut) *gridOut = grid;
-        if (navigatorOut) *navigatorOut = navigator;
-    };
-    tablePage(QStringLiteral("TabSheet3"), QStringLiteral("рэ_г/р2э_г"), DataModule1 ? DataModule1->tblGorLand2_1 : nullptr,
-              {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_г/p2э_г")),
-               dlg::col(QStringLiteral("H_T_Lv"), QStringLiteral("(H1э_г-Tо)/Lг")),
-               dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_г/р2э_г"))},
-              {QStringLiteral("p1э_г/p2э_г - отношение эквивалентных удельных сопротивлений слоев двухслойной модели;"),
-               QStringLiteral("(H1э_г-Tо)/Lг - относительная глубина заложения горизонтального проводника."),
-               QStringLiteral("рэ_г/р2э_г - отношение эквивалентного удельного сопротивления к р2э_г.")},
-              nullptr, nullptr);
-    tablePage(QStringLiteral("TabSheet4"), QStringLiteral(" Электроды "), DataModule1 ? DataModule1->tblHakVert : nullptr,
-              {dlg::col(QStringLiteral("Name"), QStringLiteral("Шифр")), dlg::col(QStringLiteral("Material"), QStringLiteral("Материал")),
-               dlg::col(QStringLiteral("D"), QStringLiteral("D, м")), dlg::col(QStringLiteral("L"), QStringLiteral("L, м")),
-               dlg::col(QStringLiteral("Massa"), QStringLiteral("Вес, кг "))},
-              {}, &DBGridHak, &DBNavigatorHak);
+    addRatioTables(PageControl1, pages.grid, pages.navigator, QStringLiteral("(H1э_г-Tо)/Lг"),
+                   {QStringLiteral("p1э_г/p2э_г - отношение эквивалентных удельных сопротивлений слоев двухслойной модели;"),
+                    QStringLiteral("(H1э_г-Tо)/Lг - относительная глубина заложения горизонтального проводника."),
+                    QStringLiteral("рэ_г/р2э_г - отношение эквивалентного удельного сопротивления к р2э_г.")});
+    const GridPage products = addGridPage(
+        PageControl1, QStringLiteral("4"), QStringLiteral(" Электроды "), DataModule1 ? DataModule1->tblHakVert : nullptr,
+        {dlg::col(QStringLiteral("Name"), QStringLiteral("Шифр")), dlg::col(QStringLiteral("Material"), QStringLiteral("Материал")),
+         dlg::col(QStringLiteral("D"), QStringLiteral("D, м")), dlg::col(QStringLiteral("L"), QStringLiteral("L, м")),
+         dlg::col(QStringLiteral("Massa"), QStringLiteral("Вес, кг "))},
+        {});
+    DBGridHak = products.grid;
+    DBNavigatorHak = products.navigator;
     auto* formulaPage = new QWidget;
     formulaPage->setObjectName(QStringLiteral("TabSheet5"));
     rdgFormulaRv = new TRadioGroup(formulaPage, QStringLiteral("rdgFormulaRv"),
@@ -240,29 +205,12 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     PageControl3->addTab(formulaPage, QStringLiteral("Формула rв"));
 
     // Layout: bar; inputs with the conductor | pages; layers and fill | results and order; installation.
-    auto* inputsColumn = new QVBoxLayout;
-    inputsColumn->addWidget(inputsBox);
-    inputsColumn->addWidget(frmSechG);
-    inputsColumn->addStretch(1);
     auto* top = new QHBoxLayout;
-    top->addLayout(inputsColumn, 1);
+    top->addLayout(inputsColumn(inputsBox), 1);
     // The pages keep to the picture's width: the inputs and the conductor's frame take the rest.
     PageControl1->setMaximumWidth(500);
     top->addWidget(PageControl1);
-    auto* order = new QVBoxLayout;
-    order->addWidget(results);
-    order->addWidget(MakeLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
-    order->addWidget(Memo1, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(PageControl3, 5);
-    bottom->addLayout(order, 3);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->setSpacing(2);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(top, 1);
-    main->addLayout(bottom, 1);
-    main->addWidget(frmEU1);
+    layOutForm(top, PageControl3, results);
 
     // The skeleton: frames, result, required fields, checks in their order, the store.
     addSoilFrame(pFrameNap, QStringLiteral("Elektrolit_Nap"));
@@ -285,10 +233,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     });
     addRequiredCondition([this] { return !SpinNV->text().isEmpty(); });
 
-    addCheck(pFrameNap->ComboGrunt, Check::Filled, QStringLiteral("типа грунта-наполнителя"));
-    addCheck(pFrameNap->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта-наполнителя"));
-    addCheck(pFrameNap->EditPKV, Check::PositiveFloat,
-             QStringLiteral("коэффициента поправки грунта-наполнителя для вертикального электрода"));
+    hakel::AddFillChecks(this, pFrameNap, QStringLiteral(" для вертикального электрода"));
     addCheck(frmSechG->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
     addCheck(frmSechG->cmbDiam, Check::Filled, QStringLiteral("размеров горизонтального проводника"));
     addCheck(frmSechG->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра горизонтального проводника"));
@@ -310,31 +255,12 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     // The fitting dialog's parameters.
     const QString falling = QStringLiteral("начальное значение больше конечного");
     const QString rising = QStringLiteral("начальное значение меньше конечного");
-    addDynamicFitParam(
-        [this, falling](bool) {
-            const QString hi = num::general(pFrameNap->GetRoMax()), lo = num::general(pFrameNap->GetRoMin());
-            return FitOffer{QStringLiteral("Удельное сопротивление наполнителя, Ом м"), hi, lo, QStringLiteral("1"),
-                            QStringLiteral("double"), lo, hi, falling, 2, QStringLiteral("pа, Ом м"),
-                            QStringLiteral("pа, Ом м - удельное сопротивление наполнителя, Ом м")};
-        },
-        nullptr);
-    addDynamicFitParam(
-        [falling](bool) {
-            return FitOffer{QStringLiteral("Коэффициент поправки наполнителя для вертикальных электродов"), QStringLiteral("2"),
-                            QStringLiteral("1"), QStringLiteral("0,1"), QStringLiteral("double"), QStringLiteral("1"),
-                            QStringLiteral("10"), falling, 2, QStringLiteral("Кпн_в"),
-                            QStringLiteral("Кпн_в - коэффициент поправки наполнителя для вертикальных электродов")};
-        },
-        nullptr);
+    addDynamicFitParam([this, falling](bool) { return hakel::FillRoOffer(pFrameNap, 2, falling); }, nullptr);
+    addDynamicFitParam([falling](bool) { return hakel::FillKOffer(hakvert::FillWords(), falling); }, nullptr);
     addDynamicFitParam(
         [this, rising](bool) {
-            const QString placement = ComboRazm->currentText();
-            if (placement == stand::Rows) return FitOffer{};
-            const bool line = placement == stand::Row;
-            return FitOffer{QStringLiteral("Количество вертикальных электродов, шт."), line ? QStringLiteral("2") : QStringLiteral("4"),
-                            line ? QStringLiteral("20") : QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("integer"),
-                            line ? QStringLiteral("2") : QStringLiteral("4"), line ? QStringLiteral("100") : QStringLiteral("300"),
-                            rising, 3, QStringLiteral("Nв, шт."), QStringLiteral("Nв, шт. - количество вертикальных электродов, шт.")};
+            return twomodelfit::countOffer(ComboRazm->currentText(), QStringLiteral("вертикальных электродов"),
+                                           QStringLiteral("Nв"), rising);
         },
         nullptr);
     addDynamicFitParam(
@@ -434,12 +360,7 @@ void THakVertF::CreateShifrList()
 void THakVertF::cmbShifrElektrodChange()
 {
     if (locateProduct()) {
-        DbTable* t = DataModule1->tblHakVert;
-        programWrite([&] {
-            EditMaterialElektrod->setText(t->asString(QStringLiteral("Material")));
-            EditDv->setText(num::general(t->asFloat(QStringLiteral("D"))));
-            EditLv->setText(num::general(t->asFloat(QStringLiteral("L"))));
-        });
+        programWrite([&] { hakel::ShowProduct(DataModule1->tblHakVert, EditMaterialElektrod, EditDv, EditLv); });
     }
     applyLinkedS();
     ComputeLg();

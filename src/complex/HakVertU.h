@@ -5,6 +5,7 @@
 // twice (the electrodes' and the conductor's layers) and reduced to a two-layer model for each.
 // Arithmetic in HakVertCalc.
 #include "HakVertCalc.h"
+#include "HakelParts.h"
 #include "LayerStore.h"
 #include "TwoModelForm.h"
 
@@ -96,6 +97,11 @@ private:
         hakvert::FitEval eval;
     } fit_;
 };
+
+namespace hakvert {
+// The fill's Кп in fitting and sweeps.
+inline hakel::FillWords FillWords() { return {QStringLiteral("Кпн_в"), QStringLiteral(" для вертикальных электродов")}; }
+}  // namespace hakvert
 
 namespace complex {
 void registerHakVertF();

@@ -1,6 +1,9 @@
 #include "HakelParts.h"
 
+#include "CalcForm.h"
 #include "DbTable.h"
+#include "FormWidgets.h"
+#include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -15,6 +18,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace hakel {
 
@@ -37,6 +42,13 @@ void FillCodes(QComboBox* codes, DbTable* table)
 bool LocateCode(DbTable* table, const QString& code)
 {
     return table && (table->isActive() || table->open()) && !code.isEmpty() && table->locate(QStringLiteral("Name"), code);
+}
+
+void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l)
+{
+    material->setText(table->asString(QStringLiteral("Material")));
+    d->setText(num::general(table->asFloat(QStringLiteral("D"))));
+    l->setText(num::general(table->asFloat(QStringLiteral("L"))));
 }
 
 void ShowBill(const QString& caption, DbTable* table, const QString& code, const QString& kind, int count,
@@ -124,6 +136,79 @@ QStringList StoreColumns(const QString& listModeField)
             QStringLiteral("T"), QStringLiteral("Razm"), QStringLiteral("A"), QStringLiteral("B"),
             QStringLiteral("S"), QStringLiteral("Nv"), QStringLiteral("DL_v"), QStringLiteral("Da_v"),
             QStringLiteral("DL_g"), listModeField, QStringLiteral("R")};
+}
+
+TFrameP* AddFillPage(QWidget* owner, QTabWidget* pages, const QString& whose)
+{
+    auto* fill = new TFrameP(owner, QStringLiteral("pFrameNap"));
+    fill->Label18->setText(QStringLiteral("рн - расчетное удельное сопротивление грунта (воды), Ом м:"));
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(fill);
+    QLabel* note = MakeLabel(page, QStringLiteral("lblNoteNap"),
+                             QStringLiteral("Примечание. Грунт используется в качестве наполнителя только для %1 "
+                                            "электролитических электродов. Горизонтальный проводник размещается в земле "
+                                            "без применения наполнителя.")
+                                 .arg(whose));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addStretch(1);
+    pages->addTab(page, QStringLiteral("Грунт - наполнитель"));
+    return fill;
+}
+
+void AddFillChecks(TCalcForm* form, TFrameP* fill, const QString& kWhose)
+{
+    using Check = TCalcForm::Check;
+    form->addCheck(fill->ComboGrunt, Check::Filled, QStringLiteral("типа грунта-наполнителя"));
+    form->addCheck(fill->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта-наполнителя"));
+    form->addCheck(fill->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки грунта-наполнителя") + kWhose);
+}
+
+const QString& FillRoName()
+{
+    static const QString name = QStringLiteral("Удельное сопротивление наполнителя, Ом м");
+    return name;
+}
+
+QString FillKName(const FillWords& w) { return QStringLiteral("Коэффициент поправки наполнителя") + w.kSuffix; }
+
+namespace {
+
+const QString HakelFillRoColumn = QStringLiteral("pа, Ом м");
+const QString HakelFillRoLegend = QStringLiteral("pа, Ом м - удельное сопротивление наполнителя, Ом м");
+QString hakelFillKLegend(const FillWords& w) { return w.kSymbol + QStringLiteral(" - коэффициент поправки наполнителя") + w.kSuffix; }
+
+}  // namespace
+
+FitOffer FillRoOffer(const TFrameP* fill, int table, const QString& condition)
+{
+    const QString hi = num::general(fill->GetRoMax()), lo = num::general(fill->GetRoMin());
+    return FitOffer{FillRoName(), hi, lo, QStringLiteral("1"), QStringLiteral("double"), lo, hi, condition, table,
+                    HakelFillRoColumn, HakelFillRoLegend};
+}
+
+FitOffer FillKOffer(const FillWords& w, const QString& condition)
+{
+    return FitOffer{FillKName(w), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0,1"), QStringLiteral("double"),
+                    QStringLiteral("1"), QStringLiteral("10"), condition, 2, w.kSymbol, hakelFillKLegend(w)};
+}
+
+bool BeginSweep(twomodelfit::Sweep& sweep, QWidget* source, QLineEdit* required, const TFrameP* fill,
+                const FillWords& w, bool& fillOffered)
+{
+    fillOffered = false;
+    if (!twomodelfit::beginSweep(sweep, required)) return false;
+    if (source == fill->EditRo0) {
+        fillOffered = true;
+        sweep.offer(FillRoName(), 1, HakelFillRoColumn, HakelFillRoLegend);
+        return layerfit::addSoilRange(sweep.host, fill->ComboGrunt->currentText());
+    }
+    if (source == fill->EditPKV) {
+        fillOffered = true;
+        sweep.offer(FillKName(w), 2, w.kSymbol, hakelFillKLegend(w));
+    }
+    return true;
 }
 
 }  // namespace hakel

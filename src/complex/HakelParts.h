@@ -2,6 +2,9 @@
 // What the two forms of Hakel's electrolytic electrodes (vertical and horizontal) share: the
 // product codes of their table, the bill of the electrodes and the conductor, and the inputs
 // they store besides the layers under the same fields of DGlubNap0.DB.
+#include "ParamFit.h"
+#include "TwoModelFit.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -10,9 +13,11 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 class DbTable;
+class TCalcForm;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
@@ -25,6 +30,8 @@ namespace hakel {
 void FillCodes(QComboBox* codes, DbTable* table);
 // The record of `code` made current (false: no code, or gone from the table).
 bool LocateCode(DbTable* table, const QString& code);
+// The current record's material, diameter D and length L into their fields.
+void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l);
 // The bill: `count` electrodes of the code ("Вертикальный"/"Горизонтальный" `kind`) and the
 // conductor of length `lg`; read afresh, so a code deleted from the table gives a message.
 void ShowBill(const QString& caption, DbTable* table, const QString& code, const QString& kind, int count,
@@ -58,5 +65,28 @@ public:
 
 // The load dialog's columns; `listModeField` as in Fields.
 QStringList StoreColumns(const QString& listModeField);
+
+// The fill's frame "pFrameNap" (made by `owner`) on the page "Грунт - наполнитель" of `pages`,
+// over the note that only the `whose` electrodes ("вертикальных") stand in fill.
+TFrameP* AddFillPage(QWidget* owner, QTabWidget* pages, const QString& whose);
+
+// The checks of the fill's soil, ρ0 and Кп in `form`'s order; `kWhose` ends the name of Кп
+// (" для вертикального электрода").
+void AddFillChecks(TCalcForm* form, TFrameP* fill, const QString& kWhose);
+
+// The fill as a parameter of fitting and sweeps: its ρ and its Кп, whose symbol ("Кпн_в") and
+// the end of whose name (" для вертикальных электродов") the form gives.
+struct FillWords {
+    QString kSymbol, kSuffix;
+};
+const QString& FillRoName();
+QString FillKName(const FillWords& w);
+// The fitting dialog's ρ over the fill soil's range (stored in `table`) and Кп from 2 to 1.
+FitOffer FillRoOffer(const TFrameP* fill, int table, const QString& condition);
+FitOffer FillKOffer(const FillWords& w, const QString& condition);
+// A sweep from `source` begun (twomodelfit::beginSweep), and when `source` is the fill's ρ or
+// Кп, that offered (`fillOffered`); false also for a fill soil that has no range.
+bool BeginSweep(twomodelfit::Sweep& sweep, QWidget* source, QLineEdit* required, const TFrameP* fill,
+                const FillWords& w, bool& fillOffered);
 
 }  // namespace hakel

@@ -25,6 +25,7 @@
 #include "SpinStep.h"
 #include "btnFrame.h"
 #include "VertNCalc.h"
+#include "TwoModelTables.h"
 
 #include <QBoxLayout>
 #include <algorithm>
@@ -662,18 +663,7 @@ void TLayerModelForm::ActivateFields()
     showSyncMark();
     updateLayerButtons();
     // The table page names its depth as the form does and offers the grid points of the keys.
-    if (DbTable* t = DataModule1 ? (rod() ? DataModule1->tblVertLand2_1 : DataModule1->tblGorLand2_1) : nullptr) {
-        if (!t->isActive()) t->open();
-        DBGrid1->setTable(t);
-        DBNavigator1->setTable(t);
-        dlg::Column p(QStringLiteral("P1_P2"), QStringLiteral("p1э/p2э"));
-        p.pickList = QStringLiteral("0,01 0,05 0,1 0,2 0,3 0,5 1 2 3 5 10 30 50 100").split(u' ');
-        dlg::Column h(QStringLiteral("H_T_Lv"), texts_.htlTitle);
-        h.pickList = (rod() ? QStringLiteral("0,05 0,1 0,2 0,3 0,4 0,5 0,6 0,7 0,8 0,9 0,95 1 1,25 2 4")
-                            : QStringLiteral("0 0,01 0,03 0,05 0,1 0,125 0,5 1"))
-                         .split(u' ');
-        dlg::setColumns(DBGrid1, {p, h, dlg::Column(QStringLiteral("Pe_P2"), QStringLiteral("рэ/р2э"))});
-    }
+    twomodeltables::showRatioTable(DBGrid1, DBNavigator1, rod(), texts_.htlTitle);
 }
 
 void TLayerModelForm::ButtonFrame1btnGruntClick()

@@ -1,6 +1,9 @@
 #include "TwoModelForm.h"
 
 #include "CountEdit.h"
+#include "DataUnit.h"
+#include "DbGrid.h"
+#include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormPanels.h"
@@ -15,11 +18,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <QToolButton>
@@ -135,6 +140,66 @@ void TTwoModelForm::showModelCaptions()
     const QString resistivity = real ? QStringLiteral("Удельное сопротивление") : QStringLiteral("Эквивалентное удельное сопротивление");
     EditPe1_v->setToolTip(QStringLiteral("%1 верхнего слоя %2 %3, Ом м").arg(resistivity, model, whom));
     EditPe2_v->setToolTip(QStringLiteral("%1 нижнего слоя %2 %3, Ом м").arg(resistivity, model, whom));
+}
+
+void TTwoModelForm::addRatioTables(QTabWidget* pages, DbGrid* grid, DbNavigator* navigator, const QString& htl,
+                                   const QStringList& notes)
+{
+    DbTable* vTable = DataModule1 ? DataModule1->tblVertLand2_1 : nullptr;
+    grid->setTable(vTable);
+    navigator->setTable(vTable);
+    if (vTable)
+        dlg::setColumns(grid, {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_в/p2э_в")),
+                               dlg::col(QStringLiteral("H_T_Lv"), QStringLiteral("H1э_в/Lв")),
+                               dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_в/р2э_в"))});
+    addGridPage(pages, QStringLiteral("3"), QStringLiteral("рэ_г/р2э_г"), DataModule1 ? DataModule1->tblGorLand2_1 : nullptr,
+                {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_г/p2э_г")), dlg::col(QStringLiteral("H_T_Lv"), htl),
+                 dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_г/р2э_г"))},
+                notes);
+}
+
+TTwoModelForm::GridPage TTwoModelForm::addGridPage(QTabWidget* pages, const QString& number, const QString& tab,
+                                                   DbTable* table, const QVector<dlg::Column>& columns,
+                                                   const QStringList& notes)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet") + number);
+    GridPage p{nullptr, dlg::navigator(page, QStringLiteral("DBNavigator") + number, table)};
+    p.grid = dlg::grid(page, QStringLiteral("DBGrid") + number, table);
+    p.grid->verticalHeader()->hide();
+    if (table) dlg::setColumns(p.grid, columns);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(p.navigator);
+    layout->addWidget(p.grid, 1);
+    if (!notes.isEmpty()) layout->addWidget(dlg::noteLabel(page, notes));
+    pages->addTab(page, tab);
+    return p;
+}
+
+QLayout* TTwoModelForm::inputsColumn(QWidget* inputs)
+{
+    auto* column = new QVBoxLayout;
+    column->addWidget(inputs);
+    column->addWidget(frmSechG);
+    column->addStretch(1);
+    return column;
+}
+
+void TTwoModelForm::layOutForm(QLayout* top, QWidget* layers, QWidget* results)
+{
+    auto* order = new QVBoxLayout;
+    order->addWidget(results);
+    order->addWidget(MakeLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
+    order->addWidget(Memo1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(layers, 5);
+    bottom->addLayout(order, 3);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 4, 4, 4);
+    main->setSpacing(2);
+    main->addWidget(ButtonFrame1);
+    for (QLayout* part : {top, static_cast<QLayout*>(bottom)}) main->addLayout(part, 1);
+    main->addWidget(frmEU1);
 }
 
 QWidget* TTwoModelForm::buildResults(const ResultWords& w)

@@ -18,7 +18,12 @@
 
 #include <functional>
 
+class DbGrid;
+class DbNavigator;
+class DbTable;
 class QCheckBox;
+class QLayout;
+class QTabWidget;
 class ReportWriter;
 class QComboBox;
 class QLabel;
@@ -28,6 +33,9 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class TfrmSech;
+namespace dlg {
+struct Column;
+}
 namespace twomodelorder {
 struct Order;
 struct Words;
@@ -94,6 +102,23 @@ public:
 protected:
     // The words of the reports' account of the models.
     twomodelreport::ReportWords reportWords_;
+    // While it lives, the reports spell their lines by `words`; the form's own words come back
+    // when it goes.
+    class ReportSpelling {
+    public:
+        ReportSpelling(TTwoModelForm& form, const twomodelreport::ReportWords& words)
+            : form_(form), kept_(form.reportWords_)
+        {
+            form.reportWords_ = words;
+        }
+        ~ReportSpelling() { form_.reportWords_ = kept_; }
+        ReportSpelling(const ReportSpelling&) = delete;
+        ReportSpelling& operator=(const ReportSpelling&) = delete;
+
+    private:
+        TTwoModelForm& form_;
+        const twomodelreport::ReportWords kept_;
+    };
     // The conductor's model, utilisation and resistance are reported (a device may leave the
     // conductor out).
     virtual bool conductorInReport() const { return true; }
@@ -109,16 +134,14 @@ protected:
     // Each layer: soil, ρ0, the elements' and (with the conductor) the conductor's Кп and ρ, H
     // and the elements' length in it.
     void WriteReportLayers(ReportWriter& word, const std::function<void()>& advance, bool withConductor);
-    // Rв = rв/(Nв·ηв), rг = ρэ_г/(2·П·Lг)·Ln(Lг²/(Dг·`depth`)), Rг = rг/ηг and R = Rв·Rг/(Rв + Rг),
-    // each as a typed line and its numbers.
-    void WriteLinearElementsSum(ReportWriter& word);
+    // rг = ρэ_г/(2·П·Lг)·Ln(Lг²/(Dг·`depth`)) as a typed line and its numbers.
     void WriteLinearConductorFormula(ReportWriter& word, const QString& depth);
-    void WriteLinearConductorSum(ReportWriter& word);
-    void WriteLinearTotal(ReportWriter& word);
-    // The numbers of Rв = rв/(Nв·ηв), Rг = rг/ηг and R = Rв·Rг/(Rв + Rг) as formula pictures.
-    void drawElementsSum(draw::Bitmap& bm) const;
-    void drawConductorSum(draw::Bitmap& bm) const;
-    void drawTotalSum(draw::Bitmap& bm) const;
+    // Under their titles, centred: Rв = rв/(Nв·ηв) of `all` ("вертикальных электродов"), Rг =
+    // rг/ηг with their influence, and R = Rв·Rг/(Rв + Rг), each the formula and its numbers,
+    // typed or, given `bm`, as formula pictures (`pictures` counts them).
+    void WriteReportElementsSum(ReportWriter& word, const QString& all, draw::Bitmap* bm, int& pictures);
+    void WriteReportConductorSum(ReportWriter& word, const QString& all, draw::Bitmap* bm, int& pictures);
+    void WriteReportTotal(ReportWriter& word, draw::Bitmap* bm, int& pictures);
     // The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle.
     QString reportConductorDiameter() const;
 
@@ -153,6 +176,24 @@ protected:
         QString one, all, k;
     };
     QWidget* buildResults(const ResultWords& w);
+    // The ratio tables beside the picture: the elements' (vert_2land1) in the pages' own table
+    // `grid`, and the conductor's (gor_2land1) on the page "рэ_г/р2э_г" (TabSheet3) over
+    // `notes`, its relative depth titled `htl` ("(H1э_г-T)/Lг").
+    static void addRatioTables(QTabWidget* pages, DbGrid* grid, DbNavigator* navigator, const QString& htl,
+                               const QStringList& notes);
+    // A page "TabSheet<number>" of `pages` with the navigator DBNavigator<number> and the grid
+    // DBGrid<number> of `table` over the note of `notes` (none when empty).
+    struct GridPage {
+        DbGrid* grid;
+        DbNavigator* navigator;
+    };
+    static GridPage addGridPage(QTabWidget* pages, const QString& number, const QString& tab, DbTable* table,
+                                const QVector<dlg::Column>& columns, const QStringList& notes);
+    // The inputs over the conductor's frame, as the top row's column.
+    QLayout* inputsColumn(QWidget* inputs);
+    // The form: the bar; `top`; `layers` beside the results, the order's caption and the order;
+    // the installation.
+    void layOutForm(QLayout* top, QWidget* layers, QWidget* results);
     // The checks after the inputs': a row size for "ряды" (`rowsMessage`), a layer, the models
     // (`models`: their message, empty when they pass) and S/Lв.
     void addPlacementAndModelChecks(const QString& rowsMessage, std::function<QString()> models,

@@ -231,6 +231,14 @@ void writeUtilisation(ReportWriter& word, const QString& title, const QString& i
 
 namespace twomodelreport {
 
+ReportWords oneLineWords(ReportWords w)
+{
+    w.lengthIndex = QStringLiteral("B");
+    w.coefficientEnd = QStringLiteral("; ");
+    w.centredMeans = false;
+    return w;
+}
+
 void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w, const std::function<void()>& advance,
                  bool drawn)
 {
@@ -711,50 +719,67 @@ void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString
                                          EditRasV->text(), EditLg->text(), end, reportWords_.lengthIndex);
 }
 
-void TTwoModelForm::WriteLinearElementsSum(ReportWriter& word)
-{
-    twomodelreport::typeElementsSum(word, EditRV1->text(), SpinNV->text(), EditKIV->text(), EditRV->text());
-}
-
 void TTwoModelForm::WriteLinearConductorFormula(ReportWriter& word, const QString& depth)
 {
     twomodelreport::typeConductorAlone(word, EditPe_g->text(), EditLg->text(), reportConductorDiameter(), EditGlub->text(),
                                        EditRG1->text(), depth, false);
 }
 
-void TTwoModelForm::WriteLinearConductorSum(ReportWriter& word)
+void TTwoModelForm::WriteReportElementsSum(ReportWriter& word, const QString& all, draw::Bitmap* bm, int& pictures)
 {
-    twomodelreport::typeConductorSum(word, EditRG1->text(), EditKIG->text(), EditRG->text());
-}
-
-void TTwoModelForm::WriteLinearTotal(ReportWriter& word)
-{
-    twomodelreport::typeTotal(word, EditRV->text(), EditRG->text(), EditVS1->text());
-}
-
-void TTwoModelForm::drawElementsSum(draw::Bitmap& bm) const
-{
-    DrawFormulaPicture(bm, QStringLiteral("Rв = "), [&](int y, int& x) {
-        DrawCenteredFormulaText(bm, y, QStringLiteral("RВ = "), twomodelreport::sub2(), x);
-        DrawFraction(bm, y, EditRV1->text(), SpinNV->text() + u'*' + EditKIV->text(), x);
-        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
+    if (!bm) {
+        twomodelreport::writeElementsSum(word, all, EditRV1->text(), SpinNV->text(), EditKIV->text(), EditRV->text());
+        return;
+    }
+    WordTypeText(QStringLiteral("Общее сопротивление %1:\r").arg(all), word);
+    word.alignCenter();
+    twomodelreport::standsFormula(*bm, QStringLiteral("hВ"), twomodelreport::marks({{2, 'b'}, {4, 's'}, {5, 'b'}}),
+                                  QStringLiteral(", Ом;"));
+    WordInsertFormulaBitmap(*bm, word, pictures);
+    DrawFormulaPicture(*bm, QStringLiteral("Rв = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(*bm, y, QStringLiteral("RВ = "), twomodelreport::sub2(), x);
+        DrawFraction(*bm, y, EditRV1->text(), SpinNV->text() + u'*' + EditKIV->text(), x);
+        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
     });
+    WordInsertFormulaBitmap(*bm, word, pictures);
+    word.alignLeft();
 }
 
-void TTwoModelForm::drawConductorSum(draw::Bitmap& bm) const
+void TTwoModelForm::WriteReportConductorSum(ReportWriter& word, const QString& all, draw::Bitmap* bm, int& pictures)
 {
-    DrawFormulaPicture(bm, QStringLiteral("Rг = "), [&](int y, int& x) {
-        DrawCenteredFormulaText(bm, y, QStringLiteral("RГ = "), twomodelreport::sub2(), x);
-        DrawFraction(bm, y, EditRG1->text(), EditKIG->text(), x);
-        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
+    if (!bm) {
+        twomodelreport::writeConductorWithElements(word, all, EditRG1->text(), EditKIG->text(), EditRG->text());
+        return;
+    }
+    WordTypeText(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния %1:\r").arg(all), word);
+    word.alignCenter();
+    twomodelreport::conductorWithElements(*bm, QStringLiteral("hГ"), twomodelreport::marks({{1, 's'}, {2, 'b'}}),
+                                          QStringLiteral(", Ом;"));
+    WordInsertFormulaBitmap(*bm, word, pictures);
+    DrawFormulaPicture(*bm, QStringLiteral("Rг = "), [&](int y, int& x) {
+        DrawCenteredFormulaText(*bm, y, QStringLiteral("RГ = "), twomodelreport::sub2(), x);
+        DrawFraction(*bm, y, EditRG1->text(), EditKIG->text(), x);
+        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
     });
+    WordInsertFormulaBitmap(*bm, word, pictures);
+    word.alignLeft();
 }
 
-void TTwoModelForm::drawTotalSum(draw::Bitmap& bm) const
+void TTwoModelForm::WriteReportTotal(ReportWriter& word, draw::Bitmap* bm, int& pictures)
 {
-    DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
-        DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        DrawFraction(bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
-        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
+    if (!bm) {
+        twomodelreport::writeTotal(word, EditRV->text(), EditRG->text(), EditVS1->text());
+        return;
+    }
+    WordTypeText(QStringLiteral("Общее сопротивление заземляющего устройства:\r"), word);
+    word.alignCenter();
+    twomodelreport::totalFormula(*bm, QStringLiteral(", Ом;"));
+    WordInsertFormulaBitmap(*bm, word, pictures);
+    DrawFormulaPicture(*bm, QStringLiteral("R = "), [&](int y, int& x) {
+        DrawCenteredText(*bm, y, QStringLiteral("R = "), x);
+        DrawFraction(*bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
+        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
     });
+    WordInsertFormulaBitmap(*bm, word, pictures);
+    word.alignLeft();
 }

@@ -58,6 +58,9 @@ struct ReportWords {
     QString conductorRatiosEnd;
     bool centredMeans = true;
 };
+// The one-line reports' spellings over `w`: Lв, Nв and the working lengths with a Latin B, the
+// elements' coefficient line ending "; " and the means typed at the left.
+ReportWords oneLineWords(ReportWords w);
 
 // What the reports tell of the two models: the order's account of them (the reductions with
 // their step records, the grids and the fields as the form shows them).

@@ -11,6 +11,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "TwoModelFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,9 +23,8 @@ namespace {
 
 const QString FundSvnLvParam = QStringLiteral("Глубина заложения железобетонной стойки, м");
 const QString FundSvnSParam = QStringLiteral("Расстояние между железобетонными стойками, м");
-const QString FundSvnCountParam = QStringLiteral("Количество железобетонных стоек, шт.");
-const QString FundSvnCountRow = QStringLiteral("Количество железобетонных стоек, шт. (размещение в ряд)");
-const QString FundSvnCountContour = QStringLiteral("Количество железобетонных стоек, шт. (размещение по контуру)");
+const QString FundSvnWhose = QStringLiteral("железобетонных стоек");
+const twomodelfit::CountNames FundSvnCounts = twomodelfit::countNames(FundSvnWhose);
 const QString FundSvnKvParam = QStringLiteral("Коэффициент поправки слоя грунта для железобетонной стойки");
 const QString FundSvnKgParam = QStringLiteral("Коэффициент поправки слоя грунта для горизонтального проводника");
 
@@ -63,36 +63,24 @@ bool TFundSvNF::PopupMenu1Popup()
 
 void TFundSvNF::SweepFrom(QWidget* source, bool withTable)
 {
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    QString name;
-    FitHost host = fitHost(true);
-    host.offers.clear();
+    twomodelfit::Sweep sweep{fitHost(true), {}};
+    if (!twomodelfit::beginSweep(sweep, frmEU1->EditRtreb)) return;
     if (source == EditLv) {
-        name = FundSvnLvParam;
-        host.offers.push_back(layerfit::sweepOffer(name, 2, QStringLiteral("Lв, м"),
-                                                   QStringLiteral("Lв, м - глубина заложения железобетонной стойки, м")));
+        sweep.offer(FundSvnLvParam, 2, QStringLiteral("Lв, м"), QStringLiteral("Lв, м - глубина заложения железобетонной стойки, м"));
     } else if (source == EditRasV) {
-        name = FundSvnSParam;
-        host.offers.push_back(layerfit::sweepOffer(name, 2, QStringLiteral("S, м"),
-                                                   QStringLiteral("S, м - расстояние между железобетонными стойками, м")));
+        sweep.offer(FundSvnSParam, 2, QStringLiteral("S, м"), QStringLiteral("S, м - расстояние между железобетонными стойками, м"));
     } else if (source == SpinNV) {
-        if (ComboRazm->currentText() == stand::Rows) {
-            msg::error(QStringLiteral("Подбор количества железобетонных стоек при размещении их в виде рядов не "
-                                      "допускается."));
+        if (!twomodelfit::countSweep(sweep.host, ComboRazm->currentText(), FundSvnWhose, QStringLiteral("Nв"), sweep.name))
             return;
-        }
-        name = ComboRazm->currentText() == stand::Row ? FundSvnCountRow : FundSvnCountContour;
-        host.offers.push_back(layerfit::sweepOffer(name, 3, QStringLiteral("Nв, шт."),
-                                                   QStringLiteral("Nв, шт. - количество железобетонных стоек, шт.")));
     } else if (source == Layers->StringGrid_v || source == Layers->StringGrid_g) {
-        if (!layerSweepOffers(host, static_cast<QTableWidget*>(source), FundSvnKvParam, FundSvnKgParam,
-                              QStringLiteral("железобетонной стойки"), name))
+        if (!layerSweepOffers(sweep.host, static_cast<QTableWidget*>(source), FundSvnKvParam, FundSvnKgParam,
+                              QStringLiteral("железобетонной стойки"), sweep.name))
             return;
     } else {
         return;  // Lг, Lо and Dв carry the menu but sweep nothing
     }
     fundSvnSweeping = true;
-    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+    RunParameterSweep(sweep.host, sweep.name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
     fundSvnSweeping = false;
 }
 
@@ -117,7 +105,7 @@ void TFundSvNF::ButtonFrame1btnParPodborClick()
     if (column == 4) return ShowFitRangesDialog(FormCode(), 2, layerfit::hParam());
     if (HasInputFocus(SpinNV))
         return ShowFitRangesDialog(FormCode(), 3,
-                                   ComboRazm->currentText() == stand::Row ? FundSvnCountRow : FundSvnCountContour);
+                                   ComboRazm->currentText() == stand::Row ? FundSvnCounts.row : FundSvnCounts.contour);
     TCalcForm::ButtonFrame1btnParPodborClick();
 }
 
@@ -144,7 +132,7 @@ void TFundSvNF::FitSet(const QString& name, double value)
     } else if (name == FundSvnSParam) {
         in.s = value;
         if (fit_.linked) in.lv = stand::followLv(in.lv, in.s);
-    } else if (name == FundSvnCountParam || name == FundSvnCountRow || name == FundSvnCountContour) {
+    } else if (name == FundSvnCounts.any || name == FundSvnCounts.row || name == FundSvnCounts.contour) {
         in.nv = int(std::lround(value));
     } else {
         setLayerCell(in, fit_.row, name, value, FundSvnKvParam, FundSvnKgParam);

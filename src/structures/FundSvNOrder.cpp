@@ -114,8 +114,12 @@ void TFundSvNF::WriteCalculationOrder()
 // The skeleton writes the heading, the picture, the installation and the conclusion itself.
 void TFundSvNF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    if (pictures) WritePictureReport(word, advance);
-    else WriteLinearReport(word, advance);
+    if (pictures) {
+        WritePictureReport(word, advance);
+        return;
+    }
+    const ReportSpelling spelling(*this, twomodelreport::oneLineWords(reportWords_));
+    WriteLinearReport(word, advance);
 }
 
 // The scheme: stands in the stands' layers, seen through the section of a side.

@@ -62,6 +62,16 @@ void standFormula(draw::Bitmap& bm, const QString& tail)
     });
 }
 
+// R = Rв under its title, centred: the stands alone, their conductors out of the ground.
+void totalOfStands(ReportWriter& word, const QString& rv)
+{
+    WordTypeText(QStringLiteral("Общее сопротивление заземляющего устройства:\r"), word);
+    word.alignCenter();
+    twomodelreport::typeWithSubscripts(word, QStringLiteral("R = RВ, Ом;\r"), QStringLiteral("В"));
+    WordTypeText(QStringLiteral("R = %1 Ом.\r").arg(rv), word);
+    word.alignLeft();
+}
+
 }  // namespace fundsvnreport
 
 using namespace fundsvnreport;
@@ -154,12 +164,11 @@ void TFundSvNF::WriteReportHead(ReportWriter& word, const std::function<void()>&
 void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void()>& advance)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
-    const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
     draw::Bitmap bm = NewFormulaBitmap();
     int pictures = 0;
     const auto insert = [&] { WordInsertFormulaBitmap(bm, word, pictures); };
     const bool withConductor = chkUseGorProv->isChecked();
-    const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
+    const QString lv = EditLv->text();
     WriteReportHead(word, advance);
     WriteReportModels(word, advance, true);
     const QString c = catalogue->text(3).isEmpty() ? QString() : num::general(catalogue->value(3));
@@ -200,13 +209,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     WriteReportUtilisation(word, QStringLiteral("Коэффициент использования железобетонных стоек:\r"), QStringLiteral("В"),
                            EditKIV->text());
 
-    t(QStringLiteral("Общее сопротивление железобетонных стоек:\r"));
-    word.alignCenter();
-    standsFormula(bm, QStringLiteral("hВ"), marks({{2, 'b'}, {4, 's'}, {5, 'b'}}), QStringLiteral(", Ом;"));
-    insert();
-    drawElementsSum(bm);
-    insert();
-    word.alignLeft();
+    WriteReportElementsSum(word, QStringLiteral("железобетонных стоек"), &bm, pictures);
     advance();
 
     if (withConductor) {
@@ -220,29 +223,12 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         word.alignLeft();
         WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"),
                                QStringLiteral("Г"), EditKIG->text());
-        t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния железобетонных стоек:\r"));
-        word.alignCenter();
-        conductorWithElements(bm, QStringLiteral("hГ"), marks({{1, 's'}, {2, 'b'}}), QStringLiteral(", Ом;"));
-        insert();
-        drawConductorSum(bm);
-        insert();
-        word.alignLeft();
+        WriteReportConductorSum(word, QStringLiteral("железобетонных стоек"), &bm, pictures);
         advance();
-    }
-
-    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
-    word.alignCenter();
-    if (withConductor) {
-        totalFormula(bm, QStringLiteral(", Ом;"));
-        insert();
-        drawTotalSum(bm);
-        insert();
+        WriteReportTotal(word, &bm, pictures);
     } else {
-        t(QStringLiteral("R = R"));
-        sub(QStringLiteral("В"));
-        t(QStringLiteral(", Ом;\rR = %1 Ом.\r").arg(EditRV->text()));
+        totalOfStands(word, EditRV->text());
     }
-    word.alignLeft();
 }
 
 // --- the report with formulas in lines ------------------------------------------------------------
@@ -305,10 +291,8 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
     WriteReportUtilisation(word, QStringLiteral("Коэффициент использования железобетонных стоек:\r"), v, EditKIV->text());
     advance();
 
-    t(QStringLiteral("Общее сопротивление железобетонных стоек:\r"));
-    word.alignCenter();
-    WriteLinearElementsSum(word);
-    word.alignLeft();
+    int typed = 0;
+    WriteReportElementsSum(word, QStringLiteral("железобетонных стоек"), nullptr, typed);
     advance();
 
     if (withConductor) {
@@ -320,21 +304,11 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
         WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), g,
                                EditKIG->text());
         advance();
-        t(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния железобетонных стоек:\r"));
-        word.alignCenter();
-        WriteLinearConductorSum(word);
-        word.alignLeft();
+        WriteReportConductorSum(word, QStringLiteral("железобетонных стоек"), nullptr, typed);
         advance();
-    }
-
-    t(QStringLiteral("Общее сопротивление заземляющего устройства:\r"));
-    word.alignCenter();
-    if (withConductor) {
-        WriteLinearTotal(word);
+        WriteReportTotal(word, nullptr, typed);
     } else {
-        letters(QStringLiteral("R = RВ, Ом;\r"), v);
-        t(QStringLiteral("R = %1 Ом.\r").arg(EditRV->text()));
+        totalOfStands(word, EditRV->text());
     }
-    word.alignLeft();
     advance();
 }

@@ -20,6 +20,7 @@
 #include "SechFrame.h"
 #include "SpinStep.h"
 #include "TwoModelReport.h"
+#include "TwoModelFit.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -165,30 +166,10 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     const TablePages pages = buildTablePages(this, pagesTexts);
     PageControl1 = pages.pages;
     Image1 = pages.image;
-    DbTable* vTable = DataModule1 ? DataModule1->tblVertLand2_1 : nullptr;
-    pages.grid->setTable(vTable);
-    pages.navigator->setTable(vTable);
-    if (vTable)
-        dlg::setColumns(pages.grid, {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_в/p2э_в")),
-                                     dlg::col(QStringLiteral("H_T_Lv"), QStringLiteral("H1э_в/Lв")),
-                                     dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_в/р2э_в"))});
-    auto* gPage = new QWidget;
-    gPage->setObjectName(QStringLiteral("TabSheet3"));
-    DbTable* gTable = DataModule1 ? DataModule1->tblGorLand2_1 : nullptr;
-    auto* gNavigator = dlg::navigator(gPage, QStringLiteral("DBNavigator3"), gTable);
-    auto* gGrid = dlg::grid(gPage, QStringLiteral("DBGrid3"), gTable);
-    gGrid->verticalHeader()->hide();
-    if (gTable)
-        dlg::setColumns(gGrid, {dlg::col(QStringLiteral("P1_P2"), QStringLiteral("p1э_г/p2э_г")),
-                                dlg::col(QStringLiteral("H_T_Lv"), QStringLiteral("(H1э_г-T)/Lг")),
-                                dlg::col(QStringLiteral("Pe_P2"), QStringLiteral("рэ_г/р2э_г"))});
-    auto* gLayout = new QVBoxLayout(gPage);
-    gLayout->addWidget(gNavigator);
-    gLayout->addWidget(gGrid, 1);
-    gLayout->addWidget(dlg::noteLabel(gPage, {QStringLiteral("p1э_г/p2э_г - отношение удельных сопротивлений слоев двухслойной модели;"),
-                                              QStringLiteral("(H1э_г-T)/Lг - относительная глубина заложения проводника;"),
-                                              QStringLiteral("рэ_г/р2э_г - отношение эквивалентного удельного сопротивления к р2э_г.")}));
-    PageControl1->addTab(gPage, QStringLiteral("рэ_г/р2э_г"));
+    addRatioTables(PageControl1, pages.grid, pages.navigator, QStringLiteral("(H1э_г-T)/Lг"),
+                   {QStringLiteral("p1э_г/p2э_г - отношение удельных сопротивлений слоев двухслойной модели;"),
+                    QStringLiteral("(H1э_г-T)/Lг - относительная глубина заложения проводника;"),
+                    QStringLiteral("рэ_г/р2э_г - отношение эквивалентного удельного сопротивления к р2э_г.")});
 
     // Layout: bar; stands | inputs | pages; layers with the models | results and order; installation.
     auto* standsBox = new QVBoxLayout;
@@ -196,28 +177,11 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     standsBox->addWidget(DBGrid2, 1);
     standsBox->addWidget(MemoStands);
     standsBox->addWidget(rdgFormulaDekv);
-    auto* inputsColumn = new QVBoxLayout;
-    inputsColumn->addWidget(inputsBox);
-    inputsColumn->addWidget(frmSechG);
-    inputsColumn->addStretch(1);
     auto* top = new QHBoxLayout;
     top->addLayout(standsBox, 2);
-    top->addLayout(inputsColumn, 4);
+    top->addLayout(inputsColumn(inputsBox), 4);
     top->addWidget(PageControl1, 3);
-    auto* order = new QVBoxLayout;
-    order->addWidget(results);
-    order->addWidget(MakeLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
-    order->addWidget(Memo1, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Layers, 5);
-    bottom->addLayout(order, 3);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
-    main->setSpacing(2);
-    main->addWidget(ButtonFrame1);
-    main->addLayout(top, 1);
-    main->addLayout(bottom, 1);
-    main->addWidget(frmEU1);
+    layOutForm(top, Layers, results);
 
     // The skeleton: frames, result, required fields, checks in their order, the store.
     addSectionFrame(frmSechG, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"), nullptr);
@@ -276,14 +240,8 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
         nullptr);
     addDynamicFitParam(
         [this, condition](bool) {
-            const QString placement = ComboRazm->currentText();
-            if (placement == stand::Rows) return FitOffer{};
-            const bool row = placement == stand::Row;
-            return FitOffer{QStringLiteral("Количество железобетонных стоек, шт."), row ? QStringLiteral("2") : QStringLiteral("4"),
-                            row ? QStringLiteral("20") : QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("integer"),
-                            row ? QStringLiteral("2") : QStringLiteral("4"), row ? QStringLiteral("100") : QStringLiteral("300"),
-                            condition, 3, QStringLiteral("Nв, шт."),
-                            QStringLiteral("Nв, шт. - количество железобетонных стоек, шт.")};
+            return twomodelfit::countOffer(ComboRazm->currentText(), QStringLiteral("железобетонных стоек"),
+                                           QStringLiteral("Nв"), condition);
         },
         nullptr);
     addDynamicFitParam(

@@ -1,4 +1,4 @@
-#include "ComplexFixture.h"
+#include "HakelFixture.h"
 #include "DataUnit.h"
 #include "DiagForm.h"
 #include "DlgCommon.h"
@@ -40,11 +40,11 @@ namespace {
 // The form on the shipped database with the first product code (L 3, D 0,054, T 0,5), fill of
 // 20 Ом м and loam of 100 Ом м 2 m thick over sand of 300 Ом м 20 m thick; two electrodes in a
 // row 6,6 m apart.
-class HakGorForm : public ComplexFixture<THakGorF> {
+class HakGorForm : public HakelFixture<THakGorF> {
 protected:
     void SetUp() override
     {
-        ComplexFixture<THakGorF>::SetUp();
+        HakelFixture<THakGorF>::SetUp();
         setSoil(form->pFrameNap, form->pFrameNap->ComboGrunt->itemText(0), "20");
         addLayer("суглинок", "100", "1", "2");
         addLayer("песок", "300", "1", "20");
@@ -62,12 +62,6 @@ protected:
         form->LayerGrid1->setRows(rows);
         form->ReduceToTwoLayerModel(form->ButtonFrame1->btnAutoScore->isChecked());
     }
-    void placement(int index)
-    {
-        form->ComboRazm->setCurrentIndex(index);
-        form->ComboRazmChange();
-    }
-    std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
     static LayerRow layer(const char* ro, const char* h)
     {
         return {QStringLiteral("суглинок"), ro, "1", ro, QString::fromUtf8(h), {}, {}};
@@ -296,17 +290,9 @@ TEST_F(HakGorForm, AMissingRatioCellGivesTheLookupMessage)
 
 TEST_F(HakGorForm, SaveOverwritesInAnotherCaseAndLoadAndPasteKeepTheRowSize)
 {
-    ASSERT_TRUE(db::exec("UPDATE params SET AllowTwoRyad = 0, MinNvManyRyad = 6"));
     addLayer("глина", "50", "2", "10");
-    placement(2);
-    form->SpinNe->setValue(12);
-    form->cmbRazmerRyad->setCurrentIndex(1);  // 4x3
-    form->cmbRazmerRyadChange();
-    form->btnScore->click();
-    ASSERT_TRUE(rec.boxes().empty()) << messages();
-    const QString r = form->EditVS1->text();
-    rec.queueInput(QString("Электроды"));
-    form->ButtonFrame1btnSaveClick();
+    QString r;
+    ASSERT_NO_FATAL_FAILURE(saveTwelveInRows(form->SpinNe, r));
     rec.queueInput(QString("ЭЛЕКТРОДЫ"));
     form->ButtonFrame1btnSaveClick();
     EXPECT_EQ(db::scalar("SELECT count(*) FROM DGlubNap0 WHERE Tip = 801").toInt(), 1);
@@ -358,28 +344,14 @@ TEST_F(HakGorForm, FittingAndSweeps)
     // The spacing from 2,2·L up until R meets Rтреб.
     form->frmEU1->EditRtreb->setText("1000");
     rec.clear();
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(
-            dlg->ListBox1->findItems("Расстояние между горизонтальными электродами, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Расстояние между горизонтальными электродами, м");
     EXPECT_TRUE(rec.boxes().empty()) << messages();
     EXPECT_EQ(form->EditRasE->text(), "6,6");
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
 
     // A missing utilisation coefficient violates every step: the fitting fails once, no result.
     ASSERT_TRUE(db::exec("DELETE FROM Kivz WHERE Razm = 'ряд'"));
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(
-            dlg->ListBox1->findItems("Расстояние между горизонтальными электродами, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Расстояние между горизонтальными электродами, м");
     EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
     EXPECT_EQ(form->EditVS1->text(), "");
 

@@ -1,8 +1,9 @@
 #pragma once
 // The electrolytic electrodes' form on the shipped database, shared by its form and report tests.
-#include "ComplexFixture.h"
+#include "HakelFixture.h"
 #include "HakVertU.h"
 #include "LayerPairFill.h"
+#include "MarkedReport.h"
 #include "ReportWindow.h"
 #include "SelKontU.h"
 #include "UViewShem.h"
@@ -15,31 +16,23 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
-#include <QTextBlock>
-#include <QTextDocument>
 
 namespace hakverttest {
 
 // The form with the first product code (Lв 3, Dв 0,054), fill of 20 Ом м and loam of 100 Ом м
 // (Кп_г 1,5) 2 m thick over sandy loam of 300 Ом м 20 m thick; three electrodes in a row 6,6 m
 // apart.
-class HakVertForm : public ComplexFixture<THakVertF>, protected testsupport::LayerPairFill {
+class HakVertForm : public HakelFixture<THakVertF>, protected testsupport::LayerPairFill {
 protected:
     void SetUp() override
     {
-        ComplexFixture<THakVertF>::SetUp();
+        HakelFixture<THakVertF>::SetUp();
         attachLayers(form->Layers);
         setSoil(form->pFrameNap, form->pFrameNap->ComboGrunt->itemText(0), "20");
         addLayer("суглинок", "100", "1,5", "2");
         addLayer("супесь", "300", "1", "20");
         rec.clear();
     }
-    void placement(int index)
-    {
-        form->ComboRazm->setCurrentIndex(index);
-        form->ComboRazmChange();
-    }
-    std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
 
     // The three views of the scheme (main, left, plan); for a contour the configuration of
     // `shape` is picked (empty views when it is not offered).
@@ -76,25 +69,11 @@ protected:
         return views;
     }
 
-    // The report's paragraphs with their runs marked: a subscript _{…}, a superscript ^{…}, a
-    // centred paragraph opened by "> ".
+    // The report's paragraphs with their runs marked (testsupport::markedParagraphs).
     QStringList markedReport(bool pictures)
     {
         report(pictures);
-        QStringList lines;
-        const QTextDocument* doc = ReportWindow::instance().document();
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            QString line = b.blockFormat().alignment() & Qt::AlignHCenter ? QStringLiteral("> ") : QString();
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                const QTextFragment f = it.fragment();
-                const auto align = f.charFormat().verticalAlignment();
-                line += align == QTextCharFormat::AlignSubScript     ? QStringLiteral("_{%1}").arg(f.text())
-                        : align == QTextCharFormat::AlignSuperScript ? QStringLiteral("^{%1}").arg(f.text())
-                                                                     : f.text();
-            }
-            lines << line;
-        }
-        return lines;
+        return testsupport::markedParagraphs(ReportWindow::instance().document());
     }
 };
 

@@ -214,17 +214,9 @@ TEST_F(HakVertForm, TheBillReadsTheProductAfresh)
 
 TEST_F(HakVertForm, SaveLoadAndPasteKeepBothLayerSetsAndTheRowSize)
 {
-    ASSERT_TRUE(db::exec("UPDATE params SET AllowTwoRyad = 0, MinNvManyRyad = 6"));
     addLayer("глина", "50", "2", "10");
-    placement(2);
-    form->SpinNV->setValue(12);
-    form->cmbRazmerRyad->setCurrentIndex(1);  // 4x3
-    form->cmbRazmerRyadChange();
-    form->btnScore->click();
-    ASSERT_TRUE(rec.boxes().empty()) << messages();
-    const QString r = form->EditVS1->text();
-    rec.queueInput(QString("Электроды"));
-    form->ButtonFrame1btnSaveClick();
+    QString r;
+    ASSERT_NO_FATAL_FAILURE(saveTwelveInRows(form->SpinNV, r));
     EXPECT_EQ(db::scalar("SELECT count(*) FROM DGlubNap0 WHERE Tip = 800").toInt(), 1);
     const QVariant kod = db::scalar("SELECT Kod FROM DGlubNap0 WHERE Tip = 800");
     EXPECT_EQ(db::scalar("SELECT A FROM DGlubNap0 WHERE Kod = ?", {kod}).toInt(), 4);
@@ -267,27 +259,13 @@ TEST_F(HakVertForm, FittingTheSpacingWalksFromTwoPointTwoLengths)
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
     form->frmEU1->EditRtreb->setText("1000");
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(
-            dlg->ListBox1->findItems("Расстояние между вертикальными электродами, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Расстояние между вертикальными электродами, м");
     EXPECT_TRUE(rec.boxes().empty()) << messages();
     EXPECT_EQ(form->EditRasV->text(), "6,6");
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
 
     form->frmEU1->EditRtreb->setText("0,01");  // nothing meets it: the last value tried, 17,6
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(
-            dlg->ListBox1->findItems("Расстояние между вертикальными электродами, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Расстояние между вертикальными электродами, м");
     EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
     EXPECT_EQ(form->EditRasV->text(), "17,6");
 }

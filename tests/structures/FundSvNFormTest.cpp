@@ -7,6 +7,7 @@
 #include "FundSvNU.h"
 #include "HistGlubU.h"
 #include "LayerPairFill.h"
+#include "MarkedReport.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -244,10 +245,12 @@ TEST_F(FundSvNForm, TheReportsWithAndWithoutTheConductor)
         EXPECT_TRUE(text.startsWith("Железобетонные фундаменты в многослойной земле.\n"));
         EXPECT_TRUE(text.contains("соединенных между собой горизонтальным проводником.")) << text.toStdString();
         EXPECT_TRUE(text.contains("- глубина заложения стойки: LВ = 3 м;"));
-        EXPECT_TRUE(text.contains("- длина проводника: LГ = (NВ - 1) * s = (5 - 1) * 3 = 12 м."));
+        // The one-line report writes the index of Nв and of the working lengths with a Latin B.
+        const QString b = pictures ? QStringLiteral("В") : QStringLiteral("B");
+        EXPECT_TRUE(text.contains("- длина проводника: LГ = (N" + b + " - 1) * s = (5 - 1) * 3 = 12 м."));
         EXPECT_TRUE(text.contains("- поправочный коэффициент для горизонтального проводника: 1,3;"));
         EXPECT_TRUE(text.contains("- удельное сопротивление слоя для железобетонной стойки: ρ1_В = ρ1 = 100 Ом м;"));
-        EXPECT_TRUE(text.contains("- длина рабочей части железобетонной стойки в слое: L2_В = 1 м."));
+        EXPECT_TRUE(text.contains("- длина рабочей части железобетонной стойки в слое: L2_" + b + " = 1 м."));
         EXPECT_TRUE(text.contains("ηВ = F(5; 1) = " + form->EditKIV->text() + "."));
         EXPECT_TRUE(text.contains("ηГ = F(5; 1) = " + form->EditKIG->text() + "."));
         // The device's picture, then ρ1э_в, Dв, rв, Rв, rг, Rг and R: the formula and its numbers each.
@@ -274,6 +277,38 @@ TEST_F(FundSvNForm, TheReportsWithAndWithoutTheConductor)
         EXPECT_TRUE(text.contains("R = RВ, Ом;\nR = " + form->EditRV->text() + " Ом."));
         EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 9 : 1);
     }
+}
+
+// The one-line report's own spellings, run by run: the stands' coefficient line ends "; ", the
+// relative depth divides by L with a Latin B, and the means stand at the left; the pictures
+// report keeps ";" and В.
+TEST_F(FundSvNForm, TheOneLineReportSpellsItsIndicesAndLineEnds)
+{
+    layers::LayerRows v = form->Layers->rows(TLayerGridPair::V), g = form->Layers->rows(TLayerGridPair::G);
+    v[0].k = "1,2";
+    v[0].ro = "120";
+    form->Layers->setRows(v, g);
+    form->btnScore->click();
+    ASSERT_TRUE(rec.boxes().empty()) << messages();
+    const auto marked = [this](bool pictures) {
+        if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+        form->Report(pictures);
+        return testsupport::markedParagraphs(ReportWindow::instance().document());
+    };
+    const QStringList lines = marked(false);
+    const QString he1 = form->EditHe1_v->text(), htl = form->EditH_T_L_v->text();
+    for (const QString& line :
+         {QStringLiteral("- поправочный коэффициент для железобетонной стойки: 1,2; "),
+          QStringLiteral("- длина рабочей части железобетонной стойки в слое: L_{1_B} = 2 м."),
+          QStringLiteral("ρ_{1Э_В} = H_{1Э_В} / (H_{1}/ρ_{1_В} + L_{2_В}/ρ_{2_В}), Ом м;"),
+          QStringLiteral("ρ_{1Э_В} = 3 / (2/120 + 1/300) = %1 Ом м.").arg(form->EditPe1_v->text()),
+          QStringLiteral("H_{1Э_В}/L_{B} = %1/3 = %2.").arg(he1, htl)})
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+
+    const QStringList drawn = marked(true);
+    EXPECT_TRUE(drawn.contains("- поправочный коэффициент для железобетонной стойки: 1,2;"));
+    EXPECT_TRUE(drawn.contains("- длина рабочей части железобетонной стойки в слое: L_{1_В} = 2 м."));
+    EXPECT_TRUE(drawn.contains(QStringLiteral("H_{1Э_В}/L_{В} = %1/3 = %2.").arg(he1, htl)));
 }
 
 // The scheme's three views for a row and for a contour whose shape the picker gives.
