@@ -158,8 +158,21 @@ private:
     // cleared. `tip` follows the window's caption.
     void showTwoLayerViews(const QImage& front, const QImage& side, const QImage& top, const QString& tip);
 
+    // The model results on show with the inputs they came from: kept over a deactivation, so
+    // that coming back to an unchanged project shows them again instead of an empty model.
+    struct ShownModel {
+        QStringList inputs;
+        QStringList texts;              // modelEdits(), then the status line and its colour
+        std::vector<QStringList> rods;  // StrGridVertElek
+    };
+    QStringList modelInputs() const;
+    QList<QLineEdit*> modelEdits() const;
+    ShownModel shownModel() const;
+    void showModel(const ShownModel& m);
+
     KontStore kont_;
     bool leftForWindow_ = false;  // deactivated by another modeless window taking the focus
+    std::optional<ShownModel> keptModel_;
     TProjKonF* projKonForm_ = nullptr;
     TInsVertGF* insVertGForm_ = nullptr;
 };
