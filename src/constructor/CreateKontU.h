@@ -148,7 +148,8 @@ private:
     void buildReferenceMenu();
     void buildReportCommand();
     QList<QLineEdit*> conductorEdits() const;
-    void afterLayerCommand(bool autoIncH);
+    // After a layer command or a new depth: the electrode grid, the model and the soil refreshed.
+    void afterSoilInput(bool autoIncH);
     void showTab(QWidget* page, QWidget* subPage, QWidget* focus);
     // The selection repainted and every command state set again.
     void refreshAfterCommand();
