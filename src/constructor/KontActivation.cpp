@@ -2,9 +2,11 @@
 // calculation, help): focus leaving for one of them stores the project's settings and frees the
 // element images; focus coming back loads the project again. Modal dialogs and message boxes
 // of the window take the focus without either. A calculated model survives the round when
-// nothing it was computed from changed meanwhile.
+// nothing it was computed from changed meanwhile: the project, the window's inputs, the
+// reduction's settings and the coefficient tables.
 #include "CreateKontU.h"
 
+#include "Database.h"
 #include "KitData.h"
 #include "KontCells.h"
 #include "SechFrame.h"
@@ -12,10 +14,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 
 namespace kont {
@@ -32,6 +37,27 @@ bool kontTakesFocusAsModeless(const QWidget* w, const QWidget* self)
 
 QString kontActivationNumber(double v) { return QString::number(v, 'g', 17); }
 
+// The rows of a coefficient table the calculation reads, as one digest: an edit made in
+// another window shows as a change.
+QString kontActivationTableDigest(const QString& table)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    QSqlQuery q = db::query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i) {
+            h.addData(q.value(i).toString().toUtf8());
+            h.addData(QByteArrayView("|"));
+        }
+    return QString::fromLatin1(h.result().toHex());
+}
+
+QString kontActivationSettings(const layers::ModelSettings& s)
+{
+    return QStringList{kontActivationNumber(s.kHras), QString::number(s.incRoFormula), QString::number(s.decRoFormula),
+                       kontActivationNumber(s.hMax)}
+        .join(u' ');
+}
+
 }  // namespace
 
 QStringList TCreateKontF::modelInputs() const
@@ -41,6 +67,11 @@ QStringList TCreateKontF::modelInputs() const
     const auto o = const_cast<KontStore&>(kont_).options(project_->kod);
     in << QString::number(project_->kod) << CreateKontTipZU << QString::number(o && o->allowALv)
        << QString::number(kitdata::paramInt(QStringLiteral("KorGrunt")));
+    // The reduction's settings and the coefficient tables, both open to edits elsewhere.
+    const SoilOptions settings;
+    in << kontActivationSettings(settings.vert) << kontActivationSettings(settings.gor);
+    for (const char* table : {"vert_2land1", "gor_2land1", "Kivz", "KIGZ"})
+        in << kontActivationTableDigest(QLatin1String(table));
     // The device as the model sees it: objects and fences do not count.
     for (const zu::Contour& c : plan_.contours) {
         QStringList corners;

@@ -186,7 +186,7 @@ TEST_F(KontSoilPanel, CalculationFillsTheModelAndKeepsWhatPrecedesAFailure)
 TEST_F(KontSoilPanel, ReturningFromAnotherWindowKeepsTheModelUnlessItsInputsChanged)
 {
     kontcoef::fillKontCoefTables(false);
-    const qint64 kod = rectangleDevice();
+    rectangleDevice();
     openWithDialog();
     QApplication::setActiveWindow(form.get());
     form->EditTo_v->setText("0,5");
@@ -222,14 +222,20 @@ TEST_F(KontSoilPanel, ReturningFromAnotherWindowKeepsTheModelUnlessItsInputsChan
         EXPECT_TRUE(form->menuItem("mnWordReport")->isEnabled());
     }
 
-    // A layer edited meanwhile: the model is refreshed from the new table, the results go.
-    QApplication::setActiveWindow(&beside);
-    ASSERT_TRUE(db::exec("UPDATE land_kont SET H = 3 WHERE Kod0 = ? AND Grunt = 'Глина'", {kod}));
-    QApplication::setActiveWindow(form.get());
+    // Anything the model reads, edited meanwhile: the model is refreshed, the results go.
+    const QString edits[] = {"UPDATE Kivz SET KI = KI + 0.01", "UPDATE params SET KHrasVert = 3",
+                             "UPDATE land_kont SET H = 3 WHERE Grunt = 'Глина'"};
+    for (const QString& edit : edits) {
+        form->mnKontScoreProjClick();
+        ASSERT_FALSE(form->EditR_->text().isEmpty()) << edit.toStdString();
+        QApplication::setActiveWindow(&beside);
+        ASSERT_TRUE(db::exec(edit));
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(form->EditR_->text().isEmpty()) << edit.toStdString();
+        EXPECT_TRUE(form->EditRv1_->text().isEmpty()) << edit.toStdString();
+        EXPECT_FALSE(form->menuItem("mnWordReport")->isEnabled()) << edit.toStdString();
+    }
     EXPECT_EQ(form->StringGridGrunt->item(0, 6)->text(), "3");
-    EXPECT_TRUE(form->EditR_->text().isEmpty());
-    EXPECT_TRUE(form->EditRv1_->text().isEmpty());
-    EXPECT_FALSE(form->menuItem("mnWordReport")->isEnabled());
     EXPECT_NE(rodRow(0, 3, 8), calculated.mid(7, 6));  // the rods' models of the new table
     EXPECT_FALSE(rodRow(0, 3, 3).join("").isEmpty());
 }
