@@ -280,15 +280,20 @@ KontEditorState TCreateKontF::kontState() const
 void TCreateKontF::FormActivate()
 {
     leftForWindow_ = false;
+    const std::optional<ShownModel> kept = std::exchange(keptModel_, std::nullopt);
     pFrameNap->InitSoil(QStringLiteral("Nap_Nap"));
     initSections();
     showLastProject();
     RefreshSoilModel(false);
+    // The reload refreshed the model as after an edit; nothing it depends on changed meanwhile.
+    if (kept && kept->inputs == modelInputs()) showModel(*kept);
     UpdateLayerButtons();
 }
 
 void TCreateKontF::FormDeactivate()
 {
+    keptModel_.reset();
+    if (project_ && !EditRv1_->text().isEmpty()) keptModel_ = shownModel();
     SaveProjectSettings();
     zu::TCreateZUF::FormDeactivate();
 }

@@ -148,7 +148,8 @@ private:
     void buildReferenceMenu();
     void buildReportCommand();
     QList<QLineEdit*> conductorEdits() const;
-    void afterLayerCommand(bool autoIncH);
+    // After a layer command or a new depth: the electrode grid, the model and the soil refreshed.
+    void afterSoilInput(bool autoIncH);
     void showTab(QWidget* page, QWidget* subPage, QWidget* focus);
     // The selection repainted and every command state set again.
     void refreshAfterCommand();
@@ -158,8 +159,21 @@ private:
     // cleared. `tip` follows the window's caption.
     void showTwoLayerViews(const QImage& front, const QImage& side, const QImage& top, const QString& tip);
 
+    // The model results on show with the inputs they came from: kept over a deactivation, so
+    // that coming back to an unchanged project shows them again instead of an empty model.
+    struct ShownModel {
+        QStringList inputs;
+        QStringList texts;              // modelEdits(), then the status line and its colour
+        std::vector<QStringList> rods;  // StrGridVertElek
+    };
+    QStringList modelInputs() const;
+    QList<QLineEdit*> modelEdits() const;
+    ShownModel shownModel() const;
+    void showModel(const ShownModel& m);
+
     KontStore kont_;
     bool leftForWindow_ = false;  // deactivated by another modeless window taking the focus
+    std::optional<ShownModel> keptModel_;
     TProjKonF* projKonForm_ = nullptr;
     TInsVertGF* insVertGForm_ = nullptr;
 };

@@ -865,6 +865,17 @@ void TCreateZUF::storeFailed()
     afterChange();
 }
 
+void TCreateZUF::afterWrite(bool ok, const QString* select)
+{
+    if (!ok)
+        return storeFailed();
+    reloadPlan();
+    syncItems();
+    if (select)
+        SelectShape(*select);
+    afterChange();
+}
+
 void TCreateZUF::showNoProject()
 {
     project_.reset();
@@ -1165,12 +1176,8 @@ void TCreateZUF::addElement(Kind kind)
             c.L = num::parseOr(d->EditL->text(), 0);
             c.S = num::parseOr(d->EditS->text(), 0);
         }
-        if (!store_.addContour(p.kod, c))
-            return storeFailed();
-        reloadPlan();
-        syncItems();
-        SelectShape(c.shape);
-        return afterChange();
+        // The shape's name comes with the write.
+        return afterWrite(store_.addContour(p.kod, c), &c.shape);
     }
     TElementDlg* d = elementForm(kind);
     d->setPlan(p.scale, snap, DrawProjectPlan(false), rulerOf(topRuler_), rulerOf(leftRuler_));
@@ -1217,10 +1224,7 @@ void TCreateZUF::addElement(Kind kind)
         if (!ok)
             return storeFailed();
     }
-    reloadPlan();
-    syncItems();
-    SelectShape(last);
-    afterChange();
+    afterWrite(true, &last);
 }
 
 void TCreateZUF::editElement(Kind kind)
@@ -1357,12 +1361,7 @@ void TCreateZUF::cloneElement(Kind kind)
     clone(plan_.conductors, &ProjectStore::addConductor);
     clone(plan_.electrodes, &ProjectStore::addElectrode);
     clone(plan_.fences, &ProjectStore::addFence);
-    if (!ok)
-        return storeFailed();
-    reloadPlan();
-    syncItems();
-    SelectShape(made);
-    afterChange();
+    afterWrite(ok, &made);
 }
 
 void TCreateZUF::deleteAllOf(Kind kind, bool any)
@@ -1420,11 +1419,7 @@ void TCreateZUF::mnLinkToGridClick()
     if (!project_)
         return;
     const auto moves = schemeMoves(plan_, 0, 0, project_->snap);
-    if (!store_.moveElements(moves))
-        return storeFailed();
-    reloadPlan();
-    syncItems();
-    afterChange();
+    afterWrite(store_.moveElements(moves));
 }
 
 void TCreateZUF::mnSdvigClick()
@@ -1439,11 +1434,7 @@ void TCreateZUF::mnSdvigClick()
         msg::error(*why);
         return;
     }
-    if (!store_.moveElements(moves))
-        return storeFailed();
-    reloadPlan();
-    syncItems();
-    afterChange();
+    afterWrite(store_.moveElements(moves));
 }
 
 void TCreateZUF::mnVertElekEqualClick()
@@ -1464,11 +1455,7 @@ void TCreateZUF::mnVertElekEqualClick()
     std::vector<std::pair<qint64, double>> writes;
     for (int i : changed)
         writes.emplace_back(plan_.electrodes[i].kod, lengths[i]);
-    if (!store_.setElectrodeLengths(writes))
-        return storeFailed();
-    reloadPlan();
-    syncItems();
-    afterChange();
+    afterWrite(store_.setElectrodeLengths(writes));
 }
 
 void TCreateZUF::mnRegionInsVertElekClick()
@@ -1548,12 +1535,7 @@ void TCreateZUF::SpeedInputClick(double xm, double ym)
         ok = fence ? store_.addFence(project_->kod, seg) : store_.addConductor(project_->kod, seg);
         made = seg.shape;
     }
-    if (!ok)
-        return storeFailed();
-    reloadPlan();
-    syncItems();
-    SelectShape(made);
-    afterChange();
+    afterWrite(ok, &made);
 }
 
 // --- test, model, view -------------------------------------------------------------------------

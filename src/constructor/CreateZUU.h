@@ -202,6 +202,9 @@ protected:
     void refreshItem(const QString& name, bool highlighted);
     void createItem(Kind kind, const QString& name);
     void storeFailed();
+    // The plan after a write, read again with its images, `select` (when given) selected and
+    // the change's refresh; a refused write is reported first and ends alike.
+    void afterWrite(bool ok, const QString* select = nullptr);
     // Placed electrodes written with their anchors snapped; the last one selected.
     void addSnappedElectrodes(const std::vector<Electrode>& rods);
     void selectLastOf(const std::vector<Kind>& order);

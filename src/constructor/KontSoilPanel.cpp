@@ -123,14 +123,7 @@ void TCreateKontF::buildRodPages(QWidget* tab)
         l->setWordWrap(true);
         f->addRow(l);
         f->addRow(row);
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            FillElectrodeGrid();
-            RefreshModel();
-            RefreshSoilModel(chkAutoIncH->isChecked());
-            UpdateMenuItems();
-            UpdateToolButtons();
-            UpdateLayerButtons();
-        });
+        connect(e, &QLineEdit::textChanged, this, [this] { afterSoilInput(chkAutoIncH->isChecked()); });
         return e;
     };
     auto sectionChanged = [this](bool withGrid) {
@@ -289,7 +282,7 @@ std::optional<QStringList> kontShowLayerDialog(const std::function<bool(QDialog*
 
 }  // namespace
 
-void TCreateKontF::afterLayerCommand(bool autoIncH)
+void TCreateKontF::afterSoilInput(bool autoIncH)
 {
     FillElectrodeGrid();
     RefreshModel();
@@ -308,7 +301,7 @@ void TCreateKontF::btnAddClick()
     t.back() = *layer;
     setSoilTable(t);
     StringGridGrunt->setCurrentCell(int(t.size()) - 1, 0);
-    afterLayerCommand(false);
+    afterSoilInput(false);
 }
 
 void TCreateKontF::btnEditClick()
@@ -326,7 +319,7 @@ void TCreateKontF::btnEditClick()
     if (!layer) return;
     t[size_t(r)] = *layer;
     setSoilTable(t);
-    afterLayerCommand(false);
+    afterSoilInput(false);
 }
 
 void TCreateKontF::btnInsertClick()
@@ -339,7 +332,7 @@ void TCreateKontF::btnInsertClick()
     t.insert(t.begin() + std::min<int>(r, int(t.size())), *layer);
     setSoilTable(t);
     StringGridGrunt->setCurrentCell(r, 0);
-    afterLayerCommand(false);
+    afterSoilInput(false);
 }
 
 void TCreateKontF::btnDeleteClick()
@@ -355,7 +348,7 @@ void TCreateKontF::btnDeleteClick()
     }
     setSoilTable(t);
     StringGridGrunt->setCurrentCell(std::min<int>(r, int(t.size()) - 1), 0);
-    afterLayerCommand(false);
+    afterSoilInput(false);
 }
 
 void TCreateKontF::btnUpClick()
@@ -367,7 +360,7 @@ void TCreateKontF::btnUpClick()
         setSoilTable(t);
         StringGridGrunt->setCurrentCell(r - 1, 0);
     }
-    afterLayerCommand(false);
+    afterSoilInput(false);
 }
 
 void TCreateKontF::btnDownClick()
@@ -379,10 +372,10 @@ void TCreateKontF::btnDownClick()
         setSoilTable(t);
         StringGridGrunt->setCurrentCell(r + 1, 0);
     }
-    afterLayerCommand(false);
+    afterSoilInput(false);
 }
 
-void TCreateKontF::btnIncHClick() { afterLayerCommand(true); }
+void TCreateKontF::btnIncHClick() { afterSoilInput(true); }
 
 void TCreateKontF::UpdateLayerButtons()
 {

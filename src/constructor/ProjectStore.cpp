@@ -318,51 +318,47 @@ bool inTransaction(ProjectStore& store, Write write)
     (void)store;
     return t.commit();
 }
+
+// A new record written from a draft in a transaction of its own: the caller's element takes
+// its key and shape name only when the write went through.
+template <typename Element, typename Insert>
+bool projectStoreAdd(ProjectStore& store, Element& element, Insert insert)
+{
+    Element draft = element;
+    if (!inTransaction(store, [&] { return insert(draft); }))
+        return false;
+    element = draft;
+    return true;
+}
 }  // namespace
 
 bool ProjectStore::addContour(qint64 project, Contour& c)
 {
-    Contour draft = c;
-    if (!inTransaction(*this, [&] { return insertContour(project, draft); }))
-        return false;
-    c = draft;
-    return true;
+    return projectStoreAdd(*this, c, [&](Contour& draft) { return insertContour(project, draft); });
 }
 
 bool ProjectStore::addObject(qint64 project, PlanObject& o)
 {
-    PlanObject draft = o;
-    if (!inTransaction(*this, [&] { return insertObject(project, draft); }))
-        return false;
-    o = draft;
-    return true;
+    return projectStoreAdd(*this, o, [&](PlanObject& draft) { return insertObject(project, draft); });
 }
 
 bool ProjectStore::addConductor(qint64 project, Segment& s)
 {
-    Segment draft = s;
-    if (!inTransaction(*this, [&] { return insertSegment(t_.of(Kind::GorProv), Kind::GorProv, project, draft); }))
-        return false;
-    s = draft;
-    return true;
+    return projectStoreAdd(*this, s, [&](Segment& draft) {
+        return insertSegment(t_.of(Kind::GorProv), Kind::GorProv, project, draft);
+    });
 }
 
 bool ProjectStore::addFence(qint64 project, Segment& s)
 {
-    Segment draft = s;
-    if (!inTransaction(*this, [&] { return insertSegment(t_.of(Kind::Ograda), Kind::Ograda, project, draft); }))
-        return false;
-    s = draft;
-    return true;
+    return projectStoreAdd(*this, s, [&](Segment& draft) {
+        return insertSegment(t_.of(Kind::Ograda), Kind::Ograda, project, draft);
+    });
 }
 
 bool ProjectStore::addElectrode(qint64 project, Electrode& e)
 {
-    Electrode draft = e;
-    if (!inTransaction(*this, [&] { return insertElectrode(project, draft); }))
-        return false;
-    e = draft;
-    return true;
+    return projectStoreAdd(*this, e, [&](Electrode& draft) { return insertElectrode(project, draft); });
 }
 
 bool ProjectStore::updateContour(const Contour& c)

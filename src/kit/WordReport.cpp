@@ -4,10 +4,9 @@
 #include "Formula.h"
 #include "ReportWindow.h"
 #include "TableRoutines.h"
-#include "TempFolder.h"
 
-#include <QFile>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -84,13 +83,10 @@ void WordMoveDown(ReportWriter& word, int count) { word.moveDown(count); }
 void WordInsertFormulaBitmap(draw::Bitmap& bm, ReportWriter& word, int& pictureCounter)
 {
     ++pictureCounter;
-    // Without a usable temporary folder the picture goes in straight from memory.
-    bool inserted = false;
-    if (!tempfolder::path().isEmpty()) {
-        const QString path = tempfolder::filePath(QStringLiteral("myhelp%1.bmp").arg(pictureCounter));
-        inserted = bm.image.save(path, "BMP") && word.insertPictureFile(path, bm.scale);
-        QFile::remove(path);
-    }
-    if (!inserted) word.insertPicture(bm.printImage());
+    // Straight from memory, as the picture would come back from a 24-bit file: opaque, at
+    // its print scale.
+    QImage picture = bm.image.convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(std::max(1, bm.scale));
+    word.insertPicture(picture);
     WordTypeText(QStringLiteral("\r"), word);
 }

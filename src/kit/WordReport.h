@@ -32,6 +32,6 @@ void WordSetFont(ReportWriter& word, const QString& fontName, double size, bool 
 void WordCollapseSelection(ReportWriter& word);
 void WordMoveDown(ReportWriter& word, int count = 1);
 
-// Puts the formula bitmap into the report as a paragraph of its own. The picture passes
-// through "myhelp<counter>.bmp" in the private temporary folder, deleted at once.
+// Puts the formula bitmap into the report as a paragraph of its own, opaque and at its print
+// scale; `pictureCounter` counts the pictures of the report.
 void WordInsertFormulaBitmap(draw::Bitmap& bm, ReportWriter& word, int& pictureCounter);

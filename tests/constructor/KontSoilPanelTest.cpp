@@ -7,6 +7,7 @@
 #include "SechFrame.h"
 #include "UViewShem.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -180,6 +181,63 @@ TEST_F(KontSoilPanel, CalculationFillsTheModelAndKeepsWhatPrecedesAFailure)
     EXPECT_EQ(boxes.texts().last(), "Коэффициент использования вертикальных электродов не найден. Расчет невозможен.");
     EXPECT_EQ(form->EditRv1_->text(), "3,69");
     EXPECT_TRUE(form->EditR_->text().isEmpty());
+}
+
+TEST_F(KontSoilPanel, ReturningFromAnotherWindowKeepsTheModelUnlessItsInputsChanged)
+{
+    kontcoef::fillKontCoefTables(false);
+    rectangleDevice();
+    openWithDialog();
+    QApplication::setActiveWindow(form.get());
+    form->EditTo_v->setText("0,5");
+    add(kClay);
+    add(kSand);
+    // Sections of the catalogue, so that the reload finds them again.
+    for (const QVariantList& r : {QVariantList{0.016, 201.1, 1.58}, QVariantList{0.02, 314.2, 2.47}})
+        ASSERT_TRUE(db::exec("INSERT INTO st_krug VALUES (?, ?, ?)", r));
+    for (TfrmSech* f : {form->frmSechV, form->frmSechG}) {
+        f->SetListMode(0);
+        ASSERT_TRUE(TfrmSech::selectText(f->cmbSech, "сталь круглая"));
+        f->cmbSechChange();
+        ASSERT_TRUE(TfrmSech::selectText(f->cmbDiam, f == form->frmSechV ? "0,016" : "0,02"));
+        f->cmbDiamChange();
+    }
+    form->mnKontScoreProjClick();
+    ASSERT_FALSE(form->EditR_->text().isEmpty()) << boxes.texts().join("; ").toStdString();
+    auto shown = [this] {
+        QStringList out{form->EditRv1_->text(), form->EditKIV_->text(), form->EditRv_->text(), form->EditRg_->text(),
+                        form->EditR_->text(),   form->EditPe_g->text(), form->lblPrim->text()};
+        return out + rodRow(0, 3, 13) + rodRow(3, 3, 13);
+    };
+    const QStringList calculated = shown();
+
+    // The auxiliary calculation's window takes the focus and gives it back: nothing changed.
+    QWidget beside(form.get(), Qt::Window);
+    beside.show();
+    for (int round = 0; round < 2; ++round) {
+        QApplication::setActiveWindow(&beside);
+        ASSERT_TRUE(form->shapeNames().isEmpty());
+        QApplication::setActiveWindow(form.get());
+        EXPECT_EQ(shown(), calculated);
+        EXPECT_TRUE(form->menuItem("mnWordReport")->isEnabled());
+    }
+
+    // Anything the model reads, edited meanwhile: the model is refreshed, the results go.
+    const QString edits[] = {"UPDATE Kivz SET KI = KI + 0.01", "UPDATE params SET KHrasVert = 3",
+                             "UPDATE land_kont SET H = 3 WHERE Grunt = 'Глина'"};
+    for (const QString& edit : edits) {
+        form->mnKontScoreProjClick();
+        ASSERT_FALSE(form->EditR_->text().isEmpty()) << edit.toStdString();
+        QApplication::setActiveWindow(&beside);
+        ASSERT_TRUE(db::exec(edit));
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(form->EditR_->text().isEmpty()) << edit.toStdString();
+        EXPECT_TRUE(form->EditRv1_->text().isEmpty()) << edit.toStdString();
+        EXPECT_FALSE(form->menuItem("mnWordReport")->isEnabled()) << edit.toStdString();
+    }
+    EXPECT_EQ(form->StringGridGrunt->item(0, 6)->text(), "3");
+    EXPECT_NE(rodRow(0, 3, 8), calculated.mid(7, 6));  // the rods' models of the new table
+    EXPECT_FALSE(rodRow(0, 3, 3).join("").isEmpty());
 }
 
 TEST_F(KontSoilPanel, AuxiliaryCalculationFillsTheStandardFormBesideTheWindow)

@@ -243,6 +243,7 @@ TEST(WordReport, FormulaPicturesOfAReportAreDrawnAtPrintResolution)
     draw::Bitmap screen = NewFormulaBitmap(300, 40);
     EXPECT_EQ(screen.scale, 1);
     DrawHarmonicFormula(screen, "rЭ", "L", {"H1", "H2"}, {"r1", "r2"}, {"false", "false"});
+    QImage drawn;
     {
         const formula::PrintResolution report;
         draw::Bitmap bm = NewFormulaBitmap(300, 40);
@@ -250,6 +251,9 @@ TEST(WordReport, FormulaPicturesOfAReportAreDrawnAtPrintResolution)
         DrawHarmonicFormula(bm, "rЭ", "L", {"H1", "H2"}, {"r1", "r2"}, {"false", "false"});
         EXPECT_EQ(QSize(bm.width(), bm.height()), QSize(screen.width(), screen.height()));  // the same layout
         WordInsertFormulaBitmap(bm, word, counter);
+        drawn = bm.image.copy();
+        // Drawing on after the insertion does not reach the document.
+        draw::fillRect(bm, 0, 0, 300, 40, Qt::black);
     }
     EXPECT_EQ(NewFormulaBitmap().scale, 1);  // only while the report is written
 
@@ -263,5 +267,10 @@ TEST(WordReport, FormulaPicturesOfAReportAreDrawnAtPrintResolution)
     EXPECT_EQ(picture.height(), screen.height());
     const QImage stored = doc.resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
     EXPECT_EQ(stored.width(), screen.width() * formula::kPrintScale);
+    EXPECT_EQ(stored.devicePixelRatio(), formula::kPrintScale);
+    EXPECT_EQ(stored.size(), drawn.size());
+    QImage pixels = stored.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    EXPECT_TRUE(pixels == drawn);  // every pixel as drawn
 }
 
