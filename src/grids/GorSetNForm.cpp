@@ -387,8 +387,7 @@ void TGorSetNForm::afterInputChange()
 void TGorSetNForm::ButtonFrame1btnAutoScoreClick()
 {
     UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
-    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+    TLayeredGridForm::ButtonFrame1btnAutoScoreClick();
 }
 
 // The constructor's equivalent grid: square cells of side b, m of them each way.
@@ -403,10 +402,7 @@ void TGorSetNForm::btnModelClick()
         EditNv->setText(m->M);
     });
     // S and L follow from the copied cells, as the calculation takes them.
-    UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-    Calculate(true);
-    UpdateRanges();
+    recalculate();
 }
 
 // --- the store and the buffer -------------------------------------------------------------------
@@ -426,22 +422,14 @@ QStringList TGorSetNForm::values() const { return {EditA->text(), EditB->text(),
 // thickened and one calculation, automatic mode released meanwhile.
 void TGorSetNForm::restoreInputs(const layerstore::Inputs& in, const QStringList& v)
 {
-    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
-    const bool wasDown = autoScore->isChecked();
-    autoScore->setChecked(false);
-    programWrite([&] {
-        LayerGrid1->setRows(in.rows);
-        QLineEdit* fields[] = {EditA, EditB, EditNg, EditNv, EditT};
-        for (int i = 0; i < 5; ++i) fields[i]->setText(v.value(i));
+    restoreGrid([&] {
+        programWrite([&] {
+            LayerGrid1->setRows(in.rows);
+            QLineEdit* fields[] = {EditA, EditB, EditNg, EditNv, EditT};
+            for (int i = 0; i < 5; ++i) fields[i]->setText(v.value(i));
+        });
+        restoreExtra(in);
     });
-    restoreExtra(in);
-    UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-    Calculate(true);
-    UpdateRanges();
-    autoScore->setChecked(wasDown);
-    ShowSyncMarks();
-    LayerGrid1->UpdateButtons();
 }
 
 hist::Values TGorSetNForm::storeExtra() const

@@ -124,18 +124,14 @@ bool TGorSetNF::Compute()
     const gorsetnf::Result res = gorsetnf::compute(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1),
                                                    FieldNumber(EditT), FieldNumber(EditS), FieldNumber(EditL),
                                                    FieldNumber(EditL_S));
-    if (!res.ok()) {
-        msg::error(res.problem);
-        return false;
-    }
-    EditVS1->setText(num::general(res.r));
-    EditH_T_S->setText(num::general(res.hTS));
-    EditPe_Pe2->setText(num::general(res.pep2));
-    EditPe1_Pe2->setText(num::general(res.p1p2));
-    EditPe->setText(num::general(res.pe));
-    BuildCalculationOrder();
-    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-    return true;
+    return acceptResult(res.problem, [this, &res] {
+        EditVS1->setText(num::general(res.r));
+        EditH_T_S->setText(num::general(res.hTS));
+        EditPe_Pe2->setText(num::general(res.pep2));
+        EditPe1_Pe2->setText(num::general(res.p1p2));
+        EditPe->setText(num::general(res.pe));
+        BuildCalculationOrder();
+    });
 }
 
 void TGorSetNF::BuildCalculationOrder()

@@ -10,6 +10,7 @@
 #include "GridVertScheme.h"
 #include "LayerGrid.h"
 #include "LayerModelForm.h"
+#include "Messages.h"
 #include "NumText.h"
 #include "ParamFit.h"
 #include "btnFrame.h"
@@ -157,6 +158,32 @@ void TLayeredGridForm::ClearResultExtra()
     EditRaschet->clear();
 }
 
+void TLayeredGridForm::recalculate()
+{
+    updateGeometry();
+    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    Calculate(true);
+    UpdateRanges();
+}
+
+void TLayeredGridForm::restoreGrid(const std::function<void()>& fill)
+{
+    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
+    const bool wasDown = autoScore->isChecked();
+    autoScore->setChecked(false);
+    fill();
+    recalculate();
+    autoScore->setChecked(wasDown);
+    ShowSyncMarks();
+    LayerGrid1->UpdateButtons();
+}
+
+void TLayeredGridForm::ButtonFrame1btnAutoScoreClick()
+{
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
+}
+
 void TLayeredGridForm::ButtonFrame1btnGruntClick()
 {
     LayerGrid1->showSoilsOnCurrentLayer();
@@ -185,6 +212,17 @@ void TLayeredGridForm::SweepParameter(QLineEdit* field, bool withTable)
         if (!layerfit::addSweepOffers(host, name, LayerGrid1->row(LayerGrid1->currentRow()).soil)) return;
     }
     RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+}
+
+bool TLayeredGridForm::acceptResult(const QString& problem, const std::function<void()>& show)
+{
+    if (!problem.isEmpty()) {
+        msg::error(problem);
+        return false;
+    }
+    show();
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    return true;
 }
 
 void TLayeredGridForm::showFitOutcome(const FitOutcome& outcome)

@@ -46,6 +46,7 @@ public:
     void ShowSyncMarks();
 
     void SyncInstallationRo() override;
+    void ButtonFrame1btnAutoScoreClick() override;
     void ButtonFrame1btnGruntClick() override;
     bool PopupMenu1Popup() override;
     void SweepParameter(QLineEdit* field, bool withTable) override;
@@ -86,6 +87,13 @@ protected:
     void attachSweepPopup(std::initializer_list<QWidget*> fields);
     // The model's fields; the edit of the relative depth takes its hTL.
     void showModelFields(QLineEdit* relativeDepth);
+    // The geometry, the model with the last layer thickened, one calculation and the ranges.
+    void recalculate();
+    // Load and paste: `fill` writes the inputs with automatic mode released, then recalculate().
+    void restoreGrid(const std::function<void()>& fill);
+    // A calculation's outcome: its problem's message and no result, or `show` and the
+    // installation's sync.
+    bool acceptResult(const QString& problem, const std::function<void()>& show);
     // After fitting: the outcome's R with the model of the written-back inputs, or no result.
     void showFitOutcome(const FitOutcome& outcome);
     void programWrite(const std::function<void()>& write);

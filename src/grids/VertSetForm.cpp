@@ -331,8 +331,15 @@ void TVertSetForm::applyModel()
     SyncInstallationRo();
 }
 
-void TVertSetForm::addModelChecks()
+void TVertSetForm::addGridChecks()
 {
+    addCheck(EditA, Check::PositiveFloat, QStringLiteral("длины ячейки сетки"));
+    addCheck(EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки сетки"));
+    addCheck(EditNa, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки"));
+    addCheck(EditNb, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
+    addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
+    addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
+    addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
     addCustomCheck([this](bool show) {
         // The geometry of the inputs as they stand, also after the program wrote them.
         ComputeGeometry();
@@ -382,12 +389,6 @@ void TVertSetForm::chkAutoScoreNvClick()
     UpdateRanges();
 }
 
-void TVertSetForm::ButtonFrame1btnAutoScoreClick()
-{
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
-    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
-}
-
 // --- model and touch voltage --------------------------------------------------------------------
 
 void TVertSetForm::btnModelClick()
@@ -404,10 +405,7 @@ void TVertSetForm::btnModelClick()
     });
     chkAutoScoreNvClick();
     programWrite([&] { EditNv->setText(m->Nv); });
-    ComputeGeometry();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-    Calculate(true);
-    UpdateRanges();
+    recalculate();
 }
 
 void TVertSetForm::btnUpr_dopClick()
@@ -452,34 +450,23 @@ layerstore::Inputs TVertSetForm::inputs() const
 void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field,
                                  const QStringList& extra)
 {
-    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
-    const bool wasDown = autoScore->isChecked();
-    autoScore->setChecked(false);
-    programWrite([&] {
-        LayerGrid1->setRows(in.rows);
-        EditA->setText(field(QStringLiteral("A")));
-        EditB->setText(field(QStringLiteral("B")));
-        EditNa->setText(field(QStringLiteral("Na")));
-        EditNb->setText(field(QStringLiteral("Nb")));
-        EditT->setText(field(QStringLiteral("T")));
-        EditLv->setText(field(QStringLiteral("Lv")));
-        chkAutoScoreNv->setChecked(field(QStringLiteral("AutoScoreNv")) == QLatin1String("1"));
+    // The geometry follows as the inputs give it (paste too): the reduction then takes their S and Lг.
+    restoreGrid([&] {
+        programWrite([&] {
+            LayerGrid1->setRows(in.rows);
+            for (const QString& f : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Na"), QStringLiteral("Nb"),
+                                     QStringLiteral("T"), QStringLiteral("Lv")})
+                inputOf(f)->setText(field(f));
+            chkAutoScoreNv->setChecked(field(QStringLiteral("AutoScoreNv")) == QLatin1String("1"));
+        });
+        chkAutoScoreNvClick();
+        programWrite([&] {
+            if (!chkAutoScoreNv->isChecked()) EditNv->setText(field(QStringLiteral("Nv")));
+            chkNoCreateModel->setChecked(in.modelNto2);
+        });
+        restoreFields(field);
+        if (!extra.isEmpty()) restoreBufferExtra(extra);
     });
-    chkAutoScoreNvClick();
-    programWrite([&] {
-        if (!chkAutoScoreNv->isChecked()) EditNv->setText(field(QStringLiteral("Nv")));
-        chkNoCreateModel->setChecked(in.modelNto2);
-    });
-    restoreFields(field);
-    if (!extra.isEmpty()) restoreBufferExtra(extra);
-    // The geometry as the inputs give it (paste too): the reduction then takes their S and Lг.
-    ComputeGeometry();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-    Calculate(true);
-    UpdateRanges();
-    autoScore->setChecked(wasDown);
-    ShowSyncMarks();
-    LayerGrid1->UpdateButtons();
 }
 
 void TVertSetForm::ButtonFrame1btnSaveClick()

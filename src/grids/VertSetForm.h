@@ -42,7 +42,6 @@ public:
     void ButtonFrame1btnLoadClick() override;
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
-    void ButtonFrame1btnAutoScoreClick() override;
     void ButtonFrame1btnPodborClick() override;
     bool PopupMenu1Popup() override;
     std::vector<draw::Bitmap> DrawSchemeViews(int scale) override;
@@ -114,7 +113,8 @@ protected:
 
     bool reductionInputsValid() const override;
     void afterInputChange();
-    void addModelChecks();
+    // The grid's inputs, the layers and the model.
+    void addGridChecks();
 
 private:
     void writeSoilModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
