@@ -209,9 +209,7 @@ void TGorSetNF::DrawFormulaR(draw::Bitmap& bm)
         FormulaMarks num;
         formula::mark(num, 7, QStringLiteral("Symbol"));
         formula::mark(num, 8, QStringLiteral("Sub"));
-        FormulaMarks rho;
-        formula::mark(rho, 1, QStringLiteral("Symbol"));
-        formula::mark(rho, 2, QStringLiteral("Sub"));
+        const FormulaMarks rho = grids::rhoMarks();
         DrawCenteredText(bm, y, QStringLiteral("R = "), x);
         DrawFormulaFraction(bm, y, QStringLiteral("0,444*rЭ"), QStringLiteral("S1/2"), num,
                             formula::marked(2, 4, QStringLiteral("Super")), x);

@@ -229,9 +229,7 @@ void TVertSetF::DrawFormulaTotn(draw::Bitmap& bm)
 void TVertSetF::DrawFormulaR(draw::Bitmap& bm)
 {
     DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
-        FormulaMarks rho;
-        formula::mark(rho, 1, QStringLiteral("Symbol"));
-        formula::mark(rho, 2, QStringLiteral("Sub"));
+        const FormulaMarks rho = grids::rhoMarks();
         DrawCenteredText(bm, y, QStringLiteral("R = K*"), x);
         DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("S1/2"), rho, formula::marked(2, 4, QStringLiteral("Super")), x);
         DrawCenteredText(bm, y, QStringLiteral(" + "), x);
