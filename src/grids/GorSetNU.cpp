@@ -126,11 +126,7 @@ bool TGorSetNF::Compute()
                                                    FieldNumber(EditL_S));
     return acceptResult(res.problem, [this, &res] {
         EditVS1->setText(num::general(res.r));
-        EditH_T_S->setText(num::general(res.hTS));
-        EditPe_Pe2->setText(num::general(res.pep2));
-        EditPe1_Pe2->setText(num::general(res.p1p2));
-        EditPe->setText(num::general(res.pe));
-        BuildCalculationOrder();
+        showResult(res);
     });
 }
 
@@ -156,10 +152,14 @@ FitStep TGorSetNF::fitStep(const gorsetform::Grid& g, const gorsetform::Geometry
 void TGorSetNF::showFitResult()
 {
     EditL_S->setText(num::general(fitGeo_.lS));
-    EditH_T_S->setText(num::general(fitResult_.hTS));
-    EditPe_Pe2->setText(num::general(fitResult_.pep2));
-    EditPe1_Pe2->setText(num::general(fitResult_.p1p2));
-    EditPe->setText(num::general(fitResult_.pe));
+    showResult(fitResult_);
+}
+
+// The values beside R and the calculation order.
+void TGorSetNF::showResult(const gorsetnf::Result& r)
+{
+    for (auto [edit, value] : {std::pair{EditH_T_S, r.hTS}, {EditPe_Pe2, r.pep2}, {EditPe1_Pe2, r.p1p2}, {EditPe, r.pe}})
+        edit->setText(num::general(value));
     BuildCalculationOrder();
 }
 

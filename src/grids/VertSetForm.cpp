@@ -333,13 +333,15 @@ void TVertSetForm::applyModel()
 
 void TVertSetForm::addGridChecks()
 {
-    addCheck(EditA, Check::PositiveFloat, QStringLiteral("длины ячейки сетки"));
-    addCheck(EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки сетки"));
-    addCheck(EditNa, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки"));
-    addCheck(EditNb, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
-    addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
-    addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
-    addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
+    const std::tuple<QLineEdit*, Check, QString> fields[] = {
+        {EditA, Check::PositiveFloat, QStringLiteral("длины ячейки сетки")},
+        {EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки сетки")},
+        {EditNa, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки")},
+        {EditNb, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки")},
+        {EditT, Check::PositiveFloat, QStringLiteral("глубины заложения")},
+        {EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода")},
+        {EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов")}};
+    for (const auto& [edit, check, what] : fields) addCheck(edit, check, what);
     addCustomCheck([this](bool show) {
         // The geometry of the inputs as they stand, also after the program wrote them.
         ComputeGeometry();
