@@ -456,12 +456,16 @@ void TGlubNapForm::restore(const layerstore::Inputs& in, const std::function<QSt
 void TGlubNapForm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    hist::Values extra{{QStringLiteral("Grunt_nap"), pFrame->ComboGrunt->currentText()},
-                       {QStringLiteral("Ro0_nap"), pFrame->EditRo0->text()},
-                       {QStringLiteral("Kp_nap"), pFrame->EditPKV->text()},
-                       {QStringLiteral("Da"), EditDa->text()}};
-    extra += extraStored();
-    layerstore::saveAsked(texts_.tip, texts_.defaultName, storedInputs(), EditVS1->text(), extra);
+    layerstore::saveAsked(texts_.tip, texts_.defaultName, storedInputs(), EditVS1->text(), fillStored());
+}
+
+hist::Values TGlubNapForm::fillStored() const
+{
+    return hist::Values{{QStringLiteral("Grunt_nap"), pFrame->ComboGrunt->currentText()},
+                        {QStringLiteral("Ro0_nap"), pFrame->EditRo0->text()},
+                        {QStringLiteral("Kp_nap"), pFrame->EditPKV->text()},
+                        {QStringLiteral("Da"), EditDa->text()}}
+           + extraStored();
 }
 
 void TGlubNapForm::ButtonFrame1btnLoadClick()
@@ -495,11 +499,7 @@ void TGlubNapForm::ButtonFrame1btnCopyClick()
 {
     if (!CheckInputs(true)) return;
     buffer_.copy(storedInputs());
-    bufferExtra_ = hist::Values{{QStringLiteral("Grunt_nap"), pFrame->ComboGrunt->currentText()},
-                                {QStringLiteral("Ro0_nap"), pFrame->EditRo0->text()},
-                                {QStringLiteral("Kp_nap"), pFrame->EditPKV->text()},
-                                {QStringLiteral("Da"), EditDa->text()}}
-                   + extraStored();
+    bufferExtra_ = fillStored();
     ButtonFrame1->btnPaste->setEnabled(true);
 }
 

@@ -154,6 +154,8 @@ private:
     void enableAdviceButtons() override;
     bool addLayerSweepOffers(FitHost& host, const QString& param);
     void restore(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field);
+    // The fill, Da and the form's own fields as the store and the buffer keep them.
+    hist::Values fillStored() const;
     layerstore::Buffer buffer_;
     hist::Values bufferExtra_;
 };
