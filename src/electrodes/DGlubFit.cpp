@@ -126,7 +126,7 @@ void TDGlubFrm::FitWriteBack(const FitOutcome& outcome)
         EditVS1->setText(num::general(outcome.r));
         ShowCalculationLine();
     }
-    ShowSyncMark();
+    MarkSyncAverage();
     updateAll();
 }
 

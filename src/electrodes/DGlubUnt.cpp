@@ -43,17 +43,6 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
     return l;
 }
 
-QLineEdit* output(QWidget* parent, const QString& name, const QString& hint = QString(), int width = 70)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setMaximumWidth(width);
-    if (!hint.isEmpty()) e->setToolTip(hint);
-    return e;
-}
-
 QLineEdit* input(QWidget* parent, const QString& name, const QString& text)
 {
     QLineEdit* e = MakeInputEdit(parent, name, text);
@@ -61,11 +50,9 @@ QLineEdit* input(QWidget* parent, const QString& name, const QString& text)
     return e;
 }
 
-bool designResistivity() { return kitdata::paramInt(QStringLiteral("SinhrUdel")) != 0; }
-
 }  // namespace
 
-TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
+TDGlubFrm::TDGlubFrm(QWidget* parent) : TDGlubLayerForm(parent)
 {
     setObjectName(QStringLiteral("DGlubFrm"));
     setWindowFlag(Qt::Dialog);
@@ -84,16 +71,12 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
                                   QStringLiteral("Рср - габаритный коэффициент.")};
     pageTexts.tableTab = QStringLiteral("Коэффициент Рср");
     setUpTablePages(this, pageTexts);
-    for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
-        DBNavigator1->setButtonVisible(b, false);
+    setUpPsrNavigator();
 
     // The layers.
     GroupBox3 = new QGroupBox(QStringLiteral("Многослойный грунт"), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    LayerGrid1 = new TLayerGrid(GroupBox3, TLayerGrid::Summary::Thickness, QStringLiteral("LayerGrid1"));
-    LayerGrid1->setColumnWidths({234, 55, 40, 50, 41, 39, 37});
-    LayerGrid1->EditSH->setToolTip(QStringLiteral("Общая толщина многослойного грунта, м"));
-    (new QVBoxLayout(GroupBox3))->addWidget(LayerGrid1);
+    makeLayerGrid(GroupBox3, {234, 55, 40, 50, 41, 39, 37});
 
     frmSech1 = new TfrmSech(this);
     frmEU1 = new TfrmEU(this);
@@ -104,21 +87,13 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     inputs->setContentsMargins(0, 0, 0, 0);
     lblDlina = label(inputsBox, QStringLiteral("lblDlina"), QStringLiteral("L - длина заземлителя, м:"));
     EditDlina = input(inputsBox, QStringLiteral("EditDlina"), QStringLiteral("11"));
-    SpinButtonA1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA1"), EditDlina, 1);
-    SpinButtonA01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA01"), EditDlina, 0.1);
-    SpinButtonA001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA001"), EditDlina, 0.01);
+    makeLengthSpins(inputsBox);
     lblGlub = label(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("T - глубина заложения, м:"));
     EditGlub = input(inputsBox, QStringLiteral("EditGlub"), QStringLiteral("0,7"));
-    SpinButtonT1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT1"), EditGlub, 1);
-    SpinButtonT01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
-    SpinButtonT001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
-    for (auto [button, step] : {std::pair{SpinButtonT1, 1.0}, {SpinButtonT01, 0.1}, {SpinButtonT001, 0.01}}) {
-        // T may go down to 0: the electrode then starts at the surface.
-        disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
-        connect(button, &TSpinButton::downClick, this, [step](TSpinButton* s) { SpinDownToZero(s, step); });
-    }
+    // T may go down to 0: the electrode then starts at the surface.
+    makeDepthSpins(inputsBox, true);
     lblPsr = label(inputsBox, QStringLiteral("lblPsr"), QStringLiteral("Pср - габаритный коэффициент:"));
-    EditPsr = output(inputsBox, QStringLiteral("EditPsr"));
+    makePsrEdit(inputsBox);
     int row = 0;
     for (auto [l, e, s1, s2, s3] : {std::tuple{lblDlina, EditDlina, SpinButtonA1, SpinButtonA01, SpinButtonA001},
                                     {lblGlub, EditGlub, SpinButtonT1, SpinButtonT01, SpinButtonT001}}) {
@@ -133,31 +108,12 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     inputs->addWidget(EditPsr, row, 1);
     inputs->setColumnStretch(5, 1);
 
-    const ResistanceResult result = MakeResistanceResult(this);
-    Label10 = result.label;
-    EditVS1 = result.result;
-    EditVS1->clear();
-    btnScore = MakeScoreButton(this);
-
-    GroupBox2 = new TDeepSoilBox(this, QStringLiteral("Параметры грунта"), QStringLiteral("многослойного грунта"));
-    GroupBox2->adoptInto(this);
-
-    const CalculationPanelParts panel =
-        MakeCalculationPanel(this, QStringLiteral("Label3"),
-                             QStringLiteral("Расчетная формула:   R = Рср / [2*П*(L1/p1+L2/p2+...+Ln/pn)], Ом"),
-                             QStringLiteral("Label5"));
-    PanelRaschet = panel.frame;
-    Label3 = panel.formula;
-    Label5 = panel.order;
-    EditRaschet = panel.line;
+    QHBoxLayout* resultRow =
+        makeResultParts(QStringLiteral("Параметры грунта"), QStringLiteral("многослойного грунта"),
+                        QStringLiteral("Расчетная формула:   R = Рср / [2*П*(L1/p1+L2/p2+...+Ln/pn)], Ом"));
 
     // Layout: the bar; the pages | the layers over construction, inputs and soil parameters;
     // the calculation panel; the installation.
-    auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(Label10);
-    resultRow->addWidget(EditVS1);
-    resultRow->addWidget(btnScore);
-    resultRow->addStretch();
     auto* electrode = new QVBoxLayout;
     electrode->addWidget(inputsBox);
     electrode->addLayout(resultRow);
@@ -189,11 +145,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
     addCustomCheck([this](bool show) {
         return LayerGrid1->checkFilled(show);
     });
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(dglub::DiameterMessage());
-        return false;
-    });
+    addDiameterCheck();
     setSpecification(frmSech1, [this] { return num::parseOr(EditDlina->text(), 0); }, 1);
     FitOffer l{QStringLiteral("Длина заземлителя, м"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1"),
                QStringLiteral("double"), QStringLiteral("1"), QStringLiteral("100"),
@@ -214,19 +166,10 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TCalcForm(parent)
         addPopupField(f);
 }
 
-double TDGlubFrm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
-
 bool TDGlubFrm::lengthInputsValid() const
 {
     return CheckPositiveFloat(EditDlina, QStringLiteral("длины заземлителя"), false)
            && CheckInputMaximum(EditDlina, QString(), false) && CheckDepth(EditGlub, QString(), false, false);
-}
-
-void TDGlubFrm::updateAll()
-{
-    UpdateButtons();
-    LayerGrid1->UpdateButtons();
-    enableAdviceButtons();
 }
 
 void TDGlubFrm::enableAdviceButtons()
@@ -271,7 +214,7 @@ void TDGlubFrm::afterLayerAction(LayerAction action)
     tail.automatic = ButtonFrame1->btnAutoScore->isChecked();
     if (deepsoil::runLayerAction(action, LayerGrid1, frmSech1, tail)) {
         if (action == LayerAction::Insert && ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-        ShowSyncMark();
+        MarkSyncAverage();
     }
     updateAll();
 }
@@ -299,8 +242,6 @@ bool TDGlubFrm::Compute()
     return true;
 }
 
-void TDGlubFrm::ClearResultExtra() { EditRaschet->clear(); }
-
 void TDGlubFrm::ShowCalculationLine()
 {
     EditRaschet->setText(dglub::CalculationLine(LayerGrid1->rows(), EditPsr->text(), EditVS1->text()));
@@ -308,18 +249,7 @@ void TDGlubFrm::ShowCalculationLine()
 
 // --- the installation, the marks and the construction advice ------------------------------------
 
-void TDGlubFrm::SyncInstallationRo()
-{
-    if (!frmEU1) return;
-    const bool design = designResistivity();
-    LayerGrid1->SyncInstallation(
-        frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this),
-        design ? EditRoSr->text() : EditRoSr0->text(),
-        design ? QStringLiteral("Синхронизация по среднему расчетному удельному сопротивлению грунта по глубине скважины.")
-               : QStringLiteral("Синхронизация по среднему удельному сопротивлению грунта по глубине скважины."));
-}
-
-void TDGlubFrm::ShowSyncMark() { GroupBox2->markSyncAverage(LayerGrid1); }
+void TDGlubFrm::SyncInstallationRo() { syncToMeanResistivity(QStringLiteral("грунта")); }
 
 void TDGlubFrm::ApplySectionAdvice()
 {
@@ -335,7 +265,7 @@ void TDGlubFrm::ApplySectionAdvice()
 
 void TDGlubFrm::ActivateFields()
 {
-    ShowSyncMark();
+    MarkSyncAverage();
     updateAll();
     deepsoil::showPsrTable(DBGrid1, DBNavigator1, QStringLiteral("D / L"));
 }
@@ -355,43 +285,19 @@ void TDGlubFrm::ButtonFrame1btnMaterialClick()
 
 // --- saved calculations and the input buffer ----------------------------------------------------
 
-layerstore::Inputs TDGlubFrm::inputs() const
-{
-    layerstore::Inputs in;
-    in.construct = frmSech1->cmbSech->currentText();
-    in.razmer = frmSech1->cmbDiam->currentText();
-    in.L = EditDlina->text();
-    in.T = EditGlub->text();
-    in.listMode = frmSech1->GetListMode();
-    in.rows = LayerGrid1->rows();
-    return in;
-}
-
 void TDGlubFrm::restore(const layerstore::Inputs& in)
 {
-    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
-    const bool wasDown = autoScore->isChecked();
-    autoScore->setChecked(false);
-    LayerGrid1->ClearLayerGrid();
-    LayerGrid1->setRows(in.rows);
-    EditDlina->setText(in.L);
-    EditGlub->setText(in.T);
-    if (lengthInputsValid()) ComputeLayerLengths(false);
-    frmSech1->SetListMode(in.listMode);
-    TfrmSech::selectText(frmSech1->cmbSech, in.construct);
-    frmSech1->cmbSechChange();
-    TfrmSech::selectText(frmSech1->cmbDiam, in.razmer);
-    frmSech1->cmbDiamChange();
-    Calculate(true);
-    autoScore->setChecked(wasDown);
-    ShowSyncMark();
-    updateAll();
+    restoreInputs(in, [this, &in] {
+        EditDlina->setText(in.L);
+        EditGlub->setText(in.T);
+        if (lengthInputsValid()) ComputeLayerLengths(false);
+    });
 }
 
 void TDGlubFrm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    layerstore::saveAsked(Tip, QStringLiteral("Глубинный заземлитель 1."), inputs(), EditVS1->text());
+    layerstore::saveAsked(Tip, QStringLiteral("Глубинный заземлитель 1."), storedInputs(), EditVS1->text());
 }
 
 void TDGlubFrm::ButtonFrame1btnLoadClick()
@@ -425,7 +331,7 @@ layerstore::Buffer& buffer()
 void TDGlubFrm::ButtonFrame1btnCopyClick()
 {
     if (!CheckInputs(true)) return;
-    buffer().copy(inputs());
+    buffer().copy(storedInputs());
     ButtonFrame1->btnPaste->setEnabled(true);
 }
 

@@ -41,17 +41,6 @@ const QString GlubNapFill = QStringLiteral("грунта-наполнителя"
 
 bool glubNapDesign() { return kitdata::paramInt(QStringLiteral("SinhrUdel")) != 0; }
 
-QLineEdit* glubNapOutput(QWidget* parent, const QString& name, const QString& hint = QString(), int width = 70)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setMaximumWidth(width);
-    if (!hint.isEmpty()) e->setToolTip(hint);
-    return e;
-}
-
 }  // namespace
 
 const QString& TGlubNapForm::layerRoParam()
@@ -100,7 +89,7 @@ int TGlubNapForm::addInputRow(QLabel* label, QLineEdit* edit, std::initializer_l
     return row;
 }
 
-TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), texts_(texts)
+TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TDGlubLayerForm(parent), texts_(texts)
 {
     setObjectName(texts.objectName);
     setWindowFlag(Qt::Dialog);
@@ -125,8 +114,7 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     if (texts.psrTable) {
         DBGrid1 = pages.grid;
         DBNavigator1 = pages.navigator;
-        for (auto b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next, DbNavigator::Last, DbNavigator::Refresh})
-            DBNavigator1->setButtonVisible(b, false);
+        setUpPsrNavigator();
     } else {
         QWidget* page = PageControl1->widget(1);
         PageControl1->removeTab(1);
@@ -138,10 +126,7 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     auto* layerPage = new QWidget;
     layerPage->setObjectName(QStringLiteral("TabSheet3"));
-    LayerGrid1 = new TLayerGrid(layerPage, TLayerGrid::Summary::Thickness, QStringLiteral("LayerGrid1"));
-    LayerGrid1->setColumnWidths({242, 55, 40, 50, 41, 39, 37});
-    LayerGrid1->EditSH->setToolTip(QStringLiteral("Общая толщина многослойного грунта, м"));
-    (new QVBoxLayout(layerPage))->addWidget(LayerGrid1);
+    makeLayerGrid(layerPage, {242, 55, 40, 50, 41, 39, 37});
     PageControl2->addTab(layerPage, QStringLiteral("Основной многослойный грунт"));
     auto* fillPage = new QWidget;
     fillPage->setObjectName(QStringLiteral("TabSheet4"));
@@ -161,22 +146,13 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     inputs_->setContentsMargins(0, 0, 0, 0);
     lblDlina = makeLabel(QStringLiteral("lblDlina"), QStringLiteral("L - длина заземлителя, м:"));
     EditDlina = makeInput(QStringLiteral("EditDlina"), QStringLiteral("11"));
-    SpinButtonA1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA1"), EditDlina, 1);
-    SpinButtonA01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA01"), EditDlina, 0.1);
-    SpinButtonA001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonA001"), EditDlina, 0.01);
+    makeLengthSpins(inputsBox);
     addInputRow(lblDlina, EditDlina, {SpinButtonA1, SpinButtonA01, SpinButtonA001});
     if (!texts.depthCaption.isEmpty()) {
         lblGlub = makeLabel(QStringLiteral("lblGlub"), texts.depthCaption);
         EditGlub = makeInput(QStringLiteral("EditGlub"), QStringLiteral("0,7"));
-        SpinButtonT1 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT1"), EditGlub, 1);
-        SpinButtonT01 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT01"), EditGlub, 0.1);
-        SpinButtonT001 = MakeSpin(inputsBox, QStringLiteral("SpinButtonT001"), EditGlub, 0.01);
-        if (texts.depthMayBeZero)
-            for (auto [button, step] : {std::pair{SpinButtonT1, 1.0}, {SpinButtonT01, 0.1}, {SpinButtonT001, 0.01}}) {
-                // The top may come up to the surface.
-                disconnect(button, &TSpinButton::downClick, nullptr, nullptr);
-                connect(button, &TSpinButton::downClick, this, [step](TSpinButton* s) { SpinDownToZero(s, step); });
-            }
+        // The top may come up to the surface where the form allows it.
+        makeDepthSpins(inputsBox, texts.depthMayBeZero);
         addInputRow(lblGlub, EditGlub, {SpinButtonT1, SpinButtonT01, SpinButtonT001});
     }
     lblDa = makeLabel(QStringLiteral("lblDa"), QStringLiteral("Da - диаметр наполнителя, м:"));
@@ -197,31 +173,11 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     lblPsr = makeLabel(QStringLiteral("lblPsr"), texts.psrCaption);
     lblPsr->setWordWrap(true);
     lblPsr->setMinimumHeight(2 * lblPsr->fontMetrics().lineSpacing() + 4);
-    EditPsr = glubNapOutput(inputsBox, QStringLiteral("EditPsr"));
+    makePsrEdit(inputsBox);
     inputs_->setColumnStretch(6, 1);
     // Rows the form adds go between Da and EditPsr: EditPsr is placed by finishInputs().
 
-    const ResistanceResult result = MakeResistanceResult(this);
-    Label10 = result.label;
-    EditVS1 = result.result;
-    EditVS1->clear();
-    btnScore = MakeScoreButton(this);
-
-    GroupBox2 = new TDeepSoilBox(this, QStringLiteral(" Параметры грунта "), QStringLiteral("основного грунта"));
-    GroupBox2->adoptInto(this);
-
-    const CalculationPanelParts panel =
-        MakeCalculationPanel(this, QStringLiteral("Label3"), texts.formula, QStringLiteral("Label5"));
-    PanelRaschet = panel.frame;
-    Label3 = panel.formula;
-    Label5 = panel.order;
-    EditRaschet = panel.line;
-
-    auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(Label10);
-    resultRow->addWidget(EditVS1);
-    resultRow->addWidget(btnScore);
-    resultRow->addStretch();
+    QHBoxLayout* resultRow = makeResultParts(QStringLiteral(" Параметры грунта "), QStringLiteral("основного грунта"), texts.formula);
     auto* psrRow = new QHBoxLayout;
     psrRow->addWidget(lblPsr, 1);
     psrRow->addWidget(EditPsr);
@@ -287,11 +243,7 @@ void TGlubNapForm::addTailChecks()
         return false;
     });
     addSoilRangeCheck(pFrame);
-    addCustomCheck([this](bool show) {
-        if (diameter() < num::parseOr(EditDlina->text(), 0)) return true;
-        if (show) msg::error(dglub::DiameterMessage());
-        return false;
-    });
+    addDiameterCheck();
 }
 
 void TGlubNapForm::addGuideSibling(const QString& item, const QString& caption, const QString& className)
@@ -301,8 +253,6 @@ void TGlubNapForm::addGuideSibling(const QString& item, const QString& caption, 
                               "РД 153-39.4-039-99. Москва. 1999."));
 }
 
-double TGlubNapForm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
-
 bool TGlubNapForm::topValid() const
 {
     if (!EditGlub) return true;
@@ -311,13 +261,6 @@ bool TGlubNapForm::topValid() const
 }
 
 double TGlubNapForm::top() const { return EditGlub ? num::parseOr(EditGlub->text(), 0) : 0; }
-
-void TGlubNapForm::updateAll()
-{
-    UpdateButtons();
-    LayerGrid1->UpdateButtons();
-    enableAdviceButtons();
-}
 
 void TGlubNapForm::enableAdviceButtons()
 {
@@ -367,8 +310,6 @@ void TGlubNapForm::afterLayerAction(LayerAction action)
     updateAll();
 }
 
-void TGlubNapForm::MarkSyncAverage() { GroupBox2->markSyncAverage(LayerGrid1); }
-
 void TGlubNapForm::SyncInstallationRo()
 {
     if (!frmEU1) return;
@@ -388,11 +329,7 @@ void TGlubNapForm::SyncInstallationRo()
         frmEU1->setRdop(rdop);
         return;
     }
-    LayerGrid1->SyncInstallation(
-        frmEU1, linked, shown, design ? EditRoSr->text() : EditRoSr0->text(),
-        design ? QStringLiteral("Синхронизация по среднему расчетному удельному сопротивлению основного грунта по глубине "
-                                "скважины.")
-               : QStringLiteral("Синхронизация по среднему удельному сопротивлению основного грунта по глубине скважины."));
+    syncToMeanResistivity(QStringLiteral("основного грунта"));
 }
 
 void TGlubNapForm::ApplySectionAdvice()
@@ -499,63 +436,36 @@ bool TGlubNapForm::Compute()
     return true;
 }
 
-void TGlubNapForm::ClearResultExtra() { EditRaschet->clear(); }
-
 // --- saved calculations and the input buffer ----------------------------------------------------
-
-layerstore::Inputs TGlubNapForm::inputs() const
-{
-    layerstore::Inputs in;
-    in.construct = frmSech1->cmbSech->currentText();
-    in.razmer = frmSech1->cmbDiam->currentText();
-    in.L = EditDlina->text();
-    in.hasT = EditGlub != nullptr;
-    if (EditGlub) in.T = EditGlub->text();
-    in.listMode = frmSech1->GetListMode();
-    in.rows = LayerGrid1->rows();
-    return in;
-}
 
 void TGlubNapForm::restore(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field)
 {
-    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
-    const bool wasDown = autoScore->isChecked();
-    autoScore->setChecked(false);
-    LayerGrid1->ClearLayerGrid();
-    LayerGrid1->setRows(in.rows);
-    pFrame->selectSoil(field(QStringLiteral("Grunt_nap")));
-    pFrame->ComboGruntChange();
-    pFrame->EditRo0->setText(field(QStringLiteral("Ro0_nap")));
-    pFrame->EditPKV->setText(field(QStringLiteral("Kp_nap")));
-    EditDlina->setText(in.L);
-    if (EditGlub) EditGlub->setText(in.T);
-    EditDa->setText(field(QStringLiteral("Da")));
-    restoreExtra(field);
-    ComputeLayerLengths(false);
-    frmSech1->SetListMode(in.listMode);
-    TfrmSech::selectText(frmSech1->cmbSech, in.construct);
-    frmSech1->cmbSechChange();
-    TfrmSech::selectText(frmSech1->cmbDiam, in.razmer);
-    frmSech1->cmbDiamChange();
-    Calculate(true);
-    autoScore->setChecked(wasDown);
-    MarkSyncAverage();
-    updateAll();
+    restoreInputs(in, [this, &in, &field] {
+        pFrame->selectSoil(field(QStringLiteral("Grunt_nap")));
+        pFrame->ComboGruntChange();
+        pFrame->EditRo0->setText(field(QStringLiteral("Ro0_nap")));
+        pFrame->EditPKV->setText(field(QStringLiteral("Kp_nap")));
+        EditDlina->setText(in.L);
+        if (EditGlub) EditGlub->setText(in.T);
+        EditDa->setText(field(QStringLiteral("Da")));
+        restoreExtra(field);
+        ComputeLayerLengths(false);
+    });
 }
 
 void TGlubNapForm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = texts_.defaultName;
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
-    hist::Values extra{{QStringLiteral("Grunt_nap"), pFrame->ComboGrunt->currentText()},
-                       {QStringLiteral("Ro0_nap"), pFrame->EditRo0->text()},
-                       {QStringLiteral("Kp_nap"), pFrame->EditPKV->text()},
-                       {QStringLiteral("Da"), EditDa->text()}};
-    extra += extraStored();
-    layerstore::save(texts_.tip, name, inputs(), EditVS1->text(), extra);
+    layerstore::saveAsked(texts_.tip, texts_.defaultName, storedInputs(), EditVS1->text(), fillStored());
+}
+
+hist::Values TGlubNapForm::fillStored() const
+{
+    return hist::Values{{QStringLiteral("Grunt_nap"), pFrame->ComboGrunt->currentText()},
+                        {QStringLiteral("Ro0_nap"), pFrame->EditRo0->text()},
+                        {QStringLiteral("Kp_nap"), pFrame->EditPKV->text()},
+                        {QStringLiteral("Da"), EditDa->text()}}
+           + extraStored();
 }
 
 void TGlubNapForm::ButtonFrame1btnLoadClick()
@@ -588,12 +498,8 @@ void TGlubNapForm::ButtonFrame1btnLoadClick()
 void TGlubNapForm::ButtonFrame1btnCopyClick()
 {
     if (!CheckInputs(true)) return;
-    buffer_.copy(inputs());
-    bufferExtra_ = hist::Values{{QStringLiteral("Grunt_nap"), pFrame->ComboGrunt->currentText()},
-                                {QStringLiteral("Ro0_nap"), pFrame->EditRo0->text()},
-                                {QStringLiteral("Kp_nap"), pFrame->EditPKV->text()},
-                                {QStringLiteral("Da"), EditDa->text()}}
-                   + extraStored();
+    buffer_.copy(storedInputs());
+    bufferExtra_ = fillStored();
     ButtonFrame1->btnPaste->setEnabled(true);
 }
 

@@ -5,61 +5,32 @@
 // with "...", the construction and installation frames, the multi-layer store and buffer,
 // fitting over the fill, L, Da and the grid's cells, the report's soil and the fill-column
 // scheme. The forms give their formula, their extra inputs and texts.
-#include "CalcForm.h"
-#include "DGlubCalc.h"
-#include "DeepSoilBox.h"
-#include "LayerGrid.h"
-#include "LayerStore.h"
+#include "DGlubLayerForm.h"
 
 #include <functional>
 #include <initializer_list>
 
-class DbGrid;
-class DbNavigator;
-class QFrame;
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
 class TFrameP;
 class TSpinButton;
 
-class TGlubNapForm : public TCalcForm {
+class TGlubNapForm : public TDGlubLayerForm {
     Q_OBJECT
 public:
-    QTabWidget* PageControl1;
-    QLabel* Image1;
-    QGroupBox* GroupBox1;  // conditions of the formula
-    DbGrid* DBGrid1 = nullptr;  // Psr.db, method 1 only
-    DbNavigator* DBNavigator1 = nullptr;
     QTabWidget* PageControl2;
-    TLayerGrid* LayerGrid1;
     TFrameP* pFrame;  // the fill
-    TfrmSech* frmSech1;
-    QLabel *lblDlina, *lblGlub = nullptr, *lblDa, *lblPsr, *Label10;
-    QLineEdit *EditDlina, *EditGlub = nullptr, *EditDa, *EditPsr, *EditVS1;
-    TSpinButton *SpinButtonA1, *SpinButtonA01, *SpinButtonA001;
-    TSpinButton *SpinButtonT1 = nullptr, *SpinButtonT01 = nullptr, *SpinButtonT001 = nullptr;
+    QLabel* lblDa;
+    QLineEdit* EditDa;
     TSpinButton *SpinButton1, *SpinButton2, *SpinButton3;
     QToolButton* btnParPrNap;
-    QPushButton* btnScore;
-    TDeepSoilBox* GroupBox2;  // " Параметры грунта "
-    QLineEdit *EditRoSr0, *EditRoSr, *EditRoMin0, *EditRoMin;
-    QLabel *lblRoSr0, *lblRoSr, *lblRoMin0, *lblRoMin;
-    QFrame* PanelRaschet;
-    QLabel *Label3, *Label5;
-    QLineEdit* EditRaschet;
-    QMenu* PopupMenuG;  // the grid's PopupMenu1
 
     // The layer lengths for the current L and top (a no-op while they are not valid numbers).
     void ComputeLayerLengths(bool adjustLastLayer);
-    void MarkSyncAverage();
     void SyncInstallationRo() override;
-    double diameter() const;
     bool PopupMenu1Popup() override;
     // The grid's popup items on the current cell.
     void SweepGridCell(bool withTable);
@@ -134,7 +105,6 @@ protected:
     bool atSurface() const { return EditGlub == nullptr; }
 
     bool Compute() override;
-    void ClearResultExtra() override;
     void ActivateFields() override;
     void ApplySectionAdvice() override;
     int FormCode() const override { return texts_.code; }
@@ -176,18 +146,16 @@ protected:
 
     Texts texts_;
     QGridLayout* inputs_;
-    dglub::Lengths lengths_;
     Values fit_;
     Outcome fitOut_;
-    int fitRow_ = 0;
 
 private:
     void afterLayerAction(LayerAction action);
-    void updateAll();
-    void enableAdviceButtons();
+    void enableAdviceButtons() override;
     bool addLayerSweepOffers(FitHost& host, const QString& param);
-    layerstore::Inputs inputs() const;
     void restore(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field);
+    // The fill, Da and the form's own fields as the store and the buffer keep them.
+    hist::Values fillStored() const;
     layerstore::Buffer buffer_;
     hist::Values bufferExtra_;
 };

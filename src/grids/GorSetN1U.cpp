@@ -228,13 +228,7 @@ bool TGorSetN1F::Compute()
     const gorsetn1::Result r =
         gorsetn1::compute(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), FieldNumber(EditT), FieldNumber(EditS),
                           FieldNumber(EditM), FieldNumber(EditD_S), FieldNumber(EditT_S));
-    if (!r.ok()) {
-        msg::error(r.problem);
-        return false;
-    }
-    showResult(r);
-    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-    return true;
+    return acceptResult(r.problem, [this, &r] { showResult(r); });
 }
 
 void TGorSetN1F::showResult(const gorsetn1::Result& r)

@@ -108,28 +108,10 @@ bool gorsetCount(const QLineEdit* e) { return CheckPositiveInteger(const_cast<QL
 
 }  // namespace gorsetform
 
-TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), texts_(texts)
+TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent)
+    : TLayeredGridForm(texts.caption, texts.conditions, texts.notes, texts.coefTab, {164, 55, 34, 50, 41, 51, 29}, parent),
+      texts_(texts)
 {
-    setWindowFlag(Qt::Dialog);
-    setWindowTitle(texts.caption);
-    ButtonFrame1->cmbScale->setCurrentIndex(6);
-    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnMaterial), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
-                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation)})
-        w->setEnabled(false);
-
-    TablePagesTexts pageTexts;
-    pageTexts.conditionsTitle = QStringLiteral(" Условия применения формулы ");
-    pageTexts.conditions = texts.conditions;
-    pageTexts.noteTitle = QStringLiteral(" Примечание ");
-    pageTexts.notes = texts.notes;
-    pageTexts.tableTab = texts.coefTab;
-    setUpTablePages(this, pageTexts);
-    dlg::setupNavigator(DBNavigator1);
-
-    grids::setUpLayerModelBox(this, {164, 55, 34, 50, 41, 51, 29});
-
-    frmEU1 = new TfrmEU(this);
-
     // The grid's inputs with their spin buttons and range labels.
     auto* inputsBox = new QWidget(this);
     inputs_ = new QGridLayout(inputsBox);
@@ -173,16 +155,9 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     // Derived values and results.
     auto* resultsBox = new QWidget(this);
     results_ = new QGridLayout(resultsBox);
-    QGridLayout* results = results_;
-    results->setContentsMargins(0, 0, 0, 0);
+    results_->setContentsMargins(0, 0, 0, 0);
     const auto out = [&](const QString& name, const QString& label, const QString& hint, int r, int c) {
-        QLineEdit* e = MakeResultEdit(resultsBox, name, QString(), 90);
-        e->setMinimumWidth(70);
-        QLabel* l = MakeLabel(resultsBox, QStringLiteral("lbl") + name.mid(4), label);
-        l->setToolTip(hint);
-        results->addWidget(l, r, c);
-        results->addWidget(e, r, c + 1);
-        return e;
+        return addResultCell(resultsBox, name, label, hint, r, c);
     };
     EditS = out(QStringLiteral("EditS"), QStringLiteral("S, м2:"), QStringLiteral("Площадь горизонтальной сетки, м2"), 0, 0);
     EditL = out(QStringLiteral("EditL"), QStringLiteral("L, м:"), QStringLiteral("Длина горизонтальных проводников сетки, м"), 0, 2);
@@ -193,30 +168,15 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     EditPe = out(QStringLiteral("EditPe"), QStringLiteral("pэ, Ом м:"),
                  QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта"), 2, 2);
     lblSinhrPe = MakeLabel(resultsBox, QStringLiteral("lblSinhrPe"), QString());
-    results->addWidget(lblSinhrPe, 2, 4);
+    results_->addWidget(lblSinhrPe, 2, 4);
 
     const grids::ResultRow resultParts = grids::setUpResultRow(this);
     grids::setUpFormulaPanel(this, texts.formula, false);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(GroupBox2);
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(inputsBox, 3);
-    auto* column = new QVBoxLayout;
-    column->addWidget(resultsBox);
-    column->addStretch();
-    lower->addLayout(column, 2);
-    right->addLayout(lower, 1);
-    right->addLayout(resultParts.row);
-    PageControl1->setMaximumWidth(300);
-    layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
+    layOutGridForm(inputsBox, resultsBox, resultParts.row);
 
     // The skeleton's declarations.
-    setInstallationFrame(frmEU1);
-    setPicture(Image1, texts.picture);
-    setResult(EditVS1, btnScore);
-    addResultField(EditPe, QStringLiteral("эквивалентное удельное сопротивление земли"));
-    setSavedCalculation(texts.tip, texts.defaultName);
+    declareGridResult(texts.picture, texts.tip, texts.defaultName);
     for (QWidget* w : {static_cast<QWidget*>(EditA), static_cast<QWidget*>(EditB), static_cast<QWidget*>(EditNg),
                        static_cast<QWidget*>(EditNv)})
         addRequiredField(w);
@@ -224,13 +184,7 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
 
     // Fitting: the grid's sides and counts; T and the layer cells in sweeps only.
     const QString up = QStringLiteral("начальное значение меньше конечного");
-    const auto param = [this](const FitOffer& o, bool sweepOnly = false) {
-        addDynamicFitParam([this, o, sweepOnly](bool sweep) {
-            sweeping_ = sweep;
-            return sweepOnly && !sweep ? FitOffer{} : o;
-        },
-                           nullptr);
-    };
+    const auto param = [this](const FitOffer& o, bool sweepOnly = false) { addGridFitParam(o, sweepOnly); };
     param({AName, "1", "30", "1", "double", "0,1", "30", up, 2, "A, м", "A, м - длина ячейки, м"});
     param({BName, "1", "30", "1", "double", "0,1", "30", up, 2, "В, м", "В, м - ширина ячейки, м"});
     param({NgName, "1", "16", "1", "integer", "1", QString(), up, 3, "Nг, шт.", "Nг, шт. - количество ячеек по горизонтали, шт."});
@@ -239,13 +193,7 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     for (auto [field, kind, name] : {std::tuple{EditA, 2, AName}, std::tuple{EditB, 2, BName}, std::tuple{EditNg, 3, NgName},
                                      std::tuple{EditNv, 3, NvName}, std::tuple{EditT, 2, TName}})
         addFitRangeField(field, kind, name);
-    popup_ = layerfit::sweepMenu(this, [this](bool withTable) { SweepParameter(qobject_cast<QLineEdit*>(popupSource_), withTable); });
-    for (QWidget* w : {static_cast<QWidget*>(EditA), static_cast<QWidget*>(EditB), static_cast<QWidget*>(EditNg),
-                       static_cast<QWidget*>(EditNv), static_cast<QWidget*>(EditT), static_cast<QWidget*>(LayerGrid1->StringGrid1)})
-        layerfit::attachPopup(w, popup_, [this](QWidget* source) {
-            popupSource_ = source;
-            return PopupMenu1Popup();
-        });
+    attachSweepPopup({EditA, EditB, EditNg, EditNv, EditT});
 
     for (QLineEdit* e : {EditA, EditB, EditNg, EditNv, EditT})
         connect(e, &QLineEdit::textChanged, this, [this, e] { userChange(e); });
@@ -262,18 +210,7 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
         }
         afterInputChange();
     };
-    connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] {
-        UpdateButtons();
-        LayerGrid1->UpdateButtons();
-    });
     resize(1300, 680);
-}
-
-void TGorSetNForm::programWrite(const std::function<void()>& write)
-{
-    ++programWrite_;
-    write();
-    --programWrite_;
 }
 
 void TGorSetNForm::addGridSiblings(const QString& ownClass)
@@ -360,13 +297,7 @@ void TGorSetNForm::ReduceToTwoLayerModel(bool adjustLastLayer)
 
 void TGorSetNForm::applyModel()
 {
-    EditHe1->setText(model_.he1);
-    EditHe2->setText(model_.he2);
-    EditPe1->setText(model_.pe1);
-    EditPe2->setText(model_.pe2);
-    EditPe1_Pe2->setText(model_.pe1Pe2);
-    EditH_T_S->setText(model_.hTL);
-    if (!model_.sufficient()) EditPe->clear();
+    showModelFields(EditH_T_S);
     LayerGrid1->showModel(model_);
     if (model_.status == layers::Status::Empty) ClearResult();
     UpdateRanges();
@@ -402,34 +333,6 @@ void TGorSetNForm::addGridChecks()
         if (reductionInputsValid()) ReduceToTwoLayerModel(true);
         return grids::checkModel(model_, EditPe1->text(), EditPe2->text(), show);
     });
-}
-
-void TGorSetNForm::ShowSyncMarks()
-{
-    LayerGrid1->ShowModelSyncMark(lblSinhrPe1, lblSinhrPe);
-}
-
-void TGorSetNForm::SyncInstallationRo()
-{
-    if (!frmEU1) return;
-    LayerGrid1->SyncInstallationToModel(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this),
-                                        EditPe1->text(), EditPe->text());
-}
-
-void TGorSetNForm::ActivateFields()
-{
-    ShowSyncMarks();
-    setUpTablePage();
-    UpdateAreaAndLength();
-    UpdateRanges();
-    LayerGrid1->UpdateButtons();
-}
-
-void TGorSetNForm::ClearResultExtra()
-{
-    EditPe_Pe2->clear();
-    EditPe->clear();
-    EditRaschet->clear();
 }
 
 // --- changes ---------------------------------------------------------------------------------
@@ -484,14 +387,7 @@ void TGorSetNForm::afterInputChange()
 void TGorSetNForm::ButtonFrame1btnAutoScoreClick()
 {
     UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
-    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
-}
-
-void TGorSetNForm::ButtonFrame1btnGruntClick()
-{
-    LayerGrid1->showSoilsOnCurrentLayer();
-    UpdateButtons();
+    TLayeredGridForm::ButtonFrame1btnAutoScoreClick();
 }
 
 // The constructor's equivalent grid: square cells of side b, m of them each way.
@@ -506,10 +402,7 @@ void TGorSetNForm::btnModelClick()
         EditNv->setText(m->M);
     });
     // S and L follow from the copied cells, as the calculation takes them.
-    UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-    Calculate(true);
-    UpdateRanges();
+    recalculate();
 }
 
 // --- the store and the buffer -------------------------------------------------------------------
@@ -529,22 +422,14 @@ QStringList TGorSetNForm::values() const { return {EditA->text(), EditB->text(),
 // thickened and one calculation, automatic mode released meanwhile.
 void TGorSetNForm::restoreInputs(const layerstore::Inputs& in, const QStringList& v)
 {
-    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
-    const bool wasDown = autoScore->isChecked();
-    autoScore->setChecked(false);
-    programWrite([&] {
-        LayerGrid1->setRows(in.rows);
-        QLineEdit* fields[] = {EditA, EditB, EditNg, EditNv, EditT};
-        for (int i = 0; i < 5; ++i) fields[i]->setText(v.value(i));
+    restoreGrid([&] {
+        programWrite([&] {
+            LayerGrid1->setRows(in.rows);
+            QLineEdit* fields[] = {EditA, EditB, EditNg, EditNv, EditT};
+            for (int i = 0; i < 5; ++i) fields[i]->setText(v.value(i));
+        });
+        restoreExtra(in);
     });
-    restoreExtra(in);
-    UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-    Calculate(true);
-    UpdateRanges();
-    autoScore->setChecked(wasDown);
-    ShowSyncMarks();
-    LayerGrid1->UpdateButtons();
 }
 
 hist::Values TGorSetNForm::storeExtra() const
@@ -610,30 +495,13 @@ void TGorSetNForm::ButtonFrame1btnPasteClick()
 
 // --- fitting ------------------------------------------------------------------------------------
 
-bool TGorSetNForm::PopupMenu1Popup()
+QString TGorSetNForm::fitNameOf(const QLineEdit* field) const
 {
-    if (popupSource_ == LayerGrid1->StringGrid1 && layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn()).isEmpty())
-        return false;
-    if (!CheckInputs(true)) return false;
-    return CheckFitPreconditions(frmEU1->EditRtreb, nullptr, nullptr, nullptr, nullptr, true, true);
-}
-
-void TGorSetNForm::SweepParameter(QLineEdit* field, bool withTable)
-{
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    QString name;
-    if (field == EditA) name = AName;
-    else if (field == EditB) name = BName;
-    else if (field == EditNg) name = NgName;
-    else if (field == EditNv) name = NvName;
-    else if (field == EditT) name = TName;
-    FitHost host = fitHost(true);
-    if (name.isEmpty()) {
-        name = layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn());
-        if (name.isEmpty()) return;
-        if (!layerfit::addSweepOffers(host, name, LayerGrid1->row(LayerGrid1->currentRow()).soil)) return;
-    }
-    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+    const std::pair<const QLineEdit*, const QString*> names[] = {
+        {EditA, &AName}, {EditB, &BName}, {EditNg, &NgName}, {EditNv, &NvName}, {EditT, &TName}};
+    for (const auto& [edit, name] : names)
+        if (edit == field) return *name;
+    return QString();
 }
 
 void TGorSetNForm::ButtonFrame1btnPodborClick()
@@ -729,13 +597,7 @@ void TGorSetNForm::FitWriteBack(const FitOutcome& outcome)
         LayerGrid1->setRows(fitRows_);
     });
     UpdateAreaAndLength();
-    if (outcome.violated || outcome.evaluations == 0) {
-        ClearResult();
-    } else {
-        if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-        EditVS1->setText(num::general(outcome.r));
-        showFitResult();
-    }
+    showFitOutcome(outcome);
     UpdateRanges();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
 }
@@ -775,13 +637,6 @@ std::vector<draw::Bitmap> TGorSetNForm::DrawSchemeViews(int scale)
                                         false, broken);
         },
         {}, strip);
-}
-
-draw::Bitmap TGorSetNForm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }
-
-void TGorSetNForm::ButtonFrame1btnViewSchemaClick()
-{
-    gridscheme::showViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
 }
 
 // --- report -------------------------------------------------------------------------------------

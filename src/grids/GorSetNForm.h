@@ -4,21 +4,10 @@
 // HrasMaxGorSet), the grid by its cell sides A, B, counts Nг, Nв and depth T with S, L and
 // L/√S, the range labels, the multi-layer store and buffer, the constructor's model, fitting
 // over the grid and the layer cells, and the report of the model's derivation.
-#include "CalcForm.h"
-#include "LayerModel.h"
-#include "LayerStore.h"
+#include "LayeredGridForm.h"
 
-class DbGrid;
-class DbNavigator;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-class TLayerGrid;
 
 namespace gorsetform {
 // The grid's inputs as numbers.
@@ -37,51 +26,30 @@ enum class Input { A, B, Ng, Nv, T };
 void moveLinked(Grid& g, Input changed, double he1);
 }  // namespace gorsetform
 
-class TGorSetNForm : public TCalcForm {
+class TGorSetNForm : public TLayeredGridForm {
     Q_OBJECT
 public:
-    QTabWidget* PageControl1;
-    QLabel* Image1;
-    QGroupBox* GroupBox1;
-    DbGrid* DBGrid1;
-    DbNavigator* DBNavigator1;
-    QGroupBox* GroupBox2;
-    TLayerGrid* LayerGrid1;
-    QLabel *lblHe1, *lblPe1, *lblHe2, *lblPe2, *lblPe1_Pe2;
-    QLineEdit *EditHe1, *EditPe1, *EditHe2, *EditPe2, *EditPe1_Pe2;
-    QLabel *lblSinhrPe1, *lblSinhrPe;
     QLineEdit *EditA, *EditB, *EditNg, *EditNv, *EditT;
     QLabel *lblRangeA, *lblRangeB, *lblRangeNg, *lblRangeNv, *lblRangeT;
-    QLineEdit *EditS, *EditL, *EditL_S, *EditH_T_S, *EditPe_Pe2, *EditPe, *EditVS1;
-    QPushButton *btnScore, *btnModel;
-    QFrame* PanelRaschet;
-    QLineEdit* EditRaschet;
+    QLineEdit *EditS, *EditL, *EditL_S, *EditH_T_S;
 
     gorsetform::Grid grid() const;
     // UpdateAreaAndLength: S, L and L/√S from valid inputs, else empty.
     void UpdateAreaAndLength();
-    void ReduceToTwoLayerModel(bool adjustLastLayer);
-    const layers::Model& model() const { return model_; }
-    virtual void UpdateRanges();
-    void ShowSyncMarks();
+    void ReduceToTwoLayerModel(bool adjustLastLayer) override;
+    void UpdateRanges() override;
     void btnModelClick();
     // The linked change of the inputs after a user's change of `changed`.
     void linkedChange(QLineEdit* changed);
 
-    void SyncInstallationRo() override;
     void ButtonFrame1btnSaveClick() override;
     void ButtonFrame1btnLoadClick() override;
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
     void ButtonFrame1btnAutoScoreClick() override;
     void ButtonFrame1btnPodborClick() override;
-    void ButtonFrame1btnGruntClick() override;
-    bool PopupMenu1Popup() override;
-    void SweepParameter(QLineEdit* field, bool withTable) override;
     // Section along A, section along B and the plan over the layers.
-    std::vector<draw::Bitmap> DrawSchemeViews(int scale);
-    draw::Bitmap DrawScheme(int scale) override;
-    void ButtonFrame1btnViewSchemaClick() override;
+    std::vector<draw::Bitmap> DrawSchemeViews(int scale) override;
 
     static QString AName, BName, NgName, NvName, TName;
 
@@ -94,14 +62,11 @@ protected:
     TGorSetNForm(const Texts& texts, QWidget* parent = nullptr);
 
     int FormCode() const override { return texts_.kodTip; }
-    void ActivateFields() override;
-    void ClearResultExtra() override;
+    void updateGeometry() override { UpdateAreaAndLength(); }
+    QString fitNameOf(const QLineEdit* field) const override;
 
-    // The coefficient table on its page.
-    virtual void setUpTablePage() = 0;
     // The step of fitting for the grid `g` with its geometry and model; the form keeps its outputs.
     virtual FitStep fitStep(const gorsetform::Grid& g, const gorsetform::Geometry& geo, const layers::Model& m) = 0;
-    virtual void showFitResult() = 0;
     // The method's conditions a fitting step must keep before the model (besides the sides'
     // 30 m): the density L/√S within 4..34 by default.
     virtual bool fitGeometryHolds(const gorsetform::Grid& g, const gorsetform::Geometry& geo) const;
@@ -127,9 +92,8 @@ protected:
     // The input checks, T within HrasMaxGorSet, the layers and the model (after the geometry
     // and a reduction of the inputs as they stand).
     void addGridChecks();
-    bool reductionInputsValid() const;
+    bool reductionInputsValid() const override;
     void afterInputChange();
-    void programWrite(const std::function<void()>& write);
 
     // The report from the grid's description through ρэ; the form adds R and its formula.
     void writeGridAndModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
@@ -146,15 +110,9 @@ protected:
     QString ReportObjectName() const override { return QStringLiteral("горизонтальную сетку"); }
 
     Texts texts_;
-    layers::Model model_;
-    QGridLayout* inputs_;
-    QGridLayout* results_;  // the derived values and results beside the inputs
 
     // Fitting over the grid and the current layer's cells.
     gorsetform::Grid fit_;
-    layers::LayerRows fitRows_;
-    int fitRow_ = 0;
-    bool sweeping_ = false;
     void FitStart() override;
     void FitSet(const QString& name, double value) override;
     FitStep FitCompute() override;
@@ -162,8 +120,6 @@ protected:
     // The sweep table of a grid parameter shows the other grid values and H1э.
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
     double fitHe1_ = 0;
-    // The model's settings, read once a run.
-    layers::ModelSettings fitSettings_;
 
 private:
     void userChange(QLineEdit* field);
@@ -171,9 +127,5 @@ private:
     void restoreInputs(const layerstore::Inputs& in, const QStringList& values);
     QStringList values() const;
 
-    int programWrite_ = 0;
-    QWidget* popupSource_ = nullptr;
-    QMenu* popup_ = nullptr;
-    layerstore::Buffer buffer_;
     QStringList bufferValues_;
 };

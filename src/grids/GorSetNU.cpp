@@ -124,18 +124,10 @@ bool TGorSetNF::Compute()
     const gorsetnf::Result res = gorsetnf::compute(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1),
                                                    FieldNumber(EditT), FieldNumber(EditS), FieldNumber(EditL),
                                                    FieldNumber(EditL_S));
-    if (!res.ok()) {
-        msg::error(res.problem);
-        return false;
-    }
-    EditVS1->setText(num::general(res.r));
-    EditH_T_S->setText(num::general(res.hTS));
-    EditPe_Pe2->setText(num::general(res.pep2));
-    EditPe1_Pe2->setText(num::general(res.p1p2));
-    EditPe->setText(num::general(res.pe));
-    BuildCalculationOrder();
-    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-    return true;
+    return acceptResult(res.problem, [this, &res] {
+        EditVS1->setText(num::general(res.r));
+        showResult(res);
+    });
 }
 
 void TGorSetNF::BuildCalculationOrder()
@@ -160,10 +152,14 @@ FitStep TGorSetNF::fitStep(const gorsetform::Grid& g, const gorsetform::Geometry
 void TGorSetNF::showFitResult()
 {
     EditL_S->setText(num::general(fitGeo_.lS));
-    EditH_T_S->setText(num::general(fitResult_.hTS));
-    EditPe_Pe2->setText(num::general(fitResult_.pep2));
-    EditPe1_Pe2->setText(num::general(fitResult_.p1p2));
-    EditPe->setText(num::general(fitResult_.pe));
+    showResult(fitResult_);
+}
+
+// The values beside R and the calculation order.
+void TGorSetNF::showResult(const gorsetnf::Result& r)
+{
+    for (auto [edit, value] : {std::pair{EditH_T_S, r.hTS}, {EditPe_Pe2, r.pep2}, {EditPe1_Pe2, r.p1p2}, {EditPe, r.pe}})
+        edit->setText(num::general(value));
     BuildCalculationOrder();
 }
 
@@ -213,9 +209,7 @@ void TGorSetNF::DrawFormulaR(draw::Bitmap& bm)
         FormulaMarks num;
         formula::mark(num, 7, QStringLiteral("Symbol"));
         formula::mark(num, 8, QStringLiteral("Sub"));
-        FormulaMarks rho;
-        formula::mark(rho, 1, QStringLiteral("Symbol"));
-        formula::mark(rho, 2, QStringLiteral("Sub"));
+        const FormulaMarks rho = grids::rhoMarks();
         DrawCenteredText(bm, y, QStringLiteral("R = "), x);
         DrawFormulaFraction(bm, y, QStringLiteral("0,444*rЭ"), QStringLiteral("S1/2"), num,
                             formula::marked(2, 4, QStringLiteral("Super")), x);

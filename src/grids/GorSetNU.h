@@ -30,6 +30,7 @@ protected:
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
 
 private:
+    void showResult(const gorsetnf::Result& r);
     gorsetnf::Result fitResult_;
     gorsetform::Geometry fitGeo_;
 };

@@ -215,6 +215,14 @@ FormulaMarks rootMarks(const QString& before)
     return formula::marked(int(before.size()) + 1, int(before.size()) + 3, QStringLiteral("Super"));
 }
 
+FormulaMarks rhoMarks()
+{
+    FormulaMarks m;
+    formula::mark(m, 1, QStringLiteral("Symbol"));
+    formula::mark(m, 2, QStringLiteral("Sub"));
+    return m;
+}
+
 void insertSpacingPictures(ReportWriter& word, int& counter, const QString& perimeter, const QString& lead,
                            const QString& numbers, const QString& nv, const QString& c)
 {
@@ -257,9 +265,7 @@ void writeTotnResistance(ReportWriter& word, bool pictures, int& counter, const 
     const QString sum = t.lg + u'+' + t.nv + u'*' + t.lv;
     if (pictures) {
         if (restartPictures) counter = 0;
-        FormulaMarks rho;
-        formula::mark(rho, 1, QStringLiteral("Symbol"));
-        formula::mark(rho, 2, QStringLiteral("Sub"));
+        const FormulaMarks rho = rhoMarks();
         insertFormula(word, counter, k, [&](draw::Bitmap& bm, int y, int& x) {
             DrawCenteredText(bm, y, k + QStringLiteral("Toтн)*"), x);
             DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("S1/2"), rho,

@@ -97,6 +97,8 @@ void insertFractionFormula(ReportWriter& word, int& counter, const QString& head
                            const FormulaMarks& denominatorMarks, const QString& tail);
 // The marks of "<before>1/2" with the 1/2 raised.
 FormulaMarks rootMarks(const QString& before);
+// The marks of "r<i>..." as ρ with the subscript i (ρЭ, ρ1, ...).
+FormulaMarks rhoMarks();
 
 // The pair "c = 2*(<perimeter>)/Nв, м;" and "<lead>2*(<numbers>)/<nv> = <c> м.", centred.
 void insertSpacingPictures(ReportWriter& word, int& counter, const QString& perimeter, const QString& lead,

@@ -614,8 +614,6 @@ bool TGridRodForm::Compute()
 bool TGridRodForm::ButtonFrame1btnMemoClick()
 {
     WriteCalculationOrder();
-    TMemoForm* viewer = MemoForm();
-    viewer->setLines(Memo1->toPlainText().split(u'\n'));
-    viewer->exec();
+    ShowMemoLines(Memo1);
     return true;
 }

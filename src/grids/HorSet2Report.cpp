@@ -5,6 +5,7 @@
 #include "EUFrame.h"
 #include "FormWidgets.h"
 #include "Formula.h"
+#include "GridParts.h"
 #include "MemoUnit.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -43,13 +44,6 @@ Shown shown(double k, double h, double s, double l, bool negativeE2)
 }
 
 FormulaMarks super(int from, int to) { return formula::marked(from, to, QStringLiteral("Super")); }
-FormulaMarks rho()
-{
-    FormulaMarks m;
-    formula::mark(m, 1, QStringLiteral("Symbol"));
-    formula::mark(m, 2, QStringLiteral("Sub"));
-    return m;
-}
 FormulaMarks subs(std::initializer_list<int> at)
 {
     FormulaMarks m;
@@ -61,7 +55,7 @@ void drawB(draw::Bitmap& bm, int y, int& x, const QString& index, const QString&
 {
     DrawCenteredFormulaText(bm, y, QStringLiteral("B") + index + QStringLiteral(" = C") + index + QStringLiteral("*("),
                             subs({2, 7}), x);
-    DrawFormulaFraction(bm, y, QStringLiteral("r1"), QStringLiteral("r2"), rho(), rho(), x);
+    DrawFormulaFraction(bm, y, QStringLiteral("r1"), QStringLiteral("r2"), grids::rhoMarks(), grids::rhoMarks(), x);
     DrawCenteredFormulaText(bm, y, tail, super(2, tail.size() - 1), x);
 }
 
@@ -416,7 +410,7 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
         counter = 0;
         picture(QStringLiteral("R = "), [&](draw::Bitmap& bm, int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            FormulaMarks top = t::rho();
+            FormulaMarks top = grids::rhoMarks();
             formula::mark(top, 5, QStringLiteral("Sub"));
             FormulaMarks bottom;
             for (int p : {2, 3, 6, 7, 8}) formula::mark(bottom, p, QStringLiteral("Super"));
@@ -488,7 +482,7 @@ void THorSet2F::DrawFormulaR(draw::Bitmap& bm)
 {
     DrawFormulaPicture(bm, QStringLiteral("R = "), [&bm](int y, int& x) {
         DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-        FormulaMarks top = horset2text::rho();
+        FormulaMarks top = grids::rhoMarks();
         formula::mark(top, 5, QStringLiteral("Sub"));
         FormulaMarks bottom;
         for (int p : {2, 3, 6, 7, 8}) formula::mark(bottom, p, QStringLiteral("Super"));

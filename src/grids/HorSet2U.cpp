@@ -458,9 +458,7 @@ void THorSet2F::ClearResultExtra() { Memo1->clear(); }
 bool THorSet2F::ButtonFrame1btnMemoClick()
 {
     BuildCalculationOrder();
-    TMemoForm* viewer = MemoForm();
-    viewer->setLines(Memo1->toPlainText().split(u'\n'));
-    viewer->exec();
+    ShowMemoLines(Memo1);
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include "pFrame.h"
 
 #include <QBoxLayout>
+#include <array>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -117,35 +118,33 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
         for (TSpinButton* s : spins) grid->addWidget(s, r, c++);
         if (range) grid->addWidget(range, r, 5);
     };
-    EditDlina = MakeInputEdit(box, QStringLiteral("EditDlina"), QStringLiteral("2"));
-    btnA1 = MakeSpin(box, QStringLiteral("btnA1"), EditDlina, 1);
-    btnA01 = MakeSpin(box, QStringLiteral("btnA01"), EditDlina, 0.1);
-    btnA001 = MakeSpin(box, QStringLiteral("btnA001"), EditDlina, 0.01);
-    lblRangeA = grids::makeRangeLabel(box, QStringLiteral("lblRangeA"),
-                                      QStringLiteral("Диапазон допустимых значений размера ячейки сетки для текущего "
-                                                     "допустимого значения площади сетки"));
-    row(MakeLabel(box, QStringLiteral("Label1"), QStringLiteral("а - размер ячейки, м:")), EditDlina, {btnA1, btnA01, btnA001},
-        lblRangeA);
+    // An input with its spin buttons by 1, 0,1 and 0,01 and its range label, on a row of its own.
+    const auto floatRow = [&](QLineEdit*& edit, const QString& name, const QString& text, const QString& spinBase,
+                              const std::array<TSpinButton**, 3>& spins, QLabel*& range, const QString& rangeName,
+                              const QString& rangeHint, const QString& labelName, const QString& label) {
+        edit = MakeInputEdit(box, name, text);
+        const std::pair<const char*, double> steps[] = {{"1", 1}, {"01", 0.1}, {"001", 0.01}};
+        for (size_t i = 0; i < spins.size(); ++i)
+            *spins[i] = MakeSpin(box, spinBase + QLatin1String(steps[i].first), edit, steps[i].second);
+        range = grids::makeRangeLabel(box, rangeName, rangeHint);
+        row(MakeLabel(box, labelName, label), edit, {*spins[0], *spins[1], *spins[2]}, range);
+    };
+    floatRow(EditDlina, QStringLiteral("EditDlina"), QStringLiteral("2"), QStringLiteral("btnA"), {&btnA1, &btnA01, &btnA001},
+             lblRangeA, QStringLiteral("lblRangeA"),
+             QStringLiteral("Диапазон допустимых значений размера ячейки сетки для текущего допустимого значения площади сетки"),
+             QStringLiteral("Label1"), QStringLiteral("а - размер ячейки, м:"));
     SpinKolGor = grids::makeCountSpin(box, QStringLiteral("SpinKolGor"), 5, 1, 1000, QStringLiteral("размера сетки в ячейках"));
     row(MakeLabel(box, QStringLiteral("Label2"), QStringLiteral("N - размер сетки, ячеек:")), SpinKolGor, {}, nullptr);
-    EditLv = MakeInputEdit(box, QStringLiteral("EditLv"), QStringLiteral("3"));
-    btnLv1 = MakeSpin(box, QStringLiteral("btnLv1"), EditLv, 1);
-    btnLv01 = MakeSpin(box, QStringLiteral("btnLv01"), EditLv, 0.1);
-    btnLv001 = MakeSpin(box, QStringLiteral("btnLv001"), EditLv, 0.01);
-    lblRangeLv = grids::makeRangeLabel(box, QStringLiteral("lblRangeLv"),
-                                       QStringLiteral("Диапазон допустимых значений длины вертикального электрода для текущих "
-                                                      "значений глубины его заложения и площади сетки "));
-    row(MakeLabel(box, QStringLiteral("Label3"), QStringLiteral("Lв - длина вертикального электрода, м:")), EditLv,
-        {btnLv1, btnLv01, btnLv001}, lblRangeLv);
-    EditTo = MakeInputEdit(box, QStringLiteral("EditTo"), QStringLiteral("0,7"));
-    btnTo1 = MakeSpin(box, QStringLiteral("btnTo1"), EditTo, 1);
-    btnTo01 = MakeSpin(box, QStringLiteral("btnTo01"), EditTo, 0.1);
-    btnTo001 = MakeSpin(box, QStringLiteral("btnTo001"), EditTo, 0.01);
-    lblRangeTo = grids::makeRangeLabel(box, QStringLiteral("lblRangeTo"),
-                                       QStringLiteral("Диапазон допустимых значений глубины заложения вертикального электрода "
-                                                      "для текущих значений его длины и площади сетки"));
-    row(MakeLabel(box, QStringLiteral("Label4"), QStringLiteral("То - глубина заложения вертикального электрода, м:")), EditTo,
-        {btnTo1, btnTo01, btnTo001}, lblRangeTo);
+    floatRow(EditLv, QStringLiteral("EditLv"), QStringLiteral("3"), QStringLiteral("btnLv"), {&btnLv1, &btnLv01, &btnLv001},
+             lblRangeLv, QStringLiteral("lblRangeLv"),
+             QStringLiteral("Диапазон допустимых значений длины вертикального электрода для текущих значений глубины его "
+                            "заложения и площади сетки "),
+             QStringLiteral("Label3"), QStringLiteral("Lв - длина вертикального электрода, м:"));
+    floatRow(EditTo, QStringLiteral("EditTo"), QStringLiteral("0,7"), QStringLiteral("btnTo"), {&btnTo1, &btnTo01, &btnTo001},
+             lblRangeTo, QStringLiteral("lblRangeTo"),
+             QStringLiteral("Диапазон допустимых значений глубины заложения вертикального электрода для текущих значений его "
+                            "длины и площади сетки"),
+             QStringLiteral("Label4"), QStringLiteral("То - глубина заложения вертикального электрода, м:"));
     SpinNv = grids::makeCountSpin(box, QStringLiteral("SpinNv"), 8, 1, 1000,
                                   QStringLiteral("количества вертикальных электродов"));
     row(MakeLabel(box, QStringLiteral("Label5"), QStringLiteral("Nв - количество вертикальных электродов, шт.:")), SpinNv, {},
@@ -319,38 +318,30 @@ void TSet2_Frm::UpdateDerivedValues()
     });
 }
 
+// "( <bound> )" of the two inputs while both hold positive numbers, else nothing; the bound's
+// value, or nothing.
+std::optional<double> TSet2_Frm::showRange(QLabel* label, QLineEdit* x, QLineEdit* y, const QString& head,
+                                           double (*bound)(double, double))
+{
+    if (!valid(x) || !valid(y)) {
+        label->clear();
+        return std::nullopt;
+    }
+    const double value = bound(FieldNumber(x), FieldNumber(y));
+    label->setText(QStringLiteral("( ") + head + set2form::g(value) + QStringLiteral(" )"));
+    return value;
+}
+
 void TSet2_Frm::UpdateRangeSA()
 {
-    if (!valid(EditLv) || !valid(EditTo)) {
-        lblRangeS->clear();
-        lblRangeA->clear();
-        return;
-    }
-    const double x = set2::LeastArea(FieldNumber(EditLv), FieldNumber(EditTo));
-    lblRangeS->setText(QStringLiteral("( S >= ") + set2form::g(x) + QStringLiteral(" )"));
-    if (gridCount() > 0) lblRangeA->setText(QStringLiteral("( a >= ") + set2form::g(set2::LeastCell(x, gridCount())) + QStringLiteral(" )"));
+    const std::optional<double> x = showRange(lblRangeS, EditLv, EditTo, QStringLiteral("S >= "), set2::LeastArea);
+    if (x && gridCount() > 0) lblRangeA->setText(QStringLiteral("( a >= ") + set2form::g(set2::LeastCell(*x, gridCount())) + QStringLiteral(" )"));
     else lblRangeA->clear();
 }
 
-void TSet2_Frm::UpdateRangeLv()
-{
-    if (!valid(EditS) || !valid(EditTo)) {
-        lblRangeLv->clear();
-        return;
-    }
-    lblRangeLv->setText(QStringLiteral("( Lв <= ") + set2form::g(set2::LongestRod(FieldNumber(EditS), FieldNumber(EditTo)))
-                        + QStringLiteral(" )"));
-}
+void TSet2_Frm::UpdateRangeLv() { showRange(lblRangeLv, EditS, EditTo, QStringLiteral("Lв <= "), set2::LongestRod); }
 
-void TSet2_Frm::UpdateRangeTo()
-{
-    if (!valid(EditS) || !valid(EditLv)) {
-        lblRangeTo->clear();
-        return;
-    }
-    lblRangeTo->setText(QStringLiteral("( To <= ") + set2form::g(set2::DeepestBurial(FieldNumber(EditS), FieldNumber(EditLv)))
-                        + QStringLiteral(" )"));
-}
+void TSet2_Frm::UpdateRangeTo() { showRange(lblRangeTo, EditS, EditLv, QStringLiteral("To <= "), set2::DeepestBurial); }
 
 void TSet2_Frm::refreshAll()
 {

@@ -4,6 +4,8 @@
 // buried at the depth To.
 #include "CalcForm.h"
 
+#include <optional>
+
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -80,6 +82,8 @@ private:
     void refreshAll();
     void programWrite(const std::function<void()>& write);
     bool valid(QLineEdit* e) const;
+    std::optional<double> showRange(QLabel* label, QLineEdit* x, QLineEdit* y, const QString& head,
+                                    double (*bound)(double, double));
     int gridCount() const;
     int rodCount() const;
 

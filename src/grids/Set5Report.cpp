@@ -2,6 +2,7 @@
 // method text.
 #include "Set5_Unt.h"
 
+#include "FormWidgets.h"
 #include "GridRodText.h"
 #include "NumText.h"
 #include "SechFrame.h"

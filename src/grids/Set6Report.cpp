@@ -24,14 +24,6 @@ void rhoThen(ReportWriter& word, const QString& index, const QString& text)
     WordTypeText(text, word);
 }
 
-FormulaMarks rhoMarks()
-{
-    FormulaMarks m;
-    formula::mark(m, 1, QStringLiteral("Symbol"));
-    formula::mark(m, 2, QStringLiteral("Sub"));
-    return m;
-}
-
 }  // namespace set6report
 
 QString TSet6_Frm::ReportHeading() const
@@ -248,7 +240,7 @@ void TSet6_Frm::writeExponentMethod(ReportWriter& word, bool pictures, int& coun
         });
     }
     counter = 0;
-    const FormulaMarks rho = set6report::rhoMarks();
+    const FormulaMarks rho = grids::rhoMarks();
     grids::insertFormula(word, counter, QStringLiteral("rЭ = "), [&](draw::Bitmap& bm, int y, int& x) {
         FormulaMarks head = rho;
         formula::mark(head, 6, QStringLiteral("Symbol"));

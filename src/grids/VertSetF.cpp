@@ -72,14 +72,7 @@ TVertSetF::TVertSetF(QWidget* parent)
                QStringLiteral("TVertSetN1F"),
                QStringLiteral("В578.2. Заземление и зануление электроустановок промышленных предприятий, 1991"));
     addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
-    addCheck(EditA, Check::PositiveFloat, QStringLiteral("длины ячейки сетки"));
-    addCheck(EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки сетки"));
-    addCheck(EditNa, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки"));
-    addCheck(EditNb, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
-    addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
-    addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
-    addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
-    addModelChecks();
+    addGridChecks();
     addCustomCheck([this](bool show) {
         const auto fail = [show](const QString& text) {
             if (show) msg::error(text);
@@ -162,17 +155,13 @@ bool TVertSetF::Compute()
     geo.cLv = FieldNumber(EditC_Lv);
     geo.totn = FieldNumber(EditTotn);
     const vertset::KResult k = vertset::ComputeK(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), grid(), geo);
-    if (!k.ok()) {
-        msg::error(k.problem);
-        return false;
-    }
-    EditVS1->setText(num::general(k.r));
-    EditH_T_Lv->setText(num::general(k.htl));
-    EditPe_Pe2->setText(num::general(k.pep2));
-    EditPe1_Pe2->setText(num::general(k.p1p2));
-    ShowCalculationOrder(k.pe, geo.totn);
-    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-    return true;
+    return acceptResult(k.problem, [this, &k, &geo] {
+        EditVS1->setText(num::general(k.r));
+        EditH_T_Lv->setText(num::general(k.htl));
+        EditPe_Pe2->setText(num::general(k.pep2));
+        EditPe1_Pe2->setText(num::general(k.p1p2));
+        ShowCalculationOrder(k.pe, geo.totn);
+    });
 }
 
 void TVertSetF::ShowCalculationOrder(double pe, double totn)
@@ -240,9 +229,7 @@ void TVertSetF::DrawFormulaTotn(draw::Bitmap& bm)
 void TVertSetF::DrawFormulaR(draw::Bitmap& bm)
 {
     DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
-        FormulaMarks rho;
-        formula::mark(rho, 1, QStringLiteral("Symbol"));
-        formula::mark(rho, 2, QStringLiteral("Sub"));
+        const FormulaMarks rho = grids::rhoMarks();
         DrawCenteredText(bm, y, QStringLiteral("R = K*"), x);
         DrawFormulaFraction(bm, y, QStringLiteral("rЭ"), QStringLiteral("S1/2"), rho, formula::marked(2, 4, QStringLiteral("Super")), x);
         DrawCenteredText(bm, y, QStringLiteral(" + "), x);

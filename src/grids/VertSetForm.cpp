@@ -58,13 +58,6 @@ const QString TName = QStringLiteral("Глубина заложения, м");
 const QString LvName = QStringLiteral("Длина вертикального электрода, м");
 const QString NvName = QStringLiteral("Количество вертикальных электродов, шт.");
 
-QLabel* caption(QWidget* parent, const QString& name, const QString& text, const QString& hint = QString())
-{
-    QLabel* l = MakeLabel(parent, name, text);
-    if (!hint.isEmpty()) l->setToolTip(hint);
-    return l;
-}
-
 void setCaption(QLabel* l, const layers::Caption& c)
 {
     l->setText(c.text);
@@ -73,29 +66,13 @@ void setCaption(QLabel* l, const layers::Caption& c)
 
 }  // namespace vertsetform
 
-TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(parent), texts_(texts)
+TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent)
+    : TLayeredGridForm(texts.caption, texts.conditions, texts.notes, texts.coefTab, {150, 75, 40, 75, 50, 50, 40}, parent),
+      texts_(texts)
 {
     namespace f = vertsetform;
-    setWindowFlag(Qt::Dialog);
-    setWindowTitle(texts.caption);
-    ButtonFrame1->cmbScale->setCurrentIndex(6);
-    for (QWidget* w : {static_cast<QWidget*>(ButtonFrame1->btnMaterial), static_cast<QWidget*>(ButtonFrame1->btnKorGrunt),
-                       static_cast<QWidget*>(ButtonFrame1->btnSpecifikation), static_cast<QWidget*>(ButtonFrame1->btnLinkParam)})
-        w->setEnabled(false);
-
-    TablePagesTexts pageTexts;
-    pageTexts.conditionsTitle = QStringLiteral(" Условия применения формулы ");
-    pageTexts.conditions = texts.conditions;
-    pageTexts.noteTitle = QStringLiteral(" Примечание ");
-    pageTexts.notes = texts.notes;
-    pageTexts.tableTab = texts.coefTab;
-    setUpTablePages(this, pageTexts);
-    dlg::setupNavigator(DBNavigator1);
-
-    grids::setUpLayerModelBox(this, {150, 75, 40, 75, 50, 50, 40});
+    ButtonFrame1->btnLinkParam->setEnabled(false);
     const layers::ModelCaptions caps = layers::captions(false);
-
-    frmEU1 = new TfrmEU(this);
 
     // The grid's inputs with their spin buttons and range labels.
     auto* inputsBox = new QWidget(this);
@@ -172,12 +149,7 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     results_ = new QGridLayout(resultsBox);
     results_->setContentsMargins(0, 0, 0, 0);
     const auto out = [this, resultsBox](const QString& name, const QString& label, const QString& hint, int r, int c) {
-        QLineEdit* e = MakeResultEdit(resultsBox, name, QString(), 90);
-        e->setMinimumWidth(70);
-        QLabel* l = f::caption(resultsBox, QStringLiteral("lbl") + name.mid(4), label, hint);
-        results_->addWidget(l, r, c);
-        results_->addWidget(e, r, c + 1);
-        return e;
+        return addResultCell(resultsBox, name, label, hint, r, c);
     };
     EditS = out(QStringLiteral("EditS"), QStringLiteral("S, м2:"), QStringLiteral("Площадь горизонтальной сетки"), 0, 0);
     EditLg = out(QStringLiteral("EditLg"), QStringLiteral("Lг, м:"), QStringLiteral("Длина горизонтальных проводников сетки"), 0, 2);
@@ -193,31 +165,16 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     lblPe_Pe2 = qobject_cast<QLabel*>(results_->itemAtPosition(3, 0)->widget());
     EditPe = out(QStringLiteral("EditPe"), QStringLiteral("pэ, Ом м:"),
                  QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта"), 3, 2);
-    lblSinhrPe = f::caption(resultsBox, QStringLiteral("lblSinhrPe"), QString());
+    lblSinhrPe = MakeLabel(resultsBox, QStringLiteral("lblSinhrPe"), QString());
     results_->addWidget(lblSinhrPe, 3, 4);
 
     QHBoxLayout* resultRow = grids::setUpResultRow(this).row;
     grids::setUpFormulaPanel(this, texts.formula, texts.kLine);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(GroupBox2);
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(inputsBox, 3);
-    auto* column = new QVBoxLayout;
-    column->addWidget(resultsBox);
-    column->addStretch();
-    lower->addLayout(column, 2);
-    right->addLayout(lower, 1);
-    right->addLayout(resultRow);
-    PageControl1->setMaximumWidth(300);
-    layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
+    layOutGridForm(inputsBox, resultsBox, resultRow);
 
     // The skeleton's declarations.
-    setInstallationFrame(frmEU1);
-    setPicture(Image1, texts.picture);
-    setResult(EditVS1, btnScore);
-    addResultField(EditPe, QStringLiteral("эквивалентное удельное сопротивление земли"));
-    setSavedCalculation(texts.tip, QStringLiteral("Горизонтальная сетка с вертикальными электродами 1."));
+    declareGridResult(texts.picture, texts.tip, QStringLiteral("Горизонтальная сетка с вертикальными электродами 1."));
     for (QWidget* w : {static_cast<QWidget*>(EditA), static_cast<QWidget*>(EditB), static_cast<QWidget*>(EditNa),
                        static_cast<QWidget*>(EditNb), static_cast<QWidget*>(EditT), static_cast<QWidget*>(EditLv),
                        static_cast<QWidget*>(EditNv)})
@@ -228,13 +185,7 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     // Fitting: the grid (T and the layer cells only in sweeps), its popups made here.
     const QString up = QStringLiteral("начальное значение меньше конечного");
     // The depth is swept only: the fitting dialog does not offer it.
-    const auto param = [this](const FitOffer& o, bool sweepOnly = false) {
-        addDynamicFitParam([this, o, sweepOnly](bool sweep) {
-            sweeping_ = sweep;
-            return sweepOnly && !sweep ? FitOffer{} : o;
-        },
-                           nullptr);
-    };
+    const auto param = [this](const FitOffer& o, bool sweepOnly = false) { addGridFitParam(o, sweepOnly); };
     param({f::AName, "1", "30", "1", "double", "0,1", "30", up, 2, "A, м", "A, м - длина ячейки, м"});
     param({f::BName, "1", "30", "1", "double", "0,1", "30", up, 2, "В, м", "В, м - ширина ячейки, м"});
     param({f::NaName, "1", "10", "1", "integer", "1", QString(), up, 3, "Na, шт.", "Na, шт. - количество ячеек по горизонтали, шт."});
@@ -247,17 +198,7 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
           std::tuple{EditNb, 3, f::NbName}, std::tuple{EditT, 2, f::TName}, std::tuple{EditLv, 2, f::LvName},
           std::tuple{EditNv, 3, f::NvName}})
         addFitRangeField(field, kind, name);
-    popup_ = layerfit::sweepMenu(this, [this](bool withTable) {
-        if (auto* e = qobject_cast<QLineEdit*>(popupSource_)) SweepParameter(e, withTable);
-        else SweepParameter(nullptr, withTable);
-    });
-    for (QWidget* w : {static_cast<QWidget*>(EditA), static_cast<QWidget*>(EditB), static_cast<QWidget*>(EditNa),
-                       static_cast<QWidget*>(EditNb), static_cast<QWidget*>(EditT), static_cast<QWidget*>(EditLv),
-                       static_cast<QWidget*>(EditNv), static_cast<QWidget*>(LayerGrid1->StringGrid1)})
-        layerfit::attachPopup(w, popup_, [this](QWidget* source) {
-            popupSource_ = source;
-            return PopupMenu1Popup();
-        });
+    attachSweepPopup({EditA, EditB, EditNa, EditNb, EditT, EditLv, EditNv});
 
     addSibling(QStringLiteral("popSet2_Frm"), QStringLiteral("Квадратная сетка с квадратными ячейками и вертикальными  электродами..."),
                QStringLiteral("TSet2_Frm"),
@@ -282,10 +223,6 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
         afterInputChange();
         if (action == LayerAction::Insert && ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
     };
-    connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] {
-        UpdateButtons();
-        LayerGrid1->UpdateButtons();
-    });
     // The automatic count as it starts (no virtual call while constructing).
     EditNv->setEnabled(false);
     btnNv1->setVisible(false);
@@ -293,13 +230,6 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     pal.setColor(QPalette::Base, palette().color(QPalette::Button));
     EditNv->setPalette(pal);
     resize(1340, 700);
-}
-
-void TVertSetForm::programWrite(const std::function<void()>& write)
-{
-    ++programWrite_;
-    write();
-    --programWrite_;
 }
 
 bool TVertSetForm::twoLayerMode() const { return model_.realLayers; }
@@ -392,14 +322,8 @@ void TVertSetForm::applyModel()
     vertsetform::setCaption(lblPe1_Pe2, caps.pe1Pe2);
     if (lblPe_Pe2) vertsetform::setCaption(lblPe_Pe2, caps.pep2);
     if (lblH_T_Lv) lblH_T_Lv->setText(model_.realLayers ? QStringLiteral("(Н1-Т)/Lв:") : QStringLiteral("(Н1э-Т)/Lв:"));
-    EditHe1->setText(model_.he1);
-    EditHe2->setText(model_.he2);
-    EditPe1->setText(model_.pe1);
-    EditPe2->setText(model_.pe2);
-    EditPe1_Pe2->setText(model_.pe1Pe2);
-    EditH_T_Lv->setText(model_.hTL);
-    if (!model_.sufficient()) EditPe->clear();
-    else if (!model_.pe.isEmpty()) EditPe->setText(model_.pe);
+    showModelFields(EditH_T_Lv);
+    if (model_.sufficient() && !model_.pe.isEmpty()) EditPe->setText(model_.pe);
     LayerGrid1->showModel(model_);
     if (model_.status == layers::Status::Empty) ClearResult();
     afterReduction();
@@ -407,8 +331,17 @@ void TVertSetForm::applyModel()
     SyncInstallationRo();
 }
 
-void TVertSetForm::addModelChecks()
+void TVertSetForm::addGridChecks()
 {
+    const std::tuple<QLineEdit*, Check, QString> fields[] = {
+        {EditA, Check::PositiveFloat, QStringLiteral("длины ячейки сетки")},
+        {EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки сетки")},
+        {EditNa, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки")},
+        {EditNb, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки")},
+        {EditT, Check::PositiveFloat, QStringLiteral("глубины заложения")},
+        {EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода")},
+        {EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов")}};
+    for (const auto& [edit, check, what] : fields) addCheck(edit, check, what);
     addCustomCheck([this](bool show) {
         // The geometry of the inputs as they stand, also after the program wrote them.
         ComputeGeometry();
@@ -418,34 +351,6 @@ void TVertSetForm::addModelChecks()
         if (reductionInputsValid()) ReduceToTwoLayerModel(true);
         return grids::checkModel(model_, EditPe1->text(), EditPe2->text(), show);
     });
-}
-
-void TVertSetForm::ShowSyncMarks()
-{
-    LayerGrid1->ShowModelSyncMark(lblSinhrPe1, lblSinhrPe);
-}
-
-void TVertSetForm::SyncInstallationRo()
-{
-    if (!frmEU1) return;
-    LayerGrid1->SyncInstallationToModel(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisibleTo(this),
-                                        EditPe1->text(), EditPe->text());
-}
-
-void TVertSetForm::ActivateFields()
-{
-    ShowSyncMarks();
-    setUpTablePage();
-    ComputeGeometry();
-    UpdateRanges();
-    LayerGrid1->UpdateButtons();
-}
-
-void TVertSetForm::ClearResultExtra()
-{
-    EditPe_Pe2->clear();
-    EditPe->clear();
-    EditRaschet->clear();
 }
 
 // --- changes ---------------------------------------------------------------------------------
@@ -486,18 +391,6 @@ void TVertSetForm::chkAutoScoreNvClick()
     UpdateRanges();
 }
 
-void TVertSetForm::ButtonFrame1btnAutoScoreClick()
-{
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
-    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
-}
-
-void TVertSetForm::ButtonFrame1btnGruntClick()
-{
-    LayerGrid1->showSoilsOnCurrentLayer();
-    UpdateButtons();
-}
-
 // --- model and touch voltage --------------------------------------------------------------------
 
 void TVertSetForm::btnModelClick()
@@ -514,10 +407,7 @@ void TVertSetForm::btnModelClick()
     });
     chkAutoScoreNvClick();
     programWrite([&] { EditNv->setText(m->Nv); });
-    ComputeGeometry();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-    Calculate(true);
-    UpdateRanges();
+    recalculate();
 }
 
 void TVertSetForm::btnUpr_dopClick()
@@ -562,43 +452,28 @@ layerstore::Inputs TVertSetForm::inputs() const
 void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field,
                                  const QStringList& extra)
 {
-    QToolButton* autoScore = ButtonFrame1->btnAutoScore;
-    const bool wasDown = autoScore->isChecked();
-    autoScore->setChecked(false);
-    programWrite([&] {
-        LayerGrid1->setRows(in.rows);
-        EditA->setText(field(QStringLiteral("A")));
-        EditB->setText(field(QStringLiteral("B")));
-        EditNa->setText(field(QStringLiteral("Na")));
-        EditNb->setText(field(QStringLiteral("Nb")));
-        EditT->setText(field(QStringLiteral("T")));
-        EditLv->setText(field(QStringLiteral("Lv")));
-        chkAutoScoreNv->setChecked(field(QStringLiteral("AutoScoreNv")) == QLatin1String("1"));
+    // The geometry follows as the inputs give it (paste too): the reduction then takes their S and Lг.
+    restoreGrid([&] {
+        programWrite([&] {
+            LayerGrid1->setRows(in.rows);
+            for (const QString& f : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Na"), QStringLiteral("Nb"),
+                                     QStringLiteral("T"), QStringLiteral("Lv")})
+                inputOf(f)->setText(field(f));
+            chkAutoScoreNv->setChecked(field(QStringLiteral("AutoScoreNv")) == QLatin1String("1"));
+        });
+        chkAutoScoreNvClick();
+        programWrite([&] {
+            if (!chkAutoScoreNv->isChecked()) EditNv->setText(field(QStringLiteral("Nv")));
+            chkNoCreateModel->setChecked(in.modelNto2);
+        });
+        restoreFields(field);
+        if (!extra.isEmpty()) restoreBufferExtra(extra);
     });
-    chkAutoScoreNvClick();
-    programWrite([&] {
-        if (!chkAutoScoreNv->isChecked()) EditNv->setText(field(QStringLiteral("Nv")));
-        chkNoCreateModel->setChecked(in.modelNto2);
-    });
-    restoreFields(field);
-    if (!extra.isEmpty()) restoreBufferExtra(extra);
-    // The geometry as the inputs give it (paste too): the reduction then takes their S and Lг.
-    ComputeGeometry();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-    Calculate(true);
-    UpdateRanges();
-    autoScore->setChecked(wasDown);
-    ShowSyncMarks();
-    LayerGrid1->UpdateButtons();
 }
 
 void TVertSetForm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Горизонтальная сетка с вертикальными электродами 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
     hist::Values extra;
     for (const QString& f : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Na"), QStringLiteral("Nb"),
                              QStringLiteral("T"), QStringLiteral("Lv"), QStringLiteral("Nv")})
@@ -614,7 +489,8 @@ void TVertSetForm::ButtonFrame1btnSaveClick()
         if (v.field == QLatin1String("Razmer")) in.razmer = v.value.toString();
         if (v.field == QLatin1String("BtnNum")) in.listMode = v.value.toInt();
     }
-    layerstore::save(texts_.tip, name, in, EditVS1->text(), extra);
+    layerstore::saveAsked(texts_.tip, QStringLiteral("Горизонтальная сетка с вертикальными электродами 1."), in, EditVS1->text(),
+                          extra);
 }
 
 void TVertSetForm::ButtonFrame1btnLoadClick()
@@ -664,11 +540,9 @@ void TVertSetForm::ButtonFrame1btnPasteClick()
 
 bool TVertSetForm::PopupMenu1Popup()
 {
-    if (popupSource_ == LayerGrid1->StringGrid1 && layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn()).isEmpty())
-        return false;
+    // The automatic count is not swept.
     if (popupSource_ == EditNv && chkAutoScoreNv->isChecked()) return false;
-    if (!CheckInputs(true)) return false;
-    if (!CheckFitPreconditions(frmEU1->EditRtreb, nullptr, nullptr, nullptr, nullptr, true, true)) return false;
+    if (!TLayeredGridForm::PopupMenu1Popup()) return false;
     if (!LayerGrid1->hasLayers()) {
         msg::error(QStringLiteral("Для подбора параметров диалогового окна необходимо заполнить таблицу слоев многослойного "
                                   "грунта."));
@@ -677,25 +551,15 @@ bool TVertSetForm::PopupMenu1Popup()
     return true;
 }
 
-void TVertSetForm::SweepParameter(QLineEdit* field, bool withTable)
+QString TVertSetForm::fitNameOf(const QLineEdit* field) const
 {
     namespace f = vertsetform;
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    QString name;
-    if (field == EditA) name = f::AName;
-    else if (field == EditB) name = f::BName;
-    else if (field == EditNa) name = f::NaName;
-    else if (field == EditNb) name = f::NbName;
-    else if (field == EditT) name = f::TName;
-    else if (field == EditLv) name = f::LvName;
-    else if (field == EditNv) name = f::NvName;
-    FitHost host = fitHost(true);
-    if (name.isEmpty()) {
-        name = layerfit::paramOfColumn(LayerGrid1->StringGrid1->currentColumn());
-        if (name.isEmpty()) return;
-        if (!layerfit::addSweepOffers(host, name, LayerGrid1->row(LayerGrid1->currentRow()).soil)) return;
-    }
-    RunParameterSweep(host, name, num::parseOr(frmEU1->EditRtreb->text(), 0), withTable);
+    const std::pair<const QLineEdit*, const QString*> names[] = {{EditA, &f::AName}, {EditB, &f::BName}, {EditNa, &f::NaName},
+                                                                 {EditNb, &f::NbName}, {EditT, &f::TName}, {EditLv, &f::LvName},
+                                                                 {EditNv, &f::NvName}};
+    for (const auto& [edit, name] : names)
+        if (edit == field) return *name;
+    return QString();
 }
 
 void TVertSetForm::ButtonFrame1btnPodborClick()
@@ -767,13 +631,7 @@ void TVertSetForm::FitWriteBack(const FitOutcome& outcome)
     });
     ComputeGeometry();
     UpdateRanges();
-    if (outcome.violated || outcome.evaluations == 0) {
-        ClearResult();
-    } else {
-        if (reductionInputsValid()) ReduceToTwoLayerModel(true);
-        EditVS1->setText(num::general(outcome.r));
-        showFitResult();
-    }
+    showFitOutcome(outcome);
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
 }
 
@@ -836,13 +694,6 @@ std::vector<draw::Bitmap> TVertSetForm::DrawSchemeViews(int scale)
                                         margin, px, false, broken);
         },
         hand, strip);
-}
-
-draw::Bitmap TVertSetForm::DrawScheme(int scale) { return DrawSchemeViews(scale).front(); }
-
-void TVertSetForm::ButtonFrame1btnViewSchemaClick()
-{
-    gridscheme::showViews(DrawSchemeViews(ButtonFrame1->scale()), windowTitle(), ButtonFrame1->cmbScale->currentText());
 }
 
 void TVertSetForm::DrawFormulaC(draw::Bitmap& bm)

@@ -5,55 +5,32 @@
 // rod count, the multi-layer store and buffer, fitting over the grid and the layer cells,
 // the model dialog, the touch voltage, the siblings and the scheme over the layers.
 // TVertSetF computes by K of the relative depth, TVertSetN1F by method 1.
-#include "CalcForm.h"
-#include "LayerModel.h"
-#include "LayerStore.h"
+#include "LayeredGridForm.h"
 #include "VertSetCalc.h"
 
-class DbGrid;
-class DbNavigator;
 class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
-class QTabWidget;
-class TLayerGrid;
 class TSpinButton;
 
-class TVertSetForm : public TCalcForm {
+class TVertSetForm : public TLayeredGridForm {
     Q_OBJECT
 public:
-    QTabWidget* PageControl1;
-    QLabel* Image1;
-    QGroupBox* GroupBox1;
-    DbGrid* DBGrid1;
-    DbNavigator* DBNavigator1;
-    QGroupBox* GroupBox2;
-    TLayerGrid* LayerGrid1;
-    QLabel *lblHe1, *lblPe1, *lblHe2, *lblPe2, *lblPe1_Pe2, *lblH_T_Lv, *lblPe_Pe2;
-    QLineEdit *EditHe1, *EditPe1, *EditHe2, *EditPe2, *EditPe1_Pe2;
-    QLabel *lblSinhrPe1, *lblSinhrPe;
+    QLabel *lblH_T_Lv, *lblPe_Pe2;
     QLineEdit *EditA, *EditB, *EditNa, *EditNb, *EditT, *EditLv, *EditNv;
     TSpinButton *btnNa1, *btnNb1, *btnNv1;
     QLabel *lblRangeA, *lblRangeB, *lblRangeNa, *lblRangeNb, *lblRangeT, *lblRangeLv, *lblRangeNv;
     QCheckBox *chkAutoScoreNv, *chkNoCreateModel;
     QLabel* lblAutoScoreNv;
     QLineEdit *EditS, *EditLg, *EditC, *EditC_Lv, *EditTotn;
-    QLineEdit *EditH_T_Lv, *EditPe_Pe2, *EditPe, *EditVS1;
-    QPushButton *btnScore, *btnModel, *btnUpr_dop;
-    QFrame* PanelRaschet;
-    QLineEdit* EditRaschet;
+    QLineEdit* EditH_T_Lv;
+    QPushButton* btnUpr_dop;
 
     // The reduction over the grid (Lв from EditLv, T from EditT, Lг for the capped rule).
-    void ReduceToTwoLayerModel(bool adjustLastLayer);
-    const layers::Model& model() const { return model_; }
+    void ReduceToTwoLayerModel(bool adjustLastLayer) override;
     void ComputeGeometry();
-    void UpdateRanges();
-    void ShowSyncMarks();
+    void UpdateRanges() override;
     void chkAutoScoreNvClick();
     void btnModelClick();
     void btnUpr_dopClick();
@@ -61,19 +38,13 @@ public:
     bool twoLayerMode() const;
     vertset::Grid grid() const;
 
-    void SyncInstallationRo() override;
     void ButtonFrame1btnSaveClick() override;
     void ButtonFrame1btnLoadClick() override;
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
-    void ButtonFrame1btnAutoScoreClick() override;
     void ButtonFrame1btnPodborClick() override;
-    void ButtonFrame1btnGruntClick() override;
     bool PopupMenu1Popup() override;
-    void SweepParameter(QLineEdit* field, bool withTable) override;
-    std::vector<draw::Bitmap> DrawSchemeViews(int scale);
-    draw::Bitmap DrawScheme(int scale) override;
-    void ButtonFrame1btnViewSchemaClick() override;
+    std::vector<draw::Bitmap> DrawSchemeViews(int scale) override;
 
     static void DrawFormulaC(draw::Bitmap& bm);
 
@@ -90,8 +61,8 @@ protected:
     TVertSetForm(const Texts& texts, QWidget* parent = nullptr);
 
     int FormCode() const override { return texts_.kodTip; }
-    void ActivateFields() override;
-    void ClearResultExtra() override;
+    void updateGeometry() override { ComputeGeometry(); }
+    QString fitNameOf(const QLineEdit* field) const override;
 
     // The form's own geometry fields, range labels, checks after the model's and stored fields.
     virtual void geometryExtra(bool gridValid) { (void)gridValid; }
@@ -105,34 +76,23 @@ protected:
     virtual void restoreBufferExtra(const QStringList&) {}
     // After each reduction, before the range labels.
     virtual void afterReduction() {}
-    // Sets the table page up (its table and columns).
-    virtual void setUpTablePage() = 0;
     // The result of the current inputs for fitting: the step and its outputs kept for write-back.
     virtual FitStep fitStep(const vertset::Grid& g) = 0;
-    virtual void showFitResult() = 0;
     // Fitting rounds S and Lг to 2 decimals and c/Lв to 3 (the form: 3 and 5).
     virtual int fitDecimals() const { return 2; }
     virtual int fitCLvDecimals() const { return 3; }
 
-    // The layout pieces: the grid of inputs and the results block.
-    QGridLayout* inputs_;
-    QGridLayout* results_;
     Texts texts_;
-    layers::Model model_;
     layers::ModelSettings modelSettings_;  // what the last reduction took (the report tells it)
 
     // Fitting over the grid and the current layer's cells.
     vertset::Grid fit_;
-    layers::LayerRows fitRows_;
-    int fitRow_ = 0;
-    bool sweeping_ = false;
     void FitStart() override;
     void FitSet(const QString& name, double value) override;
     FitStep FitCompute() override;
     void FitWriteBack(const FitOutcome& outcome) override;
     // The reduction of a fitting step over its working rows (the last layer thickened).
     layers::Model fitModel(const vertset::Grid& g, double lg);
-    layers::ModelSettings fitSettings_;
 
     // The reports of both forms (typed formulas or pictures): the grid, its rods, the layers
     // and the reduction as the last calculation took it; the forms add their own lines.
@@ -151,10 +111,10 @@ protected:
     virtual void writeRelativeValues(ReportWriter& word, bool pictures, int& counter) = 0;
     virtual void writeResistanceSection(ReportWriter& word, bool pictures, int& counter) = 0;
 
-    void programWrite(const std::function<void()>& write);
-    bool reductionInputsValid() const;
+    bool reductionInputsValid() const override;
     void afterInputChange();
-    void addModelChecks();
+    // The grid's inputs, the layers and the model.
+    void addGridChecks();
 
 private:
     void writeSoilModel(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance);
@@ -167,10 +127,6 @@ private:
                        const QStringList& extra = {});
     void applyModel();
 
-    int programWrite_ = 0;
-    QWidget* popupSource_ = nullptr;
-    QMenu* popup_ = nullptr;
-    layerstore::Buffer buffer_;
     QStringList bufferExtra_;
     std::vector<std::pair<QString, QString>> bufferFields_;
 };

@@ -94,14 +94,7 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
     addCheck(frmSech1->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
     addCheck(frmSech1->cmbDiam, Check::Filled, QStringLiteral("размеров горизонтального проводника"));
     addCheck(frmSech1->EditDiam0, Check::PositiveFloat, QStringLiteral("диаметра горизонтального проводника"));
-    addCheck(EditA, Check::PositiveFloat, QStringLiteral("длины ячейки сетки"));
-    addCheck(EditB, Check::PositiveFloat, QStringLiteral("ширины ячейки сетки"));
-    addCheck(EditNa, Check::PositiveInteger, QStringLiteral("количества ячеек по горизонтали (длине) сетки"));
-    addCheck(EditNb, Check::PositiveInteger, QStringLiteral("количества ячеек по вертикали (ширине) сетки"));
-    addCheck(EditT, Check::PositiveFloat, QStringLiteral("глубины заложения"));
-    addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
-    addCheck(EditNv, Check::PositiveInteger, QStringLiteral("количества вертикальных электродов"));
-    addModelChecks();
+    addGridChecks();
     addCustomCheck([this](bool show) {
         vertset::Method1Values v;
         v.p1p2 = FieldNumber(EditPe1) / FieldNumber(EditPe2);
@@ -233,13 +226,7 @@ bool TVertSetN1F::Compute()
         vertset::ComputeMethod1(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), grid(), FieldNumber(EditS),
                                 FieldNumber(EditM), FieldNumber(EditC_Lv), FieldNumber(EditLv_S), FieldNumber(EditT_S),
                                 diameter());
-    if (!r.ok()) {
-        msg::error(r.problem);
-        return false;
-    }
-    showResult(r);
-    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-    return true;
+    return acceptResult(r.problem, [this, &r] { showResult(r); });
 }
 
 void TVertSetN1F::showResult(const vertset::Method1Result& r)

@@ -56,13 +56,19 @@ layers::LayerRows rowsOfCells(const QStringList& cells)
 
 }  // namespace
 
-bool saveAsked(int tip, const QString& defaultName, const Inputs& in, const QString& result, const hist::Values& extra)
+std::optional<QString> askName(const QString& defaultName)
 {
     QString name = defaultName;
     if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
                     QStringLiteral("Наименование заземляющего устройства:"), name))
-        return false;
-    return save(tip, name, in, result, extra);
+        return std::nullopt;
+    return name;
+}
+
+bool saveAsked(int tip, const QString& defaultName, const Inputs& in, const QString& result, const hist::Values& extra)
+{
+    const std::optional<QString> name = askName(defaultName);
+    return name && save(tip, *name, in, result, extra);
 }
 
 bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra)

@@ -328,3 +328,10 @@ TMemoForm* MemoForm()
     static TMemoForm* form = new TMemoForm;
     return form;
 }
+
+void ShowMemoLines(const QPlainTextEdit* memo)
+{
+    TMemoForm* viewer = MemoForm();
+    viewer->setLines(memo->toPlainText().split(u'\n'));
+    viewer->exec();
+}

@@ -73,3 +73,5 @@ private:
 
 // The one viewer of the program.
 TMemoForm* MemoForm();
+// The viewer over the lines of a form's calculation-order memo, modal.
+void ShowMemoLines(const QPlainTextEdit* memo);

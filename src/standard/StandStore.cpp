@@ -9,7 +9,7 @@
 #include "HistUnit.h"
 #include "KIUnit.h"
 #include "KitHooks.h"
-#include "Messages.h"
+#include "LayerStore.h"
 #include "NumText.h"
 #include "SechFrame.h"
 #include "pFrame.h"
@@ -130,10 +130,8 @@ void TStandFrm::restore(const Record& r)
 void TStandFrm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Заземляющее устройство 1");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
+    const std::optional<QString> name = layerstore::askName(QStringLiteral("Заземляющее устройство 1"));
+    if (!name) return;
     const Record r = record();
     const stand::RowSize size = stand::parseRowSize(r.rowSize);
     const auto count = [&size, &r](int n) { return r.razm == stand::Rows && size.valid() ? QVariant(n) : QVariant(); };
@@ -142,7 +140,7 @@ void TStandFrm::ButtonFrame1btnSaveClick()
                {QStringLiteral("RasSt"), r.rasSt},   {QStringLiteral("NV"), r.nv}};
     values += sideValues(r.g, QStringLiteral("G"));
     values += {{QStringLiteral("A"), count(size.a)}, {QStringLiteral("B"), count(size.b)}, {QStringLiteral("R"), EditR->text()}};
-    hist::SaveHistory(name, values);
+    hist::SaveHistory(*name, values);
 }
 
 void TStandFrm::ButtonFrame1btnLoadClick()
