@@ -11,7 +11,6 @@
 #include "Literature.h"
 #include "Messages.h"
 #include "MethodTemplate.h"
-#include "RecordChecks.h"
 #include "ScrollBox.h"
 
 #include <QCheckBox>
@@ -251,7 +250,6 @@ TPrimForm::TPrimForm(QWidget* parent) : QDialog(parent)
     connect(chkAutoPreview, &QCheckBox::toggled, this, &TPrimForm::chkAutoPreviewClick);
     connect(Button4, &QPushButton::clicked, this, &QDialog::close);
     help::bind(this, 407, Button5);
-    recordchecks::setPrimTemplateCheck(CheckPrimTemplate);
 
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     DataSource1DataChange();

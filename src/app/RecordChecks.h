@@ -27,7 +27,8 @@ void setEditingForm(DbTable* table, const QString& formClass);
 QString editingForm(const DbTable* table);
 
 // The methods reference's template check of the current prim.db record (it shows its own
-// message); the methods editor installs it. Without one, prim.db records post unchecked.
+// message); the program's start and the test entry install it with the data modules.
+// Without one, prim.db records post unchecked.
 void setPrimTemplateCheck(std::function<bool()> check);
 
 // Replaces the rows of `detail` that belong to its master's current record by `rows`

@@ -4,6 +4,8 @@
 #include "DataUnit1.h"
 #include "Database.h"
 #include "FormRegistry.h"
+#include "PrimUnit.h"
+#include "RecordChecks.h"
 #include "SeedStore.h"
 
 namespace app {
@@ -18,6 +20,8 @@ bool setUpData(const QString& baseDir, const QString& seedRoot, QString* error)
     }
     DataModule1 = new TDataModule1(baseDir);
     DataModule2 = new TDataModule2();
+    // The record checks as the program's start binds them, whatever a test installed before.
+    recordchecks::setPrimTemplateCheck(CheckPrimTemplate);
     return true;
 }
 

@@ -41,35 +41,28 @@ void drawSymbols(draw::Bitmap& bm, const QString& tail)
 }  // namespace dkrugunt
 
 TDKrugFrm::TDKrugFrm(QWidget* parent)
-    : TShapeForm({QStringLiteral("Круглая пластина в земле."), QStringLiteral("DKrugPl.bmp"),
-                  QStringLiteral("Расчетная формула:   R = p / (4*D) * [1+2/П*arcsin(D / (Корень(16*To*To + D*D)))], Ом"),
-                  {QStringLiteral("2To >> D")}, QStringLiteral(" Условие применения формулы "), 11,
-                  QStringLiteral("Круглая пластина в земле 1."), false, true},
-                 parent)
+    : TBuriedDiscForm({QStringLiteral("Круглая пластина в земле."), QStringLiteral("DKrugPl.bmp"),
+                      QStringLiteral("Расчетная формула:   R = p / (4*D) * [1+2/П*arcsin(D / (Корень(16*To*To + D*D)))], Ом"),
+                      {QStringLiteral("2To >> D")}, QStringLiteral(" Условие применения формулы "), 11,
+                      QStringLiteral("Круглая пластина в земле 1."), false, true},
+                      {QStringLiteral("To"), 5, 59}, parent)
 {
     setObjectName(QStringLiteral("DKrugFrm"));
-    EditDiam = addSize({QStringLiteral("EditDiam"), QStringLiteral("D - диаметр пластины, м:"), QStringLiteral("0,5"),
-                        QStringLiteral("диаметра пластины"), QStringLiteral("D1"), QStringLiteral("Диаметр пластины, м:"),
-                        QStringLiteral("D"), QStringLiteral("lblRangeD"),
-                        QStringLiteral("Диапазон допустимых значений диаметра пластины для текущего значения глубины заложения"),
-                        {QStringLiteral("Диаметр круглой пластины, м"), QStringLiteral("1"), QStringLiteral("5"),
-                         QStringLiteral("1"), QStringLiteral("double"), QStringLiteral("0,5"), QString(),
-                         QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("D, м"),
-                         QStringLiteral("D, м - диаметр круглой пластины, м")}});
-    EditGlub = addSize({QStringLiteral("EditGlub"), QStringLiteral("Тo - глубина заложения, м:"), QStringLiteral("0,7"),
-                        QStringLiteral("глубины заложения"), QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"),
-                        QStringLiteral("T"), QStringLiteral("lblRangeT"),
-                        QStringLiteral("Диапазон допустимых значений глубины заложения для текущего значения диаметра пластины"),
-                        {QString(), {}, {}, {}, {}, {}, {}, {}, 2, QStringLiteral("To, м"),
-                         QStringLiteral("To, м - глубина заложения, м")}});
-    lblRangeD = sizes()[0].range;
-    lblRangeT = sizes()[1].range;
-    finishShape();
-    addCustomCheck([this](bool show) {
-        if (2 * FieldNumber(EditGlub) > FieldNumber(EditDiam)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть больше радиуса круглой пластины."));
-        return false;
-    });
+    addDiscSizes({QStringLiteral("EditDiam"), QStringLiteral("D - диаметр пластины, м:"), QStringLiteral("0,5"),
+                  QStringLiteral("диаметра пластины"), QStringLiteral("D1"), QStringLiteral("Диаметр пластины, м:"),
+                  QStringLiteral("D"), QStringLiteral("lblRangeD"),
+                  QStringLiteral("Диапазон допустимых значений диаметра пластины для текущего значения глубины заложения"),
+                  {QStringLiteral("Диаметр круглой пластины, м"), QStringLiteral("1"), QStringLiteral("5"),
+                   QStringLiteral("1"), QStringLiteral("double"), QStringLiteral("0,5"), QString(),
+                   QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("D, м"),
+                   QStringLiteral("D, м - диаметр круглой пластины, м")}},
+                 {QStringLiteral("EditGlub"), QStringLiteral("Тo - глубина заложения, м:"), QStringLiteral("0,7"),
+                  QStringLiteral("глубины заложения"), QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"),
+                  QStringLiteral("T"), QStringLiteral("lblRangeT"),
+                  QStringLiteral("Диапазон допустимых значений глубины заложения для текущего значения диаметра пластины"),
+                  {QString(), {}, {}, {}, {}, {}, {}, {}, 2, QStringLiteral("To, м"),
+                   QStringLiteral("To, м - глубина заложения, м")}},
+                 QStringLiteral("Ошибка. Глубина заложения должна быть больше радиуса круглой пластины."));
     addSibling(QStringLiteral("popUKrugFrm"), QStringLiteral("Круглая пластина на поверхности земли..."),
                QStringLiteral("TUKrugFrm"), shapebooks::safety1988());
 }
@@ -90,8 +83,6 @@ double TDKrugFrm::shapeR(Values& v) const
     return shape::BuriedDiscR(v.ro, v.s[0], v.s[1]);
 }
 
-bool TDKrugFrm::valid(const Values& v) const { return 2 * v.s[1] > v.s[0]; }
-
 QString TDKrugFrm::resultText(double r) const { return num::format(QStringLiteral("0.##"), r); }
 
 QString TDKrugFrm::calculationLine() const
@@ -102,29 +93,6 @@ QString TDKrugFrm::calculationLine() const
            + QStringLiteral("+") + d + QStringLiteral("*") + d + QStringLiteral(")))] = ") + EditVS1->text()
            + QStringLiteral(" Ом");
 }
-
-void TDKrugFrm::linkSizes(int changed, Values& v)
-{
-    double& d = v.s[0];
-    double& to = v.s[1];
-    if (changed == 0 && !(2 * to > d)) to = num::round(d / 2 + 0.1, 5);
-    if (changed == 1 && !(2 * to > d) && 2 * to - 0.1 > 0) d = num::round(2 * to - 0.1, 5);
-}
-
-void TDKrugFrm::sweepLink(int changed, Values& v)
-{
-    if (changed == 0 && !(2 * v.s[1] > v.s[0])) v.s[1] = num::round(v.s[0] / 2 + 0.1, 2);
-}
-
-void TDKrugFrm::showRanges()
-{
-    lblRangeD->setText(ShapeRangeText(CheckPositiveFloat(EditGlub, QString(), false),
-                                      QStringLiteral("D < ") + num::general(2 * FieldNumber(EditGlub))));
-    lblRangeT->setText(ShapeRangeText(CheckPositiveFloat(EditDiam, QString(), false),
-                                      QStringLiteral("To > ") + num::general(num::round(FieldNumber(EditDiam) / 2, 5))));
-}
-
-std::vector<int> TDKrugFrm::sweepSizes(int i) const { return i == 0 ? std::vector<int>{1} : std::vector<int>{}; }
 
 QString TDKrugFrm::reportDescription() const
 {
@@ -175,8 +143,6 @@ draw::Bitmap TDKrugFrm::DrawScheme(int scale)
     const double d = FieldNumber(EditDiam), to = FieldNumber(EditGlub);
     return plateSide(scale, 60, draw::MetersToPixels(scale, d) + 125, draw::MetersToPixels(scale, to) + 100, d, to, 30);
 }
-
-std::optional<draw::Bitmap> TDKrugFrm::DrawTopView(int scale) { return discPlan(scale, FieldNumber(EditDiam), 59); }
 
 namespace electrodes {
 

@@ -39,28 +39,6 @@ void greyOut(QLineEdit* e)
     e->setPalette(pal);
 }
 
-QLineEdit* greyEdit(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::ClickFocus);
-    e->setMaximumWidth(90);
-    greyOut(e);
-    return e;
-}
-
-QLineEdit* inputEdit(QWidget* parent, const QString& name, const QString& text, const QPalette& palette)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaximumWidth(90);
-    e->setPalette(palette);
-    InstallFloatKeyFilter(e);
-    BindFloatExitCheck(e);
-    return e;
-}
-
 }  // namespace
 
 TDVertNapF::TDVertNapF(QWidget* parent)
@@ -81,13 +59,9 @@ TDVertNapF::TDVertNapF(QWidget* parent)
     const DepthRow depth = addDepthRowTo(this, QStringLiteral("Tо - расстояние от поверхности земли, м:"));
     addMinDepthRowsTo(this, depth, QStringLiteral("T - глубина заложения, м:"));
     greyOut(EditT);
-    Label8 = MakeLabel(box, QStringLiteral("Label8"), QStringLiteral("dL - разность полудлин, м:"));
-    Edit_dL = inputEdit(box, QStringLiteral("Edit_dL"), QStringLiteral("0,15"), EditDlina->palette());
-    SpinButton2 = MakeSpin(box, QStringLiteral("SpinButton2"), Edit_dL, 0.1);
-    SpinButton3 = MakeSpin(box, QStringLiteral("SpinButton3"), Edit_dL, 0.01);
+    FillSoil::makeOverhangRows(*this, box, EditDlina, QStringLiteral("0,15"));
+    greyOut(EditLa);
     addInputRow(Label8, Edit_dL, SpinButton2, SpinButton3);
-    Label9 = MakeLabel(box, QStringLiteral("Label9"), QStringLiteral("La - длина наполнителя, м:"));
-    EditLa = greyEdit(box, QStringLiteral("EditLa"), QStringLiteral("5,5"));
     addInputRow(Label9, EditLa);
     const int rowDa = addInputRow(lblDa, EditDa, SpinButton5, SpinButton6);
     inputs_->addWidget(btnParPrNap, rowDa, 4);
@@ -127,13 +101,7 @@ TDVertNapF::TDVertNapF(QWidget* parent)
                   Edit_dLChange();
               });
     addStoredEdit(EditDa, QStringLiteral("B"), QStringLiteral("Диаметр наполнителя, м:"));
-    setHistoryList(fill_->historyPairs()
-                   + QStringList{QStringLiteral("Конструкция заземлителя:"), QStringLiteral("Construct1"),
-                                 QStringLiteral("Размер заземлителя, м:"), QStringLiteral("Razmer"),
-                                 QStringLiteral("Длина заземлителя, м:"), QStringLiteral("L"),
-                                 QStringLiteral("Глубина заложения, м:"), QStringLiteral("S"),
-                                 QStringLiteral("Разность полудлин, м:"), QStringLiteral("A"),
-                                 QStringLiteral("Диаметр наполнителя, м:"), QStringLiteral("B")});
+    setHistoryList(fill_->overhangHistoryPairs());
 
     addFitParam(lengthOffer(), EditDlina);
     addFitParam({halfLengthsName(), QStringLiteral("1"), QStringLiteral("0,1"), QStringLiteral("0,05"),
@@ -165,14 +133,7 @@ void TDVertNapF::EditDlinaChange()
     Edit_dLChange();
 }
 
-void TDVertNapF::Edit_dLChange()
-{
-    if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(Edit_dL, QString(), false)
-        && CheckInputMaximum(EditDlina, QString(), false) && CheckInputMaximum(Edit_dL, QString(), false))
-        EditLa->setText(dvertnap::FillLengthText(num::parseOr(EditDlina->text(), 0), num::parseOr(Edit_dL->text(), 0)));
-    else
-        EditLa->clear();
-}
+void TDVertNapF::Edit_dLChange() { FillSoil::showFillLength(EditDlina, Edit_dL, EditLa); }
 
 void TDVertNapF::SpinButtonTDownClick(TSpinButton* sender, double step) { stepDepthDown(EditGlub, sender, step); }
 

@@ -4,23 +4,14 @@
 // R = ρ/(2πL)·[ln(2La/Da) + 0,5·ln((4T+La)/(4T−La)) + ρн/ρ·ln(Da/D)], T = To + L/2.
 #include "NapRodForm.h"
 
-class TDVertNapF : public TNapRodForm {
+class TDVertNapF : public TNapRodForm,
+                   public RodDepthFields,
+                   public RodMinDepthFields,
+                   public FillOverhangFields {
     Q_OBJECT
 public:
     explicit TDVertNapF(QWidget* parent = nullptr);
     int HelpContext() const override { return 117; }
-
-    QLabel* Label3;
-    QLineEdit* EditGlub;
-    QLabel* lblRangeTo;
-    TSpinButton *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
-    QLabel* Label7;
-    QLineEdit* EditT;
-    QLabel* Label8;
-    QLineEdit* Edit_dL;
-    TSpinButton *SpinButton2, *SpinButton3;
-    QLabel* Label9;
-    QLineEdit* EditLa;
 
     // T and La follow L, To and dL.
     void EditDlinaChange();

@@ -23,17 +23,6 @@
 
 namespace {
 
-// The soil frame's key filter and exit check of K: this form checks K only before a
-// calculation. They are the field's plain (meta-object-less) event filters.
-void dropInputFilters(QLineEdit* edit)
-{
-    for (QObject* child : edit->children())
-        if (!child->isWidgetType() && child->metaObject() == &QObject::staticMetaObject) {
-            edit->removeEventFilter(child);
-            child->deleteLater();
-        }
-}
-
 // R = ρ/(2·П·L)·[ Ln(2·L/D) + 0,5·Ln((4·T+L)/(4·T−L)) ] with the given texts.
 void drawBuriedRodR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,
                     const QString& l, const QString& d, const QString& t, const QString& tail)
@@ -82,7 +71,7 @@ void WriteBuriedRodR(ReportWriter& word, bool pictures, int& counter, const QStr
 }
 
 TDVertFm::TDVertFm(QWidget* parent)
-    : TRodForm({QStringLiteral("Вертикальный заземлитель в земле."), QStringLiteral("vert.bmp"),
+    : TBuriedRodForm({QStringLiteral("Вертикальный заземлитель в земле."), QStringLiteral("vert.bmp"),
                 QStringLiteral("L - длина стержня, м:"),
                 QStringLiteral("Расчетная формула:   R = p / (2*П*L) * [Ln(2*L/D) + 0,5*Ln((4*T+L) / (4*T-L))], Ом"),
                 QStringLiteral("Label5"), QStringLiteral("Label6"), QStringLiteral("PanelRaschet"),
@@ -93,32 +82,13 @@ TDVertFm::TDVertFm(QWidget* parent)
 {
     setObjectName(QStringLiteral("DVertFm"));
     Panel2->setObjectName(QStringLiteral("Panel3"));
-    dropInputFilters(pFrame->EditPKV);
-
     const DepthRow depth = addDepthRowTo(this, QStringLiteral("Tо - расстояние от поверхности земли, м:"));
     addMinDepthRowsTo(this, depth, QStringLiteral("T - глубина заложения, м:"));
 
     // T follows L and To before the automatic-mode step runs.
     connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
-    bindInput(EditGlub);
-    addRequiredField(EditGlub);
-    setStepOnActivation(true);
-
-    addCheck(pFrame->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
-    addCheck(pFrame->ComboGrunt, Check::Filled, QStringLiteral("типа грунта"));
-    addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));
-    addSectionChecks(frmSech1);
-    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::PositiveDepth, QStringLiteral("глубины заложения"));
-    addSoilRangeCheck(pFrame);
-    addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
-    addMinDepthCheck(EditGlub);
-
-    addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Расстояние от поверхности земли до заземлителя, м:"));
-    AddVerticalRodSiblings(*this, QStringLiteral("TDVertFm"));
-    finishRod();
-    resize(861, 449);
+    finishBuriedRod(QStringLiteral("глубины заложения"), true, QStringLiteral("TDVertFm"));
 }
 
 void TDVertFm::EditDlinaChange()
@@ -128,17 +98,9 @@ void TDVertFm::EditDlinaChange()
 
 void TDVertFm::SpinButtonTDownClick(TSpinButton* sender, double step) { stepDepthDown(EditGlub, sender, step); }
 
-bool TDVertFm::Compute()
+double TDVertFm::rodR(double ro0, double k, double l, double d, double t, double& ro) const
 {
-    const double ro0 = pFrame->GetRo0();
-    const double k = num::parseOr(pFrame->EditPKV->text(), 0);
-    const double l = num::parseOr(EditDlina->text(), 0);
-    const double t = l / 2 + num::parseOr(EditGlub->text(), 0);
-    const double d = diameter();
-    double ro = 0;
-    EditVS1->setText(num::general(dvert::ComputeR(ro0, k, l, d, t, ro)));
-    ShowCalculationLine(d);
-    return true;
+    return dvert::ComputeR(ro0, k, l, d, t, ro);
 }
 
 void TDVertFm::ShowCalculationLine(double d)

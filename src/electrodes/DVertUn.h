@@ -2,20 +2,13 @@
 // "Вертикальный заземлитель в земле.": one rod buried with its top at To in homogeneous
 // soil, R = ρ/(2πL)·[ln(2L/D) + 0,5·ln((4T+L)/(4T−L))], T = To + L/2.
 #include "Formula.h"
-#include "RodForm.h"
+#include "BuriedRodForm.h"
 
-class TDVertFm : public TRodForm {
+class TDVertFm : public TBuriedRodForm, public RodMinDepthFields {
     Q_OBJECT
 public:
     explicit TDVertFm(QWidget* parent = nullptr);
     int HelpContext() const override { return 18; }
-
-    QLabel* Label3;
-    QLineEdit* EditGlub;
-    QLabel* lblRangeTo;
-    TSpinButton *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
-    QLabel* Label7;
-    QLineEdit* EditT;
 
     void EditDlinaChange();
     void SpinButtonTDownClick(TSpinButton* sender, double step);
@@ -24,7 +17,8 @@ public:
     draw::Bitmap DrawScheme(int scale) override;
 
 protected:
-    bool Compute() override;
+    double depthT(double l, double depth) const override { return l / 2 + depth; }
+    double rodR(double ro0, double k, double l, double d, double t, double& ro) const override;
     void ActivateFields() override { EditDlinaChange(); }
     void FitStart() override;
     void FitSet(const QString& name, double value) override;

@@ -22,17 +22,6 @@
 
 namespace {
 
-// The soil frame's key filter and exit check of K: this form checks K only before a
-// calculation. They are the field's plain (meta-object-less) event filters.
-void dropInputFilters(QLineEdit* edit)
-{
-    for (QObject* child : edit->children())
-        if (!child->isWidgetType() && child->metaObject() == &QObject::staticMetaObject) {
-            edit->removeEventFilter(child);
-            child->deleteLater();
-        }
-}
-
 FormulaMarks superAt(int position)
 {
     FormulaMarks m;
@@ -108,7 +97,7 @@ void WriteTopRodR(ReportWriter& word, bool pictures, int& counter, const QString
 }
 
 TDVertFm1::TDVertFm1(QWidget* parent)
-    : TRodForm({QStringLiteral("Вертикальный заземлитель в земле 1."), QStringLiteral("vert1.bmp"),
+    : TBuriedRodForm({QStringLiteral("Вертикальный заземлитель в земле 1."), QStringLiteral("vert1.bmp"),
                 QStringLiteral("L - длина стержня, м:"),
                 QStringLiteral("Расчетная формула:   R = p / (2*П*L*L) * [L*Ln(4*L/D) + (L+T)*Ln((L+T) / (L+2*T) ) + "
                                "T*Ln(2*T/(L+2*T)) - 0,307*L], Ом"),
@@ -119,41 +108,14 @@ TDVertFm1::TDVertFm1(QWidget* parent)
                parent)
 {
     setObjectName(QStringLiteral("DVertFm1"));
-    dropInputFilters(pFrame->EditPKV);
-
     // T steps exactly like L: down stops at one step.
     addDepthRowTo(this, QStringLiteral("T - расстояние от поверхности земли, м:"));
-
-    bindInput(EditGlub);
-    addRequiredField(EditGlub);
-    setStepOnActivation(true);
-
-    addCheck(pFrame->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
-    addCheck(pFrame->ComboGrunt, Check::Filled, QStringLiteral("типа грунта"));
-    addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));
-    addSectionChecks(frmSech1);
-    addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::PositiveDepth, QStringLiteral("расстояния от поверхности земли"));
-    addSoilRangeCheck(pFrame);
-    addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
-
-    addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Расстояние от поверхности земли до заземлителя, м:"));
-    AddVerticalRodSiblings(*this, QStringLiteral("TDVertFm1"));
-    finishRod();
-    resize(861, 449);
+    finishBuriedRod(QStringLiteral("расстояния от поверхности земли"), false, QStringLiteral("TDVertFm1"));
 }
 
-bool TDVertFm1::Compute()
+double TDVertFm1::rodR(double ro0, double k, double l, double d, double t, double& ro) const
 {
-    const double ro0 = pFrame->GetRo0();
-    const double k = num::parseOr(pFrame->EditPKV->text(), 0);
-    const double l = num::parseOr(EditDlina->text(), 0);
-    const double t = num::parseOr(EditGlub->text(), 0);
-    const double d = diameter();
-    double ro = 0;
-    EditVS1->setText(num::general(dvert1::ComputeR(ro0, k, l, d, t, ro)));
-    ShowCalculationLine(d);
-    return true;
+    return dvert1::ComputeR(ro0, k, l, d, t, ro);
 }
 
 void TDVertFm1::ShowCalculationLine(double d)

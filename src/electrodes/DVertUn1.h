@@ -2,17 +2,13 @@
 // "Вертикальный заземлитель в земле 1.": one rod in homogeneous soil with its top at the
 // depth T, R = ρ/(2πL²)·[L·ln(4L/D) + (L+T)·ln((L+T)/(L+2T)) + T·ln(2T/(L+2T)) − 0,307·L].
 #include "Formula.h"
-#include "RodForm.h"
+#include "BuriedRodForm.h"
 
-class TDVertFm1 : public TRodForm {
+class TDVertFm1 : public TBuriedRodForm {
     Q_OBJECT
 public:
     explicit TDVertFm1(QWidget* parent = nullptr);
     int HelpContext() const override { return 302; }
-
-    QLabel* Label3;
-    QLineEdit* EditGlub;
-    TSpinButton *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
 
     void ShowCalculationLine(double d) override;
     static void DrawFormulaR(draw::Bitmap& bm);
@@ -21,7 +17,8 @@ public:
     QString ReportHeading() const override { return QStringLiteral("Вертикальный заземлитель в земле."); }
 
 protected:
-    bool Compute() override;
+    double depthT(double, double depth) const override { return depth; }
+    double rodR(double ro0, double k, double l, double d, double t, double& ro) const override;
     void FitStart() override;
     FitStep FitCompute() override;
     void writeBackInputs() override;

@@ -1,6 +1,7 @@
 #include "FillSoil.h"
 
 #include "CalcForm.h"
+#include "DVertNapCalc.h"
 #include "EUFrame.h"
 #include "FormWidgets.h"
 #include "KitData.h"
@@ -24,6 +25,22 @@ namespace {
 const QString MainSoil = QStringLiteral("основного грунта");
 
 }  // namespace
+
+namespace fillsoil {
+
+// An input of the fill's geometry in `box`, coloured like `like`, taking numbers.
+QLineEdit* geometryEdit(QWidget* box, const QString& name, const QString& value, const QLineEdit* like)
+{
+    auto* e = new QLineEdit(value, box);
+    e->setObjectName(name);
+    e->setMaximumWidth(90);
+    e->setPalette(like->palette());
+    InstallFloatKeyFilter(e);
+    BindFloatExitCheck(e);
+    return e;
+}
+
+}  // namespace fillsoil
 
 FillSoil::FillSoil(TCalcForm* form, TFrameP* main, const Words& words)
     : TwoSoilPages(form, main,
@@ -66,15 +83,10 @@ FillSoil::DiameterRow FillSoil::addDiameterRow(QWidget* box, QLineEdit* like, co
     DiameterRow row;
     row.lblDa = new QLabel(QStringLiteral("Da - диаметр наполнителя, м:"), box);
     row.lblDa->setObjectName(QStringLiteral("lblDa"));
-    QLineEdit* da = row.EditDa = new QLineEdit(value, box);
-    da->setObjectName(QStringLiteral("EditDa"));
-    da->setMaximumWidth(90);
+    QLineEdit* da = row.EditDa = fillsoil::geometryEdit(box, QStringLiteral("EditDa"), value, like);
     // The inputs' column is shared with the spin buttons and "...": keep numbers readable.
     da->setMinimumWidth(60);
     like->setMinimumWidth(60);
-    da->setPalette(like->palette());
-    InstallFloatKeyFilter(da);
-    BindFloatExitCheck(da);
     row.SpinButton5 = MakeSpin(box, QStringLiteral("SpinButton5"), da, 0.1);
     row.SpinButton6 = MakeSpin(box, QStringLiteral("SpinButton6"), da, 0.01);
     row.btnParPrNap = new QToolButton(box);
@@ -88,6 +100,36 @@ FillSoil::DiameterRow FillSoil::addDiameterRow(QWidget* box, QLineEdit* like, co
     form_->bindInput(da);
     form_->addRequiredField(da);
     return row;
+}
+
+void FillSoil::makeOverhangRows(FillOverhangFields& rows, QWidget* box, QLineEdit* like, const QString& value)
+{
+    rows.Label8 = MakeLabel(box, QStringLiteral("Label8"), QStringLiteral("dL - разность полудлин, м:"));
+    rows.Edit_dL = fillsoil::geometryEdit(box, QStringLiteral("Edit_dL"), value, like);
+    rows.SpinButton2 = MakeSpin(box, QStringLiteral("SpinButton2"), rows.Edit_dL, 0.1);
+    rows.SpinButton3 = MakeSpin(box, QStringLiteral("SpinButton3"), rows.Edit_dL, 0.01);
+    rows.Label9 = MakeLabel(box, QStringLiteral("Label9"), QStringLiteral("La - длина наполнителя, м:"));
+    rows.EditLa = MakeResultEdit(box, QStringLiteral("EditLa"), QStringLiteral("5,5"));
+}
+
+void FillSoil::showFillLength(QLineEdit* l, QLineEdit* dl, QLineEdit* la)
+{
+    if (CheckPositiveFloat(l, QString(), false) && CheckPositiveFloat(dl, QString(), false)
+        && CheckInputMaximum(l, QString(), false) && CheckInputMaximum(dl, QString(), false))
+        la->setText(dvertnap::FillLengthText(num::parseOr(l->text(), 0), num::parseOr(dl->text(), 0)));
+    else
+        la->clear();
+}
+
+QStringList FillSoil::overhangHistoryPairs() const
+{
+    return historyPairs()
+           + QStringList{QStringLiteral("Конструкция заземлителя:"), QStringLiteral("Construct1"),
+                         QStringLiteral("Размер заземлителя, м:"), QStringLiteral("Razmer"),
+                         QStringLiteral("Длина заземлителя, м:"), QStringLiteral("L"),
+                         QStringLiteral("Глубина заложения, м:"), QStringLiteral("S"),
+                         QStringLiteral("Разность полудлин, м:"), QStringLiteral("A"),
+                         QStringLiteral("Диаметр наполнителя, м:"), QStringLiteral("B")};
 }
 
 void FillSoil::addChecks()

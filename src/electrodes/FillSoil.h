@@ -11,6 +11,15 @@ class QToolButton;
 class TSpinButton;
 class TfrmSech;
 
+// The overhang rows of a fill longer than its rod, as the forms name their widgets.
+struct FillOverhangFields {
+    QLabel* Label8 = nullptr;
+    QLineEdit* Edit_dL = nullptr;
+    TSpinButton *SpinButton2 = nullptr, *SpinButton3 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* EditLa = nullptr;
+};
+
 class FillSoil : public TwoSoilPages {
     Q_OBJECT
 public:
@@ -44,6 +53,13 @@ public:
         QToolButton* btnParPrNap;
     };
     DiameterRow addDiameterRow(QWidget* box, QLineEdit* like, const QString& value);
+    // The overhang of a fill longer than its rod in `box`: dL (Label8, Edit_dL coloured like
+    // `like`, spin buttons 0,1 and 0,01) and the read-only fill length La (Label9, EditLa).
+    static void makeOverhangRows(FillOverhangFields& rows, QWidget* box, QLineEdit* like, const QString& value);
+    // La = L + 2·dL into `la`, empty while L or dL is no positive number within the maximum.
+    static void showFillLength(QLineEdit* l, QLineEdit* dl, QLineEdit* la);
+    // The stored pairs of a rod in an overhanging fill: the soils, construction, L, depth, dL, Da.
+    QStringList overhangHistoryPairs() const;
 
     QTabWidget* PageControl1;
 

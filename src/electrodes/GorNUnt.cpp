@@ -135,8 +135,8 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
         },
         EditDlina);
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
-    addPopupField(EditGlub);
-    addFitRangeField(EditGlub, 2, gornunt::DepthParam);
+    addExtraSweep({EditGlub, gornunt::DepthParam, QStringLiteral("Т - глубина заложения заземлителя, м"),
+                   QStringLiteral("T, м"), QStringLiteral("T, м - глубина заложения, м")});
 
     AddHorizontalSiblings(*this, QStringLiteral("TGorNFrm"), true);
     ShowRangeL();
@@ -234,24 +234,6 @@ void TGorNFrm::writeBackInputs()
     ShowRangeL();
     UpdateRangeLabelT();
 }
-
-QPair<QString, QString> TGorNFrm::extraSweepTarget(QWidget* source) const
-{
-    if (source == EditGlub) return {gornunt::DepthParam, QStringLiteral("Т - глубина заложения заземлителя, м")};
-    return {};
-}
-
-void TGorNFrm::addExtraSweepOffers(FitHost& host) const
-{
-    FitOffer o;
-    o.name = gornunt::DepthParam;
-    o.table = 2;
-    o.column = QStringLiteral("T, м");
-    o.legend = QStringLiteral("T, м - глубина заложения, м");
-    host.offers.push_back(o);
-}
-
-QString TGorNFrm::focusedExtraRange() const { return HasInputFocus(EditGlub) ? gornunt::DepthParam : QString(); }
 
 // --- saved calculations and the buffer -------------------------------------------------------------
 

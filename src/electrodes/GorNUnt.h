@@ -36,9 +36,6 @@ protected:
 
     void FitSet(const QString& name, double value) override;
     void writeBackInputs() override;
-    QPair<QString, QString> extraSweepTarget(QWidget* source) const override;
-    void addExtraSweepOffers(FitHost& host) const override;
-    QString focusedExtraRange() const override;
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
 
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;

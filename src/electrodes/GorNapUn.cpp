@@ -37,17 +37,6 @@ const QString FormulaLa = QStringLiteral(
     "R = p / (2*П*La) * [Ln(2*La/Da)+Ln((La+Корень(La*La+16*T*T))/(4*T))+рн/р*Ln(Da/D)], Ом");
 const QString FillDiameter = QStringLiteral("Диаметр наполнителя, м");
 
-QLineEdit* inputEdit(QWidget* parent, const QString& name, const QString& text, const QPalette& palette)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaximumWidth(90);
-    e->setPalette(palette);
-    InstallFloatKeyFilter(e);
-    BindFloatExitCheck(e);
-    return e;
-}
-
 // "La+(La2+16*T2)1/2" with its superscripts at the two "2"s and at "1/2", for the texts la and t.
 FormulaMarks rootMarks(const QString& la, const QString& t)
 {
@@ -115,17 +104,8 @@ TGorNapFm::TGorNapFm(QWidget* parent) : THorizForm(horizontalTexts(formTexts()),
     fill_->followSoilChanges(frmSech1, [this] { return activating(); });
 
     QWidget* box = EditDlina->parentWidget();
-    Label8 = MakeLabel(box, QStringLiteral("Label8"), QStringLiteral("dL - разность полудлин, м:"));
-    Edit_dL = gornapun::inputEdit(box, QStringLiteral("Edit_dL"), QStringLiteral("0,25"), EditDlina->palette());
-    SpinButton2 = MakeSpin(box, QStringLiteral("SpinButton2"), Edit_dL, 0.1);
-    SpinButton3 = MakeSpin(box, QStringLiteral("SpinButton3"), Edit_dL, 0.01);
+    FillSoil::makeOverhangRows(*this, box, EditDlina, QStringLiteral("0,25"));
     addInputRow(Label8, Edit_dL, SpinButton2, SpinButton3);
-    Label9 = MakeLabel(box, QStringLiteral("Label9"), QStringLiteral("La - длина наполнителя, м:"));
-    EditLa = new QLineEdit(QStringLiteral("5,5"), box);
-    EditLa->setObjectName(QStringLiteral("EditLa"));
-    EditLa->setReadOnly(true);
-    EditLa->setFocusPolicy(Qt::ClickFocus);
-    EditLa->setMaximumWidth(90);
     addInputRow(Label9, EditLa);
     const FillSoil::DiameterRow da = fill_->addDiameterRow(box, EditDlina, QStringLiteral("0,3"));
     lblDa = da.lblDa;
@@ -237,13 +217,7 @@ TGorNapFm::TGorNapFm(QWidget* parent) : THorizForm(horizontalTexts(formTexts()),
     addStored(QStringLiteral("A"), QStringLiteral("Разность полудлин, м:"), [this] { return QVariant(Edit_dL->text()); },
               [this](const QString& t) { Edit_dL->setText(t); });
     addStoredEdit(EditDa, QStringLiteral("B"), QStringLiteral("Диаметр наполнителя, м:"));
-    setHistoryList(fill_->historyPairs()
-                   + QStringList{QStringLiteral("Конструкция заземлителя:"), QStringLiteral("Construct1"),
-                                 QStringLiteral("Размер заземлителя, м:"), QStringLiteral("Razmer"),
-                                 QStringLiteral("Длина заземлителя, м:"), QStringLiteral("L"),
-                                 QStringLiteral("Глубина заложения, м:"), QStringLiteral("S"),
-                                 QStringLiteral("Разность полудлин, м:"), QStringLiteral("A"),
-                                 QStringLiteral("Диаметр наполнителя, м:"), QStringLiteral("B")});
+    setHistoryList(fill_->overhangHistoryPairs());
     resize(862, 600);
 }
 
@@ -256,14 +230,7 @@ QString TGorNapFm::halfLengthsName(bool sweep) const
                   : QStringLiteral("Разность полудлин, м (расчетная формула 1)");
 }
 
-void TGorNapFm::Edit_dLChange()
-{
-    if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(Edit_dL, QString(), false)
-        && CheckInputMaximum(EditDlina, QString(), false) && CheckInputMaximum(Edit_dL, QString(), false))
-        EditLa->setText(dvertnap::FillLengthText(num::parseOr(EditDlina->text(), 0), num::parseOr(Edit_dL->text(), 0)));
-    else
-        EditLa->clear();
-}
+void TGorNapFm::Edit_dLChange() { FillSoil::showFillLength(EditDlina, Edit_dL, EditLa); }
 
 bool TGorNapFm::Compute()
 {

@@ -9,7 +9,7 @@
 class QComboBox;
 class QToolButton;
 
-class TGorNapFm : public THorizForm {
+class TGorNapFm : public THorizForm, public FillOverhangFields {
     Q_OBJECT
 public:
     explicit TGorNapFm(QWidget* parent = nullptr);
@@ -17,11 +17,6 @@ public:
 
     TFrameP* pFrame1;
     QTabWidget* PageControl2;
-    QLabel* Label8;
-    QLineEdit* Edit_dL;
-    TSpinButton *SpinButton2, *SpinButton3;
-    QLabel* Label9;
-    QLineEdit* EditLa;
     QLabel* lblDa;
     QLineEdit* EditDa;
     TSpinButton *SpinButton5, *SpinButton6;

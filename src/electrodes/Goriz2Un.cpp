@@ -11,6 +11,7 @@
 #include "FormWidgets.h"
 #include "HorizForm.h"
 #include "InputChecks.h"
+#include "InputRows.h"
 #include "KartaFrm.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -134,16 +135,7 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     frmEU1 = new TfrmEU(this);
 
     auto* inputsBox = new QWidget(this);
-    auto* grid = new QGridLayout(inputsBox);
-    int row = 0;
-    const auto addRow = [&](QLabel* l, QWidget* field, QLabel* range, std::initializer_list<TSpinButton*> spins) {
-        grid->addWidget(l, row, 0);
-        grid->addWidget(field, row, 1);
-        int col = 2;
-        for (TSpinButton* s : spins) grid->addWidget(s, row, col++);
-        if (range) grid->addWidget(range, row, 5);
-        ++row;
-    };
+    InputRows rows{new QGridLayout(inputsBox)};
     const double lMax = texts.lMax;
     const QString lText = num::general(lMax), ratioText = num::general(texts.ratioMax);
     Label1 = label(inputsBox, QStringLiteral("Label1"), QStringLiteral("Н - толщина (мощность) верхнего слоя земли, м:"));
@@ -153,7 +145,7 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     btnH1 = MakeRangeSpin(inputsBox, QStringLiteral("btnH1"), EditH, 1, goriz2::HMin, goriz2::HMax, true);
     btnH01 = MakeRangeSpin(inputsBox, QStringLiteral("btnH01"), EditH, 0.1, goriz2::HMin, goriz2::HMax, true);
     btnH001 = MakeRangeSpin(inputsBox, QStringLiteral("btnH001"), EditH, 0.01, goriz2::HMin, goriz2::HMax, true);
-    addRow(Label1, EditH, Label11, {btnH1, btnH01, btnH001});
+    rows.add(Label1, EditH, Label11, {btnH1, btnH01, btnH001});
     lblDV = label(inputsBox, QStringLiteral("lblDV"), QStringLiteral("L - длина заземлителя, м:"));
     EditL = edit(inputsBox, QStringLiteral("EditL"), QStringLiteral("5"), false);
     Label2 = label(inputsBox, QStringLiteral("Label2"), QStringLiteral("( 5 .. ") + lText + QStringLiteral(" )"),
@@ -161,23 +153,23 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
     btnL1 = MakeRangeSpin(inputsBox, QStringLiteral("btnL1"), EditL, 1, goriz2::LMin, lMax, true);
     btnL01 = MakeRangeSpin(inputsBox, QStringLiteral("btnL01"), EditL, 0.1, goriz2::LMin, lMax, true);
     btnL001 = MakeRangeSpin(inputsBox, QStringLiteral("btnL001"), EditL, 0.01, goriz2::LMin, lMax, true);
-    addRow(lblDV, EditL, Label2, {btnL1, btnL01, btnL001});
+    rows.add(lblDV, EditL, Label2, {btnL1, btnL01, btnL001});
     Label3 = label(inputsBox, QStringLiteral("Label3"), texts.toLabel);
     EditTo = edit(inputsBox, QStringLiteral("EditTo"), QStringLiteral("0,5"), false);
     Label4 = label(inputsBox, QStringLiteral("Label4"), QStringLiteral("( 0,5 .. 0,8 )"),
                    QStringLiteral("Диапазон допустимых значений глубины заложения"));
     btnT01 = MakeRangeSpin(inputsBox, QStringLiteral("btnT01"), EditTo, 0.1, goriz2::ToMin, goriz2::ToMax, true);
     btnT001 = MakeRangeSpin(inputsBox, QStringLiteral("btnT001"), EditTo, 0.01, goriz2::ToMin, goriz2::ToMax, true);
-    addRow(Label3, EditTo, Label4, {btnT01, btnT001});
+    rows.add(Label3, EditTo, Label4, {btnT01, btnT001});
     Label9 = label(inputsBox, QStringLiteral("Label9"), QStringLiteral("р1 / р2 - отношение удельных сопротивлений р1 к р2:"));
     EditP1_P2 = edit(inputsBox, QStringLiteral("EditP1_P2"), QStringLiteral("1"), true);
     Label8 = label(inputsBox, QStringLiteral("Label8"), QStringLiteral("( 0,5 .. ") + ratioText + QStringLiteral(" )"),
                    QStringLiteral("Диапазон допустимых значений отношения удельных сопротивлений верхнего и нижнего "
                                   "слоев земли"));
-    addRow(Label9, EditP1_P2, Label8, {});
+    rows.add(Label9, EditP1_P2, Label8, {});
     Label13 = label(inputsBox, QStringLiteral("Label13"), QStringLiteral("А - табличный коэффициент:"));
     EditA = edit(inputsBox, QStringLiteral("EditA"), QString(), true);
-    addRow(Label13, EditA, nullptr, {});
+    rows.add(Label13, EditA, nullptr, {});
 
     const ResistanceResult resistance = MakeResistanceResult(this);
     Label10 = resistance.label;
@@ -242,13 +234,7 @@ TGoriz2Fm::TGoriz2Fm(const Texts& texts, QWidget* parent) : TCalcForm(parent), t
         if (show) msg::error(QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. ") + lText + QStringLiteral(" м."));
         return false;
     });
-    addCustomCheck([this](bool show) {
-        const double h = num::parseOr(EditH->text(), 0);
-        if (h >= goriz2::HMin && h <= goriz2::HMax) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах 1 .. 5 м."));
-        return false;
-    });
+    soil->addThicknessRangeCheck(EditH, goriz2::HMin, goriz2::HMax);
     addCustomCheck([this, ratioText](bool show) {
         const double ratio =
             goriz2::Ratio(num::parseOr(pFrame->EditRo->text(), 0), num::parseOr(pFrame1->EditRo->text(), 0));

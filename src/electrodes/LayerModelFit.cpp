@@ -56,6 +56,39 @@ QPair<QString, QString> TLayerModelForm::sweepTarget(QWidget* source) const
     return extraSweepTarget(source);
 }
 
+void TLayerModelForm::addExtraSweep(const ExtraSweep& sweep)
+{
+    addPopupField(sweep.edit);
+    addFitRangeField(sweep.edit, 2, sweep.name);
+    extraSweeps_.push_back(sweep);
+}
+
+QPair<QString, QString> TLayerModelForm::extraSweepTarget(QWidget* source) const
+{
+    for (const ExtraSweep& e : extraSweeps_)
+        if (source == e.edit) return {e.name, e.caption};
+    return {};
+}
+
+void TLayerModelForm::addExtraSweepOffers(FitHost& host) const
+{
+    for (const ExtraSweep& e : extraSweeps_) {
+        FitOffer o;
+        o.name = e.name;
+        o.table = 2;
+        o.column = e.column;
+        o.legend = e.legend;
+        host.offers.push_back(o);
+    }
+}
+
+QString TLayerModelForm::focusedExtraRange() const
+{
+    for (const ExtraSweep& e : extraSweeps_)
+        if (HasInputFocus(e.edit)) return e.name;
+    return QString();
+}
+
 bool TLayerModelForm::PopupMenu1Popup()
 {
     QWidget* source = popupSource_;

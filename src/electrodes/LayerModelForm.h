@@ -93,6 +93,9 @@ namespace layerreport {
 // The texts of the ratio block: for two real layers (indices 1, 2) or the model's (1Э, 2Э).
 struct RatioTexts {
     QString heading, upper, lower, tableRatio, equivalent, depthHeading;
+    // The texts of two real layers, and of the model's two layers.
+    static RatioTexts realLayers(const QString& depthHeading);
+    static RatioTexts model(const QString& depthHeading);
 };
 struct RatioValues {
     QString pe1, pe2, ratio, pep2, pe;
@@ -308,10 +311,19 @@ protected:
     // The working sizes a fitting step can take at all (a rod: longer than thick).
     virtual bool fitGeometryValid() const { return fitL_ > fitD_; }
     // Sweeps of the form's own fields (To): their parameter and caption, their offers, and
-    // the parameter of the focused field for the range dialog.
-    virtual QPair<QString, QString> extraSweepTarget(QWidget*) const { return {}; }
-    virtual void addExtraSweepOffers(FitHost&) const {}
-    virtual QString focusedExtraRange() const { return QString(); }
+    // the parameter of the focused field for the range dialog. By default those declared with
+    // addExtraSweep.
+    virtual QPair<QString, QString> extraSweepTarget(QWidget* source) const;
+    virtual void addExtraSweepOffers(FitHost& host) const;
+    virtual QString focusedExtraRange() const;
+    // A field swept as a parameter of its own: the parameter, the caption of the field, and
+    // the column and legend of the sweep's table. The field gets the sweep popup and its
+    // ranges in table 2.
+    struct ExtraSweep {
+        QLineEdit* edit;
+        QString name, caption, column, legend;
+    };
+    void addExtraSweep(const ExtraSweep& sweep);
     // A sweep of `name` needs every construction and size offered (the diameter may change).
     virtual bool sweepNeedsAllSizes(const QString& name) const { return layerfit::needsAllSizes(name); }
 
@@ -353,6 +365,7 @@ protected:
 
     QGridLayout* inputs_;
     Texts texts_;
+    std::vector<ExtraSweep> extraSweeps_;
     layers::Model model_;
 
 private:

@@ -89,6 +89,25 @@ TermLists listsOf(const QVector<Term>& terms)
     return l;
 }
 
+RatioTexts RatioTexts::realLayers(const QString& depthHeading)
+{
+    return {QStringLiteral("\rОтношение удельных сопротивлений верхнего и нижнего слоев двухслойного грунта:\r"),
+            QStringLiteral("1"), QStringLiteral("2"),
+            QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного "
+                           "сопротивления его нижнего слоя (при "),
+            QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта:\r"), depthHeading};
+}
+
+RatioTexts RatioTexts::model(const QString& depthHeading)
+{
+    return {QStringLiteral("\rОтношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
+                           "модели земли:\r"),
+            QStringLiteral("1Э"), QStringLiteral("2Э"),
+            QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя "
+                           "двухслойной модели (при "),
+            QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта:\r"), depthHeading};
+}
+
 // ρ1/ρ2, the relative depth, ρэ/ρ2 of the table at that point and ρэ = ρэ/ρ2 * ρ2.
 void writeRatioBlock(ReportWriter& word, const RatioTexts& t, const RatioValues& v,
                      const std::function<void()>& relativeDepth, const std::function<void()>& relativeDepthPoint)
@@ -354,16 +373,8 @@ void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const 
     advance();
 
     if (num::parseOr(pe1, 0) != num::parseOr(pe2, 0)) {
-        layerreport::RatioTexts rt;
-        rt.heading = QStringLiteral("\rОтношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
-                                    "модели земли:\r");
-        rt.upper = QStringLiteral("1Э");
-        rt.lower = QStringLiteral("2Э");
-        rt.tableRatio = QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя "
-                                       "двухслойной модели (при ");
-        rt.equivalent = QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта:\r");
-        rt.depthHeading = c.depthHeading;
-        layerreport::writeRatioBlock(word, rt, c.values, c.relativeDepth, c.relativeDepthPoint);
+        layerreport::writeRatioBlock(word, layerreport::RatioTexts::model(c.depthHeading), c.values, c.relativeDepth,
+                                     c.relativeDepthPoint);
         WordTypeText(QStringLiteral("\r"), word);
     }
     advance();
@@ -426,18 +437,12 @@ void TLayerModelForm::writeModelParagraphs(ReportWriter& word, bool pictures, in
     const QString he1 = EditHe1->text(), he2 = EditHe2->text(), pe1 = EditPe1->text(), pe2 = EditPe2->text();
     const QString ratio = EditPe1_Pe2->text(), htl = EditH_T_L->text(), pep2 = EditPe_Pe2->text(), pe = EditPe->text();
     const layers::LayerRows rows = gridRows();
+    const QString rodDepthHeading = QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r");
 
     if (realLayerMode()) {
         WordTypeText(QStringLiteral("Двухслойный грунт не приводится к двухслойной модели земли.\r"), word);
-        RatioTexts t;
-        t.heading = QStringLiteral("\rОтношение удельных сопротивлений верхнего и нижнего слоев двухслойного грунта:\r");
-        t.upper = QStringLiteral("1");
-        t.lower = QStringLiteral("2");
-        t.tableRatio = QStringLiteral("Отношение эквивалентного удельного сопротивления двухслойного грунта и удельного "
-                                      "сопротивления его нижнего слоя (при ");
-        t.equivalent = QStringLiteral("Эквивалентное удельное сопротивление двухслойного грунта:\r");
-        t.depthHeading = QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r");
-        writeRatioBlock(word, t, {pe1, pe2, ratio, pep2, pe}, [&] { writeRelativeDepth(word, true); },
+        writeRatioBlock(word, RatioTexts::realLayers(rodDepthHeading), {pe1, pe2, ratio, pep2, pe},
+                        [&] { writeRelativeDepth(word, true); },
                         [&] { writeRelativeDepthPoint(word, true); });
         advance();
         advance();
@@ -451,16 +456,8 @@ void TLayerModelForm::writeModelParagraphs(ReportWriter& word, bool pictures, in
 
     // The ratio block, only when the model's layers differ.
     if (num::parseOr(pe1, 0) != num::parseOr(pe2, 0)) {
-        RatioTexts t;
-        t.heading = QStringLiteral("\rОтношение эквивалентных удельных сопротивлений верхнего и нижнего слоев двухслойной "
-                                   "модели земли:\r");
-        t.upper = QStringLiteral("1Э");
-        t.lower = QStringLiteral("2Э");
-        t.tableRatio = QStringLiteral("Отношение эквивалентных удельных сопротивлений многослойного грунта и нижнего слоя "
-                                      "двухслойной модели (при ");
-        t.equivalent = QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта:\r");
-        t.depthHeading = QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r");
-        writeRatioBlock(word, t, {pe1, pe2, ratio, pep2, pe}, [&] { writeRelativeDepth(word, false); },
+        writeRatioBlock(word, RatioTexts::model(rodDepthHeading), {pe1, pe2, ratio, pep2, pe},
+                        [&] { writeRelativeDepth(word, false); },
                         [&] { writeRelativeDepthPoint(word, false); });
     }
     advance();

@@ -19,6 +19,19 @@ class QVBoxLayout;
 class TFrameP;
 class TSpinButton;
 
+// The depth row of a rod's top as a form names its widgets (TRodForm::addDepthRowTo fills them).
+struct RodDepthFields {
+    QLabel* Label3 = nullptr;
+    QLineEdit* EditGlub = nullptr;
+    TSpinButton *SpinButtonT1 = nullptr, *SpinButtonT01 = nullptr, *SpinButtonT001 = nullptr;
+};
+// The rows of a top at least MinDepth deep (TRodForm::addMinDepthRowsTo fills them).
+struct RodMinDepthFields {
+    QLabel* lblRangeTo = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* EditT = nullptr;
+};
+
 class TRodForm : public TCalcForm {
     Q_OBJECT
 public:

@@ -29,35 +29,28 @@ void drawR(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, con
 }  // namespace sferaunt
 
 TSferaFrm::TSferaFrm(QWidget* parent)
-    : TShapeForm({QStringLiteral("Сферический заземлитель в земле."), QStringLiteral("sfera.bmp"),
-                  QStringLiteral("Расчетная формула:   R = p / (2*П*D) * [1+D / (4*T)], Ом"), {QStringLiteral("2T >> D")},
-                  QStringLiteral(" Условие применения формулы "), 1, QStringLiteral("Сферический заземлитель в земле 1."),
-                  true, true},
-                 parent)
+    : TBuriedDiscForm({QStringLiteral("Сферический заземлитель в земле."), QStringLiteral("sfera.bmp"),
+                      QStringLiteral("Расчетная формула:   R = p / (2*П*D) * [1+D / (4*T)], Ом"), {QStringLiteral("2T >> D")},
+                      QStringLiteral(" Условие применения формулы "), 1, QStringLiteral("Сферический заземлитель в земле 1."),
+                      true, true},
+                      {QStringLiteral("T"), 2, 60}, parent)
 {
     setObjectName(QStringLiteral("SferaFrm"));
-    EditDiam = addSize({QStringLiteral("EditDiam"), QStringLiteral("D - диаметр сферы, м:"), QStringLiteral("0,5"),
-                        QStringLiteral("диаметра сферы"), QStringLiteral("D1"), QStringLiteral("Диаметр сферы, м:"),
-                        QStringLiteral("D"), QStringLiteral("lblRangeD"),
-                        QStringLiteral("Диапазон допустимых значений диаметра сферы для текущего значения глубины заложения"),
-                        {QStringLiteral("Диаметр сферы, м"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"),
-                         QStringLiteral("double"), QStringLiteral("0,1"), QString(),
-                         QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("D, м"),
-                         QStringLiteral("D, м - диаметр сферы, м")}});
-    EditGlub = addSize({QStringLiteral("EditGlub"), QStringLiteral("Т - глубина заложения, м:"), QStringLiteral("0,7"),
-                        QStringLiteral("глубины заложения"), QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"),
-                        QStringLiteral("T"), QStringLiteral("lblRangeT"),
-                        QStringLiteral("Диапазон допустимых значений глубины заложения для текущего значения диаметра сферы"),
-                        {QString(), {}, {}, {}, {}, {}, {}, {}, 2, QStringLiteral("T, м"),
-                         QStringLiteral("T, м - глубина заложения, м")}});
-    lblRangeD = sizes()[0].range;
-    lblRangeT = sizes()[1].range;
-    finishShape();
-    addCustomCheck([this](bool show) {
-        if (2 * FieldNumber(EditGlub) > FieldNumber(EditDiam)) return true;
-        if (show) msg::error(QStringLiteral("Ошибка. Глубина заложения должна быть больше радиуса сферического заземлителя."));
-        return false;
-    });
+    addDiscSizes({QStringLiteral("EditDiam"), QStringLiteral("D - диаметр сферы, м:"), QStringLiteral("0,5"),
+                  QStringLiteral("диаметра сферы"), QStringLiteral("D1"), QStringLiteral("Диаметр сферы, м:"),
+                  QStringLiteral("D"), QStringLiteral("lblRangeD"),
+                  QStringLiteral("Диапазон допустимых значений диаметра сферы для текущего значения глубины заложения"),
+                  {QStringLiteral("Диаметр сферы, м"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"),
+                   QStringLiteral("double"), QStringLiteral("0,1"), QString(),
+                   QStringLiteral("начальное значение меньше конечного"), 2, QStringLiteral("D, м"),
+                   QStringLiteral("D, м - диаметр сферы, м")}},
+                 {QStringLiteral("EditGlub"), QStringLiteral("Т - глубина заложения, м:"), QStringLiteral("0,7"),
+                  QStringLiteral("глубины заложения"), QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"),
+                  QStringLiteral("T"), QStringLiteral("lblRangeT"),
+                  QStringLiteral("Диапазон допустимых значений глубины заложения для текущего значения диаметра сферы"),
+                  {QString(), {}, {}, {}, {}, {}, {}, {}, 2, QStringLiteral("T, м"),
+                   QStringLiteral("T, м - глубина заложения, м")}},
+                 QStringLiteral("Ошибка. Глубина заложения должна быть больше радиуса сферического заземлителя."));
     addSibling(QStringLiteral("popPSferaFm"), QStringLiteral("Полусферический заземлитель на поверхности земли..."),
                QStringLiteral("TPSferaFm"),
                shapebooks::safety1988());
@@ -69,37 +62,12 @@ double TSferaFrm::shapeR(Values& v) const
     return shape::SphereR(v.ro, v.s[0], v.s[1]);
 }
 
-bool TSferaFrm::valid(const Values& v) const { return 2 * v.s[1] > v.s[0]; }
-
 QString TSferaFrm::calculationLine() const
 {
     return QStringLiteral("R = ") + pFrame->EditRo->text() + QStringLiteral(" / (2*3,14*") + EditDiam->text()
            + QStringLiteral(") * [1+") + EditDiam->text() + QStringLiteral(" / (4*") + EditGlub->text()
            + QStringLiteral(")] = ") + EditVS1->text() + QStringLiteral(" Ом");
 }
-
-void TSferaFrm::linkSizes(int changed, Values& v)
-{
-    double& d = v.s[0];
-    double& t = v.s[1];
-    if (changed == 0 && 2 * t <= d) t = num::round(d / 2 + 0.1, 2);
-    if (changed == 1 && 2 * t <= d && 2 * t - 0.1 > 0) d = num::round(2 * t - 0.1, 2);
-}
-
-void TSferaFrm::sweepLink(int changed, Values& v)
-{
-    if (changed == 0 && 2 * v.s[1] <= v.s[0]) v.s[1] = num::round(v.s[0] / 2 + 0.1, 2);
-}
-
-void TSferaFrm::showRanges()
-{
-    lblRangeD->setText(ShapeRangeText(CheckPositiveFloat(EditGlub, QString(), false),
-                                      QStringLiteral("D < ") + num::general(2 * FieldNumber(EditGlub))));
-    lblRangeT->setText(ShapeRangeText(CheckPositiveFloat(EditDiam, QString(), false),
-                                      QStringLiteral("T > ") + num::general(num::round(FieldNumber(EditDiam) / 2, 5))));
-}
-
-std::vector<int> TSferaFrm::sweepSizes(int i) const { return i == 0 ? std::vector<int>{1} : std::vector<int>{}; }
 
 QString TSferaFrm::reportDescription() const
 {
@@ -143,8 +111,6 @@ draw::Bitmap TSferaFrm::DrawScheme(int scale)
     draw::DrawVerticalDimension(bm, 60 + a, 30, a + 85, c, draw::mmText(t), true, true);
     return bm;
 }
-
-std::optional<draw::Bitmap> TSferaFrm::DrawTopView(int scale) { return discPlan(scale, FieldNumber(EditDiam), 60); }
 
 bool TSferaFrm::FillPotentials(TKartaFrm& karta)
 {

@@ -1,29 +1,20 @@
 #pragma once
 // "Сферический заземлитель в земле.": a sphere of diameter D with its centre at the depth T
 // in homogeneous soil, R = ρ/(2πD)·(1 + D/(4T)), for 2T > D.
-#include "ShapeForm.h"
+#include "BuriedDiscForm.h"
 
-class TSferaFrm : public TShapeForm {
+class TSferaFrm : public TBuriedDiscForm {
     Q_OBJECT
 public:
     explicit TSferaFrm(QWidget* parent = nullptr);
     int HelpContext() const override { return 22; }
 
-    QLineEdit *EditDiam, *EditGlub;
-    QLabel *lblRangeD, *lblRangeT;
-
     static void DrawFormulaR(draw::Bitmap& bm);
     draw::Bitmap DrawScheme(int scale) override;
-    std::optional<draw::Bitmap> DrawTopView(int scale) override;
 
 protected:
     double shapeR(Values& v) const override;
-    bool valid(const Values& v) const override;
     QString calculationLine() const override;
-    void linkSizes(int changed, Values& v) override;
-    void sweepLink(int changed, Values& v) override;
-    void showRanges() override;
-    std::vector<int> sweepSizes(int i) const override;
     QString reportDescription() const override;
     QString reportFormula() const override;
     QString reportNumbers() const override;

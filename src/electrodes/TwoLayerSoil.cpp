@@ -7,6 +7,7 @@
 #include "Formula.h"
 #include "InputChecks.h"
 #include "KitData.h"
+#include "Messages.h"
 #include "NumText.h"
 #include "pFrame.h"
 #include "WordReport.h"
@@ -198,6 +199,18 @@ void TwoLayerSoil::addFitParams()
                       QStringLiteral("верхнего слоя грунта"), QStringLiteral("верхнего слоя")},
                      {LowerRo, LowerK, QStringLiteral("p2, Ом м"), QStringLiteral("Кп2"),
                       QStringLiteral("нижнего слоя грунта"), QStringLiteral("нижнего слоя")});
+}
+
+void TwoLayerSoil::addThicknessRangeCheck(QLineEdit* editH, double minimum, double maximum)
+{
+    form_->addCustomCheck([editH, minimum, maximum](bool show) {
+        const double h = num::parseOr(editH->text(), 0);
+        if (h >= minimum && h <= maximum) return true;
+        if (show)
+            msg::error(QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах ")
+                       + num::general(minimum) + QStringLiteral(" .. ") + num::general(maximum) + QStringLiteral(" м."));
+        return false;
+    });
 }
 
 void TwoLayerSoil::addThicknessParam(QLineEdit* editH, const QString& minimum, const QString& maximum,

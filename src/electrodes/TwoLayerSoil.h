@@ -95,6 +95,8 @@ public:
     // ratio. Limits may be empty.
     void addThicknessParam(QLineEdit* editH, const QString& minimum, const QString& maximum,
                            const QString& step = QStringLiteral("1"));
+    // The check before a calculation that H lies within [minimum, maximum] ("1 .. 5 м").
+    void addThicknessRangeCheck(QLineEdit* editH, double minimum, double maximum);
     static QString thicknessName() { return QStringLiteral("Толщина (мощность) верхнего слоя земли, м"); }
     // ρ1 ≥ ρ2 by the texts of the frames' EditRo.
     bool upperNotBetter() const;

@@ -11,6 +11,7 @@
 #include "Formula.h"
 #include "FormWidgets.h"
 #include "InputChecks.h"
+#include "InputRows.h"
 #include "KartaFrm.h"
 #include "KitHooks.h"
 #include "Messages.h"
@@ -96,50 +97,41 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
     (new QVBoxLayout(Panel3))->addWidget(Image1);
 
     auto* inputsBox = new QWidget(TabSheet1);
-    auto* grid = new QGridLayout(inputsBox);
-    int row = 0;
-    const auto addRow = [&](QLabel* l, QWidget* field, QLabel* range, std::initializer_list<TSpinButton*> spins) {
-        grid->addWidget(l, row, 0);
-        grid->addWidget(field, row, 1);
-        int col = 2;
-        for (TSpinButton* s : spins) grid->addWidget(s, row, col++);
-        if (range) grid->addWidget(range, row, 5);
-        ++row;
-    };
+    InputRows rows{new QGridLayout(inputsBox)};
     Label3 = label(inputsBox, QStringLiteral("Label3"), QStringLiteral("Н - толщина (мощность) верхнего слоя земли, м:"));
     EditH = edit(inputsBox, QStringLiteral("EditH"), QStringLiteral("3"), false);
     Label11 = label(inputsBox, QStringLiteral("Label11"), QStringLiteral("( 1 .. 5 )"));
     btnH1 = MakeRangeSpin(inputsBox, QStringLiteral("btnH1"), EditH, 1, vert2::HMin, vert2::HMax);
     btnH01 = MakeRangeSpin(inputsBox, QStringLiteral("btnH01"), EditH, 0.1, vert2::HMin, vert2::HMax);
     btnH001 = MakeRangeSpin(inputsBox, QStringLiteral("btnH001"), EditH, 0.01, vert2::HMin, vert2::HMax);
-    addRow(Label3, EditH, Label11, {btnH1, btnH01, btnH001});
+    rows.add(Label3, EditH, Label11, {btnH1, btnH01, btnH001});
     lblDV = label(inputsBox, QStringLiteral("lblDV"), QStringLiteral("L - длина заземлителя, м:"));
     EditL = edit(inputsBox, QStringLiteral("EditL"), QStringLiteral("5"), false);
     Label2 = label(inputsBox, QStringLiteral("Label2"), QStringLiteral("( 5 .. 20 )"));
     btnL1 = MakeRangeSpin(inputsBox, QStringLiteral("btnL1"), EditL, 1, vert2::LMin, vert2::LMax);
     btnL01 = MakeRangeSpin(inputsBox, QStringLiteral("btnL01"), EditL, 0.1, vert2::LMin, vert2::LMax);
     btnL001 = MakeRangeSpin(inputsBox, QStringLiteral("btnL001"), EditL, 0.01, vert2::LMin, vert2::LMax);
-    addRow(lblDV, EditL, Label2, {btnL1, btnL01, btnL001});
+    rows.add(lblDV, EditL, Label2, {btnL1, btnL01, btnL001});
     Label1 = label(inputsBox, QStringLiteral("Label1"), QStringLiteral("D - диаметр заземлителя, м:"));
     cmbDiam = new QComboBox(inputsBox);
     cmbDiam->setObjectName(QStringLiteral("cmbDiam"));
     cmbDiam->setMaxVisibleItems(25);
     cmbDiam->setMinimumWidth(90);
     Label4 = label(inputsBox, QStringLiteral("Label4"), QStringLiteral("( 0,02 ... 0,04 )"));
-    addRow(Label1, cmbDiam, Label4, {});
+    rows.add(Label1, cmbDiam, Label4, {});
     Label12 = label(inputsBox, QStringLiteral("Label12"), QStringLiteral("Tо - глубина заложения, м:"));
     EditT = edit(inputsBox, QStringLiteral("EditT"), QStringLiteral("0,5"), true);
     EditT->setFocusPolicy(Qt::ClickFocus);
-    addRow(Label12, EditT, nullptr, {});
+    rows.add(Label12, EditT, nullptr, {});
     Label9 = label(inputsBox, QStringLiteral("Label9"), QStringLiteral("р1 / р2 - отношение удельных сопротивлений р1 к р2:"));
     EditP1_P2 = edit(inputsBox, QStringLiteral("EditP1_P2"), QStringLiteral("1"), true);
     Label8 = label(inputsBox, QStringLiteral("Label8"), QStringLiteral("( 0,5 .. 10 )"));
     Label14 = label(inputsBox, QStringLiteral("Label14"), QString());
-    addRow(Label9, EditP1_P2, Label8, {});
-    grid->addWidget(Label14, row - 1, 6);
+    rows.add(Label9, EditP1_P2, Label8, {});
+    rows.grid->addWidget(Label14, rows.row - 1, 6);
     Label13 = label(inputsBox, QStringLiteral("Label13"), QStringLiteral("А - табличный коэффициент:"));
     EditA = edit(inputsBox, QStringLiteral("EditA"), QString(), true);
-    addRow(Label13, EditA, nullptr, {});
+    rows.add(Label13, EditA, nullptr, {});
     for (QLineEdit* e : {EditL, EditH, EditP1_P2}) {
         InstallFloatKeyFilter(e);
         BindFloatExitCheck(e);
@@ -205,13 +197,7 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
         if (show) msg::error(QStringLiteral("Ошибка. Длина заземлителя должна быть в пределах 5 .. 20 м."));
         return false;
     });
-    addCustomCheck([this](bool show) {
-        const double h = num::parseOr(EditH->text(), 0);
-        if (h >= vert2::HMin && h <= vert2::HMax) return true;
-        if (show)
-            msg::error(QStringLiteral("Ошибка. Толщина (мощность) верхнего слоя земли должна быть в пределах 1 .. 5 м."));
-        return false;
-    });
+    soil->addThicknessRangeCheck(EditH, vert2::HMin, vert2::HMax);
     addCustomCheck([this](bool show) {
         const double ratio =
             vert2::Ratio(num::parseOr(pFrame->EditRo->text(), 0), num::parseOr(pFrame1->EditRo->text(), 0));

@@ -4,18 +4,11 @@
 // R = ρэ/(2πL)·[ln(2L/D) + 0,5·ln((4T+L)/(4T−L))], T = To + L/2.
 #include "Rod2Form.h"
 
-class TVert2_1F : public TRod2Form {
+class TVert2_1F : public TRod2Form, public RodDepthFields, public RodMinDepthFields {
     Q_OBJECT
 public:
     explicit TVert2_1F(QWidget* parent = nullptr);
     int HelpContext() const override { return 53; }
-
-    QLabel* Label3;
-    QLineEdit* EditGlub;
-    QLabel* lblRangeTo;
-    TSpinButton *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
-    QLabel* Label7;
-    QLineEdit* EditT;
 
     // T, then the split and ρэ of the rod base.
     void UpdateDerivedValues() override;

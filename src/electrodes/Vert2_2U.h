@@ -4,15 +4,11 @@
 // R = ρэ/(2πL²)·[L·ln(4L/D) + (L+T)·ln((L+T)/(L+2T)) + T·ln(2T/(L+2T)) − 0,307·L].
 #include "Rod2Form.h"
 
-class TVert2_2F : public TRod2Form {
+class TVert2_2F : public TRod2Form, public RodDepthFields {
     Q_OBJECT
 public:
     explicit TVert2_2F(QWidget* parent = nullptr);
     int HelpContext() const override { return 304; }
-
-    QLabel* Label3;
-    QLineEdit* EditGlub;
-    TSpinButton *SpinButtonT1, *SpinButtonT01, *SpinButtonT001;
 
     void ShowCalculationLine(double d) override;
     static void DrawFormulaR(draw::Bitmap& bm);

@@ -95,8 +95,8 @@ TVertNFrm::TVertNFrm(QWidget* parent)
     addModelChecks();
     addLengthFitting();
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
-    addPopupField(EditGlub);
-    addFitRangeField(EditGlub, 2, kDepthParam);
+    addExtraSweep({EditGlub, kDepthParam, QStringLiteral("То - расстояние от поверхности земли, м"),
+                   QStringLiteral("Tо, м"), QStringLiteral("Tо, м - расстояние от поверхности земли, м")});
 
     AddVerticalRodSiblings(*this, QStringLiteral("TVertNFrm"));
     addSibling(QStringLiteral("popDGlubFrm"), QStringLiteral("Глубинный заземлитель в многослойном грунте..."),
@@ -245,24 +245,6 @@ void TVertNFrm::writeBackInputs()
     EditGlub->setText(num::general(fitTo_));
     showDepthT();
 }
-
-QPair<QString, QString> TVertNFrm::extraSweepTarget(QWidget* source) const
-{
-    if (source == EditGlub) return {kDepthParam, QStringLiteral("То - расстояние от поверхности земли, м")};
-    return {};
-}
-
-void TVertNFrm::addExtraSweepOffers(FitHost& host) const
-{
-    FitOffer o;
-    o.name = kDepthParam;
-    o.table = 2;
-    o.column = QStringLiteral("Tо, м");
-    o.legend = QStringLiteral("Tо, м - расстояние от поверхности земли, м");
-    host.offers.push_back(o);
-}
-
-QString TVertNFrm::focusedExtraRange() const { return HasInputFocus(EditGlub) ? kDepthParam : QString(); }
 
 // --- saved calculations and the buffer -------------------------------------------------------------
 

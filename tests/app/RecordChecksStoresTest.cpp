@@ -1,6 +1,7 @@
 // Record checks of the master-detail chains and the stores: guards while a master is edited,
 // no delete of a record with details, refusals, cascades, the methods reference and the
 // rewrite of detail rows in one transaction.
+#include "PrimUnit.h"
 #include "RecordChecks.h"
 #include "RecordChecksFixture.h"
 
@@ -121,6 +122,8 @@ TEST_F(RecordChecksTest, ConstructionWithoutSizesCanBeEditedAndCoatingWithoutVar
 
 TEST_F(RecordChecksTest, LiteratureWaitsForTheMethodRecord)
 {
+    // The method record's template is not what this test is about.
+    recordchecks::setPrimTemplateCheck([] { return true; });
     DbTable* prim = DataModule1->tblPrim;
     DbTable* prim1 = DataModule1->tblPrim1;
     ASSERT_TRUE(prim->append());
@@ -157,7 +160,21 @@ TEST_F(RecordChecksTest, MethodRecordPostsOnlyWhenItsTemplateChecks)
     templateOk = true;
     EXPECT_TRUE(prim->post());
     EXPECT_EQ(checks, 2);
-    recordchecks::setPrimTemplateCheck({});
+    recordchecks::setPrimTemplateCheck(CheckPrimTemplate);
+}
+
+// The template check comes with the data, not with the methods editor: no editor was opened
+// here, and whatever an earlier test installed or removed, an empty template is refused.
+TEST_F(RecordChecksTest, MethodRecordWithoutTemplateIsRefusedWithoutTheEditor)
+{
+    ASSERT_EQ(PrimForm, nullptr);
+    DbTable* prim = DataModule1->tblPrim;
+    ASSERT_TRUE(prim->append());
+    prim->setFieldText("MenuName", "Расчет");
+    EXPECT_FALSE(prim->post());
+    EXPECT_EQ(shown(), "Заполнение шаблона методики расчета обязательно.");
+    EXPECT_EQ(prim->state(), DbState::Insert);
+    prim->cancel();
 }
 
 TEST_F(RecordChecksTest, FittingRangesAreNeitherAddedNorDeleted)

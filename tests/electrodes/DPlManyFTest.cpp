@@ -165,12 +165,7 @@ TEST_F(DPlMany, SaveAndLoadKeepTheChoices)
     form->rdgOrient->setItemIndex(0);
     form->rdgForma->setItemIndex(0);
     plates({"2", "1", "1,128", "0,7", "5"}, "4");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form);
     EXPECT_EQ(form->rdgOrient->itemIndex(), 1);
     EXPECT_EQ(form->rdgForma->itemIndex(), 1);
     EXPECT_EQ(form->SpinN->text(), "3");

@@ -103,13 +103,7 @@ TEST_F(DVert1, SavedUnderItsCodeAndLoaded)
     form->ButtonFrame1btnSaveClick();
     EXPECT_EQ(db::scalar("SELECT T FROM hist1 WHERE KodTip = 302").toString(), "3");
     form->EditGlub->setText("0,7");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[6]->text(), "Расстояние от поверхности земли до заземлителя, м:");
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{6, "Расстояние от поверхности земли до заземлителя, м:"}});
     EXPECT_EQ(form->EditGlub->text(), "3");
     EXPECT_EQ(form->EditVS1->text(), "18,94");
 }
@@ -119,13 +113,7 @@ TEST_F(DVert1, FittingKeepsTheDepth)
     setRod(form, "100", "1", "сталь круглая", "0,016", "1");
     form->EditGlub->setText("0,2");
     form->frmEU1->EditRtreb->setText("30");
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина стержня, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Длина стержня, м");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditDlina->text(), "4");
     EXPECT_EQ(form->EditGlub->text(), "0,2");

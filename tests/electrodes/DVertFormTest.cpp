@@ -85,13 +85,7 @@ TEST_F(DVert, SavedDepthComesBackOnLoad)
     form->ButtonFrame1btnSaveClick();
     EXPECT_DOUBLE_EQ(db::scalar("SELECT T FROM hist1 WHERE KodTip = 4").toDouble(), 0.5);
     form->EditGlub->setText("2");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[6]->text(), "Расстояние от поверхности земли до заземлителя, м:");
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{6, "Расстояние от поверхности земли до заземлителя, м:"}});
     EXPECT_EQ(form->EditGlub->text(), "0,5");
     EXPECT_EQ(form->EditT->text(), "2");
     EXPECT_EQ(form->EditVS1->text(), "52,59");
@@ -102,13 +96,7 @@ TEST_F(DVert, FittingWritesBackLengthDepthAndT)
     setRod(form, "100", "1", "сталь круглая", "0,012", "1");
     form->EditGlub->setText("0,7");
     form->frmEU1->EditRtreb->setText("30");
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина стержня, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Длина стержня, м");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditDlina->text(), "4");
     EXPECT_EQ(form->EditT->text(), "2,7");

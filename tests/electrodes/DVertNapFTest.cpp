@@ -133,15 +133,7 @@ TEST_F(DVertNap, SavedWithDepthAndOverhangAndLoaded)
     EXPECT_EQ(q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString() + "|" + q.value(3).toString(),
               "1|0.4|0.3|3");
     set(WorkedExample, "0,7", "0,15");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[10]->text(), "Глубина заложения, м:");
-        EXPECT_EQ(dlg->Label[11]->text(), "Разность полудлин, м:");
-        EXPECT_EQ(dlg->Label[12]->text(), "Диаметр наполнителя, м:");
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{10, "Глубина заложения, м:"}, {11, "Разность полудлин, м:"}, {12, "Диаметр наполнителя, м:"}});
     EXPECT_EQ(form->EditT->text(), "2,5");
     EXPECT_EQ(form->EditLa->text(), "3,8");
     EXPECT_EQ(form->EditVS1->text(), "87,57");
@@ -157,13 +149,7 @@ TEST_F(DVertNap, FittingOfTheOverhangSkipsWhatPassesTheTop)
 
     // dL from 1 down: 1 to 0,75 pass To = 0,7 and are skipped; 0,3 is the first with R ≤ 14,5.
     form->frmEU1->EditRtreb->setText("14,5");
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Разность полудлин, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Разность полудлин, м");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->Edit_dL->text(), "0,3");
     EXPECT_EQ(form->EditLa->text(), "5,6");

@@ -127,14 +127,7 @@ TEST_F(GorNap, SavedAndLoaded)
     EXPECT_EQ(storedRow("Grunt, P, KP, Construct, D1, T, Construct1, L, S, A, B", 48),
               "супесь|300|1.5|бентонит|2.5|2|сталь круглая|6|1|0.4|0.4");
     set(gornapfmtest::Example, "0,7", "0,25");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[10]->text(), "Глубина заложения, м:");
-        EXPECT_EQ(dlg->Label[11]->text(), "Разность полудлин, м:");
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{10, "Глубина заложения, м:"}, {11, "Разность полудлин, м:"}});
     EXPECT_EQ(form->EditGlub->text(), "1");
     EXPECT_EQ(form->EditLa->text(), "6,8");
     EXPECT_EQ(form->pFrame1->EditRo->text(), "5");

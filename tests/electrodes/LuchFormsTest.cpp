@@ -9,6 +9,7 @@
 #include "Luch2Unt.h"
 #include "LuchUnit.h"
 #include "LuchUnt1.h"
+#include "MissingCoefficient.h"
 #include "ReportWindow.h"
 #include "SpecUnit.h"
 #include "SpinStep.h"
@@ -145,12 +146,7 @@ TEST_F(LuchFrm1Test, SavedWithItsCountAndLoaded)
     EXPECT_EQ(db::scalar("SELECT Gor FROM hist1 WHERE KodTip = 47").toInt(), 4);
     form->SpinN->setText("2");
     form->EditGlub->setText("0,5");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form);
     EXPECT_EQ(form->SpinN->text(), "4");
     EXPECT_EQ(form->EditGlub->text(), "0,7");
     EXPECT_EQ(form->EditVS1->text(), r);
@@ -365,18 +361,9 @@ TEST_F(Luch2Test, MissingCoefficientAIsToldAndFittingCountsItViolated)
 {
     example();
     db::exec("DELETE FROM gz2land WHERE L = 10 AND H1 = 3 AND P1_P2 = 2 AND T = 0.5");
-    form->btnScore->click();
-    ASSERT_EQ(rec.texts().size(), 1);
-    EXPECT_TRUE(rec.texts()[0].contains("gz2land")) << rec.texts()[0].toStdString();
-    EXPECT_TRUE(form->EditA->text().isEmpty());
-    EXPECT_TRUE(form->EditVS1->text().isEmpty());
     // A fitting step there has no result, whatever R would have been.
-    FitHost host = form->fitHost();
-    host.start();
-    host.setValue("Длина отдельного луча, м", 10);
-    EXPECT_FALSE(host.compute().valid);
-    host.setValue("Длина отдельного луча, м", 20);
-    EXPECT_TRUE(host.compute().valid);
+    expectMissingCoefficientStops(form, rec, "gz2land", {form->EditA, form->EditVS1}, "Длина отдельного луча, м", 10,
+                                  20);
 }
 
 TEST_F(Luch2Test, BillOfMaterialsAndSavedCalculation)

@@ -8,6 +8,7 @@
 #include "FormRegistry.h"
 #include "HistGlubU.h"
 #include "LuchNUnt.h"
+#include "MissingCoefficient.h"
 #include "VertNFixture.h"
 
 #include <QLabel>
@@ -121,17 +122,7 @@ TEST_F(LuchN, MissingCoefficientOfTheStarStopsAndFittingCountsItViolated)
 {
     example();
     db::exec("DELETE FROM Kiluch1 WHERE N = 3 AND Diam = 0.01 AND Dlina = 5");
-    form->btnScore->click();
-    ASSERT_EQ(rec.texts().size(), 1);
-    EXPECT_TRUE(rec.texts()[0].contains("Kiluch1.DB")) << rec.texts()[0].toStdString();
-    EXPECT_TRUE(form->EditVS1->text().isEmpty());
-    EXPECT_TRUE(form->EditKI->text().isEmpty());
-    FitHost host = form->fitHost();
-    host.start();
-    host.setValue("Длина луча, м", 5);
-    EXPECT_FALSE(host.compute().valid);
-    host.setValue("Длина луча, м", 10);
-    EXPECT_TRUE(host.compute().valid);
+    expectMissingCoefficientStops(form, rec, "Kiluch1.DB", {form->EditVS1, form->EditKI}, "Длина луча, м", 5, 10);
 }
 
 TEST_F(LuchN, FittingStepsOutsideTheMethodAreViolated)

@@ -270,15 +270,8 @@ TEST_F(UVert2, SaveAndLoadRoundTrip)
     EXPECT_EQ(field("Construct1"), "сталь круглая");
     EXPECT_DOUBLE_EQ(field("A").toDouble(), 1.5);
     setRod2(form, Upper100, Lower50, "0,012", "5", "3");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[1]->text(), "Тип грунта верхнего слоя:");
-        EXPECT_EQ(dlg->Label[9]->text(), "Толщина верхнего слоя земли, м:");
-        dlg->btnOK->click();
-    });
     rec.clear();
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{1, "Тип грунта верхнего слоя:"}, {9, "Толщина верхнего слоя земли, м:"}});
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->pFrame1->ComboGrunt->currentText(), "глина");
     EXPECT_EQ(form->pFrame1->EditPKV->text(), "1,2");

@@ -134,15 +134,8 @@ TEST_F(UVert, SaveLoadRoundTripOverwritesByNameAndKeepsAutomaticMode)
 
     setRod(form, "120", "1", "сталь круглая", "0,016", "7");
     form->ButtonFrame1->btnAutoScore->setChecked(false);
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[1]->text(), "Тип грунта:");
-        EXPECT_EQ(dlg->Label[5]->text(), "Размер стержня, м:");
-        dlg->btnOK->click();
-    });
     rec.clear();
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{1, "Тип грунта:"}, {5, "Размер стержня, м:"}});
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->pFrame->EditRo0->text(), "100");
     EXPECT_EQ(form->pFrame->EditPKV->text(), "1,5");

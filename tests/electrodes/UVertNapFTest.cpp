@@ -180,14 +180,7 @@ TEST_F(UVertNap, SavedWithTheFillAndLoaded)
     EXPECT_EQ(storedRow("Grunt, Construct, D1, T, Construct1, Razmer, L, B, R", 50),
               "супесь|бентонит|2.5|2|сталь круглая|0,012|3|0.3|88.92");
     setNap(form, WorkedExample);
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[4]->text(), "Тип грунта-наполнителя:");
-        EXPECT_EQ(dlg->Label[10]->text(), "Диаметр наполнителя, м:");
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{4, "Тип грунта-наполнителя:"}, {10, "Диаметр наполнителя, м:"}});
     EXPECT_EQ(form->pFrame1->ComboGrunt->currentText(), "бентонит");
     EXPECT_EQ(form->EditDa->text(), "0,3");
     EXPECT_EQ(form->EditVS1->text(), "88,92");

@@ -353,13 +353,7 @@ TEST_F(Vert2, FittingRowsAndMissingCellsAsViolatedSteps)
     // without a box; the first L to meet 8 Ом is then 15.
     ASSERT_TRUE(db::exec("DELETE FROM vz2land WHERE D = 0.02 AND L = 10 AND H1 = 3 AND P1_P2 = 2"));
     form->frmEU1->EditRtreb->setText("8");
-    onNextModal([] {
-        TParam1Fm* dlg = Param1Fm();
-        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина заземлителя, м", Qt::MatchExactly).value(0));
-        dlg->btnAdd->click();
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnPodborClick();
+    fitInDialog(form, "Длина заземлителя, м");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditL->text(), "15");
     EXPECT_EQ(form->EditA->text(), "0,09004");
@@ -386,15 +380,9 @@ TEST_F(Vert2, SavedLoadedCopiedAndPasted)
     form->ButtonFrame1btnCopyClick();
 
     set({"суглинок", "150", "1,2", "супесь", "150", "1", "6", "2,5", "0,03"});
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[4]->text(), "Тип грунта нижнего слоя:");
-        EXPECT_EQ(dlg->Label[7]->text(), "Толщина верхнего слоя земли, м:");
-        EXPECT_EQ(dlg->Label[9]->text(), "Диаметр заземлителя, м:");
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{4, "Тип грунта нижнего слоя:"},
+                        {7, "Толщина верхнего слоя земли, м:"},
+                        {9, "Диаметр заземлителя, м:"}});
     for (auto [edit, text] : {std::pair{form->pFrame->EditRo0, "100"}, {form->pFrame1->EditRo0, "50"}, {form->EditL, "5"},
                               {form->EditH, "3"}, {form->EditVS1, "13,68"}})
         EXPECT_EQ(edit->text(), text);

@@ -199,14 +199,7 @@ TEST_F(Vert2_1, SavedUnderItsCodeAndLoaded)
 {
     const QString r = saveExampleAndChangeIt(40);
     form->pFrame1->EditPKV->setText("1");
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[4]->text(), "Тип грунта нижнего слоя:");
-        EXPECT_EQ(dlg->Label[11]->text(), "Расстояние от поверхности земли до заземлителя, м:");
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{4, "Тип грунта нижнего слоя:"}, {11, "Расстояние от поверхности земли до заземлителя, м:"}});
     expectExampleLoaded(r);
     EXPECT_EQ(form->pFrame1->EditPKV->text(), "1,1");
     // The buffer restores the same way.

@@ -167,14 +167,7 @@ TEST_F(Vert2_2, AdviceFollowsTheLayerTheRodLiesIn)
 TEST_F(Vert2_2, SavedUnderItsCodeAndLoaded)
 {
     const QString r = saveExampleAndChangeIt(304);
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[8]->text(), "Размер заземлителя, м:");
-        EXPECT_EQ(dlg->Label[11]->text(), "Расстояние от поверхности земли до заземлителя, м:");
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{8, "Размер заземлителя, м:"}, {11, "Расстояние от поверхности земли до заземлителя, м:"}});
     expectExampleLoaded(r);
 }
 

@@ -166,14 +166,7 @@ TEST_F(VertNas, SavedAndLoadedWithTheFillAndRadius)
               "суглинок|60|2|бентонит|2.5|2|сталь круглая|0,012|3|0.8|14.23");
 
     setNas(form, Example);
-    onNextModal([] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->Label[4]->text(), "Тип насыпного грунта:");
-        EXPECT_EQ(dlg->Label[9]->text(), "Радиус выемки котлована, м:");
-        dlg->btnOK->click();
-    });
-    form->ButtonFrame1btnLoadClick();
+    loadInDialog(form, {{4, "Тип насыпного грунта:"}, {9, "Радиус выемки котлована, м:"}});
     EXPECT_EQ(form->pFrame1->ComboGrunt->currentText(), "бентонит");
     EXPECT_EQ(form->pFrame1->EditRo0->text(), "2,5");
     EXPECT_EQ(form->pFrame1->EditPKV->text(), "2");

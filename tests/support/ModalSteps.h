@@ -1,13 +1,18 @@
 #pragma once
-// Answering the modal dialogs a test passes through: the next one that shows, and the fitting
-// dialog with one offered parameter.
+// Answering the modal dialogs a test passes through: the next one that shows, the fitting
+// dialog with one offered parameter and the load dialog of a saved calculation.
 #include "CalcForm.h"
+#include "HistUnt1.h"
 #include "Param1Fm.h"
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
+#include <vector>
+#include <gtest/gtest.h>
 
 using testsupport::onNextModal;
 
@@ -21,4 +26,17 @@ inline void fitInDialog(TCalcForm* form, const char* name)
         dlg->btnOK->click();
     });
     form->ButtonFrame1btnPodborClick();
+}
+
+// Loads the saved calculation the load dialog offers first; the dialog must show each caption
+// at its row (1-based) on the way.
+inline void loadInDialog(TCalcForm* form, std::vector<std::pair<int, const char*>> captions = {})
+{
+    onNextModal([captions] {
+        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dlg);
+        for (const auto& [row, caption] : captions) EXPECT_EQ(dlg->Label[row]->text(), caption) << row;
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnLoadClick();
 }
