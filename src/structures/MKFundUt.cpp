@@ -12,6 +12,7 @@
 #include "HistSave.h"
 #include "HistUntMK.h"
 #include "KitData.h"
+#include "LayerStore.h"
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -601,10 +602,8 @@ void TMKFundFm::restoreInputs(const QStringList& t, const mkfund::DistanceRows& 
 void TMKFundFm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    QString name = QStringLiteral("Металлические колонны 1.");
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return;
+    const std::optional<QString> name = layerstore::askName(QStringLiteral("Металлические колонны 1."));
+    if (!name) return;
     const QStringList t = inputTexts();
     hist::Values values;
     const char* fields[] = {"A", "B", "S", "Pe", "P1", "Pb", "L", "Db", "Dbb"};
@@ -615,7 +614,7 @@ void TMKFundFm::ButtonFrame1btnSaveClick()
     hist::Rows points;
     for (const mkfund::DistanceRow& r : distanceRows())
         points.append({{QStringLiteral("Xi"), r.x}, {QStringLiteral("Yi"), r.y}, {QStringLiteral("Zi"), r.z}});
-    hist::SaveHistMK(name, values, points);
+    hist::SaveHistMK(*name, values, points);
 }
 
 void TMKFundFm::ButtonFrame1btnLoadClick()
