@@ -754,14 +754,8 @@ void THakGorF::enableAdviceButtons()
 void THakGorF::ApplySectionAdvice()
 {
     const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"),
-                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
-                          design ? LayerGrid1->EditRoMin : LayerGrid1->EditRoMin0);
-    if (!materialAdvice_) {
-        LayerGrid1->lblRoMin->setText(design ? QStringLiteral("*") : QString());
-        LayerGrid1->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
-    }
+    frmSech1->InitLayeredSection(QStringLiteral("горизонтальный"), design, LayerGrid1->EditRoMin, LayerGrid1->EditRoMin0);
+    if (!materialAdvice_) LayerGrid1->MarkAdviceMinimum(design);
     enableAdviceButtons();
 }
 

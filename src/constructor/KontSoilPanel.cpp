@@ -234,12 +234,8 @@ void TCreateKontF::buildRodPages(QWidget* tab)
 void TCreateKontF::initSections()
 {
     const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    const QString wording = design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                                   : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта");
-    frmSechV->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"), wording,
-                          design ? EditRoMin_v : EditRoMin0_v);
-    frmSechG->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"), wording,
-                          design ? EditRoMin_g : EditRoMin0_g);
+    frmSechV->InitLayeredSection(QStringLiteral("вертикальный"), design, EditRoMin_v, EditRoMin0_v);
+    frmSechG->InitLayeredSection(QStringLiteral("горизонтальный"), design, EditRoMin_g, EditRoMin0_g);
     const QString star = QStringLiteral("*");
     lblRoMin_v->setText(design ? star : QString());
     lblRoMin0_v->setText(design ? QString() : star);

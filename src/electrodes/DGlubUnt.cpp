@@ -256,10 +256,7 @@ void TDGlubFrm::ApplySectionAdvice()
     const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
     lblRoMin->setText(design ? QStringLiteral("*") : QString());
     lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
-    frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("вертикальный"),
-                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
-                          design ? EditRoMin : EditRoMin0);
+    frmSech1->InitLayeredSection(QStringLiteral("вертикальный"), design, EditRoMin, EditRoMin0);
     enableAdviceButtons();
 }
 

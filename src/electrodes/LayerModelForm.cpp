@@ -640,14 +640,8 @@ void TLayerModelForm::ApplySectionAdvice()
 {
     if (!texts_.section) return;
     const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), texts_.kind,
-                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
-                          design ? LayerGrid1->EditRoMin : LayerGrid1->EditRoMin0);
-    if (!materialAdvice_) {
-        LayerGrid1->lblRoMin->setText(design ? QStringLiteral("*") : QString());
-        LayerGrid1->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
-    }
+    frmSech1->InitLayeredSection(texts_.kind, design, LayerGrid1->EditRoMin, LayerGrid1->EditRoMin0);
+    if (!materialAdvice_) LayerGrid1->MarkAdviceMinimum(design);
     enableAdviceButtons();
 }
 

@@ -204,12 +204,8 @@ void TGorSetN1F::UpdateRanges()
 void TGorSetN1F::ApplySectionAdvice()
 {
     const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"),
-                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
-                          design ? LayerGrid1->EditRoMin : LayerGrid1->EditRoMin0);
-    LayerGrid1->lblRoMin->setText(design ? QStringLiteral("*") : QString());
-    LayerGrid1->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
+    frmSech1->InitLayeredSection(QStringLiteral("горизонтальный"), design, LayerGrid1->EditRoMin, LayerGrid1->EditRoMin0);
+    LayerGrid1->MarkAdviceMinimum(design);
     enableAdviceButtons();
 }
 

@@ -151,10 +151,7 @@ void TVertSetN1F::afterReduction()
 void TVertSetN1F::ApplySectionAdvice()
 {
     const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSech1->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"),
-                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
-                          design ? LayerGrid1->EditRoMin : LayerGrid1->EditRoMin0);
+    frmSech1->InitLayeredSection(QStringLiteral("горизонтальный"), design, LayerGrid1->EditRoMin, LayerGrid1->EditRoMin0);
 }
 
 void TVertSetN1F::rangesOf(const vertset::Grid& g, bool automatic, double h1)

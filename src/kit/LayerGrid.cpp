@@ -257,6 +257,12 @@ int TLayerGrid::linkedRow() const
     return 0;
 }
 
+void TLayerGrid::MarkAdviceMinimum(bool design)
+{
+    lblRoMin->setText(design ? QStringLiteral("*") : QString());
+    lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
+}
+
 void TLayerGrid::ClearLayerGrid()
 {
     for (int r = 1; r <= rowCount(); ++r)

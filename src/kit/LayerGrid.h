@@ -50,6 +50,8 @@ public:
     int linkedRow() const;
     // Empties every cell of the data rows; the row count stays.
     void ClearLayerGrid();
+    // Stars the least resistivity the construction advice goes by.
+    void MarkAdviceMinimum(bool design);
     void setColumnWidths(const QList<int>& widths);
 
     // The reduction's results: the cells Li and Hi, the total, the minima and the status line.

@@ -281,12 +281,8 @@ void TLayerGridPair::InitSectionAdvice(Side side, TfrmSech* frame, const QString
 {
     const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
     TLayerGrid* g = grid(side);
-    frame->InitSection(QStringLiteral("D"), QStringLiteral("B"), kind,
-                       design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                              : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
-                       design ? g->EditRoMin : g->EditRoMin0);
-    g->lblRoMin->setText(design ? QStringLiteral("*") : QString());
-    g->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
+    frame->InitLayeredSection(kind, design, g->EditRoMin, g->EditRoMin0);
+    g->MarkAdviceMinimum(design);
 }
 
 void TLayerGridPair::UpdateButtons()

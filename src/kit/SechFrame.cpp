@@ -235,6 +235,14 @@ void TfrmSech::InitSection(const QString& symbolD, const QString& symbolB, const
     btnDopMat->setToolTip(QStringLiteral("Допустимые конструкции и размеры заземлителя ") + hintSuffix);
 }
 
+void TfrmSech::InitLayeredSection(const QString& kind, bool design, QLineEdit* roMin, QLineEdit* roMin0)
+{
+    InitSection(QStringLiteral("D"), QStringLiteral("B"), kind,
+                design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
+                       : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
+                design ? roMin : roMin0);
+}
+
 void TfrmSech::RememberSection()
 {
     SavedConstruct = cmbSech->currentText();

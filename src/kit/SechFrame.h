@@ -16,6 +16,9 @@ public:
 
     void InitSection(const QString& symbolD, const QString& symbolB, const QString& kind, const QString& hintSuffix,
                      QLineEdit* roEdit);
+    // The advice by the least resistivity of a layer of multi-layer soil: the design one when
+    // the settings correct the soil, the measured one otherwise.
+    void InitLayeredSection(const QString& kind, bool design, QLineEdit* roMin, QLineEdit* roMin0);
     void RememberSection();
     void FillConstructions();
     void LocateKorGrunt();

@@ -609,14 +609,9 @@ void TTwoModelForm::ActivateFields()
 void TTwoModelForm::ApplySectionAdvice()
 {
     const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSechG->InitSection(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"),
-                          design ? QStringLiteral("по минимальному расчетному удельному сопротивлению слоя многослойного грунта")
-                                 : QStringLiteral("по минимальному удельному сопротивлению слоя многослойного грунта"),
-                          design ? Layers->LayerGrid_g->EditRoMin : Layers->LayerGrid_g->EditRoMin0);
-    if (!materialAdvice_) {
-        Layers->LayerGrid_g->lblRoMin->setText(design ? QStringLiteral("*") : QString());
-        Layers->LayerGrid_g->lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
-    }
+    frmSechG->InitLayeredSection(QStringLiteral("горизонтальный"), design, Layers->LayerGrid_g->EditRoMin,
+                                 Layers->LayerGrid_g->EditRoMin0);
+    if (!materialAdvice_) Layers->LayerGrid_g->MarkAdviceMinimum(design);
     enableAdviceButtons();
 }
 
