@@ -666,9 +666,7 @@ void TKontur2F1::ClearResultExtra() { Memo1->clear(); }
 bool TKontur2F1::ButtonFrame1btnMemoClick()
 {
     WriteCalculationOrder();
-    TMemoForm* viewer = MemoForm();
-    viewer->setLines(Memo1->toPlainText().split(u'\n'));
-    viewer->exec();
+    ShowMemoLines(Memo1);
     return true;
 }
 

@@ -103,9 +103,7 @@ void TKonturForm::ClearResultExtra() { Memo1->clear(); }
 bool TKonturForm::ButtonFrame1btnMemoClick()
 {
     WriteCalculationOrder();
-    TMemoForm* viewer = MemoForm();
-    viewer->setLines(Memo1->toPlainText().split(u'\n'));
-    viewer->exec();
+    ShowMemoLines(Memo1);
     return true;
 }
 

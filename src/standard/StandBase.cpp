@@ -363,9 +363,7 @@ void TStandBase::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
 bool TStandBase::ButtonFrame1btnMemoClick()
 {
     if (!Memo1->toPlainText().isEmpty()) FillCalcOrder();
-    TMemoForm* viewer = MemoForm();
-    viewer->setLines(Memo1->toPlainText().split(u'\n'));
-    viewer->exec();
+    ShowMemoLines(Memo1);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "BuildFundForm.h"
 
 #include "EUFrame.h"
+#include "MemoUnit.h"
 #include "btnFrame.h"
 #include "StructureParts.h"
 
@@ -51,7 +52,7 @@ void TBuildFundForm::btnPekvClick()
 bool TBuildFundForm::ButtonFrame1btnMemoClick()
 {
     WriteCalculationOrder();
-    structures::showOrder(Memo1);
+    ShowMemoLines(Memo1);
     return true;
 }
 

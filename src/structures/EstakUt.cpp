@@ -435,7 +435,7 @@ void TEstakFm::ButtonFrame1btnKIClick()
 bool TEstakFm::ButtonFrame1btnMemoClick()
 {
     FillCalcOrder();
-    structures::showOrder(Memo1);
+    ShowMemoLines(Memo1);
     return true;
 }
 

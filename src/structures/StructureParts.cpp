@@ -2,7 +2,6 @@
 
 #include "FieldChecks.h"
 #include "FormPanels.h"
-#include "MemoUnit.h"
 #include "SpinStep.h"
 #include "btnFrame.h"
 
@@ -110,13 +109,6 @@ int addBoldRow(QGridLayout* grid, QLabel* label, QLineEdit* field)
     label->setFont(bold);
     field->setFont(bold);
     return addRow(grid, label, field);
-}
-
-void showOrder(const QPlainTextEdit* memo)
-{
-    TMemoForm* viewer = MemoForm();
-    viewer->setLines(memo->toPlainText().split(u'\n'));
-    viewer->exec();
 }
 
 OrderPanel makeOrderPanel(QWidget* parent, const QString& labelName, const QString& boxName)

@@ -48,8 +48,6 @@ struct PekvRow {
 QWidget* makePekvRow(QWidget* parent, const QString& labelName, const PekvRow& into);
 // The result's label and field in bold in the next row of `grid`; returns the row.
 int addBoldRow(QGridLayout* grid, QLabel* label, QLineEdit* field);
-// Shows the calculation order of `memo` in the viewer.
-void showOrder(const QPlainTextEdit* memo);
 
 // The calculation order beside the inputs: the label "Порядок расчета:", Memo1 and chkPekv,
 // which includes the ρэ derivation once the dialog has given one.
