@@ -11,6 +11,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "TwoModelFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +43,7 @@ FitOffer standNOffer(const QString& name, const QString& begin, const QString& e
 
 QString standNDepthColumn() { return QStringLiteral("Tо, м"); }
 QString standNDepthLegend() { return QStringLiteral("Tо, м - глубина заложения, м"); }
-QString standNCountLegend() { return QStringLiteral("Nв, шт. - количество вертикальных электродов, шт."); }
+QString standNWhose() { return QStringLiteral("вертикальных электродов"); }
 
 }  // namespace
 
@@ -52,12 +53,8 @@ void TStandNBase::declareFitOffers()
                             lengthLegend()));
     addDynamicFitParam(
         [this](bool) {
-            if (layout() == stand::Rows) return FitOffer{};
-            const bool row = layout() == stand::Row;
-            return standNOffer(QStringLiteral("Количество вертикальных электродов, шт."), row ? QStringLiteral("2") : QStringLiteral("4"),
-                               row ? QStringLiteral("20") : QStringLiteral("100"), row ? QStringLiteral("2") : QStringLiteral("4"),
-                               row ? QStringLiteral("100") : QStringLiteral("300"), 3, QStringLiteral("Nв, шт."),
-                               standNCountLegend());
+            return twomodelfit::countOffer(layout(), standNWhose(), QStringLiteral("Nв"),
+                                           QStringLiteral("начальное значение меньше конечного"));
         },
         nullptr);
     addFitParam(standNOffer(spacingName(), QStringLiteral("3"), QStringLiteral("15"), {}, {}, 2, spacingColumn(),
@@ -138,32 +135,23 @@ bool TStandNBase::PopupMenu1Popup()
 
 void TStandNBase::SweepFrom(QWidget* source, bool withTable)
 {
-    if (!CheckPositiveFloat(frmEU1->EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true)) return;
-    QString name;
-    FitHost host = fitHost(true);
-    host.offers.clear();
+    twomodelfit::Sweep sweep{fitHost(true), {}};
+    if (!twomodelfit::beginSweep(sweep, frmEU1->EditRtreb)) return;
+    FitHost& host = sweep.host;
+    QString& name = sweep.name;
     if (source == EditLv) {
-        name = lengthName();
-        host.offers.push_back(layerfit::sweepOffer(name, 2, lengthColumn(), lengthLegend()));
+        sweep.offer(lengthName(), 2, lengthColumn(), lengthLegend());
     } else if (source == EditRasV) {
-        name = spacingName();
-        host.offers.push_back(layerfit::sweepOffer(name, 2, spacingColumn(), spacingLegend()));
+        sweep.offer(spacingName(), 2, spacingColumn(), spacingLegend());
     } else if (source == EditGlub && tops()) {
-        name = depthName();
-        host.offers.push_back(layerfit::sweepOffer(name, 2, standNDepthColumn(), standNDepthLegend()));
+        sweep.offer(depthName(), 2, standNDepthColumn(), standNDepthLegend());
         // Tied to two real layers the depth stays above the first one's bottom.
         if (depthTied()) {
             const double h1 = num::parseOr(Layers->LayerGrid_v->row(1).h, 0);
             host.adjustRange = [h1](FitRange& r) { r.end = h1 - r.step; };
         }
     } else if (source == SpinNV) {
-        if (layout() == stand::Rows) {
-            msg::error(QStringLiteral("Подбор количества вертикальных электродов при размещении их в виде рядов не "
-                                      "допускается."));
-            return;
-        }
-        name = layout() == stand::Row ? countRowName() : countContourName();
-        host.offers.push_back(layerfit::sweepOffer(name, 3, QStringLiteral("Nв, шт."), standNCountLegend()));
+        if (!twomodelfit::countSweep(host, layout(), standNWhose(), QStringLiteral("Nв"), name)) return;
     } else if (source == StringGrid_v || source == StringGrid_g) {
         const bool v = source == StringGrid_v;
         switch (static_cast<QTableWidget*>(source)->currentColumn()) {
