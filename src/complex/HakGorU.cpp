@@ -753,9 +753,7 @@ void THakGorF::enableAdviceButtons()
 
 void THakGorF::ApplySectionAdvice()
 {
-    const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSech1->InitLayeredSection(QStringLiteral("горизонтальный"), design, LayerGrid1->EditRoMin, LayerGrid1->EditRoMin0);
-    if (!materialAdvice_) LayerGrid1->MarkAdviceMinimum(design);
+    LayerGrid1->AdviseSection(frmSech1, QStringLiteral("горизонтальный"), materialAdvice_);
     enableAdviceButtons();
 }
 

@@ -639,9 +639,7 @@ void TLayerModelForm::showSyncMark()
 void TLayerModelForm::ApplySectionAdvice()
 {
     if (!texts_.section) return;
-    const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSech1->InitLayeredSection(texts_.kind, design, LayerGrid1->EditRoMin, LayerGrid1->EditRoMin0);
-    if (!materialAdvice_) LayerGrid1->MarkAdviceMinimum(design);
+    LayerGrid1->AdviseSection(frmSech1, texts_.kind, materialAdvice_);
     enableAdviceButtons();
 }
 

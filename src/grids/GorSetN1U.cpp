@@ -203,9 +203,7 @@ void TGorSetN1F::UpdateRanges()
 
 void TGorSetN1F::ApplySectionAdvice()
 {
-    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSech1->InitLayeredSection(QStringLiteral("горизонтальный"), design, LayerGrid1->EditRoMin, LayerGrid1->EditRoMin0);
-    LayerGrid1->MarkAdviceMinimum(design);
+    LayerGrid1->AdviseSection(frmSech1, QStringLiteral("горизонтальный"));
     enableAdviceButtons();
 }
 

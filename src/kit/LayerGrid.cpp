@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "PUnit.h"
+#include "SechFrame.h"
 #include "pFrame.h"
 
 #include <QComboBox>
@@ -257,8 +258,11 @@ int TLayerGrid::linkedRow() const
     return 0;
 }
 
-void TLayerGrid::MarkAdviceMinimum(bool design)
+void TLayerGrid::AdviseSection(TfrmSech* frame, const QString& kind, bool afterMaterials)
 {
+    const bool design = afterMaterials || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
+    frame->InitLayeredSection(kind, design, EditRoMin, EditRoMin0);
+    if (afterMaterials) return;
     lblRoMin->setText(design ? QStringLiteral("*") : QString());
     lblRoMin0->setText(design ? QString() : QStringLiteral("*"));
 }

@@ -19,6 +19,8 @@ class TfrmEU;
 
 enum class LayerAction { Add, Edit, Insert, Delete, Up, Down, Link, IncH };
 
+class TfrmSech;
+
 class TLayerGrid : public QWidget {
     Q_OBJECT
 public:
@@ -50,8 +52,10 @@ public:
     int linkedRow() const;
     // Empties every cell of the data rows; the row count stays.
     void ClearLayerGrid();
-    // Stars the least resistivity the construction advice goes by.
-    void MarkAdviceMinimum(bool design);
+    // Sets the construction advice of `frame` by the least resistivity of the layers and stars
+    // it: the design one when the settings correct the soil or right after the materials
+    // dialog (which leaves the stars as they are), else the measured one.
+    void AdviseSection(TfrmSech* frame, const QString& kind, bool afterMaterials = false);
     void setColumnWidths(const QList<int>& widths);
 
     // The reduction's results: the cells Li and Hi, the total, the minima and the status line.

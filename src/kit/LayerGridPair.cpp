@@ -279,10 +279,7 @@ void TLayerGridPair::ShowMinimaV()
 
 void TLayerGridPair::InitSectionAdvice(Side side, TfrmSech* frame, const QString& kind) const
 {
-    const bool design = kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    TLayerGrid* g = grid(side);
-    frame->InitLayeredSection(kind, design, g->EditRoMin, g->EditRoMin0);
-    g->MarkAdviceMinimum(design);
+    grid(side)->AdviseSection(frame, kind);
 }
 
 void TLayerGridPair::UpdateButtons()

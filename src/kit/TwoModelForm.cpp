@@ -608,10 +608,7 @@ void TTwoModelForm::ActivateFields()
 
 void TTwoModelForm::ApplySectionAdvice()
 {
-    const bool design = materialAdvice_ || kitdata::paramInt(QStringLiteral("KorGrunt")) != 0;
-    frmSechG->InitLayeredSection(QStringLiteral("горизонтальный"), design, Layers->LayerGrid_g->EditRoMin,
-                                 Layers->LayerGrid_g->EditRoMin0);
-    if (!materialAdvice_) Layers->LayerGrid_g->MarkAdviceMinimum(design);
+    Layers->InitSectionAdvice(TLayerGridPair::G, frmSechG, QStringLiteral("горизонтальный"));
     enableAdviceButtons();
 }
 

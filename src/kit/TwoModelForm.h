@@ -244,7 +244,6 @@ protected:
 
     layers::Model modelV_, modelG_;
     twomodel::Result last_;
-    bool materialAdvice_ = false;
 
 private:
     Texts texts_;

@@ -157,19 +157,10 @@ TEST_F(StanNapNScheme, FilledColumnsBreakASlantedSideOnlyClearOfHalfAColumn)
         sides.wa = c.sp * (c.n - 1);
         sides.nb = 2;
         sides.wb = 40;
-        draw::DeviceView view;
-        view.scale = 200;
-        view.dv = view.dg = 4;
-        view.plainRods = true;
-        view.lvM = 3;
+        int soilAt = 0;
+        draw::DeviceView view = plainRodsView(soilAt);
         view.columnPx = 10;
         view.sideMargin = 7;
-        view.margin = [](const draw::Bitmap&) { return 100; };
-        int soilAt = 0;
-        view.soil = [&soilAt](draw::Bitmap& bm, int x1, int width) {
-            soilAt = x1;
-            bm = draw::Bitmap(width, 300);
-        };
         draw::Bitmap bm(10, 10);
         draw::DrawDeviceSlantedMain(bm, sides, view);
         EXPECT_EQ(sides.ba, c.broken) << c.n << " " << c.sp;

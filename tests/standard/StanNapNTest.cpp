@@ -332,12 +332,7 @@ TEST_F(StanNapN, StoreAndBufferCarryTheFill)
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
     const QString r = form->EditVS1->text();
-    rec.queueInput(QString("С наполнителем"));
-    form->ButtonFrame1btnSaveClick();
-    rec.queueInput(QString("с НАПОЛНИТЕЛЕМ"));  // another letter case overwrites
-    form->ButtonFrame1btnSaveClick();
-    ASSERT_EQ(db::scalar("SELECT count(*) FROM DGlubNap0 WHERE Tip = 705").toInt(), 1);
-    const QVariant kod = db::scalar("SELECT Kod FROM DGlubNap0 WHERE Tip = 705");
+    const QVariant kod = saveTwice("С наполнителем", "с НАПОЛНИТЕЛЕМ", 705);
     const auto field = [&kod](const char* name) {
         return db::scalar(QStringLiteral("SELECT %1 FROM DGlubNap0 WHERE Kod = ?").arg(QLatin1String(name)), {kod});
     };

@@ -2,6 +2,7 @@
 // The standard device in multi-layer soil on the shipped database, shown and activated, with
 // its layer dialog answered from a queue and every message box recorded.
 #include "Database.h"
+#include "DeviceViews.h"
 #include "FieldChecks.h"
 #include "FormFixture.h"
 #include "LayerGridPair.h"
@@ -87,9 +88,37 @@ protected:
         ASSERT_TRUE(TfrmSech::selectText(f->cmbDiam, size)) << size.toStdString();
         f->cmbDiamChange();
     }
+    // Saves under `name`, then under `again` (the same in another letter case, which
+    // overwrites); the key of the one record of `tip` left.
+    QVariant saveTwice(const QString& name, const QString& again, int tip)
+    {
+        rec.queueInput(name);
+        form->ButtonFrame1btnSaveClick();
+        rec.queueInput(again);
+        form->ButtonFrame1btnSaveClick();
+        EXPECT_EQ(db::scalar("SELECT count(*) FROM DGlubNap0 WHERE Tip = ?", {tip}).toInt(), 1);
+        return db::scalar("SELECT Kod FROM DGlubNap0 WHERE Tip = ?", {tip});
+    }
     std::string messages() const { return rec.texts().join(QStringLiteral(" | ")).toStdString(); }
     std::deque<std::optional<std::pair<layers::LayerRow, layers::LayerRow>>> answers;
 };
+
+// Plain rods for the pentagon's and hexagon's main view drawn alone at 1 : 200: 100 px of
+// margin, the x where the soil's column starts written to `soilAt`.
+inline draw::DeviceView plainRodsView(int& soilAt)
+{
+    draw::DeviceView view;
+    view.scale = 200;
+    view.dv = view.dg = 4;
+    view.plainRods = true;
+    view.lvM = 3;
+    view.margin = [](const draw::Bitmap&) { return 100; };
+    view.soil = [&soilAt](draw::Bitmap& bm, int x1, int width) {
+        soilAt = x1;
+        bm = draw::Bitmap(width, 300);
+    };
+    return view;
+}
 
 // The same with the model settings the calculation order and the reports are read against:
 // Hрасч.в = 1,2·(Lв + To), Hрасч.г = 0,3·Lг + To capped at 100 m, harmonic means for rising and

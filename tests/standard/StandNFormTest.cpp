@@ -237,12 +237,7 @@ TEST_F(StandN, SaveLoadAndPasteKeepBothLayerSetsAndTheRowSize)
     form->btnScore->click();
     ASSERT_TRUE(rec.boxes().empty()) << messages();
     const QString r = form->EditVS1->text();
-    rec.queueInput(QString("Устройство"));
-    form->ButtonFrame1btnSaveClick();
-    rec.queueInput(QString("УСТРОЙСТВО"));  // another letter case overwrites
-    form->ButtonFrame1btnSaveClick();
-    EXPECT_EQ(db::scalar("SELECT count(*) FROM DGlubNap0 WHERE Tip = 704").toInt(), 1);
-    const QVariant kod = db::scalar("SELECT Kod FROM DGlubNap0 WHERE Tip = 704");
+    const QVariant kod = saveTwice("Устройство", "УСТРОЙСТВО", 704);
     EXPECT_EQ(db::scalar("SELECT A FROM DGlubNap0 WHERE Kod = ?", {kod}).toInt(), 3);
     EXPECT_EQ(db::scalar("SELECT B FROM DGlubNap0 WHERE Kod = ?", {kod}).toInt(), 4);
     EXPECT_EQ(db::scalar("SELECT Name FROM DGlubNap0 WHERE Kod = ?", {kod}).toString(), "УСТРОЙСТВО");

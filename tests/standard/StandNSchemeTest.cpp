@@ -316,18 +316,9 @@ TEST_F(StandNScheme, SlantedMainViewOfPlainRodsLeavesNoRoomForElements)
     ASSERT_TRUE(d);
     for (bool surface : {false, true}) {
         draw::StandSides sides = *d;
-        draw::DeviceView view;
-        view.scale = 200;
-        view.dv = view.dg = 4;
-        view.plainRods = true;
-        view.fromSurface = surface;
-        view.lvM = 3;
-        view.margin = [](const draw::Bitmap&) { return 100; };
         int soilAt = 0;
-        view.soil = [&soilAt](draw::Bitmap& bm, int x1, int width) {
-            soilAt = x1;
-            bm = draw::Bitmap(width, 300);
-        };
+        draw::DeviceView view = plainRodsView(soilAt);
+        view.fromSurface = surface;
         draw::Bitmap bm(10, 10);
         draw::DrawDeviceSlantedMain(bm, sides, view);
         const int proj = int(std::nearbyint(std::cos(std::numbers::pi / 6) * sides.wb));
