@@ -80,6 +80,48 @@ void BM_TestAndModel(benchmark::State& state)
 }
 BENCHMARK(BM_TestAndModel)->Unit(benchmark::kMillisecond);
 
+// A plan of n elements in memory: n / 15 L-shaped contours 30 m apart, each with 8
+// conductors joined to it and an electrode in each of its 6 corners.
+zu::Plan schemePlan(int n)
+{
+    zu::Plan plan;
+    for (int k = 0; k < n / 15; ++k) {
+        const double x0 = 5 + (k % 10) * 30, y0 = 5 + (k / 10) * 30;
+        zu::Contour c;
+        c.left = x0;
+        c.top = y0;
+        c.corners = {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+        plan.contours.push_back(c);
+        for (const QPointF& v : c.corners)
+            plan.electrodes.push_back({0, {}, x0 + v.x(), y0 + v.y(), 3});
+        for (int i = 1; i <= 8; ++i)
+            plan.conductors.push_back({0, {}, x0 + (i <= 4 ? 0 : 2 * (i - 4)), y0 + (i <= 4 ? 2 * i : 0), 20,
+                                       i <= 4 ? zu::kAlong : zu::kAcross});
+    }
+    return plan;
+}
+
+// The scheme test that runs on every check of the plan, against the rule over every pair it
+// replaced.
+template <std::optional<zu::SchemeFault> (*Test)(const zu::Plan&, bool)>
+void BM_SchemeTest(benchmark::State& state)
+{
+    const zu::Plan plan = schemePlan(int(state.range(0)));
+    for (auto _ : state) {
+        const auto fault = Test(plan, true);
+        if (fault)
+            state.SkipWithError(fault->message.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_SchemeTest<zu::PlainTestScheme>)
+    ->Name("BM_SchemeTest/pairs")
+    ->Arg(150)->Arg(300)->Arg(600)->Arg(1200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchemeTest<zu::TestScheme>)
+    ->Name("BM_SchemeTest/grid")
+    ->Arg(150)->Arg(300)->Arg(600)->Arg(1200)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_SaveAsAndDelete(benchmark::State& state)
 {
     openStore();

@@ -30,12 +30,16 @@ double value(const QLineEdit* e) { return num::parseOr(e->text(), 0); }
 
 TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const QString& caption, int help,
                          const QString& lengthLabel, const QString& length, const QString& groupText,
-                         const QString& countName, const QString& countLabel, const QString& shiftPanel, Names names)
+                         const QString& countName, const QString& countLabel, const QString& shiftPanel, Names names,
+                         const Look& look)
     : TZuDialog(parent, name, caption, help), kind_(kind), names_(std::move(names))
 {
     auto* main = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     main->addLayout(left);
+    auto* single = new QLabel(look.single, this);
+    single->setObjectName(QStringLiteral("lblSingle"));
+    left->addWidget(single);
 
     if (kind == Kind::Object) {
         auto* row = new QFormLayout;
@@ -102,6 +106,9 @@ TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const 
         connect(rdgObjectForma, &TRadioGroup::clicked, this, [this] { ClearPreview(); });
         left->addWidget(rdgObjectForma);
     }
+    auto* groupTitle = new QLabel(look.group, this);
+    groupTitle->setObjectName(QStringLiteral("lblGroup"));
+    left->addWidget(groupTitle);
     chkAddGroup = new QCheckBox(groupText, this);
     chkAddGroup->setObjectName(QStringLiteral("chkAddGroup"));
     left->addWidget(chkAddGroup);
@@ -120,6 +127,7 @@ TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const 
     connect(chkAddGroup, &QCheckBox::toggled, this, [this] { chkAddGroupClick(); });
     auto* previewButton = new QPushButton(QStringLiteral("Просмотр"), this);
     previewButton->setObjectName(QStringLiteral("btnPreview"));
+    previewButton->setToolTip(look.previewHint);
     connect(previewButton, &QPushButton::clicked, this, [this] { preview(); });
     left->addWidget(previewButton);
     left->addStretch(1);
@@ -137,7 +145,8 @@ TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const 
     if (cmbName)
         connect(cmbName, &QComboBox::editTextChanged, this, [this] { ClearPreview(); });
     connect(spnKol, &QSpinBox::valueChanged, this, [this] { ClearPreview(); });
-    resize(kind == Kind::Object ? 800 : 740, kind == Kind::Object ? 610 : 550);
+    setMinimumSize(look.minimum);
+    resize(look.minimum);
     chkAddGroupClick();
     rdgOrientClick();
 }

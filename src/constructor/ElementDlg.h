@@ -59,9 +59,16 @@ protected:
     struct Names {
         QString position, length, width, shiftX, shiftY, shiftPanel;
     };
+    // The titles of the single-element and the group panels, the preview button's hint and the
+    // least size of the window.
+    struct Look {
+        QString single, group, previewHint;
+        QSize minimum;
+    };
     TElementDlg(QWidget* parent, Kind kind, const QString& name, const QString& caption, int help,
                 const QString& lengthLabel, const QString& length, const QString& groupText,
-                const QString& countName, const QString& countLabel, const QString& shiftPanel, Names names);
+                const QString& countName, const QString& countLabel, const QString& shiftPanel, Names names,
+                const Look& look);
     void showEvent(QShowEvent* e) override;
 
 private:

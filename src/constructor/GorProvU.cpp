@@ -10,7 +10,9 @@ TGorProvFm::TGorProvFm(QWidget* parent)
                   QStringLiteral(" Сдвиг горизонтальных проводников группы "),
                   {QStringLiteral("координаты левого (верхнего) угла проводника"), QStringLiteral("длины проводника"),
                    QString(), QStringLiteral("сдвига проводника по оси Х"), QStringLiteral("сдвига проводника по оси Y"),
-                   QStringLiteral("Сдвиг горизонтальных проводников группы")})
+                   QStringLiteral("Сдвиг горизонтальных проводников группы")},
+                  {QStringLiteral("Одиночный горизонтальный проводник."), QStringLiteral("Группа горизонтальных проводников."),
+                   QStringLiteral("Предварительный просмотр размещения горизонтальных проводников на схеме"), QSize(740, 550)})
 {
 }
 

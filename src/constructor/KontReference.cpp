@@ -68,7 +68,7 @@ void TCreateKontF::buildReferenceMenu()
     addCommand(m, QStringLiteral("mnKI"), QStringLiteral("Коэффициенты использования..."),
                QStringLiteral("Таблицы коэффициентов использования"), [this] { run(TKIForm::instance()); });
     addCommand(m, QStringLiteral("mnSpecMat"), QStringLiteral("Спецификация материалов..."),
-               QStringLiteral("Спецификация материалов заземляющего устройства"), [this] { mnSpecMatClick(); });
+               QStringLiteral("Просмотр спецификации материалов"), [this] { mnSpecMatClick(); });
 }
 
 void TCreateKontF::mnSpecMatClick()
@@ -118,15 +118,15 @@ void TCreateKontF::N21Click()
     if (t && lv && glub && !lv->text().isEmpty() && !glub->text().isEmpty())
         t->setText(num::format(QStringLiteral("0.###"),
                                num::parseOr(glub->text(), 0) + num::parseOr(lv->text(), 0) / 2));
-    if (spinNv && !EditNv_->text().isEmpty()) spinNv->setValue(EditNv_->text().toInt());
     if (rasV && !EditA_->text().isEmpty()) rasV->setText(EditA_->text());
+    // The placement first, with its bounds of Nв applied every time (an index set by the program
+    // emits no `activated`): a count set before would be clamped by the previous placement's bounds.
     if (razm) {
-        const int i = razm->findText(deviceType() == DeviceType::Row ? QStringLiteral("ряд") : QStringLiteral("контур"));
-        const bool changed = razm->currentIndex() != i;
-        razm->setCurrentIndex(i);
-        // The form's own reaction to the placement, when the index did not change by itself.
-        if (!changed) kontAuxInvoke(f, "ComboRazmChange");
+        razm->setCurrentIndex(
+            razm->findText(deviceType() == DeviceType::Row ? QStringLiteral("ряд") : QStringLiteral("контур")));
+        kontAuxInvoke(f, "ComboRazmChange");
     }
+    if (spinNv && !EditNv_->text().isEmpty()) spinNv->setValue(EditNv_->text().toInt());
     if (auto* noModel = f->findChild<QCheckBox*>(QStringLiteral("chkNoCreateModel")))
         noModel->setChecked(chkNoCreateModel->isChecked());
     const double to = glub ? num::parseOr(glub->text(), 0) : 0;

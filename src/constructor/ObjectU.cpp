@@ -9,7 +9,9 @@ TObjectFm::TObjectFm(QWidget* parent)
                   QStringLiteral(" Сдвиг объектов группы "),
                   {QStringLiteral("координаты левого верхнего угла объекта"), QStringLiteral("длины объекта"),
                    QStringLiteral("ширины объекта"), QStringLiteral("сдвига объекта по оси Х"),
-                   QStringLiteral("сдвига объекта по оси Y"), QStringLiteral("Сдвиг объектов группы")})
+                   QStringLiteral("сдвига объекта по оси Y"), QStringLiteral("Сдвиг объектов группы")},
+                  {QStringLiteral("Одиночный объект."), QStringLiteral("Группа объектов."),
+                   QStringLiteral("Предварительный просмотр размещения объектов на схеме"), QSize(800, 610)})
 {
 }
 

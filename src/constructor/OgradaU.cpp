@@ -10,7 +10,9 @@ TOgradaFm::TOgradaFm(QWidget* parent)
                   {QStringLiteral("координаты левого (верхнего) края участка ограждения"),
                    QStringLiteral("длины участка ограждения"), QString(),
                    QStringLiteral("сдвига участка ограждения по оси Х"),
-                   QStringLiteral("сдвига участка ограждения по оси Y"), QStringLiteral("Сдвиг участков группы")})
+                   QStringLiteral("сдвига участка ограждения по оси Y"), QStringLiteral("Сдвиг участков группы")},
+                  {QStringLiteral("Одиночный участок ограждения."), QStringLiteral("Группа участков ограждения."),
+                   QStringLiteral("Предварительный просмотр размещения участков ограждения на схеме"), QSize(740, 550)})
 {
 }
 

@@ -493,14 +493,10 @@ void TRegionFm::rejimClick()
         ShowHelpText();
         return;
     }
-    const TableRows v = vertexRows();
-    if (!emptyTable(v) && !TableFilled(v)) {
-        msg::error(QStringLiteral("Ошибка. Ячейки таблицы координат вершин контура заполнены некорректными значениями. "
-                                  "Таблица будет полностью очищена."));
-        clearTables();
-        ClearContourLayer();
-    }
-    cornersChanged();
+    if (PageUgol->currentIndex() == 1)
+        sidesToMarking();
+    else
+        verticesToMarking();
     MemoHelp->setPlainText(
         QStringList{QStringLiteral("На плане панели \"Просмотр\" щелчком левой кнопки мыши расставьте вершины сложного "
                                    "многоугольного контура, двигаясь по часовой стрелке или против часовой стрелки."),
@@ -512,6 +508,39 @@ void TRegionFm::rejimClick()
                     QStringLiteral("Координаты вершин контура, углы и длины сторон контура можно просмотреть в "
                                    "соответствующих таблицах.")}
             .join(QLatin1Char('\n')));
+}
+
+void TRegionFm::verticesToMarking()
+{
+    const TableRows v = vertexRows();
+    if (!emptyTable(v) && !TableFilled(v)) {
+        msg::error(QStringLiteral("Ошибка. Ячейки таблицы координат вершин контура заполнены некорректными значениями. "
+                                  "Таблица будет полностью очищена."));
+        clearTables();
+        ClearContourLayer();
+    }
+    cornersChanged();
+}
+
+// The typed start point and sides become the corners; anything the corners cannot be built from
+// is said before the tables are cleared, never dropped silently.
+void TRegionFm::sidesToMarking()
+{
+    const TableRows s = sideRows();
+    if (!(EditXb->text().isEmpty() && EditYb->text().isEmpty() && emptyTable(s))) {
+        double x, y;
+        if (!num::tryParse(EditXb->text(), x) || !num::tryParse(EditYb->text(), y) ||
+            (!emptyTable(s) && !TableFilled(s))) {
+            msg::error(QStringLiteral("Ошибка. Ячейки таблицы углов и длин сторон контура заполнены некорректными "
+                                      "значениями. Таблица будет полностью очищена."));
+            clearTables();
+            ClearContourLayer();
+            return;
+        }
+    }
+    setVertexRows(SidesToVertices(EditXb->text(), EditYb->text(), s));
+    if (btnAutoDraw->isChecked())
+        DrawContour();
 }
 
 // Pixels to metres at 2 decimals, then to the snap step.

@@ -71,6 +71,8 @@ protected:
 
 private:
     void rejimClick();
+    void verticesToMarking();
+    void sidesToMarking();
     void cornersChanged();
     double snapped(int pixels) const;
     int dragRow_ = -1;

@@ -1,7 +1,11 @@
 #include "SchemeTest.h"
 
+#include "BoxGrid.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 
 namespace zu {
 
@@ -77,7 +81,9 @@ namespace {
 
 bool strictlyBetween(double v, double a, double b) { return std::min(a, b) < v && v < std::max(a, b); }
 
-bool outlinesIntersect(const Outline& A, const Outline& B)
+}  // namespace
+
+bool OutlinesIntersect(const Outline& A, const Outline& B)
 {
     for (std::size_t s = 0; s + 1 < A.size(); ++s) {
         const double x1 = A[s].x(), y1 = A[s].y(), x2 = A[s + 1].x(), y2 = A[s + 1].y();
@@ -106,6 +112,8 @@ bool outlinesIntersect(const Outline& A, const Outline& B)
     }
     return false;
 }
+
+namespace {
 
 // Crossing-number test of a point that lies on no side.
 bool strictlyInside(const Outline& o, double px, double py)
@@ -146,15 +154,52 @@ std::optional<QPointF> innerPoint(const Outline& o)
     return std::nullopt;
 }
 
+// A box of no numbers (met by every look) when the outline has a point that is not one.
+Box outlineBox(const Outline& o)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (o.empty())
+        return {none, none, none, none};
+    Box b{o[0].x(), o[0].y(), o[0].x(), o[0].y()};
+    for (const QPointF& p : o) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return {none, none, none, none};
+        b.x1 = std::min(b.x1, p.x());
+        b.y1 = std::min(b.y1, p.y());
+        b.x2 = std::max(b.x2, p.x());
+        b.y2 = std::max(b.y2, p.y());
+    }
+    return b;
+}
+
+Box segBox(const Seg& s) { return {s.x1, s.y1, s.x2, s.y2}; }
+
+// The first pair (i < j, in order) of outlines meeting the rule. Outlines that cross, or one
+// inside the other, share points of their boxes, so only boxes that meet are looked at.
+template <class Rule>
+std::optional<std::pair<int, int>> firstContourPair(const std::vector<Contour>& contours, Rule rule)
+{
+    std::vector<Outline> outlines;
+    std::vector<Box> boxes;
+    for (const Contour& c : contours) {
+        outlines.push_back(outline(c));
+        boxes.push_back(outlineBox(outlines.back()));
+    }
+    const BoxGrid grid(boxes);
+    for (int i = 0; i < int(contours.size()); ++i)
+        for (int j : grid.near(boxes[std::size_t(i)]))
+            if (j > i && rule(outlines[std::size_t(i)], outlines[std::size_t(j)]))
+                return std::make_pair(i, j);
+    return std::nullopt;
+}
+
+Seg segOf(const Segment& s) { return Seg::ordered(s.start(), s.end()); }
+
 }  // namespace
 
 std::optional<std::pair<int, int>> ContoursIntersect(const std::vector<Contour>& contours)
 {
-    for (std::size_t i = 0; i < contours.size(); ++i)
-        for (std::size_t j = i + 1; j < contours.size(); ++j)
-            if (outlinesIntersect(outline(contours[i]), outline(contours[j])))
-                return std::make_pair(int(i), int(j));
-    return std::nullopt;
+    return firstContourPair(contours, [](const Outline& a, const Outline& b) { return OutlinesIntersect(a, b); });
 }
 
 bool ContourInsideContour(const Outline& a, const Outline& b)
@@ -165,104 +210,182 @@ bool ContourInsideContour(const Outline& a, const Outline& b)
 
 std::optional<std::pair<int, int>> ContoursNested(const std::vector<Contour>& contours)
 {
-    for (std::size_t i = 0; i < contours.size(); ++i)
-        for (std::size_t j = i + 1; j < contours.size(); ++j) {
-            const Outline a = outline(contours[i]), b = outline(contours[j]);
-            if (ContourInsideContour(a, b) || ContourInsideContour(b, a))
-                return std::make_pair(int(i), int(j));
-        }
-    return std::nullopt;
+    return firstContourPair(contours, [](const Outline& a, const Outline& b) {
+        return ContourInsideContour(a, b) || ContourInsideContour(b, a);
+    });
 }
 
-namespace {
-Seg segOf(const Segment& s) { return Seg::ordered(s.start(), s.end()); }
-}  // namespace
+SchemeFault ContoursCrossFault(int i, int j)
+{
+    return {FaultKind::Kontur,
+            QStringLiteral("Не должно быть пересечения площадей контуров заземляющего устройства. Контуры могут "
+                           "только соприкасаться. Пересекающиеся контуры выделены красным цветом."),
+            i, j};
+}
+
+SchemeFault ContoursNestedFault(int i, int j)
+{
+    return {FaultKind::Kontur,
+            QStringLiteral("Не должно быть полного вхождения контуров заземляющего устройства друг в друга. Контуры "
+                           "выделены красным цветом."),
+            i, j};
+}
+
+SchemeFault LooseConductorFault(int i)
+{
+    return {FaultKind::GorProv,
+            QStringLiteral("Горизонтальный проводник должен быть соединен хотя бы с одним из контуров или хотя бы с "
+                           "одним из горизонтальных проводников заземляющего устройства. Проводник выделен красным "
+                           "цветом."),
+            i};
+}
+
+SchemeFault ConductorOnSideFault(int i)
+{
+    return {FaultKind::GorProv,
+            QStringLiteral("Горизонтальный проводник не должен накладываться на сторону контура заземляющего "
+                           "устройства. Проводник выделен красным цветом."),
+            i};
+}
+
+SchemeFault ConductorOnConductorFault(int i)
+{
+    return {FaultKind::GorProv,
+            QStringLiteral("Горизонтальный проводник не должен накладываться на другой горизонтальный проводник "
+                           "заземляющего устройства. Один из этих проводников выделен красным цветом."),
+            i};
+}
+
+SchemeFault NoElectrodesFault()
+{
+    return {FaultKind::NoElectrodes,
+            QStringLiteral("Схема заземляющего устройства обязательно должна содержать вертикальные электроды.")};
+}
+
+SchemeFault LooseElectrodeFault(int i)
+{
+    return {FaultKind::VertElek,
+            QStringLiteral("Вертикальный электрод должен быть соединен либо с одним из контуров, либо с одним из "
+                           "горизонтальных проводников заземляющего устройства. Электрод выделен красным цветом."),
+            i};
+}
+
+SchemeFault ElectrodesAtOnePointFault(int i, int j)
+{
+    return {FaultKind::VertElek,
+            QStringLiteral("Вертикальный электрод не должен накладываться на другой вертикальный электрод "
+                           "заземляющего устройства (координаты нескольких электродов совпадают). Один из этих "
+                           "электродов выделен красным цветом."),
+            i, j};
+}
+
+std::optional<std::pair<int, int>> ElectrodesAtOnePoint(const std::vector<Electrode>& v)
+{
+    struct PointKey {
+        double x, y;
+        bool operator==(const PointKey& o) const { return x == o.x && y == o.y; }
+    };
+    struct PointHash {
+        std::size_t operator()(const PointKey& k) const
+        {
+            return std::hash<double>()(k.x) * 31 + std::hash<double>()(k.y);
+        }
+    };
+    // Per point its first two electrodes.
+    std::unordered_map<PointKey, std::pair<int, int>, PointHash> at;
+    at.reserve(v.size());
+    for (int i = 0; i < int(v.size()); ++i) {
+        const double x = v[std::size_t(i)].left, y = v[std::size_t(i)].top;
+        if (std::isnan(x) || std::isnan(y))
+            continue;  // equal to nothing
+        // +0.0 and -0.0 are one point.
+        const auto [it, added] = at.try_emplace(PointKey{x + 0.0, y + 0.0}, i, -1);
+        if (!added && it->second.second < 0)
+            it->second.second = i;
+    }
+    // The first electrode (in order) that shares its point, with the first other one there.
+    std::optional<std::pair<int, int>> first;
+    for (const auto& [point, pair] : at)
+        if (pair.second >= 0 && (!first || pair.first < first->first))
+            first = pair;
+    return first;
+}
 
 std::optional<SchemeFault> TestScheme(const Plan& plan, bool withElectrodes)
 {
     if (auto p = ContoursIntersect(plan.contours))
-        return SchemeFault{FaultKind::Kontur,
-                           QStringLiteral("Не должно быть пересечения площадей контуров заземляющего устройства. "
-                                          "Контуры могут только соприкасаться. Пересекающиеся контуры выделены "
-                                          "красным цветом."),
-                           p->first, p->second};
+        return ContoursCrossFault(p->first, p->second);
     if (auto p = ContoursNested(plan.contours))
-        return SchemeFault{FaultKind::Kontur,
-                           QStringLiteral("Не должно быть полного вхождения контуров заземляющего устройства друг "
-                                          "в друга. Контуры выделены красным цветом."),
-                           p->first, p->second};
+        return ContoursNestedFault(p->first, p->second);
 
-    std::vector<std::vector<Seg>> sides;
-    for (const Contour& c : plan.contours)
-        sides.push_back(contourSides(c));
+    // Every contour side and conductor in one index; an item is a side of contour `contour`,
+    // or conductor `conductor`.
+    struct Item {
+        Seg s;
+        int contour = -1, conductor = -1;
+    };
+    std::vector<Item> items;
+    for (int c = 0; c < int(plan.contours.size()); ++c)
+        for (const Seg& s : contourSides(plan.contours[std::size_t(c)]))
+            items.push_back({s, c, -1});
     const auto& g = plan.conductors;
-    for (std::size_t i = 0; i < g.size(); ++i) {
-        const Seg t = segOf(g[i]);
+    for (int i = 0; i < int(g.size()); ++i)
+        items.push_back({segOf(g[std::size_t(i)]), -1, i});
+    std::vector<Box> boxes;
+    for (const Item& it : items)
+        boxes.push_back(segBox(it.s));
+    const BoxGrid grid(boxes);
+
+    for (int i = 0; i < int(g.size()); ++i) {
+        const Seg t = segOf(g[std::size_t(i)]);
         bool joined = false;
-        for (const auto& cs : sides)
-            for (const Seg& s : cs)
-                joined = joined || SegmentsTouch(t, s);
-        for (std::size_t j = 0; !joined && j < g.size(); ++j)
-            joined = j != i && SegmentsTouch(t, segOf(g[j]));
-        if (!joined)
-            return SchemeFault{FaultKind::GorProv,
-                               QStringLiteral("Горизонтальный проводник должен быть соединен хотя бы с одним из "
-                                              "контуров или хотя бы с одним из горизонтальных проводников "
-                                              "заземляющего устройства. Проводник выделен красным цветом."),
-                               int(i)};
-    }
-    for (std::size_t i = 0; i < g.size(); ++i) {
-        const Seg t = segOf(g[i]);
-        for (std::size_t c = 0; c < sides.size(); ++c)
-            for (const Seg& s : sides[c]) {
-                // A polygon side whose ends coincide has no length to lie along.
-                if (plan.contours[c].polygon() && s.horizontal() && s.vertical())
-                    continue;
-                if (SegmentsOverlap(t, s))
-                    return SchemeFault{FaultKind::GorProv,
-                                       QStringLiteral("Горизонтальный проводник не должен накладываться на сторону "
-                                                      "контура заземляющего устройства. Проводник выделен красным "
-                                                      "цветом."),
-                                       int(i)};
+        for (int k : grid.near(segBox(t))) {
+            const Item& it = items[std::size_t(k)];
+            if (it.conductor != i && SegmentsTouch(t, it.s)) {
+                joined = true;
+                break;
             }
-        for (std::size_t j = 0; j < g.size(); ++j)
-            if (j != i && SegmentsOverlap(t, segOf(g[j])))
-                return SchemeFault{FaultKind::GorProv,
-                                   QStringLiteral("Горизонтальный проводник не должен накладываться на другой "
-                                                  "горизонтальный проводник заземляющего устройства. Один из этих "
-                                                  "проводников выделен красным цветом."),
-                                   int(i)};
+        }
+        if (!joined)
+            return LooseConductorFault(i);
+    }
+    for (int i = 0; i < int(g.size()); ++i) {
+        const Seg t = segOf(g[std::size_t(i)]);
+        bool onSide = false, onConductor = false;
+        for (int k : grid.near(segBox(t))) {
+            const Item& it = items[std::size_t(k)];
+            if (it.contour >= 0) {
+                // A polygon side whose ends coincide has no length to lie along.
+                if (plan.contours[std::size_t(it.contour)].polygon() && it.s.horizontal() && it.s.vertical())
+                    continue;
+                onSide = onSide || SegmentsOverlap(t, it.s);
+            } else if (it.conductor != i) {
+                onConductor = onConductor || SegmentsOverlap(t, it.s);
+            }
+        }
+        if (onSide)
+            return ConductorOnSideFault(i);
+        if (onConductor)
+            return ConductorOnConductorFault(i);
     }
     if (!withElectrodes)
         return std::nullopt;
     const auto& v = plan.electrodes;
     if (v.empty())
-        return SchemeFault{FaultKind::NoElectrodes,
-                           QStringLiteral("Схема заземляющего устройства обязательно должна содержать вертикальные "
-                                          "электроды.")};
-    for (std::size_t i = 0; i < v.size(); ++i) {
+        return NoElectrodesFault();
+    for (int i = 0; i < int(v.size()); ++i) {
+        const double x = v[std::size_t(i)].left, y = v[std::size_t(i)].top;
         bool on = false;
-        for (const auto& cs : sides)
-            for (const Seg& s : cs)
-                on = on || PointOnSegment(v[i].left, v[i].top, s);
-        for (const Segment& c : g)
-            on = on || PointOnSegment(v[i].left, v[i].top, segOf(c));
+        for (int k : grid.near({x, y, x, y}))
+            if (PointOnSegment(x, y, items[std::size_t(k)].s)) {
+                on = true;
+                break;
+            }
         if (!on)
-            return SchemeFault{FaultKind::VertElek,
-                               QStringLiteral("Вертикальный электрод должен быть соединен либо с одним из контуров, "
-                                              "либо с одним из горизонтальных проводников заземляющего устройства. "
-                                              "Электрод выделен красным цветом."),
-                               int(i)};
+            return LooseElectrodeFault(i);
     }
-    for (std::size_t i = 0; i < v.size(); ++i)
-        for (std::size_t j = 0; j < v.size(); ++j)
-            if (j != i && v[i].left == v[j].left && v[i].top == v[j].top)
-                return SchemeFault{FaultKind::VertElek,
-                                   QStringLiteral("Вертикальный электрод не должен накладываться на другой "
-                                                  "вертикальный электрод заземляющего устройства (координаты "
-                                                  "нескольких электродов совпадают). Один из этих электродов "
-                                                  "выделен красным цветом."),
-                                   int(i), int(j)};
+    if (auto p = ElectrodesAtOnePoint(v))
+        return ElectrodesAtOnePointFault(p->first, p->second);
     return std::nullopt;
 }
 

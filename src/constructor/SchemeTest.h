@@ -28,6 +28,8 @@ bool SegmentsCross(const Seg& a, const Seg& b);
 std::vector<Seg> contourSides(const Contour& c);
 
 using Outline = std::vector<QPointF>;
+// Whether two closed outlines cross or run into each other (touching from outside is allowed).
+bool OutlinesIntersect(const Outline& a, const Outline& b);
 // The first pair of contours whose areas overlap.
 std::optional<std::pair<int, int>> ContoursIntersect(const std::vector<Contour>& contours);
 // Whether the inside of A lies within B.
@@ -42,6 +44,23 @@ struct SchemeFault {
     int first = -1, second = -1;  // indexes in the element list of the kind
 };
 
+// The faults of the rules, one message each.
+SchemeFault ContoursCrossFault(int i, int j);
+SchemeFault ContoursNestedFault(int i, int j);
+SchemeFault LooseConductorFault(int i);
+SchemeFault ConductorOnSideFault(int i);
+SchemeFault ConductorOnConductorFault(int i);
+SchemeFault NoElectrodesFault();
+SchemeFault LooseElectrodeFault(int i);
+SchemeFault ElectrodesAtOnePointFault(int i, int j);
+
+// The first electrode (in order) that stands where another does, with the first other one.
+std::optional<std::pair<int, int>> ElectrodesAtOnePoint(const std::vector<Electrode>& v);
+
+// The first fault of the scheme. Each rule looks at an element's neighbours on the plan only
+// (a grid over the plan), so a plan of n elements costs about n looks, not n².
 std::optional<SchemeFault> TestScheme(const Plan& plan, bool withElectrodes);
+// The same rules over every pair of elements: the reference the quick test is held to.
+std::optional<SchemeFault> PlainTestScheme(const Plan& plan, bool withElectrodes);
 
 }  // namespace zu

@@ -1,5 +1,6 @@
 #include "GorProvU.h"
 #include "ObjectU.h"
+#include "OgradaU.h"
 #include "VertElU.h"
 #include "Messages.h"
 #include "SpinStep.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -76,4 +78,35 @@ TEST(ElementDialogs, APreviewedGroupShowsOnePictureWithItsHintPerMember)
     EXPECT_EQ(members[0]->geometry().center(), QPoint(38, 15));  // centred on (5; 2) at 1 : 500
     rod.EditL->setText("4");  // any change drops the preview
     EXPECT_TRUE(rod.preview_->images().isEmpty());
+}
+
+TEST(ElementDialogs, EachNamesItsPanelsAndPreviewAndKeepsItsLeastSize)
+{
+    TObjectFm object;
+    TGorProvFm conductor;
+    TVertElFm rod;
+    TOgradaFm fence;
+    struct Case {
+        TElementDlg* dialog;
+        const char *single, *group, *hint;
+        QSize least;
+    };
+    for (const Case& c : {
+             Case{&object, "Одиночный объект.", "Группа объектов.",
+                  "Предварительный просмотр размещения объектов на схеме", {800, 610}},
+             Case{&conductor, "Одиночный горизонтальный проводник.", "Группа горизонтальных проводников.",
+                  "Предварительный просмотр размещения горизонтальных проводников на схеме", {740, 550}},
+             Case{&rod, "Одиночный вертикальный электрод.", "Группа вертикальных электродов.",
+                  "Предварительный просмотр размещения вертикальных электродов на схеме", {740, 510}},
+             Case{&fence, "Одиночный участок ограждения.", "Группа участков ограждения.",
+                  "Предварительный просмотр размещения участков ограждения на схеме", {740, 550}},
+         }) {
+        SCOPED_TRACE(c.single);
+        EXPECT_EQ(c.dialog->findChild<QLabel*>("lblSingle")->text(), c.single);
+        EXPECT_EQ(c.dialog->findChild<QLabel*>("lblGroup")->text(), c.group);
+        EXPECT_EQ(c.dialog->findChild<QPushButton*>("btnPreview")->toolTip(), c.hint);
+        EXPECT_EQ(c.dialog->minimumSize(), c.least);
+        c.dialog->resize(100, 100);
+        EXPECT_EQ(c.dialog->size(), c.least);
+    }
 }

@@ -94,3 +94,53 @@ TEST_F(Region, ClosingTestsRefuseABadPolygon)
     form.setVertexRows({{"0", "0"}, {"10", "0"}, {"10", "5"}, {"15", "5"}, {"15", "10"}, {"0", "10"}});
     EXPECT_TRUE(form.CloseQuery());
 }
+
+// Marking begun on the side page builds the corners from the typed start point and sides; what
+// cannot be built from is said before both tables go, never dropped silently.
+TEST_F(Region, MarkingFromTheSidePageKeepsOrRefusesTheTypedSides)
+{
+    const TableRows sides{{"0", "10"}, {"90", "5"}, {"0", "5"}, {"90", "5"}, {"180", "15"}};
+    struct Case {
+        const char *name, *xb, *yb;
+        TableRows sides;
+        TableRows corners;  // empty: refused
+    };
+    const Case cases[] = {
+        {"a whole polygon", "2", "3", sides, {{"2", "3"}, {"12", "3"}, {"12", "8"}, {"17", "8"}, {"17", "13"}, {"2", "13"}}},
+        {"the start point alone", "2", "3", {{"", ""}}, {{"2", "3"}}},
+        {"nothing typed", "", "", {{"", ""}}, {{"", ""}}},
+        {"a start point not a number", "2", "", sides, {}},
+        {"an incomplete side in the middle", "2", "3", {{"0", "10"}, {"90", ""}, {"0", "5"}}, {}},
+    };
+    for (bool autoDraw : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (autoDraw ? ", drawn" : ""));
+            form.rdgRejim->setItemIndex(0);
+            form.btnAutoDraw->setChecked(autoDraw);
+            form.clearTables();
+            form.PageUgol->setCurrentIndex(1);
+            form.EditXb->setText(c.xb);
+            form.EditYb->setText(c.yb);
+            // Typed cell by cell, so the automatic drawing follows every cell.
+            form.setSideRows(TableRows(c.sides.size(), {QString(), QString()}));
+            for (int r = 0; r < int(c.sides.size()); ++r)
+                for (int k = 0; k < 2; ++k) form.StringGrid2->item(r, k)->setText(c.sides[size_t(r)][size_t(k)]);
+            const qsizetype before = boxes.texts().size();
+            form.rdgRejim->setItemIndex(1);
+            emit form.rdgRejim->clicked(1);
+            if (c.corners.empty()) {
+                ASSERT_EQ(boxes.texts().size(), before + 1);
+                EXPECT_EQ(boxes.texts().last(), "Ошибка. Ячейки таблицы углов и длин сторон контура заполнены "
+                                                "некорректными значениями. Таблица будет полностью очищена.");
+                EXPECT_EQ(form.vertexRows(), TableRows({{"", ""}}));
+                EXPECT_EQ(form.sideRows(), TableRows({{"", ""}}));
+                EXPECT_EQ(form.EditXb->text() + form.EditYb->text(), "");
+            } else {
+                EXPECT_EQ(boxes.texts().size(), before);
+                EXPECT_EQ(form.vertexRows(), c.corners);
+                EXPECT_EQ(form.sideRows(), c.sides);  // as typed
+                EXPECT_EQ(form.EditXb->text(), c.xb);
+            }
+            form.PageUgol->setCurrentIndex(0);
+        }
+}
