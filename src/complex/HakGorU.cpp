@@ -12,6 +12,7 @@
 #include "FormWidgets.h"
 #include "HakelParts.h"
 #include "InputChecks.h"
+#include "KIUnit.h"
 #include "KitData.h"
 #include "LayerModelForm.h"
 #include "Messages.h"
@@ -328,6 +329,10 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     addResultField(EditRe1, QStringLiteral("сопротивление одного горизонтального электрода"));
     setInapplicableAdvice(QStringLiteral("Проверьте параметры горизонтальных электродов и наполнителя."));
     setSavedCalculation(hakgor::Tip, QStringLiteral("Заземляющее устройство 1."));
+    // The utilisation coefficients the calculation reads, and the scheme's first scale.
+    ButtonFrame1->btnKI->setEnabled(true);
+    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
+    ButtonFrame1->cmbScale->setCurrentIndex(ButtonFrame1->cmbScale->findText(QStringLiteral("150")));
     for (QWidget* f : std::initializer_list<QWidget*>{pFrameNap->ComboGrunt, pFrameNap->EditRo0, pFrameNap->EditPKV,
                                                       frmSech1->cmbSech, frmSech1->cmbDiam, EditC, EditGlub, EditTo, EditDe,
                                                       EditLe, EditRasE, Edit_dL, EditDa})
@@ -870,6 +875,8 @@ void THakGorF::SyncInstallationRo()
 void THakGorF::ShowSyncMark() { LayerGrid1->ShowModelSyncMark(lblSinhrPe1, lblSinhrPe); }
 
 // --- the bill of materials ----------------------------------------------------------------------------
+
+void THakGorF::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
 
 void THakGorF::ButtonFrame1btnSpecifikationClick()
 {

@@ -41,6 +41,8 @@ TGlubNapForm::Texts dglubNap1Texts()
     t.help = 110;
     t.depthCaption = QStringLiteral("To - расстояние от поверхности земли до заземлителя, м:");
     t.depthMayBeZero = false;
+    t.depthPopupTitle = QStringLiteral("То - расстояние от поверхности земли до заземлителя");
+    t.depthLegend = QStringLiteral(" Т, м - расстояние от поверхности земли до заземлителя, м.");
     t.psrCaption = QStringLiteral("р - среднее удельное сопротивление грунта по глубине скважины, Ом м:");
     t.fitDaBegin = QStringLiteral("0,1");
     t.fitDaEnd = QStringLiteral("1");
@@ -106,7 +108,11 @@ void TDGlubNapF1::updateDerived()
     EditLa->setText(lOk && dlOk ? dglubnap::FillLengthText(l, dl) : QString());
 }
 
-void TDGlubNapF1::readExtra(Values& v) const { v.dl = num::parseOr(Edit_dL->text(), 0); }
+void TDGlubNapF1::readExtra(Values& v) const
+{
+    v.dl = num::parseOr(Edit_dL->text(), 0);
+    v.t = num::parseOr(EditT->text(), 0);
+}
 
 bool TDGlubNapF1::setExtraFitValue(Values& v, const QString& name, double value)
 {
@@ -115,7 +121,12 @@ bool TDGlubNapF1::setExtraFitValue(Values& v, const QString& name, double value)
     return true;
 }
 
-void TDGlubNapF1::writeBackExtra(const Values& v) { Edit_dL->setText(num::general(v.dl)); }
+void TDGlubNapF1::writeBackExtra(const Values& v)
+{
+    Edit_dL->setText(num::general(v.dl));
+    // After the handlers of L, To and dL: the fitted T keeps its third decimal.
+    EditT->setText(num::general(v.t));
+}
 
 void TDGlubNapF1::addExtraFitting()
 {
@@ -134,9 +145,8 @@ TGlubNapForm::Outcome TDGlubNapF1::resistance(const Values& v, const dglub::Leng
     Outcome out;
     if (!meanResistivity(lengths, out)) return out;
     const double ro = out.psr;
-    const double t = num::parseOr(dglubnap::MiddleDepthText(v.to, v.l), 0);
     const double la = num::parseOr(dglubnap::FillLengthText(v.l, v.dl), 0);
-    out.r = dglubnap::ResistanceByFillLength(ro, dglubnap::FillResistivity(v.ro0a, v.ka), v.l, t, la, v.da, v.d);
+    out.r = dglubnap::ResistanceByFillLength(ro, dglubnap::FillResistivity(v.ro0a, v.ka), v.l, v.t, la, v.da, v.d);
     return out;
 }
 
@@ -163,6 +173,8 @@ QStringList TDGlubNapF1::extraLoadLegend() const
 }
 
 double TDGlubNapF1::schemeOverhang() const { return num::parseOr(Edit_dL->text(), 0); }
+
+std::optional<double> TDGlubNapF1::schemeMiddleDepth() const { return num::parseOr(EditT->text(), 0); }
 
 QString TDGlubNapF1::fillDescription(bool pictures) const
 {

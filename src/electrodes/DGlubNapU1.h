@@ -31,6 +31,7 @@ protected:
     void updateDerived() override;
     QString fillDescription(bool pictures) const override;
     double schemeOverhang() const override;
+    std::optional<double> schemeMiddleDepth() const override;
     void writeReportRatios(ReportWriter& word) override;
     void writeReportFormulas(ReportWriter& word, bool pictures) override;
 };

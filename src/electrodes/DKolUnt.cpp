@@ -80,7 +80,11 @@ double TDKolForm::shapeR(Values& v) const
     return shape::BuriedRingR(v.ro, v.s[0], v.d, v.s[1]);
 }
 
-bool TDKolForm::valid(const Values& v) const { return v.s[0] / v.s[1] > 2.00001 && v.s[0] > v.d; }
+bool TDKolForm::valid(const Values& v) const
+{
+    // Only the sweep keeps a margin above D/T = 2.
+    return v.s[0] / v.s[1] > (sweeping_ ? 2.00001 : 2) && v.s[0] > v.d;
+}
 
 QString TDKolForm::calculationLine() const
 {

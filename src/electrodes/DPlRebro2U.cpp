@@ -71,7 +71,7 @@ TDPlRebro2F::TDPlRebro2F(QWidget* parent)
     // Checked b, a, To, H; stored and listed H, To, b, a.
     addLength(QStringLiteral("L"));
     addWidth(QStringLiteral("D2"));
-    addDepth(QStringLiteral("B"));
+    addDepth(QStringLiteral("B"), QStringLiteral("Тo - глубина заложения пластины, м:"));
     EditH = addSize({QStringLiteral("EditH"), QStringLiteral("Н - толщина (мощность) верхнего слоя земли, м:"),
                      QStringLiteral("1"), QStringLiteral("толщины (мощности) верхнего слоя земли"), QStringLiteral("A"),
                      QStringLiteral("Толщина верхнего слоя земли, м:"), QString(), QString(), QString(), FitOffer{},

@@ -87,9 +87,9 @@ QLineEdit* TEdgePlateForm::addWidth(const QString& field)
     return EditShir = addSize(s);
 }
 
-QLineEdit* TEdgePlateForm::addDepth(const QString& field)
+QLineEdit* TEdgePlateForm::addDepth(const QString& field, const QString& caption)
 {
-    return EditGlub = addSize({QStringLiteral("EditGlub"), QStringLiteral("Тo - глубина заложения, м:"),
+    return EditGlub = addSize({QStringLiteral("EditGlub"), caption,
                                QStringLiteral("0,7"), QStringLiteral("глубины заложения"), field,
                                QStringLiteral("Глубина заложения, м:"), QStringLiteral("T"), QStringLiteral("lblRangeTo"),
                                QStringLiteral("Диапазон допустимых значений глубины заложения для текущих значений длины и "

@@ -36,7 +36,7 @@ protected:
     // finishEdgePlate with the row indices of b, a and To.
     QLineEdit* addLength(const QString& field);
     QLineEdit* addWidth(const QString& field);
-    QLineEdit* addDepth(const QString& field);
+    QLineEdit* addDepth(const QString& field, const QString& caption = QStringLiteral("Тo - глубина заложения, м:"));
     void finishEdgePlate(int b, int a, int to);
 
     // The resistivity of the formula as the form shows it (ρ or ρэ) and its value.

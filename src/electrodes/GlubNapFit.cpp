@@ -81,7 +81,7 @@ void TGlubNapForm::addStandardFitting()
 QString TGlubNapForm::popupTitle(QWidget* field) const
 {
     if (field == EditDlina) return QStringLiteral("L - длина заземлителя");
-    if (EditGlub && field == EditGlub) return QStringLiteral("Т - глубина заложения");
+    if (EditGlub && field == EditGlub) return texts_.depthPopupTitle;
     return {};
 }
 
@@ -147,10 +147,11 @@ void TGlubNapForm::FitSet(const QString& name, double value)
 {
     if (name == GlubNapFillRo) fit_.ro0a = value;
     else if (name == GlubNapFillK) fit_.ka = value;
-    else if (name == GlubNapLength) fit_.l = value;
     else if (name == GlubNapDa) fit_.da = value;
-    else if (name == GlubNapDepth) fit_.to = value;
-    else if (const QString cell = glubNapSharedCell(name); !cell.isEmpty()) layerfit::setCell(fit_.rows, fitRow_, cell, value);
+    else if (name == GlubNapLength || name == GlubNapDepth) {
+        (name == GlubNapLength ? fit_.l : fit_.to) = value;
+        fit_.t = num::round(fit_.l / 2 + fit_.to, 3);
+    } else if (const QString cell = glubNapSharedCell(name); !cell.isEmpty()) layerfit::setCell(fit_.rows, fitRow_, cell, value);
     else setExtraFitValue(fit_, name, value);
 }
 

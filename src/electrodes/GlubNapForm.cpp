@@ -485,7 +485,7 @@ void TGlubNapForm::ButtonFrame1btnLoadClick()
                                QStringLiteral(" Конструкция - конструкция заземлителя."),
                                QStringLiteral(" Размер - размер заземлителя."),
                                QStringLiteral(" L, м - длина заземлителя, м.")};
-    if (EditGlub) setup.legend << QStringLiteral(" Т, м - глубина заложения заземлителя, м.");
+    if (EditGlub) setup.legend << texts_.depthLegend;
     setup.legend << QStringLiteral(" Dа, м - диаметр грунта - наполнителя, м.") << extraLoadLegend()
                  << QStringLiteral(" N - состояние кнопок выбора конструкции заземлителя.")
                  << QStringLiteral(" R, Ом - сопротивление заземлителя, Ом.");
@@ -538,7 +538,9 @@ draw::Bitmap TGlubNapForm::DrawScheme(int scale)
     int w = 0;
     for (int i = 1; i < grid.rows.size(); ++i)
         w = std::max(w, draw::textWidth(probe, draw::resistivityLabel(grid.rows[i][design ? 3 : 1])));
-    const int x = w + 50 + fillPx / 2;
+    // A dimension of the middle's depth left of the column takes 25 px more.
+    const std::optional<double> middle = schemeMiddleDepth();
+    const int x = w + (middle ? 75 : 50) + fillPx / 2;
     const int labelH = draw::textHeight(probe, draw::resistivityLabel(label));
     const int xr = labelH + 10 > fillPx / 2 ? x + fillPx / 2 + 5 + labelH + 4 : x + fillPx / 2;
     const int xd = xr + 50;
@@ -553,6 +555,11 @@ draw::Bitmap TGlubNapForm::DrawScheme(int scale)
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);
     draw::DrawLayeredSoil(bm, grid, xd, 30, scale);
+    if (middle) {
+        const int left = x - fillPx / 2;
+        draw::DrawVerticalDimension(bm, left, 30, left - 35, 30 + draw::MetersToPixels(scale, *middle),
+                                    draw::mmText(*middle), true, true);
+    }
     bool inside = false;
     draw::DrawVerticalFiller(bm, pFrame->ComboGrunt->currentText(), label, x, 30, scale, d, t, l, da, overhang, true, inside);
     draw::DrawVerticalElectrode(bm, x, 30, xd - 25, scale, d, t, l);

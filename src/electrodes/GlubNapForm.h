@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QGridLayout;
 class QLabel;
@@ -57,6 +58,9 @@ public:
         // 0 passes its check.
         QString depthCaption;
         bool depthMayBeZero = true;
+        // The top's depth in the sweep's refusal and in the load dialog's legend.
+        QString depthPopupTitle = QStringLiteral("Т - глубина заложения");
+        QString depthLegend = QStringLiteral(" Т, м - глубина заложения заземлителя, м.");
         QString psrCaption;  // the caption of EditPsr
         bool psrTable = false;  // the page "Коэффициент Рср"
         QString fitDaBegin = QStringLiteral("1"), fitDaEnd = QStringLiteral("0,1");
@@ -69,6 +73,8 @@ protected:
     // Working values of a calculation or a fitting step.
     struct Values {
         double l = 0, to = 0, d = 0, da = 0, ro0a = 0, ka = 0, dl = 0;
+        // T = To + L/2 of the form that shows it: its text, or to 3 decimals after a fitted L or To.
+        double t = 0;
         layers::LayerRows rows;
     };
     struct Outcome {
@@ -113,6 +119,8 @@ protected:
     QString ReportHeading() const override;
     // How far the drawn fill reaches beyond the rod's ends.
     virtual double schemeOverhang() const;
+    // The depth of the rod's middle, dimensioned left of the fill column (none by default).
+    virtual std::optional<double> schemeMiddleDepth() const { return std::nullopt; }
     // The fill's dimensions in the description, up to " м.".
     virtual QString fillDescription(bool pictures) const;
     // The paragraphs between the construction and "Сопротивление растеканию заземлителя:".

@@ -264,6 +264,7 @@ void TShapeForm::writeBack(const Values& v)
 
 void TShapeForm::FitWriteBack(const FitOutcome& outcome)
 {
+    sweeping_ = false;
     sweepLinked_ = false;
     sweepSize_ = -1;
     writeBack(fit_);
@@ -278,6 +279,7 @@ void TShapeForm::FitWriteBack(const FitOutcome& outcome)
 std::vector<FitHost::SweepColumn> TShapeForm::SweepColumns(const QString& name)
 {
     std::vector<FitHost::SweepColumn> columns;
+    sweeping_ = true;
     sweepSize_ = -1;
     for (size_t i = 0; i < sizes_.size(); ++i)
         if (name == sizes_[i].fitName) sweepSize_ = int(i);

@@ -163,6 +163,8 @@ protected:
     QGridLayout* inputs_;
     QVBoxLayout* left_;
     std::vector<SizeRow> sizes_;
+    // A one-parameter sweep runs (not the multi-parameter fitting).
+    bool sweeping_ = false;
 
 private:
     int sweepSize_ = -1;

@@ -203,8 +203,6 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
     connect(EditShir, &QLineEdit::textChanged, this, [this] { UpdateCellLengthRange(); });
     setSavedCalculation(22, QStringLiteral("Горизонтальная решетка 1."));
     setSpecification(nullptr, {}, 0, frmSech1, [this] { return FieldNumber(EditL); }, 1);
-    // The bill of materials needs the length of a calculated lattice.
-    addResultButton(ButtonFrame1->btnSpecifikation);
 
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины ячейки"));

@@ -53,7 +53,7 @@ void conductorPictures(const ConductorTexts& t, std::vector<standformula::Piece>
 
 }  // namespace stanapnreport
 
-void TStanNapNF::reportExtra(ReportWriter& word, Place place, bool /*pictures*/)
+void TStanNapNF::reportExtra(ReportWriter& word, Place place, bool pictures)
 {
     const auto t = [&word](const QString& s) { WordTypeText(s, word); };
     const auto sub = [&word](const QString& s) { WordTypeSubscript(s, word); };
@@ -95,8 +95,9 @@ void TStanNapNF::reportExtra(ReportWriter& word, Place place, bool /*pictures*/)
                 t(QStringLiteral("- поправочный коэффициент грунта-наполнителя %1: Kпн%2 = %3;\r"
                                  "- удельное сопротивление грунта-наполнителя %1:")
                       .arg(whom, s2, k));
-                // The electrodes' product stands in a paragraph of its own.
-                if (end != QStringLiteral(";\r")) t(QStringLiteral("\r"));
+                // The electrodes' product stands in a paragraph of its own, the conductor's too
+                // in the report with pictures.
+                if (pictures || end != QStringLiteral(";\r")) t(QStringLiteral("\r"));
                 ro(index);
                 t(QStringLiteral(" = "));
                 ro(QStringLiteral("H_0"));

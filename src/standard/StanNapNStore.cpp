@@ -96,7 +96,7 @@ void TStanNapNF::ButtonFrame1btnLoadClick()
         "Размер ГП - размер горизонтального проводника.",
         "Lв, м - длина вертикального электрода, м.",
         "То, м - глубина заложения, м.",
-        "Размещение - порядок размещения вертикальных электродов.",
+        "Размещение - порядок размещения электродов.",
         "b, шт. - количество электродов в ряду, шт. (для рядов).",
         "a, шт. - количество рядов электродов, шт. (для рядов).",
         "S, м - расстояние между вертикальными электродами, м.",
@@ -110,7 +110,7 @@ void TStanNapNF::ButtonFrame1btnLoadClick()
         "R, Ом - сопротивление заземляющего устройства, Ом.",
     };
     for (const char* line : legend) setup.legend << u' ' + QString::fromUtf8(line);
-    layerstore::setPairLayers(setup, QStringLiteral("вертикального электрода"), QStringLiteral("вертикального электрода"));
+    layerstore::setPairLayers(setup, QStringLiteral("вертикального электрода"), QStringLiteral("электрода"));
     setup.extraFields = {QStringLiteral("Construct1"), QStringLiteral("Razmer1"), QStringLiteral("A"),
                          QStringLiteral("B"),          QStringLiteral("Razm"),    QStringLiteral("S"),
                          QStringLiteral("Nv"),         QStringLiteral("BtnNum1"), QStringLiteral("Grunt_nap"),

@@ -679,10 +679,8 @@ bool TStandNBase::linkAfterLength()
     if (moved) programWrite([&] { EditRasV->setText(num::general(n)); });
     double h1 = 0, to = 0;
     if (tops() && twoLayerCase() && standNPositive(EditHe1_v, h1) && standNPositive(EditGlub, to)) {
-        const double was = to, lo = num::round(h1 - 4 * lv, 3), hi = num::round(h1 - 0.05 * lv, 3);
-        if (lo > to) to = lo;
-        if (hi < to) to = hi;
-        if (to < 0.1) to = 0.1;
+        const double was = to;
+        to = standn::TiedDepth(h1, lv, to);
         moved = moved || to != was;
         programWrite([&] {
             EditGlub->setText(num::general(to));
@@ -713,9 +711,7 @@ void TStandNBase::linkAfterDepth()
     if (!ButtonFrame1->btnLinkParam->isChecked() || !twoLayerCase() || !standNPositive(EditLv, lv)
         || !standNPositive(EditHe1_v, h1) || !standNPositive(EditGlub, to))
         return;
-    const double h = h1 - to, lo = num::round(h / 4, 3), hi = num::round(h / 0.05, 3);
-    if (lo > lv) lv = lo;
-    if (hi < lv) lv = hi;
+    lv = standn::TiedLength(h1, to, lv);
     programWrite([&] { EditLv->setText(num::general(lv)); });
     UpdateRangeTo();
     UpdateRangeS();

@@ -37,6 +37,20 @@ QString standNLgMessage()
 
 bool standNOutside(double x, double lo, double hi) { return !(x >= lo && x <= hi); }
 
+// A bound to 3 decimals, a step of 0,001 back inside when the rounding crossed it; the bound is
+// compared at 9 decimals, so binary noise (5 - 4,9 = 0,0999...) crosses nothing.
+double standNLowerBound(double bound)
+{
+    const double r = num::round(bound, 3);
+    return r < num::round(bound, 9) ? num::round(r + 0.001, 3) : r;
+}
+
+double standNUpperBound(double bound)
+{
+    const double r = num::round(bound, 3);
+    return r > num::round(bound, 9) ? num::round(r - 0.001, 3) : r;
+}
+
 }  // namespace
 
 double ElectrodeTop(const Inputs& in) { return in.variant == Variant::Tops ? in.depth : 0; }
@@ -62,6 +76,21 @@ layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust)
 double ConductorLength(const Inputs& in) { return stand::conductorLength(in.placement, in.nv, in.s, in.rowSize, false); }
 
 double MiddleDepth(double to, double lv) { return standNReadBack("0.###", to + lv / 2); }
+
+double TiedDepth(double h1, double lv, double to)
+{
+    if (num::round(h1 - 4 * lv, 3) > to) to = standNLowerBound(h1 - 4 * lv);
+    if (num::round(h1 - 0.05 * lv, 3) < to) to = standNUpperBound(h1 - 0.05 * lv);
+    return to < 0.1 ? 0.1 : to;
+}
+
+double TiedLength(double h1, double to, double lv)
+{
+    const double h = h1 - to;
+    if (num::round(h / 4, 3) > lv) lv = standNLowerBound(h / 4);
+    if (num::round(h / 0.05, 3) < lv) lv = standNUpperBound(h / 0.05);
+    return lv;
+}
 
 double ElectrodeR(const Inputs& in, double pe)
 {

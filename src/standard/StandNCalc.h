@@ -59,6 +59,11 @@ layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust);
 double ConductorLength(const Inputs& in);
 // T = To + Lв/2 to "0.###", the depth of the electrodes' middle.
 double MiddleDepth(double to, double lv);
+// The link of two real layers keeps (H1 − To)/Lв within 0,05 .. 4: To after a new Lв (at least
+// 0,1), Lв after a new To. A bound is taken to 3 decimals, 0,001 inward when the rounding put it
+// outside, so the next calculation accepts the pair.
+double TiedDepth(double h1, double lv, double to);
+double TiedLength(double h1, double to, double lv);
 
 // rв of one electrode and rг of the conductor, to 2 decimals.
 double ElectrodeR(const Inputs& in, double pe);

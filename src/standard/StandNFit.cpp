@@ -233,22 +233,13 @@ void TStandNBase::FitSet(const QString& name, double value)
     if (name == lengthName()) {
         in.lv = value;
         if (linked) in.s = stand::followS(in.lv, in.s);
-        if (tied) {
-            const double lo = num::round(fit_.h1 - 4 * in.lv, 3), hi = num::round(fit_.h1 - 0.05 * in.lv, 3);
-            if (lo > in.depth) in.depth = lo;
-            if (hi < in.depth) in.depth = hi;
-            if (in.depth < 0.1) in.depth = 0.1;
-        }
+        if (tied) in.depth = standn::TiedDepth(fit_.h1, in.lv, in.depth);
     } else if (name == spacingName()) {
         in.s = value;
         if (linked) in.lv = stand::followLv(in.lv, in.s);
     } else if (name == depthName()) {
         in.depth = value;
-        if (tied) {
-            const double lo = num::round((fit_.h1 - in.depth) / 4, 3), hi = num::round((fit_.h1 - in.depth) / 0.05, 3);
-            if (lo > in.lv) in.lv = lo;
-            if (hi < in.lv) in.lv = hi;
-        }
+        if (tied) in.lv = standn::TiedLength(fit_.h1, in.depth, in.lv);
     } else if (name.startsWith(QStringLiteral("Количество вертикальных электродов"))) {
         in.nv = int(std::lround(value));
     } else if (name == layerfit::ro0Param() || name == layerfit::hParam()) {

@@ -8,6 +8,8 @@ void AddStandSiblings(TCalcForm& form, const QString& ownClass)
 {
     const QString book1987 = QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987.");
     const QString book1982 = QStringLiteral("Справочник по технике безопасности. М.: Энергоиздат. 1982.");
+    const QString book1988 = QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
+                                            "Справочник. М.: Военное издательство. 1988.");
     const QString rd = QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних "
                                       "перенапряжений РД 153-34.3-35.125-99. 1999.");
     struct Item {
@@ -17,7 +19,7 @@ void AddStandSiblings(TCalcForm& form, const QString& ownClass)
         QString hint;
     };
     const Item items[] = {
-        {"popStandFrm", QStringLiteral("Стандартное заземляющее устройство..."), "TStandFrm", book1982},
+        {"popStandFrm", QStringLiteral("Стандартное заземляющее устройство..."), "TStandFrm", book1982 + u'\n' + book1988},
         {"popGreben2F", QStringLiteral("Сложный заземлитель в виде \"гребенки\" в двухслойной земле..."), "TGreben2F",
          book1987},
         {"popKontur2F1", QStringLiteral("Сложный заземлитель в виде \"контура\" в двухслойной земле..."), "TKontur2F1",

@@ -74,7 +74,8 @@ bool TFundForm::DrawViews(int n, draw::Bitmap& mainView, draw::Bitmap& leftView,
                                   "быть не меньше длины плиты и не меньше двойной ширины плиты сборного фундамента."));
         return false;
     }
-    if (!prefab && s <= row.c) {
+    // Scheme 1 draws one foundation: its spacing is neither drawn nor editable.
+    if (!prefab && scheme != 1 && s <= row.c) {
         msg::error(QStringLiteral("Ошибка. Расстояние между фундаментами должно быть больше поперечного размера свайного "
                                   "фундамента."));
         return false;

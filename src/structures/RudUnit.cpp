@@ -361,8 +361,10 @@ FitStep TRudForm::FitCompute()
 {
     double r = 0;
     if (vein()) {
-        // The chosen condition on the exact product; a linked width of 0 or less fails it too.
-        if (!rud::HoldsExactly(condition(), fitL_, fitA_)) return FitStep::violated();
+        // On the exact product: the chosen condition in a sweep, L > e·A in multi-parameter fitting
+        // whatever is chosen; a linked width of 0 or less fails it too.
+        if (!rud::HoldsExactly(sweeping_ ? condition() : rud::Condition::LOverEA, fitL_, fitA_))
+            return FitStep::violated();
         r = rud::ComputeVein(fitRo0_, fitK_, fitL_, fitA_, fitRo_);
     } else {
         if (!(fitD_ > 0)) return FitStep::violated();

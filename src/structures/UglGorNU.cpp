@@ -80,8 +80,9 @@ TLayerModelForm::Texts TUglGorNF::formTexts()
         {QStringLiteral(" Наименование - наименование заземлителя."),
          QStringLiteral(" Тип заземлителя - тип углубленного заземлителя."),
          QStringLiteral(" Конструкция - конструкция заземлителя."), QStringLiteral(" Размер - размер заземлителя."),
-         QStringLiteral(" L1, м - длина луча (стороны, диаметр), м."), QStringLiteral(" L2, м - длина луча 2 (ширина), м."),
-         QStringLiteral(" T, м - глубина заложения заземлителя, м."),
+         QStringLiteral(" L1, м - длина луча 1 (длина контура, диаметр кольца), м."),
+         QStringLiteral(" L2, м - длина луча 2 (ширина контура), м."),
+         QStringLiteral(" Т, м - глубина заложения заземлителя, м."),
          QStringLiteral(" N - состояние кнопок выбора конструкции заземлителя."),
          QStringLiteral(" R, Ом - сопротивление заземлителя, Ом.")},
         902,
@@ -387,6 +388,14 @@ QPair<QString, QString> TUglGorNF::extraSweepTarget(QWidget* source) const
     if (source == EditL2 && EditL2->isEnabled()) return {uglgor::SweepParam(type(), true), lblL2->text()};
     if (source == EditGlub) return {uglgornu::DepthParam, QStringLiteral("Т - глубина заложения заземлителя, м")};
     return {};
+}
+
+bool TUglGorNF::sweepNeedsAllSizes(const QString& name) const
+{
+    // The rays' lengths are swept whatever constructions the list shows.
+    const int t = type();
+    if (name == uglgor::SweepParam(t, false) || (uglgor::HasSecond(t) && name == uglgor::SweepParam(t, true))) return false;
+    return TLayerModelForm::sweepNeedsAllSizes(name);
 }
 
 void TUglGorNF::addExtraSweepOffers(FitHost& host) const

@@ -61,6 +61,7 @@ protected:
     void writeBackInputs() override;
     QPair<QString, QString> extraSweepTarget(QWidget* source) const override;
     void addExtraSweepOffers(FitHost& host) const override;
+    bool sweepNeedsAllSizes(const QString& name) const override;
     QString focusedExtraRange() const override;
 
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;

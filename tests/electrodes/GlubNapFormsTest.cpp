@@ -307,6 +307,45 @@ TEST_F(DGlubNap1, FittingFindsTheLength)
     EXPECT_EQ(form->EditDlina->text(), "13");  // the first L from 11 with R ≤ 8
 }
 
+TEST_F(DGlubNap1, FittedDepthOfTheMiddleKeepsThreeDecimalsAndTheSchemeDimensionsIt)
+{
+    setGlubNap(form, {Deep100});
+    form->EditGlub->setText("0,705");
+    EXPECT_EQ(form->EditT->text(), "6,21");  // typed: two decimals
+    form->frmEU1->EditRtreb->setText("8");
+    fitOnly("Длина заземлителя, м");
+    form->ButtonFrame1btnPodborClick();
+    ASSERT_EQ(form->EditDlina->text(), "13");
+    EXPECT_EQ(form->EditT->text(), "7,205");  // 0,705 + 13/2, as the fitting took it
+    const QString r = form->EditVS1->text();
+    form->btnScore->click();
+    EXPECT_EQ(form->EditT->text(), "7,205");
+    EXPECT_EQ(form->EditVS1->text(), r);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+
+    // The dimension of T: a dark line from the ground line (y 30) to 30 + px(T), left of the column,
+    // ending there (the layers' dimension on the right goes on down).
+    const draw::Bitmap bm = form->DrawScheme(200);
+    const int bottom = 30 + draw::MetersToPixels(200, 7.205);
+    const auto dark = [&bm](int x, int y) { return qGray(bm.pixel(x, y).rgb()) < 60; };
+    int line = -1;
+    for (int x = 0; x < bm.width() / 2 && line < 0; ++x) {
+        bool run = !dark(x, bottom + 10);
+        for (int y = 34; run && y <= bottom - 3; ++y) run = dark(x, y);
+        if (run) line = x;
+    }
+    EXPECT_GE(line, 0);
+
+    // Its sweep is refused by the depth's own title while not every construction is listed.
+    form->frmSech1->SetListMode(1);
+    form->EditGlub->setFocus();
+    rec.clear();
+    EXPECT_FALSE(form->PopupMenu1Popup());
+    EXPECT_EQ(rec.texts(), QStringList{"Для подбора параметра \"То - расстояние от поверхности земли до заземлителя\" "
+                                       "необходимо, чтобы были доступны все конструкции и размеры заземлителей панели "
+                                       "выбора конструкции заземлителя."});
+}
+
 using UGlubNap = VertFixture<TUGlubNapF>;
 
 TEST_F(UGlubNap, TheExampleAndTheEmptyGrid)

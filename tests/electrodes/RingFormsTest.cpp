@@ -123,3 +123,28 @@ TEST_F(DKol, SweepOfTheDiameterKeepsTheRingDeepEnough)
     EXPECT_EQ(depths, QStringList({"0,4", "0,4", "0,4", "0,4", "0,4"}));
     EXPECT_FALSE(rs.contains("Нарушение условий"));
 }
+
+TEST_F(DKol, OnlyTheSweepKeepsAMarginAboveDOverTOfTwo)
+{
+    soil("100");
+    conductor("сталь круглая", "0,01");
+    sizes({"2", "0,499998"});  // D 1 gives D/T = 2,000008
+    form->frmEU1->EditRtreb->setText("0,01");
+    TDiagForm* diag = DiagForm();
+    QString first;
+    onNextModal([&] {
+        first = diag->StringGrid1->item(0, 0)->text() + "|" + diag->StringGrid1->item(0, 2)->text();
+        diag->btnClose->click();
+    });
+    ASSERT_TRUE(form->PopupMenu1Popup());
+    form->N2Click(form->EditDiam);
+    EXPECT_EQ(first, "1|Нарушение условий");
+
+    // The fitting after it takes the same ring.
+    form->EditDiam->setText("2");
+    form->EditGlub->setText("0,499998");
+    FitHost host = form->fitHost();
+    host.start();
+    host.setValue("Диаметр кольца, м", 1);
+    EXPECT_TRUE(host.compute().valid);
+}

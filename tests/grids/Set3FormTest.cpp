@@ -9,6 +9,7 @@
 #include "ReportWindow.h"
 #include "SechFrame.h"
 #include "Set3_Unt.h"
+#include "SpecUnit.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
@@ -110,7 +111,15 @@ TEST_F(Set3, RatioOutOfTheMethodIsRefusedBeforeTheLookup)
     EXPECT_EQ(form->EditB_A->text(), "4,5");
     EXPECT_EQ(calculate(), QStringList{"Ошибка. Отношение b/a должно быть в пределах от 1 до 4."});
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
-    EXPECT_FALSE(form->ButtonFrame1->btnSpecifikation->isEnabled());
+    // The bill of materials needs no result: the bars of the lattice on show, 2·9 + 2·2 m.
+    ASSERT_TRUE(form->ButtonFrame1->btnSpecifikation->isEnabled());
+    QString length;
+    onNextModal([&length] {
+        length = SpecForm()->StringGrid1->item(0, 4)->text();
+        SpecForm()->reject();
+    });
+    form->ButtonFrame1->btnSpecifikation->click();
+    EXPECT_EQ(length, "22");
 }
 
 TEST_F(Set3, LinkFollowsOnlyTheUsersOwnChange)

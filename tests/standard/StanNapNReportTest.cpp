@@ -78,9 +78,15 @@ TEST_F(StanNapNReport, TypedReportTellsTheFillAndItsFormulas)
 TEST_F(StanNapNReport, PicturesReportDrawsTheFillsFormulas)
 {
     addLayer("суглинок", "100", "50");
+    form->pFrameNap->EditRo0->setText("20");
+    form->pFrameNap->EditPKG->setText("2");
     calculate();
     const QString text = fresh(true);
     EXPECT_TRUE(text.contains("- диаметр наполнителя для горизонтального проводника: Dа_г = 0,3 м.\n"));
+    // Here the conductor's product starts a paragraph of its own, as the electrodes' does.
+    EXPECT_TRUE(text.contains("- удельное сопротивление грунта-наполнителя для горизонтального проводника:\n"
+                              "ρН_Г = ρH_0*Kпн_г = 20*2 = 40 Ом м;\n"))
+        << text.toStdString();
     EXPECT_FALSE(text.contains("rВ = ρЭ_В/"));
     EXPECT_TRUE(text.contains("Сопротивление только горизонтального проводника:\n"));
     EXPECT_TRUE(rec.boxes().empty()) << messages();

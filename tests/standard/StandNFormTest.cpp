@@ -163,6 +163,51 @@ TEST_F(StandN, TwoRealLayersBoundTheDepthAndTheLength)
     EXPECT_TRUE(form->lblRangeTo->isHidden());
 }
 
+TEST_F(StandN, TiedBoundsRoundedOutsideStepBackInside)
+{
+    // (H1 - To)/Lв within 0,05 .. 4: a bound whose 3-decimal text falls outside moves 0,001 in,
+    // so the next calculation takes what the link wrote.
+    addLayer("суглинок", "100", "5");
+    addLayer("песок", "300", "20");
+    form->chkNoCreateModel->click();
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    struct Case {
+        const char *field, *typed, *depth, *length, *linked;
+    };
+    for (const Case& c : {Case{"EditLv", "1,00013", "0,5", "3", "1"},      // To ≥ 5 - 4,00052 = 0,99948
+                          Case{"EditLv", "1,002", "4,99", "3", "4,949"},   // To ≤ 5 - 0,0501 = 4,9499
+                          Case{"EditGlub", "0,9995", "0,7", "0,5", "1,001"}}) {  // Lв ≥ 4,0005/4 = 1,000125
+        form->btnScore->setFocus();  // set as the program does: no link
+        form->EditGlub->setText(c.depth);
+        form->EditLv->setText(c.length);
+        const bool length = QLatin1String(c.field) == QLatin1String("EditLv");
+        type(length ? form->EditLv : form->EditGlub, c.typed);
+        EXPECT_EQ((length ? form->EditGlub : form->EditLv)->text(), c.linked) << c.typed;
+        rec.clear();
+        form->btnScore->click();
+        EXPECT_TRUE(rec.boxes().empty()) << c.typed << ": " << messages();
+        EXPECT_FALSE(form->EditVS1->text().isEmpty()) << c.typed;
+    }
+}
+
+TEST_F(StandN, ASweptLengthHoldsTheTiedDepthInside)
+{
+    // H1 = 5,0003: Lв 1 puts To at 1,001 (1 would leave (H1 - To)/Lв = 4,0003 and a violated step).
+    addLayer("суглинок", "100", "5,0003");
+    addLayer("песок", "300", "20");
+    form->chkNoCreateModel->click();
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    form->EditGlub->setText("0,7");
+    form->frmEU1->EditRtreb->setText("0,01");
+    TDiagForm* diag = DiagForm();
+    whenShown(diag, [diag] { diag->btnClose->click(); });
+    form->SweepFrom(form->EditLv, true);
+    ASSERT_EQ(diag->StringGrid1->columnCount(), 4);  // Lв, S, To, R
+    EXPECT_EQ(diag->StringGrid1->item(0, 0)->text(), "1");
+    EXPECT_EQ(diag->StringGrid1->item(0, 2)->text(), "1,001");
+    EXPECT_NE(diag->StringGrid1->item(0, 3)->text(), "Нарушение условий");
+}
+
 TEST_F(StandN, LayersAreThickenedInBothGridsAndTheModelsShown)
 {
     ASSERT_TRUE(db::exec("UPDATE params SET KHrasVert = 1.2, KHrasGor = 0.3, HrasMaxGor = 100, IncRoFormulaGor = 1"));

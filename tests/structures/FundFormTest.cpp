@@ -344,8 +344,8 @@ TEST_F(FundForm, SchemeRefusesSpacingsThatDoNotFit)
     };
     // Т1: a = b = 1,2; С1: c = 0,3.
     for (const Case& c : {Case{0, "Т1", 1, "0,1", ""}, Case{0, "Т1", 2, "1,2", ""}, Case{0, "Т1", 3, "1,19", wide},
-                          Case{0, "Т1", 4, "2,4", ""}, Case{0, "Т1", 5, "2,39", twice}, Case{1, "С1", 1, "0,3", pile},
-                          Case{1, "С1", 3, "0,31", ""}})
+                          Case{0, "Т1", 4, "2,4", ""}, Case{0, "Т1", 5, "2,39", twice}, Case{1, "С1", 1, "0,3", ""},
+                          Case{1, "С1", 2, "0,3", pile}, Case{1, "С1", 3, "0,31", ""}})
         EXPECT_EQ(draw(c.kind, c.marka, c.scheme, c.s), c.message) << c.scheme << " " << c.s;
 
     // The left view of scheme 3 is narrower than the main view (two sections, not four).

@@ -6,6 +6,7 @@
 #include "Formula.h"
 #include "FundSvNU.h"
 #include "HistGlubU.h"
+#include "KIUnit.h"
 #include "LayerPairFill.h"
 #include "MarkedReport.h"
 #include "Messages.h"
@@ -15,6 +16,7 @@
 #include "SechFrame.h"
 #include "SelKontU.h"
 #include "UViewShem.h"
+#include "btnFrame.h"
 #include "StructureFixture.h"
 
 #include <QCheckBox>
@@ -342,4 +344,19 @@ TEST_F(FundSvNForm, TheSchemeDrawsTheLeftViewAndThePlan)
     form->ButtonFrame1->btnViewSchema->click();
     EXPECT_FALSE(left.isNull() || top.isNull());
     EXPECT_GT(top.height(), 60);
+}
+
+TEST_F(FundSvNForm, UtilisationTablesOpenAndTheSchemeStartsAt200)
+{
+    TButtonFrame* bar = form->ButtonFrame1;
+    EXPECT_EQ(bar->cmbScale->currentText(), "200");
+    ASSERT_TRUE(bar->btnKI->isEnabled());
+    EXPECT_EQ(bar->btnKI->toolTip(), "Таблицы коэффициентов использования");
+    bool shown = false;
+    testsupport::whenShown(TKIForm::instance(), [&shown] {
+        shown = true;
+        TKIForm::instance()->reject();
+    });
+    bar->btnKI->click();
+    EXPECT_TRUE(shown);
 }

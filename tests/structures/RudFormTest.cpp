@@ -106,22 +106,26 @@ TEST_F(Rud, LinkedSizesKeepTheCondition)
     EXPECT_EQ(form->EditVS1->text(), "");
 }
 
-TEST_F(Rud, FittingTestsTheChosenConditionOnTheExactProduct)
+TEST_F(Rud, FittingWantsLOverEAWhateverIsChosenTheSweepTheChosenCondition)
 {
-    FitHost host = form->fitHost();
     struct Case {
+        bool sweep;
         int condition;
         double a;
         bool valid;
     };
     // L = 100: e·37 = 100,58 breaks "L > e*A" but not "L > A".
-    for (const Case& c : {Case{0, 36, true}, Case{0, 37, false}, Case{1, 37, true}, Case{1, 99, true}, Case{1, 100, false}}) {
+    for (const Case& c : {Case{false, 0, 36, true}, Case{false, 0, 37, false}, Case{false, 1, 37, false},
+                          Case{true, 0, 37, false}, Case{true, 1, 37, true}, Case{true, 1, 99, true},
+                          Case{true, 1, 100, false}}) {
         form->rdgCondition->item(c.condition)->click();
-        host.start();
-        host.setValue("Ширина жилы, м", c.a);
-        EXPECT_EQ(host.compute().valid, c.valid) << c.condition << " " << c.a;
+        FitHost run = form->fitHost(c.sweep);
+        run.start();
+        run.setValue("Ширина жилы, м", c.a);
+        EXPECT_EQ(run.compute().valid, c.valid) << c.sweep << " " << c.condition << " " << c.a;
     }
     // 5,42 passes the form's own check but not the exact product.
+    FitHost host = form->fitHost();
     form->rdgCondition->item(0)->click();
     form->EditL->setText("5,42");
     host.start();

@@ -211,6 +211,28 @@ TEST_F(UglGor, TwoRaysSavedAndLoadedWithOneCalculation)
     EXPECT_TRUE(form->ButtonFrame1->btnAutoScore->isChecked());
 }
 
+TEST_F(UglGor, OnlyTheDepthAndTheLayersAskForEveryConstructionBeforeASweep)
+{
+    example();
+    chooseType(2);
+    form->EditL2->setText("7");
+    form->ComputeTotalLength();
+    form->frmEU1->EditRtreb->setText("5");
+    form->frmSech1->SetListMode(1);  // not every construction listed
+    for (QWidget* ray : {static_cast<QWidget*>(form->EditL1), static_cast<QWidget*>(form->EditL2)}) {
+        rec.clear();
+        form->setPopupSource(ray);
+        EXPECT_TRUE(form->PopupMenu1Popup()) << ray->objectName().toStdString();
+        EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    }
+    rec.clear();
+    form->setPopupSource(form->EditGlub);
+    EXPECT_FALSE(form->PopupMenu1Popup());
+    EXPECT_EQ(rec.texts(), QStringList{"Для подбора параметра \"Глубина заложения, м\" (поле \"Т - глубина заложения "
+                                       "заземлителя, м\") необходимо, чтобы были доступны все конструкции и размеры "
+                                       "заземлителей панели выбора конструкции заземлителя."});
+}
+
 TEST_F(UglGor, FittingOfTheRayAndReport)
 {
     example();
