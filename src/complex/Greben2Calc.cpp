@@ -45,7 +45,7 @@ Result Calculate(const Inputs& in, const PeP2Lookup& lookup)
         return r;
     }
     r.kt = *kt.value;
-    r.peG = num::round(r.kt * r.ro2, 2);
+    r.peG = r.kt * r.ro2;
     r.rg = twolayerrod::ElementResistance(r.peG, r.lg, in.t, in.dg);
     r.gg = twolayerrod::Conductance(r.rg);
     r.b1 = 0.88 * std::pow(r.ratio, 0.0645);
@@ -171,7 +171,7 @@ Quoted QuotedValues(double ro1, double ro2, double ratio, double h, double t, do
         return q;
     }
     q.kt = *kt.value;
-    q.peG = num::round(q.kt * ro2, 2);
+    q.peG = q.kt * ro2;
     q.rg = twolayerrod::ElementResistance(q.peG, lg, t, dg);
     q.gg = twolayerrod::Conductance(q.rg);
     q.b1 = num::round(0.88 * std::pow(ratio, 0.0645), 5);

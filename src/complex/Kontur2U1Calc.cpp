@@ -95,7 +95,7 @@ Result Elements(double ro1, double ro2, double p1p2, double dv, double dg, doubl
             return r;
         }
         side->kt = *kt.value;
-        side->pe = num::round(side->kt * ro2, 2);
+        side->pe = side->kt * ro2;
         side->r = twolayerrod::ElementResistance(side->pe, side->l, t, dg);
         side->g = twolayerrod::Conductance(side->r);
     }

@@ -134,8 +134,10 @@ TKonturNF::TKonturNF(QWidget* parent) : TKonturForm(parent)
     setPicture(Image1, QStringLiteral("KonturN.bmp"));
     setResult(EditVS1, btnScore);
     setSavedCalculation(201, QStringLiteral("Контурный заземлитель 1."));
+    // Fewer than two layers leave "Расчет" enabled: the grid has no status line, so the press
+    // says what is missing.
     addRequiredCondition([this] {
-        return LayerGrid1->layerCount() >= 2 && !EditR0->text().isEmpty() && !EditPekv->text().isEmpty();
+        return LayerGrid1->layerCount() < 2 || (!EditR0->text().isEmpty() && !EditPekv->text().isEmpty());
     });
     area->addAreaCheck(QStringLiteral("площади заземлителя"));
     addCustomCheck([this](bool show) {

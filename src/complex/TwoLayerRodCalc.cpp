@@ -5,6 +5,8 @@
 #include "NumText.h"
 #include "TwoLayerCalc.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace twolayerrod {
@@ -38,20 +40,25 @@ RodSplit RoundedSplit(double h, double t, double lv)
 
 double RodResistivity(const RodSplit& s, double lv, double ro1, double ro2)
 {
-    return twolayer::EquivalentRo(lv, s.l1, s.l2, ro1, ro2);
+    double sum = 0;
+    if (s.l1 != 0) sum += s.l1 / ro1;
+    if (s.l2 != 0) sum += s.l2 / ro2;
+    return lv / sum;
 }
 
-double RodResistance(double pe, double lv, double t, double dv)
-{
-    double ro = 0;
-    return dvert1::ComputeR(pe, 1, lv, dv, t, ro);
-}
+double RodResistance(double pe, double lv, double t, double dv) { return dvert1::Resistance(pe, lv, dv, t); }
 
 double ElementResistance(double pe, double l, double t, double dg)
 {
-    return num::round(goriz::Bracket1(l, dg, t) * (pe / 2 / std::numbers::pi / l), 2);
+    return goriz::Bracket1(l, dg, t) * (pe / 2 / std::numbers::pi / l);
 }
 
-double Conductance(double r) { return num::round(1 / r, 3); }
+double Conductance(double r) { return 1 / r; }
+
+QString Shown(double v, int decimals)
+{
+    if (std::isfinite(v) && v != 0) decimals = std::max(decimals, 3 - int(std::floor(std::log10(std::fabs(v)))));
+    return num::general(num::round(v, decimals));
+}
 
 }  // namespace twolayerrod

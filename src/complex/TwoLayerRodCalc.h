@@ -2,6 +2,7 @@
 // The element formulas shared by the complex electrodes of vertical rods joined by horizontal
 // elements in two-layer soil: the rod's split between the layers, its ρэ, Rв and Gв, and the
 // resistance Rг of one horizontal element.
+#include <QString>
 
 namespace twolayerrod {
 
@@ -16,13 +17,18 @@ RodSplit SplitRod(double h, double t, double lv);
 // in the other layer.
 RodSplit RoundedSplit(double h, double t, double lv);
 
-// ρэ_в = Lв / (L1/ρ1 + L2/ρ2), 2 decimals.
+// The values that scale with ρ or 1/ρ stay unrounded, so R follows ρ in any soil; only what is
+// shown is rounded (Shown).
+// ρэ_в = Lв / (L1/ρ1 + L2/ρ2).
 double RodResistivity(const RodSplit& s, double lv, double ro1, double ro2);
-// Rв of one rod from its ρэ, 2 decimals.
+// Rв of one rod from its ρэ.
 double RodResistance(double pe, double lv, double t, double dv);
-// Rг of one horizontal element of length l from its ρэ, 2 decimals.
+// Rг of one horizontal element of length l from its ρэ.
 double ElementResistance(double pe, double l, double t, double dg);
-// G = 1/R, 3 decimals.
+// G = 1/R.
 double Conductance(double r);
+// The text of such a value in the calculation order and the reports: `decimals` decimals, more
+// where they leave fewer than 4 significant digits.
+QString Shown(double v, int decimals);
 
 }  // namespace twolayerrod

@@ -138,7 +138,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TDGlubLayerForm(parent)
     for (QWidget* f : {static_cast<QWidget*>(frmSech1->cmbSech), static_cast<QWidget*>(frmSech1->cmbDiam),
                        static_cast<QWidget*>(EditDlina), static_cast<QWidget*>(EditGlub)})
         addRequiredField(f);
-    addRequiredCondition([this] { return LayerGrid1->hasLayers(); });
+    // No condition on the layers: the grid has no status line, so "Расчет" says what is missing.
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addCheck(EditGlub, Check::Depth, QStringLiteral("глубины заложения"));

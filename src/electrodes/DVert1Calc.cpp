@@ -10,10 +10,15 @@ namespace dvert1 {
 double ComputeR(double ro0, double k, double l, double d, double t, double& ro)
 {
     ro = num::round(ro0 * k, 5);
+    return num::round(Resistance(ro, l, d, t), 2);
+}
+
+double Resistance(double ro, double l, double d, double t)
+{
     const long double L = l, T = t;
     const long double s = L * std::log(4 * L / d) + (L + T) * std::log((L + T) / (L + 2 * T))
                           + T * std::log(2 * T / (L + 2 * T)) - 0.307L * L;
-    return num::round(static_cast<double>(s * (ro / 2 / std::numbers::pi_v<long double> / L / L)), 2);
+    return static_cast<double>(s * (ro / 2 / std::numbers::pi_v<long double> / L / L));
 }
 
 QString CalculationLine(const QString& ro, const QString& l, double d, const QString& t, const QString& r)

@@ -213,7 +213,7 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TDGlubLayerFor
                        static_cast<QWidget*>(EditDa)})
         addRequiredField(f);
     if (EditGlub) addRequiredField(EditGlub);
-    addRequiredCondition([this] { return LayerGrid1->hasLayers(); });
+    // No condition on the layers: the grid has no status line, so "Расчет" says what is missing.
     addCheck(pFrame->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
     addCheck(pFrame->ComboGrunt, Check::Filled, QStringLiteral("типа грунта"));
     addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));

@@ -152,6 +152,10 @@ TGorSetN1F::TGorSetN1F(QWidget* parent)
         if (show) msg::error(problem);
         return false;
     });
+    // A grid of 25 × 25 m: (H1э − T)/√S stays within 0,1 for an upper layer down to 3,2 m, where
+    // the common 15 × 10 m grid needs one thinner than 1,9 m.
+    EditA->setText(QStringLiteral("5"));
+    EditB->setText(QStringLiteral("5"));
     resize(1340, 690);  // the method's derived values beside the inputs
 }
 

@@ -118,7 +118,8 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent)
     EditT = row(QStringLiteral("EditT"), QStringLiteral("T - глубина заложения сетки, м:"), QStringLiteral("0,7"), {}, &lblRangeT,
                 QStringLiteral("глубины заложения сетки"));
     spins(EditT, QStringLiteral("btnT"), false);
-    EditLv = row(QStringLiteral("EditLv"), QStringLiteral("Lв - длина вертикального электрода, м:"), QStringLiteral("5"), {},
+    // 2,5 m: the default grid's 20 rods stand 2,5 m apart, and c/Lв must be 1 .. 4.
+    EditLv = row(QStringLiteral("EditLv"), QStringLiteral("Lв - длина вертикального электрода, м:"), QStringLiteral("2,5"), {},
                  &lblRangeLv, QStringLiteral("длины вертикального электрода"));
     spins(EditLv, QStringLiteral("btnLv"), false);
     EditNv = row(QStringLiteral("EditNv"), QStringLiteral("Nв - кол-во вертикальных электродов, шт.:"), QStringLiteral("16"), {},

@@ -326,6 +326,13 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("N болта"), QStringLiteral("Xi, м"), QStringLiteral("Yi, м"),
                                             QStringLiteral("Zi, м"), QStringLiteral("Ki")});
     SpinNbChange();
+    // The default eight bolts stand at the corners and the middles of the sides of a 0,6 m
+    // square, bolt 1 at a corner: the form calculates as it opens.
+    const QStringList xs{"0,3", "0,6", "0,6", "0,6", "0,3", "0", "0"}, ys{"0", "0", "0,3", "0,6", "0,6", "0,6", "0,3"};
+    for (int r = 0; r < StringGrid1->rowCount() && r < xs.size(); ++r) {
+        mkfundut::setCell(StringGrid1, r, 1, xs[r]);
+        mkfundut::setCell(StringGrid1, r, 2, ys[r]);
+    }
     resize(1240, 680);
 }
 

@@ -29,9 +29,11 @@ greben2::Inputs greben2Defaults()
 TEST(Greben2Calc, RodPartsAndTheWholeChain)
 {
     struct Case {
-        double h, l1, l2, peV, rv, r;
+        double h, l1, l2, peV;
+        const char* rv;
+        double r;
     };
-    const Case cases[] = {{2.5, 2, 3, 62.5, 13.03, 3.979}, {0.5, 0, 5, 50, 10.42, 3.423}, {5.5, 5, 0, 100, 20.85, 5.29}};
+    const Case cases[] = {{2.5, 2, 3, 62.5, "13,03", 3.983}, {0.5, 0, 5, 50, "10,42", 3.421}, {5.5, 5, 0, 100, "20,85", 5.283}};
     for (const Case& c : cases) {
         greben2::Inputs in = greben2Defaults();
         in.h = c.h;
@@ -40,13 +42,29 @@ TEST(Greben2Calc, RodPartsAndTheWholeChain)
         EXPECT_DOUBLE_EQ(r.l1, c.l1) << c.h;
         EXPECT_DOUBLE_EQ(r.l2, c.l2) << c.h;
         EXPECT_DOUBLE_EQ(r.peV, c.peV) << c.h;
-        EXPECT_DOUBLE_EQ(r.rv, c.rv) << c.h;
+        EXPECT_EQ(twolayerrod::Shown(r.rv, 2), c.rv) << c.h;
         EXPECT_DOUBLE_EQ(r.lg, 10);
         EXPECT_DOUBLE_EQ(r.peG, 60);
-        EXPECT_DOUBLE_EQ(r.rg, 8.3);
-        EXPECT_DOUBLE_EQ(r.gg, 0.12);
+        EXPECT_EQ(twolayerrod::Shown(r.rg, 2), "8,303");
+        EXPECT_EQ(twolayerrod::Shown(r.gg, 3), "0,1204");
         EXPECT_DOUBLE_EQ(r.ki, 0.716);
         EXPECT_DOUBLE_EQ(r.r, c.r) << c.h;
+    }
+}
+
+// R follows ρ from 1 to 20 000 Ом·м: no conductance or resistance of an element is rounded on
+// the way (to 3 decimals every conductance of rock once came out 0 and R infinite).
+TEST(Greben2Calc, ResistanceFollowsTheSoilsScale)
+{
+    greben2::Inputs in = greben2Defaults();
+    const greben2::Result base = greben2::Calculate(in, greben2Constant(1.2));
+    ASSERT_TRUE(base.ok());
+    for (const double ro1 : {1.0, 3.0, 10.0, 2000.0, 5000.0, 20000.0}) {
+        in.ro01 = ro1, in.ro02 = ro1 / 2;
+        const greben2::Result r = greben2::Calculate(in, greben2Constant(1.2));
+        ASSERT_TRUE(r.ok());
+        const double expected = base.r * ro1 / 100;
+        EXPECT_NEAR(r.r, expected, 0.0005 + 0.005 * expected) << ro1;
     }
 }
 
@@ -70,8 +88,9 @@ TEST(Greben2Calc, QuotedValuesRoundTheCoefficients)
     EXPECT_DOUBLE_EQ(q.b1, 0.92024);
     EXPECT_DOUBLE_EQ(q.b2, 0.22847);
     EXPECT_DOUBLE_EQ(q.ki, 0.716);
-    EXPECT_DOUBLE_EQ(q.gv, 0.077);
-    EXPECT_DOUBLE_EQ(q.gg, 0.12);
+    // The conductances keep 4 significant digits in the texts.
+    EXPECT_EQ(twolayerrod::Shown(q.gv, 3), "0,07675");
+    EXPECT_EQ(twolayerrod::Shown(q.gg, 3), "0,1204");
 }
 
 TEST(Greben2Calc, LimitsInTheirOrderAndAtTheirBounds)

@@ -50,7 +50,7 @@ TEST_F(Greben2, CalculationDerivedFieldsAndOrder)
     EXPECT_EQ((QStringList{form->EditP1_P2->text(), form->EditL->text(), form->EditH_Lv->text(), form->EditT_Lv->text(),
                            form->EditA_Lv->text()}),
               (QStringList{"2", "10", "0,5", "0,1", "1"}));
-    EXPECT_EQ(form->EditVS1->text(), "4,476");
+    EXPECT_EQ(form->EditVS1->text(), "4,484");
     const QStringList lines = memo();
     EXPECT_TRUE(lines.contains("Вертикальный электрод располагается в двух слоях земли."));
     EXPECT_TRUE(lines.contains("L1в = H-T = 2,5-0,5 = 2 м."));
@@ -222,7 +222,7 @@ TEST_F(Greben2, ReportsPerBranch)
     EXPECT_FALSE(text.contains("Заключение"));
     EXPECT_TRUE(text.contains("Длина вертикального электрода: Lв = 5 м."));
     EXPECT_TRUE(text.contains("L = (3-1)*5 = 10 м."));
-    EXPECT_TRUE(crossing.contains("] = 4,476 Ом."));
+    EXPECT_TRUE(crossing.contains("] = 4,484 Ом."));
     const QString pictures = report(true);
     EXPECT_TRUE(pictures.contains("Коэффициент использования:"));
     EXPECT_FALSE(pictures.contains("Kи = B1 / m"));

@@ -145,26 +145,44 @@ TEST_F(Kontur2F1, DefaultsCalculationAndOrder)
 
     form->btnScore->click();
     EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
-    // Rв 13,03 → Gв 0,077; ρэ/ρ2 1,848 of gz2_1land → Rг 21,75 → Gг 0,046; Kи 0,575.
-    EXPECT_EQ(form->EditVS1->text(), "3,535");
+    // Rв 13,03 → Gв 0,07675; ρэ/ρ2 1,848 of gz2_1land → Rг 21,75 → Gг 0,04598; Kи 0,575.
+    EXPECT_EQ(form->EditVS1->text(), "3,542");
     EXPECT_TRUE(form->ButtonFrame1->btnReport->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
     const QStringList lines = memo();
     for (const char* line :
          {"Вертикальный электрод располагается в двух слоях земли.", "L1в = H-T = 2,5-0,5 = 2 м.", "L2в = Lв-L1в = 5-2 = 3 м.",
-          "pэ_в = 5 / (2/100+3/50) = 62,5 Ом м.", "Gв = 1 / Rв = 1 / 13,03 = 0,077 1/Ом.",
+          "pэ_в = 5 / (2/100+3/50) = 62,5 Ом м.", "Gв = 1 / Rв = 1 / 13,03 = 0,07675 1/Ом.",
           "Расчетный диаметр горизонтальных элементов: Dг = 0,5*В = 0,02 м.", "pэ_b = 1,848*50 = 92,4 Ом м.",
           "A/B = 5 / 5 = 1.", "H/Lв = 2,5 / 5 = 0,5.", "s/Lв = 5 / 5 = 1.",
-          "Rо = 1 / [0,575*(4*0,077+2*0,046+2*0,046)] = 3,535 Ом."})
+          "Rо = 1 / [0,575*(4*0,07675+2*0,04598+2*0,04598)] = 3,542 Ом."})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     // Both coefficients are "1": no correction lines.
     EXPECT_FALSE(form->Memo1->toPlainText().contains("Kп1"));
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
-              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,535"}));
+              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,542"}));
     const int l1 = MemoParamList.indexOf("L1в");
     ASSERT_GT(l1, 0);
     EXPECT_EQ(MemoParamList.mid(l1, 5), (QStringList{"L1в", "2", "Длина части вертикального электрода в нижнем слое земли",
                                                      "L2в", "3"}));
+}
+
+// R follows ρ from 1 to 20 000 Ом·м: no conductance or resistance of an element is rounded on
+// the way (to 3 decimals every conductance of rock once came out 0 and R infinite).
+TEST_F(Kontur2F1, ResistanceFollowsTheSoilsScale)
+{
+    kontur2f1::Input in;
+    in.ro01 = 100, in.k1 = 1, in.ro02 = 50, in.k2 = 1;
+    in.dv = 0.016, in.dg = 0.02, in.h = 2.5, in.t = 0.5, in.lv = 5, in.s = 5;
+    const kontur2f1::Result base = kontur2f1::Calculate(in);
+    ASSERT_TRUE(base.ok) << base.problem.toStdString();
+    for (const double ro1 : {1.0, 3.0, 10.0, 2000.0, 5000.0, 20000.0}) {
+        in.ro01 = ro1, in.ro02 = ro1 / 2;
+        const kontur2f1::Result r = kontur2f1::Calculate(in);
+        ASSERT_TRUE(r.ok) << r.problem.toStdString();
+        const double expected = base.r * ro1 / 100;
+        EXPECT_NEAR(r.r, expected, 0.0005 + 0.005 * expected) << ro1;
+    }
 }
 
 TEST_F(Kontur2F1, EqualLayersTakeTheOneKiRow)
@@ -276,11 +294,11 @@ TEST_F(Kontur2F1, ReportsRecomputeTheElements)
          {"- верхний слой: суглинок; мощность (толщина) Н = 2,5 м; удельное сопротивление ρ1 = 100 Ом м;\n",
           "удельное сопротивление ρ2 = 50 Ом м; поправочный коэффициент 1,0; с учетом поправочного коэффициента ρ2 = 50*1,0 = 50 Ом м.",
           "Отношение удельных сопротивлений слоев грунта: ρ1/ρ2 = 100/50 = 2.", " = H - T = 2,5 - 0,5 = 2 м;",
-          " = 5 - 2 = 3 м.", "ρЭ_В = 5 / (2/100 + 3/50) = 62,5 Ом м.", "Gв = 1 / 13,03 = 0,077 1/Ом.",
+          " = 5 - 2 = 3 м.", "ρЭ_В = 5 / (2/100 + 3/50) = 62,5 Ом м.", "Gв = 1 / 13,03 = 0,07675 1/Ом.",
           "сталь полосовая 0,04x0,004 м с шириной полосы В = 0,04 м, что соответствует диаметру Dг = 0,5*B =0,02 м.",
           "Rг_а = 92,4/(2*3,14*5) * [Ln(5 2/(0,5*0,02)) + 2*0,5/5 - 0,5*(2*0,5/5) 2 - 0,61] = 21,75 Ом.",
           "A/B = 5 / 5 = 1.", "H/Lв = 2,5 / 5 = 0,5.", "s/Lв = 5 / 5 = 1.",
-          "R = 1 / [0,575*(4*0,077+2*0,046+2*0,046)] = 3,535 Ом."})
+          "R = 1 / [0,575*(4*0,07675+2*0,04598+2*0,04598)] = 3,542 Ом."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
     // The formulas drawn as pictures leave only their lead texts.
     const QString pictures = report(true);

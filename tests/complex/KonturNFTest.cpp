@@ -69,11 +69,11 @@ TEST_F(KonturN, LayersThroughTheToolbarAndTheCalculation)
 {
     form->EditS->setText("100");
     addLayers({konturNLayer("100", "2")});
-    // One layer: its N is shown, ρэ and the calculation wait for the second.
+    // One layer: its N is shown, ρэ and the calculation wait for the second, and "Расчет" says so.
     EXPECT_EQ(form->LayerGrid1->cell(1, 5), "0,651");
     EXPECT_EQ(form->EditPekv->text(), "");
-    EXPECT_FALSE(form->btnScore->isEnabled());
-    form->Calculate(true);
+    ASSERT_TRUE(form->btnScore->isEnabled());
+    form->btnScore->click();
     EXPECT_EQ(rec.texts(), QStringList{"Многослойный грунт должен иметь не менее двух слоев."});
 
     addLayers({konturNLayer("50", "2")});

@@ -362,8 +362,9 @@ TEST_F(UGlubNap, TheExampleAndTheEmptyGrid)
 
     form->LayerGrid1->setCurrentRow(1);
     form->LayerGrid1->btnDeleteClick();
-    EXPECT_FALSE(form->btnScore->isEnabled());
-    form->Calculate(true);
+    // The grid has no status line: "Расчет" stays enabled and says what is missing.
+    ASSERT_TRUE(form->btnScore->isEnabled());
+    form->btnScore->click();
     EXPECT_EQ(rec.texts(), QStringList{"Заполните таблицу параметров слоев основного грунта."});
     EXPECT_EQ(form->EditPsr->text(), "");
     EXPECT_EQ(form->EditVS1->text(), "");

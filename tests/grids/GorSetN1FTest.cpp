@@ -44,37 +44,48 @@ protected:
         GorSetNFixture<TGorSetN1F>::SetUp();
         roundSteel();
     }
+    // The grid of 15 × 10 m (cells 3 × 2 m) that the cases below were worked out on.
+    void cells3By2()
+    {
+        typeGrid("3", "2", "5", "5", "0,7");
+        form->UpdateAreaAndLength();
+    }
 };
 
 }  // namespace
 
+// The default grid of 25 × 25 m calculates with an upper layer of 1,5 m and of 3 m: (H1э − T)/√S
+// stays within 0,1 (the grid of 15 × 10 m once refused the 3 m layer).
 TEST_F(GorSetN1, DefaultGridAndItsCalculation)
 {
-    EXPECT_EQ(form->EditS->text(), "150");
-    EXPECT_EQ(form->EditL->text(), "150");
-    EXPECT_EQ(form->EditM->text(), "5,124");
-    EXPECT_EQ(form->EditD_S->text(), "0,0009798");
-    EXPECT_EQ(form->EditT_S->text(), "0,05715");
+    EXPECT_EQ(form->EditS->text(), "625");
+    EXPECT_EQ(form->EditL->text(), "300");
+    EXPECT_EQ(form->EditM->text(), "5");
+    EXPECT_EQ(form->EditD_S->text(), "0,00048");
+    EXPECT_EQ(form->EditT_S->text(), "0,028");
     EXPECT_FALSE(form->EditL_S->isVisibleTo(form));
+    setLayers({layer("суглинок", "100", "3"), layer("песок", "300", "30")});
+    EXPECT_EQ(calculate(), "");
+    EXPECT_EQ(form->EditH_T_S->text(), "0,092");
     twoLayers();
     ASSERT_EQ(calculate(), "");
-    // Hрасч = 0,2·150 + 0,7 capped at 10: H1э = H1 = 1,5, the rest in the sand.
+    // Hрасч = 0,2·300 + 0,7 capped at 10: H1э = H1 = 1,5, the rest in the sand.
     EXPECT_EQ(form->EditHe1->text(), "1,5");
     EXPECT_EQ(form->EditPe1_Pe2->text(), "0,333");
-    EXPECT_EQ(form->EditH_T_S->text(), "0,0653197");
+    EXPECT_EQ(form->EditH_T_S->text(), "0,032");
     // The three lookups with the values the form shows, and R from them.
-    const double ap = *coef::InterpolateGorSet1Ap(0.0009798, 5.124).value;
-    const double dh = *coef::InterpolateGorSet1DH(0.05715, 5.124).value;
-    const double pep2 = *coef::InterpolateGorSet1PeP2(0.333, 5.124, 0.0653197).value;
+    const double ap = *coef::InterpolateGorSet1Ap(0.00048, 5).value;
+    const double dh = *coef::InterpolateGorSet1DH(0.028, 5).value;
+    const double pep2 = *coef::InterpolateGorSet1PeP2(0.333, 5, 0.032).value;
     EXPECT_EQ(form->EditKoefA->text(), num::general(ap));
     EXPECT_EQ(form->EditdH->text(), num::general(dh));
     EXPECT_EQ(form->EditPe_Pe2->text(), num::general(pep2));
     const double pe = num::parseOr(num::format("0.##", pep2 * 300), 0);
     EXPECT_EQ(form->EditPe->text(), num::general(pe));
-    const QString r = num::general(num::round(ap * dh * pe / std::sqrt(150.0), 2));
+    const QString r = num::general(num::round(ap * dh * pe / std::sqrt(625.0), 2));
     EXPECT_EQ(form->EditVS1->text(), r);
     EXPECT_EQ(form->EditRaschet->text(), "R = " + form->EditKoefA->text() + " * " + form->EditdH->text() + " * "
-                                             + form->EditPe->text() + " / Корень(150) = " + r + " Ом");
+                                             + form->EditPe->text() + " / Корень(625) = " + r + " Ом");
 }
 
 TEST_F(GorSetN1, ChecksInTheirOrderWithTheirBounds)
@@ -133,6 +144,7 @@ TEST_F(GorSetN1, EmptyTableAndConstructionAreRefusedFirst)
 
 TEST_F(GorSetN1, RangeLabelsOfTheMethod)
 {
+    cells3By2();
     twoLayers();
     ASSERT_EQ(calculate(), "");
     // T: 0,001·√150 .. 0,2·√150 narrowed to H1э − 0,1·√150 (below 0: 0) .. H1э − 0,005·√150.
@@ -244,6 +256,7 @@ TEST_F(GorSetN1, SweepSkipsAGridBeyondSixteenCells)
 
 TEST_F(GorSetN1, ALookupWithoutACellGivesNoResult)
 {
+    cells3By2();
     twoLayers();
     ASSERT_EQ(calculate(), "");
     // m = 5,124 lies between the stored 5 and 6; one of them gone for D/√S 0,0005 .. 0,001.
@@ -258,6 +271,7 @@ TEST_F(GorSetN1, ALookupWithoutACellGivesNoResult)
 
 TEST_F(GorSetN1, ReportsTellTheMethod)
 {
+    cells3By2();
     twoLayers();
     ASSERT_EQ(calculate(), "");
     form->ButtonFrame1->btnPicture->setChecked(false);

@@ -44,16 +44,22 @@ protected:
 
 }  // namespace
 
-TEST_F(VertSet, DefaultsRefuseTheSpacingUntilTheRodsShorten)
+// The default rods of 2,5 m keep c/Lв within 1 .. 4 (rods of 5 m once refused the default grid),
+// and rods of 5 m are refused with the method's words.
+TEST_F(VertSet, DefaultsCalculateAndLongerRodsAreRefused)
 {
     EXPECT_EQ(form->EditS->text(), "150");
     EXPECT_EQ(form->EditLg->text(), "150");
     EXPECT_EQ(form->EditNv->text(), "20");
     EXPECT_EQ(form->EditC->text(), "2,5");
-    EXPECT_EQ(form->EditC_Lv->text(), "0,5");
-    EXPECT_EQ(form->EditTotn->text(), "0,4654");
+    EXPECT_EQ(form->EditC_Lv->text(), "1");
+    EXPECT_EQ(form->EditTotn->text(), "0,2613");
     setLayers({layer("суглинок", "100", "30")});
     rec.clear();
+    form->Calculate(true);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+    form->EditLv->setText("5");
     form->Calculate(true);
     EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Отношение среднего расстояния между вертикальными электродами к длине "
                                        "вертикального электрода c/Lв должно быть в пределах от 1 до 4."});

@@ -64,15 +64,19 @@ TEST_F(VertSetN1, DefaultGeometryAndRangeLabels)
     EXPECT_EQ(form->EditM->text(), "5,124");
     EXPECT_EQ(form->EditNv->text(), "20");
     EXPECT_EQ(form->EditC->text(), "2,5");
-    EXPECT_EQ(form->EditC_Lv->text(), "0,5");
-    EXPECT_EQ(form->EditLv_S->text(), "0,408248");
+    EXPECT_EQ(form->EditC_Lv->text(), "1");
+    EXPECT_EQ(form->EditLv_S->text(), "0,204124");
     EXPECT_EQ(form->EditT_S->text(), "0,05715");
-    EXPECT_EQ(form->lblRangeA->text(), "(8 .. 30)");
-    EXPECT_EQ(form->lblRangeNv->text(), "(3 .. 10)");
+    EXPECT_EQ(form->lblRangeA->text(), "(3 .. 18)");
+    EXPECT_EQ(form->lblRangeNv->text(), "(5 .. 20)");
     EXPECT_EQ(form->lblRangeLv->text(), "(0,625 .. 2,5)");
     EXPECT_EQ(form->lblRangeT->text(), "(0,012 .. 1,225)");
+    // The default rods of 2,5 m are within c/Lв 1 .. 4; rods of 5 m are refused.
     setLayers({kLoam30});
     rec.clear();
+    form->Calculate(true);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    form->EditLv->setText("5");
     form->Calculate(true);
     ASSERT_FALSE(rec.texts().isEmpty());
     EXPECT_TRUE(rec.texts().last().contains("c/Lв должно быть в пределах от 1 до 4")) << rec.texts().join("|").toStdString();

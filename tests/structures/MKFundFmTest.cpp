@@ -42,11 +42,19 @@ QString mkFundCell(TMKFundFm* form, int row, int column)
 
 }  // namespace
 
-TEST_F(MKFund, DefaultGridStopsAtItsFirstEmptyRow)
+// The default eight bolts (corners and middles of a 0,6 m square) calculate; an emptied grid
+// stops at its first row.
+TEST_F(MKFund, DefaultGridCalculatesAndAnEmptyOneStopsAtItsFirstRow)
 {
     EXPECT_EQ(form->StringGrid1->rowCount(), 7);
     EXPECT_EQ(mkFundCell(form, 0, 0), "2");
     EXPECT_EQ(mkFundCell(form, 6, 0), "8");
+    EXPECT_EQ((QStringList{mkFundCell(form, 3, 1), mkFundCell(form, 3, 2), mkFundCell(form, 6, 1), mkFundCell(form, 6, 2)}),
+              (QStringList{"0,6", "0,6", "0", "0,3"}));
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "57,14");
+    form->btnClear->click();
     form->btnScore->click();
     EXPECT_EQ(rec.texts(), QStringList{"Заполнение хотя бы одной из ячеек строки в столбцах 2 .. 4 (Xi, Yi, Zi) обязательно."});
     EXPECT_EQ(form->EditVS1->text(), "");

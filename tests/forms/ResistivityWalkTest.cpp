@@ -1,0 +1,295 @@
+// Every calculation form bound to the registry, calculated at its defaults and again with every
+// resistivity of its inputs multiplied by one factor: each soil's Кп, each layer's Кп (through
+// the form's own layer toolbar and dialog) and the other resistivities a method holds. R and the
+// equivalent resistivities shown must follow by the same factor, within the shown digits and
+// 0,5 %: a rounding inside a calculation that depends on the soil's scale fails here.
+#include "CalcForm.h"
+#include "ComplexForms.h"
+#include "ConstructorForms.h"
+#include "ElectrodeForms.h"
+#include "FormData.h"
+#include "FormRegistry.h"
+#include "GridForms.h"
+#include "LayerGrid.h"
+#include "LayerGridPair.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "StandardForms.h"
+#include "StructureForms.h"
+#include "TestEntry.h"
+#include "TestSupport.h"
+#include "pFrame.h"
+#include "pFrameGV.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// Resistivities a method holds beside its soils and an editable ρэ (EditPekv), by form class.
+const QHash<QString, QStringList>& otherResistivities()
+{
+    static const QHash<QString, QStringList> extra{
+        // the upper layer and the concrete around the bolts
+        {QStringLiteral("TMKFundFm"), {QStringLiteral("EditP1"), QStringLiteral("EditPb")}},
+        // the sleepers, the ballast and the road bed
+        {QStringLiteral("TGDPolFrm"), {QStringLiteral("EditPsh"), QStringLiteral("EditPb"), QStringLiteral("EditPp")}}};
+    return extra;
+}
+
+// Inputs set before the first calculation, so that ×50 stays within the method: sleepers of
+// 45 000 Ом·м would leave the largest input, and the trestle's table of Rвх ends at Rп = 10 Ом км
+// (ρэ about 1 800 Ом·м).
+const QHash<QString, QList<QPair<QString, QString>>>& baseInputs()
+{
+    static const QHash<QString, QList<QPair<QString, QString>>> base{
+        {QStringLiteral("TGDPolFrm"), {{QStringLiteral("EditPsh"), QStringLiteral("10000")}}},
+        {QStringLiteral("TEstakFm"), {{QStringLiteral("EditPekv"), QStringLiteral("20")}}}};
+    return base;
+}
+
+// Forms whose R does not follow ρ by their method, with the part that does: the trestle's input
+// resistance comes from a table over the transition resistance Rп and the length (the metal's
+// own impedance Zo stays), while Rп follows ρ.
+const QHash<QString, QString>& proportionalPart()
+{
+    static const QHash<QString, QString> part{{QStringLiteral("TEstakFm"), QStringLiteral("EditRp")}};
+    return part;
+}
+
+// The equivalent resistivities a form shows beside R.
+const QStringList& shownResistivities()
+{
+    static const QStringList names{QStringLiteral("EditPe"), QStringLiteral("EditPe_v"), QStringLiteral("EditPe_g"),
+                                   QStringLiteral("EditPekv")};
+    return names;
+}
+
+QString resistivityScaled(const QString& text, double factor)
+{
+    return num::general(num::round(num::parseOr(text, 0) * factor, 10));
+}
+
+// Half a unit of the last digit the text shows, at least of the second decimal.
+double resistivityHalfDigit(const QString& text)
+{
+    const qsizetype comma = text.indexOf(u',');
+    const qsizetype decimals = comma < 0 ? 0 : text.size() - comma - 1;
+    return 0.5 * std::pow(10.0, -std::max<qsizetype>(decimals, 2));
+}
+
+// The soil layers of a form, scaled by one factor through its own toolbar and dialog.
+class ResistivityLayers {
+public:
+    explicit ResistivityLayers(TCalcForm* form) : form_(form) {}
+
+    // Two layers (loam 3 m over sand) wherever a grid is empty.
+    void give()
+    {
+        for (TLayerGridPair* pair : form_->findChildren<TLayerGridPair*>()) {
+            if (pair->hasLayers()) continue;
+            for (const layers::LayerRow& row : loamOverSand()) {
+                layers::LayerRow g = row;
+                g.k = QStringLiteral("1,2");
+                g.ro = resistivityScaled(g.ro0, 1.2);
+                pair->layerDialog = [row, g] { return std::optional(std::pair{row, g}); };
+                pair->btnAdd->click();
+            }
+        }
+        for (TLayerGrid* grid : singleGrids()) {
+            if (grid->hasLayers()) continue;
+            for (const layers::LayerRow& row : loamOverSand()) {
+                grid->layerDialog = [row] { return std::optional<layers::LayerRow>(row); };
+                grid->btnAddClick();
+            }
+        }
+    }
+    bool empty() const
+    {
+        for (TLayerGridPair* pair : form_->findChildren<TLayerGridPair*>())
+            if (!pair->hasLayers()) return true;
+        for (TLayerGrid* grid : singleGrids())
+            if (!grid->hasLayers()) return true;
+        return false;
+    }
+    // A status line beside an empty grid that the user sees.
+    bool statusShown() const
+    {
+        for (TLayerGrid* grid : form_->findChildren<TLayerGrid*>())
+            if (grid->lblPrim && grid->lblPrim->isVisibleTo(grid) && !grid->lblPrim->text().isEmpty()) return true;
+        return false;
+    }
+    // The layers as they stand now, the base of every factor.
+    void keep()
+    {
+        pairs_.clear();
+        grids_.clear();
+        for (TLayerGridPair* pair : form_->findChildren<TLayerGridPair*>())
+            if (pair->hasLayers()) pairs_.append({pair, pair->rows(TLayerGridPair::V), pair->rows(TLayerGridPair::G)});
+        for (TLayerGrid* grid : singleGrids())
+            if (grid->hasLayers()) grids_.append({grid, grid->rows()});
+    }
+    // Every layer edited with its Кп multiplied by `factor`.
+    void scale(double factor)
+    {
+        for (const auto& [pair, v, g] : pairs_)
+            for (int i = 0; i < v.size(); ++i) {
+                const auto answer = std::pair{scaledRow(v[i], factor), scaledRow(g[i], factor)};
+                pair->setCurrentRow(i + 1);
+                pair->layerDialog = [answer] { return std::optional(answer); };
+                pair->btnEdit->click();
+            }
+        for (const auto& [grid, rows] : grids_)
+            for (int i = 0; i < rows.size(); ++i) {
+                const layers::LayerRow row = scaledRow(rows[i], factor);
+                grid->setCurrentRow(i + 1);
+                grid->layerDialog = [row] { return std::optional<layers::LayerRow>(row); };
+                grid->btnEditClick();
+            }
+    }
+
+private:
+    static QList<layers::LayerRow> loamOverSand()
+    {
+        return {layers::LayerRow{"суглинок", "100", "1", "100", "3", "", ""},
+                layers::LayerRow{"песок", "300", "1", "300", "20", "", ""}};
+    }
+    static layers::LayerRow scaledRow(layers::LayerRow row, double factor)
+    {
+        row.k = resistivityScaled(row.k, factor);
+        row.ro = num::general(num::round(num::parseOr(row.ro0, 0) * num::parseOr(row.k, 0), 5));
+        return row;
+    }
+    // The grids of their own, not the halves of a pair.
+    QList<TLayerGrid*> singleGrids() const
+    {
+        QList<TLayerGrid*> out;
+        for (TLayerGrid* grid : form_->findChildren<TLayerGrid*>())
+            if (!isInPair(grid)) out << grid;
+        return out;
+    }
+    static bool isInPair(QWidget* w)
+    {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<TLayerGridPair*>(p)) return true;
+        return false;
+    }
+
+    struct PairRows {
+        TLayerGridPair* pair;
+        layers::LayerRows v, g;
+    };
+    struct GridRows {
+        TLayerGrid* grid;
+        layers::LayerRows rows;
+    };
+    TCalcForm* form_;
+    QList<PairRows> pairs_;
+    QList<GridRows> grids_;
+};
+
+class ResistivityWalk : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
+        electrodes::registerForms();
+        constructor::registerForms();
+        grids::registerForms();
+        complex::registerForms();
+        structures::registerForms();
+        standard::registerForms();
+    }
+    void TearDown() override { testsupport::FormData::close(); }
+    testsupport::FormData data;
+    msg::Recorder rec;
+};
+
+TEST_P(ResistivityWalk, ResistanceFollowsEveryResistivity)
+{
+    const app::CalcForm* entry = app::calcFormByRecord(GetParam());
+    ASSERT_TRUE(entry);
+    const QString text = entry->listText();
+    if (!app::registeredForms().contains(text)) GTEST_SKIP() << "not built yet";
+    auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
+    if (!form) GTEST_SKIP() << "not a calculation form";
+    formactivation::windowActivated(form);
+
+    const QString className = QLatin1String(form->metaObject()->className());
+    for (const auto& [name, value] : baseInputs().value(className))
+        if (auto* e = form->findChild<QLineEdit*>(name)) e->setText(value);
+    QLineEdit* result = form->resultField();
+    ASSERT_TRUE(result);
+    const auto calculate = [&] {
+        rec.clear();
+        form->Calculate(true);
+        return !result->text().isEmpty();
+    };
+    ResistivityLayers layers(form);
+    if (!calculate()) {
+        // An empty layer table says what is missing: on "Расчет", or beside the grid.
+        if (layers.empty()) {
+            auto* score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+            rec.clear();
+            if (score && score->isEnabled()) score->click();
+            EXPECT_TRUE(!rec.boxes().empty() || layers.statusShown()) << "an empty layer table says nothing";
+        }
+        layers.give();
+        ASSERT_TRUE(calculate()) << "the defaults do not calculate: " << rec.texts().join("|").toStdString();
+    }
+    ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    layers.keep();
+
+    QList<QPair<QLineEdit*, QString>> inputs;
+    for (TSoilFrame* soil : form->findChildren<TSoilFrame*>()) {
+        if (soil->EditPKV) inputs.append({soil->EditPKV, soil->EditPKV->text()});
+        if (auto* gv = qobject_cast<TFrameP_GV*>(soil)) inputs.append({gv->EditPKG, gv->EditPKG->text()});
+    }
+    if (auto* pekv = form->findChild<QLineEdit*>(QStringLiteral("EditPekv")); pekv && !pekv->isReadOnly())
+        inputs.append({pekv, pekv->text()});
+    for (const QString& name : otherResistivities().value(className)) {
+        auto* e = form->findChild<QLineEdit*>(name);
+        ASSERT_TRUE(e) << name.toStdString();
+        inputs.append({e, e->text()});
+    }
+    QLineEdit* followed = result;
+    if (const QString part = proportionalPart().value(className); !part.isEmpty())
+        followed = form->findChild<QLineEdit*>(part);
+    ASSERT_TRUE(followed);
+    QList<QPair<QLineEdit*, QString>> shown{{followed, followed->text()}};
+    for (const QString& name : shownResistivities())
+        if (auto* e = form->findChild<QLineEdit*>(name); e && !e->text().isEmpty()) shown.append({e, e->text()});
+
+    for (const double factor : {2.0, 50.0}) {
+        SCOPED_TRACE(text.toStdString() + " ×" + std::to_string(int(factor)));
+        for (const auto& [edit, base] : inputs) edit->setText(resistivityScaled(base, factor));
+        layers.scale(factor);
+        ASSERT_TRUE(calculate()) << rec.texts().join("|").toStdString();
+        EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        for (const auto& [edit, base] : shown) {
+            const double expected = num::parseOr(base, 0) * factor;
+            const double got = num::parseOr(edit->text(), 0);
+            const double tolerance = factor * resistivityHalfDigit(base) + resistivityHalfDigit(edit->text()) + 0.005 * expected;
+            EXPECT_NEAR(got, expected, tolerance) << edit->objectName().toStdString() << " = " << edit->text().toStdString()
+                                                  << " at ×1 " << base.toStdString();
+        }
+    }
+    form->close();
+}
+
+std::string resistivityWalkName(const ::testing::TestParamInfo<int>& info)
+{
+    const app::CalcForm* f = app::calcFormByRecord(info.param);
+    return f ? f->className.toStdString() + "_" + std::to_string(info.param) : std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, ResistivityWalk, ::testing::Range(1, 81), resistivityWalkName);
+
+}  // namespace
