@@ -12,7 +12,6 @@
 #include "FormWidgets.h"
 #include "HakelParts.h"
 #include "InputChecks.h"
-#include "KIUnit.h"
 #include "KitData.h"
 #include "LayerModelForm.h"
 #include "Messages.h"
@@ -330,8 +329,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     setInapplicableAdvice(QStringLiteral("Проверьте параметры горизонтальных электродов и наполнителя."));
     setSavedCalculation(hakgor::Tip, QStringLiteral("Заземляющее устройство 1."));
     // The utilisation coefficients the calculation reads, and the scheme's first scale.
-    ButtonFrame1->btnKI->setEnabled(true);
-    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
+    offerUtilisationTables();
     ButtonFrame1->cmbScale->setCurrentIndex(ButtonFrame1->cmbScale->findText(QStringLiteral("150")));
     for (QWidget* f : std::initializer_list<QWidget*>{pFrameNap->ComboGrunt, pFrameNap->EditRo0, pFrameNap->EditPKV,
                                                       frmSech1->cmbSech, frmSech1->cmbDiam, EditC, EditGlub, EditTo, EditDe,
@@ -876,7 +874,6 @@ void THakGorF::ShowSyncMark() { LayerGrid1->ShowModelSyncMark(lblSinhrPe1, lblSi
 
 // --- the bill of materials ----------------------------------------------------------------------------
 
-void THakGorF::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
 
 void THakGorF::ButtonFrame1btnSpecifikationClick()
 {

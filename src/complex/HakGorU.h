@@ -90,7 +90,6 @@ public:
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
     void ButtonFrame1btnParPodborClick() override;
-    void ButtonFrame1btnKIClick() override;
     void ButtonFrame1btnSpecifikationClick() override;
     void ButtonFrame1btnAutoScoreClick() override;
     void ButtonFrame1btnLinkParamClick() override;

@@ -11,7 +11,6 @@
 #include "FormWidgets.h"
 #include "HakelParts.h"
 #include "InputChecks.h"
-#include "KIUnit.h"
 #include "KitData.h"
 #include "LayerModelForm.h"
 #include "Messages.h"
@@ -224,8 +223,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     setInapplicableAdvice(QStringLiteral("Проверьте параметры вертикальных электродов, наполнителя и горизонтального проводника."));
     setSavedCalculation(hakvert::Tip, QStringLiteral("Заземляющее устройство 1."));
     // The utilisation coefficients the calculation reads, and the scheme's first scale.
-    ButtonFrame1->btnKI->setEnabled(true);
-    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
+    offerUtilisationTables();
     ButtonFrame1->cmbScale->setCurrentIndex(ButtonFrame1->cmbScale->findText(QStringLiteral("150")));
     for (QWidget* f : std::initializer_list<QWidget*>{pFrameNap->ComboGrunt, pFrameNap->EditRo0, pFrameNap->EditPKV,
                                                       frmSechG->cmbSech, frmSechG->cmbDiam, EditC, EditGlub, EditDv, EditLv,
@@ -419,7 +417,6 @@ bool THakVertF::Compute()
 
 // --- the bill of materials ----------------------------------------------------------------------------
 
-void THakVertF::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
 
 void THakVertF::ButtonFrame1btnSpecifikationClick()
 {

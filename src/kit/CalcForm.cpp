@@ -2,6 +2,7 @@
 
 #include "EUFrame.h"
 #include "InputChecks.h"
+#include "KIUnit.h"
 #include "KitData.h"
 #include "KitHooks.h"
 #include "Messages.h"
@@ -407,6 +408,17 @@ void TCalcForm::ButtonFrame1btnKorGruntClick()
         if (s.frame->GetListMode() != 0) s.frame->FillConstructions();
     reselectSections(kept);
     UpdateButtons();
+}
+
+void TCalcForm::offerUtilisationTables()
+{
+    ButtonFrame1->btnKI->setEnabled(true);
+    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
+}
+
+void TCalcForm::ButtonFrame1btnKIClick()
+{
+    TKIForm::instance()->exec();
 }
 
 void TCalcForm::ButtonFrame1btnParPodborClick()

@@ -122,6 +122,10 @@ public:
     // required resistance and sweep nothing.
     void addFitPopupField(QLineEdit* field);
 
+    // --- reference tables ------------------------------------------------------------------
+    // The bar's table button opens the utilisation-coefficient tables the calculation reads.
+    void offerUtilisationTables();
+
     // --- similar calculations --------------------------------------------------------------
     // An item of the bar's popup that opens another form beside this one.
     void addSibling(const QString& itemName, const QString& caption, const QString& className,
@@ -156,6 +160,7 @@ public:
     void ButtonFrame1btnGruntClick() override;
     void ButtonFrame1btnMaterialClick() override;
     void ButtonFrame1btnKorGruntClick() override;
+    void ButtonFrame1btnKIClick() override;
     void ButtonFrame1btnParPodborClick() override;
     void ButtonFrame1btnSaveClick() override;
     void ButtonFrame1btnLoadClick() override;

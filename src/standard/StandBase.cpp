@@ -3,7 +3,6 @@
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormWidgets.h"
-#include "KIUnit.h"
 #include "KitHooks.h"
 #include "MemoUnit.h"
 #include "Messages.h"
@@ -358,7 +357,6 @@ std::vector<FitHost::SweepColumn> TStandBase::linkedColumns(const QString& name,
 
 // --- commands --------------------------------------------------------------------------------------
 
-void TStandBase::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
 
 bool TStandBase::ButtonFrame1btnMemoClick()
 {

@@ -74,7 +74,6 @@ public:
     // The main view, the view from the left and the plan; none when the picker was cancelled.
     virtual std::vector<draw::Bitmap> drawSchemeViews(int scale, bool& cancelled) = 0;
 
-    void ButtonFrame1btnKIClick() override;
     bool ButtonFrame1btnMemoClick() override;
     void ButtonFrame1btnViewSchemaClick() override;
     void ButtonFrame1btnLinkParamClick() override;

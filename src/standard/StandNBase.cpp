@@ -69,7 +69,7 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     ButtonFrame1->setObjectName(QStringLiteral("ButtonFrame1"));
     ButtonFrame1->btnLinkParam->setToolTip(QStringLiteral("Синхронизация изменения связанных параметров"));
     ButtonFrame1->btnAutoScore->setToolTip(QStringLiteral("Режим авторасчета"));
-    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
+    offerUtilisationTables();
     ButtonFrame1->btnSpecifikation->setEnabled(true);
     settings_ = stand::Settings::fromParams();
 

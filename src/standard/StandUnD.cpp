@@ -493,7 +493,7 @@ void TStandFmD::ActivateFields()
         // The tables are shared with the single-electrode forms: the titles are set anew here.
         dlg::setColumns(grid, columns);
     }
-    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
+    offerUtilisationTables();
     ComputeRatiosAndLg();
     UpdateRangeLv();
     UpdateRangeS();

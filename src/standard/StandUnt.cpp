@@ -399,7 +399,7 @@ void TStandFrm::ActivateFields()
 {
     ComboRazmChange();
     ShowKIMessages = true;
-    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
+    offerUtilisationTables();
     UpdateRangeLv();
     UpdateRangeS();
     UpdateRangeNv();

@@ -11,7 +11,6 @@
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "InputChecks.h"
-#include "KIUnit.h"
 #include "KitData.h"
 #include "LayerModelForm.h"
 #include "MemoUnit.h"
@@ -194,8 +193,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     setInapplicableAdvice(QStringLiteral("Проверьте параметры железобетонных стоек и горизонтального проводника."));
     setSavedCalculation(fundsvn::Tip, QStringLiteral("Железобетонные фундаменты в многослойной земле 1."));
     // The utilisation coefficients the calculation reads, and the scheme's first scale.
-    ButtonFrame1->btnKI->setEnabled(true);
-    ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования"));
+    offerUtilisationTables();
     ButtonFrame1->cmbScale->setCurrentIndex(ButtonFrame1->cmbScale->findText(QStringLiteral("200")));
     for (QWidget* f : std::initializer_list<QWidget*>{frmSechG->cmbSech, frmSechG->cmbDiam, EditGlub, EditKb, EditLv,
                                                       EditRasV})
@@ -310,7 +308,6 @@ fundsvn::Inputs TFundSvNF::calcInputs() const
 
 // --- linked parameters ----------------------------------------------------------------------------
 
-void TFundSvNF::ButtonFrame1btnKIClick() { TKIForm::instance()->exec(); }
 
 void TFundSvNF::applyLinkedS()
 {

@@ -55,7 +55,6 @@ public:
     void ButtonFrame1btnCopyClick() override;
     void ButtonFrame1btnPasteClick() override;
     void ButtonFrame1btnParPodborClick() override;
-    void ButtonFrame1btnKIClick() override;
     bool PopupMenu1Popup() override;
     void SweepFrom(QWidget* source, bool withTable);
     QString closeVetoName() const override;

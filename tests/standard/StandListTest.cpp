@@ -2,15 +2,19 @@
 // smallest screen and closes again without a message box.
 #include "FormData.h"
 #include "FormRegistry.h"
+#include "KIUnit.h"
 #include "KitData.h"
 #include "Messages.h"
 #include "StandardForms.h"
 #include "TestEntry.h"
 #include "TestSupport.h"
+#include "btnFrame.h"
+#include "CalcForm.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -41,6 +45,35 @@ TEST(StandList, OpensModallyFromItsLineAndFitsTheScreen)
     EXPECT_LE(minimum.width(), 1366);
     EXPECT_LE(minimum.height(), 728);
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    app::destroyForms();
+    app::tearDownData();
+}
+
+// Every standard device reads utilisation coefficients: its bar opens their tables.
+TEST(StandList, EveryStandardDeviceOpensTheUtilisationTables)
+{
+    testsupport::FormData data;
+    QString error;
+    ASSERT_TRUE(data.open(&error)) << error.toStdString();
+    standard::registerForms();
+    for (const char* cls : {"TStandFrm", "TStandFmD", "TStandNFm", "TStandNFm1", "TStanNapNF"}) {
+        SCOPED_TRACE(cls);
+        auto* form = qobject_cast<TCalcForm*>(app::formByClass(QString::fromLatin1(cls)));
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::processEvents();
+        TButtonFrame* bar = form->ButtonFrame1;
+        ASSERT_TRUE(bar->btnKI->isEnabled());
+        EXPECT_EQ(bar->btnKI->toolTip(), "Таблицы коэффициентов использования");
+        bool shown = false;
+        testsupport::whenShown(TKIForm::instance(), [&shown] {
+            shown = true;
+            TKIForm::instance()->reject();
+        });
+        bar->btnKI->click();
+        EXPECT_TRUE(shown);
+        form->hide();
+    }
     app::destroyForms();
     app::tearDownData();
 }
