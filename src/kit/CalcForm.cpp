@@ -4,6 +4,7 @@
 #include "InputChecks.h"
 #include "KitData.h"
 #include "KitHooks.h"
+#include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "ScreenFit.h"
@@ -292,6 +293,9 @@ bool TCalcForm::CheckInputs(bool show)
 {
     for (const auto& c : checks_)
         if (!c.run(show)) return false;
+    // Every layer grid of the form, whatever the form declared: a Кп of 0 is never calculated.
+    for (const TLayerGrid* g : findChildren<TLayerGrid*>())
+        if (!g->checkCoefficients(show)) return false;
     return true;
 }
 
