@@ -169,6 +169,13 @@ void TCalcForm::bindInput(QLineEdit* edit)
     connect(edit, &QLineEdit::textChanged, this, [this] { inputChanged(); });
 }
 
+void TCalcForm::bindUserInput(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+        if (HasInputFocus(edit)) inputChanged();
+    });
+}
+
 void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name)
 {
     checks_.append({[field, kind, name](bool show) {
