@@ -212,7 +212,7 @@ TGorNapFm::TGorNapFm(QWidget* parent) : THorizForm(horizontalTexts(formTexts()),
     addFitRangeField(Edit_dL, 2, [this] { return halfLengthsName(true); });
     addFitRangeField(EditDa, 2, gornapun::FillDiameter);
 
-    finishRod();
+    finishRod(true);  // L and T are linked: each steps only under the user's hand
     addStoredEdit(EditGlub, QStringLiteral("S"), QStringLiteral("Глубина заложения, м:"));
     addStored(QStringLiteral("A"), QStringLiteral("Разность полудлин, м:"), [this] { return QVariant(Edit_dL->text()); },
               [this](const QString& t) { Edit_dL->setText(t); });

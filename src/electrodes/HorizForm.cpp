@@ -108,7 +108,9 @@ THorizForm::THorizForm(const Texts& texts, Depth depth, QWidget* parent) : TRodF
                 UpdateRangeLabelL();
             });
         }
-        bindInput(EditGlub);
+        // Linked, L and T step only under the user's hand: the link's own write is no second step.
+        if (depth == Depth::Linked) bindUserInput(EditGlub);
+        else bindInput(EditGlub);
     }
 }
 
@@ -154,7 +156,7 @@ void THorizForm::finishHorizontal(const QString& ownClass)
     setInapplicableAdvice(QStringLiteral("Проверьте длину, диаметр и глубину заложения заземлителя."));
     if (EditGlub) addStoredEdit(EditGlub, QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"));
     if (!ownClass.isEmpty()) AddHorizontalSiblings(*this, ownClass, false);
-    finishRod();
+    finishRod(depthMode_ == Depth::Linked);
 }
 
 double THorizForm::depth() const { return EditGlub ? num::parseOr(EditGlub->text(), 0) : 0; }
@@ -192,11 +194,10 @@ void THorizForm::EditGlubChange()
 void THorizForm::ButtonFrame1btnLinkParamClick()
 {
     if (depthMode_ != Depth::Linked || !ButtonFrame1->btnLinkParam->isChecked()) return;
-    if (HasInputFocus(EditGlub)) {
-        EditGlubChange();
-        return;
-    }
-    RunFocused(EditDlina, [this] { EditDlinaChange(); });
+    // The link as if the focused edit (else L) had just changed, then its one step.
+    if (HasInputFocus(EditGlub)) EditGlubChange();
+    else RunFocused(EditDlina, [this] { EditDlinaChange(); });
+    AutoStep();
 }
 
 void THorizForm::ActivateFields()

@@ -121,10 +121,11 @@ int TRodForm::addInputRow(QLabel* l, QWidget* field, TSpinButton* s1, TSpinButto
     return AddInputGridRow(inputs_, l, field, s1, s2, s3);
 }
 
-void TRodForm::finishRod()
+void TRodForm::finishRod(bool lengthByUser)
 {
     addStoredEdit(EditDlina, QStringLiteral("L"), length_.stored);
-    bindInput(EditDlina);
+    if (lengthByUser) bindUserInput(EditDlina);
+    else bindInput(EditDlina);
     resize(861, 409);
     if (!ownSoil_) return;
     FitOffer l{lengthName_, length_.begin, length_.end, QStringLiteral("1"), QStringLiteral("double"), length_.minimum,

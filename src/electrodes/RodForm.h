@@ -91,7 +91,8 @@ protected:
     int addInputRow(QLabel* label, QWidget* field, TSpinButton* s1 = nullptr, TSpinButton* s2 = nullptr,
                     TSpinButton* s3 = nullptr);
     // Call at the end of the form's constructor: the stored L, the fitted parameters, result row.
-    void finishRod();
+    // `lengthByUser`: L's change runs the automatic step only while the user edits it.
+    void finishRod(bool lengthByUser = false);
 
     // The depth row of a rod's top below the inputs so far: Label3 with `caption`, EditGlub
     // ("0,7", checked as a number while typed and on leaving) and its spin buttons.

@@ -5,6 +5,7 @@
 #include "KIUnit.h"
 #include "KitData.h"
 #include "KitHooks.h"
+#include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "ScreenFit.h"
@@ -169,6 +170,13 @@ void TCalcForm::bindInput(QLineEdit* edit)
     connect(edit, &QLineEdit::textChanged, this, [this] { inputChanged(); });
 }
 
+void TCalcForm::bindUserInput(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+        if (HasInputFocus(edit)) inputChanged();
+    });
+}
+
 void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name)
 {
     checks_.append({[field, kind, name](bool show) {
@@ -293,6 +301,9 @@ bool TCalcForm::CheckInputs(bool show)
 {
     for (const auto& c : checks_)
         if (!c.run(show)) return false;
+    // Every layer grid of the form, whatever the form declared: a Кп of 0 is never calculated.
+    for (const TLayerGrid* g : findChildren<TLayerGrid*>())
+        if (!g->checkCoefficients(show)) return false;
     return true;
 }
 

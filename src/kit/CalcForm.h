@@ -70,6 +70,9 @@ public:
     void setCopyWithSave(bool on) { copyWithSave_ = on; }
     // An input of the form itself: its change runs the automatic-mode step.
     void bindInput(QLineEdit* edit);
+    // The same only while the user edits it (it or its spin buttons have the focus): a text the
+    // program writes there (a link, a load, a paste, a write-back) runs no step.
+    void bindUserInput(QLineEdit* edit);
 
     // Ordered input checks. Every number is also held to MaxInputValue (InputChecks.h); a
     // depth is refused below 0 with the one negative-depth message, PositiveDepth at 0 too.

@@ -6,6 +6,7 @@
 #include "SpinStep.h"
 
 #include <QResizeEvent>
+#include <algorithm>
 
 TCountEdit::TCountEdit(QWidget* parent, const QString& name, int minValue, int maxValue, int value, const QString& noun)
     : QLineEdit(QString::number(value), parent), min_(minValue), max_(maxValue), noun_(noun)
@@ -18,7 +19,18 @@ TCountEdit::TCountEdit(QWidget* parent, const QString& name, int minValue, int m
     arrows_->setCursor(Qt::ArrowCursor);
     connect(arrows_, &TSpinButton::upClick, this, [this] { step(1); });
     connect(arrows_, &TSpinButton::downClick, this, [this] { step(-1); });
-    BindExitHandler(this, [this] { SpinNExit(true); });
+    BindExitHandler(this, [this] { leave(); });
+}
+
+void TCountEdit::leave()
+{
+    if (SpinNExit(true) || keepOnExit_) return;
+    // After the message the field takes the nearer bound; an empty text stays empty. Digits
+    // beyond any int are a count above the maximum.
+    const QString t = text().trimmed();
+    int v = 0;
+    if (num::tryParseInt(t, v)) setValue(std::clamp(v, min_, max_));
+    else if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) setValue(max_);
 }
 
 void TCountEdit::setRange(int minValue, int maxValue)

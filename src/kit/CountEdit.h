@@ -2,7 +2,8 @@
 // The integer count field of the forms (SpinN): digits only, stepped by 1 with its own arrows
 // within MinValue .. MaxValue, while the user may type any count. Leaving the field checks
 // it: an empty text and a count outside the range are refused with their messages and the
-// focus comes back. The arrows leave a field that holds no count alone.
+// focus comes back; then a count outside the range is brought to the nearer bound, unless the
+// field keeps what was typed (setKeepOnExit). The arrows leave a field that holds no count alone.
 #include <QLineEdit>
 
 class TSpinButton;
@@ -23,6 +24,8 @@ public:
 
     // The exit check: true when the text is a count within the range.
     bool SpinNExit(bool show = true);
+    // Leaving the field with a count out of range keeps it (only the message and the focus).
+    void setKeepOnExit(bool keep) { keepOnExit_ = keep; }
     // "Ошибка. Допустимые значения количества <noun> - <min> .. <max>."
     QString RangeText() const;
 
@@ -31,7 +34,9 @@ protected:
 
 private:
     void step(int delta);
+    void leave();
     int min_, max_;
+    bool keepOnExit_ = false;
     QString noun_;
     TSpinButton* arrows_;
 };

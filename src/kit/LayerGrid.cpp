@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -591,6 +593,25 @@ bool TLayerGrid::checkFilled(bool show) const
     if (hasLayers()) return true;
     if (show) msg::error(QStringLiteral("Заполните таблицу параметров слоев грунта."));
     return false;
+}
+
+bool TLayerGrid::checkCoefficients(bool show) const
+{
+    if (!hasLayers()) return true;
+    const layers::LayerRows layers = rows();
+    for (int i = 0; i < layers.size(); ++i) {
+        double k = 0;
+        if (!num::tryParse(layers[i].k, k) || k > 0) continue;
+        if (show) {
+            msg::error(QStringLiteral("Ошибка. Коэффициент поправки слоя грунта № %1 должен быть больше 0.").arg(i + 1));
+            for (QWidget* w = StringGrid1; w && w != window(); w = w->parentWidget())
+                if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+            StringGrid1->setCurrentCell(i, 2);
+        }
+        return false;
+    }
+    return true;
 }
 
 void TLayerGrid::showSoilsOnCurrentLayer() const

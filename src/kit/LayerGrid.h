@@ -39,6 +39,9 @@ public:
     bool hasLayers() const;
     // hasLayers(), else (with `show`) "Заполните таблицу параметров слоев грунта.".
     bool checkFilled(bool show) const;
+    // Every layer's Кпi above 0 (a stored layer may hold 0 beside the ρ of a former Кп), else
+    // (with `show`) the message naming the layer, its cell made current and its page shown.
+    bool checkCoefficients(bool show) const;
     // The soils reference, opened on the current layer's soil when there is one.
     void showSoilsOnCurrentLayer() const;
     layers::LayerRow row(int row) const;  // 1-based

@@ -75,13 +75,16 @@ bool TLayerDialog::FormCloseQuery()
         return false;
     }
     for (QLineEdit* e : positiveEdits())
-        if (!CheckPositiveFloat(e, QStringLiteral("коэффициента поправки"), true)) return false;
+        if (!CheckPositiveFloat(e, QStringLiteral("коэффициента поправки слоя грунта"), true)) return false;
     TSoilFrame* f = frame();
     const double ro0 = f->GetRo0();
     if (ro0 < f->RMin || ro0 > f->RMax) {
         msg::error(f->rangeMessage());
         return false;
     }
+    // A coefficient small enough gives ρ 0 at the frame's five decimals.
+    for (QLineEdit* e : productEdits())
+        if (!CheckPositiveFloat(e, QStringLiteral("расчетного удельного сопротивления слоя грунта"), true)) return false;
     return true;
 }
 
@@ -101,6 +104,8 @@ TPForm::TPForm(QWidget* parent)
 
 TSoilFrame* TPForm::frame() const { return pFrame1; }
 QList<QLineEdit*> TPForm::requiredEdits() const { return {pFrame1->EditPKV, pFrame1->EditRo0, EditH}; }
+QList<QLineEdit*> TPForm::positiveEdits() const { return {pFrame1->EditPKV}; }
+QList<QLineEdit*> TPForm::productEdits() const { return {pFrame1->EditRo}; }
 
 void TPForm::FormActivate()
 {
@@ -132,6 +137,7 @@ QList<QLineEdit*> TPGVForm::requiredEdits() const
 }
 
 QList<QLineEdit*> TPGVForm::positiveEdits() const { return {FrameP_GV1->EditPKV, FrameP_GV1->EditPKG}; }
+QList<QLineEdit*> TPGVForm::productEdits() const { return {FrameP_GV1->EditRoV, FrameP_GV1->EditRoG}; }
 
 void TPGVForm::FormActivate()
 {

@@ -43,8 +43,10 @@ protected:
     virtual void FormActivate() = 0;
     virtual TSoilFrame* frame() const = 0;
     virtual QList<QLineEdit*> requiredEdits() const = 0;
-    // Coefficients that must be above 0 (a 0 would keep the layer's former ρ).
-    virtual QList<QLineEdit*> positiveEdits() const { return {}; }
+    // Coefficients that must be above 0 (a 0 would keep the layer's former ρ), then the design
+    // resistivities they give, which must be above 0 too.
+    virtual QList<QLineEdit*> positiveEdits() const = 0;
+    virtual QList<QLineEdit*> productEdits() const = 0;
     void finishLayout(QWidget* frameWidget);
 };
 
@@ -58,6 +60,8 @@ public:
 protected:
     TSoilFrame* frame() const override;
     QList<QLineEdit*> requiredEdits() const override;
+    QList<QLineEdit*> positiveEdits() const override;
+    QList<QLineEdit*> productEdits() const override;
 };
 
 class TPGVForm : public TLayerDialog {
@@ -71,6 +75,7 @@ protected:
     TSoilFrame* frame() const override;
     QList<QLineEdit*> requiredEdits() const override;
     QList<QLineEdit*> positiveEdits() const override;
+    QList<QLineEdit*> productEdits() const override;
 };
 
 TPForm* PForm();

@@ -698,8 +698,10 @@ QLineEdit* TTwoModelForm::numberEdit(QWidget* parent, const QString& name, const
 
 void TTwoModelForm::createCountSpin(QWidget* parent, int count, const QString& noun)
 {
-    // Any count may be typed; leaving the field refuses one outside the placement's bounds.
+    // Any count may be typed; leaving the field refuses one outside the placement's bounds and
+    // keeps it for the user to mend.
     SpinNV = new TCountEdit(parent, QStringLiteral("SpinNV"), 2, 100, count, noun);
+    SpinNV->setKeepOnExit(true);
     twoModelPaintGreen(SpinNV);
     connect(SpinNV, &QLineEdit::textChanged, this, [this] { SpinNVChange(); });
 }

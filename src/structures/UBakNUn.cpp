@@ -89,7 +89,7 @@ TUBakNFm::TUBakNFm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     setObjectName(QStringLiteral("UBakNFm"));
     EditDlina->setText(QStringLiteral("3"));
     lblDV->setText(QStringLiteral("L - глубина заложения бака, м:"));
-    lblH_T_L->setToolTip(QStringLiteral("Относительная глубина заложения бака"));
+    afterReduction();
     Label7->setToolTip(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта, Ом м"));
     btnPotencial->hide();
     for (QToolButton* b : {ButtonFrame1->btnShodScore, ButtonFrame1->btnSpecifikation, ButtonFrame1->btnMaterial,
@@ -208,6 +208,8 @@ void TUBakNFm::EditDiamChange()
 void TUBakNFm::afterReduction()
 {
     lblH_T_L->setText(model_.realLayers ? QStringLiteral("Н1/L:") : QStringLiteral("Н1э/L:"));
+    // The reduction writes the rods' hint; the tank keeps its own.
+    lblH_T_L->setToolTip(QStringLiteral("Относительная глубина заложения бака"));
 }
 
 bool TUBakNFm::realLayerMode() const

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -161,6 +162,10 @@ TEST_F(HakVertForm, TheCountIsHeldToThePlacementsBounds)
         rec.clear();
         EXPECT_EQ(form->SpinNV->SpinNExit(true), c.message.isEmpty());
         EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        // Left for real, the count stays for the user to mend.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(form->SpinNV, &out);
+        EXPECT_EQ(form->SpinNV->text(), c.text);
     }
     // The arrows stop at the bound; a count typed outside gives no result.
     form->SpinNV->arrows()->clickUp();

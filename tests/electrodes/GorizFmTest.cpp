@@ -140,6 +140,35 @@ TEST_F(Goriz, LinkActsOnTheUsersOwnEdits)
     EXPECT_EQ(form->lblRangeT->text(), "( T < 1 )");
 }
 
+TEST_F(Goriz, OneTypedEditOneStepAndNoneForTheProgramsWrites)
+{
+    // Кп 0: every calculation refuses with its message, so the messages count the steps.
+    set("10", "1,5");
+    form->pFrame->EditPKV->setText("0");
+    form->ButtonFrame1->btnLinkParam->setChecked(true);
+    form->ButtonFrame1->btnAutoScore->setChecked(true);
+    rec.clear();
+    type(form->EditDlina, "5");
+    EXPECT_EQ(form->EditGlub->text(), "1,15");  // the link wrote T: no second step
+    EXPECT_EQ(rec.texts(), QStringList{"Значение коэффициента поправки должно быть больше 0."});
+    // L and T written by the program (a load, a paste, a write-back) leave the shown result
+    // alone; that code calculates itself.
+    form->pFrame->EditPKV->setText("1");
+    form->ButtonFrame1->btnAutoScore->setChecked(false);
+    form->btnScore->click();
+    const QString r = form->EditVS1->text();
+    ASSERT_FALSE(r.isEmpty());
+    form->btnScore->setFocus();
+    rec.clear();
+    form->EditDlina->setText("6");
+    form->EditGlub->setText("0,8");
+    EXPECT_EQ(form->EditVS1->text(), r);
+    // Typed, each clears it.
+    type(form->EditGlub, "0,7");
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
 TEST_F(Goriz, SaveLoadAndTheSecondMethodsRecordsApart)
 {
     set("5", "0,7");

@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -199,6 +201,22 @@ TEST_F(ULuchTest, ResultFunctionAndCountRange)
         EXPECT_TRUE(form->EditVS1->text().isEmpty());
     }
     EXPECT_EQ(form->ButtonFrame1->PopupMenuScore->actions().value(0)->objectName(), "popUGorizFm");
+}
+
+TEST_F(ULuchTest, LeavingTheCountOutOfRangeBringsTheNearerBound)
+{
+    setRod(form, "100", "1", "сталь круглая", "0,01", "5");
+    form->ButtonFrame1->btnAutoScore->setChecked(true);
+    for (auto [typed, bound, nn] : {std::tuple{"101", "100", "111,32"}, {"1", "2", "0,69"}}) {
+        form->SpinN->setText(typed);
+        rec.clear();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(form->SpinN, &out);
+        EXPECT_EQ(rec.texts().value(0), "Ошибка. Допустимые значения количества лучей - 2 .. 100.") << typed;
+        EXPECT_EQ(form->SpinN->text(), bound);
+        EXPECT_EQ(form->EditN_n->text(), nn);  // calculated with the bound
+        EXPECT_FALSE(form->EditVS1->text().isEmpty());
+    }
 }
 
 TEST_F(ULuchTest, ReportWritesEveryTermOfTheFunction)

@@ -91,6 +91,30 @@ TEST(KitDialogs, LayerDialogPresetsAndOkChecks)
     Layer = {};
 }
 
+TEST(KitDialogs, LayerDialogRefusesAZeroCoefficientAndAZeroResistivity)
+{
+    KitTestDb db;
+    msg::Recorder rec;
+    TPForm d;
+    Layer = {true, "Узкий", "55", "1", "4"};
+    d.FormActivate();
+    EXPECT_EQ(d.pFrame1->EditRo->text(), "55");
+    struct Case {
+        const char* k;
+        QString message;
+    };
+    // Кп 0 leaves the former ρ beside it; a Кп small enough gives ρ 0.
+    for (const Case& c : {Case{"0", "Значение коэффициента поправки слоя грунта должно быть больше 0."},
+                          Case{"0,00000001", "Значение расчетного удельного сопротивления слоя грунта должно быть больше 0."},
+                          Case{"2", {}}}) {
+        rec.clear();
+        d.pFrame1->EditPKV->setText(c.k);
+        EXPECT_EQ(d.FormCloseQuery(), c.message.isEmpty()) << c.k;
+        EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.k;
+    }
+    Layer = {};
+}
+
 TEST(KitDialogs, TwoCoefficientLayerDialogRefusesAZeroCoefficient)
 {
     KitTestDb db;

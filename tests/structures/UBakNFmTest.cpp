@@ -47,6 +47,7 @@ TEST_F(UBakN, RoundTankInOneThickLayer)
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditH_T_L->text(), "1");
+    EXPECT_EQ(form->lblH_T_L->toolTip(), "Относительная глубина заложения бака");  // not the rods' hint
     EXPECT_EQ(form->EditPe->text(), "100");
     EXPECT_EQ(form->EditVS1->text(), "10,95");
     EXPECT_EQ(form->EditRaschet->text(),
@@ -100,6 +101,8 @@ TEST_F(UBakN, ChecksOfTheModel)
     form->Calculate(true);
     EXPECT_EQ(rec.texts().value(0), "Ошибка. Относительная глубина заложения вертикального заземлителя (H1-Tо)/L "
                                     "должна быть в пределах от 0,05 до 4.");
+    EXPECT_EQ(form->lblH_T_L->text(), "Н1/L:");
+    EXPECT_EQ(form->lblH_T_L->toolTip(), "Относительная глубина заложения бака");
     // An empty L: the shared check names the tank's depth.
     form->EditDlina->setText("");
     rec.clear();
