@@ -26,19 +26,20 @@ QString TableOf(const QString& zo)
     return QString();
 }
 
-double ComputeRo(double pekv, double d, double t)
-{
-    return d >= t ? num::round(0.3 * pekv / d, 2) : num::round(pekv / t, 2);
-}
+double ComputeRo(double pekv, double d, double t) { return d >= t ? 0.3 * pekv / d : pekv / t; }
 
-double ComputeRp(double ro, double a, double pekv) { return num::round((ro * a + 1.5 * pekv) * 0.001, 2); }
+double ComputeRp(double ro, double a, double pekv) { return (ro * a + 1.5 * pekv) * 0.001; }
+
+QString RoText(double ro) { return num::general(num::round(ro, 2)); }
+
+QString RpText(double rp) { return num::general(num::round(rp, 4)); }
 
 InputResistance LookupInputResistance(const QString& table, double l, double rp)
 {
     InputResistance res;
     const auto pointText = [](double x) { return num::general(x).replace(u',', u'.'); };
     res.message = QStringLiteral("Ошибка. Значение Rвх для L = %1 км и Rп = %2 Ом км в таблице не определено.")
-                      .arg(pointText(l), pointText(rp));
+                      .arg(pointText(l), pointText(num::round(rp, 4)));
     const coef::Table* member = coef::inputResistance(table);
     if (!member) return res;
     QSqlQuery q = db::query(QStringLiteral("select Max(L),Min(L),Max(Rp),Min(Rp) from %1").arg(member->table));

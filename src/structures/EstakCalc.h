@@ -13,10 +13,15 @@ QString ZoText(int kind, int pipes);
 // "1,5" → Z15, "0,75" → Z075, "0,5" → Z05; empty for any other text.
 QString TableOf(const QString& zo);
 
-// Ro = 0,3·ρэ/D when D ≥ T, else ρэ/T; 2 decimals.
+// Both follow ρэ and stay unrounded, so the table's Rвх is read at the Rп of the soil as it is;
+// the form shows Ro to 2 and Rп to 4 decimals.
+// Ro = 0,3·ρэ/D when D ≥ T, else ρэ/T.
 double ComputeRo(double pekv, double d, double t);
-// Rп = (Ro·a + 1,5·ρэ)·0,001, 2 decimals (Ом км).
+// Rп = (Ro·a + 1,5·ρэ)·0,001 (Ом км).
 double ComputeRp(double ro, double a, double pekv);
+// The texts of Ro and Rп as the form shows them.
+QString RoText(double ro);
+QString RpText(double rp);
 
 // Rвх of the table for L (km) and Rп: the exact row unrounded, else the bracketing rows
 // interpolated (2 decimals). None when the point lies outside the table or the rows form no

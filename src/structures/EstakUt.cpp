@@ -314,8 +314,8 @@ bool TEstakFm::Compute()
 {
     const Results r = computeResistance(FieldNumber(EditL), FieldNumber(EditPekv), FieldNumber(EditRazmer), FieldNumber(EditGlub),
                                         FieldNumber(EditRas));
-    EditR0->setText(num::general(r.ro));
-    EditRp->setText(num::general(r.rp));
+    EditR0->setText(estak::RoText(r.ro));
+    EditRp->setText(estak::RpText(r.rp));
     // Without Rвх the form keeps Ro and Rп on show; the empty result disables what needs it.
     if (!r.rvh) {
         msg::error(r.message);
@@ -477,8 +477,8 @@ void TEstakFm::FitWriteBack(const FitOutcome& outcome)
         ClearResult();
         return;
     }
-    EditR0->setText(num::general(fitLast_.ro));
-    EditRp->setText(num::general(fitLast_.rp));
+    EditR0->setText(estak::RoText(fitLast_.ro));
+    EditRp->setText(estak::RpText(fitLast_.rp));
     EditRvh->setText(num::general(*fitLast_.rvh));
     FillCalcOrder();
 }

@@ -189,7 +189,7 @@ bool TGDPolFrm::Compute()
     const double r = gdpol::ComputeR(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), FieldNumber(EditPsh), FieldNumber(EditPb),
                                      FieldNumber(EditHp), FieldNumber(EditPp), FieldNumber(EditL), ro, rp);
     EditVS1->setText(num::general(r));
-    EditRp->setText(num::general(rp));
+    EditRp->setText(gdpol::RpText(rp));
     FillCalcOrder();
     return true;
 }
@@ -250,7 +250,7 @@ void TGDPolFrm::FitWriteBack(const FitOutcome& outcome)
         return;
     }
     EditVS1->setText(num::general(outcome.r));
-    EditRp->setText(num::general(fitRp_));
+    EditRp->setText(gdpol::RpText(fitRp_));
     FillCalcOrder();
 }
 

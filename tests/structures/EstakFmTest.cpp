@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "EUFrame.h"
+#include "EstakCalc.h"
 #include "EstakUt.h"
 #include "HistUnt1.h"
 #include "NumText.h"
@@ -37,6 +38,17 @@ QString reportText()
 }
 
 }  // namespace
+
+// Ro and Rп follow ρэ from 1 to 20 000 Ом·м: at 1 Ом·м Rп is 0,0055 Ом км, no longer 0,01.
+TEST(EstakCalc, TransitionResistanceFollowsTheSoil)
+{
+    const double perOhmMetre = estak::ComputeRp(estak::ComputeRo(100, 2.6, 6), 24, 100) / 100;
+    for (const double pekv : {1.0, 3.0, 37.0, 1000.0, 20000.0}) {
+        const double rp = estak::ComputeRp(estak::ComputeRo(pekv, 2.6, 6), 24, pekv);
+        EXPECT_NEAR(rp, perOhmMetre * pekv, 1e-12 * pekv) << pekv;
+    }
+    EXPECT_EQ(estak::RpText(estak::ComputeRp(estak::ComputeRo(37, 2.6, 6), 24, 37)), "0,2035");
+}
 
 TEST_F(Estak, DefaultsGiveRoRpAndTheTableValueWithTheCalculationOrder)
 {

@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "DiagForm.h"
 #include "EUFrame.h"
+#include "GDPolCalc.h"
 #include "GDPolUnt.h"
 #include "HistUnt1.h"
 #include "NumText.h"
@@ -24,6 +25,21 @@ namespace {
 using GDPol = NaturalFixture<TGDPolFrm>;
 
 }  // namespace
+
+// R follows every resistivity of the track from a hundredth of the defaults up: Rп is no longer
+// rounded to 2 decimals on the way (0,07 for 0,0733).
+TEST(GDPolCalc, ResistanceFollowsTheResistivities)
+{
+    double ro = 0, rp = 0;
+    const double base = gdpol::ComputeR(100, 1, 45000, 5000, 0.5, 1000, 0.01, ro, rp);
+    for (const double f : {0.01, 0.03, 2.0, 20.0}) {
+        const double r = gdpol::ComputeR(100 * f, 1, 45000 * f, 5000 * f, 0.5, 1000 * f, 0.01, ro, rp);
+        EXPECT_NEAR(r, base * f, 0.005 + 0.005 * f + 0.005 * base * f) << f;
+    }
+    gdpol::ComputeR(1, 1, 450, 50, 0.5, 10, 1, ro, rp);
+    EXPECT_EQ(gdpol::RpText(rp), "0,07");
+    EXPECT_NEAR(rp, 0.0733, 0.0001);
+}
 
 TEST_F(GDPol, DefaultsGiveRpRAndTheCalculationLine)
 {
@@ -93,9 +109,10 @@ TEST_F(GDPol, FittingTheLengthStopsAtTheFirstThatMeetsTheRequirement)
     EXPECT_EQ(form->EditL->text(), "1,9");
     EXPECT_EQ(form->EditVS1->text(), "3,94");
     EXPECT_EQ(form->EditRp->text(), "7,48");
+    // R from Rп as it is (7,47…/1,8), not from the shown 7,48.
     form->EditL->setText("1,8");
     form->btnScore->click();
-    EXPECT_EQ(form->EditVS1->text(), "4,16");
+    EXPECT_EQ(form->EditVS1->text(), "4,15");
 
     // A range down to a zero height or length has no R there, and no division.
     FitHost host = form->fitHost();
