@@ -11,6 +11,7 @@ packages=(
   libzip-dev libsqlite3-dev zip unzip libeigen3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
+  tango-icon-theme
 )
 
 if [ "${1:-}" = "--list" ]; then

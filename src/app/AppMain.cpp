@@ -9,6 +9,7 @@
 #include "MainUnt.h"
 #include "PrimUnit.h"
 #include "QtTranslations.h"
+#include "ScreenFit.h"
 #include "RecordChecks.h"
 #include "SplashUn.h"
 #include "StoreStart.h"
@@ -34,6 +35,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts)
 
     // The main window first: its creation points the alias at the data folder.
     MainForm = new TMainForm;
+    KeepWindowsOnScreen();  // installed first, it runs after the memory has restored a window
     windowmemory::install(MainForm);  // the main window always opens maximised
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (!openStore(alias::dataPath(exeDir) + QStringLiteral("/TolmarZU32.sqlite"))) {

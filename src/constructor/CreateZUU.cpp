@@ -1,5 +1,6 @@
 #include "CreateZUU.h"
 
+#include "BarIcons.h"
 #include "GorProvU.h"
 #include "ObjectU.h"
 #include "OgradaU.h"
@@ -32,6 +33,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,8 +325,20 @@ void TCreateZUF::buildMenus()
 
 namespace {
 
-// A small picture for a tool button: the glyph of the command over the colour of its kind.
-QIcon glyphIcon(const QString& glyph, const QColor& colour)
+// The standard action a command glyph stands for, drawn from the icon theme where it has one.
+QString createZuThemeIcon(const QString& glyph)
+{
+    static const QHash<QString, QString> themed{
+        {QStringLiteral("Н"), QStringLiteral("document-new")},   {QStringLiteral("О"), QStringLiteral("document-open")},
+        {QStringLiteral("+"), QStringLiteral("list-add")},       {QStringLiteral("−"), QStringLiteral("list-remove")},
+        {QStringLiteral("…"), QStringLiteral("document-properties")}, {QStringLiteral("2"), QStringLiteral("edit-copy")},
+        {QStringLiteral("↓"), QStringLiteral("go-bottom")}};
+    return themed.value(glyph);
+}
+
+// A small picture for a tool button: the glyph of the command (the theme's icon of a standard
+// action, else its sign) over the colour of its kind.
+QIcon glyphIcon(const QString& glyph, const QColor& colour, const QString& theme = {})
 {
     QPixmap pm(20, 20);
     pm.fill(Qt::transparent);
@@ -333,6 +347,10 @@ QIcon glyphIcon(const QString& glyph, const QColor& colour)
     g.setPen(Qt::NoPen);
     g.setBrush(colour);
     g.drawRoundedRect(QRectF(1, 1, 18, 18), 3, 3);
+    if (const QIcon icon = theme.isEmpty() ? QIcon() : baricons::themed(theme); !icon.isNull()) {
+        icon.paint(&g, QRect(2, 2, 16, 16));
+        return QIcon(pm);
+    }
     QFont f = g.font();
     f.setPixelSize(glyph.size() > 1 ? 10 : 13);
     f.setBold(true);
@@ -360,7 +378,7 @@ void TCreateZUF::bindButton(QToolBar* bar, const QString& name, const QString& c
     auto* b = new QToolButton(bar);
     b->setObjectName(name);
     b->setText(glyph);
-    b->setIcon(glyphIcon(glyph, kindColour(name)));
+    b->setIcon(glyphIcon(glyph, kindColour(name), createZuThemeIcon(glyph)));
     QAction* a = menu_.value(command);
     b->setToolTip(a ? a->toolTip() : QString());
     if (a)

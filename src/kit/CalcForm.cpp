@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QWindow>
 #include <cmath>
@@ -123,6 +124,7 @@ void TCalcForm::setPicture(QLabel* image, const QString& fileName)
 {
     image_ = image;
     pictureFile_ = fileName;
+    FitPictureToLabel(image);
 }
 
 void TCalcForm::setResult(QLineEdit* result, QAbstractButton* score)
@@ -283,6 +285,13 @@ void TCalcForm::showEvent(QShowEvent* e)
     // Before the first layout: a form larger than a laptop screen scrolls.
     if (!screenFitted_) {
         screenFitted_ = true;
+        // Numbers show whole; what is too wide for the screen wraps; only then does it scroll.
+        HoldNumbersWhole(this);
+        if (auto* order = findChild<QLineEdit*>(QStringLiteral("EditRaschet")))
+            WidenWithText(order, LaptopRoom(this).width() - 160);  // beside its label "Порядок расчета:"
+        // Room for a vertical scroll bar is kept: a form too tall for the screen scrolls down only.
+        WrapLabelsToFit(this, LaptopRoom(this).width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2);
+        resize(size().boundedTo(LaptopRoom(this)).expandedTo(minimumSizeHint().boundedTo(LaptopRoom(this))));
         ScrollWhenTooLarge(this);
     }
     QWidget::showEvent(e);

@@ -9,6 +9,7 @@
 #include "InputChecks.h"
 #include "NumText.h"
 #include "RadioGroup.h"
+#include "ScreenFit.h"
 #include "SizeText.h"
 #include "SpinStep.h"
 #include "WinColor.h"
@@ -24,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -164,7 +167,14 @@ TParPrFrm::TParPrFrm(QWidget* parent) : QDialog(parent)
     for (auto* b : {btnSave, btnCancel, btnHelp}) buttons->addWidget(b);
     box->addLayout(buttons);
     btnSave->setDefault(true);
-    resize(760, 600);
+    // Wide enough for every page and every tab caption (no sideways scroll, no tab arrows),
+    // within the laptop's screen.
+    int wide = PageControl1->tabBar()->sizeHint().width();
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (auto* area = qobject_cast<QScrollArea*>(PageControl1->widget(i)))
+            wide = std::max(wide, area->widget()->sizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+    const QMargins m = box->contentsMargins();
+    resize(std::min(std::max(760, wide + m.left() + m.right() + 8), LaptopRoom(this).width()), 600);
 
     connect(btnSave, &QPushButton::clicked, this, [this] {
         if (btnSaveClick()) accept();

@@ -1,5 +1,6 @@
 #include "btnFrame.h"
 
+#include "BarIcons.h"
 #include "EUFrame.h"
 #include "KitHooks.h"
 #include "MemoUnit.h"
@@ -17,11 +18,15 @@ bool FitBreak = false;
 
 namespace {
 
+// A button's glyph: the standard action's icon of the theme, else the program's own drawing,
+// else the style's icon, else the short text (kept as the button's text in every case).
 struct ButtonDef {
     QToolButton* TButtonFrame::*member;
     const char* name;
     const char* hint;
-    const char* glyph;        // a short text when no standard icon fits
+    const char* glyph;
+    const char* theme;  // a standard action
+    const char* drawn;  // the program's own
     QStyle::StandardPixmap icon;
     bool toggle, down;
 };
@@ -40,27 +45,27 @@ TButtonFrame::TButtonFrame(QWidget* parent, const QString& name) : QFrame(parent
     row->setSpacing(1);
 
     const ButtonDef defs[] = {
-        {&TButtonFrame::btnSave, "btnSave", "Сохранить параметры расчета в таблице базы данных", "", QStyle::SP_DialogSaveButton, false, false},
-        {&TButtonFrame::btnLoad, "btnLoad", "Загрузить параметры расчета из таблицы базы данных", "", QStyle::SP_DialogOpenButton, false, false},
-        {&TButtonFrame::btnCopy, "btnCopy", "Копировать параметры расчета в оперативную память", "К", NoIcon, false, false},
-        {&TButtonFrame::btnPaste, "btnPaste", "Вставить параметры расчета из оперативной памяти", "В", NoIcon, false, false},
-        {&TButtonFrame::btnReport, "btnReport", "Экспорт отчета в Microsoft Word", "W", NoIcon, false, false},
-        {&TButtonFrame::btnNewReport, "btnNewReport", "Экспорт отчета в Microsoft Word (многоэтажные формулы)", "W²", NoIcon, false, false},
-        {&TButtonFrame::btnPodbor, "btnPodbor", "Подбор параметров", "П", NoIcon, false, false},
-        {&TButtonFrame::btnParPodbor, "btnParPodbor", "Настройка параметров подбора", "Н", NoIcon, false, false},
-        {&TButtonFrame::btnAutoScore, "btnAutoScore", "Режим авторасчета", "А", NoIcon, true, false},
-        {&TButtonFrame::btnLinkRo, "btnLinkRo", "Синхронизация изменения удельных сопротивлений грунта (воды) и электроустановки", "ρ", NoIcon, true, false},
-        {&TButtonFrame::btnLinkParam, "btnLinkParam", "Синхронизация изменения связанных параметров", "∞", NoIcon, true, false},
-        {&TButtonFrame::btnFormula, "btnFormula", "Формула и порядок расчета", "f", NoIcon, true, true},
-        {&TButtonFrame::btnEU, "btnEU", "Характеристика электроустановки", "ЭУ", NoIcon, true, true},
-        {&TButtonFrame::btnPicture, "btnPicture", "Экспорт изображения с отчетом в Microsoft Word", "", QStyle::SP_FileDialogContentsView, true, true},
-        {&TButtonFrame::btnMemo, "btnMemo", "Просмотр порядка расчета", "", QStyle::SP_FileDialogDetailedView, false, false},
-        {&TButtonFrame::btnKI, "btnKI", "Таблицы данных", "Т", NoIcon, false, false},
-        {&TButtonFrame::btnGrunt, "btnGrunt", "Справочник удельных сопротивлений грунтов", "Г", NoIcon, false, false},
-        {&TButtonFrame::btnKP, "btnKP", "Справочник климатических районов", "КР", NoIcon, false, false},
-        {&TButtonFrame::btnMaterial, "btnMaterial", "Справочник материалов заземлителей", "М", NoIcon, false, false},
-        {&TButtonFrame::btnKorGrunt, "btnKorGrunt", "Справочник коррозионной активности грунтов", "КА", NoIcon, false, false},
-        {&TButtonFrame::btnSpecifikation, "btnSpecifikation", "Спецификация материалов", "С", NoIcon, false, false},
+        {&TButtonFrame::btnSave, "btnSave", "Сохранить параметры расчета в таблице базы данных", "", "document-save", "", QStyle::SP_DialogSaveButton, false, false},
+        {&TButtonFrame::btnLoad, "btnLoad", "Загрузить параметры расчета из таблицы базы данных", "", "document-open", "", QStyle::SP_DialogOpenButton, false, false},
+        {&TButtonFrame::btnCopy, "btnCopy", "Копировать параметры расчета в оперативную память", "К", "edit-copy", "", NoIcon, false, false},
+        {&TButtonFrame::btnPaste, "btnPaste", "Вставить параметры расчета из оперативной памяти", "В", "edit-paste", "", NoIcon, false, false},
+        {&TButtonFrame::btnReport, "btnReport", "Экспорт отчета в Microsoft Word", "W", "x-office-document", "", NoIcon, false, false},
+        {&TButtonFrame::btnNewReport, "btnNewReport", "Экспорт отчета в Microsoft Word (многоэтажные формулы)", "W²", "", "newreport", NoIcon, false, false},
+        {&TButtonFrame::btnPodbor, "btnPodbor", "Подбор параметров", "П", "", "podbor", NoIcon, false, false},
+        {&TButtonFrame::btnParPodbor, "btnParPodbor", "Настройка параметров подбора", "Н", "", "parpodbor", NoIcon, false, false},
+        {&TButtonFrame::btnAutoScore, "btnAutoScore", "Режим авторасчета", "А", "", "autoscore", NoIcon, true, false},
+        {&TButtonFrame::btnLinkRo, "btnLinkRo", "Синхронизация изменения удельных сопротивлений грунта (воды) и электроустановки", "ρ", "", "linkro", NoIcon, true, false},
+        {&TButtonFrame::btnLinkParam, "btnLinkParam", "Синхронизация изменения связанных параметров", "∞", "", "linkparam", NoIcon, true, false},
+        {&TButtonFrame::btnFormula, "btnFormula", "Формула и порядок расчета", "f", "", "formula", NoIcon, true, true},
+        {&TButtonFrame::btnEU, "btnEU", "Характеристика электроустановки", "ЭУ", "", "eu", NoIcon, true, true},
+        {&TButtonFrame::btnPicture, "btnPicture", "Экспорт изображения с отчетом в Microsoft Word", "", "image-x-generic", "", QStyle::SP_FileDialogContentsView, true, true},
+        {&TButtonFrame::btnMemo, "btnMemo", "Просмотр порядка расчета", "", "text-x-generic", "", QStyle::SP_FileDialogDetailedView, false, false},
+        {&TButtonFrame::btnKI, "btnKI", "Таблицы данных", "Т", "x-office-spreadsheet", "", NoIcon, false, false},
+        {&TButtonFrame::btnGrunt, "btnGrunt", "Справочник удельных сопротивлений грунтов", "Г", "", "grunt", NoIcon, false, false},
+        {&TButtonFrame::btnKP, "btnKP", "Справочник климатических районов", "КР", "", "kp", NoIcon, false, false},
+        {&TButtonFrame::btnMaterial, "btnMaterial", "Справочник материалов заземлителей", "М", "", "material", NoIcon, false, false},
+        {&TButtonFrame::btnKorGrunt, "btnKorGrunt", "Справочник коррозионной активности грунтов", "КА", "", "korgrunt", NoIcon, false, false},
+        {&TButtonFrame::btnSpecifikation, "btnSpecifikation", "Спецификация материалов", "С", "", "specifikation", NoIcon, false, false},
     };
     const auto make = [&](const ButtonDef& d) {
         auto* b = new QToolButton(this);
@@ -70,8 +75,11 @@ TButtonFrame::TButtonFrame(QWidget* parent, const QString& name) : QFrame(parent
         b->setFixedSize(23, 22);
         // Reached with Tab, never taken by a click: a click must not pull the focus out of a field.
         b->setFocusPolicy(Qt::TabFocus);
-        if (d.icon != NoIcon) b->setIcon(style()->standardIcon(d.icon));
-        else b->setText(QString::fromUtf8(d.glyph));
+        b->setText(QString::fromUtf8(d.glyph));
+        QIcon icon = *d.theme ? baricons::themed(QString::fromUtf8(d.theme)) : QIcon();
+        if (icon.isNull() && *d.drawn) icon = baricons::drawn(QString::fromUtf8(d.drawn));
+        if (icon.isNull() && d.icon != NoIcon) icon = style()->standardIcon(d.icon);
+        if (!icon.isNull()) b->setIcon(icon);
         b->setCheckable(d.toggle);
         b->setChecked(d.down);
         this->*d.member = b;
@@ -98,10 +106,10 @@ TButtonFrame::TButtonFrame(QWidget* parent, const QString& name) : QFrame(parent
     row->addWidget(cmbScale);
 
     const ButtonDef tail[] = {
-        {&TButtonFrame::btnViewSchema, "btnViewSchema", "Просмотр графической схемы", "Сх", NoIcon, false, false},
-        {&TButtonFrame::btnShodScore, "btnShodScore", "Похожие расчеты", "≈", NoIcon, false, false},
-        {&TButtonFrame::btnMetodika, "btnMetodika", "Просмотр методики расчета", "Мт", NoIcon, false, false},
-        {&TButtonFrame::SpeedButton1, "SpeedButton1", "Вызов справки", "?", NoIcon, false, false},
+        {&TButtonFrame::btnViewSchema, "btnViewSchema", "Просмотр графической схемы", "Сх", "", "viewschema", NoIcon, false, false},
+        {&TButtonFrame::btnShodScore, "btnShodScore", "Похожие расчеты", "≈", "", "shodscore", NoIcon, false, false},
+        {&TButtonFrame::btnMetodika, "btnMetodika", "Просмотр методики расчета", "Мт", "", "metodika", NoIcon, false, false},
+        {&TButtonFrame::SpeedButton1, "SpeedButton1", "Вызов справки", "?", "help-browser", "", NoIcon, false, false},
     };
     for (const auto& d : tail) make(d);
     PopupMenuScore = new QMenu(this);
@@ -117,7 +125,7 @@ TButtonFrame::TButtonFrame(QWidget* parent, const QString& name) : QFrame(parent
     Gauge1->setFixedWidth(120);
     Gauge1->hide();
     row->addWidget(Gauge1);
-    btnBreak = make({&TButtonFrame::btnBreak, "btnBreak", "Прервать подбор параметров", "", QStyle::SP_BrowserStop, false, false});
+    btnBreak = make({&TButtonFrame::btnBreak, "btnBreak", "Прервать подбор параметров", "", "process-stop", "", QStyle::SP_BrowserStop, false, false});
     btnBreak->hide();
     row->addStretch(1);
 

@@ -11,10 +11,15 @@ namespace {
 void reparent(QWidget* window, QWidget* parent)
 {
     if (window->parentWidget() == parent) return;
-    const QRect geometry = window->geometry();
+    // Kept by its frame (pos), and only where it was placed: a window never shown is left to
+    // the desktop, which keeps its title bar on the screen.
+    const QPoint frame = window->pos();
+    const QSize size = window->size();
+    const bool placed = window->testAttribute(Qt::WA_Moved);
     const bool visible = window->isVisible();
     window->setParent(parent, window->windowFlags() | Qt::Window);
-    window->setGeometry(geometry);
+    window->resize(size);
+    if (placed) window->move(frame);
     if (visible) window->show();  // setParent hides a window
 }
 

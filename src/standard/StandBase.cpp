@@ -76,7 +76,7 @@ TStandBase::TStandBase(QWidget* parent, const QString& lv, const QString& s) : T
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without a sideways scroll
 
     connect(ComboRazm, &QComboBox::activated, this, [this] { ComboRazmChange(); });
     connect(cmbRazmerRyad, &QComboBox::activated, this, [this] { cmbRazmerRyadChange(); });

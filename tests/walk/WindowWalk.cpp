@@ -12,6 +12,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -119,13 +121,52 @@ void checkOne(QWidget* w, QStringList& out)
     if (need > room + 1) out << describe(w, text, need, room);
 }
 
-void checkVisible(QWidget* root, QWidget* window, QStringList& out)
+// A scroll area of the window's own layout (not a list, a table or a text) that scrolls sideways.
+void checkSideways(QWidget* w, QStringList& out)
+{
+    auto* area = qobject_cast<QScrollArea*>(w);
+    if (!area || !area->widget() || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return;
+    const QWidget* content = area->widget();
+    int need = content->width();
+    if (area->widgetResizable()) {
+        const QSize hint = content->layout() ? content->layout()->totalMinimumSize() : content->minimumSizeHint();
+        need = std::max(content->minimumWidth(), hint.width());
+    }
+    const int room = area->viewport()->width();
+    if (need > room || area->horizontalScrollBar()->isVisible())
+        out << QStringLiteral("%1 %2 scrolls sideways: %3 px in %4 px")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(need)
+                   .arg(room);
+}
+
+void checkVisible(QWidget* root, QWidget* window, QStringList& out, void (*check)(QWidget*, QStringList&))
 {
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->width() <= 0) continue;
         if (w->window() != window) continue;  // a window of its own is walked by itself
-        checkOne(w, out);
+        check(w, out);
     }
+}
+
+// The check over the window as shown and over every page its tab widgets hide.
+QStringList checkPages(QWidget* window, void (*check)(QWidget*, QStringList&))
+{
+    QStringList out;
+    checkVisible(window, window, out, check);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(window)) continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown) continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();  // the page's layout settles
+            checkVisible(tabs->widget(i), window, out, check);
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    out.removeDuplicates();
+    return out;
 }
 
 }  // namespace
@@ -139,24 +180,8 @@ QSize minimumOf(const QWidget* window)
     return m;
 }
 
-QStringList clippedTexts(QWidget* window)
-{
-    QStringList out;
-    checkVisible(window, window, out);
-    // The pages a tab widget hides are walked one by one.
-    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-        if (!tabs->isVisibleTo(window)) continue;
-        const int shown = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (i == shown) continue;
-            tabs->setCurrentIndex(i);
-            QApplication::processEvents();  // the page's layout settles
-            checkVisible(tabs->widget(i), window, out);
-        }
-        tabs->setCurrentIndex(shown);
-    }
-    out.removeDuplicates();
-    return out;
-}
+QStringList clippedTexts(QWidget* window) { return checkPages(window, checkOne); }
+
+QStringList sidewaysScrolls(QWidget* window) { return checkPages(window, checkSideways); }
 
 }  // namespace walk

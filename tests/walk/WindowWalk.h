@@ -15,5 +15,8 @@ QSize minimumOf(const QWidget* window);
 // One line per visible label, button, group box, combo box or edit of the window (every page
 // of its tab widgets) whose text is wider than the room the control gives it.
 QStringList clippedTexts(QWidget* window);
+// One line per scroll area of the window (every page of its tab widgets) that scrolls sideways
+// at the window's present size; lists, tables and texts may.
+QStringList sidewaysScrolls(QWidget* window);
 
 }  // namespace walk

@@ -43,6 +43,7 @@
 #include "ReportWindow.h"
 #include "RoIncUnt.h"
 #include "SelKontU.h"
+#include "ScreenFit.h"
 #include "SelRazUn.h"
 #include "SpecUnit.h"
 #include "StalUnit.h"
@@ -53,12 +54,14 @@
 #include "TestSupport.h"
 #include "UViewShem.h"
 #include "UdelUnit.h"
+#include "ValidCase.h"
 #include "Ugl_Ki_U.h"
 #include "Upr_dopU.h"
 #include "Z05Unit.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
@@ -77,6 +80,9 @@ protected:
         complex::registerForms();
         structures::registerForms();
         standard::registerForms();
+        // Windows are placed by their frame as the program places them, on the laptop's screen.
+        static QObject* placement = KeepWindowsOnScreen(QRect(QPoint(), walk::kScreen));
+        Q_UNUSED(placement);
     }
     void SetUp() override
     {
@@ -90,27 +96,76 @@ protected:
         app::tearDownData();
     }
 
-    // Shows the window as the user would see it, checks it and hides it again.
-    void walk(QWidget* window)
+    // Shows the window as the user would see it, checks it (and runs `more` on it) and hides it
+    // again.
+    void walk(QWidget* window, const std::function<void()>& more = {})
     {
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->objectName().toStdString() + " " + window->windowTitle().toStdString());
         window->show();
         QApplication::processEvents();
-        const QSize minimum = walk::minimumOf(window);
+        // Its frame (title bar and borders) on the screen too.
+        const QMargins frame = WindowFrameMargins(window);
+        const QSize minimum = walk::minimumOf(window).grownBy(frame);
         EXPECT_LE(minimum.width(), walk::kScreen.width());
         EXPECT_LE(minimum.height(), walk::kScreen.height());
-        EXPECT_LE(window->width(), walk::kScreen.width());  // and it opens within the screen
-        EXPECT_LE(window->height(), walk::kScreen.height());
+        // And it opens within the screen: where it was placed, or where the desktop will.
+        QRect opened = window->geometry() + frame;
+        if (!window->testAttribute(Qt::WA_Moved)) opened.moveTopLeft(QPoint());
+        EXPECT_TRUE(QRect(QPoint(), walk::kScreen).contains(opened))
+            << opened.x() << "," << opened.y() << " " << opened.width() << "x" << opened.height();
         const QStringList clipped = walk::clippedTexts(window);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+        const QStringList sideways = walk::sidewaysScrolls(window);
+        EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
         // For a look by eye: TOLMAR_SHOTS=/tmp/shots build/test/bin/test_walk
         if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty()) {
             QDir().mkpath(shots);
             window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, window->objectName()).arg(walked));
         }
+        if (more) more();
         window->hide();
         ++walked;
+    }
+
+    // Nothing scrolls sideways on the whole screen; nothing is clipped once the form calculated,
+    // nor once a sweep wrote a value back.
+    void walkResults(TCalcForm* form)
+    {
+        if (!form) return;
+        const QSize opened = form->size();
+        form->resize(walk::kScreen.shrunkBy(QMargins(0, WindowFrameMargins(form).top(), 0, 0)));  // the title stays
+        QApplication::processEvents();
+        const QStringList sideways = walk::sidewaysScrolls(form);
+        EXPECT_TRUE(sideways.isEmpty()) << "maximised: " << sideways.join(u'\n').toStdString();
+        form->resize(opened);
+        formactivation::windowActivated(form);
+        const bool calculated = testsupport::calculateValidCase(form);
+        EXPECT_TRUE(calculated) << boxes.texts().join(u'|').toStdString();
+        QApplication::processEvents();
+        QStringList clipped = walk::clippedTexts(form);
+        EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
+        shoot(form, QStringLiteral("calculated"));
+        // The first sweep that writes a value back.
+        for (QLineEdit* field : form->findChildren<QLineEdit*>()) {
+            if (!calculated || field->contextMenuPolicy() != Qt::CustomContextMenu || !field->isVisibleTo(form)) continue;
+            const QString before = field->text();
+            form->N1Click(field);
+            if (field->text() == before) continue;
+            QApplication::processEvents();
+            clipped = walk::clippedTexts(form);
+            EXPECT_TRUE(clipped.isEmpty()) << "swept " << field->objectName().toStdString() << ": "
+                                           << clipped.join(u'\n').toStdString();
+            shoot(form, QStringLiteral("swept"));
+            break;
+        }
+        boxes.clear();
+    }
+
+    static void shoot(QWidget* window, const QString& step)
+    {
+        if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty())
+            window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, window->objectName(), step));
     }
 
     QTemporaryDir dir;
@@ -118,9 +173,14 @@ protected:
     int walked = 0;
 };
 
+// Each form also maximised, with the values it shows once it has calculated and once a sweep
+// has written a parameter back.
 TEST_F(WindowWalk, EveryRegisteredFormFitsTheScreenWithNothingClipped)
 {
-    for (const QString& text : app::registeredForms()) walk(app::formByListText(text));
+    for (const QString& text : app::registeredForms()) {
+        auto* form = qobject_cast<TCalcForm*>(app::formByListText(text));
+        walk(form, [this, form] { walkResults(form); });
+    }
     EXPECT_GT(walked, 0);
 }
 

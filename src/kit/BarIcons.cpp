@@ -1,0 +1,52 @@
+#include "BarIcons.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace baricons {
+namespace {
+
+// The folders icon themes live in: Qt's search paths and the data folders of the desktop.
+QStringList iconFolders()
+{
+    QStringList folders = QIcon::themeSearchPaths();
+    folders << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                         QStandardPaths::LocateDirectory);
+    folders.removeDuplicates();
+    return folders;
+}
+
+// The files of the icon in the Tango theme, every size it has.
+QIcon tangoIcon(const QString& name)
+{
+    QIcon icon;
+    for (const QString& folder : iconFolders()) {
+        const QDir theme(folder + QStringLiteral("/Tango"));
+        if (!theme.exists()) continue;
+        for (int size : {16, 22, 24, 32}) {
+            const QString sizeDir = QStringLiteral("%1x%1").arg(size);
+            for (const QString& context : QDir(theme.filePath(sizeDir)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QString file = theme.filePath(sizeDir + u'/' + context + u'/' + name + QStringLiteral(".png"));
+                if (QFileInfo(file).isFile()) icon.addFile(file, QSize(size, size));
+            }
+        }
+        if (!icon.isNull()) break;
+    }
+    return icon;
+}
+
+}  // namespace
+
+QIcon themed(const QString& name)
+{
+    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : tangoIcon(name);
+}
+
+QIcon drawn(const QString& name)
+{
+    const QString file = QStringLiteral(":/glyphs/%1.svg").arg(name);
+    return QFileInfo::exists(file) ? QIcon(file) : QIcon();
+}
+
+}  // namespace baricons

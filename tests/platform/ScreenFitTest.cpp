@@ -1,0 +1,120 @@
+// Windows on a laptop screen: placed by their frame, narrowed by wrapping labels, pictures
+// scaled rather than cut.
+#include "ScreenFit.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QRect kRoom(QPoint(), QSize(1366, 728));
+
+}  // namespace
+
+TEST(ScreenFit, AFrameIsMovedAndShrunkIntoTheRoom)
+{
+    const struct {
+        QRect frame, expected;
+    } cases[] = {
+        {{100, 50, 800, 600}, {100, 50, 800, 600}},      // fits: stays
+        {{100, -32, 816, 740}, {100, 0, 816, 728}},      // title bar above the screen, too tall
+        {{0, 40, 1016, 800}, {0, 0, 1016, 728}},         // runs off the bottom
+        {{900, 100, 600, 400}, {766, 100, 600, 400}},    // off the right edge
+        {{-50, 10, 1500, 300}, {0, 10, 1366, 300}},      // wider than the screen
+    };
+    for (const auto& c : cases) EXPECT_EQ(FrameInside(c.frame, kRoom), c.expected) << c.frame.x() << "," << c.frame.y();
+}
+
+TEST(ScreenFit, AWindowShowsWithItsFrameOnTheScreen)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    // Placed by its client area at the top (its title above the screen), and one taller than the
+    // screen placed below the top.
+    for (const QRect& placed : {QRect(0, 0, 800, 700), QRect(0, 40, 1000, 760)}) {
+        QWidget w;
+        w.setGeometry(placed);
+        w.show();
+        const QRect frame = w.geometry() + WindowFrameMargins(&w);
+        EXPECT_TRUE(kRoom.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                           << frame.height();
+    }
+    // One that fits where it is stays there.
+    QWidget fits;
+    fits.setGeometry(200, 100, 400, 300);
+    fits.show();
+    EXPECT_EQ(fits.geometry(), QRect(200, 100, 400, 300));
+}
+
+TEST(ScreenFit, LongLabelsWrapUntilTheWindowFits)
+{
+    QWidget w;
+    auto* row = new QHBoxLayout(&w);
+    const QString text = QStringLiteral("р - удельное сопротивление грунта (воды), Ом м (при температуре 20 град. Цельсия):");
+    auto* a = new QLabel(text, &w);
+    auto* b = new QLabel(text, &w);
+    auto* shortLabel = new QLabel(QStringLiteral("Тип:"), &w);
+    row->addWidget(a);
+    row->addWidget(b);
+    row->addWidget(shortLabel);
+    const int before = row->totalMinimumSize().width();
+    const int target = before * 2 / 3;
+    EXPECT_LE(WrapLabelsToFit(&w, target), target);
+    EXPECT_LE(row->totalMinimumSize().width(), target);
+    EXPECT_TRUE(a->wordWrap() && b->wordWrap());
+    EXPECT_FALSE(shortLabel->wordWrap());
+    // A window that fits keeps its labels on one line.
+    QWidget narrow;
+    auto* one = new QLabel(text, &narrow);
+    (new QVBoxLayout(&narrow))->addWidget(one);
+    WrapLabelsToFit(&narrow, 1366);
+    EXPECT_FALSE(one->wordWrap());
+}
+
+TEST(ScreenFit, APictureIsScaledIntoItsLabelNotCut)
+{
+    // Left half red, right half blue: a cut picture would show red only.
+    QPixmap pm(400, 300);
+    pm.fill(Qt::red);
+    {
+        QPainter p(&pm);
+        p.fillRect(200, 0, 200, 300, Qt::blue);
+    }
+    QWidget w;
+    auto* image = new QLabel(&w);
+    image->setAlignment(Qt::AlignCenter);
+    image->setPixmap(pm);
+    (new QVBoxLayout(&w))->addWidget(image);
+    FitPictureToLabel(image);
+    EXPECT_LT(w.layout()->totalMinimumSize().width(), 400);  // the picture no longer widens the window
+    w.resize(220, 170);
+    w.show();
+    QApplication::processEvents();
+    const QImage shot = image->grab().toImage();
+    const QPoint centre = image->contentsRect().center();
+    EXPECT_EQ(shot.pixelColor(centre.x() - 40, centre.y()), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(centre.x() + 40, centre.y()), QColor(Qt::blue));
+}
+
+TEST(ScreenFit, ANumberShowsWholeInAnEditANarrowLayoutSqueezes)
+{
+    QWidget w;
+    auto* row = new QHBoxLayout(&w);
+    auto* edit = new QLineEdit(QStringLiteral("3,48"), &w);
+    edit->setMaximumWidth(90);
+    auto* capped = new QLineEdit(&w);
+    capped->setMaximumWidth(30);
+    row->addWidget(edit);
+    row->addWidget(capped);
+    HoldNumbersWhole(&w);
+    EXPECT_GE(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")));
+    EXPECT_EQ(capped->minimumWidth(), 30);  // no wider than its maximum
+}
