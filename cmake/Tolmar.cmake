@@ -32,7 +32,10 @@ function(tolmar_library name folder)
   tolmar_unity(${name})
 endfunction()
 
-# One test executable per tests/ subfolder; each gtest case is a CTest test.
+# One test executable per tests/ subfolder; each gtest suite is a CTest test (cut into parts of
+# at most TOLMAR_TEST_GROUP_SIZE cases; 0: one CTest test per case). Run one case with
+# `build/test/bin/test_<folder> --gtest_filter=Suite.Case`.
+set(TOLMAR_TEST_GROUP_SIZE 20 CACHE STRING "Cases of a gtest suite run in one CTest test (0: one test per case)")
 function(tolmar_tests folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
@@ -50,8 +53,13 @@ function(tolmar_tests folder)
     # takes the file for a header and warns.
     target_compile_options(${_name} PRIVATE -Wno-subobject-linkage)
   endif()
-  gtest_discover_tests(${_name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${TOLMAR_BIN_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # CTest tests per gtest suite, listed when CTest starts (cmake/TestGroups.cmake).
+  set(_include ${CMAKE_CURRENT_BINARY_DIR}/${_name}_include.cmake)
+  file(WRITE ${_include}
+    "set(TOLMAR_GROUP_EXE [==[${TOLMAR_BIN_DIR}/${_name}]==])\n"
+    "set(TOLMAR_GROUP_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${_name}_groups${TOLMAR_TEST_GROUP_SIZE}.cmake]==])\n"
+    "set(TOLMAR_GROUP_DIR [==[${TOLMAR_BIN_DIR}]==])\n"
+    "set(TOLMAR_GROUP_SIZE ${TOLMAR_TEST_GROUP_SIZE})\n"
+    "include([==[${PROJECT_SOURCE_DIR}/cmake/TestGroups.cmake]==])\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()

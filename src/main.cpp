@@ -9,6 +9,7 @@
 #include "HelpWindow.h"
 #include "KitHooks.h"
 #include "ParPrUnt.h"
+#include "SelfCheck.h"
 #include "ShellDialogs.h"
 #include "StandardForms.h"
 #include "StructureForms.h"
@@ -29,6 +30,12 @@ void installParts()
     kit::InstallShellDialogs();
 }
 
+int selfCheck()
+{
+    QTextStream out(stdout);
+    return selfcheck::run(out);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return app::run(argc, argv, installParts); }
+int main(int argc, char** argv) { return app::run(argc, argv, installParts, selfCheck); }

@@ -2,8 +2,8 @@
 
 #include "DataUnit.h"
 #include "PictureLoad.h"
+#include "ProgramFolders.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
 
@@ -21,7 +21,7 @@ QString& buttonsOverride()
 QString buttonsDir()
 {
     QString dir = buttonsOverride();
-    if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath() + QStringLiteral("/Buttons");
+    if (dir.isEmpty()) dir = folders::sharedDir() + QStringLiteral("/Buttons");
     if (!dir.endsWith(u'/')) dir += u'/';
     return dir;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Files the shell finds next to the executable: the list icons (Buttons) and the pictures
-// of the calculations (Picture, PictureDir of the data module). Never the working directory.
+// Files the shell finds among the shipped ones (folders::sharedDir): the list icons (Buttons)
+// and the pictures of the calculations (Picture, PictureDir of the data module). Never the
+// working directory.
 #include <QPixmap>
 #include <QString>
 
@@ -8,7 +9,7 @@ class QLabel;
 
 namespace app {
 
-// The Buttons folder with a trailing "/" (next to the executable unless a test sets another).
+// The Buttons folder with a trailing "/" (of the shipped files unless a test sets another).
 QString buttonsDir();
 void setButtonsDir(const QString& dir);  // empty restores the default
 

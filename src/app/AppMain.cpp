@@ -1,6 +1,5 @@
 #include "AppMain.h"
 
-#include "AliasRegistry.h"
 #include "DataUnit.h"
 #include "DataUnit1.h"
 #include "Database.h"
@@ -8,6 +7,7 @@
 #include "FormRegistry.h"
 #include "MainUnt.h"
 #include "PrimUnit.h"
+#include "ProgramFolders.h"
 #include "QtTranslations.h"
 #include "ScreenFit.h"
 #include "RecordChecks.h"
@@ -19,7 +19,7 @@
 
 namespace app {
 
-int run(int argc, char** argv, const std::function<void()>& installParts)
+int run(int argc, char** argv, const std::function<void()>& installParts, const std::function<int()>& selfCheck)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32"));
@@ -37,13 +37,12 @@ int run(int argc, char** argv, const std::function<void()>& installParts)
     MainForm = new TMainForm;
     KeepWindowsOnScreen();  // installed first, it runs after the memory has restored a window
     windowmemory::install(MainForm);  // the main window always opens maximised
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (!openStore(alias::dataPath(exeDir) + QStringLiteral("/TolmarZU32.sqlite"))) {
+    if (!openStore(folders::dataDir() + QStringLiteral("/TolmarZU32.sqlite"))) {
         delete splash;
         delete MainForm;
         return 1;
     }
-    DataModule1 = new TDataModule1(exeDir);
+    DataModule1 = new TDataModule1();
     DataModule2 = new TDataModule2();
     // A methods-reference record is saved only with a well-formed template.
     recordchecks::setPrimTemplateCheck(CheckPrimTemplate);
@@ -52,7 +51,8 @@ int run(int argc, char** argv, const std::function<void()>& installParts)
     delete splash;
 
     MainForm->showMaximized();
-    const int code = application.exec();
+    const bool checking = selfCheck && QCoreApplication::arguments().contains(QStringLiteral("--self-check"));
+    const int code = checking ? selfCheck() : application.exec();
 
     destroyForms();
     delete MainForm;

@@ -7,6 +7,9 @@ namespace app {
 // window maximised, the message loop. `installParts` runs once the application object
 // exists and before any window opens: main() binds the calculation forms there (the form
 // libraries sit above this one) and installs the dialogs of other parts.
-int run(int argc, char** argv, const std::function<void()>& installParts = {});
+// With the argument --self-check and a `selfCheck`, that runs in place of the message loop
+// once the main window is up (the installed program's test) and its value is the exit code.
+int run(int argc, char** argv, const std::function<void()>& installParts = {},
+        const std::function<int()>& selfCheck = {});
 
 }  // namespace app

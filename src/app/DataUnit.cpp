@@ -2,10 +2,10 @@
 
 #include "Database.h"
 #include "Messages.h"
+#include "ProgramFolders.h"
 #include "RecordChecks.h"
 #include "TableCatalogue.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 
@@ -198,9 +198,13 @@ QString withSlash(QString dir)
 TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("DataModule1"));
-    const QString base = withSlash(baseDir.isEmpty() ? QCoreApplication::applicationDirPath() : baseDir);
-    PictureDir = base + QStringLiteral("Picture/");
-    DataDir = base + QStringLiteral("Data/");
+    if (baseDir.isEmpty()) {
+        PictureDir = withSlash(folders::sharedDir()) + QStringLiteral("Picture/");
+        DataDir = withSlash(folders::dataDir());
+    } else {
+        PictureDir = withSlash(baseDir) + QStringLiteral("Picture/");
+        DataDir = withSlash(baseDir) + QStringLiteral("Data/");
+    }
 
     tables_ = catalogue::create(this, kCatalogue);
     catalogue::link(tables_, kLinks, kOwner);

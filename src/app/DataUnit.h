@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVector>
 
-// The Picture and Data folders next to the executable, with a trailing "/"; set by DataModule1.
+// The Picture and Data folders, with a trailing "/"; set by DataModule1.
 extern QString PictureDir;
 extern QString DataDir;
 
@@ -25,7 +25,8 @@ void TranslateDBError(DbError& error);
 class TDataModule1 : public QObject {
     Q_OBJECT
 public:
-    // `baseDir`: the folder that holds Data and Picture (the executable's folder by default).
+    // `baseDir`: the folder that holds Data and Picture. Empty: the program's own, the shipped
+    // Picture and the user's data folder (ProgramFolders.h).
     // The database connection must be open (store::ensure).
     explicit TDataModule1(const QString& baseDir = {}, QObject* parent = nullptr);
     ~TDataModule1() override;

@@ -10,6 +10,7 @@
 #include "Literature.h"
 #include "Messages.h"
 #include "PrimUnit.h"
+#include "ProgramFolders.h"
 #include "SubMenuU.h"
 #include "UserSettings.h"
 
@@ -78,9 +79,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Программа Tolmar ZU 3.2."));
     setWindowIcon(app::emblem(64));
 
-    // FormCreate: the alias of the data folder next to the executable. A configuration that
-    // cannot be written is worth a message, not the end of the start.
-    const alias::Result aliasResult = alias::setUp(alias::dataPath(QCoreApplication::applicationDirPath()));
+    // FormCreate: the alias of the data folder (beside the executable or the user's own). A
+    // configuration that cannot be written is worth a message, not the end of the start.
+    const alias::Result aliasResult = alias::setUp(folders::dataDir());
     if (!aliasResult.ok) msg::error(aliasResult.error);
 
     QMenuBar* bar = menuBar();

@@ -3,10 +3,10 @@
 #include "Canvas.h"
 #include "HelpWindow.h"
 #include "PictureSave.h"
+#include "ProgramFolders.h"
 #include "WordReport.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,7 +20,7 @@
 
 namespace zu {
 
-QString ModelPictureDir() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Pic_Korvel"); }
+QString ModelPictureDir() { return folders::picturesDir(); }
 
 namespace {
 QLineEdit* valueEdit(QWidget* parent, const QString& name)
@@ -128,7 +128,6 @@ void TViewModelF::setPictures(const QImage& device, const QImage& model, int sca
 
 void TViewModelF::savePicture(const QImage& image)
 {
-    QDir().mkpath(ModelPictureDir());
     picture::saveWithDialog(this, ModelPictureDir(), image);
 }
 

@@ -30,7 +30,7 @@ private:
     QImage device_, model_;
 };
 
-// The starting folder of the picture save dialog: "Pic_Korvel" beside the executable.
+// The starting folder of the picture save dialog (folders::picturesDir).
 QString ModelPictureDir();
 
 }  // namespace zu

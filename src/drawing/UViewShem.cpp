@@ -3,12 +3,12 @@
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "PictureSave.h"
+#include "ProgramFolders.h"
 #include "ReportWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -288,7 +288,7 @@ bool TViewShemF::eventFilter(QObject* watched, QEvent* event)
 
 void TViewShemF::FormActivate()
 {
-    SchemePictureDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Pic_Korvel"));
+    SchemePictureDir = folders::picturesDir();
 }
 
 void TViewShemF::resizeEvent(QResizeEvent* event)

@@ -1,8 +1,8 @@
 #include "KitData.h"
 
 #include "NumText.h"
+#include "ProgramFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -148,7 +148,7 @@ KorGruntPosition locateKorGrunt(double p, const QString& vid, const QString& sta
 QString pictureDir()
 {
     if (!g_pictureDir.isEmpty()) return g_pictureDir;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Picture")) + u'/';
+    return QDir(folders::sharedDir()).filePath(QStringLiteral("Picture")) + u'/';
 }
 
 void setPictureDir(const QString& dir) { g_pictureDir = dir.isEmpty() || dir.endsWith(u'/') ? dir : dir + u'/'; }

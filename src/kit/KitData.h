@@ -51,7 +51,7 @@ struct KorGruntPosition {
 KorGruntPosition locateKorGrunt(double p, const QString& vid, const QString& status, const QString& construct,
                                 const QString& razmer);
 
-// The Picture folder next to the executable, with a trailing separator; tests may point it
+// The Picture folder of the shipped files, with a trailing separator; tests may point it
 // elsewhere.
 QString pictureDir();
 void setPictureDir(const QString& dir);

@@ -19,13 +19,6 @@ QString registryFile()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/aliases.ini");
 }
 
-QString dataPath(const QString& exeDir)
-{
-    QString dir = exeDir;
-    while (dir.size() > 1 && (dir.endsWith(u'/') || dir.endsWith(u'\\'))) dir.chop(1);
-    return dir + QStringLiteral("/Data");
-}
-
 QString aliasPath(const QString& file)
 {
     QSettings s(file, QSettings::IniFormat);

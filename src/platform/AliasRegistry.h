@@ -16,10 +16,8 @@ struct Result {
 
 // <AppConfigLocation>/aliases.ini
 QString registryFile();
-// The data folder of the executable's folder `exeDir`: exeDir + "/Data", no trailing separator.
-QString dataPath(const QString& exeDir);
 
-// Points the alias TolmarZU32 at `dataPath` in `file`.
+// Points the alias TolmarZU32 at `dataPath` (folders::dataDir at start) in `file`.
 Result setUp(const QString& dataPath, const QString& file = registryFile());
 // The alias's PATH in `file` (empty when the alias is missing).
 QString aliasPath(const QString& file = registryFile());

@@ -1,6 +1,7 @@
 #include "HelpMap.h"
 
-#include <QCoreApplication>
+#include "ProgramFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ QString& overrideDir()
 QString helpDir()
 {
     if (!overrideDir().isEmpty()) return overrideDir();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Help"));
+    return QDir(folders::sharedDir()).filePath(QStringLiteral("Help"));
 }
 
 void setHelpDir(const QString& dir) { overrideDir() = dir; }

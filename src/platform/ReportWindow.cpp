@@ -2,6 +2,7 @@
 
 #include "DocxWriter.h"
 #include "Messages.h"
+#include "ProgramFolders.h"
 #include "ModalPeer.h"
 #include "UserSettings.h"
 
@@ -17,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextEdit>
@@ -164,7 +164,7 @@ QString ReportWindow::suggestedPath() const
 {
     QString folder = UserSettings().value(kFolderKey).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        folder = folders::documentsDir();
     // A calculation's name may hold characters no file name takes.
     static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     QString name = suggestedName_.trimmed();

@@ -15,12 +15,6 @@ QByteArray contents(const QString& path)
     return f.readAll();
 }
 
-TEST(AliasRegistry, DataPathIsTheDataFolderBesideTheExecutable)
-{
-    EXPECT_EQ(alias::dataPath("/opt/tolmar"), "/opt/tolmar/Data");
-    EXPECT_EQ(alias::dataPath("/opt/tolmar/"), "/opt/tolmar/Data");
-}
-
 TEST(AliasRegistry, AddsCorrectsAndLeavesAlone)
 {
     QTemporaryDir dir;

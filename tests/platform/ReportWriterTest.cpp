@@ -1,5 +1,6 @@
 // The report document: run formats, pictures, appending, the window's document life.
 #include "Messages.h"
+#include "ProgramFolders.h"
 #include "ReportWindow.h"
 #include "ReportWriter.h"
 
@@ -294,8 +295,7 @@ TEST_F(ReportWindowTest, SaveDialogOffersTheCalculationsNameInTheLastFolder)
     UserSettings().remove(QStringLiteral("report/folder"));
     ReportWindow& w = ReportWindow::instance();
     w.setSuggestedName({});
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_EQ(w.suggestedPath(), QDir(documents).filePath(QStringLiteral("Отчет.docx")));
+    EXPECT_EQ(w.suggestedPath(), QDir(folders::documentsDir()).filePath(QStringLiteral("Отчет.docx")));
     UserSettings().setValue(QStringLiteral("report/folder"), folder.path());
     w.setSuggestedName(QStringLiteral("ТП 10/0,4 кВ: \"Север\""));
     EXPECT_EQ(w.suggestedPath(), QDir(folder.path()).filePath(QStringLiteral("ТП 10_0,4 кВ_ _Север_.docx")));

@@ -1,0 +1,88 @@
+# Run by CTest before the tests (TEST_INCLUDE_FILES): lists the gtest cases of one test
+# executable and adds a CTest test per test suite, `Suite` running `--gtest_filter=Suite.*`.
+# A suite of more than TOLMAR_GROUP_SIZE cases is cut into parts `Suite#1`, `Suite#2`, ...;
+# a size of 0 gives one test per case, `Suite.Case`.
+# One process then runs a suite's cases in turn instead of one process per case: the start of
+# Qt and of the executable is paid per suite. The list is made again when the executable is
+# newer than it or than this script.
+#   In: TOLMAR_GROUP_EXE, TOLMAR_GROUP_FILE (the generated list), TOLMAR_GROUP_DIR (working
+#   folder), TOLMAR_GROUP_SIZE.
+if(NOT EXISTS "${TOLMAR_GROUP_EXE}")
+  add_test("${TOLMAR_GROUP_EXE}_NOT_BUILT" "${TOLMAR_GROUP_EXE}_NOT_BUILT")
+  return()
+endif()
+
+if(NOT EXISTS "${TOLMAR_GROUP_FILE}" OR "${TOLMAR_GROUP_EXE}" IS_NEWER_THAN "${TOLMAR_GROUP_FILE}"
+   OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${TOLMAR_GROUP_FILE}")
+  execute_process(COMMAND "${TOLMAR_GROUP_EXE}" --gtest_list_tests
+                  WORKING_DIRECTORY "${TOLMAR_GROUP_DIR}"
+                  OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _rc TIMEOUT 120)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "${TOLMAR_GROUP_EXE} --gtest_list_tests failed (${_rc}):\n${_out}${_err}")
+  endif()
+  # Comments ("# GetParam() = ...") and characters that CMake lists treat specially go first.
+  string(REGEX REPLACE "#[^\n]*" "" _out "${_out}")
+  string(REGEX REPLACE "[][;\\\\]" "" _out "${_out}")
+  string(REPLACE "\n" ";" _lines "${_out}")
+
+  set(_script "")
+  macro(_tolmar_add_group _name _filter_of)
+    string(APPEND _script
+           "add_test([==[${_name}]==] [==[${TOLMAR_GROUP_EXE}]==] [==[--gtest_filter=${_filter_of}]==])\n"
+           "set_tests_properties([==[${_name}]==] PROPERTIES WORKING_DIRECTORY [==[${TOLMAR_GROUP_DIR}]==]"
+           " ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+  endmacro()
+  set(_suite "")
+  set(_cases "")
+  macro(_tolmar_flush_suite)
+    list(LENGTH _cases _n)
+    if(TOLMAR_GROUP_SIZE EQUAL 0)
+      foreach(_case IN LISTS _cases)
+        _tolmar_add_group("${_suite}.${_case}" "${_suite}.${_case}")
+      endforeach()
+    elseif(_n GREATER 0)
+      if(_n LESS_EQUAL TOLMAR_GROUP_SIZE)
+        _tolmar_add_group("${_suite}" "${_suite}.*")
+      else()
+        math(EXPR _parts "(${_n} + ${TOLMAR_GROUP_SIZE} - 1) / ${TOLMAR_GROUP_SIZE}")
+        math(EXPR _per "(${_n} + ${_parts} - 1) / ${_parts}")
+        set(_part 0)
+        set(_filter "")
+        set(_in 0)
+        foreach(_case IN LISTS _cases)
+          string(APPEND _filter ":${_suite}.${_case}")
+          math(EXPR _in "${_in} + 1")
+          if(_in EQUAL _per)
+            math(EXPR _part "${_part} + 1")
+            string(SUBSTRING "${_filter}" 1 -1 _filter)
+            _tolmar_add_group("${_suite}#${_part}" "${_filter}")
+            set(_filter "")
+            set(_in 0)
+          endif()
+        endforeach()
+        if(_in GREATER 0)
+          math(EXPR _part "${_part} + 1")
+          string(SUBSTRING "${_filter}" 1 -1 _filter)
+          _tolmar_add_group("${_suite}#${_part}" "${_filter}")
+        endif()
+      endif()
+    endif()
+    set(_cases "")
+  endmacro()
+
+  foreach(_line IN LISTS _lines)
+    if(_line MATCHES "^([^ ]+)\\.[ ]*$")
+      _tolmar_flush_suite()
+      set(_suite "${CMAKE_MATCH_1}")
+    elseif(_line MATCHES "^ +([^ ]+)[ ]*$")
+      set(_case "${CMAKE_MATCH_1}")
+      # Disabled cases stay out, as gtest leaves them out of a run.
+      if(NOT _case MATCHES "^DISABLED_" AND NOT _suite MATCHES "^DISABLED_")
+        list(APPEND _cases "${_case}")
+      endif()
+    endif()
+  endforeach()
+  _tolmar_flush_suite()
+  file(WRITE "${TOLMAR_GROUP_FILE}" "${_script}")
+endif()
+include("${TOLMAR_GROUP_FILE}")

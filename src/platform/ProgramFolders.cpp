@@ -1,0 +1,61 @@
+#include "ProgramFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef TOLMAR_SHARE_FROM_BIN
+#define TOLMAR_SHARE_FROM_BIN "../share/tolmarzu32"
+#endif
+
+namespace folders {
+namespace {
+
+QString exeFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString existingOr(QStandardPaths::StandardLocation location, const QString& fallback)
+{
+    const QString dir = QStandardPaths::writableLocation(location);
+    return !dir.isEmpty() && QFileInfo(dir).isDir() ? dir : fallback;
+}
+
+}  // namespace
+
+QString sharedDir(const QString& exeDir)
+{
+    const QString installed = QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral(TOLMAR_SHARE_FROM_BIN)));
+    return QFileInfo(installed).isDir() ? installed : QDir::cleanPath(exeDir);
+}
+
+QString sharedDir() { return sharedDir(exeFolder()); }
+
+bool portable(const QString& exeDir)
+{
+    const QFileInfo data(QDir(exeDir).filePath(QStringLiteral("Data")));
+    return data.isDir() && data.isWritable();
+}
+
+QString dataDir(const QString& exeDir)
+{
+    if (portable(exeDir)) return QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral("Data")));
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString dataDir() { return dataDir(exeFolder()); }
+
+QString documentsDir() { return existingOr(QStandardPaths::DocumentsLocation, QDir::homePath()); }
+
+QString picturesDir(const QString& exeDir)
+{
+    if (portable(exeDir)) {
+        const QString dir = QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral("Pic_Korvel")));
+        QDir().mkpath(dir);
+        return dir;
+    }
+    return existingOr(QStandardPaths::PicturesLocation, documentsDir());
+}
+
+QString picturesDir() { return picturesDir(exeFolder()); }
+
+}  // namespace folders
