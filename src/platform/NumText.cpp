@@ -56,12 +56,19 @@ bool tryParse(const QString& text, double& value)
         if (expDigits == 0) return false;
     }
     if (i != n) return false;
-    QString c = s;
-    c.replace(u',', u'.');
-    const std::string utf = c.toStdString();
+    // The text is plain ASCII now: strtod reads it from the stack with the decimal point.
+    char stack[64];
+    std::string heap;
+    char* ascii = stack;
+    if (n >= int(sizeof stack)) {
+        heap.resize(size_t(n) + 1);
+        ascii = heap.data();
+    }
+    for (int k = 0; k < n; ++k) ascii[k] = s[k] == u',' ? '.' : char(s[k].unicode());
+    ascii[n] = '\0';
     char* end = nullptr;
-    const double v = std::strtod(utf.c_str(), &end);
-    if (end != utf.c_str() + utf.size() || !std::isfinite(v)) return false;
+    const double v = std::strtod(ascii, &end);
+    if (end != ascii + n || !std::isfinite(v)) return false;
     value = v;
     return true;
 }
