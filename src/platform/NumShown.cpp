@@ -33,6 +33,10 @@ double shown(double value, int decimals)
 double shownGeneral(double value)
 {
     if (!std::isfinite(value) || value == 0) return 0;
+    // The nearest double to a decimal of at most 15 digits prints as that decimal and reads back
+    // as itself: so do the reductions' depths and thicknesses.
+    const double micro = std::nearbyint(std::fabs(value) * 1e6);
+    if (micro < 1e15 && micro / 1e6 == std::fabs(value)) return value;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", value);
     return std::strtod(buf, nullptr);

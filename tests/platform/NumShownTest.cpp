@@ -67,3 +67,16 @@ TEST(NumParse, TextsLongerThanTheStackBufferParseAlike)
     EXPECT_EQ(v, -0.25e-77);
     EXPECT_FALSE(num::tryParse(digits + QStringLiteral(",5x"), v));
 }
+
+TEST(NumRound, SameAsThroughPow)
+{
+    std::mt19937_64 gen(22);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int decimals = -3; decimals <= 24; ++decimals)
+        for (int i = 0; i < 2000; ++i) {
+            const double v = unit(gen) * std::pow(10.0, i % 12 - 4);
+            const double p = std::pow(10.0, decimals);
+            const double want = std::abs(v) >= 0x1p52 && decimals >= 0 ? v : std::nearbyint(v * p) / p;
+            ASSERT_TRUE(numShownSame(num::round(v, decimals), want)) << v << " " << decimals;
+        }
+}
