@@ -46,10 +46,11 @@ QImage docxGreyOrAsIs(const QImage& image)
     grey.setDevicePixelRatio(image.devicePixelRatio());
     grey.setDotsPerMeterX(image.dotsPerMeterX());
     grey.setDotsPerMeterY(image.dotsPerMeterY());
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uchar* to = grey.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = from[x];
             if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return image;
             to[x] = uchar(qRed(p));
