@@ -26,7 +26,8 @@ struct GorSetNBenchStore {
     ~GorSetNBenchStore() { db::close(); }
 };
 
-// The model of loam (of `h1` m) over sand for the grid, the settings read once as a fitting run does.
+// The model of loam (of `h1` m) over sand for the grid, the settings read once as a fitting run
+// does (its steps read the model's numbers only, as the calculation's do here too).
 layers::Model gorSetNBenchModel(const gorsetform::Grid& g, double s, double l, const char* h1)
 {
     const layers::LayerRows rows{{"суглинок", "100", "1", "100", h1, "", ""}, {"песок", "300", "1", "300", "40", "", ""}};
@@ -39,6 +40,7 @@ layers::Model gorSetNBenchModel(const gorsetform::Grid& g, double s, double l, c
     static const layers::ModelSettings settings = layers::gorSettings(QStringLiteral("HrasMaxGorSet"));
     in.settings = settings;
     in.adjustLastLayer = true;
+    in.numbersOnly = true;
     return layers::reduce(in);
 }
 
@@ -46,7 +48,7 @@ double gorSetNBenchR(const gorsetform::Grid& g)
 {
     const gorsetform::Geometry geo = gorsetform::geometry(g);
     const layers::Model m = gorSetNBenchModel(g, geo.s, geo.l, "2");
-    return gorsetnf::compute(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g.t, geo.s, geo.l, geo.lS).r;
+    return gorsetnf::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.l, geo.lS).r;
 }
 
 void BM_GorSetNFCalculation(benchmark::State& state)
@@ -93,8 +95,7 @@ FitStep gorSetN1BenchStep(const gorsetform::Grid& g)
     const gorsetn1::Geometry geo = gorsetn1::geometry(g, 0.012);
     if (!gorsetn1::geometryProblem(g.a, g.b, geo.m, geo.dS, geo.tS).isEmpty()) return FitStep::violated();
     const layers::Model m = gorSetNBenchModel(g, geo.s, geo.l, "1,5");
-    const gorsetn1::Result r = gorsetn1::compute(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g.t,
-                                                 geo.s, geo.m, geo.dS, geo.tS);
+    const gorsetn1::Result r = gorsetn1::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.m, geo.dS, geo.tS);
     if (!r.ok() || !gorsetn1::ratioProblem(r.p1p2).isEmpty() || !gorsetn1::depthProblem(r.hTS).isEmpty())
         return FitStep::violated();
     return FitStep::result(r.r);

@@ -52,6 +52,7 @@ layers::Model gridBenchModel(const vertset::Grid& g, double lg)
     in.To = g.t;
     in.Lg = lg;
     in.adjustLastLayer = true;
+    in.numbersOnly = true;  // as the forms' fitting steps read it
     return layers::reduce(in);
 }
 
@@ -59,7 +60,7 @@ double gridBenchK(const vertset::Grid& g)
 {
     const vertset::Geometry geo = vertset::geometry(g, 2, 3);
     const layers::Model m = gridBenchModel(g, geo.lg);
-    return vertset::ComputeK(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g, geo).r;
+    return vertset::ComputeK(m.pe1Value, m.pe2Value, m.he1Value, g, geo).r;
 }
 
 double gridBenchMethod1(const vertset::Grid& g)
@@ -67,9 +68,8 @@ double gridBenchMethod1(const vertset::Grid& g)
     const vertset::Geometry geo = vertset::geometry(g);
     const layers::Model m = gridBenchModel(g, geo.lg);
     const double mm = vertset::Frequency(geo.s, geo.lg);
-    return vertset::ComputeMethod1(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g, geo.s, mm,
-                                   geo.cLv, num::round(g.lv / std::sqrt(geo.s), 6), num::round(g.t / std::sqrt(geo.s), 5),
-                                   0.02)
+    return vertset::ComputeMethod1(m.pe1Value, m.pe2Value, m.he1Value, g, geo.s, mm, geo.cLv,
+                                   num::round(g.lv / std::sqrt(geo.s), 6), num::round(g.t / std::sqrt(geo.s), 5), 0.02)
         .r;
 }
 

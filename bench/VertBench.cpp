@@ -1,5 +1,6 @@
-// The vertical rod in the ground as its form computes it (no widgets), the lookup of the
-// two-layer coefficient table, and fitting runs of about 100 000 combinations.
+// The vertical rod in the ground as its form computes it (no widgets), the lookups of the
+// two-layer coefficient table and of the standard devices' utilisation coefficient, and
+// fitting runs of about 100 000 combinations.
 #include "CoefLookup.h"
 #include "DVertCalc.h"
 #include "Database.h"
@@ -43,6 +44,22 @@ void BM_LookupVz2land(benchmark::State& state)
     db::close();
 }
 BENCHMARK(BM_LookupVz2land);
+
+// The utilisation coefficient of the standard devices (Kivz.DB) between counts and ratios: four rows.
+void BM_InterpolateKI(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.sqlite"));
+    store::ensure(path);
+    db::open(path);
+    const QString table = QStringLiteral("kivz"), razm = QStringLiteral("ряд");
+    double x = 0;
+    for (auto _ : state) x += coef::InterpolateKI(table, razm, 7, 1.37);
+    if (!(x > 0)) state.SkipWithError("no cell");
+    benchmark::DoNotOptimize(x);
+    db::close();
+}
+BENCHMARK(BM_InterpolateKI);
 
 // ρ0 1..1000 by 1 × L 0,5..50 by 0,5: 100 000 rods, none meets the target.
 void BM_DVertFit100k(benchmark::State& state)

@@ -110,6 +110,12 @@ void Bitmap::setSize(int width, int height)
     height = imageSide(height, scale);
     if (width == image.width() && height == image.height())
         return;
+    // A cut keeps the top left pixels as they are.
+    if (!image.isNull() && image.format() == QImage::Format_RGB32 && width <= image.width() && height <= image.height()
+        && width > 0 && height > 0) {
+        image = image.copy(0, 0, width, height);
+        return;
+    }
     QImage next(width, height, QImage::Format_RGB32);
     if (next.isNull()) {
         image = QImage();

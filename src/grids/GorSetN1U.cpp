@@ -296,8 +296,7 @@ bool TGorSetN1F::fitGeometryHolds(const gorsetform::Grid& g, const gorsetform::G
 FitStep TGorSetN1F::fitStep(const gorsetform::Grid& g, const gorsetform::Geometry&, const layers::Model& m)
 {
     const gorsetn1::Geometry geo = gorsetn1::geometry(g, diameter());
-    const gorsetn1::Result r = gorsetn1::compute(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g.t,
-                                                 geo.s, geo.m, geo.dS, geo.tS);
+    const gorsetn1::Result r = gorsetn1::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.m, geo.dS, geo.tS);
     if (!r.ok() || !gorsetn1::ratioProblem(r.p1p2).isEmpty() || !gorsetn1::depthProblem(r.hTS).isEmpty())
         return FitStep::violated();
     fitResult_ = r;

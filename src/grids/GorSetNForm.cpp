@@ -553,11 +553,12 @@ FitStep TGorSetNForm::FitCompute()
     in.gridArea = geo.s;
     in.settings = fitSettings_;
     in.adjustLastLayer = true;
+    in.numbersOnly = true;
     const layers::Model m = layers::reduce(in);
     // The thickened last layer stays, as the form's reduction leaves it in the grid.
     if (m.thickenedTo) fitRows_ = m.rows;
     if (!m.sufficient()) return FitStep::violated();
-    fitHe1_ = num::parseOr(m.he1, 0);
+    fitHe1_ = m.he1Value;
     return fitStep(fit_, geo, m);
 }
 

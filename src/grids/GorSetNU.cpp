@@ -140,8 +140,7 @@ void TGorSetNF::BuildCalculationOrder()
 // ρ1э/ρ2э and the relative depth break the conditions after the model; a missing table cell too.
 FitStep TGorSetNF::fitStep(const gorsetform::Grid& g, const gorsetform::Geometry& geo, const layers::Model& m)
 {
-    const gorsetnf::Result res = gorsetnf::compute(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g.t,
-                                                   geo.s, geo.l, geo.lS);
+    const gorsetnf::Result res = gorsetnf::compute(m.pe1Value, m.pe2Value, m.he1Value, g.t, geo.s, geo.l, geo.lS);
     if (!res.ok() || !gorsetnf::gorsetnfWithin(res.p1p2, 4, 0.125, 8) || res.hTS < 0.00625 || res.hTS > 100)
         return FitStep::violated();
     fitResult_ = res;

@@ -182,7 +182,7 @@ FitStep TVertSetF::fitStep(const vertset::Grid& g)
     const layers::Model m = fitModel(g, geo.lg);
     if (!m.sufficient()) return FitStep::violated();
     const vertset::KResult k =
-        vertset::ComputeK(num::parseOr(m.pe1, 0), num::parseOr(m.pe2, 0), num::parseOr(m.he1, 0), g, geo);
+        vertset::ComputeK(m.pe1Value, m.pe2Value, m.he1Value, g, geo);
     if (!k.ok() || !le(0.125, k.p1p2) || !le(k.p1p2, 10) || !le(0.025, k.htl) || !le(k.htl, 1)) return FitStep::violated();
     fitResult_ = k;
     fitTotn_ = geo.totn;

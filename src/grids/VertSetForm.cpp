@@ -612,6 +612,7 @@ layers::Model TVertSetForm::fitModel(const vertset::Grid& g, double lg)
     in.settings = fitSettings_;
     in.noCreateModel = chkNoCreateModel->isChecked();
     in.adjustLastLayer = true;
+    in.numbersOnly = true;
     layers::Model m = layers::reduce(in);
     // The thickened last layer stays, as the form's reduction leaves it in the grid.
     if (m.thickenedTo) fitRows_ = m.rows;

@@ -261,8 +261,8 @@ FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
     if (!vertset::Method1Problem({1, g.a, g.b, m, geo.cLv, lvS, tS, 1, false}).isEmpty()) return FitStep::violated();
     const layers::Model model = fitModel(g, geo.lg);
     if (!model.sufficient()) return FitStep::violated();
-    const vertset::Method1Result r = vertset::ComputeMethod1(num::parseOr(model.pe1, 0), num::parseOr(model.pe2, 0),
-                                                             num::parseOr(model.he1, 0), g, geo.s, m, geo.cLv, lvS, tS, diameter());
+    const vertset::Method1Result r = vertset::ComputeMethod1(model.pe1Value, model.pe2Value, model.he1Value, g, geo.s, m,
+                                                             geo.cLv, lvS, tS, diameter());
     if (!r.ok() || !vertset::Method1Problem({r.p1p2, g.a, g.b, m, geo.cLv, lvS, tS, r.htl, false}).isEmpty())
         return FitStep::violated();
     fitResult_ = r;

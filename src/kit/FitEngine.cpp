@@ -4,6 +4,7 @@
 #include "NumText.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <cmath>
 #include <limits>
 
@@ -56,8 +57,7 @@ private:
         const Level& l = levels_[i];
         double v = l.range.begin;
         while (inRange(v, l)) {
-            if (hooks_.yield) hooks_.yield();
-            else QCoreApplication::processEvents();
+            letEventsRun();
             const double value = rounded(v, l.digit);
             out_.values[i] = value;
             hooks_.setValue(l.range.name, value);
@@ -72,6 +72,16 @@ private:
             v = next;
         }
         return false;
+    }
+
+    // Events cost far more than a step of most forms: they run before the first step and then
+    // once the interval has passed, which keeps the break button and the gauge live.
+    void letEventsRun()
+    {
+        if (sinceEvents_.isValid() && sinceEvents_.elapsed() < EventInterval) return;
+        if (hooks_.yield) hooks_.yield();
+        else QCoreApplication::processEvents();
+        sinceEvents_.start();
     }
 
     bool computeStep(double value)
@@ -106,6 +116,7 @@ private:
     const FitHooks& hooks_;
     QStringList* table_;
     FitOutcome out_;
+    QElapsedTimer sinceEvents_;
 };
 
 }  // namespace

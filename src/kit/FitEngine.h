@@ -31,7 +31,8 @@ struct FitHooks {
     std::function<FitStep()> compute;
     // Advances the progress by one value of any level.
     std::function<void()> advance;
-    // Lets events run between steps; empty means QCoreApplication::processEvents.
+    // Lets events run between steps, before the first one and then once fit::EventInterval has
+    // passed; empty means QCoreApplication::processEvents.
     std::function<void()> yield;
     // Cleared when a run starts and tested after each computation.
     bool* breakFlag = nullptr;
@@ -52,6 +53,9 @@ struct FitOutcome {
 };
 
 namespace fit {
+
+// Milliseconds between two turns of the event loop during a run.
+constexpr qint64 EventInterval = 25;
 
 // Success test of every loop.
 constexpr double Tolerance = 0.00001;

@@ -250,6 +250,8 @@ void DrawFormulaPicture(draw::Bitmap& bm, const QString& first, const std::funct
 
 void ResetFormulaBitmap(draw::Bitmap& bm, int width, int height)
 {
+    // All of it is filled anew: the old picture is not carried over first.
+    bm.image = QImage();
     bm.setSize(width, height);
     draw::fillRect(bm, 0, 0, width, height);
 }

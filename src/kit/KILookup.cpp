@@ -1,11 +1,14 @@
-// The utilisation-coefficient lookup of the standard devices: one layout's rows are read and
-// bracketed in memory, as the Max/Min subqueries of the table lookup bracket them.
+// The utilisation-coefficient lookup of the standard devices: one layout's rows are read once
+// per version of the store and bracketed in memory, as the Max/Min subqueries of the table
+// lookup bracket them.
 #include "CoefLookup.h"
 
 #include "Database.h"
 #include "KitData.h"
+#include "NumShown.h"
 #include "NumText.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
@@ -16,7 +19,7 @@ namespace coef {
 double interpolateKI(const std::vector<KIRow>& all, int n, double otnosh)
 {
     // The ratio as the query compares it: its general text read back.
-    const double x = num::parseOr(num::general(otnosh), otnosh);
+    const double x = std::isfinite(otnosh) ? num::shownGeneral(otnosh) : otnosh;
     constexpr double inf = std::numeric_limits<double>::infinity();
     double loX = -inf, hiX = inf;
     int loN = std::numeric_limits<int>::min(), hiN = std::numeric_limits<int>::max();
@@ -56,16 +59,42 @@ double interpolateKI(const std::vector<KIRow>& all, int n, double otnosh)
     }
 }
 
+namespace {
+
+// The rows of one layout as the query gives them, per table; dropped when the store changes.
+const std::vector<KIRow>& kiLayoutRows(int table, const QString& sqlTable, const QString& razm)
+{
+    static QHash<QString, std::vector<KIRow>> cache[2];
+    static db::DataVersion version;
+    static bool read = false;
+    const db::DataVersion now = db::dataVersion();
+    if (!read || !(version == now)) {
+        for (auto& c : cache) c.clear();
+        version = now;
+        read = true;
+    }
+    auto it = cache[table].find(razm);
+    if (it == cache[table].end()) {
+        std::vector<KIRow> rows;
+        if (db::isOpen()) {
+            QSqlQuery q = db::query(QStringLiteral("select N,Otnosh,KI from %1 where Razm=?").arg(sqlTable), {razm});
+            while (q.next()) rows.push_back({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble()});
+        }
+        it = cache[table].insert(razm, std::move(rows));
+    }
+    return *it;
+}
+
+}  // namespace
+
 double InterpolateKI(const QString& table, const QString& razm, int n, double otnosh)
 {
-    QString sqlTable;
-    if (table.compare(QLatin1String("kivz"), Qt::CaseInsensitive) == 0) sqlTable = QStringLiteral("Kivz");
-    else if (table.compare(QLatin1String("kigz"), Qt::CaseInsensitive) == 0) sqlTable = QStringLiteral("KIGZ");
-    else return 0;
-    QSqlQuery q = db::query(QStringLiteral("select N,Otnosh,KI from %1 where Razm=?").arg(sqlTable), {razm});
-    std::vector<KIRow> rows;
-    while (q.next()) rows.push_back({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble()});
-    return interpolateKI(rows, n, otnosh);
+    static const QString kivz = QStringLiteral("Kivz"), kigz = QStringLiteral("KIGZ");
+    if (table.compare(QLatin1String("kivz"), Qt::CaseInsensitive) == 0)
+        return interpolateKI(kiLayoutRows(0, kivz, razm), n, otnosh);
+    if (table.compare(QLatin1String("kigz"), Qt::CaseInsensitive) == 0)
+        return interpolateKI(kiLayoutRows(1, kigz, razm), n, otnosh);
+    return 0;
 }
 
 QString utilisationLayout(const QString& placement, const QString& rowsAs)

@@ -3,6 +3,7 @@
 #include "CoefLookup.h"
 #include "InputChecks.h"
 #include "KitData.h"
+#include "NumShown.h"
 #include "NumText.h"
 
 #include <QStringList>
@@ -73,8 +74,16 @@ bool gt(double a, double b) { return r3(a) > r3(b); }
 // A value printed with a mask and read back, as the form does through its edits.
 double readBack(const char* mask, double v) { return num::parseOr(num::format(QLatin1String(mask), v), 0); }
 QString f3(double v) { return num::format(QStringLiteral("0.###"), v); }
-QString f5(double v) { return num::format(QStringLiteral("0.#####"), v); }
 double value(const QString& text) { return num::parseOr(text, 0); }
+
+// The masks of n optional decimals the model's fields are shown with.
+const QString& layerModelMask(int decimals)
+{
+    static const QString masks[] = {QStringLiteral("0"),     QStringLiteral("0.#"),      QStringLiteral("0.##"),
+                                    QStringLiteral("0.###"), QStringLiteral("0.####"),   QStringLiteral("0.#####"),
+                                    QStringLiteral("0.######"), QStringLiteral("0.#######")};
+    return masks[decimals];
+}
 
 QString cellProblem(int row, const QString& column)
 {
@@ -109,13 +118,51 @@ QString readCells(const LayerRows& rows, int n, Cells& c)
 // What both modes keep while they walk the grid, and the steps they share.
 class ReductionBase {
 protected:
-    ReductionBase(const ModelInput& in) : in_(in), L(in.L), To(in.To) { m.rows = in.rows; }
+    ReductionBase(const ModelInput& in) : in_(in), L(in.L), To(in.To)
+    {
+        m.rows = in.rows;
+        m.numbersOnly = in.numbersOnly;
+    }
 
     const ModelInput& in_;
     const double L, To;  // To: the rod's top, or the conductor's depth
     int n = 0;
     Cells c;
     Model m;
+
+    bool texts() const { return !in_.numbersOnly; }
+
+    // A field shown with n decimals: the number its text reads back as, and the text.
+    void setShown(QString& text, double& number, double v, int decimals)
+    {
+        number = num::shown(v, decimals);
+        if (texts()) text = num::format(layerModelMask(decimals), v);
+    }
+    // A field that shows a cell or a fixed text, whose number is known.
+    void setText(QString& text, double& number, const QString& shown, double v)
+    {
+        number = v;
+        if (texts()) text = shown;
+    }
+    void clearRatios()
+    {
+        m.pe1.clear();
+        m.pe2.clear();
+        m.pe.clear();
+        m.pe1Pe2.clear();
+        m.pe1Value = m.pe2Value = m.peValue = m.pe1Pe2Value = 0;
+    }
+    // Numbers only: the rows that a thickening makes the run keep get their Li cells.
+    void finishRows()
+    {
+        if (texts() || !m.thickenedTo) return;
+        for (int i = 0; i < n; ++i) m.rows[i].li = num::general(c.li[size_t(i)]);
+    }
+    void setLi(int i, double li)
+    {
+        c.li[size_t(i)] = li;
+        if (texts()) m.rows[i].li = num::general(li);
+    }
 
     Model refuse(const QString& problem)
     {
@@ -135,6 +182,7 @@ protected:
     }
     void showMinima()
     {
+        if (!texts()) return;
         if (m.roMin0Value != 0) m.roMin0 = num::general(m.roMin0Value);
         if (m.roMinValue != 0) m.roMin = num::general(m.roMinValue);
     }
@@ -144,16 +192,17 @@ protected:
     {
         if (!in_.adjustLastLayer || !gt(m.hRasch, m.total)) return;
         const int i = n - 1;
-        m.rows[i].h = f3(r3(c.h[size_t(i)]) + m.hRasch - m.total);
-        c.h[size_t(i)] = value(m.rows[i].h);
+        const double h = r3(c.h[size_t(i)]) + m.hRasch - m.total;
+        m.rows[i].h = f3(h);
+        c.h[size_t(i)] = num::shown(h, 3);
         m.thickenedTo = m.rows[i].h;
         m.total = m.hRasch;
     }
 
     Term term(int i, QChar symbol, Mark mark, double thickness, const QString& text) const
     {
-        return {i + 1, symbol, mark, thickness, text.isEmpty() ? num::general(thickness) : text, c.ro[size_t(i)],
-                in_.rows[i].ro};
+        const QString shown = !texts() ? QString() : text.isEmpty() ? num::general(thickness) : text;
+        return {i + 1, symbol, mark, thickness, shown, c.ro[size_t(i)], in_.rows[i].ro};
     }
 };
 
@@ -164,9 +213,9 @@ public:
     Model run()
     {
         n = layerCount(in_.rows);
-        m.hRasch = readBack("0.###", in_.settings.kHras * (To + L));
+        m.hRasch = num::shown(in_.settings.kHras * (To + L), 3);
         if (in_.settings.gridCap) {
-            double hg = readBack("0.###", To + in_.settings.kHrasGor * in_.Lg);
+            double hg = num::shown(To + in_.settings.kHrasGor * in_.Lg, 3);
             m.gridHv = m.hRasch;
             m.gridHg0 = hg;
             if (hg > in_.settings.hrasMaxGor) hg = in_.settings.hrasMaxGor;
@@ -184,43 +233,41 @@ public:
         // Step 2: mode and the model's thicknesses.
         m.realLayers = in_.noCreateModel && n == 2 && c.h[0] > To;
         if (m.realLayers) {
-            m.he1 = in_.rows[0].h;
-            m.he2 = in_.rows[1].h;
+            setText(m.he1, m.he1Value, in_.rows[0].h, c.h[0]);
+            setText(m.he2, m.he2Value, in_.rows[1].h, c.h[1]);
         } else {
-            m.he1 = f3(To + L);
-            m.he2 = f3(m.hRasch - (To + L));
+            setShown(m.he1, m.he1Value, To + L, 3);
+            setShown(m.he2, m.he2Value, m.hRasch - (To + L), 3);
         }
 
         if (n == 0) {
             m.status = Status::Empty;
             m.statusText = emptyGridText();
-            m.hTL = f5((value(m.he1) - To) / L);
+            setShown(m.hTL, m.hTLValue, (m.he1Value - To) / L, 5);
             return m;
         }
         passOverLayers();
         thickenToDepth();
+        finishRows();
         if (!std::isfinite(m.total)) {
             // Thicknesses beyond any number: the grid keeps what the user typed.
             m.rows = in_.rows;
             m.thickenedTo.reset();
             return refuse(tooThickText());
         }
-        m.sh = num::general(m.total);
+        if (texts()) m.sh = num::general(m.total);
 
         if (!le(m.hRasch, m.total)) {
             m.status = Status::Insufficient;
             m.statusText = insufficientText();
-            m.hTL = f5((value(m.he1) - To) / L);
+            setShown(m.hTL, m.hTLValue, (m.he1Value - To) / L, 5);
             return m;
         }
         m.status = Status::Sufficient;
         m.statusText = sufficientText();
         modelValues();
         if (!m.problem.isEmpty()) {
-            m.pe1.clear();
-            m.pe2.clear();
-            m.pe.clear();
-            m.pe1Pe2.clear();
+            clearRatios();
             m.statusText = m.problem;
         }
         return m;
@@ -268,8 +315,7 @@ private:
                 li = r + h - To;
             }
             li = r3(li);
-            c.li[size_t(i)] = li;
-            m.rows[i].li = num::general(li);
+            setLi(i, li);
             r = r3(r + h);
             m.total = r3(m.total + r3(c.h[size_t(i)]));
             noteMinima(i, li);
@@ -281,18 +327,20 @@ private:
     void modelValues()
     {
         const double H1 = c.h[0];
-        const auto relativeDepth = [&] { m.hTL = f5((value(m.he1) - To) / L); };
+        const auto relativeDepth = [&] { setShown(m.hTL, m.hTLValue, (m.he1Value - To) / L, 5); };
         if (m.realLayers) {
-            m.pe1 = in_.rows[0].ro;
-            m.pe2 = in_.rows[1].ro;
-            m.pe = in_.rows[0].ro;
-            m.pe1Pe2 = f3(c.ro[0] / c.ro[1]);
-            m.hTL = f5((H1 - To) / L);
+            setText(m.pe1, m.pe1Value, in_.rows[0].ro, c.ro[0]);
+            setText(m.pe2, m.pe2Value, in_.rows[1].ro, c.ro[1]);
+            setText(m.pe, m.peValue, in_.rows[0].ro, c.ro[0]);
+            setShown(m.pe1Pe2, m.pe1Pe2Value, c.ro[0] / c.ro[1], 3);
+            setShown(m.hTL, m.hTLValue, (H1 - To) / L, 5);
             return;
         }
         if (le(m.hRasch, H1)) {
-            m.pe1 = m.pe2 = m.pe = in_.rows[0].ro;
-            m.pe1Pe2 = QStringLiteral("1");
+            setText(m.pe1, m.pe1Value, in_.rows[0].ro, c.ro[0]);
+            setText(m.pe2, m.pe2Value, in_.rows[0].ro, c.ro[0]);
+            setText(m.pe, m.peValue, in_.rows[0].ro, c.ro[0]);
+            setText(m.pe1Pe2, m.pe1Pe2Value, QStringLiteral("1"), 1);
             relativeDepth();
             m.steps.inLayer1 = true;
             return;
@@ -310,14 +358,14 @@ private:
         int b = -1;
         if (!upperLayer(r, rem, b)) return;
         if (!lowerLayer(r, rem, b)) return;
-        const double pe2 = value(m.pe2);
+        const double pe2 = m.pe2Value;
         if (!(pe2 > 0)) {
             m.problem = QStringLiteral(
                 "Ошибка. Эквивалентное удельное сопротивление нижнего слоя двухслойной модели земли должно быть "
                 "больше 0.");
             return;
         }
-        m.pe1Pe2 = f3(value(m.pe1) / pe2);
+        setShown(m.pe1Pe2, m.pe1Pe2Value, m.pe1Value / pe2, 3);
         relativeDepth();
     }
 
@@ -333,13 +381,13 @@ private:
                 if (le(r, To)) {
                     s += (he1 - r) / ro;
                     m.steps.upper << term(i, u'H', Mark::Prime, he1 - r, {});
-                    rem = readBack("0.###", r + h - he1);
+                    rem = num::shown(r + h - he1, 3);
                     r = he1;
                 } else {
                     s += li / ro;
                     m.steps.upper << term(i, u'L', Mark::None, li, m.rows[i].li);
                     r += li;
-                    rem = readBack("0.###", h - li);
+                    rem = num::shown(h - li, 3);
                 }
                 break;
             }
@@ -356,7 +404,7 @@ private:
                 "Ошибка. Общая толщина слоев многослойного грунта недостаточна для выполнения расчета.");
             return false;
         }
-        m.pe1 = num::format(QStringLiteral("0.##"), he1 / s);
+        setShown(m.pe1, m.pe1Value, he1 / s, 2);
         m.steps.boundary = b + 1;
         m.steps.remainder = rem;
         return true;
@@ -369,7 +417,7 @@ private:
         st.lowerInOneLayer = b == n - 1 || (rem == 0 && le(m.hRasch, r + c.h[size_t(b)]))
                              || (rem > 0 && le(m.hRasch, r + rem));
         if (st.lowerInOneLayer) {
-            m.pe2 = in_.rows[b].ro;
+            setText(m.pe2, m.pe2Value, in_.rows[b].ro, c.ro[size_t(b)]);
             return true;
         }
         st.rising = gt(c.ro[size_t(b) + 1], c.ro[size_t(b)]);
@@ -388,7 +436,7 @@ private:
                 mark = Mark::None;
                 text = m.rows[i].h;
             } else {
-                hi = readBack("0.###", m.hRasch - r);
+                hi = num::shown(m.hRasch - r, 3);
             }
             if (st.weighted)
                 p += hi * c.ro[size_t(i)];
@@ -399,7 +447,7 @@ private:
         }
         const double h2 = m.hRasch - L - To;
         const double pe2 = st.weighted ? p / h2 : (s > 0 ? h2 / s : 0);
-        m.pe2 = num::format(QStringLiteral("0.##"), pe2);
+        setShown(m.pe2, m.pe2Value, pe2, 2);
         return true;
     }
 };
@@ -413,7 +461,7 @@ public:
     Model run()
     {
         n = layerCount(in_.rows);
-        m.hRasch0 = readBack("0.###", in_.settings.kHras * L + T);
+        m.hRasch0 = num::shown(in_.settings.kHras * L + T, 3);
         m.hRasch = in_.settings.hMax > 0 && in_.settings.hMax < m.hRasch0 ? in_.settings.hMax : m.hRasch0;
         if (!(L > 0)) return refuse(QStringLiteral("Ошибка. Длина заземлителя должна быть больше 0."));
         if (n == 0) {
@@ -424,12 +472,13 @@ public:
         if (const QString bad = readCells(in_.rows, n, c); !bad.isEmpty()) return refuse(bad);
         passOverLayers();
         thickenToDepth();
+        finishRows();
         if (!std::isfinite(m.total)) {
             m.rows = in_.rows;
             m.thickenedTo.reset();
             return refuse(tooThickText());
         }
-        m.sh = num::general(m.total);
+        if (texts()) m.sh = num::general(m.total);
         if (lt(m.total, m.hRasch)) {
             m.status = Status::Insufficient;
             m.statusText = insufficientText();
@@ -441,11 +490,9 @@ public:
         if (!m.problem.isEmpty()) {
             m.he1.clear();
             m.he2.clear();
-            m.pe1.clear();
-            m.pe2.clear();
-            m.pe.clear();
-            m.pe1Pe2.clear();
             m.hTL.clear();
+            m.he1Value = m.he2Value = m.hTLValue = 0;
+            clearRatios();
             m.statusText = m.problem;
         }
         return m;
@@ -455,14 +502,10 @@ private:
     const double T;  // the conductor's depth
 
     // (H1э − T)/L of a conductor, (H1э − T)/√S of a grid.
-    QString relativeDepth(double he1) const
+    void setRelativeDepth(double he1)
     {
-        if (in_.gridArea > 0) return gridRelativeDepth(he1);
-        return f5((he1 - T) / L);
-    }
-    QString gridRelativeDepth(double he1) const
-    {
-        return num::format(QStringLiteral("0.#######"), (he1 - T) / std::sqrt(in_.gridArea));
+        if (in_.gridArea > 0) setShown(m.hTL, m.hTLValue, (he1 - T) / std::sqrt(in_.gridArea), 7);
+        else setShown(m.hTL, m.hTLValue, (he1 - T) / L, 5);
     }
 
     // The conductor's length in the one layer that holds it; the last layer may grow down to T.
@@ -484,8 +527,7 @@ private:
                 li = r3(L);
             }
             if (in_.block) li = blockLengthIn(z);
-            c.li[size_t(i)] = li;
-            m.rows[i].li = num::general(li);
+            setLi(i, li);
             z = r3(z + h);
             m.total = r3(m.total + c.h[size_t(i)]);
             if (in_.minimaDepth < 0)
@@ -504,11 +546,13 @@ private:
     {
         if (le(m.hRasch, c.h[0])) {
             m.steps.inLayer1 = true;
-            m.he1 = f3(m.hRasch);
-            m.pe1 = m.pe2 = m.pe = in_.rows[0].ro;
-            m.he2 = QStringLiteral("0");
-            m.pe1Pe2 = QStringLiteral("1");
-            m.hTL = relativeDepth(value(m.he1));
+            setShown(m.he1, m.he1Value, m.hRasch, 3);
+            setText(m.pe1, m.pe1Value, in_.rows[0].ro, c.ro[0]);
+            setText(m.pe2, m.pe2Value, in_.rows[0].ro, c.ro[0]);
+            setText(m.pe, m.peValue, in_.rows[0].ro, c.ro[0]);
+            setText(m.he2, m.he2Value, QStringLiteral("0"), 0);
+            setText(m.pe1Pe2, m.pe1Pe2Value, QStringLiteral("1"), 1);
+            setRelativeDepth(m.he1Value);
             return;
         }
         // Upper model layer: the layers above the conductor's level, then the one holding it,
@@ -517,7 +561,7 @@ private:
         int k = -1;
         for (int i = 0; i < n; ++i) {
             const double ro = c.ro[size_t(i)], h = r3(c.h[size_t(i)]);
-            const QString whole = num::general(h);
+            const QString whole = texts() ? num::general(h) : QString();
             if (!lt(T, z + h)) {
                 sum += h / ro;
                 m.steps.upper << term(i, u'H', Mark::None, h, whole);
@@ -543,19 +587,19 @@ private:
             return;
         }
         const double he1 = z;
-        m.he1 = num::general(he1);
-        m.pe1 = num::format(QStringLiteral("0.##"), he1 / sum);
+        setText(m.he1, m.he1Value, texts() ? num::general(he1) : QString(), num::shownGeneral(he1));
+        setShown(m.pe1, m.pe1Value, he1 / sum, 2);
         m.steps.boundary = k + 1;
         lowerLayer(he1, k);
-        const double pe2 = value(m.pe2);
+        const double pe2 = m.pe2Value;
         if (!(pe2 > 0)) {
             m.problem = QStringLiteral(
                 "Ошибка. Эквивалентное удельное сопротивление нижнего слоя двухслойной модели земли должно быть "
                 "больше 0.");
             return;
         }
-        m.pe1Pe2 = f3(value(m.pe1) / pe2);
-        m.hTL = relativeDepth(value(m.he1));
+        setShown(m.pe1Pe2, m.pe1Pe2Value, m.pe1Value / pe2, 3);
+        setRelativeDepth(m.he1Value);
     }
 
     void lowerLayer(double he1, int k)
@@ -563,15 +607,14 @@ private:
         ModelSteps& st = m.steps;
         if (r3(m.hRasch) == r3(he1) || k >= n) {
             st.upperToDepth = true;
-            m.he2 = QStringLiteral("0");
-            m.pe2 = m.pe1;
+            setText(m.he2, m.he2Value, QStringLiteral("0"), 0);
+            setText(m.pe2, m.pe2Value, m.pe1, m.pe1Value);
             return;
         }
-        const QString he2 = num::format(QStringLiteral("0.##"), m.hRasch - he1);
+        setShown(m.he2, m.he2Value, m.hRasch - he1, 2);
         st.lowerInOneLayer = k == n - 1 || le(m.hRasch, c.h[size_t(k)] + he1);
         if (st.lowerInOneLayer) {
-            m.he2 = he2;
-            m.pe2 = in_.rows[k].ro;
+            setText(m.pe2, m.pe2Value, in_.rows[k].ro, c.ro[size_t(k)]);
             return;
         }
         st.rising = c.ro[size_t(k) + 1] > c.ro[size_t(k)];
@@ -586,7 +629,7 @@ private:
                 hi = h;
                 text = in_.rows[i].h;
             } else {
-                hi = readBack("0.###", m.hRasch - z);
+                hi = num::shown(m.hRasch - z, 3);
                 mark = Mark::Double;
             }
             if (st.weighted)
@@ -598,8 +641,7 @@ private:
         }
         const double h2 = m.hRasch - he1;
         const double pe2 = st.weighted ? w / h2 : (sum > 0 ? h2 / sum : 0);
-        m.pe2 = num::format(QStringLiteral("0.##"), pe2);
-        m.he2 = he2;
+        setShown(m.pe2, m.pe2Value, pe2, 2);
     }
 };
 
@@ -618,7 +660,7 @@ Equivalent equivalent(const Model& m, double To, double L)
         e.problem = m.problem;
         return e;
     }
-    const double pe1 = value(m.pe1), pe2 = value(m.pe2);
+    const double pe1 = m.pe1Value, pe2 = m.pe2Value;
     if (!m.sufficient() || !(pe2 > 0) || !(L > 0)) {
         e.problem = QStringLiteral(
             "Общая толщина слоев многослойного грунта недостаточна для выполнения расчета. Добавьте слои грунта "
@@ -626,8 +668,8 @@ Equivalent equivalent(const Model& m, double To, double L)
         return e;
     }
     const bool horizontal = m.electrode == Electrode::Horizontal;
-    e.p1p2 = readBack("0.###", pe1 / pe2);
-    e.htl = readBack(horizontal ? "0.###" : "0.#####", (value(m.he1) - To) / L);
+    e.p1p2 = num::shown(pe1 / pe2, 3);
+    e.htl = num::shown((m.he1Value - To) / L, horizontal ? 3 : 5);
     const coef::Result res =
         horizontal ? coef::InterpolateGorPeP2(e.p1p2, e.htl) : coef::InterpolatePeP2(e.p1p2, e.htl);
     if (!res.value) {
@@ -635,7 +677,7 @@ Equivalent equivalent(const Model& m, double To, double L)
         return e;
     }
     e.pep2 = *res.value;
-    e.pe = readBack("0.##", e.pep2 * pe2);
+    e.pe = num::shown(e.pep2 * pe2, 2);
     return e;
 }
 

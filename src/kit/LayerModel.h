@@ -73,6 +73,10 @@ struct ModelInput {
     // Horizontal: at 0 or below the surface, the minima ρ0 and ρ come from the layer that holds
     // this depth (a conductor beside the electrodes) instead of the one that holds the electrode.
     double minimaDepth = -1;
+    // A fitting step that reads only the model's numbers: the texts of the fields, of the
+    // minima, of the total and of the steps stay empty and the rows keep their Li cells, unless
+    // the last layer was thickened (the run keeps those rows, so they get their texts).
+    bool numbersOnly = false;
 };
 
 enum class Status { Empty, Insufficient, Sufficient };
@@ -120,6 +124,9 @@ struct Model {
     double gridHv = 0, gridHg0 = 0, gridHg = 0;
     // The form's fields, as texts (empty where the reduction leaves them empty).
     QString he1, he2, pe1, pe2, pe, pe1Pe2, hTL, roMin0, roMin, sh;
+    // The same fields as numbers: the texts read back, 0 where a text is empty (set also when
+    // the input asks for numbers only).
+    double he1Value = 0, he2Value = 0, pe1Value = 0, pe2Value = 0, peValue = 0, pe1Pe2Value = 0, hTLValue = 0;
     double roMin0Value = 0, roMinValue = 0;  // 0: no layer holds the rod
     double total = 0;             // total thickness
     LayerRows rows;               // the grid after the reduction: column Li, perhaps the last H
@@ -129,8 +136,11 @@ struct Model {
     // rod, a conductor below every layer); the model fields are then empty and the
     // calculation refuses with this text.
     QString problem;
+    bool numbersOnly = false;  // the input asked for numbers only
 
     bool sufficient() const { return status == Status::Sufficient && problem.isEmpty(); }
+    // ρ1э and ρ2э are known: their texts are given (numbers only: the model was built).
+    bool hasResistivities() const { return numbersOnly ? sufficient() : !pe1.isEmpty() && !pe2.isEmpty(); }
 };
 
 // The reduction (the form's ReduceToTwoLayerModel without its widgets).

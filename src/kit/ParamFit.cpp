@@ -41,9 +41,12 @@ public:
     }
     ~FitBusy() { end(); }
 
-    void advance()
+    // The gauge is set when events run: setting it at every step costs more than most steps.
+    void advance() { ++advanced_; }
+    void letEventsRun()
     {
-        if (host_.gauge) host_.gauge->setValue(std::min(host_.gauge->value() + 1, host_.gauge->maximum()));
+        if (host_.gauge) host_.gauge->setValue(int(std::min<long long>(advanced_, host_.gauge->maximum())));
+        QCoreApplication::processEvents();
     }
 
     void end()
@@ -62,6 +65,7 @@ private:
     FitHost& host_;
     QList<bool> enabled_;
     bool done_ = false;
+    long long advanced_ = 0;
 };
 
 FitHooks hooksOf(FitHost& host, FitBusy& busy)
@@ -70,6 +74,7 @@ FitHooks hooksOf(FitHost& host, FitBusy& busy)
     h.setValue = host.setValue;
     h.compute = host.compute;
     h.advance = [&busy] { busy.advance(); };
+    h.yield = [&busy] { busy.letEventsRun(); };
     h.breakFlag = host.breakFlag ? host.breakFlag : &FitBreak;
     return h;
 }

@@ -262,7 +262,7 @@ std::optional<double> utilisationOf(const QString& table, const QString& placeme
 }
 
 layers::Model reduceVertical(const layers::LayerRows& rows, double l, double top, const layers::ModelSettings& settings,
-                             bool noCreateModel, bool adjust)
+                             bool noCreateModel, bool adjust, bool numbersOnly)
 {
     layers::ModelInput m;
     m.electrode = layers::Electrode::Rod;
@@ -272,11 +272,12 @@ layers::Model reduceVertical(const layers::LayerRows& rows, double l, double top
     m.settings = settings;
     m.noCreateModel = noCreateModel;
     m.adjustLastLayer = adjust;
+    m.numbersOnly = numbersOnly;
     return layers::reduce(m);
 }
 
 layers::Model reduceConductor(const layers::LayerRows& rows, double lg, double t, const layers::ModelSettings& settings,
-                              bool adjust)
+                              bool adjust, bool numbersOnly)
 {
     layers::ModelInput m;
     m.electrode = layers::Electrode::Horizontal;
@@ -285,13 +286,14 @@ layers::Model reduceConductor(const layers::LayerRows& rows, double lg, double t
     m.To = t;
     m.settings = settings;
     m.adjustLastLayer = adjust;
+    m.numbersOnly = numbersOnly;
     return layers::reduce(m);
 }
 
 QString modelProblem(const layers::Model& m, const QString& forWhom)
 {
     if (!m.problem.isEmpty()) return m.problem;
-    if (!m.pe1.isEmpty() && !m.pe2.isEmpty()) return {};
+    if (m.hasResistivities()) return {};
     return QStringLiteral("Общая толщина слоев многослойного грунта недостаточна для построения двухслойной модели "
                           "земли %1 заземляющего устройства. Добавьте слои грунта или увеличьте толщину имеющихся "
                           "слоев.")

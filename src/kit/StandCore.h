@@ -105,11 +105,12 @@ using KIOverride = std::function<std::optional<double>(const QString& table, con
 std::optional<double> utilisationOf(const QString& table, const QString& placement, int nv, double ratio,
                                     const QString& rowsAs, const KIOverride& given);
 // The two reductions of a device of vertical elements (tops at `top`, length `l`) joined by a
-// conductor of length `lg` at the depth `t` (Adjust: thicken the last layer).
+// conductor of length `lg` at the depth `t` (Adjust: thicken the last layer; a fitting step
+// asks for the models' numbers only).
 layers::Model reduceVertical(const layers::LayerRows& rows, double l, double top, const layers::ModelSettings& settings,
-                             bool noCreateModel, bool adjust);
+                             bool noCreateModel, bool adjust, bool numbersOnly = false);
 layers::Model reduceConductor(const layers::LayerRows& rows, double lg, double t, const layers::ModelSettings& settings,
-                              bool adjust);
+                              bool adjust, bool numbersOnly = false);
 // Why a two-layer model cannot give ρэ: its own problem, or too few layers to build it for
 // `forWhom` ("для вертикальных электродов"); empty when it can.
 QString modelProblem(const layers::Model& m, const QString& forWhom);

@@ -33,7 +33,7 @@ QString twoModelThicknessText(const Words& w, bool elements)
 QString twoModelProblem(const Words& w, const layers::Model& m, bool elements)
 {
     if (!m.problem.isEmpty()) return m.problem;
-    if (m.pe1.isEmpty() || m.pe2.isEmpty()) return twoModelThicknessText(w, elements);
+    if (!m.hasResistivities()) return twoModelThicknessText(w, elements);
     return {};
 }
 
@@ -41,27 +41,27 @@ QString twoModelProblem(const Words& w, const layers::Model& m, bool elements)
 
 double Ratio(const Inputs& in) { return in.ratio >= 0 ? in.ratio : in.s / in.lv; }
 
-layers::Model ReduceElements(const Inputs& in, bool adjust)
+layers::Model ReduceElements(const Inputs& in, bool adjust, bool numbersOnly)
 {
-    return stand::reduceVertical(in.rowsV, in.lv, 0, in.vert, in.noCreateModel, adjust);
+    return stand::reduceVertical(in.rowsV, in.lv, 0, in.vert, in.noCreateModel, adjust, numbersOnly);
 }
 
-layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust)
+layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust, bool numbersOnly)
 {
-    return stand::reduceConductor(in.rowsG, lg, in.t, in.gor, adjust);
+    return stand::reduceConductor(in.rowsG, lg, in.t, in.gor, adjust, numbersOnly);
 }
 
 double ConductorLength(const Inputs& in) { return stand::conductorLength(in.placement, in.nv, in.s, in.rowSize, false); }
 
-Result Compute(const Inputs& given, const Words& words, const ElementResistance& rv1)
+Result Compute(const Inputs& given, const Words& words, const ElementResistance& rv1, bool numbersOnly)
 {
     Result r;
     Inputs in = given;
-    r.modelV = ReduceElements(in, true);
+    r.modelV = ReduceElements(in, true, numbersOnly);
     // The thickening is one layer of both grids.
     if (r.modelV.thickenedTo && !in.rowsG.isEmpty()) in.rowsG.last().h = *r.modelV.thickenedTo;
     r.lg = ConductorLength(in);
-    r.modelG = ReduceConductor(in, r.lg, true);
+    r.modelG = ReduceConductor(in, r.lg, true, numbersOnly);
     if (const QString p = twoModelProblem(words, r.modelV, true); !p.isEmpty()) {
         r.problem = p;
         return r;
@@ -153,7 +153,7 @@ QString CheckModels(const Inputs& in, const Words& w, const layers::Model& v, co
 FitEval Evaluate(const Inputs& in, const Words& words, const ElementResistance& rv1, double rtreb)
 {
     FitEval e;
-    e.result = Compute(in, words, rv1);
+    e.result = Compute(in, words, rv1, true);
     if (!e.result.ok() || !(e.result.r > 0) || !std::isfinite(e.result.r)) return e;
     const layers::Equivalent &v = e.result.eqV, &g = e.result.eqG;
     if (!layers::withinLimits(layers::Electrode::Rod, v.p1p2, v.htl)) return e;

@@ -39,8 +39,8 @@ struct Words {
     QString kiV, kiG;     // a missing utilisation coefficient
 };
 
-layers::Model ReduceElements(const Inputs& in, bool adjust);
-layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust);
+layers::Model ReduceElements(const Inputs& in, bool adjust, bool numbersOnly = false);
+layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust, bool numbersOnly = false);
 // Lг as the resistance takes it: (Nв − 1)·S and Nв·S unrounded, rows to 3 decimals.
 double ConductorLength(const Inputs& in);
 double Ratio(const Inputs& in);
@@ -59,7 +59,8 @@ using ElementResistance = std::function<double(double pe)>;
 
 // The resistance (both reductions with Adjust true). Without the conductor its model is still
 // reduced for the display, but neither its checks nor its lookup stop the calculation.
-Result Compute(const Inputs& in, const Words& words, const ElementResistance& rv1);
+// A fitting step reads the models' numbers only (their texts stay empty).
+Result Compute(const Inputs& in, const Words& words, const ElementResistance& rv1, bool numbersOnly = false);
 
 // The checks of the models, in the forms' order: the thickness of each model, its own problem,
 // the ratio of each and the relative depths. `lgShown`: Lг as the form shows it. `between`: the

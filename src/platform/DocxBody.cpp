@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
+#include <QImageWriter>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -34,6 +35,40 @@ QImage imageOf(const QVariant& resource)
     if (resource.canConvert<QPixmap>()) return resource.value<QPixmap>().toImage();
     if (resource.canConvert<QByteArray>()) return QImage::fromData(resource.toByteArray());
     return {};
+}
+
+// A picture of greys only (the formulas) goes in as an 8-bit grey image: the same pixels, a
+// third of the data to compress.
+QImage docxGreyOrAsIs(const QImage& image)
+{
+    if (image.format() != QImage::Format_RGB32) return image;
+    QImage grey(image.size(), QImage::Format_Grayscale8);
+    grey.setDevicePixelRatio(image.devicePixelRatio());
+    grey.setDotsPerMeterX(image.dotsPerMeterX());
+    grey.setDotsPerMeterY(image.dotsPerMeterY());
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* to = grey.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = from[x];
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return image;
+            to[x] = uchar(qRed(p));
+        }
+    }
+    return grey;
+}
+
+// PNG at zlib's quick level: several times faster than the default, a little larger.
+QByteArray docxPng(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(80);
+    writer.write(docxGreyOrAsIs(image));
+    return png;
 }
 
 class BodyWriter {
@@ -184,9 +219,7 @@ private:
         const int n = int(body_.media.size()) + 1;
         media.fileName = QStringLiteral("image%1.png").arg(n);
         media.relId = QStringLiteral("rIdImage%1").arg(n);
-        QBuffer buffer(&media.png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        media.png = docxPng(image);
         mediaIndex_.insert(name, int(body_.media.size()));
         mediaSize_.insert(name, image.size());
         size = image.size();

@@ -1,5 +1,6 @@
 #include "NumText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -56,12 +57,27 @@ bool tryParse(const QString& text, double& value)
         if (expDigits == 0) return false;
     }
     if (i != n) return false;
-    QString c = s;
-    c.replace(u',', u'.');
-    const std::string utf = c.toStdString();
-    char* end = nullptr;
-    const double v = std::strtod(utf.c_str(), &end);
-    if (end != utf.c_str() + utf.size() || !std::isfinite(v)) return false;
+    // The text is plain ASCII now: strtod reads it from the stack with the decimal point.
+    char stack[64];
+    std::string heap;
+    char* ascii = stack;
+    if (n >= int(sizeof stack)) {
+        heap.resize(size_t(n) + 1);
+        ascii = heap.data();
+    }
+    for (int k = 0; k < n; ++k) ascii[k] = s[k] == u',' ? '.' : char(s[k].unicode());
+    ascii[n] = '\0';
+    // from_chars reads as strtod does, quicker; strtod takes the plus sign and the values beyond
+    // the range of a double.
+    double v = 0;
+    const char* first = ascii[0] == '+' ? ascii + 1 : ascii;
+    const auto [last, error] = std::from_chars(first, ascii + n, v);
+    if (error != std::errc() || last != ascii + n) {
+        char* end = nullptr;
+        v = std::strtod(ascii, &end);
+        if (end != ascii + n) return false;
+    }
+    if (!std::isfinite(v)) return false;
     value = v;
     return true;
 }
@@ -168,7 +184,10 @@ double round(double value, int decimals)
 {
     // From 2^52 up a double has no fraction to round, and value·10^n could overflow.
     if (!std::isfinite(value) || (decimals >= 0 && std::abs(value) >= 0x1p52)) return value;
-    const double p = std::pow(10.0, decimals);
+    // The powers pow gives for 0..22 decimals (exact doubles), without calling it.
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double p = decimals >= 0 && decimals <= 22 ? powers[decimals] : std::pow(10.0, decimals);
     return std::nearbyint(value * p) / p;
 }
 

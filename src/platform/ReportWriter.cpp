@@ -1,5 +1,6 @@
 #include "ReportWriter.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -15,6 +16,26 @@ QUrl nextPictureName()
 {
     static int counter = 0;
     return QUrl(QStringLiteral("report-picture:%1").arg(++counter));
+}
+
+// Reports repeat their general formulas: a picture equal to one the document holds is that
+// resource again (stored once, saved once). Per document, the names of its pictures by a hash
+// of their pixels.
+QString reportPictureName(QTextDocument* doc, const QImage& image)
+{
+    static QHash<QTextDocument*, QMultiHash<size_t, QString>> documents;
+    if (!documents.contains(doc)) QObject::connect(doc, &QObject::destroyed, [doc] { documents.remove(doc); });
+    QMultiHash<size_t, QString>& names = documents[doc];
+    const size_t key = qHashBits(image.constBits(), size_t(image.sizeInBytes()), size_t(image.width()));
+    for (auto it = names.constFind(key); it != names.cend() && it.key() == key; ++it) {
+        // A cleared document no longer holds it.
+        const QImage held = doc->resource(QTextDocument::ImageResource, QUrl(*it)).value<QImage>();
+        if (held == image && held.devicePixelRatio() == image.devicePixelRatio()) return *it;
+    }
+    const QUrl url = nextPictureName();
+    doc->addResource(QTextDocument::ImageResource, url, image);
+    names.insert(key, url.toString());
+    return url.toString();
 }
 
 // The font of a run, without the picture properties when the run is a picture.
@@ -125,10 +146,9 @@ void ReportWriter::insertPicture(const QImage& image)
 {
     if (image.isNull()) return;
     collapseToEnd();
-    const QUrl name = nextPictureName();
-    cursor_.document()->addResource(QTextDocument::ImageResource, name, image);
+    const QString name = reportPictureName(cursor_.document(), image);
     QTextImageFormat picture;
-    picture.setName(name.toString());
+    picture.setName(name);
     const QSizeF size = image.deviceIndependentSize();
     if (size.width() > kMaxPictureWidth) {
         picture.setWidth(kMaxPictureWidth);

@@ -63,14 +63,14 @@ bool TwoLayerCase(const Inputs& in)
     return in.variant == Variant::Surface || standNValue(in.rowsV.first().h) > in.depth;
 }
 
-layers::Model ReduceElectrodes(const Inputs& in, bool adjust)
+layers::Model ReduceElectrodes(const Inputs& in, bool adjust, bool numbersOnly)
 {
-    return stand::reduceVertical(in.rowsV, in.lv, ElectrodeTop(in), in.vert, in.noCreateModel, adjust);
+    return stand::reduceVertical(in.rowsV, in.lv, ElectrodeTop(in), in.vert, in.noCreateModel, adjust, numbersOnly);
 }
 
-layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust)
+layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust, bool numbersOnly)
 {
-    return stand::reduceConductor(in.rowsG, lg, in.depth, in.gor, adjust);
+    return stand::reduceConductor(in.rowsG, lg, in.depth, in.gor, adjust, numbersOnly);
 }
 
 double ConductorLength(const Inputs& in) { return stand::conductorLength(in.placement, in.nv, in.s, in.rowSize, false); }
@@ -116,11 +116,11 @@ QString CapMessage(const Inputs& in)
         .arg(symbol, num::general(in.depth), num::general(cap));
 }
 
-Result Compute(const Inputs& given)
+Result Compute(const Inputs& given, bool numbersOnly)
 {
     Result r;
     Inputs in = given;
-    r.modelV = ReduceElectrodes(in, true);
+    r.modelV = ReduceElectrodes(in, true, numbersOnly);
     // The thickening is one layer of both grids.
     if (r.modelV.thickenedTo && !in.rowsG.isEmpty()) in.rowsG.last().h = *r.modelV.thickenedTo;
     if (const QString p = standNModelProblem(r.modelV, true); !p.isEmpty()) {
@@ -151,7 +151,7 @@ Result Compute(const Inputs& given)
         r.problem = p;
         return r;
     }
-    r.modelG = ReduceConductor(in, r.lg, true);
+    r.modelG = ReduceConductor(in, r.lg, true, numbersOnly);
     if (const QString p = standNModelProblem(r.modelG, false); !p.isEmpty()) {
         r.problem = p;
         return r;
@@ -217,7 +217,7 @@ FitEval Evaluate(const Inputs& in, double rtreb, const stand::Settings& settings
 {
     FitEval e;
     if (!stand::ratioInRange(Ratio(in)) || !stand::countAllowed(in.placement, in.nv, settings)) return e;
-    e.result = Compute(in);
+    e.result = Compute(in, true);
     if (!e.result.ok() || !(e.result.r > 0) || !std::isfinite(e.result.r)) return e;
     const layers::Equivalent &v = e.result.eqV, &g = e.result.eqG;
     if (!layers::withinLimits(layers::Electrode::Rod, v.p1p2, v.htl)) return e;

@@ -53,8 +53,8 @@ double Ratio(const Inputs& in);
 bool TwoLayerCase(const Inputs& in);
 
 // The two reductions as the form runs them (Adjust: thicken the last layer).
-layers::Model ReduceElectrodes(const Inputs& in, bool adjust);
-layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust);
+layers::Model ReduceElectrodes(const Inputs& in, bool adjust, bool numbersOnly = false);
+layers::Model ReduceConductor(const Inputs& in, double lg, bool adjust, bool numbersOnly = false);
 // Lг as the resistance takes it: (Nв − 1)·S and Nв·S unrounded, rows to 3 decimals.
 double ConductorLength(const Inputs& in);
 // T = To + Lв/2 to "0.###", the depth of the electrodes' middle.
@@ -82,7 +82,8 @@ struct Result {
 // The resistance: both reductions with Adjust true, ρэ of each model, rв, Кив, Rв, Lг, rг,
 // Киг, Rг and R. A ratio lookup without a cell, a conductor at or below its calculation
 // depth's cap or Lг = 0 stop it with their message.
-Result Compute(const Inputs& in);
+// A fitting step reads the models' numbers only (their texts stay empty).
+Result Compute(const Inputs& in, bool numbersOnly = false);
 
 // The checks of the models and the geometry after the fields are filled, in the form's order:
 // the thickness of each model, the cap of the conductor's depth, Lг above 0, the two ratios,

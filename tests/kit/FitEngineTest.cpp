@@ -1,5 +1,6 @@
 #include "FitEngine.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <map>
@@ -170,4 +171,37 @@ TEST(FitEngine, CountCombinationsMultipliesTheValueCounts)
     EXPECT_EQ(fit::countCombinations({{"L", 1, 5, 1}, {"K", 2, 1, 0.1}}), 55);
     EXPECT_EQ(fit::countCombinations({{"L", 1, 2, 0.3}}), 4);  // Round(3.33) + 1
     EXPECT_EQ(fit::countCombinations({}), 1);
+}
+
+TEST(FitEngine, EventsRunBeforeTheFirstStepThenByTime)
+{
+    ToyForm form;
+    int turns = 0;
+    int stepsAtFirstTurn = -1;
+    FitHooks hooks = form.hooks();
+    hooks.yield = [&] {
+        if (turns++ == 0) stepsAtFirstTurn = int(form.tried.size());
+    };
+    form.formula = [](ToyForm&) { return FitStep::result(1000); };
+    // 20 000 steps that cost nothing: a turn of the event loop now and then, not at every step.
+    const FitOutcome quick = fit::run({{"L", 1, 200, 1}, {"K", 1, 100, 1}}, 30, hooks);
+    EXPECT_EQ(quick.evaluations, 20000);
+    EXPECT_EQ(stepsAtFirstTurn, 0);
+    EXPECT_GE(turns, 1);
+    EXPECT_LT(turns, 1000);
+
+    // Steps slower than the interval: a turn before each of them, so a break is seen at once.
+    turns = 0;
+    form.formula = [](ToyForm&) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() <= fit::EventInterval) {}
+        return FitStep::result(1000);
+    };
+    hooks.yield = [&] {
+        if (++turns == 3) form.breakFlag = true;  // the stop button, pressed during the third turn
+    };
+    const FitOutcome slow = fit::run({{"L", 1, 10, 1}}, 30, hooks);
+    EXPECT_EQ(slow.end, FitEnd::Broken);
+    EXPECT_EQ(slow.evaluations, 3);
 }

@@ -1,0 +1,45 @@
+#include "NumShown.h"
+
+#include "NumText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace num {
+
+double shown(double value, int decimals)
+{
+    if (!std::isfinite(value)) return 0;
+    static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (decimals >= 0 && decimals <= 9) {
+        // Below 10⁹ units of the last decimal the 15-digit text and the product stay within
+        // 10⁻⁶ of the exact value: only a fraction that close to one half needs the text.
+        const double p = powers[decimals];
+        const double y = std::fabs(value) * p;
+        if (y < 1e9) {
+            const double whole = std::floor(y), fraction = y - whole;
+            if (std::fabs(fraction - 0.5) > 1e-5) {
+                const double k = fraction > 0.5 ? whole + 1 : whole;
+                if (k == 0) return 0;
+                return std::signbit(value) ? -(k / p) : k / p;
+            }
+        }
+    }
+    return parseOr(format(QStringLiteral("0.") + QString(std::max(decimals, 0), u'#'), value), 0);
+}
+
+double shownGeneral(double value)
+{
+    if (!std::isfinite(value) || value == 0) return 0;
+    // The nearest double to a decimal of at most 15 digits prints as that decimal and reads back
+    // as itself: so do the reductions' depths and thicknesses.
+    const double micro = std::nearbyint(std::fabs(value) * 1e6);
+    if (micro < 1e15 && micro / 1e6 == std::fabs(value)) return value;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    return std::strtod(buf, nullptr);
+}
+
+}  // namespace num
