@@ -220,7 +220,9 @@ FitHost TCalcForm::fitHost(bool sweep)
     h.setValue = [this](const QString& name, double v) { FitSet(name, v); };
     h.compute = [this] {
         const FitStep step = FitCompute();
-        return step.valid && !UsableResistance(step.r) ? FitStep::violated() : step;
+        return step.valid && !UsableResistance(step.r)
+                   ? FitStep::violated(QStringLiteral("сопротивление получается не больше нуля"))
+                   : step;
     };
     h.finish = [this](const FitOutcome& out) {
         FitWriteBack(out);
