@@ -269,6 +269,7 @@ private:
     void soilValueChanged(TSoilFrame* frame, bool coefficient);
     void inputChanged();
     void reselectSections(const QList<QPair<QString, QString>>& kept);
+    QStringList activationState() const;
 
     QList<SoilEntry> soils_;
     QList<SectionEntry> sections_;
@@ -325,6 +326,7 @@ private:
     QString inapplicableAdvice_ = QStringLiteral("Проверьте исходные данные.");
     QAbstractButton* score_ = nullptr;
     bool activating_ = false;
+    QStringList keptState_;  // at deactivation with a result shown
     bool pendingStep_ = false;
     bool stepOnActivation_ = false;
     bool sweepFailureError_ = false;
