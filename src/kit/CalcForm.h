@@ -219,6 +219,8 @@ protected:
     virtual void FitSet(const QString& /*name*/, double /*value*/) {}
     virtual FitStep FitCompute() { return FitStep::violated(); }
     virtual void FitWriteBack(const FitOutcome& /*outcome*/) {}
+    // After every run, written back or not: what FitStart set for the run's sake is undone.
+    virtual void FitEnded() {}
     // Columns a sweep of the named parameter shows between the value and R (none by default).
     virtual std::vector<FitHost::SweepColumn> SweepColumns(const QString& /*name*/) { return {}; }
 

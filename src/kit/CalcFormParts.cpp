@@ -228,6 +228,10 @@ FitHost TCalcForm::fitHost(bool sweep)
         FitWriteBack(out);
         UpdateButtons();
     };
+    h.ended = [this] {
+        FitEnded();
+        UpdateButtons();
+    };
     h.sweepColumns = [this](const QString& name) { return SweepColumns(name); };
     h.soilRange = [soil] {
         return soil ? std::pair<double, double>{soil->GetRoMin(), soil->GetRoMax()} : std::pair<double, double>{0, 0};

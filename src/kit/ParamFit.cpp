@@ -96,6 +96,7 @@ QString failureText(const QString& head, const FitHost& host, const FitOutcome& 
 void finishRun(FitHost& host, const FitOutcome& out)
 {
     if (out.found() && host.finish) host.finish(out);
+    if (host.ended) host.ended();
 }
 
 // The value the user picked in the sweep's table, computed and written back as a solution.
@@ -110,7 +111,7 @@ void takePickedValue(FitHost& host, const QString& name, double value)
     out.r = step.r;
     out.evaluations = 1;
     out.values = {value};
-    if (host.finish) host.finish(out);
+    finishRun(host, out);
 }
 
 }  // namespace
