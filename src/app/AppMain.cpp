@@ -16,6 +16,8 @@
 #include "WindowMemory.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 namespace app {
 
@@ -28,6 +30,12 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
 
     auto* splash = new TSplashFm;
     splash->show();
+    // Painted before the start's work goes on: until the window system has mapped the window,
+    // a paint goes nowhere and it shows black.
+    QElapsedTimer waited;
+    waited.start();
+    while (splash->windowHandle() && !splash->windowHandle()->isExposed() && waited.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     splash->repaint();
     QApplication::processEvents();
 

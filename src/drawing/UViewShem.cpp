@@ -1,5 +1,6 @@
 #include "UViewShem.h"
 
+#include "FileDialogs.h"
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "PictureSave.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +37,7 @@ std::optional<std::pair<QString, int>> askWithDialog(QWidget* parent, const QStr
                               QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")};
     QString chosen = filters.first();
     // The dialog opens in the folder and leaves the working folder alone.
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"),
+    const QString path = filedialogs::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"),
                                                       folder, filters.join(QStringLiteral(";;")),
                                                       &chosen);
     if (path.isEmpty())

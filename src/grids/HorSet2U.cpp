@@ -517,15 +517,13 @@ void THorSet2F::SweepParameter(QLineEdit* field, bool withTable)
              + sides + QStringLiteral("\"Na - количество элементов сетки длиной a, шт.\"."));
         return;
     }
-    if (field == EditS) {
-        EditA->clear();
-        EditB->clear();
-    }
-    if (field == EditL) {
-        EditNa->clear();
-        EditNb->clear();
-    }
+    // The swept S (or L) gives the grid in place of a and b (Na and Nb): the run works as if
+    // they were empty, and only a value written back empties them.
+    givesWay_ = field == EditS ? QList<QLineEdit*>{EditA, EditB}
+                : field == EditL ? QList<QLineEdit*>{EditNa, EditNb}
+                                 : QList<QLineEdit*>{};
     TCalcForm::SweepParameter(field, withTable);
+    givesWay_.clear();
 }
 
 void THorSet2F::FitStart()
@@ -547,6 +545,8 @@ void THorSet2F::FitStart()
     fit_.na = FieldNumber(EditNa);
     fit_.nb = FieldNumber(EditNb);
     fit_.l = FieldNumber(EditL);
+    if (givesWay_.contains(EditA)) fit_.a = fit_.b = 0;
+    if (givesWay_.contains(EditNa)) fit_.na = fit_.nb = 0;
 }
 
 void THorSet2F::FitSet(const QString& name, double value)
@@ -607,6 +607,7 @@ void THorSet2F::FitWriteBack(const FitOutcome& outcome)
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
     const FitState v = fit_;
+    for (QLineEdit* e : givesWay_) e->clear();
     soil->writeBack(v.ro01, v.k1, v.ro02, v.k2);
     EditP1_P2->setText(num::general(v.k));
     EditH->setText(num::general(v.h));

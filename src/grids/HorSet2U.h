@@ -5,6 +5,7 @@
 #include "CalcForm.h"
 #include "HorSet2Calc.h"
 
+#include <QList>
 #include <array>
 
 class QLabel;
@@ -82,6 +83,8 @@ private:
         double ro1 = 0, ro2 = 0, k = 0, q = 0;
     };
     FitState fit_;
+    // The inputs a sweep of S or L takes the grid from: a and b, or Na and Nb.
+    QList<QLineEdit*> givesWay_;
     int depth_ = 0;
 };
 

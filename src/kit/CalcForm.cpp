@@ -1,6 +1,8 @@
 #include "CalcForm.h"
 
+#include "Database.h"
 #include "EUFrame.h"
+#include "FormState.h"
 #include "InputChecks.h"
 #include "KIUnit.h"
 #include "KitData.h"
@@ -26,6 +28,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 namespace formactivation {
 namespace {
@@ -257,14 +260,27 @@ void TCalcForm::FormActivate()
 {
     activating_ = true;
     pendingStep_ = false;
+    // The design text of the result field ("0.00", with a point) is no result.
+    if (result_ && result_->text() == QLatin1String("0.00")) result_->clear();
     if (image_ && !pictureFile_.isEmpty()) LoadPictureFile(image_, pictureFile_);
     for (const auto& s : soils_) s.frame->InitSoil(s.key);
     ApplySectionAdvice();
     if (frmEU1) frmEU1->InitInstallation();
     ActivateFields();
     activating_ = false;
-    // One step for all the texts activation set, not one per text.
-    if (pendingStep_ || stepOnActivation_) AutoStep();
+    // A result stays when the form shows what it was calculated from and the data is as it
+    // was, and is calculated again or cleared when not; without a result, one step for all
+    // the texts activation set, not one per text.
+    const QStringList kept = std::exchange(keptState_, {});
+    const bool hadResult = !kept.isEmpty();
+    QStringList now = hadResult ? activationState() : QStringList();
+    // A form's own handlers may clear the result while activation restores the same inputs:
+    // with the data as it was, calculated again quietly it must come back as it was shown.
+    if (hadResult && now != kept && now.constLast() == kept.constLast()) {
+        Calculate(false);
+        now = activationState();
+    }
+    if (hadResult ? now != kept : pendingStep_ || stepOnActivation_) AutoStep();
     UpdateButtons();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
     if (!tabOrdered_) {  // once laid out: the main inputs, the installation frame, the button bar
@@ -278,6 +294,14 @@ void TCalcForm::FormDeactivate()
     for (const auto& s : soils_) s.frame->RememberSoil();
     for (const auto& s : sections_) s.frame->RememberSection();
     if (frmEU1) frmEU1->RememberInstallation();
+    keptState_ = result_ && !result_->text().isEmpty() ? activationState() : QStringList();
+}
+
+// The widgets' texts and the version of the data (settings, norms, coefficient tables).
+QStringList TCalcForm::activationState() const
+{
+    const db::DataVersion v = db::dataVersion();
+    return FormWidgetState(this) << QString::number(v.connection) + u' ' + QString::number(v.changes);
 }
 
 void TCalcForm::showEvent(QShowEvent* e)

@@ -227,6 +227,8 @@ protected:
     virtual void FitSet(const QString& /*name*/, double /*value*/) {}
     virtual FitStep FitCompute() { return FitStep::violated(); }
     virtual void FitWriteBack(const FitOutcome& /*outcome*/) {}
+    // After every run, written back or not: what FitStart set for the run's sake is undone.
+    virtual void FitEnded() {}
     // Columns a sweep of the named parameter shows between the value and R (none by default).
     virtual std::vector<FitHost::SweepColumn> SweepColumns(const QString& /*name*/) { return {}; }
 
@@ -277,6 +279,7 @@ private:
     void soilValueChanged(TSoilFrame* frame, bool coefficient);
     void inputChanged();
     void reselectSections(const QList<QPair<QString, QString>>& kept);
+    QStringList activationState() const;
 
     QList<SoilEntry> soils_;
     QList<SectionEntry> sections_;
@@ -333,6 +336,7 @@ private:
     QString inapplicableAdvice_ = QStringLiteral("Проверьте исходные данные.");
     QAbstractButton* score_ = nullptr;
     bool activating_ = false;
+    QStringList keptState_;  // at deactivation with a result shown
     bool pendingStep_ = false;
     bool stepOnActivation_ = false;
     bool sweepFailureError_ = false;

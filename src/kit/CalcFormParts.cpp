@@ -220,10 +220,16 @@ FitHost TCalcForm::fitHost(bool sweep)
     h.setValue = [this](const QString& name, double v) { FitSet(name, v); };
     h.compute = [this] {
         const FitStep step = FitCompute();
-        return step.valid && !UsableResistance(step.r) ? FitStep::violated() : step;
+        return step.valid && !UsableResistance(step.r)
+                   ? FitStep::violated(QStringLiteral("сопротивление получается не больше нуля"))
+                   : step;
     };
     h.finish = [this](const FitOutcome& out) {
         FitWriteBack(out);
+        UpdateButtons();
+    };
+    h.ended = [this] {
+        FitEnded();
         UpdateButtons();
     };
     h.sweepColumns = [this](const QString& name) { return SweepColumns(name); };

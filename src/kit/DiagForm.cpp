@@ -83,6 +83,8 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     StringGrid1->horizontalHeader()->setDefaultSectionSize(50);
     StringGrid1->verticalHeader()->setDefaultSectionSize(18);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setToolTip(QStringLiteral("Двойной щелчок по строке переносит ее значение параметра в форму."));
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { pickRow(row); });
     auto* tableLayout = new QVBoxLayout(Panel1);
     tableLayout->addWidget(new QLabel(QStringLiteral("Таблица подбора"), Panel1));
     tableLayout->addWidget(StringGrid1, 1);
@@ -102,6 +104,7 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
 
 void TDiagForm::FillResults(const QStringList& list, const QString&, int n)
 {
+    picked_.reset();
     if (n < 1) return;
     const int rows = int(list.size()) / n;
     StringGrid1->clear();
@@ -132,6 +135,17 @@ void TDiagForm::FillResults(const QStringList& list, const QString&, int n)
     Chart1->setBottomTitle(list.value(0));
     for (int s = 0; s < columns.size(); ++s) Chart1->addSeries(list.value(columns[s]), points[s], 2);
     Chart1->resetZoom();
+}
+
+void TDiagForm::pickRow(int row)
+{
+    const int last = StringGrid1->columnCount() - 1;
+    const QTableWidgetItem* value = StringGrid1->item(row, 0);
+    const QTableWidgetItem* r = StringGrid1->item(row, last);
+    double v = 0;
+    if (!value || !r || r->text() == fit::ViolatedText || !num::tryParse(value->text(), v)) return;
+    picked_ = v;
+    accept();
 }
 
 void TDiagForm::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 // verdict and the legend lines the host writes.
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 
 class LineChart;
 class QLabel;
@@ -21,6 +22,8 @@ public:
     // and charts one line per result column; rows whose last cell is "Нарушение условий"
     // are listed but not charted.
     void FillResults(const QStringList& list, const QString& paramName, int n);
+    // The value of the row the user took into the form by a double click (none: closed).
+    std::optional<double> pickedValue() const { return picked_; }
 
     QWidget* Panel1;
     QWidget* Panel3;
@@ -33,6 +36,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void pickRow(int row);
+    std::optional<double> picked_;
 };
 
 // The one dialog of the run, created on first use.

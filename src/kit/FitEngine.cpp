@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <cmath>
 #include <limits>
 
@@ -94,6 +95,14 @@ private:
         if (valid) {
             out_.r = step.r;
             found = meets(target_, step.r);
+            if (out_.bestValues.empty() || step.r < out_.bestR) {
+                out_.bestR = step.r;
+                out_.bestValues = out_.values;
+            }
+        } else {
+            ++out_.violations;
+            if (!step.reason.isEmpty() && ++reasons_[step.reason] > reasons_.value(out_.commonReason))
+                out_.commonReason = step.reason;
         }
         if (table_) {
             table_->append(num::general(value));
@@ -117,6 +126,7 @@ private:
     QStringList* table_;
     FitOutcome out_;
     QElapsedTimer sinceEvents_;
+    QHash<QString, long long> reasons_;
 };
 
 }  // namespace
@@ -183,6 +193,61 @@ QString fitFailedText() { return QStringLiteral("Подбор параметро
 QString sweepFailedText(const QString& name)
 {
     return QStringLiteral("Подбор параметра \"%1\" неудачен.").arg(name);
+}
+
+namespace {
+
+// "L = 5 м" from the label "L, м" (or the name "Длина стержня, м").
+QString fitValueText(const QString& label, double value)
+{
+    const qsizetype comma = label.lastIndexOf(QStringLiteral(", "));
+    if (comma < 0) return label + QStringLiteral(" = ") + num::general(value);
+    return label.left(comma) + QStringLiteral(" = ") + num::general(value) + u' ' + label.mid(comma + 2);
+}
+
+QString fitShortName(const QString& label)
+{
+    const qsizetype comma = label.lastIndexOf(QStringLiteral(", "));
+    return comma < 0 ? label : label.left(comma);
+}
+
+}  // namespace
+
+QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& ranges,
+                       const std::function<QString(const QString&)>& label)
+{
+    const auto labelOf = [&label](const QString& name) {
+        const QString l = label ? label(name) : QString();
+        return l.isEmpty() ? name : l;
+    };
+    QStringList sentences;
+    if (!out.bestValues.empty()) {
+        QStringList values, widen;
+        for (std::size_t i = 0; i < ranges.size() && i < out.bestValues.size(); ++i) {
+            const FitRange& r = ranges[i];
+            const double v = out.bestValues[i];
+            if (!std::isfinite(v)) continue;
+            values << fitValueText(labelOf(r.name), v);
+            // The least R at an end of a range: beyond that end it may fall further.
+            const std::vector<double> all = levelValues(r);
+            if (!all.empty() && (v == all.front() || v == all.back())) widen << fitShortName(labelOf(r.name));
+        }
+        QString best = QStringLiteral("Наименьшее полученное сопротивление %1 Ом").arg(num::general(num::round(out.bestR, 2)));
+        if (!values.isEmpty()) best += QStringLiteral(" при ") + values.join(QStringLiteral(", "));
+        if (!widen.isEmpty()) best += QStringLiteral("; расширьте диапазон ") + widen.join(QStringLiteral(", "));
+        sentences << best + u'.';
+    }
+    if (out.violations > 0) {
+        QString v = out.bestValues.empty()
+                        ? QStringLiteral("Ни одно из проверенных сочетаний (%1) не удовлетворяет условиям расчета")
+                              .arg(out.violations)
+                        : QStringLiteral("Сочетаний, не удовлетворяющих условиям расчета: %1 из %2")
+                              .arg(out.violations)
+                              .arg(out.evaluations);
+        if (!out.commonReason.isEmpty()) v += QStringLiteral("; чаще всего: ") + out.commonReason;
+        sentences << v + u'.';
+    }
+    return sentences.join(u' ');
 }
 
 }  // namespace fit

@@ -19,9 +19,10 @@ struct FitRange {
 struct FitStep {
     bool valid = false;
     double r = 0;
+    QString reason;  // of a violated step, when the form names it ("L ≤ D")
 
-    static FitStep result(double r) { return {true, r}; }
-    static FitStep violated() { return {false, 0}; }
+    static FitStep result(double r) { return {true, r, {}}; }
+    static FitStep violated(const QString& reason = {}) { return {false, 0, reason}; }
 };
 
 struct FitHooks {
@@ -49,6 +50,12 @@ struct FitOutcome {
     double r = -1000;             // the last R computed
     long long evaluations = 0;    // combinations tried
     std::vector<double> values;   // the last value set at each level (its begin if none)
+    // The closest the run came: the least R computed and the values that gave it (empty
+    // when no step had an R); the violated steps and the reason named most often.
+    double bestR = -1;
+    std::vector<double> bestValues;
+    long long violations = 0;
+    QString commonReason;
     bool found() const { return end == FitEnd::Found; }
 };
 
@@ -90,5 +97,10 @@ FitOutcome sweep(const FitRange& range, double target, const FitHooks& hooks, QS
 // Box texts of a failed run.
 QString fitFailedText();
 QString sweepFailedText(const QString& name);
+// Why a run failed, for the box after its text: the least R reached with its values, the
+// ranges worth widening and the violated steps. `label` gives a parameter's short name and
+// unit ("L, м") or nothing, for the name itself ("Длина стержня, м").
+QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& ranges,
+                       const std::function<QString(const QString& name)>& label = {});
 
 }  // namespace fit

@@ -1,11 +1,11 @@
 #include "MemoUnit.h"
 
+#include "FileDialogs.h"
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -139,13 +139,13 @@ TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
         if (ok) Memo1->setFont(f);
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
-        QString path = QFileDialog::getSaveFileName(this, {}, folders::documentsDir(), QStringLiteral("Текстовые файлы (*.txt)"));
+        QString path = filedialogs::getSaveFileName(this, {}, folders::documentsDir(), QStringLiteral("Текстовые файлы (*.txt)"));
         if (path.isEmpty()) return;
         if (!path.contains(u'.')) path += QStringLiteral(".txt");
         saveToFile(path);
     });
     connect(Button3, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, {}, folders::documentsDir(), QStringLiteral("Текстовые файлы (*.txt)"));
+        const QString path = filedialogs::getOpenFileName(this, {}, folders::documentsDir(), QStringLiteral("Текстовые файлы (*.txt)"));
         if (!path.isEmpty()) openFile(path);
     });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);

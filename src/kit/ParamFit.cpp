@@ -86,6 +86,39 @@ const FitOffer* findOffer(const FitHost& host, const QString& name)
     return nullptr;
 }
 
+// A failed run's text with the reason after it.
+QString failureText(const QString& head, const FitHost& host, const FitOutcome& out, const std::vector<FitRange>& ranges)
+{
+    const QString details = fit::failureDetails(out, ranges, [&host](const QString& name) {
+        const FitOffer* o = findOffer(host, name);
+        return o ? o->column : QString();
+    });
+    return details.isEmpty() ? head : head + u' ' + details;
+}
+
+// Only a solution, or a value the user took from the sweep's table, is written into the form:
+// a run that found nothing or was broken off leaves the inputs as the user left them.
+void finishRun(FitHost& host, const FitOutcome& out)
+{
+    if (out.found() && host.finish) host.finish(out);
+    if (host.ended) host.ended();
+}
+
+// The value the user picked in the sweep's table, computed and written back as a solution.
+void takePickedValue(FitHost& host, const QString& name, double value)
+{
+    if (host.start) host.start();
+    host.setValue(name, value);
+    const FitStep step = host.compute();
+    FitOutcome out;
+    out.end = FitEnd::Found;
+    out.violated = !step.valid;
+    out.r = step.r;
+    out.evaluations = 1;
+    out.values = {value};
+    finishRun(host, out);
+}
+
 }  // namespace
 
 std::optional<FitOutcome> RunParameterFitting(FitHost& host, const QString& requiredText)
@@ -114,8 +147,8 @@ std::optional<FitOutcome> RunParameterFitting(FitHost& host, TParamGridDialog& d
         if (host.start) host.start();
         out = fit::run(ranges, target, hooksOf(host, busy));
     }
-    if (host.finish) host.finish(out);
-    if (out.end == FitEnd::Exhausted) msg::information(fit::fitFailedText());
+    finishRun(host, out);
+    if (out.end == FitEnd::Exhausted) msg::information(failureText(fit::fitFailedText(), host, out, ranges));
     return out;
 }
 
@@ -195,16 +228,18 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
             };
         out = fit::sweep(*range, target, hooks, diag ? &table : nullptr);
     }
-    if (host.finish) host.finish(out);
+    finishRun(host, out);
     if (diag) {
         diag->setWindowTitle(QStringLiteral("Подбор параметра \"%1\".").arg(name));
         diag->FillResults(table, name, 2 + int(extra.size()));
         diag->lblItog->setText(out.found() ? QStringLiteral("подбор параметра успешен.")
                                            : QStringLiteral("подбор параметра неудачен."));
         diag->exec();
+        if (const std::optional<double> picked = diag->pickedValue()) takePickedValue(host, name, *picked);
     } else if (out.end == FitEnd::Exhausted) {
-        if (host.sweepFailureIsError) msg::error(fit::sweepFailedText(name));
-        else msg::information(fit::sweepFailedText(name));
+        const QString text = failureText(fit::sweepFailedText(name), host, out, {*range});
+        if (host.sweepFailureIsError) msg::error(text);
+        else msg::information(text);
     }
     return out;
 }

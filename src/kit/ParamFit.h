@@ -38,6 +38,8 @@ struct FitHost {
     // Writes the working values back into the fields, shows R (or clears the result when the
     // last step had none) and updates the buttons.
     std::function<void(const FitOutcome&)> finish;
+    // After every run, whatever its end (after the write-back of a solution).
+    std::function<void()> ended;
     // PMin and PMax of the soil, for parameters of table 1.
     std::function<std::pair<double, double>()> soilRange;
     // Columns a sweep of the named parameter adds between the value and R; none when empty.

@@ -8,6 +8,7 @@
 #include "SpinStep.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,9 +17,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -67,8 +70,13 @@ TParamGridDialog::TParamGridDialog(const QString& name, QWidget* parent) : QDial
         {QStringLiteral("Параметр"), QStringLiteral("Начало"), QStringLiteral("Конец"), QStringLiteral("Шаг")});
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The headers and the values whole: "Начало" is wider than its five digits.
     const int widths[] = {315, 45, 40, 36};
-    for (int c = 0; c < 4; ++c) StringGrid1->setColumnWidth(c, widths[c]);
+    const QFontMetrics header(StringGrid1->horizontalHeader()->font());
+    for (int c = 0; c < 4; ++c)
+        StringGrid1->setColumnWidth(
+            c, std::max(widths[c], header.horizontalAdvance(StringGrid1->horizontalHeaderItem(c)->text()) + 20));
+    StringGrid1->horizontalHeader()->setStretchLastSection(true);
     StringGrid1->installEventFilter(this);
     StringGrid1->setItemDelegate(new ParamGridDelegate([this](int row) { return rowInteger(row); }, StringGrid1));
 
@@ -184,6 +192,15 @@ void TParamGridDialog::fillList(const QStringList& names)
 {
     ListBox1->clear();
     ListBox1->addItems(names);
+    // Both lists show the longest name whole.
+    int longest = 0;
+    for (const QString& n : names) longest = std::max(longest, ListBox1->fontMetrics().horizontalAdvance(n));
+    const int slack = 2 * ListBox1->frameWidth() + ListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    ListBox1->setMinimumWidth(longest + slack);
+    StringGrid1->setColumnWidth(0, std::max(StringGrid1->columnWidth(0), longest + 12));
+    int grid = 2 * StringGrid1->frameWidth() + StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < StringGrid1->columnCount(); ++c) grid += StringGrid1->columnWidth(c);
+    StringGrid1->setMinimumWidth(grid);
     ListBox1->setCurrentRow(ListBox1->count() > 0 ? 0 : -1);
 }
 

@@ -1,9 +1,11 @@
 #include "Messages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 namespace msg {
@@ -83,6 +85,7 @@ bool input(const QString& caption, const QString& prompt, QString& value)
     }
     QInputDialog dlg(parentWindow());
     dlg.setWindowTitle(caption);
+    widenForTitle(&dlg);
     dlg.setLabelText(prompt);
     dlg.setTextValue(value);
     dlg.setOkButtonText(QStringLiteral("OK"));
@@ -90,6 +93,16 @@ bool input(const QString& caption, const QString& prompt, QString& value)
     if (dlg.exec() != QDialog::Accepted) return false;
     value = dlg.textValue();
     return true;
+}
+
+void widenForTitle(QWidget* window)
+{
+    // The title bar's own buttons and margins take about this much beside the caption.
+    constexpr int titleBarButtons = 140;
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);  // the widest of the usual title fonts
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + titleBarButtons;
+    window->setMinimumWidth(std::max(window->minimumWidth(), needed));
 }
 
 Recorder::Recorder() : previous_(g_recorder) { g_recorder = this; }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 namespace msg {
 
 enum class Kind { Error, Information, Warning, Question, Input };
@@ -22,6 +24,8 @@ Answer question(const QString& text, Buttons buttons = Buttons::YesNo, const QSt
 bool confirmRemoval(const QString& text);
 // An input query: true and the typed text in `value` on OK, false on Cancel.
 bool input(const QString& caption, const QString& prompt, QString& value);
+// Widens a dialog so that its title bar shows the caption whole.
+void widenForTitle(QWidget* window);
 
 struct Box {
     Kind kind;

@@ -1,9 +1,9 @@
 #include "PictureSave.h"
 
+#include "FileDialogs.h"
 #include "Messages.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -111,7 +111,7 @@ std::optional<Choice> askPath(QWidget* parent, const QString& folder, const QStr
     for (const Kind& k : kKinds) filters << QString::fromUtf8(k.filter);
     QString chosen = filters.first();
     const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"), start,
+    QString path = filedialogs::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"), start,
                                                 filters.join(QStringLiteral(";;")), &chosen);
     if (path.isEmpty()) return std::nullopt;
     const Format format = kKinds[std::max<qsizetype>(0, filters.indexOf(chosen))].format;

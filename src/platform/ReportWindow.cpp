@@ -1,6 +1,7 @@
 #include "ReportWindow.h"
 
 #include "DocxWriter.h"
+#include "FileDialogs.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
 #include "ModalPeer.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -178,7 +178,7 @@ bool ReportWindow::saveAs()
 {
     if (!document_) return false;
     QString filter = kDocxFilter;
-    QString path = QFileDialog::getSaveFileName(
+    QString path = filedialogs::getSaveFileName(
         this, QStringLiteral("Сохранить отчет"), suggestedPath(),
         QStringList{kDocxFilter, kOdtFilter, kPdfFilter}.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty()) return false;

@@ -116,6 +116,8 @@ protected:
     void layOutStand(QLayout* left, QWidget* results, QWidget* right, int rightStretch);
 
     void ClearResultExtra() override;
+    // A later plain calculation reports a missing utilisation coefficient again.
+    void FitEnded() override { ShowKIMessages = true; }
 
     // The scheme's inputs the layout fields give; `to` is the depth of the device.
     standard::StandSchemeInput schemeInput(double to) const;

@@ -349,11 +349,14 @@ TEST_F(HakGorForm, FittingAndSweeps)
     EXPECT_EQ(form->EditRasE->text(), "6,6");
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
 
-    // A missing utilisation coefficient violates every step: the fitting fails once, no result.
+    // A missing utilisation coefficient violates every step: the fitting fails once and leaves
+    // the form as it was.
     ASSERT_TRUE(db::exec("DELETE FROM Kivz WHERE Razm = 'ряд'"));
     fitInDialog(form, "Расстояние между горизонтальными электродами, м");
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
-    EXPECT_EQ(form->EditVS1->text(), "");
+    ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен. Ни одно из проверенных сочетаний"))
+        << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "2,73");
 
     // The sweep with its table: every step violated.
     rec.clear();

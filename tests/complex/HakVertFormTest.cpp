@@ -269,10 +269,11 @@ TEST_F(HakVertForm, FittingTheSpacingWalksFromTwoPointTwoLengths)
     EXPECT_EQ(form->EditRasV->text(), "6,6");
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
 
-    form->frmEU1->EditRtreb->setText("0,01");  // nothing meets it: the last value tried, 17,6
+    form->frmEU1->EditRtreb->setText("0,01");  // nothing meets it: the spacing stays
     fitInDialog(form, "Расстояние между вертикальными электродами, м");
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
-    EXPECT_EQ(form->EditRasV->text(), "17,6");
+    ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен.")) << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditRasV->text(), "6,6");
 }
 
 // Both reports share the device, electrodes, conductor, layers and fill; the formulas are runs in

@@ -146,7 +146,8 @@ TEST_F(DPlMany, MissingCoefficientGivesNoResult)
     form->frmEU1->EditRtreb->setText("1000");
     rec.clear();
     fitInDialog(form, "Количество пластин, шт.");
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
+    ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен.")) << rec.texts()[0].toStdString();
     EXPECT_EQ(form->EditVS1->text(), "");
 }
 

@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "DiagForm.h"
 #include "Database.h"
 #include "DVertUn.h"
 #include "EUFrame.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -101,6 +103,54 @@ TEST_F(DVert, FittingWritesBackLengthDepthAndT)
     EXPECT_EQ(form->EditDlina->text(), "4");
     EXPECT_EQ(form->EditT->text(), "2,7");
     EXPECT_EQ(form->EditVS1->text(), "27,42");
+}
+
+// The rod of 5 m cannot reach 4 Ом: the sweeps and the fitting fail, say why, and the form
+// keeps the rod the user entered; a row taken from the sweep's table is written back.
+TEST_F(DVert, AFailedSweepOrFittingKeepsTheRodAndSaysWhy)
+{
+    setRod(form, "100", "1", "сталь круглая", "0,016", "5");
+    form->EditGlub->setText("0,7");
+    form->btnScore->click();
+    ASSERT_EQ(form->EditVS1->text(), "21,81");
+    form->frmEU1->EditRtreb->setText("4");
+    const auto expectTheRodAsEntered = [this](const char* after) {
+        EXPECT_EQ(form->EditDlina->text(), "5") << after;
+        EXPECT_EQ(form->EditT->text(), "3,2") << after;
+        EXPECT_EQ(form->EditVS1->text(), "21,81") << after;
+        EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled()) << after;
+    };
+
+    TDiagForm* diag = DiagForm();
+    whenShown(diag, [diag] { diag->btnClose->click(); });
+    form->N2Click(form->EditDlina);
+    EXPECT_EQ(diag->lblItog->text(), "подбор параметра неудачен.");
+    expectTheRodAsEntered("the sweep with its table");
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+
+    form->N1Click(form->EditDlina);
+    expectTheRodAsEntered("the sweep");
+    fitInDialog(form, "Длина стержня, м");
+    expectTheRodAsEntered("the fitting");
+    EXPECT_EQ(rec.texts(), (QStringList{"Подбор параметра \"Длина стержня, м\" неудачен. Наименьшее полученное сопротивление "
+                                        "12,1 Ом при L = 10 м; расширьте диапазон L.",
+                                        "Подбор параметров неудачен. Наименьшее полученное сопротивление 21,81 Ом при L = 5 м; "
+                                        "расширьте диапазон L."}));
+
+    // A double click on the row of 8 m takes it into the form.
+    whenShown(diag, [diag] {
+        QTableWidget* grid = diag->StringGrid1;
+        const QList<QTableWidgetItem*> rows = grid->findItems("8", Qt::MatchExactly);
+        ASSERT_FALSE(rows.isEmpty());
+        emit grid->cellDoubleClicked(rows.first()->row(), 0);
+        if (diag->isVisible()) diag->btnClose->click();
+    });
+    form->N2Click(form->EditDlina);
+    EXPECT_EQ(form->EditDlina->text(), "8");
+    EXPECT_EQ(form->EditT->text(), "4,7");
+    EXPECT_EQ(form->EditVS1->text(), "14,65");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditVS1->text(), "14,65");  // as a calculation of the rod gives it
 }
 
 TEST_F(DVert, ReportHasTheDepthLines)

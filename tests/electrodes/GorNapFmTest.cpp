@@ -145,8 +145,8 @@ TEST_F(GorNap, FittingOfTheOverhangFollowsTheFormula)
         bool found;
     };
     // With La in the divisor R falls as dL grows from 0,1 and meets 15,3 at 0,3; with L the
-    // range runs down from 1 and never does: the last dL tried stays with its R.
-    for (const Case& c : {Case{1, "0,3", "15,22", true}, Case{0, "0,1", "16,61", false}}) {
+    // range runs down from 1 and never does: dL and R stay as they were.
+    for (const Case& c : {Case{1, "0,3", "15,22", true}, Case{0, "0,3", "15,22", false}}) {
         form->cmbFormula->setCurrentIndex(c.formula);
         onNextModal([] {
             TParam1Fm* dlg = Param1Fm();
@@ -158,7 +158,8 @@ TEST_F(GorNap, FittingOfTheOverhangFollowsTheFormula)
         form->ButtonFrame1btnPodborClick();
         EXPECT_EQ(form->Edit_dL->text(), c.dl) << c.formula;
         EXPECT_EQ(form->EditVS1->text(), c.r) << c.formula;
-        EXPECT_EQ(rec.texts(), c.found ? QStringList{} : QStringList{"Подбор параметров неудачен."});
+        EXPECT_EQ(rec.texts().size(), c.found ? 0 : 1) << c.formula;
+        EXPECT_TRUE(c.found || rec.texts().value(0).startsWith("Подбор параметров неудачен.")) << c.formula;
     }
 }
 

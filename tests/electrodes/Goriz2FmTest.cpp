@@ -209,9 +209,10 @@ TEST_F(Goriz2, MissingTableCellStopsTheCalculationAndTheFitting)
     form->frmEU1->EditRtreb->setText("0,01");
     rec.clear();
     fitInDialog(form, "Длина заземлителя, м");
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
-    EXPECT_EQ(form->EditL->text(), "100");
-    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+    ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен.")) << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditL->text(), "20");  // as entered: nothing found, nothing written back
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }
 
 TEST_F(Goriz2, SaveLoadAndReport)

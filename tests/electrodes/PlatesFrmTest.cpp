@@ -128,8 +128,9 @@ TEST_F(DKrug, FittingTheDiameterStopsShortOfTheDepth)
     sizes({"0,5", "0,7"});
     form->frmEU1->EditRtreb->setText("1");
     fitInDialog(form, "Диаметр круглой пластины, м");
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
-    EXPECT_EQ(form->EditDiam->text(), "5");
+    ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен.")) << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditDiam->text(), "0,5");
     EXPECT_EQ(form->EditVS1->text(), "");
     EXPECT_EQ(form->pFrame->EditRo->text(), "100");
 }
@@ -186,8 +187,9 @@ TEST_F(PrPlast, FittingTheWidthAloneMeetsNoPlate)
     sizes({"1", "0,5"});
     form->frmEU1->EditRtreb->setText("4");
     fitInDialog(form, "Ширина пластины, м");
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
-    EXPECT_EQ(form->EditShir->text(), "5");
+    ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен.")) << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditShir->text(), "0,5");
     EXPECT_EQ(form->EditVS1->text(), "");
 }
 

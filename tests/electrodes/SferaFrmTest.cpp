@@ -82,8 +82,9 @@ TEST_F(Sfera, FittingTheDiameterSkipsSpheresThatReachTheSurface)
     sizes({"0,5", "0,7"});
     form->frmEU1->EditRtreb->setText("1");
     fitInDialog(form, "Диаметр сферы, м");
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
-    EXPECT_EQ(form->EditDiam->text(), "5");
+    ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен.")) << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditDiam->text(), "0,5");
     EXPECT_EQ(form->EditVS1->text(), "");
     EXPECT_EQ(form->pFrame->EditRo->text(), "100");
 }

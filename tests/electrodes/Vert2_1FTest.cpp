@@ -238,7 +238,7 @@ TEST_F(Vert2_1, FittingRowsAndWriteBack)
     // Fitting runs without the checks: a top above 0,5 m finds nothing.
     form->EditGlub->setText("0,3");
     form->N1Click(form->EditDlina);
-    EXPECT_EQ(rec.texts().value(0).toStdString(), fit::sweepFailedText("Длина заземлителя, м").toStdString());
+    EXPECT_TRUE(rec.texts().value(0).startsWith(fit::sweepFailedText("Длина заземлителя, м"))) << rec.texts().value(0).toStdString();
     EXPECT_EQ(form->EditVS1->text(), "");
 }
 

@@ -147,7 +147,7 @@ TEST_F(VertN, NoResultWithoutAPositiveTableValue)
         EXPECT_EQ(form->EditPe->text(), "");
         fitOnly("Длина заземлителя, м");
         form->ButtonFrame1btnPodborClick();
-        EXPECT_EQ(rec.texts().last(), "Подбор параметров неудачен.") << c.sql;
+        EXPECT_TRUE(rec.texts().last().startsWith("Подбор параметров неудачен.")) << c.sql;
         EXPECT_EQ(form->EditVS1->text(), "");
     }
 }
@@ -315,8 +315,7 @@ TEST_F(VertN, SweepOfTheLengthListsTheLinkedDepth)
     });
     form->SweepFrom(form->EditDlina, true);
     EXPECT_EQ(titles, QStringList({"L, м", "Tо, м", "R, Ом"}));
-    // The last L tried (20) keeps (H1 − To)/L at least 0,05: To was pulled down below H1 − 0,05·L,
-    // whose stored value 0,19999… falls short of the rounded bound 0,2 by the step 0,001.
-    EXPECT_EQ(form->EditDlina->text(), "20");
-    EXPECT_EQ(form->EditGlub->text(), "0,199");
+    // Nothing met the target: the rod stays as entered.
+    EXPECT_EQ(form->EditDlina->text(), "5");
+    EXPECT_EQ(form->EditGlub->text(), "0,7");
 }

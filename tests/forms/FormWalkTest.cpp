@@ -7,6 +7,7 @@
 #include "ConstructorForms.h"
 #include "ElectrodeForms.h"
 #include "FormData.h"
+#include "FormValidCase.h"
 #include "FormRegistry.h"
 #include "GridForms.h"
 #include "KitData.h"
@@ -147,34 +148,8 @@ TEST_P(FormWalk, HostileTextsInEveryNumericInput)
     formactivation::windowActivated(form);
     Watchdog watchdog(std::chrono::seconds(20));
 
-    // The foundation field needs the distances from its first bolt to the others; a count of
-    // bolts of 1 or less empties them, so they come back with every restored field.
-    const auto fillDistances = [form] {
-        if (!form->inherits("TMKFundFm")) return;
-        if (auto* g = form->findChild<QTableWidget*>(QStringLiteral("StringGrid1")))
-            for (int r = 0; r < g->rowCount(); ++r) g->setItem(r, 3, new QTableWidgetItem(QString::number(r + 1)));
-    };
-    // The valid case: the defaults, with layers where the form needs them.
-    const auto calculates = [&] {
-        rec.clear();
-        form->Calculate(true);
-        return form->resultField() && !form->resultField()->text().isEmpty();
-    };
-    watchdog.step(text + ": defaults");
-    if (!calculates()) {
-        testsupport::giveTwoLayers(form);
-        watchdog.step(text + ": layers");
-        // Forms whose defaults break a condition of their method (as specified) get inputs that
-        // hold it.
-        static const QHash<QString, QList<QPair<QString, QString>>> validInputs{
-            {QStringLiteral("TVertSetF"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}},
-            {QStringLiteral("TVertSetN1F"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}},
-            {QStringLiteral("TGorSetN1F"), {{QStringLiteral("EditA"), QStringLiteral("5")}, {QStringLiteral("EditB"), QStringLiteral("5")}}}};
-        for (const auto& [name, value] : validInputs.value(QLatin1String(form->metaObject()->className())))
-            if (auto* e = form->findChild<QLineEdit*>(name)) e->setText(value);
-        fillDistances();
-        ASSERT_TRUE(calculates()) << "no valid case: " << rec.texts().join("|").toStdString();
-    }
+    watchdog.step(text + ": valid case");
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 
     const QList<QLineEdit*> fields = numericInputs(form);
@@ -192,8 +167,8 @@ TEST_P(FormWalk, HostileTextsInEveryNumericInput)
         }
         watchdog.step(text + " / " + field->objectName() + " restored");
         field->setText(valid);
-        fillDistances();
-        EXPECT_TRUE(calculates()) << (text + " / " + field->objectName()).toStdString()
+        testsupport::fillBoltDistances(form);
+        EXPECT_TRUE(testsupport::calculatesShowingR(form, rec)) << (text + " / " + field->objectName()).toStdString()
                                   << " no longer calculates: " << rec.texts().join("|").toStdString();
         EXPECT_TRUE(rec.boxes().empty()) << field->objectName().toStdString() << ": " << rec.texts().join("|").toStdString();
     }

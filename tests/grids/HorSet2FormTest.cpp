@@ -283,12 +283,12 @@ TEST_F(HorSet2, FittingConditionsAndSweeps)
     EXPECT_EQ(t.headers.join('|'), "H, м|R, Ом");
     ASSERT_FALSE(t.rows.isEmpty());
     EXPECT_TRUE(t.rows[0].startsWith("1|")) << t.rows[0].toStdString();
-    // A sweep of S gives the grid by S and L: a and b stay empty.
+    // A sweep of S that finds nothing leaves a and b as they were.
     GridSweepTable s;
     gridReadNextSweepTable(s);
     form->N2Click(form->EditS);
-    EXPECT_EQ(form->EditA->text(), "");
-    EXPECT_EQ(form->EditB->text(), "");
+    EXPECT_EQ(form->EditA->text(), "130");
+    EXPECT_EQ(form->EditB->text(), "70");
     ASSERT_FALSE(s.rows.isEmpty());
     EXPECT_EQ(s.headers.join('|'), "S, м2|R, Ом");
 }

@@ -159,8 +159,9 @@ TEST_F(Set3, MissingRowOfTheTableClearsTheResultAndFailsTheFitting)
     form->frmEU1->EditRtreb->setText("0,01");
     rec.clear();
     fitInDialog(form, "Длина ячейки, м");
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
-    EXPECT_EQ(form->EditDlina->text(), "5");
+    ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен.")) << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditDlina->text(), "1");  // as entered: nothing written back
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
     EXPECT_FALSE(form->ButtonFrame1->Gauge1->isVisible());
     EXPECT_FALSE(form->ButtonFrame1->btnBreak->isVisible());
@@ -226,7 +227,7 @@ TEST_F(Set3, SweepOfTheCellLengthWithAndWithoutTheLink)
     form->N1Click(form->EditDlina);
     ASSERT_EQ(rec.boxes().size(), 1u);
     EXPECT_EQ(rec.boxes()[0].kind, msg::Kind::Error);
-    EXPECT_EQ(rec.boxes()[0].text, "Подбор параметра \"Длина ячейки, м\" неудачен.");
+    EXPECT_TRUE(rec.boxes()[0].text.startsWith("Подбор параметра \"Длина ячейки, м\" неудачен."));
 }
 
 TEST_F(Set3, ReportOfTheLattice)

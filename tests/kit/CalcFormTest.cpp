@@ -111,6 +111,31 @@ TEST_F(CalcFixture, ActivationFillsTheFramesAndAModalDialogDoesNotRerunIt)
     EXPECT_EQ(form.pFrame->SavedRo0, "125");
 }
 
+TEST_F(CalcFixture, AnotherWindowLeavesTheResultUnlessItsDataChanged)
+{
+    form.btnScore->click();
+    ASSERT_EQ(form.EditVS1->text(), "34,05");
+    QWidget report;  // the report window, closed without saving
+    formactivation::windowActivated(&report);
+    formactivation::windowActivated(&form);
+    EXPECT_EQ(form.EditVS1->text(), "34,05");
+    EXPECT_TRUE(form.ButtonFrame1->btnSave->isEnabled());
+    EXPECT_TRUE(form.ButtonFrame1->btnNewReport->isEnabled());
+
+    // A table it reads was edited meanwhile: cleared, or calculated again in automatic mode.
+    formactivation::windowActivated(&report);
+    db.exec("UPDATE P_udel SET PMax = PMax + 1");
+    formactivation::windowActivated(&form);
+    EXPECT_EQ(form.EditVS1->text(), "");
+    EXPECT_FALSE(form.ButtonFrame1->btnSave->isEnabled());
+    form.ButtonFrame1->btnAutoScore->click();
+    formactivation::windowActivated(&report);
+    db.setParam("KorGrunt", 0);
+    formactivation::windowActivated(&form);
+    EXPECT_EQ(form.EditVS1->text(), "34,05");
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
 TEST_F(CalcFixture, CalculateAutomaticModeAndButtons)
 {
     form.pFrame->EditPKV->setText("1,5");

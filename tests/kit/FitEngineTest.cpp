@@ -127,7 +127,7 @@ TEST(FitEngine, AFailedComputationIsNeverASuccess)
     ToyForm form;
     int n = 0;
     // R = 0 or NaN would pass the test if the engine trusted them.
-    form.formula = [&](ToyForm&) { return ++n == 1 ? FitStep{false, 0} : FitStep{true, std::nan("")}; };
+    form.formula = [&](ToyForm&) { return ++n == 1 ? FitStep::violated() : FitStep::result(std::nan("")); };
     const FitOutcome out = fit::run({{"L", 1, 2, 1}}, 30, form.hooks());
     EXPECT_EQ(out.end, FitEnd::Exhausted);
     EXPECT_TRUE(out.violated);
@@ -204,4 +204,40 @@ TEST(FitEngine, EventsRunBeforeTheFirstStepThenByTime)
     const FitOutcome slow = fit::run({{"L", 1, 10, 1}}, 30, hooks);
     EXPECT_EQ(slow.end, FitEnd::Broken);
     EXPECT_EQ(slow.evaluations, 3);
+}
+
+// A failed run says how close it came, which ranges to widen and what the violated steps broke.
+TEST(FitEngine, FailureDetailsNameTheClosestResultAndTheRangeToWiden)
+{
+    struct Case {
+        const char* what;
+        std::vector<FitRange> ranges;
+        std::function<FitStep(ToyForm&)> formula;
+        QString details;
+    };
+    const auto valley = [](ToyForm& f) { return FitStep::result(10 + std::fabs(f.values["L"] - 3)); };
+    const auto shortRods = [](ToyForm& f) {
+        if (f.values["L"] < 3) return FitStep::violated("L ≤ D");
+        return FitStep::result(20 / f.values["L"]);
+    };
+    const Case cases[] = {
+        {"least R at the end of the outer range", {{"L", 1, 5, 1}, {"K", 2, 1, 0.5}}, ToyForm().formula,
+         "Наименьшее полученное сопротивление 23,61 Ом при L = 5 м, K = 1; расширьте диапазон L, K."},
+        {"least R inside the range: nothing to widen", {{"L", 1, 5, 1}}, valley,
+         "Наименьшее полученное сопротивление 10 Ом при L = 3 м."},
+        {"violated steps with their reason", {{"L", 1, 4, 1}}, shortRods,
+         "Наименьшее полученное сопротивление 5 Ом при L = 4 м; расширьте диапазон L. Сочетаний, не удовлетворяющих "
+         "условиям расчета: 2 из 4; чаще всего: L ≤ D."},
+        {"every step violated", {{"L", 1, 2, 1}}, shortRods,
+         "Ни одно из проверенных сочетаний (2) не удовлетворяет условиям расчета; чаще всего: L ≤ D."},
+    };
+    for (const Case& c : cases) {
+        ToyForm form;
+        form.formula = c.formula;
+        const FitOutcome out = fit::run(c.ranges, 1, form.hooks());
+        ASSERT_EQ(out.end, FitEnd::Exhausted) << c.what;
+        EXPECT_EQ(fit::failureDetails(out, c.ranges, [](const QString& name) { return name == "L" ? "L, м" : ""; }),
+                  c.details)
+            << c.what;
+    }
 }

@@ -6,6 +6,7 @@
 #include "Param1Fm.h"
 #include "ParamFit.h"
 #include "TestSupport.h"
+#include "btnFrame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -224,7 +225,8 @@ TEST(ParamFit, FittingRunFindsTheRodLengthAndRestoresTheForm)
     EXPECT_TRUE(form.breakButton.isHidden());
     EXPECT_FALSE(QApplication::overrideCursor());
 
-    // No length meets 1 Ом: the last combination stays and the failure is reported once.
+    // No length meets 1 Ом: nothing is written back and the failure is reported once, with
+    // the closest result and the range to widen.
     whenShown(Param1Fm(), [] {
         choose(Param1Fm(), "Длина стержня, м");
         Param1Fm()->btnOK->click();
@@ -232,13 +234,30 @@ TEST(ParamFit, FittingRunFindsTheRodLengthAndRestoresTheForm)
     const auto failed = RunParameterFitting(host, "1");
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->end, FitEnd::Exhausted);
-    EXPECT_EQ(form.l, 5);
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
+    EXPECT_EQ(form.finished, 1);
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен. Наименьшее полученное сопротивление 23,61 Ом при "
+                                       "L = 5 м; расширьте диапазон L."});
+
+    // Broken off: nothing written back, nothing said.
+    rec.clear();
+    whenShown(Param1Fm(), [] {
+        choose(Param1Fm(), "Длина стержня, м");
+        Param1Fm()->btnOK->click();
+    });
+    QTimer breaker;  // the break button, pressed while the loop runs
+    QObject::connect(&breaker, &QTimer::timeout, [] { FitBreak = true; });
+    breaker.start(0);
+    const auto broken = RunParameterFitting(host, "1");
+    breaker.stop();
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->end, FitEnd::Broken);
+    EXPECT_EQ(form.finished, 1);
+    EXPECT_TRUE(rec.boxes().empty());
 
     // Cancel: no run at all.
     whenShown(Param1Fm(), [] { Param1Fm()->btnCancel->click(); });
     EXPECT_FALSE(RunParameterFitting(host, ""));
-    EXPECT_EQ(form.finished, 2);
+    EXPECT_EQ(form.finished, 1);
 }
 
 class SweepTest : public ::testing::Test {
@@ -295,13 +314,14 @@ TEST_F(SweepTest, SweepWithoutTableReportsFailureAndRefusesBadRanges)
     msg::Recorder rec;
     const auto out = RunParameterSweep(host, "Длина стержня, м", 1, false);
     ASSERT_TRUE(out);
-    EXPECT_EQ(form.l, 5);
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметра \"Длина стержня, м\" неудачен."});
+    EXPECT_EQ(form.finished, 0);  // nothing written back
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметра \"Длина стержня, м\" неудачен. Наименьшее полученное "
+                                       "сопротивление 23,61 Ом при L = 5 м; расширьте диапазон L."});
 
     rec.clear();
     EXPECT_FALSE(RunParameterSweep(host, "Коэффициент поправки", 30, false));  // step 0 in the table
     EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Шаг параметра \"Коэффициент поправки\" равен 0."});
-    EXPECT_EQ(form.finished, 1);
+    EXPECT_EQ(form.finished, 0);
 
     rec.clear();
     db::exec("DELETE FROM rparpod1 WHERE Param = ?", {"Длина стержня, м"});

@@ -281,7 +281,7 @@ TEST_F(StanNapN, MissingCoefficientsGiveNoResultAndAViolatedStep)
         EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());
         rec.clear();
         fitLength();
-        EXPECT_EQ(rec.texts().join("|"), "Подбор параметров неудачен.") << c.sql;
+        EXPECT_TRUE(rec.texts().join("|").startsWith("Подбор параметров неудачен.")) << c.sql;
         EXPECT_EQ(form->EditVS1->text(), "");
         EXPECT_TRUE(form->ShowKIMessages);
         form->EditLv->setText("3");  // the last length tried stays

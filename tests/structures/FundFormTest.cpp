@@ -254,8 +254,8 @@ TEST_F(FundForm, FittingWalksKDownAndRefusesDepthsBeyondTheLimit)
     ASSERT_FALSE(form->EditVS1->text().isEmpty()) << messages();
     rec.clear();
     form->SweepParameter(form->EditGlub, false);
-    EXPECT_EQ(messages(), "Подбор параметра \"Глубина заложения стержня фундамента, м\" неудачен.");
-    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    EXPECT_TRUE(messages().starts_with("Подбор параметра \"Глубина заложения стержня фундамента, м\" неудачен."));
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());  // the result stays with the inputs
 
     // A stored step of 0 or below is refused before the run.
     for (const char* step : {"0", "-0.1"}) {

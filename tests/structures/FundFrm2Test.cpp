@@ -186,7 +186,7 @@ TEST_F(FundFrm2, AnEmptiedTableIsNamedAndGivesNoResult)
     form->frmEU1->EditRtreb->setText("1000");
     rec.clear();
     form->N1Click(form->EditH);
-    EXPECT_EQ(messages(), "Подбор параметра \"Толщина (мощность) верхнего слоя земли, м\" неудачен.");
+    EXPECT_TRUE(messages().starts_with("Подбор параметра \"Толщина (мощность) верхнего слоя земли, м\" неудачен."));
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }
 
@@ -267,12 +267,12 @@ TEST_F(FundFrm2, FittingTheDepthAloneStopsAtTheFirstFit)
     EXPECT_EQ(form->EditLo->text(), "1");
     EXPECT_EQ(form->EditVS1->text(), r3);
 
-    // No depth meets a tiny Rтреб: the last one tried (the height) stays, with the message.
+    // No depth meets a tiny Rтреб: the form stays as it was, with the message.
     form->frmEU1->EditRtreb->setText("0,01");
     fit({"Глубина заложения фундамента, м"});
-    EXPECT_EQ(messages(), "Подбор параметров неудачен.");
-    EXPECT_EQ(form->EditLv->text(), "4");
-    EXPECT_EQ(form->EditLo->text(), "0");
+    EXPECT_TRUE(messages().starts_with("Подбор параметров неудачен."));
+    EXPECT_EQ(form->EditLv->text(), "3");
+    EXPECT_EQ(form->EditLo->text(), "1");
 }
 
 TEST_F(FundFrm2, SweepsMoveTheLinkedDimensionsAndMarkBrokenSteps)
@@ -311,11 +311,12 @@ TEST_F(FundFrm2, SweepsMoveTheLinkedDimensionsAndMarkBrokenSteps)
     EXPECT_EQ(rows[12], "2,1|1,25|2,2|Нарушение условий");
     EXPECT_TRUE(rows[13].startsWith("2,2|1,25|2,2|")) << rows[13].toStdString();
     EXPECT_FALSE(rows[13].endsWith("Нарушение условий"));
-    EXPECT_EQ(form->EditLv->text(), "4");
-    EXPECT_EQ(form->EditLo->text(), "0");
-    EXPECT_EQ(form->EditH->text(), "1,25");
-    EXPECT_EQ(form->EditA1->text(), "2,2");
-    EXPECT_EQ(rows.last(), "4|1,25|2,2|" + form->EditVS1->text());
+    EXPECT_EQ(form->EditLv->text(), "3");
+    EXPECT_EQ(form->EditLo->text(), "1");
+    EXPECT_EQ(form->EditH->text(), "2,5");
+    EXPECT_EQ(form->EditA1->text(), "3");  // nothing met the target: the inputs as entered
+    EXPECT_TRUE(rows.last().startsWith("4|1,25|2,2|")) << rows.last().toStdString();
+    EXPECT_FALSE(rows.last().endsWith("Нарушение условий"));
 
     // A single stand without linking: the sweep of H leaves Lв; the last step breaks H/Lв and
     // the result is cleared.

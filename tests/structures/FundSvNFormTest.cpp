@@ -200,10 +200,11 @@ TEST_F(FundSvNForm, FittingTheDepthWalksTheStandsHeight)
     EXPECT_EQ(form->EditLo->text(), "2,5");
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
 
-    form->frmEU1->EditRtreb->setText("0,01");  // nothing meets it: the last depth, L of the stand
+    form->frmEU1->EditRtreb->setText("0,01");  // nothing meets it: the stand stays as it was
     fit({"Глубина заложения железобетонной стойки, м"});
-    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен."});
-    EXPECT_EQ(form->EditLv->text(), "3");
+    ASSERT_EQ(rec.texts().size(), 1) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(rec.texts()[0].startsWith("Подбор параметров неудачен.")) << rec.texts()[0].toStdString();
+    EXPECT_EQ(form->EditLv->text(), "0,5");
 }
 
 TEST_F(FundSvNForm, TheFormulaPicturesOfTheMethodsReference)

@@ -1,0 +1,42 @@
+#include "FormState.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace {
+
+void formStateOfModel(const QAbstractItemModel* model, QStringList& out)
+{
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model->columnCount(); ++c) row << model->index(r, c).data().toString();
+        out << row.join(u'\t');
+    }
+}
+
+}  // namespace
+
+QStringList FormWidgetState(const QWidget* form)
+{
+    QStringList out;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        const QString name = w->objectName() + u'=';
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) out << name + e->text();
+        else if (auto* c = qobject_cast<const QComboBox*>(w)) out << name + QString::number(c->count()) + u' ' + c->currentText();
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable())
+            out << name + (b->isChecked() ? u'1' : u'0');
+        else if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) out << name + p->toPlainText();
+        else if (auto* t = qobject_cast<const QTextEdit*>(w)) out << name + t->toPlainText();
+        else if (auto* v = qobject_cast<const QAbstractItemView*>(w); v && v->model()) {
+            out << name;
+            formStateOfModel(v->model(), out);
+        }
+    }
+    return out;
+}
