@@ -3,6 +3,7 @@
 #include "TwoModelForm.h"
 
 #include "EUFrame.h"
+#include "MemoUnit.h"
 #include "NumText.h"
 #include "SechFrame.h"
 #include "TwoModelOrder.h"
