@@ -276,6 +276,14 @@ void TShapeForm::FitWriteBack(const FitOutcome& outcome)
     }
 }
 
+// A sweep that found nothing writes nothing back: its marks end here all the same.
+void TShapeForm::FitEnded()
+{
+    sweeping_ = false;
+    sweepLinked_ = false;
+    sweepSize_ = -1;
+}
+
 std::vector<FitHost::SweepColumn> TShapeForm::SweepColumns(const QString& name)
 {
     std::vector<FitHost::SweepColumn> columns;

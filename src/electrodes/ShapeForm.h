@@ -125,6 +125,7 @@ protected:
     void FitSet(const QString& name, double value) override;
     FitStep FitCompute() override;
     void FitWriteBack(const FitOutcome& outcome) override;
+    void FitEnded() override;
     std::vector<FitHost::SweepColumn> SweepColumns(const QString& name) override;
     // Writes the working values into the fields (ρ0, Кп, ρ, sizes), then the ranges.
     virtual void writeBack(const Values& v);

@@ -3,11 +3,12 @@
 // screen, and the form calculates again once the field holds its valid value. Forms of every
 // library are walked as soon as they are registered.
 #include "CalcForm.h"
+#include "RegisteredFormWalk.h"
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
 #include "ElectrodeForms.h"
 #include "FormData.h"
-#include "FormValidCase.h"
+#include "ValidCase.h"
 #include "FormRegistry.h"
 #include "GridForms.h"
 #include "KitData.h"
@@ -119,23 +120,7 @@ void expectNothingImpossible(TCalcForm* form, QLineEdit* typed, const QString& w
             }
 }
 
-class FormWalk : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-        electrodes::registerForms();
-        constructor::registerForms();
-        grids::registerForms();
-        complex::registerForms();
-        structures::registerForms();
-        standard::registerForms();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
-    testsupport::FormData data;
-    msg::Recorder rec;
-};
+class FormWalk : public RegisteredFormWalk {};
 
 TEST_P(FormWalk, HostileTextsInEveryNumericInput)
 {
@@ -175,12 +160,6 @@ TEST_P(FormWalk, HostileTextsInEveryNumericInput)
     form->close();
 }
 
-std::string formName(const ::testing::TestParamInfo<int>& info)
-{
-    const app::CalcForm* f = app::calcFormByRecord(info.param);
-    return f ? f->className.toStdString() + "_" + std::to_string(info.param) : std::to_string(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Registered, FormWalk, ::testing::Range(1, 81), formName);
+INSTANTIATE_TEST_SUITE_P(Registered, FormWalk, ::testing::Range(1, 81), registeredFormName);
 
 }  // namespace

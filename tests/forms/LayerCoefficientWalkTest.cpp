@@ -2,6 +2,7 @@
 // Кп (as a stored calculation may hold it): the calculation is refused with the layer named,
 // never done as if Кп were 1.
 #include "CalcForm.h"
+#include "RegisteredFormWalk.h"
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
 #include "ElectrodeForms.h"
@@ -22,29 +23,7 @@
 
 namespace layercoefwalk {
 
-class LayerCoefficientWalk : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-        electrodes::registerForms();
-        constructor::registerForms();
-        grids::registerForms();
-        complex::registerForms();
-        structures::registerForms();
-        standard::registerForms();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
-    testsupport::FormData data;
-    msg::Recorder rec;
-};
-
-std::string layerFormName(const ::testing::TestParamInfo<int>& info)
-{
-    const app::CalcForm* f = app::calcFormByRecord(info.param);
-    return f ? f->className.toStdString() + "_" + std::to_string(info.param) : std::to_string(info.param);
-}
+class LayerCoefficientWalk : public RegisteredFormWalk {};
 
 }  // namespace layercoefwalk
 
@@ -95,4 +74,4 @@ TEST_P(LayerCoefficientWalk, AZeroCoefficientOfALayerIsRefusedWithTheLayerNamed)
     form->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, LayerCoefficientWalk, ::testing::Range(1, 81), layercoefwalk::layerFormName);
+INSTANTIATE_TEST_SUITE_P(Registered, LayerCoefficientWalk, ::testing::Range(1, 81), registeredFormName);

@@ -4,6 +4,7 @@
 // equivalent resistivities shown must follow by the same factor, within the shown digits and
 // 0,5 %: a rounding inside a calculation that depends on the soil's scale fails here.
 #include "CalcForm.h"
+#include "RegisteredFormWalk.h"
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
 #include "ElectrodeForms.h"
@@ -194,23 +195,7 @@ private:
     QList<GridRows> grids_;
 };
 
-class ResistivityWalk : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-        electrodes::registerForms();
-        constructor::registerForms();
-        grids::registerForms();
-        complex::registerForms();
-        structures::registerForms();
-        standard::registerForms();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
-    testsupport::FormData data;
-    msg::Recorder rec;
-};
+class ResistivityWalk : public RegisteredFormWalk {};
 
 TEST_P(ResistivityWalk, ResistanceFollowsEveryResistivity)
 {
@@ -284,12 +269,6 @@ TEST_P(ResistivityWalk, ResistanceFollowsEveryResistivity)
     form->close();
 }
 
-std::string resistivityWalkName(const ::testing::TestParamInfo<int>& info)
-{
-    const app::CalcForm* f = app::calcFormByRecord(info.param);
-    return f ? f->className.toStdString() + "_" + std::to_string(info.param) : std::to_string(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Registered, ResistivityWalk, ::testing::Range(1, 81), resistivityWalkName);
+INSTANTIATE_TEST_SUITE_P(Registered, ResistivityWalk, ::testing::Range(1, 81), registeredFormName);
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The fixture of the walks over every registered calculation form: the data open, every form
+// library registered, the message boxes recorded; one test per record of the calculation list.
+#include "ComplexForms.h"
+#include "ConstructorForms.h"
+#include "ElectrodeForms.h"
+#include "FormData.h"
+#include "FormRegistry.h"
+#include "GridForms.h"
+#include "Messages.h"
+#include "StandardForms.h"
+#include "StructureForms.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+class RegisteredFormWalk : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
+        electrodes::registerForms();
+        constructor::registerForms();
+        grids::registerForms();
+        complex::registerForms();
+        structures::registerForms();
+        standard::registerForms();
+    }
+    void TearDown() override { testsupport::FormData::close(); }
+    testsupport::FormData data;
+    msg::Recorder rec;
+};
+
+// The test's name: the form's class and its record.
+inline std::string registeredFormName(const ::testing::TestParamInfo<int>& info)
+{
+    const app::CalcForm* f = app::calcFormByRecord(info.param);
+    return f ? f->className.toStdString() + "_" + std::to_string(info.param) : std::to_string(info.param);
+}
+
+// The lines of two snapshots of a form that differ, "before -> after".
+inline QString changedLines(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
+        if (before.value(i) != after.value(i)) changed << before.value(i).left(60) + QStringLiteral(" -> ") + after.value(i).left(60);
+    return changed.join(QStringLiteral("; "));
+}
