@@ -64,7 +64,7 @@ double ElectrodeResistance(int formula, double c, double pe, double l, double la
     const double x = formula == 0 ? l : la;
     const double sum = std::log(2 * la / da) + std::log((la + std::sqrt(la * la + 16 * t * t)) / (4 * t)) +
                        pn / pe * std::log(da / d);
-    return num::round(c * pe / (2 * std::numbers::pi * x) * sum, 2);
+    return c * pe / (2 * std::numbers::pi * x) * sum;
 }
 
 Result Compute(const Inputs& in)

@@ -48,7 +48,7 @@ double FillLength(double l, double dl);
 double ConductorLength(const QString& placement, int n, double s, stand::RowSize size);
 // ρн = ρ0н·Кпн to 5 decimals.
 double FillResistivity(double ro0n, double kpn);
-// r of one electrode to 2 decimals; the divisor is L (formula 0) or La.
+// r of one electrode, unrounded (shown to 2 decimals); the divisor is L (formula 0) or La.
 double ElectrodeResistance(int formula, double c, double pe, double l, double la, double da, double t, double pn,
                            double d);
 

@@ -40,10 +40,9 @@ double ElectrodeResistance(int formula, double c, double lv, double dv, double d
     const double k = c / (2 * std::numbers::pi * lv);
     if (formula == 1) {
         const double q = std::sqrt(lv * lv + da * da / 4);
-        return num::round(k * (pn * std::log(4 * lv / dv) + 0.5 * (pe - pn) * std::log((q + lv) / (q - lv))), 2);
+        return k * (pn * std::log(4 * lv / dv) + 0.5 * (pe - pn) * std::log((q + lv) / (q - lv)));
     }
-    return num::round(k * (pe * (std::log(8 * lv / da) - 1) + pn * (std::log(8 * lv / dv) - 1) - pn * (std::log(8 * lv / da) - 1)),
-                      2);
+    return k * (pe * (std::log(8 * lv / da) - 1) + pn * (std::log(8 * lv / dv) - 1) - pn * (std::log(8 * lv / da) - 1));
 }
 
 Result Compute(const Inputs& in) { return twomodel::Compute(in, hakVertWords(), hakVertElectrode(in)); }

@@ -117,7 +117,7 @@ void TKontur2F::UpdatePekv()
     std::optional<double> pe;
     if (number(pFrame->EditRo) && number(pFrame1->EditRo) && number(EditH) && number(EditS))
         pe = kontur2::Pekv(FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo), FieldNumber(EditH), FieldNumber(EditS));
-    EditPekv->setText(pe ? num::general(*pe) : QString());
+    EditPekv->setText(pe ? num::general(num::round(*pe, 2)) : QString());
 }
 
 void TKontur2F::AreaChanged()
@@ -144,7 +144,7 @@ bool TKontur2F::Compute()
 
 void TKontur2F::showResult(const kontur2::Result& r)
 {
-    EditPekv->setText(num::general(r.pe));
+    EditPekv->setText(num::general(num::round(r.pe, 2)));
     EditVS1->setText(num::general(r.r));
     WriteCalculationOrder();
 }

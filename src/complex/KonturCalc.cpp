@@ -24,7 +24,7 @@ std::optional<double> Pekv(double ro1, double ro2, double h, double s)
     const bool greater = ro1 > ro2;
     const double m = 1 - std::exp((greater ? -3.7 : -84) * d);
     const double b = ParameterB(d, greater);
-    return num::round(m * ro1 + (1 - std::exp(-b / d)) * ro2, 2);
+    return m * ro1 + (1 - std::exp(-b / d)) * ro2;
 }
 
 QString ZeroDepthMessage()
@@ -66,7 +66,7 @@ std::optional<double> Pekv(double ro, double k, double r0, QString* problem)
             *problem = QStringLiteral("Значение интегральной показательной функции не найдено. ") + ei.problem;
         return std::nullopt;
     }
-    return num::round(ro * (std::exp(-k * r0) + k * r0 * *ei.value), 2);
+    return ro * (std::exp(-k * r0) + k * r0 * *ei.value);
 }
 
 Result Calculate(double ro0, double kp, double k, double s)
@@ -112,7 +112,7 @@ std::optional<double> Pekv(const layers::LayerRows& rows)
         sum += num::parseOr(rows[i].ro, 0) / ron * ni / ((1 + x) * (1 + next));
         x = next;
     }
-    return num::round(ron * (sum + 1 / (1 + x)), 2);
+    return ron * (sum + 1 / (1 + x));
 }
 
 Result Calculate(layers::LayerRows& rows, double s)

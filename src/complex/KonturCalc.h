@@ -15,7 +15,7 @@ struct Result {
     double ro1 = 0, ro2 = 0;  // design resistivities, 5 decimals
     double d = 0;             // H/√S, 5 decimals
     double b = 0;             // 10 decimals; 0 when the layers are equal
-    double pe = 0, r = 0;     // 2 decimals
+    double pe = 0, r = 0;     // ρэ unrounded (shown to 2 decimals), R to 2 decimals
     bool ok = false;
     QString problem;          // why there is no result
 };
@@ -37,14 +37,14 @@ namespace konturei {
 struct Result {
     double ro = 0;           // design resistivity, 5 decimals
     double r0 = 0;           // radius of the equivalent hemisphere, 3 decimals
-    double pe = 0, r = 0;    // 2 decimals
+    double pe = 0, r = 0;    // ρэ unrounded (shown to 2 decimals), R to 2 decimals
     bool found = false;      // Ei had a value at −k·r0
     QString problem;         // the message when it had none
 };
 
 // r0 = 0,307·√S rounded to 3 decimals.
 double Radius(double s);
-// ρэ = ρ·[e^(−k·r0) + k·r0·Ei(−k·r0)] to 2 decimals; nullopt with the message when ei.db has
+// ρэ = ρ·[e^(−k·r0) + k·r0·Ei(−k·r0)] unrounded; nullopt with the message when ei.db has
 // no value at −k·r0.
 std::optional<double> Pekv(double ro, double k, double r0, QString* problem = nullptr);
 Result Calculate(double ro0, double kp, double k, double s);
@@ -57,7 +57,7 @@ namespace konturn {
 QString LayerN(double h, double r0);
 // Writes Ni of every layer (nothing for an empty grid).
 void FillLayerN(layers::LayerRows& rows, double r0);
-// ρэ of the layers from their ρi and Ni cells, to 2 decimals; nullopt with fewer than two
+// ρэ of the layers from their ρi and Ni cells, unrounded; nullopt with fewer than two
 // layers.
 std::optional<double> Pekv(const layers::LayerRows& rows);
 

@@ -194,7 +194,7 @@ void TKonturEiF::UpdatePekv()
     const double r0 = konturei::Radius(FieldNumber(EditS));
     EditR0->setText(num::general(r0));
     const std::optional<double> pe = konturei::Pekv(FieldNumber(pFrame->EditRo), FieldNumber(EditK), r0);
-    EditPekv->setText(pe ? num::general(*pe) : QString());
+    EditPekv->setText(pe ? num::general(num::round(*pe, 2)) : QString());
 }
 
 void TKonturEiF::AreaChanged()
@@ -222,7 +222,7 @@ void TKonturEiF::ClearResultExtra() { Memo1->clear(); }
 void TKonturEiF::showResult(const konturei::Result& r)
 {
     EditR0->setText(num::general(r.r0));
-    EditPekv->setText(num::general(r.pe));
+    EditPekv->setText(num::general(num::round(r.pe, 2)));
     EditVS1->setText(num::general(r.r));
     WriteCalculationOrder();
 }

@@ -188,7 +188,7 @@ void TKonturNF::UpdatePekv()
         ClearResult();
         return;
     }
-    EditPekv->setText(num::general(*pe));
+    EditPekv->setText(num::general(num::round(*pe, 2)));
 }
 
 void TKonturNF::autoOrUpdate()
@@ -243,7 +243,7 @@ bool TKonturNF::Compute()
 void TKonturNF::showResult(const konturn::Result& r)
 {
     EditR0->setText(num::general(r.r0));
-    EditPekv->setText(num::general(r.pe));
+    EditPekv->setText(num::general(num::round(r.pe, 2)));
     EditVS1->setText(num::general(r.r));
     WriteCalculationOrder();
 }

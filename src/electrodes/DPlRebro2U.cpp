@@ -132,7 +132,7 @@ void TDPlRebro2F::showSplit(const Split& s)
 {
     EditA1->setText(num::general(s.a1));
     EditA2->setText(num::general(s.a2));
-    EditPekv->setText(num::general(s.pekv));
+    EditPekv->setText(num::general(num::round(s.pekv, 2)));
 }
 
 bool TDPlRebro2F::Compute()
@@ -159,8 +159,10 @@ void TDPlRebro2F::UpdateLayerSplit()
         EditA2->clear();
     }
     if (sizes && CheckPositiveFloat(pFrame->EditRo, QString(), false) && CheckPositiveFloat(pFrame1->EditRo, QString(), false))
-        EditPekv->setText(num::general(shape::EquivalentRho(FieldNumber(EditShir), FieldNumber(EditA1), FieldNumber(EditA2),
-                                                            FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo))));
+        EditPekv->setText(num::general(num::round(shape::EquivalentRho(FieldNumber(EditShir), FieldNumber(EditA1),
+                                                                       FieldNumber(EditA2), FieldNumber(pFrame->EditRo),
+                                                                       FieldNumber(pFrame1->EditRo)),
+                                                  2)));
     else
         EditPekv->clear();
 }

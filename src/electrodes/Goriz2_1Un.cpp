@@ -85,7 +85,7 @@ goriz2::Outcome TGoriz2_1Fm::evaluate(const Inputs& in) const
 
 void TGoriz2_1Fm::showOutcome(const goriz2::Outcome& o)
 {
-    EditPe->setText(num::general(o.roE));
+    EditPe->setText(num::general(num::round(o.roE, 2)));
     TGoriz2Fm::showOutcome(o);
 }
 

@@ -153,7 +153,7 @@ void TRod2Form::showResult(double r, double l1, double l2, double roE, double d)
     EditVS1->setText(num::general(r));
     EditL1->setText(num::general(l1));
     EditL2->setText(num::general(l2));
-    EditPekv->setText(num::general(roE));
+    EditPekv->setText(num::general(num::round(roE, 2)));
     ShowCalculationLine(d);
 }
 
@@ -172,7 +172,7 @@ void TRod2Form::UpdateDerivedValues()
     if (positive(pFrame->EditRo, ro1) && positive(pFrame1->EditRo, ro2) && positive(EditDlina, l) &&
         !EditL1->text().isEmpty() && !EditL2->text().isEmpty() && num::tryParse(EditL1->text(), l1) &&
         num::tryParse(EditL2->text(), l2) && l1 + l2 > 0)  // a rod shorter than 0,5 mm has no parts
-        EditPekv->setText(num::general(twolayer::EquivalentRo(l, l1, l2, ro1, ro2)));
+        EditPekv->setText(num::general(num::round(twolayer::EquivalentRo(l, l1, l2, ro1, ro2), 2)));
     else
         EditPekv->clear();
 }

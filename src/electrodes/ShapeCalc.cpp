@@ -59,7 +59,7 @@ double EquivalentRho(double a, double a1, double a2, double ro1, double ro2)
     double sum = 0;
     if (a1 != 0) sum += a1 / ro1;
     if (a2 != 0) sum += a2 / ro2;
-    return num::round(a / sum, 2);
+    return a / sum;
 }
 
 }  // namespace shape

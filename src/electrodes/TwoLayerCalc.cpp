@@ -17,7 +17,7 @@ double EquivalentRo(double l, double l1, double l2, double ro1, double ro2)
     double sum = 0;
     if (l1 != 0) sum += l1 / ro1;
     if (l2 != 0) sum += l2 / ro2;
-    return num::round(l / sum, 2);
+    return l / sum;
 }
 
 }  // namespace twolayer

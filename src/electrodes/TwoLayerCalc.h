@@ -11,7 +11,7 @@ struct Split {
 // H ≤ top: all below (L2 = L); top + L ≤ H: all above (L1 = L); else L1 = H − top and
 // L2 = L − L1, each to 3 decimals (L2 from the rounded L1).
 Split SplitRod(double h, double top, double l);
-// ρэ = L / (L1/ρ1 + L2/ρ2) to 2 decimals; a part of length 0 adds nothing.
+// ρэ = L / (L1/ρ1 + L2/ρ2), unrounded (shown to 2 decimals); a part of length 0 adds nothing.
 double EquivalentRo(double l, double l1, double l2, double ro1, double ro2);
 
 }  // namespace twolayer

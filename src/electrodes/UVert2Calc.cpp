@@ -19,7 +19,7 @@ double ComputeR(double ro01, double k1, double ro02, double k2, double d, double
         out.l1 = num::round(l, 3);
         out.l2 = 0;
     }
-    out.roE = num::round(l / (out.l1 / out.ro1 + out.l2 / out.ro2), 2);
+    out.roE = l / (out.l1 / out.ro1 + out.l2 / out.ro2);
     return num::round(std::log(4 * l / d) * (out.roE / 2 / std::numbers::pi / l), 2);
 }
 

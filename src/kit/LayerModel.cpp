@@ -677,7 +677,7 @@ Equivalent equivalent(const Model& m, double To, double L)
         return e;
     }
     e.pep2 = *res.value;
-    e.pe = num::shown(e.pep2 * pe2, 2);
+    e.pe = e.pep2 * pe2;  // unrounded: R follows ρ; the forms show it to 2 decimals
     return e;
 }
 

@@ -242,13 +242,13 @@ Combination combine(double rv1, double rg1, int nv, double ratio, const QString&
         c.message = electrodeCoefficientMessage();
         return c;
     }
-    c.rv = num::round(rv1 / nv / c.kiv, 2);
+    c.rv = rv1 / nv / c.kiv;
     c.kig = ki(QStringLiteral("kigz"), razm, nv, ratio);
     if (c.kig == 0) {
         c.message = conductorCoefficientMessage();
         return c;
     }
-    c.rg = num::round(rg1 / c.kig, 2);
+    c.rg = rg1 / c.kig;
     c.r = c.rv + c.rg == 0 ? 0 : num::round(c.rv * c.rg / (c.rv + c.rg), 2);
     c.ok = true;
     return c;

@@ -93,7 +93,7 @@ struct Combination {
     QString message;  // why there is no result
     double kiv = 0, rv = 0, kig = 0, rg = 0, r = 0;
 };
-// Rв = rв/Nв/Кив, Rг = rг/Киг, R = Rв·Rг/(Rв + Rг), each to 2 decimals; stops at the first
+// Rв = rв/Nв/Кив and Rг = rг/Киг unrounded, R = Rв·Rг/(Rв + Rг) to 2 decimals; stops at the first
 // coefficient not found.
 Combination combine(double rv1, double rg1, int nv, double ratio, const QString& razm, const KILookup& ki);
 QString electrodeCoefficientMessage();

@@ -78,7 +78,7 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         return r;
     }
     r.kiv = *kiv;
-    r.rv = num::round(r.rv1 / in.nv / r.kiv, 2);
+    r.rv = r.rv1 / in.nv / r.kiv;
     if (twoModelProblem(words, r.modelG, false).isEmpty()) r.eqG = layers::equivalent(r.modelG, in.t, r.lg);
     if (!in.useConductor) {
         r.r = num::round(r.rv, 2);
@@ -92,14 +92,14 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
         r.problem = r.eqG.problem;
         return r;
     }
-    r.rg1 = num::round(r.eqG.pe / (2 * std::numbers::pi * r.lg) * std::log(r.lg * r.lg / (in.t * in.dg)), 2);
+    r.rg1 = r.eqG.pe / (2 * std::numbers::pi * r.lg) * std::log(r.lg * r.lg / (in.t * in.dg));
     const auto kig = twoModelKI(in, QStringLiteral("kigz"));
     if (!kig || !(*kig > 0)) {
         r.problem = words.kiG;
         return r;
     }
     r.kig = *kig;
-    r.rg = num::round(r.rg1 / r.kig, 2);
+    r.rg = r.rg1 / r.kig;
     r.conductorDone = true;
     r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);
     return r;

@@ -35,10 +35,8 @@ double ElectrodeR(const Inputs& in, double pe)
     const double lv = in.dev.lv, t = standn::MiddleDepth(in.dev.depth, lv);
     const double la = ElectrodeFillLength(lv, in.dlv), da = in.dav;
     const double ron = FillResistivity(in.ro0, in.kv);
-    return num::round(pe / (2 * std::numbers::pi * lv)
-                          * (std::log(2 * la / da) + 0.5 * std::log((4 * t + la) / (4 * t - la))
-                             + ron / pe * std::log(da / in.dev.dv)),
-                      2);
+    return pe / (2 * std::numbers::pi * lv)
+           * (std::log(2 * la / da) + 0.5 * std::log((4 * t + la) / (4 * t - la)) + ron / pe * std::log(da / in.dev.dv));
 }
 
 double ConductorR(const Inputs& in, double pe, double lg)
@@ -47,10 +45,9 @@ double ConductorR(const Inputs& in, double pe, double lg)
     const double la = ConductorFillLength(in.dev.placement, lg, in.dlg);
     const double x = in.formula == Formula::ByConductor ? lg : la;
     const double ron = FillResistivity(in.ro0, in.kg);
-    return num::round(pe / (2 * std::numbers::pi * x)
-                          * (std::log(2 * la / da) + std::log((la + std::sqrt(la * la + 16 * to * to)) / (4 * to))
-                             + ron / pe * std::log(da / in.dev.dg)),
-                      2);
+    return pe / (2 * std::numbers::pi * x)
+           * (std::log(2 * la / da) + std::log((la + std::sqrt(la * la + 16 * to * to)) / (4 * to))
+              + ron / pe * std::log(da / in.dev.dg));
 }
 
 Result Compute(const Inputs& in)

@@ -61,7 +61,7 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
         return r;
     }
     r.a = *a.value;
-    r.rv1 = num::round(r.rov2 * r.a, 2);
+    r.rv1 = r.rov2 * r.a;
     // The electrodes' coefficient is missed before the conductor's table is read.
     if (lookups.ki(QStringLiteral("kivz"), razm, in.nv, otnosh) == 0) {
         r.message = stand::electrodeCoefficientMessage();
@@ -78,7 +78,7 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
         return r;
     }
     r.b = *b.value;
-    r.rg1 = num::round(r.rog2 * r.b, 2);
+    r.rg1 = r.rog2 * r.b;
 
     const stand::Combination c = stand::combine(r.rv1, r.rg1, in.nv, otnosh, razm, lookups.ki);
     if (!c.ok) {

@@ -95,14 +95,14 @@ double TiedLength(double h1, double to, double lv)
 double ElectrodeR(const Inputs& in, double pe)
 {
     const double lv = in.lv, k = pe / (2 * std::numbers::pi * lv);
-    if (in.variant == Variant::Surface) return num::round(k * std::log(4 * lv / in.dv), 2);
+    if (in.variant == Variant::Surface) return k * std::log(4 * lv / in.dv);
     const double t = MiddleDepth(in.depth, lv);
-    return num::round(k * (std::log(2 * lv / in.dv) + 0.5 * std::log((4 * t + lv) / (4 * t - lv))), 2);
+    return k * (std::log(2 * lv / in.dv) + 0.5 * std::log((4 * t + lv) / (4 * t - lv)));
 }
 
 double ConductorR(double pe, double lg, double depth, double dg)
 {
-    return num::round(pe / (2 * std::numbers::pi * lg) * std::log(lg * lg / (depth * dg)), 2);
+    return pe / (2 * std::numbers::pi * lg) * std::log(lg * lg / (depth * dg));
 }
 
 QString CapMessage(const Inputs& in)
@@ -141,7 +141,7 @@ Result Compute(const Inputs& given, bool numbersOnly)
         return r;
     }
     r.kiv = *kiv;
-    r.rv = num::round(r.rv1 / in.nv / r.kiv, 2);
+    r.rv = r.rv1 / in.nv / r.kiv;
     r.lg = ConductorLength(in);
     if (!(r.lg > 0) || !std::isfinite(r.lg)) {
         r.problem = standNLgMessage();
@@ -169,7 +169,7 @@ Result Compute(const Inputs& given, bool numbersOnly)
         return r;
     }
     r.kig = *kig;
-    r.rg = num::round(r.rg1 / r.kig, 2);
+    r.rg = r.rg1 / r.kig;
     r.r = r.rv + r.rg == 0 ? 0 : num::round(r.rv * r.rg / (r.rv + r.rg), 2);
     return r;
 }

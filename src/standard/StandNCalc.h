@@ -65,7 +65,7 @@ double MiddleDepth(double to, double lv);
 double TiedDepth(double h1, double lv, double to);
 double TiedLength(double h1, double to, double lv);
 
-// rв of one electrode and rг of the conductor, to 2 decimals.
+// rв of one electrode and rг of the conductor, unrounded (shown to 2 decimals).
 double ElectrodeR(const Inputs& in, double pe);
 double ConductorR(double pe, double lg, double depth, double dg);
 

@@ -420,13 +420,13 @@ bool TStandFrm::Compute()
 void TStandFrm::writeResults(const standcalc::Result& r)
 {
     EditRas->setText(num::general(r.t));
-    EditRV1->setText(num::general(r.rv1));
+    EditRV1->setText(num::general(num::round(r.rv1, 2)));
     EditKIV->setText(num::general(r.kiv));
-    EditRV->setText(num::general(r.rv));
+    EditRV->setText(num::general(num::round(r.rv, 2)));
     EditDlinaG->setText(num::general(r.lg));
-    EditRG1->setText(num::general(r.rg1));
+    EditRG1->setText(num::general(num::round(r.rg1, 2)));
     EditKIG->setText(num::general(r.kig));
-    EditRG->setText(num::general(r.rg));
+    EditRG->setText(num::general(num::round(r.rg, 2)));
     EditR->setText(num::general(r.r));
 }
 

@@ -17,7 +17,7 @@ double diameter(double x, double y, bool byPerimeter)
 // The resistance of a stem (or pile) of depth l and equivalent diameter d.
 double stem(double ro, double l, double d)
 {
-    return num::round(std::log(4 * l / d) * 1.75 * ro / (2 * std::numbers::pi * l), 2);
+    return std::log(4 * l / d) * 1.75 * ro / (2 * std::numbers::pi * l);
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ Result ComputePrefab(double ro0, double k, double l, double c, double a, double 
     r.dst = diameter(c, c, byPerimeter);
     r.rst = stem(r.ro, l, r.dst);
     r.dpl = diameter(a, b, byPerimeter);
-    r.rpl = num::round(1.75 * r.ro / (2 * r.dpl), 2);
-    r.rf = num::round(r.rpl * r.rst / (r.rpl + r.rst) / 0.9, 2);
+    r.rpl = 1.75 * r.ro / (2 * r.dpl);
+    r.rf = r.rpl * r.rst / (r.rpl + r.rst) / 0.9;
     r.r = num::round(r.rf / n / ki, 2);
     return r;
 }

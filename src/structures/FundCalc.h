@@ -1,7 +1,8 @@
 #pragma once
 // The arithmetic of the reinforced-concrete foundation form: one foundation from its
 // equivalent diameters, the whole foundation from N foundations and the utilisation
-// coefficient of their scheme. Every step works on the rounded results before it.
+// coefficient of their scheme. Rст, Rпл and Rф stay unrounded (shown to 2 decimals); the
+// diameters are rounded and used rounded.
 #include <QString>
 #include <QStringList>
 

@@ -280,7 +280,7 @@ bool TFundNFrm::Compute()
     EditH_T_L->setText(num::general(res.eq.htl));
     EditPe_Pe2->setText(num::general(res.eq.pep2));
     EditPe1_Pe2->setText(num::general(res.eq.p1p2));
-    EditPe->setText(num::general(res.eq.pe));
+    EditPe->setText(num::general(num::round(res.eq.pe, 2)));
     EditK->setText(num::general(res.kr));
     ShowCalculationLine(0);
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();

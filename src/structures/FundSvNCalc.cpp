@@ -20,7 +20,7 @@ const twomodel::Words& fundSvnWords()
 twomodel::ElementResistance fundSvnStand(const Inputs& in)
 {
     return [kb = in.kb, lv = in.lv, dv = in.dv](double pe) {
-        return num::round(kb * pe / (2 * std::numbers::pi * lv) * std::log(4 * lv / dv), 2);
+        return kb * pe / (2 * std::numbers::pi * lv) * std::log(4 * lv / dv);
     };
 }
 

@@ -563,15 +563,15 @@ void TFundForm::showResults(const fund::Result& r)
     EditVS1->setText(num::general(r.r));
     EditDst->setText(num::general(r.dst));
     if (kind() == fund::Kind::Prefab) {
-        EditRst->setText(num::general(r.rst));
+        EditRst->setText(num::general(num::round(r.rst, 2)));
         EditDpl->setText(num::general(r.dpl));
-        EditRpl->setText(num::general(r.rpl));
+        EditRpl->setText(num::general(num::round(r.rpl, 2)));
     } else {
         EditRst->clear();
         EditDpl->clear();
         EditRpl->clear();
     }
-    EditRf->setText(num::general(r.rf));
+    EditRf->setText(num::general(num::round(r.rf, 2)));
 }
 
 void TFundForm::ClearResultExtra()

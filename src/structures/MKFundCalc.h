@@ -34,7 +34,7 @@ struct FieldInput {
 struct Field {
     double rb = 0, dk = 0, srb = 0, dekv = 0, c = 0, r = 0;
 };
-// rб, Dк, Rб, Dэ, C and R, each rounded and used rounded further on.
+// rб and Rб unrounded (shown to 2 decimals); Dк, Dэ and C rounded and used rounded further on.
 Field ComputeField(const FieldInput& in);
 // rб and Dк alone (the check before the calculation).
 double ComputeDk(const FieldInput& in);

@@ -447,9 +447,9 @@ mkfund::FieldInput TMKFundFm::fieldInput() const
 
 void TMKFundFm::showField(const mkfund::Field& f)
 {
-    EditRb->setText(num::general(f.rb));
+    EditRb->setText(num::general(num::round(f.rb, 2)));
     EditDk->setText(num::general(f.dk));
-    EditSRb->setText(num::general(f.srb));
+    EditSRb->setText(num::general(num::round(f.srb, 2)));
     EditDekv->setText(num::general(f.dekv));
     EditC->setText(num::general(f.c));
     EditVS1->setText(num::general(f.r));

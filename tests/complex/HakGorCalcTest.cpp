@@ -68,7 +68,7 @@ TEST_F(HakGorCalcTest, OneThickLayerGivesTheWholeModelAndTheDeviceResistance)
     EXPECT_DOUBLE_EQ(r.la, 3.3);
     // r = 0,2·100/(2π·3,3)·[ln(6,6/0,15) + ln((3,3 + √(3,3² + 16·0,5²))/2) + 0,2·ln(0,15/0,054)]
     const double sum = std::log(44) + std::log((3.3 + std::sqrt(3.3 * 3.3 + 4)) / 2) + 0.2 * std::log(0.15 / 0.054);
-    EXPECT_DOUBLE_EQ(r.r1, num::round(20 / (2 * std::numbers::pi * 3.3) * sum, 2));
+    EXPECT_DOUBLE_EQ(r.r1, 20 / (2 * std::numbers::pi * 3.3) * sum);
     EXPECT_DOUBLE_EQ(r.ki, 0.9);  // S/L 2,2 between the cells 2 and 3, rounded to 2 decimals
     EXPECT_DOUBLE_EQ(r.r, num::round(r.r1 / (2 * 0.9), 2));
 }

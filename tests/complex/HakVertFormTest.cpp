@@ -57,7 +57,8 @@ TEST_F(HakVertForm, TheCodeFillsTheElectrodeAndBothModelsGiveTheResistance)
     const double rv = num::parseOr(form->EditRV->text(), 0), rg = num::parseOr(form->EditRG->text(), 0);
     ASSERT_GT(rv, 0);
     ASSERT_GT(rg, 0);
-    EXPECT_DOUBLE_EQ(num::parseOr(form->EditVS1->text(), 0), num::round(rv * rg / (rv + rg), 2));
+    // Rв and Rг are shown to 2 decimals and R is formed from them unrounded: within its last digit.
+    EXPECT_NEAR(num::parseOr(form->EditVS1->text(), 0), rv * rg / (rv + rg), 0.011);
     // The electrode reaches from loam into sandy loam: ρ1э_в = 3/(2/100 + 1/300) = 128,57.
     EXPECT_EQ(form->EditPe1_v->text(), "128,57");
     EXPECT_EQ(form->EditPe1_g->text(), "150");  // the conductor lies in loam with its own Кп

@@ -43,7 +43,7 @@ TEST(Kontur2Calc, EquivalentResistivityByTheMoreResistiveLayer)
         ASSERT_TRUE(r.ok) << c.ro1 << " " << c.h;
         EXPECT_DOUBLE_EQ(r.d, c.d);
         EXPECT_DOUBLE_EQ(r.b, c.b);
-        EXPECT_DOUBLE_EQ(r.pe, c.pe);
+        EXPECT_DOUBLE_EQ(num::round(r.pe, 2), c.pe);
         EXPECT_DOUBLE_EQ(r.r, c.r);
     }
     // Equal design resistivities from different measured ones take the equal branch.
@@ -119,7 +119,7 @@ TEST_F(Kontur2, SidesAndAreaStayTogether)
     form->btnScore->click();
     type(form->EditS, "400");
     EXPECT_EQ(form->EditVS1->text(), "");
-    EXPECT_EQ(form->EditPekv->text(), num::general(*kontur2::Pekv(100, 50, 3, 400)));
+    EXPECT_EQ(form->EditPekv->text(), num::general(num::round(*kontur2::Pekv(100, 50, 3, 400), 2)));
 }
 
 TEST_F(Kontur2, FittingWritesBackTheSidesAndAreaFollows)

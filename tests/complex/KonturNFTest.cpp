@@ -55,7 +55,7 @@ TEST(KonturNCalc, EquivalentResistivityOfTheLayers)
         const konturn::Result r = konturn::Calculate(c.rows, c.s);
         ASSERT_TRUE(r.ok);
         EXPECT_DOUBLE_EQ(r.r0, c.r0);
-        EXPECT_DOUBLE_EQ(r.pe, c.pe);
+        EXPECT_DOUBLE_EQ(num::round(r.pe, 2), c.pe);
         EXPECT_DOUBLE_EQ(r.r, c.r);
         QStringList n;
         for (const layers::LayerRow& l : c.rows) n << l.li;

@@ -1,3 +1,4 @@
+#include "NumText.h"
 #include "Database.h"
 #include "EUFrame.h"
 #include "FitEngine.h"
@@ -48,10 +49,10 @@ TEST(Vert2_1Calc, SplitAtTheLayerBoundary)
 
 TEST(Vert2_1Calc, EquivalentResistivityIgnoresAnEmptyPart)
 {
-    EXPECT_DOUBLE_EQ(vert2_1::EquivalentRo(5, 2.3, 2.7, 100, 50), 64.94);
+    EXPECT_DOUBLE_EQ(num::round(vert2_1::EquivalentRo(5, 2.3, 2.7, 100, 50), 2), 64.94);
     // The empty part's resistivity never enters: no 0/0 when it is 0.
     EXPECT_DOUBLE_EQ(vert2_1::EquivalentRo(5, 5, 0, 100, 0), 100);
-    EXPECT_DOUBLE_EQ(vert2_1::EquivalentRo(5, 0, 5, 0, 33.333), 33.33);
+    EXPECT_DOUBLE_EQ(vert2_1::EquivalentRo(5, 0, 5, 0, 33.333), 33.333);
 }
 
 TEST(Vert2_1Calc, WorkedExamplesAndOwnCase)
@@ -72,7 +73,7 @@ TEST(Vert2_1Calc, WorkedExamplesAndOwnCase)
         EXPECT_DOUBLE_EQ(p.l1, c.l1);
         EXPECT_DOUBLE_EQ(p.l2, c.l2);
         EXPECT_DOUBLE_EQ(p.t, c.t);
-        EXPECT_DOUBLE_EQ(p.roE, c.roE);
+        EXPECT_DOUBLE_EQ(num::round(p.roE, 2), c.roE);
     }
 }
 

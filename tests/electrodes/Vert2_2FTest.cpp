@@ -1,3 +1,4 @@
+#include "NumText.h"
 #include "Database.h"
 #include "EUFrame.h"
 #include "Formula.h"
@@ -51,7 +52,7 @@ TEST(Vert2_2Calc, WorkedExamplesSplitCasesAndOwnCase)
         EXPECT_DOUBLE_EQ(p.ro2, c.ro02 * c.k2);
         EXPECT_DOUBLE_EQ(p.l1, c.l1);
         EXPECT_DOUBLE_EQ(p.l2, c.l2);
-        EXPECT_DOUBLE_EQ(p.roE, c.roE);
+        EXPECT_DOUBLE_EQ(num::round(p.roE, 2), c.roE);
     }
 }
 

@@ -339,7 +339,7 @@ TEST_F(LayerModelDb, EquivalentResistivityFromTheTable)
     EXPECT_DOUBLE_EQ(e.p1p2, 0.816);
     EXPECT_DOUBLE_EQ(e.htl, 1);
     EXPECT_DOUBLE_EQ(e.pep2, 0.853);  // 0,6 − (0,6 − 1)·0,632, 3 decimals
-    EXPECT_DOUBLE_EQ(e.pe, 63.35);    // 0,853·74,27
+    EXPECT_DOUBLE_EQ(e.pe, 0.853 * 74.27);  // shown 63,35
 }
 
 TEST_F(LayerModelDb, MissingCellGivesTheMessageAndNoResult)

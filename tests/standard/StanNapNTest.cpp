@@ -1,6 +1,7 @@
 // The standard device with fill in multi-layer soil: the fill's formulas and lengths, its
 // checks, the form's calculation and refusals, the linked S, the store and the buffer with the
 // fill's fields, fitting and sweeps of the fill, the formula pictures and the siblings.
+#include "NumText.h"
 #include "Database.h"
 #include "DiagForm.h"
 #include "EUFrame.h"
@@ -80,10 +81,10 @@ TEST_F(StanNapNCalc, FillEntersTheFormulasOfBothElements)
 {
     stanapn::Inputs in = stanNapNTestInputs();
     // ρэ 100 of the homogeneous soil; T 2,2, La_в 3,3, ρн_в 30; Lг 12, La_г 12,5, ρн_г 40.
-    EXPECT_DOUBLE_EQ(stanapn::ElectrodeR(in, 100), 24.29);
-    EXPECT_DOUBLE_EQ(stanapn::ConductorR(in, 100, 12), 10.17);
+    EXPECT_DOUBLE_EQ(num::round(stanapn::ElectrodeR(in, 100), 2), 24.29);
+    EXPECT_DOUBLE_EQ(num::round(stanapn::ConductorR(in, 100, 12), 2), 10.17);
     in.formula = stanapn::Formula::ByConductor;  // La_г/Lг times the second
-    EXPECT_DOUBLE_EQ(stanapn::ConductorR(in, 100, 12), 10.59);
+    EXPECT_DOUBLE_EQ(num::round(stanapn::ConductorR(in, 100, 12), 2), 10.59);
     in.dev.placement = stand::Contour;  // La_г = Lг: both formulas alike
     EXPECT_DOUBLE_EQ(stanapn::ConductorR(in, 100, 12), stanapn::ConductorR([&] {
                          stanapn::Inputs b = in;
@@ -94,10 +95,10 @@ TEST_F(StanNapNCalc, FillEntersTheFormulasOfBothElements)
     in = stanNapNTestInputs();
     const stanapn::Result r = stanapn::Compute(in);
     ASSERT_TRUE(r.ok()) << r.dev.problem.toStdString();
-    EXPECT_DOUBLE_EQ(r.dev.rv1, 24.29);
-    EXPECT_DOUBLE_EQ(r.dev.rg1, 10.17);
-    EXPECT_DOUBLE_EQ(r.dev.rv, 6.07);   // 24,29/5/0,8
-    EXPECT_DOUBLE_EQ(r.dev.rg, 12.71);  // 10,17/0,8
+    EXPECT_DOUBLE_EQ(num::round(r.dev.rv1, 2), 24.29);
+    EXPECT_DOUBLE_EQ(num::round(r.dev.rg1, 2), 10.17);
+    EXPECT_DOUBLE_EQ(num::round(r.dev.rv, 2), 6.07);   // 24,29/5/0,8
+    EXPECT_DOUBLE_EQ(num::round(r.dev.rg, 2), 12.71);  // 10,17/0,8
     EXPECT_DOUBLE_EQ(r.dev.r, 4.11);
     EXPECT_DOUBLE_EQ(r.rov, 30);
     EXPECT_DOUBLE_EQ(r.rog, 40);

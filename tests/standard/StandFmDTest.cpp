@@ -185,7 +185,7 @@ TEST(StandCalcD, AMissingCoefficientStopsWithItsMessage)
     EXPECT_DOUBLE_EQ(r.rv1, 40);
     EXPECT_DOUBLE_EQ(r.rv, 10);
     EXPECT_DOUBLE_EQ(r.rg1, 20);
-    EXPECT_DOUBLE_EQ(r.rg, 33.33);
+    EXPECT_DOUBLE_EQ(num::round(r.rg, 2), 33.33);
     EXPECT_DOUBLE_EQ(r.r, 7.69);
     EXPECT_DOUBLE_EQ(r.lg, 20);
     EXPECT_DOUBLE_EQ(r.ratioV, 7.5);
@@ -213,8 +213,8 @@ TEST_F(StandFmD, DefaultsGiveTheDevice)
     EXPECT_EQ(form->EditB->text(), "0,45011");
     EXPECT_EQ(form->EditRG1->text(), "18");
     EXPECT_EQ(form->EditKIG->text(), "0,313");
-    EXPECT_EQ(form->EditRG->text(), "57,51");
-    EXPECT_EQ(form->EditR->text(), "3,55");
+    EXPECT_EQ(form->EditRG->text(), "57,52");
+    EXPECT_EQ(form->EditR->text(), "3,54");
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
     EXPECT_FALSE(form->ButtonFrame1->btnSpecifikation->isEnabled());
@@ -353,9 +353,9 @@ TEST_F(StandFmD, CalculationOrder)
     EXPECT_TRUE(lines.contains("A = F(0,02; 5; 3; 7,5) = 0,35038."));
     EXPECT_TRUE(lines.contains("Kив = F(5; 1) = 0,742."));
     EXPECT_TRUE(lines.contains("B = F(20; 7,5; 3; 0,5) = 0,45011."));
-    EXPECT_EQ(lines.last(), "Rо = 3,78*57,51 / (3,78+57,51) = 3,55 Ом.");
+    EXPECT_EQ(lines.last(), "Rо = 3,78*57,52 / (3,78+57,52) = 3,54 Ом.");
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
-              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,55"}));
+              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,54"}));
 
     SetFieldText(form->SpinNV, "12");
     pickLayout("ряды");
@@ -399,7 +399,7 @@ TEST_F(StandFmD, SaveOverwritesByNameAndLoadCalculatesOnce)
     form->ButtonFrame1->btnLoad->click();
     EXPECT_EQ(calculations, 1);
     EXPECT_EQ(form->EditH->text(), "3");
-    EXPECT_EQ(form->EditR->text(), "3,55");
+    EXPECT_EQ(form->EditR->text(), "3,54");
     EXPECT_TRUE(form->ButtonFrame1->btnAutoScore->isChecked());
 }
 

@@ -45,15 +45,15 @@ TEST_F(Stand, DefaultsGiveTheDeviceWithItsPartialResults)
     EXPECT_EQ(form->EditRG1->text(), "36,76");
     EXPECT_EQ(form->EditKIG->text(), "0,313");
     EXPECT_EQ(form->EditRG->text(), "117,44");
-    EXPECT_EQ(form->EditR->text(), "3,48");
+    EXPECT_EQ(form->EditR->text(), "3,49");
     const QStringList order = form->Memo1->toPlainText().split('\n');
     EXPECT_EQ(order.first(), "Заземляющее устройство.");
-    EXPECT_TRUE(order.contains("Rо = 3,59*117,44 / (3,59+117,44) = 3,48 Ом."));
+    EXPECT_TRUE(order.contains("Rо = 3,59*117,44 / (3,59+117,44) = 3,49 Ом."));
     EXPECT_TRUE(order.contains("Длина горизонтального проводника: Lг = (Nв - 1) * S = (5 - 1) * 3 = 12 м."));
     EXPECT_TRUE(order.contains("Расчетный диаметр горизонтального проводника: Dг = 0,5*B = 0,02 м."));
     EXPECT_FALSE(order.join('\n').contains("Поправочный коэффициент"));  // K of exactly 1
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
-              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,48"}));
+              (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,49"}));
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnMemo->isEnabled());
@@ -128,7 +128,7 @@ TEST_F(Stand, RowsOfferTheirSizesAndTheGridConductor)
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditKIV->text(), "0,58");  // the contour rows, count 12 between 10 and 15
-    EXPECT_EQ(form->EditR->text(), "1,85");
+    EXPECT_EQ(form->EditR->text(), "1,84");
     EXPECT_TRUE(form->Memo1->toPlainText().contains("Количество рядов электродов: a = 4 шт."));
 
     // A prime count cannot stand in rows.
@@ -199,7 +199,7 @@ TEST_F(Stand, SaveOverwritesByNameAndLoadsRowsBack)
     EXPECT_TRUE(form->ButtonFrame1->btnAutoScore->isChecked());
     EXPECT_EQ(form->ComboRazm->currentText(), "ряды");
     EXPECT_EQ(form->cmbRazmerRyad->currentText(), "3x4");
-    EXPECT_EQ(form->EditR->text(), "1,85");
+    EXPECT_EQ(form->EditR->text(), "1,84");
 }
 
 TEST_F(Stand, PasteNeedsACopyAndRestoresTheInputs)
@@ -212,7 +212,7 @@ TEST_F(Stand, PasteNeedsACopyAndRestoresTheInputs)
     form->ButtonFrame1->btnPaste->click();
     EXPECT_EQ(form->EditDlinaV->text(), "3");
     EXPECT_EQ(form->SpinNV->text(), "5");
-    EXPECT_EQ(form->EditR->text(), "3,48");
+    EXPECT_EQ(form->EditR->text(), "3,49");
 
     // A count the layout shown now would not admit comes back whole.
     pickLayout("контур");
@@ -233,7 +233,7 @@ TEST_F(Stand, FittingStepsMeetTheFormsOwnConditions)
     // A valid step gives what the form shows.
     FitStep step = host.compute();
     ASSERT_TRUE(step.valid);
-    EXPECT_DOUBLE_EQ(step.r, 3.48);
+    EXPECT_DOUBLE_EQ(step.r, 3.49);
     // Steps the calculation would refuse are violations, not results.
     struct Case {
         QString name;
@@ -322,7 +322,7 @@ TEST_F(Stand, SoilsReferenceOpensOnTheSoilOfThePageShown)
 
 TEST_F(Stand, NormsRecalculateOnlyInAutomaticMode)
 {
-    // The norms dialog answers with Rтреб 2, below the device's 3,48.
+    // The norms dialog answers with Rтреб 2, below the device's 3,49.
     TfrmEU* eu = form->frmEU1;
     auto& dialog = TfrmEU::NormsDialog();
     const auto previous = dialog;
@@ -345,13 +345,13 @@ TEST_F(Stand, NormsRecalculateOnlyInAutomaticMode)
 
     eu->Button4->click();
     EXPECT_EQ(eu->EditRtreb->text(), "2");
-    EXPECT_EQ(form->EditR->text(), "3,48");  // the result stays as it was
+    EXPECT_EQ(form->EditR->text(), "3,49");  // the result stays as it was
     EXPECT_EQ(form->Memo1->toPlainText(), before);
 
     form->ButtonFrame1->btnAutoScore->setChecked(true);
     eu->Button4->click();
     dialog = previous;
-    EXPECT_EQ(form->EditR->text(), "3,48");
+    EXPECT_EQ(form->EditR->text(), "3,49");
     EXPECT_TRUE(form->Memo1->toPlainText().contains("нельзя использовать")) << form->Memo1->toPlainText().toStdString();
 }
 

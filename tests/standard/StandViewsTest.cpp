@@ -129,7 +129,7 @@ TEST_F(StandViews, LinearReportWritesTheDeviceInOrder)
         "Они располагаются в ряд.",
         "RВ = 13,33 / (5 * 0,742) = 3,59 Ом.",
         "= (5 - 1) * 3 = 12 м.",
-        "R = 3,59*117,44 / (3,59+117,44) = 3,48 Ом.",
+        "R = 3,59*117,44 / (3,59+117,44) = 3,49 Ом.",
     };
     qsizetype at = 0;
     for (const QString& part : expected) {

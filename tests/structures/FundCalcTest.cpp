@@ -1,3 +1,4 @@
+#include "NumText.h"
 #include "FundCalc.h"
 #include "FundOrder.h"
 #include "WordReportParagraphs.h"
@@ -11,10 +12,10 @@ namespace {
 // ρ, dст, Rст, dпл, Rпл, Rф and R of a result against a worked example's.
 void expectFundFigures(const fund::Result& r, std::initializer_list<double> expected)
 {
-    const double got[] = {r.ro, r.dst, r.rst, r.dpl, r.rpl, r.rf, r.r};
+    const double got[] = {r.ro, r.dst, num::round(r.rst, 2), r.dpl, num::round(r.rpl, 2), num::round(r.rf, 2), r.r};
     int i = 0;
     for (double e : expected) {
-        EXPECT_DOUBLE_EQ(got[i], e) << "figure " << i;
+        EXPECT_DOUBLE_EQ(num::round(got[i], 5), e) << "figure " << i;  // as shown: Rст, Rпл, Rф to 2 decimals
         ++i;
     }
 }
@@ -33,7 +34,7 @@ TEST(FundCalc, WorkedExamples)
     // A pile: ρ0 100, K 1, l 3, c 0,3, N 1, Ки 1.
     const fund::Result r = fund::ComputePile(100, 1, 3, 0.3, 1, 1, false);
     EXPECT_DOUBLE_EQ(r.dst, 0.34);
-    EXPECT_DOUBLE_EQ(r.rf, 33.09);
+    EXPECT_DOUBLE_EQ(num::round(r.rf, 2), 33.09);
     EXPECT_DOUBLE_EQ(r.r, 33.09);
 }
 

@@ -1,0 +1,185 @@
+// The calculations that once rounded an element's resistance or ρэ before R was formed, run on
+// the shipped tables with every resistivity of their inputs multiplied by k over 0,01 … 200
+// (1 … 20 000 Ом·м from a base of 100): R must follow k within 0,1 % and R's own last digit.
+// A rounding that depends on the soil's scale fails here at the small factors.
+#include "FormData.h"
+#include "FundCalc.h"
+#include "FundSvNCalc.h"
+#include "GorizCalc.h"
+#include "HakGorCalc.h"
+#include "HakVertCalc.h"
+#include "KonturCalc.h"
+#include "MKFundCalc.h"
+#include "NumText.h"
+#include "ShapeCalc.h"
+#include "StandCalc.h"
+#include "StandNCalc.h"
+#include "UVert2Calc.h"
+#include "Vert2_1Calc.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// Two real layers of k·100 and k·300 Ом·м (thicknesses in м), as the layer dialog stores them.
+layers::LayerRows scaledLayers(double k, double h1 = 2, double h2 = 50)
+{
+    layers::LayerRows rows;
+    for (auto [ro, h] : {std::pair{100 * k, h1}, {300 * k, h2}}) {
+        const QString r = num::general(ro);
+        rows << layers::LayerRow{QStringLiteral("слой"), r, QStringLiteral("1"), r, num::general(h), {}, {}};
+    }
+    return rows;
+}
+
+std::optional<double> fixedKI(const QString& table, const QString&, int, double)
+{
+    return table == QStringLiteral("kivz") ? 0.8 : 0.9;
+}
+
+// R of one method at the factor k; nullopt when the method refuses (a failure of the case).
+struct ScaleCase {
+    const char* name;
+    std::function<std::optional<double>(double k)> r;
+};
+
+std::optional<double> okOr(bool ok, double r)
+{
+    if (!ok) return std::nullopt;
+    return r;
+}
+
+template <class In>
+In twoModelBase(In in)
+{
+    in.nv = 5;
+    in.placement = stand::Row;
+    in.lv = 3;
+    in.dv = 0.05;
+    in.t = 0.7;
+    in.s = 9;
+    in.dg = 0.016;
+    in.vert.kHras = 2;
+    in.gor.kHras = 1;
+    in.gor.hMax = 100;
+    in.ki = fixedKI;
+    return in;
+}
+
+std::vector<ScaleCase> scaleCases()
+{
+    return {
+        {"standard device", [](double k) {
+             standcalc::Inputs in;
+             in.ro0v = in.ro0g = 100 * k;
+             in.lv = 3, in.dv = 0.012, in.to = 0.7, in.s = 3, in.nv = 5, in.dg = 0.02;
+             const auto r = standcalc::Compute(in, stand::Settings{},
+                                               [](const QString& t, const QString& l, int n, double x) { return *fixedKI(t, l, n, x); });
+             return okOr(r.ok, r.r);
+         }},
+        {"standard device in layers", [](double k) {
+             standn::Inputs in;
+             in.nv = 5, in.lv = 3, in.dv = 0.012, in.depth = 0.7, in.s = 3, in.dg = 0.02;
+             in.rowsV = in.rowsG = scaledLayers(k);
+             in.vert.kHras = 1.2, in.gor.kHras = 0.3, in.gor.hMax = 20;
+             in.ki = fixedKI;
+             const auto r = standn::Compute(in);
+             return okOr(r.ok(), r.r);
+         }},
+        {"stands of a foundation", [](double k) {
+             fundsvn::Inputs in = twoModelBase(fundsvn::Inputs{});
+             in.dv = fundsvn::StandDiameter(0.3, 0);
+             in.rowsV = in.rowsG = scaledLayers(k);
+             const auto r = fundsvn::Compute(in);
+             return okOr(r.ok(), r.r);
+         }},
+        {"salted rods", [](double k) {
+             hakvert::Inputs in = twoModelBase(hakvert::Inputs{});
+             in.ro0n = 20 * k;
+             in.da = 0.15;
+             in.rowsV = in.rowsG = scaledLayers(k);
+             const auto r = hakvert::Compute(in);
+             return okOr(r.ok(), r.r);
+         }},
+        {"salted strips", [](double k) {
+             hakgor::Inputs in;
+             in.d = 0.054, in.l = 3, in.t = 0.5, in.to = 0.5, in.s = 6.6, in.n = 2, in.dl = 0.15, in.da = 0.15;
+             in.ro0n = 20 * k;
+             in.rows = scaledLayers(k);
+             in.settings.model.kHras = 0.3, in.settings.model.hMax = 10;
+             in.ki = fixedKI;
+             const auto r = hakgor::Compute(in);
+             return okOr(r.ok(), r.r);
+         }},
+        {"prefabricated foundation",
+         [](double k) -> std::optional<double> { return fund::ComputePrefab(100 * k, 1, 2.5, 0.4, 1.8, 1.8, 4, 0.8, false).r; }},
+        {"bolted foundation field", [](double k) -> std::optional<double> {
+             mkfund::FieldInput in;
+             in.nb = 2, in.n = 1, in.l = 0.6, in.db = 0.042, in.dbb = 0.3, in.s = 100, in.kp = 17.94;
+             in.pekv = 120 * k, in.pb = 200 * k, in.p1 = 80 * k;
+             return mkfund::ComputeField(in).r;
+         }},
+        {"contour over two layers", [](double k) {
+             const auto r = kontur2::Calculate(100 * k, 1, 300 * k, 1, 2, 100);
+             return okOr(r.ok, r.r);
+         }},
+        {"contour in soil growing with depth", [](double k) {
+             const auto r = konturei::Calculate(100 * k, 1, 0.1, 100);
+             return okOr(r.found, r.r);
+         }},
+        {"contour over layers", [](double k) {
+             layers::LayerRows rows = scaledLayers(k, 2, 3);
+             const auto r = konturn::Calculate(rows, 100);
+             return okOr(r.ok, r.r);
+         }},
+        {"strip through two layers", [](double k) {
+             const auto o = goriz2::ComputeR1(100 * k, 1, 300 * k, 1, 0.016, 20, 2, 0.7);
+             return okOr(o.problem.isEmpty(), o.r);
+         }},
+        {"rod from the surface through two layers", [](double k) -> std::optional<double> {
+             uvert2::Parts p;
+             return uvert2::ComputeR(100 * k, 1, 300 * k, 1, 0.016, 5, 1.3, p);
+         }},
+        {"rod at a depth through two layers", [](double k) -> std::optional<double> {
+             vert2_1::Parts p;
+             return vert2_1::ComputeR(100 * k, 1, 300 * k, 1, 1.7, 0.7, 5, 0.016, p);
+         }},
+        {"edge plate across two layers", [](double k) -> std::optional<double> {
+             double a1 = 0, a2 = 0;
+             shape::EdgeSplit(1.1, 0.7, 1, a1, a2);
+             return shape::EdgePlateR(shape::EquivalentRho(1, a1, a2, 100 * k, 300 * k), 1, 0.004, 0.7, false);
+         }},
+    };
+}
+
+class ResistivityScaleCalc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
+    }
+    void TearDown() override { testsupport::FormData::close(); }
+    testsupport::FormData data;
+};
+
+}  // namespace
+
+TEST_F(ResistivityScaleCalc, ResistanceFollowsTheSoilsScale)
+{
+    // The reference is taken where R has many digits (×200), so the only rounding left at a small
+    // factor is R's own half hundredth; an element or ρэ rounded on the way adds to it.
+    for (const ScaleCase& c : scaleCases()) {
+        const std::optional<double> top = c.r(200);
+        ASSERT_TRUE(top && *top > 0) << c.name;
+        for (double k : {0.01, 0.013, 0.02, 0.03, 0.05, 0.07, 0.1, 0.13, 0.2, 0.3, 0.5, 0.7, 1.0, 2.0, 5.0, 20.0, 50.0}) {
+            const std::optional<double> r = c.r(k);
+            ASSERT_TRUE(r) << c.name << " ×" << k;
+            const double expected = *top * k / 200;
+            EXPECT_NEAR(*r, expected, 0.001 * expected + 0.005) << c.name << " ×" << k;
+        }
+    }
+}
