@@ -26,13 +26,6 @@ class ActivationWalk : public RegisteredFormWalk {};
 
 TEST_P(ActivationWalk, AnotherWindowLeavesTheResultAndTheInputs)
 {
-    const app::CalcForm* entry = app::calcFormByRecord(GetParam());
-    ASSERT_TRUE(entry);
-    const QString text = entry->listText();
-    if (!app::registeredForms().contains(text)) GTEST_SKIP() << "not built yet";
-    auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
-    if (!form) GTEST_SKIP() << "not a calculation form";
-    formactivation::windowActivated(form);
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     ASSERT_FALSE(form->ButtonFrame1->btnAutoScore->isChecked());
 

@@ -124,13 +124,6 @@ class FormWalk : public RegisteredFormWalk {};
 
 TEST_P(FormWalk, HostileTextsInEveryNumericInput)
 {
-    const app::CalcForm* entry = app::calcFormByRecord(GetParam());
-    ASSERT_TRUE(entry);
-    const QString text = entry->listText();
-    if (!app::registeredForms().contains(text)) GTEST_SKIP() << "not built yet";
-    auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
-    if (!form) GTEST_SKIP() << "not a calculation form";
-    formactivation::windowActivated(form);
     Watchdog watchdog(std::chrono::seconds(20));
 
     watchdog.step(text + ": valid case");

@@ -16,6 +16,7 @@
 #include "StructureForms.h"
 #include "TestEntry.h"
 #include "TestSupport.h"
+#include "ValidCase.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -31,31 +32,13 @@ using layercoefwalk::LayerCoefficientWalk;
 
 TEST_P(LayerCoefficientWalk, AZeroCoefficientOfALayerIsRefusedWithTheLayerNamed)
 {
-    const app::CalcForm* entry = app::calcFormByRecord(GetParam());
-    ASSERT_TRUE(entry);
-    const QString text = entry->listText();
-    if (!app::registeredForms().contains(text)) GTEST_SKIP() << "not built yet";
-    auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
-    if (!form) GTEST_SKIP() << "not a calculation form";
     const QList<TLayerGrid*> grids = form->findChildren<TLayerGrid*>();
     if (grids.isEmpty()) {
         form->close();
         GTEST_SKIP() << "no layer grid";
     }
-    formactivation::windowActivated(form);
-    testsupport::giveTwoLayers(form);
-    // Forms whose defaults break a condition of their method get inputs that hold it.
-    static const QHash<QString, QList<QPair<QString, QString>>> validInputs{
-        {QStringLiteral("TVertSetF"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}},
-        {QStringLiteral("TVertSetN1F"), {{QStringLiteral("EditLv"), QStringLiteral("2")}}},
-        {QStringLiteral("TGorSetN1F"), {{QStringLiteral("EditA"), QStringLiteral("5")}, {QStringLiteral("EditB"), QStringLiteral("5")}}}};
-    for (const auto& [name, value] : validInputs.value(QLatin1String(form->metaObject()->className())))
-        if (auto* e = form->findChild<QLineEdit*>(name)) e->setText(value);
-    const auto calculates = [&] {
-        rec.clear();
-        form->Calculate(true);
-        return form->resultField() && !form->resultField()->text().isEmpty();
-    };
+    testsupport::giveValidInputs(form);
+    const auto calculates = [&] { return testsupport::calculatesShowingR(form, rec); };
     ASSERT_TRUE(calculates()) << "no valid case: " << rec.texts().join("|").toStdString();
 
     for (TLayerGrid* grid : grids) {

@@ -141,13 +141,6 @@ bool popupWalkKnownGap(const QString& form, const QString& where)
 
 TEST_P(PopupWalk, EveryFieldPopupItemStartsItsWorkAndAFailedSweepKeepsTheInputs)
 {
-    const app::CalcForm* entry = app::calcFormByRecord(GetParam());
-    ASSERT_TRUE(entry);
-    const QString text = entry->listText();
-    if (!app::registeredForms().contains(text)) GTEST_SKIP() << "not built yet";
-    auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
-    if (!form) GTEST_SKIP() << "not a calculation form";
-    formactivation::windowActivated(form);
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     // A resistance no step reaches: every sweep fails and must change nothing.
     if (form->frmEU1) form->frmEU1->EditRtreb->setText(QStringLiteral("0,0001"));

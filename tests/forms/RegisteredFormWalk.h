@@ -1,6 +1,8 @@
 #pragma once
 // The fixture of the walks over every registered calculation form: the data open, every form
-// library registered, the message boxes recorded; one test per record of the calculation list.
+// library registered, the message boxes recorded, the form of the test's record open and active;
+// one test per record of the calculation list.
+#include "CalcForm.h"
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
 #include "ElectrodeForms.h"
@@ -28,10 +30,19 @@ protected:
         complex::registerForms();
         structures::registerForms();
         standard::registerForms();
+        const app::CalcForm* entry = app::calcFormByRecord(GetParam());
+        ASSERT_TRUE(entry);
+        text = entry->listText();
+        if (!app::registeredForms().contains(text)) GTEST_SKIP() << "not built yet";
+        form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
+        if (!form) GTEST_SKIP() << "not a calculation form";
+        formactivation::windowActivated(form);
     }
     void TearDown() override { testsupport::FormData::close(); }
     testsupport::FormData data;
     msg::Recorder rec;
+    QString text;  // the form's line of the calculation list
+    TCalcForm* form = nullptr;
 };
 
 // The test's name: the form's class and its record.

@@ -199,13 +199,6 @@ class ResistivityWalk : public RegisteredFormWalk {};
 
 TEST_P(ResistivityWalk, ResistanceFollowsEveryResistivity)
 {
-    const app::CalcForm* entry = app::calcFormByRecord(GetParam());
-    ASSERT_TRUE(entry);
-    const QString text = entry->listText();
-    if (!app::registeredForms().contains(text)) GTEST_SKIP() << "not built yet";
-    auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
-    if (!form) GTEST_SKIP() << "not a calculation form";
-    formactivation::windowActivated(form);
 
     const QString className = QLatin1String(form->metaObject()->className());
     for (const auto& [name, value] : baseInputs().value(className))
