@@ -225,16 +225,7 @@ QRect FrameInside(QRect frame, const QRect& room)
     return frame;
 }
 
-namespace {
-
-// The largest frame measured so far.
-std::optional<QMargins>& largestFrameSeen()
-{
-    static std::optional<QMargins> margins;
-    return margins;
-}
-
-bool placedOnScreen(const QWidget* w)
+bool IsPlacedWindow(const QWidget* w)
 {
     if (!w->isWindow()) return false;
     switch (w->windowType()) {
@@ -247,6 +238,15 @@ bool placedOnScreen(const QWidget* w)
     }
 }
 
+namespace {
+
+// The largest frame measured so far.
+std::optional<QMargins>& largestFrameSeen()
+{
+    static std::optional<QMargins> margins;
+    return margins;
+}
+
 class ScreenPlacement : public QObject {
 public:
     ScreenPlacement(QObject* parent, const QRect& room) : QObject(parent), room_(room) {}
@@ -256,7 +256,7 @@ protected:
     {
         if (event->type() != QEvent::Show) return false;
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || !placedOnScreen(w) || w->isMaximized() || w->isFullScreen()) return false;
+        if (!w || !IsPlacedWindow(w) || w->isMaximized() || w->isFullScreen()) return false;
         QRect room = room_;
         if (room.isEmpty()) {
             const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();

@@ -36,6 +36,8 @@ void FitPictureToLabel(QLabel* image);
 // no larger than `limit`. Does nothing for a window that fits or has no box layout.
 void ScrollWhenTooLarge(QWidget* window, QSize limit = {});  // empty: LaptopRoom(window)
 
+// A window the user places and sizes: not a menu, tip, splash or sub-window.
+bool IsPlacedWindow(const QWidget* w);
 // The frame rectangle `frame` brought into `room`: no larger than it, then moved in.
 QRect FrameInside(QRect frame, const QRect& room);
 // The frame the desktop draws around a window: measured once the window has one, else the

@@ -1,5 +1,6 @@
 #include "WindowMemory.h"
 
+#include "ScreenFit.h"
 #include "UserSettings.h"
 
 #include <QApplication>
@@ -17,15 +18,7 @@ QString keyOf(const QWidget* w) { return QStringLiteral("windows/") + w->objectN
 // The program's own windows: named, of a class of ours (Qt's classes begin with Q).
 bool remembered(const QWidget* w, const QWidget* except)
 {
-    if (!w->isWindow() || w == except || w->objectName().isEmpty()) return false;
-    switch (w->windowType()) {
-    case Qt::Popup:
-    case Qt::ToolTip:
-    case Qt::SplashScreen:
-    case Qt::Desktop:
-    case Qt::SubWindow: return false;
-    default: break;
-    }
+    if (!IsPlacedWindow(w) || w == except || w->objectName().isEmpty()) return false;
     return w->metaObject()->className()[0] != 'Q';
 }
 

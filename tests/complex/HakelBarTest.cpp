@@ -3,7 +3,7 @@
 #include "HakGorU.h"
 #include "HakVertU.h"
 #include "HakelFixture.h"
-#include "KIUnit.h"
+#include "UtilisationTables.h"
 #include "btnFrame.h"
 
 #include <QComboBox>
@@ -24,13 +24,5 @@ TYPED_TEST(HakelBar, UtilisationTablesOpenAndTheSchemeStartsAt150)
 {
     TButtonFrame* bar = this->form->ButtonFrame1;
     EXPECT_EQ(bar->cmbScale->currentText(), "150");
-    ASSERT_TRUE(bar->btnKI->isEnabled());
-    EXPECT_EQ(bar->btnKI->toolTip(), "Таблицы коэффициентов использования");
-    bool shown = false;
-    testsupport::whenShown(TKIForm::instance(), [&shown] {
-        shown = true;
-        TKIForm::instance()->reject();
-    });
-    bar->btnKI->click();
-    EXPECT_TRUE(shown);
+    testsupport::expectUtilisationTablesOpen(bar);
 }

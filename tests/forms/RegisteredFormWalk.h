@@ -3,15 +3,10 @@
 // library registered, the message boxes recorded, the form of the test's record open and active;
 // one test per record of the calculation list.
 #include "CalcForm.h"
-#include "ComplexForms.h"
-#include "ConstructorForms.h"
-#include "ElectrodeForms.h"
 #include "FormData.h"
+#include "AllForms.h"
 #include "FormRegistry.h"
-#include "GridForms.h"
 #include "Messages.h"
-#include "StandardForms.h"
-#include "StructureForms.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -24,12 +19,7 @@ protected:
     {
         QString error;
         ASSERT_TRUE(data.open(&error)) << error.toStdString();
-        electrodes::registerForms();
-        constructor::registerForms();
-        grids::registerForms();
-        complex::registerForms();
-        structures::registerForms();
-        standard::registerForms();
+        testsupport::registerAllForms();
         const app::CalcForm* entry = app::calcFormByRecord(GetParam());
         ASSERT_TRUE(entry);
         text = entry->listText();

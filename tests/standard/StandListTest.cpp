@@ -2,7 +2,7 @@
 // smallest screen and closes again without a message box.
 #include "FormData.h"
 #include "FormRegistry.h"
-#include "KIUnit.h"
+#include "UtilisationTables.h"
 #include "KitData.h"
 #include "Messages.h"
 #include "StandardForms.h"
@@ -63,15 +63,7 @@ TEST(StandList, EveryStandardDeviceOpensTheUtilisationTables)
         form->show();
         QApplication::processEvents();
         TButtonFrame* bar = form->ButtonFrame1;
-        ASSERT_TRUE(bar->btnKI->isEnabled());
-        EXPECT_EQ(bar->btnKI->toolTip(), "Таблицы коэффициентов использования");
-        bool shown = false;
-        testsupport::whenShown(TKIForm::instance(), [&shown] {
-            shown = true;
-            TKIForm::instance()->reject();
-        });
-        bar->btnKI->click();
-        EXPECT_TRUE(shown);
+        testsupport::expectUtilisationTablesOpen(bar);
         form->hide();
     }
     app::destroyForms();

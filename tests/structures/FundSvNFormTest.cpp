@@ -6,7 +6,7 @@
 #include "Formula.h"
 #include "FundSvNU.h"
 #include "HistGlubU.h"
-#include "KIUnit.h"
+#include "UtilisationTables.h"
 #include "LayerPairFill.h"
 #include "MarkedReport.h"
 #include "Messages.h"
@@ -351,13 +351,5 @@ TEST_F(FundSvNForm, UtilisationTablesOpenAndTheSchemeStartsAt200)
 {
     TButtonFrame* bar = form->ButtonFrame1;
     EXPECT_EQ(bar->cmbScale->currentText(), "200");
-    ASSERT_TRUE(bar->btnKI->isEnabled());
-    EXPECT_EQ(bar->btnKI->toolTip(), "Таблицы коэффициентов использования");
-    bool shown = false;
-    testsupport::whenShown(TKIForm::instance(), [&shown] {
-        shown = true;
-        TKIForm::instance()->reject();
-    });
-    bar->btnKI->click();
-    EXPECT_TRUE(shown);
+    testsupport::expectUtilisationTablesOpen(bar);
 }

@@ -5,14 +5,11 @@
 #include "AboutUnit.h"
 #include "CompUnit.h"
 #include "CalcForm.h"
-#include "ComplexForms.h"
-#include "ConstructorForms.h"
 #include "DataUnit.h"
 #include "DlgCommon.h"
 #include "DiagForm.h"
-#include "ElectrodeForms.h"
+#include "AllForms.h"
 #include "FormRegistry.h"
-#include "GridForms.h"
 #include "HelpUnit.h"
 #include "HelpWindow.h"
 #include "HistGlubU.h"
@@ -47,8 +44,6 @@
 #include "SelRazUn.h"
 #include "SpecUnit.h"
 #include "StalUnit.h"
-#include "StandardForms.h"
-#include "StructureForms.h"
 #include "SubMenuU.h"
 #include "TestEntry.h"
 #include "TestSupport.h"
@@ -74,12 +69,7 @@ class WindowWalk : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        electrodes::registerForms();
-        constructor::registerForms();
-        grids::registerForms();
-        complex::registerForms();
-        structures::registerForms();
-        standard::registerForms();
+        testsupport::registerAllForms();
         // Windows are placed by their frame as the program places them, on the laptop's screen.
         static QObject* placement = KeepWindowsOnScreen(QRect(QPoint(), walk::kScreen));
         Q_UNUSED(placement);
