@@ -248,7 +248,7 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     Memo1 = new QPlainTextEdit(PanelRaschet);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without a sideways scroll
     Memo1->setMinimumHeight(40);
     auto* order = new QVBoxLayout(PanelRaschet);
     order->setContentsMargins(0, 0, 0, 0);

@@ -47,7 +47,7 @@ TKonturForm::TKonturForm(QWidget* parent) : TCalcForm(parent)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without a sideways scroll
     Memo1->setMinimumHeight(110);
     connect(Memo1, &QPlainTextEdit::textChanged, this,
             [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });

@@ -172,7 +172,7 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     Memo1 = new QPlainTextEdit(orderPanel);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without a sideways scroll
     auto* orderLayout = new QVBoxLayout(orderPanel);
     orderLayout->setContentsMargins(0, 0, 0, 0);
     orderLayout->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));

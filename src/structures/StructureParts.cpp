@@ -122,7 +122,7 @@ OrderPanel makeOrderPanel(QWidget* parent, const QString& labelName, const QStri
     p.memo = new QPlainTextEdit(p.box);
     p.memo->setObjectName(QStringLiteral("Memo1"));
     p.memo->setReadOnly(true);
-    p.memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    p.memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without a sideways scroll
     p.chkPekv = new QCheckBox(QStringLiteral("Включить порядок расчета р эквивалентного"), p.box);
     p.chkPekv->setObjectName(QStringLiteral("chkPekv"));
     p.chkPekv->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "MemoUnit.h"
 #include "Messages.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -88,11 +89,20 @@ TEST_F(MemoFixture, EmptyCellReportsNothing)
     EXPECT_EQ(form.lblNo->text(), "0 из 0");
 }
 
+// The viewer wraps a long line at its width; saved, the line is one line as the form wrote it.
 TEST_F(MemoFixture, SaveAndOpenKeepTheLines)
 {
     QTemporaryDir dir;
-    open({}, {"первая строка", "", "R = 4,5 Ом"});
+    const QString longLine = QStringLiteral("Rв = ρэ / (2·π·L) · ln(2·L / d) = 21,87 Ом").repeated(8);
+    open({}, {"первая строка", "", longLine});
+    form.resize(400, 500);
+    form.show();
     const QString path = dir.filePath("order.txt");
+    ASSERT_TRUE(form.saveToFile(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), "первая строка\n\n" + longLine + "\n");
+    form.setLines({"первая строка", "", "R = 4,5 Ом"});
     ASSERT_TRUE(form.saveToFile(path));
     form.setLines({"other"});
     ASSERT_TRUE(form.openFile(path));

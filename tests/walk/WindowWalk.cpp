@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -18,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace walk {
@@ -140,6 +142,19 @@ void checkSideways(QWidget* w, QStringList& out)
                    .arg(room);
 }
 
+// A text box whose lines run wider than its viewport.
+void checkTextWidth(QWidget* w, QStringList& out)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area || (!qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QTextEdit*>(w))) return;
+    const QScrollBar* bar = area->horizontalScrollBar();
+    if (bar->maximum() > 0 || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        out << QStringLiteral("%1 %2 needs a sideways scroll: %3 px more than its %4 px")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(bar->maximum())
+                   .arg(area->viewport()->width());
+}
+
 void checkVisible(QWidget* root, QWidget* window, QStringList& out, void (*check)(QWidget*, QStringList&))
 {
     for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -183,5 +198,7 @@ QSize minimumOf(const QWidget* window)
 QStringList clippedTexts(QWidget* window) { return checkPages(window, checkOne); }
 
 QStringList sidewaysScrolls(QWidget* window) { return checkPages(window, checkSideways); }
+
+QStringList sidewaysTexts(QWidget* window) { return checkPages(window, checkTextWidth); }
 
 }  // namespace walk

@@ -18,5 +18,8 @@ QStringList clippedTexts(QWidget* window);
 // One line per scroll area of the window (every page of its tab widgets) that scrolls sideways
 // at the window's present size; lists, tables and texts may.
 QStringList sidewaysScrolls(QWidget* window);
+// One line per text box of the window (every page of its tab widgets) whose lines run wider
+// than it, so that it needs a sideways scroll bar to be read.
+QStringList sidewaysTexts(QWidget* window);
 
 }  // namespace walk

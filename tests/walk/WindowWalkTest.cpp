@@ -108,6 +108,8 @@ protected:
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
         const QStringList sideways = walk::sidewaysScrolls(window);
         EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
+        const QStringList texts = walk::sidewaysTexts(window);
+        EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
         // For a look by eye: TOLMAR_SHOTS=/tmp/shots build/test/bin/test_walk
         if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty()) {
             QDir().mkpath(shots);
@@ -135,6 +137,9 @@ protected:
         QApplication::processEvents();
         QStringList clipped = walk::clippedTexts(form);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
+        // The calculation order reads whole without a sideways scroll.
+        const QStringList texts = walk::sidewaysTexts(form);
+        EXPECT_TRUE(texts.isEmpty()) << "calculated: " << texts.join(u'\n').toStdString();
         shoot(form, QStringLiteral("calculated"));
         // The first sweep that writes a value back.
         for (QLineEdit* field : form->findChildren<QLineEdit*>()) {
@@ -195,7 +200,14 @@ TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
         [] { return TRForm::instance(); },
         [] { return TUpr_dopF::instance(); },
         [] { return DiagForm(); },
-        [] { return MemoForm(); },
+        [] {
+            // With an order line longer than the viewer is wide.
+            MemoForm()->setLines({QStringLiteral("Rв = ρэ / (2·π·L) · (ln(2·L / d) + 0,5·ln((4·T + L) / (4·T − L))) = "
+                                                 "100 / (2·3,14·5) · (ln(2·5 / 0,016) + 0,5·ln((4·3,2 + 5) / (4·3,2 − 5))) "
+                                                 "= 21,87 Ом, где ρэ — эквивалентное удельное сопротивление грунта, Ом·м"),
+                                  QStringLiteral("R = 3,48 Ом")});
+            return MemoForm();
+        },
         [] { return PForm(); },
         [] { return PGVForm(); },
         [] { return ParPodFm(); },
