@@ -54,6 +54,9 @@ zu::EditorVariant kontVariant()
     return v;
 }
 
+const QString kContourType = QStringLiteral("Контурное ЗУ сложной формы с вертикальными электродами");
+const QString kRowType = QStringLiteral("Рядное ЗУ сложной формы с вертикальными электродами");
+
 const QString kKontSteps = QStringLiteral(
     "Рекомендуемая последовательность действий при создании заземляющего устройства (ЗУ).\n"
     "1. Создайте новый проект (меню \"Проект\" - \"Создать...\") и выберите в нем размещение электродов: "
@@ -112,11 +115,7 @@ void TCreateKontF::buildKontPages()
     side->setFixedWidth(470);
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* head = new QFormLayout;
-    head->addRow(QStringLiteral("Проект:"), EditProjectName = zu::readOnlyEdit(side, "EditProjectName"));
-    head->addRow(QStringLiteral("Тип ЗУ:"), EditTipZU = zu::readOnlyEdit(side, "EditTipZU"));
-    head->addRow(QStringLiteral("Масштаб плана:  1 :"), DBEditScale = zu::readOnlyEdit(side, "DBEditScale"));
-    v->addLayout(head);
+    v->addLayout(zu::projectHead(side, EditProjectName, EditTipZU, DBEditScale, {kContourType, kRowType}));
     PageControl1 = new QTabWidget(side);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     v->addWidget(PageControl1, 1);
@@ -306,8 +305,7 @@ void TCreateKontF::loadShapes()
     const auto o = kont_.options(project_->kod);
     const DeviceType type = o ? o->type : DeviceType::Contour;
     CreateKontTipZU = type == DeviceType::Row ? kRyadVertElek : kKonturVertElek;
-    EditTipZU->setText(type == DeviceType::Row ? QStringLiteral("Рядное ЗУ сложной формы с вертикальными электродами")
-                                               : QStringLiteral("Контурное ЗУ сложной формы с вертикальными электродами"));
+    EditTipZU->setText(type == DeviceType::Row ? kRowType : kContourType);
     EditTipZU->setToolTip(EditTipZU->text());
     EditTipZU->setCursorPosition(0);
     // A row device keeps no contour.

@@ -99,6 +99,9 @@ private:
     TCreateZUF* owner_;
 };
 
+const QString kGridRodsType = QStringLiteral("Горизонтальная сетка сложной формы с вертикальными электродами");
+const QString kGridType = QStringLiteral("Горизонтальная сетка сложной формы (без вертикальных электродов)");
+
 const QString kSteps = QStringLiteral(
     "Рекомендуемая последовательность действий при построении схемы заземляющего устройства и расчете его модели:\n"
     "1. Создайте новый проект (меню \"Проект\" - \"Создать...\", кнопка \"Создать новый проект\").\n"
@@ -506,14 +509,9 @@ void TCreateZUF::buildPage(QHBoxLayout* layout)
 {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("PageControl1"));
-    pages->setFixedWidth(430);
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
-    auto* head = new QFormLayout;
-    head->addRow(QStringLiteral("Проект:"), EditProjectName = readOnlyEdit(page, "EditProjectName"));
-    head->addRow(QStringLiteral("Тип ЗУ:"), EditTipZU = readOnlyEdit(page, "EditTipZU"));
-    head->addRow(QStringLiteral("Масштаб плана:  1 :"), DBEditScale = readOnlyEdit(page, "DBEditScale"));
-    v->addLayout(head);
+    v->addLayout(projectHead(page, EditProjectName, EditTipZU, DBEditScale, {kGridRodsType, kGridType}));
     auto rowOf = [](QGroupBox* box, const QString& labelName, const QString& caption, const QString& edit,
                     QLineEdit*& e, QLabel** label = nullptr) {
         auto* l = new QLabel(caption, box);
@@ -546,6 +544,7 @@ void TCreateZUF::buildPage(QHBoxLayout* layout)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     pages->addTab(Memo1, QStringLiteral("Краткое описание"));
+    pages->setFixedWidth(std::max(430, pages->minimumSizeHint().width()));
     layout->addWidget(pages);
 }
 
@@ -931,8 +930,7 @@ void TCreateZUF::loadShapes() { LoadProjectShapes(); }
 void TCreateZUF::FormActivate()
 {
     const bool rods = electrodeMode();
-    EditTipZU->setText(rods ? QStringLiteral("Горизонтальная сетка сложной формы с вертикальными электродами")
-                            : QStringLiteral("Горизонтальная сетка сложной формы (без вертикальных электродов)"));
+    EditTipZU->setText(rods ? kGridRodsType : kGridType);
     EditTipZU->setToolTip(EditTipZU->text());
     for (QWidget* w : {static_cast<QWidget*>(lblNv_), static_cast<QWidget*>(EditNv_), static_cast<QWidget*>(lblLv_sr_),
                        static_cast<QWidget*>(EditLv_sr_), static_cast<QWidget*>(lblA_), static_cast<QWidget*>(EditA_)})

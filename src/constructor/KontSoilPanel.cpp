@@ -108,6 +108,7 @@ void TCreateKontF::buildRodPages(QWidget* tab)
     auto* page = new QWidget;
     scroll->setWidget(page);
     auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, v->contentsMargins().top(), 0, v->contentsMargins().bottom());  // the groups' frames suffice
     auto depth = [&](QWidget* parent, QFormLayout* f, const char* name, const QString& caption, const QStringList& spins) {
         auto* row = new QHBoxLayout;
         auto* e = new QLineEdit(QStringLiteral("0,7"), parent);
@@ -147,6 +148,7 @@ void TCreateKontF::buildRodPages(QWidget* tab)
                      {"SpinButton1", "SpinButton2", "SpinButton3"});
     f5->addRow(new QLabel(QStringLiteral("Конструкция вертикального электрода"), TabSheet5));
     frmSechV = new TfrmSech(TabSheet5, QStringLiteral("frmSechV"));
+    frmSechV->NarrowLayout();  // the pane is narrow
     f5->addRow(frmSechV);
     chkNoCreateModel = new QCheckBox(QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли"), TabSheet5);
     chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
@@ -180,6 +182,7 @@ void TCreateKontF::buildRodPages(QWidget* tab)
                      {"btnTo1", "btnTo01", "btnTo001"});
     f7->addRow(new QLabel(QStringLiteral("Конструкция горизонтального проводника"), TabSheet7));
     frmSechG = new TfrmSech(TabSheet7, QStringLiteral("frmSechG"));
+    frmSechG->NarrowLayout();
     f7->addRow(frmSechG);
     PageControlG->addTab(TabSheet7, QStringLiteral(" Исходные данные "));
     TabSheet8 = new QWidget;

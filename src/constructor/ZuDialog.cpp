@@ -2,9 +2,11 @@
 
 #include "FieldChecks.h"
 #include "HelpWindow.h"
+#include "ScreenFit.h"
 #include "SpinStep.h"
 
 #include <QBoxLayout>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +152,17 @@ QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
     e->setObjectName(name);
     e->setReadOnly(true);
     return e;
+}
+
+QFormLayout* projectHead(QWidget* parent, QLineEdit*& name, QLineEdit*& type, QLineEdit*& scale, const QStringList& types)
+{
+    auto* head = new QFormLayout;
+    head->addRow(QStringLiteral("Проект:"), name = readOnlyEdit(parent, QStringLiteral("EditProjectName")));
+    head->addRow(new QLabel(QStringLiteral("Тип ЗУ:"), parent));
+    head->addRow(type = readOnlyEdit(parent, QStringLiteral("EditTipZU")));
+    HoldTextsWhole(type, types);
+    head->addRow(QStringLiteral("Масштаб плана:  1 :"), scale = readOnlyEdit(parent, QStringLiteral("DBEditScale")));
+    return head;
 }
 
 QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text)

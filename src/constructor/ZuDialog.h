@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QImage>
 #include <QScrollArea>
+#include <QStringList>
 #include <initializer_list>
 
 class QBoxLayout;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,6 +70,10 @@ private:
 // A read-only edit and a label, named.
 QLineEdit* readOnlyEdit(QWidget* parent, const QString& name);
 QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text);
+
+// The head of a constructor's page: the project's name, the device's type under its caption (as
+// wide as the longest of `types` needs to read whole) and the plan's scale.
+QFormLayout* projectHead(QWidget* parent, QLineEdit*& name, QLineEdit*& type, QLineEdit*& scale, const QStringList& types);
 
 // How the down arrows of a field step: never below one step, or down to 0.
 enum class SpinDown { Positive, ToZero };

@@ -61,8 +61,6 @@ TfrmSech::TfrmSech(QWidget* parent, const QString& name) : QFrame(parent)
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setToolTip(QStringLiteral("Панель выбора конструкции заземлителя"));
     outer->addWidget(Panel1);
-    auto* g = new QGridLayout(Panel1);
-    g->setContentsMargins(4, 4, 4, 4);
 
     Label9 = label(Panel1, "Label9", "Конструкция:");
     cmbSech = new QComboBox(Panel1);
@@ -96,25 +94,51 @@ TfrmSech::TfrmSech(QWidget* parent, const QString& name) : QFrame(parent)
     lblRD->hide();
     EditDiam->hide();
 
-    g->addWidget(Label9, 0, 0);
-    g->addWidget(cmbSech, 0, 1);
-    g->addWidget(lblD, 0, 2);
-    g->addWidget(EditDiam0, 0, 3);
-    auto* modes = new QHBoxLayout;
-    modes->setSpacing(0);
-    for (auto* b : {btnAllMat, btnRecMat, btnDopMat}) modes->addWidget(b);
-    g->addLayout(modes, 0, 4);
-    g->addWidget(Label1, 1, 0);
-    g->addWidget(cmbDiam, 1, 1);
-    g->addWidget(lblRD, 1, 2);
-    g->addWidget(EditDiam, 1, 3);
-    g->setColumnStretch(1, 1);
-    g->setRowStretch(2, 1);  // a taller frame keeps its rows at the top
+    layOut(false);
 
     connect(cmbSech, &QComboBox::activated, this, [this] { cmbSechChange(); });
     connect(cmbDiam, &QComboBox::activated, this, [this] { cmbDiamChange(); });
     for (auto* b : {btnAllMat, btnRecMat, btnDopMat}) connect(b, &QToolButton::clicked, this, [this] { btnAllMatClick(); });
 }
+
+void TfrmSech::layOut(bool narrow)
+{
+    delete Panel1->layout();  // the widgets stay
+    auto* g = new QGridLayout(Panel1);
+    g->setContentsMargins(4, 4, 4, 4);
+    auto* modes = new QHBoxLayout;
+    modes->setSpacing(0);
+    for (auto* b : {btnAllMat, btnRecMat, btnDopMat}) modes->addWidget(b);
+    g->addWidget(Label9, 0, 0);
+    g->addWidget(Label1, 1, 0);
+    if (narrow) {
+        // The lists above, the design sizes in rows of their own below them.
+        g->addWidget(cmbSech, 0, 1, 1, 2);
+        g->addWidget(cmbDiam, 1, 1);
+        g->addLayout(modes, 1, 2);
+        auto* sizes = new QGridLayout;
+        sizes->addWidget(lblD, 0, 0);
+        sizes->addWidget(EditDiam0, 0, 1);
+        sizes->addWidget(lblRD, 1, 0);
+        sizes->addWidget(EditDiam, 1, 1);
+        sizes->setColumnStretch(2, 1);
+        g->addLayout(sizes, 2, 0, 1, 3);
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(3, 1);
+        return;
+    }
+    g->addWidget(cmbSech, 0, 1);
+    g->addWidget(lblD, 0, 2);
+    g->addWidget(EditDiam0, 0, 3);
+    g->addLayout(modes, 0, 4);
+    g->addWidget(cmbDiam, 1, 1);
+    g->addWidget(lblRD, 1, 2);
+    g->addWidget(EditDiam, 1, 3);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(2, 1);  // a taller frame keeps its rows at the top
+}
+
+void TfrmSech::NarrowLayout() { layOut(true); }
 
 bool TfrmSech::selectText(QComboBox* combo, const QString& text)
 {

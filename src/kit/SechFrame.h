@@ -14,6 +14,9 @@ class TfrmSech : public QFrame {
 public:
     explicit TfrmSech(QWidget* parent = nullptr, const QString& name = QStringLiteral("frmSech1"));
 
+    // Lays the panel out for a narrow pane: the design sizes in rows of their own under the lists.
+    void NarrowLayout();
+
     void InitSection(const QString& symbolD, const QString& symbolB, const QString& kind, const QString& hintSuffix,
                      QLineEdit* roEdit);
     // The advice by the least resistivity of a layer of multi-layer soil: the design one when
@@ -55,6 +58,7 @@ public:
     QToolButton *btnAllMat, *btnRecMat, *btnDopMat;
 
 private:
+    void layOut(bool narrow);
     QString status() const;
     // The resistivity for the corrosivity lists; false (after a message) when not a number.
     bool resistivity(double& p) const;

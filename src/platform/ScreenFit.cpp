@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QBoxLayout>
 #include <QEvent>
@@ -171,6 +172,20 @@ void HoldNumbersWhole(QWidget* window)
         const int number = e->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12;
         e->setMinimumWidth(std::min(number, e->maximumWidth()));
     }
+}
+
+void HoldTextsWhole(QLineEdit* edit, const QStringList& texts)
+{
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, edit->fontMetrics().horizontalAdvance(text));
+    // What the frame and the edit's own margins take of its width.
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.rect = QRect(0, 0, 1000, edit->sizeHint().height());
+    const int frame = opt.rect.width() - edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width();
+    const QMargins margins = edit->textMargins();
+    edit->setMinimumWidth(widest + frame + margins.left() + margins.right() + 6);
 }
 
 void WidenWithText(QLineEdit* edit, int widest)

@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,9 @@ int WrapLabelsToFit(QWidget* window, int width);
 // Every line edit of the window that has no minimum width of its own is given the width of a
 // number such as "00000,00" (no more than its maximum): a layout may narrow it that far only.
 void HoldNumbersWhole(QWidget* window);
+
+// The edit is never narrower than the widest of `texts` needs to read whole.
+void HoldTextsWhole(QLineEdit* edit, const QStringList& texts);
 
 // The edit widens with its text (a calculation line), up to `widest`: the window grows with it.
 void WidenWithText(QLineEdit* edit, int widest);

@@ -4,6 +4,8 @@
 
 #include "AboutUnit.h"
 #include "CompUnit.h"
+#include "CreateKontU.h"
+#include "CreateZUU.h"
 #include "CalcForm.h"
 #include "DataUnit.h"
 #include "DlgCommon.h"
@@ -20,6 +22,7 @@
 #include "KartaFrm.h"
 #include "KitData.h"
 #include "KorGrUnt.h"
+#include "KontStore.h"
 #include "MainUnt.h"
 #include "MemoUnit.h"
 #include "Messages.h"
@@ -157,6 +160,25 @@ protected:
         boxes.clear();
     }
 
+    // Nothing clipped and nothing to scroll sideways at the window's smallest size and on the
+    // whole screen.
+    void walkSizes(QWidget* window)
+    {
+        const QSize opened = window->size();
+        const QSize sizes[] = {walk::minimumOf(window), walk::kScreen.shrunkBy(QMargins(0, WindowFrameMargins(window).top(), 0, 0))};
+        for (const QSize size : sizes) {
+            window->resize(size);
+            QApplication::processEvents();
+            const std::string at = std::to_string(window->width()) + "x" + std::to_string(window->height()) + ": ";
+            const QStringList clipped = walk::clippedTexts(window);
+            EXPECT_TRUE(clipped.isEmpty()) << at << clipped.join(u'\n').toStdString();
+            const QStringList sideways = walk::sidewaysScrolls(window) + walk::sidewaysTexts(window);
+            EXPECT_TRUE(sideways.isEmpty()) << at << sideways.join(u'\n').toStdString();
+            shoot(window, QString::number(window->width()));
+        }
+        window->resize(opened);
+    }
+
     static void shoot(QWidget* window, const QString& step)
     {
         if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty())
@@ -248,6 +270,23 @@ TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
     }
     delete MainForm;
     MainForm = nullptr;
+}
+
+// Both constructors with a project open, whose device's type is the longest they show: on the
+// screen at their smallest and on the whole of it.
+TEST_F(WindowWalk, BothConstructorsFitTheScreenAtEverySize)
+{
+    zu::ProjectSettings project;
+    project.name = QStringLiteral("Подстанция");
+    ASSERT_TRUE(zu::ProjectStore().createProject(project));
+    for (const QString& mode : {zu::kModeGrid, zu::kModeGridElectrodes}) {
+        auto grid = std::make_unique<zu::TCreateZUF>();
+        grid->CreateZUTipZU = mode;
+        walk(grid.get(), [this, &grid] { walkSizes(grid.get()); });
+    }
+    ASSERT_TRUE(kont::KontStore().createProject(project, {kont::DeviceType::Contour, false}));
+    auto standard = std::make_unique<kont::TCreateKontF>();
+    walk(standard.get(), [this, &standard] { walkSizes(standard.get()); });
 }
 
 }  // namespace
