@@ -143,13 +143,6 @@ TRegionFm::TRegionFm(QWidget* parent)
     PageUgol->addTab(page2, QStringLiteral("Длины сторон"));
     pl->addWidget(PageUgol, 1);
     left->addWidget(polyPanel_, 1);
-    left->addWidget(new QLabel(QStringLiteral("Справка."), this));
-    MemoHelp = new QPlainTextEdit(this);
-    MemoHelp->setObjectName(QStringLiteral("MemoHelp"));
-    MemoHelp->setReadOnly(true);
-    MemoHelp->setMaximumHeight(110);
-    left->addWidget(MemoHelp);
-    addButtons(left);
     main->addLayout(left);
 
     auto* right = new QGroupBox(QStringLiteral(" Просмотр "), this);
@@ -175,7 +168,18 @@ TRegionFm::TRegionFm(QWidget* parent)
     pointer->addWidget(EditMouseY);
     pointer->addStretch();
     rv->addLayout(pointer);
-    main->addWidget(right, 1);
+    // The help and the buttons under the preview: under the inputs they would make the dialog
+    // taller than a laptop's screen.
+    auto* side = new QVBoxLayout;
+    side->addWidget(right, 1);
+    side->addWidget(new QLabel(QStringLiteral("Справка."), this));
+    MemoHelp = new QPlainTextEdit(this);
+    MemoHelp->setObjectName(QStringLiteral("MemoHelp"));
+    MemoHelp->setReadOnly(true);
+    MemoHelp->setMaximumHeight(110);
+    side->addWidget(MemoHelp);
+    addButtons(side);
+    main->addLayout(side, 1);
     resize(1100, 720);
 
     connect(rdgForma, &TRadioGroup::clicked, this, [this] { applyForma(); });

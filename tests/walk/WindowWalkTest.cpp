@@ -8,6 +8,18 @@
 #include "CreateZUU.h"
 #include "CalcForm.h"
 #include "DataUnit.h"
+#include "GorProvU.h"
+#include "InsVertGU.h"
+#include "InsVertU.h"
+#include "MessageU.h"
+#include "ObjectU.h"
+#include "OgradaU.h"
+#include "OpenUnit.h"
+#include "RegionUn.h"
+#include "SdvigU.h"
+#include "VertElU.h"
+#include "VertEqU.h"
+#include "ViewModelU.h"
 #include "DlgCommon.h"
 #include "DiagForm.h"
 #include "AllForms.h"
@@ -263,6 +275,19 @@ TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
         [] { return new TUgl_Ki_F; },
         [] { return new TZ05Form; },
         [] { return new TPekvForm; },
+        // The constructors' dialogs (the project dialogs' preview scrolls over a plan of any size).
+        [] { return new zu::TOpenForm; },
+        [] { return new zu::TRegionFm; },
+        [] { return new zu::TMessageF; },
+        [] { return new zu::TSdvigFrm; },
+        [] { return new zu::TVertEqFm; },
+        [] { return new zu::TInsVertF; },
+        [] { return new kont::TInsVertGF; },
+        [] { return new zu::TViewModelF; },
+        [] { return new zu::TObjectFm; },
+        [] { return new zu::TGorProvFm; },
+        [] { return new zu::TVertElFm; },
+        [] { return new zu::TOgradaFm; },
     };
     for (const auto& make : made) {
         std::unique_ptr<QWidget> window(make());
