@@ -120,6 +120,44 @@ TEST_F(SeedStoreTest, UpgradeAddsMissingTablesAndFillsEmptyOnesButKeepsRows)
     EXPECT_TRUE(again.filledTables.isEmpty());
 }
 
+// A database made before a form's fitting ranges were shipped gets them at the next start;
+// the user's edited ranges stay, and a shipped row never doubles a parameter the form has.
+TEST_F(SeedStoreTest, RangeTablesGetTheShippedRowsTheyLackAndKeepTheUsers)
+{
+    const QString schema = QString(kSchema)
+                           + "CREATE TABLE parpod0 (Kod INTEGER PRIMARY KEY AUTOINCREMENT, KodTip INTEGER);\n"
+                             "CREATE TABLE rparpod1 (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Kod0 INTEGER, Param TEXT, "
+                             "BValue REAL, EValue REAL, Shag REAL);\n";
+    const QString v1 = "Kod,Kod0,Param,BValue,EValue,Shag\n2101,21,\"Размер ячейки, м\",1,5,1\n";
+    writeSeed(seed(), schema, {{"parpod0", "Kod,KodTip\n21,21\n"}, {"rparpod1", v1}});
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::exec("UPDATE rparpod1 SET EValue = ? WHERE Kod = ?", {8, 2101});
+    db::exec("DELETE FROM raion WHERE Raion = 'II'");
+    db::close();
+
+    // The next version ships a form's ranges, and another row for a parameter already there.
+    writeSeed(seed(), schema,
+              {{"parpod0", "Kod,KodTip\n21,21\n504,504\n"},
+               {"rparpod1", v1 + "2199,21,\"Размер ячейки, м\",1,6,1\n50401,504,\"Длина ячейки, м\",1,30,1\n"
+                                 "50402,504,\"Ширина ячейки, м\",1,30,1\n"}});
+    const store::Result r = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.toppedUpTables, QStringList({"parpod0", "rparpod1"}));
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM parpod0 WHERE KodTip = 504").toInt(), 1);
+    QSqlQuery q = db::query("SELECT Kod, EValue FROM rparpod1 ORDER BY Kod");
+    QStringList rows;
+    while (q.next()) rows << q.value(0).toString() + ":" + q.value(1).toString();
+    EXPECT_EQ(rows, QStringList({"2101:8", "50401:30", "50402:30"}));
+    // Other tables keep what the user removed.
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 1);
+
+    db::close();
+    const store::Result again = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.toppedUpTables.isEmpty());
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM rparpod1").toInt(), 3);
+}
+
 TEST_F(SeedStoreTest, AnIndexTheUsersRowsForbidIsSkippedNotFatal)
 {
     ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
