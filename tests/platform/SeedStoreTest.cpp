@@ -158,6 +158,31 @@ TEST_F(SeedStoreTest, RangeTablesGetTheShippedRowsTheyLackAndKeepTheUsers)
     EXPECT_EQ(db::scalar("SELECT count(*) FROM rparpod1").toInt(), 3);
 }
 
+// The shipped seed's range tables carry the columns the top-up tells rows apart by: a
+// database lacking a form's ranges gets them back whole.
+TEST_F(SeedStoreTest, TheShippedRangesOfAFormComeBackToADatabaseThatLacksThem)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), ":/seed").ok);
+    const auto rangesOf504 = [] {
+        return db::scalar("SELECT (SELECT count(*) FROM parpod0 WHERE KodTip = 504) + (SELECT count(*) FROM sparpod1 "
+                          "WHERE Kod0 = 504) + (SELECT count(*) FROM rparpod1 WHERE Kod0 = 504) + (SELECT count(*) "
+                          "FROM iparpod1 WHERE Kod0 = 504)")
+            .toInt();
+    };
+    const int shipped = rangesOf504();
+    ASSERT_GT(shipped, 4);
+    for (const char* table : {"sparpod1", "rparpod1", "iparpod1"})
+        db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod0 = ?").arg(QLatin1String(table)), {504});
+    db::exec("DELETE FROM parpod0 WHERE KodTip = ?", {504});
+    ASSERT_EQ(rangesOf504(), 0);
+    db::close();
+
+    const store::Result r = store::ensure(dbPath(), ":/seed");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(rangesOf504(), shipped);
+    EXPECT_EQ(r.toppedUpTables, QStringList({"iparpod1", "parpod0", "rparpod1", "sparpod1"}));
+}
+
 TEST_F(SeedStoreTest, AnIndexTheUsersRowsForbidIsSkippedNotFatal)
 {
     ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
