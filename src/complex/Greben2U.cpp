@@ -567,7 +567,7 @@ void TGreben2F::FitSet(const QString& name, double value)
 FitStep TGreben2F::FitCompute()
 {
     fitOk_ = false;
-    if (!greben2::LimitProblem(greben2::LimitsOf(fit_)).isEmpty()) return FitStep::violated();
+    if (const QString p = greben2::LimitProblem(greben2::LimitsOf(fit_)); !p.isEmpty()) return FitStep::refused(p);
     fitResult_ = greben2::Calculate(fit_, lookup);
     if (!fitResult_.ok()) return FitStep::violated();
     fitOk_ = true;

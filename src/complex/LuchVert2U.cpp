@@ -618,7 +618,7 @@ FitStep TLuchVert2F::FitCompute()
 {
     fitResult_ = {};
     const double ratio = num::round(fitSoil_.ro01 * fitSoil_.k1 / (fitSoil_.ro02 * fitSoil_.k2), 4);
-    if (!luchvert2::LimitProblem(ratio, fit_).isEmpty()) return FitStep::violated();
+    if (const QString p = luchvert2::LimitProblem(ratio, fit_); !p.isEmpty()) return FitStep::refused(p);
     fitResult_ = luchvert2::CalcResistance(fitSoil_.ro01, fitSoil_.k1, fitSoil_.ro02, fitSoil_.k2, fit_);
     // A step without a table cell is never a success.
     if (!fitResult_.ok) return FitStep::violated();

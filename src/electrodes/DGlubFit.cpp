@@ -104,7 +104,7 @@ FitStep TDGlubFrm::FitCompute()
     fitPsr_ = 0;
     if (!(fitL_ > fitD_)) return FitStep::violated();
     const dglub::Lengths lengths = dglub::ComputeLayerLengths(fitRows_, true, fitL_, fitT_);
-    if (!lengths.problem.isEmpty()) return FitStep::violated();
+    if (!lengths.problem.isEmpty()) return FitStep::refused(lengths.problem);
     fitRows_ = lengths.rows;  // an extended last layer stays, as on the form
     const dglub::Result res = dglub::ComputeR(fitRows_, fitL_, fitD_, fitT_);
     // No table cell never counts as a solution.

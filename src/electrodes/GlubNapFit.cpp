@@ -162,7 +162,7 @@ FitStep TGlubNapForm::FitCompute()
     if (!(fit_.l > fit_.d) || !fitConditions(fit_)) return FitStep::violated();
     const dglub::Lengths lengths = dglub::ComputeLayerLengths(fit_.rows, true, fit_.l, fit_.to,
                                                               atSurface() ? dglub::Top::Surface : dglub::Top::Buried);
-    if (!lengths.problem.isEmpty()) return FitStep::violated();
+    if (!lengths.problem.isEmpty()) return FitStep::refused(lengths.problem);
     fit_.rows = lengths.rows;  // a thickened last layer stays, as on the form
     fitOut_ = resistance(fit_, lengths);
     // No table cell never counts as a solution.

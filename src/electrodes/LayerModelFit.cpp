@@ -158,10 +158,13 @@ FitStep TLayerModelForm::fitResistance()
     completeModelInput(in);
     const layers::Model m = layers::reduce(in);
     fitRows_ = m.rows;  // a thickened last layer stays, as on the form
-    if (!m.sufficient()) return FitStep::violated();
+    // The form's model check names what a refused step broke.
+    const auto refused = [this, &m] { return FitStep::refused(layers::checkModel(m, fitTo_, fitL_, realLayerMode())); };
+    if (!m.sufficient()) return refused();
     const layers::Equivalent eq = layers::equivalent(m, fitTo_, modelLength(fitL_, true));
     // No table cell or a step outside the model's limits never counts as a solution.
-    if (!eq.ok() || !layers::withinLimits(m.electrode, eq.p1p2, eq.htl)) return FitStep::violated();
+    if (!eq.ok()) return FitStep::violated();
+    if (!layers::withinLimits(m.electrode, eq.p1p2, eq.htl)) return refused();
     fitEq_ = eq;
     const double r = resistance(eq.pe, fitL_, fitD_, fitTo_);
     if (!(r > 0)) return FitStep::violated();

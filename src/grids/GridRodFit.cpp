@@ -171,9 +171,11 @@ FitStep TGridRodForm::FitCompute()
     if (const int n = gridrod::nodeCount(placement(), f.ng, f.nv); n > 0) f.ne = n;
     f.g = gridrod::stepGeometry(f.a, f.b, f.ng, f.nv, f.t);
     // The checks' own conditions: a step that passes here passes them after the write-back.
-    if (!gridrod::countMessage(placement(), f.ng, f.nv).isEmpty() ||
-        !gridrod::conditionMessage(f.a, f.b, f.ng, f.nv, f.t, texts_.surfaceLimit8).isEmpty())
-        return FitStep::violated();
+    if (const QString count = gridrod::countMessage(placement(), f.ng, f.nv); !count.isEmpty())
+        return FitStep::refused(count);
+    if (const QString condition = gridrod::conditionMessage(f.a, f.b, f.ng, f.nv, f.t, texts_.surfaceLimit8);
+        !condition.isEmpty())
+        return FitStep::refused(condition);
     const FitStep step = StepResistance(f);
     if (step.valid) fitViolated_ = false;
     return step;

@@ -23,10 +23,36 @@
 #include "btnFrame.h"
 #include <QLineEdit>
 #include <cmath>
+#include <limits>
 
 namespace vertsetf {
 
 bool within4(double v, double lo, double hi) { return num::round(v, 4) >= lo && num::round(v, 4) <= hi; }
+
+// The form's conditions in the order its check shows them; p1p2 and htl not a number: not
+// known yet (a fitting step before the model), not checked.
+QString conditionMessage(double a, double b, double totn, double p1p2, double cLv, double htl, bool two)
+{
+    if (num::round(a, 4) > 30) return QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки A не должна превышать 30 м.");
+    if (num::round(b, 4) > 30) return QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки B не должна превышать 30 м.");
+    if (num::round(totn, 4) > 0.5)
+        return QStringLiteral("Ошибка. Относительная глубина заложения заземляющего устройства Тотн. должна быть в пределах "
+                              "от 0 до 0,5.");
+    if (!std::isnan(p1p2) && !within4(p1p2, 0.125, 10))
+        return two ? QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                    "двухслойного грунта p1/p2 должно быть в пределах от 0,125 до 10.")
+                   : QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
+                                    "двухслойной модели земли p1э/p2э должно быть в пределах от 0,125 до 10.");
+    if (!within4(cLv, 1, 4))
+        return QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине "
+                              "вертикального электрода c/Lв должно быть в пределах от 1 до 4.");
+    if (!std::isnan(htl) && (num::round(htl, 5) < 0.025 || num::round(htl, 5) > 1))
+        return two ? QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1-T)/Lв должна "
+                                    "быть в пределах от 0,025 до 1.")
+                   : QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1э-T)/Lв "
+                                    "должна быть в пределах от 0,025 до 1.");
+    return {};
+}
 
 }  // namespace vertsetf
 
@@ -74,33 +100,12 @@ TVertSetF::TVertSetF(QWidget* parent)
     addResultField(EditPe_Pe2, QStringLiteral("отношение рэ/р2э"));
     addGridChecks();
     addCustomCheck([this](bool show) {
-        const auto fail = [show](const QString& text) {
-            if (show) msg::error(text);
-            return false;
-        };
-        const bool two = twoLayerMode();
-        if (num::round(FieldNumber(EditA), 4) > 30)
-            return fail(QStringLiteral("Ошибка. Длина ячейки горизонтальной сетки A не должна превышать 30 м."));
-        if (num::round(FieldNumber(EditB), 4) > 30)
-            return fail(QStringLiteral("Ошибка. Ширина ячейки горизонтальной сетки B не должна превышать 30 м."));
-        if (num::round(FieldNumber(EditTotn), 4) > 0.5)
-            return fail(QStringLiteral("Ошибка. Относительная глубина заложения заземляющего устройства Тотн. должна быть в "
-                                       "пределах от 0 до 0,5."));
-        if (!vertsetf::within4(FieldNumber(EditPe1_Pe2), 0.125, 10))
-            return fail(two ? QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
-                                             "двухслойного грунта p1/p2 должно быть в пределах от 0,125 до 10.")
-                            : QStringLiteral("Ошибка. Отношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
-                                             "двухслойной модели земли p1э/p2э должно быть в пределах от 0,125 до 10."));
-        if (!vertsetf::within4(FieldNumber(EditC_Lv), 1, 4))
-            return fail(QStringLiteral("Ошибка. Отношение среднего расстояния между вертикальными электродами к длине "
-                                       "вертикального электрода c/Lв должно быть в пределах от 1 до 4."));
-        const double htl = num::round(FieldNumber(EditH_T_Lv), 5);
-        if (htl < 0.025 || htl > 1)
-            return fail(two ? QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1-T)/Lв должна "
-                                             "быть в пределах от 0,025 до 1.")
-                            : QStringLiteral("Ошибка. Относительная глубина заложения вертикального электрода (H1э-T)/Lв "
-                                             "должна быть в пределах от 0,025 до 1."));
-        return true;
+        const QString problem = vertsetf::conditionMessage(FieldNumber(EditA), FieldNumber(EditB), FieldNumber(EditTotn),
+                                                           FieldNumber(EditPe1_Pe2), FieldNumber(EditC_Lv),
+                                                           FieldNumber(EditH_T_Lv), twoLayerMode());
+        if (problem.isEmpty()) return true;
+        if (show) msg::error(problem);
+        return false;
     });
 }
 
@@ -177,13 +182,17 @@ void TVertSetF::ShowCalculationOrder(double pe, double totn)
 FitStep TVertSetF::fitStep(const vertset::Grid& g)
 {
     const vertset::Geometry geo = vertset::geometry(g, 2, 3);
-    const auto le = [](double v, double b) { return num::round(v, 4) <= num::round(b, 4); };
-    if (!le(g.a, 30) || !le(g.b, 30) || !le(1, geo.cLv) || !le(geo.cLv, 4) || !le(geo.totn, 0.5)) return FitStep::violated();
+    const bool two = twoLayerMode();
+    const double unknown = std::numeric_limits<double>::quiet_NaN();
+    if (const QString p = vertsetf::conditionMessage(g.a, g.b, geo.totn, unknown, geo.cLv, unknown, two); !p.isEmpty())
+        return FitStep::refused(p);
     const layers::Model m = fitModel(g, geo.lg);
     if (!m.sufficient()) return FitStep::violated();
     const vertset::KResult k =
         vertset::ComputeK(m.pe1Value, m.pe2Value, m.he1Value, g, geo);
-    if (!k.ok() || !le(0.125, k.p1p2) || !le(k.p1p2, 10) || !le(0.025, k.htl) || !le(k.htl, 1)) return FitStep::violated();
+    if (!k.ok()) return FitStep::violated();
+    if (const QString p = vertsetf::conditionMessage(g.a, g.b, geo.totn, k.p1p2, geo.cLv, k.htl, two); !p.isEmpty())
+        return FitStep::refused(p);
     fitResult_ = k;
     fitTotn_ = geo.totn;
     return FitStep::result(k.r);

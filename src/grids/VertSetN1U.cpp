@@ -258,13 +258,15 @@ FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
     const double m = vertset::Frequency(geo.s, geo.lg);
     const double lvS = num::round(g.lv / std::sqrt(geo.s), 6), tS = num::round(g.t / std::sqrt(geo.s), 5);
     // The geometric conditions first (ρ1э/ρ2э and the depth stand in as held until the model).
-    if (!vertset::Method1Problem({1, g.a, g.b, m, geo.cLv, lvS, tS, 1, false}).isEmpty()) return FitStep::violated();
+    if (const QString p = vertset::Method1Problem({1, g.a, g.b, m, geo.cLv, lvS, tS, 1, false}); !p.isEmpty())
+        return FitStep::refused(p);
     const layers::Model model = fitModel(g, geo.lg);
     if (!model.sufficient()) return FitStep::violated();
     const vertset::Method1Result r = vertset::ComputeMethod1(model.pe1Value, model.pe2Value, model.he1Value, g, geo.s, m,
                                                              geo.cLv, lvS, tS, diameter());
-    if (!r.ok() || !vertset::Method1Problem({r.p1p2, g.a, g.b, m, geo.cLv, lvS, tS, r.htl, false}).isEmpty())
-        return FitStep::violated();
+    if (!r.ok()) return FitStep::violated();
+    if (const QString p = vertset::Method1Problem({r.p1p2, g.a, g.b, m, geo.cLv, lvS, tS, r.htl, false}); !p.isEmpty())
+        return FitStep::refused(p);
     fitResult_ = r;
     return FitStep::result(r.r);
 }

@@ -213,6 +213,17 @@ QString fitShortName(const QString& label)
 
 }  // namespace
 
+QString reasonClause(const QString& message)
+{
+    QString r = message.trimmed();
+    static const QString error = QStringLiteral("Ошибка.");
+    if (r.startsWith(error)) r = r.mid(error.size()).trimmed();
+    if (r.endsWith(u'.')) r.chop(1);
+    // A word, not a symbol ("L ≤ D", "A <= 30"), takes the lower case inside the sentence.
+    if (r.size() > 1 && r[0].isUpper() && r[1].isLower()) r[0] = r[0].toLower();
+    return r;
+}
+
 QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& ranges,
                        const std::function<QString(const QString&)>& label)
 {
@@ -244,7 +255,8 @@ QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& range
                         : QStringLiteral("Сочетаний, не удовлетворяющих условиям расчета: %1 из %2")
                               .arg(out.violations)
                               .arg(out.evaluations);
-        if (!out.commonReason.isEmpty()) v += QStringLiteral("; чаще всего: ") + out.commonReason;
+        if (const QString reason = reasonClause(out.commonReason); !reason.isEmpty())
+            v += QStringLiteral("; чаще всего: ") + reason;
         sentences << v + u'.';
     }
     return sentences.join(u' ');

@@ -23,6 +23,9 @@ struct FitStep {
 
     static FitStep result(double r) { return {true, r, {}}; }
     static FitStep violated(const QString& reason = {}) { return {false, 0, reason}; }
+    // A step the form's own check refuses, with the message the check would show; a failed
+    // run names the message refusing most steps.
+    static FitStep refused(const QString& message) { return {false, 0, message}; }
 };
 
 struct FitHooks {
@@ -97,6 +100,9 @@ FitOutcome sweep(const FitRange& range, double target, const FitHooks& hooks, QS
 // Box texts of a failed run.
 QString fitFailedText();
 QString sweepFailedText(const QString& name);
+// A check's message as the reason after "чаще всего: ": without "Ошибка." and the full stop,
+// a leading word in lower case ("Ошибка. Длина ... 30 м." gives "длина ... 30 м").
+QString reasonClause(const QString& message);
 // Why a run failed, for the box after its text: the least R reached with its values, the
 // ranges worth widening and the violated steps. `label` gives a parameter's short name and
 // unit ("L, м") or nothing, for the name itself ("Длина стержня, м").

@@ -113,9 +113,32 @@ private:
     bool ok_ = false;
 };
 
+// The tables whose shipped rows reach an existing database row by row: the fitting ranges,
+// which grow as forms get theirs. A row comes when no row has its key or stands for the same
+// thing (the same form code; the same parameter of the same form), so the user's edits stay.
+struct TopUp {
+    const char* table;
+    std::vector<QStringList> keys;  // a row is there when any key matches
+};
+const TopUp kTopUps[] = {
+    {"parpod0", {{"Kod"}, {"KodTip"}}},
+    {"sparpod1", {{"Kod"}, {"Kod0", "Param"}}},
+    {"rparpod1", {{"Kod"}, {"Kod0", "Param"}}},
+    {"iparpod1", {{"Kod"}, {"Kod0", "Param"}}},
+};
+
+const TopUp* topUpOf(const QString& table)
+{
+    for (const TopUp& t : kTopUps)
+        if (table.compare(QLatin1String(t.table), Qt::CaseInsensitive) == 0) return &t;
+    return nullptr;
+}
+
 // Inserts the rows of one CSV file into `table`. `strict`: every CSV column must exist.
-// `engine` gets the engine's error when a statement failed.
-bool fillTable(const QString& table, const QString& csvPath, bool strict, QString* error, QSqlError* engine)
+// `engine` gets the engine's error when a statement failed. With `topUp` only the rows not
+// there yet are inserted; `added` counts the rows inserted.
+bool fillTable(const QString& table, const QString& csvPath, bool strict, QString* error, QSqlError* engine,
+               const TopUp* topUp = nullptr, int* added = nullptr)
 {
     bool readOk = false;
     const QString text = readText(csvPath, &readOk);
@@ -163,6 +186,35 @@ bool fillTable(const QString& table, const QString& csvPath, bool strict, QStrin
         *error = engineText(*engine);
         return false;
     }
+    // The test whether a row is there: its key columns' CSV cells, bound in this order.
+    QSqlQuery there(db::database());
+    std::vector<int> thereCells;
+    if (topUp) {
+        QStringList alternatives;
+        for (const QStringList& key : topUp->keys) {
+            QStringList parts;
+            std::vector<int> cells;
+            for (const QString& column : key) {
+                const auto known = byName.constFind(column.toLower());
+                int cell = -1;
+                for (int c = 0; c < int(rows[0].size()); ++c)
+                    if (rows[0][size_t(c)].value_or(QString()).trimmed().compare(column, Qt::CaseInsensitive) == 0) cell = c;
+                if (cell < 0 || known == byName.cend()) break;
+                parts << db::quoted(columns[*known].name) + QStringLiteral(" = ?");
+                cells.push_back(cell);
+            }
+            if (cells.size() != size_t(key.size())) continue;  // a key the file or the table lacks
+            alternatives << u'(' + parts.join(QStringLiteral(" AND ")) + u')';
+            thereCells.insert(thereCells.end(), cells.begin(), cells.end());
+        }
+        if (alternatives.isEmpty()) return true;  // nothing tells a shipped row from the user's
+        if (!there.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
+                               .arg(db::quoted(table), alternatives.join(QStringLiteral(" OR "))))) {
+            *engine = there.lastError();
+            *error = engineText(*engine);
+            return false;
+        }
+    }
     for (size_t r = 1; r < rows.size(); ++r) {
         const CsvRow& row = rows[r];
         const QString where = QFileInfo(csvPath).fileName() + tr(", строка ") + QString::number(r + 1) + QStringLiteral(": ");
@@ -170,6 +222,17 @@ bool fillTable(const QString& table, const QString& csvPath, bool strict, QStrin
             *error = where + tr("число полей ") + QString::number(row.size()) + tr(" вместо ")
                      + QString::number(csvToColumn.size());
             return false;
+        }
+        if (topUp) {
+            for (int cell : thereCells) there.addBindValue(row[size_t(cell)] ? QVariant(*row[size_t(cell)]) : QVariant());
+            if (!there.exec() || !there.next()) {
+                *engine = there.lastError();
+                *error = where + engineText(*engine);
+                return false;
+            }
+            const bool present = there.value(0).toLongLong() > 0;
+            there.finish();
+            if (present) continue;
         }
         for (size_t c = 0; c < row.size(); ++c) {
             const int col = csvToColumn[c];
@@ -194,6 +257,7 @@ bool fillTable(const QString& table, const QString& csvPath, bool strict, QStrin
             *error = where + engineText(*engine);
             return false;
         }
+        if (added) ++*added;
     }
     return true;
 }
@@ -255,7 +319,26 @@ bool build(const QString& seedRoot, bool creating, Result& result, StepError* er
         }
         const auto rows = rowCount(table, error);
         if (!rows) return false;
-        if (*rows > 0) continue;
+        if (*rows > 0) {
+            if (const TopUp* topUp = topUpOf(table); topUp && !creating) {
+                SavePoint step;
+                QString why;
+                QSqlError engine;
+                int added = 0;
+                if (!fillTable(table, csvDir.filePath(file), false, &why, &engine, topUp, &added)) {
+                    if (!tolerable(engine)) {
+                        error->text = why;
+                        error->engine = engine;
+                        return false;
+                    }
+                    qWarning("seed: %s not topped up: %s", qUtf8Printable(table), qUtf8Printable(why));
+                    continue;
+                }
+                step.release();
+                if (added > 0) result.toppedUpTables << table;
+            }
+            continue;
+        }
         const bool newTable = creating || result.addedTables.contains(table, Qt::CaseInsensitive);
         SavePoint step;
         QString why;

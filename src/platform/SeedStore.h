@@ -1,8 +1,8 @@
 #pragma once
 // The database file built from the shipped contents: schema.sql plus one CSV file per table.
 // A missing database is created from them; on later starts missing tables and indexes are
-// added and empty tables that have shipped rows are filled. No existing row is ever deleted
-// or overwritten.
+// added, empty tables that have shipped rows are filled and the fitting-range tables get the
+// shipped rows they lack. No existing row is ever deleted or overwritten.
 //
 // An existing file is checked by the engine before anything is written into it; a damaged one
 // is left untouched and reported (Result::damaged). A sound one is first copied to
@@ -23,6 +23,7 @@ struct Result {
     bool created = false;      // the database file was made at this start
     QStringList addedTables;   // tables (and indexes) created at this start
     QStringList filledTables;  // tables that received shipped rows at this start
+    QStringList toppedUpTables;  // range tables that received the shipped rows they lacked
 };
 
 // Makes `dbPath` ready and leaves the connection (db::open) open on success.

@@ -121,7 +121,7 @@ void TStandFrm::FitSet(const QString& name, double value)
 FitStep TStandFrm::FitCompute()
 {
     fitViolated_ = true;
-    if (!standcalc::ConditionMessage(fit_, settings_).isEmpty()) return FitStep::violated();
+    if (const QString p = standcalc::ConditionMessage(fit_, settings_); !p.isEmpty()) return FitStep::refused(p);
     const standcalc::Result r = standcalc::Compute(fit_, settings_, stand::tableLookup());
     if (!r.ok || !std::isfinite(r.r) || r.r <= 0) return FitStep::violated();
     fitResult_ = r;

@@ -162,7 +162,8 @@ void TStandFmD::FitSet(const QString& name, double value)
 FitStep TStandFmD::FitCompute()
 {
     fitViolated_ = true;
-    if (!standcalcd::ConditionMessage(fit_, standcalcd::ShownLg(fit_), settings_).isEmpty()) return FitStep::violated();
+    if (const QString p = standcalcd::ConditionMessage(fit_, standcalcd::ShownLg(fit_), settings_); !p.isEmpty())
+        return FitStep::refused(p);
     const standcalcd::Result r = standcalcd::Compute(fit_, settings_, lookups);
     fitResult_ = r;
     if (!r.ok || !std::isfinite(r.r) || r.r <= 0) return FitStep::violated();

@@ -411,7 +411,7 @@ void TMKFundFm::btnTestClick()
     if (CheckDistanceGrid()) msg::information(QStringLiteral("Ошибок не найдено."));
 }
 
-bool TMKFundFm::ComputeKp(bool show)
+bool TMKFundFm::KpReady(bool show)
 {
     if (EditL->text().isEmpty()) {
         if (show) {
@@ -420,7 +420,12 @@ bool TMKFundFm::ComputeKp(bool show)
         }
         return false;
     }
-    if (!CheckDistanceGrid(show)) return false;
+    return CheckDistanceGrid(show);
+}
+
+bool TMKFundFm::ComputeKp(bool show)
+{
+    if (!KpReady(show)) return false;
     mkfund::DistanceRows rows = distanceRows();
     EditKp->setText(mkfund::ComputeKp(rows, num::parseOr(EditL->text(), 0)));
     setDistanceRows(rows);
@@ -658,7 +663,7 @@ void TMKFundFm::ButtonFrame1btnPasteClick()
 
 void TMKFundFm::ButtonFrame1btnPodborClick()
 {
-    if (!ComputeKp()) return;
+    if (!KpReady()) return;
     TCalcForm::ButtonFrame1btnPodborClick();
 }
 

@@ -36,6 +36,9 @@ public:
     bool CheckDistanceGrid(bool show = true);
     // Zi, Ki and Kп from the grid and Lб; false (after the message) when they cannot be had.
     bool ComputeKp(bool show = true);
+    // Whether ComputeKp can run, writing nothing: a fitting or sweep checks this before it
+    // runs, so one that finds nothing leaves Zi, Ki and Kп as they were.
+    bool KpReady(bool show = true);
     void WriteCalculationOrder() override;
     void SyncInstallationRo() override;
     mkfund::DistanceRows distanceRows() const;
@@ -77,7 +80,7 @@ protected:
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
     QString areaName() const override { return QStringLiteral("площади фундаментного поля здания"); }
     void layersDerived() override;
-    bool sweepReady() override { return ComputeKp(); }
+    bool sweepReady() override { return KpReady(); }
 
 private:
     mkfund::FieldInput fieldInput() const;

@@ -100,9 +100,11 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     setObjectName(QStringLiteral("UglGorNF"));
     lblH_T_L->setText(QStringLiteral("(Н1э-Т)/L:"));
     lblH_T_L->setToolTip(QStringLiteral("Относительная глубина заложения углубленного заземлителя"));
-    // L is the kind's total length: shown, not typed.
+    // L is the kind's total length: shown, not typed, and swept only through the sizes it
+    // follows (a sweep of L alone would leave L1 and L2 behind).
     EditDlina->setReadOnly(true);
     EditDlina->setFocusPolicy(Qt::ClickFocus);
+    EditDlina->setContextMenuPolicy(Qt::DefaultContextMenu);
     for (TSpinButton* s : {SpinButton1, SpinButton01, SpinButton001}) s->hide();
     ButtonFrame1->btnKI->setEnabled(true);
     ButtonFrame1->btnKI->setToolTip(QStringLiteral("Таблицы коэффициентов использования углубленных заземлителей"));

@@ -126,19 +126,6 @@ protected:
     }
 };
 
-// Known gaps, still open: the range tables lack these parameters (the item errs), and the
-// foundation field's sweep leaves the bolts' distance column it computes filled in.
-bool popupWalkKnownGap(const QString& form, const QString& where)
-{
-    static const QList<QPair<QString, QString>> gaps{{QStringLiteral("TVertSetF"), QString()},
-                                                     {QStringLiteral("TVertSetN1F"), QString()},
-                                                     {QStringLiteral("TUglGorNF"), QStringLiteral("EditDlina")},
-                                                     {QStringLiteral("TMKFundFm"), QString()}};
-    for (const auto& [cls, field] : gaps)
-        if (form == cls && where.startsWith(field)) return true;
-    return false;
-}
-
 TEST_P(PopupWalk, EveryFieldPopupItemStartsItsWorkAndAFailedSweepKeepsTheInputs)
 {
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
@@ -156,7 +143,6 @@ TEST_P(PopupWalk, EveryFieldPopupItemStartsItsWorkAndAFailedSweepKeepsTheInputs)
             menu->close();
         });
         const std::string where = (text + " / " + spot.where()).toStdString();
-        const bool knownGap = popupWalkKnownGap(QLatin1String(form->metaObject()->className()), spot.where());
         // A popup refused until the construction list shows every size says so: no fault.
         QStringList gateErrors;
         for (const msg::Box& b : rec.boxes())
@@ -183,7 +169,6 @@ TEST_P(PopupWalk, EveryFieldPopupItemStartsItsWorkAndAFailedSweepKeepsTheInputs)
                 if (b.kind == msg::Kind::Error && !b.text.startsWith(QStringLiteral("Подбор параметра"))
                     && !b.text.startsWith(QStringLiteral("Ошибка. Перед подбором параметра")))
                     errors << b.text;
-            if (knownGap) continue;
             EXPECT_TRUE(errors.isEmpty()) << item << ": " << errors.join("|").toStdString();
             EXPECT_EQ(changedLines(before, FormWidgetState(form)), QString()) << item << ": a failed sweep changed the form";
         }

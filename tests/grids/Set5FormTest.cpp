@@ -262,6 +262,26 @@ TEST_F(Set5, FittingTheCellLengthStopsAtTheFirstCellThatMeetsTheTarget)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
 
+// Most cell lengths break the grid's side ratio: the failed fitting names that condition,
+// in the words of the form's own check.
+TEST_F(Set5, AFailedFittingNamesTheConditionThatRefusedMostSteps)
+{
+    onNextModal([] {
+        TParam1Fm* dlg = Param1Fm();
+        dlg->EditR->setText("0,5");
+        dlg->ListBox1->setCurrentItem(dlg->ListBox1->findItems("Длина ячейки, м", Qt::MatchExactly).value(0));
+        dlg->btnAdd->click();
+        for (auto [column, text] : {std::pair{1, "1"}, std::pair{2, "30"}, std::pair{3, "1"}})
+            dlg->StringGrid1->item(0, column)->setText(text);
+        dlg->btnOK->click();
+    });
+    form->ButtonFrame1btnPodborClick();
+    // a = 1 breaks the depth ratio, a = 6 .. 30 the side ratio (3a against 2·2 m).
+    EXPECT_EQ(rec.texts(), QStringList{"Подбор параметров неудачен. Наименьшее полученное сопротивление 4,58 Ом при a = 5 м. "
+                                       "Сочетаний, не удовлетворяющих условиям расчета: 26 из 30; чаще всего: отношение "
+                                       "большего размера сетки к ее меньшему размеру должно быть в пределах от 1 до 4."});
+}
+
 TEST_F(Set5, SweepOfTheCellLengthWithLinksAdjustsTheWidth)
 {
     form->frmEU1->EditRtreb->setText("0,5");

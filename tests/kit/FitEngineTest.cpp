@@ -220,6 +220,13 @@ TEST(FitEngine, FailureDetailsNameTheClosestResultAndTheRangeToWiden)
         if (f.values["L"] < 3) return FitStep::violated("L ≤ D");
         return FitStep::result(20 / f.values["L"]);
     };
+    // The form's own checks refuse with their messages: the one refusing most steps is named.
+    const auto ownChecks = [](ToyForm& f) {
+        const double l = f.values["L"];
+        if (l > 3) return FitStep::refused("Ошибка. Длина стержня L не должна превышать 3 м.");
+        if (l < 2) return FitStep::refused("Ошибка. L должна быть не меньше 2 м.");
+        return FitStep::result(20 / l);
+    };
     const Case cases[] = {
         {"least R at the end of the outer range", {{"L", 1, 5, 1}, {"K", 2, 1, 0.5}}, ToyForm().formula,
          "Наименьшее полученное сопротивление 23,61 Ом при L = 5 м, K = 1; расширьте диапазон L, K."},
@@ -230,6 +237,9 @@ TEST(FitEngine, FailureDetailsNameTheClosestResultAndTheRangeToWiden)
          "условиям расчета: 2 из 4; чаще всего: L ≤ D."},
         {"every step violated", {{"L", 1, 2, 1}}, shortRods,
          "Ни одно из проверенных сочетаний (2) не удовлетворяет условиям расчета; чаще всего: L ≤ D."},
+        {"the message refusing most steps, as a clause", {{"L", 1, 6, 1}}, ownChecks,
+         "Наименьшее полученное сопротивление 6,67 Ом при L = 3 м. Сочетаний, не удовлетворяющих условиям расчета: 4 из "
+         "6; чаще всего: длина стержня L не должна превышать 3 м."},
     };
     for (const Case& c : cases) {
         ToyForm form;

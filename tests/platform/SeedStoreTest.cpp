@@ -120,6 +120,69 @@ TEST_F(SeedStoreTest, UpgradeAddsMissingTablesAndFillsEmptyOnesButKeepsRows)
     EXPECT_TRUE(again.filledTables.isEmpty());
 }
 
+// A database made before a form's fitting ranges were shipped gets them at the next start;
+// the user's edited ranges stay, and a shipped row never doubles a parameter the form has.
+TEST_F(SeedStoreTest, RangeTablesGetTheShippedRowsTheyLackAndKeepTheUsers)
+{
+    const QString schema = QString(kSchema)
+                           + "CREATE TABLE parpod0 (Kod INTEGER PRIMARY KEY AUTOINCREMENT, KodTip INTEGER);\n"
+                             "CREATE TABLE rparpod1 (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Kod0 INTEGER, Param TEXT, "
+                             "BValue REAL, EValue REAL, Shag REAL);\n";
+    const QString v1 = "Kod,Kod0,Param,BValue,EValue,Shag\n2101,21,\"Размер ячейки, м\",1,5,1\n";
+    writeSeed(seed(), schema, {{"parpod0", "Kod,KodTip\n21,21\n"}, {"rparpod1", v1}});
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::exec("UPDATE rparpod1 SET EValue = ? WHERE Kod = ?", {8, 2101});
+    db::exec("DELETE FROM raion WHERE Raion = 'II'");
+    db::close();
+
+    // The next version ships a form's ranges, and another row for a parameter already there.
+    writeSeed(seed(), schema,
+              {{"parpod0", "Kod,KodTip\n21,21\n504,504\n"},
+               {"rparpod1", v1 + "2199,21,\"Размер ячейки, м\",1,6,1\n50401,504,\"Длина ячейки, м\",1,30,1\n"
+                                 "50402,504,\"Ширина ячейки, м\",1,30,1\n"}});
+    const store::Result r = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.toppedUpTables, QStringList({"parpod0", "rparpod1"}));
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM parpod0 WHERE KodTip = 504").toInt(), 1);
+    QSqlQuery q = db::query("SELECT Kod, EValue FROM rparpod1 ORDER BY Kod");
+    QStringList rows;
+    while (q.next()) rows << q.value(0).toString() + ":" + q.value(1).toString();
+    EXPECT_EQ(rows, QStringList({"2101:8", "50401:30", "50402:30"}));
+    // Other tables keep what the user removed.
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 1);
+
+    db::close();
+    const store::Result again = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.toppedUpTables.isEmpty());
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM rparpod1").toInt(), 3);
+}
+
+// The shipped seed's range tables carry the columns the top-up tells rows apart by: a
+// database lacking a form's ranges gets them back whole.
+TEST_F(SeedStoreTest, TheShippedRangesOfAFormComeBackToADatabaseThatLacksThem)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), ":/seed").ok);
+    const auto rangesOf504 = [] {
+        return db::scalar("SELECT (SELECT count(*) FROM parpod0 WHERE KodTip = 504) + (SELECT count(*) FROM sparpod1 "
+                          "WHERE Kod0 = 504) + (SELECT count(*) FROM rparpod1 WHERE Kod0 = 504) + (SELECT count(*) "
+                          "FROM iparpod1 WHERE Kod0 = 504)")
+            .toInt();
+    };
+    const int shipped = rangesOf504();
+    ASSERT_GT(shipped, 4);
+    for (const char* table : {"sparpod1", "rparpod1", "iparpod1"})
+        db::exec(QStringLiteral("DELETE FROM %1 WHERE Kod0 = ?").arg(QLatin1String(table)), {504});
+    db::exec("DELETE FROM parpod0 WHERE KodTip = ?", {504});
+    ASSERT_EQ(rangesOf504(), 0);
+    db::close();
+
+    const store::Result r = store::ensure(dbPath(), ":/seed");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(rangesOf504(), shipped);
+    EXPECT_EQ(r.toppedUpTables, QStringList({"iparpod1", "parpod0", "rparpod1", "sparpod1"}));
+}
+
 TEST_F(SeedStoreTest, AnIndexTheUsersRowsForbidIsSkippedNotFatal)
 {
     ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);

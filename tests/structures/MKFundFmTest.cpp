@@ -2,10 +2,12 @@
 #include "Database.h"
 #include "Canvas.h"
 #include "EUFrame.h"
+#include "FormState.h"
 #include "Formula.h"
 #include "HistUntMK.h"
 #include "MKFundUt.h"
 #include "NumText.h"
+#include "Param1Fm.h"
 #include "PekvUnit.h"
 #include "ReportWindow.h"
 #include "StructureFixture.h"
@@ -201,6 +203,32 @@ TEST_F(MKFund, FittedBoltLengthAgreesWithTheFormsOwnCalculation)
     form->btnScore->click();
     EXPECT_EQ(form->SpinNf->text(), n);
     EXPECT_EQ(form->EditVS1->text(), rn);
+}
+
+// A fitting that is cancelled or finds nothing leaves the bolts' distances and Kп as they
+// were: Zi of bolts given by Xi and Yi stays empty.
+TEST_F(MKFund, FailedOrCancelledFittingLeavesTheDistanceGridAsItWas)
+{
+    form->btnScore->click();
+    form->frmEU1->EditRtreb->setText("0,0001");
+    ASSERT_TRUE(form->CheckDistanceGrid(false));  // the normalised grid, as every popup finds it
+    form->EditKp->clear();
+    const QStringList before = FormWidgetState(form);
+    ASSERT_EQ(mkFundCell(form, 0, 3), "");
+
+    onNextModal([] { Param1Fm()->reject(); });
+    form->ButtonFrame1btnPodborClick();
+    EXPECT_EQ(FormWidgetState(form), before);
+
+    fit({QStringLiteral("Длина анкерного болта, м")});
+    EXPECT_TRUE(rec.texts().value(0).startsWith("Подбор параметров неудачен.")) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(FormWidgetState(form), before);
+
+    rec.clear();
+    form->N1Click(form->EditL);
+    EXPECT_TRUE(rec.texts().value(0).startsWith("Подбор параметра \"Длина анкерного болта, м\" неудачен."))
+        << rec.texts().join("|").toStdString();
+    EXPECT_EQ(FormWidgetState(form), before);
 }
 
 TEST_F(MKFund, ReportsTellTheDerivationAndTheVerdict)
