@@ -63,7 +63,7 @@ int checkOrderSums(TCalcForm* form)
                 const QString shown = m.captured(m.lastCapturedIndex());
                 const double got = sum.value(m), result = num::parseOr(shown, 0);
                 // The shown result's rounding, and 4 significant digits of the parts.
-                EXPECT_NEAR(got, result, orderSumsHalfDigit(shown) + 5e-4 * std::fabs(result)) << line.toStdString();
+                EXPECT_NEAR(got, result, orderSumsHalfDigit(shown) + 5e-4 * std::fabs(got)) << line.toStdString();
                 ++checked;
                 break;
             }
