@@ -197,19 +197,19 @@ void TGreben2F::WriteCalculationOrder()
            QStringLiteral("Kт"), r::g(q.kt));
     o.line(QStringLiteral("Эквивалентное удельное сопротивление земли для горизонтального элемента:"));
     o.line(QStringLiteral("pэ_г = Kт * p2, Ом м;"));
-    o.both(QStringLiteral("pэ_г = ") + r::g(q.kt) + u'*' + ro2 + QStringLiteral(" = ") + twolayerrod::Shown(q.peG, 2) + QStringLiteral(" Ом м."),
+    o.both(QStringLiteral("pэ_г = ") + r::g(q.kt) + u'*' + ro2 + QStringLiteral(" = ") + num::detailed(q.peG, 2) + QStringLiteral(" Ом м."),
            QStringLiteral("Эквивалентное удельное сопротивление земли для горизонтального элемента"), QStringLiteral("pэ_г"),
-           twolayerrod::Shown(q.peG, 2));
+           num::detailed(q.peG, 2));
     o.line(QStringLiteral("Сопротивление горизонтального элемента:"));
     o.line(QStringLiteral("Rг = pэ_г / (2*П*Lг) * [Ln(Lг*Lг/(Dг*T)) + 2*T/Lг - 0,5*(2*T/Lг)*(2*T/Lг) - 0,61], Ом;"));
-    o.both(QStringLiteral("Rг = ") + twolayerrod::Shown(q.peG, 2) + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(") + l + u'*' + l
+    o.both(QStringLiteral("Rг = ") + num::detailed(q.peG, 2) + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(") + l + u'*' + l
                + QStringLiteral("/(") + dg + u'*' + t + QStringLiteral(")) + 2*") + t + u'/' + l + QStringLiteral(" - 0,5*(2*") + t
-               + u'/' + l + QStringLiteral(")*(2*") + t + u'/' + l + QStringLiteral(") - 0,61] = ") + twolayerrod::Shown(q.rg, 2)
+               + u'/' + l + QStringLiteral(")*(2*") + t + u'/' + l + QStringLiteral(") - 0,61] = ") + num::detailed(q.rg, 2)
                + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление горизонтального элемента"), QStringLiteral("Rг"), twolayerrod::Shown(q.rg, 2));
+           QStringLiteral("Сопротивление горизонтального элемента"), QStringLiteral("Rг"), num::detailed(q.rg, 2));
     o.line(QStringLiteral("Проводимость горизонтального элемента:"));
-    o.both(QStringLiteral("Gг = 1 / Rг = 1 / ") + twolayerrod::Shown(q.rg, 2) + QStringLiteral(" = ") + twolayerrod::Shown(q.gg, 3) + QStringLiteral(" 1/Ом."),
-           QStringLiteral("Проводимость горизонтального элемента"), QStringLiteral("Gг"), twolayerrod::Shown(q.gg, 3));
+    o.both(QStringLiteral("Gг = 1 / Rг = 1 / ") + num::detailed(q.rg, 2) + QStringLiteral(" = ") + num::detailed(q.gg, 3) + QStringLiteral(" 1/Ом."),
+           QStringLiteral("Проводимость горизонтального элемента"), QStringLiteral("Gг"), num::detailed(q.gg, 3));
     o.line(QString());
     o.line(QStringLiteral("Коэффициент B1:"));
     o.both(QStringLiteral("B1 = 0,88*(p1/p2)**0,0645 = 0,88*(") + ro1 + u'/' + ro2 + QStringLiteral(")**0,0645 = ") + r::g(q.b1)
@@ -227,7 +227,7 @@ void TGreben2F::WriteCalculationOrder()
     const QString rt = EditVS1->text();
     o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
     o.line(QStringLiteral("Rо = 1 / [Kи*(m*Gв+Gг)], Ом;"));
-    o.both(QStringLiteral("Rо = 1 / [") + r::g(q.ki) + QStringLiteral("*(") + m + u'*' + twolayerrod::Shown(q.gv, 3) + u'+' + twolayerrod::Shown(q.gg, 3)
+    o.both(QStringLiteral("Rо = 1 / [") + r::g(q.ki) + QStringLiteral("*(") + m + u'*' + num::detailed(q.gv, 3) + u'+' + num::detailed(q.gg, 3)
                + QStringLiteral(")] = ") + rt + QStringLiteral(" Ом."),
            QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), rt);
     o.line(QString());
@@ -288,7 +288,7 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rЭ_В"), q.split, q.peV, lv, ro1, ro2);
     advance();
 
-    const QString pe = twolayerrod::Shown(q.peV, 2), rv = twolayerrod::Shown(q.rv, 2), gv = twolayerrod::Shown(q.gv, 3);
+    const QString pe = num::detailed(q.peV, 2), rv = num::detailed(q.rv, 2), gv = num::detailed(q.gv, 3);
     WordTypeText(QStringLiteral("Сопротивление вертикального электрода:\r"), word);
     word.alignCenter();
     if (pictures) {
@@ -356,7 +356,7 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral(" = ") + r::g(q.kt) + QStringLiteral(".\r"), word);
     advance();
 
-    const QString peG = twolayerrod::Shown(q.peG, 2), rg = twolayerrod::Shown(q.rg, 2), gg = twolayerrod::Shown(q.gg, 3);
+    const QString peG = num::detailed(q.peG, 2), rg = num::detailed(q.rg, 2), gg = num::detailed(q.gg, 3);
     WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли для горизонтального элемента:\r"), word);
     word.alignCenter();
     r::rho(word, QStringLiteral("Э_Г"));

@@ -3,6 +3,7 @@
 #include "HakGorU.h"
 
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "pFrame.h"
 
 #include <QComboBox>
@@ -61,7 +62,7 @@ void totalFormula(draw::Bitmap& bm, const QString& tail)
 
 void THakGorF::ShowCalculationLine()
 {
-    const QString c = EditC->text(), pe = EditPe->text(), la = EditLa->text(), da = EditDa->text(), t = EditGlub->text();
+    const QString c = EditC->text(), pe = PartText(EditPe), la = EditLa->text(), da = EditDa->text(), t = EditGlub->text();
     const QString x = cmbFormula->currentIndex() == 0 ? EditLe->text() : la;
     EditRaschet->setText(QStringLiteral("R = ") + c + u'*' + pe + QStringLiteral(" / (2*3,14*") + x + QStringLiteral(") * [Ln(2*") +
                          la + u'/' + da + QStringLiteral(")+Ln((") + la + QStringLiteral("+Корень(") + la + u'*' + la +

@@ -4,6 +4,7 @@
 #include "HakGorU.h"
 
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "KitData.h"
 #include "LayerModelForm.h"
 #include "NumText.h"
@@ -90,7 +91,7 @@ void THakGorF::WriteReport(ReportWriter& word, bool pictures, const std::functio
     int counter = 0;
     layerreport::ConductorModel c{model_,
                                   rows,
-                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
+                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)},
                                   EditHe1->text(),
                                   EditHe2->text(),
                                   pictures ? QStringLiteral("Относительная глубина заложения горизонтального заземлителя:\r")
@@ -106,7 +107,7 @@ void THakGorF::WriteReport(ReportWriter& word, bool pictures, const std::functio
 
     // r of one electrode.
     const bool byL = cmbFormula->currentIndex() == 0;
-    const QString la = EditLa->text(), da = EditDa->text(), pe = EditPe->text(), pn = pFrameNap->EditRo->text();
+    const QString la = EditLa->text(), da = EditDa->text(), pe = PartText(EditPe), pn = pFrameNap->EditRo->text();
     WordTypeText(QStringLiteral("Сопротивление одного горизонтального электрода:\r"), word);
     word.alignCenter();
     if (pictures) {
@@ -125,7 +126,7 @@ void THakGorF::WriteReport(ReportWriter& word, bool pictures, const std::functio
             DrawFraction(bm, y, pn, pe, x);
             DrawCenteredText(bm, y, QStringLiteral("*Ln"), x);
             DrawFraction(bm, y, da, EditDe->text(), x);
-            DrawCenteredText(bm, y, QStringLiteral(" ] = ") + EditRe1->text() + QStringLiteral(" Ом."), x);
+            DrawCenteredText(bm, y, QStringLiteral(" ] = ") + PartText(EditRe1) + QStringLiteral(" Ом."), x);
         });
         WordInsertFormulaBitmap(bm, word, counter);
     } else {
@@ -153,7 +154,7 @@ void THakGorF::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordTypeText(QStringLiteral(")"), word);
         WordTypeSuperscript(QStringLiteral("1/2"), word);
         WordTypeText(QStringLiteral(")/(4*") + t + QStringLiteral("))+") + pn + u'/' + pe + QStringLiteral("*Ln(") + da + u'/' +
-                         EditDe->text() + QStringLiteral(")] = ") + EditRe1->text() + QStringLiteral(" Ом.\r"),
+                         EditDe->text() + QStringLiteral(")] = ") + PartText(EditRe1) + QStringLiteral(" Ом.\r"),
                      word);
     }
     word.alignLeft();
@@ -183,14 +184,14 @@ void THakGorF::WriteReport(ReportWriter& word, bool pictures, const std::functio
         WordInsertFormulaBitmap(bm, word, counter);
         DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            DrawFraction(bm, y, EditRe1->text(), SpinNe->text() + u'*' + EditKi->text(), x);
+            DrawFraction(bm, y, PartText(EditRe1), SpinNe->text() + u'*' + EditKi->text(), x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."), x);
         });
         WordInsertFormulaBitmap(bm, word, counter);
     } else {
         WordTypeText(QStringLiteral("R = r / (N*"), word);
         WordTypeSymbol(QStringLiteral("h"), word);
-        WordTypeText(QStringLiteral("), Ом;\rR = ") + EditRe1->text() + QStringLiteral(" / (") + SpinNe->text() + u'*' +
+        WordTypeText(QStringLiteral("), Ом;\rR = ") + PartText(EditRe1) + QStringLiteral(" / (") + SpinNe->text() + u'*' +
                          EditKi->text() + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом.\r"),
                      word);
     }

@@ -852,8 +852,8 @@ void THakGorF::showResult(const hakgor::Result& r)
     EditH_T_L->setText(num::general(r.eq.htl));
     EditPe_Pe2->setText(num::general(r.eq.pep2));
     EditPe1_Pe2->setText(num::general(r.eq.p1p2));
-    EditPe->setText(num::general(num::round(r.eq.pe, 2)));
-    EditRe1->setText(num::general(num::round(r.r1, 2)));
+    ShowPart(EditPe, r.eq.pe);
+    ShowPart(EditRe1, r.r1);
     EditKi->setText(num::general(r.ki));
     ShowCalculationLine();
 }

@@ -2,6 +2,7 @@
 #include "HakVertU.h"
 
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -100,7 +101,7 @@ void THakVertF::WriteCalculationOrder()
     WriteOrderModels(o, hakVertOrderWords(), true);
 
     // The resistances.
-    const QString pev = EditPe_v->text(), rv1 = EditRV1->text();
+    const QString pev = PartText(EditPe_v), rv1 = PartText(EditRV1);
     o.add({});
     o.add(QStringLiteral("Сопротивление одного вертикального электрода:"));
     if (rdgFormulaRv->itemIndex() == 1) {

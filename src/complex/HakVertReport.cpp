@@ -5,6 +5,7 @@
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "NumText.h"
 #include "RadioGroup.h"
 #include "SechFrame.h"
@@ -172,7 +173,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     draw::Bitmap bm = NewFormulaBitmap();
     int count = 0;
     const auto insert = [&] { WordInsertFormulaBitmap(bm, word, count); };
-    const QString pe = EditPe_v->text(), da = EditDa_v->text(), rv1 = EditRV1->text();
+    const QString pe = PartText(EditPe_v), da = EditDa_v->text(), rv1 = PartText(EditRV1);
     const bool second = rdgFormulaRv->itemIndex() == 1;
     t(QStringLiteral("Сопротивление одного вертикального электрода:\r"));
     word.alignCenter();
@@ -275,7 +276,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         hakvertreport::conductorFormula(bm, QStringLiteral(", Ом;"));
         insert();
-        twomodelreport::conductorNumbers(bm, EditPe_g->text(), lg, d + u'*' + depth, EditRG1->text());
+        twomodelreport::conductorNumbers(bm, PartText(EditPe_g), lg, d + u'*' + depth, PartText(EditRG1));
         insert();
     } else {
         WriteLinearConductorFormula(word, QStringLiteral("To"));  // Latin T and o, no index

@@ -144,7 +144,7 @@ bool TKontur2F::Compute()
 
 void TKontur2F::showResult(const kontur2::Result& r)
 {
-    EditPekv->setText(num::general(num::round(r.pe, 2)));
+    ShowPart(EditPekv, r.pe);
     EditVS1->setText(num::general(r.r));
     WriteCalculationOrder();
 }
@@ -155,7 +155,7 @@ void TKontur2F::WriteCalculationOrder()
 {
     namespace f = kontur2form;
     KonturOrder o = BeginKonturOrder(f::Title, frmEU1);
-    const QString h = EditH->text(), s = EditS->text(), pe = EditPekv->text();
+    const QString h = EditH->text(), s = EditS->text(), pe = PartText(EditPekv);
     WriteTwoLayerSoilOrder(o, pFrame, pFrame1, h);
     o.line(QString());
     area->writeOrder(o);
@@ -261,7 +261,7 @@ void TKontur2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeSubscript(index, word);
     };
     const QString e = pictures ? QStringLiteral("Э") : QStringLiteral("э");
-    const QString h = EditH->text(), s = EditS->text(), pe = EditPekv->text();
+    const QString h = EditH->text(), s = EditS->text(), pe = PartText(EditPekv);
     const double ro1 = FieldNumber(pFrame->EditRo), ro2 = FieldNumber(pFrame1->EditRo);
     const double d = kontur2::RelativeDepth(FieldNumber(EditH), FieldNumber(EditS));
     const QString dt = num::general(d);

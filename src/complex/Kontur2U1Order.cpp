@@ -104,8 +104,8 @@ void TKontur2F1::WriteCalculationOrder()
         const QString x = sideA ? QStringLiteral("a") : QStringLiteral("b");
         const QString lText = (sideA ? EditA : EditB)->text();
         const QString of = QStringLiteral(" горизонтального элемента ") + L;
-        const QString kt = g(side.kt), pe = twolayerrod::Shown(side.pe, 2), rg = twolayerrod::Shown(side.r, 2),
-                      gg = twolayerrod::Shown(side.g, 3);
+        const QString kt = g(side.kt), pe = num::detailed(side.pe, 2), rg = num::detailed(side.r, 2),
+                      gg = num::detailed(side.g, 3);
         o.both(QStringLiteral("Длина") + of + QStringLiteral(": ") + L + QStringLiteral(" = ") + lText + QStringLiteral(" м."),
                QStringLiteral("Длина") + of, L, lText);
         o.line(QStringLiteral("Табличное значение параметра для") + of + u':');
@@ -146,7 +146,7 @@ void TKontur2F1::WriteCalculationOrder()
     o.line(QString());
     o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
     o.line(QStringLiteral("Rо = 1 / [Kи*(m*Gв+2*Gг_a+2*Gг_b)], Ом;"));
-    o.both(QStringLiteral("Rо = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.").arg(ki, cmbM->currentText(), twolayerrod::Shown(r.gv, 3), twolayerrod::Shown(r.a.g, 3), twolayerrod::Shown(r.b.g, 3), rText),
+    o.both(QStringLiteral("Rо = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.").arg(ki, cmbM->currentText(), num::detailed(r.gv, 3), num::detailed(r.a.g, 3), num::detailed(r.b.g, 3), rText),
            QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), rText);
     o.line(QString());
     EndKonturOrder(o, frmEU1, QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"), rText, Memo1);

@@ -120,7 +120,7 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
     advance();
 
     // ρэ of the rods.
-    const QString pev = twolayerrod::Shown(r.pev, 2), rv = twolayerrod::Shown(r.rv, 2), gv = twolayerrod::Shown(r.gv, 3),
+    const QString pev = num::detailed(r.pev, 2), rv = num::detailed(r.rv, 2), gv = num::detailed(r.gv, 3),
                   dvText = g(dv);
     twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rВ"), r.split, r.pev, lvText, ro1Text,
                                            ro2Text);
@@ -226,14 +226,14 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = "), x);
             DrawFraction(bm, y, QStringLiteral("1"),
-                         g(r.ki) + QStringLiteral("*(") + m + u'*' + gv + QStringLiteral("+2*") + twolayerrod::Shown(r.a.g, 3) + QStringLiteral("+2*")
-                             + twolayerrod::Shown(r.b.g, 3) + u')',
+                         g(r.ki) + QStringLiteral("*(") + m + u'*' + gv + QStringLiteral("+2*") + num::detailed(r.a.g, 3) + QStringLiteral("+2*")
+                             + num::detailed(r.b.g, 3) + u')',
                          x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rText + QStringLiteral(" Ом."), x);
         });
     } else {
         WordTypeText(QStringLiteral("R = 1 / [Kи*(m*Gв+2*Gг_а+2*Gг_b)], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.\r\r").arg(g(r.ki), m, gv, twolayerrod::Shown(r.a.g, 3), twolayerrod::Shown(r.b.g, 3), rText),
+        WordTypeText(QStringLiteral("R = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.\r\r").arg(g(r.ki), m, gv, num::detailed(r.a.g, 3), num::detailed(r.b.g, 3), rText),
                      word);
     }
     word.alignLeft();
@@ -247,8 +247,8 @@ void TKontur2F1::reportSide(ReportWriter& word, bool pictures, bool sideA, const
     namespace f = kontur2f1report;
     using f::g;
     const QString tText = EditT->text(), lText = (sideA ? EditA : EditB)->text(), ro2Text = pFrame1->EditRo->text();
-    const QString kt = g(side.kt), pe = twolayerrod::Shown(side.pe, 2), rg = twolayerrod::Shown(side.r, 2),
-                  gg = twolayerrod::Shown(side.g, 3), dgText = g(dg);
+    const QString kt = g(side.kt), pe = num::detailed(side.pe, 2), rg = num::detailed(side.r, 2),
+                  gg = num::detailed(side.g, 3), dgText = g(dg);
     // The texts mix Latin and Cyrillic letters as the method's report has them.
     const QString headOf = sideA ? QStringLiteral("А") : QStringLiteral("B");
     const QString index = pictures ? (sideA ? QStringLiteral("Г_А") : QStringLiteral("Г_В"))

@@ -222,7 +222,7 @@ void TKonturEiF::ClearResultExtra() { Memo1->clear(); }
 void TKonturEiF::showResult(const konturei::Result& r)
 {
     EditR0->setText(num::general(r.r0));
-    EditPekv->setText(num::general(num::round(r.pe, 2)));
+    ShowPart(EditPekv, r.pe);
     EditVS1->setText(num::general(r.r));
     WriteCalculationOrder();
 }
@@ -237,7 +237,7 @@ void TKonturEiF::WriteCalculationOrder()
                                                     "сопротивления по глубине."),
                                      frmEU1);
     const QString ro0 = pFrame->EditRo0->text(), kp = pFrame->EditPKV->text(), ro = pFrame->EditRo->text();
-    const QString k = EditK->text(), s = EditS->text(), r0 = EditR0->text(), pe = EditPekv->text(), r = EditVS1->text();
+    const QString k = EditK->text(), s = EditS->text(), r0 = EditR0->text(), pe = PartText(EditPekv), r = EditVS1->text();
     o.line(QStringLiteral("Грунт в месте расположения заземляющего устройства: ") + pFrame->ComboGrunt->currentText() + u'.');
     const QString surface = QStringLiteral("Удельное сопротивление поверхности грунта");
     o.both(surface + QStringLiteral(": p0 = ") + ro0 + QStringLiteral(" Ом м."), surface, QStringLiteral("p0"), ro0);
@@ -323,7 +323,7 @@ void TKonturEiF::FitWriteBack(const FitOutcome& outcome)
 void TKonturEiF::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
     const QString ro0 = num::general(pFrame->GetRo0()), kp = pFrame->EditPKV->text(), ro = pFrame->EditRo->text();
-    const QString k = EditK->text(), s = EditS->text(), r0 = EditR0->text(), pe = EditPekv->text(), r = EditVS1->text();
+    const QString k = EditK->text(), s = EditS->text(), r0 = EditR0->text(), pe = PartText(EditPekv), r = EditVS1->text();
     const auto rho = [&word](const QString& index) {
         WordTypeSymbol(QStringLiteral("r"), word);
         if (!index.isEmpty()) WordTypeSubscript(index, word);

@@ -188,7 +188,7 @@ void TKonturNF::UpdatePekv()
         ClearResult();
         return;
     }
-    EditPekv->setText(num::general(num::round(*pe, 2)));
+    ShowPart(EditPekv, *pe);
 }
 
 void TKonturNF::autoOrUpdate()
@@ -243,7 +243,7 @@ bool TKonturNF::Compute()
 void TKonturNF::showResult(const konturn::Result& r)
 {
     EditR0->setText(num::general(r.r0));
-    EditPekv->setText(num::general(num::round(r.pe, 2)));
+    ShowPart(EditPekv, r.pe);
     EditVS1->setText(num::general(r.r));
     WriteCalculationOrder();
 }
@@ -254,7 +254,7 @@ void TKonturNF::WriteCalculationOrder()
 {
     namespace f = konturnform;
     KonturOrder o = BeginKonturOrder(f::Title, frmEU1);
-    const QString s = EditS->text(), r0 = EditR0->text(), pe = EditPekv->text(), r = EditVS1->text();
+    const QString s = EditS->text(), r0 = EditR0->text(), pe = PartText(EditPekv), r = EditVS1->text();
     area->writeOrder(o);
     o.line(QString());
     orderRadius(o, r0);
@@ -442,7 +442,7 @@ void TKonturNF::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeText(text, word);
         WordTypeSubscript(index, word);
     };
-    const QString s = EditS->text(), r0 = EditR0->text(), pe = EditPekv->text(), r = EditVS1->text();
+    const QString s = EditS->text(), r0 = EditR0->text(), pe = PartText(EditPekv), r = EditVS1->text();
     WordTypeText(QStringLiteral("\r") + f::Title + QStringLiteral("\r"), word);
     area->writeReport(word);
     advance();

@@ -2,10 +2,8 @@
 
 #include "DVert1Calc.h"
 #include "GorizCalc.h"
-#include "NumText.h"
 #include "TwoLayerCalc.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,11 +52,5 @@ double ElementResistance(double pe, double l, double t, double dg)
 }
 
 double Conductance(double r) { return 1 / r; }
-
-QString Shown(double v, int decimals)
-{
-    if (std::isfinite(v) && v != 0) decimals = std::max(decimals, 3 - int(std::floor(std::log10(std::fabs(v)))));
-    return num::general(num::round(v, decimals));
-}
 
 }  // namespace twolayerrod

@@ -2,7 +2,6 @@
 // The element formulas shared by the complex electrodes of vertical rods joined by horizontal
 // elements in two-layer soil: the rod's split between the layers, its ρэ, Rв and Gв, and the
 // resistance Rг of one horizontal element.
-#include <QString>
 
 namespace twolayerrod {
 
@@ -18,7 +17,7 @@ RodSplit SplitRod(double h, double t, double lv);
 RodSplit RoundedSplit(double h, double t, double lv);
 
 // The values that scale with ρ or 1/ρ stay unrounded, so R follows ρ in any soil; only what is
-// shown is rounded (Shown).
+// shown is rounded (num::detailed).
 // ρэ_в = Lв / (L1/ρ1 + L2/ρ2).
 double RodResistivity(const RodSplit& s, double lv, double ro1, double ro2);
 // Rв of one rod from its ρэ.
@@ -27,8 +26,5 @@ double RodResistance(double pe, double lv, double t, double dv);
 double ElementResistance(double pe, double l, double t, double dg);
 // G = 1/R.
 double Conductance(double r);
-// The text of such a value in the calculation order and the reports: `decimals` decimals, more
-// where they leave fewer than 4 significant digits.
-QString Shown(double v, int decimals);
 
 }  // namespace twolayerrod

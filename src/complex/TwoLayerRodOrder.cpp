@@ -35,7 +35,7 @@ void WriteRodOrder(KonturOrder& o, const RodSplit& split, double pev, double rv,
     }
     MemoParamList << upperPart << QStringLiteral("L1в") << l1 << lowerPart << QStringLiteral("L2в") << l2;
 
-    const QString pe = Shown(pev, 2), r = Shown(rv, 2), g = Shown(gv, 3);
+    const QString pe = num::detailed(pev, 2), r = num::detailed(rv, 2), g = num::detailed(gv, 3);
     const QString& lv = x.lv;
     const QString& t = x.t;
     o.line(QStringLiteral("Эквивалентное удельное сопротивление земли для вертикальных электродов:"));

@@ -3,6 +3,7 @@
 #include "DataUnit.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "GorisUn1.h"
 #include "HorizForm.h"
 #include "NumText.h"
@@ -85,7 +86,7 @@ goriz2::Outcome TGoriz2_1Fm::evaluate(const Inputs& in) const
 
 void TGoriz2_1Fm::showOutcome(const goriz2::Outcome& o)
 {
-    EditPe->setText(num::general(num::round(o.roE, 2)));
+    ShowPart(EditPe, o.roE);
     TGoriz2Fm::showOutcome(o);
 }
 
@@ -104,7 +105,7 @@ void TGoriz2_1Fm::ClearResultExtra()
 
 void TGoriz2_1Fm::ShowCalculationLine()
 {
-    EditRaschet->setText(goriz::CalculationLine1(EditPe->text(), EditL->text(), diameter(), EditTo->text(), EditVS1->text()));
+    EditRaschet->setText(goriz::CalculationLine1(PartText(EditPe), EditL->text(), diameter(), EditTo->text(), EditVS1->text()));
 }
 
 void TGoriz2_1Fm::DrawFormulaR(draw::Bitmap& bm)
@@ -127,10 +128,10 @@ void TGoriz2_1Fm::writeResult(ReportWriter& word, bool pictures)
     WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление грунта: "), word);
     typeRho(e, word);
     WordTypeText(QStringLiteral(" = ") + EditPe_P2->text() + u'*' + pFrame1->EditRo->text() + QStringLiteral(" = ")
-                     + EditPe->text() + QStringLiteral(" Ом м.\r"),
+                     + PartText(EditPe) + QStringLiteral(" Ом м.\r"),
                  word);
     WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
-    WriteBuried1R(word, pictures, formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("э"), EditPe->text(),
+    WriteBuried1R(word, pictures, formula::greekWithIndex(QStringLiteral("rЭ")), QStringLiteral("э"), PartText(EditPe),
                   EditL->text(), num::general(diameter()), EditTo->text(), EditVS1->text());
 }
 

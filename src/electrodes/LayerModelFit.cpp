@@ -3,6 +3,7 @@
 #include "LayerModelForm.h"
 
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KitHooks.h"
 #include "LayerGrid.h"
@@ -188,7 +189,7 @@ void TLayerModelForm::FitWriteBack(const FitOutcome& outcome)
         EditH_T_L->setText(num::general(fitEq_.htl));
         EditPe_Pe2->setText(num::general(fitEq_.pep2));
         EditPe1_Pe2->setText(num::general(fitEq_.p1p2));
-        EditPe->setText(num::general(num::round(fitEq_.pe, 2)));
+        ShowPart(EditPe, fitEq_.pe);
         ShowCalculationLine(fitD_);
     }
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();

@@ -528,7 +528,7 @@ bool TLayerModelForm::Compute()
     EditH_T_L->setText(num::general(eq.htl));
     EditPe_Pe2->setText(num::general(eq.pep2));
     EditPe1_Pe2->setText(num::general(eq.p1p2));
-    EditPe->setText(num::general(num::round(eq.pe, 2)));
+    ShowPart(EditPe, eq.pe);
     ShowCalculationLine(d);
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
     return true;

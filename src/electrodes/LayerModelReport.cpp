@@ -6,6 +6,7 @@
 #include "FormRegistry.h"
 #include "Formula.h"
 #include "FormulaLayers.h"
+#include "FormWidgets.h"
 #include "KitData.h"
 #include "NumText.h"
 #include "ReportWriter.h"
@@ -265,7 +266,7 @@ void TLayerModelForm::writeConductorModel(ReportWriter& word, bool pictures, int
     const layers::LayerRows rows = gridRows();
     layerreport::ConductorModel c{model_,
                                   rows,
-                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), EditPe->text()},
+                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)},
                                   EditHe1->text(),
                                   EditHe2->text(),
                                   depthHeading,
@@ -435,7 +436,7 @@ void TLayerModelForm::writeLayerParagraphs(ReportWriter& word, const std::functi
 void TLayerModelForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance)
 {
     const QString he1 = EditHe1->text(), he2 = EditHe2->text(), pe1 = EditPe1->text(), pe2 = EditPe2->text();
-    const QString ratio = EditPe1_Pe2->text(), htl = EditH_T_L->text(), pep2 = EditPe_Pe2->text(), pe = EditPe->text();
+    const QString ratio = EditPe1_Pe2->text(), htl = EditH_T_L->text(), pep2 = EditPe_Pe2->text(), pe = PartText(EditPe);
     const layers::LayerRows rows = gridRows();
     const QString rodDepthHeading = QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r");
 

@@ -153,7 +153,7 @@ void TRod2Form::showResult(double r, double l1, double l2, double roE, double d)
     EditVS1->setText(num::general(r));
     EditL1->setText(num::general(l1));
     EditL2->setText(num::general(l2));
-    EditPekv->setText(num::general(num::round(roE, 2)));
+    ShowPart(EditPekv, roE);
     ShowCalculationLine(d);
 }
 
@@ -172,7 +172,7 @@ void TRod2Form::UpdateDerivedValues()
     if (positive(pFrame->EditRo, ro1) && positive(pFrame1->EditRo, ro2) && positive(EditDlina, l) &&
         !EditL1->text().isEmpty() && !EditL2->text().isEmpty() && num::tryParse(EditL1->text(), l1) &&
         num::tryParse(EditL2->text(), l2) && l1 + l2 > 0)  // a rod shorter than 0,5 mm has no parts
-        EditPekv->setText(num::general(num::round(twolayer::EquivalentRo(l, l1, l2, ro1, ro2), 2)));
+        ShowPart(EditPekv, twolayer::EquivalentRo(l, l1, l2, ro1, ro2));
     else
         EditPekv->clear();
 }
@@ -283,7 +283,7 @@ void TRod2Form::writeEquivalentRo(ReportWriter& word, bool pictures, int& counte
         WordTypeSubscript(index, word);
     };
     const QString l = EditDlina->text(), l1 = EditL1->text(), l2 = EditL2->text();
-    const QString ro1 = pFrame->EditRo->text(), ro2 = pFrame1->EditRo->text(), roE = EditPekv->text();
+    const QString ro1 = pFrame->EditRo->text(), ro2 = pFrame1->EditRo->text(), roE = PartText(EditPekv);
     const bool upper = num::parseOr(l1, 0) != 0, lower = num::parseOr(l2, 0) != 0;
     WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли:\r"), word);
     if (!pictures) {

@@ -38,7 +38,7 @@ Result compute(double pe1, double pe2, double he1, double t, double s, double m,
     res.ap = *ap.value;
     res.dh = *dh.value;
     res.pep2 = *pep2.value;
-    res.pe = num::parseOr(num::format(QStringLiteral("0.##"), res.pep2 * pe2), 0);
+    res.pe = res.pep2 * pe2;  // unrounded: R follows ρ; the form shows it to 2 decimals
     res.r = num::round(res.ap * res.dh * res.pe / root, 2);
     return res;
 }

@@ -20,7 +20,7 @@ struct Result {
     bool ok() const { return problem.isEmpty(); }
 };
 // From the model's ρ1э, ρ2э and H1э: ρ1э/ρ2э as "0.###", (H1э − T)/√S as "0.#######", the three
-// lookups, ρэ as "0.##" and R to 2 decimals.
+// lookups, ρэ unrounded and R to 2 decimals.
 Result compute(double pe1, double pe2, double he1, double t, double s, double m, double dS, double tS);
 
 // The method's conditions, each the message of the first one broken or empty:

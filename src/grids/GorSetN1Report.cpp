@@ -4,6 +4,7 @@
 #include "GorSetN1U.h"
 
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "GridParts.h"
 #include "LayerGrid.h"
 #include "LayerModelForm.h"
@@ -125,7 +126,7 @@ void TGorSetN1F::WriteReport(ReportWriter& word, bool pictures, const std::funct
     WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
     word.alignCenter();
     const QString product =
-        EditKoefA->text() + QStringLiteral(" * ") + EditdH->text() + QStringLiteral(" * ") + EditPe->text();
+        EditKoefA->text() + QStringLiteral(" * ") + EditdH->text() + QStringLiteral(" * ") + PartText(EditPe);
     if (pictures) {
         grids::insertFractionFormula(word, counter, QStringLiteral("R = "), QStringLiteral("Aп * dH * rЭ"),
                                      gorsetn1report::productMarks(), QStringLiteral("S1/2"), grids::rootMarks(QStringLiteral("S")),

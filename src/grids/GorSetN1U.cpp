@@ -224,7 +224,7 @@ bool TGorSetN1F::Compute()
 {
     UpdateAreaAndLength();
     const gorsetn1::Result r =
-        gorsetn1::compute(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), FieldNumber(EditT), FieldNumber(EditS),
+        gorsetn1::compute(model_.pe1Value, model_.pe2Value, FieldNumber(EditHe1), FieldNumber(EditT), FieldNumber(EditS),
                           FieldNumber(EditM), FieldNumber(EditD_S), FieldNumber(EditT_S));
     return acceptResult(r.problem, [this, &r] { showResult(r); });
 }
@@ -237,14 +237,14 @@ void TGorSetN1F::showResult(const gorsetn1::Result& r)
     EditdH->setText(num::general(r.dh));
     EditPe_Pe2->setText(num::general(r.pep2));
     EditPe1_Pe2->setText(num::general(r.p1p2));
-    EditPe->setText(num::general(r.pe));
+    ShowPart(EditPe, r.pe);
     BuildCalculationOrder();
 }
 
 void TGorSetN1F::BuildCalculationOrder()
 {
     EditRaschet->setText(QStringLiteral("R = ") + EditKoefA->text() + QStringLiteral(" * ") + EditdH->text() + QStringLiteral(" * ")
-                         + EditPe->text() + QStringLiteral(" / Корень(") + EditS->text() + QStringLiteral(") = ")
+                         + PartText(EditPe) + QStringLiteral(" / Корень(") + EditS->text() + QStringLiteral(") = ")
                          + EditVS1->text() + QStringLiteral(" Ом"));
 }
 

@@ -7,6 +7,7 @@
 #include "DlgCommon.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "GridParts.h"
 #include "LayerModelForm.h"
 #include "Messages.h"
@@ -32,7 +33,7 @@ Result compute(double pe1, double pe2, double he1, double t, double s, double l,
         return res;
     }
     res.pep2 = *k.value;
-    res.pe = num::parseOr(num::format(QStringLiteral("0.##"), res.pep2 * pe2), 0);
+    res.pe = res.pep2 * pe2;  // unrounded: R follows ρ; the form shows it to 2 decimals
     res.r = num::round(0.444 * res.pe / std::sqrt(s) + res.pe / l, 2);
     return res;
 }
@@ -121,7 +122,7 @@ void TGorSetNF::setUpTablePage()
 bool TGorSetNF::Compute()
 {
     UpdateAreaAndLength();
-    const gorsetnf::Result res = gorsetnf::compute(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1),
+    const gorsetnf::Result res = gorsetnf::compute(model_.pe1Value, model_.pe2Value, FieldNumber(EditHe1),
                                                    FieldNumber(EditT), FieldNumber(EditS), FieldNumber(EditL),
                                                    FieldNumber(EditL_S));
     return acceptResult(res.problem, [this, &res] {
@@ -132,8 +133,8 @@ bool TGorSetNF::Compute()
 
 void TGorSetNF::BuildCalculationOrder()
 {
-    EditRaschet->setText(QStringLiteral("R = 0,444*") + EditPe->text() + QStringLiteral("/Корень(") + EditS->text()
-                         + QStringLiteral(") + ") + EditPe->text() + u'/' + EditL->text() + QStringLiteral(" = ")
+    EditRaschet->setText(QStringLiteral("R = 0,444*") + PartText(EditPe) + QStringLiteral("/Корень(") + EditS->text()
+                         + QStringLiteral(") + ") + PartText(EditPe) + u'/' + EditL->text() + QStringLiteral(" = ")
                          + EditVS1->text() + QStringLiteral(" Ом"));
 }
 
@@ -157,8 +158,9 @@ void TGorSetNF::showFitResult()
 // The values beside R and the calculation order.
 void TGorSetNF::showResult(const gorsetnf::Result& r)
 {
-    for (auto [edit, value] : {std::pair{EditH_T_S, r.hTS}, {EditPe_Pe2, r.pep2}, {EditPe1_Pe2, r.p1p2}, {EditPe, r.pe}})
+    for (auto [edit, value] : {std::pair{EditH_T_S, r.hTS}, {EditPe_Pe2, r.pep2}, {EditPe1_Pe2, r.p1p2}})
         edit->setText(num::general(value));
+    ShowPart(EditPe, r.pe);
     BuildCalculationOrder();
 }
 
@@ -166,7 +168,7 @@ void TGorSetNF::WriteReport(ReportWriter& word, bool pictures, const std::functi
 {
     int counter = 0;
     writeGridAndModel(word, pictures, counter, advance);
-    const QString pe = EditPe->text(), s = EditS->text();
+    const QString pe = PartText(EditPe), s = EditS->text();
     WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
     word.alignCenter();
     if (pictures) {

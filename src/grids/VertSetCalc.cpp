@@ -54,7 +54,7 @@ KResult ComputeK(double pe1, double pe2, double he1, const Grid& g, const Geomet
         return k;
     }
     k.pep2 = *c.value;
-    k.pe = readBack("0.##", pe2 * k.pep2);
+    k.pe = pe2 * k.pep2;  // unrounded: R follows ρ; the form shows it to 2 decimals
     k.r = num::round(KOfDepth(geo.totn) * k.pe / std::sqrt(geo.s) + k.pe / (geo.lg + g.nv * g.lv), 3);
     return k;
 }
@@ -79,7 +79,7 @@ Method1Result ComputeMethod1(double pe1, double pe2, double he1, const Grid& g, 
     r.d = *d.value;
     r.dh = *dh.value;
     r.pep2 = *pe.value;
-    r.pe = readBack("0.##", r.pep2 * pe2);
+    r.pe = r.pep2 * pe2;
     r.r = num::round(r.ap * r.d * r.dh * r.pe / std::sqrt(s), 2);
     return r;
 }

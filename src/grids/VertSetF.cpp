@@ -159,7 +159,7 @@ bool TVertSetF::Compute()
     geo.c = FieldNumber(EditC);
     geo.cLv = FieldNumber(EditC_Lv);
     geo.totn = FieldNumber(EditTotn);
-    const vertset::KResult k = vertset::ComputeK(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), grid(), geo);
+    const vertset::KResult k = vertset::ComputeK(model_.pe1Value, model_.pe2Value, FieldNumber(EditHe1), grid(), geo);
     return acceptResult(k.problem, [this, &k, &geo] {
         EditVS1->setText(num::general(k.r));
         EditH_T_Lv->setText(num::general(k.htl));
@@ -171,10 +171,10 @@ bool TVertSetF::Compute()
 
 void TVertSetF::ShowCalculationOrder(double pe, double totn)
 {
-    EditPe->setText(num::general(pe));
+    ShowPart(EditPe, pe);
     EditRaschet->setText((totn <= 0.1 ? QStringLiteral("R = (0,444-0,84*") : QStringLiteral("R = (0,385-0,25*"))
-                         + EditTotn->text() + QStringLiteral(")*") + EditPe->text() + QStringLiteral("/ Корень(")
-                         + EditS->text() + QStringLiteral(") + ") + EditPe->text() + QStringLiteral(" / (") + EditLg->text()
+                         + EditTotn->text() + QStringLiteral(")*") + PartText(EditPe) + QStringLiteral("/ Корень(")
+                         + EditS->text() + QStringLiteral(") + ") + PartText(EditPe) + QStringLiteral(" / (") + EditLg->text()
                          + u'+' + EditNv->text() + u'*' + EditLv->text() + QStringLiteral(") = ") + EditVS1->text()
                          + QStringLiteral(" Ом"));
 }
@@ -224,7 +224,7 @@ void TVertSetF::writeRelativeValues(ReportWriter& word, bool pictures, int& coun
 void TVertSetF::writeResistanceSection(ReportWriter& word, bool pictures, int& counter)
 {
     grids::writeTotnResistance(word, pictures, counter,
-                               {EditTotn->text(), EditPe->text(), EditS->text(), EditLg->text(), EditNv->text(),
+                               {EditTotn->text(), PartText(EditPe), EditS->text(), EditLg->text(), EditNv->text(),
                                 EditLv->text(), EditVS1->text()},
                                QStringLiteral("\r"), QStringLiteral("\r\r"));
 }

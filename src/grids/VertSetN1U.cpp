@@ -97,7 +97,7 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
     addGridChecks();
     addCustomCheck([this](bool show) {
         vertset::Method1Values v;
-        v.p1p2 = FieldNumber(EditPe1) / FieldNumber(EditPe2);
+        v.p1p2 = model_.pe1Value / model_.pe2Value;
         v.a = FieldNumber(EditA);
         v.b = FieldNumber(EditB);
         v.m = FieldNumber(EditM);
@@ -220,7 +220,7 @@ void TVertSetN1F::setUpTablePage()
 bool TVertSetN1F::Compute()
 {
     const vertset::Method1Result r =
-        vertset::ComputeMethod1(FieldNumber(EditPe1), FieldNumber(EditPe2), FieldNumber(EditHe1), grid(), FieldNumber(EditS),
+        vertset::ComputeMethod1(model_.pe1Value, model_.pe2Value, FieldNumber(EditHe1), grid(), FieldNumber(EditS),
                                 FieldNumber(EditM), FieldNumber(EditC_Lv), FieldNumber(EditLv_S), FieldNumber(EditT_S),
                                 diameter());
     return acceptResult(r.problem, [this, &r] { showResult(r); });
@@ -235,14 +235,14 @@ void TVertSetN1F::showResult(const vertset::Method1Result& r)
     EditdH->setText(num::general(r.dh));
     EditPe_Pe2->setText(num::general(r.pep2));
     EditPe1_Pe2->setText(num::general(r.p1p2));
-    EditPe->setText(num::general(r.pe));
+    ShowPart(EditPe, r.pe);
     ShowCalculationOrder();
 }
 
 void TVertSetN1F::ShowCalculationOrder()
 {
     EditRaschet->setText(QStringLiteral("R = ") + EditKoefA->text() + QStringLiteral(" * ") + EditD->text() + QStringLiteral(" * ")
-                         + EditdH->text() + QStringLiteral(" * ") + EditPe->text() + QStringLiteral(" / Корень(") + EditS->text()
+                         + EditdH->text() + QStringLiteral(" * ") + PartText(EditPe) + QStringLiteral(" / Корень(") + EditS->text()
                          + QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом"));
 }
 
@@ -367,7 +367,7 @@ void TVertSetN1F::writeResistanceSection(ReportWriter& word, bool pictures, int&
     WordTypeText(QStringLiteral("Сопротивление растеканию заземляющего устройства:\r"), word);
     word.alignCenter();
     const QString product = koefA + QStringLiteral(" * ") + EditD->text() + QStringLiteral(" * ") + EditdH->text()
-                            + QStringLiteral(" * ") + EditPe->text();
+                            + QStringLiteral(" * ") + PartText(EditPe);
     if (pictures) {
         grids::insertFractionFormula(word, counter, QStringLiteral("R = "), QStringLiteral("Aп * d * dH * rЭ"),
                                      vertsetn1report::productMarks(), QStringLiteral("S1/2"),

@@ -5,6 +5,7 @@
 #include "VertSetForm.h"
 
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "GridParts.h"
 #include "LayerGrid.h"
 #include "LayerModelForm.h"
@@ -220,6 +221,6 @@ void TVertSetForm::writeRatioSection(ReportWriter& word, bool real)
     rhoThen(word, QStringLiteral("Э"), QStringLiteral(" = "));
     rhoThen(word, QStringLiteral("Э"), QStringLiteral("/"));
     rhoThen(word, low, QStringLiteral(" * "));
-    rhoThen(word, low, QStringLiteral(" = ") + pep2 + u'*' + EditPe2->text() + QStringLiteral(" = ") + EditPe->text()
+    rhoThen(word, low, QStringLiteral(" = ") + pep2 + u'*' + EditPe2->text() + QStringLiteral(" = ") + PartText(EditPe)
                            + QStringLiteral(" Ом м.\r"));
 }

@@ -58,6 +58,23 @@ ResistanceResult MakeResistanceResult(QWidget* parent)
 
 double FieldNumber(const QLineEdit* edit) { return num::parseOr(edit->text(), 0); }
 
+void ShowPart(QLineEdit* edit, double value, int decimals)
+{
+    const QString text = num::general(num::round(value, decimals));
+    edit->setText(text);
+    edit->setProperty("partValue", value);
+    edit->setProperty("partDecimals", decimals);
+    edit->setProperty("partText", text);
+}
+
+QString PartText(const QLineEdit* edit)
+{
+    const QString text = edit->text();
+    // A field cleared or written since keeps no number of its own.
+    if (text.isEmpty() || edit->property("partText").toString() != text) return text;
+    return num::detailed(edit->property("partValue").toDouble(), edit->property("partDecimals").toInt());
+}
+
 QPushButton* MakeScoreButton(QWidget* parent)
 {
     auto* b = new QPushButton(QStringLiteral("Расчет"), parent);

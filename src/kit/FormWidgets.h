@@ -22,6 +22,12 @@ struct ResistanceResult {
 ResistanceResult MakeResistanceResult(QWidget* parent);
 // The number in an edit as the form reads it without a message; 0 when there is none.
 double FieldNumber(const QLineEdit* edit);
+// A partial result (rв, Rг, ρэ …): the field shows it to `decimals` decimals and keeps the number,
+// so the calculation order and the reports can write it in full (PartText).
+void ShowPart(QLineEdit* edit, double value, int decimals = 2);
+// The partial result as the order and the reports write it, num::detailed of the kept number
+// while the field still shows what ShowPart wrote; the field's text otherwise.
+QString PartText(const QLineEdit* edit);
 // The form's "Расчет" button (btnScore) and its "Потенциалы" button (btnPotencial).
 QPushButton* MakeScoreButton(QWidget* parent);
 QPushButton* MakePotentialButton(QWidget* parent);

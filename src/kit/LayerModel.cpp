@@ -138,6 +138,13 @@ protected:
         number = num::shown(v, decimals);
         if (texts()) text = num::format(layerModelMask(decimals), v);
     }
+    // ρ1э or ρ2э: shown to 2 decimals, the number kept whole, so what follows from it follows
+    // the soil's scale (at a few Ом·м the hundredths moved ρэ by up to 0,4 %).
+    void setResistivity(QString& text, double& number, double v)
+    {
+        number = v;
+        if (texts()) text = num::format(layerModelMask(2), v);
+    }
     // A field that shows a cell or a fixed text, whose number is known.
     void setText(QString& text, double& number, const QString& shown, double v)
     {
@@ -404,7 +411,7 @@ private:
                 "Ошибка. Общая толщина слоев многослойного грунта недостаточна для выполнения расчета.");
             return false;
         }
-        setShown(m.pe1, m.pe1Value, he1 / s, 2);
+        setResistivity(m.pe1, m.pe1Value, he1 / s);
         m.steps.boundary = b + 1;
         m.steps.remainder = rem;
         return true;
@@ -447,7 +454,7 @@ private:
         }
         const double h2 = m.hRasch - L - To;
         const double pe2 = st.weighted ? p / h2 : (s > 0 ? h2 / s : 0);
-        setShown(m.pe2, m.pe2Value, pe2, 2);
+        setResistivity(m.pe2, m.pe2Value, pe2);
         return true;
     }
 };
@@ -588,7 +595,7 @@ private:
         }
         const double he1 = z;
         setText(m.he1, m.he1Value, texts() ? num::general(he1) : QString(), num::shownGeneral(he1));
-        setShown(m.pe1, m.pe1Value, he1 / sum, 2);
+        setResistivity(m.pe1, m.pe1Value, he1 / sum);
         m.steps.boundary = k + 1;
         lowerLayer(he1, k);
         const double pe2 = m.pe2Value;
@@ -641,7 +648,7 @@ private:
         }
         const double h2 = m.hRasch - he1;
         const double pe2 = st.weighted ? w / h2 : (sum > 0 ? h2 / sum : 0);
-        setShown(m.pe2, m.pe2Value, pe2, 2);
+        setResistivity(m.pe2, m.pe2Value, pe2);
     }
 };
 

@@ -125,7 +125,7 @@ struct Model {
     // The form's fields, as texts (empty where the reduction leaves them empty).
     QString he1, he2, pe1, pe2, pe, pe1Pe2, hTL, roMin0, roMin, sh;
     // The same fields as numbers: the texts read back, 0 where a text is empty (set also when
-    // the input asks for numbers only).
+    // the input asks for numbers only); ρ1э and ρ2э unrounded.
     double he1Value = 0, he2Value = 0, pe1Value = 0, pe2Value = 0, peValue = 0, pe1Pe2Value = 0, hTLValue = 0;
     double roMin0Value = 0, roMinValue = 0;  // 0: no layer holds the rod
     double total = 0;             // total thickness

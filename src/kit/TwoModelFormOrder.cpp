@@ -3,6 +3,7 @@
 #include "TwoModelForm.h"
 
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -22,9 +23,9 @@ twomodelorder::ModelSections TTwoModelForm::modelSections(bool withConductor) co
     s.rowsV = Layers->rows(TLayerGridPair::V);
     s.rowsG = Layers->rows(TLayerGridPair::G);
     s.fv = {EditHe1_v->text(), EditHe2_v->text(), EditPe1_v->text(), EditPe2_v->text(),
-            EditPe1_Pe2_v->text(), EditH_T_L_v->text(), EditPe_Pe2_v->text(), EditPe_v->text()};
+            EditPe1_Pe2_v->text(), EditH_T_L_v->text(), EditPe_Pe2_v->text(), PartText(EditPe_v)};
     s.fg = {EditHe1_g->text(), EditHe2_g->text(), EditPe1_g->text(), EditPe2_g->text(),
-            EditPe1_Pe2_g->text(), EditH_T_L_g->text(), EditPe_Pe2_g->text(), EditPe_g->text()};
+            EditPe1_Pe2_g->text(), EditH_T_L_g->text(), EditPe_Pe2_g->text(), PartText(EditPe_g)};
     s.lv = EditLv->text();
     s.depth = EditGlub->text();
     s.lg = EditLg->text();
@@ -42,9 +43,9 @@ void TTwoModelForm::WriteOrderSums(twomodelorder::Order& o, const OrderSumWords&
     const QString r = EditVS1->text();
     twomodelorder::sumLines(o,
                             {w.all, w.rgFormula, w.rgNumbers, EditLv->text(), SpinNV->text(), EditRasV->text(),
-                             EditGlub->text(), EditLg->text(), frmSechG->designDiameterText(), EditPe_g->text(),
-                             EditRV1->text(), EditKIV->text(), EditRV->text(), EditRG1->text(), EditKIG->text(),
-                             EditRG->text(), r},
+                             EditGlub->text(), EditLg->text(), frmSechG->designDiameterText(), PartText(EditPe_g),
+                             PartText(EditRV1), EditKIV->text(), PartText(EditRV), PartText(EditRG1), EditKIG->text(),
+                             PartText(EditRG), r},
                             withConductor);
     if (frmEU1->chkInclude->isChecked())
         MemoWriteConclusion(InstallationTexts::fromFrame(frmEU1), QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"),

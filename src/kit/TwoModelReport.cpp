@@ -4,6 +4,7 @@
 
 #include "Formula.h"
 #include "FormulaLayers.h"
+#include "FormWidgets.h"
 #include "LayerNarration.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -721,14 +722,14 @@ void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString
 
 void TTwoModelForm::WriteLinearConductorFormula(ReportWriter& word, const QString& depth)
 {
-    twomodelreport::typeConductorAlone(word, EditPe_g->text(), EditLg->text(), reportConductorDiameter(), EditGlub->text(),
-                                       EditRG1->text(), depth, false);
+    twomodelreport::typeConductorAlone(word, PartText(EditPe_g), EditLg->text(), reportConductorDiameter(), EditGlub->text(),
+                                       PartText(EditRG1), depth, false);
 }
 
 void TTwoModelForm::WriteReportElementsSum(ReportWriter& word, const QString& all, draw::Bitmap* bm, int& pictures)
 {
     if (!bm) {
-        twomodelreport::writeElementsSum(word, all, EditRV1->text(), SpinNV->text(), EditKIV->text(), EditRV->text());
+        twomodelreport::writeElementsSum(word, all, PartText(EditRV1), SpinNV->text(), EditKIV->text(), PartText(EditRV));
         return;
     }
     WordTypeText(QStringLiteral("Общее сопротивление %1:\r").arg(all), word);
@@ -738,8 +739,8 @@ void TTwoModelForm::WriteReportElementsSum(ReportWriter& word, const QString& al
     WordInsertFormulaBitmap(*bm, word, pictures);
     DrawFormulaPicture(*bm, QStringLiteral("Rв = "), [&](int y, int& x) {
         DrawCenteredFormulaText(*bm, y, QStringLiteral("RВ = "), twomodelreport::sub2(), x);
-        DrawFraction(*bm, y, EditRV1->text(), SpinNV->text() + u'*' + EditKIV->text(), x);
-        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV->text()), x);
+        DrawFraction(*bm, y, PartText(EditRV1), SpinNV->text() + u'*' + EditKIV->text(), x);
+        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(PartText(EditRV)), x);
     });
     WordInsertFormulaBitmap(*bm, word, pictures);
     word.alignLeft();
@@ -748,7 +749,7 @@ void TTwoModelForm::WriteReportElementsSum(ReportWriter& word, const QString& al
 void TTwoModelForm::WriteReportConductorSum(ReportWriter& word, const QString& all, draw::Bitmap* bm, int& pictures)
 {
     if (!bm) {
-        twomodelreport::writeConductorWithElements(word, all, EditRG1->text(), EditKIG->text(), EditRG->text());
+        twomodelreport::writeConductorWithElements(word, all, PartText(EditRG1), EditKIG->text(), PartText(EditRG));
         return;
     }
     WordTypeText(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния %1:\r").arg(all), word);
@@ -758,8 +759,8 @@ void TTwoModelForm::WriteReportConductorSum(ReportWriter& word, const QString& a
     WordInsertFormulaBitmap(*bm, word, pictures);
     DrawFormulaPicture(*bm, QStringLiteral("Rг = "), [&](int y, int& x) {
         DrawCenteredFormulaText(*bm, y, QStringLiteral("RГ = "), twomodelreport::sub2(), x);
-        DrawFraction(*bm, y, EditRG1->text(), EditKIG->text(), x);
-        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(EditRG->text()), x);
+        DrawFraction(*bm, y, PartText(EditRG1), EditKIG->text(), x);
+        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(PartText(EditRG)), x);
     });
     WordInsertFormulaBitmap(*bm, word, pictures);
     word.alignLeft();
@@ -768,7 +769,7 @@ void TTwoModelForm::WriteReportConductorSum(ReportWriter& word, const QString& a
 void TTwoModelForm::WriteReportTotal(ReportWriter& word, draw::Bitmap* bm, int& pictures)
 {
     if (!bm) {
-        twomodelreport::writeTotal(word, EditRV->text(), EditRG->text(), EditVS1->text());
+        twomodelreport::writeTotal(word, PartText(EditRV), PartText(EditRG), EditVS1->text());
         return;
     }
     WordTypeText(QStringLiteral("Общее сопротивление заземляющего устройства:\r"), word);
@@ -777,7 +778,7 @@ void TTwoModelForm::WriteReportTotal(ReportWriter& word, draw::Bitmap* bm, int& 
     WordInsertFormulaBitmap(*bm, word, pictures);
     DrawFormulaPicture(*bm, QStringLiteral("R = "), [&](int y, int& x) {
         DrawCenteredText(*bm, y, QStringLiteral("R = "), x);
-        DrawFraction(*bm, y, EditRV->text() + u'*' + EditRG->text(), EditRV->text() + u'+' + EditRG->text(), x);
+        DrawFraction(*bm, y, PartText(EditRV) + u'*' + PartText(EditRG), PartText(EditRV) + u'+' + PartText(EditRG), x);
         DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
     });
     WordInsertFormulaBitmap(*bm, word, pictures);

@@ -1,5 +1,6 @@
 #include "NumText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -189,6 +190,13 @@ double round(double value, int decimals)
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double p = decimals >= 0 && decimals <= 22 ? powers[decimals] : std::pow(10.0, decimals);
     return std::nearbyint(value * p) / p;
+}
+
+QString detailed(double value, int decimals)
+{
+    if (std::isfinite(value) && value != 0)
+        decimals = std::max(decimals, 3 - int(std::floor(std::log10(std::fabs(value)))));
+    return general(round(value, decimals));
 }
 
 QString machine(double value)

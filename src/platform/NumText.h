@@ -21,6 +21,11 @@ QString format(const QString& mask, double value);
 // Rounds to n decimals: value·10ⁿ to the nearest integer, ties to even, divided back.
 double round(double value, int decimals);
 
+// An intermediate value (an element's resistance, a conductance, ρэ) as the calculation order
+// and the reports write it: `decimals` decimals, more where those leave fewer than 4 significant
+// digits, so the written numbers still give the shown result.
+QString detailed(double value, int decimals);
+
 // Writes a number with a point for machine formats (CSV, file names); general precision.
 QString machine(double value);
 

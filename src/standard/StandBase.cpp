@@ -290,15 +290,15 @@ void TStandBase::finishOrder(Order& o, const QString& deviceFormula)
     const QString rg = QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов");
     o.line(rg + u':');
     o.line(QStringLiteral("Rг = rг / Kиг, Ом;"));
-    o.both(QStringLiteral("Rг = ") + EditRG1->text() + QStringLiteral(" / ") + EditKIG->text() + QStringLiteral(" = ")
-               + EditRG->text() + QStringLiteral(" Ом."),
-           rg, QStringLiteral("Rг"), EditRG->text());
+    o.both(QStringLiteral("Rг = ") + PartText(EditRG1) + QStringLiteral(" / ") + EditKIG->text() + QStringLiteral(" = ")
+               + PartText(EditRG) + QStringLiteral(" Ом."),
+           rg, QStringLiteral("Rг"), PartText(EditRG));
     o.line(QString());
 
     o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
     o.line(deviceFormula);
-    o.both(QStringLiteral("Rо = ") + EditRV->text() + u'*' + EditRG->text() + QStringLiteral(" / (") + EditRV->text() + u'+'
-               + EditRG->text() + QStringLiteral(") = ") + EditR->text() + QStringLiteral(" Ом."),
+    o.both(QStringLiteral("Rо = ") + PartText(EditRV) + u'*' + PartText(EditRG) + QStringLiteral(" / (") + PartText(EditRV) + u'+'
+               + PartText(EditRG) + QStringLiteral(") = ") + EditR->text() + QStringLiteral(" Ом."),
            QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), EditR->text());
     if (frmEU1->chkInclude->isChecked())
         MemoWriteConclusion(InstallationTexts::fromFrame(frmEU1), QStringLiteral("сложный заземлитель"),

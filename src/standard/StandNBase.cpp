@@ -899,17 +899,17 @@ void TStandNBase::showResults(const standn::Result& r)
     EditH_T_L_v->setText(num::general(r.eqV.htl));
     EditPe_Pe2_v->setText(num::general(r.eqV.pep2));
     EditPe1_Pe2_v->setText(num::general(r.eqV.p1p2));
-    EditPe_v->setText(num::general(num::round(r.eqV.pe, 2)));
+    ShowPart(EditPe_v, r.eqV.pe);
     EditH_T_L_g->setText(num::general(r.eqG.htl));
     EditPe_Pe2_g->setText(num::general(r.eqG.pep2));
     EditPe1_Pe2_g->setText(num::general(r.eqG.p1p2));
-    EditPe_g->setText(num::general(num::round(r.eqG.pe, 2)));
-    EditRV1->setText(num::general(num::round(r.rv1, 2)));
+    ShowPart(EditPe_g, r.eqG.pe);
+    ShowPart(EditRV1, r.rv1);
     EditKIV->setText(num::general(r.kiv));
-    EditRV->setText(num::general(num::round(r.rv, 2)));
-    EditRG1->setText(num::general(num::round(r.rg1, 2)));
+    ShowPart(EditRV, r.rv);
+    ShowPart(EditRG1, r.rg1);
     EditKIG->setText(num::general(r.kig));
-    EditRG->setText(num::general(num::round(r.rg, 2)));
+    ShowPart(EditRG, r.rg);
 }
 
 void TStandNBase::ClearResultExtra()

@@ -5,6 +5,7 @@
 #include "StandNBase.h"
 
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "SechFrame.h"
 #include "SechOrder.h"
@@ -134,13 +135,13 @@ void TStandNBase::WriteCalcOrder(twomodelorder::Order& o) const
     orderExtra(o, Place::Models);
 
     orderElectrodeResistance(o);
-    const QString rv1 = EditRV1->text();
+    const QString rv1 = PartText(EditRV1);
     const QString depthSymbol = tops() ? QStringLiteral("To") : QStringLiteral("T");
     twomodelorder::SumTexts sum{QStringLiteral("вертикальных электродов"),
                                 QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*%1)], Ом;").arg(depthSymbol),
                                 QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом."), lv, nv, s, to, lg,
-                                frmSechG->designDiameterText(), EditPe_g->text(), rv1, EditKIV->text(), EditRV->text(),
-                                EditRG1->text(), EditKIG->text(), EditRG->text(), EditVS1->text()};
+                                frmSechG->designDiameterText(), PartText(EditPe_g), rv1, EditKIV->text(), PartText(EditRV),
+                                PartText(EditRG1), EditKIG->text(), PartText(EditRG), EditVS1->text()};
     orderConductorFormula(sum);
     twomodelorder::sumLines(o, sum, true);
     if (include)
@@ -150,7 +151,7 @@ void TStandNBase::WriteCalcOrder(twomodelorder::Order& o) const
 
 void TStandNBase::orderElectrodeResistance(twomodelorder::Order& o) const
 {
-    const QString dv = frmSechV->designDiameterText(), pev = EditPe_v->text(), rv1 = EditRV1->text(),
+    const QString dv = frmSechV->designDiameterText(), pev = PartText(EditPe_v), rv1 = PartText(EditRV1),
                   lv = EditLv->text();
     o.add(QStringLiteral("Сопротивление одного вертикального электрода:"));
     if (tops()) {

@@ -3,6 +3,7 @@
 #include "StandUnt.h"
 
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "SechFrame.h"
 #include "SechOrder.h"
@@ -88,8 +89,8 @@ void TStandFrm::FillCalcOrder()
     const QString dv = formulaDiameter(frmSechV);
     o.both(QStringLiteral("rв = ") + FramePV->EditRo->text() + QStringLiteral("/(2*3,14*") + lv + QStringLiteral(") * [Ln(2*")
                + lv + u'/' + dv + QStringLiteral(")+1/2*Ln((4*") + t + u'+' + lv + QStringLiteral(")/(4*") + t + u'-' + lv
-               + QStringLiteral("))] = ") + EditRV1->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), EditRV1->text());
+               + QStringLiteral("))] = ") + PartText(EditRV1) + QStringLiteral(" Ом."),
+           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), PartText(EditRV1));
     o.both(QStringLiteral("Количество вертикальных электродов: Nв = ") + nv + u'.',
            QStringLiteral("Количество вертикальных электродов"), QStringLiteral("Nв"), nv);
     o.both(QStringLiteral("Расстояние между вертикальными электродами: S = ") + s + QStringLiteral(" м."),
@@ -99,9 +100,9 @@ void TStandFrm::FillCalcOrder()
            QStringLiteral("Коэффициент использования вертикальных электродов"), QStringLiteral("Kив"), EditKIV->text());
     o.line(QStringLiteral("Общее сопротивление вертикальных электродов:"));
     o.line(QStringLiteral("Rв = rв / (Nв*Kив), Ом;"));
-    o.both(QStringLiteral("Rв = ") + EditRV1->text() + QStringLiteral(" / (") + nv + u'*' + EditKIV->text()
-               + QStringLiteral(") = ") + EditRV->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), EditRV->text());
+    o.both(QStringLiteral("Rв = ") + PartText(EditRV1) + QStringLiteral(" / (") + nv + u'*' + EditKIV->text()
+               + QStringLiteral(") = ") + PartText(EditRV) + QStringLiteral(" Ом."),
+           QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), PartText(EditRV));
     o.line(QString());
 
     o.line(QStringLiteral("Горизонтальный проводник."));
@@ -113,8 +114,8 @@ void TStandFrm::FillCalcOrder()
     o.line(QStringLiteral("Сопротивление только горизонтального проводника:"));
     o.line(QStringLiteral("rг = pг/(2*П*Lг) * Ln[Lг**2/(Dг*To)], Ом;"));
     o.both(QStringLiteral("rг = ") + FramePG->EditRo->text() + QStringLiteral("/(2*3,14*") + lg + QStringLiteral(") * Ln[") + lg
-               + QStringLiteral("**2/(") + formulaDiameter(frmSechG) + u'*' + to + QStringLiteral(")] = ") + EditRG1->text()
+               + QStringLiteral("**2/(") + formulaDiameter(frmSechG) + u'*' + to + QStringLiteral(")] = ") + PartText(EditRG1)
                + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), EditRG1->text());
+           QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), PartText(EditRG1));
     finishOrder(o, QStringLiteral("Rо = Rв*Rг / (Rв+Rг), Ом;"));
 }

@@ -3,6 +3,7 @@
 #include "StandUnD.h"
 
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "NumText.h"
 #include "WordReportParagraphs.h"
@@ -99,8 +100,8 @@ void TStandFmD::FillCalcOrder()
     o.line(QStringLiteral("Сопротивление одного вертикального электрода:"));
     o.line(QStringLiteral("rв = A * pв2, Ом;"));
     o.both(QStringLiteral("rв = ") + EditA->text() + QStringLiteral(" * ") + low->EditRoV->text() + QStringLiteral(" = ")
-               + EditRV1->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), EditRV1->text());
+               + PartText(EditRV1) + QStringLiteral(" Ом."),
+           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), PartText(EditRV1));
     o.both(QStringLiteral("Количество вертикальных электродов: Nв = ") + nv + QStringLiteral(" шт."),
            QStringLiteral("Количество вертикальных электродов"), QStringLiteral("Nв"), nv);
     o.both(QStringLiteral("Расстояние между вертикальными электродами: S = ") + s + QStringLiteral(" м."),
@@ -112,9 +113,9 @@ void TStandFmD::FillCalcOrder()
            QStringLiteral("Коэффициент использования вертикальных электродов"), QStringLiteral("Kив"), EditKIV->text());
     o.line(QStringLiteral("Общее сопротивление вертикальных электродов:"));
     o.line(QStringLiteral("Rв = rв / (Nв * Kив), Ом;"));
-    o.both(QStringLiteral("Rв = ") + EditRV1->text() + QStringLiteral(" / (") + nv + QStringLiteral(" * ") + EditKIV->text()
-               + QStringLiteral(") = ") + EditRV->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), EditRV->text());
+    o.both(QStringLiteral("Rв = ") + PartText(EditRV1) + QStringLiteral(" / (") + nv + QStringLiteral(" * ") + EditKIV->text()
+               + QStringLiteral(") = ") + PartText(EditRV) + QStringLiteral(" Ом."),
+           QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), PartText(EditRV));
     o.line(QString());
 
     o.line(QStringLiteral("Горизонтальный проводник."));
@@ -127,8 +128,8 @@ void TStandFmD::FillCalcOrder()
     o.line(QStringLiteral("Сопротивление только горизонтального проводника:"));
     o.line(QStringLiteral("rг = B * pг2, Ом;"));
     o.both(QStringLiteral("rг = ") + EditB->text() + QStringLiteral(" * ") + low->EditRoG->text() + QStringLiteral(" = ")
-               + EditRG1->text() + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), EditRG1->text());
+               + PartText(EditRG1) + QStringLiteral(" Ом."),
+           QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), PartText(EditRG1));
     o.line(QStringLiteral("Коэффициент использования горизонтального проводника:"));
     o.line(QStringLiteral("Kиг = F(Nв; S/Lв);"));
     o.both(QStringLiteral("Kиг = F(") + nvText + QStringLiteral("; ") + sLv + QStringLiteral(") = ") + EditKIG->text() + u'.',

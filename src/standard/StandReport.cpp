@@ -3,6 +3,7 @@
 #include "StandUnt.h"
 
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "StandFormula.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -80,8 +81,8 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     const QString ro0g = FramePG->EditRo0->text(), kg = FramePG->EditPKV->text(), rog = FramePG->EditRo->text();
     const QString lv = EditDlinaV->text(), to = EditGlub->text(), t = EditRas->text(), nv = SpinNV->text(),
                   s = EditRasSt->text(), lg = EditDlinaG->text();
-    const QString rv1 = EditRV1->text(), kiv = EditKIV->text(), rv = EditRV->text(), rg1 = EditRG1->text(),
-                  kig = EditKIG->text(), rg = EditRG->text(), r = EditR->text();
+    const QString rv1 = PartText(EditRV1), kiv = EditKIV->text(), rv = PartText(EditRV), rg1 = PartText(EditRG1),
+                  kig = EditKIG->text(), rg = PartText(EditRG), r = EditR->text();
     const QString dv = frmSechV->designDiameterText(), dg = frmSechG->designDiameterText();
     const stand::RowSize size = rowSize();
     const QString b = QString::number(size.b), a = QString::number(size.a);

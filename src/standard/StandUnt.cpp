@@ -420,13 +420,13 @@ bool TStandFrm::Compute()
 void TStandFrm::writeResults(const standcalc::Result& r)
 {
     EditRas->setText(num::general(r.t));
-    EditRV1->setText(num::general(num::round(r.rv1, 2)));
+    ShowPart(EditRV1, r.rv1);
     EditKIV->setText(num::general(r.kiv));
-    EditRV->setText(num::general(num::round(r.rv, 2)));
+    ShowPart(EditRV, r.rv);
     EditDlinaG->setText(num::general(r.lg));
-    EditRG1->setText(num::general(num::round(r.rg1, 2)));
+    ShowPart(EditRG1, r.rg1);
     EditKIG->setText(num::general(r.kig));
-    EditRG->setText(num::general(num::round(r.rg, 2)));
+    ShowPart(EditRG, r.rg);
     EditR->setText(num::general(r.r));
 }
 

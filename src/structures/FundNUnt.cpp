@@ -12,6 +12,7 @@
 #include "FieldChecks.h"
 #include "Formula.h"
 #include "FormRegistry.h"
+#include "FormWidgets.h"
 #include "FundNCalc.h"
 #include "InputChecks.h"
 #include "KitData.h"
@@ -280,7 +281,7 @@ bool TFundNFrm::Compute()
     EditH_T_L->setText(num::general(res.eq.htl));
     EditPe_Pe2->setText(num::general(res.eq.pep2));
     EditPe1_Pe2->setText(num::general(res.eq.p1p2));
-    EditPe->setText(num::general(num::round(res.eq.pe, 2)));
+    ShowPart(EditPe, res.eq.pe);
     EditK->setText(num::general(res.kr));
     ShowCalculationLine(0);
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
@@ -295,7 +296,7 @@ void TFundNFrm::ClearResultExtra()
 
 void TFundNFrm::ShowCalculationLine(double)
 {
-    EditRaschet->setText(fundn::CalcLine(EditVus->text(), EditPe->text(), EditK->text(), EditDlina->text(), EditGlub->text(),
+    EditRaschet->setText(fundn::CalcLine(EditVus->text(), PartText(EditPe), EditK->text(), EditDlina->text(), EditGlub->text(),
                                          EditVS1->text()));
 }
 
@@ -728,7 +729,7 @@ void TFundNFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     word.alignLeft();
     advance();
 
-    const QString pe = EditPe->text(), r = EditVS1->text(), kr = EditK->text();
+    const QString pe = PartText(EditPe), r = EditVS1->text(), kr = EditK->text();
     WordTypeText(QStringLiteral("Сопротивление растеканию фундамента:\r"), word);
     word.alignCenter();
     if (!pictures) {

@@ -3,6 +3,7 @@
 #include "FundSvNU.h"
 
 #include "Canvas.h"
+#include "FormWidgets.h"
 #include "RowSections.h"
 #include "SchemeBase.h"
 #include "SectionPieces.h"
@@ -99,12 +100,12 @@ void TFundSvNF::WriteCalculationOrder()
     WriteOrderModels(o, fundSvnOrderWords(), withConductor);
 
     // The resistances.
-    const QString kb = EditKb->text(), pev = EditPe_v->text(), dv = EditDst->text();
+    const QString kb = EditKb->text(), pev = PartText(EditPe_v), dv = EditDst->text();
     o.add({});
     o.add(QStringLiteral("Сопротивление одной железобетонной стойки:"));
     o.add(QStringLiteral("rв = Kб*pэ_в/(2*П*Lв) * Ln(4*Lв/Dв), Ом;"));
-    o.add(QStringLiteral("rв = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.").arg(kb, pev, lv, dv, EditRV1->text()));
-    o.triple(QStringLiteral("Сопротивление одной железобетонной стойки"), QStringLiteral("rв"), EditRV1->text());
+    o.add(QStringLiteral("rв = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.").arg(kb, pev, lv, dv, PartText(EditRV1)));
+    o.triple(QStringLiteral("Сопротивление одной железобетонной стойки"), QStringLiteral("rв"), PartText(EditRV1));
     WriteOrderSums(o,
                    {QStringLiteral("железобетонных стоек"), QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*T)], Ом;"),
                     QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом.")},

@@ -4,6 +4,7 @@
 
 #include "EUFrame.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "LayerNarration.h"
 #include "NumText.h"
 #include "RadioGroup.h"
@@ -196,10 +197,10 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     insert();
     DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
-        DrawFraction(bm, y, EditKb->text() + u'*' + EditPe_v->text(), QStringLiteral("2*3,14*") + lv, x);
+        DrawFraction(bm, y, EditKb->text() + u'*' + PartText(EditPe_v), QStringLiteral("2*3,14*") + lv, x);
         DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
         DrawFraction(bm, y, QStringLiteral("4*") + lv, EditDst->text(), x);
-        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(EditRV1->text()), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(PartText(EditRV1)), x);
     });
     insert();
     word.alignLeft();
@@ -218,7 +219,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         conductorFormula(bm, QStringLiteral(", Ом;"), QStringLiteral("T*DГ"), marks({{4, 'b'}}));
         insert();
         const QString d = reportConductorDiameter();
-        twomodelreport::conductorNumbers(bm, EditPe_g->text(), lg, depth + u'*' + d, EditRG1->text());
+        twomodelreport::conductorNumbers(bm, PartText(EditPe_g), lg, depth + u'*' + d, PartText(EditRG1));
         insert();
         word.alignLeft();
         WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"),
@@ -227,7 +228,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         advance();
         WriteReportTotal(word, &bm, pictures);
     } else {
-        totalOfStands(word, EditRV->text());
+        totalOfStands(word, PartText(EditRV));
     }
 }
 
@@ -284,7 +285,7 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
     t(QStringLiteral("r"));
     sub(v);
     t(QStringLiteral(" = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.\r")
-          .arg(EditKb->text(), EditPe_v->text(), lv, EditDst->text(), EditRV1->text()));
+          .arg(EditKb->text(), PartText(EditPe_v), lv, EditDst->text(), PartText(EditRV1)));
     word.alignLeft();
     advance();
 
@@ -308,7 +309,7 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
         advance();
         WriteReportTotal(word, nullptr, typed);
     } else {
-        totalOfStands(word, EditRV->text());
+        totalOfStands(word, PartText(EditRV));
     }
     advance();
 }

@@ -563,15 +563,15 @@ void TFundForm::showResults(const fund::Result& r)
     EditVS1->setText(num::general(r.r));
     EditDst->setText(num::general(r.dst));
     if (kind() == fund::Kind::Prefab) {
-        EditRst->setText(num::general(num::round(r.rst, 2)));
+        ShowPart(EditRst, r.rst);
         EditDpl->setText(num::general(r.dpl));
-        EditRpl->setText(num::general(num::round(r.rpl, 2)));
+        ShowPart(EditRpl, r.rpl);
     } else {
         EditRst->clear();
         EditDpl->clear();
         EditRpl->clear();
     }
-    EditRf->setText(num::general(num::round(r.rf, 2)));
+    ShowPart(EditRf, r.rf);
 }
 
 void TFundForm::ClearResultExtra()
@@ -604,10 +604,10 @@ void TFundForm::WriteCalcOrder()
     }
     o.l = EditGlub->text();
     o.dst = EditDst->text();
-    o.rst = EditRst->text();
+    o.rst = PartText(EditRst);
     o.dpl = EditDpl->text();
-    o.rpl = EditRpl->text();
-    o.rf = EditRf->text();
+    o.rpl = PartText(EditRpl);
+    o.rf = PartText(EditRf);
     o.n = EditN->text();
     o.ki = EditKI->text();
     o.r = EditVS1->text();

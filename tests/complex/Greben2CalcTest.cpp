@@ -1,4 +1,5 @@
 #include "Greben2Calc.h"
+#include "NumText.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +43,11 @@ TEST(Greben2Calc, RodPartsAndTheWholeChain)
         EXPECT_DOUBLE_EQ(r.l1, c.l1) << c.h;
         EXPECT_DOUBLE_EQ(r.l2, c.l2) << c.h;
         EXPECT_DOUBLE_EQ(r.peV, c.peV) << c.h;
-        EXPECT_EQ(twolayerrod::Shown(r.rv, 2), c.rv) << c.h;
+        EXPECT_EQ(num::detailed(r.rv, 2), c.rv) << c.h;
         EXPECT_DOUBLE_EQ(r.lg, 10);
         EXPECT_DOUBLE_EQ(r.peG, 60);
-        EXPECT_EQ(twolayerrod::Shown(r.rg, 2), "8,303");
-        EXPECT_EQ(twolayerrod::Shown(r.gg, 3), "0,1204");
+        EXPECT_EQ(num::detailed(r.rg, 2), "8,303");
+        EXPECT_EQ(num::detailed(r.gg, 3), "0,1204");
         EXPECT_DOUBLE_EQ(r.ki, 0.716);
         EXPECT_DOUBLE_EQ(r.r, c.r) << c.h;
     }
@@ -89,8 +90,8 @@ TEST(Greben2Calc, QuotedValuesRoundTheCoefficients)
     EXPECT_DOUBLE_EQ(q.b2, 0.22847);
     EXPECT_DOUBLE_EQ(q.ki, 0.716);
     // The conductances keep 4 significant digits in the texts.
-    EXPECT_EQ(twolayerrod::Shown(q.gv, 3), "0,07675");
-    EXPECT_EQ(twolayerrod::Shown(q.gg, 3), "0,1204");
+    EXPECT_EQ(num::detailed(q.gv, 3), "0,07675");
+    EXPECT_EQ(num::detailed(q.gg, 3), "0,1204");
 }
 
 TEST(Greben2Calc, LimitsInTheirOrderAndAtTheirBounds)

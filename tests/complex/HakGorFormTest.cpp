@@ -7,6 +7,7 @@
 #include "DbTable.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
+#include "FormWidgets.h"
 #include "HakGorU.h"
 #include "HakVertU.h"
 #include "HistGlubU.h"
@@ -406,7 +407,7 @@ TEST_F(HakGorForm, TheReportsTellTheReductionAndBothFormulas)
         form->cmbFormula->setCurrentIndex(formula);
         form->btnScore->click();
         ASSERT_TRUE(rec.boxes().empty()) << messages();
-        const QString r1 = form->EditRe1->text(), ki = form->EditKi->text(), r = form->EditVS1->text();
+        const QString r1 = PartText(form->EditRe1), ki = form->EditKi->text(), r = form->EditVS1->text();
         for (bool pictures : {false, true}) {
             SCOPED_TRACE(QString("%1 %2").arg(formula).arg(pictures).toStdString());
             const QString text = report(pictures);

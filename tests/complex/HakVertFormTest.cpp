@@ -6,6 +6,7 @@
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "Formula.h"
+#include "FormWidgets.h"
 #include "HakVertFixture.h"
 #include "HakVertU.h"
 #include "HistGlubU.h"
@@ -285,7 +286,7 @@ TEST_F(HakVertForm, TheReportsByFormulaAndFillCoefficient)
         form->rdgFormulaRv->setItemIndex(formula);
         form->btnScore->click();
         ASSERT_TRUE(rec.boxes().empty()) << messages();
-        const QString rv = form->EditRV->text(), rg = form->EditRG->text(), r = form->EditVS1->text();
+        const QString rv = PartText(form->EditRV), rg = PartText(form->EditRG), r = form->EditVS1->text();
         for (bool pictures : {false, true}) {
             SCOPED_TRACE(QString("%1 %2").arg(formula).arg(pictures).toStdString());
             const QString text = report(pictures);

@@ -5,17 +5,21 @@
 #include "FormData.h"
 #include "FundCalc.h"
 #include "FundSvNCalc.h"
+#include "GorSetN1Calc.h"
+#include "GorSetNU.h"
 #include "GorizCalc.h"
 #include "HakGorCalc.h"
 #include "HakVertCalc.h"
 #include "KonturCalc.h"
 #include "MKFundCalc.h"
 #include "NumText.h"
+#include "Set6Calc.h"
 #include "ShapeCalc.h"
 #include "StandCalc.h"
 #include "StandNCalc.h"
 #include "UVert2Calc.h"
 #include "Vert2_1Calc.h"
+#include "VertSetCalc.h"
 
 #include <cmath>
 #include <functional>
@@ -180,6 +184,61 @@ TEST_F(ResistivityScaleCalc, ResistanceFollowsTheSoilsScale)
             ASSERT_TRUE(r) << c.name << " ×" << k;
             const double expected = *top * k / 200;
             EXPECT_NEAR(*r, expected, 0.001 * expected + 0.005) << c.name << " ×" << k;
+        }
+    }
+}
+
+// ρэ itself, where a method formed it from rounded values: the layer model's ρ1э and ρ2э (once
+// to 2 decimals, up to 0,4 % off at a few Ом·м) and the grids' ρэ (once read back as "0.##").
+// It must follow k within 0,1 %; the grid with the exponent keeps its 3 decimals by its method
+// (at most 0,05 % from 1 Ом·м up).
+TEST_F(ResistivityScaleCalc, EquivalentResistivityFollowsTheSoilsScale)
+{
+    const auto standLayers = [](double k, double h1) {
+        standn::Inputs in;
+        in.nv = 5, in.lv = 3, in.dv = 0.012, in.depth = 0.7, in.s = 3, in.dg = 0.02;
+        in.rowsV = in.rowsG = scaledLayers(k, h1, 50);
+        in.vert.kHras = 1.2, in.gor.kHras = 0.3, in.gor.hMax = 20;
+        in.ki = fixedKI;
+        return standn::Compute(in);
+    };
+    const vertset::Grid grid{5, 5, 4, 4, 0.7, 3, 16};
+    const vertset::Geometry geo = vertset::geometry(grid);
+    const std::vector<ScaleCase> cases{
+        {"rods' model, upper layer 2 m", [&](double k) { return std::optional(standLayers(k, 2).eqV.pe); }},
+        {"rods' model, upper layer 3,3 m", [&](double k) { return std::optional(standLayers(k, 3.3).eqV.pe); }},
+        {"conductor's model, upper layer 0,5 m", [&](double k) { return std::optional(standLayers(k, 0.5).eqG.pe); }},
+        {"grid by method 1", [](double k) {
+             const auto r = gorsetn1::compute(100 * k, 300 * k, 2, 0.7, 400, 4, 0.001, 0.035);
+             return okOr(r.ok(), r.pe);
+         }},
+        {"grid", [](double k) {
+             const auto r = gorsetnf::compute(100 * k, 300 * k, 2, 0.7, 400, 200, 10);
+             return okOr(r.ok(), r.pe);
+         }},
+        {"grid with rods by K", [&](double k) {
+             const auto r = vertset::ComputeK(100 * k, 300 * k, 2, grid, geo);
+             return okOr(r.ok(), r.pe);
+         }},
+        {"grid with rods by method 1", [&](double k) {
+             const auto r = vertset::ComputeMethod1(100 * k, 300 * k, 2, grid, geo.s, vertset::Frequency(geo.s, geo.lg),
+                                                    geo.cLv, grid.lv / std::sqrt(geo.s), grid.t / std::sqrt(geo.s), 0.02);
+             return okOr(r.ok(), r.pe);
+         }},
+        {"grid with rods in two layers", [&](double k) {
+             set6::Inputs in{100 * k, 1, 300 * k, 1, 2, 0.7, geo.s, geo.lg, grid.lv, grid.nv, geo.c, geo.totn, true};
+             const auto r = set6::Compute(in);
+             return okOr(r.ok(), r.pe);
+         }},
+    };
+    for (const ScaleCase& c : cases) {
+        const std::optional<double> top = c.r(200);
+        ASSERT_TRUE(top && *top > 0) << c.name << ": " << (top ? *top : -1);
+        for (double k : {0.01, 0.013, 0.02, 0.03, 0.05, 0.1, 1.0, 50.0}) {
+            const std::optional<double> pe = c.r(k);
+            ASSERT_TRUE(pe) << c.name << " ×" << k;
+            const double expected = *top * k / 200;
+            EXPECT_NEAR(*pe, expected, 0.001 * expected) << c.name << " ×" << k;
         }
     }
 }

@@ -5,6 +5,7 @@
 // 0,5 %: a rounding inside a calculation that depends on the soil's scale fails here.
 #include "CalcForm.h"
 #include "RegisteredFormWalk.h"
+#include "ResistivityLayers.h"
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
 #include "ElectrodeForms.h"
@@ -72,11 +73,6 @@ const QStringList& shownResistivities()
     return names;
 }
 
-QString resistivityScaled(const QString& text, double factor)
-{
-    return num::general(num::round(num::parseOr(text, 0) * factor, 10));
-}
-
 // Half a unit of the last digit the text shows, at least of the second decimal.
 double resistivityHalfDigit(const QString& text)
 {
@@ -84,116 +80,6 @@ double resistivityHalfDigit(const QString& text)
     const qsizetype decimals = comma < 0 ? 0 : text.size() - comma - 1;
     return 0.5 * std::pow(10.0, -std::max<qsizetype>(decimals, 2));
 }
-
-// The soil layers of a form, scaled by one factor through its own toolbar and dialog.
-class ResistivityLayers {
-public:
-    explicit ResistivityLayers(TCalcForm* form) : form_(form) {}
-
-    // Two layers (loam 3 m over sand) wherever a grid is empty.
-    void give()
-    {
-        for (TLayerGridPair* pair : form_->findChildren<TLayerGridPair*>()) {
-            if (pair->hasLayers()) continue;
-            for (const layers::LayerRow& row : loamOverSand()) {
-                layers::LayerRow g = row;
-                g.k = QStringLiteral("1,2");
-                g.ro = resistivityScaled(g.ro0, 1.2);
-                pair->layerDialog = [row, g] { return std::optional(std::pair{row, g}); };
-                pair->btnAdd->click();
-            }
-        }
-        for (TLayerGrid* grid : singleGrids()) {
-            if (grid->hasLayers()) continue;
-            for (const layers::LayerRow& row : loamOverSand()) {
-                grid->layerDialog = [row] { return std::optional<layers::LayerRow>(row); };
-                grid->btnAddClick();
-            }
-        }
-    }
-    bool empty() const
-    {
-        for (TLayerGridPair* pair : form_->findChildren<TLayerGridPair*>())
-            if (!pair->hasLayers()) return true;
-        for (TLayerGrid* grid : singleGrids())
-            if (!grid->hasLayers()) return true;
-        return false;
-    }
-    // A status line beside an empty grid that the user sees.
-    bool statusShown() const
-    {
-        for (TLayerGrid* grid : form_->findChildren<TLayerGrid*>())
-            if (grid->lblPrim && grid->lblPrim->isVisibleTo(grid) && !grid->lblPrim->text().isEmpty()) return true;
-        return false;
-    }
-    // The layers as they stand now, the base of every factor.
-    void keep()
-    {
-        pairs_.clear();
-        grids_.clear();
-        for (TLayerGridPair* pair : form_->findChildren<TLayerGridPair*>())
-            if (pair->hasLayers()) pairs_.append({pair, pair->rows(TLayerGridPair::V), pair->rows(TLayerGridPair::G)});
-        for (TLayerGrid* grid : singleGrids())
-            if (grid->hasLayers()) grids_.append({grid, grid->rows()});
-    }
-    // Every layer edited with its Кп multiplied by `factor`.
-    void scale(double factor)
-    {
-        for (const auto& [pair, v, g] : pairs_)
-            for (int i = 0; i < v.size(); ++i) {
-                const auto answer = std::pair{scaledRow(v[i], factor), scaledRow(g[i], factor)};
-                pair->setCurrentRow(i + 1);
-                pair->layerDialog = [answer] { return std::optional(answer); };
-                pair->btnEdit->click();
-            }
-        for (const auto& [grid, rows] : grids_)
-            for (int i = 0; i < rows.size(); ++i) {
-                const layers::LayerRow row = scaledRow(rows[i], factor);
-                grid->setCurrentRow(i + 1);
-                grid->layerDialog = [row] { return std::optional<layers::LayerRow>(row); };
-                grid->btnEditClick();
-            }
-    }
-
-private:
-    static QList<layers::LayerRow> loamOverSand()
-    {
-        return {layers::LayerRow{"суглинок", "100", "1", "100", "3", "", ""},
-                layers::LayerRow{"песок", "300", "1", "300", "20", "", ""}};
-    }
-    static layers::LayerRow scaledRow(layers::LayerRow row, double factor)
-    {
-        row.k = resistivityScaled(row.k, factor);
-        row.ro = num::general(num::round(num::parseOr(row.ro0, 0) * num::parseOr(row.k, 0), 5));
-        return row;
-    }
-    // The grids of their own, not the halves of a pair.
-    QList<TLayerGrid*> singleGrids() const
-    {
-        QList<TLayerGrid*> out;
-        for (TLayerGrid* grid : form_->findChildren<TLayerGrid*>())
-            if (!isInPair(grid)) out << grid;
-        return out;
-    }
-    static bool isInPair(QWidget* w)
-    {
-        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-            if (qobject_cast<TLayerGridPair*>(p)) return true;
-        return false;
-    }
-
-    struct PairRows {
-        TLayerGridPair* pair;
-        layers::LayerRows v, g;
-    };
-    struct GridRows {
-        TLayerGrid* grid;
-        layers::LayerRows rows;
-    };
-    TCalcForm* form_;
-    QList<PairRows> pairs_;
-    QList<GridRows> grids_;
-};
 
 class ResistivityWalk : public RegisteredFormWalk {};
 

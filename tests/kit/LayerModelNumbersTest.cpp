@@ -1,6 +1,7 @@
-// The reduction's numbers are its texts read back, and a fitting step that asks for numbers
+// The reduction's numbers are its texts read back (ρ1э and ρ2э kept whole), and a fitting step that asks for numbers
 // only gets the same numbers, status and kept rows, over rods, conductors, grids and blocks.
 #include "LayerModel.h"
+#include "NumShown.h"
 #include "NumText.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,12 @@ layers::LayerRows numbersTestGrid(const std::vector<std::pair<const char*, const
 void expectNumbersOfTexts(const layers::Model& m, const std::string& where)
 {
     const std::pair<const QString*, double> fields[] = {{&m.he1, m.he1Value}, {&m.he2, m.he2Value},
-                                                        {&m.pe1, m.pe1Value}, {&m.pe2, m.pe2Value},
                                                         {&m.pe, m.peValue},   {&m.pe1Pe2, m.pe1Pe2Value},
                                                         {&m.hTL, m.hTLValue}};
     for (const auto& [text, value] : fields) EXPECT_EQ(num::parseOr(*text, 0), value) << where << " " << text->toStdString();
+    // ρ1э and ρ2э are kept whole; their texts show them to 2 decimals.
+    for (const auto& [text, value] : {std::pair{&m.pe1, m.pe1Value}, std::pair{&m.pe2, m.pe2Value}})
+        EXPECT_EQ(num::parseOr(*text, 0), num::shown(value, 2)) << where << " " << text->toStdString();
 }
 
 }  // namespace

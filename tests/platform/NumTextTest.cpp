@@ -72,6 +72,18 @@ TEST(NumText, RoundingSendsTiesToEven)
     EXPECT_TRUE(std::isnan(num::round(std::numeric_limits<double>::quiet_NaN(), 2)));
 }
 
+TEST(NumText, DetailedKeepsFourSignificantDigits)
+{
+    // The decimals asked for while they give 4 digits, more below; the written product of two
+    // such values stays within the last shown digit of the shown result.
+    EXPECT_EQ(num::detailed(117.4449, 2), "117,44");
+    EXPECT_EQ(num::detailed(3.59372, 2), "3,594");
+    EXPECT_EQ(num::detailed(0.0359372, 2), "0,03594");
+    EXPECT_EQ(num::detailed(-0.5, 2), "-0,5");
+    EXPECT_EQ(num::detailed(0, 2), "0");
+    EXPECT_EQ(num::detailed(12345.678, 3), "12345,678");
+}
+
 TEST(NumText, MachineTextUsesThePoint)
 {
     EXPECT_EQ(num::machine(12.5), "12.5");

@@ -1,6 +1,7 @@
 // The calculation order of the standard device with fill: the fill sizes of both elements by
 // placement, the fill soil after the layers and the two resistances with the fill's terms.
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "SechFrame.h"
 #include "StanNapNU.h"
@@ -74,16 +75,16 @@ TEST_F(StanNapNOrder, FillLinesByPlacementAndFormula)
                            "rв = pэ_в/(2*П*Lв) * [Ln(2*Lа_в/Dа_в) + 0,5*Ln((4*Tв+Lа_в)/(4*Tв-Lа_в)) + "
                            "pн_в/pэ_в*Ln(Dа_в/Dв)], Ом;",
                            "rв = 100/(2*3,14*3) * [Ln(2*3,3/0,25) + 0,5*Ln((4*2,2+3,3)/(4*2,2-3,3)) + "
-                           "30/100*Ln(0,25/0,016)] = " + form->EditRV1->text() + " Ом."}));
-    const QString rg1 = form->EditRG1->text();
+                           "30/100*Ln(0,25/0,016)] = " + PartText(form->EditRV1) + " Ом."}));
+    const QString rg1 = PartText(form->EditRG1);
     EXPECT_EQ(from("Сопротивление только", 3),
               (QStringList{"Сопротивление только горизонтального проводника:",
                            "rг = pэ_г/(2*П*Lа_г) * [Ln(2*Lа_г/Dа_г) + Ln((Lа_г+Корень(Lа_г*Lа_г+16*To*To))/(4*To)) + "
                            "pн_г/pэ_г*Ln(Dа_г/Dг)], Ом;",
                            "rг = 100/(2*3,14*12,5) * [Ln(2*12,5/0,3) + Ln((12,5+Корень(12,5*12,5+16*0,7*0,7))/(4*0,7)) + "
                            "20/100*Ln(0,3/" + form->frmSechG->designDiameterText() + ")] = " + rg1 + " Ом."}));
-    EXPECT_EQ(lines().last(), "Rо = " + form->EditRV->text() + "*" + form->EditRG->text() + " / (" +
-                                  form->EditRV->text() + "+" + form->EditRG->text() + ") = " + form->EditVS1->text() + " Ом.");
+    EXPECT_EQ(lines().last(), "Rо = " + PartText(form->EditRV) + "*" + PartText(form->EditRG) + " / (" +
+                                  PartText(form->EditRV) + "+" + PartText(form->EditRG) + ") = " + form->EditVS1->text() + " Ом.");
 
     // The first formula divides by Lг; a contour has no fill excess of its conductor.
     form->cmbFormula->setCurrentIndex(0);

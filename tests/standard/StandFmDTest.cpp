@@ -10,6 +10,7 @@
 #include "FormFixture.h"
 #include "FormRegistry.h"
 #include "FitEngine.h"
+#include "FormWidgets.h"
 #include "NumText.h"
 #include "HistUnt1.h"
 #include "MemoUnit.h"
@@ -353,7 +354,7 @@ TEST_F(StandFmD, CalculationOrder)
     EXPECT_TRUE(lines.contains("A = F(0,02; 5; 3; 7,5) = 0,35038."));
     EXPECT_TRUE(lines.contains("Kив = F(5; 1) = 0,742."));
     EXPECT_TRUE(lines.contains("B = F(20; 7,5; 3; 0,5) = 0,45011."));
-    EXPECT_EQ(lines.last(), "Rо = 3,78*57,52 / (3,78+57,52) = 3,54 Ом.");
+    EXPECT_EQ(lines.last(), "Rо = 3,778*57,52 / (3,778+57,52) = 3,54 Ом.");
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
               (QStringList{"Общее сопротивление сложного заземлителя", "Rо", "3,54"}));
 
@@ -530,10 +531,10 @@ TEST_F(StandFmD, ReportsWriteTheFieldsAsShown)
     EXPECT_TRUE(text.contains("в рядах размером 4x3 (количество электродов в ряду: b = 4 шт., количество рядов: a = 3 шт.)."));
     EXPECT_TRUE(text.contains(" = [(4-1)*3 + (3-1)*4] * 5 = 85 м."));
     EXPECT_TRUE(text.contains("F(12; 0,833) = ")) << text.toStdString();
-    EXPECT_TRUE(text.contains("rВ = " + form->EditA->text() + " * 40 = " + form->EditRV1->text() + " Ом."));
-    EXPECT_TRUE(text.contains("rГ = " + form->EditB->text() + " * 40 = " + form->EditRG1->text() + " Ом."));
+    EXPECT_TRUE(text.contains("rВ = " + form->EditA->text() + " * 40 = " + PartText(form->EditRV1) + " Ом."));
+    EXPECT_TRUE(text.contains("rГ = " + form->EditB->text() + " * 40 = " + PartText(form->EditRG1) + " Ом."));
     // One empty paragraph after the device's line in the linear report only.
-    const QString rLine = "R = " + form->EditRV->text() + "*" + form->EditRG->text();
+    const QString rLine = "R = " + PartText(form->EditRV) + "*" + PartText(form->EditRG);
     EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(rLine) + ".* Ом\\.\\n\\n")));
 
     ReportWindow::instance().document()->clear();

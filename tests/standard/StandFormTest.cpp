@@ -48,7 +48,7 @@ TEST_F(Stand, DefaultsGiveTheDeviceWithItsPartialResults)
     EXPECT_EQ(form->EditR->text(), "3,49");
     const QStringList order = form->Memo1->toPlainText().split('\n');
     EXPECT_EQ(order.first(), "Заземляющее устройство.");
-    EXPECT_TRUE(order.contains("Rо = 3,59*117,44 / (3,59+117,44) = 3,49 Ом."));
+    EXPECT_TRUE(order.contains("Rо = 3,593*117,44 / (3,593+117,44) = 3,49 Ом."));
     EXPECT_TRUE(order.contains("Длина горизонтального проводника: Lг = (Nв - 1) * S = (5 - 1) * 3 = 12 м."));
     EXPECT_TRUE(order.contains("Расчетный диаметр горизонтального проводника: Dг = 0,5*B = 0,02 м."));
     EXPECT_FALSE(order.join('\n').contains("Поправочный коэффициент"));  // K of exactly 1

@@ -6,6 +6,7 @@
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormWidgets.h"
 #include "StandNFixture.h"
 #include "FormRegistry.h"
 #include "HistGlubU.h"
@@ -235,7 +236,7 @@ TEST_F(StandN, CalculationShowsEveryResultAndRefusesByItsChecks)
     EXPECT_EQ(form->EditRV1->text(), "33,33");  // Dв 0,016 with its middle at T
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
-    EXPECT_TRUE(form->Memo1->toPlainText().contains("Rо = " + form->EditRV->text() + "*" + form->EditRG->text()));
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("Rо = " + PartText(form->EditRV) + "*" + PartText(form->EditRG)));
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/standn-form.png");
 
     struct Case {

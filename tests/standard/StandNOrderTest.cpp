@@ -3,6 +3,7 @@
 // reductions' step records, the resistances, the installation and the verdict.
 #include "Database.h"
 #include "EUFrame.h"
+#include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "SechFrame.h"
 #include "StandNFixture.h"
@@ -86,14 +87,14 @@ TEST_F(StandNOrder, OneDeepLayerGivesTheWholeTextWithoutTheInstallation)
                            "Эквивалентное удельное сопротивление грунта для горизонтального проводника:",
                            "pэ_г = p1_г = 100 Ом м.",
                            ""}));
-    const QString rv1 = form->EditRV1->text();
+    const QString rv1 = PartText(form->EditRV1);
     EXPECT_EQ(between("Сопротивление одного", "Коэффициент использования вертикальных"),
               (QStringList{"Сопротивление одного вертикального электрода:",
                            "rв = pэ_в/(2*П*Lв) * [Ln(2*Lв/Dв)+1/2*Ln((4*Tв+Lв)/(4*Tв-Lв))], Ом;",
                            "rв = 100/(2*3,14*3) * [Ln(2*3/0,016)+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + rv1 + " Ом.", ""}));
     EXPECT_TRUE(lines().contains("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*To)], Ом;"));
-    EXPECT_EQ(lines().last(), "Rо = " + form->EditRV->text() + "*" + form->EditRG->text() + " / (" + form->EditRV->text() + "+"
-                                  + form->EditRG->text() + ") = " + form->EditVS1->text() + " Ом.");
+    EXPECT_EQ(lines().last(), "Rо = " + PartText(form->EditRV) + "*" + PartText(form->EditRG) + " / (" + PartText(form->EditRV) + "+"
+                                  + PartText(form->EditRG) + ") = " + form->EditVS1->text() + " Ом.");
     // The triples: depth, Lв, Tв, Nв, s, Dв, Dг, Lг, the layer, the models, the resistances.
     EXPECT_EQ(MemoParamList.mid(0, 3), (QStringList{"Глубина заложения заземляющего устройства", "To", "0,7"}));
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
