@@ -1,5 +1,6 @@
 #include "DocxBody.h"
 
+#include "QuickPng.h"
 #include "ReportWriter.h"
 
 #include <QBuffer>
@@ -37,37 +38,17 @@ QImage imageOf(const QVariant& resource)
     return {};
 }
 
-// A picture of greys only (the formulas) goes in as an 8-bit grey image: the same pixels, a
-// third of the data to compress.
-QImage docxGreyOrAsIs(const QImage& image)
-{
-    if (image.format() != QImage::Format_RGB32) return image;
-    QImage grey(image.size(), QImage::Format_Grayscale8);
-    grey.setDevicePixelRatio(image.devicePixelRatio());
-    grey.setDotsPerMeterX(image.dotsPerMeterX());
-    grey.setDotsPerMeterY(image.dotsPerMeterY());
-    const int width = image.width(), height = image.height();
-    for (int y = 0; y < height; ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* to = grey.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = from[x];
-            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return image;
-            to[x] = uchar(qRed(p));
-        }
-    }
-    return grey;
-}
-
-// PNG at zlib's quick level: several times faster than the default, a little larger.
+// The opaque pictures (formulas, schemes) through the quick encoder, greys as 8-bit grey;
+// others as the toolkit writes them, at zlib's quick level.
 QByteArray docxPng(const QImage& image)
 {
-    QByteArray png;
+    QByteArray png = quickpng::encode(image);
+    if (!png.isEmpty()) return png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     writer.setQuality(80);
-    writer.write(docxGreyOrAsIs(image));
+    writer.write(image);
     return png;
 }
 
