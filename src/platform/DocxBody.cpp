@@ -8,13 +8,18 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace docx {
 namespace {
@@ -52,6 +57,40 @@ QByteArray docxPng(const QImage& image)
     return png;
 }
 
+// The PNGs of the document's distinct pictures, encoded side by side on a few threads: the
+// encoding is most of a save. Only the images go to the threads, never the document.
+QHash<QString, QByteArray> docxEncodePictures(const QTextDocument& doc)
+{
+    QStringList names;
+    QList<QImage> images;
+    QSet<QString> seen;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const QString name = f.toImageFormat().name();
+            if (seen.contains(name)) continue;
+            seen.insert(name);
+            const QImage image = imageOf(doc.resource(QTextDocument::ImageResource, QUrl(name)));
+            if (image.isNull()) continue;
+            names << name;
+            images << image;
+        }
+    QList<QByteArray> pngs(images.size());
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype i = next++; i < images.size(); i = next++) pngs[i] = docxPng(images[i]);
+    };
+    const int threads = int(std::min<qsizetype>(images.size(), std::clamp(int(std::thread::hardware_concurrency()), 1, 4)));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+    QHash<QString, QByteArray> out;
+    for (qsizetype i = 0; i < names.size(); ++i) out.insert(names[i], pngs[i]);
+    return out;
+}
+
 class BodyWriter {
 public:
     explicit BodyWriter(const QTextDocument& document) : doc_(document), x_(&xml_) {}
@@ -66,6 +105,7 @@ public:
         x_.writeAttribute(QStringLiteral("xmlns:a"), kA);
         x_.writeAttribute(QStringLiteral("xmlns:pic"), kPic);
         x_.writeStartElement(QStringLiteral("w:body"));
+        encoded_ = docxEncodePictures(doc_);
         items(doc_.rootFrame()->begin());
         sectionProperties();
         x_.writeEndElement();  // body
@@ -200,7 +240,7 @@ private:
         const int n = int(body_.media.size()) + 1;
         media.fileName = QStringLiteral("image%1.png").arg(n);
         media.relId = QStringLiteral("rIdImage%1").arg(n);
-        media.png = docxPng(image);
+        media.png = encoded_.contains(name) ? encoded_.value(name) : docxPng(image);
         mediaIndex_.insert(name, int(body_.media.size()));
         mediaSize_.insert(name, image.size());
         size = image.size();
@@ -354,6 +394,7 @@ private:
     Body body_;
     QHash<QString, int> mediaIndex_;
     QHash<QString, QSize> mediaSize_;
+    QHash<QString, QByteArray> encoded_;
     int drawingId_ = 0;
 };
 

@@ -107,10 +107,14 @@ TEST(ReportPictures, EveryKindOfPictureIsSavedWithItsPixels)
     QImage wide(5003, 3, QImage::Format_RGB32);  // odd width, past the widest formula canvas
     for (int x = 0; x < wide.width(); ++x)
         for (int y = 0; y < 3; ++y) wide.setPixel(x, y, qRgb(x % 256, (x * 7 + y) % 256, (x / 20) % 256));
+    QImage inCell = dot;  // a picture in a table cell is saved in its place too
+    inCell.fill(QColor(9, 9, 9));
     QTextDocument doc;
     ReportWriter word(&doc);
-    const QList<QImage> images{grey8, alpha, dot, wide};
-    for (const QImage& image : images) word.insertPicture(image);
+    const QList<QImage> images{grey8, alpha, dot, wide, inCell};
+    for (qsizetype i = 0; i + 1 < images.size(); ++i) word.insertPicture(images[i]);
+    word.insertTable({{QStringLiteral("ячейка")}});
+    word.insertPicture(inCell);
     const QList<QByteArray> media = reportPicturesMedia(doc);
     ASSERT_EQ(media.size(), images.size());
     for (qsizetype i = 0; i < images.size(); ++i) {
