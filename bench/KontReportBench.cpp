@@ -1,6 +1,7 @@
 // The largest report of the standard-device constructor and its save: a contour of 250
 // electrodes of ten lengths in ten soil layers, every section with its formula pictures, written
 // into a new document and saved as .docx. The first iteration is the first report of the run.
+// Counted: the pictures placed, the distinct ones stored and the size of the file.
 #include "DocxWriter.h"
 #include "Database.h"
 #include "Formula.h"
@@ -10,6 +11,7 @@
 #include "SeedStore.h"
 #include "NumText.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
@@ -70,7 +72,8 @@ void BM_KontLargestReportAndSave(benchmark::State& state)
     db::open(dir.filePath(QStringLiteral("bench.sqlite")));
     const kont::KontReportInput in = kontReportBenchInput();
     if (in.r.isEmpty()) state.SkipWithError("the device has no R");
-    int pictures = 0;
+    int pictures = 0, stored = 0;
+    qint64 size = 0;
     for (auto _ : state) {
         QTextDocument doc;
         {
@@ -85,8 +88,15 @@ void BM_KontLargestReportAndSave(benchmark::State& state)
         }
         if (!docx::write(doc, dir.filePath(QStringLiteral("report.docx")))) state.SkipWithError("not saved");
         pictures = int(doc.toPlainText().count(QChar::ObjectReplacementCharacter));
+        state.PauseTiming();
+        stored = 0;
+        for (const docx::PackagePart& part : docx::packageParts(doc)) stored += part.name.startsWith(QStringLiteral("word/media/"));
+        size = QFileInfo(dir.filePath(QStringLiteral("report.docx"))).size();
+        state.ResumeTiming();
     }
     state.counters["pictures"] = pictures;
+    state.counters["stored"] = stored;  // distinct pictures
+    state.counters["kB"] = double(size) / 1024;
     db::close();
 }
 BENCHMARK(BM_KontLargestReportAndSave)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(6);

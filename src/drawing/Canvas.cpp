@@ -113,7 +113,9 @@ void Bitmap::setSize(int width, int height)
     // A cut keeps the top left pixels as they are.
     if (!image.isNull() && image.format() == QImage::Format_RGB32 && width <= image.width() && height <= image.height()
         && width > 0 && height > 0) {
-        image = image.copy(0, 0, width, height);
+        QImage cut = image.copy(0, 0, width, height);
+        if (keepsCanvas) keptCanvas = std::move(image);
+        image = std::move(cut);
         return;
     }
     QImage next(width, height, QImage::Format_RGB32);
@@ -127,6 +129,21 @@ void Bitmap::setSize(int width, int height)
         p.drawImage(0, 0, image);
     }
     image = next;
+}
+
+void Bitmap::renew(int width, int height)
+{
+    image = QImage();
+    QImage kept = std::move(keptCanvas);
+    keptCanvas = QImage();
+    if (!kept.isNull() && kept.isDetached() && kept.width() == imageSide(width, scale)
+        && kept.height() == imageSide(height, scale)) {
+        kept.fill(canvas.brushColor.rgb());
+        image = std::move(kept);
+        return;
+    }
+    kept = QImage();
+    setSize(width, height);
 }
 
 QColor Bitmap::pixel(int x, int y) const

@@ -34,6 +34,10 @@ struct Bitmap {
     QImage image;
     Canvas canvas;
     int scale = 1;
+    // A bitmap drawn picture after picture (the formulas) keeps the image a cut leaves behind,
+    // to draw the next picture of that size on it instead of a new one.
+    bool keepsCanvas = false;
+    QImage keptCanvas;
 
     Bitmap() = default;
     Bitmap(int width, int height, int scale = 1);
@@ -41,6 +45,8 @@ struct Bitmap {
     int height() const { return image.height() / scale; }
     // Resizes keeping the old picture at the top left; new area takes the brush colour.
     void setSize(int width, int height);
+    // A new picture of this size all in the brush colour (on the kept image when it fits).
+    void renew(int width, int height);
     QColor pixel(int x, int y) const;
     // The image with its pixel ratio set, for a document to place at the layout size.
     QImage printImage() const;

@@ -135,6 +135,15 @@ struct KIRow {
     double ki = 0;
 };
 double interpolateKI(const std::vector<KIRow>& rows, int n, double otnosh);
+// The rows of one layout arranged for bracketing by search instead of a pass over them all.
+struct KIIndex {
+    std::vector<KIRow> rows;     // by N, then Otnosh; equal keys in the order given
+    std::vector<double> ratios;  // the distinct Otnosh, increasing
+    std::vector<int> counts;     // the distinct N, increasing
+};
+KIIndex indexKI(const std::vector<KIRow>& rows);
+// The same value as interpolateKI over the rows indexed.
+double lookupKI(const KIIndex& index, int n, double otnosh);
 // The same over the table; 0 for a table that is not one of the two.
 double InterpolateKI(const QString& table, const QString& razm, int n, double otnosh);
 

@@ -235,6 +235,7 @@ formula::PrintResolution::~PrintResolution() { --printDepth; }
 draw::Bitmap NewFormulaBitmap(int width, int height)
 {
     draw::Bitmap bm(width, height, printDepth > 0 ? formula::kPrintScale : 1);
+    bm.keepsCanvas = true;
     SetFormulaFont(bm);
     return bm;
 }
@@ -250,10 +251,9 @@ void DrawFormulaPicture(draw::Bitmap& bm, const QString& first, const std::funct
 
 void ResetFormulaBitmap(draw::Bitmap& bm, int width, int height)
 {
-    // All of it is filled anew: the old picture is not carried over first.
-    bm.image = QImage();
-    bm.setSize(width, height);
-    draw::fillRect(bm, 0, 0, width, height);
+    // All of it is filled anew (in the brush colour, as a new bitmap): the old picture is not
+    // carried over first.
+    bm.renew(width, height);
 }
 
 int BeginRFormula(draw::Bitmap& bm, const QString& ro, const FormulaMarks& roMarks, const QString& under,

@@ -13,28 +13,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace coef {
 
-double interpolateKI(const std::vector<KIRow>& all, int n, double otnosh)
-{
-    // The ratio as the query compares it: its general text read back.
-    const double x = std::isfinite(otnosh) ? num::shownGeneral(otnosh) : otnosh;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    double loX = -inf, hiX = inf;
-    int loN = std::numeric_limits<int>::min(), hiN = std::numeric_limits<int>::max();
-    for (const KIRow& r : all) {
-        if (r.otnosh <= x) loX = std::max(loX, r.otnosh);
-        if (r.otnosh >= x) hiX = std::min(hiX, r.otnosh);
-        if (r.n <= n) loN = std::max(loN, r.n);
-        if (r.n >= n) hiN = std::min(hiN, r.n);
-    }
-    std::vector<KIRow> rows;
-    for (const KIRow& r : all)
-        if ((r.otnosh == loX || r.otnosh == hiX) && (r.n == loN || r.n == hiN)) rows.push_back(r);
-    std::sort(rows.begin(), rows.end(),
-              [](const KIRow& a, const KIRow& b) { return a.n != b.n ? a.n < b.n : a.otnosh < b.otnosh; });
+namespace {
 
+// The value of the rows bracketing (n, x), sorted by N, then Otnosh.
+double kiOfCorners(std::span<const KIRow> rows, int n, double x)
+{
     switch (rows.size()) {
     case 1:
         return rows[0].ki;
@@ -59,12 +46,90 @@ double interpolateKI(const std::vector<KIRow>& all, int n, double otnosh)
     }
 }
 
+bool kiKeyLess(const KIRow& a, const KIRow& b) { return a.n != b.n ? a.n < b.n : a.otnosh < b.otnosh; }
+
+// The ratio as the query compares it: its general text read back.
+double kiRatio(double otnosh) { return std::isfinite(otnosh) ? num::shownGeneral(otnosh) : otnosh; }
+
+}  // namespace
+
+double interpolateKI(const std::vector<KIRow>& all, int n, double otnosh)
+{
+    const double x = kiRatio(otnosh);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double loX = -inf, hiX = inf;
+    int loN = std::numeric_limits<int>::min(), hiN = std::numeric_limits<int>::max();
+    for (const KIRow& r : all) {
+        if (r.otnosh <= x) loX = std::max(loX, r.otnosh);
+        if (r.otnosh >= x) hiX = std::min(hiX, r.otnosh);
+        if (r.n <= n) loN = std::max(loN, r.n);
+        if (r.n >= n) hiN = std::min(hiN, r.n);
+    }
+    std::vector<KIRow> rows;
+    for (const KIRow& r : all)
+        if ((r.otnosh == loX || r.otnosh == hiX) && (r.n == loN || r.n == hiN)) rows.push_back(r);
+    std::stable_sort(rows.begin(), rows.end(), kiKeyLess);
+    return kiOfCorners(rows, n, x);
+}
+
+KIIndex indexKI(const std::vector<KIRow>& rows)
+{
+    KIIndex index;
+    // A ratio that is not a number never brackets nor matches.
+    for (const KIRow& r : rows)
+        if (!std::isnan(r.otnosh)) index.rows.push_back(r);
+    std::stable_sort(index.rows.begin(), index.rows.end(), kiKeyLess);
+    for (const KIRow& r : index.rows) {
+        index.ratios.push_back(r.otnosh);
+        index.counts.push_back(r.n);
+    }
+    std::sort(index.ratios.begin(), index.ratios.end());
+    index.ratios.erase(std::unique(index.ratios.begin(), index.ratios.end()), index.ratios.end());
+    std::sort(index.counts.begin(), index.counts.end());
+    index.counts.erase(std::unique(index.counts.begin(), index.counts.end()), index.counts.end());
+    return index;
+}
+
+double lookupKI(const KIIndex& index, int n, double otnosh)
+{
+    const double x = kiRatio(otnosh);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double loX = -inf, hiX = inf;
+    if (!std::isnan(x)) {
+        const auto& xs = index.ratios;
+        if (auto above = std::upper_bound(xs.begin(), xs.end(), x); above != xs.begin()) loX = *(above - 1);
+        if (auto at = std::lower_bound(xs.begin(), xs.end(), x); at != xs.end()) hiX = *at;
+    }
+    int loN = std::numeric_limits<int>::min(), hiN = std::numeric_limits<int>::max();
+    const auto& ns = index.counts;
+    if (auto above = std::upper_bound(ns.begin(), ns.end(), n); above != ns.begin()) loN = *(above - 1);
+    if (auto at = std::lower_bound(ns.begin(), ns.end(), n); at != ns.end()) hiN = *at;
+
+    // The rows of the corners in key order, as the pass over all rows would sort them.
+    KIRow corners[4];
+    int count = 0;
+    for (int cn : {loN, hiN}) {
+        for (double cx : {loX, hiX}) {
+            const auto [from, to] = std::equal_range(index.rows.begin(), index.rows.end(), KIRow{cn, cx, 0}, kiKeyLess);
+            for (auto it = from; it != to; ++it) {
+                if (count < 4) corners[count] = *it;
+                ++count;
+            }
+            if (hiX == loX) break;
+        }
+        if (hiN == loN) break;
+    }
+    if (count > 4) return 0;
+    return kiOfCorners(std::span<const KIRow>(corners, size_t(count)), n, x);
+}
+
 namespace {
 
-// The rows of one layout as the query gives them, per table; dropped when the store changes.
-const std::vector<KIRow>& kiLayoutRows(int table, const QString& sqlTable, const QString& razm)
+// The rows of one layout as the query gives them, indexed, per table; dropped when the store
+// changes.
+const KIIndex& kiLayoutRows(int table, const QString& sqlTable, const QString& razm)
 {
-    static QHash<QString, std::vector<KIRow>> cache[2];
+    static QHash<QString, KIIndex> cache[2];
     static db::DataVersion version;
     static bool read = false;
     const db::DataVersion now = db::dataVersion();
@@ -80,7 +145,7 @@ const std::vector<KIRow>& kiLayoutRows(int table, const QString& sqlTable, const
             QSqlQuery q = db::query(QStringLiteral("select N,Otnosh,KI from %1 where Razm=?").arg(sqlTable), {razm});
             while (q.next()) rows.push_back({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble()});
         }
-        it = cache[table].insert(razm, std::move(rows));
+        it = cache[table].insert(razm, indexKI(rows));
     }
     return *it;
 }
@@ -91,9 +156,9 @@ double InterpolateKI(const QString& table, const QString& razm, int n, double ot
 {
     static const QString kivz = QStringLiteral("Kivz"), kigz = QStringLiteral("KIGZ");
     if (table.compare(QLatin1String("kivz"), Qt::CaseInsensitive) == 0)
-        return interpolateKI(kiLayoutRows(0, kivz, razm), n, otnosh);
+        return lookupKI(kiLayoutRows(0, kivz, razm), n, otnosh);
     if (table.compare(QLatin1String("kigz"), Qt::CaseInsensitive) == 0)
-        return interpolateKI(kiLayoutRows(1, kigz, razm), n, otnosh);
+        return lookupKI(kiLayoutRows(1, kigz, razm), n, otnosh);
     return 0;
 }
 

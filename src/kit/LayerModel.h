@@ -43,6 +43,7 @@ struct ModelSettings {
     // (HrasMaxVertSet with KHrasGor and HrasMaxGorSet), when that is deeper.
     bool gridCap = false;
     double kHrasGor = 0, hrasMaxGor = 0;
+    bool operator==(const ModelSettings&) const = default;
 };
 // KHrasVert, IncRoFormulaVert, DecRoFormulaVert of the settings record.
 ModelSettings vertSettings();

@@ -37,6 +37,27 @@ QString twoModelProblem(const Words& w, const layers::Model& m, bool elements)
     return {};
 }
 
+// The elements' model of a fitting step. The steps change the count and the spacing, not the
+// elements' layers and length: a step with the same ones takes the model of the step before.
+layers::Model twoModelElements(const Inputs& in, bool numbersOnly)
+{
+    if (!numbersOnly) return ReduceElements(in, true);
+    struct Last {
+        bool held = false;
+        layers::LayerRows rows;
+        double lv = 0;
+        layers::ModelSettings settings;
+        bool noCreateModel = false;
+        layers::Model model;
+    };
+    thread_local Last last;
+    if (last.held && last.lv == in.lv && last.noCreateModel == in.noCreateModel && last.settings == in.vert
+        && last.rows == in.rowsV)
+        return last.model;
+    last = {true, in.rowsV, in.lv, in.vert, in.noCreateModel, ReduceElements(in, true, true)};
+    return last.model;
+}
+
 }  // namespace
 
 double Ratio(const Inputs& in) { return in.ratio >= 0 ? in.ratio : in.s / in.lv; }
@@ -57,7 +78,7 @@ Result Compute(const Inputs& given, const Words& words, const ElementResistance&
 {
     Result r;
     Inputs in = given;
-    r.modelV = ReduceElements(in, true, numbersOnly);
+    r.modelV = twoModelElements(in, numbersOnly);
     // The thickening is one layer of both grids.
     if (r.modelV.thickenedTo && !in.rowsG.isEmpty()) in.rowsG.last().h = *r.modelV.thickenedTo;
     r.lg = ConductorLength(in);

@@ -23,6 +23,28 @@ void typeRun(ReportWriter& word, const QString& text, double size, bool sub, boo
     word.collapseToEnd();
 }
 
+// A picture of greys only (a formula) as 8-bit grey: the same pixels in a quarter of the
+// memory the document keeps and the save reads; any other picture as opaque RGB.
+QImage wordReportPicture(const QImage& image)
+{
+    if (image.format() != QImage::Format_RGB32) return image.convertToFormat(QImage::Format_RGB32);
+    QImage grey(image.size(), QImage::Format_Grayscale8);
+    if (grey.isNull()) return image;
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* to = grey.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = from[x];
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return image;
+            to[x] = uchar(qRed(p));
+        }
+    }
+    grey.setDotsPerMeterX(image.dotsPerMeterX());
+    grey.setDotsPerMeterY(image.dotsPerMeterY());
+    return grey;
+}
+
 bool endsWithBreak(const QString& text)
 {
     return text.endsWith(u'\r') || text.endsWith(u'\n');
@@ -83,9 +105,9 @@ void WordMoveDown(ReportWriter& word, int count) { word.moveDown(count); }
 void WordInsertFormulaBitmap(draw::Bitmap& bm, ReportWriter& word, int& pictureCounter)
 {
     ++pictureCounter;
-    // Straight from memory, as the picture would come back from a 24-bit file: opaque, at
-    // its print scale.
-    QImage picture = bm.image.convertToFormat(QImage::Format_RGB32);
+    // Straight from memory, as the picture would come back from a file: opaque, at its print
+    // scale.
+    QImage picture = wordReportPicture(bm.image);
     picture.setDevicePixelRatio(std::max(1, bm.scale));
     word.insertPicture(picture);
     WordTypeText(QStringLiteral("\r"), word);

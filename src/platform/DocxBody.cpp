@@ -1,5 +1,6 @@
 #include "DocxBody.h"
 
+#include "QuickPng.h"
 #include "ReportWriter.h"
 
 #include <QBuffer>
@@ -7,13 +8,18 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace docx {
 namespace {
@@ -37,38 +43,52 @@ QImage imageOf(const QVariant& resource)
     return {};
 }
 
-// A picture of greys only (the formulas) goes in as an 8-bit grey image: the same pixels, a
-// third of the data to compress.
-QImage docxGreyOrAsIs(const QImage& image)
-{
-    if (image.format() != QImage::Format_RGB32) return image;
-    QImage grey(image.size(), QImage::Format_Grayscale8);
-    grey.setDevicePixelRatio(image.devicePixelRatio());
-    grey.setDotsPerMeterX(image.dotsPerMeterX());
-    grey.setDotsPerMeterY(image.dotsPerMeterY());
-    const int width = image.width(), height = image.height();
-    for (int y = 0; y < height; ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* to = grey.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = from[x];
-            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return image;
-            to[x] = uchar(qRed(p));
-        }
-    }
-    return grey;
-}
-
-// PNG at zlib's quick level: several times faster than the default, a little larger.
+// The opaque pictures (formulas, schemes) through the quick encoder, greys as 8-bit grey;
+// others as the toolkit writes them, at zlib's quick level.
 QByteArray docxPng(const QImage& image)
 {
-    QByteArray png;
+    QByteArray png = quickpng::encode(image);
+    if (!png.isEmpty()) return png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     writer.setQuality(80);
-    writer.write(docxGreyOrAsIs(image));
+    writer.write(image);
     return png;
+}
+
+// The PNGs of the document's distinct pictures, encoded side by side on a few threads: the
+// encoding is most of a save. Only the images go to the threads, never the document.
+QHash<QString, QByteArray> docxEncodePictures(const QTextDocument& doc)
+{
+    QStringList names;
+    QList<QImage> images;
+    QSet<QString> seen;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const QString name = f.toImageFormat().name();
+            if (seen.contains(name)) continue;
+            seen.insert(name);
+            const QImage image = imageOf(doc.resource(QTextDocument::ImageResource, QUrl(name)));
+            if (image.isNull()) continue;
+            names << name;
+            images << image;
+        }
+    QList<QByteArray> pngs(images.size());
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype i = next++; i < images.size(); i = next++) pngs[i] = docxPng(images[i]);
+    };
+    const int threads = int(std::min<qsizetype>(images.size(), std::clamp(int(std::thread::hardware_concurrency()), 1, 4)));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+    QHash<QString, QByteArray> out;
+    for (qsizetype i = 0; i < names.size(); ++i) out.insert(names[i], pngs[i]);
+    return out;
 }
 
 class BodyWriter {
@@ -85,6 +105,7 @@ public:
         x_.writeAttribute(QStringLiteral("xmlns:a"), kA);
         x_.writeAttribute(QStringLiteral("xmlns:pic"), kPic);
         x_.writeStartElement(QStringLiteral("w:body"));
+        encoded_ = docxEncodePictures(doc_);
         items(doc_.rootFrame()->begin());
         sectionProperties();
         x_.writeEndElement();  // body
@@ -219,7 +240,7 @@ private:
         const int n = int(body_.media.size()) + 1;
         media.fileName = QStringLiteral("image%1.png").arg(n);
         media.relId = QStringLiteral("rIdImage%1").arg(n);
-        media.png = docxPng(image);
+        media.png = encoded_.contains(name) ? encoded_.value(name) : docxPng(image);
         mediaIndex_.insert(name, int(body_.media.size()));
         mediaSize_.insert(name, image.size());
         size = image.size();
@@ -373,6 +394,7 @@ private:
     Body body_;
     QHash<QString, int> mediaIndex_;
     QHash<QString, QSize> mediaSize_;
+    QHash<QString, QByteArray> encoded_;
     int drawingId_ = 0;
 };
 

@@ -165,8 +165,16 @@ bool write(const QTextDocument& document, const QString& path, QString* error)
             zip_discard(archive);
             return fail(text);
         }
-        if (zip_file_add(archive, part.name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index =
+            zip_file_add(archive, part.name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
+            const QString text = zipError(archive);
+            zip_discard(archive);
+            return fail(text);
+        }
+        // A PNG is compressed already: stored as it is.
+        if (part.name.endsWith(QLatin1String(".png")) && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0) {
             const QString text = zipError(archive);
             zip_discard(archive);
             return fail(text);

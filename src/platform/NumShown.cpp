@@ -37,9 +37,14 @@ double shownGeneral(double value)
     // as itself: so do the reductions' depths and thicknesses.
     const double micro = std::nearbyint(std::fabs(value) * 1e6);
     if (micro < 1e15 && micro / 1e6 == std::fabs(value)) return value;
+    // A fitting step asks again for the value of the step before (one ratio for many counts).
+    thread_local double lastValue = 0, lastShown = 0;
+    if (value == lastValue) return lastShown;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", value);
-    return std::strtod(buf, nullptr);
+    lastValue = value;
+    lastShown = std::strtod(buf, nullptr);
+    return lastShown;
 }
 
 }  // namespace num

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +37,7 @@ struct KIMemoryLookup : ::testing::Test {
 TEST_F(KIMemoryLookup, SameValuesAsTheQueryOverTheGridAndBeyond)
 {
     const double ratios[] = {-1, 0, 1e-5, 0.3, 0.5, 0.61, 0.75, 1, 1.37, 1.5, 2, 2.25, 2.999999, 3, 4.5, 6, 7.2, 1e6,
-                             std::nan("")};
+                             std::nan(""), 2.15 / 3, 6.65 / 3, 0.1 + 0.2};
     int found = 0, missing = 0;
     for (const char* table : {"Kivz", "KIGZ"})
         for (const char* razm : {"ряд", "контур", "Ряд", "нет"})
@@ -74,4 +75,33 @@ TEST_F(KIMemoryLookup, NoCellMessagesAndEditsOfTheTableAreSeen)
     EXPECT_FALSE(gone.value);
     EXPECT_EQ(gone.problem, "Ошибка. В таблице коэффициентов \"KIGZ.DB\" нет ячейки для Razm = ряд, N = 4, "
                             "Otnosh = 1,5: значение вне диапазона таблицы.");
+}
+
+TEST(KIIndexLookup, TheSearchGivesWhatThePassOverAllRowsGives)
+{
+    // Whole cells, missing corners, a row twice with another value, rows whose keys are out of
+    // order, a ratio that is not a number, and no rows at all.
+    const double nan = std::nan("");
+    const std::vector<std::vector<coef::KIRow>> tables{
+        {{2, 1, 0.837}, {2, 2, 0.901}, {4, 1, 0.6}, {4, 2, 0.7}},
+        {{4, 2, 0.7}, {2, 1, 0.837}, {4, 1, 0.6}, {2, 2, 0.901}, {6, 0.5, 0.4}},
+        {{2, 1, 0.837}, {2, 2, 0.901}, {4, 1, 0.6}},
+        {{2, 1, 0.837}, {2, 1, 0.5}, {2, 2, 0.901}, {4, 1, 0.6}},
+        {{2, 1, 0.837}, {2, 1, 0.5}, {4, 1, 0.6}, {4, 2, 0.7}},
+        {{3, 1.5, 0.9}, {3, nan, 0.2}, {5, 1.5, 0.8}},
+        {{3, 2.15 / 3, 0.66}, {3, 1, 0.7}, {7, 2.15 / 3, 0.5}, {7, 1, 0.55}},
+        {},
+    };
+    const double ratios[] = {-1, 0, 0.5, 2.15 / 3, 0.75, 1, 1.25, 1.5, 2, 3, 1e9, nan,
+                             std::numeric_limits<double>::infinity()};
+    for (size_t t = 0; t < tables.size(); ++t) {
+        const coef::KIIndex index = coef::indexKI(tables[t]);
+        for (int n = -1; n <= 9; ++n)
+            for (double ratio : ratios) {
+                const double want = coef::interpolateKI(tables[t], n, ratio);
+                const double got = coef::lookupKI(index, n, ratio);
+                if (std::isnan(want)) EXPECT_TRUE(std::isnan(got));
+                else EXPECT_EQ(got, want) << "table " << t << ", n " << n << ", ratio " << ratio;
+            }
+    }
 }

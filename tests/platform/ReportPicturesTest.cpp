@@ -96,3 +96,32 @@ TEST(ReportPictures, SavedPngsKeepEveryPixel)
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), original.convertToFormat(QImage::Format_RGB32));
     }
 }
+
+TEST(ReportPictures, EveryKindOfPictureIsSavedWithItsPixels)
+{
+    QImage grey8 = reportPicturesFormula(QStringLiteral("H = 3,5 м")).convertToFormat(QImage::Format_Grayscale8);
+    QImage alpha(7, 5, QImage::Format_ARGB32);  // a picture file with transparency
+    alpha.fill(QColor(10, 200, 30, 120));
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(QColor(1, 2, 3));
+    QImage wide(5003, 3, QImage::Format_RGB32);  // odd width, past the widest formula canvas
+    for (int x = 0; x < wide.width(); ++x)
+        for (int y = 0; y < 3; ++y) wide.setPixel(x, y, qRgb(x % 256, (x * 7 + y) % 256, (x / 20) % 256));
+    QImage inCell = dot;  // a picture in a table cell is saved in its place too
+    inCell.fill(QColor(9, 9, 9));
+    QTextDocument doc;
+    ReportWriter word(&doc);
+    const QList<QImage> images{grey8, alpha, dot, wide, inCell};
+    for (qsizetype i = 0; i + 1 < images.size(); ++i) word.insertPicture(images[i]);
+    word.insertTable({{QStringLiteral("ячейка")}});
+    word.insertPicture(inCell);
+    const QList<QByteArray> media = reportPicturesMedia(doc);
+    ASSERT_EQ(media.size(), images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QImage back = QImage::fromData(media[i], "PNG");
+        ASSERT_EQ(back.size(), images[i].size());
+        EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), images[i].convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_TRUE(QImage::fromData(media[0], "PNG").isGrayscale());
+}

@@ -198,3 +198,34 @@ TEST_F(FundSvNCalcTest, AFittingStepWithoutACoefficientIsViolated)
     EXPECT_TRUE(e.violated);
     EXPECT_FALSE(e.success);
 }
+
+TEST_F(FundSvNCalcTest, FittingStepsFollowEveryChangeOfTheStandsLayersLengthAndSettings)
+{
+    // Steps one after another, as the fitting and then a second fitting with other inputs run
+    // them: each gives what the whole calculation gives for its inputs.
+    const stand::Settings settings;
+    fundsvn::Inputs base = inputs();
+    std::vector<fundsvn::Inputs> steps{base};
+    steps.push_back(base);
+    steps.back().rowsV = fundSvnGrid({{100, 2}, {50, 20}});
+    steps.push_back(base);
+    steps.back().lv = 2.5;
+    steps.push_back(base);
+    steps.back().vert.kHras = 1.5;
+    steps.push_back(base);
+    steps.back().noCreateModel = true;
+    steps.push_back(base);
+    steps.back().rowsV = fundSvnGrid({{80, 3}, {50, 20}});
+    steps.push_back(base);
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const fundsvn::Result whole = fundsvn::Compute(steps[i]);
+            const fundsvn::FitEval step = fundsvn::Evaluate(steps[i], 5, settings);
+            EXPECT_EQ(step.result.problem, whole.problem) << i;
+            EXPECT_EQ(step.result.eqV.pe, whole.eqV.pe) << i;
+            EXPECT_EQ(step.result.r, whole.r) << i;
+        }
+    // The steps differ: the case would not see a model kept from the step before.
+    EXPECT_NE(fundsvn::Compute(steps[1]).eqV.pe, fundsvn::Compute(steps[0]).eqV.pe);
+    EXPECT_NE(fundsvn::Compute(steps[5]).eqV.pe, fundsvn::Compute(steps[0]).eqV.pe);
+}
