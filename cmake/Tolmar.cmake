@@ -3,7 +3,7 @@
 # (static functions, anonymous namespaces, file-level using-declarations) must therefore not
 # clash between the files of one folder; see the README.
 option(TOLMAR_UNITY "Compile the sources of each folder in batches" ON)
-set(TOLMAR_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+set(TOLMAR_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
 
 # Files of `folder` whose file-scope names clash with another file of it: compiled on their own.
 function(tolmar_unity_skip folder)
