@@ -58,9 +58,6 @@ function(tolmar_library name folder)
   tolmar_pch(${name} libraries)
 endfunction()
 
-# One test executable per tests/ subfolder; each gtest suite is a CTest test (cut into parts of
-# at most TOLMAR_TEST_GROUP_SIZE cases; 0: one CTest test per case). Run one case with
-# `build/test/bin/test_<folder> --gtest_filter=Suite.Case`.
 # The test code itself is not what is tested: unoptimised it compiles in two thirds of the time,
 # while the libraries under test keep the build's optimisation. It declares no QObject classes.
 function(tolmar_test_code target)
@@ -68,7 +65,10 @@ function(tolmar_test_code target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
-set(TOLMAR_TEST_GROUP_SIZE 20 CACHE STRING "Cases of a gtest suite run in one CTest test (0: one test per case)")
+# One test executable per tests/ subfolder; its gtest suites are CTest tests, small neighbours
+# together (up to TOLMAR_TEST_GROUP_SIZE cases; a larger suite cut into parts; 0: one CTest test
+# per case). Run one case with `build/test/bin/test_<folder> --gtest_filter=Suite.Case`.
+set(TOLMAR_TEST_GROUP_SIZE 20 CACHE STRING "Cases of gtest suites run in one CTest test (0: one test per case)")
 function(tolmar_tests folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
