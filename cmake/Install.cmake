@@ -7,7 +7,9 @@ include(GNUInstallDirs)
 set(TOLMAR_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/tolmarzu32)
 # The program finds its shipped files relative to itself, so any prefix works.
 file(RELATIVE_PATH _share_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tolmarzu32)
-target_compile_definitions(platform PRIVATE TOLMAR_SHARE_FROM_BIN="${_share_from_bin}")
+# On the one file that reads it: the libraries share their precompiled headers, hence their definitions.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/ProgramFolders.cpp TARGET_DIRECTORY platform
+                            PROPERTIES COMPILE_DEFINITIONS TOLMAR_SHARE_FROM_BIN="${_share_from_bin}")
 
 install(TARGETS TolmarZU32 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY pictures/ DESTINATION ${TOLMAR_SHARE_DIR}/Picture)

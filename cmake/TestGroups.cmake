@@ -1,9 +1,9 @@
 # Run by CTest before the tests (TEST_INCLUDE_FILES): lists the gtest cases of one test
-# executable and adds a CTest test per test suite, `Suite` running `--gtest_filter=Suite.*`.
-# A suite of more than TOLMAR_GROUP_SIZE cases is cut into parts `Suite#1`, `Suite#2`, ...;
-# a size of 0 gives one test per case, `Suite.Case`.
-# One process then runs a suite's cases in turn instead of one process per case: the start of
-# Qt and of the executable is paid per suite. The list is made again when the executable is
+# executable and adds CTest tests of whole test suites: neighbouring suites of at most
+# TOLMAR_GROUP_SIZE cases together, `A+B+C` running `--gtest_filter=A.*:B.*:C.*`; a larger
+# suite is cut into parts `Suite#1`, `Suite#2`, ...; a size of 0 gives one test per case, `Suite.Case`.
+# One process then runs many cases in turn instead of one process per case: the start of
+# Qt and of the executable is paid per group. The list is made again when the executable is
 # newer than it or than this script.
 #   In: TOLMAR_GROUP_EXE, TOLMAR_GROUP_FILE (the generated list), TOLMAR_GROUP_DIR (working
 #   folder), TOLMAR_GROUP_SIZE.
@@ -32,6 +32,21 @@ if(NOT EXISTS "${TOLMAR_GROUP_FILE}" OR "${TOLMAR_GROUP_EXE}" IS_NEWER_THAN "${T
            "set_tests_properties([==[${_name}]==] PROPERTIES WORKING_DIRECTORY [==[${TOLMAR_GROUP_DIR}]==]"
            " ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
   endmacro()
+  # Small suites of the executable run together, up to TOLMAR_GROUP_SIZE cases in one process:
+  # the test `A+B+C` runs the suites A, B and C (so `ctest -R B` still finds B).
+  set(_pack_names "")
+  set(_pack_filters "")
+  set(_pack_n 0)
+  macro(_tolmar_flush_pack)
+    if(NOT _pack_names STREQUAL "")
+      list(JOIN _pack_names "+" _pack_name)
+      list(JOIN _pack_filters ":" _pack_filter)
+      _tolmar_add_group("${_pack_name}" "${_pack_filter}")
+    endif()
+    set(_pack_names "")
+    set(_pack_filters "")
+    set(_pack_n 0)
+  endmacro()
   set(_suite "")
   set(_cases "")
   macro(_tolmar_flush_suite)
@@ -42,7 +57,13 @@ if(NOT EXISTS "${TOLMAR_GROUP_FILE}" OR "${TOLMAR_GROUP_EXE}" IS_NEWER_THAN "${T
       endforeach()
     elseif(_n GREATER 0)
       if(_n LESS_EQUAL TOLMAR_GROUP_SIZE)
-        _tolmar_add_group("${_suite}" "${_suite}.*")
+        math(EXPR _pack_n "${_pack_n} + ${_n}")
+        if(_pack_n GREATER TOLMAR_GROUP_SIZE)
+          _tolmar_flush_pack()
+          set(_pack_n ${_n})
+        endif()
+        list(APPEND _pack_names "${_suite}")
+        list(APPEND _pack_filters "${_suite}.*")
       else()
         math(EXPR _parts "(${_n} + ${TOLMAR_GROUP_SIZE} - 1) / ${TOLMAR_GROUP_SIZE}")
         math(EXPR _per "(${_n} + ${_parts} - 1) / ${_parts}")
@@ -83,6 +104,7 @@ if(NOT EXISTS "${TOLMAR_GROUP_FILE}" OR "${TOLMAR_GROUP_EXE}" IS_NEWER_THAN "${T
     endif()
   endforeach()
   _tolmar_flush_suite()
+  _tolmar_flush_pack()
   file(WRITE "${TOLMAR_GROUP_FILE}" "${_script}")
 endif()
 include("${TOLMAR_GROUP_FILE}")

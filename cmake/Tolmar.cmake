@@ -3,7 +3,7 @@
 # (static functions, anonymous namespaces, file-level using-declarations) must therefore not
 # clash between the files of one folder; see the README.
 option(TOLMAR_UNITY "Compile the sources of each folder in batches" ON)
-set(TOLMAR_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+set(TOLMAR_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
 
 # Files of `folder` whose file-scope names clash with another file of it: compiled on their own.
 function(tolmar_unity_skip folder)
@@ -13,6 +13,31 @@ endfunction()
 
 function(tolmar_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${TOLMAR_UNITY} UNITY_BUILD_BATCH_SIZE ${TOLMAR_UNITY_BATCH})
+endfunction()
+
+# Precompiled headers: parsing the Qt Widgets headers is about half of compiling a batch. The
+# first target of a kind (`libraries`, `tests`) compiles the headers its kind uses most; the other
+# targets of the kind reuse that one file, which they can since they share flags and definitions.
+# Only <...> headers: the generated header then reads the same in every clone and ccache hits.
+option(TOLMAR_PCH "Precompile the most used Qt and standard headers" ON)
+set(TOLMAR_PCH_libraries
+  <algorithm> <cmath> <functional> <numbers> <optional> <vector>
+  <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QGroupBox>
+  <QHeaderView> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QPainter> <QPlainTextEdit> <QPushButton>
+  <QSpinBox> <QSqlQuery> <QString> <QStringList> <QTabWidget> <QTableWidget> <QTextDocument>
+  <QToolButton>)
+set(TOLMAR_PCH_tests ${TOLMAR_PCH_libraries} <QDir> <QTemporaryDir> <QTest> <gtest/gtest.h>)
+function(tolmar_pch target kind)
+  if(NOT TOLMAR_PCH)
+    return()
+  endif()
+  get_property(_owner GLOBAL PROPERTY tolmar_pch_${kind})
+  if(_owner)
+    target_precompile_headers(${target} REUSE_FROM ${_owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${TOLMAR_PCH_${kind}})
+    set_property(GLOBAL PROPERTY tolmar_pch_${kind} ${target})
+  endif()
 endfunction()
 
 # One static library per source folder: every .cpp/.h of the folder (and its subfolders).
@@ -30,12 +55,20 @@ function(tolmar_library name folder)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PUBLIC ${ARGN})
   tolmar_unity(${name})
+  tolmar_pch(${name} libraries)
 endfunction()
 
-# One test executable per tests/ subfolder; each gtest suite is a CTest test (cut into parts of
-# at most TOLMAR_TEST_GROUP_SIZE cases; 0: one CTest test per case). Run one case with
-# `build/test/bin/test_<folder> --gtest_filter=Suite.Case`.
-set(TOLMAR_TEST_GROUP_SIZE 20 CACHE STRING "Cases of a gtest suite run in one CTest test (0: one test per case)")
+# The test code itself is not what is tested: unoptimised it compiles in two thirds of the time,
+# while the libraries under test keep the build's optimisation. It declares no QObject classes.
+function(tolmar_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# One test executable per tests/ subfolder; its gtest suites are CTest tests, small neighbours
+# together (up to TOLMAR_TEST_GROUP_SIZE cases; a larger suite cut into parts; 0: one CTest test
+# per case). Run one case with `build/test/bin/test_<folder> --gtest_filter=Suite.Case`.
+set(TOLMAR_TEST_GROUP_SIZE 20 CACHE STRING "Cases of gtest suites run in one CTest test (0: one test per case)")
 function(tolmar_tests folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
@@ -47,7 +80,9 @@ function(tolmar_tests folder)
   set_target_properties(${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLMAR_BIN_DIR})
   target_compile_options(${_name} PRIVATE -Wall -Wextra)
   target_link_libraries(${_name} PRIVATE testsupport ${ARGN})
+  tolmar_test_code(${_name})
   tolmar_unity(${_name})
+  tolmar_pch(${_name} tests)
   if(TOLMAR_UNITY)
     # A fixture in an anonymous namespace is fine in a test file; seen through a batch, gcc
     # takes the file for a header and warns.

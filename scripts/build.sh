@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build/app}
-# ccache hits across clones of the repository (CI builds in a fresh clone).
+# ccache hits across clones of the repository (CI builds in a fresh clone), also with the
+# precompiled headers (the header is compiled afresh and its file is newer than the build's start).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake -S . -B "$BUILD_DIR" -G Ninja "$@"
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
