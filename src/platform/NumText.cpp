@@ -111,8 +111,9 @@ QString general(double value)
     std::string out = d.negative ? "-" : "";
     if (d.exp < -4 || d.exp >= 15) {
         out += d.digits[0];
-        if (d.digits.size() > 1) out += "," + d.digits.substr(1);
-        out += "E" + std::to_string(d.exp);
+        // Appended piece by piece: GCC 12 warns a false -Wrestrict on "," + std::string at -O2.
+        if (d.digits.size() > 1) out.append(",").append(d.digits, 1);
+        out.append("E").append(std::to_string(d.exp));
         return QString::fromStdString(out);
     }
     if (d.exp < 0) {
@@ -121,7 +122,7 @@ QString general(double value)
         std::string digits = d.digits;
         if (static_cast<int>(digits.size()) <= d.exp) digits.append(d.exp + 1 - digits.size(), '0');
         out += digits.substr(0, d.exp + 1);
-        if (static_cast<int>(digits.size()) > d.exp + 1) out += "," + digits.substr(d.exp + 1);
+        if (static_cast<int>(digits.size()) > d.exp + 1) out.append(",").append(digits, size_t(d.exp) + 1);
     }
     return QString::fromStdString(out);
 }
