@@ -6,8 +6,6 @@
 #include "NumText.h"
 #include "RegisteredFormWalk.h"
 #include "ResistivityLayers.h"
-#include "pFrame.h"
-#include "pFrameGV.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -91,11 +89,7 @@ TEST_P(OrderSumsWalk, TheOrderAddsUpFromItsOwnNumbers)
     layers.keep();
     if (checkOrderSums(form) == 0) GTEST_SKIP() << "no line combines parts";
 
-    QList<QPair<QLineEdit*, QString>> inputs;
-    for (TSoilFrame* soil : form->findChildren<TSoilFrame*>()) {
-        if (soil->EditPKV) inputs.append({soil->EditPKV, soil->EditPKV->text()});
-        if (auto* gv = qobject_cast<TFrameP_GV*>(soil)) inputs.append({gv->EditPKG, gv->EditPKG->text()});
-    }
+    const QList<QPair<QLineEdit*, QString>> inputs = soilResistivityInputs(form);
     for (const double factor : {0.01, 50.0}) {
         SCOPED_TRACE(text.toStdString() + " ×" + std::to_string(factor));
         for (const auto& [edit, base] : inputs) edit->setText(resistivityScaled(base, factor));

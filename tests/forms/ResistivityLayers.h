@@ -6,6 +6,8 @@
 #include "LayerGrid.h"
 #include "LayerGridPair.h"
 #include "NumText.h"
+#include "pFrame.h"
+#include "pFrameGV.h"
 
 #include <QLabel>
 #include <QList>
@@ -14,6 +16,17 @@
 inline QString resistivityScaled(const QString& text, double factor)
 {
     return num::general(num::round(num::parseOr(text, 0) * factor, 10));
+}
+
+// The Кп fields of every soil frame with their texts now: multiplying Кп scales the soil's ρ.
+inline QList<QPair<QLineEdit*, QString>> soilResistivityInputs(TCalcForm* form)
+{
+    QList<QPair<QLineEdit*, QString>> inputs;
+    for (TSoilFrame* soil : form->findChildren<TSoilFrame*>()) {
+        if (soil->EditPKV) inputs.append({soil->EditPKV, soil->EditPKV->text()});
+        if (auto* gv = qobject_cast<TFrameP_GV*>(soil)) inputs.append({gv->EditPKG, gv->EditPKG->text()});
+    }
+    return inputs;
 }
 
 // The soil layers of a form, scaled by one factor through its own toolbar and dialog.

@@ -20,8 +20,6 @@
 #include "StructureForms.h"
 #include "TestEntry.h"
 #include "TestSupport.h"
-#include "pFrame.h"
-#include "pFrameGV.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -111,11 +109,7 @@ TEST_P(ResistivityWalk, ResistanceFollowsEveryResistivity)
     ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     layers.keep();
 
-    QList<QPair<QLineEdit*, QString>> inputs;
-    for (TSoilFrame* soil : form->findChildren<TSoilFrame*>()) {
-        if (soil->EditPKV) inputs.append({soil->EditPKV, soil->EditPKV->text()});
-        if (auto* gv = qobject_cast<TFrameP_GV*>(soil)) inputs.append({gv->EditPKG, gv->EditPKG->text()});
-    }
+    QList<QPair<QLineEdit*, QString>> inputs = soilResistivityInputs(form);
     if (auto* pekv = form->findChild<QLineEdit*>(QStringLiteral("EditPekv")); pekv && !pekv->isReadOnly())
         inputs.append({pekv, pekv->text()});
     for (const QString& name : otherResistivities().value(className)) {
