@@ -45,6 +45,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     MainForm = new TMainForm;
     KeepWindowsOnScreen();  // installed first, it runs after the memory has restored a window
     windowmemory::install(MainForm);  // the main window always opens maximised
+    noteDataFolder(QCoreApplication::applicationDirPath());
     if (!openStore(folders::dataDir() + QStringLiteral("/TolmarZU32.sqlite"))) {
         delete splash;
         delete MainForm;

@@ -2,7 +2,9 @@
 
 #include "DbFile.h"
 #include "Messages.h"
+#include "ProgramFolders.h"
 #include "SeedStore.h"
+#include "UserSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,31 +16,61 @@ QString native(const QString& path) { return QDir::toNativeSeparators(QFileInfo(
 
 enum class Choice { Backup, New, Leave };
 
-Choice ask(const store::Result& r, const QString& dbPath, const QString& keptAs, bool backupUsable)
+// Where the user's files go when the place is given to another database.
+struct Kept {
+    QString file;    // the unusable file, when there is one
+    QString backup;  // the copy, when a new database takes the place and there is one
+};
+
+Choice ask(const store::Result& r, const QString& dbPath, const Kept& kept, const dbfile::Check& copyCheck)
 {
-    const QString head = r.error + QStringLiteral("\nФайл не будет изменен или удален; если работа продолжится, "
-                                                  "он будет переименован в ")
-                         + native(keptAs) + QStringLiteral(".\n\n");
+    const bool backupUsable = copyCheck.state == dbfile::State::Sound;
+    const QString copy = store::backupPath(dbPath);
+    QString head = r.error;
+    if (!kept.file.isEmpty())
+        head += QStringLiteral("\nФайл не будет изменен или удален; если работа продолжится, он будет переименован в ")
+                + native(kept.file) + u'.';
+    head += QStringLiteral("\n\n");
+    const QString copyKept = kept.backup.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" Резервная копия ") + native(copy)
+                                       + QStringLiteral(" будет сохранена под именем ") + native(kept.backup) + u'.';
     if (backupUsable) {
-        const QString copy = store::backupPath(dbPath);
         const QString when = QFileInfo(copy).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        const QString later = kept.file.isEmpty() ? QString()
+                                                  : QStringLiteral(" Расчеты, сохраненные позже, останутся только в файле ")
+                                                        + native(kept.file) + u'.';
         const msg::Answer a = msg::question(
             head + QStringLiteral("Начать работу с последней исправной копии базы данных ") + native(copy)
-                + QStringLiteral(" от ") + when
-                + QStringLiteral("? Расчеты, сохраненные позже, останутся только в поврежденном файле.\n")
+                + QStringLiteral(" от ") + when + u'?' + later + u'\n'
                 + QStringLiteral("Да - восстановить базу данных из этой копии.\n")
-                + QStringLiteral("Нет - начать с новой базы данных из поставляемых данных.\n")
+                + QStringLiteral("Нет - начать с новой базы данных из поставляемых данных.") + copyKept + u'\n'
                 + QStringLiteral("Отмена - выйти из программы, ничего не меняя."),
             msg::Buttons::YesNoCancel);
         return a == msg::Answer::Yes ? Choice::Backup : a == msg::Answer::No ? Choice::New : Choice::Leave;
     }
+    QString none = QStringLiteral("Исправной резервной копии базы данных нет.");
+    if (!kept.backup.isEmpty())
+        none += QStringLiteral(" Копия ") + native(copy) + QStringLiteral(" непригодна (") + copyCheck.text + u')' + u'.';
+    const QString stays = kept.file.isEmpty() ? QStringLiteral("Сохраненные расчеты останутся только в резервной копии.")
+                                              : QStringLiteral("Сохраненные расчеты останутся только в поврежденном файле.");
     const msg::Answer a = msg::question(
-        head + QStringLiteral("Исправной резервной копии базы данных нет. Начать работу с новой базой данных "
-                              "из поставляемых данных? Сохраненные расчеты останутся только в поврежденном файле.\n")
-            + QStringLiteral("Да - создать новую базу данных.\n")
+        head + none + QStringLiteral(" Начать работу с новой базой данных из поставляемых данных? ") + stays + u'\n'
+            + QStringLiteral("Да - создать новую базу данных.") + copyKept + u'\n'
             + QStringLiteral("Нет - выйти из программы, ничего не меняя."),
         msg::Buttons::YesNo);
     return a == msg::Answer::Yes ? Choice::New : Choice::Leave;
+}
+
+// Where the user's files are now, for every message after a replacement.
+QString keptText(const Kept& kept)
+{
+    QString out;
+    if (!kept.file.isEmpty() && QFileInfo::exists(kept.file))
+        out += QStringLiteral(" Прежний файл базы данных сохранен под именем ") + native(kept.file) + u'.';
+    if (!kept.backup.isEmpty() && QFileInfo::exists(kept.backup))
+        out += QStringLiteral(" Прежняя резервная копия сохранена под именем ") + native(kept.backup) + u'.';
+    return out;
 }
 
 }  // namespace
@@ -46,32 +78,63 @@ Choice ask(const store::Result& r, const QString& dbPath, const QString& keptAs,
 bool openStore(const QString& dbPath, const QString& seedRoot)
 {
     store::Result r = store::ensure(dbPath, seedRoot);
-    if (r.ok) return true;
+    if (r.ok) {
+        warnIfReadOnly(dbPath);
+        return true;
+    }
     if (!r.damaged) {
         msg::error(r.error);
         return false;
     }
-    const QString keptAs = store::damagedPath(dbPath);
-    const bool backupUsable = dbfile::checkFile(store::backupPath(dbPath)).state == dbfile::State::Sound;
-    const Choice choice = ask(r, dbPath, keptAs, backupUsable);
+    const QString copy = store::backupPath(dbPath);
+    const dbfile::Check copyCheck = dbfile::checkFile(copy);
+    Kept kept;
+    if (!r.missing) kept.file = store::damagedPath(dbPath);
+    if (QFileInfo::exists(copy)) kept.backup = store::keptBackupPath(dbPath);
+    const Choice choice = ask(r, dbPath, kept, copyCheck);
     if (choice == Choice::Leave) return false;
+    if (choice == Choice::Backup) kept.backup.clear();  // the copy stays where it is
 
     QString error;
-    const bool replaced = choice == Choice::Backup ? store::restoreBackup(dbPath, keptAs, &error)
-                                                   : store::startNew(dbPath, keptAs, &error);
+    const bool replaced = choice == Choice::Backup ? store::restoreBackup(dbPath, kept.file, &error)
+                                                   : store::startNew(dbPath, kept.file, kept.backup, &error);
     if (!replaced) {
         msg::error(error);
         return false;
     }
     r = store::ensure(dbPath, seedRoot);
     if (!r.ok) {
-        msg::error(r.error);
+        msg::error(r.error + keptText(kept));
         return false;
     }
     msg::information((choice == Choice::Backup ? QStringLiteral("База данных восстановлена из резервной копии.")
                                                : QStringLiteral("Создана новая база данных из поставляемых данных."))
-                     + QStringLiteral(" Поврежденный файл сохранен под именем ") + native(keptAs) + u'.');
+                     + keptText(kept));
+    warnIfReadOnly(dbPath);
     return true;
+}
+
+void warnIfReadOnly(const QString& dbPath)
+{
+    if (!dbfile::readOnly()) return;
+    msg::warning(QStringLiteral("База данных ") + native(dbPath)
+                 + QStringLiteral(" открыта только для чтения: нет права на запись в этот файл. Расчеты можно выполнять "
+                                  "и загружать, но сохранить их не удастся. Чтобы сохранять расчеты, разрешите запись "
+                                  "в файл и запустите программу снова."));
+}
+
+void noteDataFolder(const QString& exeDir)
+{
+    const QString note = folders::dataDirNote(exeDir);
+    UserSettings settings;
+    const QString key = QStringLiteral("start/dataFolderNote");
+    if (note.isEmpty()) {
+        settings.remove(key);  // told again should the folder become unwritable again
+        return;
+    }
+    if (settings.value(key).toString() == note) return;
+    msg::information(note);
+    settings.setValue(key, note);
 }
 
 }  // namespace app

@@ -10,4 +10,11 @@ namespace app {
 // on: the user has been told why (or chose to leave).
 bool openStore(const QString& dbPath, const QString& seedRoot = QStringLiteral(":/seed"));
 
+// A warning when the open database cannot be written (the file is read-only).
+void warnIfReadOnly(const QString& dbPath);
+
+// Tells the user, once for each place, that the database is not the one in the Data folder
+// beside the program (folders::dataDirNote); nothing when that folder is used or missing.
+void noteDataFolder(const QString& exeDir);
+
 }  // namespace app

@@ -4,9 +4,11 @@
 #include "DbErrors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QUuid>
 #include <filesystem>
 #include <sqlite3.h>
@@ -69,8 +71,15 @@ bool backup(const QString& target, QString* error)
     sqlite3* source = handleOf(db::database());
     if (!source) return fail(QStringLiteral("Database is not open"));
 
-    const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
+    QString part;
+    {
+        QTemporaryFile file(target + QStringLiteral(".XXXXXX.part"));
+        file.setAutoRemove(false);
+        if (!file.open()) return fail(file.errorString());
+        part = file.fileName();
+        // The copy is readable as the database is, and the owner may replace it.
+        file.setPermissions(QFileInfo(db::path()).permissions() | QFile::ReadOwner | QFile::WriteOwner);
+    }
     sqlite3* copy = nullptr;
     int rc = sqlite3_open_v2(part.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     QString why;
@@ -103,6 +112,12 @@ bool backup(const QString& target, QString* error)
         return fail(QString::fromStdString(ec.message()));
     }
     return true;
+}
+
+bool readOnly()
+{
+    sqlite3* handle = handleOf(db::database());
+    return handle && sqlite3_db_readonly(handle, "main") == 1;
 }
 
 }  // namespace dbfile

@@ -16,9 +16,13 @@ Check check();
 // The same on a file that is not open, through a read-only connection of its own.
 Check checkFile(const QString& path);
 
-// Copies the open database into `target` with SQLite's online backup. The copy is written
-// beside `target` and replaces it only when complete, so a failed copy never costs the
+// Copies the open database into `target` with SQLite's online backup. The copy is written to
+// a temporary file of its own beside `target` (two copies of the program starting at once
+// never share one) and replaces it only when complete, so a failed copy never costs the
 // previous one. False with the engine's text in `error`.
 bool backup(const QString& target, QString* error = nullptr);
+
+// True when the open database can only be read (the engine opened the file read-only).
+bool readOnly();
 
 }  // namespace dbfile

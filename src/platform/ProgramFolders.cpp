@@ -44,6 +44,17 @@ QString dataDir(const QString& exeDir)
 
 QString dataDir() { return dataDir(exeFolder()); }
 
+QString dataDirNote(const QString& exeDir)
+{
+    const QString beside = QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral("Data")));
+    if (!QFileInfo(beside).isDir() || portable(exeDir)) return {};
+    const QString used = QDir::toNativeSeparators(dataDir(exeDir) + QStringLiteral("/TolmarZU32.sqlite"));
+    return QString::fromUtf8("В папку данных %1 рядом с программой нет права записи, поэтому программа работает "
+                             "с базой данных %2. Расчеты, сохраненные в папке %1, здесь не видны; чтобы работать "
+                             "с ними, разрешите запись в эту папку и запустите программу снова.")
+        .arg(QDir::toNativeSeparators(beside), used);
+}
+
 QString documentsDir() { return existingOr(QStandardPaths::DocumentsLocation, QDir::homePath()); }
 
 QString picturesDir(const QString& exeDir)

@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <QUuid>
 #include <QtDebug>
 
 namespace store {
@@ -274,6 +275,88 @@ bool isSqliteFile(const QString& path)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+// The tables of a schema text with their columns, as the engine reads them: the statements run
+// in a private in-memory database. Empty when the schema cannot be read.
+std::vector<std::pair<QString, QStringList>> schemaTables(const QString& seedRoot)
+{
+    std::vector<std::pair<QString, QStringList>> out;
+    bool ok = false;
+    const QString schema = readText(seedRoot + QStringLiteral("/schema.sql"), &ok);
+    if (!ok) return out;
+    const QString name = QStringLiteral("schema-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        d.setDatabaseName(QStringLiteral(":memory:"));
+        if (d.open()) {
+            for (const QString& sql : splitStatements(schema)) {
+                const auto create = parseCreate(sql);
+                if (!create || create->kind != u"table") continue;
+                QSqlQuery q(d);
+                if (!q.exec(sql)) continue;  // the build reports it
+                QSqlQuery columns(d);
+                columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+                columns.addBindValue(create->name);
+                QStringList names;
+                if (columns.exec())
+                    while (columns.next()) names << columns.value(0).toString();
+                out.emplace_back(create->name, names);
+            }
+        }
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+struct Foreign {
+    QString text;          // why the open file is not this program's database; empty when it is
+    bool damaged = false;  // the engine found damage while reading the schema
+};
+
+// Whether the open, sound file is this program's database. The rule: it holds at least half of
+// the tables of the shipped schema, and every table of the schema that it holds has all the
+// columns the schema gives it. An older database of the program lacks only the few tables that
+// later versions added (they are then created); another program's file shares few tables or none,
+// and a table of the same name with other columns would make every read and save of it fail.
+// (Only tables are added to an older database: a version that gives a table a new column must
+// add the column at start before this check, or its older databases would be turned away.)
+// A table whose columns the engine cannot list is left to the build, which reports it.
+Foreign foreignFinding(const QString& seedRoot)
+{
+    Foreign out;
+    const auto expected = schemaTables(seedRoot);
+    if (expected.empty()) return out;
+    int held = 0;
+    QStringList lacking;
+    for (const auto& [table, columns] : expected) {
+        StepError error;
+        const auto exists = objectExists(QStringLiteral("table"), table, &error);
+        if (!exists) {
+            if (dberr::faultOf(error.engine) == dberr::Fault::Damaged) return {error.text, true};
+            continue;
+        }
+        if (!*exists) continue;
+        ++held;
+        QSqlQuery q = db::query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+        if (!q.isActive()) {
+            if (dberr::faultOf(q.lastError()) == dberr::Fault::Damaged) return {engineText(q.lastError()), true};
+            continue;
+        }
+        QStringList present;
+        while (q.next()) present << q.value(0).toString().toLower();
+        for (const QString& column : columns)
+            if (!present.contains(column.toLower())) lacking << table + u'.' + column;
+    }
+    if (held * 2 < int(expected.size()))
+        out.text = held == 0 ? tr("в файле нет таблиц программы")
+                             : tr("в файле только ") + QString::number(held) + tr(" из ")
+                                   + QString::number(expected.size()) + tr(" таблиц программы");
+    else if (!lacking.isEmpty())
+        out.text = tr("в таблицах нет полей ") + QStringList(lacking.mid(0, 5)).join(QStringLiteral(", "))
+                   + (lacking.size() > 5 ? tr(" и других") : QString());
+    return out;
+}
+
 // Builds or upgrades the open database inside the current transaction.
 bool build(const QString& seedRoot, bool creating, Result& result, StepError* error)
 {
@@ -488,8 +571,12 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
     const QString file = QDir::toNativeSeparators(info.absoluteFilePath());
 
     if (!QDir().mkpath(info.absolutePath())) {
-        result.error = tr("Ошибка. Не удалось создать папку данных ") + folder
-                       + tr(". Проверьте права доступа к папке программы.");
+        // The folder to be written is the nearest one that exists: the program's folder in
+        // portable mode, the user's data folder's parent when installed.
+        QString parent = QFileInfo(info.absolutePath()).absolutePath();
+        while (!QFileInfo(parent).isDir() && !QDir(parent).isRoot()) parent = QFileInfo(parent).absolutePath();
+        result.error = tr("Ошибка. Не удалось создать папку данных ") + folder + tr(". Проверьте права доступа к папке ")
+                       + QDir::toNativeSeparators(parent) + u'.';
         return result;
     }
     {
@@ -500,8 +587,13 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
             return result;
         }
     }
+    const QString copyPath = backupPath(info.absoluteFilePath());
+    // A copy that is not empty may hold the user's calculations.
+    const bool copyExists = QFileInfo(copyPath).isFile() && QFileInfo(copyPath).size() > 0;
     if (info.exists() && info.isDir()) {
         result.error = tr("Ошибка. Вместо файла базы данных ") + file + tr(" найдена папка.");
+        if (copyExists)
+            result.error += tr(" Резервная копия базы данных хранится в файле ") + QDir::toNativeSeparators(copyPath) + u'.';
         return result;
     }
     const bool creating = !info.exists() || info.size() == 0;
@@ -513,7 +605,27 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
                        + tr("). Программа ничего не записывает в этот файл.");
         return result;
     };
-    if (!creating && !isSqliteFile(dbPath)) return damaged(tr("файл не является базой данных программы"));
+    // Without its file or with an empty one, a database beside a copy is not a first start:
+    // building a new one would have the next start's copy replace the user's last one.
+    if (creating && copyExists) {
+        result.damaged = true;
+        result.missing = !info.exists();
+        result.damage = result.missing ? tr("файла нет") : tr("файл пуст");
+        result.error = result.missing
+                           ? tr("Ошибка. База данных ") + file + tr(" не найдена, но рядом с ней есть ее резервная копия.")
+                           : tr("Ошибка. Файл базы данных ") + file
+                                 + tr(" пуст (0 байт): его содержимое утеряно, например, при прерванном копировании.");
+        return result;
+    }
+    auto notOurs = [&](const QString& finding) {
+        db::close();
+        result.damaged = true;
+        result.damage = finding;
+        result.error = tr("Ошибка. Файл ") + file + tr(" не является базой данных программы (") + finding
+                       + tr("). Программа ничего не записывает в этот файл.");
+        return result;
+    };
+    if (!creating && !isSqliteFile(dbPath)) return notOurs(tr("в его начале нет заголовка базы данных SQLite"));
 
     QString why;
     QSqlError openError;
@@ -532,8 +644,12 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
                            + tr("). Возможно, файл занят другой копией программы: закройте ее и запустите программу снова.");
             return result;
         }
-        const QString copy = QDir::toNativeSeparators(backupPath(info.absoluteFilePath()));
-        if (!dbfile::backup(backupPath(info.absoluteFilePath()), &why)) {
+        // Another program's file is not copied over the last copy of the user's, nor topped up.
+        const Foreign foreign = foreignFinding(seedRoot);
+        if (foreign.damaged) return damaged(foreign.text);
+        if (!foreign.text.isEmpty()) return notOurs(foreign.text);
+        const QString copy = QDir::toNativeSeparators(copyPath);
+        if (!dbfile::backup(copyPath, &why)) {
             db::close();
             result.error = tr("Ошибка. Не удалось сохранить резервную копию базы данных в файл ") + copy + tr(" (") + why
                            + tr("). База данных ") + file
@@ -576,12 +692,26 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
 
 QString backupPath(const QString& dbPath) { return dbPath + QStringLiteral(".bak"); }
 
-QString damagedPath(const QString& dbPath, const QDateTime& when)
+namespace {
+
+QString freeDatedPath(const QString& stem, const QDateTime& when)
 {
-    const QString base = dbPath + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = stem + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = base;
     for (int n = 2; QFileInfo::exists(path); ++n) path = base + u'-' + QString::number(n);
     return path;
+}
+
+}  // namespace
+
+QString damagedPath(const QString& dbPath, const QDateTime& when)
+{
+    return freeDatedPath(dbPath + QStringLiteral(".damaged-"), when);
+}
+
+QString keptBackupPath(const QString& dbPath, const QDateTime& when)
+{
+    return freeDatedPath(backupPath(dbPath) + u'-', when);
 }
 
 namespace {
@@ -591,11 +721,12 @@ const char* const kSideFiles[] = {"-journal", "-wal", "-shm"};
 
 bool setAside(const QString& dbPath, const QString& keptAs, QString* error)
 {
+    if (!QFileInfo::exists(dbPath)) return true;  // nothing to keep
     if (QFileInfo::exists(keptAs)) {
         *error = tr("Ошибка. Файл ") + QDir::toNativeSeparators(keptAs) + tr(" уже существует.");
         return false;
     }
-    if (QFileInfo::exists(dbPath) && !QFile::rename(dbPath, keptAs)) {
+    if (!QFile::rename(dbPath, keptAs)) {
         *error = tr("Ошибка. Не удалось переименовать поврежденную базу данных ") + QDir::toNativeSeparators(dbPath)
                  + tr(" в ") + QDir::toNativeSeparators(keptAs) + tr(". Проверьте права доступа к папке данных.");
         return false;
@@ -629,10 +760,28 @@ bool restoreBackup(const QString& dbPath, const QString& keptAs, QString* error)
     return true;
 }
 
-bool startNew(const QString& dbPath, const QString& keptAs, QString* error)
+bool startNew(const QString& dbPath, const QString& keptAs, const QString& keptBackupAs, QString* error)
 {
     db::close();
-    return setAside(dbPath, keptAs, error);
+    // The new database's first copy would replace the last one of the user's data: it goes first.
+    const QString copy = backupPath(dbPath);
+    const bool keepCopy = QFileInfo::exists(copy);
+    if (keepCopy) {
+        if (QFileInfo::exists(keptBackupAs)) {
+            *error = tr("Ошибка. Файл ") + QDir::toNativeSeparators(keptBackupAs) + tr(" уже существует.");
+            return false;
+        }
+        if (!QFile::rename(copy, keptBackupAs)) {
+            *error = tr("Ошибка. Не удалось переименовать резервную копию ") + QDir::toNativeSeparators(copy) + tr(" в ")
+                     + QDir::toNativeSeparators(keptBackupAs) + tr(". Проверьте права доступа к папке данных.");
+            return false;
+        }
+    }
+    if (!setAside(dbPath, keptAs, error)) {
+        if (keepCopy) QFile::rename(keptBackupAs, copy);  // the place as it was
+        return false;
+    }
+    return true;
 }
 
 }  // namespace store

@@ -4,9 +4,10 @@
 // added, empty tables that have shipped rows are filled and the fitting-range tables get the
 // shipped rows they lack. No existing row is ever deleted or overwritten.
 //
-// An existing file is checked by the engine before anything is written into it; a damaged one
-// is left untouched and reported (Result::damaged). A sound one is first copied to
-// <file>.bak, the last good copy that a damaged file can be replaced with.
+// An existing file is checked by the engine before anything is written into it; a damaged one,
+// or a sound one that is not this program's database, is left untouched and reported
+// (Result::damaged), and so is a missing or empty file beside a copy. A sound one is first
+// copied to <file>.bak, the last good copy that a damaged file can be replaced with.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,12 @@ namespace store {
 struct Result {
     bool ok = false;
     QString error;             // a Russian message for the user when !ok
-    bool damaged = false;      // !ok because the file is damaged; nothing was written into it
-    QString damage;            // the engine's finding about the damage
+    // !ok because the file cannot be used as it is: damaged, another program's, or missing or
+    // empty beside a copy (<file>.bak) that may hold the user's data. Nothing was written into it;
+    // it is to be replaced as the user chooses (restoreBackup, startNew).
+    bool damaged = false;
+    bool missing = false;      // damaged: there is no file, only its copy
+    QString damage;            // the finding about the file
     bool created = false;      // the database file was made at this start
     QStringList addedTables;   // tables (and indexes) created at this start
     QStringList filledTables;  // tables that received shipped rows at this start
@@ -34,13 +39,17 @@ Result ensure(const QString& dbPath, const QString& seedRoot = QStringLiteral(":
 QString backupPath(const QString& dbPath);
 // A free name beside `dbPath` under which a damaged file is kept: "<dbPath>.damaged-<date-time>".
 QString damagedPath(const QString& dbPath, const QDateTime& when = QDateTime::currentDateTime());
+// A free name under which the copy is kept when a new database takes the place: "<dbPath>.bak-<date-time>".
+QString keptBackupPath(const QString& dbPath, const QDateTime& when = QDateTime::currentDateTime());
 
-// Replacing a damaged `dbPath` (call ensure() afterwards). The damaged file (with its journal)
-// is renamed to `keptAs`, never deleted or written. restoreBackup() first checks the copy and
-// then puts it in the file's place; startNew() leaves the place empty, so that ensure()
-// builds a new database from the shipped data. False with a Russian message in `error`.
+// Replacing a damaged `dbPath` (call ensure() afterwards). The damaged file (with its journal),
+// when there is one, is renamed to `keptAs`, never deleted or written. restoreBackup() first
+// checks the copy and then puts it in the file's place; startNew() renames the copy, when there
+// is one, to `keptBackupAs` (so that the new database's first copy cannot replace it) and leaves
+// the place empty, so that ensure() builds a new database from the shipped data. False with a
+// Russian message in `error`, everything left as it was.
 bool restoreBackup(const QString& dbPath, const QString& keptAs, QString* error);
-bool startNew(const QString& dbPath, const QString& keptAs, QString* error);
+bool startNew(const QString& dbPath, const QString& keptAs, const QString& keptBackupAs, QString* error);
 
 // --- the pieces, for tests and tools ---
 

@@ -1,5 +1,6 @@
 // A damaged database at start-up: found before anything is written, reported, and replaced
 // only as the user chooses, with the damaged file kept.
+#include "../platform/SeedFixture.h"
 #include "Database.h"
 #include "DbFile.h"
 #include "Messages.h"
@@ -194,6 +195,30 @@ TEST_F(StoreStartTest, EveryCheckedStartReplacesTheCopyWithTheCurrentFile)
     ASSERT_TRUE(db::open(store::backupPath(dbPath())));
     EXPECT_EQ(layers(), 4);
     EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+// A Data folder beside the program that cannot be written is passed over for the user's own:
+// the user is told at start, once for as long as it stays so.
+TEST_F(StoreStartTest, ADataFolderPassedOverIsToldOnce)
+{
+    const QString exeDir = dir.filePath("opt");
+    const QString beside = exeDir + "/Data";
+    ASSERT_TRUE(QDir().mkpath(beside));
+    app::noteDataFolder(exeDir);  // used: nothing to tell
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    if (!seedfixture::makeReadOnly(beside, true)) GTEST_SKIP() << "a folder cannot be made read-only here";
+    app::noteDataFolder(exeDir);
+    app::noteDataFolder(exeDir);
+    const QStringList told = boxes.texts(msg::Kind::Information);
+    seedfixture::makeReadOnly(beside, false);
+    ASSERT_EQ(told.size(), 1) << boxes.texts().join("|").toStdString();
+    EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(beside))) << told[0].toStdString();
+
+    app::noteDataFolder(exeDir);  // writable again: used, and told again should it change back
+    ASSERT_TRUE(seedfixture::makeReadOnly(beside, true));
+    app::noteDataFolder(exeDir);
+    seedfixture::makeReadOnly(beside, false);
+    EXPECT_EQ(boxes.texts(msg::Kind::Information).size(), 2);
 }
 
 }  // namespace

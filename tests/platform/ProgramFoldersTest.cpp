@@ -2,6 +2,7 @@
 // the build tree or a copied folder (a writable Data folder), the prefix's share folder and
 // the user's own folders once installed.
 #include "ProgramFolders.h"
+#include "SeedFixture.h"
 #include "ReportWindow.h"
 #include "UserSettings.h"
 
@@ -10,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -60,14 +60,21 @@ TEST_F(ProgramFoldersTest, DatabaseStaysBesideTheExecutableOnlyInAWritableDataFo
         EXPECT_EQ(folders::portable(c.exeDir), c.portable) << c.exeDir.toStdString();
     }
 
-    // A Data folder the user may not write (a system-wide copy): the user's own folder instead.
-    if (geteuid() != 0) {
-        const QString shared = make(QStringLiteral("shared"));
-        const QString data = make(QStringLiteral("shared/Data"));
-        QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner);
-        EXPECT_EQ(folders::dataDir(shared), userData);
-        QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    // Only a Data folder that is there and not used is worth a word.
+    for (const QString& exeDir : {portable, installed, withFile}) EXPECT_EQ(folders::dataDirNote(exeDir), QString());
+
+    // A Data folder the user may not write (a system-wide copy): the user's own folder instead,
+    // and the user is told which database that is and why.
+    const QString shared = make(QStringLiteral("shared"));
+    const QString data = make(QStringLiteral("shared/Data"));
+    if (!seedfixture::makeReadOnly(data, true)) GTEST_SKIP() << "a folder cannot be made read-only here";
+    EXPECT_EQ(folders::dataDir(shared), userData);
+    const QString note = folders::dataDirNote(shared);
+    seedfixture::makeReadOnly(data, false);
+    EXPECT_TRUE(note.contains(QString::fromUtf8("В папку данных ") + QDir::toNativeSeparators(data)
+                              + QString::fromUtf8(" рядом с программой нет права записи")))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains(QDir::toNativeSeparators(userData + "/TolmarZU32.sqlite"))) << note.toStdString();
 }
 
 TEST_F(ProgramFoldersTest, ShippedFilesComeFromThePrefixWhenInstalled)

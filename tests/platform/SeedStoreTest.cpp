@@ -2,6 +2,7 @@
 #include "SeedFixture.h"
 #include "SeedStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -230,6 +231,72 @@ TEST_F(SeedStoreTest, BadPlacesAndFilesGiveRussianMessages)
     }
     // A failed creation leaves no half-made file behind.
     EXPECT_FALSE(QFile::exists(dir.filePath("D3/TolmarZU32.sqlite")));
+    // The folder to check is one that is there, whether beside the program or the user's own.
+    const store::Result r = store::ensure(dir.filePath("plain/Data/TolmarZU32.sqlite"), seed());
+    EXPECT_TRUE(r.error.endsWith(QString::fromUtf8("Проверьте права доступа к папке ") + QDir::toNativeSeparators(dir.path()) + "."))
+        << r.error.toStdString();
+}
+
+// Only the program's own database is copied over its last copy and topped up: a sound SQLite
+// file that lacks most of its tables, or holds one of them with other columns, is another's.
+TEST_F(SeedStoreTest, AFileWithoutTheProgramsTablesAndColumnsIsNotTakenForItsDatabase)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::close();
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);  // the copy of the program's database
+    db::close();
+    QFile bak(store::backupPath(dbPath()));
+    ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+    const QByteArray copy = bak.readAll();
+    bak.close();
+
+    struct Case {
+        const char* what;
+        QStringList sql;  // the file's contents
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"no tables at all", {"PRAGMA user_version = 7"}, "в файле нет таблиц программы"},
+        {"another program's tables", {"CREATE TABLE notes (id INTEGER, body TEXT)"}, "в файле нет таблиц программы"},
+        {"a table of the program's with other columns",
+         {"CREATE TABLE P_udel (Grunt TEXT, PMin REAL, PMax REAL, Note TEXT, Vkl INTEGER)",
+          "CREATE TABLE raion (Kod INTEGER PRIMARY KEY, Title TEXT)"},
+         "в таблицах нет полей raion.Raion"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(dbPath());
+        ASSERT_TRUE(db::open(dbPath()));
+        for (const QString& sql : c.sql) ASSERT_TRUE(db::exec(sql)) << c.what;
+        db::close();
+        const store::Result r = store::ensure(dbPath(), seed());
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_TRUE(r.damaged) << c.what;
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.finding))) << c.what << ": " << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8("не является базой данных программы"))) << r.error.toStdString();
+        EXPECT_FALSE(db::isOpen()) << c.what;
+        ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bak.readAll(), copy) << c.what;  // the last copy not replaced
+        bak.close();
+    }
+}
+
+// Two copies of the program starting at once each write the start's copy under a name of
+// their own: one never removes or replaces the other's unfinished file.
+TEST_F(SeedStoreTest, TheStartsCopyLeavesAnotherStartsUnfinishedCopyAlone)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::close();
+    const QString others = store::backupPath(dbPath()) + ".part";
+    writeFile(others, "another start's copy, half written");
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::close();
+    QFile f(others);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "another start's copy, half written");
+    EXPECT_EQ(QDir(dir.filePath("Data")).entryList(QDir::Files),
+              QStringList({"TolmarZU32.sqlite", "TolmarZU32.sqlite.bak", "TolmarZU32.sqlite.bak.part"}));
+    ASSERT_TRUE(db::open(store::backupPath(dbPath())));
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 2);
 }
 
 TEST_F(SeedStoreTest, ACountThatFailsIsAnErrorNotAnEmptyTableToRefill)
