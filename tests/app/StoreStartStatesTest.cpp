@@ -64,7 +64,7 @@ bool holdsSaved(const QString& path)
 }
 
 // The file named whole in a message: its path followed by the end of a word, not by more of a name.
-bool named(const QStringList& texts, const QString& path)
+bool namedInMessages(const QStringList& texts, const QString& path)
 {
     const QRegularExpression re(QRegularExpression::escape(QDir::toNativeSeparators(path))
                                 + QStringLiteral(R"((?=$|[\s),;?]|\.(\s|$)))"));
@@ -73,7 +73,7 @@ bool named(const QStringList& texts, const QString& path)
     return false;
 }
 
-enum class Offer { Nothing, Error, Warning, BackupNewLeave, NewLeave };
+enum class StartOffer { Nothing, Error, Warning, BackupNewLeave, NewLeave };
 
 struct StoreStartStates : ::testing::Test {
     QTemporaryDir dir;
@@ -97,7 +97,11 @@ struct StoreStartStates : ::testing::Test {
         sound = statesRead(dbPath());
         ASSERT_TRUE(holdsSaved(bak()));
     }
-    void TearDown() override { db::close(); }
+    void TearDown() override
+    {
+        db::close();
+        seedfixture::makeReadOnly(dbPath(), false);  // the folder can go
+    }
 
     // The type byte of the first page of a table's b-tree, flipped: the engine finds the damage,
     // the saved calculation on its own pages stays readable.
@@ -148,7 +152,7 @@ struct StoreStartStates : ::testing::Test {
     struct State {
         const char* what;
         std::function<bool(StoreStartStates&)> prepare;  // false: the state cannot be made here
-        Offer offer;
+        StartOffer offer;
         bool savedBefore = true;  // the user has saved the calculation before this start
     };
     static std::vector<State> states()
@@ -160,53 +164,62 @@ struct StoreStartStates : ::testing::Test {
                  QFile::remove(t.bak());
                  return true;
              },
-             Offer::Nothing, false},
-            {"0 bytes", [](StoreStartStates& t) { return QFile(t.dbPath()).resize(0); }, Offer::BackupNewLeave},
+             StartOffer::Nothing, false},
+            {"0 bytes", [](StoreStartStates& t) { return QFile(t.dbPath()).resize(0); }, StartOffer::BackupNewLeave},
             {"truncated",
              [](StoreStartStates& t) { return QFile(t.dbPath()).resize(t.sound.size() / 2); },
-             Offer::BackupNewLeave},
+             StartOffer::BackupNewLeave},
             {"a text file",
              [](StoreStartStates& t) {
                  statesWrite(t.dbPath(), QByteArray("Список дел на неделю\n").repeated(50));
                  return true;
              },
-             Offer::BackupNewLeave},
+             StartOffer::BackupNewLeave},
             {"a directory in its place",
              [](StoreStartStates& t) { return QFile::remove(t.dbPath()) && QDir().mkpath(t.dbPath()); },
-             Offer::Error},
+             StartOffer::Error},
             {"another program's SQLite file",
              [](StoreStartStates& t) {
                  t.writeForeign(t.dbPath());
                  return true;
              },
-             Offer::BackupNewLeave},
+             StartOffer::BackupNewLeave},
             {"damaged, sound .bak",
              [](StoreStartStates& t) {
                  damageReference(t.dbPath());
                  return true;
              },
-             Offer::BackupNewLeave},
+             StartOffer::BackupNewLeave},
             {"damaged, damaged .bak",
              [](StoreStartStates& t) {
                  damageReference(t.dbPath());
                  damageReference(t.bak());
                  return true;
              },
-             Offer::NewLeave},
-            {".bak only", [](StoreStartStates& t) { return QFile::remove(t.dbPath()); }, Offer::BackupNewLeave},
-            {"a read-only file", [](StoreStartStates& t) { return seedfixture::makeReadOnly(t.dbPath(), true); }, Offer::Warning},
+             StartOffer::NewLeave},
+            {".bak only", [](StoreStartStates& t) { return QFile::remove(t.dbPath()); }, StartOffer::BackupNewLeave},
+            {"a damaged .bak only",
+             [](StoreStartStates& t) {
+                 damageReference(t.bak());
+                 return QFile::remove(t.dbPath());
+             },
+             StartOffer::NewLeave},
+            {"a read-only file",
+             [](StoreStartStates& t) { return seedfixture::makeReadOnly(t.dbPath(), true); },
+             StartOffer::Warning},
         };
     }
 };
 
-Offer offerOf(const msg::Recorder& boxes)
+StartOffer startOfferOf(const msg::Recorder& boxes)
 {
     const QStringList questions = boxes.texts(msg::Kind::Question);
     if (!questions.isEmpty())
-        return questions[0].contains(QString::fromUtf8("Отмена - выйти")) ? Offer::BackupNewLeave : Offer::NewLeave;
-    if (!boxes.texts(msg::Kind::Error).isEmpty()) return Offer::Error;
-    if (!boxes.texts(msg::Kind::Warning).isEmpty()) return Offer::Warning;
-    return Offer::Nothing;
+        return questions[0].contains(QString::fromUtf8("Отмена - выйти")) ? StartOffer::BackupNewLeave
+                                                                         : StartOffer::NewLeave;
+    if (!boxes.texts(msg::Kind::Error).isEmpty()) return StartOffer::Error;
+    if (!boxes.texts(msg::Kind::Warning).isEmpty()) return StartOffer::Warning;
+    return StartOffer::Nothing;
 }
 
 TEST_F(StoreStartStates, ASavedCalculationOutlivesEveryStateAndAnswer)
@@ -231,12 +244,12 @@ TEST_F(StoreStartStates, ASavedCalculationOutlivesEveryStateAndAnswer)
             msg::Recorder boxes;
             boxes.setDefaultAnswer(answer);
             const bool first = app::openStore(dbPath(), seed());
-            const Offer offer = offerOf(boxes);
+            const StartOffer offer = startOfferOf(boxes);
             EXPECT_EQ(offer, state.offer) << run << ": " << boxes.texts().join(" | ").toStdString();
             db::close();
             const size_t firstBoxes = boxes.boxes().size();
             const bool second = app::openStore(dbPath(), seed());  // the same answer again
-            if (first && state.offer != Offer::Warning) {
+            if (first && state.offer != StartOffer::Warning) {  // the warning stays while the file does
                 EXPECT_EQ(boxes.boxes().size(), firstBoxes) << run << ": the second start asks again: "
                                                             << boxes.texts().join(" | ").toStdString();
             }
@@ -247,7 +260,7 @@ TEST_F(StoreStartStates, ASavedCalculationOutlivesEveryStateAndAnswer)
                 for (const QString& f : QDir(data()).entryList(QDir::Files | QDir::Hidden))
                     if (holdsSaved(data() + "/" + f)) holders << data() + "/" + f;
                 bool kept = second && holdsSaved(dbPath());
-                for (const QString& f : holders) kept = kept || named(boxes.texts(), f);
+                for (const QString& f : holders) kept = kept || namedInMessages(boxes.texts(), f);
                 EXPECT_TRUE(kept) << run << ": held by " << holders.join(", ").toStdString()
                                   << "; the messages: " << boxes.texts().join(" | ").toStdString();
             } else {
@@ -255,11 +268,10 @@ TEST_F(StoreStartStates, ASavedCalculationOutlivesEveryStateAndAnswer)
                 EXPECT_TRUE(boxes.texts().isEmpty()) << run << ": " << boxes.texts().join(" | ").toStdString();
             }
             // Only a question takes an answer: one run is enough without one.
-            if (offer != Offer::BackupNewLeave && offer != Offer::NewLeave) break;
-            if (offer == Offer::NewLeave && answer == msg::Answer::No) break;
+            if (offer != StartOffer::BackupNewLeave && offer != StartOffer::NewLeave) break;
+            if (offer == StartOffer::NewLeave && answer == msg::Answer::No) break;
         }
     }
-    seedfixture::makeReadOnly(dbPath(), false);
 }
 
 }  // namespace
