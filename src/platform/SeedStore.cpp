@@ -721,7 +721,15 @@ const char* const kSideFiles[] = {"-journal", "-wal", "-shm"};
 
 bool setAside(const QString& dbPath, const QString& keptAs, QString* error)
 {
-    if (!QFileInfo::exists(dbPath)) return true;  // nothing to keep
+    if (!QFileInfo::exists(dbPath)) {
+        // A journal left without its database would be rolled into the one put in its place.
+        const QString to = keptAs.isEmpty() ? damagedPath(dbPath) : keptAs;
+        for (const char* side : kSideFiles) {
+            const QString from = dbPath + QLatin1String(side);
+            if (QFileInfo::exists(from)) QFile::rename(from, to + QLatin1String(side));
+        }
+        return true;
+    }
     if (QFileInfo::exists(keptAs)) {
         *error = tr("Ошибка. Файл ") + QDir::toNativeSeparators(keptAs) + tr(" уже существует.");
         return false;

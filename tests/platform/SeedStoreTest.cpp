@@ -329,6 +329,24 @@ TEST_F(SeedStoreTest, AnUpgradeBeginsWithACopyOfTheCheckedFile)
     EXPECT_EQ(db::scalar("SELECT count(*) FROM P_udel").toInt(), 2);
 }
 
+// A journal left behind by a database that is gone belongs to no file: it must not be rolled
+// into the copy restored in its place.
+TEST_F(SeedStoreTest, ARestoredCopyDoesNotInheritTheJournalOfTheMissingFile)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::close();
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::close();
+    QFile::remove(dbPath());
+    writeFile(dbPath() + "-journal", "a journal of the file that was here");
+    const QString keptAs = store::damagedPath(dbPath());
+    QString error;
+    ASSERT_TRUE(store::restoreBackup(dbPath(), keptAs, &error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(dbPath() + "-journal"));
+    EXPECT_TRUE(QFile::exists(keptAs + "-journal"));
+    EXPECT_TRUE(QFile::exists(dbPath()));
+}
+
 TEST_F(SeedStoreTest, NumbersMustUseADecimalPoint)
 {
     writeFile(seed() + "/csv/P_udel.csv", "Grunt,PMin\nA,\"1,5\"\n");
