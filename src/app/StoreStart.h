@@ -1,7 +1,9 @@
 #pragma once
-// The database at start-up: built or upgraded from the shipped data; a damaged file is reported
-// and, as the user chooses, replaced by its last good copy or by a new database. The damaged
-// file itself is kept beside it under a dated name, never written, never deleted.
+// The database at start-up: built or upgraded from the shipped data; a damaged file, another
+// program's file, or a missing or empty one beside its copy is reported and, as the user
+// chooses, replaced by its last good copy or by a new database. The file itself is kept beside
+// it under a dated name, never written, never deleted; so is the copy before a new database's
+// first copy could replace it. Every message after a replacement names where both are.
 #include <QString>
 
 namespace app {
