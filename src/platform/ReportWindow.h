@@ -9,6 +9,10 @@
 class QTextDocument;
 class QTextEdit;
 
+// The file name a report of the calculation `name` is offered under: without invisible and
+// control characters and those no file name takes, within the 255 bytes a file system allows.
+QString ReportFileName(const QString& name, const QString& suffix);
+
 class ReportWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -48,6 +52,8 @@ protected:
 private:
     explicit ReportWindow(QWidget* parent = nullptr);
     void buildMenus();
+    // At the first showing: no larger than the screen's free room, in its middle.
+    void placeOnScreen();
     void discardDocument();
 
     QTextEdit* edit_ = nullptr;
