@@ -263,7 +263,9 @@ bool ReportWindow::saveTo(const QString& path, QString* error) const
     const bool existed = QFileInfo::exists(path);
     QString why;
     bool ok = false;
-    if (suffix == u"docx") {
+    if (existed && !QFileInfo(path).isWritable()) {
+        why = QStringLiteral("файл защищен от записи");  // replaced by renaming, it would be lost all the same
+    } else if (suffix == u"docx") {
         // libzip writes beside the file and renames in the same way.
         ok = docx::write(*document_, path, &why);
         if (!ok) why = reportSaveCause(path, why);

@@ -346,7 +346,8 @@ TEST_F(ReportWindowTest, SaveDialogOffersTheCalculationsNameInTheLastFolder)
 }
 
 // A save that cannot be written whole says so with the cause, and an earlier file of that name
-// stays as it was: a full disk, and (as another user than root) a folder without write access.
+// stays as it was: a full disk, and (as another user than root) a file or a folder without write
+// access.
 TEST_F(ReportWindowTest, AFailedSaveSaysWhyAndLeavesTheEarlierFile)
 {
     ReportWriter writer = ReportWindow::connectDocument();
@@ -387,17 +388,25 @@ TEST_F(ReportWindowTest, AFailedSaveSaysWhyAndLeavesTheEarlierFile)
     }
     // Nothing of the failed writes is left beside the files.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
-    if (geteuid() == 0) return;  // root writes into any folder
+    if (geteuid() == 0) return;  // root writes any file in any folder
+    const auto refused = [&](const QString& cause) {
+        for (const char* name : {"отчет.pdf", "отчет.odt", "отчет.docx"}) {
+            SCOPED_TRACE(name);
+            const QString path = dir.filePath(QString::fromUtf8(name));
+            QString error;
+            EXPECT_FALSE(ReportWindow::instance().saveTo(path, &error));
+            EXPECT_TRUE(error.contains(cause)) << error.toStdString();
+            EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
+        }
+    };
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const char* name : {"отчет.pdf", "отчет.odt", "отчет.docx"})
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath(QString::fromUtf8(name)), readOnly));
+    refused(QStringLiteral(": файл защищен от записи."));
+    for (const char* name : {"отчет.pdf", "отчет.odt", "отчет.docx"})
+        QFile::setPermissions(dir.filePath(QString::fromUtf8(name)), readOnly | QFileDevice::WriteOwner);
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    for (const char* name : {"отчет.pdf", "отчет.odt", "отчет.docx"}) {
-        SCOPED_TRACE(name);
-        const QString path = dir.filePath(QString::fromUtf8(name));
-        QString error;
-        EXPECT_FALSE(ReportWindow::instance().saveTo(path, &error));
-        EXPECT_TRUE(error.contains(QStringLiteral("нет права записи в папку ") + QDir::toNativeSeparators(dir.path())))
-            << error.toStdString();
-        EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
-    }
+    refused(QStringLiteral(": нет права записи в папку ") + QDir::toNativeSeparators(dir.path()));
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
