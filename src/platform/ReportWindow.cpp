@@ -237,7 +237,8 @@ void ReportWindow::placeOnScreen()
     const QSize size = QSize(800, 700).boundedTo(room.size().shrunkBy(frame));
     QRect placed(QPoint(), size.grownBy(frame));
     placed.moveCenter(room.center());
-    setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), size));
+    resize(size);
+    move(placed.topLeft());  // by its frame: openbox puts the frame where a client position is asked
 }
 
 void ReportWindow::discardDocument()
