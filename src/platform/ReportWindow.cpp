@@ -28,6 +28,7 @@
 #include <QTextDocumentWriter>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -51,8 +52,9 @@ QPageLayout a4Layout()
                        QPageLayout::Millimeter);
 }
 
-// Why the report could not be written to `path`, in the user's words where the cause is known.
-QString reportSaveCause(const QString& path, const QString& systemText)
+// Why the report (of `size` bytes when known) could not be written to `path`, in the user's words
+// where the cause is known.
+QString reportSaveCause(const QString& path, const QString& systemText, qint64 size = 0)
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
@@ -61,7 +63,7 @@ QString reportSaveCause(const QString& path, const QString& systemText)
     if (!folder.isWritable()) return QStringLiteral("нет права записи в папку %1").arg(folderName);
     if (file.exists() && !file.isWritable()) return QStringLiteral("файл защищен от записи");
     const QStorageInfo disk(folder.filePath());
-    if (disk.isValid() && disk.bytesAvailable() < 1024 * 1024) return QStringLiteral("недостаточно места на диске");
+    if (disk.isValid() && disk.bytesAvailable() < std::max<qint64>(size, 1024 * 1024)) return QStringLiteral("недостаточно места на диске");
     return systemText.isEmpty() ? QStringLiteral("ошибка записи") : systemText;
 }
 
@@ -81,12 +83,18 @@ bool writeReportFile(const QString& path, QString* why, const std::function<bool
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *why = reportSaveCause(path, file.errorString());
+        *why = reportSaveCause(path, file.errorString(), bytes.size());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *why = reportSaveCause(path, file.errorString());
-        file.cancelWriting();
+    // A write cut short says why only when tried again.
+    qint64 written = 0;
+    for (qint64 n = 0; written < bytes.size(); written += n)
+        if ((n = file.write(bytes.constData() + written, bytes.size() - written)) <= 0) break;
+    if (written != bytes.size() || !file.commit()) {
+        const QString systemText = file.error() == QFileDevice::ResourceError ? QStringLiteral("недостаточно места на диске")
+                                                                               : file.errorString();
+        file.cancelWriting();  // the part written goes, and the space it took
+        *why = reportSaveCause(path, systemText, bytes.size());
         return false;
     }
     return true;
@@ -139,9 +147,10 @@ QString ReportFileName(const QString& name, const QString& suffix)
     const qsizetype room = 255 - (suffix.toUtf8().size() + 1);
     if (clean.toUtf8().size() > room) {
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, clean);
-        qsizetype cut = 0;
+        qsizetype cut = 0, bytes = 0;
         for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
-            if (QStringView(clean).left(at).toUtf8().size() > room) break;
+            bytes += QStringView(clean).mid(cut, at - cut).toUtf8().size();
+            if (bytes > room) break;
             cut = at;
         }
         clean.truncate(cut);

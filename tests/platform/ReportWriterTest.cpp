@@ -380,6 +380,8 @@ TEST_F(ReportWindowTest, AFailedSaveSaysWhyAndLeavesTheEarlierFile)
         EXPECT_FALSE(saved);
         EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить отчет в файл ") + QDir::toNativeSeparators(path) + u':'))
             << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("File too large")) || error.contains(QStringLiteral("недостаточно места на диске")))
+            << error.toStdString();  // the cause, as the system gives it or in the user's words
         EXPECT_EQ(error.contains(QStringLiteral("Файл, сохраненный ранее под этим именем, не изменен.")), t.existed);
         if (t.existed)
             EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
