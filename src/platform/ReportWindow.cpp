@@ -182,7 +182,6 @@ ReportWriter ReportWindow::connectDocument()
 {
     ReportWindow& window = instance();
     window.ensureDocument();
-    window.placeOnScreen();
     // Forms are modal: the report must stay usable (save, print, scroll) beside its form.
     modalpeer::show(&window);
     return ReportWriter(window.edit_);
@@ -230,6 +229,12 @@ void ReportWindow::ensureDocument()
     SmoothPictures::install(document_);
     edit_->setReadOnly(false);
     document_->setModified(false);
+}
+
+void ReportWindow::setVisible(bool visible)
+{
+    if (visible) placeOnScreen();  // before the Show event, on which the memory of windows may place it
+    QMainWindow::setVisible(visible);
 }
 
 void ReportWindow::placeOnScreen()

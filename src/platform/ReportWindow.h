@@ -41,6 +41,8 @@ public:
     // The file the save dialog offers: the suggested name (or "Отчет") in the last folder used.
     QString suggestedPath() const;
 
+    void setVisible(bool visible) override;
+
 public slots:
     // The save dialog; true when the document was saved.
     bool saveAs();
