@@ -63,7 +63,8 @@ QString reportSaveCause(const QString& path, const QString& systemText, qint64 s
     if (!folder.isWritable()) return QStringLiteral("нет права записи в папку %1").arg(folderName);
     if (file.exists() && !file.isWritable()) return QStringLiteral("файл защищен от записи");
     const QStorageInfo disk(folder.filePath());
-    if (disk.isValid() && disk.bytesAvailable() < std::max<qint64>(size, 1024 * 1024)) return QStringLiteral("недостаточно места на диске");
+    if (disk.isValid() && disk.bytesAvailable() < std::max<qint64>(size, 1024 * 1024))
+        return QStringLiteral("недостаточно места на диске");
     return systemText.isEmpty() ? QStringLiteral("ошибка записи") : systemText;
 }
 
@@ -100,10 +101,10 @@ bool writeReportFile(const QString& path, QString* why, const std::function<bool
     return true;
 }
 
-bool writePdf(QTextDocument& document, QIODevice* device)
+bool writePdf(QTextDocument& document, QIODevice* device, const QPageLayout& layout = a4Layout())
 {
     QPdfWriter pdf(device);
-    pdf.setPageLayout(a4Layout());
+    pdf.setPageLayout(layout);
     pdf.setCreator(QStringLiteral("Tolmar ZU 3.2"));
     document.print(&pdf);
     return true;
@@ -336,7 +337,31 @@ void ReportWindow::print()
     printer.setPageLayout(a4Layout());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Печать отчета"));
-    if (dialog.exec() == QDialog::Accepted) document_->print(&printer);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QString error;
+    if (!printTo(printer, &error)) msg::error(error);
+}
+
+bool ReportWindow::printTo(QPrinter& printer, QString* error) const
+{
+    if (!document_) return false;
+    const QString path = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
+        // Printed to a file: written as a saved PDF is, whole or not at all.
+        QString why;
+        const QPageLayout layout = printer.pageLayout();
+        const bool existed = QFileInfo::exists(path);
+        if (writeReportFile(path, &why, [&](QIODevice* device) { return writePdf(*document_, device, layout); }))
+            return true;
+        QString text = QStringLiteral("Не удалось напечатать отчет в файл %1: %2.").arg(QDir::toNativeSeparators(path), why);
+        if (existed) text += QStringLiteral(" Файл, сохраненный ранее под этим именем, не изменен.");
+        if (error) *error = text;
+        return false;
+    }
+    document_->print(&printer);
+    if (printer.printerState() != QPrinter::Error) return true;
+    if (error) *error = QStringLiteral("Не удалось напечатать отчет на принтере %1.").arg(printer.printerName());
+    return false;
 }
 
 bool ReportWindow::closeDocument()

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class QPrinter;
 class QTextDocument;
 class QTextEdit;
 
@@ -32,6 +33,9 @@ public:
 
     // Writes the document in the format of the file's extension (.docx, .odt or .pdf).
     bool saveTo(const QString& path, QString* error = nullptr) const;
+    // Prints the document as the print dialog set the printer up; false with the reason when a
+    // file printed to or the printer failed.
+    bool printTo(QPrinter& printer, QString* error = nullptr) const;
     // Asks to save a changed document first; false when the user cancels.
     bool closeDocument();
     // Empties the document after the user confirms.

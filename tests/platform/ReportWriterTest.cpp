@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 #include <QFileInfo>
@@ -60,6 +61,15 @@ private:
     rlimit before_{};
     void (*signal_)(int) = nullptr;
 };
+
+// A picture no compression makes small: a report of a few hundred kilobytes.
+QImage reportNoise()
+{
+    QImage noise(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    return noise;
+}
 
 QByteArray reportFileBytes(const QString& path)
 {
@@ -352,10 +362,7 @@ TEST_F(ReportWindowTest, AFailedSaveSaysWhyAndLeavesTheEarlierFile)
 {
     ReportWriter writer = ReportWindow::connectDocument();
     writer.insertText(QStringLiteral("Отчет о расчете.\r"));
-    QImage noise(300, 300, QImage::Format_RGB32);  // no compression makes it small
-    for (int y = 0; y < noise.height(); ++y)
-        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, QRandomGenerator::global()->generate());
-    writer.insertPicture(noise);
+    writer.insertPicture(reportNoise());
     QTemporaryDir dir;
     const QByteArray earlier("отчет, сохраненный раньше");
     struct Target {
@@ -410,6 +417,31 @@ TEST_F(ReportWindowTest, AFailedSaveSaysWhyAndLeavesTheEarlierFile)
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     refused(QStringLiteral(": нет права записи в папку ") + QDir::toNativeSeparators(dir.path()));
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Printed to a PDF file from the print dialog: the same as a save, whole or not at all.
+TEST_F(ReportWindowTest, PrintingToAFileThatFailsSaysSoAndLeavesTheEarlierFile)
+{
+    ReportWindow::connectDocument().insertPicture(reportNoise());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("печать.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QString error;
+    ASSERT_TRUE(ReportWindow::instance().printTo(printer, &error)) << error.toStdString();
+    const QByteArray earlier = reportFileBytes(path);
+    ASSERT_TRUE(earlier.startsWith("%PDF"));
+    ReportWindow::connectDocument().insertText(QStringLiteral("Дописано."));
+    bool printed = true;
+    {
+        FullDiskAfter full(4096);
+        printed = ReportWindow::instance().printTo(printer, &error);
+    }
+    EXPECT_FALSE(printed);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось напечатать отчет в файл ") + QDir::toNativeSeparators(path)))
+        << error.toStdString();
+    EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
 }
 
 // A calculation's name offered as a file name: what reads otherwise or cannot be written goes.
