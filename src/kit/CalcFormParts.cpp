@@ -296,7 +296,8 @@ void TCalcForm::Report(bool pictures)
     Restore restore{gauge};
     const formula::PrintResolution sharpFormulas;
     ReportWriter word = WordConnectDocument();
-    ReportWindow::instance().setSuggestedName(savedName_);  // the report file takes the calculation's name
+    // The report file takes the calculation's name: the saved one, else the form's.
+    ReportWindow::instance().setSuggestedName(savedName_.isEmpty() ? windowTitle() : savedName_);
     gauge->setRange(0, ReportSteps());
     gauge->setValue(0);
     gauge->show();

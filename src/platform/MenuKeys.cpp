@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSet>
+#include <QShortcut>
 
 namespace menukeys {
 
@@ -64,6 +66,15 @@ void assign(QMenuBar* bar)
 void assign(QMenu* menu)
 {
     if (menu) assignActions(menu->actions());
+}
+
+void addLatinKey(QMenuBar* bar, QMenu* menu, const QKeySequence& keys)
+{
+    auto* shortcut = new QShortcut(keys, bar);  // while the bar's window is active
+    QObject::connect(shortcut, &QShortcut::activated, bar, [bar, target = QPointer<QMenu>(menu)] {
+        if (target && target->menuAction()->isVisible() && target->menuAction()->isEnabled())
+            bar->setActiveAction(target->menuAction());
+    });
 }
 
 }  // namespace menukeys

@@ -2,16 +2,22 @@
 
 #include "DocxWriter.h"
 #include "FileDialogs.h"
+#include "MenuKeys.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
 #include "ModalPeer.h"
+#include "ScreenFit.h"
+#include "SmoothPictures.h"
 #include "UserSettings.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStorageInfo>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -20,7 +26,10 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTextBoundaryFinder>
 #include <QTextEdit>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -43,19 +52,114 @@ QPageLayout a4Layout()
                        QPageLayout::Millimeter);
 }
 
-bool writePdf(QTextDocument& document, const QString& path)
+// Why the report (of `size` bytes when known) could not be written to `path`, in the user's words
+// where the cause is known.
+QString reportSaveCause(const QString& path, const QString& systemText, qint64 size = 0)
 {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
+    if (!folder.isDir()) return QStringLiteral("папка %1 не найдена").arg(folderName);
+    if (!folder.isWritable()) return QStringLiteral("нет права записи в папку %1").arg(folderName);
+    if (file.exists() && !file.isWritable()) return QStringLiteral("файл защищен от записи");
+    const QStorageInfo disk(folder.filePath());
+    if (disk.isValid() && disk.bytesAvailable() < std::max<qint64>(size, 1024 * 1024))
+        return QStringLiteral("недостаточно места на диске");
+    return systemText.isEmpty() ? QStringLiteral("ошибка записи") : systemText;
+}
+
+// The document goes to a file of its own beside `path` and replaces it only once written whole:
+// a failed or cut-short write (a full disk) leaves an earlier file of that name as it was.
+// `write` fills memory first (the PDF engine closes its device, which a QSaveFile refuses).
+bool writeReportFile(const QString& path, QString* why, const std::function<bool(QIODevice*)>& write)
+{
+    QByteArray bytes;
     {
-        QPdfWriter pdf(path);
-        pdf.setPageLayout(a4Layout());
-        pdf.setCreator(QStringLiteral("Tolmar ZU 3.2"));
-        document.print(&pdf);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!write(&buffer) || bytes.isEmpty()) {
+            *why = QStringLiteral("документ не удалось преобразовать в этот формат");
+            return false;
+        }
     }
-    const QFileInfo written(path);
-    return written.exists() && written.size() > 0;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *why = reportSaveCause(path, file.errorString(), bytes.size());
+        return false;
+    }
+    // A write cut short says why only when tried again.
+    qint64 written = 0;
+    for (qint64 n = 0; written < bytes.size(); written += n)
+        if ((n = file.write(bytes.constData() + written, bytes.size() - written)) <= 0) break;
+    if (written != bytes.size() || !file.commit()) {
+        const QString systemText = file.error() == QFileDevice::ResourceError ? QStringLiteral("недостаточно места на диске")
+                                                                               : file.errorString();
+        file.cancelWriting();  // the part written goes, and the space it took
+        *why = reportSaveCause(path, systemText, bytes.size());
+        return false;
+    }
+    return true;
+}
+
+bool writePdf(QTextDocument& document, QIODevice* device, const QPageLayout& layout = a4Layout())
+{
+    QPdfWriter pdf(device);
+    pdf.setPageLayout(layout);
+    pdf.setCreator(QStringLiteral("Tolmar ZU 3.2"));
+    document.print(&pdf);
+    return true;
 }
 
 }  // namespace
+
+QString ReportFileName(const QString& name, const QString& suffix)
+{
+    // Invisible characters go (a right-to-left override shows "abc\u202Efdp.exe" as "abcexe.pdf"),
+    // spacing ones become spaces, and those a file name cannot take on any system "_".
+    QString clean;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, name.at(i + 1));
+            if (QChar::category(code) != QChar::Other_Format) clean += name.mid(i, 2);
+            ++i;
+            continue;
+        }
+        if (c.isSpace()) {
+            clean += u' ';
+            continue;
+        }
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate: continue;
+        default: break;
+        }
+        clean += QStringLiteral("\\/:*?\"<>|").contains(c) ? QChar(u'_') : c;
+    }
+    clean = clean.simplified();
+    // No hidden file and no trailing dot (Windows drops it): "земли." + ".docx" is "земли.docx".
+    const auto trim = [](QString& text) {
+        while (text.startsWith(u'.') || text.startsWith(u' ')) text.remove(0, 1);
+        while (text.endsWith(u'.') || text.endsWith(u' ')) text.chop(1);
+    };
+    trim(clean);
+    // A file system takes 255 bytes of a name: whole characters (with their accents) up to that.
+    const qsizetype room = 255 - (suffix.toUtf8().size() + 1);
+    if (clean.toUtf8().size() > room) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, clean);
+        qsizetype cut = 0, bytes = 0;
+        for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+            bytes += QStringView(clean).mid(cut, at - cut).toUtf8().size();
+            if (bytes > room) break;
+            cut = at;
+        }
+        clean.truncate(cut);
+        trim(clean);
+    }
+    if (clean.isEmpty()) clean = QStringLiteral("Отчет");
+    return clean + u'.' + suffix;
+}
 
 namespace {
 QPointer<ReportWindow> g_window;  // lives until exit, like every window
@@ -95,13 +199,14 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent)
     edit_->setReadOnly(true);
     setCentralWidget(edit_);
     buildMenus();
-    resize(800, 700);
+    resize(800, 700);  // placeOnScreen() fits it to the screen when it first shows
 }
 
 void ReportWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("menuFile"));
+    menukeys::addLatinKey(menuBar(), file, QKeySequence(Qt::ALT | Qt::Key_F));  // "File" on a Latin layout
     QAction* save = file->addAction(QStringLiteral("&Сохранить как..."), this, &ReportWindow::saveAs);
     save->setObjectName(QStringLiteral("actSaveAs"));
     save->setShortcut(QKeySequence::SaveAs);
@@ -122,8 +227,33 @@ void ReportWindow::ensureDocument()
     document_->setDefaultFont(reportFont());
     document_->setDocumentMargin(8);
     edit_->setDocument(document_);
+    SmoothPictures::install(document_);
     edit_->setReadOnly(false);
     document_->setModified(false);
+}
+
+void ReportWindow::setVisible(bool visible)
+{
+    if (visible) placeOnScreen();  // before the Show event, on which the memory of windows may place it
+    QMainWindow::setVisible(visible);
+}
+
+void ReportWindow::placeOnScreen()
+{
+    // Once placed, the window stays where the user leaves it (and the memory of windows may
+    // place it at its first showing instead).
+    if (testAttribute(Qt::WA_Moved) || isVisible()) return;
+    const QWidget* owner = QApplication::activeWindow();
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // Left to the desktop, it went below the form and past the bottom of a laptop's screen.
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = WindowFrameMargins(this);
+    const QSize size = QSize(800, 700).boundedTo(room.size().shrunkBy(frame));
+    QRect placed(QPoint(), size.grownBy(frame));
+    placed.moveCenter(room.center());
+    resize(size);
+    move(placed.topLeft());  // by its frame: openbox puts the frame where a client position is asked
 }
 
 void ReportWindow::discardDocument()
@@ -133,6 +263,7 @@ void ReportWindow::discardDocument()
     edit_->setReadOnly(true);
     document_->deleteLater();
     document_ = nullptr;
+    suggestedName_.clear();  // the next document is named by its own first report
 }
 
 bool ReportWindow::saveTo(const QString& path, QString* error) const
@@ -143,21 +274,29 @@ bool ReportWindow::saveTo(const QString& path, QString* error) const
     };
     if (!document_) return fail(QStringLiteral("Нет открытого документа."));
     const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != u"docx" && suffix != u"odt" && suffix != u"pdf")
+        return fail(QStringLiteral("Неизвестный формат файла %1.").arg(QDir::toNativeSeparators(path)));
+    const bool existed = QFileInfo::exists(path);
+    QString why;
     bool ok = false;
-    if (suffix == u"docx") {
-        QString why;
+    if (existed && !QFileInfo(path).isWritable()) {
+        why = QStringLiteral("файл защищен от записи");  // replaced by renaming, it would be lost all the same
+    } else if (suffix == u"docx") {
+        // libzip writes beside the file and renames in the same way.
         ok = docx::write(*document_, path, &why);
-        if (!ok) return fail(QStringLiteral("Не удалось сохранить файл %1: %2").arg(path, why));
+        if (!ok) why = reportSaveCause(path, why);
     } else if (suffix == u"odt") {
-        QTextDocumentWriter writer(path, "odf");
-        ok = writer.write(document_);
-    } else if (suffix == u"pdf") {
-        ok = writePdf(*document_, path);
+        ok = writeReportFile(path, &why, [this](QIODevice* device) {
+            QTextDocumentWriter writer(device, "odf");
+            return writer.write(document_);
+        });
     } else {
-        return fail(QStringLiteral("Неизвестный формат файла %1.").arg(path));
+        ok = writeReportFile(path, &why, [this](QIODevice* device) { return writePdf(*document_, device); });
     }
-    if (!ok) return fail(QStringLiteral("Не удалось сохранить файл %1.").arg(path));
-    return true;
+    if (ok) return true;
+    QString text = QStringLiteral("Не удалось сохранить отчет в файл %1: %2.").arg(QDir::toNativeSeparators(path), why);
+    if (existed) text += QStringLiteral(" Файл, сохраненный ранее под этим именем, не изменен.");
+    return fail(text);
 }
 
 QString ReportWindow::suggestedPath() const
@@ -165,13 +304,7 @@ QString ReportWindow::suggestedPath() const
     QString folder = UserSettings().value(kFolderKey).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = folders::documentsDir();
-    // A calculation's name may hold characters no file name takes.
-    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
-    QString name = suggestedName_.trimmed();
-    name.replace(unsafe, QStringLiteral("_"));
-    while (name.startsWith(u'.')) name.remove(0, 1);
-    if (name.isEmpty()) name = QStringLiteral("Отчет");
-    return QDir(folder).filePath(name + QStringLiteral(".docx"));
+    return QDir(folder).filePath(ReportFileName(suggestedName_, QStringLiteral("docx")));
 }
 
 bool ReportWindow::saveAs()
@@ -204,7 +337,31 @@ void ReportWindow::print()
     printer.setPageLayout(a4Layout());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Печать отчета"));
-    if (dialog.exec() == QDialog::Accepted) document_->print(&printer);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QString error;
+    if (!printTo(printer, &error)) msg::error(error);
+}
+
+bool ReportWindow::printTo(QPrinter& printer, QString* error) const
+{
+    if (!document_) return false;
+    const QString path = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !path.isEmpty()) {
+        // Printed to a file: written as a saved PDF is, whole or not at all.
+        QString why;
+        const QPageLayout layout = printer.pageLayout();
+        const bool existed = QFileInfo::exists(path);
+        if (writeReportFile(path, &why, [&](QIODevice* device) { return writePdf(*document_, device, layout); }))
+            return true;
+        QString text = QStringLiteral("Не удалось напечатать отчет в файл %1: %2.").arg(QDir::toNativeSeparators(path), why);
+        if (existed) text += QStringLiteral(" Файл, сохраненный ранее под этим именем, не изменен.");
+        if (error) *error = text;
+        return false;
+    }
+    document_->print(&printer);
+    if (printer.printerState() != QPrinter::Error) return true;
+    if (error) *error = QStringLiteral("Не удалось напечатать отчет на принтере %1.").arg(printer.printerName());
+    return false;
 }
 
 bool ReportWindow::closeDocument()

@@ -6,8 +6,13 @@
 
 #include <QMainWindow>
 
+class QPrinter;
 class QTextDocument;
 class QTextEdit;
+
+// The file name a report of the calculation `name` is offered under: without invisible and
+// control characters and those no file name takes, within the 255 bytes a file system allows.
+QString ReportFileName(const QString& name, const QString& suffix);
 
 class ReportWindow : public QMainWindow {
     Q_OBJECT
@@ -28,6 +33,9 @@ public:
 
     // Writes the document in the format of the file's extension (.docx, .odt or .pdf).
     bool saveTo(const QString& path, QString* error = nullptr) const;
+    // Prints the document as the print dialog set the printer up; false with the reason when a
+    // file printed to or the printer failed.
+    bool printTo(QPrinter& printer, QString* error = nullptr) const;
     // Asks to save a changed document first; false when the user cancels.
     bool closeDocument();
     // Empties the document after the user confirms.
@@ -36,6 +44,8 @@ public:
     void setSuggestedName(const QString& name) { suggestedName_ = name; }
     // The file the save dialog offers: the suggested name (or "Отчет") in the last folder used.
     QString suggestedPath() const;
+
+    void setVisible(bool visible) override;
 
 public slots:
     // The save dialog; true when the document was saved.
@@ -48,6 +58,8 @@ protected:
 private:
     explicit ReportWindow(QWidget* parent = nullptr);
     void buildMenus();
+    // At the first showing: no larger than the screen's free room, in its middle.
+    void placeOnScreen();
     void discardDocument();
 
     QTextEdit* edit_ = nullptr;

@@ -3,11 +3,14 @@
 #include "KitTestDb.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "ReportWindow.h"
 #include "SechFrame.h"
 #include "pFrame.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -208,6 +211,18 @@ TEST_F(CalcFixture, ResultGuardRefusesWhatNoFormulaCanGive)
 }
 
 // Numbers beyond any earthing input and negative depths are refused before any arithmetic.
+// Unsaved, the report is offered under the form's name; saved or loaded, under the name given.
+TEST_F(CalcFixture, TheReportIsOfferedUnderTheCalculationsName)
+{
+    form.setWindowTitle("Вертикальный заземлитель у поверхности земли.");
+    form.btnScore->click();
+    form.ButtonFrame1->btnReport->click();
+    ReportWindow& report = ReportWindow::instance();
+    EXPECT_EQ(QFileInfo(report.suggestedPath()).fileName().toStdString(), "Вертикальный заземлитель у поверхности земли.docx");
+    report.document()->setModified(false);
+    report.close();
+}
+
 TEST_F(CalcFixture, InputMaximumAndDepthChecks)
 {
     struct Case {

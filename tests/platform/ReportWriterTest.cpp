@@ -3,7 +3,9 @@
 #include "ProgramFolders.h"
 #include "ReportWindow.h"
 #include "ReportWriter.h"
+#include "ScreenFit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 #include <QFileInfo>
@@ -22,9 +25,57 @@
 #include <QTextEdit>
 #include <QTextImageFormat>
 #include <QTextTable>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
+
+// While alive, a write past `bytes` into any file fails as on a full disk (the process's file
+// size limit, which holds for root as well).
+class FullDiskAfter {
+public:
+    explicit FullDiskAfter(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDiskAfter()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FullDiskAfter(const FullDiskAfter&) = delete;
+    FullDiskAfter& operator=(const FullDiskAfter&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+
+// A picture no compression makes small: a report of a few hundred kilobytes.
+QImage reportNoise()
+{
+    QImage noise(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    return noise;
+}
+
+QByteArray reportFileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // The character format of the first character of `text` in the document.
 QTextCharFormat formatAt(QTextDocument& doc, const QString& text)
@@ -302,6 +353,185 @@ TEST_F(ReportWindowTest, SaveDialogOffersTheCalculationsNameInTheLastFolder)
     w.setSuggestedName(QStringLiteral("../.."));
     EXPECT_EQ(QFileInfo(w.suggestedPath()).absolutePath(), QDir(folder.path()).absolutePath());
     w.setSuggestedName({});
+}
+
+// A save that cannot be written whole says so with the cause, and an earlier file of that name
+// stays as it was: a full disk, and (as another user than root) a file or a folder without write
+// access.
+TEST_F(ReportWindowTest, AFailedSaveSaysWhyAndLeavesTheEarlierFile)
+{
+    ReportWriter writer = ReportWindow::connectDocument();
+    writer.insertText(QStringLiteral("Отчет о расчете.\r"));
+    writer.insertPicture(reportNoise());
+    QTemporaryDir dir;
+    const QByteArray earlier("отчет, сохраненный раньше");
+    struct Target {
+        const char* name;
+        bool existed;
+    };
+    for (const Target t : {Target{"отчет.pdf", true}, Target{"отчет.odt", true}, Target{"отчет.docx", true},
+                           Target{"новый.pdf", false}, Target{"новый.odt", false}}) {
+        SCOPED_TRACE(t.name);
+        const QString path = dir.filePath(QString::fromUtf8(t.name));
+        if (t.existed) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        QString error;
+        bool saved = true;
+        {
+            FullDiskAfter full(4096);
+            saved = ReportWindow::instance().saveTo(path, &error);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить отчет в файл ") + QDir::toNativeSeparators(path) + u':'))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("File too large")) || error.contains(QStringLiteral("недостаточно места на диске")))
+            << error.toStdString();  // the cause, as the system gives it or in the user's words
+        EXPECT_EQ(error.contains(QStringLiteral("Файл, сохраненный ранее под этим именем, не изменен.")), t.existed);
+        if (t.existed)
+            EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
+        else
+            EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    // Nothing of the failed writes is left beside the files.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    if (geteuid() == 0) return;  // root writes any file in any folder
+    const auto refused = [&](const QString& cause) {
+        for (const char* name : {"отчет.pdf", "отчет.odt", "отчет.docx"}) {
+            SCOPED_TRACE(name);
+            const QString path = dir.filePath(QString::fromUtf8(name));
+            QString error;
+            EXPECT_FALSE(ReportWindow::instance().saveTo(path, &error));
+            EXPECT_TRUE(error.contains(cause)) << error.toStdString();
+            EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
+        }
+    };
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const char* name : {"отчет.pdf", "отчет.odt", "отчет.docx"})
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath(QString::fromUtf8(name)), readOnly));
+    refused(QStringLiteral(": файл защищен от записи."));
+    for (const char* name : {"отчет.pdf", "отчет.odt", "отчет.docx"})
+        QFile::setPermissions(dir.filePath(QString::fromUtf8(name)), readOnly | QFileDevice::WriteOwner);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    refused(QStringLiteral(": нет права записи в папку ") + QDir::toNativeSeparators(dir.path()));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Printed to a PDF file from the print dialog: the same as a save, whole or not at all.
+TEST_F(ReportWindowTest, PrintingToAFileThatFailsSaysSoAndLeavesTheEarlierFile)
+{
+    ReportWindow::connectDocument().insertPicture(reportNoise());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("печать.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QString error;
+    ASSERT_TRUE(ReportWindow::instance().printTo(printer, &error)) << error.toStdString();
+    const QByteArray earlier = reportFileBytes(path);
+    ASSERT_TRUE(earlier.startsWith("%PDF"));
+    ReportWindow::connectDocument().insertText(QStringLiteral("Дописано."));
+    bool printed = true;
+    {
+        FullDiskAfter full(4096);
+        printed = ReportWindow::instance().printTo(printer, &error);
+    }
+    EXPECT_FALSE(printed);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось напечатать отчет в файл ") + QDir::toNativeSeparators(path)))
+        << error.toStdString();
+    EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
+}
+
+// A calculation's name offered as a file name: what reads otherwise or cannot be written goes.
+TEST_F(ReportWindowTest, TheOfferedFileNameIsWhatItReadsAndFitsTheFileSystem)
+{
+    QTemporaryDir settingsDir, folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    UserSettings().setValue(QStringLiteral("report/folder"), folder.path());
+    ReportWindow& w = ReportWindow::instance();
+    const struct {
+        QString name, file;
+    } cases[] = {
+        {QStringLiteral("abc\u202Efdp.exe\u200F"), QStringLiteral("abcfdp.exe.docx")},
+        {QStringLiteral("\u2066ТП\u200B 1\u2069\tСевер\u00AD\r\n2"), QStringLiteral("ТП 1 Север 2.docx")},
+        {QStringLiteral("Вертикальный заземлитель у поверхности земли."), QStringLiteral("Вертикальный заземлитель у поверхности земли.docx")},
+        {QStringLiteral("\u202E\u200F"), QStringLiteral("Отчет.docx")},
+    };
+    for (const auto& c : cases) {
+        w.setSuggestedName(c.name);
+        EXPECT_EQ(QFileInfo(w.suggestedPath()).fileName().toStdString(), c.file.toStdString());
+    }
+    // Long names are cut to the 255 bytes of a file name, never inside a character.
+    for (const QString& unit : {QStringLiteral("Заземлитель "), QStringLiteral("a"), QStringLiteral("R\U0001F50C"),
+                                QStringLiteral("e\u0301")}) {
+        w.setSuggestedName(unit.repeated(10005 / unit.size()));
+        const QString path = w.suggestedPath();
+        const QString file = QFileInfo(path).fileName();
+        SCOPED_TRACE(file.left(20).toStdString());
+        EXPECT_LE(file.toUtf8().size(), 255);
+        EXPECT_GT(file.toUtf8().size(), 255 - 12);
+        EXPECT_TRUE(file.endsWith(QStringLiteral(".docx")));
+        EXPECT_TRUE(unit.repeated(300).startsWith(file.chopped(5).trimmed()));
+        QFile made(path);
+        EXPECT_TRUE(made.open(QIODevice::WriteOnly)) << made.errorString().toStdString();
+        made.remove();
+    }
+    w.setSuggestedName({});
+}
+
+TEST_F(ReportWindowTest, FileMenuOpensWithAltFOnALatinLayoutAsWithAltEf)
+{
+    ReportWindow::connectDocument();
+    ReportWindow& w = ReportWindow::instance();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* file = w.findChild<QMenu*>(QStringLiteral("menuFile"));
+    ASSERT_NE(file, nullptr);
+    const struct {
+        Qt::Key key;
+        QString text;
+    } keys[] = {{Qt::Key_F, QStringLiteral("f")}, {Qt::Key(QChar(u'Ф').unicode()), QStringLiteral("ф")}};
+    for (const auto& k : keys) {
+        QTest::sendKeyEvent(QTest::Click, w.editor(), k.key, k.text, Qt::AltModifier);
+        EXPECT_TRUE(file->isVisible()) << k.text.toStdString();
+        QTest::keyClick(file, Qt::Key_Escape);  // the menu closes, then the bar lets go of the keys
+        QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+    }
+}
+
+TEST_F(ReportWindowTest, OpensWithItsFrameWithinTheScreensRoom)
+{
+    ReportWindow::connectDocument();
+    ReportWindow& w = ReportWindow::instance();
+    const QRect room = w.screen()->availableGeometry();
+    const QRect frame = w.geometry() + WindowFrameMargins(&w);
+    EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+// Pictures drawn at four times the resolution of the screen: every thin stroke still shows,
+// wherever it falls among the pixels the window would pick ("+" does not read "|").
+TEST_F(ReportWindowTest, PicturesShownSmallerKeepTheirThinStrokes)
+{
+    QImage picture(400, 160, QImage::Format_Grayscale8);
+    picture.fill(255);
+    const int rows[] = {40, 81, 122, 143};  // one of each remainder by 4
+    for (const int y : rows) memset(picture.scanLine(y), 0, size_t(picture.width()));
+    picture.setDevicePixelRatio(4);
+    ReportWindow::connectDocument().insertPicture(picture);
+    ReportWindow& w = ReportWindow::instance();
+    w.editor()->setTextCursor(QTextCursor(w.document()));
+    const QImage shown = w.editor()->viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    if (const QString out = qEnvironmentVariable("TOLMAR_SHOTS"); !out.isEmpty())
+        shown.save(QDir(out).filePath(QStringLiteral("report-thin-strokes.png")));
+    int lines = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const uchar* row = shown.constScanLine(y);
+        const int dark = int(std::count_if(row, row + shown.width(), [](uchar g) { return g < 230; }));
+        if (dark >= 80) ++lines;  // most of the picture's 100 pixels, not the caret
+    }
+    EXPECT_EQ(lines, 4);
 }
 
 TEST_F(ReportWindowTest, ClearingAsksFirst)
