@@ -109,8 +109,9 @@ QString DbField::asString() const
     if (!isValid()) return {};
     const QVariant x = value();
     if (x.isNull()) return {};
+    double d = 0;
     switch (kind()) {
-    case DbFieldKind::Real: return num::general(asFloat());
+    case DbFieldKind::Real: return toNumber(x, d) ? num::general(d) : x.toString();  // a text stays what it says
     case DbFieldKind::Logical: return table_->formatValue(index_, x);
     case DbFieldKind::Integer:
     case DbFieldKind::AutoInc: return QString::number(asLargeInt());
