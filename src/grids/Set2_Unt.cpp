@@ -226,7 +226,7 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     };
     addStored(QStringLiteral("A"), QStringLiteral("Размер ячейки, м:"), [this] { return QVariant(EditDlina->text()); },
               edit(EditDlina));
-    addStored(QStringLiteral("Gor"), QStringLiteral("Размер сетки, ячеек:"), [this] { return QVariant(SpinKolGor->text()); },
+    addStored(QStringLiteral("Gor"), QStringLiteral("Размер сетки, ячеек:"), [this] { return QVariant(gridCount()); },
               [this](const QString& t) { programWrite([this, t] { set2form::setStoredCount(SpinKolGor, t); }); });
     addStored(QStringLiteral("L"), QStringLiteral("Длина вертикального электрода, м:"), [this] { return QVariant(EditLv->text()); },
               edit(EditLv));
