@@ -229,13 +229,10 @@ void TCalcForm::ButtonFrame1btnLoadClick()
     restoreStored([table](const StoredField& s) { return table->asString(s.field); });
 }
 
-QVector<std::pair<QString, QVariant>> TCalcForm::storedWholeNumbers() const
+QVector<std::pair<QString, QVariant>> TCalcForm::storedValues() const
 {
     QVector<std::pair<QString, QVariant>> out;
-    for (const auto& s : stored_) {
-        const QVariant v = s.get();
-        if (calcPartsWholeNumber(v)) out.append({s.field, v});
-    }
+    for (const auto& s : stored_) out.append({s.field, s.get()});
     return out;
 }
 

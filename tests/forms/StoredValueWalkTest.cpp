@@ -27,13 +27,24 @@ QStringList countTexts(TCalcForm* form)
     return out;
 }
 
+// The stored inputs that hold a whole number: a count, a choice, a switch.
+QVector<std::pair<QString, QVariant>> storedWholeNumbers(TCalcForm* form)
+{
+    QVector<std::pair<QString, QVariant>> out;
+    for (const auto& [field, value] : form->storedValues()) {
+        const int type = value.typeId();
+        if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Bool) out.append({field, value});
+    }
+    return out;
+}
+
 TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
 {
-    const auto wholes = form->storedWholeNumbers();
-    if (wholes.isEmpty()) GTEST_SKIP() << "keeps no whole number in hist1";
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    const auto wholes = storedWholeNumbers(form);
+    if (wholes.isEmpty()) GTEST_SKIP() << "keeps no whole number in hist1";
     form->ButtonFrame1btnCopyClick();  // the valid inputs, pasted back before each load
-    const auto valid = form->storedWholeNumbers();
+    const auto valid = storedWholeNumbers(form);
     rec.clear();
     rec.queueInput(QStringLiteral("Проверка"));
     form->ButtonFrame1btnSaveClick();
