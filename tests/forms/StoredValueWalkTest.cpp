@@ -19,7 +19,7 @@ namespace {
 class StoredValueWalk : public RegisteredFormWalk {};
 
 // The texts of the form's count fields.
-QStringList countTexts(TCalcForm* form)
+QStringList storedWalkCountTexts(TCalcForm* form)
 {
     QStringList out;
     for (auto* c : form->findChildren<TCountEdit*>()) out << c->text().trimmed();
@@ -28,7 +28,7 @@ QStringList countTexts(TCalcForm* form)
 }
 
 // The stored inputs that hold a whole number: a count, a choice, a switch.
-QVector<std::pair<QString, QVariant>> storedWholeNumbers(TCalcForm* form)
+QVector<std::pair<QString, QVariant>> storedWalkWholeNumbers(TCalcForm* form)
 {
     QVector<std::pair<QString, QVariant>> out;
     for (const auto& [field, value] : form->storedValues()) {
@@ -41,10 +41,10 @@ QVector<std::pair<QString, QVariant>> storedWholeNumbers(TCalcForm* form)
 TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
 {
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
-    const auto wholes = storedWholeNumbers(form);
+    const auto wholes = storedWalkWholeNumbers(form);
     if (wholes.isEmpty()) GTEST_SKIP() << "keeps no whole number in hist1";
     form->ButtonFrame1btnCopyClick();  // the valid inputs, pasted back before each load
-    const auto valid = storedWholeNumbers(form);
+    const auto valid = storedWalkWholeNumbers(form);
     rec.clear();
     rec.queueInput(QStringLiteral("Проверка"));
     form->ButtonFrame1btnSaveClick();
@@ -67,7 +67,7 @@ TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
         rec.clear();
         form->ButtonFrame1btnPasteClick();  // the valid inputs and their result before the load
         ASSERT_TRUE(testsupport::showsResult(form)) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
-        const QStringList countsBefore = countTexts(form);
+        const QStringList countsBefore = storedWalkCountTexts(form);
         rec.clear();
         loadInDialog(form);
         ASSERT_EQ(rec.boxes().size(), 1u) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
@@ -79,7 +79,7 @@ TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
         // A count field shows what was stored or nothing, not the count from before nor one of
         // its own making (a choice keeps one of its items: the message tells which was refused).
         if (countsBefore.contains(valid.value(k).second.toString())) {
-            const QStringList after = countTexts(form);
+            const QStringList after = storedWalkCountTexts(form);
             EXPECT_TRUE(after.contains(shown) || after.contains(QString()))
                 << what.toStdString() << ": the counts show " << after.join("|").toStdString();
         }
