@@ -7,48 +7,124 @@
 #include "HistUnit.h"
 #include "Messages.h"
 
+#include <QRegularExpression>
+
 namespace hist {
 
 namespace {
 
-bool setValues(DbTable* t, const Values& values)
+// "Ошибка. Расчет не сохранен: <cause>." unless the cause is a message that says so itself.
+QString notSavedText(QString cause)
 {
-    for (const Value& v : values) {
-        const bool ok = v.value.typeId() == QMetaType::QString ? t->setFieldText(v.field, v.value.toString())
-                                                               : t->setFieldValue(v.field, v.value);
-        if (!ok) {
-            msg::error(QStringLiteral("\"") + v.value.toString() + QStringLiteral("\" - некорректное значение для поля \"")
-                       + v.field + QStringLiteral("\"."));
-            t->cancel();
-            return false;
-        }
+    const QString error = QStringLiteral("Ошибка.");
+    if (cause.startsWith(error)) {
+        if (cause.contains(QStringLiteral("не сохранен"))) return cause;
+        cause = cause.mid(error.size()).trimmed();
+        if (!cause.isEmpty()) cause[0] = cause[0].toLower();
     }
+    QString text = QStringLiteral("Ошибка. Расчет не сохранен: ") + cause.trimmed();
+    if (!text.endsWith(u'.')) text += u'.';
+    return text;
+}
+
+// Sets one field of the record being written; the cause of a refusal in `failure`.
+bool setStoredField(DbTable* t, const QString& field, const QVariant& value, QString& failure)
+{
+    if (t->fieldIndex(field) < 0) {
+        failure = QStringLiteral("в таблице ") + t->tableName() + QStringLiteral(" нет поля \"") + field + u'"';
+        return false;
+    }
+    const bool ok = value.typeId() == QMetaType::QString ? t->setFieldText(field, value.toString()) : t->setFieldValue(field, value);
+    if (!ok)
+        failure = QStringLiteral("некорректное значение \"") + value.toString() + QStringLiteral("\" для поля \"") + field + u'"';
+    return ok;
+}
+
+bool setValues(DbTable* t, const Values& values, QString& failure)
+{
+    for (const Value& v : values)
+        if (!setStoredField(t, v.field, v.value, failure)) return false;
     return true;
 }
 
-// Replaces the detail rows of the master's current record.
-bool replaceRows(DbTable* detail, const Rows& rows)
+// The engine's words for a table or field the file lacks (a file of another program or version,
+// or one changed while the program ran), in the user's words.
+QString histSaveSchemaText(const QString& engine)
 {
-    if (!detail || !detail->isActive()) return rows.isEmpty();
+    static const QRegularExpression noColumn(QStringLiteral(R"(^table (\S+) has no column named (\S+))"));
+    static const QRegularExpression noTable(QStringLiteral(R"(^no such table: (\S+))"));
+    if (const auto m = noColumn.match(engine); m.hasMatch())
+        return QStringLiteral("в таблице ") + m.captured(1) + QStringLiteral(" нет поля \"") + m.captured(2) + u'"';
+    if (const auto m = noTable.match(engine); m.hasMatch()) return QStringLiteral("в базе данных нет таблицы ") + m.captured(1);
+    return engine;
+}
+
+// The engine errors the tables of one save would show each: caught (after the table's own
+// translation) to be said once, in the words of the save.
+class CaughtErrors {
+public:
+    explicit CaughtErrors(const QList<DbTable*>& tables)
+    {
+        for (DbTable* t : tables) {
+            if (!t) continue;
+            DbTable::ErrorHandler own = t->onPostError();
+            kept_.append({t, own});
+            t->setOnPostError([this, own](DbTable& table, DbError& e) {
+                if (own) own(table, e);
+                TranslateDBError(e);
+                e.message = histSaveSchemaText(e.message);
+                if (!e.silent && first_.isEmpty()) first_ = e.message;
+                e.silent = true;
+            });
+        }
+    }
+    ~CaughtErrors()
+    {
+        for (const auto& [t, own] : kept_) t->setOnPostError(own);
+    }
+    CaughtErrors(const CaughtErrors&) = delete;
+    CaughtErrors& operator=(const CaughtErrors&) = delete;
+    QString first() const { return first_; }
+
+private:
+    QVector<std::pair<DbTable*, DbTable::ErrorHandler>> kept_;
+    QString first_;
+};
+
+// The rows of a table as the database holds them now (another copy of the program may have
+// changed them); the cause in `failure` when they cannot be read.
+bool reread(DbTable* t, QString& failure)
+{
+    if (t->isActive() ? t->refresh() : t->open()) return true;
+    failure = dberr::faultMessage(t->lastReadError());  // a fault of the file: its message with its remedy
+    if (failure.isEmpty() && db::isOpen() && !db::tableExists(t->tableName()))
+        failure = QStringLiteral("в базе данных нет таблицы ") + t->tableName();
+    if (failure.isEmpty()) failure = t->lastError();
+    if (failure.isEmpty()) failure = QStringLiteral("таблица ") + t->tableName() + QStringLiteral(" недоступна");
+    return false;
+}
+
+// Replaces the detail rows of the master's current record.
+bool replaceRows(DbTable* detail, const Rows& rows, QString& failure)
+{
+    if (!detail) {
+        if (rows.isEmpty()) return true;
+        failure = QStringLiteral("таблица слоев недоступна");
+        return false;
+    }
+    if (!reread(detail, failure)) return false;
     while (!detail->isEmpty()) {
         detail->first();
         if (!detail->deleteRecord()) return false;
     }
     for (const Values& row : rows) {
         if (!detail->append()) return false;
-        if (!setValues(detail, row) || !detail->post()) {
+        if (!setValues(detail, row, failure) || !detail->post()) {
             detail->cancel();
             return false;
         }
     }
     return true;
-}
-
-// An error of the transaction itself (the steps report their own through the table).
-void reportStoreError(const QSqlError& error)
-{
-    const QString fault = dberr::faultMessage(error);
-    msg::error(fault.isEmpty() ? QStringLiteral("Ошибка. Расчет не сохранен: ") + error.text() + u'.' : fault);
 }
 
 struct Store {
@@ -66,32 +142,47 @@ bool save(const Store& s, const QString& name, const Values& values)
         msg::error(QStringLiteral("Ошибка. Хранилище расчетов недоступно."));
         return false;
     }
+    QList<DbTable*> tables{t};
+    for (const auto& d : s.details) tables << d.first;
+    CaughtErrors caught(tables);
+    QString failure;
+
     const DbFilter oldFilter = t->filter();
     const bool wasFiltered = t->filtered();
     const bool wasActive = t->isActive();
-    if (!wasActive && !t->open()) {
-        msg::error(t->lastError());
-        return false;
-    }
-    if (!t->checkBrowseMode()) return false;
-    t->setFiltered(false);  // the whole table: a filter left by a load must not hide the record
-
-    QStringList keys{QStringLiteral("Name")};
-    QVariantList keyValues{name};
-    if (!s.codeField.isEmpty()) keys << s.codeField, keyValues << s.code;
+    bool ok = wasActive || reread(t, failure);
+    ok = ok && t->checkBrowseMode();
 
     db::Transaction tx;
-    if (!tx.active()) reportStoreError(tx.error());  // outside a transaction a record could be half written
-    bool ok = tx.active() && (t->locate(keys, keyValues, DbTable::CaseInsensitive) ? t->edit() : t->append());
-    ok = ok && t->setFieldValue(QStringLiteral("Name"), name);
-    if (ok && !s.codeField.isEmpty()) ok = t->setFieldValue(s.codeField, s.code);
-    ok = ok && setValues(t, values) && t->post();
+    if (ok && !tx.active()) {
+        ok = false;
+        failure = dberr::faultMessage(tx.error());  // outside a transaction a record could be half written
+        if (failure.isEmpty()) failure = tx.error().text();
+    }
+    // The record is looked up by name in the database inside the transaction, in the whole
+    // table (a filter left by a load must not hide it): rows read earlier may miss a record
+    // another copy of the program added, or hold one it deleted.
+    if (ok) {
+        DbFilter byCode;
+        if (!s.codeField.isEmpty()) byCode.push_back({s.codeField, s.code});
+        t->setFilter(byCode);
+        t->setFiltered(true);
+        ok = reread(t, failure);
+    }
+    if (ok) {
+        const bool found = t->locate(QStringLiteral("Name"), name, DbTable::CaseInsensitive);
+        ok = found ? t->edit() : t->append();
+    }
+    ok = ok && setStoredField(t, QStringLiteral("Name"), name, failure);
+    if (ok && !s.codeField.isEmpty()) ok = setStoredField(t, s.codeField, s.code, failure);
+    ok = ok && setValues(t, values, failure) && t->post();
     for (const auto& [detail, rows] : s.details)
-        ok = ok && replaceRows(detail, *rows);
+        ok = ok && replaceRows(detail, *rows, failure);
     const QVariant kod = ok ? t->value(QStringLiteral("Kod")) : QVariant();
     if (ok && !tx.commit()) {
         ok = false;
-        reportStoreError(tx.error());
+        failure = dberr::faultMessage(tx.error());
+        if (failure.isEmpty()) failure = tx.error().text();
     }
     if (!ok) {
         t->cancel();
@@ -105,6 +196,13 @@ bool save(const Store& s, const QString& name, const Values& values)
         if (d.first && d.first->isActive()) d.first->refresh();
     if (s.closeAfter || !wasActive) t->close();
     else if (kod.isValid()) t->locate(QStringLiteral("Kod"), kod);
+
+    if (!ok) {
+        // A refusal the steps met is said once; a step that failed without a cause still says so.
+        QString cause = !caught.first().isEmpty() ? caught.first() : failure;
+        if (cause.isEmpty()) cause = t->lastError().isEmpty() ? QStringLiteral("запись отклонена") : t->lastError();
+        msg::error(notSavedText(cause));
+    }
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "CreateZUU.h"
 
 #include "BarIcons.h"
+#include "DbErrors.h"
 #include "GorProvU.h"
 #include "ObjectU.h"
 #include "OgradaU.h"
@@ -875,8 +876,11 @@ void TCreateZUF::afterChange()
 
 void TCreateZUF::storeFailed()
 {
-    msg::error(QStringLiteral("Ошибка записи проекта в базу данных: %1. Проект оставлен без изменений.")
-                   .arg(store_.lastError()));
+    // A fault of the database file (a full disk, a file another copy holds) in the words every save uses.
+    const QString fault = dberr::faultMessageOfText(store_.lastError());
+    msg::error(!fault.isEmpty() ? fault
+                                : QStringLiteral("Ошибка записи проекта в базу данных: %1. Проект оставлен без изменений.")
+                                      .arg(store_.lastError()));
     reloadPlan();
     syncItems();
     afterChange();

@@ -54,6 +54,18 @@ const QString Heading = QStringLiteral(
 
 QString g(double x) { return grids::shownNumber(x); }
 
+// The counts the grid's size and its vertical electrodes take.
+constexpr int CountMin = 1, CountMax = 1000;
+
+// A stored count into its field; a text that is no count within the bounds leaves the field
+// empty for the user (the skeleton says which value was refused) rather than the previous count.
+void setStoredCount(QSpinBox* spin, const QString& text)
+{
+    int v = 0;
+    if (num::tryParseInt(text.trimmed(), v) && v >= CountMin && v <= CountMax) SetFieldText(spin, QString::number(v));
+    else spin->clear();
+}
+
 FormulaMarks marksS12(int at)
 {
     FormulaMarks m;
@@ -133,7 +145,8 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
              lblRangeA, QStringLiteral("lblRangeA"),
              QStringLiteral("Диапазон допустимых значений размера ячейки сетки для текущего допустимого значения площади сетки"),
              QStringLiteral("Label1"), QStringLiteral("а - размер ячейки, м:"));
-    SpinKolGor = grids::makeCountSpin(box, QStringLiteral("SpinKolGor"), 5, 1, 1000, QStringLiteral("размера сетки в ячейках"));
+    SpinKolGor = grids::makeCountSpin(box, QStringLiteral("SpinKolGor"), 5, set2form::CountMin, set2form::CountMax,
+                                      QStringLiteral("размера сетки в ячейках"));
     row(MakeLabel(box, QStringLiteral("Label2"), QStringLiteral("N - размер сетки, ячеек:")), SpinKolGor, {}, nullptr);
     floatRow(EditLv, QStringLiteral("EditLv"), QStringLiteral("3"), QStringLiteral("btnLv"), {&btnLv1, &btnLv01, &btnLv001},
              lblRangeLv, QStringLiteral("lblRangeLv"),
@@ -145,7 +158,7 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
              QStringLiteral("Диапазон допустимых значений глубины заложения вертикального электрода для текущих значений его "
                             "длины и площади сетки"),
              QStringLiteral("Label4"), QStringLiteral("То - глубина заложения вертикального электрода, м:"));
-    SpinNv = grids::makeCountSpin(box, QStringLiteral("SpinNv"), 8, 1, 1000,
+    SpinNv = grids::makeCountSpin(box, QStringLiteral("SpinNv"), 8, set2form::CountMin, set2form::CountMax,
                                   QStringLiteral("количества вертикальных электродов"));
     row(MakeLabel(box, QStringLiteral("Label5"), QStringLiteral("Nв - количество вертикальных электродов, шт.:")), SpinNv, {},
         nullptr);
@@ -213,8 +226,8 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     };
     addStored(QStringLiteral("A"), QStringLiteral("Размер ячейки, м:"), [this] { return QVariant(EditDlina->text()); },
               edit(EditDlina));
-    addStored(QStringLiteral("Gor"), QStringLiteral("Размер сетки, ячеек:"), [this] { return QVariant(SpinKolGor->text()); },
-              [this](const QString& t) { programWrite([this, t] { SetFieldText(SpinKolGor, t); }); });
+    addStored(QStringLiteral("Gor"), QStringLiteral("Размер сетки, ячеек:"), [this] { return QVariant(gridCount()); },
+              [this](const QString& t) { programWrite([this, t] { set2form::setStoredCount(SpinKolGor, t); }); });
     addStored(QStringLiteral("L"), QStringLiteral("Длина вертикального электрода, м:"), [this] { return QVariant(EditLv->text()); },
               edit(EditLv));
     addStored(QStringLiteral("T"), QStringLiteral("Глубина заложения вертикального электрода, м::"),
@@ -227,7 +240,7 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     addStored(QStringLiteral("N"), QStringLiteral("Количество вертикальных электродов, шт.:"),
               [this] { return QVariant(SpinNv->text()); },
               [this](const QString& t) {
-                  if (!chkAutoScoreNv->isChecked()) programWrite([this, t] { SetFieldText(SpinNv, t); });
+                  if (!chkAutoScoreNv->isChecked()) programWrite([this, t] { set2form::setStoredCount(SpinNv, t); });
                   refreshAll();
               });
 

@@ -113,6 +113,8 @@ public:
     // The load dialog's caption and field pairs in the order the form lists them.
     void setHistoryList(const QStringList& pairs) { historyList_ = pairs; }
     QStringList historyList() const;
+    // The stored inputs by their hist1.db fields, with the values they would be saved with now.
+    QVector<std::pair<QString, QVariant>> storedValues() const;
 
     // --- fitting ----------------------------------------------------------------------------
     // An offered parameter; with a field, the field's popup sweeps it ("Подбор параметра").

@@ -3,6 +3,8 @@
 // calculations and the close veto.
 #include "CalcForm.h"
 
+#include "CountEdit.h"
+
 #include "Canvas.h"
 #include "DataUnit.h"
 #include "DbTable.h"
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWindow>
@@ -110,14 +113,111 @@ void TCalcForm::ButtonFrame1btnSaveClick()
     if (hist::SaveHist1(savedCode_, name, values)) savedName_ = name;
 }
 
-// Fills the inputs with automatic mode released, then one calculation with messages.
+namespace {
+
+bool calcPartsWholeNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool: return true;
+    default: return false;
+    }
+}
+
+// The count fields of a form and their texts, to tell which one a stored value was given to.
+QList<QPair<QWidget*, QString>> calcPartsCountTexts(QWidget* form)
+{
+    QList<QPair<QWidget*, QString>> out;
+    for (TCountEdit* c : form->findChildren<TCountEdit*>()) out.append({c, c->text()});
+    for (QSpinBox* c : form->findChildren<QSpinBox*>()) out.append({c, c->text()});
+    return out;
+}
+
+// The message for a stored value its field could not take, given as `text` to the field stored
+// as `field` with its `caption`, which now reads `now`; empty when the field took it.
+QString calcPartsRefused(const QString& field, const QString& caption, const QVariant& now, const QStringList& historyPairs,
+                         const QString& text, const QList<QPair<QWidget*, QString>>& countsBefore)
+{
+    const QString typed = text.trimmed();
+    // A count field the value went to, when it could not hold it (out of its range, no count).
+    QWidget* count = nullptr;
+    bool refused = false;
+    for (const auto& [w, before] : countsBefore) {
+        auto* c = qobject_cast<TCountEdit*>(w);
+        auto* spin = qobject_cast<QSpinBox*>(w);
+        if ((c ? c->text() : spin->text()) == before) continue;
+        count = w;
+        if (c ? !c->SpinNExit(false) : spin->cleanText().isEmpty()) refused = true;
+        break;
+    }
+    // A whole number (a count, a choice, a switch) reads back as the number stored.
+    if (calcPartsWholeNumber(now) && !typed.isEmpty()) {
+        int v = 0;
+        if (!num::tryParseInt(typed, v) || now.toLongLong() != v) refused = true;
+    }
+    if (!refused) return {};
+    if (!count && calcPartsWholeNumber(now)) {
+        // The setter made a count of its own that the field held already (2,7 read as 3): the
+        // one count field showing it.
+        for (const auto& entry : countsBefore) {
+            auto* c = qobject_cast<TCountEdit*>(entry.first);
+            auto* spin = qobject_cast<QSpinBox*>(entry.first);
+            const bool shows = c ? c->value() == now.toLongLong() && !c->text().trimmed().isEmpty()
+                                 : !spin->cleanText().isEmpty() && spin->value() == now.toLongLong();
+            if (!shows) continue;
+            if (count) {
+                count = nullptr;  // more than one: none is known to be the stored one
+                break;
+            }
+            count = entry.first;
+        }
+    }
+
+    // The field is left for the user with the stored text, not a value of its own making.
+    if (auto* c = qobject_cast<TCountEdit*>(count)) c->setText(typed);
+    else if (auto* spin = qobject_cast<QSpinBox*>(count)) spin->clear();
+
+    QString name = caption;
+    for (qsizetype i = 0; name.isEmpty() && i + 1 < historyPairs.size(); i += 2)
+        if (historyPairs[i + 1].compare(field, Qt::CaseInsensitive) == 0) name = historyPairs[i];
+    name = name.trimmed();
+    while (name.endsWith(u':')) name.chop(1);
+    QString range;
+    if (auto* c = qobject_cast<TCountEdit*>(count)) range = u' ' + c->RangeText().mid(QStringLiteral("Ошибка. ").size());
+    // A field the form shows without a caption of its own is named as the record keeps it.
+    const QString of = !name.isEmpty()  ? QStringLiteral(" поля «") + name + u'»'
+                       : range.isEmpty() ? QStringLiteral(" поля ") + field + QStringLiteral(" сохраненного расчета")
+                                         : QString();
+    return QStringLiteral("Ошибка. Сохраненное значение \"") + typed + u'"' + of + QStringLiteral(" недопустимо.") + range
+           + QStringLiteral(" Введите значение и повторите расчет.");
+}
+
+}  // namespace
+
+// Fills the inputs with automatic mode released, then one calculation with messages. A stored
+// value a field cannot take (a record of another version or edited by hand) is said once, the
+// field left for the user and no result shown.
 void TCalcForm::restoreStored(const std::function<QString(const StoredField&)>& valueOf)
 {
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
-    for (const auto& s : stored_) s.set(valueOf(s));
-    Calculate(true);
+    QString refused;
+    for (const auto& s : stored_) {
+        const QString text = valueOf(s);
+        const auto counts = calcPartsCountTexts(this);
+        s.set(text);
+        if (refused.isEmpty()) refused = calcPartsRefused(s.field, s.caption, s.get(), historyList(), text, counts);
+    }
+    if (refused.isEmpty()) {
+        Calculate(true);
+    } else {
+        ClearResult();
+        msg::error(refused);
+    }
     autoScore->setChecked(wasDown);
 }
 
@@ -127,6 +227,13 @@ void TCalcForm::ButtonFrame1btnLoadClick()
     DbTable* table = DataModule1->TableHist1;
     savedName_ = table->asString(QStringLiteral("Name"));
     restoreStored([table](const StoredField& s) { return table->asString(s.field); });
+}
+
+QVector<std::pair<QString, QVariant>> TCalcForm::storedValues() const
+{
+    QVector<std::pair<QString, QVariant>> out;
+    for (const auto& s : stored_) out.append({s.field, s.get()});
+    return out;
 }
 
 void TCalcForm::ButtonFrame1btnCopyClick()

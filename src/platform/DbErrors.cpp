@@ -109,6 +109,21 @@ QString faultMessage(const QSqlError& error, bool writing)
     return {};
 }
 
+QString faultMessageOfText(const QString& engineText, bool writing)
+{
+    // SQLite's texts of its result codes, which lead the text of every error it reports.
+    static const std::pair<const char*, int> known[] = {
+        {"database or disk is full", 13},        {"database is locked", 5},
+        {"database table is locked", 6},         {"attempt to write a readonly database", 8},
+        {"database disk image is malformed", 11}, {"file is not a database", 26},
+        {"disk I/O error", 10},                  {"unable to open database file", 14},
+    };
+    for (const auto& [text, code] : known)
+        if (engineText.startsWith(QLatin1String(text)))
+            return faultMessage(QSqlError(QString(), engineText, QSqlError::StatementError, QString::number(code)), writing);
+    return {};
+}
+
 QString readError(const QSqlError& error)
 {
     const QString fault = faultMessage(error, false);

@@ -109,8 +109,9 @@ QString DbField::asString() const
     if (!isValid()) return {};
     const QVariant x = value();
     if (x.isNull()) return {};
+    double d = 0;
     switch (kind()) {
-    case DbFieldKind::Real: return num::general(asFloat());
+    case DbFieldKind::Real: return toNumber(x, d) ? num::general(d) : x.toString();  // a text stays what it says
     case DbFieldKind::Logical: return table_->formatValue(index_, x);
     case DbFieldKind::Integer:
     case DbFieldKind::AutoInc: return QString::number(asLargeInt());
@@ -194,7 +195,8 @@ bool DbTable::readFields()
     fields_.clear();
     QSqlQuery q = db::query(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {table_});
     if (!q.isActive()) {  // a locked or damaged file, not a missing table
-        lastError_ = dberr::readError(q.lastError());
+        lastSqlError_ = q.lastError();
+        lastError_ = dberr::readError(lastSqlError_);
         return false;
     }
     std::vector<std::pair<QString, int>> raw;
@@ -204,7 +206,8 @@ bool DbTable::readFields()
         types.push_back(q.value(1).toString());
     }
     if (raw.empty()) {
-        lastError_ = QStringLiteral("Table does not exist: ") + fileName_;
+        lastSqlError_ = QSqlError();
+        lastError_ = QStringLiteral("Ошибка. В базе данных нет таблицы ") + table_ + u'.';
         return false;
     }
     const int keys = int(std::count_if(raw.begin(), raw.end(), [](const auto& r) { return r.second > 0; }));
@@ -291,11 +294,13 @@ QString DbTable::selectSql(QVariantList& binds) const
 bool DbTable::loadRows()
 {
     rows_.clear();
+    lastSqlError_ = QSqlError();
     QVariantList binds;
     const QString sql = selectSql(binds);
     QSqlQuery q = db::query(sql, binds);
     if (!q.isActive()) {
-        lastError_ = dberr::readError(q.lastError());
+        lastSqlError_ = q.lastError();
+        lastError_ = dberr::readError(lastSqlError_);
         return false;
     }
     const int n = fieldCount();
@@ -313,6 +318,7 @@ bool DbTable::open()
 {
     if (isActive()) return true;
     lastError_.clear();
+    lastSqlError_ = QSqlError();
     if (!db::isOpen()) {
         lastError_ = QStringLiteral("Database is not open");
         return false;
@@ -347,9 +353,9 @@ void DbTable::close()
         if (d) d->masterChanged();
 }
 
-void DbTable::reselect(qint64 rowid, int fallback)
+bool DbTable::reselect(qint64 rowid, int fallback)
 {
-    loadRows();
+    const bool read = loadRows();
     cur_ = -1;
     for (int i = 0; i < recordCount(); ++i)
         if (rows_[i].rowid == rowid) cur_ = i;
@@ -357,6 +363,7 @@ void DbTable::reselect(qint64 rowid, int fallback)
     bof_ = cur_ <= 0;
     eof_ = rows_.empty();
     emit rowsChanged();
+    return read;
 }
 
 bool DbTable::refresh()
@@ -364,9 +371,9 @@ bool DbTable::refresh()
     if (!isActive()) return false;
     if (!checkBrowseMode()) return false;
     const qint64 id = cur_ >= 0 ? rows_[cur_].rowid : -1;
-    reselect(id, cur_);
+    const bool read = reselect(id, cur_);
     scrolled();
-    return true;
+    return read;
 }
 
 void DbTable::setState(DbState s)
@@ -670,6 +677,13 @@ bool DbTable::post()
         ok = q.exec();
     }
     if (!ok) return reportError(q.lastError(), inserting ? int(dberr::Operation::Insert) : int(dberr::Operation::Update), cols);
+    if (!inserting && q.numRowsAffected() == 0) {
+        // The rows in memory still hold a record that another copy of the program or another
+        // application has deleted: nothing was written, which is no success.
+        return showError(DbError{QStringLiteral("Ошибка. Запись таблицы ") + table_
+                                 + QStringLiteral(" не найдена: ее удалила другая копия программы или другое приложение. "
+                                                  "Изменения не сохранены.")});
+    }
 
     const qint64 rowid = inserting ? q.lastInsertId().toLongLong() : rows_[cur_].rowid;
     const int fallback = inserting ? insertPos_ : cur_;
@@ -719,7 +733,11 @@ bool DbTable::deleteRecord()
 
 bool DbTable::reportError(const QSqlError& error, int op, const QStringList& changed)
 {
-    DbError e{dberr::engineMessage(error, table_, dberr::Operation(op), changed)};
+    return showError(DbError{dberr::engineMessage(error, table_, dberr::Operation(op), changed)});
+}
+
+bool DbTable::showError(DbError e)
+{
     if (onError_) onError_(*this, e);
     lastError_ = e.message;
     if (!e.silent) msg::error(e.message);

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,7 +41,6 @@ struct DbError {
 };
 
 class DbTable;
-class QSqlError;
 
 // A handle to one field of a table's current record (cheap to copy; never dangles into rows).
 class DbField {
@@ -91,10 +91,14 @@ public:
     bool isActive() const { return state_ != DbState::Inactive; }
     bool active() const { return isActive(); }
     void setActive(bool on) { on ? (void)open() : close(); }
-    bool refresh();  // re-reads the rows, stays on the same record when it is still there
+    // Re-reads the rows, stays on the same record when it is still there; false when the rows
+    // could not be read (lastError()).
+    bool refresh();
     DbState state() const { return state_; }
     bool modified() const { return modified_; }
     QString lastError() const { return lastError_; }
+    // The engine's error behind a failed open or read (no error when the cause was not the engine's).
+    QSqlError lastReadError() const { return lastSqlError_; }
 
     // --- fields (known once the table has been opened) ---
     int fieldCount() const { return int(fields_.size()); }
@@ -198,8 +202,9 @@ public:
     void setBeforePost(Veto h) { beforePost_ = std::move(h); }
     void setBeforeDelete(Veto h) { beforeDelete_ = std::move(h); }
     // Engine errors of post and delete: the handler may rewrite the message (or silence it)
-    // before it is shown with msg::error.
+    // before it is shown with msg::error. An update that found its record no more is one too.
     void setOnPostError(ErrorHandler h) { onError_ = std::move(h); }
+    const ErrorHandler& onPostError() const { return onError_; }
     // Called on a new record (after the master link fields are set) to give defaults.
     void setOnNewRecord(Action h) { onNewRecord_ = std::move(h); }
 
@@ -246,7 +251,7 @@ private:
     bool loadRows();
     QString selectSql(QVariantList& binds) const;
     QStringList orderColumns() const;
-    void reselect(qint64 rowid, int fallback);
+    bool reselect(qint64 rowid, int fallback);  // false when the rows could not be read
     void setState(DbState s);
     void scrolled();  // emits afterScroll and makes the details follow
     void masterChanged();
@@ -257,6 +262,7 @@ private:
     FieldSettings settingsOf(int i) const;
     FieldSettings& settingsFor(const QString& field);
     bool reportError(const QSqlError& error, int op, const QStringList& changed);
+    bool showError(DbError e);  // hands the error to the handler, shows it, false
 
     QString fileName_, table_;
     std::vector<FieldInfo> fields_;
@@ -270,6 +276,7 @@ private:
     bool modified_ = false;
     int insertPos_ = -1;  // display position of the record being inserted
     QString lastError_;
+    QSqlError lastSqlError_;
 
     DbFilter filter_;
     bool filtered_ = false;

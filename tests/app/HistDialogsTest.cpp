@@ -51,7 +51,7 @@ TEST_F(HistTest, AValueTheFieldCannotTakeSavesNothing)
 {
     ASSERT_TRUE(hist::SaveHist1(3, "А", {{"L", "1"}}));
     EXPECT_FALSE(hist::SaveHist1(3, "а", {{"L", "два"}}));
-    EXPECT_EQ(boxes.texts(msg::Kind::Error), QStringList{"\"два\" - некорректное значение для поля \"L\"."});
+    EXPECT_EQ(boxes.texts(msg::Kind::Error), QStringList{"Ошибка. Расчет не сохранен: некорректное значение \"два\" для поля \"L\"."});
     EXPECT_DOUBLE_EQ(db::scalar("SELECT L FROM hist1 WHERE KodTip = 3").toDouble(), 1.0);
 }
 
@@ -132,6 +132,90 @@ TEST_F(HistTest, ASaveTheFileRefusesSaysWhyAndChangesNothing)
     boxes.clear();
     EXPECT_TRUE(hist::SaveGlub(2, "г", {{"L", "20"}}, {{{"Grunt", "вода"}}}));  // mended: the save goes through
     EXPECT_EQ(rows(), QStringList{"г|20|вода|"});
+}
+
+// Two copies of the program on one file: the other copy deletes a record this one still holds in
+// its rows, or adds one under the name this one saves. A save stores the record whole, its rows
+// under it, and never makes a duplicate.
+TEST_F(HistTest, TwoCopiesSavingOneNameKeepOneWholeRecord)
+{
+    struct Case {
+        const char* what;
+        QString master, detail;
+        DbTable* table;
+        std::function<bool(const QString& name, const QString& value, int rows)> save;
+        QString otherInsert;  // the other copy's record "Д"
+    };
+    const auto glub = [](const QString& name, const QString& l, int rows) {
+        return hist::SaveGlub(2, name, {{"L", l}}, hist::Rows(rows, {{"Grunt", "глина"}}));
+    };
+    const auto mk = [](const QString& name, const QString& a, int rows) {
+        return hist::SaveHistMK(name, {{"A", a}}, hist::Rows(rows, {{"Xi", "1"}}));
+    };
+    const Case cases[] = {
+        {"multi-layer store", "DGlubNap0", "DGlubNap1", DataModule1->tblDGlubNap0, glub,
+         "INSERT INTO DGlubNap0 (Tip, Name, L) VALUES (2, 'Д', 5)"},
+        {"foundation field", "histmk0", "histmk1", DataModule1->TableHistMK0, mk,
+         "INSERT INTO histmk0 (Name, A) VALUES ('Д', 5)"},
+    };
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+    other.setDatabaseName(db::path());
+    ASSERT_TRUE(other.open());
+    const QString value = "SELECT %1 FROM %2 WHERE Name IN ('Г', 'г')";
+    for (const Case& c : cases) {
+        const QString field = c.master == "histmk0" ? "A" : "L";
+        ASSERT_TRUE(c.table->open()) << c.what;  // this copy holds the rows in memory
+        ASSERT_TRUE(c.save("Г", "10", 2)) << c.what;
+        const QVariant kod = db::scalar(value.arg("Kod", c.master));
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("DELETE FROM " + c.detail + " WHERE Kod0 = " + kod.toString())) << c.what;
+        ASSERT_TRUE(q.exec("DELETE FROM " + c.master + " WHERE Kod = " + kod.toString())) << c.what;
+
+        EXPECT_TRUE(c.save("г", "20", 1)) << c.what;  // saved again: stored anew
+        EXPECT_EQ(count(value.arg("count(*)", c.master)), 1) << c.what;
+        EXPECT_DOUBLE_EQ(db::scalar(value.arg(field, c.master)).toDouble(), 20.0) << c.what;
+        EXPECT_EQ(count("SELECT count(*) FROM " + c.detail + " WHERE Kod0 = ?", {db::scalar(value.arg("Kod", c.master))}), 1)
+            << c.what;
+        EXPECT_EQ(count("SELECT count(*) FROM " + c.detail + " WHERE Kod0 NOT IN (SELECT Kod FROM " + c.master + ")"), 0)
+            << c.what;
+
+        ASSERT_TRUE(q.exec(c.otherInsert)) << c.what;
+        EXPECT_TRUE(c.save("д", "30", 1)) << c.what;  // the other copy's record is overwritten
+        EXPECT_EQ(count("SELECT count(*) FROM " + c.master + " WHERE Name IN ('Д', 'д')"), 1) << c.what;
+        EXPECT_DOUBLE_EQ(db::scalar("SELECT " + field + " FROM " + c.master + " WHERE Name IN ('Д', 'д')").toDouble(), 30.0)
+            << c.what;
+        EXPECT_TRUE(boxes.texts().isEmpty()) << c.what << ": " << boxes.texts().join("|").toStdString();
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other");
+}
+
+// A store that lacks what a save writes (a file of another program or version): the save says
+// so, naming what is missing, and writes nothing.
+TEST_F(HistTest, ASaveTheStoreCannotTakeSaysWhatIsMissing)
+{
+    struct Case {
+        const char* change;
+        std::function<bool()> save;
+        QString message;
+    };
+    const auto hist1 = [] { return hist::SaveHist1(3, "А", {{"L", "1"}, {"T", "0,5"}}); };
+    const auto glub = [] { return hist::SaveGlub(2, "Г", {{"L", "10"}}, {{{"Grunt", "глина"}}}); };
+    const Case cases[] = {
+        {"ALTER TABLE hist1 DROP COLUMN T", hist1, "Ошибка. Расчет не сохранен: в таблице hist1 нет поля \"T\"."},
+        {"ALTER TABLE hist1 DROP COLUMN KodTip", hist1, "Ошибка. Расчет не сохранен: в таблице hist1 нет поля \"KodTip\"."},
+        {"DROP TABLE hist1", hist1, "Ошибка. Расчет не сохранен: в базе данных нет таблицы hist1."},
+        {"DROP TABLE DGlubNap1", glub, "Ошибка. Расчет не сохранен: в базе данных нет таблицы DGlubNap1."},
+    };
+    ASSERT_TRUE(db::exec("DROP INDEX hist1_KodTip"));
+    for (const Case& c : cases) {
+        boxes.clear();
+        ASSERT_TRUE(db::exec(c.change)) << c.change;
+        EXPECT_FALSE(c.save()) << c.change;
+        EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.change;
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM DGlubNap0"), 0);  // the record went back with its refused layers
 }
 
 TEST_F(HistTest, AFileDamagedDuringWorkIsNamedAsDamaged)

@@ -11,6 +11,7 @@
 #include "StoreFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -249,6 +250,50 @@ TEST_F(Editor, QuickEntryByTwoClicks)
     form->SpeedInputClick(1, 1);
     EXPECT_EQ(store.loadPlan(kod).conductors.size(), 1u);
     EXPECT_EQ(boxes.texts().last(), "Введите значение длины горизонтального проводника.");
+}
+
+// A write of the plan the file refuses (a full disk, a file that became read-only) gives the
+// message every save gives, in the user's words, not the engine's.
+TEST_F(Editor, AWriteTheFileRefusesSaysWhyInTheSavesWords)
+{
+    ProjectSettings p;
+    p.name = "Проект";
+    p.snap = 0.1;
+    const qint64 kod = *store.createProject(p);
+    open(kModeGrid);
+    form->button("btnSpeedVvod")->setChecked(true);
+    form->button("btnSpeedTwoClick")->setChecked(true);
+    form->UpdateSpeedInputButtons();
+    const QString file = QDir::toNativeSeparators(db::path());
+    struct Case {
+        const char* fault;
+        const char* mend;
+        QString message;
+    };
+    const Case cases[] = {
+        {"full", "PRAGMA max_page_count = 1073741823",
+         "Ошибка. Недостаточно места на диске для базы данных " + file
+             + ". Изменения не сохранены. Освободите место на диске и повторите действие."},
+        {"read-only", "PRAGMA query_only = OFF",
+         "Ошибка. База данных " + file + " доступна только для чтения. Изменения не сохранены."},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        if (c.fault == std::string("full")) {
+            // No page left, and none free in the conductors' pages.
+            ASSERT_TRUE(db::exec("PRAGMA max_page_count = " + db::scalar("PRAGMA page_count").toString()));
+            while (db::exec("INSERT INTO gor_obj (Kod0) VALUES (-1)")) {
+            }
+        } else {
+            ASSERT_TRUE(db::exec("PRAGMA query_only = ON"));
+        }
+        form->SpeedInputClick(2, 3);
+        form->SpeedInputClick(10, 3);
+        ASSERT_TRUE(db::exec(c.mend));
+        ASSERT_EQ(boxes.texts(msg::Kind::Error).size(), 1) << c.fault << ": " << boxes.texts().join("|").toStdString();
+        EXPECT_TRUE(boxes.texts(msg::Kind::Error)[0].startsWith(c.message)) << boxes.texts(msg::Kind::Error)[0].toStdString();
+        EXPECT_TRUE(store.loadPlan(kod).conductors.empty()) << c.fault;
+    }
 }
 
 TEST_F(Editor, DeletingTheProjectAsksFirst)

@@ -174,6 +174,30 @@ TEST_F(Set2, SaveLoadAndPasteRecalculate)
     EXPECT_EQ(form->EditVS1->text(), "3,48");
 }
 
+// A stored Nв counted by hand that the field cannot take: said once with the value, the field
+// left empty for the user, no result.
+TEST_F(Set2, AStoredRodCountOutOfItsBoundsIsSaidAndLeftEmpty)
+{
+    form->chkAutoScoreNv->click();
+    form->SpinNv->setValue(8);
+    form->btnScore->click();
+    rec.queueInput(QString("Сетка"));
+    form->ButtonFrame1btnSaveClick();
+    for (const char* stored : {"-5", "2,7", "text"}) {
+        db::exec("UPDATE hist1 SET N = ? WHERE KodTip = 21", {QString(stored)});
+        form->SpinNv->setValue(8);
+        form->btnScore->click();
+        rec.clear();
+        onNextModal([] { qobject_cast<THistFrm1*>(QApplication::activeModalWidget())->btnOK->click(); });
+        form->ButtonFrame1btnLoadClick();
+        EXPECT_EQ(rec.texts(), QStringList{QString("Ошибка. Сохраненное значение \"") + stored
+                                           + "\" поля «Количество вертикальных электродов, шт.» недопустимо. Введите "
+                                             "значение и повторите расчет."});
+        EXPECT_EQ(form->SpinNv->cleanText(), "") << stored;
+        EXPECT_EQ(form->EditVS1->text(), "") << stored;
+    }
+}
+
 TEST_F(Set2, TouchVoltageGetsTheSpacingAlongThePerimeter)
 {
     form->btnScore->click();

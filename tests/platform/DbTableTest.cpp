@@ -120,6 +120,38 @@ TEST_F(DbTableTest, EditOnAnEmptyTableInserts)
     EXPECT_EQ(t.state(), DbState::Insert);
 }
 
+// Two cursors on one table, as two copies of the program keep it: a record one deleted is no
+// longer there for the other's update, which is refused with a message, not posted as a success.
+TEST_F(DbTableTest, AnUpdateOfARecordDeletedElsewhereIsRefused)
+{
+    DbTable mine("M.db"), other("M.db");
+    ASSERT_TRUE(mine.open());
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(other.locate("Name", "c"));
+    ASSERT_TRUE(other.deleteRecord());
+
+    ASSERT_TRUE(mine.locate("Name", "c"));  // still in its rows
+    ASSERT_TRUE(mine.edit());
+    ASSERT_TRUE(mine.setFieldValue("Name", "c2"));
+    QSignalSpy posted(&mine, &DbTable::afterPost);
+    EXPECT_FALSE(mine.post());
+    EXPECT_EQ(posted.count(), 0);
+    EXPECT_EQ(boxes.texts(msg::Kind::Error),
+              QStringList{"Ошибка. Запись таблицы M не найдена: ее удалила другая копия программы или другое приложение. "
+                          "Изменения не сохранены."});
+    EXPECT_EQ(mine.state(), DbState::Edit);  // what the user typed is kept
+    EXPECT_EQ(mine.asString("Name"), "c2");
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM M WHERE Name IN ('c', 'c2')").toInt(), 0);
+
+    // The same edit of a record that is still there goes through.
+    mine.cancel();
+    ASSERT_TRUE(mine.locate("Name", "a"));
+    ASSERT_TRUE(mine.edit());
+    ASSERT_TRUE(mine.setFieldValue("Name", "a"));  // even an unchanged value is an update of one row
+    EXPECT_TRUE(mine.post());
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
 TEST_F(DbTableTest, LocateAndLookup)
 {
     DbTable t("Kivz.DB");
