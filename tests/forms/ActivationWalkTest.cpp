@@ -1,5 +1,6 @@
 // Every registered form keeps what it shows, its result included, when another window of the
-// program (the report, help) was active meanwhile and nothing it was calculated from changed.
+// program (the report, help) was active meanwhile and nothing it was calculated from changed:
+// also when that window was the form's report, closed again as the user closes it.
 #include "CalcForm.h"
 #include "RegisteredFormWalk.h"
 #include "ComplexForms.h"
@@ -11,11 +12,14 @@
 #include "ValidCase.h"
 #include "GridForms.h"
 #include "Messages.h"
+#include "ReportWindow.h"
 #include "StandardForms.h"
 #include "StructureForms.h"
 #include "btnFrame.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -38,6 +42,45 @@ TEST_P(ActivationWalk, AnotherWindowLeavesTheResultAndTheInputs)
     EXPECT_TRUE(form->ButtonFrame1->btnReport->isEnabled());
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     form->close();
+}
+
+// The form shown as the main window shows it (modal), so that its report window becomes the
+// form's own window; the report closed through its menu ("Закрыть", "Нет" to saving) and by
+// its title bar's close button.
+TEST_P(ActivationWalk, ClosingTheReportLeavesTheResultAndTheInputs)
+{
+    form->hide();
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    formactivation::windowActivated(form);
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    ASSERT_FALSE(form->ButtonFrame1->btnAutoScore->isChecked());
+    const QStringList shown = FormWidgetState(form);
+    ReportWindow& report = ReportWindow::instance();
+    for (const bool byMenu : {true, false}) {
+        SCOPED_TRACE(byMenu ? "Файл - Закрыть" : "close button");
+        rec.clear();
+        form->ButtonFrame1->btnReport->click();
+        ASSERT_TRUE(report.isVisible());
+        ASSERT_TRUE(report.document() && !report.document()->isEmpty());
+        formactivation::windowActivated(&report);
+        formactivation::windowActivated(form);  // the report stays open
+        EXPECT_EQ(changedLines(shown, FormWidgetState(form)), QString());
+
+        formactivation::windowActivated(&report);
+        rec.queueAnswer(msg::Answer::No);
+        if (byMenu) report.findChild<QAction*>(QStringLiteral("actClose"))->trigger();
+        else report.close();
+        EXPECT_FALSE(report.isVisible());
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Сохранить изменения в документе отчета?")});
+        formactivation::windowActivated(form);
+        EXPECT_EQ(changedLines(shown, FormWidgetState(form)), QString());
+        EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
+        EXPECT_TRUE(form->ButtonFrame1->btnReport->isEnabled());
+        EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
+    }
+    form->close();
+    form->setWindowModality(Qt::NonModal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, ActivationWalk, ::testing::Range(1, 81), registeredFormName);
