@@ -5,6 +5,7 @@
 #include "RegisteredFormWalk.h"
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
+#include "EUFrame.h"
 #include "ElectrodeForms.h"
 #include "FormData.h"
 #include "FormRegistry.h"
@@ -15,9 +16,12 @@
 #include "ReportWindow.h"
 #include "StandardForms.h"
 #include "StructureForms.h"
+#include "TabOrder.h"
 #include "btnFrame.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QToolButton>
@@ -27,6 +31,36 @@
 namespace {
 
 class ActivationWalk : public RegisteredFormWalk {};
+
+// A field the user types into: shown, enabled and not read-only.
+bool typedField(const QWidget* w, const QWidget* form)
+{
+    if (!w->isVisibleTo(form) || !w->isEnabled()) return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return !s->isReadOnly();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable();
+    return false;
+}
+
+// A form opens with the focus in its first field in reading order (the installation frame and
+// the button bar come last), so the user types at once; and again once closed and reopened.
+TEST_P(ActivationWalk, OpensWithTheFirstFieldFocused)
+{
+    const QList<QWidget*> chain = ReadingOrder(form, QList<QWidget*>{form->frmEU1, form->ButtonFrame1});
+    const auto first = std::find_if(chain.begin(), chain.end(), [this](QWidget* w) { return typedField(w, form); });
+    ASSERT_NE(first, chain.end());
+    for (const char* step : {"opened", "reopened"}) {
+        SCOPED_TRACE(step);
+        QWidget* focus = form->focusWidget();
+        EXPECT_TRUE(focus && (focus == *first || (*first)->isAncestorOf(focus)))
+            << (focus ? focus->objectName().toStdString() : "no focus") << " instead of "
+            << (*first)->objectName().toStdString();
+        (*first)->nextInFocusChain()->setFocus();  // the user moved on
+        form->close();
+        form->show();
+        formactivation::windowActivated(form);
+    }
+}
 
 TEST_P(ActivationWalk, AnotherWindowLeavesTheResultAndTheInputs)
 {
