@@ -44,6 +44,7 @@ bool typedField(const QWidget* w, const QWidget* form)
 
 // A form opens with the focus in its first field in reading order (the installation frame and
 // the button bar come last), so the user types at once; and again once closed and reopened.
+// Made active again from another window, it leaves the focus where the user put it.
 TEST_P(ActivationWalk, OpensWithTheFirstFieldFocused)
 {
     const QList<QWidget*> chain = ReadingOrder(form, QList<QWidget*>{form->frmEU1, form->ButtonFrame1});
@@ -55,7 +56,15 @@ TEST_P(ActivationWalk, OpensWithTheFirstFieldFocused)
         EXPECT_TRUE(focus && (focus == *first || (*first)->isAncestorOf(focus)))
             << (focus ? focus->objectName().toStdString() : "no focus") << " instead of "
             << (*first)->objectName().toStdString();
-        (*first)->nextInFocusChain()->setFocus();  // the user moved on
+        // The user moved on to the next field.
+        const auto next = std::find_if(first + 1, chain.end(), [this](QWidget* w) { return typedField(w, form); });
+        if (next != chain.end()) {
+            (*next)->setFocus();
+            QWidget other;
+            formactivation::windowActivated(&other);
+            formactivation::windowActivated(form);
+            EXPECT_EQ(form->focusWidget(), (*next)->focusProxy() ? (*next)->focusProxy() : *next);
+        }
         form->close();
         form->show();
         formactivation::windowActivated(form);
