@@ -247,8 +247,10 @@ void TGorSetNForm::UpdateAreaAndLength()
 {
     using namespace gorsetform;
     programWrite([&] {
-        if (gorsetPositive(EditA) && gorsetPositive(EditB) && gorsetCount(EditNg) && gorsetCount(EditNv)) {
-            const Geometry geo = gorsetform::geometry(grid());
+        const bool given = gorsetPositive(EditA) && gorsetPositive(EditB) && gorsetCount(EditNg) && gorsetCount(EditNv);
+        const Geometry geo = given ? gorsetform::geometry(grid()) : Geometry{};
+        // A size typed beyond any grid (1e308) gives no area to show.
+        if (given && std::isfinite(geo.s) && std::isfinite(geo.l) && std::isfinite(geo.lS)) {
             EditS->setText(num::general(geo.s));
             EditL->setText(num::general(geo.l));
             EditL_S->setText(num::general(geo.lS));

@@ -18,6 +18,7 @@
 #include "pFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -82,6 +83,22 @@ void forget(TCalcForm* form)
 }
 
 }  // namespace formactivation
+
+namespace {
+
+// The first field in the chain the user types into: shown, enabled and not read-only.
+QWidget* firstTypedField(QWidget* form, const QList<QWidget*>& chain)
+{
+    for (QWidget* w : chain) {
+        if (!w->isVisibleTo(form) || !w->isEnabled()) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) return w;
+        if (auto* s = qobject_cast<QAbstractSpinBox*>(w); s && !s->isReadOnly()) return w;
+        if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent)
 {
@@ -287,6 +304,9 @@ void TCalcForm::FormActivate()
         tabOrdered_ = true;
         SetReadingTabOrder(this, {frmEU1, ButtonFrame1});
     }
+    // Opened, the form takes typing at once; activated again, the focus stays where the user left it.
+    if (std::exchange(focusFirstField_, false))
+        if (QWidget* first = firstTypedField(this, ReadingOrder(this, {frmEU1, ButtonFrame1}))) first->setFocus(Qt::OtherFocusReason);
 }
 
 void TCalcForm::FormDeactivate()
@@ -323,6 +343,7 @@ void TCalcForm::showEvent(QShowEvent* e)
 
 void TCalcForm::hideEvent(QHideEvent* e)
 {
+    if (!e->spontaneous()) focusFirstField_ = true;  // closed, not minimised
     if (isActiveForm()) {
         formactivation::forget(this);
         FormDeactivate();

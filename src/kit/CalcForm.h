@@ -343,6 +343,7 @@ private:
     bool stepOnActivation_ = false;
     bool sweepFailureError_ = false;
     bool tabOrdered_ = false;
+    bool focusFirstField_ = true;  // until activated after being shown
     bool screenFitted_ = false;
 };
 

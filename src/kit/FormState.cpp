@@ -25,7 +25,10 @@ void formStateOfModel(const QAbstractItemModel* model, QStringList& out)
 QStringList FormWidgetState(const QWidget* form)
 {
     QStringList out;
+    const QWidget* window = form->window();
     for (const QWidget* w : form->findChildren<QWidget*>()) {
+        // A window the form owns (its report, shown beside the modal form) is not what it shows.
+        if (w->window() != window) continue;
         const QString name = w->objectName() + u'=';
         if (auto* e = qobject_cast<const QLineEdit*>(w)) out << name + e->text();
         else if (auto* c = qobject_cast<const QComboBox*>(w)) out << name + QString::number(c->count()) + u' ' + c->currentText();

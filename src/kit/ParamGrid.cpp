@@ -199,7 +199,12 @@ void TParamGridDialog::fillList(const QStringList& names)
     ListBox1->setMinimumWidth(longest + slack);
     StringGrid1->setColumnWidth(0, std::max(StringGrid1->columnWidth(0), longest + 12));
     int grid = 2 * StringGrid1->frameWidth() + StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int c = 0; c < StringGrid1->columnCount(); ++c) grid += StringGrid1->columnWidth(c);
+    // The last column stretches over the room the grid has: its own need counts, not its width,
+    // or the dialog grows at every opening.
+    const QHeaderView* header = StringGrid1->horizontalHeader();
+    const int last = StringGrid1->columnCount() - 1;
+    for (int c = 0; c < last; ++c) grid += StringGrid1->columnWidth(c);
+    if (last >= 0) grid += header->stretchLastSection() ? header->sectionSizeHint(last) : StringGrid1->columnWidth(last);
     StringGrid1->setMinimumWidth(grid);
     ListBox1->setCurrentRow(ListBox1->count() > 0 ? 0 : -1);
 }

@@ -1,8 +1,12 @@
 #include "Messages.h"
 
+#include "ScreenFit.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -26,6 +30,29 @@ QString defaultCaption(Kind kind)
 }
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+// The width a title bar needs to show the caption whole.
+int titleBarWidth(const QString& caption)
+{
+    // The title bar's own buttons and margins take about this much beside the caption.
+    constexpr int titleBarButtons = 140;
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);  // the widest of the usual title fonts
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + titleBarButtons;
+}
+
+// An input box sets its own minimum size from its layout, so it is widened through its edit:
+// for the caption in its title bar and for the text it offers, within the screen.
+void widenInputBox(QInputDialog& box)
+{
+    auto* edit = box.findChild<QLineEdit*>();
+    if (!edit || !box.layout()) return;
+    const QMargins margins = box.layout()->contentsMargins();
+    const int room = LaptopRoom(&box).width() - margins.left() - margins.right();
+    HoldTextsWhole(edit, {box.textValue()});
+    const int title = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    edit->setMinimumWidth(std::min(std::max(edit->minimumWidth(), title), room));
+}
 
 Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons, bool defaultNo = false)
 {
@@ -85,11 +112,12 @@ bool input(const QString& caption, const QString& prompt, QString& value)
     }
     QInputDialog dlg(parentWindow());
     dlg.setWindowTitle(caption);
-    widenForTitle(&dlg);
     dlg.setLabelText(prompt);
+    dlg.setInputMode(QInputDialog::TextInput);
     dlg.setTextValue(value);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Отмена"));
+    widenInputBox(dlg);
     if (dlg.exec() != QDialog::Accepted) return false;
     value = dlg.textValue();
     return true;
@@ -97,12 +125,7 @@ bool input(const QString& caption, const QString& prompt, QString& value)
 
 void widenForTitle(QWidget* window)
 {
-    // The title bar's own buttons and margins take about this much beside the caption.
-    constexpr int titleBarButtons = 140;
-    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-    titleFont.setBold(true);  // the widest of the usual title fonts
-    const int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + titleBarButtons;
-    window->setMinimumWidth(std::max(window->minimumWidth(), needed));
+    window->setMinimumWidth(std::max(window->minimumWidth(), titleBarWidth(window->windowTitle())));
 }
 
 Recorder::Recorder() : previous_(g_recorder) { g_recorder = this; }

@@ -253,13 +253,53 @@ bool IsPlacedWindow(const QWidget* w)
     }
 }
 
+QRect PlaceShownWindow(const QRect& client, bool moved, const QRect& last, const QMargins& frame, const QRect& room)
+{
+    QRect at = client;
+    if (!moved && !last.isNull()) {  // shown before: where it was
+        at.moveTopLeft(last.topLeft());
+        moved = true;
+    }
+    const QRect outer = at + frame;
+    const QRect inside = FrameInside(outer, room);
+    if (inside == outer) return moved ? at : QRect();
+    if (moved) return inside - frame;
+    if (inside.size() == outer.size()) return {};  // the desktop places it
+    // Shrunk: in the middle of the room, as the desktop would place it.
+    QRect centred(QPoint(), inside.size());
+    centred.moveCenter(room.center());
+    return centred - frame;
+}
+
 namespace {
+
+const char* const kLastShown = "screenPlacementLastShown";
 
 // The largest frame measured so far.
 std::optional<QMargins>& largestFrameSeen()
 {
     static std::optional<QMargins> margins;
     return margins;
+}
+
+// The frame of a shown window, kept among the largest seen; none when it has none yet.
+std::optional<QMargins> measureFrame(const QWindow* handle)
+{
+    if (!handle || !handle->isVisible() || (handle->flags() & Qt::FramelessWindowHint)) return std::nullopt;
+    switch (handle->type()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop: return std::nullopt;
+    default: break;
+    }
+    const QMargins m = handle->frameMargins();
+    if (m.isNull()) return std::nullopt;
+    std::optional<QMargins>& largest = largestFrameSeen();
+    const QMargins l = largest.value_or(m);
+    largest = QMargins(std::max(l.left(), m.left()), std::max(l.top(), m.top()), std::max(l.right(), m.right()),
+                       std::max(l.bottom(), m.bottom()));
+    return m;
 }
 
 class ScreenPlacement : public QObject {
@@ -269,29 +309,28 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show) return false;
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !IsPlacedWindow(w) || w->isMaximized() || w->isFullScreen()) return false;
+        if (event->type() == QEvent::Hide) {
+            // Where it was shown last, by its client area (closed, not minimised).
+            if (!event->spontaneous()) w->setProperty(kLastShown, w->geometry());
+            return false;
+        }
+        if (event->spontaneous()) return false;  // restored by the desktop
         QRect room = room_;
         if (room.isEmpty()) {
             const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();
             if (!screen) return false;
             room = screen->availableGeometry();
         }
-        const QMargins m = WindowFrameMargins(w);
-        const QRect frame = w->geometry() + m;
-        const QRect inside = FrameInside(frame, room);
-        if (inside == frame) return false;
-        const QSize size = (inside - m).size();
-        if (!w->testAttribute(Qt::WA_Moved) && inside.size() == frame.size()) return false;  // the desktop places it
-        if (w->testAttribute(Qt::WA_Moved)) {
-            w->setGeometry(inside - m);
-        } else {
-            // Shrunk: in the middle of the room, as the desktop would place it.
-            QRect centred(QPoint(), inside.size());
-            centred.moveCenter(room.center());
-            w->setGeometry(QRect(centred.topLeft() + QPoint(m.left(), m.top()), size));
-        }
+        // Shown again and not placed by the program meanwhile: where it was. A dialog centres
+        // itself by its frame at every showing, and a reparenting desktop then added the frame
+        // once more (one title bar lower), and the user's move was lost.
+        const bool moved = w->testAttribute(Qt::WA_Moved);
+        const QRect last = moved ? QRect() : w->property(kLastShown).toRect();
+        const QRect placed = PlaceShownWindow(w->geometry(), moved, last, WindowFrameMargins(w), room);
+        if (!placed.isNull() && (placed != w->geometry() || !last.isNull())) w->setGeometry(placed);
         return false;
     }
 
@@ -304,18 +343,11 @@ private:
 QMargins WindowFrameMargins(const QWidget* window)
 {
     if (window->windowFlags() & Qt::FramelessWindowHint) return {};
-    std::optional<QMargins>& largest = largestFrameSeen();
-    if (const QWindow* handle = window->windowHandle(); handle && handle->isVisible()) {
-        const QMargins m = handle->frameMargins();
-        if (!m.isNull()) {
-            const QMargins l = largest.value_or(m);
-            largest = QMargins(std::max(l.left(), m.left()), std::max(l.top(), m.top()), std::max(l.right(), m.right()),
-                               std::max(l.bottom(), m.bottom()));
-            return m;
-        }
-    }
-    // A title bar and borders of the usual desktops until a window has shown its own.
-    return largest.value_or(QMargins(8, 32, 8, 8));
+    if (const std::optional<QMargins> own = measureFrame(window->windowHandle())) return *own;
+    // Not shown yet: the desktop draws the frame of the windows it shows now (a guess of the
+    // usual title bar and borders would place a window by a frame it does not have).
+    for (const QWindow* shown : QGuiApplication::topLevelWindows()) measureFrame(shown);
+    return largestFrameSeen().value_or(QMargins(8, 32, 8, 8));
 }
 
 QObject* KeepWindowsOnScreen(const QRect& room)

@@ -45,8 +45,13 @@ bool IsPlacedWindow(const QWidget* w);
 // The frame rectangle `frame` brought into `room`: no larger than it, then moved in.
 QRect FrameInside(QRect frame, const QRect& room);
 // The frame the desktop draws around a window: measured once the window has one, else the
-// largest measured so far (a title bar and borders before any).
+// largest the shown windows have had (a title bar and borders before any).
 QMargins WindowFrameMargins(const QWidget* window);
+// Where a window shows, by its client area, given where the program left it (`client`, placed by
+// the program when `moved`), where it showed last (`last`, null when never), the desktop's
+// `frame` and the screen's `room`: where it was when shown again unplaced, its frame moved
+// (shrunk if need be) into the room. Null: the desktop places it.
+QRect PlaceShownWindow(const QRect& client, bool moved, const QRect& last, const QMargins& frame, const QRect& room);
 // From now on every window of the program (not menus, tips and splashes) is placed and sized
 // by its frame when it shows: title bar and borders inside the screen's available geometry, or
 // inside `room` when one is given (tests). A window that fits where it is stays there. The

@@ -1,9 +1,11 @@
 // Every registered form keeps what it shows, its result included, when another window of the
-// program (the report, help) was active meanwhile and nothing it was calculated from changed.
+// program (the report, help) was active meanwhile and nothing it was calculated from changed:
+// also when that window was the form's report, closed again as the user closes it.
 #include "CalcForm.h"
 #include "RegisteredFormWalk.h"
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
+#include "EUFrame.h"
 #include "ElectrodeForms.h"
 #include "FormData.h"
 #include "FormRegistry.h"
@@ -11,11 +13,17 @@
 #include "ValidCase.h"
 #include "GridForms.h"
 #include "Messages.h"
+#include "ReportWindow.h"
 #include "StandardForms.h"
 #include "StructureForms.h"
+#include "TabOrder.h"
 #include "btnFrame.h"
 
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -23,6 +31,45 @@
 namespace {
 
 class ActivationWalk : public RegisteredFormWalk {};
+
+// A field the user types into: shown, enabled and not read-only.
+bool typedField(const QWidget* w, const QWidget* form)
+{
+    if (!w->isVisibleTo(form) || !w->isEnabled()) return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return !s->isReadOnly();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable();
+    return false;
+}
+
+// A form opens with the focus in its first field in reading order (the installation frame and
+// the button bar come last), so the user types at once; and again once closed and reopened.
+// Made active again from another window, it leaves the focus where the user put it.
+TEST_P(ActivationWalk, OpensWithTheFirstFieldFocused)
+{
+    const QList<QWidget*> chain = ReadingOrder(form, QList<QWidget*>{form->frmEU1, form->ButtonFrame1});
+    const auto first = std::find_if(chain.begin(), chain.end(), [this](QWidget* w) { return typedField(w, form); });
+    ASSERT_NE(first, chain.end());
+    for (const char* step : {"opened", "reopened"}) {
+        SCOPED_TRACE(step);
+        QWidget* focus = form->focusWidget();
+        EXPECT_TRUE(focus && (focus == *first || (*first)->isAncestorOf(focus)))
+            << (focus ? focus->objectName().toStdString() : "no focus") << " instead of "
+            << (*first)->objectName().toStdString();
+        // The user moved on to the next field.
+        const auto next = std::find_if(first + 1, chain.end(), [this](QWidget* w) { return typedField(w, form); });
+        if (next != chain.end()) {
+            (*next)->setFocus();
+            QWidget other;
+            formactivation::windowActivated(&other);
+            formactivation::windowActivated(form);
+            EXPECT_EQ(form->focusWidget(), (*next)->focusProxy() ? (*next)->focusProxy() : *next);
+        }
+        form->close();
+        form->show();
+        formactivation::windowActivated(form);
+    }
+}
 
 TEST_P(ActivationWalk, AnotherWindowLeavesTheResultAndTheInputs)
 {
@@ -38,6 +85,45 @@ TEST_P(ActivationWalk, AnotherWindowLeavesTheResultAndTheInputs)
     EXPECT_TRUE(form->ButtonFrame1->btnReport->isEnabled());
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     form->close();
+}
+
+// The form shown as the main window shows it (modal), so that its report window becomes the
+// form's own window; the report closed through its menu ("Закрыть", "Нет" to saving) and by
+// its title bar's close button.
+TEST_P(ActivationWalk, ClosingTheReportLeavesTheResultAndTheInputs)
+{
+    form->hide();
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    formactivation::windowActivated(form);
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    ASSERT_FALSE(form->ButtonFrame1->btnAutoScore->isChecked());
+    const QStringList shown = FormWidgetState(form);
+    ReportWindow& report = ReportWindow::instance();
+    for (const bool byMenu : {true, false}) {
+        SCOPED_TRACE(byMenu ? "Файл - Закрыть" : "close button");
+        rec.clear();
+        form->ButtonFrame1->btnReport->click();
+        ASSERT_TRUE(report.isVisible());
+        ASSERT_TRUE(report.document() && !report.document()->isEmpty());
+        formactivation::windowActivated(&report);
+        formactivation::windowActivated(form);  // the report stays open
+        EXPECT_EQ(changedLines(shown, FormWidgetState(form)), QString());
+
+        formactivation::windowActivated(&report);
+        rec.queueAnswer(msg::Answer::No);
+        if (byMenu) report.findChild<QAction*>(QStringLiteral("actClose"))->trigger();
+        else report.close();
+        EXPECT_FALSE(report.isVisible());
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Сохранить изменения в документе отчета?")});
+        formactivation::windowActivated(form);
+        EXPECT_EQ(changedLines(shown, FormWidgetState(form)), QString());
+        EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
+        EXPECT_TRUE(form->ButtonFrame1->btnReport->isEnabled());
+        EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
+    }
+    form->close();
+    form->setWindowModality(Qt::NonModal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, ActivationWalk, ::testing::Range(1, 81), registeredFormName);

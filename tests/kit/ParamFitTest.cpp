@@ -135,9 +135,16 @@ TEST(Param1Fm, ChoosingMovingAndCountingParameters)
     EXPECT_EQ(cell(grid, 0, 0), "Коэффициент поправки");
     EXPECT_EQ(dlg.ListBox1->count(), 2);
 
-    // Each opening starts from an empty choice.
-    dlg.hide();
-    dlg.show();
+    // Each opening starts from an empty choice, at the size the last one had (the stretched
+    // last column counted into the grid's width made it wider at every opening).
+    QApplication::processEvents();
+    const QSize opened = dlg.size();
+    for (int again = 1; again <= 2; ++again) {
+        dlg.hide();
+        dlg.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dlg.width(), opened.width()) << again;
+    }
     EXPECT_EQ(dlg.ListBox1->count(), 3);
     EXPECT_TRUE(cell(grid, 0, 0).isEmpty());
 }

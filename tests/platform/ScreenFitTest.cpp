@@ -3,6 +3,7 @@
 #include "ScreenFit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -52,6 +54,61 @@ TEST(ScreenFit, AWindowShowsWithItsFrameOnTheScreen)
     fits.setGeometry(200, 100, 400, 300);
     fits.show();
     EXPECT_EQ(fits.geometry(), QRect(200, 100, 400, 300));
+}
+
+// Where a window shows, with the frame of a reparenting desktop (a 20 px title bar, 1 px borders).
+TEST(ScreenFit, AWindowIsPlacedByItsRealFrame)
+{
+    const QMargins frame(1, 20, 1, 1);
+    const QRect room(QPoint(), QSize(1366, 768));
+    const struct {
+        const char* what;
+        QRect client;
+        bool moved;
+        QRect last, expected;
+    } cases[] = {
+        {"new, left to the desktop", {500, 300, 300, 200}, false, {}, {}},
+        {"new, taller than the screen: centred", {0, 0, 400, 800}, false, {}, {483, 20, 400, 747}},
+        {"placed, fits", {100, 100, 300, 200}, true, {}, {100, 100, 300, 200}},
+        {"placed, its title above the screen", {100, 5, 300, 200}, true, {}, {100, 20, 300, 200}},
+        {"shown again where it was", {533, 284, 300, 200}, false, {302, 24, 300, 200}, {302, 24, 300, 200}},
+        {"shown again with its frame in the corner", {533, 284, 300, 200}, false, {1, 20, 300, 200}, {1, 20, 300, 200}},
+        {"shown again, larger now", {533, 284, 760, 680}, false, {302, 100, 300, 200}, {302, 87, 760, 680}},
+        {"placed meanwhile: where placed", {40, 60, 300, 200}, true, {302, 24, 300, 200}, {40, 60, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = PlaceShownWindow(c.client, c.moved, c.last, frame, room);
+        EXPECT_EQ(placed, c.expected) << c.what << ": " << placed.x() << "," << placed.y() << " " << placed.width()
+                                      << "x" << placed.height();
+    }
+}
+
+// A dialog the program shows again without placing it opens where it was, whether the desktop
+// placed it or the user moved it: a dialog centres itself by its frame at every showing, and the
+// desktop then counted the frame once more (one title bar lower the second time). Also with its
+// frame in the screen's corner, where counting the frame twice would push it in.
+TEST(ScreenFit, ADialogReopensWhereItWasShown)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    QDialog dialog;
+    dialog.resize(300, 200);
+    dialog.show();
+    const QMargins frame = WindowFrameMargins(&dialog);
+    const QPoint centred = dialog.geometry().topLeft();
+    dialog.hide();
+    for (const QPoint at : {centred, QPoint(100, 100), QPoint(frame.left(), frame.top()), QPoint(1000, 500)}) {
+        dialog.show();
+        dialog.windowHandle()->setPosition(at);  // where the desktop or the user put it
+        QApplication::processEvents();
+        ASSERT_EQ(dialog.geometry().topLeft(), at);
+        dialog.hide();
+        for (int again = 1; again <= 2; ++again) {
+            dialog.show();
+            QApplication::processEvents();
+            EXPECT_EQ(dialog.geometry(), QRect(at, QSize(300, 200))) << at.x() << "," << at.y() << " again " << again;
+            dialog.hide();
+        }
+    }
 }
 
 TEST(ScreenFit, LongLabelsWrapUntilTheWindowFits)
