@@ -12,6 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   tango-icon-theme
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 if [ "${1:-}" = "--list" ]; then
