@@ -286,6 +286,8 @@ std::optional<QMargins>& largestFrameSeen()
 std::optional<QMargins> measureFrame(const QWindow* handle)
 {
     if (!handle || !handle->isVisible() || (handle->flags() & Qt::FramelessWindowHint)) return std::nullopt;
+    // A maximised or full-screen window's frame lacks the borders the desktop draws around the others.
+    if (handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return std::nullopt;
     switch (handle->type()) {
     case Qt::Popup:
     case Qt::ToolTip:
