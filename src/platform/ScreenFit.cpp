@@ -42,22 +42,30 @@ private:
 
 }  // namespace
 
-void ScrollWhenTooLarge(QWidget* window, QSize limit)
+void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
 {
     if (limit.isEmpty()) limit = LaptopRoom(window);
     auto* old = qobject_cast<QBoxLayout*>(window->layout());
-    if (!old) return;
+    if (!old || ScrolledContent(window)) return;
     const QSize minimum = old->totalMinimumSize();
     if (minimum.width() <= limit.width() && minimum.height() <= limit.height()) return;
 
     auto* content = new QWidget;
     content->setObjectName(window->objectName() + QStringLiteral("Content"));
     auto* moved = new QBoxLayout(old->direction(), content);
-    moved->setContentsMargins(old->contentsMargins());
+    const bool keeps = fixed && old->indexOf(fixed) >= 0;
+    moved->setContentsMargins(keeps ? QMargins() : old->contentsMargins());
     moved->setSpacing(old->spacing());
-    while (old->count() > 0) {
-        const int stretch = old->stretch(0);
-        QLayoutItem* item = old->takeAt(0);
+    // The fixed widget stays where it is; the scroll area takes the place of what it holds.
+    int place = -1;
+    for (int kept = 0; old->count() > kept;) {
+        if (fixed && old->itemAt(kept)->widget() == fixed) {
+            ++kept;
+            continue;
+        }
+        if (place < 0) place = kept;
+        const int stretch = old->stretch(kept);
+        QLayoutItem* item = old->takeAt(kept);
         if (QWidget* w = item->widget()) {
             const bool hidden = w->isHidden();
             w->setParent(content);  // hides it
@@ -75,18 +83,19 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    old->setContentsMargins(0, 0, 0, 0);
-    old->addWidget(scroll);
+    if (!keeps) old->setContentsMargins(0, 0, 0, 0);
+    old->insertWidget(place < 0 ? old->count() : place, scroll, 1);
     // Shown at once with what it holds: a widget that moved with its layout is otherwise hidden
     // until the events run, and the form's rules read visibility.
     if (window->isVisible()) scroll->show();
     // The scroll area is as wide as its content beside the vertical scroll bar (within the
     // screen), so that it scrolls down only; it follows the content's layout as it changes.
-    const auto widen = [limit, scroll, content] {
+    const int room = limit.width() - old->contentsMargins().left() - old->contentsMargins().right();
+    const auto widen = [room, scroll, content] {
         const QLayout* inner = content->layout();
         const int need = (inner ? inner->totalMinimumSize().width() : content->minimumSizeHint().width()) +
                          scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth();
-        scroll->setMinimumWidth(std::min(need, limit.width()));
+        scroll->setMinimumWidth(std::min(need, room));
     };
     widen();
     content->installEventFilter(new ContentWatch(content, [scroll, widen] { QTimer::singleShot(0, scroll, widen); }));
@@ -99,6 +108,13 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit)
 }
 
 QSize LaptopRoom(const QWidget* window) { return kLaptopScreen.shrunkBy(WindowFrameMargins(window)); }
+
+QWidget* ScrolledContent(const QWidget* window)
+{
+    const auto* scroll =
+        window->findChild<QScrollArea*>(window->objectName() + QStringLiteral("Scroll"), Qt::FindDirectChildrenOnly);
+    return scroll ? scroll->widget() : nullptr;
+}
 
 namespace {
 
@@ -134,7 +150,9 @@ int labelTextWidth(const QLabel* label)
 
 int WrapLabelsToFit(QWidget* window, int width)
 {
-    int now = layoutMinimumWidth(window);
+    // A window whose body scrolls is as wide as what it scrolls.
+    QWidget* measured = ScrolledContent(window) ? ScrolledContent(window) : window;
+    int now = layoutMinimumWidth(measured);
     if (now <= width) return now;
     struct Candidate {
         QLabel* label;
@@ -157,10 +175,52 @@ int WrapLabelsToFit(QWidget* window, int width)
             if (now <= width) break;
             c.label->setWordWrap(true);
             c.label->setMinimumWidth(std::max(c.text / lines, c.word) + 8);  // no word cut
-            now = layoutMinimumWidth(window);
+            now = layoutMinimumWidth(measured);
         }
     }
+    HoldWrappedLabelsWhole(window);
     return now;
+}
+
+namespace {
+
+// Keeps a wrapped label at least as high as its lines need at the width it was given.
+class WrappedLabelHeight : public QObject {
+public:
+    explicit WrappedLabelHeight(QLabel* label) : QObject(label), base_(label->minimumHeight())
+    {
+        label->installEventFilter(this);
+        // Laid out and shown already; a hidden page's label measures when it shows.
+        if (label->isVisible() && label->testAttribute(Qt::WA_Resized)) hold(label);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) hold(static_cast<QLabel*>(watched));
+        return false;
+    }
+
+private:
+    void hold(QLabel* label) const
+    {
+        if (!label->wordWrap()) return;
+        const int need = std::max(base_, label->heightForWidth(label->width()));
+        if (need != label->minimumHeight()) label->setMinimumHeight(need);
+    }
+
+    int base_;
+};
+
+}  // namespace
+
+void HoldWrappedLabelsWhole(QWidget* window)
+{
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->wordWrap() || l->property("heightHeld").toBool()) continue;
+        l->setProperty("heightHeld", true);
+        new WrappedLabelHeight(l);
+    }
 }
 
 void HoldNumbersWhole(QWidget* window)
@@ -231,6 +291,71 @@ void FitPictureToLabel(QLabel* image)
     if (image->minimumHeight() <= 0) image->setMinimumHeight(120);
 }
 
+namespace {
+
+// Fits the window into the room whenever its content asks for more than the room.
+class RoomKeeper : public QObject {
+public:
+    RoomKeeper(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
+        : QObject(window), window_(window), fixed_(fixed), narrower_(std::move(narrower))
+    {
+        window->installEventFilter(this);
+    }
+
+    void fit(bool measure = false)
+    {
+        if (busy_) return;
+        busy_ = true;
+        const QSize room = LaptopRoom(window_);
+        // Room for a vertical scroll bar is kept: a body too tall for the screen scrolls down only.
+        const int width = room.width() - window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+        QWidget* content = ScrolledContent(window_);
+        if (measure || (need(content) > width && need(content) != unfit_)) {
+            int now = WrapLabelsToFit(window_, width);
+            while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width);
+            unfit_ = now > width ? now : -1;  // what no wrapping narrows is not tried again
+        }
+        if (!content) {
+            ScrollWhenTooLarge(window_, room, fixed_);
+            if ((content = ScrolledContent(window_))) content->installEventFilter(this);
+        }
+        if (window_->width() > room.width() || window_->height() > room.height())
+            window_->resize(window_->size().boundedTo(room));
+        busy_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) fit();
+        return false;
+    }
+
+private:
+    // The width the window's layout (or its scrolled body's) needs.
+    int need(QWidget* content) const
+    {
+        const QWidget* measured = content ? content : window_;
+        const QLayout* layout = measured->layout();
+        return layout ? layout->totalMinimumSize().width() : measured->minimumSizeHint().width();
+    }
+
+    QWidget* window_;
+    QWidget* fixed_;
+    std::function<bool()> narrower_;
+    int unfit_ = -1;
+    bool busy_ = false;
+};
+
+}  // namespace
+
+void KeepWithinLaptopRoom(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
+{
+    if (window->property("roomKept").toBool()) return;
+    window->setProperty("roomKept", true);
+    (new RoomKeeper(window, fixed, std::move(narrower)))->fit(true);  // before it showed: measured afresh
+}
+
 QRect FrameInside(QRect frame, const QRect& room)
 {
     frame.setWidth(std::min(frame.width(), room.width()));
@@ -269,9 +394,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show) return false;
+        const bool resized = event->type() == QEvent::Resize;
+        if (event->type() != QEvent::Show && !resized) return false;
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || !IsPlacedWindow(w) || w->isMaximized() || w->isFullScreen()) return false;
+        if (!w || !IsPlacedWindow(w)) return false;
+        if (!resized) HoldWrappedLabelsWhole(w);
+        if (w->isMaximized() || w->isFullScreen() || (resized && !w->isVisible())) return false;
         QRect room = room_;
         if (room.isEmpty()) {
             const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();
@@ -282,6 +410,11 @@ protected:
         const QRect frame = w->geometry() + m;
         const QRect inside = FrameInside(frame, room);
         if (inside == frame) return false;
+        if (resized) {
+            // A window that grew once shown (its lists filled) is moved back onto the screen.
+            if (inside.size() == frame.size()) w->move(w->pos() + inside.topLeft() - frame.topLeft());
+            return false;
+        }
         const QSize size = (inside - m).size();
         if (!w->testAttribute(Qt::WA_Moved) && inside.size() == frame.size()) return false;  // the desktop places it
         if (w->testAttribute(Qt::WA_Moved)) {
