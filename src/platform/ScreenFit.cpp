@@ -325,9 +325,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::LayoutRequest) fit();
+        if (event->type() == QEvent::LayoutRequest && !busy_) {
+            // Measured once every layout took the change in (as the request would do next).
+            if (QLayout* layout = static_cast<QWidget*>(watched)->layout()) layout->activate();
+            fit();
+        }
         return false;
     }
 
