@@ -248,12 +248,34 @@ void HoldTextsWhole(QLineEdit* edit, const QStringList& texts)
     edit->setMinimumWidth(widest + frame + margins.left() + margins.right() + 6);
 }
 
+namespace {
+
+// The width the window's layout (or its scrolled body's) needs as it stands.
+int fitNeed(const QWidget* window)
+{
+    const QWidget* content = ScrolledContent(window);
+    const QWidget* measured = content ? content : window;
+    const QLayout* layout = measured->layout();
+    return layout ? layout->totalMinimumSize().width() : measured->minimumSizeHint().width();
+}
+
+// The width that need may take on the laptop: room is kept for a vertical scroll bar.
+int fitWidth(const QWidget* window)
+{
+    return LaptopRoom(window).width() - window->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+}
+
+}  // namespace
+
 void WidenWithText(QLineEdit* edit, int widest)
 {
     const int base = edit->minimumWidth();
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, widest, base](const QString& text) {
         const int need = edit->fontMetrics().horizontalAdvance(text) + 16;
-        edit->setMinimumWidth(std::max(base, std::min(need, widest)));
+        // Beside what else its row holds, within the laptop's room.
+        const QWidget* window = edit->window();
+        const int room = edit->minimumWidth() + fitWidth(window) - fitNeed(window);
+        edit->setMinimumWidth(std::max(base, std::min({need, widest, room})));
     });
 }
 
@@ -308,9 +330,9 @@ public:
         busy_ = true;
         const QSize room = LaptopRoom(window_);
         // Room for a vertical scroll bar is kept: a body too tall for the screen scrolls down only.
-        const int width = room.width() - window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+        const int width = fitWidth(window_);
         QWidget* content = ScrolledContent(window_);
-        if (measure || (need(content) > width && need(content) != unfit_)) {
+        if (measure || (fitNeed(window_) > width && fitNeed(window_) != unfit_)) {
             int now = WrapLabelsToFit(window_, width);
             while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width);
             unfit_ = now > width ? now : -1;  // what no wrapping narrows is not tried again
@@ -336,14 +358,6 @@ protected:
     }
 
 private:
-    // The width the window's layout (or its scrolled body's) needs.
-    int need(QWidget* content) const
-    {
-        const QWidget* measured = content ? content : window_;
-        const QLayout* layout = measured->layout();
-        return layout ? layout->totalMinimumSize().width() : measured->minimumSizeHint().width();
-    }
-
     QWidget* window_;
     QWidget* fixed_;
     std::function<bool()> narrower_;
@@ -416,7 +430,7 @@ protected:
         if (inside == frame) return false;
         if (resized) {
             // A window that grew once shown (its lists filled) is moved back onto the screen.
-            if (inside.size() == frame.size()) w->move(w->pos() + inside.topLeft() - frame.topLeft());
+            if (inside.size() == frame.size()) w->setGeometry(inside - m);
             return false;
         }
         const QSize size = (inside - m).size();

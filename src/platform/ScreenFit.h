@@ -33,7 +33,8 @@ void HoldNumbersWhole(QWidget* window);
 // The edit is never narrower than the widest of `texts` needs to read whole.
 void HoldTextsWhole(QLineEdit* edit, const QStringList& texts);
 
-// The edit widens with its text (a calculation line), up to `widest`: the window grows with it.
+// The edit widens with its text (a calculation line), up to `widest` and as far as its window
+// has room on a laptop screen beside what else it holds: the window grows with it.
 void WidenWithText(QLineEdit* edit, int widest);
 
 // Shows the picture of `image` scaled down to the room the label has, keeping its proportions,

@@ -168,8 +168,8 @@ protected:
         expectOnScreen(form, "calculated");
         QStringList clipped = walk::clippedTexts(form);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
-        // The calculation order reads whole without a sideways scroll.
-        const QStringList texts = walk::sidewaysTexts(form);
+        // The calculation order reads whole without a sideways scroll, and so does the form.
+        const QStringList texts = walk::sidewaysTexts(form) + walk::sidewaysScrolls(form);
         EXPECT_TRUE(texts.isEmpty()) << "calculated: " << texts.join(u'\n').toStdString();
         shoot(form, QStringLiteral("calculated"));
         // The first sweep that writes a value back.
