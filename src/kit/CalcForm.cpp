@@ -304,11 +304,12 @@ QStringList TCalcForm::activationState() const
     return FormWidgetState(this) << QString::number(v.connection) + u' ' + QString::number(v.changes);
 }
 
-void TCalcForm::showEvent(QShowEvent* e)
+void TCalcForm::setVisible(bool visible)
 {
-    // Before the first layout: a form larger than a laptop screen is fitted to it.
-    if (!screenFitted_) {
+    // Before the window is made and placed: a form larger than a laptop screen is fitted to it.
+    if (visible && !screenFitted_) {
         screenFitted_ = true;
+        ensurePolished();
         HoldNumbersWhole(this);
         if (auto* order = findChild<QLineEdit*>(QStringLiteral("EditRaschet")))
             WidenWithText(order, LaptopRoom(this).width() - 160);  // beside its label "Порядок расчета:"
@@ -327,7 +328,7 @@ void TCalcForm::showEvent(QShowEvent* e)
             return false;
         });
     }
-    QWidget::showEvent(e);
+    QWidget::setVisible(visible);
 }
 
 void TCalcForm::hideEvent(QHideEvent* e)

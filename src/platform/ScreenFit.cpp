@@ -99,7 +99,9 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
     };
     widen();
     content->installEventFilter(new ContentWatch(content, [scroll, widen] { QTimer::singleShot(0, scroll, widen); }));
-    // The window took its size from the layout before it showed: no larger than the screen.
+    // The window took its size from the layout before it showed: no larger than the screen
+    // (once its minimum fell to the scroll area's, which a resize may not go below).
+    old->activate();
     const auto fit = [window, limit] {
         window->resize(std::min(window->width(), limit.width()), std::min(window->height(), limit.height()));
     };
@@ -328,6 +330,9 @@ public:
     {
         if (busy_) return;
         busy_ = true;
+        // Measured as the layouts stand once they took every change in.
+        for (QWidget* w : {window_, ScrolledContent(window_)})
+            if (QLayout* layout = w ? w->layout() : nullptr) layout->activate();
         const QSize room = LaptopRoom(window_);
         // Room for a vertical scroll bar is kept: a body too tall for the screen scrolls down only.
         const int width = fitWidth(window_);
@@ -347,13 +352,9 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::LayoutRequest && !busy_) {
-            // Measured once every layout took the change in (as the request would do next).
-            if (QLayout* layout = static_cast<QWidget*>(watched)->layout()) layout->activate();
-            fit();
-        }
+        if (event->type() == QEvent::LayoutRequest) fit();
         return false;
     }
 
