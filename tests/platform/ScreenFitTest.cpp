@@ -150,7 +150,9 @@ struct BarAndRows {
 TEST(ScreenFit, ATooTallWindowScrollsItsBodyUnderABarThatStays)
 {
     BarAndRows form(60);
+    form.window.layout()->activate();  // laid out once: its minimum is its rows'
     ScrollWhenTooLarge(&form.window, QSize(800, 400), form.bar);
+    EXPECT_LE(form.window.height(), 400);  // before it shows, so that it is placed as it opens
     QWidget* body = ScrolledContent(&form.window);
     ASSERT_NE(body, nullptr);
     EXPECT_FALSE(body->isAncestorOf(form.bar));
