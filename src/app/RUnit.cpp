@@ -160,7 +160,7 @@ TRForm::TRForm(QWidget* parent) : QDialog(parent)
     MemoScore = new QPlainTextEdit(this);
     MemoScore->setObjectName(QStringLiteral("MemoScore"));
     MemoScore->setReadOnly(true);
-    MemoScore->setMinimumHeight(110);
+    MemoScore->setMinimumHeight(96);  // six lines; the dialog keeps within a laptop screen
     root->addWidget(MemoScore, 1);
 
     auto* results = new QGridLayout;

@@ -293,8 +293,9 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     dlg::setupNavigator(DBNavigatorHak);
     PageControl1->setMaximumWidth(400);
 
-    // The inputs in two columns with the conductor under them, the layers and the results
-    // below, the pages with the picture on the right.
+    // The inputs in two columns with the conductor and the layers under them, the pages with
+    // the picture, the model and the results on the right; the calculation and the installation
+    // below both.
     auto* inputsRow = new QHBoxLayout;
     inputsRow->addWidget(inputsBox, 1);
     inputsRow->addWidget(placementBox, 1);
@@ -302,8 +303,6 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     leftColumn->addLayout(inputsRow);
     leftColumn->addWidget(frmSech1);
     leftColumn->addWidget(PageControl3, 1);
-    leftColumn->addWidget(panel);
-    leftColumn->addWidget(frmEU1);
     // The two-layer model and the results under the pages.
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(PageControl1, 1);
@@ -317,6 +316,9 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     main->setSpacing(2);
     main->addWidget(ButtonFrame1);
     main->addLayout(top, 1);
+    // The calculation line and the installation across the whole form: the line reads whole.
+    main->addWidget(panel);
+    main->addWidget(frmEU1);
 
     // The skeleton: frames, result, required fields, checks in their order, the store.
     addSoilFrame(pFrameNap, QStringLiteral("Elektrolit_Nap"));

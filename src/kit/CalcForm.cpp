@@ -324,21 +324,31 @@ QStringList TCalcForm::activationState() const
     return FormWidgetState(this) << QString::number(v.connection) + u' ' + QString::number(v.changes);
 }
 
-void TCalcForm::showEvent(QShowEvent* e)
+void TCalcForm::setVisible(bool visible)
 {
-    // Before the first layout: a form larger than a laptop screen scrolls.
-    if (!screenFitted_) {
+    // Before the window is made and placed: a form larger than a laptop screen is fitted to it.
+    if (visible && !screenFitted_) {
         screenFitted_ = true;
-        // Numbers show whole; what is too wide for the screen wraps; only then does it scroll.
+        ensurePolished();
         HoldNumbersWhole(this);
         if (auto* order = findChild<QLineEdit*>(QStringLiteral("EditRaschet")))
             WidenWithText(order, LaptopRoom(this).width() - 160);  // beside its label "Порядок расчета:"
-        // Room for a vertical scroll bar is kept: a form too tall for the screen scrolls down only.
-        WrapLabelsToFit(this, LaptopRoom(this).width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2);
         resize(size().boundedTo(LaptopRoom(this)).expandedTo(minimumSizeHint().boundedTo(LaptopRoom(this))));
-        ScrollWhenTooLarge(this);
+        // Now and whenever the form grows later (its lists fill once it is activated): labels
+        // wrap, then the section frames stack their lists, and at last the body scrolls under
+        // the button bar, which stays in view.
+        KeepWithinLaptopRoom(this, ButtonFrame1, [this, next = qsizetype(0)]() mutable {
+            while (next < sections_.size()) {
+                TfrmSech* frame = sections_[next++].frame;
+                if (frame->isVisibleTo(this)) {
+                    frame->NarrowLayout();
+                    return true;
+                }
+            }
+            return false;
+        });
     }
-    QWidget::showEvent(e);
+    QWidget::setVisible(visible);
 }
 
 void TCalcForm::hideEvent(QHideEvent* e)

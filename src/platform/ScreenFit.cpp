@@ -42,22 +42,30 @@ private:
 
 }  // namespace
 
-void ScrollWhenTooLarge(QWidget* window, QSize limit)
+void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
 {
     if (limit.isEmpty()) limit = LaptopRoom(window);
     auto* old = qobject_cast<QBoxLayout*>(window->layout());
-    if (!old) return;
+    if (!old || ScrolledContent(window)) return;
     const QSize minimum = old->totalMinimumSize();
     if (minimum.width() <= limit.width() && minimum.height() <= limit.height()) return;
 
     auto* content = new QWidget;
     content->setObjectName(window->objectName() + QStringLiteral("Content"));
     auto* moved = new QBoxLayout(old->direction(), content);
-    moved->setContentsMargins(old->contentsMargins());
+    const bool keeps = fixed && old->indexOf(fixed) >= 0;
+    moved->setContentsMargins(keeps ? QMargins() : old->contentsMargins());
     moved->setSpacing(old->spacing());
-    while (old->count() > 0) {
-        const int stretch = old->stretch(0);
-        QLayoutItem* item = old->takeAt(0);
+    // The fixed widget stays where it is; the scroll area takes the place of what it holds.
+    int place = -1;
+    for (int kept = 0; old->count() > kept;) {
+        if (fixed && old->itemAt(kept)->widget() == fixed) {
+            ++kept;
+            continue;
+        }
+        if (place < 0) place = kept;
+        const int stretch = old->stretch(kept);
+        QLayoutItem* item = old->takeAt(kept);
         if (QWidget* w = item->widget()) {
             const bool hidden = w->isHidden();
             w->setParent(content);  // hides it
@@ -75,22 +83,25 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    old->setContentsMargins(0, 0, 0, 0);
-    old->addWidget(scroll);
+    if (!keeps) old->setContentsMargins(0, 0, 0, 0);
+    old->insertWidget(place < 0 ? old->count() : place, scroll, 1);
     // Shown at once with what it holds: a widget that moved with its layout is otherwise hidden
     // until the events run, and the form's rules read visibility.
     if (window->isVisible()) scroll->show();
     // The scroll area is as wide as its content beside the vertical scroll bar (within the
     // screen), so that it scrolls down only; it follows the content's layout as it changes.
-    const auto widen = [limit, scroll, content] {
+    const int room = limit.width() - old->contentsMargins().left() - old->contentsMargins().right();
+    const auto widen = [room, scroll, content] {
         const QLayout* inner = content->layout();
         const int need = (inner ? inner->totalMinimumSize().width() : content->minimumSizeHint().width()) +
                          scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth();
-        scroll->setMinimumWidth(std::min(need, limit.width()));
+        scroll->setMinimumWidth(std::min(need, room));
     };
     widen();
     content->installEventFilter(new ContentWatch(content, [scroll, widen] { QTimer::singleShot(0, scroll, widen); }));
-    // The window took its size from the layout before it showed: no larger than the screen.
+    // The window took its size from the layout before it showed: no larger than the screen
+    // (once its minimum fell to the scroll area's, which a resize may not go below).
+    old->activate();
     const auto fit = [window, limit] {
         window->resize(std::min(window->width(), limit.width()), std::min(window->height(), limit.height()));
     };
@@ -99,6 +110,13 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit)
 }
 
 QSize LaptopRoom(const QWidget* window) { return kLaptopScreen.shrunkBy(WindowFrameMargins(window)); }
+
+QWidget* ScrolledContent(const QWidget* window)
+{
+    const auto* scroll =
+        window->findChild<QScrollArea*>(window->objectName() + QStringLiteral("Scroll"), Qt::FindDirectChildrenOnly);
+    return scroll ? scroll->widget() : nullptr;
+}
 
 namespace {
 
@@ -134,7 +152,9 @@ int labelTextWidth(const QLabel* label)
 
 int WrapLabelsToFit(QWidget* window, int width)
 {
-    int now = layoutMinimumWidth(window);
+    // A window whose body scrolls is as wide as what it scrolls.
+    QWidget* measured = ScrolledContent(window) ? ScrolledContent(window) : window;
+    int now = layoutMinimumWidth(measured);
     if (now <= width) return now;
     struct Candidate {
         QLabel* label;
@@ -157,10 +177,52 @@ int WrapLabelsToFit(QWidget* window, int width)
             if (now <= width) break;
             c.label->setWordWrap(true);
             c.label->setMinimumWidth(std::max(c.text / lines, c.word) + 8);  // no word cut
-            now = layoutMinimumWidth(window);
+            now = layoutMinimumWidth(measured);
         }
     }
+    HoldWrappedLabelsWhole(window);
     return now;
+}
+
+namespace {
+
+// Keeps a wrapped label at least as high as its lines need at the width it was given.
+class WrappedLabelHeight : public QObject {
+public:
+    explicit WrappedLabelHeight(QLabel* label) : QObject(label), base_(label->minimumHeight())
+    {
+        label->installEventFilter(this);
+        // Laid out and shown already; a hidden page's label measures when it shows.
+        if (label->isVisible() && label->testAttribute(Qt::WA_Resized)) hold(label);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) hold(static_cast<QLabel*>(watched));
+        return false;
+    }
+
+private:
+    void hold(QLabel* label) const
+    {
+        if (!label->wordWrap()) return;
+        const int need = std::max(base_, label->heightForWidth(label->width()));
+        if (need != label->minimumHeight()) label->setMinimumHeight(need);
+    }
+
+    int base_;
+};
+
+}  // namespace
+
+void HoldWrappedLabelsWhole(QWidget* window)
+{
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->wordWrap() || l->property("heightHeld").toBool()) continue;
+        l->setProperty("heightHeld", true);
+        new WrappedLabelHeight(l);
+    }
 }
 
 void HoldNumbersWhole(QWidget* window)
@@ -188,12 +250,34 @@ void HoldTextsWhole(QLineEdit* edit, const QStringList& texts)
     edit->setMinimumWidth(widest + frame + margins.left() + margins.right() + 6);
 }
 
+namespace {
+
+// The width the window's layout (or its scrolled body's) needs as it stands.
+int fitNeed(const QWidget* window)
+{
+    const QWidget* content = ScrolledContent(window);
+    const QWidget* measured = content ? content : window;
+    const QLayout* layout = measured->layout();
+    return layout ? layout->totalMinimumSize().width() : measured->minimumSizeHint().width();
+}
+
+// The width that need may take on the laptop: room is kept for a vertical scroll bar.
+int fitWidth(const QWidget* window)
+{
+    return LaptopRoom(window).width() - window->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+}
+
+}  // namespace
+
 void WidenWithText(QLineEdit* edit, int widest)
 {
     const int base = edit->minimumWidth();
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, widest, base](const QString& text) {
         const int need = edit->fontMetrics().horizontalAdvance(text) + 16;
-        edit->setMinimumWidth(std::max(base, std::min(need, widest)));
+        // Beside what else its row holds, within the laptop's room.
+        const QWidget* window = edit->window();
+        const int room = edit->minimumWidth() + fitWidth(window) - fitNeed(window);
+        edit->setMinimumWidth(std::max(base, std::min({need, widest, room})));
     });
 }
 
@@ -229,6 +313,66 @@ void FitPictureToLabel(QLabel* image)
     image->installEventFilter(new PictureFit(image));
     if (image->minimumWidth() <= 0) image->setMinimumWidth(160);
     if (image->minimumHeight() <= 0) image->setMinimumHeight(120);
+}
+
+namespace {
+
+// Fits the window into the room whenever its content asks for more than the room.
+class RoomKeeper : public QObject {
+public:
+    RoomKeeper(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
+        : QObject(window), window_(window), fixed_(fixed), narrower_(std::move(narrower))
+    {
+        window->installEventFilter(this);
+    }
+
+    void fit(bool measure = false)
+    {
+        if (busy_) return;
+        busy_ = true;
+        // Measured as the layouts stand once they took every change in.
+        for (QWidget* w : {window_, ScrolledContent(window_)})
+            if (QLayout* layout = w ? w->layout() : nullptr) layout->activate();
+        const QSize room = LaptopRoom(window_);
+        // Room for a vertical scroll bar is kept: a body too tall for the screen scrolls down only.
+        const int width = fitWidth(window_);
+        QWidget* content = ScrolledContent(window_);
+        if (measure || (fitNeed(window_) > width && fitNeed(window_) != unfit_)) {
+            int now = WrapLabelsToFit(window_, width);
+            while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width);
+            unfit_ = now > width ? now : -1;  // what no wrapping narrows is not tried again
+        }
+        if (!content) {
+            ScrollWhenTooLarge(window_, room, fixed_);
+            if ((content = ScrolledContent(window_))) content->installEventFilter(this);
+        }
+        if (window_->width() > room.width() || window_->height() > room.height())
+            window_->resize(window_->size().boundedTo(room));
+        busy_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) fit();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QWidget* fixed_;
+    std::function<bool()> narrower_;
+    int unfit_ = -1;
+    bool busy_ = false;
+};
+
+}  // namespace
+
+void KeepWithinLaptopRoom(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
+{
+    if (window->property("roomKept").toBool()) return;
+    window->setProperty("roomKept", true);
+    (new RoomKeeper(window, fixed, std::move(narrower)))->fit(true);  // before it showed: measured afresh
 }
 
 QRect FrameInside(QRect frame, const QRect& room)
@@ -311,20 +455,32 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show && event->type() != QEvent::Hide) return false;
+        const QEvent::Type type = event->type();
+        const bool resized = type == QEvent::Resize;
+        if (type != QEvent::Show && type != QEvent::Hide && !resized) return false;
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || !IsPlacedWindow(w) || w->isMaximized() || w->isFullScreen()) return false;
-        if (event->type() == QEvent::Hide) {
+        if (!w || !IsPlacedWindow(w)) return false;
+        if (type == QEvent::Show) HoldWrappedLabelsWhole(w);
+        if (w->isMaximized() || w->isFullScreen() || (resized && !w->isVisible())) return false;
+        if (type == QEvent::Hide) {
             // Where it was shown last, by its client area (closed, not minimised).
             if (!event->spontaneous()) w->setProperty(kLastShown, w->geometry());
             return false;
         }
-        if (event->spontaneous()) return false;  // restored by the desktop
+        if (!resized && event->spontaneous()) return false;  // restored by the desktop
         QRect room = room_;
         if (room.isEmpty()) {
             const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();
             if (!screen) return false;
             room = screen->availableGeometry();
+        }
+        if (resized) {
+            // A window that grew once shown (its lists filled) is moved back onto the screen.
+            const QMargins m = WindowFrameMargins(w);
+            const QRect frame = w->geometry() + m;
+            const QRect inside = FrameInside(frame, room);
+            if (inside != frame && inside.size() == frame.size()) w->setGeometry(inside - m);
+            return false;
         }
         // Shown again and not placed by the program meanwhile: where it was. A dialog centres
         // itself by its frame at every showing, and a reparenting desktop then added the frame

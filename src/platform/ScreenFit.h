@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,10 @@ QSize LaptopRoom(const QWidget* window);
 // then three), widest first. Returns the layout's minimum width then.
 int WrapLabelsToFit(QWidget* window, int width);
 
+// Every wrapped label of the window keeps the height its lines need at the width the layout
+// gives it (a layout would give it one line's). Every window shown gets it (KeepWindowsOnScreen).
+void HoldWrappedLabelsWhole(QWidget* window);
+
 // Every line edit of the window that has no minimum width of its own is given the width of a
 // number such as "00000,00" (no more than its maximum): a layout may narrow it that far only.
 void HoldNumbersWhole(QWidget* window);
@@ -28,7 +33,8 @@ void HoldNumbersWhole(QWidget* window);
 // The edit is never narrower than the widest of `texts` needs to read whole.
 void HoldTextsWhole(QLineEdit* edit, const QStringList& texts);
 
-// The edit widens with its text (a calculation line), up to `widest`: the window grows with it.
+// The edit widens with its text (a calculation line), up to `widest` and as far as its window
+// has room on a laptop screen beside what else it holds: the window grows with it.
 void WidenWithText(QLineEdit* edit, int widest);
 
 // Shows the picture of `image` scaled down to the room the label has, keeping its proportions,
@@ -36,9 +42,19 @@ void WidenWithText(QLineEdit* edit, int widest);
 void FitPictureToLabel(QLabel* image);
 
 // When the minimum size of the window's box layout exceeds `limit`, moves everything the
-// layout holds into a scroll area, so every control stays reachable; the window then opens
-// no larger than `limit`. Does nothing for a window that fits or has no box layout.
-void ScrollWhenTooLarge(QWidget* window, QSize limit = {});  // empty: LaptopRoom(window)
+// layout holds but `fixed` (a tool bar that stays in view) into a scroll area, so every control
+// stays reachable; the window then opens no larger than `limit`. Does nothing for a window that
+// fits, already scrolls or has no box layout.
+void ScrollWhenTooLarge(QWidget* window, QSize limit = {}, QWidget* fixed = nullptr);  // empty: LaptopRoom(window)
+// What the window's scroll area holds once ScrollWhenTooLarge moved its body there; else null.
+QWidget* ScrolledContent(const QWidget* window);
+
+// From now on, whenever the window's content asks for more than LaptopRoom (as it shows, and
+// when lists fill or texts grow later): its longest labels wrap; then, while still too wide,
+// `narrower` arranges a part more narrowly (false once it has nothing more to offer); and if
+// the window is still larger than the room its body scrolls beside `fixed`. The window is
+// never larger than the room.
+void KeepWithinLaptopRoom(QWidget* window, QWidget* fixed = nullptr, std::function<bool()> narrower = {});
 
 // A window the user places and sizes: not a menu, tip, splash or sub-window.
 bool IsPlacedWindow(const QWidget* w);
@@ -54,6 +70,7 @@ QMargins WindowFrameMargins(const QWidget* window);
 QRect PlaceShownWindow(const QRect& client, bool moved, const QRect& last, const QMargins& frame, const QRect& room);
 // From now on every window of the program (not menus, tips and splashes) is placed and sized
 // by its frame when it shows: title bar and borders inside the screen's available geometry, or
-// inside `room` when one is given (tests). A window that fits where it is stays there. The
-// watcher is owned by the application; deleting it ends the placement.
+// inside `room` when one is given (tests). A window that fits where it is stays there; one that
+// grows off the screen once shown is moved back. The window's wrapped labels keep their height
+// (HoldWrappedLabelsWhole). The watcher is owned by the application; deleting it ends the placement.
 QObject* KeepWindowsOnScreen(const QRect& room = {});

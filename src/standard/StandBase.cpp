@@ -193,7 +193,8 @@ QWidget* TStandBase::resultsPanel(const QList<ResultLine>& lines)
     scroll->setObjectName(QStringLiteral("ScrollBox1"));
     scroll->setWidget(results);
     scroll->setWidgetResizable(true);
-    scroll->setMinimumHeight(120);
+    // Every result in view without a scroll bar of its own: a form too tall scrolls as a whole.
+    scroll->setMinimumHeight(results->sizeHint().height() + 2 * scroll->frameWidth());
     return scroll;
 }
 

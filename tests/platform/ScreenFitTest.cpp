@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -174,4 +176,106 @@ TEST(ScreenFit, ANumberShowsWholeInAnEditANarrowLayoutSqueezes)
     HoldNumbersWhole(&w);
     EXPECT_GE(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")));
     EXPECT_EQ(capped->minimumWidth(), 30);  // no wider than its maximum
+}
+
+namespace {
+
+// A window of a bar over `rows` rows, each a long label beside an edit.
+struct BarAndRows {
+    QWidget window;
+    QPushButton* bar = new QPushButton(QStringLiteral("Панель"), &window);
+    QList<QLabel*> labels;
+    explicit BarAndRows(int rows, int labelWidth = 0)
+    {
+        window.setObjectName(QStringLiteral("Form"));
+        auto* main = new QVBoxLayout(&window);
+        main->addWidget(bar);
+        for (int i = 0; i < rows; ++i) {
+            auto* row = new QHBoxLayout;
+            auto* label = new QLabel(QStringLiteral("р - удельное сопротивление грунта (воды), Ом м:"), &window);
+            if (labelWidth > 0) label->setMinimumWidth(labelWidth);
+            labels << label;
+            row->addWidget(label);
+            row->addWidget(new QLineEdit(&window));
+            main->addLayout(row);
+        }
+    }
+};
+
+}  // namespace
+
+TEST(ScreenFit, ATooTallWindowScrollsItsBodyUnderABarThatStays)
+{
+    BarAndRows form(60);
+    form.window.layout()->activate();  // laid out once: its minimum is its rows'
+    ScrollWhenTooLarge(&form.window, QSize(800, 400), form.bar);
+    EXPECT_LE(form.window.height(), 400);  // before it shows, so that it is placed as it opens
+    QWidget* body = ScrolledContent(&form.window);
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->isAncestorOf(form.bar));
+    EXPECT_TRUE(body->isAncestorOf(form.labels.front()) && body->isAncestorOf(form.labels.back()));
+    EXPECT_EQ(form.window.layout()->indexOf(form.bar), 0);  // the bar stays on top
+    form.window.show();
+    QApplication::processEvents();
+    EXPECT_LE(form.window.height(), 400);
+    EXPECT_EQ(form.bar->mapTo(&form.window, QPoint()).y(), form.window.layout()->contentsMargins().top());
+    // Once only: a second call leaves the scrolled window as it is.
+    ScrollWhenTooLarge(&form.window, QSize(800, 400), form.bar);
+    EXPECT_EQ(form.window.findChildren<QScrollArea*>().size(), 1);
+}
+
+TEST(ScreenFit, AWindowThatGrowsOnceShownIsFittedAgain)
+{
+    // Fits as it shows; then its rows grow wider than the room (a list filled), then more of
+    // them show than the room is high.
+    BarAndRows form(3);
+    int narrowed = 0;
+    KeepWithinLaptopRoom(&form.window, form.bar, [&narrowed] { return ++narrowed < 3; });
+    form.window.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.labels.front()->wordWrap());
+    for (QLabel* l : form.labels) l->setText(l->text().repeated(6));
+    QApplication::processEvents();
+    EXPECT_LE(form.window.width(), LaptopRoom(&form.window).width());
+    EXPECT_TRUE(form.labels.front()->wordWrap());
+    // Unwrapped labels as wide as the room: wrapping is not enough, the narrowing is asked until
+    // it has no more to offer, and the body scrolls.
+    auto* wide = new QLineEdit(&form.window);
+    wide->setMinimumWidth(kLaptopScreen.width() + 200);
+    static_cast<QBoxLayout*>(form.window.layout())->addWidget(wide);
+    for (int i = 0; i < 40; ++i) static_cast<QBoxLayout*>(form.window.layout())->addWidget(new QLineEdit(&form.window));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(narrowed, 3);
+    ASSERT_NE(ScrolledContent(&form.window), nullptr);
+    EXPECT_FALSE(ScrolledContent(&form.window)->isAncestorOf(form.bar));
+    EXPECT_LE(form.window.width(), LaptopRoom(&form.window).width());
+    EXPECT_LE(form.window.height(), LaptopRoom(&form.window).height());
+}
+
+TEST(ScreenFit, AWrappedLabelKeepsTheHeightOfItsLines)
+{
+    // Three wrapped labels in a window too low for them: a layout gives each one line.
+    BarAndRows form(3, 120);
+    for (QLabel* l : form.labels) l->setWordWrap(true);
+    form.window.resize(400, 60);
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    form.window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    for (QLabel* l : form.labels) EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->width();
+}
+
+TEST(ScreenFit, AWindowThatGrowsOffTheScreenOnceShownIsMovedBack)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    QWidget w;
+    w.setGeometry(100, 300, 600, 300);
+    w.show();
+    QApplication::processEvents();
+    w.resize(600, 600);  // its content grew
+    QApplication::processEvents();
+    const QRect frame = w.geometry() + WindowFrameMargins(&w);
+    EXPECT_TRUE(kRoom.contains(frame)) << frame.y() << " " << frame.height();
+    EXPECT_EQ(w.size(), QSize(600, 600));  // moved, not shrunk
 }

@@ -57,7 +57,17 @@ void checkOne(QWidget* w, QStringList& out)
     int need = 0, room = w->width();
     QString text;
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->wordWrap() || label->text().isEmpty()) return;
+        if (label->text().isEmpty()) return;
+        if (label->wordWrap()) {
+            // A wrapped label needs the height of its lines at its width.
+            const int tall = label->heightForWidth(label->width());
+            if (tall > label->height() + 1)
+                out << QStringLiteral("%1 %2 «%3»: %4 px high in %5 px")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), label->text().left(60))
+                           .arg(tall)
+                           .arg(label->height());
+            return;
+        }
         text = label->text();
         need = textWidth(text, label->font());
         room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
@@ -185,6 +195,18 @@ QStringList checkPages(QWidget* window, void (*check)(QWidget*, QStringList&))
 }
 
 }  // namespace
+
+void settle(QWidget* window)
+{
+    QSize before;
+    for (int round = 0; round < 10 && window->size() != before; ++round) {
+        before = window->size();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+    }
+}
 
 QSize minimumOf(const QWidget* window)
 {

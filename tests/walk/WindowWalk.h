@@ -1,6 +1,7 @@
 #pragma once
-// What every window of the program must meet on a 1366 x 768 screen: its minimum size within
-// 1366 x 728 (the taskbar takes the rest) and no text wider than the control that shows it.
+// What every window of the program must meet on a 1366 x 768 screen: its minimum size and its
+// size as it stands once shown within 1366 x 728 (the taskbar takes the rest) and no text cut
+// by the control that shows it.
 #include <QSize>
 #include <QStringList>
 
@@ -10,10 +11,14 @@ namespace walk {
 
 inline constexpr QSize kScreen{1366, 728};
 
+// Lets the window settle as the running program would once it shows: every posted event
+// (layout requests, resizes, zero timers) is run until its size stops changing.
+void settle(QWidget* window);
 // The smallest size the window can be given: its minimum size, or its layout's where none is set.
 QSize minimumOf(const QWidget* window);
 // One line per visible label, button, group box, combo box or edit of the window (every page
-// of its tab widgets) whose text is wider than the room the control gives it.
+// of its tab widgets) whose text is wider than the room the control gives it, or, for a
+// wrapped label, whose lines need more height than it has.
 QStringList clippedTexts(QWidget* window);
 // One line per scroll area of the window (every page of its tab widgets) that scrolls sideways
 // at the window's present size; lists, tables and texts may.

@@ -72,6 +72,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
@@ -108,17 +109,13 @@ protected:
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->objectName().toStdString() + " " + window->windowTitle().toStdString());
         window->show();
-        QApplication::processEvents();
-        // Its frame (title bar and borders) on the screen too.
+        walk::settle(window);
+        // Its frame (title bar and borders) on the screen too, at its smallest and as it opened.
         const QMargins frame = WindowFrameMargins(window);
         const QSize minimum = walk::minimumOf(window).grownBy(frame);
         EXPECT_LE(minimum.width(), walk::kScreen.width());
         EXPECT_LE(minimum.height(), walk::kScreen.height());
-        // And it opens within the screen: where it was placed, or where the desktop will.
-        QRect opened = window->geometry() + frame;
-        if (!window->testAttribute(Qt::WA_Moved)) opened.moveTopLeft(QPoint());
-        EXPECT_TRUE(QRect(QPoint(), walk::kScreen).contains(opened))
-            << opened.x() << "," << opened.y() << " " << opened.width() << "x" << opened.height();
+        expectOnScreen(window, "opened");
         const QStringList clipped = walk::clippedTexts(window);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
         const QStringList sideways = walk::sidewaysScrolls(window);
@@ -131,8 +128,21 @@ protected:
             window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, window->objectName()).arg(walked));
         }
         if (more) more();
+        // Still there once every page was seen and the results were shown.
+        expectOnScreen(window, "walked");
         window->hide();
         ++walked;
+    }
+
+    // The window as it stands, with its frame, within the screen: where it was placed, or where
+    // the desktop will place it.
+    static void expectOnScreen(QWidget* window, const char* step)
+    {
+        walk::settle(window);
+        QRect stands = window->geometry() + WindowFrameMargins(window);
+        if (!window->testAttribute(Qt::WA_Moved)) stands.moveTopLeft(QPoint());
+        EXPECT_TRUE(QRect(QPoint(), walk::kScreen).contains(stands))
+            << step << ": " << stands.x() << "," << stands.y() << " " << stands.width() << "x" << stands.height();
     }
 
     // Nothing scrolls sideways on the whole screen; nothing is clipped once the form calculated,
@@ -140,6 +150,12 @@ protected:
     void walkResults(TCalcForm* form)
     {
         if (!form) return;
+        // A body too large for the screen scrolls under the button bar, which stays in view.
+        for (const QScrollArea* area : form->findChildren<QScrollArea*>()) {
+            EXPECT_FALSE(area->isAncestorOf(form->ButtonFrame1))
+                << "the button bar scrolls away in " << area->objectName().toStdString();
+            if (area->parentWidget() == form) ++scrolled;
+        }
         const QSize opened = form->size();
         form->resize(walk::kScreen.shrunkBy(QMargins(0, WindowFrameMargins(form).top(), 0, 0)));  // the title stays
         QApplication::processEvents();
@@ -149,11 +165,11 @@ protected:
         formactivation::windowActivated(form);
         const bool calculated = testsupport::calculateValidCase(form);
         EXPECT_TRUE(calculated) << boxes.texts().join(u'|').toStdString();
-        QApplication::processEvents();
+        expectOnScreen(form, "calculated");
         QStringList clipped = walk::clippedTexts(form);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
-        // The calculation order reads whole without a sideways scroll.
-        const QStringList texts = walk::sidewaysTexts(form);
+        // The calculation order reads whole without a sideways scroll, and so does the form.
+        const QStringList texts = walk::sidewaysTexts(form) + walk::sidewaysScrolls(form);
         EXPECT_TRUE(texts.isEmpty()) << "calculated: " << texts.join(u'\n').toStdString();
         shoot(form, QStringLiteral("calculated"));
         // The first sweep that writes a value back.
@@ -162,7 +178,7 @@ protected:
             const QString before = field->text();
             form->N1Click(field);
             if (field->text() == before) continue;
-            QApplication::processEvents();
+            expectOnScreen(form, "swept");
             clipped = walk::clippedTexts(form);
             EXPECT_TRUE(clipped.isEmpty()) << "swept " << field->objectName().toStdString() << ": "
                                            << clipped.join(u'\n').toStdString();
@@ -200,6 +216,7 @@ protected:
     QTemporaryDir dir;
     msg::Recorder boxes;
     int walked = 0;
+    int scrolled = 0;
 };
 
 // Each form also maximised, with the values it shows once it has calculated and once a sweep
@@ -211,6 +228,7 @@ TEST_F(WindowWalk, EveryRegisteredFormFitsTheScreenWithNothingClipped)
         walk(form, [this, form] { walkResults(form); });
     }
     EXPECT_GT(walked, 0);
+    EXPECT_GT(scrolled, 0);  // the bar's rule was put to the test
 }
 
 TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
