@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "SeedStore.h"
 #include "StoreStart.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,19 +27,6 @@ CREATE TABLE IF NOT EXISTS DGlubNap1 (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Kod
 CREATE INDEX IF NOT EXISTS DGlubNap1_Kod0 ON DGlubNap1 (Kod0);
 )";
 const QString kSaved = QStringLiteral("Опора у подстанции");
-
-QByteArray statesRead(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void statesWrite(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // True when the SQLite file at `path` holds the saved calculation (read through a connection
 // of its own, read-only; a file too damaged to read does not hold it).
@@ -94,7 +82,7 @@ struct StoreStartStates : ::testing::Test {
         db::close();
         ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);  // the start's copy holds it too
         db::close();
-        sound = statesRead(dbPath());
+        sound = testsupport::fileBytes(dbPath());
         ASSERT_TRUE(holdsSaved(bak()));
     }
     void TearDown() override
@@ -107,7 +95,7 @@ struct StoreStartStates : ::testing::Test {
     // the saved calculation on its own pages stays readable.
     static void damageReference(const QString& path)
     {
-        QByteArray bytes = statesRead(path);
+        QByteArray bytes = testsupport::fileBytes(path);
         qint64 page = 0, pageSize = 0;
         {
             const QString name = QStringLiteral("damage-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -128,7 +116,7 @@ struct StoreStartStates : ::testing::Test {
         const qint64 at = (page - 1) * pageSize;
         ASSERT_LT(at, bytes.size());
         bytes[at] = char(~bytes[at]);
-        statesWrite(path, bytes);
+        testsupport::writeFileBytes(path, bytes);
     }
 
     // A SQLite file of another program: its own tables, and one of ours by name with other columns.
@@ -171,7 +159,7 @@ struct StoreStartStates : ::testing::Test {
              StartOffer::BackupNewLeave},
             {"a text file",
              [](StoreStartStates& t) {
-                 statesWrite(t.dbPath(), QByteArray("Список дел на неделю\n").repeated(50));
+                 testsupport::writeFileBytes(t.dbPath(), QByteArray("Список дел на неделю\n").repeated(50));
                  return true;
              },
              StartOffer::BackupNewLeave},
@@ -224,7 +212,7 @@ StartOffer startOfferOf(const msg::Recorder& boxes)
 
 TEST_F(StoreStartStates, ASavedCalculationOutlivesEveryStateAndAnswer)
 {
-    const QByteArray soundBak = statesRead(bak());
+    const QByteArray soundBak = testsupport::fileBytes(bak());
     for (const State& state : states()) {
         for (const msg::Answer answer : {msg::Answer::Yes, msg::Answer::No, msg::Answer::Cancel}) {
             // Every run from the same files: the database and its copy, both holding the calculation.
@@ -232,8 +220,8 @@ TEST_F(StoreStartStates, ASavedCalculationOutlivesEveryStateAndAnswer)
             seedfixture::makeReadOnly(dbPath(), false);
             QDir(data()).removeRecursively();
             QDir().mkpath(data());
-            statesWrite(dbPath(), sound);
-            statesWrite(bak(), soundBak);
+            testsupport::writeFileBytes(dbPath(), sound);
+            testsupport::writeFileBytes(bak(), soundBak);
             if (!state.prepare(*this)) {
                 std::cout << "[ SKIPPED  ] " << state.what << ": cannot be made on this system\n";
                 break;

@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "SeedStore.h"
 #include "StoreStart.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,19 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 struct StoreStartTest : ::testing::Test {
     QTemporaryDir dir;
@@ -63,10 +51,10 @@ struct StoreStartTest : ::testing::Test {
     // Flips every bit of the byte at `offset`.
     void flip(qint64 offset)
     {
-        QByteArray bytes = readAll(dbPath());
+        QByteArray bytes = testsupport::fileBytes(dbPath());
         ASSERT_LT(offset, bytes.size());
         bytes[offset] = char(~bytes[offset]);
-        writeAll(dbPath(), bytes);
+        testsupport::writeFileBytes(dbPath(), bytes);
     }
     // The type byte of a b-tree page (page 1 keeps its b-tree header after the file header).
     qint64 pageStart(qint64 page) const { return (page - 1) * pageSize + (page == 1 ? 100 : 0); }
@@ -98,11 +86,11 @@ struct StoreStartTest : ::testing::Test {
 
 TEST_F(StoreStartTest, DamageIsFoundAndNothingIsWrittenIntoTheFile)
 {
-    const QByteArray sound = readAll(dbPath());
+    const QByteArray sound = testsupport::fileBytes(dbPath());
     for (const Damage& d : damages()) {
-        writeAll(dbPath(), sound);
+        testsupport::writeFileBytes(dbPath(), sound);
         d.apply(*this);
-        const QByteArray damaged = readAll(dbPath());
+        const QByteArray damaged = testsupport::fileBytes(dbPath());
 
         const store::Result r = store::ensure(dbPath());
         EXPECT_FALSE(r.ok) << d.what;
@@ -110,7 +98,7 @@ TEST_F(StoreStartTest, DamageIsFoundAndNothingIsWrittenIntoTheFile)
         EXPECT_TRUE(r.error.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(dbPath()) + " повреждена ("))
             << d.what << ": " << r.error.toStdString();
         EXPECT_FALSE(db::isOpen()) << d.what;
-        EXPECT_EQ(readAll(dbPath()), damaged) << d.what;
+        EXPECT_EQ(testsupport::fileBytes(dbPath()), damaged) << d.what;
         EXPECT_FALSE(QFile::exists(dbPath() + "-journal")) << d.what;
         // The last good copy is not replaced by the damaged file.
         EXPECT_EQ(dbfile::checkFile(store::backupPath(dbPath())).state, dbfile::State::Sound) << d.what;
@@ -119,13 +107,13 @@ TEST_F(StoreStartTest, DamageIsFoundAndNothingIsWrittenIntoTheFile)
 
 TEST_F(StoreStartTest, TheLastGoodCopyIsOfferedAndRestoredAndTheDamagedFileKept)
 {
-    const QByteArray sound = readAll(dbPath());
+    const QByteArray sound = testsupport::fileBytes(dbPath());
     int round = 0;
     for (const Damage& d : damages()) {
         for (const QString& f : keptFiles()) QFile::remove(dataDir() + "/" + f);
-        writeAll(dbPath(), sound);
+        testsupport::writeFileBytes(dbPath(), sound);
         d.apply(*this);
-        const QByteArray damaged = readAll(dbPath());
+        const QByteArray damaged = testsupport::fileBytes(dbPath());
         boxes.clear();
         boxes.queueAnswer(msg::Answer::Yes);
 
@@ -143,7 +131,7 @@ TEST_F(StoreStartTest, TheLastGoodCopyIsOfferedAndRestoredAndTheDamagedFileKept)
         const QStringList kept = keptFiles();
         ASSERT_EQ(kept.size(), 1) << d.what;
         EXPECT_TRUE(question.contains(kept[0])) << d.what;
-        EXPECT_EQ(readAll(dataDir() + "/" + kept[0]), damaged) << d.what;
+        EXPECT_EQ(testsupport::fileBytes(dataDir() + "/" + kept[0]), damaged) << d.what;
         db::close();
         ++round;
     }
@@ -153,12 +141,12 @@ TEST_F(StoreStartTest, TheLastGoodCopyIsOfferedAndRestoredAndTheDamagedFileKept)
 TEST_F(StoreStartTest, ANewDatabaseOrLeavingAreTheOtherAnswers)
 {
     flip(pageStart(rootPage("DGlubNap1")));
-    const QByteArray damaged = readAll(dbPath());
+    const QByteArray damaged = testsupport::fileBytes(dbPath());
 
     // Cancel: nothing changes, the program ends.
     boxes.queueAnswer(msg::Answer::Cancel);
     EXPECT_FALSE(app::openStore(dbPath()));
-    EXPECT_EQ(readAll(dbPath()), damaged);
+    EXPECT_EQ(testsupport::fileBytes(dbPath()), damaged);
     EXPECT_TRUE(keptFiles().isEmpty());
     EXPECT_FALSE(db::isOpen());
 
@@ -169,13 +157,13 @@ TEST_F(StoreStartTest, ANewDatabaseOrLeavingAreTheOtherAnswers)
     EXPECT_EQ(layers(), 0);
     EXPECT_GT(db::scalar("SELECT count(*) FROM Kivz").toInt(), 0);
     ASSERT_EQ(keptFiles().size(), 1);
-    EXPECT_EQ(readAll(dataDir() + "/" + keptFiles()[0]), damaged);
+    EXPECT_EQ(testsupport::fileBytes(dataDir() + "/" + keptFiles()[0]), damaged);
     EXPECT_TRUE(boxes.texts(msg::Kind::Information).value(0).startsWith("Создана новая база данных"));
 }
 
 TEST_F(StoreStartTest, WithoutAGoodCopyOnlyANewDatabaseIsOffered)
 {
-    writeAll(store::backupPath(dbPath()), "not a database at all, not even close to one........");
+    testsupport::writeFileBytes(store::backupPath(dbPath()), "not a database at all, not even close to one........");
     flip(pageStart(1));
     boxes.queueAnswer(msg::Answer::No);
     EXPECT_FALSE(app::openStore(dbPath()));

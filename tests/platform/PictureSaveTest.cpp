@@ -1,6 +1,7 @@
 // Picture saving in each format, from a painting routine and from an image.
 #include "PictureSave.h"
 #include "TempFolder.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,6 @@ void drawing(QPainter& p)
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(10, 10, 150, 90);
     p.drawText(20, 50, QStringLiteral("Земля"));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(PictureSave, FormatFollowsTheExtension)
@@ -52,7 +47,7 @@ TEST(PictureSave, EveryFormatFromPaintingAndFromImage)
         ASSERT_TRUE(picture::save(painted, f, QSize(160, 100), drawing, &error)) << error.toStdString();
         ASSERT_TRUE(picture::save(copied, f, image, &error)) << error.toStdString();
         if (f == Format::Svg) {
-            const QByteArray vector = readAll(painted), raster = readAll(copied);
+            const QByteArray vector = testsupport::fileBytes(painted), raster = testsupport::fileBytes(copied);
             EXPECT_TRUE(vector.contains("<svg"));
             EXPECT_FALSE(vector.contains("<image"));  // replayed as vectors
             EXPECT_TRUE(raster.contains("<image"));   // the bitmap embedded

@@ -4,6 +4,7 @@
 #include "ReportWindow.h"
 #include "ReportWriter.h"
 #include "ScreenFit.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,12 +70,6 @@ QImage reportNoise()
     for (int y = 0; y < noise.height(); ++y)
         for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, QRandomGenerator::global()->generate());
     return noise;
-}
-
-QByteArray reportFileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The character format of the first character of `text` in the document.
@@ -391,7 +386,7 @@ TEST_F(ReportWindowTest, AFailedSaveSaysWhyAndLeavesTheEarlierFile)
             << error.toStdString();  // the cause, as the system gives it or in the user's words
         EXPECT_EQ(error.contains(QStringLiteral("Файл, сохраненный ранее под этим именем, не изменен.")), t.existed);
         if (t.existed)
-            EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
+            EXPECT_TRUE(testsupport::fileBytes(path) == earlier) << testsupport::fileBytes(path).size() << " bytes";
         else
             EXPECT_FALSE(QFileInfo::exists(path));
     }
@@ -405,7 +400,7 @@ TEST_F(ReportWindowTest, AFailedSaveSaysWhyAndLeavesTheEarlierFile)
             QString error;
             EXPECT_FALSE(ReportWindow::instance().saveTo(path, &error));
             EXPECT_TRUE(error.contains(cause)) << error.toStdString();
-            EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
+            EXPECT_TRUE(testsupport::fileBytes(path) == earlier) << testsupport::fileBytes(path).size() << " bytes";
         }
     };
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -430,7 +425,7 @@ TEST_F(ReportWindowTest, PrintingToAFileThatFailsSaysSoAndLeavesTheEarlierFile)
     printer.setOutputFileName(path);
     QString error;
     ASSERT_TRUE(ReportWindow::instance().printTo(printer, &error)) << error.toStdString();
-    const QByteArray earlier = reportFileBytes(path);
+    const QByteArray earlier = testsupport::fileBytes(path);
     ASSERT_TRUE(earlier.startsWith("%PDF"));
     ReportWindow::connectDocument().insertText(QStringLiteral("Дописано."));
     bool printed = true;
@@ -441,7 +436,7 @@ TEST_F(ReportWindowTest, PrintingToAFileThatFailsSaysSoAndLeavesTheEarlierFile)
     EXPECT_FALSE(printed);
     EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось напечатать отчет в файл ") + QDir::toNativeSeparators(path)))
         << error.toStdString();
-    EXPECT_TRUE(reportFileBytes(path) == earlier) << reportFileBytes(path).size() << " bytes";
+    EXPECT_TRUE(testsupport::fileBytes(path) == earlier) << testsupport::fileBytes(path).size() << " bytes";
 }
 
 // A calculation's name offered as a file name: what reads otherwise or cannot be written goes.
