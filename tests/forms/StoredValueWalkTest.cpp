@@ -1,7 +1,7 @@
 // Every registered form that keeps a whole number (a count, a choice, a switch) in its saved
 // calculations, in hist1 or a store of its own, meets a record holding one its field cannot
-// take (edited by hand or written by another version) with one message naming the field and the stored value, the field left for
-// the user and no result from before.
+// take (edited by hand or written by another version) with one message naming the field and
+// the stored value, the field left for the user and no result from before.
 #include "CalcForm.h"
 #include "CountEdit.h"
 #include "DataUnit.h"
@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -92,13 +94,61 @@ QStringList storedWalkHist1Fields(TCalcForm* form)
     return out;
 }
 
-// The stores of their own the forms keep counts in, with the columns that may hold one.
-struct StoredWalkStore {
-    const char* table;
-    std::vector<const char*> columns;
-};
-const StoredWalkStore storedWalkStores[] = {
-    {"hist1", {}}, {"DGlubNap0", {"Da", "Nv", "A", "B"}}, {"histmk0", {"Nb", "Nf"}}, {"history", {"NV"}}};
+// The stores the forms save to: hist1 and the stores of their own.
+const char* const storedWalkStores[] = {"hist1", "DGlubNap0", "histmk0", "history"};
+
+// The record named "Проверка" in `table`, by column.
+QVariantMap storedWalkRecord(const QString& table)
+{
+    QVariantMap out;
+    QSqlQuery q = db::query("SELECT * FROM " + table + " WHERE Name = 'Проверка'", {});
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i) out[q.record().fieldName(i)] = q.value(i);
+    return out;
+}
+
+// The columns of a store of its own that the form's counts go to, found by saving again with
+// each count one less or one more; the record is saved back as it was.
+QStringList storedWalkOwnColumns(TCalcForm* form, msg::Recorder& rec, const QString& table)
+{
+    const QVariantMap before = storedWalkRecord(table);
+    QStringList out;
+    const auto save = [&] {
+        rec.queueInput(QStringLiteral("Проверка"));
+        form->ButtonFrame1btnSaveClick();
+    };
+    for (QWidget* w : storedWalkCountFields(form)) {
+        const QSignalBlocker quiet(w);
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        auto* spin = qobject_cast<QSpinBox*>(w);
+        const QString was = edit ? edit->text() : QString();
+        const int wasValue = spin ? spin->value() : 0;
+        int v = wasValue;
+        if (edit && !num::tryParseInt(was.trimmed(), v)) continue;
+        // One less, or one more where one less breaks the form's checks.
+        for (const int probe : {v - 1, v + 1}) {
+            if (probe < 1 || (spin && (probe < spin->minimum() || probe > spin->maximum()))) continue;
+            if (edit) edit->setText(QString::number(probe));
+            else spin->setValue(probe);
+            save();
+            // The column that took the probe (not one derived from it, as an automatic count).
+            const QVariantMap after = storedWalkRecord(table);
+            bool found = false;
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                if (it.key() != QLatin1String("Kod") && after.value(it.key()) != it.value()
+                    && num::general(after.value(it.key()).toDouble()) == QString::number(probe)) {
+                    found = true;
+                    if (!out.contains(it.key())) out << it.key();
+                }
+            if (found) break;
+        }
+        if (edit) edit->setText(was);
+        else spin->setValue(wasValue);
+    }
+    save();
+    rec.clear();
+    return out;
+}
 
 // The open tables of `table` read the record again, as after a restart (a load dialog keeps its
 // rows while open).
@@ -128,16 +178,11 @@ TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
     // The store the record went to; in a store of its own, the columns holding a count the form shows.
     QString table;
     QVariant kod;
-    for (const auto& store : storedWalkStores) {
-        kod = db::scalar(QStringLiteral("SELECT Kod FROM %1 WHERE Name = 'Проверка'").arg(store.table));
-        if (!kod.isValid()) continue;
-        table = store.table;
-        if (table == "hist1") break;
-        fields.clear();
-        for (const char* column : store.columns) {
-            const QVariant v = db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Kod = ?").arg(column, table), {kod});
-            if (!v.isNull() && counts.contains(num::general(v.toDouble()))) fields << column;
-        }
+    for (const char* store : storedWalkStores) {
+        if (!db::scalar(QStringLiteral("SELECT Kod FROM %1 WHERE Name = 'Проверка'").arg(store)).isValid()) continue;
+        table = store;
+        if (table != "hist1") fields = storedWalkOwnColumns(form, rec, table);
+        kod = db::scalar(QStringLiteral("SELECT Kod FROM %1 WHERE Name = 'Проверка'").arg(store));
         break;
     }
     ASSERT_FALSE(table.isEmpty()) << "saved in no store the walk knows";
@@ -149,7 +194,8 @@ TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
                                          {kod, kod}));
     const QStringList valid = [&] {
         QStringList out;
-        for (const QString& f : fields) out << num::general(db::scalar("SELECT " + f + " FROM " + table + " WHERE Kod = ?", {kod}).toDouble());
+        for (const QString& f : fields)
+            out << num::general(db::scalar("SELECT " + f + " FROM " + table + " WHERE Kod = ?", {kod}).toDouble());
         return out;
     }();
 
