@@ -158,7 +158,7 @@ TChemVertF::TChemVertF(QWidget* parent) : TCalcForm(parent)
                   double l = 0;
                   cmbDlina->setCurrentIndex(num::tryParse(t, l) ? cmbDlina->findText(num::general(l)) : -1);
               });
-    addStoredEdit(EditN, QStringLiteral("N"), QStringLiteral("Количество электродов, шт.:"));
+    addStoredCount(EditN, QStringLiteral("N"), QStringLiteral("Количество электродов, шт.:"));
     setHistoryList(fill->historyPairs()
                    + QStringList{QStringLiteral("Длина электрода, м:"), QStringLiteral("L"),
                                  QStringLiteral("Количество электродов, шт.:"), QStringLiteral("N")});

@@ -145,7 +145,8 @@ void THakGorF::restoreInputs(const layerstore::Inputs& in)
         EditTo->setText(in.T);
         // N before the placement, so that the row sizes are those of the saved count.
         SpinNe->setRange(2, 300);
-        SpinNe->setValue(text("Nv").toInt());
+        giveStored(QStringLiteral("Nv"), QStringLiteral("N - количество электродов, шт.:"), text("Nv"),
+                   [this](const QString& t) { SetFieldText(SpinNe, t); }, [this] { return QVariant(SpinNe->value()); });
         EditRasE->setText(text("S"));
         hakGorSelect(ComboRazm, text("Razm"));
         ComboRazmChange();
@@ -170,7 +171,7 @@ void THakGorF::restoreInputs(const layerstore::Inputs& in)
     ShowRangeN();
     ShowRangeTo();
     ShowRangeDa();
-    Calculate(true);
+    if (storedTaken()) Calculate(true);
     ButtonFrame1->btnAutoScore->setChecked(automatic);
     ShowSyncMark();
     updateLayerButtons();

@@ -122,7 +122,8 @@ void THakVertF::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
         // Nв before the placement, so the placement's row sizes are those of the saved count.
         const stand::CountRange all = stand::countLimits(text("Razm"), stand::Settings::fromParams());
         SpinNV->setRange(std::min(2, all.min), 300);
-        SpinNV->setValue(text("Nv").toInt());
+        giveStored(QStringLiteral("Nv"), QStringLiteral("Nв - количество электродов, шт.:"), text("Nv"),
+                   [this](const QString& t) { SpinNV->setText(t); }, [this] { return QVariant(SpinNV->value()); });
         EditRasV->setText(text("S"));
         hakVertSelect(ComboRazm, text("Razm"));
         ComboRazmChange();
@@ -144,7 +145,7 @@ void THakVertF::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
         frmSechG->cmbDiamChange();
         ComputeLg();
     });
-    Calculate(true);
+    if (storedTaken()) Calculate(true);
     ButtonFrame1->btnAutoScore->setChecked(automatic);
     showRanges();
     ShowLinkMarks();

@@ -1,6 +1,6 @@
 // Saved calculations and the input buffer of the rods in multi-layer soil: the inputs with the
 // layers go to the multi-layer store and the form unit's own buffer, and come back with the
-// reduction and one calculation.
+// reduction and one calculation (none after a stored value a field cannot take).
 #include "LayerModelForm.h"
 
 #include "LayerGrid.h"
@@ -46,7 +46,7 @@ void TLayerModelForm::restoreInputs(const layerstore::Inputs& in)
         if (TfrmSech::selectText(frmSech1->cmbSech, in.construct)) frmSech1->cmbSechChange();
         if (TfrmSech::selectText(frmSech1->cmbDiam, in.razmer)) frmSech1->cmbDiamChange();
     }
-    Calculate(true);
+    if (storedTaken()) Calculate(true);
     autoScore->setChecked(wasDown);
     showSyncMark();
     updateLayerButtons();

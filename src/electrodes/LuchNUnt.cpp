@@ -454,7 +454,9 @@ void TLuchNFrm::storeExtraInputs(layerstore::Inputs& in) const { in.count = Spin
 
 void TLuchNFrm::restoreExtraInputs(const layerstore::Inputs& in)
 {
-    if (!in.count.isEmpty()) SpinN->setValue(int(num::parseOr(in.count, 0)));
+    if (!in.count.isEmpty())
+        giveStored(QStringLiteral("Da"), lblN->text(), in.count, [this](const QString& t) { SpinN->setText(t); },
+                   [this] { return QVariant(SpinN->value()); });
 }
 
 layerstore::LoadSetup TLuchNFrm::loadSetup() const

@@ -427,8 +427,11 @@ void TGorSetNForm::restoreInputs(const layerstore::Inputs& in, const QStringList
     restoreGrid([&] {
         programWrite([&] {
             LayerGrid1->setRows(in.rows);
-            QLineEdit* fields[] = {EditA, EditB, EditNg, EditNv, EditT};
-            for (int i = 0; i < 5; ++i) fields[i]->setText(v.value(i));
+            EditA->setText(v.value(0));
+            EditB->setText(v.value(1));
+            giveCount(EditNg, QStringLiteral("L"), QStringLiteral("Nг - кол-во ячеек по горизонтали, шт.:"), v.value(2));
+            giveCount(EditNv, QStringLiteral("T"), QStringLiteral("Nв - кол-во ячеек по вертикали, шт.:"), v.value(3));
+            EditT->setText(v.value(4));
         });
         restoreExtra(in);
     });

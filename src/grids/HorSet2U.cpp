@@ -272,8 +272,8 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     stored(EditA, "A", "a - длина сетки, м:");
     stored(EditB, "B", "b - ширина сетки, м:");
     stored(EditS, "S", "Площадь сетки, м2:");
-    stored(EditNa, "Gor", "Количество элементов сетки длиной a, шт.:");
-    stored(EditNb, "Vert", "Количество элементов сетки длиной b, шт.:");
+    addStoredCount(EditNa, QStringLiteral("Gor"), QStringLiteral("Количество элементов сетки длиной a, шт.:"));
+    addStoredCount(EditNb, QStringLiteral("Vert"), QStringLiteral("Количество элементов сетки длиной b, шт.:"));
     stored(EditL, "D2", "Общая длина элементов сетки, м:");
     addStored(QStringLiteral("N"), QString(), [this] { return QVariant(rdgE2->itemIndex()); },
               [this](const QString& t) { rdgE2->setItemIndex(t.trimmed() == QLatin1String("1") ? 1 : 0); });

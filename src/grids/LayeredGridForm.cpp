@@ -172,7 +172,7 @@ void TLayeredGridForm::restoreGrid(const std::function<void()>& fill)
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
     fill();
-    recalculate();
+    if (storedTaken()) recalculate();
     autoScore->setChecked(wasDown);
     ShowSyncMarks();
     LayerGrid1->UpdateButtons();

@@ -457,14 +457,19 @@ void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::functi
     restoreGrid([&] {
         programWrite([&] {
             LayerGrid1->setRows(in.rows);
-            for (const QString& f : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Na"), QStringLiteral("Nb"),
-                                     QStringLiteral("T"), QStringLiteral("Lv")})
+            for (const QString& f : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("T"), QStringLiteral("Lv")})
                 inputOf(f)->setText(field(f));
+            giveCount(EditNa, storeFieldOf(QStringLiteral("Na")), QStringLiteral("Nа - кол-во ячеек по горизонтали, шт.:"),
+                      field(QStringLiteral("Na")));
+            giveCount(EditNb, storeFieldOf(QStringLiteral("Nb")), QStringLiteral("Nb - кол-во ячеек по вертикали, шт.:"),
+                      field(QStringLiteral("Nb")));
             chkAutoScoreNv->setChecked(field(QStringLiteral("AutoScoreNv")) == QLatin1String("1"));
         });
         chkAutoScoreNvClick();
         programWrite([&] {
-            if (!chkAutoScoreNv->isChecked()) EditNv->setText(field(QStringLiteral("Nv")));
+            if (!chkAutoScoreNv->isChecked())
+                giveCount(EditNv, storeFieldOf(QStringLiteral("Nv")), QStringLiteral("Nв - кол-во вертикальных электродов, шт.:"),
+                          field(QStringLiteral("Nv")));
             chkNoCreateModel->setChecked(in.modelNto2);
         });
         restoreFields(field);

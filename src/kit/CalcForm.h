@@ -103,6 +103,10 @@ public:
     // caption in the load dialog (empty: not listed), how to read it and how to set it.
     void addStored(const QString& field, const QString& caption, std::function<QVariant()> get,
                    std::function<void(const QString&)> set);
+    // The same for a count kept in a plain field: `takes` tells whether the field holds a count
+    // the calculation can take.
+    void addStored(const QString& field, const QString& caption, std::function<QVariant()> get,
+                   std::function<void(const QString&)> set, std::function<bool()> takes);
     void addStoredSoil(TSoilFrame* frame, const QString& gruntField = QStringLiteral("Grunt"),
                        const QString& roField = QStringLiteral("P"), const QString& kField = QStringLiteral("KP"));
     void addStoredSection(TfrmSech* frame, const QString& sizeCaption = QStringLiteral("Размер стержня, м:"),
@@ -110,6 +114,9 @@ public:
                           const QString& constructField = QStringLiteral("Construct"),
                           const QString& sizeField = QStringLiteral("Razmer"));
     void addStoredEdit(QLineEdit* edit, const QString& field, const QString& caption);
+    // A count kept in a plain field: a stored value that is no whole number above 0 is refused
+    // (an empty one is the calculation's to ask for).
+    void addStoredCount(QLineEdit* edit, const QString& field, const QString& caption);
     // The load dialog's caption and field pairs in the order the form lists them.
     void setHistoryList(const QStringList& pairs) { historyList_ = pairs; }
     QStringList historyList() const;
@@ -253,6 +260,18 @@ protected:
     // Potentials: fills the window's inputs; false when the form has none.
     virtual bool FillPotentials(TKartaFrm& /*karta*/) { return false; }
 
+    // Loading a saved calculation or the buffer through a form's own code: a stored value given
+    // to its field through `set` (`takes`, when given, tells whether the field took it). The
+    // first value a field cannot take is kept, the field left for the user with it.
+    void giveStored(const QString& field, const QString& caption, const QString& text,
+                    const std::function<void(const QString&)>& set, const std::function<QVariant()>& get,
+                    const std::function<bool()>& takes = {});
+    // After the values were given: true when every field took its value; else the one message
+    // naming the field and the stored value is said and no result shown.
+    bool storedTaken();
+    // The same for a count kept in a plain field (the rule of addStoredCount).
+    void giveCount(QLineEdit* edit, const QString& field, const QString& caption, const QString& text);
+
     void setVisible(bool visible) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -291,6 +310,7 @@ private:
         QString field, caption;
         std::function<QVariant()> get;
         std::function<void(const QString&)> set;
+        std::function<bool()> takes;
     };
     struct Sibling {
         QAction* item;
@@ -312,6 +332,9 @@ private:
     QList<QPointer<TCalcForm>> opened_;
     QList<FitParam> fitParams_;
     QStringList historyList_;
+    QString storedRefusal_;  // of the load under way
+    QPointer<QWidget> storedRefusedField_;
+    QString storedRefusedText_;
     QStringList buffer_;
     QString defaultName_;
     QString saveCaption_ = QStringLiteral("Введите наименование заземляющего устройства.");

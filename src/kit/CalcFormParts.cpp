@@ -53,7 +53,13 @@ void TCalcForm::setSavedCalculation(int kodTip, const QString& defaultName)
 void TCalcForm::addStored(const QString& field, const QString& caption, std::function<QVariant()> get,
                           std::function<void(const QString&)> set)
 {
-    stored_.append({field, caption, std::move(get), std::move(set)});
+    stored_.append({field, caption, std::move(get), std::move(set), {}});
+}
+
+void TCalcForm::addStored(const QString& field, const QString& caption, std::function<QVariant()> get,
+                          std::function<void(const QString&)> set, std::function<bool()> takes)
+{
+    stored_.append({field, caption, std::move(get), std::move(set), std::move(takes)});
 }
 
 void TCalcForm::addStoredSoil(TSoilFrame* f, const QString& gruntField, const QString& roField, const QString& kField)
@@ -90,6 +96,24 @@ void TCalcForm::addStoredSection(TfrmSech* f, const QString& sizeCaption, const 
 void TCalcForm::addStoredEdit(QLineEdit* edit, const QString& field, const QString& caption)
 {
     addStored(field, caption, [edit] { return QVariant(edit->text()); }, [edit](const QString& t) { edit->setText(t); });
+}
+
+namespace {
+
+// A count kept in a plain field: a whole number above 0, or nothing yet.
+bool calcPartsHoldsCount(const QLineEdit* edit)
+{
+    const QString t = edit->text().trimmed();
+    int v = 0;
+    return t.isEmpty() || (num::tryParseInt(t, v) && v > 0);
+}
+
+}  // namespace
+
+void TCalcForm::addStoredCount(QLineEdit* edit, const QString& field, const QString& caption)
+{
+    addStored(field, caption, [edit] { return QVariant(edit->text()); }, [edit](const QString& t) { edit->setText(t); },
+              [edit] { return calcPartsHoldsCount(edit); });
 }
 
 QStringList TCalcForm::historyList() const
@@ -136,15 +160,23 @@ QList<QPair<QWidget*, QString>> calcPartsCountTexts(QWidget* form)
     return out;
 }
 
+// A count field left for the user: the stored text, or nothing where the field cannot show it.
+void calcPartsLeave(QWidget* count, const QString& typed)
+{
+    if (auto* c = qobject_cast<TCountEdit*>(count)) c->setText(typed);
+    else if (auto* spin = qobject_cast<QSpinBox*>(count)) spin->clear();
+}
+
 // The message for a stored value its field could not take, given as `text` to the field stored
 // as `field` with its `caption`, which now reads `now`; empty when the field took it.
 QString calcPartsRefused(const QString& field, const QString& caption, const QVariant& now, const QStringList& historyPairs,
-                         const QString& text, const QList<QPair<QWidget*, QString>>& countsBefore)
+                         const QString& text, const QList<QPair<QWidget*, QString>>& countsBefore, bool took,
+                         QWidget*& left)
 {
     const QString typed = text.trimmed();
     // A count field the value went to, when it could not hold it (out of its range, no count).
     QWidget* count = nullptr;
-    bool refused = false;
+    bool refused = !took;
     for (const auto& [w, before] : countsBefore) {
         auto* c = qobject_cast<TCountEdit*>(w);
         auto* spin = qobject_cast<QSpinBox*>(w);
@@ -177,8 +209,8 @@ QString calcPartsRefused(const QString& field, const QString& caption, const QVa
     }
 
     // The field is left for the user with the stored text, not a value of its own making.
-    if (auto* c = qobject_cast<TCountEdit*>(count)) c->setText(typed);
-    else if (auto* spin = qobject_cast<QSpinBox*>(count)) spin->clear();
+    left = count;
+    calcPartsLeave(count, typed);
 
     QString name = caption;
     for (qsizetype i = 0; name.isEmpty() && i + 1 < historyPairs.size(); i += 2)
@@ -205,20 +237,38 @@ void TCalcForm::restoreStored(const std::function<QString(const StoredField&)>& 
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
-    QString refused;
-    for (const auto& s : stored_) {
-        const QString text = valueOf(s);
-        const auto counts = calcPartsCountTexts(this);
-        s.set(text);
-        if (refused.isEmpty()) refused = calcPartsRefused(s.field, s.caption, s.get(), historyList(), text, counts);
-    }
-    if (refused.isEmpty()) {
-        Calculate(true);
-    } else {
-        ClearResult();
-        msg::error(refused);
-    }
+    for (const auto& s : stored_) giveStored(s.field, s.caption, valueOf(s), s.set, s.get, s.takes);
+    if (storedTaken()) Calculate(true);
     autoScore->setChecked(wasDown);
+}
+
+void TCalcForm::giveStored(const QString& field, const QString& caption, const QString& text,
+                           const std::function<void(const QString&)>& set, const std::function<QVariant()>& get,
+                           const std::function<bool()>& takes)
+{
+    const auto counts = calcPartsCountTexts(this);
+    set(text);
+    if (!storedRefusal_.isEmpty()) return;
+    QWidget* left = nullptr;
+    storedRefusal_ = calcPartsRefused(field, caption, get(), historyList(), text, counts, !takes || takes(), left);
+    storedRefusedField_ = left;
+    storedRefusedText_ = text.trimmed();
+}
+
+void TCalcForm::giveCount(QLineEdit* edit, const QString& field, const QString& caption, const QString& text)
+{
+    giveStored(field, caption, text, [edit](const QString& t) { edit->setText(t); }, [edit] { return QVariant(edit->text()); },
+               [edit] { return calcPartsHoldsCount(edit); });
+}
+
+bool TCalcForm::storedTaken()
+{
+    if (storedRefusal_.isEmpty()) return true;
+    // What the load did after the value was refused (a layout's bounds) may have shown a count again.
+    calcPartsLeave(storedRefusedField_, storedRefusedText_);
+    ClearResult();
+    msg::error(std::exchange(storedRefusal_, QString()));
+    return false;
 }
 
 void TCalcForm::ButtonFrame1btnLoadClick()

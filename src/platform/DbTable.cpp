@@ -114,7 +114,11 @@ QString DbField::asString() const
     case DbFieldKind::Real: return toNumber(x, d) ? num::general(d) : x.toString();  // a text stays what it says
     case DbFieldKind::Logical: return table_->formatValue(index_, x);
     case DbFieldKind::Integer:
-    case DbFieldKind::AutoInc: return QString::number(asLargeInt());
+    case DbFieldKind::AutoInc:
+        // A text or a fraction stays what it says, not a whole number of its own making.
+        if (x.typeId() == QMetaType::LongLong || x.typeId() == QMetaType::Int) return QString::number(x.toLongLong());
+        if (!toNumber(x, d)) return x.toString();
+        return d == std::trunc(d) && std::abs(d) < 9e15 ? QString::number(qint64(d)) : num::general(d);
     default: return x.toString();
     }
 }

@@ -2,6 +2,7 @@
 // store under the form's Tip with both layer sets, and the buffer of each form.
 #include "StandNBase.h"
 
+#include "FieldChecks.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -135,8 +136,8 @@ void TStandNBase::restoreInputs(const layerstore::Inputs& in, const hist::Values
     });
     ComboRazmChange();  // the count limits, the row sizes and Lг
     programWrite([&] {
-        int nv = 0;
-        if (num::tryParseInt(extra("Nv"), nv)) SpinNV->setValue(nv);
+        giveStored(QStringLiteral("Nv"), QStringLiteral("Nв - количество электродов, шт.:"), extra("Nv"),
+                   [this](const QString& t) { SetFieldText(SpinNV, t); }, [this] { return QVariant(SpinNV->value()); });
         EditRasV->setText(extra("S"));
         FillRowSizes();
         QString size = extra("RowSize");
@@ -158,7 +159,7 @@ void TStandNBase::restoreInputs(const layerstore::Inputs& in, const hist::Values
         frmSechG->cmbSechChange();
         if (TfrmSech::selectText(frmSechG->cmbDiam, extra("Razmer1"))) frmSechG->cmbDiamChange();
     }
-    RunCalculation(true);
+    if (storedTaken()) RunCalculation(true);
     ButtonFrame1->btnAutoScore->setChecked(automatic);
     UpdateRanges();
     ShowSynchronisationMarks();

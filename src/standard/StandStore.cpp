@@ -91,7 +91,7 @@ TStandFrm::Record TStandFrm::recordOf(DbTable& t)
 }
 
 // Load and paste: the inputs in the order of the form, automatic mode released meanwhile,
-// then one calculation with messages.
+// then one calculation with messages (none after a stored count the field cannot take).
 void TStandFrm::restore(const Record& r)
 {
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
@@ -107,7 +107,8 @@ void TStandFrm::restore(const Record& r)
         const QSignalBlocker quiet(SpinNV);
         SpinNV->setRange(0, 100000);
     }
-    SetFieldText(SpinNV, r.nv);
+    giveStored(QStringLiteral("NV"), QStringLiteral("Nв - количество электродов, шт.:"), r.nv,
+               [this](const QString& t) { SetFieldText(SpinNV, t); }, [this] { return QVariant(SpinNV->value()); });
     EditRasSt->setText(r.rasSt);
     --programWrite_;
     TfrmSech::selectText(ComboRazm, r.razm);
@@ -123,7 +124,7 @@ void TStandFrm::restore(const Record& r)
     UpdateRangeLv();
     UpdateRangeS();
     UpdateRangeNv();
-    Calculate(true);
+    if (storedTaken()) Calculate(true);
     autoScore->setChecked(wasDown);
 }
 

@@ -634,7 +634,8 @@ void TStandFmD::declareStored()
     });
     addStored(QStringLiteral("L"), QStringLiteral("Длина вертикального электрода, м:"), text(EditDlinaV), setText(EditDlinaV));
     addStored(QStringLiteral("T"), QStringLiteral("Глубина заложения, м:"), text(EditGlub), setText(EditGlub));
-    addStored(QStringLiteral("N"), QStringLiteral("Количество вертикальных электродов, шт.:"), text(SpinNV),
+    addStored(QStringLiteral("N"), QStringLiteral("Количество вертикальных электродов, шт.:"),
+              [this] { return QVariant(SpinNV->value()); },
               [this](const QString& v) {
                   // The count may lie outside the bounds of the layout shown now: the layout's own
                   // bounds follow with it.

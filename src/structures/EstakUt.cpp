@@ -156,7 +156,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     addCheck(EditRazmer, Check::Filled, QStringLiteral("наибольшего горизонтального размера фундамента опоры"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента опоры"));
     addCheck(EditRas, Check::PositiveFloat, QStringLiteral("расстояния между соседними опорами"));
-    addCustomCheck([this](bool) { return pipes() > 0; });
+    addCustomCheck([this](bool show) { return SpinTrubExit(show); });
 
     addStored(QStringLiteral("Grunt"), QStringLiteral("Тип:"),
               [this] { return QVariant(rdgTip->item(rdgTip->itemIndex())->text()); },
@@ -167,7 +167,8 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
                   rdgTip->setFocus();
               });
     addStored(QStringLiteral("N"), QStringLiteral("Количество проложенных труб, шт.:"),
-              [this] { return QVariant(SpinTrub->text()); }, [this](const QString& t) { SpinTrub->setText(t); });
+              [this] { return QVariant(SpinTrub->text()); }, [this](const QString& t) { SpinTrub->setText(t); },
+              [this] { return SpinTrubExit(false); });
     addStoredEdit(EditL, QStringLiteral("L"), QStringLiteral("Длина, км:"));
     addStoredEdit(EditPekv, QStringLiteral("P"), QStringLiteral("Эквивалентное удельное сопротивление грунта, Ом м:"));
     addStoredEdit(EditRazmer, QStringLiteral("D1"), QStringLiteral("Наибольший горизонтальный размер фундамента, м:"));
@@ -245,15 +246,19 @@ void TEstakFm::SpinTrubChange()
     else AutoStep();
 }
 
-void TEstakFm::SpinTrubExit()
+// The count of pipes on leaving the field and in the calculation's checks: true to go on.
+bool TEstakFm::SpinTrubExit(bool show)
 {
-    if (!SpinTrub->isEnabled()) return;
+    if (!SpinTrub->isEnabled()) return pipes() > 0;
     QString problem;
     if (SpinTrub->text().isEmpty()) problem = QStringLiteral("Ошибка. Ввод значения обязателен.");
     else if (pipes() < 1 || pipes() > 100) problem = QStringLiteral("Ошибка. Допустимые значения количества труб - 1 .. 100.");
-    if (problem.isEmpty()) return;
-    msg::error(problem);
-    FocusField(SpinTrub);
+    if (problem.isEmpty()) return true;
+    if (show) {
+        msg::error(problem);
+        FocusField(SpinTrub);
+    }
+    return false;
 }
 
 void TEstakFm::EditPekvChange()

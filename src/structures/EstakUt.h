@@ -43,7 +43,7 @@ public:
 
     void rdgTipClick();
     void SpinTrubChange();
-    void SpinTrubExit();
+    bool SpinTrubExit(bool show = true);
     void EditPekvChange();
     void EditGlubChange();
     void btnPekvClick();

@@ -162,7 +162,8 @@ void TFundSvNF::restoreInputs(const layerstore::Inputs& in, const hist::Values& 
         EditKb->setText(fundSvnText(extra, QStringLiteral("Da_v")));
         ComboRazm->setCurrentIndex(ComboRazm->findText(fundSvnText(extra, QStringLiteral("Razm"))));
         setCountLimits();
-        SpinNV->setValue(fundSvnText(extra, QStringLiteral("Nv")).toInt());
+        giveStored(QStringLiteral("Nv"), QStringLiteral("Nв - количество стоек, шт.:"), fundSvnText(extra, QStringLiteral("Nv")),
+                   [this](const QString& t) { SpinNV->setText(t); }, [this] { return QVariant(SpinNV->value()); });
         EditRasV->setText(fundSvnText(extra, QStringLiteral("S")));
         FillRowSizes();
         QString size = fundSvnText(extra, QStringLiteral("RowSize"));
@@ -183,7 +184,7 @@ void TFundSvNF::restoreInputs(const layerstore::Inputs& in, const hist::Values& 
     ShowRangeLv();
     ShowRangeS();
     ShowRangeNv();
-    Calculate(true);
+    if (storedTaken()) Calculate(true);
     ButtonFrame1->btnAutoScore->setChecked(automatic);
     ShowLinkMarks();
     updateAllButtons();

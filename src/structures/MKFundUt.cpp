@@ -39,6 +39,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace mkfundut {
 
@@ -600,14 +601,18 @@ void TMKFundFm::restoreInputs(const QStringList& t, const mkfund::DistanceRows& 
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
     int i = 0;
-    for (QLineEdit* e : std::initializer_list<QLineEdit*>{EditA, EditB, EditS, EditPekv, EditP1, EditPb, EditL, EditDb,
-                                                          EditDbb, SpinNb, SpinNf})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{EditA, EditB, EditS, EditPekv, EditP1, EditPb, EditL, EditDb, EditDbb})
         e->setText(t.value(i++));
+    for (const auto& [count, field, caption] :
+         {std::tuple{SpinNb, "Nb", "nб - количество болтов на 1 фундамент, шт.:"},
+          std::tuple{SpinNf, "Nf", "N - число фундаментов, шт.:"}})
+        giveStored(QString::fromLatin1(field), QString::fromUtf8(caption), t.value(i++),
+                   [c = count](const QString& text) { c->setText(text); }, [c = count] { return QVariant(c->value()); });
     StringGrid1->setRowCount(std::max<int>(1, int(rows.size())));
     for (int r = 0; r < StringGrid1->rowCount(); ++r) mkfundut::setCell(StringGrid1, r, 0, QString::number(r + 2));
     btnClearClick();
     setDistanceRows(rows);
-    Calculate(true);
+    if (storedTaken()) Calculate(true);
     autoScore->setChecked(wasDown);
 }
 

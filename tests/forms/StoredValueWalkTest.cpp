@@ -1,16 +1,25 @@
 // Every registered form that keeps a whole number (a count, a choice, a switch) in its saved
-// calculations meets a record holding one its field cannot take (edited by hand or written by
-// another version) with one message naming the field and the stored value, the field left for
-// the user and no result from before.
+// calculations, in hist1 or a store of its own, meets a record holding one its field cannot
+// take (edited by hand or written by another version) with one message naming the field and
+// the stored value, the field left for the user and no result from before.
 #include "CalcForm.h"
 #include "CountEdit.h"
+#include "DataUnit.h"
 #include "Database.h"
+#include "DbTable.h"
 #include "ModalSteps.h"
 #include "NumText.h"
 #include "RegisteredFormWalk.h"
 #include "ValidCase.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -18,50 +27,188 @@ namespace {
 
 class StoredValueWalk : public RegisteredFormWalk {};
 
+// A field that takes digits only (a comma typed in is refused).
+bool storedWalkTakesDigitsOnly(QLineEdit* e)
+{
+    if (e->isReadOnly() || !e->isEnabled()) return false;
+    const QSignalBlocker quiet(e);
+    const QString before = e->text();
+    e->setText(QStringLiteral("1"));
+    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QCoreApplication::sendEvent(e, &comma);
+    const bool digits = e->text() == QStringLiteral("1");
+    e->setText(before);
+    return digits;
+}
+
+// The count fields the user types in: count edits, spin boxes and the plain fields taking digits only.
+QList<QWidget*> storedWalkCountFields(TCalcForm* form)
+{
+    QList<QWidget*> out;
+    for (auto* e : form->findChildren<QLineEdit*>())
+        if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget())
+            && storedWalkTakesDigitsOnly(e))
+            out << e;
+    for (auto* c : form->findChildren<QSpinBox*>())
+        if (c->isEnabled()) out << c;
+    return out;
+}
+
+QString storedWalkText(QWidget* w)
+{
+    if (auto* spin = qobject_cast<QSpinBox*>(w)) return spin->cleanText();
+    return static_cast<QLineEdit*>(w)->text().trimmed();
+}
+
 // The texts of the form's count fields.
 QStringList storedWalkCountTexts(TCalcForm* form)
 {
     QStringList out;
-    for (auto* c : form->findChildren<TCountEdit*>()) out << c->text().trimmed();
-    for (auto* c : form->findChildren<QSpinBox*>()) out << c->cleanText();
+    for (QWidget* w : storedWalkCountFields(form)) out << storedWalkText(w);
     return out;
 }
 
-// The stored inputs that hold a whole number: a count, a choice, a switch.
-QVector<std::pair<QString, QVariant>> storedWalkWholeNumbers(TCalcForm* form)
+// The hist1 fields that hold a whole number (a count, a choice, a switch), and the count fields
+// kept as text, found by the field a probe count shows up in.
+QStringList storedWalkHist1Fields(TCalcForm* form)
 {
-    QVector<std::pair<QString, QVariant>> out;
+    QStringList out;
     for (const auto& [field, value] : form->storedValues()) {
         const int type = value.typeId();
-        if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Bool) out.append({field, value});
+        if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Bool) out << field;
+    }
+    for (QWidget* w : storedWalkCountFields(form)) {
+        const QSignalBlocker quiet(w);
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        auto* spin = qobject_cast<QSpinBox*>(w);
+        const QString before = edit ? edit->text() : QString();
+        const int was = spin ? spin->value() : 0;
+        if (edit) edit->setText(QStringLiteral("97"));
+        else spin->setValue(spin->value() == spin->maximum() ? spin->minimum() : spin->maximum());
+        const QString probe = storedWalkText(w);
+        for (const auto& [field, value] : form->storedValues())
+            if (value.toString() == probe && !out.contains(field)) out << field;
+        if (edit) edit->setText(before);
+        else spin->setValue(was);
     }
     return out;
+}
+
+// The stores the forms save to: hist1 and the stores of their own.
+const char* const storedWalkStores[] = {"hist1", "DGlubNap0", "histmk0", "history"};
+
+// The record named "Проверка" in `table`, by column.
+QVariantMap storedWalkRecord(const QString& table)
+{
+    QVariantMap out;
+    QSqlQuery q = db::query("SELECT * FROM " + table + " WHERE Name = 'Проверка'", {});
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i) out[q.record().fieldName(i)] = q.value(i);
+    return out;
+}
+
+// The columns of a store of its own that the form's counts go to, found by saving again with
+// each count one less or one more; the record is saved back as it was.
+QStringList storedWalkOwnColumns(TCalcForm* form, msg::Recorder& rec, const QString& table)
+{
+    const QVariantMap before = storedWalkRecord(table);
+    QStringList out;
+    const auto save = [&] {
+        rec.queueInput(QStringLiteral("Проверка"));
+        form->ButtonFrame1btnSaveClick();
+    };
+    for (QWidget* w : storedWalkCountFields(form)) {
+        const QSignalBlocker quiet(w);
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        auto* spin = qobject_cast<QSpinBox*>(w);
+        const QString was = edit ? edit->text() : QString();
+        const int wasValue = spin ? spin->value() : 0;
+        int v = wasValue;
+        if (edit && !num::tryParseInt(was.trimmed(), v)) continue;
+        // One less, or one more where one less breaks the form's checks.
+        for (const int probe : {v - 1, v + 1}) {
+            if (probe < 1 || (spin && (probe < spin->minimum() || probe > spin->maximum()))) continue;
+            if (edit) edit->setText(QString::number(probe));
+            else spin->setValue(probe);
+            save();
+            // The column that took the probe (not one derived from it, as an automatic count).
+            const QVariantMap after = storedWalkRecord(table);
+            bool found = false;
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                if (it.key() != QLatin1String("Kod") && after.value(it.key()) != it.value()
+                    && num::general(after.value(it.key()).toDouble()) == QString::number(probe)) {
+                    found = true;
+                    if (!out.contains(it.key())) out << it.key();
+                }
+            if (found) break;
+        }
+        if (edit) edit->setText(was);
+        else spin->setValue(wasValue);
+    }
+    save();
+    rec.clear();
+    return out;
+}
+
+// The open tables of `table` read the record again, as after a restart (a load dialog keeps its
+// rows while open).
+void storedWalkReread(const QString& table)
+{
+    QList<DbTable*> tables = DataModule1->findChildren<DbTable*>();
+    for (QWidget* w : QApplication::topLevelWidgets()) tables += w->findChildren<DbTable*>();
+    for (DbTable* t : tables)
+        if (t->isActive() && t->tableName().startsWith(table, Qt::CaseInsensitive)) {
+            t->close();
+            t->open();
+        }
 }
 
 TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
 {
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
-    const auto wholes = storedWalkWholeNumbers(form);
-    if (wholes.isEmpty()) GTEST_SKIP() << "keeps no whole number in hist1";
+    QStringList fields = storedWalkHist1Fields(form);
+    const QStringList counts = storedWalkCountTexts(form);
+    if (fields.isEmpty() && counts.isEmpty()) GTEST_SKIP() << "keeps no whole number";
     form->ButtonFrame1btnCopyClick();  // the valid inputs, pasted back before each load
-    const auto valid = storedWalkWholeNumbers(form);
     rec.clear();
     rec.queueInput(QStringLiteral("Проверка"));
     form->ButtonFrame1btnSaveClick();
-    const QVariant kod = db::scalar("SELECT Kod FROM hist1 WHERE Name = 'Проверка'");
-    if (!kod.isValid()) GTEST_SKIP() << "saves into a store of its own";
     ASSERT_TRUE(rec.texts(msg::Kind::Error).isEmpty()) << rec.texts().join("|").toStdString();
-    ASSERT_TRUE(db::exec("DELETE FROM hist1 WHERE KodTip = (SELECT KodTip FROM hist1 WHERE Kod = ?) AND Kod <> ?", {kod, kod}));
+
+    // The store the record went to; in a store of its own, the columns holding a count the form shows.
+    QString table;
+    QVariant kod;
+    for (const char* store : storedWalkStores) {
+        if (!db::scalar(QStringLiteral("SELECT Kod FROM %1 WHERE Name = 'Проверка'").arg(store)).isValid()) continue;
+        table = store;
+        if (table != "hist1") fields = storedWalkOwnColumns(form, rec, table);
+        kod = db::scalar(QStringLiteral("SELECT Kod FROM %1 WHERE Name = 'Проверка'").arg(store));
+        break;
+    }
+    ASSERT_FALSE(table.isEmpty()) << "saved in no store the walk knows";
+    if (fields.isEmpty()) GTEST_SKIP() << "keeps no count in " << table.toStdString();
+    const QString key = table == "hist1" ? "KodTip" : table == "DGlubNap0" ? "Tip" : QString();
+    ASSERT_TRUE(key.isEmpty() ? db::exec("DELETE FROM " + table + " WHERE Kod <> ?", {kod})
+                              : db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = (SELECT %2 FROM %1 WHERE Kod = ?) AND Kod <> ?")
+                                             .arg(table, key),
+                                         {kod, kod}));
+    const QStringList valid = [&] {
+        QStringList out;
+        for (const QString& f : fields)
+            out << num::general(db::scalar("SELECT " + f + " FROM " + table + " WHERE Kod = ?", {kod}).toDouble());
+        return out;
+    }();
 
     // Each value once, the fields taking turns (a form with one whole number gets all four).
     const std::pair<QString, QString> bad[] = {
         {"-5", "-5"}, {"text", "text"}, {"1e308", num::general(1e308)}, {"2,7", "2,7"}};
     for (size_t i = 0; i < std::size(bad); ++i) {
-        const qsizetype k = qsizetype(i) % wholes.size();
-        const QString field = wholes[k].first;
+        const qsizetype k = qsizetype(i) % fields.size();
+        const QString field = fields[k];
         const auto& [stored, shown] = bad[i];
-        const QVariant saved = db::scalar("SELECT " + field + " FROM hist1 WHERE Kod = ?", {kod});
-        ASSERT_TRUE(db::exec("UPDATE hist1 SET " + field + " = ? WHERE Kod = ?", {stored, kod}));
+        const QVariant saved = db::scalar("SELECT " + field + " FROM " + table + " WHERE Kod = ?", {kod});
+        ASSERT_TRUE(db::exec("UPDATE " + table + " SET " + field + " = ? WHERE Kod = ?", {stored, kod}));
+        storedWalkReread(table);
         const QString what = field + " = " + stored;
 
         rec.clear();
@@ -69,7 +216,13 @@ TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
         ASSERT_TRUE(testsupport::showsResult(form)) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
         const QStringList countsBefore = storedWalkCountTexts(form);
         rec.clear();
-        loadInDialog(form);
+        testsupport::onNextModal([] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("btnOK")) : nullptr;
+            ASSERT_TRUE(ok);
+            ok->click();
+        });
+        form->ButtonFrame1btnLoadClick();
         ASSERT_EQ(rec.boxes().size(), 1u) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
         const QString message = rec.boxes()[0].text;
         EXPECT_EQ(rec.boxes()[0].kind, msg::Kind::Error) << what.toStdString();
@@ -78,12 +231,12 @@ TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
         EXPECT_FALSE(testsupport::showsResult(form)) << what.toStdString();
         // A count field shows what was stored or nothing, not the count from before nor one of
         // its own making (a choice keeps one of its items: the message tells which was refused).
-        if (countsBefore.contains(valid.value(k).second.toString())) {
+        if (countsBefore.contains(valid.value(k))) {
             const QStringList after = storedWalkCountTexts(form);
             EXPECT_TRUE(after.contains(shown) || after.contains(QString()))
                 << what.toStdString() << ": the counts show " << after.join("|").toStdString();
         }
-        ASSERT_TRUE(db::exec("UPDATE hist1 SET " + field + " = ? WHERE Kod = ?", {saved, kod}));
+        ASSERT_TRUE(db::exec("UPDATE " + table + " SET " + field + " = ? WHERE Kod = ?", {saved, kod}));
     }
     form->close();
 }

@@ -4,6 +4,7 @@
 #include "DbTable.h"
 #include "DbTableModel.h"
 #include "Messages.h"
+#include "NumText.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,6 +69,19 @@ TEST_F(DbTableTest, NavigatesInPrimaryOrder)
     t.close();
     EXPECT_FALSE(t.isActive());
     EXPECT_TRUE(t.value("Razm").isNull());
+}
+
+// A file edited by hand or written by another version: a value of the wrong kind reads as it
+// stands, so that a load can name it, not as a number of the reader's making.
+TEST_F(DbTableTest, AValueOfTheWrongKindReadsAsItStands)
+{
+    ASSERT_TRUE(db::exec("CREATE TABLE C (Kod INTEGER PRIMARY KEY AUTOINCREMENT, N INTEGER, R REAL)"));
+    ASSERT_TRUE(db::exec("INSERT INTO C (N, R) VALUES (3, 2.5), (-5, -5), ('text', 'text'), (2.7, '2,7'), (1e308, 1e308), "
+                         "('2,7', 4.0), (4.0, NULL)"));
+    DbTable t("C.DB");
+    ASSERT_TRUE(t.open());
+    EXPECT_EQ(column(t, "N"), QStringList({"3", "-5", "text", "2,7", num::general(1e308), "2,7", "4"}));
+    EXPECT_EQ(column(t, "R"), QStringList({"2,5", "-5", "text", "2,7", num::general(1e308), "4", ""}));
 }
 
 TEST_F(DbTableTest, EditInsertPostCancelDelete)

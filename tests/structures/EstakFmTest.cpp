@@ -132,7 +132,7 @@ TEST_F(Estak, PointOutsideTheTableKeepsRoAndRpWithoutRvh)
     }
 }
 
-TEST_F(Estak, PipeCountIsCheckedOnLeaving)
+TEST_F(Estak, PipeCountIsCheckedOnLeavingAndByTheCalculation)
 {
     struct Case {
         const char *text, *message;
@@ -144,6 +144,17 @@ TEST_F(Estak, PipeCountIsCheckedOnLeaving)
         form->SpinTrub->setText(c.text);
         form->SpinTrubExit();
         EXPECT_EQ(rec.texts(), c.message ? QStringList{c.message} : QStringList{}) << c.text;
+    }
+    // A count typed in without leaving the field is refused by the calculation with the same message.
+    for (const char* text : {"-5", "101", "2,7"}) {
+        form->SpinTrub->setText("4");
+        form->btnScore->click();
+        ASSERT_FALSE(form->EditRvh->text().isEmpty()) << rec.texts().join("|").toStdString();
+        rec.clear();
+        form->SpinTrub->setText(text);
+        form->btnScore->click();
+        EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Допустимые значения количества труб - 1 .. 100."}) << text;
+        EXPECT_EQ(form->EditRvh->text(), "") << text;
     }
     // An empty count leaves nothing to calculate.
     form->SpinTrub->setText("");
