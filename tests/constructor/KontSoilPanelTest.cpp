@@ -248,7 +248,9 @@ TEST_F(KontSoilPanel, AuxiliaryCalculationFillsTheStandardFormBesideTheWindow)
     add(kClay);
     add(kSand);
 
-    form->N21Click();  // the form is not part of this build yet
+    // The form is not part of this build yet, whatever an earlier test of the process bound.
+    ASSERT_TRUE(app::bindForm("TStandNFm", {}));
+    form->N21Click();
     ASSERT_FALSE(boxes.texts().isEmpty());
     EXPECT_TRUE(boxes.texts().last().contains("Вспомогательный расчет невозможен"));
 
