@@ -5,6 +5,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+// Starting the application leaves the upper halves of the AVX registers in use, and on many
+// x86 processors every plain SSE instruction after that runs several times slower (the
+// coefficient engine's tests took 7 times as long). Clearing them once restores the speed.
+void clearUpperVectorState()
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    if (__builtin_cpu_supports("avx"))
+        asm volatile("vzeroupper");
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,5 +29,6 @@ int main(int argc, char** argv)
     QTemporaryDir settings;  // and what the program remembers between runs
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
+    clearUpperVectorState();
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "Kernel.h"
 
@@ -18,6 +20,7 @@ struct Source {
   Segment seg;
   Vec3 mid, dir;
   double length, weight;
+  SourceAxis axis;
 };
 
 struct Receiver {
@@ -34,7 +37,7 @@ double potential(const Receiver& r, const Source& s, double a) {
   const double d = norm(r.mid - s.mid), l = s.length + r.length;
   if (d > 15 * l) return 1.0 / std::sqrt(d * d + a * a);
   if (d < 2 * l || norm(cross(r.dir, s.dir)) < 1e-12) return meanInverseDistance(r.seg, s.seg, a);
-  return 0.5 * (segmentPotential(r.gauss[0], s.seg, a) + segmentPotential(r.gauss[1], s.seg, a)) / s.length;
+  return 0.5 * (s.axis.potential(r.gauss[0], a) + s.axis.potential(r.gauss[1], a)) / s.length;
 }
 
 }  // namespace
@@ -43,6 +46,10 @@ WireResult solveFast(const WireModel& model, const Soil& soil) {
   const std::vector<Segment> base = segmentsOf(model, soil);
   const int n = int(base.size());
   const std::vector<std::vector<Segment>> orbit = orbitsOf(base, model.symmetry);
+  static SolutionCache cache;
+  std::string key = solutionKey(orbit, soil);
+  std::vector<double> known;
+  if (cache.find(key, known)) return {known[0], n};
   const double extent = extentOf(orbit);
   std::vector<Image> series[3][3];
   for (int s = 1; s <= 2; ++s)
@@ -70,7 +77,7 @@ WireResult solveFast(const WireModel& model, const Soil& soil) {
           Segment r = src;
           r.a.z = im.s * src.a.z + im.c;
           r.b.z = im.s * src.b.z + im.c;
-          sources[f].push_back({r, r.mid(), (1.0 / r.length()) * (r.b - r.a), r.length(), im.w});
+          sources[f].push_back({r, r.mid(), (1.0 / r.length()) * (r.b - r.a), r.length(), im.w, SourceAxis(r)});
         }
       }
     }
@@ -84,6 +91,7 @@ WireResult solveFast(const WireModel& model, const Soil& soil) {
   const Eigen::VectorXd x = A.partialPivLu().solve(Eigen::VectorXd::Ones(n));
   double current = 0;
   for (int j = 0; j < n; ++j) current += double(orbit[j].size()) * x(j);
+  cache.keep(std::move(key), {1.0 / current});
   return {1.0 / current, n};
 }
 

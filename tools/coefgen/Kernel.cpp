@@ -20,16 +20,21 @@ double G(double u, double d) { return u * std::asinh(u / d) - std::hypot(u, d); 
 
 }  // namespace
 
-double segmentPotential(Vec3 p, const Segment& src, double a) {
+SourceAxis::SourceAxis(const Segment& src) : a(src.a) {
   const Vec3 d = src.b - src.a;
-  const double l = norm(d);
-  const Vec3 u = (1.0 / l) * d;
-  const Vec3 w = p - src.a;
+  l = norm(d);
+  u = (1.0 / l) * d;
+}
+
+double SourceAxis::potential(Vec3 p, double radius) const {
+  const Vec3 w = p - a;
   const double t = dot(w, u);
   const double perp2 = std::max(0.0, dot(w, w) - t * t);
-  const double re = std::sqrt(perp2 + a * a);
+  const double re = std::sqrt(perp2 + radius * radius);
   return asinhDiff((l - t) / re, -t / re);
 }
+
+double segmentPotential(Vec3 p, const Segment& src, double a) { return SourceAxis(src).potential(p, a); }
 
 double meanInverseDistance(const Segment& recv, const Segment& src, double a) {
   const Vec3 d1 = recv.b - recv.a, d2 = src.b - src.a;
@@ -54,7 +59,8 @@ double meanInverseDistance(const Segment& recv, const Segment& src, double a) {
     return v / (l1 * l2);
   }
   // General position: adaptive quadrature along the receiver of the exact segment potential.
-  auto f = [&](double t) { return segmentPotential(recv.a + t * d1, src, a); };
+  const SourceAxis axis(src);
+  auto f = [&](double t) { return axis.potential(recv.a + t * d1, a); };
   return integrate(f, 0.0, 1.0, 1e-9) / l2;
 }
 

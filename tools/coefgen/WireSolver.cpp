@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Kernel.h"
 
@@ -23,7 +24,42 @@ bool sameSegment(const Segment& p, const Segment& q) {
   return (close(p.a, q.a) && close(p.b, q.b)) || (close(p.a, q.b) && close(p.b, q.a));
 }
 
+std::vector<double> solveCurrents(const std::vector<Segment>& base, const std::vector<std::vector<Segment>>& orbit,
+                                  const Soil& soil);
+
 }  // namespace
+
+std::string solutionKey(const std::vector<std::vector<Segment>>& orbit, const Soil& soil) {
+  std::string key;
+  auto put = [&key](const void* p, size_t n) { key.append(static_cast<const char*>(p), n); };
+  put(&soil.rho1, sizeof soil.rho1), put(&soil.rho2, sizeof soil.rho2), put(&soil.H, sizeof soil.H);
+  for (const std::vector<Segment>& o : orbit) {
+    const size_t copies = o.size();
+    put(&copies, sizeof copies);
+    for (const Segment& s : o) {
+      const double v[7] = {s.a.x, s.a.y, s.a.z, s.b.x, s.b.y, s.b.z, s.radius};
+      put(v, sizeof v);
+    }
+  }
+  return key;
+}
+
+bool SolutionCache::find(const std::string& key, std::vector<double>& out) {
+  std::lock_guard<std::mutex> g(lock_);
+  for (auto it = recent_.begin(); it != recent_.end(); ++it)
+    if (it->first == key) {
+      recent_.splice(recent_.begin(), recent_, it);
+      out = it->second;
+      return true;
+    }
+  return false;
+}
+
+void SolutionCache::keep(std::string key, const std::vector<double>& values) {
+  std::lock_guard<std::mutex> g(lock_);
+  recent_.emplace_front(std::move(key), values);
+  if (recent_.size() > kKept) recent_.pop_back();
+}
 
 std::vector<Segment> segmentsOf(const WireModel& model, const Soil& soil) {
   std::vector<Segment> out;
@@ -79,6 +115,19 @@ Segment mapped(const Segment& s, const Image& im) {
 
 std::vector<double> unitPotentialCurrents(const std::vector<Segment>& base,
                                           const std::vector<std::vector<Segment>>& orbit, const Soil& soil) {
+  static SolutionCache cache;
+  std::string key = solutionKey(orbit, soil);
+  std::vector<double> x;
+  if (cache.find(key, x)) return x;
+  x = solveCurrents(base, orbit, soil);
+  cache.keep(std::move(key), x);
+  return x;
+}
+
+namespace {
+
+std::vector<double> solveCurrents(const std::vector<Segment>& base, const std::vector<std::vector<Segment>>& orbit,
+                                  const Soil& soil) {
   const int n = int(base.size());
   const double extent = extentOf(orbit);
 
@@ -104,6 +153,8 @@ std::vector<double> unitPotentialCurrents(const std::vector<Segment>& base,
   const Eigen::VectorXd x = A.partialPivLu().solve(Eigen::VectorXd::Ones(n));
   return std::vector<double>(x.data(), x.data() + n);
 }
+
+}  // namespace
 
 WireResult solve(const WireModel& model, const Soil& soil) {
   const std::vector<Segment> base = segmentsOf(model, soil);

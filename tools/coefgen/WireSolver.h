@@ -1,6 +1,10 @@
 #pragma once
 // Spreading resistance of a set of connected thin straight conductors held at one potential:
 // uniform leakage current on each segment, average-potential method, dense solve.
+#include <list>
+#include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Geometry.h"
@@ -43,5 +47,20 @@ Segment mapped(const Segment& s, const Image& im);
 // unit potential, in units of 1/rho.
 std::vector<double> unitPotentialCurrents(const std::vector<Segment>& base,
                                           const std::vector<std::vector<Segment>>& orbit, const Soil& soil);
+
+// The same model is solved again and again (a table's row and then its last value, a level of a
+// refinement that another coefficient shares): the last few solutions are kept, keyed by the
+// exact bits of the geometry and the soil, so that a repeat returns the very same numbers.
+std::string solutionKey(const std::vector<std::vector<Segment>>& orbit, const Soil& soil);
+class SolutionCache {
+ public:
+  bool find(const std::string& key, std::vector<double>& out);
+  void keep(std::string key, const std::vector<double>& values);
+
+ private:
+  static constexpr size_t kKept = 48;
+  std::mutex lock_;
+  std::list<std::pair<std::string, std::vector<double>>> recent_;  // the latest used first
+};
 
 }  // namespace coefgen
