@@ -13,6 +13,7 @@
 #include "RecordChecks.h"
 #include "SplashUn.h"
 #include "StoreStart.h"
+#include "VectorState.h"
 #include "WindowMemory.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     delete splash;
 
     MainForm->showMaximized();
+    ClearUpperVectorState();
     const bool checking = selfCheck && QCoreApplication::arguments().contains(QStringLiteral("--self-check"));
     const int code = checking ? selfCheck() : application.exec();
 

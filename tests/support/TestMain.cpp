@@ -1,24 +1,11 @@
 // Every test executable runs inside one offscreen Qt application.
+#include "VectorState.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Starting the application leaves the upper halves of the AVX registers in use, and on many
-// x86 processors every plain SSE instruction after that runs several times slower (the
-// coefficient engine's tests took 7 times as long). Clearing them once restores the speed.
-void clearUpperVectorState()
-{
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    if (__builtin_cpu_supports("avx"))
-        asm volatile("vzeroupper");
-#endif
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,6 +16,6 @@ int main(int argc, char** argv)
     QTemporaryDir settings;  // and what the program remembers between runs
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
-    clearUpperVectorState();
+    ClearUpperVectorState();
     return RUN_ALL_TESTS();
 }
