@@ -4,6 +4,7 @@
 
 #include "AllForms.h"
 #include "CalcForm.h"
+#include "FormData.h"
 #include "FormRegistry.h"
 #include "KitData.h"
 #include "Messages.h"
@@ -46,15 +47,10 @@ protected:
     {
         testsupport::registerAllForms();
         QString error;
-        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
-        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
     }
-    void TearDown() override
-    {
-        app::destroyForms();
-        app::tearDownData();
-    }
-    QTemporaryDir dir;
+    void TearDown() override { testsupport::FormData::close(); }
+    testsupport::FormData data;
 };
 
 TEST_F(SaveNameBoxWalk, CaptionAndDefaultNameReadWhole)
