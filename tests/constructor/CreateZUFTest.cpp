@@ -43,6 +43,19 @@ struct Editor : StoreFixture {
         };
         form->show();
     }
+    // A new project on a 0,1 m snap, open in the grid mode with quick entry by two clicks.
+    qint64 openTwoClickEntry()
+    {
+        ProjectSettings p;
+        p.name = "Проект";
+        p.snap = 0.1;
+        const qint64 kod = *store.createProject(p);
+        open(kModeGrid);
+        form->button("btnSpeedVvod")->setChecked(true);
+        form->button("btnSpeedTwoClick")->setChecked(true);
+        form->UpdateSpeedInputButtons();
+        return kod;
+    }
     QString px(double metres) const { return QString::number(draw::MetersToPixels(500, metres)); }
     bool ok() const { return form->findChild<QPushButton*>("btnOK")->isEnabled(); }
 };
@@ -226,14 +239,7 @@ TEST_F(Editor, PolygonThroughTheContourDialog)
 
 TEST_F(Editor, QuickEntryByTwoClicks)
 {
-    ProjectSettings p;
-    p.name = "Проект";
-    p.snap = 0.1;
-    const qint64 kod = *store.createProject(p);
-    open(kModeGrid);
-    form->button("btnSpeedVvod")->setChecked(true);
-    form->button("btnSpeedTwoClick")->setChecked(true);
-    form->UpdateSpeedInputButtons();
+    const qint64 kod = openTwoClickEntry();
     EXPECT_FALSE(form->EditSpeedL->isEnabled());
     form->SpeedInputClick(2.04, 3.1);
     form->SpeedInputClick(9.96, 5.2);
@@ -256,14 +262,7 @@ TEST_F(Editor, QuickEntryByTwoClicks)
 // message every save gives, in the user's words, not the engine's.
 TEST_F(Editor, AWriteTheFileRefusesSaysWhyInTheSavesWords)
 {
-    ProjectSettings p;
-    p.name = "Проект";
-    p.snap = 0.1;
-    const qint64 kod = *store.createProject(p);
-    open(kModeGrid);
-    form->button("btnSpeedVvod")->setChecked(true);
-    form->button("btnSpeedTwoClick")->setChecked(true);
-    form->UpdateSpeedInputButtons();
+    const qint64 kod = openTwoClickEntry();
     const QString file = QDir::toNativeSeparators(db::path());
     struct Case {
         const char* fault;
