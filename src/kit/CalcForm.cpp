@@ -326,18 +326,18 @@ QStringList TCalcForm::activationState() const
 
 void TCalcForm::setVisible(bool visible)
 {
-    // Before the window is made and placed: a form larger than a laptop screen is fitted to it.
+    // Before the window is made and placed: a form larger than its screen is fitted to it.
     if (visible && !screenFitted_) {
         screenFitted_ = true;
         ensurePolished();
         HoldNumbersWhole(this);
         if (auto* order = findChild<QLineEdit*>(QStringLiteral("EditRaschet")))
-            WidenWithText(order, LaptopRoom(this).width() - 160);  // beside its label "Порядок расчета:"
-        resize(size().boundedTo(LaptopRoom(this)).expandedTo(minimumSizeHint().boundedTo(LaptopRoom(this))));
+            WidenWithText(order, ScreenRoom(this).width() - 160);  // beside its label "Порядок расчета:"
+        resize(size().boundedTo(ScreenRoom(this)).expandedTo(minimumSizeHint().boundedTo(ScreenRoom(this))));
         // Now and whenever the form grows later (its lists fill once it is activated): labels
         // wrap, then the section frames stack their lists, and at last the body scrolls under
         // the button bar, which stays in view.
-        KeepWithinLaptopRoom(this, ButtonFrame1, [this, next = qsizetype(0)]() mutable {
+        KeepWithinScreenRoom(this, ButtonFrame1, [this, next = qsizetype(0)]() mutable {
             while (next < sections_.size()) {
                 TfrmSech* frame = sections_[next++].frame;
                 if (frame->isVisibleTo(this)) {

@@ -168,13 +168,13 @@ TParPrFrm::TParPrFrm(QWidget* parent) : QDialog(parent)
     box->addLayout(buttons);
     btnSave->setDefault(true);
     // Wide enough for every page and every tab caption (no sideways scroll, no tab arrows),
-    // within the laptop's screen.
+    // within the screen.
     int wide = PageControl1->tabBar()->sizeHint().width();
     for (int i = 0; i < PageControl1->count(); ++i)
         if (auto* area = qobject_cast<QScrollArea*>(PageControl1->widget(i)))
             wide = std::max(wide, area->widget()->sizeHint().width() + area->verticalScrollBar()->sizeHint().width());
     const QMargins m = box->contentsMargins();
-    resize(std::min(std::max(760, wide + m.left() + m.right() + 8), LaptopRoom(this).width()), 600);
+    resize(std::min(std::max(760, wide + m.left() + m.right() + 8), ScreenRoom(this).width()), 600);
 
     connect(btnSave, &QPushButton::clicked, this, [this] {
         if (btnSaveClick()) accept();

@@ -48,7 +48,7 @@ void widenInputBox(QInputDialog& box)
     auto* edit = box.findChild<QLineEdit*>();
     if (!edit || !box.layout()) return;
     const QMargins margins = box.layout()->contentsMargins();
-    const int room = LaptopRoom(&box).width() - margins.left() - margins.right();
+    const int room = ScreenRoom(&box).width() - margins.left() - margins.right();
     HoldTextsWhole(edit, {box.textValue()});
     const int title = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
     edit->setMinimumWidth(std::min(std::max(edit->minimumWidth(), title), room));

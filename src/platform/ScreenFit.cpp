@@ -44,7 +44,7 @@ private:
 
 void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
 {
-    if (limit.isEmpty()) limit = LaptopRoom(window);
+    if (limit.isEmpty()) limit = ScreenRoom(window);
     auto* old = qobject_cast<QBoxLayout*>(window->layout());
     if (!old || ScrolledContent(window)) return;
     const QSize minimum = old->totalMinimumSize();
@@ -68,10 +68,13 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
         QLayoutItem* item = old->takeAt(kept);
         if (QWidget* w = item->widget()) {
             const bool hidden = w->isHidden();
-            w->setParent(content);  // hides it
-            moved->addWidget(w, stretch, item->alignment());
-            w->setVisible(!hidden);
+            const Qt::Alignment alignment = item->alignment();
+            // The old item goes first: a widget tells only its first layout item that its size
+            // changed, and the new one would keep the size it read once.
             delete item;
+            w->setParent(content);  // hides it
+            moved->addWidget(w, stretch, alignment);
+            w->setVisible(!hidden);
         } else if (QLayout* l = item->layout()) {
             moved->addLayout(l, stretch);  // its widgets follow it
         } else {
@@ -109,7 +112,14 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
     QTimer::singleShot(0, window, fit);
 }
 
-QSize LaptopRoom(const QWidget* window) { return kLaptopScreen.shrunkBy(WindowFrameMargins(window)); }
+QRect ScreenArea(const QWidget* window)
+{
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1366, 728);  // no screen at all: a laptop's
+}
+
+QSize ScreenRoom(const QWidget* window) { return ScreenArea(window).size().shrunkBy(WindowFrameMargins(window)); }
 
 QWidget* ScrolledContent(const QWidget* window)
 {
@@ -126,6 +136,8 @@ int layoutMinimumWidth(QWidget* window)
     if (!layout) return window->minimumSizeHint().width();
     // Every layout of the window measures afresh (a changed label would tell only its own before
     // the window shows and the layout requests travel up).
+    // A widget without a layout of its own hears of its children's change by a posted request.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QList<QLayout*> all = window->findChildren<QLayout*>();
     for (QLayout* l : all) l->invalidate();
     for (QLayout* l : all)
@@ -150,6 +162,25 @@ int labelTextWidth(const QLabel* label)
 
 }  // namespace
 
+namespace {
+
+// Sets the label to read in `lines` lines (one: as it was before any wrapping), no word cut.
+void wrapLabelInto(QLabel* label, int lines, int text, int word)
+{
+    if (!label->property("wrapLines").isValid()) label->setProperty("minimumBeforeWrap", label->minimumSize());
+    label->setProperty("wrapLines", lines);
+    label->setProperty("wrappedToFit", lines > 1);
+    label->setWordWrap(lines > 1);
+    const QSize before = label->property("minimumBeforeWrap").toSize();
+    if (lines > 1) {
+        label->setMinimumWidth(std::max(text / lines, word) + 8);
+    } else {
+        label->setMinimumSize(before);
+    }
+}
+
+}  // namespace
+
 int WrapLabelsToFit(QWidget* window, int width)
 {
     // A window whose body scrolls is as wide as what it scrolls.
@@ -159,25 +190,49 @@ int WrapLabelsToFit(QWidget* window, int width)
     struct Candidate {
         QLabel* label;
         int text, word;  // the whole text and its longest word
+        int lines;
     };
     QList<Candidate> labels;
     for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (l->wordWrap() || l->text().isEmpty() || l->window() != window) continue;
+        const bool ours = l->property("wrappedToFit").toBool();
+        if ((l->wordWrap() && !ours) || l->text().isEmpty() || l->window() != window) continue;
         if (const int text = labelTextWidth(l); text > 120) {
             int word = 0;
             for (const QString& w : l->text().split(u' ', Qt::SkipEmptyParts))
                 word = std::max(word, l->fontMetrics().horizontalAdvance(w));
-            labels.append({l, text, std::min(word, text)});
+            labels.append({l, text, std::min(word, text), ours ? l->property("wrapLines").toInt() : 1});
         }
     }
     std::sort(labels.begin(), labels.end(), [](const Candidate& a, const Candidate& b) { return a.text > b.text; });
+    // Wrapped afresh for what the window holds now: what an earlier fitting left says nothing
+    // of which rows are the widest today.
+    for (Candidate& c : labels) {
+        if (c.lines > 1) wrapLabelInto(c.label, 1, c.text, c.word);
+        c.lines = 1;
+    }
+    now = layoutMinimumWidth(measured);
     // Widest first until the window fits; one wrap alone may not narrow a row that holds two.
     for (int lines : {2, 3}) {
-        for (const Candidate& c : labels) {
+        for (Candidate& c : labels) {
             if (now <= width) break;
-            c.label->setWordWrap(true);
-            c.label->setMinimumWidth(std::max(c.text / lines, c.word) + 8);  // no word cut
+            if (c.lines >= lines) continue;
+            wrapLabelInto(c.label, lines, c.text, c.word);
+            c.lines = lines;
             now = layoutMinimumWidth(measured);
+        }
+    }
+    // Only as far as the room asks: once the window fits, a label whose row is not the one too
+    // wide reads in fewer lines again (a three-line label beside a band of empty room).
+    for (auto c = labels.rbegin(); c != labels.rend() && now <= width; ++c) {
+        while (c->lines > 1) {
+            wrapLabelInto(c->label, c->lines - 1, c->text, c->word);
+            const int need = layoutMinimumWidth(measured);
+            if (need > width) {
+                wrapLabelInto(c->label, c->lines, c->text, c->word);
+                break;
+            }
+            now = need;
+            --c->lines;
         }
     }
     HoldWrappedLabelsWhole(window);
@@ -206,8 +261,7 @@ protected:
 private:
     void hold(QLabel* label) const
     {
-        if (!label->wordWrap()) return;
-        const int need = std::max(base_, label->heightForWidth(label->width()));
+        const int need = label->wordWrap() ? std::max(base_, label->heightForWidth(label->width())) : base_;
         if (need != label->minimumHeight()) label->setMinimumHeight(need);
     }
 
@@ -261,10 +315,14 @@ int fitNeed(const QWidget* window)
     return layout ? layout->totalMinimumSize().width() : measured->minimumSizeHint().width();
 }
 
-// The width that need may take on the laptop: room is kept for a vertical scroll bar.
+// The width that need may take on the screen: room is kept for a vertical scroll bar.
 int fitWidth(const QWidget* window)
 {
-    return LaptopRoom(window).width() - window->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+    int width = ScreenRoom(window).width() - window->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+    // A scrolled body has the window's margins beside it.
+    if (ScrolledContent(window) && window->layout())
+        width -= window->layout()->contentsMargins().left() + window->layout()->contentsMargins().right();
+    return width;
 }
 
 }  // namespace
@@ -274,7 +332,7 @@ void WidenWithText(QLineEdit* edit, int widest)
     const int base = edit->minimumWidth();
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, widest, base](const QString& text) {
         const int need = edit->fontMetrics().horizontalAdvance(text) + 16;
-        // Beside what else its row holds, within the laptop's room.
+        // Beside what else its row holds, within the screen's room.
         const QWidget* window = edit->window();
         const int room = edit->minimumWidth() + fitWidth(window) - fitNeed(window);
         edit->setMinimumWidth(std::max(base, std::min({need, widest, room})));
@@ -333,7 +391,7 @@ public:
         // Measured as the layouts stand once they took every change in.
         for (QWidget* w : {window_, ScrolledContent(window_)})
             if (QLayout* layout = w ? w->layout() : nullptr) layout->activate();
-        const QSize room = LaptopRoom(window_);
+        const QSize room = ScreenRoom(window_);
         // Room for a vertical scroll bar is kept: a body too tall for the screen scrolls down only.
         const int width = fitWidth(window_);
         QWidget* content = ScrolledContent(window_);
@@ -368,7 +426,7 @@ private:
 
 }  // namespace
 
-void KeepWithinLaptopRoom(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
+void KeepWithinScreenRoom(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
 {
     if (window->property("roomKept").toBool()) return;
     window->setProperty("roomKept", true);
@@ -419,17 +477,20 @@ namespace {
 
 const char* const kLastShown = "screenPlacementLastShown";
 
-// The largest frame measured so far.
-std::optional<QMargins>& largestFrameSeen()
+// The frame the desktop drew around the windows shown last.
+std::optional<QMargins>& lastFrameSeen()
 {
     static std::optional<QMargins> margins;
     return margins;
 }
 
-// The frame of a shown window, kept among the largest seen; none when it has none yet.
+// The frame of a shown window; none when it has none yet. A window the desktop has not shown
+// yet (not exposed) may report the frame of its first size around its new one (a message box
+// that sized itself once shown said 337 px on the right), so it is not measured.
 std::optional<QMargins> measureFrame(const QWindow* handle)
 {
-    if (!handle || !handle->isVisible() || (handle->flags() & Qt::FramelessWindowHint)) return std::nullopt;
+    if (!handle || !handle->isVisible() || !handle->isExposed() || (handle->flags() & Qt::FramelessWindowHint))
+        return std::nullopt;
     // A maximised or full-screen window's frame lacks the borders the desktop draws around the others.
     if (handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return std::nullopt;
     switch (handle->type()) {
@@ -441,11 +502,28 @@ std::optional<QMargins> measureFrame(const QWindow* handle)
     }
     const QMargins m = handle->frameMargins();
     if (m.isNull()) return std::nullopt;
-    std::optional<QMargins>& largest = largestFrameSeen();
-    const QMargins l = largest.value_or(m);
-    largest = QMargins(std::max(l.left(), m.left()), std::max(l.top(), m.top()), std::max(l.right(), m.right()),
-                       std::max(l.bottom(), m.bottom()));
     return m;
+}
+
+// The frame most of the shown windows have (one window's odd reading does not decide), kept
+// for the windows shown while none is.
+std::optional<QMargins> shownWindowsFrame()
+{
+    QList<QPair<QMargins, int>> seen;
+    for (const QWindow* shown : QGuiApplication::topLevelWindows()) {
+        const std::optional<QMargins> m = measureFrame(shown);
+        if (!m) continue;
+        auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == *m; });
+        if (it == seen.end()) seen.append({*m, 1});
+        else ++it->second;
+    }
+    if (seen.isEmpty()) return lastFrameSeen();
+    const auto most = std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
+        const auto size = [](const QMargins& m) { return m.left() + m.top() + m.right() + m.bottom(); };
+        return a.second != b.second ? a.second < b.second : size(a.first) < size(b.first);
+    });
+    lastFrameSeen() = most->first;
+    return most->first;
 }
 
 class ScreenPlacement : public QObject {
@@ -504,8 +582,7 @@ QMargins WindowFrameMargins(const QWidget* window)
     if (const std::optional<QMargins> own = measureFrame(window->windowHandle())) return *own;
     // Not shown yet: the desktop draws the frame of the windows it shows now (a guess of the
     // usual title bar and borders would place a window by a frame it does not have).
-    for (const QWindow* shown : QGuiApplication::topLevelWindows()) measureFrame(shown);
-    return largestFrameSeen().value_or(QMargins(8, 32, 8, 8));
+    return shownWindowsFrame().value_or(QMargins(8, 32, 8, 8));
 }
 
 QObject* KeepWindowsOnScreen(const QRect& room)

@@ -1,6 +1,6 @@
 #pragma once
-// Windows larger than a laptop screen: their content goes into a scroll area; and every window
-// opens with its frame on the screen.
+// Windows larger than the screen they are on: their content goes into a scroll area; and every
+// window opens with its frame on the screen.
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -12,14 +12,14 @@ class QLineEdit;
 class QObject;
 class QWidget;
 
-// The room a window has on a 1366 x 768 screen once the taskbar has its share.
-inline constexpr QSize kLaptopScreen{1366, 728};
-
-// The room a window has on that screen once its frame has its share too.
-QSize LaptopRoom(const QWidget* window);
+// The room windows have on the screen the window is on (or opens on): its available geometry,
+// what the taskbar and panels leave.
+QRect ScreenArea(const QWidget* window);
+// The room the window has there once its frame has its share too.
+QSize ScreenRoom(const QWidget* window);
 
 // While the window's layout is wider than `width`, lets its longest labels wrap (into two lines,
-// then three), widest first. Returns the layout's minimum width then.
+// then three), widest first, and marks them ("wrappedToFit"). Returns the layout's minimum width then.
 int WrapLabelsToFit(QWidget* window, int width);
 
 // Every wrapped label of the window keeps the height its lines need at the width the layout
@@ -34,7 +34,7 @@ void HoldNumbersWhole(QWidget* window);
 void HoldTextsWhole(QLineEdit* edit, const QStringList& texts);
 
 // The edit widens with its text (a calculation line), up to `widest` and as far as its window
-// has room on a laptop screen beside what else it holds: the window grows with it.
+// has room on its screen beside what else it holds: the window grows with it.
 void WidenWithText(QLineEdit* edit, int widest);
 
 // Shows the picture of `image` scaled down to the room the label has, keeping its proportions,
@@ -45,16 +45,16 @@ void FitPictureToLabel(QLabel* image);
 // layout holds but `fixed` (a tool bar that stays in view) into a scroll area, so every control
 // stays reachable; the window then opens no larger than `limit`. Does nothing for a window that
 // fits, already scrolls or has no box layout.
-void ScrollWhenTooLarge(QWidget* window, QSize limit = {}, QWidget* fixed = nullptr);  // empty: LaptopRoom(window)
+void ScrollWhenTooLarge(QWidget* window, QSize limit = {}, QWidget* fixed = nullptr);  // empty: ScreenRoom(window)
 // What the window's scroll area holds once ScrollWhenTooLarge moved its body there; else null.
 QWidget* ScrolledContent(const QWidget* window);
 
-// From now on, whenever the window's content asks for more than LaptopRoom (as it shows, and
+// From now on, whenever the window's content asks for more than ScreenRoom (as it shows, and
 // when lists fill or texts grow later): its longest labels wrap; then, while still too wide,
 // `narrower` arranges a part more narrowly (false once it has nothing more to offer); and if
 // the window is still larger than the room its body scrolls beside `fixed`. The window is
 // never larger than the room.
-void KeepWithinLaptopRoom(QWidget* window, QWidget* fixed = nullptr, std::function<bool()> narrower = {});
+void KeepWithinScreenRoom(QWidget* window, QWidget* fixed = nullptr, std::function<bool()> narrower = {});
 
 // A window the user places and sizes: not a menu, tip, splash or sub-window.
 bool IsPlacedWindow(const QWidget* w);

@@ -230,18 +230,18 @@ TEST(ScreenFit, AWindowThatGrowsOnceShownIsFittedAgain)
     // them show than the room is high.
     BarAndRows form(3);
     int narrowed = 0;
-    KeepWithinLaptopRoom(&form.window, form.bar, [&narrowed] { return ++narrowed < 3; });
+    KeepWithinScreenRoom(&form.window, form.bar, [&narrowed] { return ++narrowed < 3; });
     form.window.show();
     QApplication::processEvents();
     EXPECT_FALSE(form.labels.front()->wordWrap());
     for (QLabel* l : form.labels) l->setText(l->text().repeated(6));
     QApplication::processEvents();
-    EXPECT_LE(form.window.width(), LaptopRoom(&form.window).width());
+    EXPECT_LE(form.window.width(), ScreenRoom(&form.window).width());
     EXPECT_TRUE(form.labels.front()->wordWrap());
     // Unwrapped labels as wide as the room: wrapping is not enough, the narrowing is asked until
     // it has no more to offer, and the body scrolls.
     auto* wide = new QLineEdit(&form.window);
-    wide->setMinimumWidth(kLaptopScreen.width() + 200);
+    wide->setMinimumWidth(ScreenArea(&form.window).width() + 200);
     static_cast<QBoxLayout*>(form.window.layout())->addWidget(wide);
     for (int i = 0; i < 40; ++i) static_cast<QBoxLayout*>(form.window.layout())->addWidget(new QLineEdit(&form.window));
     QApplication::processEvents();
@@ -249,8 +249,8 @@ TEST(ScreenFit, AWindowThatGrowsOnceShownIsFittedAgain)
     EXPECT_EQ(narrowed, 3);
     ASSERT_NE(ScrolledContent(&form.window), nullptr);
     EXPECT_FALSE(ScrolledContent(&form.window)->isAncestorOf(form.bar));
-    EXPECT_LE(form.window.width(), LaptopRoom(&form.window).width());
-    EXPECT_LE(form.window.height(), LaptopRoom(&form.window).height());
+    EXPECT_LE(form.window.width(), ScreenRoom(&form.window).width());
+    EXPECT_LE(form.window.height(), ScreenRoom(&form.window).height());
 }
 
 TEST(ScreenFit, AWrappedLabelKeepsTheHeightOfItsLines)

@@ -1,15 +1,47 @@
-// Every test executable runs inside one offscreen Qt application.
+// Every test executable runs inside one offscreen Qt application, on a screen of the size
+// TOLMAR_TEST_SCREEN gives (WIDTHxHEIGHT, what the taskbar leaves of it; the executable's own
+// size by default), so that windows are fitted to it as on a user's screen.
 #include "VectorState.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifndef TOLMAR_TEST_SCREEN
+#define TOLMAR_TEST_SCREEN "1366x728"
+#endif
+
+namespace {
+
+// The offscreen platform with one screen of that size, described in a file in `dir`.
+QByteArray offscreenPlatform(const QTemporaryDir& dir)
+{
+    QByteArray size = qgetenv("TOLMAR_TEST_SCREEN");
+    if (size.isEmpty()) size = TOLMAR_TEST_SCREEN;
+    const QList<QByteArray> wh = size.split('x');
+    const int width = wh.value(0).toInt(), height = wh.value(1).toInt();
+    if (width <= 0 || height <= 0 || !dir.isValid()) return "offscreen";
+    const QString path = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return "offscreen";
+    file.write(QStringLiteral(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+    file.close();
+    return "offscreen:configfile=" + path.toUtf8();
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir screen;
+    qputenv("QT_QPA_PLATFORM", offscreenPlatform(screen));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32-tests"));
     QStandardPaths::setTestModeEnabled(true);  // keep the user's configuration out of tests

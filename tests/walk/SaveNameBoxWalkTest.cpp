@@ -1,5 +1,5 @@
 // The box that asks a saved calculation's name, as every registered form opens it: its caption
-// and its default name read whole on a 1366 x 768 screen.
+// and its default name read whole on the screen.
 #include "WindowWalk.h"
 
 #include "AllForms.h"
@@ -82,14 +82,14 @@ TEST_F(SaveNameBoxWalk, CaptionAndDefaultNameReadWhole)
                 seen.width = input->width();
                 seen.titleNeed = saveBoxTitleNeed(seen.caption);
                 seen.clipped = walk::clippedTexts(input);
-                EXPECT_LE(input->frameGeometry().width(), walk::kScreen.width());
+                EXPECT_LE(input->frameGeometry().width(), walk::screen().width());
             }
             if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
         });
         form->ButtonFrame1->btnSave->click();
         EXPECT_EQ(seen.other, QString());
         EXPECT_FALSE(seen.defaultName.isEmpty());
-        EXPECT_GE(seen.width, std::min(seen.titleNeed, walk::kScreen.width()))
+        EXPECT_GE(seen.width, std::min(seen.titleNeed, walk::screen().width()))
             << "the caption «" << seen.caption.toStdString() << "» is cut";
         EXPECT_TRUE(seen.clipped.isEmpty()) << seen.clipped.join(u'\n').toStdString();
         form->close();

@@ -13,16 +13,34 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
+#include <QAbstractSpinBox>
+#include <QToolBar>
+#include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
 namespace walk {
+
+QSize screen()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().size() : QSize(1280, 720);
+}
+
+bool smallScreen()
+{
+    const QSize s = screen();
+    return s.width() < 1280 || s.height() < 720;
+}
+
 namespace {
 
 // The widest line of a plain or rich text in the font.
@@ -165,6 +183,87 @@ void checkTextWidth(QWidget* w, QStringList& out)
                    .arg(area->viewport()->width());
 }
 
+// A control its parent cuts: laid out past the parent's edge (a scrolled body's viewport may
+// hold more than it shows, its scroll bars tell).
+void checkCut(QWidget* w, QStringList& out)
+{
+    QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow() || qobject_cast<QScrollBar*>(w)) return;
+    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) &&
+        !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w) &&
+        !qobject_cast<QAbstractScrollArea*>(w))
+        return;
+    // Inside a scroll area's viewport, inside a tab bar, a tool bar or a control of its own.
+    if (qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) && parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
+        return;
+    for (const QWidget* p = parent; p; p = p->parentWidget())
+        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QToolBar*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p))
+            return;
+    const QRect inside = QRect(QPoint(), parent->size()).adjusted(-1, -1, 1, 1);
+    if (!inside.contains(w->geometry()))
+        out << QStringLiteral("%1 %2 cut by %3: %4,%5 %6x%7 in %8x%9")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), parent->objectName())
+                   .arg(w->x())
+                   .arg(w->y())
+                   .arg(w->width())
+                   .arg(w->height())
+                   .arg(parent->width())
+                   .arg(parent->height());
+}
+
+// A text box too low to show four lines.
+void checkTextHeight(QWidget* w, QStringList& out)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area || (!qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QTextEdit*>(w))) return;
+    const int lines = area->viewport()->height() / QFontMetrics(w->font()).lineSpacing();
+    if (lines < 4)
+        out << QStringLiteral("%1 %2 shows %3 lines in %4 px")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(lines)
+                   .arg(area->viewport()->height());
+}
+
+// A table the user fills (a layer table) that hides columns sideways; a tab bar that cuts or
+// scrolls its titles.
+void checkTablesAndTabs(QWidget* w, QStringList& out)
+{
+    if (auto* table = qobject_cast<QTableView*>(w); table && table->model() && table->editTriggers() != QAbstractItemView::NoEditTriggers) {
+        if (table->horizontalScrollBar()->maximum() > 0)
+            out << QStringLiteral("%1 %2 hides columns sideways: %3 px more than its %4 px")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                       .arg(table->horizontalScrollBar()->maximum())
+                       .arg(table->viewport()->width());
+        return;
+    }
+    auto* bar = qobject_cast<QTabBar*>(w);
+    if (!bar || bar->count() == 0) return;
+    const int need = bar->sizeHint().width();  // every tab at its own size
+    if (need > bar->width() + 1)
+        out << QStringLiteral("QTabBar of %1 cuts its titles: %2 px in %3 px")
+                   .arg(bar->parentWidget() ? bar->parentWidget()->objectName() : QString())
+                   .arg(need)
+                   .arg(bar->width());
+}
+
+// A range hint ("( 0,5 .. 6 )") on a row apart from every field beside it.
+void checkHintBeside(QWidget* w, QStringList& out)
+{
+    auto* label = qobject_cast<QLabel*>(w);
+    if (!label || label->wordWrap()) return;
+    const QString text = label->text().trimmed();
+    if (!text.startsWith(u'(') || !text.endsWith(u')') || text.size() < 5) return;
+    QWidget* parent = label->parentWidget();
+    const int middle = label->geometry().center().y();
+    for (QWidget* f : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!f->isVisible() || (!qobject_cast<QLineEdit*>(f) && !qobject_cast<QComboBox*>(f) && !qobject_cast<QAbstractSpinBox*>(f)))
+            continue;
+        if (f->geometry().top() <= middle && middle <= f->geometry().bottom()) return;
+    }
+    out << QStringLiteral("QLabel %1 «%2» stands apart from its field").arg(label->objectName(), text);
+}
+
 void checkVisible(QWidget* root, QWidget* window, QStringList& out, void (*check)(QWidget*, QStringList&))
 {
     for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -222,5 +321,13 @@ QStringList clippedTexts(QWidget* window) { return checkPages(window, checkOne);
 QStringList sidewaysScrolls(QWidget* window) { return checkPages(window, checkSideways); }
 
 QStringList sidewaysTexts(QWidget* window) { return checkPages(window, checkTextWidth); }
+
+QStringList cutControls(QWidget* window) { return checkPages(window, checkCut); }
+
+QStringList lowTextBoxes(QWidget* window) { return checkPages(window, checkTextHeight); }
+
+QStringList hiddenColumnsAndTitles(QWidget* window) { return checkPages(window, checkTablesAndTabs); }
+
+QStringList hintsApart(QWidget* window) { return checkPages(window, checkHintBeside); }
 
 }  // namespace walk

@@ -1,7 +1,7 @@
 #pragma once
-// What every window of the program must meet on a 1366 x 768 screen: its minimum size and its
-// size as it stands once shown within 1366 x 728 (the taskbar takes the rest) and no text cut
-// by the control that shows it.
+// What every window of the program must meet on the screen the tests run on (1280 x 720 for the
+// walks unless TOLMAR_TEST_SCREEN says otherwise): its minimum size and its size as it stands
+// once shown within the screen's room, and no text cut by the control that shows it.
 #include <QSize>
 #include <QStringList>
 
@@ -9,7 +9,11 @@ class QWidget;
 
 namespace walk {
 
-inline constexpr QSize kScreen{1366, 728};
+// The room of the screen the windows open on.
+QSize screen();
+// A screen smaller than the walks' 1280 x 720: the windows are on it and every control can be
+// reached, a body may scroll sideways.
+bool smallScreen();
 
 // Lets the window settle as the running program would once it shows: every posted event
 // (layout requests, resizes, zero timers) is run until its size stops changing.
@@ -26,5 +30,15 @@ QStringList sidewaysScrolls(QWidget* window);
 // One line per text box of the window (every page of its tab widgets) whose lines run wider
 // than it, so that it needs a sideways scroll bar to be read.
 QStringList sidewaysTexts(QWidget* window);
+// One line per control of the window (every page) that its parent cuts: laid out past the
+// parent's edge, so that part of it never shows (a scrolled body shows the rest by scrolling).
+QStringList cutControls(QWidget* window);
+// One line per text box of the window (every page) that shows fewer than four lines.
+QStringList lowTextBoxes(QWidget* window);
+// One line per table the user fills that hides columns sideways, and per tab bar that cuts or
+// scrolls its titles.
+QStringList hiddenColumnsAndTitles(QWidget* window);
+// One line per range hint ("( 0,5 .. 6 )") that stands on a row apart from its field.
+QStringList hintsApart(QWidget* window);
 
 }  // namespace walk

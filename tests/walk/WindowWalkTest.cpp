@@ -1,5 +1,5 @@
 // Every built calculation form (through the registry, so a form added later is walked without
-// a line here) and every shell window fits a 1366 x 768 screen and shows no clipped text.
+// a line here) and every shell window fits the screen and shows no clipped text.
 #include "WindowWalk.h"
 
 #include "AboutUnit.h"
@@ -72,7 +72,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
@@ -86,8 +88,8 @@ protected:
     static void SetUpTestSuite()
     {
         testsupport::registerAllForms();
-        // Windows are placed by their frame as the program places them, on the laptop's screen.
-        static QObject* placement = KeepWindowsOnScreen(QRect(QPoint(), walk::kScreen));
+        // Windows are placed by their frame as the program places them, on the test's screen.
+        static QObject* placement = KeepWindowsOnScreen();
         Q_UNUSED(placement);
     }
     void SetUp() override
@@ -113,15 +115,21 @@ protected:
         // Its frame (title bar and borders) on the screen too, at its smallest and as it opened.
         const QMargins frame = WindowFrameMargins(window);
         const QSize minimum = walk::minimumOf(window).grownBy(frame);
-        EXPECT_LE(minimum.width(), walk::kScreen.width());
-        EXPECT_LE(minimum.height(), walk::kScreen.height());
+        EXPECT_LE(minimum.width(), walk::screen().width());
+        EXPECT_LE(minimum.height(), walk::screen().height());
         expectOnScreen(window, "opened");
-        const QStringList clipped = walk::clippedTexts(window);
+        const QStringList clipped = walk::clippedTexts(window) + walk::cutControls(window);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
-        const QStringList sideways = walk::sidewaysScrolls(window);
-        EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
-        const QStringList texts = walk::sidewaysTexts(window);
-        EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
+        // On a screen with the room the program is made for: nothing to scroll sideways, text
+        // boxes of four lines at least, tables to fill and tab titles whole, range hints beside
+        // their fields. A smaller screen may scroll a body sideways.
+        if (!walk::smallScreen()) {
+            const QStringList sideways = walk::sidewaysScrolls(window);
+            EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
+            const QStringList texts = walk::sidewaysTexts(window) + walk::lowTextBoxes(window) +
+                                      walk::hiddenColumnsAndTitles(window) + walk::hintsApart(window);
+            EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
+        }
         // For a look by eye: TOLMAR_SHOTS=/tmp/shots build/test/bin/test_walk
         if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty()) {
             QDir().mkpath(shots);
@@ -141,8 +149,32 @@ protected:
         walk::settle(window);
         QRect stands = window->geometry() + WindowFrameMargins(window);
         if (!window->testAttribute(Qt::WA_Moved)) stands.moveTopLeft(QPoint());
-        EXPECT_TRUE(QRect(QPoint(), walk::kScreen).contains(stands))
+        EXPECT_TRUE(QRect(QPoint(), walk::screen()).contains(stands))
             << step << ": " << stands.x() << "," << stands.y() << " " << stands.width() << "x" << stands.height();
+    }
+
+    // The form as it opened: its body scrolls only when the window takes the screen's whole
+    // height; its result, "Расчет" and the button bar show without scrolling; on a large screen
+    // no label was wrapped to fit and nothing scrolls.
+    void expectRoomUsed(TCalcForm* form)
+    {
+        const QWidget* content = ScrolledContent(form);
+        const auto* area = content ? qobject_cast<const QScrollArea*>(content->parentWidget()->parentWidget()) : nullptr;
+        const int tall = (form->geometry() + WindowFrameMargins(form)).height();
+        if (area && area->verticalScrollBar()->maximum() > 0)
+            EXPECT_GE(tall, walk::screen().height() - 2) << "the body scrolls " << area->verticalScrollBar()->maximum()
+                                                         << " px in a window " << tall << " px high";
+        for (QWidget* w : {static_cast<QWidget*>(form->resultField()), form->findChild<QWidget*>(QStringLiteral("btnScore"))}) {
+            if (!w || !w->isVisibleTo(form) || !area || !area->isAncestorOf(w)) continue;
+            const QRect shown(w->mapTo(area->viewport(), QPoint()), w->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(shown))
+                << w->objectName().toStdString() << " out of view at " << shown.y() << " in " << area->viewport()->height();
+        }
+        if (walk::screen().width() >= 1920 && walk::screen().height() >= 1000) {
+            EXPECT_EQ(content, nullptr) << "the body scrolls on a large screen";
+            for (const QLabel* l : form->findChildren<QLabel*>())
+                EXPECT_FALSE(l->property("wrappedToFit").toBool()) << "wrapped on a large screen: " << l->text().toStdString();
+        }
     }
 
     // Nothing scrolls sideways on the whole screen; nothing is clipped once the form calculated,
@@ -156,10 +188,11 @@ protected:
                 << "the button bar scrolls away in " << area->objectName().toStdString();
             if (area->parentWidget() == form) ++scrolled;
         }
+        expectRoomUsed(form);
         const QSize opened = form->size();
-        form->resize(walk::kScreen.shrunkBy(QMargins(0, WindowFrameMargins(form).top(), 0, 0)));  // the title stays
+        form->resize(walk::screen().shrunkBy(QMargins(0, WindowFrameMargins(form).top(), 0, 0)));  // the title stays
         QApplication::processEvents();
-        const QStringList sideways = walk::sidewaysScrolls(form);
+        const QStringList sideways = walk::smallScreen() ? QStringList() : walk::sidewaysScrolls(form);
         EXPECT_TRUE(sideways.isEmpty()) << "maximised: " << sideways.join(u'\n').toStdString();
         form->resize(opened);
         formactivation::windowActivated(form);
@@ -169,7 +202,8 @@ protected:
         QStringList clipped = walk::clippedTexts(form);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
         // The calculation order reads whole without a sideways scroll, and so does the form.
-        const QStringList texts = walk::sidewaysTexts(form) + walk::sidewaysScrolls(form);
+        const QStringList texts =
+            walk::smallScreen() ? QStringList() : walk::sidewaysTexts(form) + walk::sidewaysScrolls(form);
         EXPECT_TRUE(texts.isEmpty()) << "calculated: " << texts.join(u'\n').toStdString();
         shoot(form, QStringLiteral("calculated"));
         // The first sweep that writes a value back.
@@ -193,7 +227,7 @@ protected:
     void walkSizes(QWidget* window)
     {
         const QSize opened = window->size();
-        const QSize sizes[] = {walk::minimumOf(window), walk::kScreen.shrunkBy(QMargins(0, WindowFrameMargins(window).top(), 0, 0))};
+        const QSize sizes[] = {walk::minimumOf(window), walk::screen().shrunkBy(QMargins(0, WindowFrameMargins(window).top(), 0, 0))};
         for (const QSize size : sizes) {
             window->resize(size);
             QApplication::processEvents();
@@ -223,7 +257,9 @@ protected:
 // has written a parameter back.
 TEST_F(WindowWalk, EveryRegisteredFormFitsTheScreenWithNothingClipped)
 {
+    const QString only = qEnvironmentVariable("TOLMAR_WALK_ONLY");  // one form's class, for a look by eye
     for (const QString& text : app::registeredForms()) {
+        if (!only.isEmpty() && app::formByListText(text)->objectName() != only) continue;
         auto* form = qobject_cast<TCalcForm*>(app::formByListText(text));
         walk(form, [this, form] { walkResults(form); });
     }
