@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace walk {
@@ -104,6 +106,23 @@ void checkOne(QWidget* w, QStringList& out)
             text = combo->currentText();
             need = fm.horizontalAdvance(text) + 4;
         }
+    } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+        // Every title of a table's columns reads whole in its section.
+        if (header->orientation() != Qt::Horizontal || !header->model()) return;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section)) continue;
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (title.isEmpty()) continue;
+            const int width = header->sectionSizeHint(section);
+            if (width > header->sectionSize(section) + 1) out << describe(w, title, width, header->sectionSize(section));
+        }
+        return;
+    } else if (auto* bar = qobject_cast<QToolBar*>(w)) {
+        // A tool bar folds the buttons it has no room for behind its extension button.
+        const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        if (more && more->isVisible())
+            out << describe(w, QStringLiteral("»"), bar->sizeHint().width(), bar->width());
+        return;
     } else if (auto* list = qobject_cast<QListView*>(w)) {
         // A list that cannot scroll sideways must hold its longest line.
         if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || list->wordWrap() || !list->model()) return;
