@@ -475,6 +475,9 @@ protected:
             room = screen->availableGeometry();
         }
         if (resized) {
+            // Sized as it shows (a message box fits its text then), before the dialog centres
+            // itself on its parent: not a window that grew off the screen.
+            if (!w->windowHandle() || !w->windowHandle()->isVisible()) return false;
             // A window that grew once shown (its lists filled) is moved back onto the screen.
             const QMargins m = WindowFrameMargins(w);
             const QRect frame = w->geometry() + m;

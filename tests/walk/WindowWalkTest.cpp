@@ -30,6 +30,7 @@
 #include "HistUnit.h"
 #include "HistUnt1.h"
 #include "HistUntMK.h"
+#include "InputChecks.h"
 #include "KIUnit.h"
 #include "KartaFrm.h"
 #include "KitData.h"
@@ -72,11 +73,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,11 +132,45 @@ protected:
             QDir().mkpath(shots);
             window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, window->objectName()).arg(walked));
         }
+        expectBoxCentred(window);
         if (more) more();
         // Still there once every page was seen and the results were shown.
         expectOnScreen(window, "walked");
         window->hide();
         ++walked;
+    }
+
+    // A message box raised while the window is active opens centred on it, as far as the screen
+    // lets it: a box whose text wraps takes its size as it shows, and that is no window grown
+    // off the screen to be moved into the screen's corner.
+    void expectBoxCentred(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        bool shown = false;
+        QWidget* parent = nullptr;
+        QRect box;
+        testsupport::onNextModal([&] {
+            auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            parent = dialog->parentWidget();
+            box = dialog->geometry();
+            dialog->accept();
+        });
+        boxes.reset();  // a box of its own, as the user meets it
+        msg::error(NegativeDepthText());  // the depth checks' message, long enough to wrap
+        boxes.emplace();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(parent, window);
+        // Where the dialog centres itself: on its parent's client area, moved into the screen.
+        const QRect desk = window->screen()->availableGeometry();
+        QRect centred(QPoint(), box.size());
+        centred.moveCenter(window->geometry().center());
+        centred.moveLeft(std::max(desk.left(), std::min(centred.left(), desk.right() + 1 - centred.width())));
+        centred.moveTop(std::max(desk.top(), std::min(centred.top(), desk.bottom() + 1 - centred.height())));
+        EXPECT_LE((box.topLeft() - centred.topLeft()).manhattanLength(), 4)
+            << "the box at " << box.x() << "," << box.y() << ", centred at " << centred.x() << "," << centred.y();
     }
 
     // The window as it stands, with its frame, within the screen: where it was placed, or where
@@ -164,7 +203,7 @@ protected:
         form->resize(opened);
         formactivation::windowActivated(form);
         const bool calculated = testsupport::calculateValidCase(form);
-        EXPECT_TRUE(calculated) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(calculated) << boxes->texts().join(u'|').toStdString();
         expectOnScreen(form, "calculated");
         QStringList clipped = walk::clippedTexts(form);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
@@ -185,7 +224,7 @@ protected:
             shoot(form, QStringLiteral("swept"));
             break;
         }
-        boxes.clear();
+        boxes->clear();
     }
 
     // Nothing clipped and nothing to scroll sideways at the window's smallest size and on the
@@ -214,7 +253,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    msg::Recorder boxes;
+    std::optional<msg::Recorder> boxes{std::in_place};
     int walked = 0;
     int scrolled = 0;
 };
