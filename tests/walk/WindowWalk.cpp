@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -237,6 +238,49 @@ QSize minimumOf(const QWidget* window)
 }
 
 QStringList clippedTexts(QWidget* window) { return checkPages(window, checkOne); }
+
+QStringList unlikePages(QWidget* window)
+{
+    QStringList out;
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(window)) continue;
+        // The frames of the program's own classes that each page holds, by class.
+        QMap<QByteArray, QList<QPair<int, QWidget*>>> kinds;
+        for (int i = 0; i < tabs->count(); ++i)
+            for (QWidget* frame : tabs->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QByteArray kind = frame->metaObject()->className();
+                if (!kind.startsWith('Q') && frame->isVisibleTo(tabs->widget(i))) kinds[kind] << qMakePair(i, frame);
+            }
+        const int shown = tabs->currentIndex();
+        for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
+            if (kind.value().size() < 2) continue;
+            // Where each named control of a frame stands in it, with its page in view: its row
+            // (a text of another length may move it sideways).
+            QList<QMap<QString, QRect>> places;
+            for (const auto& [page, frame] : kind.value()) {
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+                QMap<QString, QRect> at;
+                for (QWidget* w : frame->findChildren<QWidget*>())
+                    if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_") && w->isVisibleTo(frame))
+                        at.insert(w->objectName(), QRect(w->mapTo(frame, QPoint()), w->size()));
+                places << at;
+            }
+            for (int other = 1; other < places.size(); ++other)
+                for (auto it = places[0].cbegin(); it != places[0].cend(); ++it) {
+                    const QRect there = places[other].value(it.key());
+                    if (!there.isNull() && (there.y() != it.value().y() || there.height() != it.value().height()))
+                        out << QStringLiteral("%1 %2 on «%3»: %4,%5 %6x%7, on «%8»: %9,%10 %11x%12")
+                                   .arg(QString::fromLatin1(kind.key()), it.key(), tabs->tabText(kind.value()[0].first))
+                                   .arg(it.value().x()).arg(it.value().y()).arg(it.value().width()).arg(it.value().height())
+                                   .arg(tabs->tabText(kind.value()[other].first))
+                                   .arg(there.x()).arg(there.y()).arg(there.width()).arg(there.height());
+                }
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return out;
+}
 
 QStringList sidewaysScrolls(QWidget* window) { return checkPages(window, checkSideways); }
 

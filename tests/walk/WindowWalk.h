@@ -28,4 +28,9 @@ QStringList sidewaysScrolls(QWidget* window);
 // than it, so that it needs a sideways scroll bar to be read.
 QStringList sidewaysTexts(QWidget* window);
 
+// One line per control that stands higher or lower on one page of a tab widget than on another
+// page holding a frame of the same kind (the soil frames of two layers): switching pages, the
+// user would see the fields jump.
+QStringList unlikePages(QWidget* window);
+
 }  // namespace walk

@@ -127,6 +127,8 @@ protected:
         EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
         const QStringList texts = walk::sidewaysTexts(window);
         EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
+        const QStringList jumps = walk::unlikePages(window);
+        EXPECT_TRUE(jumps.isEmpty()) << jumps.join(u'\n').toStdString();
         // For a look by eye: TOLMAR_SHOTS=/tmp/shots build/test/bin/test_walk
         if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty()) {
             QDir().mkpath(shots);
