@@ -57,6 +57,7 @@
 #include "RoIncUnt.h"
 #include "SelKontU.h"
 #include "ScreenFit.h"
+#include "btnFrame.h"
 #include "SelRazUn.h"
 #include "SpecUnit.h"
 #include "StalUnit.h"
@@ -78,6 +79,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -188,9 +190,34 @@ protected:
 
     // Nothing scrolls sideways on the whole screen; nothing is clipped once the form calculated,
     // nor once a sweep wrote a value back.
+    // The form shrinks and grows with the formula panel and the installation frame as the bar's
+    // toggles hide and show them: no blank band where a panel stood, and the height it opened
+    // with once both show again.
+    void walkPanels(TCalcForm* form)
+    {
+        const int opened = form->height();
+        const auto blank = [form] {
+            QApplication::processEvents();
+            if (const QWidget* body = ScrolledContent(form)) {
+                const auto* area = static_cast<const QScrollArea*>(body->parentWidget()->parentWidget());
+                return std::max(0, area->viewport()->height() - body->layout()->totalMinimumSize().height());
+            }
+            return form->height() - form->layout()->totalMinimumSize().height();
+        };
+        const int spare = blank();
+        for (QToolButton* toggle : {form->ButtonFrame1->btnFormula, form->ButtonFrame1->btnEU}) {
+            toggle->click();
+            EXPECT_LE(blank(), spare) << toggle->objectName().toStdString() << " up: " << form->height() << " px";
+        }
+        for (QToolButton* toggle : {form->ButtonFrame1->btnFormula, form->ButtonFrame1->btnEU}) toggle->click();
+        QApplication::processEvents();
+        EXPECT_EQ(form->height(), opened) << "both panels shown again";
+    }
+
     void walkResults(TCalcForm* form)
     {
         if (!form) return;
+        walkPanels(form);
         // A body too large for the screen scrolls under the button bar, which stays in view.
         for (const QScrollArea* area : form->findChildren<QScrollArea*>()) {
             EXPECT_FALSE(area->isAncestorOf(form->ButtonFrame1))
