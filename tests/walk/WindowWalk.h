@@ -20,9 +20,10 @@ bool smallScreen();
 void settle(QWidget* window);
 // The smallest size the window can be given: its minimum size, or its layout's where none is set.
 QSize minimumOf(const QWidget* window);
-// One line per visible label, button, group box, combo box or edit of the window (every page
-// of its tab widgets) whose text is wider than the room the control gives it, or, for a
-// wrapped label, whose lines need more height than it has.
+// One line per visible label, button, group box, combo box, edit or column title of the window
+// (every page of its tab widgets) whose text is wider than the room the control gives it, or,
+// for a wrapped label, whose lines need more height than it has; and one per tool bar that
+// folds buttons away for want of room.
 QStringList clippedTexts(QWidget* window);
 // One line per scroll area of the window (every page of its tab widgets) that scrolls sideways
 // at the window's present size; lists, tables and texts may.
@@ -40,5 +41,10 @@ QStringList lowTextBoxes(QWidget* window);
 QStringList hiddenColumnsAndTitles(QWidget* window);
 // One line per range hint ("( 0,5 .. 6 )") that stands on a row apart from its field.
 QStringList hintsApart(QWidget* window);
+
+// One line per control that stands higher or lower on one page of a tab widget than on another
+// page holding a frame of the same kind (the soil frames of two layers): switching pages, the
+// user would see the fields jump.
+QStringList unlikePages(QWidget* window);
 
 }  // namespace walk
