@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -208,7 +209,7 @@ void checkTextWidth(QWidget* w, QStringList& out)
 void checkCut(QWidget* w, QStringList& out)
 {
     QWidget* parent = w->parentWidget();
-    if (!parent || w->isWindow() || qobject_cast<QScrollBar*>(w)) return;
+    if (!parent || w->isWindow() || qobject_cast<QScrollBar*>(w) || parent->size().isEmpty()) return;
     if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) &&
         !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w) &&
         !qobject_cast<QAbstractScrollArea*>(w))
@@ -245,11 +246,17 @@ void checkTextHeight(QWidget* w, QStringList& out)
                    .arg(area->viewport()->height());
 }
 
-// A table the user fills (a layer table) that hides columns sideways; a tab bar that cuts or
-// scrolls its titles.
+// A layer table that hides columns sideways; a tab bar that cuts or scrolls its titles.
 void checkTablesAndTabs(QWidget* w, QStringList& out)
 {
-    if (auto* table = qobject_cast<QTableView*>(w); table && table->model() && table->editTriggers() != QAbstractItemView::NoEditTriggers) {
+    // The layer tables a form asks to be filled before it calculates, and the tables of layers
+    // the user keeps.
+    const auto layers = [](const QWidget* t) {
+        for (const QWidget* p = t->parentWidget(); p; p = p->parentWidget())
+            if (p->inherits("TLayerGrid")) return true;
+        return false;
+    };
+    if (auto* table = qobject_cast<QTableView*>(w); table && table->model() && layers(table)) {
         if (table->horizontalScrollBar()->maximum() > 0)
             out << QStringLiteral("%1 %2 hides columns sideways: %3 px more than its %4 px")
                        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
@@ -273,7 +280,10 @@ void checkHintBeside(QWidget* w, QStringList& out)
     auto* label = qobject_cast<QLabel*>(w);
     if (!label || label->wordWrap()) return;
     const QString text = label->text().trimmed();
-    if (!text.startsWith(u'(') || !text.endsWith(u')') || text.size() < 5) return;
+    static const QRegularExpression range(QStringLiteral(R"(^\(.*\d.*(\.\.|<|>|…).*\)$|^\(.*(\.\.|<|>|…).*\d.*\)$)"));
+    int letters = 0;  // a range names a value by a symbol or two ("То"), a remark says more
+    for (const QChar c : text) letters += c.isLetter();
+    if (!range.match(text).hasMatch() || letters > 6) return;
     QWidget* parent = label->parentWidget();
     const int middle = label->geometry().center().y();
     for (QWidget* f : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -36,8 +36,8 @@ QStringList sidewaysTexts(QWidget* window);
 QStringList cutControls(QWidget* window);
 // One line per text box of the window (every page) that shows fewer than four lines.
 QStringList lowTextBoxes(QWidget* window);
-// One line per table the user fills that hides columns sideways, and per tab bar that cuts or
-// scrolls its titles.
+// One line per layer table (the user fills it before a calculation) that hides columns
+// sideways, and per tab bar that cuts or scrolls its titles.
 QStringList hiddenColumnsAndTitles(QWidget* window);
 // One line per range hint ("( 0,5 .. 6 )") that stands on a row apart from its field.
 QStringList hintsApart(QWidget* window);
