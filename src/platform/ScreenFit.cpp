@@ -396,6 +396,19 @@ void FitPictureToLabel(QLabel* image)
 
 namespace {
 
+// The height the window needs to show its scrolled body whole; 0 when nothing scrolls.
+int scrolledHeight(QWidget* window)
+{
+    QWidget* content = ScrolledContent(window);
+    if (!content || !content->layout() || !window->layout()) return 0;
+    auto* area = static_cast<QScrollArea*>(content->parentWidget()->parentWidget());
+    const int beside = window->layout()->totalMinimumSize().height() - area->minimumSizeHint().height();
+    const QSize body = content->layout()->totalMinimumSize();
+    // A body wider than the screen scrolls sideways too, under a scroll bar of its own.
+    const int sideways = body.width() > area->maximumViewportSize().width() ? area->horizontalScrollBar()->sizeHint().height() : 0;
+    return beside + body.height() + sideways + 2 * area->frameWidth();
+}
+
 // Fits the window into the room whenever its content asks for more than the room.
 class RoomKeeper : public QObject {
 public:
@@ -427,6 +440,9 @@ public:
         }
         if (window_->width() > room.width() || window_->height() > room.height())
             window_->resize(window_->size().boundedTo(room));
+        // A body that scrolls has the whole height of the screen first.
+        if (const int want = std::min(room.height(), scrolledHeight(window_)); window_->height() < want)
+            window_->resize(window_->width(), want);
         busy_ = false;
     }
 
