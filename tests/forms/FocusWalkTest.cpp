@@ -129,6 +129,9 @@ protected:
         take(form);
         return fields;
     }
+    void firstFieldAndFocusInView(QScrollArea* area);
+    void tabThroughEveryField();
+    void wheelOverEveryInput(QScrollArea* area);
     // Every input's value, the pages shown included.
     QStringList inputs() const
     {
@@ -139,12 +142,12 @@ protected:
     }
 };
 
-TEST_P(FocusWalk, TheFocusedFieldIsTheFirstOneAndAlwaysInView)
+// The form opens with the focus in its first field, in view; a field given the focus comes
+// into view.
+void FocusWalk::firstFieldAndFocusInView(QScrollArea* area)
 {
     const QList<QWidget*> fields = typedFields();
     ASSERT_FALSE(fields.isEmpty());
-    QScrollArea* area = scrollingBody();
-    ASSERT_TRUE(area);
     for (const char* step : {"opened", "reopened"}) {
         SCOPED_TRACE(step);
         QWidget* focus = QApplication::focusWidget();
@@ -168,9 +171,9 @@ TEST_P(FocusWalk, TheFocusedFieldIsTheFirstOneAndAlwaysInView)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
 }
 
-TEST_P(FocusWalk, TabLeavesEveryFieldAndAWrongValueOnce)
+// Tab leaves every field without a word; a wrong text is refused once.
+void FocusWalk::tabThroughEveryField()
 {
-    scrollingBody();
     QWidget* start = QApplication::focusWidget();
     ASSERT_TRUE(start);
     rec.clear();
@@ -216,14 +219,13 @@ TEST_P(FocusWalk, TabLeavesEveryFieldAndAWrongValueOnce)
     }
 }
 
-TEST_P(FocusWalk, TheWheelOverAnInputWithoutTheFocusScrollsTheBody)
+// A wheel turn over an input without the focus changes no input and goes to the scroll area
+// around it.
+void FocusWalk::wheelOverEveryInput(QScrollArea* area)
 {
-    QScrollArea* area = scrollingBody();
-    ASSERT_TRUE(area);
     QList<QWidget*> controls;
     for (QWidget* w : form->findChildren<QWidget*>())
         if (wheelInput(w) && w->window() == form) controls << w;
-    int turned = 0;
     for (QWidget* control : controls) {
         // On a page not shown, the page is shown first.
         for (QWidget* p = control; p && p != form && !control->isVisible(); p = p->parentWidget())
@@ -256,10 +258,26 @@ TEST_P(FocusWalk, TheWheelOverAnInputWithoutTheFocusScrollsTheBody)
                 EXPECT_GT(reached.count, reachedBefore) << "the scroll area around did not get the wheel";
             }
         }
-        ++turned;
     }
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
-    RecordProperty("turned", turned);
+}
+
+TEST_P(FocusWalk, TheFocusTheWheelAndLeavingEveryField)
+{
+    QScrollArea* area = scrollingBody();
+    ASSERT_TRUE(area);
+    {
+        SCOPED_TRACE("first field");
+        firstFieldAndFocusInView(area);
+    }
+    {
+        SCOPED_TRACE("Tab");
+        tabThroughEveryField();
+    }
+    {
+        SCOPED_TRACE("wheel");
+        wheelOverEveryInput(area);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, FocusWalk, ::testing::Range(1, 81), registeredFormName);
