@@ -61,7 +61,6 @@ TSelRazFm::TSelRazFm(QWidget* parent) : QDialog(parent)
     SpinKol->setObjectName(QStringLiteral("SpinKol"));
     SpinKol->setRange(kMinColumns, kMaxColumns);
     SpinKol->setValue(2);
-    SpinKol->installEventFilter(this);
     kol->addWidget(SpinKol);
     kol->addStretch();
     top->addLayout(kol);
@@ -182,17 +181,6 @@ void TSelRazFm::SpinKolChange()
         return;
     }
     setColumnsCount(n);
-}
-
-bool TSelRazFm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == SpinKol && event->type() == QEvent::FocusOut && isActiveWindow()) {
-        if (SpinKol->cleanText().isEmpty()) {
-            msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));
-            SpinKol->setFocus();
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TSelRazFm::Button3Click() { help::showContext(59); }

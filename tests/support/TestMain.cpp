@@ -1,6 +1,7 @@
 // Every test executable runs inside one offscreen Qt application, on a screen of the size
 // TOLMAR_TEST_SCREEN gives (WIDTHxHEIGHT, what the taskbar leaves of it; the executable's own
 // size by default), so that windows are fitted to it as on a user's screen.
+#include "FocusRules.h"
 #include "VectorState.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", offscreenPlatform(screen));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32-tests"));
+    InstallFocusRules();  // the wheel and the focus as the program has them
     QStandardPaths::setTestModeEnabled(true);  // keep the user's configuration out of tests
     QTemporaryDir settings;  // and what the program remembers between runs
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
