@@ -140,8 +140,9 @@ int layoutMinimumWidth(QWidget* window)
     if (!layout) return window->minimumSizeHint().width();
     // Every layout of the window measures afresh (a changed label would tell only its own before
     // the window shows and the layout requests travel up).
-    // A widget without a layout of its own hears of its children's change by a posted request.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // A widget without a layout of its own (a scroll area's viewport) hears of its children's
+    // change by a posted request; the window's own request is left for whoever fits it.
+    for (QWidget* w : window->findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
     const QList<QLayout*> all = window->findChildren<QLayout*>();
     for (QLayout* l : all) l->invalidate();
     for (QLayout* l : all)
@@ -240,7 +241,9 @@ int WrapLabelsToFit(QWidget* window, int width)
         }
     }
     HoldWrappedLabelsWhole(window);
-    return now;
+    // Measured once more as the labels stand: a label wrapped back after a trial is otherwise
+    // still counted at its trial width by the layouts above it.
+    return layoutMinimumWidth(measured);
 }
 
 namespace {
@@ -440,7 +443,11 @@ public:
         }
         if (!content) {
             ScrollWhenTooLarge(window_, room, fixed_);
-            if ((content = ScrolledContent(window_))) content->installEventFilter(this);
+            if ((content = ScrolledContent(window_))) {
+                content->installEventFilter(this);
+                // The body measures without the window's margins: still what no wrapping narrows.
+                if (unfit_ >= 0) unfit_ = fitNeed(window_);
+            }
         }
         if (window_->width() > room.width() || window_->height() > room.height())
             window_->resize(window_->size().boundedTo(room));
@@ -546,26 +553,36 @@ std::optional<QMargins> measureFrame(const QWindow* handle)
     return m;
 }
 
-// The frame most of the shown windows have (one window's odd reading does not decide), kept
-// for the windows shown while none is.
+// The frame of the shown windows, kept for the windows shown while none is.
 std::optional<QMargins> shownWindowsFrame()
 {
+    QList<QMargins> frames;
+    for (const QWindow* shown : QGuiApplication::topLevelWindows())
+        if (const std::optional<QMargins> m = measureFrame(shown)) frames << *m;
+    if (const std::optional<QMargins> common = CommonFrame(frames)) lastFrameSeen() = common;
+    return lastFrameSeen();
+}
+
+}  // namespace
+
+std::optional<QMargins> CommonFrame(const QList<QMargins>& frames)
+{
     QList<QPair<QMargins, int>> seen;
-    for (const QWindow* shown : QGuiApplication::topLevelWindows()) {
-        const std::optional<QMargins> m = measureFrame(shown);
-        if (!m) continue;
-        auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == *m; });
-        if (it == seen.end()) seen.append({*m, 1});
+    for (const QMargins& m : frames) {
+        auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == m; });
+        if (it == seen.end()) seen.append({m, 1});
         else ++it->second;
     }
-    if (seen.isEmpty()) return lastFrameSeen();
-    const auto most = std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
-        const auto size = [](const QMargins& m) { return m.left() + m.top() + m.right() + m.bottom(); };
-        return a.second != b.second ? a.second < b.second : size(a.first) < size(b.first);
-    });
-    lastFrameSeen() = most->first;
-    return most->first;
+    if (seen.isEmpty()) return std::nullopt;
+    // The most frequent; of as many, the narrowest: a frame read while the desktop still drew the
+    // window at another size is wider than it.
+    const auto size = [](const QMargins& m) { return m.left() + m.top() + m.right() + m.bottom(); };
+    return std::max_element(seen.begin(), seen.end(), [&](const auto& a, const auto& b) {
+               return a.second != b.second ? a.second < b.second : size(a.first) > size(b.first);
+           })->first;
 }
+
+namespace {
 
 class ScreenPlacement : public QObject {
 public:
