@@ -41,7 +41,9 @@ QString fileWriteCause(const QSaveFile& file, const QString& path)
     if (!code) code = fileWriteProbe(path);
     const QString words = causeOf(code, path);
     if (!words.isEmpty()) return words;
-    return system.isEmpty() || file.error() == QFileDevice::NoError ? QStringLiteral("ошибка записи") : system;
+    // Qt's "Unknown error" tells the user nothing.
+    const bool told = !system.isEmpty() && file.error() != QFileDevice::NoError && system != QFile().errorString();
+    return told ? system : QStringLiteral("ошибка записи");
 }
 
 }  // namespace
