@@ -352,7 +352,9 @@ QString RodMethodBook(const QString& className)
 
 namespace {
 
-void addRodSiblings(TCalcForm& form, const QString& ownClass, std::initializer_list<std::tuple<const char*, const char*, const char*>> items)
+// Items of item name, caption and form class.
+void addRodSiblings(TCalcForm& form, const QString& ownClass,
+                    std::initializer_list<std::tuple<const char*, const char*, const char*>> items)
 {
     for (auto [item, caption, cls] : items)
         if (QString::fromUtf8(cls) != ownClass)
