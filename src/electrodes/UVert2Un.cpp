@@ -46,11 +46,7 @@ TUVert2Fm::TUVert2Fm(QWidget* parent)
 
     addRod2Checks(nullptr);
 
-    addSibling(QStringLiteral("popUVertFm"), QStringLiteral("Вертикальный заземлитель у поверхности земли..."),
-               QStringLiteral("TUVertFm"));
-    addSibling(QStringLiteral("popUVertNFm"),
-               QStringLiteral("Вертикальный заземлитель у поверхности многослойной земли (2-слойная модель)..."),
-               QStringLiteral("TUVertNFm"));
+    AddSurfaceRodSiblings(*this, QStringLiteral("TUVert2Fm"));
     finishRod2(QStringLiteral("Размер стержня, м:"), QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("20"));
     resize(860, 526);
 }

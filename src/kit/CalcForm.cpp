@@ -199,17 +199,17 @@ void TCalcForm::bindUserInput(QLineEdit* edit)
     });
 }
 
-void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name)
+void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const QString& negativeText)
 {
-    checks_.append({[field, kind, name](bool show) {
+    checks_.append({[field, kind, name, negativeText](bool show) {
         switch (kind) {
         case Check::Filled: return CheckFilled(field, name, show);
         case Check::Float: return CheckFloat(field, name, show) && CheckInputMaximum(field, name, show);
         case Check::PositiveFloat: return CheckPositiveFloat(field, name, show) && CheckInputMaximum(field, name, show);
         case Check::PositiveInteger:
             return CheckPositiveInteger(field, name, show) && CheckInputMaximum(field, name, show);
-        case Check::Depth: return CheckDepth(field, name, false, show);
-        case Check::PositiveDepth: return CheckDepth(field, name, true, show);
+        case Check::Depth: return CheckDepth(field, name, false, show, negativeText);
+        case Check::PositiveDepth: return CheckDepth(field, name, true, show, negativeText);
         }
         return false;
     }});

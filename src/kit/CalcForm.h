@@ -77,7 +77,8 @@ public:
     // Ordered input checks. Every number is also held to MaxInputValue (InputChecks.h); a
     // depth is refused below 0 with the one negative-depth message, PositiveDepth at 0 too.
     enum class Check { Filled, Float, PositiveFloat, PositiveInteger, Depth, PositiveDepth };
-    void addCheck(QWidget* field, Check kind, const QString& name);
+    // `negativeText`: what a depth check says of a negative number (the common text when empty).
+    void addCheck(QWidget* field, Check kind, const QString& name, const QString& negativeText = {});
     // The usual checks of a soil frame (Кп, soil, ρ0) and of a construction frame
     // (construction, size, diameter), and the ρ0 range check of a soil frame.
     void addSoilChecks(TSoilFrame* frame);
