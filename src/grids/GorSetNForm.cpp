@@ -721,7 +721,7 @@ void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, int& cou
 
     layerreport::ConductorModel c{model_,
                                   rows,
-                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)},
+                                  layerreport::modelValues(model_, EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)),
                                   EditHe1->text(),
                                   EditHe2->text(),
                                   ratioDepthHeading(),

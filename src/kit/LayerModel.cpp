@@ -6,6 +6,8 @@
 #include "NumShown.h"
 #include "NumText.h"
 
+#include <algorithm>
+
 #include <QStringList>
 #include <cmath>
 #include <vector>
@@ -658,6 +660,13 @@ Model reduce(const ModelInput& in)
 {
     if (in.electrode == Electrode::Horizontal) return HorizontalReduction(in).run();
     return Reduction(in).run();
+}
+
+WrittenResistivities writtenResistivities(const Model& m, const QString& ratio, const QString& pe)
+{
+    if (m.pe1.isEmpty() || m.pe2.isEmpty()) return {m.pe1, m.pe2};
+    const int r = num::writtenDigits(ratio);
+    return {num::detailed(m.pe1Value, 2, r + 1), num::detailed(m.pe2Value, 2, std::max(r, num::writtenDigits(pe)) + 1)};
 }
 
 Equivalent equivalent(const Model& m, double To, double L)

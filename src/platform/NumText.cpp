@@ -193,11 +193,26 @@ double round(double value, int decimals)
     return std::nearbyint(value * p) / p;
 }
 
-QString detailed(double value, int decimals)
+QString detailed(double value, int decimals, int digits)
 {
     if (std::isfinite(value) && value != 0)
-        decimals = std::max(decimals, 3 - int(std::floor(std::log10(std::fabs(value)))));
+        decimals = std::max(decimals, std::max(digits, 4) - 1 - int(std::floor(std::log10(std::fabs(value)))));
     return general(round(value, decimals));
+}
+
+QString detailed(double value, int decimals, const QString& result, int extra)
+{
+    return detailed(value, decimals, writtenDigits(result) + extra);
+}
+
+int writtenDigits(const QString& written)
+{
+    int digits = 0;
+    for (const QChar c : written) {
+        if (c == u'E' || c == u'e') break;
+        if (c.isDigit() && (digits > 0 || c != u'0')) ++digits;
+    }
+    return digits;
 }
 
 QString machine(double value)
