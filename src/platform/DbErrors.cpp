@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace dberr {
 namespace {
@@ -79,10 +80,60 @@ Fault faultOf(const QSqlError& error)
     }
 }
 
+namespace {
+
+// A text of the program's own is in Russian; the engine and the system speak English.
+bool dberrOwnText(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+}  // namespace
+
+QString engineWords(const QSqlError& error)
+{
+    return (error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed();
+}
+
+QString engineCause(const QString& engineText)
+{
+    if (dberrOwnText(engineText)) return engineText;
+    // SQLite's texts of its result codes (they lead the text of every error it reports) and the
+    // system's texts of the file errors met beside it.
+    static const std::pair<const char*, const char*> known[] = {
+        {"database disk image is malformed", "нарушена структура файла"},
+        {"file is not a database", "файл не является базой данных SQLite"},
+        {"file is encrypted or is not a database", "файл не является базой данных SQLite"},
+        {"database or disk is full", "недостаточно места на диске"},
+        {"database is locked", "файл занят другой копией программы или другим приложением"},
+        {"database table is locked", "файл занят другой копией программы или другим приложением"},
+        {"attempt to write a readonly database", "файл доступен только для чтения"},
+        {"disk I/O error", "ошибка чтения или записи диска"},
+        {"unable to open database file", "файл не удалось открыть"},
+        {"out of memory", "недостаточно памяти"},
+        {"No space left on device", "недостаточно места на диске"},
+        {"Permission denied", "нет прав доступа"},
+        {"Read-only file system", "диск доступен только для чтения"},
+        {"No such file or directory", "файла нет"},
+        {"Input/output error", "ошибка чтения или записи диска"},
+    };
+    const QString text = engineText.trimmed();
+    for (const auto& [words, cause] : known)
+        if (text.startsWith(QLatin1String(words), Qt::CaseInsensitive)) return QString::fromUtf8(cause);
+    return {};
+}
+
+QString engineDetail(const QString& engineText)
+{
+    const QString text = engineText.simplified();
+    if (text.isEmpty() || dberrOwnText(text)) return {};
+    return QStringLiteral("\nПодробности: ") + text;
+}
+
 QString faultMessage(const QSqlError& error, bool writing)
 {
     const QString file = QDir::toNativeSeparators(db::path());
-    const QString engine = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString detail = engineDetail(engineWords(error));
     const QString notSaved = writing ? QStringLiteral(" Изменения не сохранены.") : QString();
     switch (faultOf(error)) {
     case Fault::None: return {};
@@ -98,13 +149,13 @@ QString faultMessage(const QSqlError& error, bool writing)
         return QStringLiteral("Ошибка. Недостаточно места на диске для базы данных ") + file + u'.' + notSaved
                + QStringLiteral(" Освободите место на диске и повторите действие.");
     case Fault::Damaged:
-        return QStringLiteral("Ошибка. База данных ") + file + QStringLiteral(" повреждена (") + engine + QStringLiteral(").")
-               + notSaved
+        return QStringLiteral("Ошибка. База данных ") + file + QStringLiteral(" повреждена.") + notSaved
                + QStringLiteral(" Закройте программу: при следующем запуске она проверит файл и предложит "
-                                "восстановить базу данных из резервной копии.");
+                                "восстановить базу данных из резервной копии.")
+               + detail;
     case Fault::Io:
-        return QStringLiteral("Ошибка. Не удалось прочитать или записать файл базы данных ") + file + QStringLiteral(" (")
-               + engine + QStringLiteral(").") + notSaved + QStringLiteral(" Проверьте диск и повторите действие.");
+        return QStringLiteral("Ошибка. Не удалось прочитать или записать файл базы данных ") + file + u'.' + notSaved
+               + QStringLiteral(" Проверьте диск и повторите действие.") + detail;
     }
     return {};
 }
