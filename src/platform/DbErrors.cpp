@@ -82,6 +82,31 @@ Fault faultOf(const QSqlError& error)
 
 namespace {
 
+// SQLite's texts of its result codes, which lead the text of every error it reports, and the
+// system's texts of the file errors met beside them (code 0), with what they mean to the user.
+struct DbErrWords {
+    const char* text;
+    int code;
+    const char* cause;
+};
+const DbErrWords dberrKnownWords[] = {
+    {"database disk image is malformed", 11, "нарушена структура файла"},
+    {"file is not a database", 26, "файл не является базой данных SQLite"},
+    {"file is encrypted or is not a database", 26, "файл не является базой данных SQLite"},
+    {"database or disk is full", 13, "недостаточно места на диске"},
+    {"database is locked", 5, "файл занят другой копией программы или другим приложением"},
+    {"database table is locked", 6, "файл занят другой копией программы или другим приложением"},
+    {"attempt to write a readonly database", 8, "файл доступен только для чтения"},
+    {"disk I/O error", 10, "ошибка чтения или записи диска"},
+    {"unable to open database file", 14, "файл не удалось открыть"},
+    {"out of memory", 0, "недостаточно памяти"},
+    {"No space left on device", 0, "недостаточно места на диске"},
+    {"Permission denied", 0, "нет прав доступа"},
+    {"Read-only file system", 0, "диск доступен только для чтения"},
+    {"No such file or directory", 0, "файла нет"},
+    {"Input/output error", 0, "ошибка чтения или записи диска"},
+};
+
 // A text of the program's own is in Russian; the engine and the system speak English.
 bool dberrOwnText(const QString& text)
 {
@@ -98,28 +123,9 @@ QString engineWords(const QSqlError& error)
 QString engineCause(const QString& engineText)
 {
     if (dberrOwnText(engineText)) return engineText;
-    // SQLite's texts of its result codes (they lead the text of every error it reports) and the
-    // system's texts of the file errors met beside it.
-    static const std::pair<const char*, const char*> known[] = {
-        {"database disk image is malformed", "нарушена структура файла"},
-        {"file is not a database", "файл не является базой данных SQLite"},
-        {"file is encrypted or is not a database", "файл не является базой данных SQLite"},
-        {"database or disk is full", "недостаточно места на диске"},
-        {"database is locked", "файл занят другой копией программы или другим приложением"},
-        {"database table is locked", "файл занят другой копией программы или другим приложением"},
-        {"attempt to write a readonly database", "файл доступен только для чтения"},
-        {"disk I/O error", "ошибка чтения или записи диска"},
-        {"unable to open database file", "файл не удалось открыть"},
-        {"out of memory", "недостаточно памяти"},
-        {"No space left on device", "недостаточно места на диске"},
-        {"Permission denied", "нет прав доступа"},
-        {"Read-only file system", "диск доступен только для чтения"},
-        {"No such file or directory", "файла нет"},
-        {"Input/output error", "ошибка чтения или записи диска"},
-    };
     const QString text = engineText.trimmed();
-    for (const auto& [words, cause] : known)
-        if (text.startsWith(QLatin1String(words), Qt::CaseInsensitive)) return QString::fromUtf8(cause);
+    for (const auto& w : dberrKnownWords)
+        if (text.startsWith(QLatin1String(w.text), Qt::CaseInsensitive)) return QString::fromUtf8(w.cause);
     return {};
 }
 
@@ -162,16 +168,9 @@ QString faultMessage(const QSqlError& error, bool writing)
 
 QString faultMessageOfText(const QString& engineText, bool writing)
 {
-    // SQLite's texts of its result codes, which lead the text of every error it reports.
-    static const std::pair<const char*, int> known[] = {
-        {"database or disk is full", 13},        {"database is locked", 5},
-        {"database table is locked", 6},         {"attempt to write a readonly database", 8},
-        {"database disk image is malformed", 11}, {"file is not a database", 26},
-        {"disk I/O error", 10},                  {"unable to open database file", 14},
-    };
-    for (const auto& [text, code] : known)
-        if (engineText.startsWith(QLatin1String(text)))
-            return faultMessage(QSqlError(QString(), engineText, QSqlError::StatementError, QString::number(code)), writing);
+    for (const auto& w : dberrKnownWords)
+        if (w.code != 0 && engineText.startsWith(QLatin1String(w.text)))
+            return faultMessage(QSqlError(QString(), engineText, QSqlError::StatementError, QString::number(w.code)), writing);
     return {};
 }
 
