@@ -10,6 +10,7 @@
 #include "ScreenFit.h"
 #include "SmoothPictures.h"
 #include "UserSettings.h"
+#include "VisibleText.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -90,26 +91,8 @@ QString ReportFileName(const QString& name, const QString& suffix)
     // Invisible characters go (a right-to-left override shows "abc\u202Efdp.exe" as "abcexe.pdf"),
     // spacing ones become spaces, and those a file name cannot take on any system "_".
     QString clean;
-    for (int i = 0; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-            const char32_t code = QChar::surrogateToUcs4(c, name.at(i + 1));
-            if (QChar::category(code) != QChar::Other_Format) clean += name.mid(i, 2);
-            ++i;
-            continue;
-        }
-        if (c.isSpace()) {
-            clean += u' ';
-            continue;
-        }
-        switch (c.category()) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate: continue;
-        default: break;
-        }
-        clean += QStringLiteral("\\/:*?\"<>|").contains(c) ? QChar(u'_') : c;
-    }
+    for (const QChar c : VisibleText(name))
+        clean += c.isSpace() ? QChar(u' ') : QStringLiteral("\\/:*?\"<>|").contains(c) ? QChar(u'_') : c;
     clean = clean.simplified();
     // No hidden file and no trailing dot (Windows drops it): "земли." + ".docx" is "земли.docx".
     const auto trim = [](QString& text) {

@@ -95,7 +95,7 @@ TEST_F(StoreStartTest, DamageIsFoundAndNothingIsWrittenIntoTheFile)
         const store::Result r = store::ensure(dbPath());
         EXPECT_FALSE(r.ok) << d.what;
         EXPECT_TRUE(r.damaged) << d.what << ": " << r.error.toStdString();
-        EXPECT_TRUE(r.error.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(dbPath()) + " повреждена ("))
+        EXPECT_TRUE(r.error.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(dbPath()) + " повреждена: "))
             << d.what << ": " << r.error.toStdString();
         EXPECT_FALSE(db::isOpen()) << d.what;
         EXPECT_EQ(testsupport::fileBytes(dbPath()), damaged) << d.what;
