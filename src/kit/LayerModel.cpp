@@ -217,8 +217,6 @@ class Reduction : ReductionBase {
 public:
     Reduction(const ModelInput& in) : ReductionBase(in) {}
 
-    double modelH1() const { return relativeDepthH1(m, To, L); }
-
     Model run()
     {
         n = layerCount(in_.rows);
@@ -252,7 +250,7 @@ public:
         if (n == 0) {
             m.status = Status::Empty;
             m.statusText = emptyGridText();
-            setShown(m.hTL, m.hTLValue, (modelH1() - To) / L, 5);
+            setShown(m.hTL, m.hTLValue, (relativeDepthH1(m, To, L) - To) / L, 5);
             return m;
         }
         passOverLayers();
@@ -269,7 +267,7 @@ public:
         if (!le(m.hRasch, m.total)) {
             m.status = Status::Insufficient;
             m.statusText = insufficientText();
-            setShown(m.hTL, m.hTLValue, (modelH1() - To) / L, 5);
+            setShown(m.hTL, m.hTLValue, (relativeDepthH1(m, To, L) - To) / L, 5);
             return m;
         }
         m.status = Status::Sufficient;
@@ -336,7 +334,7 @@ private:
     void modelValues()
     {
         const double H1 = c.h[0];
-        const auto relativeDepth = [&] { setShown(m.hTL, m.hTLValue, (modelH1() - To) / L, 5); };
+        const auto relativeDepth = [&] { setShown(m.hTL, m.hTLValue, (relativeDepthH1(m, To, L) - To) / L, 5); };
         if (m.realLayers) {
             setText(m.pe1, m.pe1Value, in_.rows[0].ro, c.ro[0]);
             setText(m.pe2, m.pe2Value, in_.rows[1].ro, c.ro[1]);
