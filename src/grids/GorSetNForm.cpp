@@ -274,7 +274,10 @@ void TGorSetNForm::UpdateRanges()
     lblRangeB->setText(a && ng && nv ? gorsetn::RangeB(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
     lblRangeNg->setText(a && b && nv ? gorsetn::RangeNg(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
     lblRangeNv->setText(a && b && ng ? gorsetn::RangeNv(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
-    lblRangeT->setText(a && b && ng && nv && he1 ? gorsetn::RangeT(g.a, g.b, int(g.ng), int(g.nv), h) : unknown);
+    double cap = 0;
+    num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), cap);
+    if (!he1) lblRangeT->setText(gorsetn::RangeTWithoutModel(cap));
+    else lblRangeT->setText(a && b && ng && nv ? gorsetn::RangeT(g.a, g.b, int(g.ng), int(g.nv), h, cap) : unknown);
 }
 
 bool TGorSetNForm::reductionInputsValid() const

@@ -252,7 +252,7 @@ public:
         if (n == 0) {
             m.status = Status::Empty;
             m.statusText = emptyGridText();
-            setShown(m.hTL, m.hTLValue, (m.he1Value - To) / L, 5);
+            setShown(m.hTL, m.hTLValue, (relativeDepthH1(m, To, L) - To) / L, 5);
             return m;
         }
         passOverLayers();
@@ -269,7 +269,7 @@ public:
         if (!le(m.hRasch, m.total)) {
             m.status = Status::Insufficient;
             m.statusText = insufficientText();
-            setShown(m.hTL, m.hTLValue, (m.he1Value - To) / L, 5);
+            setShown(m.hTL, m.hTLValue, (relativeDepthH1(m, To, L) - To) / L, 5);
             return m;
         }
         m.status = Status::Sufficient;
@@ -336,7 +336,7 @@ private:
     void modelValues()
     {
         const double H1 = c.h[0];
-        const auto relativeDepth = [&] { setShown(m.hTL, m.hTLValue, (m.he1Value - To) / L, 5); };
+        const auto relativeDepth = [&] { setShown(m.hTL, m.hTLValue, (relativeDepthH1(m, To, L) - To) / L, 5); };
         if (m.realLayers) {
             setText(m.pe1, m.pe1Value, in_.rows[0].ro, c.ro[0]);
             setText(m.pe2, m.pe2Value, in_.rows[1].ro, c.ro[1]);
@@ -655,6 +655,8 @@ private:
 };
 
 }  // namespace
+
+double relativeDepthH1(const Model& m, double To, double L) { return m.realLayers ? m.he1Value : To + L; }
 
 Model reduce(const ModelInput& in)
 {

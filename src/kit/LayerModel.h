@@ -155,6 +155,12 @@ struct WrittenResistivities {
 };
 WrittenResistivities writtenResistivities(const Model& m, const QString& ratio, const QString& pe);
 
+// A rod's H1 of the relative depth (H1 − To)/L: the upper layer's thickness in two real layers,
+// else the model's, which ends at the rod's lower end To + L, taken whole (EditHe1 shows it to
+// 3 decimals, and from that text the depth would leave 1 by its rounding: 1,00032 for To + L =
+// 2,2625, a rod the bound (H1э − To)/L <= 1 refuses).
+double relativeDepthH1(const Model& m, double To, double L);
+
 // ρэ from the model: P1_P2, H_T_L, Pe_P2 and ρэ, as the calculation takes them. The rod looks
 // up vert_2land1.db with H_T_L to 5 decimals, the horizontal conductor gor_2land1.DB with both
 // ratios to 3 decimals (ρэ/ρ2э is looked up also when the model lies in layer 1).

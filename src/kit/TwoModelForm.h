@@ -78,6 +78,8 @@ public:
     void ComputeLg();
     void FillRowSizes();
     void ShowRangeLv();
+    // The longest Lв the form's own check takes (the stand's full height), 0 for none.
+    virtual double longestElement() const { return 0; }
     void ShowRangeS();
     void ShowRangeNv();
     void ShowLinkMarks();

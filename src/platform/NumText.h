@@ -20,6 +20,11 @@ QString format(const QString& mask, double value);
 
 // Rounds to n decimals: value·10ⁿ to the nearest integer, ties to even, divided back.
 double round(double value, int decimals);
+// Rounds to n decimals up (towards +∞) or down: the bounds of a range written into it, so the
+// written bound is a value the range holds. A value that is one on the grid but for the last
+// bits of its binary form stays where it is.
+double roundUp(double value, int decimals);
+double roundDown(double value, int decimals);
 
 // An intermediate value (an element's resistance, a conductance, ρэ) as the calculation order
 // and the reports write it: `decimals` decimals, more where those leave fewer than `digits`

@@ -203,7 +203,7 @@ void TRudForm::UpdateRangeL()
         lblRangeL->clear();
         return;
     }
-    lblRangeL->setText(QStringLiteral("( ") + num::general(rud::LMin(condition(), FieldNumber(EditA))) + QStringLiteral(" ... )"));
+    lblRangeL->setText(rud::RangeTextL(condition(), FieldNumber(EditA)));
 }
 
 void TRudForm::UpdateRangeA()
@@ -212,7 +212,7 @@ void TRudForm::UpdateRangeA()
         lblRangeA->clear();
         return;
     }
-    lblRangeA->setText(QStringLiteral("( ... ") + num::general(rud::AMax(condition(), FieldNumber(EditL))) + QStringLiteral(" )"));
+    lblRangeA->setText(rud::RangeTextA(condition(), FieldNumber(EditL)));
 }
 
 void TRudForm::ActivateFields()
