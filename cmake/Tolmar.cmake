@@ -40,6 +40,29 @@ function(tolmar_pch target kind)
   endif()
 endfunction()
 
+# Debian's hardening (dpkg-buildflags: fortify, stack protector, relro, bind-now) for the program
+# and its libraries, as the package ships them (scripts/package.sh; CI's suite, whose build the
+# package it checks is made from). The build type keeps its optimisation and debug information.
+# The test code never gets them: it compiles unoptimised, where fortify does not work.
+option(TOLMAR_HARDENING "Build the program with Debian's hardening flags" OFF)
+if(TOLMAR_HARDENING)
+  find_program(TOLMAR_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+  foreach(_kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${TOLMAR_DPKG_BUILDFLAGS} --get ${_kind}
+                    OUTPUT_VARIABLE _flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(_flags UNIX_COMMAND "${_flags}")
+    list(FILTER _flags EXCLUDE REGEX "^-(O|g)|prefix-map=")
+    set(TOLMAR_HARDENING_${_kind} ${_flags})
+  endforeach()
+endif()
+function(tolmar_harden target)
+  if(TOLMAR_HARDENING)
+    target_compile_options(${target} PRIVATE ${TOLMAR_HARDENING_CPPFLAGS} ${TOLMAR_HARDENING_CXXFLAGS})
+    target_link_options(${target} PRIVATE ${TOLMAR_HARDENING_LDFLAGS})
+  endif()
+endfunction()
+
 # One static library per source folder: every .cpp/.h of the folder (and its subfolders).
 function(tolmar_library name folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
@@ -54,6 +77,7 @@ function(tolmar_library name folder)
   target_include_directories(${name} PUBLIC ${folder})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PUBLIC ${ARGN})
+  tolmar_harden(${name})
   tolmar_unity(${name})
   tolmar_pch(${name} libraries)
 endfunction()

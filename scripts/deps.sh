@@ -13,6 +13,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   tango-icon-theme
   xvfb openbox xdotool x11-utils imagemagick
+  dpkg-dev lintian desktop-file-utils
 )
 
 if [ "${1:-}" = "--list" ]; then

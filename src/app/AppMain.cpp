@@ -1,5 +1,6 @@
 #include "AppMain.h"
 
+#include "CommandLine.h"
 #include "DataUnit.h"
 #include "DataUnit1.h"
 #include "Database.h"
@@ -25,6 +26,10 @@ namespace app {
 
 int run(int argc, char** argv, const std::function<void()>& installParts, const std::function<int()>& selfCheck)
 {
+    // Answered on the console before anything needs a display.
+    const cmdline::Parsed options = cmdline::parse(cmdline::arguments(argc, argv));
+    if (const int code = cmdline::answer(options); code >= 0) return code;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32"));
     QApplication::setWindowIcon(emblem(64));
@@ -64,7 +69,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
 
     MainForm->showMaximized();
     ClearUpperVectorState();
-    const bool checking = selfCheck && QCoreApplication::arguments().contains(QStringLiteral("--self-check"));
+    const bool checking = selfCheck && options.action == cmdline::Action::SelfCheck;
     const int code = checking ? selfCheck() : application.exec();
 
     destroyForms();

@@ -1,6 +1,7 @@
 #include "DataUnit.h"
 
 #include "Database.h"
+#include "HistSave.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
 #include "RecordChecks.h"
@@ -210,6 +211,7 @@ TDataModule1::TDataModule1(const QString& baseDir, QObject* parent) : QObject(pa
     catalogue::link(tables_, kLinks, kOwner);
     catalogue::setOnPostError(tables_, kTranslated, [this](DbTable& t, DbError& e) { KIVZTablePostError(t, e); }, kOwner);
     BindRecordChecks(this);
+    for (DbTable* calculations : {TableHist1, tblDGlubNap0, TableHistMK0}) hist::NameCalculationWhenGone(calculations);
 
     // Design-time settings: the type filters their forms change later.
     MTable->setFilter({{QStringLiteral("N"), 1}});

@@ -6,6 +6,7 @@
 #include "DbTable.h"
 #include "DbTableModel.h"
 #include "Messages.h"
+#include "VisibleText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -229,7 +230,7 @@ void setupNavigator(DbNavigator* nav, bool withMoves)
 void askBeforeDeletingCalculation(DbNavigator* nav)
 {
     nav->setDeleteQuestion([](DbTable& t) {
-        return QStringLiteral("Удалить расчет «%1»?").arg(t.asString(QStringLiteral("Name")));
+        return QStringLiteral("Удалить расчет «%1»?").arg(VisibleText(t.asString(QStringLiteral("Name"))));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "DlgCommon.h"
 #include "HistUnit.h"
 #include "Messages.h"
+#include "VisibleText.h"
 
 #include <QRegularExpression>
 
@@ -135,8 +136,19 @@ struct Store {
     bool closeAfter = false;
 };
 
-bool save(const Store& s, const QString& name, const Values& values)
+// The record the lists show under `name`: they show names without invisible characters.
+bool locateShownName(DbTable* t, const QString& name)
 {
+    const QString field = QStringLiteral("Name");
+    if (t->locate(field, name, DbTable::CaseInsensitive)) return true;
+    for (t->first(); !t->eof(); t->next())
+        if (VisibleText(t->asString(field)).compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool save(const Store& s, const QString& typedName, const Values& values)
+{
+    const QString name = VisibleText(typedName);
     DbTable* t = s.table;
     if (!t) {
         msg::error(QStringLiteral("Ошибка. Хранилище расчетов недоступно."));
@@ -169,10 +181,7 @@ bool save(const Store& s, const QString& name, const Values& values)
         t->setFiltered(true);
         ok = reread(t, failure);
     }
-    if (ok) {
-        const bool found = t->locate(QStringLiteral("Name"), name, DbTable::CaseInsensitive);
-        ok = found ? t->edit() : t->append();
-    }
+    if (ok) ok = locateShownName(t, name) ? t->edit() : t->append();
     ok = ok && setStoredField(t, QStringLiteral("Name"), name, failure);
     if (ok && !s.codeField.isEmpty()) ok = setStoredField(t, s.codeField, s.code, failure);
     ok = ok && setValues(t, values, failure) && t->post();
@@ -251,6 +260,18 @@ bool SaveHistory(const QString& name, const Values& values)
     Store s;
     s.table = dlg::ensure(HistForm)->HistoryTable;
     return save(s, name, values);
+}
+
+void NameCalculationWhenGone(DbTable* table)
+{
+    if (!table) return;
+    table->setOnPostError([own = table->onPostError()](DbTable& t, DbError& e) {
+        if (own) own(t, e);
+        if (!e.recordGone) return;
+        e.message = QStringLiteral("Ошибка. Расчет «") + VisibleText(t.storedValue(QStringLiteral("Name")).toString())
+                    + QStringLiteral("» не найден: его удалила другая копия программы или другое приложение. "
+                                     "Изменения не сохранены.");
+    });
 }
 
 void FilterHist1(int kodTip) { refilter(DataModule1 ? DataModule1->TableHist1 : nullptr, QStringLiteral("KodTip"), kodTip); }

@@ -5,6 +5,8 @@
 // A record with its detail rows is written in one transaction: a refused row leaves the store
 // as it was.
 #include <QString>
+
+class DbTable;
 #include <QVariant>
 #include <QVector>
 
@@ -19,6 +21,9 @@ struct Value {
 using Values = QVector<Value>;
 using Rows = QVector<Values>;
 
+// Names are saved as they are shown, without invisible characters (VisibleText); a record shown
+// under the name is the one overwritten, whatever its stored name holds besides.
+
 // hist1.db: the forms in homogeneous and two-layer soil; the table is closed afterwards.
 bool SaveHist1(int kodTip, const QString& name, const Values& values);
 // DGlubNap0.DB with the layer rows of DGlubNap1.DB and DGlubNap2.DB.
@@ -32,5 +37,10 @@ bool SaveHistory(const QString& name, const Values& values);
 // for DGlubNap0.DB by Tip.
 void FilterHist1(int kodTip);
 void FilterGlub(int tip);
+
+// An update of a saved calculation that another copy of the program deleted names the
+// calculation by its saved name, not the table (`table` holds the calculations with their Name;
+// its own error handler runs first).
+void NameCalculationWhenGone(DbTable* table);
 
 }  // namespace hist

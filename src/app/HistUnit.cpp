@@ -6,6 +6,7 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "HistSave.h"
 #include "Messages.h"
 
 #include <QGridLayout>
@@ -63,6 +64,7 @@ THistForm::THistForm(QWidget* parent) : QDialog(parent)
     HistoryTable->setObjectName(QStringLiteral("HistoryTable"));
     HistoryTable->setBeforeInsert([this](DbTable& t) { return HistoryTableBeforeInsert(t); });
     HistoryTable->setOnPostError([](DbTable&, DbError& e) { TranslateDBError(e); });
+    hist::NameCalculationWhenGone(HistoryTable);
 
     auto* top = new QVBoxLayout(this);
     top->setSpacing(4);

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TSelRazFm* SelRazFm = nullptr;
 
@@ -85,6 +86,8 @@ TSelRazFm::TSelRazFm(QWidget* parent) : QDialog(parent)
     connect(CheckListBox1, &QListWidget::itemChanged, this, &TSelRazFm::CheckListBox1Click);
     connect(SpinKol, &QSpinBox::textChanged, this, &TSelRazFm::SpinKolChange);
     help::bind(this, 59, Button3);
+    // The columns share the list's width as it is laid out, not as it was when built.
+    CheckListBox1->viewport()->installEventFilter(this);
     setColumnsCount(2);
 }
 
@@ -110,6 +113,7 @@ void TSelRazFm::setItems(const QStringList& sizes, const QStringList& checked)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(checked.contains(s) ? Qt::Checked : Qt::Unchecked);
     }
+    setColumnsCount(columns_);
     updateOk();
 }
 
@@ -163,10 +167,14 @@ void TSelRazFm::CheckListBox1Click() { updateOk(); }
 
 void TSelRazFm::setColumnsCount(int n)
 {
-    // Items flow top to bottom; the list's width is shared among `n` columns.
+    // Items flow top to bottom; the list's width is shared among `n` columns, but a column is
+    // never narrower than its widest size with the check box: more columns than fit scroll.
     columns_ = n;
     const int rowHeight = CheckListBox1->fontMetrics().height() + 4;
-    CheckListBox1->setGridSize(QSize(std::max(40, (CheckListBox1->viewport()->width() - 4) / n), rowHeight));
+    const int share = (CheckListBox1->viewport()->width() - 4) / n;
+    const int widest = CheckListBox1->count() > 0 ? CheckListBox1->sizeHintForColumn(0) + 4 : 0;
+    const QSize grid(std::max({40, share, widest}), rowHeight);
+    if (CheckListBox1->gridSize() != grid) CheckListBox1->setGridSize(grid);
 }
 
 void TSelRazFm::SpinKolChange()
@@ -181,6 +189,12 @@ void TSelRazFm::SpinKolChange()
         return;
     }
     setColumnsCount(n);
+}
+
+bool TSelRazFm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CheckListBox1->viewport() && event->type() == QEvent::Resize) setColumnsCount(columns_);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TSelRazFm::Button3Click() { help::showContext(59); }

@@ -1,5 +1,6 @@
 #include "StoreStart.h"
 
+#include "DbErrors.h"
 #include "DbFile.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
@@ -15,6 +16,14 @@ namespace {
 QString native(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 enum class Choice { Backup, New, Leave };
+
+// ": <why the copy cannot serve>" in the user's words; nothing when the engine's words have none.
+QString copyCause(const QString& finding)
+{
+    QString cause = dberr::engineCause(finding);
+    if (cause.isEmpty() && !finding.isEmpty()) cause = QStringLiteral("проверка файла нашла ошибки в его содержимом");
+    return cause.isEmpty() ? QString() : QStringLiteral(": ") + cause;
+}
 
 // Where the user's files go when the place is given to another database.
 struct Kept {
@@ -37,27 +46,34 @@ Choice ask(const store::Result& r, const QString& dbPath, const Kept& kept, cons
                                        + QStringLiteral(" будет сохранена под именем ") + native(kept.backup) + u'.';
     if (backupUsable) {
         const QString when = QFileInfo(copy).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-        const QString later = kept.file.isEmpty() ? QString()
-                                                  : QStringLiteral(" Расчеты, сохраненные позже, останутся только в файле ")
-                                                        + native(kept.file) + u'.';
+        // An empty file holds nothing that could be left behind in it.
+        const QString later = r.empty ? QStringLiteral(" Пустой файл не содержит расчетов: ни восстановление из копии, "
+                                                       "ни новая база данных ничего не потеряют.")
+                              : kept.file.isEmpty() ? QString()
+                                                    : QStringLiteral(" Расчеты, сохраненные позже, останутся только в файле ")
+                                                          + native(kept.file) + u'.';
         const msg::Answer a = msg::question(
             head + QStringLiteral("Начать работу с последней исправной копии базы данных ") + native(copy)
                 + QStringLiteral(" от ") + when + u'?' + later + u'\n'
                 + QStringLiteral("Да - восстановить базу данных из этой копии.\n")
                 + QStringLiteral("Нет - начать с новой базы данных из поставляемых данных.") + copyKept + u'\n'
-                + QStringLiteral("Отмена - выйти из программы, ничего не меняя."),
+                + QStringLiteral("Отмена - выйти из программы, ничего не меняя.") + r.detail,
             msg::Buttons::YesNoCancel);
         return a == msg::Answer::Yes ? Choice::Backup : a == msg::Answer::No ? Choice::New : Choice::Leave;
     }
     QString none = QStringLiteral("Исправной резервной копии базы данных нет.");
     if (!kept.backup.isEmpty())
-        none += QStringLiteral(" Копия ") + native(copy) + QStringLiteral(" непригодна (") + copyCheck.text + u')' + u'.';
-    const QString stays = kept.file.isEmpty() ? QStringLiteral("Сохраненные расчеты останутся только в резервной копии.")
-                                              : QStringLiteral("Сохраненные расчеты останутся только в поврежденном файле.");
+        none += QStringLiteral(" Копия ") + native(copy) + QStringLiteral(" непригодна") + copyCause(copyCheck.text) + u'.';
+    const QString stays = kept.file.isEmpty() || r.empty
+                              ? QStringLiteral("Сохраненные расчеты останутся только в резервной копии.")
+                              : QStringLiteral("Сохраненные расчеты останутся только в поврежденном файле.");
     const msg::Answer a = msg::question(
         head + none + QStringLiteral(" Начать работу с новой базой данных из поставляемых данных? ") + stays + u'\n'
             + QStringLiteral("Да - создать новую базу данных.") + copyKept + u'\n'
-            + QStringLiteral("Нет - выйти из программы, ничего не меняя."),
+            + QStringLiteral("Нет - выйти из программы, ничего не меняя.") + r.detail
+            + (kept.backup.isEmpty() || dberr::engineDetail(copyCheck.text).isEmpty()
+                   ? QString()
+                   : QStringLiteral("\nПодробности о резервной копии: ") + copyCheck.text.simplified()),
         msg::Buttons::YesNo);
     return a == msg::Answer::Yes ? Choice::New : Choice::Leave;
 }
@@ -83,7 +99,7 @@ bool openStore(const QString& dbPath, const QString& seedRoot)
         return true;
     }
     if (!r.damaged) {
-        msg::error(r.error);
+        msg::error(r.error + r.detail);
         return false;
     }
     const QString copy = store::backupPath(dbPath);
@@ -104,7 +120,7 @@ bool openStore(const QString& dbPath, const QString& seedRoot)
     }
     r = store::ensure(dbPath, seedRoot);
     if (!r.ok) {
-        msg::error(r.error + keptText(kept));
+        msg::error(r.error + keptText(kept) + r.detail);
         return false;
     }
     msg::information((choice == Choice::Backup ? QStringLiteral("База данных восстановлена из резервной копии.")

@@ -174,9 +174,11 @@ Quoted QuotedValues(double ro1, double ro2, double ratio, double h, double t, do
     q.peG = q.kt * ro2;
     q.rg = twolayerrod::ElementResistance(q.peG, lg, t, dg);
     q.gg = twolayerrod::Conductance(q.rg);
-    q.b1 = num::round(0.88 * std::pow(ratio, 0.0645), 5);
-    q.b2 = num::round(0.242 * std::pow(ratio, -0.083), 5);
-    q.ki = num::round(q.b1 / std::pow(m, q.b2), 3);
+    const double b1 = 0.88 * std::pow(ratio, 0.0645), b2 = 0.242 * std::pow(ratio, -0.083);
+    q.b1 = num::round(b1, 5);
+    q.b2 = num::round(b2, 5);
+    // Kи as the calculation takes it, so Rо's line gives the shown R.
+    q.ki = num::round(b1 / std::pow(m, b2), 3);
     return q;
 }
 

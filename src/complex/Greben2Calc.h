@@ -63,7 +63,7 @@ QString RangeA(const RangeFields& f);
 QString RangeM(const RangeFields& f);
 
 // What the calculation order and the reports quote, recomputed from the shown values: B1 and
-// B2 rounded to 5 decimals before Kи.
+// B2 rounded to 5 decimals, Kи from them unrounded as the calculation has it.
 struct Quoted {
     twolayerrod::RodSplit split;
     double peV = 0, rv = 0, gv = 0;

@@ -178,7 +178,9 @@ void TGreben2F::WriteCalculationOrder()
         greben2::QuotedValues(FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo), num::parseOr(ratio, 0),
                               FieldNumber(EditH), FieldNumber(EditT), FieldNumber(EditLv), FieldNumber(EditM),
                               num::parseOr(l, 0), num::parseOr(dv, 0), elementDiameter(), lookup);
-    twolayerrod::WriteRodOrder(o, q.split, q.peV, q.rv, q.gv, {h, t, lv, lv, ro1, ro2, dv});
+    const QString rt = EditVS1->text();
+    const twolayerrod::ElementTexts rod = twolayerrod::WrittenElement(q.peV, q.rv, q.gv, rt);
+    twolayerrod::WriteRodOrder(o, q.split, rod, {h, t, lv, lv, ro1, ro2, dv});
     o.line(QString());
 
     o.line(QStringLiteral("Горизонтальный элемент."));
@@ -193,23 +195,24 @@ void TGreben2F::WriteCalculationOrder()
         EndKonturOrder(o, nullptr, QString(), QString(), QString(), Memo1);
         return;
     }
+    const twolayerrod::ElementTexts element = twolayerrod::WrittenElement(q.peG, q.rg, q.gg, rt);
     o.both(QStringLiteral("Табличное значение параметра: Kт = ") + r::g(q.kt) + u'.', QStringLiteral("Табличное значение параметра"),
            QStringLiteral("Kт"), r::g(q.kt));
     o.line(QStringLiteral("Эквивалентное удельное сопротивление земли для горизонтального элемента:"));
     o.line(QStringLiteral("pэ_г = Kт * p2, Ом м;"));
-    o.both(QStringLiteral("pэ_г = ") + r::g(q.kt) + u'*' + ro2 + QStringLiteral(" = ") + num::detailed(q.peG, 2) + QStringLiteral(" Ом м."),
+    o.both(QStringLiteral("pэ_г = ") + r::g(q.kt) + u'*' + ro2 + QStringLiteral(" = ") + element.pe + QStringLiteral(" Ом м."),
            QStringLiteral("Эквивалентное удельное сопротивление земли для горизонтального элемента"), QStringLiteral("pэ_г"),
-           num::detailed(q.peG, 2));
+           element.pe);
     o.line(QStringLiteral("Сопротивление горизонтального элемента:"));
     o.line(QStringLiteral("Rг = pэ_г / (2*П*Lг) * [Ln(Lг*Lг/(Dг*T)) + 2*T/Lг - 0,5*(2*T/Lг)*(2*T/Lг) - 0,61], Ом;"));
-    o.both(QStringLiteral("Rг = ") + num::detailed(q.peG, 2) + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(") + l + u'*' + l
+    o.both(QStringLiteral("Rг = ") + element.pe + QStringLiteral(" / (2*3,14*") + l + QStringLiteral(") * [Ln(") + l + u'*' + l
                + QStringLiteral("/(") + dg + u'*' + t + QStringLiteral(")) + 2*") + t + u'/' + l + QStringLiteral(" - 0,5*(2*") + t
-               + u'/' + l + QStringLiteral(")*(2*") + t + u'/' + l + QStringLiteral(") - 0,61] = ") + num::detailed(q.rg, 2)
+               + u'/' + l + QStringLiteral(")*(2*") + t + u'/' + l + QStringLiteral(") - 0,61] = ") + element.r
                + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление горизонтального элемента"), QStringLiteral("Rг"), num::detailed(q.rg, 2));
+           QStringLiteral("Сопротивление горизонтального элемента"), QStringLiteral("Rг"), element.r);
     o.line(QStringLiteral("Проводимость горизонтального элемента:"));
-    o.both(QStringLiteral("Gг = 1 / Rг = 1 / ") + num::detailed(q.rg, 2) + QStringLiteral(" = ") + num::detailed(q.gg, 3) + QStringLiteral(" 1/Ом."),
-           QStringLiteral("Проводимость горизонтального элемента"), QStringLiteral("Gг"), num::detailed(q.gg, 3));
+    o.both(QStringLiteral("Gг = 1 / Rг = 1 / ") + element.r + QStringLiteral(" = ") + element.g + QStringLiteral(" 1/Ом."),
+           QStringLiteral("Проводимость горизонтального элемента"), QStringLiteral("Gг"), element.g);
     o.line(QString());
     o.line(QStringLiteral("Коэффициент B1:"));
     o.both(QStringLiteral("B1 = 0,88*(p1/p2)**0,0645 = 0,88*(") + ro1 + u'/' + ro2 + QStringLiteral(")**0,0645 = ") + r::g(q.b1)
@@ -224,10 +227,9 @@ void TGreben2F::WriteCalculationOrder()
                + QStringLiteral(" = ") + r::g(q.ki) + u'.',
            QStringLiteral("Коэффициент использования"), QStringLiteral("Kи"), r::g(q.ki));
     o.line(QString());
-    const QString rt = EditVS1->text();
     o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
     o.line(QStringLiteral("Rо = 1 / [Kи*(m*Gв+Gг)], Ом;"));
-    o.both(QStringLiteral("Rо = 1 / [") + r::g(q.ki) + QStringLiteral("*(") + m + u'*' + num::detailed(q.gv, 3) + u'+' + num::detailed(q.gg, 3)
+    o.both(QStringLiteral("Rо = 1 / [") + r::g(q.ki) + QStringLiteral("*(") + m + u'*' + rod.g + u'+' + element.g
                + QStringLiteral(")] = ") + rt + QStringLiteral(" Ом."),
            QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), rt);
     o.line(QString());
@@ -285,10 +287,12 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     twolayerrod::WriteRodSplitReport(word, q.split, pictures, h, t, lv);
     advance();
 
-    twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rЭ_В"), q.split, q.peV, lv, ro1, ro2);
+    const twolayerrod::ElementTexts rod = twolayerrod::WrittenElement(q.peV, q.rv, q.gv, EditVS1->text());
+    const twolayerrod::ElementTexts element = twolayerrod::WrittenElement(q.peG, q.rg, q.gg, EditVS1->text());
+    twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rЭ_В"), q.split, rod.pe, lv, ro1, ro2);
     advance();
 
-    const QString pe = num::detailed(q.peV, 2), rv = num::detailed(q.rv, 2), gv = num::detailed(q.gv, 3);
+    const QString &pe = rod.pe, &rv = rod.r, &gv = rod.g;
     WordTypeText(QStringLiteral("Сопротивление вертикального электрода:\r"), word);
     word.alignCenter();
     if (pictures) {
@@ -356,7 +360,7 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral(" = ") + r::g(q.kt) + QStringLiteral(".\r"), word);
     advance();
 
-    const QString peG = num::detailed(q.peG, 2), rg = num::detailed(q.rg, 2), gg = num::detailed(q.gg, 3);
+    const QString &peG = element.pe, &rg = element.r, &gg = element.g;
     WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли для горизонтального элемента:\r"), word);
     word.alignCenter();
     r::rho(word, QStringLiteral("Э_Г"));

@@ -91,7 +91,7 @@ void THakGorF::WriteReport(ReportWriter& word, bool pictures, const std::functio
     int counter = 0;
     layerreport::ConductorModel c{model_,
                                   rows,
-                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)},
+                                  layerreport::modelValues(model_, EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)),
                                   EditHe1->text(),
                                   EditHe2->text(),
                                   pictures ? QStringLiteral("Относительная глубина заложения горизонтального заземлителя:\r")

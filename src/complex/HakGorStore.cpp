@@ -134,6 +134,7 @@ void THakGorF::restoreInputs(const layerstore::Inputs& in)
     const auto text = [&in](const char* field) { return in.extra.value(QString::fromLatin1(field)); };
     const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
     ButtonFrame1->btnAutoScore->setChecked(false);
+    beginStoredLoad();
     programWrite([&] {
         LayerGrid1->setRows(in.rows);
         hakel::RestoreFill(pFrameNap, in.extra);

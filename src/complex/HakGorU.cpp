@@ -17,6 +17,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "PrNapUnt.h"
+#include "RangeHint.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
 #include "btnFrame.h"
@@ -108,6 +109,9 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     rows.add(hakGorLabel(inputsBox, QStringLiteral("lblGlub"), QStringLiteral("T - глубина заложения электрода, м:")), EditGlub);
     EditTo = hakGorInput(inputsBox, QStringLiteral("EditTo"), QStringLiteral("0,5"), false);
     lblRangeTo = hakGorLabel(inputsBox, QStringLiteral("lblRangeTo"), QStringLiteral("(0 .. 0,6)"));
+    // The conductor meets the electrodes no deeper than they lie; its depth only chooses the layer
+    // of its construction advice, so the method checks no bound of it.
+    MarkAdvisoryRange(lblRangeTo);
     rows.add(hakGorLabel(inputsBox, QStringLiteral("lblTo"), QStringLiteral("То - глубина заложения проводника, м:")), EditTo,
            {MakeSpin(inputsBox, QStringLiteral("SpinButton7"), EditTo, 1), MakeSpin(inputsBox, QStringLiteral("SpinButton8"), EditTo, 0.1),
             MakeSpin(inputsBox, QStringLiteral("SpinButton9"), EditTo, 0.01)},

@@ -101,7 +101,7 @@ void THakVertF::WriteCalculationOrder()
     WriteOrderModels(o, hakVertOrderWords(), true);
 
     // The resistances.
-    const QString pev = PartText(EditPe_v), rv1 = PartText(EditRV1);
+    const QString pev = partTexts().pev, rv1 = partTexts().rv1;
     o.add({});
     o.add(QStringLiteral("Сопротивление одного вертикального электрода:"));
     if (rdgFormulaRv->itemIndex() == 1) {

@@ -173,7 +173,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     draw::Bitmap bm = NewFormulaBitmap();
     int count = 0;
     const auto insert = [&] { WordInsertFormulaBitmap(bm, word, count); };
-    const QString pe = PartText(EditPe_v), da = EditDa_v->text(), rv1 = PartText(EditRV1);
+    const QString pe = partTexts().pev, da = EditDa_v->text(), rv1 = partTexts().rv1;
     const bool second = rdgFormulaRv->itemIndex() == 1;
     t(QStringLiteral("Сопротивление одного вертикального электрода:\r"));
     word.alignCenter();
@@ -276,7 +276,7 @@ void THakVertF::WriteReport(ReportWriter& word, bool pictures, const std::functi
     if (pictures) {
         hakvertreport::conductorFormula(bm, QStringLiteral(", Ом;"));
         insert();
-        twomodelreport::conductorNumbers(bm, PartText(EditPe_g), lg, d + u'*' + depth, PartText(EditRG1));
+        twomodelreport::conductorNumbers(bm, partTexts().peg, lg, d + u'*' + depth, partTexts().rg1);
         insert();
     } else {
         WriteLinearConductorFormula(word, QStringLiteral("To"));  // Latin T and o, no index

@@ -110,6 +110,7 @@ void THakVertF::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
     const auto text = [&in](const char* field) { return in.extra.value(QString::fromLatin1(field)); };
     const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
     ButtonFrame1->btnAutoScore->setChecked(false);
+    beginStoredLoad();
     programWrite([&] {
         Layers->setRows(in.rows, in.rows2.isEmpty() ? in.rows : in.rows2);
         chkNoCreateModel->setChecked(in.modelNto2);

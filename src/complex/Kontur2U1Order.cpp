@@ -88,7 +88,9 @@ void TKontur2F1::WriteCalculationOrder()
            QStringLiteral("Расстояние между вертикальными электродами"), QStringLiteral("s"), sText);
     o.both(QStringLiteral("Количество вертикальных электродов: m = ") + cmbM->currentText() + QStringLiteral(" шт."),
            QStringLiteral("Количество вертикальных электродов"), QStringLiteral("m"), cmbM->currentText());
-    twolayerrod::WriteRodOrder(o, r.split, r.pev, r.rv, r.gv,
+    const QString rText = EditVS1->text();
+    const twolayerrod::ElementTexts rod = twolayerrod::WrittenElement(r.pev, r.rv, r.gv, rText);
+    twolayerrod::WriteRodOrder(o, r.split, rod,
                                {hText, tText, lvText, g(lv), ro1Text, ro2Text,
                                 g(num::parseOr(frmSechV->designDiameterText(), 0))});
     o.line(QString());
@@ -104,8 +106,8 @@ void TKontur2F1::WriteCalculationOrder()
         const QString x = sideA ? QStringLiteral("a") : QStringLiteral("b");
         const QString lText = (sideA ? EditA : EditB)->text();
         const QString of = QStringLiteral(" горизонтального элемента ") + L;
-        const QString kt = g(side.kt), pe = num::detailed(side.pe, 2), rg = num::detailed(side.r, 2),
-                      gg = num::detailed(side.g, 3);
+        const twolayerrod::ElementTexts element = twolayerrod::WrittenElement(side.pe, side.r, side.g, rText);
+        const QString kt = g(side.kt), &pe = element.pe, &rg = element.r, &gg = element.g;
         o.both(QStringLiteral("Длина") + of + QStringLiteral(": ") + L + QStringLiteral(" = ") + lText + QStringLiteral(" м."),
                QStringLiteral("Длина") + of, L, lText);
         o.line(QStringLiteral("Табличное значение параметра для") + of + u':');
@@ -130,7 +132,7 @@ void TKontur2F1::WriteCalculationOrder()
     o.line(QString());
 
     // The ratios, Kи and R.
-    const QString ab = g(r.ab), hLv = g(r.hLv), sLv = g(r.sLv), ki = g(r.ki), rText = EditVS1->text();
+    const QString ab = g(r.ab), hLv = g(r.hLv), sLv = g(r.sLv), ki = g(r.ki);
     o.line(QStringLiteral("Отношение A/B:"));
     o.both(QStringLiteral("A/B = ") + g(a) + QStringLiteral(" / ") + g(b) + QStringLiteral(" = ") + ab + u'.',
            QStringLiteral("Отношение A/B"), QStringLiteral("A/B"), ab);
@@ -146,7 +148,9 @@ void TKontur2F1::WriteCalculationOrder()
     o.line(QString());
     o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
     o.line(QStringLiteral("Rо = 1 / [Kи*(m*Gв+2*Gг_a+2*Gг_b)], Ом;"));
-    o.both(QStringLiteral("Rо = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.").arg(ki, cmbM->currentText(), num::detailed(r.gv, 3), num::detailed(r.a.g, 3), num::detailed(r.b.g, 3), rText),
+    const QString ga = twolayerrod::WrittenElement(r.a.pe, r.a.r, r.a.g, rText).g,
+                  gb = twolayerrod::WrittenElement(r.b.pe, r.b.r, r.b.g, rText).g;
+    o.both(QStringLiteral("Rо = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.").arg(ki, cmbM->currentText(), rod.g, ga, gb, rText),
            QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), rText);
     o.line(QString());
     EndKonturOrder(o, frmEU1, QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"), rText, Memo1);

@@ -10,6 +10,7 @@
 #include "NumText.h"
 #include "SechFrame.h"
 #include "TwoLayerRodFormulas.h"
+#include "TwoLayerRodOrder.h"
 #include "TwoLayerRodReport.h"
 #include "TwoLayerSoil.h"
 #include "WordReport.h"
@@ -120,9 +121,12 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
     advance();
 
     // ρэ of the rods.
-    const QString pev = num::detailed(r.pev, 2), rv = num::detailed(r.rv, 2), gv = num::detailed(r.gv, 3),
-                  dvText = g(dv);
-    twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rВ"), r.split, r.pev, lvText, ro1Text,
+    const QString rText = EditVS1->text();
+    const twolayerrod::ElementTexts rod = twolayerrod::WrittenElement(r.pev, r.rv, r.gv, rText);
+    const QString ga = twolayerrod::WrittenElement(r.a.pe, r.a.r, r.a.g, rText).g,
+                  gb = twolayerrod::WrittenElement(r.b.pe, r.b.r, r.b.g, rText).g;
+    const QString &pev = rod.pe, &rv = rod.r, &gv = rod.g, dvText = g(dv);
+    twolayerrod::WriteRodResistivityReport(word, bm, counter, pictures, QStringLiteral("rВ"), r.split, pev, lvText, ro1Text,
                                            ro2Text);
     advance();
 
@@ -212,7 +216,7 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
     f::rho(word, QStringLiteral("2"));
     WordTypeText(QStringLiteral(", m, A/B, H/Lв, s/Lв) = ") + g(r.ki) + QStringLiteral(".\r\r"), word);
     advance();
-    const QString m = cmbM->currentText(), rText = EditVS1->text();
+    const QString m = cmbM->currentText();
     WordTypeText(QStringLiteral("Общее сопротивление сложного заземлителя:\r"), word);
     word.alignCenter();
     if (pictures) {
@@ -226,14 +230,14 @@ void TKontur2F1::WriteReport(ReportWriter& word, bool pictures, const std::funct
         f::picture(bm, word, counter, 10, [&](int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = "), x);
             DrawFraction(bm, y, QStringLiteral("1"),
-                         g(r.ki) + QStringLiteral("*(") + m + u'*' + gv + QStringLiteral("+2*") + num::detailed(r.a.g, 3) + QStringLiteral("+2*")
-                             + num::detailed(r.b.g, 3) + u')',
+                         g(r.ki) + QStringLiteral("*(") + m + u'*' + gv + QStringLiteral("+2*") + ga + QStringLiteral("+2*") + gb
+                             + u')',
                          x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + rText + QStringLiteral(" Ом."), x);
         });
     } else {
         WordTypeText(QStringLiteral("R = 1 / [Kи*(m*Gв+2*Gг_а+2*Gг_b)], Ом;\r"), word);
-        WordTypeText(QStringLiteral("R = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.\r\r").arg(g(r.ki), m, gv, num::detailed(r.a.g, 3), num::detailed(r.b.g, 3), rText),
+        WordTypeText(QStringLiteral("R = 1 / [%1*(%2*%3+2*%4+2*%5)] = %6 Ом.\r\r").arg(g(r.ki), m, gv, ga, gb, rText),
                      word);
     }
     word.alignLeft();
@@ -247,8 +251,8 @@ void TKontur2F1::reportSide(ReportWriter& word, bool pictures, bool sideA, const
     namespace f = kontur2f1report;
     using f::g;
     const QString tText = EditT->text(), lText = (sideA ? EditA : EditB)->text(), ro2Text = pFrame1->EditRo->text();
-    const QString kt = g(side.kt), pe = num::detailed(side.pe, 2), rg = num::detailed(side.r, 2),
-                  gg = num::detailed(side.g, 3), dgText = g(dg);
+    const twolayerrod::ElementTexts element = twolayerrod::WrittenElement(side.pe, side.r, side.g, EditVS1->text());
+    const QString kt = g(side.kt), &pe = element.pe, &rg = element.r, &gg = element.g, dgText = g(dg);
     // The texts mix Latin and Cyrillic letters as the method's report has them.
     const QString headOf = sideA ? QStringLiteral("А") : QStringLiteral("B");
     const QString index = pictures ? (sideA ? QStringLiteral("Г_А") : QStringLiteral("Г_В"))

@@ -369,11 +369,12 @@ void TKonturNF::restoreInputs(const layerstore::Inputs& in, bool keepAutomatic)
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
+    beginStoredLoad();
     LayerGrid1->setRows(in.rows);
     EditA->setText(in.L);
     EditB->setText(in.T);
     EditS->setText(in.count);
-    Calculate(true);
+    if (storedTaken()) Calculate(true);
     if (keepAutomatic) autoScore->setChecked(wasDown);
     UpdateButtons();
 }

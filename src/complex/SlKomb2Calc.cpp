@@ -46,7 +46,7 @@ Quoted QuotedValues(double x, double h, double t, double s, double l, double lv,
 {
     Quoted v;
     if (x >= 0.5 && x <= 1) {
-        v = {1, 0, 0.52, num::round(0.153 + 0.0467 * h, 3), 0.149, num::round(0.476 + 0.0415 * h, 3)};
+        v = {1, 0, 0.52, 0.153 + 0.0467 * h, 0.149, 0.476 + 0.0415 * h};
     } else if (x > 1 && x <= 2) {
         v = {2, 0, 0.52, 0.239 + 0.0693 * h, 0.149, 0.338 + 0.0425 * h};
     } else if (x > 2 && x <= 10) {
@@ -55,8 +55,8 @@ Quoted QuotedValues(double x, double h, double t, double s, double l, double lv,
         return v;
     }
     v.q = ParameterQ(x, h, t, s, l, lv, a);
-    v.b1 = num::round(v.c1 * std::pow(x, v.e1), 3);
-    v.b2 = num::round(v.c2 * std::pow(x, v.e2), 3);
+    v.b1 = v.c1 * std::pow(x, v.e1);
+    v.b2 = v.c2 * std::pow(x, v.e2);
     return v;
 }
 

@@ -32,8 +32,8 @@ double ParameterQ(double x, double h, double t, double s, double l, double lv, d
 Result Calculate(const Inputs& in);
 
 // What the calculation order and the reports quote for the ratio x as shown: the range (1, 2
-// or 3; 0 outside them, all values 0), Q, the coefficients (E1, E2 rounded to 3 decimals in the
-// first range only) and B1, B2 from them, rounded to 3 decimals.
+// or 3; 0 outside them, all values 0), Q, the coefficients and B1, B2 from them, unrounded as
+// the calculation takes them, so the resistance line gives R from its own numbers.
 struct Quoted {
     int range = 0;
     double q = 0, c1 = 0, e1 = 0, c2 = 0, e2 = 0, b1 = 0, b2 = 0;

@@ -55,6 +55,10 @@ QStringList thirdRangeLines(const QString& h, const slkomb2::Quoted& v)
             QStringLiteral("E2 = 0,2545+0,0575*H = 0,2545+0,0575*") + h + QStringLiteral(" = ") + g(v.e2)};
 }
 
+// B1 or B2 as the order and the reports write it: with the digits the resistance line needs for
+// the result it quotes (B2 is a power there).
+QString slkomb2BText(double b, const QString& r) { return num::detailed(b, 3, r, 2); }
+
 bool slkomb2Fail(const QString& text)
 {
     msg::error(text);
@@ -440,7 +444,7 @@ void TSlKomb2F::WriteCalculationOrder()
     triple(QStringLiteral("C2"), QStringLiteral("C2"), g(c2));
     triple(QStringLiteral("E2"), QStringLiteral("E2"), g(e2));
     o.line(QString());
-    const QString b1 = g(v.b1), b2 = g(v.b2);
+    const QString b1 = slkomb2form::slkomb2BText(v.b1, EditVS1->text()), b2 = slkomb2form::slkomb2BText(v.b2, EditVS1->text());
     o.line(QStringLiteral("Коэффициент B1:"));
     o.both(QStringLiteral("B1 = C1*(p1/p2)**E1 = ") + g(c1) + QStringLiteral("*(") + ro1 + u'/' + ro2 + QStringLiteral(")**")
                + g(e1) + QStringLiteral(" = ") + b1 + u'.',
@@ -654,7 +658,8 @@ void TSlKomb2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     struct Coefficient {
         QString index, c, e, b;
     };
-    for (const Coefficient& k : {Coefficient{"1", g(v.c1), g(v.e1), g(v.b1)}, Coefficient{"2", g(v.c2), g(v.e2), g(v.b2)}}) {
+    const QString r = EditVS1->text(), b1 = f::slkomb2BText(v.b1, r), b2 = f::slkomb2BText(v.b2, r);
+    for (const Coefficient& k : {Coefficient{"1", g(v.c1), g(v.e1), b1}, Coefficient{"2", g(v.c2), g(v.e2), b2}}) {
         const bool last = k.index == u"2";
         if (pictures) {
             WordTypeText(QStringLiteral("Коэффициент B"), word);
@@ -692,11 +697,9 @@ void TSlKomb2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
     word.alignCenter();
     counter = 0;
-    const QString r = EditVS1->text();
     if (pictures) {
         f::slkomb2R(bm, QStringLiteral(", Ом;"));
         WordInsertFormulaBitmap(bm, word, counter);
-        const QString b1 = g(v.b1), b2 = g(v.b2);
         DrawFormulaPicture(bm, QStringLiteral("R = "), [&](int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = "), x);
             const QString q = g(v.q);
@@ -715,8 +718,8 @@ void TSlKomb2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
         WordTypeSuperscript(QStringLiteral("B2"), word);
         WordTypeText(QStringLiteral(" * S"), word);
         WordTypeSuperscript(QStringLiteral("1/2"), word);
-        WordTypeText(QStringLiteral("), Ом;\rR = ") + ro2 + u'*' + g(v.b1) + QStringLiteral(" / (") + g(v.q), word);
-        WordTypeSuperscript(g(v.b2), word);
+        WordTypeText(QStringLiteral("), Ом;\rR = ") + ro2 + u'*' + b1 + QStringLiteral(" / (") + g(v.q), word);
+        WordTypeSuperscript(b2, word);
         WordTypeText(QStringLiteral(" * ") + s, word);
         WordTypeSuperscript(QStringLiteral("1/2"), word);
         WordTypeText(QStringLiteral(") = ") + r + QStringLiteral(" Ом.\r"), word);

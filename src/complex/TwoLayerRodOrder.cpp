@@ -5,7 +5,16 @@
 
 namespace twolayerrod {
 
-void WriteRodOrder(KonturOrder& o, const RodSplit& split, double pev, double rv, double gv, const RodOrderTexts& x)
+ElementTexts WrittenElement(double pe, double r, double g, const QString& deviceR)
+{
+    ElementTexts t;
+    t.g = num::detailed(g, 3, deviceR);
+    t.r = num::detailed(r, 2, t.g);
+    t.pe = num::detailed(pe, 2, t.r);
+    return t;
+}
+
+void WriteRodOrder(KonturOrder& o, const RodSplit& split, const ElementTexts& rod, const RodOrderTexts& x)
 {
     const QString l1 = num::general(split.l1), l2 = num::general(split.l2);
     const QString upperPart = QStringLiteral("Длина части вертикального электрода в верхнем слое земли");
@@ -35,7 +44,7 @@ void WriteRodOrder(KonturOrder& o, const RodSplit& split, double pev, double rv,
     }
     MemoParamList << upperPart << QStringLiteral("L1в") << l1 << lowerPart << QStringLiteral("L2в") << l2;
 
-    const QString pe = num::detailed(pev, 2), r = num::detailed(rv, 2), g = num::detailed(gv, 3);
+    const QString &pe = rod.pe, &r = rod.r, &g = rod.g;
     const QString& lv = x.lv;
     const QString& t = x.t;
     o.line(QStringLiteral("Эквивалентное удельное сопротивление земли для вертикальных электродов:"));

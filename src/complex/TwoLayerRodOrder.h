@@ -1,6 +1,7 @@
 #pragma once
 // The rod's paragraphs of the calculation order of the complex electrodes in two-layer soil:
-// its parts in the layers, ρэ_в, Rв and Gв, each with its triple of MemoParamList.
+// its parts in the layers, ρэ_в, Rв and Gв, each with its triple of MemoParamList; the texts of
+// an element's numbers, which the reports write alike.
 #include "KonturArea.h"
 #include "TwoLayerRodCalc.h"
 
@@ -15,6 +16,13 @@ struct RodOrderTexts {
     QString dv;         // the rod's diameter as the formula quotes it
 };
 
-void WriteRodOrder(KonturOrder& o, const RodSplit& split, double pev, double rv, double gv, const RodOrderTexts& x);
+// An element's ρэ, R and G = 1/R as the order and the reports write them: G with the digits the
+// device's resistance line needs for R (`deviceR`, as shown), R those of G, ρэ those of R.
+struct ElementTexts {
+    QString pe, r, g;
+};
+ElementTexts WrittenElement(double pe, double r, double g, const QString& deviceR);
+
+void WriteRodOrder(KonturOrder& o, const RodSplit& split, const ElementTexts& rod, const RodOrderTexts& x);
 
 }  // namespace twolayerrod

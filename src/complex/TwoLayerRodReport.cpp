@@ -60,9 +60,10 @@ void WriteRodSplitReport(ReportWriter& word, const RodSplit& split, bool picture
 }
 
 void WriteRodResistivityReport(ReportWriter& word, draw::Bitmap& bm, int& counter, bool pictures, const QString& symbol,
-                               const RodSplit& split, double pev, const QString& lv, const QString& ro1, const QString& ro2)
+                               const RodSplit& split, const QString& pe, const QString& lv, const QString& ro1,
+                               const QString& ro2)
 {
-    const QString l1 = num::general(split.l1), l2 = num::general(split.l2), pe = num::detailed(pev, 2);
+    const QString l1 = num::general(split.l1), l2 = num::general(split.l2);
     WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли для вертикальных электродов:\r"), word);
     word.alignCenter();
     if (pictures) {

@@ -14,8 +14,9 @@ namespace twolayerrod {
 // `lv` are the fields as shown.
 void WriteRodSplitReport(ReportWriter& word, const RodSplit& split, bool pictures, const QString& h, const QString& t,
                          const QString& lv);
-// ρэ_в under its heading, centred; `symbol` is its name in the pictures.
+// ρэ_в (`pe`, as written) under its heading, centred; `symbol` is its name in the pictures.
 void WriteRodResistivityReport(ReportWriter& word, draw::Bitmap& bm, int& counter, bool pictures, const QString& symbol,
-                               const RodSplit& split, double pev, const QString& lv, const QString& ro1, const QString& ro2);
+                               const RodSplit& split, const QString& pe, const QString& lv, const QString& ro1,
+                               const QString& ro2);
 
 }  // namespace twolayerrod

@@ -340,10 +340,16 @@ void TCreateKontF::loadPanel()
     if (!p) return;
     for (auto [frame, construct, razmer, mode] : {std::tuple{frmSechV, p->constructV, p->razmerV, p->btnNumV},
                                                   std::tuple{frmSechG, p->constructG, p->razmerG, p->btnNumG}}) {
+        // A new project, or one stored with no construction chosen, takes the construction the
+        // frame shows with its size and dimensions, not an empty list beside them.
+        if (!mode || construct.isEmpty()) continue;
         const QSignalBlocker blockSech(frame->cmbSech), blockDiam(frame->cmbDiam);
-        frame->SetListMode(mode);
-        if (TfrmSech::selectText(frame->cmbSech, construct)) frame->cmbSechChange();
-        if (TfrmSech::selectText(frame->cmbDiam, razmer)) frame->cmbDiamChange();
+        frame->SetListMode(*mode);
+        // One no longer offered selects nothing, and then no size and no dimensions either.
+        TfrmSech::selectText(frame->cmbSech, construct);
+        frame->cmbSechChange();
+        TfrmSech::selectText(frame->cmbDiam, razmer);
+        frame->cmbDiamChange();
     }
     chkUseGruntNap->setChecked(p->useGruntNap);
     if (p->useGruntNap) {

@@ -150,7 +150,6 @@ private:
     QList<QLineEdit*> conductorEdits() const;
     // After a layer command or a new depth: the electrode grid, the model and the soil refreshed.
     void afterSoilInput(bool autoIncH);
-    void showTab(QWidget* page, QWidget* subPage, QWidget* focus);
     // The selection repainted and every command state set again.
     void refreshAfterCommand();
     // The fault in its box or picture; the selection painted plain.

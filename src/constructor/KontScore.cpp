@@ -16,14 +16,6 @@
 
 namespace kont {
 
-void TCreateKontF::showTab(QWidget* page, QWidget* subPage, QWidget* focus)
-{
-    PageControl1->setCurrentWidget(page);
-    if (subPage == TabSheet5 || subPage == TabSheet6) PageControlV->setCurrentWidget(subPage);
-    if (subPage == TabSheet7 || subPage == TabSheet8) PageControlG->setCurrentWidget(subPage);
-    if (focus) FocusField(focus);
-}
-
 void TCreateKontF::refreshAfterCommand()
 {
     SelectShape(selected_);
@@ -45,25 +37,24 @@ void TCreateKontF::mnKontScoreProjClick()
     struct Check {
         QWidget* control;
         bool positive;
-        QWidget* page;
         const char* name;
     };
     const Check checks[] = {
-        {frmSechV->cmbSech, false, TabSheet5, "конструкции вертикального электрода"},
-        {frmSechV->cmbDiam, false, TabSheet5, "размеров вертикального электрода"},
-        {frmSechV->EditDiam0, true, TabSheet5, "диаметра вертикального электрода"},
-        {frmSechG->cmbSech, false, TabSheet7, "конструкции горизонтального проводника"},
-        {frmSechG->cmbDiam, false, TabSheet7, "размеров горизонтального проводника"},
-        {frmSechG->EditDiam0, true, TabSheet7, "диаметра горизонтального проводника"},
-        {EditTo_v, true, TabSheet5, "глубины заложения вертикального электрода"},
-        {EditTo_g, true, TabSheet7, "глубины заложения горизонтального проводника"},
+        {frmSechV->cmbSech, false, "конструкции вертикального электрода"},
+        {frmSechV->cmbDiam, false, "размеров вертикального электрода"},
+        {frmSechV->EditDiam0, true, "диаметра вертикального электрода"},
+        {frmSechG->cmbSech, false, "конструкции горизонтального проводника"},
+        {frmSechG->cmbDiam, false, "размеров горизонтального проводника"},
+        {frmSechG->EditDiam0, true, "диаметра горизонтального проводника"},
+        {EditTo_v, true, "глубины заложения вертикального электрода"},
+        {EditTo_g, true, "глубины заложения горизонтального проводника"},
     };
     for (const Check& c : checks) {
-        // The page first, so the check's focus lands on a visible control.
         const bool valid = c.positive ? CheckPositiveFloat(c.control, QString::fromUtf8(c.name), false)
                                       : !FieldText(c.control).isEmpty();
         if (valid) continue;
-        showTab(TabSheet4, c.page, nullptr);
+        // The field in view before its message, so the message stands beside what it names.
+        ShowField(c.control);
         if (c.positive)
             CheckPositiveFloat(c.control, QString::fromUtf8(c.name), true);
         else
@@ -117,19 +108,21 @@ void TCreateKontF::mnKontScoreProjClick()
         msg::error(r.message);
         switch (r.focus) {
         case CalcFocus::RodCell:
-            showTab(TabSheet4, TabSheet6, StrGridVertElek);
+            ShowField(StrGridVertElek);
             StrGridVertElek->setCurrentCell(r.focusRow, r.focusColumn);
             break;
-        case CalcFocus::Nv: showTab(TabSheet1, nullptr, EditNv_); break;
-        case CalcFocus::A: showTab(TabSheet1, nullptr, EditA_); break;
-        case CalcFocus::Pe1Pe2G: showTab(TabSheet4, TabSheet8, EditPe1_Pe2_g); break;
-        case CalcFocus::HTLG: showTab(TabSheet4, TabSheet8, EditH_T_L_g); break;
+        case CalcFocus::Nv: ShowField(EditNv_); break;
+        case CalcFocus::A: ShowField(EditA_); break;
+        case CalcFocus::Pe1Pe2G: ShowField(EditPe1_Pe2_g); break;
+        case CalcFocus::HTLG: ShowField(EditH_T_L_g); break;
         case CalcFocus::None: break;
         }
         UpdateMenuItems();
         UpdateToolButtons();
         return;
     }
+    // The results stand on the model page: the window turns to it.
+    PageControl1->setCurrentWidget(TabSheet1);
     refreshAfterCommand();
 }
 

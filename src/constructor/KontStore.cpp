@@ -106,10 +106,10 @@ std::optional<KontStore::Panel> KontStore::panel(qint64 kod)
     p.modelNto2 = q.value(2).toInt() != 0;
     p.constructV = q.value(3).toString();
     p.razmerV = q.value(4).toString();
-    p.btnNumV = q.value(5).toInt();
+    if (!q.value(5).isNull()) p.btnNumV = q.value(5).toInt();
     p.constructG = q.value(6).toString();
     p.razmerG = q.value(7).toString();
-    p.btnNumG = q.value(8).toInt();
+    if (!q.value(8).isNull()) p.btnNumG = q.value(8).toInt();
     p.useGruntNap = q.value(9).toInt() != 0;
     p.gruntNap = q.value(10).toString();
     p.r0Nap = kontFieldText(q.value(11));
@@ -125,8 +125,9 @@ bool KontStore::setPanel(qint64 kod, const Panel& p)
     return db::exec(QStringLiteral("UPDATE proj_kont SET To_v = ?, To_g = ?, ModelNto2 = ?, ConstructV = ?, RazmerV = ?, "
                                    "BtnNumV = ?, ConstructG = ?, RazmerG = ?, BtnNumG = ?, UseGruntNap = ?, "
                                    "Grunt_nap = ?, R0_nap = ?, KPV_nap = ?, KPG_nap = ? WHERE Kod = ?"),
-                    {kontRealOf(p.toV), kontRealOf(p.toG), p.modelNto2 ? 1 : 0, p.constructV, p.razmerV, p.btnNumV,
-                     p.constructG, p.razmerG, p.btnNumG, nap ? 1 : 0, nap ? QVariant(p.gruntNap) : QVariant(),
+                    {kontRealOf(p.toV), kontRealOf(p.toG), p.modelNto2 ? 1 : 0, p.constructV, p.razmerV,
+                     p.btnNumV ? QVariant(*p.btnNumV) : QVariant(), p.constructG, p.razmerG,
+                     p.btnNumG ? QVariant(*p.btnNumG) : QVariant(), nap ? 1 : 0, nap ? QVariant(p.gruntNap) : QVariant(),
                      nap ? kontRealOf(p.r0Nap) : QVariant(), nap ? kontRealOf(p.kpvNap) : QVariant(),
                      nap ? kontRealOf(p.kpgNap) : QVariant(), kod},
                     &err) ||

@@ -40,9 +40,10 @@ public:
     struct Panel {
         QString toV, toG;
         bool modelNto2 = false;
-        // The construction frames' choices: construction, size and list mode.
+        // The construction frames' choices: construction, size and list mode; no list mode
+        // while the window has not stored the project's settings since its creation.
         QString constructV, razmerV, constructG, razmerG;
-        int btnNumV = 0, btnNumG = 0;
+        std::optional<int> btnNumV, btnNumG;
         // The fill soil: its soil, ρ0, Кп_в and Кп_г, all empty while it is not used.
         bool useGruntNap = false;
         QString gruntNap, r0Nap, kpvNap, kpgNap;

@@ -27,7 +27,8 @@ TBuriedRodForm::TBuriedRodForm(const Texts& texts, QWidget* parent) : TRodForm(t
     buriedrodform::dropInputFilters(pFrame->EditPKV);
 }
 
-void TBuriedRodForm::finishBuriedRod(const QString& depthName, bool minDepth, const QString& ownClass)
+void TBuriedRodForm::finishBuriedRod(const QString& depthName, const QString& negativeText, bool minDepth,
+                                     const QString& ownClass)
 {
     bindInput(EditGlub);
     addRequiredField(EditGlub);
@@ -38,7 +39,7 @@ void TBuriedRodForm::finishBuriedRod(const QString& depthName, bool minDepth, co
     addCheck(pFrame->EditRo0, Check::PositiveFloat, QStringLiteral("удельного сопротивления грунта"));
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
-    addCheck(EditGlub, Check::PositiveDepth, depthName);
+    addCheck(EditGlub, Check::PositiveDepth, depthName, negativeText);
     addSoilRangeCheck(pFrame);
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального стержня должна быть больше диаметра."));
     if (minDepth) addMinDepthCheck(EditGlub);

@@ -10,9 +10,10 @@ protected:
     TBuriedRodForm(const Texts& texts, QWidget* parent = nullptr);
 
     // After the form's depth rows: the depth bound as a required input, the checks (the
-    // depth named `depthName` in its message, then D < L, then at least MinDepth when
-    // `minDepth`), the stored depth, the siblings of `ownClass` and the rod's result row.
-    void finishBuriedRod(const QString& depthName, bool minDepth, const QString& ownClass);
+    // depth named `depthName` in its messages, `negativeText` for a negative one, then D < L,
+    // then at least MinDepth when `minDepth`), the stored depth, the siblings of `ownClass`
+    // and the rod's result row.
+    void finishBuriedRod(const QString& depthName, const QString& negativeText, bool minDepth, const QString& ownClass);
 
     // The depth T of the formula from L and the depth as typed.
     virtual double depthT(double l, double depth) const = 0;

@@ -128,6 +128,7 @@ void TDGlubLayerForm::restoreInputs(const layerstore::Inputs& in, const std::fun
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
+    beginStoredLoad();
     LayerGrid1->ClearLayerGrid();
     LayerGrid1->setRows(in.rows);
     fill();
@@ -136,7 +137,7 @@ void TDGlubLayerForm::restoreInputs(const layerstore::Inputs& in, const std::fun
     frmSech1->cmbSechChange();
     TfrmSech::selectText(frmSech1->cmbDiam, in.razmer);
     frmSech1->cmbDiamChange();
-    Calculate(true);
+    if (storedTaken()) Calculate(true);
     autoScore->setChecked(wasDown);
     MarkSyncAverage();
     updateAll();

@@ -153,7 +153,7 @@ TDGlubFrm::TDGlubFrm(QWidget* parent) : TDGlubLayerForm(parent)
                QStringLiteral("L, м - длина заземлителя, м")};
     addFitParam(l);
     addSibling(QStringLiteral("popVertNFrm"), QStringLiteral("Вертикальный заземлитель в многослойной земле (2-слойная модель)..."),
-               QStringLiteral("TVertNFrm"));
+               QStringLiteral("TVertNFrm"), RodMethodBook(QStringLiteral("TVertNFrm")));
 
     connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });

@@ -88,7 +88,8 @@ TDVertFm::TDVertFm(QWidget* parent)
     // T follows L and To before the automatic-mode step runs.
     connect(EditDlina, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditDlinaChange(); });
-    finishBuriedRod(QStringLiteral("глубины заложения"), true, QStringLiteral("TDVertFm"));
+    finishBuriedRod(QStringLiteral("глубины заложения"), QStringLiteral("Значение глубины заложения должно быть больше 0."),
+                    true, QStringLiteral("TDVertFm"));
 }
 
 void TDVertFm::EditDlinaChange()

@@ -110,7 +110,9 @@ TDVertFm1::TDVertFm1(QWidget* parent)
     setObjectName(QStringLiteral("DVertFm1"));
     // T steps exactly like L: down stops at one step.
     addDepthRowTo(this, QStringLiteral("T - расстояние от поверхности земли, м:"));
-    finishBuriedRod(QStringLiteral("расстояния от поверхности земли"), false, QStringLiteral("TDVertFm1"));
+    finishBuriedRod(QStringLiteral("расстояния от поверхности земли"),
+                    QStringLiteral("Значение расстояния от поверхности земли должно быть больше 0."), false,
+                    QStringLiteral("TDVertFm1"));
 }
 
 double TDVertFm1::rodR(double ro0, double k, double l, double d, double t, double& ro) const

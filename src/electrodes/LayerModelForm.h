@@ -100,6 +100,9 @@ struct RatioTexts {
 struct RatioValues {
     QString pe1, pe2, ratio, pep2, pe;
 };
+// A model's numbers for its reports: the ratio and ρэ/ρ2э as shown, ρэ as written (`pe`), ρ1э and
+// ρ2э written with the digits of the lines that take them (ρэ's own text where ρэ is ρ1э).
+RatioValues modelValues(const layers::Model& m, const QString& ratio, const QString& pep2, const QString& pe);
 // ρ1/ρ2, the relative depth, ρэ/ρ2 of the table at that point and ρэ = ρэ/ρ2 * ρ2.
 void writeRatioBlock(ReportWriter& word, const RatioTexts& t, const RatioValues& v,
                      const std::function<void()>& relativeDepth, const std::function<void()>& relativeDepthPoint);

@@ -110,6 +110,13 @@ RatioTexts RatioTexts::model(const QString& depthHeading)
 }
 
 // ρ1/ρ2, the relative depth, ρэ/ρ2 of the table at that point and ρэ = ρэ/ρ2 * ρ2.
+RatioValues modelValues(const layers::Model& m, const QString& ratio, const QString& pep2, const QString& pe)
+{
+    const layers::WrittenResistivities w = layers::writtenResistivities(m, ratio, pe);
+    const bool peIsPe1 = !m.steps.inLayer1 && m.steps.upperToDepth;
+    return {peIsPe1 ? pe : w.pe1, w.pe2, ratio, pep2, pe};
+}
+
 void writeRatioBlock(ReportWriter& word, const RatioTexts& t, const RatioValues& v,
                      const std::function<void()>& relativeDepth, const std::function<void()>& relativeDepthPoint)
 {
@@ -266,7 +273,7 @@ void TLayerModelForm::writeConductorModel(ReportWriter& word, bool pictures, int
     const layers::LayerRows rows = gridRows();
     layerreport::ConductorModel c{model_,
                                   rows,
-                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)},
+                                  layerreport::modelValues(model_, EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)),
                                   EditHe1->text(),
                                   EditHe2->text(),
                                   depthHeading,
@@ -373,7 +380,7 @@ void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const 
     }
     advance();
 
-    if (num::parseOr(pe1, 0) != num::parseOr(pe2, 0)) {
+    if (num::parseOr(c.model.pe1, 0) != num::parseOr(c.model.pe2, 0)) {
         layerreport::writeRatioBlock(word, layerreport::RatioTexts::model(c.depthHeading), c.values, c.relativeDepth,
                                      c.relativeDepthPoint);
         WordTypeText(QStringLiteral("\r"), word);
@@ -435,8 +442,10 @@ void TLayerModelForm::writeLayerParagraphs(ReportWriter& word, const std::functi
 
 void TLayerModelForm::writeModelParagraphs(ReportWriter& word, bool pictures, int& counter, const std::function<void()>& advance)
 {
-    const QString he1 = EditHe1->text(), he2 = EditHe2->text(), pe1 = EditPe1->text(), pe2 = EditPe2->text();
+    const QString he1 = EditHe1->text(), he2 = EditHe2->text();
     const QString ratio = EditPe1_Pe2->text(), htl = EditH_T_L->text(), pep2 = EditPe_Pe2->text(), pe = PartText(EditPe);
+    const layers::WrittenResistivities written = layers::writtenResistivities(model_, ratio, pe);
+    const QString &pe1 = written.pe1, &pe2 = written.pe2;
     const layers::LayerRows rows = gridRows();
     const QString rodDepthHeading = QStringLiteral("Относительная глубина заложения вертикального заземлителя:\r");
 
@@ -455,8 +464,8 @@ void TLayerModelForm::writeModelParagraphs(ReportWriter& word, bool pictures, in
     layerreport::writeModelLayers(word, pictures, counter, model_, rows, he1, he2, pe1, pe2);
     advance();
 
-    // The ratio block, only when the model's layers differ.
-    if (num::parseOr(pe1, 0) != num::parseOr(pe2, 0)) {
+    // The ratio block, only when the model's layers differ as its fields show them.
+    if (num::parseOr(EditPe1->text(), 0) != num::parseOr(EditPe2->text(), 0)) {
         writeRatioBlock(word, RatioTexts::model(rodDepthHeading), {pe1, pe2, ratio, pep2, pe},
                         [&] { writeRelativeDepth(word, false); },
                         [&] { writeRelativeDepthPoint(word, false); });

@@ -33,6 +33,7 @@ void TLayerModelForm::restoreInputs(const layerstore::Inputs& in)
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
+    beginStoredLoad();
     programWrite([&] {
         LayerGrid1->setRows(in.rows);
         EditDlina->setText(in.L);

@@ -73,8 +73,11 @@ TRayForm::TRayForm(const Texts& texts, const RayTexts& rays, QWidget* parent) : 
         connect(button, &TSpinButton::upClick, this, [this, step](TSpinButton* s) { stepLength(s, step, true); });
         connect(button, &TSpinButton::downClick, this, [this, step](TSpinButton* s) { stepLength(s, step, false); });
     }
-    if (!rays.lengthRange.isEmpty())
-        inputs_->addWidget(MakeLabel(box, QStringLiteral("lblRangeL0"), rays.lengthRange), 0, 5);
+    if (!rays.lengthRange.isEmpty()) {
+        QLabel* range = MakeLabel(box, QStringLiteral("lblRangeL0"), rays.lengthRange);
+        range->setBuddy(EditDlina);
+        inputs_->addWidget(range, 0, 5);
+    }
 
     if (!rays.depthSpins.isEmpty()) {
         Label3 = MakeLabel(box, QStringLiteral("Label3"), QStringLiteral("T - глубина заложения, м:"));
@@ -93,13 +96,19 @@ TRayForm::TRayForm(const Texts& texts, const RayTexts& rays, QWidget* parent) : 
             depthSpins << b;
         }
         const int row = addInputRow(Label3, EditGlub, depthSpins.value(0), depthSpins.value(1), depthSpins.value(2));
-        if (!rays.depthRange.isEmpty()) inputs_->addWidget(MakeLabel(box, QStringLiteral("lblRangeT0"), rays.depthRange), row, 5);
+        if (!rays.depthRange.isEmpty()) {
+            QLabel* range = MakeLabel(box, QStringLiteral("lblRangeT0"), rays.depthRange);
+            range->setBuddy(EditGlub);
+            inputs_->addWidget(range, row, 5);
+        }
         lblRangeL = rayRangeLabel(box, QStringLiteral("lblRangeL"), QStringLiteral("( l > 2,8 )"),
                                   QStringLiteral("Диапазон допустимых значений длины луча для текущего значения глубины "
                                                  "заложения"));
         lblRangeT = rayRangeLabel(box, QStringLiteral("lblRangeT"), QStringLiteral("( T < 2,5 )"),
                                   QStringLiteral("Диапазон допустимых значений глубины заложения для текущего значения "
                                                  "длины луча"));
+        lblRangeL->setBuddy(EditDlina);
+        lblRangeT->setBuddy(EditGlub);
         inputs_->addWidget(lblRangeL, 0, 6);
         inputs_->addWidget(lblRangeT, row, 6);
         addRequiredField(EditGlub);

@@ -272,6 +272,8 @@ void TRod2Form::DrawFormulaPekv(draw::Bitmap& bm)
 
 QStringList TRod2Form::roEMarks() { return formula::greekWithIndex(QStringLiteral("rЭ")); }
 
+QString TRod2Form::writtenPekv() const { return PartText(EditPekv, EditVS1->text()); }
+
 void TRod2Form::writeEquivalentRo(ReportWriter& word, bool pictures, int& counter)
 {
     auto rho = [&word](const QString& index) {
@@ -283,7 +285,7 @@ void TRod2Form::writeEquivalentRo(ReportWriter& word, bool pictures, int& counte
         WordTypeSubscript(index, word);
     };
     const QString l = EditDlina->text(), l1 = EditL1->text(), l2 = EditL2->text();
-    const QString ro1 = pFrame->EditRo->text(), ro2 = pFrame1->EditRo->text(), roE = PartText(EditPekv);
+    const QString ro1 = pFrame->EditRo->text(), ro2 = pFrame1->EditRo->text(), roE = writtenPekv();
     const bool upper = num::parseOr(l1, 0) != 0, lower = num::parseOr(l2, 0) != 0;
     WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли:\r"), word);
     if (!pictures) {

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <initializer_list>
+#include <tuple>
 
 namespace {
 
@@ -330,15 +332,54 @@ void TRodForm::addLengthOverDiameterCheck(const QString& message)
     });
 }
 
+QString RodMethodBook(const QString& className)
+{
+    const QString book1988 = QStringLiteral("Электробезопасность при эксплуатации электроустановок напряжением до 1000 В. "
+                                            "Справочник. М.: Военное издательство. 1988.");
+    const QString book1987 = QStringLiteral("Заземляющие устройства электроустановок. М.: Энергоатомиздат. 1987.");
+    if (className == u"TDVertFm1" || className == u"TVert2_2F") return book1987;
+    if (className == u"TVert2Fm") return QStringLiteral("Справочник по технике безопасности. М.: Энергоиздат. 1982.");
+    if (className == u"TVertNFrm" || className == u"TUVertNFm")
+        return QStringLiteral("Руководство по защите электрических сетей 6-1150 кВ от грозовых и внутренних перенапряжений "
+                              "РД 153-34.3-35.125-99. Разработан АО НИИПТ и АО ВНИИЭ. 1999.");
+    if (className == u"TDGlubFrm")
+        return QStringLiteral("Нормы проектирования электрохимической защиты магистральных трубопроводов и площадок МН. "
+                              "РД 153-39.4-039-99. Разработан АО \"ВНИИСТ\", ТОО \"КоррОлл\" и ОАО \"Гипротрубопровод\". "
+                              "Москва. 1999.");
+    // The buried rod's formula, and the surface rod's, with ρэ in place of ρ where the soil has layers.
+    return book1988;
+}
+
+namespace {
+
+// Items of item name, caption and form class.
+void addRodSiblings(TCalcForm& form, const QString& ownClass,
+                    std::initializer_list<std::tuple<const char*, const char*, const char*>> items)
+{
+    for (auto [item, caption, cls] : items)
+        if (QString::fromUtf8(cls) != ownClass)
+            form.addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls),
+                            RodMethodBook(QString::fromUtf8(cls)));
+}
+
+}  // namespace
+
 void AddVerticalRodSiblings(TCalcForm& form, const QString& ownClass)
 {
-    for (auto [item, caption, cls] :
-         {std::tuple{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
-          {"popDVertFm1", "Вертикальный заземлитель в земле 1...", "TDVertFm1"},
-          {"popVert2Fm", "Вертикальный заземлитель в двухслойной земле 1...", "TVert2Fm"},
-          {"popVert2_1F", "Вертикальный заземлитель в двухслойной земле 2...", "TVert2_1F"},
-          {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
-          {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}})
-        if (QString::fromUtf8(cls) != ownClass)
-            form.addSibling(QString::fromUtf8(item), QString::fromUtf8(caption), QString::fromUtf8(cls));
+    addRodSiblings(form, ownClass,
+                   {{"popDVertFm", "Вертикальный заземлитель в земле...", "TDVertFm"},
+                    {"popDVertFm1", "Вертикальный заземлитель в земле 1...", "TDVertFm1"},
+                    {"popVert2Fm", "Вертикальный заземлитель в двухслойной земле 1...", "TVert2Fm"},
+                    {"popVert2_1F", "Вертикальный заземлитель в двухслойной земле 2...", "TVert2_1F"},
+                    {"popVert2_2F", "Вертикальный заземлитель в двухслойной земле 3...", "TVert2_2F"},
+                    {"popVertNFrm", "Вертикальный заземлитель в многослойной земле (2-слойная модель)...", "TVertNFrm"}});
+}
+
+void AddSurfaceRodSiblings(TCalcForm& form, const QString& ownClass)
+{
+    addRodSiblings(form, ownClass,
+                   {{"popUVertFm", "Вертикальный заземлитель у поверхности земли...", "TUVertFm"},
+                    {"popUVert2Fm", "Вертикальный заземлитель у поверхности двухслойной земли...", "TUVert2Fm"},
+                    {"popUVertNFm", "Вертикальный заземлитель у поверхности многослойной земли (2-слойная модель)...",
+                     "TUVertNFm"}});
 }

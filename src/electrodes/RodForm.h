@@ -183,6 +183,10 @@ private:
     QString lengthName_;
 };
 
-// The popup's similar calculations of a vertical rod in the ground, one layer or more, all
-// but the form `ownClass` itself.
+// The book of the method of a single rod's form, the hint of its item among the similar
+// calculations whichever form offers it.
+QString RodMethodBook(const QString& className);
+// The popup's similar calculations of a vertical rod in the ground, one layer or more, and of
+// one at the surface, all but the form `ownClass` itself, each with its book.
 void AddVerticalRodSiblings(TCalcForm& form, const QString& ownClass);
+void AddSurfaceRodSiblings(TCalcForm& form, const QString& ownClass);

@@ -46,11 +46,7 @@ TUVert2Fm::TUVert2Fm(QWidget* parent)
 
     addRod2Checks(nullptr);
 
-    addSibling(QStringLiteral("popUVertFm"), QStringLiteral("Вертикальный заземлитель у поверхности земли..."),
-               QStringLiteral("TUVertFm"));
-    addSibling(QStringLiteral("popUVertNFm"),
-               QStringLiteral("Вертикальный заземлитель у поверхности многослойной земли (2-слойная модель)..."),
-               QStringLiteral("TUVertNFm"));
+    AddSurfaceRodSiblings(*this, QStringLiteral("TUVert2Fm"));
     finishRod2(QStringLiteral("Размер стержня, м:"), QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("20"));
     resize(860, 526);
 }
@@ -69,7 +65,7 @@ bool TUVert2Fm::Compute()
 
 void TUVert2Fm::ShowCalculationLine(double d)
 {
-    EditRaschet->setText(uvert2::CalculationLine(EditPekv->text(), EditDlina->text(), d, EditVS1->text()));
+    EditRaschet->setText(uvert2::CalculationLine(writtenPekv(), EditDlina->text(), d, EditVS1->text()));
 }
 
 FitStep TUVert2Fm::FitCompute()
@@ -133,7 +129,7 @@ void TUVert2Fm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     advance();
     int counter = 0;
     writeEquivalentRo(word, pictures, counter);
-    const QString roE = EditPekv->text();
+    const QString roE = writtenPekv();
     WordTypeText(QStringLiteral("Сопротивление растеканию заземлителя:\r"), word);
     word.alignCenter();
     if (!pictures) {

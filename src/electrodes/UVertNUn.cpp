@@ -45,10 +45,7 @@ TUVertNFm::TUVertNFm(QWidget* parent)
     ButtonFrame1->btnLinkParam->setEnabled(false);
     addModelChecks();
     addLengthFitting();
-    addSibling(QStringLiteral("popUVertFm"), QStringLiteral("Вертикальный заземлитель у поверхности земли..."),
-               QStringLiteral("TUVertFm"));
-    addSibling(QStringLiteral("popUVert2Fm"), QStringLiteral("Вертикальный заземлитель у поверхности двухслойной земли..."),
-               QStringLiteral("TUVert2Fm"));
+    AddSurfaceRodSiblings(*this, QStringLiteral("TUVertNFm"));
     resize(894, 545);
 }
 

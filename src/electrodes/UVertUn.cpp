@@ -34,11 +34,7 @@ TUVertFm::TUVertFm(QWidget* parent)
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
     addSoilRangeCheck(pFrame);
     addLengthOverDiameterCheck(QStringLiteral("Ошибка. Длина вертикального заземлителя должна быть больше диаметра."));
-    addSibling(QStringLiteral("popUVert2Fm"), QStringLiteral("Вертикальный заземлитель у поверхности двухслойной земли..."),
-               QStringLiteral("TUVert2Fm"));
-    addSibling(QStringLiteral("popUVertNFm"),
-               QStringLiteral("Вертикальный заземлитель у поверхности многослойной земли (2-слойная модель)..."),
-               QStringLiteral("TUVertNFm"));
+    AddSurfaceRodSiblings(*this, QStringLiteral("TUVertFm"));
     finishRod();
 }
 

@@ -137,7 +137,7 @@ bool TVert2_1F::Compute()
 void TVert2_1F::ShowCalculationLine(double d)
 {
     EditRaschet->setText(
-        vert2_1::CalculationLine(EditPekv->text(), EditDlina->text(), d, EditT->text(), EditVS1->text()));
+        vert2_1::CalculationLine(writtenPekv(), EditDlina->text(), d, EditT->text(), EditVS1->text()));
 }
 
 void TVert2_1F::FitStart()
@@ -178,7 +178,7 @@ void TVert2_1F::DrawFormulaR(draw::Bitmap& bm)
 void TVert2_1F::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
     const QString h = EditH->text(), l = EditDlina->text(), to = EditGlub->text(), t = EditT->text(),
-                  roE = EditPekv->text(), r = EditVS1->text();
+                  roE = writtenPekv(), r = EditVS1->text();
     layers_->writeSoilParagraph(word, h);
     advance();
     WordTypeText(QStringLiteral("\rЗаземляющее устройство представляет собой вертикальный заземлитель длиной L = ") + l

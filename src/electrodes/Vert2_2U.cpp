@@ -79,7 +79,7 @@ bool TVert2_2F::Compute()
 void TVert2_2F::ShowCalculationLine(double d)
 {
     EditRaschet->setText(
-        vert2_2::CalculationLine(EditPekv->text(), EditDlina->text(), d, EditGlub->text(), EditVS1->text()));
+        vert2_2::CalculationLine(writtenPekv(), EditDlina->text(), d, EditGlub->text(), EditVS1->text()));
 }
 
 void TVert2_2F::FitStart()
@@ -110,7 +110,7 @@ void TVert2_2F::DrawFormulaR(draw::Bitmap& bm)
 
 void TVert2_2F::WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance)
 {
-    const QString h = EditH->text(), l = EditDlina->text(), t = EditGlub->text(), roE = EditPekv->text(),
+    const QString h = EditH->text(), l = EditDlina->text(), t = EditGlub->text(), roE = writtenPekv(),
                   r = EditVS1->text();
     layers_->writeSoilParagraph(word, h);
     advance();

@@ -100,7 +100,7 @@ TVertNFrm::TVertNFrm(QWidget* parent)
 
     AddVerticalRodSiblings(*this, QStringLiteral("TVertNFrm"));
     addSibling(QStringLiteral("popDGlubFrm"), QStringLiteral("Глубинный заземлитель в многослойном грунте..."),
-               QStringLiteral("TDGlubFrm"));
+               QStringLiteral("TDGlubFrm"), RodMethodBook(QStringLiteral("TDGlubFrm")));
     resize(894, 561);
 }
 

@@ -274,7 +274,10 @@ void TGorSetNForm::UpdateRanges()
     lblRangeB->setText(a && ng && nv ? gorsetn::RangeB(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
     lblRangeNg->setText(a && b && nv ? gorsetn::RangeNg(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
     lblRangeNv->setText(a && b && ng ? gorsetn::RangeNv(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
-    lblRangeT->setText(a && b && ng && nv && he1 ? gorsetn::RangeT(g.a, g.b, int(g.ng), int(g.nv), h) : unknown);
+    double cap = 0;
+    num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), cap);
+    if (!he1) lblRangeT->setText(gorsetn::RangeTWithoutModel(cap));
+    else lblRangeT->setText(a && b && ng && nv ? gorsetn::RangeT(g.a, g.b, int(g.ng), int(g.nv), h, cap) : unknown);
 }
 
 bool TGorSetNForm::reductionInputsValid() const
@@ -721,7 +724,7 @@ void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, int& cou
 
     layerreport::ConductorModel c{model_,
                                   rows,
-                                  {EditPe1->text(), EditPe2->text(), EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)},
+                                  layerreport::modelValues(model_, EditPe1_Pe2->text(), EditPe_Pe2->text(), PartText(EditPe)),
                                   EditHe1->text(),
                                   EditHe2->text(),
                                   ratioDepthHeading(),

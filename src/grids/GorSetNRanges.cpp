@@ -21,6 +21,10 @@ std::optional<Bounds> gorSetRoots(double a2, double b1, double c0)
     return Bounds{(-b1 - root) / (2 * a2), (-b1 + root) / (2 * a2)};
 }
 
+// A real interval to 3 decimals, each end rounded into it: the ends shown are values the
+// conditions hold.
+Bounds gorSetInward(const Bounds& b) { return {num::roundUp(b.lo, 3), num::roundDown(b.hi, 3)}; }
+
 QString gorSetLabel(const std::optional<Bounds>& b)
 {
     if (!b || !(b->lo <= b->hi) || !std::isfinite(b->lo) || !std::isfinite(b->hi)) return QStringLiteral("?");
@@ -56,7 +60,7 @@ std::optional<Bounds> SideDensity(bool sideA, double a, double b, int ng, int nv
     const double q = sideA ? b * nv * (ng + 1.0) : a * ng * (nv + 1.0);
     const double y = sideA ? b : a;
     std::optional<Bounds> r = gorSetRoots(p * p, 2 * p * q - kDensity2 * y * ng * nv, q * q);
-    if (r) *r = {num::round(r->lo, 3), num::round(r->hi, 3)};
+    if (r) *r = gorSetInward(*r);
     return r;
 }
 
@@ -72,7 +76,7 @@ std::optional<Bounds> CountDensity(bool countG, double a, double b, int ng, int 
 
 Bounds SideDepth(double d, double product)
 {
-    return {num::round(std::pow(d / 100, 2) / product, 3), num::round(std::pow(d / 0.00625, 2) / product, 3)};
+    return gorSetInward({std::pow(d / 100, 2) / product, std::pow(d / 0.00625, 2) / product});
 }
 
 Bounds CountDepth(double d, double product)
@@ -100,13 +104,16 @@ QString RangeNv(double a, double b, int ng, int nv, bool depth, double t, double
     return gorSetCountLabel(false, a, b, ng, nv, depth, t, he1);
 }
 
-QString RangeT(double a, double b, int ng, int nv, double he1)
+QString RangeT(double a, double b, int ng, int nv, double he1, double cap)
 {
     const double root = std::sqrt(a * b * ng * nv);
-    Bounds r{num::round(he1 - 100 * root, 3), num::round(he1 - 0.00625 * root, 3)};
+    Bounds r = gorSetInward({he1 - 100 * root, he1 - 0.00625 * root});
     if (r.lo < 0) r.lo = 0;
+    if (cap > 0) r.hi = std::min(r.hi, cap);
     return gorSetLabel(r);
 }
+
+QString RangeTWithoutModel(double cap) { return cap > 0 ? gorSetLabel(Bounds{0, cap}) : QStringLiteral("?"); }
 
 namespace {
 
@@ -133,7 +140,7 @@ QString gorSetN1Side(bool sideA, const Inputs1& in)
     if (!((sideA ? in.bOk : in.aOk) && in.ngOk && in.nvOk)) return QStringLiteral("?");
     std::optional<Bounds> r = SideDensity(sideA, in.a, in.b, int(in.ng), int(in.nv));
     for (const Bounds& b : gorSetN1Ratios(in, (sideA ? in.b : in.a) * in.ng * in.nv))
-        gorSetN1Narrow(r, {num::round(b.lo, 3), num::round(b.hi, 3)});
+        gorSetN1Narrow(r, gorSetInward(b));
     if (r) r->hi = std::min(r->hi, 30.0);
     return gorSetLabel(r);
 }
@@ -162,8 +169,11 @@ QString Range1T(const Inputs1& in)
 {
     if (!(in.aOk && in.bOk && in.ngOk && in.nvOk)) return QStringLiteral("?");
     const double root = std::sqrt(in.a * in.b * in.ng * in.nv);
-    std::optional<Bounds> r = Bounds{num::round(0.001 * root, 3), num::round(0.2 * root, 3)};
-    if (in.he1Ok) gorSetN1Narrow(r, {std::max(num::round(in.he1 - 0.1 * root, 3), 0.0), num::round(in.he1 - 0.005 * root, 3)});
+    std::optional<Bounds> r = gorSetInward({0.001 * root, 0.2 * root});
+    if (in.he1Ok) {
+        const Bounds b = gorSetInward({in.he1 - 0.1 * root, in.he1 - 0.005 * root});
+        gorSetN1Narrow(r, {std::max(b.lo, 0.0), b.hi});
+    }
     return gorSetLabel(r);
 }
 

@@ -25,7 +25,11 @@ QString RangeA(double a, double b, int ng, int nv, bool depth, double t, double 
 QString RangeB(double a, double b, int ng, int nv, bool depth, double t, double he1);
 QString RangeNg(double a, double b, int ng, int nv, bool depth, double t, double he1);
 QString RangeNv(double a, double b, int ng, int nv, bool depth, double t, double he1);
-QString RangeT(double a, double b, int ng, int nv, double he1);
+// T: [H1э − 100·√S, H1э − 0,00625·√S], a negative lower end shown as 0, the upper end at most
+// `cap`, the greatest depth the check takes (HrasMaxGorSet; none when 0). Before the first
+// reduction there is no H1э: the range is then 0 up to the cap, "?" without one.
+QString RangeT(double a, double b, int ng, int nv, double he1, double cap = 0);
+QString RangeTWithoutModel(double cap);
 
 // Method 1 of the grid: m ≤ 16 (the same density bound), 0,005 ≤ (H1э − T)/√S ≤ 0,1,
 // 0,000125 ≤ D/√S ≤ 0,002 and 0,001 ≤ T/√S ≤ 0,2. Each set of bounds takes part only when

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "RadioGroup.h"
+#include "RangeHint.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
 #include "pFrame.h"
@@ -126,6 +127,9 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     lblRangeLg = gridRodRangeLabel(
         results, QStringLiteral("lblRangeLg"),
         QStringLiteral("Ориентировочный диапазон допустимых значений длины горизонтальных проводников сетки"));
+    // The electrodes' conditions (Lг >= Lв*Nэ, the count by the formula) are the user's to
+    // switch on and no check of the method: their hints advise.
+    for (QLabel* range : {lblRangeLv, lblRangeLg, lblRangeNe}) MarkAdvisoryRange(range);
     derived(QStringLiteral("lblA"), QStringLiteral("A, м:"), EditA, QStringLiteral("EditA"),
             QStringLiteral("Длина горизонтальной сетки, м"), lblRangeAA);
     derived(QStringLiteral("lblB"), QStringLiteral("B, м:"), EditB, QStringLiteral("EditB"),

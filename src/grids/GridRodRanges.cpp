@@ -20,6 +20,13 @@ bool gridRodPositive(const QLineEdit* e, double& v) { return num::tryParse(e->te
 bool gridRodCount(const QSpinBox* s, int& n) { return num::tryParseInt(s->text(), n) && n >= 1; }
 QString gridRodLength(double v) { return num::format(QStringLiteral("0.###"), v); }
 QString gridRodPair(const QString& min, const QString& max) { return u'(' + min + QStringLiteral(" .. ") + max + u')'; }
+// A length's bounds to 3 decimals, each rounded into the range, so the bound shown is a value
+// the checks take; "?" when nothing is left between them.
+QString gridRodLengths(double min, double max)
+{
+    const double lo = num::roundUp(min, 3), hi = num::roundDown(max, 3);
+    return lo > hi ? QStringLiteral("?") : gridRodPair(gridRodLength(lo), gridRodLength(hi));
+}
 
 }  // namespace
 
@@ -39,7 +46,7 @@ void TGridRodForm::UpdateRangeLabels()
     for (int i = 0; i < 2; ++i) {
         if (const auto r = gridRange(i == 0)) {
             kept[i] = *r;
-            sides[i]->setText(r->min > r->max ? QStringLiteral("?") : gridRodPair(gridRodLength(r->min), gridRodLength(r->max)));
+            sides[i]->setText(r->min > r->max ? QStringLiteral("?") : gridRodLengths(r->min, r->max));
         } else {
             sides[i]->clear();
         }
@@ -63,15 +70,15 @@ void TGridRodForm::UpdateRangeLabels()
         const gridrod::Range n = gridrod::countRange(kept[i], cells[i]);
         counts[i]->setText(n.min > n.max ? QStringLiteral("?") : gridRodPair(num::general(n.min), num::general(n.max)));
     }
-    if (ngOk) lblRangeA->setText(gridRodPair(gridRodLength(kept[0].min / ng), gridRodLength(kept[0].max / ng)));
+    if (ngOk) lblRangeA->setText(gridRodLengths(kept[0].min / ng, kept[0].max / ng));
     else lblRangeA->clear();
-    if (nvOk) lblRangeB->setText(gridRodPair(gridRodLength(kept[1].min / nv), gridRodLength(kept[1].max / nv)));
+    if (nvOk) lblRangeB->setText(gridRodLengths(kept[1].min / nv, kept[1].max / nv));
     else lblRangeB->clear();
     if (aOk && bOk && ngOk && nvOk)
-        lblRangeT->setText(QStringLiteral("(... ") + gridRodLength(std::sqrt(a * ng * b * nv) * gridrod::MaxKts) + u')');
+        lblRangeT->setText(QStringLiteral("(... ") + gridRodLength(num::roundDown(std::sqrt(a * ng * b * nv) * gridrod::MaxKts, 3)) + u')');
     else lblRangeT->clear();
     if (tOk)
-        lblRangeS->setText(u'(' + gridRodLength((t / gridrod::MaxKts) * (t / gridrod::MaxKts)) + QStringLiteral(" ...)"));
+        lblRangeS->setText(u'(' + gridRodLength(num::roundUp((t / gridrod::MaxKts) * (t / gridrod::MaxKts), 3)) + QStringLiteral(" ...)"));
     else lblRangeS->clear();
 
     if (chkLg->isChecked()) {

@@ -24,23 +24,30 @@ namespace horset2text {
 
 QString g(double x) { return num::general(x); }
 
-// Q, the coefficients and B1, B2 as the texts show them: E1, E2 of the middle branch and
-// B1, B2 to 3 decimals.
+// Q, the coefficients and B1, B2 as the calculation takes them; B1 and B2 written with the digits
+// the resistance line needs (R is quoted from the result, B2 is a power in it).
 struct Shown {
     horset2::Branch branch;
     double b1 = 0, b2 = 0;
+    QString b1Text, b2Text;
 };
-Shown shown(double k, double h, double s, double l, bool negativeE2)
+Shown shown(double k, double h, double s, double l, bool negativeE2, const QString& r)
 {
     Shown w;
     w.branch = horset2::BranchOf(k, h, s, l);
-    if (w.branch.index == 2) {
-        w.branch.e1 = num::round(w.branch.e1, 3);
-        w.branch.e2 = num::round(w.branch.e2, 3);
-    }
-    w.b1 = num::round(w.branch.c1 * std::pow(k, w.branch.e1), 3);
-    w.b2 = num::round(w.branch.c2 * std::pow(k, negativeE2 ? -w.branch.e2 : w.branch.e2), 3);
+    w.b1 = w.branch.c1 * std::pow(k, w.branch.e1);
+    w.b2 = w.branch.c2 * std::pow(k, negativeE2 ? -w.branch.e2 : w.branch.e2);
+    w.b1Text = num::detailed(w.b1, 3, r, 2);
+    w.b2Text = num::detailed(w.b2, 3, r, 2);
     return w;
+}
+
+// S is a*b only where the user's area is what a and b give (the form's own test); the defaults
+// and an area typed over the sides keep their own S.
+bool areaIsAB(const QString& a, const QString& b, const QString& s)
+{
+    double x = 0, y = 0;
+    return num::tryParse(a, x) && num::tryParse(b, y) && x > 0 && y > 0 && num::general(horset2::Area(x, y)) == s;
 }
 
 FormulaMarks super(int from, int to) { return formula::marked(from, to, QStringLiteral("Super")); }
@@ -120,6 +127,8 @@ void THorSet2F::BuildCalculationOrder()
              QStringLiteral("Длина горизонтальной сетки"), QStringLiteral("a"), a);
         both(QStringLiteral("Ширина горизонтальной сетки: b = ") + b + QStringLiteral(" м."),
              QStringLiteral("Ширина горизонтальной сетки"), QStringLiteral("b"), b);
+    }
+    if (t::areaIsAB(a, b, s)) {
         o << QStringLiteral("Площадь горизонтальной сетки: S = a*b = ") + a + u'*' + b + QStringLiteral(" = ") + s
                  + QStringLiteral(" м2.");
     } else {
@@ -143,7 +152,7 @@ void THorSet2F::BuildCalculationOrder()
     o << QString();
 
     const double k = FieldNumber(EditP1_P2);
-    const t::Shown w = t::shown(k, FieldNumber(EditH), FieldNumber(EditS), FieldNumber(EditL), negativeE2());
+    const t::Shown w = t::shown(k, FieldNumber(EditH), FieldNumber(EditS), FieldNumber(EditL), negativeE2(), EditVS1->text());
     const horset2::Branch& br = w.branch;
     const QString q = t::g(br.q);
     switch (br.index) {
@@ -182,17 +191,17 @@ void THorSet2F::BuildCalculationOrder()
     o << QString();
     o << QStringLiteral("Коэффициент B1:");
     both(QStringLiteral("B1 = C1*(p1/p2)**E1 = ") + t::g(br.c1) + QStringLiteral("*(") + ro1 + u'/' + ro2 + QStringLiteral(")**")
-             + t::g(br.e1) + QStringLiteral(" = ") + t::g(w.b1) + u'.',
-         QStringLiteral("Коэффициент B1"), QStringLiteral("B1"), t::g(w.b1));
+             + t::g(br.e1) + QStringLiteral(" = ") + w.b1Text + u'.',
+         QStringLiteral("Коэффициент B1"), QStringLiteral("B1"), w.b1Text);
     o << QStringLiteral("Коэффициент B2:");
     const QString e2 = negativeE2() ? QStringLiteral("(-") + t::g(br.e2) + u')' : t::g(br.e2);
     both((negativeE2() ? QStringLiteral("B2 = C2*(p1/p2)**(-E2) = ") : QStringLiteral("B2 = C2*(p1/p2)**E2 = ")) + t::g(br.c2)
-             + QStringLiteral("*(") + ro1 + u'/' + ro2 + QStringLiteral(")**") + e2 + QStringLiteral(" = ") + t::g(w.b2) + u'.',
-         QStringLiteral("Коэффициент B2"), QStringLiteral("B2"), t::g(w.b2));
+             + QStringLiteral("*(") + ro1 + u'/' + ro2 + QStringLiteral(")**") + e2 + QStringLiteral(" = ") + w.b2Text + u'.',
+         QStringLiteral("Коэффициент B2"), QStringLiteral("B2"), w.b2Text);
     o << QString();
     o << QStringLiteral("Сопротивление растеканию горизонтальной сетки:")
       << QStringLiteral("Rз = p2*B1 / [Q**B2 * Корень(S)], Ом;");
-    both(QStringLiteral("Rз = ") + ro2 + u'*' + t::g(w.b1) + QStringLiteral(" / [") + q + QStringLiteral("**") + t::g(w.b2)
+    both(QStringLiteral("Rз = ") + ro2 + u'*' + w.b1Text + QStringLiteral(" / [") + q + QStringLiteral("**") + w.b2Text
              + QStringLiteral(" * Корень(") + s + QStringLiteral(")] = ") + EditVS1->text() + QStringLiteral(" Ом."),
          QStringLiteral("Сопротивление растеканию горизонтальной сетки"), QStringLiteral("Rз"), EditVS1->text());
     if (frmEU1->chkInclude->isChecked())
@@ -229,7 +238,9 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     const QString a = EditA->text(), b = EditB->text(), s = EditS->text(), l = EditL->text(), h = EditH->text();
     if (!a.isEmpty() && !b.isEmpty())
         text(QStringLiteral("Длина горизонтальной сетки: a = ") + a + QStringLiteral(" м.\rШирина горизонтальной сетки: b = ") + b
-             + QStringLiteral(" м.\rПлощадь горизонтальной сетки: S = a*b = ") + a + u'*' + b + QStringLiteral(" = ") + s
+             + QStringLiteral(" м.\r"));
+    if (t::areaIsAB(a, b, s))
+        text(QStringLiteral("Площадь горизонтальной сетки: S = a*b = ") + a + u'*' + b + QStringLiteral(" = ") + s
              + QStringLiteral(" м"));
     else
         text(QStringLiteral("Площадь горизонтальной сетки: S = ") + s + QStringLiteral(" м"));
@@ -247,7 +258,8 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     advance();
 
     // D9: the branch, Q and the coefficients.
-    const t::Shown w = t::shown(FieldNumber(EditP1_P2), FieldNumber(EditH), FieldNumber(EditS), FieldNumber(EditL), negativeE2());
+    const t::Shown w =
+        t::shown(FieldNumber(EditP1_P2), FieldNumber(EditH), FieldNumber(EditS), FieldNumber(EditL), negativeE2(), EditVS1->text());
     const horset2::Branch& br = w.branch;
     const QString q = t::g(br.q);
     int counter = 0;
@@ -354,7 +366,7 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     for (int i = 1; i <= 2; ++i) {
         const QString index = QString::number(i);
         const QString cText = t::g(i == 1 ? br.c1 : br.c2), eText = i == 1 ? t::g(br.e1) : e2Text;
-        const QString bText = t::g(i == 1 ? w.b1 : w.b2);
+        const QString bText = i == 1 ? w.b1Text : w.b2Text;
         const QString symbolicE = i == 1 ? QStringLiteral("E1") : negativeE2() ? QStringLiteral("-E2") : QStringLiteral("E2");
         if (!pictures) {
             text(QStringLiteral("Коэффициент B") + index + QStringLiteral(":\r"));
@@ -401,8 +413,8 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
         sup(QStringLiteral("B2"));
         text(QStringLiteral(" * S"));
         sup(QStringLiteral("1/2"));
-        text(QStringLiteral("), Ом;\rR = ") + ro2 + u'*' + t::g(w.b1) + QStringLiteral(" / (") + q);
-        sup(t::g(w.b2));
+        text(QStringLiteral("), Ом;\rR = ") + ro2 + u'*' + w.b1Text + QStringLiteral(" / (") + q);
+        sup(w.b2Text);
         text(QStringLiteral(" * ") + s);
         sup(QStringLiteral("1/2"));
         text(QStringLiteral(") = ") + EditVS1->text() + QStringLiteral(" Ом.\r"));
@@ -419,11 +431,11 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
         });
         picture(QStringLiteral("R = "), [&](draw::Bitmap& bm, int y, int& x) {
             DrawCenteredText(bm, y, QStringLiteral("R = "), x);
-            const QString b2 = t::g(w.b2);
+            const QString b2 = w.b2Text;
             const QString under = q + b2 + u'*' + s + QStringLiteral("1/2");
             FormulaMarks bottom = t::super(q.size() + 1, q.size() + b2.size());
             bottom += t::super(q.size() + b2.size() + 2 + s.size(), under.size());
-            DrawFormulaFraction(bm, y, ro2 + u'*' + t::g(w.b1), under, {}, bottom, x);
+            DrawFormulaFraction(bm, y, ro2 + u'*' + w.b1Text, under, {}, bottom, x);
             DrawCenteredText(bm, y, QStringLiteral(" = ") + EditVS1->text() + QStringLiteral(" Ом."), x);
         });
     }

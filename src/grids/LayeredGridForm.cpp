@@ -171,6 +171,7 @@ void TLayeredGridForm::restoreGrid(const std::function<void()>& fill)
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
+    beginStoredLoad();
     fill();
     if (storedTaken()) recalculate();
     autoScore->setChecked(wasDown);

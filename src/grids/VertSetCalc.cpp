@@ -6,12 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vertset {
 
 namespace {
 
 double r3(double x) { return num::round(x, 3); }
+// A bound of a range hint to 3 decimals, rounded into the range: the bound shown is a value the
+// conditions hold.
+double r3up(double x) { return num::roundUp(x, 3); }
+double r3down(double x) { return num::roundDown(x, 3); }
 double readBack(const char* mask, double v) { return num::parseOr(num::format(QLatin1String(mask), v), 0); }
 QString g(double x) { return num::general(x); }
 
@@ -19,6 +24,28 @@ QString vertsetInterval(double lo, double hi)
 {
     if (hi < lo) return QStringLiteral("?");
     return u'(' + g(lo) + QStringLiteral(" .. ") + g(hi) + u')';
+}
+
+// With the rods counted from the grid (Nв = 2·Na + 2·Nb) c/Lв = (Na·a + Nb·b)/((Na + Nb)·Lв):
+// it moves from b/Lв towards a/Lв as the count Na along a grows, so 1 <= c/Lв <= 4 bounds Na
+// from below, from above or not at all (an infinite `hi`); a bound the count cannot meet gives
+// an infinite `lo`.
+void vertsetAutomaticCount(double a, double b, double nOther, double lv, double& lo, double& hi)
+{
+    const auto atLeast = [&](double k, double m) {  // k·Na >= m
+        if (k > 0) lo = std::max(lo, std::ceil(r3(m / k)));
+        else if (k < 0) hi = std::min(hi, std::trunc(num::round(m / k, 5)));
+        else if (m > 0) lo = std::numeric_limits<double>::infinity();
+    };
+    atLeast(a - lv, nOther * (lv - b));
+    atLeast(4 * lv - a, nOther * (b - 4 * lv));
+}
+
+// "(lo .. hi)", "(lo .. )" without an upper bound, "?" when none is left.
+QString vertsetCountInterval(double lo, double hi)
+{
+    if (std::isinf(lo) || hi < lo) return QStringLiteral("?");
+    return std::isinf(hi) ? u'(' + g(lo) + QStringLiteral(" .. )") : vertsetInterval(lo, hi);
 }
 
 }  // namespace
@@ -120,9 +147,9 @@ QString Method1Problem(const Method1Values& v)
 
 QString RangeA(const Grid& x)
 {
-    double lo = r3(std::pow((x.lv + x.t) / 0.5, 2) / (x.na * x.b * x.nb));
-    lo = std::max(lo, r3((x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.na)));
-    const double hi = std::min(r3((4 * x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.na)), 30.0);
+    double lo = r3up(std::pow((x.lv + x.t) / 0.5, 2) / (x.na * x.b * x.nb));
+    lo = std::max(lo, r3up((x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.na)));
+    const double hi = std::min(r3down((4 * x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.na)), 30.0);
     return vertsetInterval(lo, hi);
 }
 
@@ -130,9 +157,14 @@ QString RangeB(const Grid& x) { return RangeA({x.b, x.a, x.nb, x.na, x.t, x.lv, 
 
 QString RangeNa(const Grid& x, bool automaticCount)
 {
-    double lo = std::ceil(r3(std::pow((x.lv + x.t) / 0.5, 2) / (x.a * x.b * x.nb)));
-    lo = std::max({lo, std::ceil(r3((x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.a))), 1.0});
-    if (automaticCount) return u'(' + g(lo) + QStringLiteral(" .. )");
+    double lo = std::max(std::ceil(r3(std::pow((x.lv + x.t) / 0.5, 2) / (x.a * x.b * x.nb))), 1.0);
+    if (automaticCount) {
+        // Nв follows the count: the bounds of c/Lв are those of Na itself, not of today's Nв.
+        double hi = std::numeric_limits<double>::infinity();
+        vertsetAutomaticCount(x.a, x.b, x.nb, x.lv, lo, hi);
+        return vertsetCountInterval(lo, hi);
+    }
+    lo = std::max(lo, std::ceil(r3((x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.a))));
     const double hi = std::trunc(num::round((4 * x.lv * x.nv - 2 * x.b * x.nb) / (2 * x.a), 5));
     return vertsetInterval(lo, hi);
 }
@@ -142,21 +174,21 @@ QString RangeNb(const Grid& x, bool automaticCount) { return RangeNa({x.b, x.a, 
 QString RangeT(const Grid& x, double h1)
 {
     double lo = 0;
-    double hi = r3(0.5 * std::sqrt(x.na * x.a * x.nb * x.b) - x.lv);
+    double hi = r3down(0.5 * std::sqrt(x.na * x.a * x.nb * x.b) - x.lv);
     if (h1 > 0) {
-        if (r3(h1 - x.lv) > 0) lo = r3(h1 - x.lv);
-        hi = std::min(hi, r3(h1 - 0.025 * x.lv));
+        if (r3(h1 - x.lv) > 0) lo = r3up(h1 - x.lv);
+        hi = std::min(hi, r3down(h1 - 0.025 * x.lv));
     }
     return vertsetInterval(lo, hi);
 }
 
 QString RangeLv(const Grid& x, double h1)
 {
-    double lo = r3((x.na * x.a + x.nb * x.b) / (2 * x.nv));
-    double hi = std::min(r3(0.5 * std::sqrt(x.na * x.a * x.nb * x.b) - x.t), r3(2 * (x.na * x.a + x.nb * x.b) / x.nv));
+    double lo = r3up((x.na * x.a + x.nb * x.b) / (2 * x.nv));
+    double hi = std::min(r3down(0.5 * std::sqrt(x.na * x.a * x.nb * x.b) - x.t), r3down(2 * (x.na * x.a + x.nb * x.b) / x.nv));
     if (h1 > 0) {
-        lo = std::max(lo, r3(h1 - x.t));
-        hi = std::min(hi, r3((h1 - x.t) / 0.025));
+        lo = std::max(lo, r3up(h1 - x.t));
+        hi = std::min(hi, r3down((h1 - x.t) / 0.025));
     }
     return vertsetInterval(lo, hi);
 }
@@ -189,18 +221,18 @@ QString vertset1Side(double nx, double ny, double y, const Grid& g, double q2, d
     std::vector<double> los, his;
     double rlo = 0, rhi = 0;
     if (vertsetRoots(q2, q1, q0, rlo, rhi)) {
-        los.push_back(r3(rlo));
-        his.push_back(r3(rhi));
+        los.push_back(r3up(rlo));
+        his.push_back(r3down(rhi));
     }
     const double div = nx * y * ny;
-    los.push_back(r3(std::pow(g.t / 0.1, 2) / div));
-    his.push_back(r3(std::pow(g.t / 0.001, 2) / div));
+    los.push_back(r3up(std::pow(g.t / 0.1, 2) / div));
+    his.push_back(r3down(std::pow(g.t / 0.001, 2) / div));
     if (g.lv > 0) {
-        los.push_back(r3(std::pow(g.lv / 0.5, 2) / div));
-        his.push_back(r3(std::pow(g.lv / 0.0312, 2) / div));
+        los.push_back(r3up(std::pow(g.lv / 0.5, 2) / div));
+        his.push_back(r3down(std::pow(g.lv / 0.0312, 2) / div));
         if (g.nv > 0) {
-            los.push_back(r3((g.lv * g.nv - 2 * y * ny) / (2 * nx)));
-            his.push_back(r3((4 * g.lv * g.nv - 2 * y * ny) / (2 * nx)));
+            los.push_back(r3up((g.lv * g.nv - 2 * y * ny) / (2 * nx)));
+            his.push_back(r3down((4 * g.lv * g.nv - 2 * y * ny) / (2 * nx)));
         }
     }
     const double lo = *std::max_element(los.begin(), los.end());
@@ -224,9 +256,14 @@ QString vertset1Count(double a, double b, double nOther, const Grid& g, bool aut
     if (g.lv > 0) {
         los.push_back(std::ceil(r3(std::pow(g.lv / 0.5, 2) / div)));
         his.push_back(std::trunc(r3(std::pow(g.lv / 0.0312, 2) / div)));
-        if (g.nv > 0) {
+        if (automaticCount) {
+            double lo = 1, hi = std::numeric_limits<double>::infinity();
+            vertsetAutomaticCount(a, b, nOther, g.lv, lo, hi);
+            los.push_back(lo);
+            if (!std::isinf(hi)) his.push_back(hi);
+        } else if (g.nv > 0) {
             los.push_back(std::ceil(r3((g.lv * g.nv - 2 * b * nOther) / (2 * a))));
-            if (!automaticCount) his.push_back(std::trunc(r3((4 * g.lv * g.nv - 2 * b * nOther) / (2 * a))));
+            his.push_back(std::trunc(r3((4 * g.lv * g.nv - 2 * b * nOther) / (2 * a))));
         }
     }
     return vertsetInterval(*std::max_element(los.begin(), los.end()), *std::min_element(his.begin(), his.end()));
@@ -256,10 +293,10 @@ QString Range1Nb(const Grid& x, bool automaticCount) { return vertset1Count(x.b,
 QString Range1T(const Grid& x, double h1)
 {
     const double root = std::sqrt(x.na * x.a * x.nb * x.b);
-    double lo = r3(root * 0.001), hi = r3(root * 0.1);
+    double lo = r3up(root * 0.001), hi = r3down(root * 0.1);
     if (h1 > x.t && h1 > 0) {
-        lo = std::max(lo, std::max(0.0, r3(h1 - x.lv)));
-        hi = std::min(hi, r3(h1 - 0.025 * x.lv));
+        lo = std::max(lo, std::max(0.0, r3up(h1 - x.lv)));
+        hi = std::min(hi, r3down(h1 - 0.025 * x.lv));
     }
     if (lo <= 0) return hi < 0 ? QStringLiteral("?") : QStringLiteral("(0 .. ") + g(hi) + u')';
     return vertsetInterval(lo, hi);
@@ -268,14 +305,14 @@ QString Range1T(const Grid& x, double h1)
 QString Range1Lv(const Grid& x, double h1)
 {
     const double root = std::sqrt(x.na * x.a * x.nb * x.b), p = x.na * x.a + x.nb * x.b;
-    double lo = r3(root * 0.0312), hi = r3(root * 0.5);
+    double lo = r3up(root * 0.0312), hi = r3down(root * 0.5);
     if (x.nv > 0) {
-        lo = std::max(lo, r3(p / (2 * x.nv)));
-        hi = std::min(hi, r3(2 * p / x.nv));
+        lo = std::max(lo, r3up(p / (2 * x.nv)));
+        hi = std::min(hi, r3down(2 * p / x.nv));
     }
     if (h1 > x.t && h1 > 0) {
-        lo = std::max(lo, r3(h1 - x.t));
-        hi = std::min(hi, r3((h1 - x.t) / 0.025));
+        lo = std::max(lo, r3up(h1 - x.t));
+        hi = std::min(hi, r3down((h1 - x.t) / 0.025));
     }
     return vertsetInterval(lo, hi);
 }

@@ -104,7 +104,8 @@ TVertSetN1F::TVertSetN1F(QWidget* parent)
         v.cLv = FieldNumber(EditC_Lv);
         v.lvS = FieldNumber(EditLv_S);
         v.tS = FieldNumber(EditT_S);
-        v.htl = (FieldNumber(EditHe1) - FieldNumber(EditT)) / FieldNumber(EditLv);
+        const double t = FieldNumber(EditT), lv = FieldNumber(EditLv);
+        v.htl = (layers::relativeDepthH1(model_, t, lv) - t) / lv;
         v.twoLayers = twoLayerMode();
         const QString problem = vertset::Method1Problem(v);
         if (problem.isEmpty()) return true;
@@ -219,10 +220,10 @@ void TVertSetN1F::setUpTablePage()
 
 bool TVertSetN1F::Compute()
 {
+    const double h1 = layers::relativeDepthH1(model_, FieldNumber(EditT), FieldNumber(EditLv));
     const vertset::Method1Result r =
-        vertset::ComputeMethod1(model_.pe1Value, model_.pe2Value, FieldNumber(EditHe1), grid(), FieldNumber(EditS),
-                                FieldNumber(EditM), FieldNumber(EditC_Lv), FieldNumber(EditLv_S), FieldNumber(EditT_S),
-                                diameter());
+        vertset::ComputeMethod1(model_.pe1Value, model_.pe2Value, h1, grid(), FieldNumber(EditS), FieldNumber(EditM),
+                                FieldNumber(EditC_Lv), FieldNumber(EditLv_S), FieldNumber(EditT_S), diameter());
     return acceptResult(r.problem, [this, &r] { showResult(r); });
 }
 
@@ -262,8 +263,9 @@ FitStep TVertSetN1F::fitStep(const vertset::Grid& g)
         return FitStep::refused(p);
     const layers::Model model = fitModel(g, geo.lg);
     if (!model.sufficient()) return FitStep::violated();
-    const vertset::Method1Result r = vertset::ComputeMethod1(model.pe1Value, model.pe2Value, model.he1Value, g, geo.s, m,
-                                                             geo.cLv, lvS, tS, diameter());
+    const double h1 = layers::relativeDepthH1(model, g.t, g.lv);
+    const vertset::Method1Result r =
+        vertset::ComputeMethod1(model.pe1Value, model.pe2Value, h1, g, geo.s, m, geo.cLv, lvS, tS, diameter());
     if (!r.ok()) return FitStep::violated();
     if (const QString p = vertset::Method1Problem({r.p1p2, g.a, g.b, m, geo.cLv, lvS, tS, r.htl, false}); !p.isEmpty())
         return FitStep::refused(p);

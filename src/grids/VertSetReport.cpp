@@ -128,8 +128,9 @@ void TVertSetForm::writeSoilModel(ReportWriter& word, bool pictures, int& counte
     WordTypeText(QStringLiteral(" = Lв+T = ") + EditLv->text() + u'+' + EditT->text() + QStringLiteral(" = ")
                      + EditHe1->text() + QStringLiteral(" м.\r"),
                  word);
+    const layers::WrittenResistivities written = layers::writtenResistivities(model_, EditPe1_Pe2->text(), PartText(EditPe));
     layerreport::writeModelLayers(word, pictures, counter, model_, LayerGrid1->rows(), EditHe1->text(), EditHe2->text(),
-                                  EditPe1->text(), EditPe2->text());
+                                  written.pe1, written.pe2);
     advance();
     if (num::parseOr(EditPe1->text(), 0) != num::parseOr(EditPe2->text(), 0)) writeRatioSection(word, false);
     advance();
@@ -184,13 +185,15 @@ void TVertSetForm::writeRatioSection(ReportWriter& word, bool real)
     const QString low = real ? QStringLiteral("2") : QStringLiteral("2Э");
     const QString eq = method1 ? QStringLiteral(" = ") : QStringLiteral("=");
     const QString ratio = EditPe1_Pe2->text(), cLv = EditC_Lv->text(), htl = EditH_T_Lv->text(), pep2 = EditPe_Pe2->text();
+    const QString pe = PartText(EditPe);
+    const layers::WrittenResistivities written = layers::writtenResistivities(model_, ratio, pe);
 
     WordTypeText(real ? QStringLiteral("\rОтношение удельных сопротивлений верхнего и нижнего слоев двухслойного грунта:\r")
                       : QStringLiteral("\rОтношение эквивалентных удельных сопротивлений верхнего и нижнего слоев "
                                        "двухслойной модели земли:\r"),
                  word);
     rhoThen(word, up, QStringLiteral("/"));
-    rhoThen(word, low, QStringLiteral(" = ") + EditPe1->text() + QStringLiteral(" / ") + EditPe2->text()
+    rhoThen(word, low, QStringLiteral(" = ") + written.pe1 + QStringLiteral(" / ") + written.pe2
                            + QStringLiteral(" = ") + ratio + QStringLiteral(".\r"));
     WordTypeText((method1 ? QStringLiteral("Отношение среднего расстояния между вертикальными электродами к длине "
                                            "электрода (относительное расстояние между вертикальными электродами):\r")
@@ -221,6 +224,6 @@ void TVertSetForm::writeRatioSection(ReportWriter& word, bool real)
     rhoThen(word, QStringLiteral("Э"), QStringLiteral(" = "));
     rhoThen(word, QStringLiteral("Э"), QStringLiteral("/"));
     rhoThen(word, low, QStringLiteral(" * "));
-    rhoThen(word, low, QStringLiteral(" = ") + pep2 + u'*' + EditPe2->text() + QStringLiteral(" = ") + PartText(EditPe)
+    rhoThen(word, low, QStringLiteral(" = ") + pep2 + u'*' + written.pe2 + QStringLiteral(" = ") + pe
                            + QStringLiteral(" Ом м.\r"));
 }

@@ -211,20 +211,20 @@ void TCalcForm::bindUserInput(QLineEdit* edit)
     });
 }
 
-void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name)
+void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const QString& negativeText)
 {
-    checks_.append({[field, kind, name](bool show) {
+    checks_.append({[field, kind, name, negativeText](bool show) {
         switch (kind) {
         case Check::Filled: return CheckFilled(field, name, show);
         case Check::Float: return CheckFloat(field, name, show) && CheckInputMaximum(field, name, show);
         case Check::PositiveFloat: return CheckPositiveFloat(field, name, show) && CheckInputMaximum(field, name, show);
         case Check::PositiveInteger:
             return CheckPositiveInteger(field, name, show) && CheckInputMaximum(field, name, show);
-        case Check::Depth: return CheckDepth(field, name, false, show);
-        case Check::PositiveDepth: return CheckDepth(field, name, true, show);
+        case Check::Depth: return CheckDepth(field, name, false, show, negativeText);
+        case Check::PositiveDepth: return CheckDepth(field, name, true, show, negativeText);
         }
         return false;
-    }});
+    }, field});
 }
 
 void TCalcForm::addSoilChecks(TSoilFrame* f)
@@ -250,7 +250,7 @@ void TCalcForm::addSoilRangeCheck(TSoilFrame* f)
         if (ro0 >= f->RMin && ro0 <= f->RMax) return true;
         if (show) msg::error(f->rangeMessage());
         return false;
-    }});
+    }, f->EditRo0});
 }
 
 void TCalcForm::addCustomCheck(std::function<bool(bool)> check) { checks_.append({std::move(check)}); }
@@ -375,8 +375,20 @@ void TCalcForm::hideEvent(QHideEvent* e)
 
 bool TCalcForm::CheckInputs(bool show)
 {
-    for (const auto& c : checks_)
+    // The calculation after a load: a value it refuses may be the stored one of a field.
+    const QList<LoadedField> loaded = show ? std::exchange(loaded_, {}) : QList<LoadedField>();
+    for (const auto& c : checks_) {
+        if (!loaded.isEmpty()) {
+            bool passes = false;
+            {
+                const msg::Recorder quiet;  // a check asked to be quiet says nothing
+                passes = c.run(false);
+            }
+            if (passes) continue;
+            if (SayStoredRefusal(c, loaded)) return false;
+        }
         if (!c.run(show)) return false;
+    }
     // Every layer grid of the form, whatever the form declared: a Кп of 0 is never calculated.
     for (const TLayerGrid* g : findChildren<TLayerGrid*>())
         if (!g->checkCoefficients(show)) return false;

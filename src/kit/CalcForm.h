@@ -77,7 +77,8 @@ public:
     // Ordered input checks. Every number is also held to MaxInputValue (InputChecks.h); a
     // depth is refused below 0 with the one negative-depth message, PositiveDepth at 0 too.
     enum class Check { Filled, Float, PositiveFloat, PositiveInteger, Depth, PositiveDepth };
-    void addCheck(QWidget* field, Check kind, const QString& name);
+    // `negativeText`: what a depth check says of a negative number (the common text when empty).
+    void addCheck(QWidget* field, Check kind, const QString& name, const QString& negativeText = {});
     // The usual checks of a soil frame (Кп, soil, ρ0) and of a construction frame
     // (construction, size, diameter), and the ρ0 range check of a soil frame.
     void addSoilChecks(TSoilFrame* frame);
@@ -260,9 +261,14 @@ protected:
     // Potentials: fills the window's inputs; false when the form has none.
     virtual bool FillPotentials(TKartaFrm& /*karta*/) { return false; }
 
-    // Loading a saved calculation or the buffer through a form's own code: a stored value given
-    // to its field through `set` (`takes`, when given, tells whether the field took it). The
-    // first value a field cannot take is kept, the field left for the user with it.
+    // Loading a saved calculation or the buffer through a form's own code begins here, before
+    // the first value is given, and ends with storedTaken() and the calculation: a value the
+    // calculation's checks then refuse is said as the stored value of its field. A load begun
+    // goes on until storedTaken() (a form's restore may begin before its base's does).
+    void beginStoredLoad();
+    // A stored value given to its field through `set` (`takes`, when given, tells whether the
+    // field took it). The first value a field cannot take is kept, the field left for the user
+    // with it.
     void giveStored(const QString& field, const QString& caption, const QString& text,
                     const std::function<void(const QString&)>& set, const std::function<QVariant()>& get,
                     const std::function<bool()>& takes = {});
@@ -289,7 +295,14 @@ private:
     };
     struct CheckEntry {
         std::function<bool(bool)> run;
+        QWidget* field = nullptr;  // the field the check reads, when it reads one
     };
+    // A field a load filled: its text before and after the load, and its caption.
+    struct LoadedField {
+        QPointer<QWidget> field;
+        QString before, loaded, caption;
+    };
+    bool SayStoredRefusal(const CheckEntry& check, const QList<LoadedField>& loaded);
     struct FitField {
         QWidget* field;
         int kind;
@@ -335,6 +348,9 @@ private:
     QString storedRefusal_;  // of the load under way
     QPointer<QWidget> storedRefusedField_;
     QString storedRefusedText_;
+    bool loadingStored_ = false;     // between beginStoredLoad() and storedTaken()
+    QList<LoadedField> loadFields_;  // the inputs as the load under way found them
+    QList<LoadedField> loaded_;      // the inputs the last load filled, until its calculation
     QStringList buffer_;
     QString defaultName_;
     QString saveCaption_ = QStringLiteral("Введите наименование заземляющего устройства.");

@@ -32,13 +32,18 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWindow>
 
@@ -167,6 +172,18 @@ void calcPartsLeave(QWidget* count, const QString& typed)
     else if (auto* spin = qobject_cast<QSpinBox*>(count)) spin->clear();
 }
 
+// The name of a stored field as the load dialog lists it: its caption, or the caption the
+// history list pairs with it; without the colon.
+QString calcPartsFieldName(const QString& field, const QString& caption, const QStringList& historyPairs)
+{
+    QString name = caption;
+    for (qsizetype i = 0; name.isEmpty() && i + 1 < historyPairs.size(); i += 2)
+        if (historyPairs[i + 1].compare(field, Qt::CaseInsensitive) == 0) name = historyPairs[i];
+    name = name.trimmed();
+    while (name.endsWith(u':')) name.chop(1);
+    return name.trimmed();
+}
+
 // The message for a stored value its field could not take, given as `text` to the field stored
 // as `field` with its `caption`, which now reads `now`; empty when the field took it.
 QString calcPartsRefused(const QString& field, const QString& caption, const QVariant& now, const QStringList& historyPairs,
@@ -212,11 +229,7 @@ QString calcPartsRefused(const QString& field, const QString& caption, const QVa
     left = count;
     calcPartsLeave(count, typed);
 
-    QString name = caption;
-    for (qsizetype i = 0; name.isEmpty() && i + 1 < historyPairs.size(); i += 2)
-        if (historyPairs[i + 1].compare(field, Qt::CaseInsensitive) == 0) name = historyPairs[i];
-    name = name.trimmed();
-    while (name.endsWith(u':')) name.chop(1);
+    const QString name = calcPartsFieldName(field, caption, historyPairs);
     QString range;
     if (auto* c = qobject_cast<TCountEdit*>(count)) range = u' ' + c->RangeText().mid(QStringLiteral("Ошибка. ").size());
     // A field the form shows without a caption of its own is named as the record keeps it.
@@ -225,6 +238,102 @@ QString calcPartsRefused(const QString& field, const QString& caption, const QVa
                                          : QString();
     return QStringLiteral("Ошибка. Сохраненное значение \"") + typed + u'"' + of + QStringLiteral(" недопустимо.") + range
            + QStringLiteral(" Введите значение и повторите расчет.");
+}
+
+// The fields a load may fill: edits (read-only ones too: a load fills some of them), lists and
+// spin boxes, not the edits inside the last two.
+QList<QWidget*> calcPartsLoadFields(QWidget* form)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            QWidget* owner = e->parentWidget();
+            if (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner)) continue;
+            out << w;
+        } else if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+            out << w;
+        }
+    }
+    return out;
+}
+
+// A field the user types in or chooses from, not a result the form writes.
+bool calcPartsTyped(const QWidget* w)
+{
+    const auto* e = qobject_cast<const QLineEdit*>(w);
+    return !e || !e->isReadOnly();
+}
+
+// The text of a label as it reads, without the colon after it.
+QString calcPartsCaption(const QLabel* label)
+{
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        text = doc.toPlainText();
+    }
+    text = text.simplified();
+    while (text.endsWith(u':')) text.chop(1);
+    return text.trimmed();
+}
+
+// The layout under `layout` that holds `w` itself, with its index there.
+QLayout* calcPartsHolder(QLayout* layout, const QWidget* w, int& index)
+{
+    if (!layout) return nullptr;
+    if ((index = layout->indexOf(const_cast<QWidget*>(w))) >= 0) return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* inner = calcPartsHolder(layout->itemAt(i)->layout(), w, index)) return inner;
+    return nullptr;
+}
+
+// The caption of a label at `item`, when it is one that reads.
+QString calcPartsLabelAt(QLayoutItem* item)
+{
+    const auto* l = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return l ? calcPartsCaption(l) : QString();
+}
+
+// The caption the form shows for a field: the label made its buddy, or the label the layouts
+// put before it (to its left in its row, or above it), or failing layouts the nearest label on
+// its line to the left.
+QString calcPartsLabelOf(QWidget* field)
+{
+    QWidget* parent = field->parentWidget();
+    if (!parent) return {};
+    for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->buddy() == field) return calcPartsCaption(l);
+    int index = -1;
+    QLayout* level = calcPartsHolder(parent->layout(), field, index);
+    while (level) {
+        QString caption;
+        if (auto* box = qobject_cast<QBoxLayout*>(level)) {
+            const bool row = box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
+            for (int i = index - 1; caption.isEmpty() && i >= 0 && (row || i == index - 1); --i)
+                caption = calcPartsLabelAt(box->itemAt(i));
+        } else if (auto* grid = qobject_cast<QGridLayout*>(level)) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            for (int c = column - 1; caption.isEmpty() && c >= 0; --c) caption = calcPartsLabelAt(grid->itemAtPosition(row, c));
+            for (int c = column; caption.isEmpty() && row > 0 && c >= 0; --c)
+                caption = calcPartsLabelAt(grid->itemAtPosition(row - 1, c));
+        }
+        if (!caption.isEmpty()) return caption;
+        auto* up = qobject_cast<QLayout*>(level->parent());
+        index = up ? up->indexOf(level) : -1;
+        level = index >= 0 ? up : nullptr;
+    }
+    const QRect at = field->geometry();
+    QLabel* nearest = nullptr;
+    for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = l->geometry();
+        if (!l->isVisibleTo(parent) || g.right() > at.left() + 2 || g.bottom() < at.center().y() || g.top() > at.center().y())
+            continue;
+        if (calcPartsCaption(l).isEmpty()) continue;
+        if (!nearest || g.right() > nearest->geometry().right()) nearest = l;
+    }
+    return nearest ? calcPartsCaption(nearest) : QString();
 }
 
 }  // namespace
@@ -237,6 +346,7 @@ void TCalcForm::restoreStored(const std::function<QString(const StoredField&)>& 
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
+    beginStoredLoad();
     for (const auto& s : stored_) giveStored(s.field, s.caption, valueOf(s), s.set, s.get, s.takes);
     if (storedTaken()) Calculate(true);
     autoScore->setChecked(wasDown);
@@ -247,10 +357,32 @@ void TCalcForm::giveStored(const QString& field, const QString& caption, const Q
                            const std::function<bool()>& takes)
 {
     const auto counts = calcPartsCountTexts(this);
+    QStringList before;
+    if (loadingStored_)
+        for (const LoadedField& f : loadFields_) before << (f.field ? FieldText(f.field) : QString());
     set(text);
+    // The field the value went to: the one that changed to show it, named as the load dialog names it.
+    if (loadingStored_ && !text.trimmed().isEmpty()) {
+        LoadedField* shows = nullptr;
+        for (qsizetype i = 0; i < loadFields_.size(); ++i) {
+            QWidget* w = loadFields_[i].field;
+            if (!w || !calcPartsTyped(w) || FieldText(w) == before[i] || FieldText(w).trimmed() != text.trimmed()) continue;
+            shows = shows ? nullptr : &loadFields_[i];
+            if (!shows) break;  // more than one: none is known to be the stored one
+        }
+        if (shows) shows->caption = calcPartsFieldName(field, caption, historyList());
+    }
     if (!storedRefusal_.isEmpty()) return;
     QWidget* left = nullptr;
-    storedRefusal_ = calcPartsRefused(field, caption, get(), historyList(), text, counts, !takes || takes(), left);
+    // A list without the stored item shows nothing: the field did not take it either.
+    const QVariant now = get();
+    bool lost = false;
+    if (loadingStored_ && !text.trimmed().isEmpty() && now.typeId() == QMetaType::QString && now.toString().trimmed().isEmpty())
+        for (qsizetype i = 0; i < loadFields_.size(); ++i) {
+            auto* list = qobject_cast<QComboBox*>(loadFields_[i].field.data());
+            lost = lost || (list && !list->isEditable() && list->currentText().isEmpty() && !before[i].isEmpty());
+        }
+    storedRefusal_ = calcPartsRefused(field, caption, now, historyList(), text, counts, (!takes || takes()) && !lost, left);
     storedRefusedField_ = left;
     storedRefusedText_ = text.trimmed();
 }
@@ -261,14 +393,112 @@ void TCalcForm::giveCount(QLineEdit* edit, const QString& field, const QString& 
                [edit] { return calcPartsHoldsCount(edit); });
 }
 
+void TCalcForm::beginStoredLoad()
+{
+    if (loadingStored_) return;  // a form's own restore around the one of its base
+    loadingStored_ = true;
+    loaded_.clear();
+    loadFields_.clear();
+    for (QWidget* w : calcPartsLoadFields(this)) loadFields_.append({w, FieldText(w), {}, {}});
+}
+
 bool TCalcForm::storedTaken()
 {
+    // The inputs the load filled, for the calculation that follows it.
+    if (std::exchange(loadingStored_, false))
+        for (LoadedField& f : std::exchange(loadFields_, {})) {
+            if (!f.field) continue;
+            f.loaded = FieldText(f.field);
+            if (f.loaded != f.before && !f.loaded.trimmed().isEmpty()) loaded_.append(f);
+        }
     if (storedRefusal_.isEmpty()) return true;
+    loaded_.clear();
     // What the load did after the value was refused (a layout's bounds) may have shown a count again.
     calcPartsLeave(storedRefusedField_, storedRefusedText_);
     ClearResult();
     msg::error(std::exchange(storedRefusal_, QString()));
     return false;
+}
+
+// The first check the calculation after a load fails: when the value it refuses is the one a
+// field took from the record, the message names the stored value and the field, once, as a
+// stored count's message does. The refused field is the input the check reads, or the one it
+// puts the focus in as it refuses, or the one input that took the text the check refuses in a
+// field the form writes itself; failing those, the one input whose value from before the load
+// would pass the check.
+bool TCalcForm::SayStoredRefusal(const CheckEntry& check, const QList<LoadedField>& loaded)
+{
+    // The fields still showing what the load gave them.
+    QList<const LoadedField*> still;
+    for (const LoadedField& f : loaded)
+        if (f.field && FieldText(f.field) == f.loaded) still << &f;
+    const auto stillIn = [&still](const QWidget* w) -> const LoadedField* {
+        for (const LoadedField* f : still)
+            if (w && f->field == w) return f;
+        return nullptr;
+    };
+    const LoadedField* refused = calcPartsTyped(check.field) ? stillIn(check.field) : nullptr;
+
+    // The check's own words become the reason.
+    QStringList rules;
+    {
+        const msg::Recorder said;
+        QWidget* focusBefore = focusWidget();
+        check.run(true);
+        rules = said.texts();
+        if (!refused && focusWidget() != focusBefore && calcPartsTyped(focusWidget())) refused = stillIn(focusWidget());
+    }
+    if (!refused && check.field) {
+        // A load may also copy a stored value into a field the form derives from it.
+        const QString text = FieldText(check.field);
+        for (const LoadedField* f : still) {
+            if (!calcPartsTyped(f->field) || f->loaded != text) continue;
+            if (refused) {
+                refused = nullptr;  // more than one: none is known to be refused
+                break;
+            }
+            refused = f;
+        }
+        if (!refused) refused = stillIn(check.field);  // a result field the load wrote the value into
+    }
+    for (const LoadedField* f : still) {
+        if (refused || check.field || !calcPartsTyped(f->field) || f->before.trimmed().isEmpty()) continue;
+        bool passes = false;
+        {
+            const QSignalBlocker quiet(f->field);  // no handler sees the trial
+            const msg::Recorder unsaid;
+            SetFieldText(f->field, f->before);
+            passes = FieldText(f->field) == f->before && check.run(false);
+            SetFieldText(f->field, f->loaded);
+        }
+        if (!passes) continue;
+        refused = f;
+        for (const LoadedField* other : still) {  // a second one would leave it unknown
+            if (other == f || !calcPartsTyped(other->field) || other->before.trimmed().isEmpty()) continue;
+            const QSignalBlocker quiet(other->field);
+            const msg::Recorder unsaid;
+            SetFieldText(other->field, other->before);
+            if (FieldText(other->field) == other->before && check.run(false)) refused = nullptr;
+            SetFieldText(other->field, other->loaded);
+            if (!refused) break;
+        }
+        break;
+    }
+    if (!refused) return false;
+
+    const QString value = refused->loaded.trimmed();
+    const QString name = refused->caption.isEmpty() ? calcPartsLabelOf(refused->field) : refused->caption;
+    QString text = QStringLiteral("Ошибка. Сохраненное значение \"") + value + u'"'
+                   + (name.isEmpty() ? QString() : QStringLiteral(" поля «") + name + u'»') + QStringLiteral(" недопустимо.");
+    for (QString rule : rules) {
+        rule = rule.trimmed();
+        if (rule.startsWith(QStringLiteral("Ошибка."))) rule = rule.mid(QStringLiteral("Ошибка.").size()).trimmed();
+        if (!rule.isEmpty() && !rule.contains(u'"' + value + u'"')) text += u' ' + rule;
+    }
+    if (!text.endsWith(u'.')) text += u'.';
+    msg::error(text + QStringLiteral(" Введите значение и повторите расчет."));
+    FocusField(refused->field);
+    return true;
 }
 
 void TCalcForm::ButtonFrame1btnLoadClick()

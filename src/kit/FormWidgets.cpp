@@ -67,12 +67,24 @@ void ShowPart(QLineEdit* edit, double value, int decimals)
     edit->setProperty("partText", text);
 }
 
-QString PartText(const QLineEdit* edit)
+namespace {
+
+// The text of a partial result written with at least `digits` significant digits.
+QString formWidgetsPartText(const QLineEdit* edit, int digits)
 {
     const QString text = edit->text();
     // A field cleared or written since keeps no number of its own.
     if (text.isEmpty() || edit->property("partText").toString() != text) return text;
-    return num::detailed(edit->property("partValue").toDouble(), edit->property("partDecimals").toInt());
+    return num::detailed(edit->property("partValue").toDouble(), edit->property("partDecimals").toInt(), digits);
+}
+
+}  // namespace
+
+QString PartText(const QLineEdit* edit) { return formWidgetsPartText(edit, 4); }
+
+QString PartText(const QLineEdit* edit, const QString& result, int extra)
+{
+    return formWidgetsPartText(edit, num::writtenDigits(result) + extra);
 }
 
 QPushButton* MakeScoreButton(QWidget* parent)

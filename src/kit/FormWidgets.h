@@ -28,6 +28,8 @@ void ShowPart(QLineEdit* edit, double value, int decimals = 2);
 // The partial result as the order and the reports write it, num::detailed of the kept number
 // while the field still shows what ShowPart wrote; the field's text otherwise.
 QString PartText(const QLineEdit* edit);
+// The same as an operand of a line whose result is written `result` (num::detailed).
+QString PartText(const QLineEdit* edit, const QString& result, int extra = 1);
 // The form's "Расчет" button (btnScore) and its "Потенциалы" button (btnPotencial).
 QPushButton* MakeScoreButton(QWidget* parent);
 QPushButton* MakePotentialButton(QWidget* parent);

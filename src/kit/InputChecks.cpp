@@ -61,12 +61,12 @@ QString NegativeDepthText()
     return QStringLiteral("Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным.");
 }
 
-bool CheckDepth(QWidget* control, const QString& name, bool positive, bool show)
+bool CheckDepth(QWidget* control, const QString& name, bool positive, bool show, const QString& negativeText)
 {
     if (!CheckFloat(control, name, show)) return false;
     if (num::parseOr(FieldText(control), 0) < 0) {
         if (show) {
-            msg::error(NegativeDepthText());
+            msg::error(negativeText.isEmpty() ? NegativeDepthText() : negativeText);
             FocusField(control);
         }
         return false;

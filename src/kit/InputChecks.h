@@ -22,6 +22,6 @@ constexpr double MaxInputValue = 1e6;
 bool CheckInputMaximum(QWidget* control, const QString& name, bool show);
 // "Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным."
 QString NegativeDepthText();
-// A depth: a number, not negative (NegativeDepthText), with `positive` above 0 as well, and
-// not beyond MaxInputValue.
-bool CheckDepth(QWidget* control, const QString& name, bool positive, bool show);
+// A depth: a number, not negative (`negativeText`, NegativeDepthText when empty), with
+// `positive` above 0 as well, and not beyond MaxInputValue.
+bool CheckDepth(QWidget* control, const QString& name, bool positive, bool show, const QString& negativeText = {});

@@ -6,6 +6,8 @@
 #include "NumShown.h"
 #include "NumText.h"
 
+#include <algorithm>
+
 #include <QStringList>
 #include <cmath>
 #include <vector>
@@ -250,7 +252,7 @@ public:
         if (n == 0) {
             m.status = Status::Empty;
             m.statusText = emptyGridText();
-            setShown(m.hTL, m.hTLValue, (m.he1Value - To) / L, 5);
+            setShown(m.hTL, m.hTLValue, (relativeDepthH1(m, To, L) - To) / L, 5);
             return m;
         }
         passOverLayers();
@@ -267,7 +269,7 @@ public:
         if (!le(m.hRasch, m.total)) {
             m.status = Status::Insufficient;
             m.statusText = insufficientText();
-            setShown(m.hTL, m.hTLValue, (m.he1Value - To) / L, 5);
+            setShown(m.hTL, m.hTLValue, (relativeDepthH1(m, To, L) - To) / L, 5);
             return m;
         }
         m.status = Status::Sufficient;
@@ -334,7 +336,7 @@ private:
     void modelValues()
     {
         const double H1 = c.h[0];
-        const auto relativeDepth = [&] { setShown(m.hTL, m.hTLValue, (m.he1Value - To) / L, 5); };
+        const auto relativeDepth = [&] { setShown(m.hTL, m.hTLValue, (relativeDepthH1(m, To, L) - To) / L, 5); };
         if (m.realLayers) {
             setText(m.pe1, m.pe1Value, in_.rows[0].ro, c.ro[0]);
             setText(m.pe2, m.pe2Value, in_.rows[1].ro, c.ro[1]);
@@ -654,10 +656,19 @@ private:
 
 }  // namespace
 
+double relativeDepthH1(const Model& m, double To, double L) { return m.realLayers ? m.he1Value : To + L; }
+
 Model reduce(const ModelInput& in)
 {
     if (in.electrode == Electrode::Horizontal) return HorizontalReduction(in).run();
     return Reduction(in).run();
+}
+
+WrittenResistivities writtenResistivities(const Model& m, const QString& ratio, const QString& pe)
+{
+    if (m.pe1.isEmpty() || m.pe2.isEmpty()) return {m.pe1, m.pe2};
+    const int r = num::writtenDigits(ratio);
+    return {num::detailed(m.pe1Value, 2, r + 1), num::detailed(m.pe2Value, 2, std::max(r, num::writtenDigits(pe)) + 1)};
 }
 
 Equivalent equivalent(const Model& m, double To, double L)

@@ -147,6 +147,20 @@ struct Model {
 // The reduction (the form's ReduceToTwoLayerModel without its widgets).
 Model reduce(const ModelInput& in);
 
+// ρ1э and ρ2э as the orders and the reports write them, from the model's numbers: with the
+// digits the ratio line needs for the ratio (`ratio`, as shown) and, for ρ2э, those of the line
+// ρэ = ρэ/ρ2э * ρ2э for ρэ (`pe`, as written); the model's own texts where it shows none.
+struct WrittenResistivities {
+    QString pe1, pe2;
+};
+WrittenResistivities writtenResistivities(const Model& m, const QString& ratio, const QString& pe);
+
+// A rod's H1 of the relative depth (H1 − To)/L: the upper layer's thickness in two real layers,
+// else the model's, which ends at the rod's lower end To + L, taken whole (EditHe1 shows it to
+// 3 decimals, and from that text the depth would leave 1 by its rounding: 1,00032 for To + L =
+// 2,2625, a rod the bound (H1э − To)/L <= 1 refuses).
+double relativeDepthH1(const Model& m, double To, double L);
+
 // ρэ from the model: P1_P2, H_T_L, Pe_P2 and ρэ, as the calculation takes them. The rod looks
 // up vert_2land1.db with H_T_L to 5 decimals, the horizontal conductor gor_2land1.DB with both
 // ratios to 3 decimals (ρэ/ρ2э is looked up also when the model lies in layer 1).

@@ -1,6 +1,7 @@
 #include "MemoUnit.h"
 
 #include "FileDialogs.h"
+#include "FileWrite.h"
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
@@ -299,15 +300,12 @@ void TMemoForm::UpdateButtons()
 
 bool TMemoForm::saveToFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        msg::error(QStringLiteral("Ошибка. Не удалось записать файл ") + path + u'.');
-        return false;
-    }
-    QTextStream out(&f);
-    out.setEncoding(QStringConverter::Utf8);
-    for (const QString& line : lines()) out << line << '\n';
-    return true;
+    QString text;
+    for (const QString& line : lines()) text += line + u'\n';
+    QString cause;
+    if (filewrite::replace(path, text.toUtf8(), &cause)) return true;
+    msg::error(QStringLiteral("Ошибка. ") + filewrite::failure(QStringLiteral("Не удалось записать файл %1"), path, cause));
+    return false;
 }
 
 bool TMemoForm::openFile(const QString& path)

@@ -3,10 +3,11 @@
 #include "CalcForm.h"
 #include "Database.h"
 #include "DataUnit.h"
+#include "DbFile.h"
 #include "FormRegistry.h"
 #include "HistUnt1.h"
 #include "Messages.h"
-#include "ProgramFolders.h"
+#include "TempFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,7 +31,16 @@ QString firstSingleCalculation()
 int run(QTextStream& out)
 {
     msg::Recorder rec;  // no box may wait for a user; the save prompt gets its name from here
-    out << "database: " << folders::dataDir() << "/TolmarZU32.sqlite\n";
+    out << "database: " << db::path() << '\n';
+    // The check saves a calculation: into a copy of the database in the private temporary folder,
+    // which the rest of this run works on, so the user's saved calculations never see it.
+    const QString copy = tempfolder::filePath(QStringLiteral("self-check.sqlite"));
+    QString error = QStringLiteral("no private temporary folder");
+    if (copy.isEmpty() || !dbfile::backup(copy, &error) || !db::open(copy, &error)) {
+        out << "no copy of the database to check in: " << error << "\nself-check: FAILED\n";
+        return 1;
+    }
+    out << "checked in the copy: " << copy << '\n';
     const QString text = firstSingleCalculation();
     auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
     if (!form || !form->resultField()) {

@@ -482,6 +482,7 @@ void TTwoModelForm::ShowRangeLv()
         lo = std::max(lo, num::round(h1 / 4, 3));
         hi = std::min(hi, num::round(h1 / 0.05, 3));
     }
+    if (const double longest = longestElement(); longest > 0) hi = std::min(hi, num::round(longest, 3));
     lblRangeLv->setText(twoModelRange(lo, hi));
 }
 

@@ -9,6 +9,7 @@
 // inputs into the members below and gives the arithmetic's inputs.
 #include "CalcForm.h"
 #include "CountEdit.h"
+#include "DeviceParts.h"
 #include "LayerGridPair.h"
 #include "TwoModelCalc.h"
 #include "TwoModelReport.h"
@@ -77,6 +78,8 @@ public:
     void ComputeLg();
     void FillRowSizes();
     void ShowRangeLv();
+    // The longest Lв the form's own check takes (the stand's full height), 0 for none.
+    virtual double longestElement() const { return 0; }
     void ShowRangeS();
     void ShowRangeNv();
     void ShowLinkMarks();
@@ -98,6 +101,8 @@ public:
     // The three views: the sides of the placement, the form's main view, the view from the left
     // and the plan, each with the model strips where the device's main view has them.
     void ButtonFrame1btnViewSchemaClick() override;
+    // The partial results and ρэ as the order and the reports write them.
+    DeviceParts partTexts() const;
 
 protected:
     // The words of the reports' account of the models.
@@ -145,7 +150,7 @@ protected:
     // The conductor's D in the numbers of rг: the equivalent diameter of a strip or an angle.
     QString reportConductorDiameter() const;
 
-    // The two models with their grids and fields as the form shows them, for the order and the reports.
+    // The two models with their grids and fields, for the order and the reports.
     twomodelorder::ModelSections modelSections(bool withConductor) const;
     // The order's derivations of the elements' model and (with the conductor) the conductor's.
     void WriteOrderModels(twomodelorder::Order& o, const twomodelorder::Words& w, bool withConductor) const;

@@ -15,17 +15,27 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+DeviceParts TTwoModelForm::partTexts() const
+{
+    return WrittenDeviceParts({EditRV1, EditRV, EditRG1, EditRG, EditPe_v, EditPe_g}, EditVS1->text());
+}
+
 twomodelorder::ModelSections TTwoModelForm::modelSections(bool withConductor) const
 {
+    const DeviceParts parts = partTexts();
     twomodelorder::ModelSections s;
     s.v = &modelV_;
     s.g = &modelG_;
     s.rowsV = Layers->rows(TLayerGridPair::V);
     s.rowsG = Layers->rows(TLayerGridPair::G);
-    s.fv = {EditHe1_v->text(), EditHe2_v->text(), EditPe1_v->text(), EditPe2_v->text(),
-            EditPe1_Pe2_v->text(), EditH_T_L_v->text(), EditPe_Pe2_v->text(), PartText(EditPe_v)};
-    s.fg = {EditHe1_g->text(), EditHe2_g->text(), EditPe1_g->text(), EditPe2_g->text(),
-            EditPe1_Pe2_g->text(), EditH_T_L_g->text(), EditPe_Pe2_g->text(), PartText(EditPe_g)};
+    s.fv = twomodelorder::writtenTexts(modelV_,
+                                       {EditHe1_v->text(), EditHe2_v->text(), EditPe1_v->text(), EditPe2_v->text(),
+                                        EditPe1_Pe2_v->text(), EditH_T_L_v->text(), EditPe_Pe2_v->text(), {}},
+                                       parts.pev);
+    s.fg = twomodelorder::writtenTexts(modelG_,
+                                       {EditHe1_g->text(), EditHe2_g->text(), EditPe1_g->text(), EditPe2_g->text(),
+                                        EditPe1_Pe2_g->text(), EditH_T_L_g->text(), EditPe_Pe2_g->text(), {}},
+                                       parts.peg);
     s.lv = EditLv->text();
     s.depth = EditGlub->text();
     s.lg = EditLg->text();
@@ -41,11 +51,11 @@ void TTwoModelForm::WriteOrderModels(twomodelorder::Order& o, const twomodelorde
 void TTwoModelForm::WriteOrderSums(twomodelorder::Order& o, const OrderSumWords& w, bool withConductor)
 {
     const QString r = EditVS1->text();
+    const DeviceParts p = partTexts();
     twomodelorder::sumLines(o,
                             {w.all, w.rgFormula, w.rgNumbers, EditLv->text(), SpinNV->text(), EditRasV->text(),
-                             EditGlub->text(), EditLg->text(), frmSechG->designDiameterText(), PartText(EditPe_g),
-                             PartText(EditRV1), EditKIV->text(), PartText(EditRV), PartText(EditRG1), EditKIG->text(),
-                             PartText(EditRG), r},
+                             EditGlub->text(), EditLg->text(), frmSechG->designDiameterText(), p.peg, p.rv1,
+                             EditKIV->text(), p.rv, p.rg1, EditKIG->text(), p.rg, r},
                             withConductor);
     if (frmEU1->chkInclude->isChecked())
         MemoWriteConclusion(InstallationTexts::fromFrame(frmEU1), QStringLiteral("сложный заземлитель"), QStringLiteral("Rо"),

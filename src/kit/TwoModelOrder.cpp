@@ -3,12 +3,29 @@
 #include "LayerNarration.h"
 #include "NumText.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace twomodelorder {
 
 QString twoModelG(double v) { return num::general(num::round(v, 3)); }
 
-void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows, bool stands, const QString& k,
-                const QString& length, const QString& depth, double hMax, const Words& w, const QString& top)
+ModelTexts writtenTexts(const layers::Model& m, ModelTexts shown, const QString& pe)
+{
+    ModelTexts t = std::move(shown);
+    t.pe = pe;
+    if (t.pe1.isEmpty() || t.pe2.isEmpty()) return t;
+    const layers::WrittenResistivities w = layers::writtenResistivities(m, t.p1p2, pe);
+    t.pe1 = w.pe1;
+    t.pe2 = w.pe2;
+    // The conductor's ρэ is its ρ1э there: one number, one text.
+    if (!m.steps.inLayer1 && m.steps.upperToDepth) t.pe1 = pe;
+    return t;
+}
+
+void modelLines(Order& o, const layers::Model& m, const ModelTexts& f, const layers::LayerRows& rows, bool stands,
+                const QString& k, const QString& length, const QString& depth, double hMax, const Words& w,
+                const QString& top)
 {
     const QString s = stands ? QStringLiteral("_в") : QStringLiteral("_г");
     const QString forWhom = stands ? w.forV : QStringLiteral("для горизонтального проводника");
@@ -77,10 +94,10 @@ void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows,
         }
         o.add(upperTitle + u':');
         for (const QString& l : layernarration::meanLines(QStringLiteral("p1э") + s, QStringLiteral("H1э") + s, m.he1,
-                                                         st.upper, s, false, m.pe1))
+                                                         st.upper, s, false, f.pe1))
             o.add(l);
     }
-    o.triple(upperTitle, QStringLiteral("p1э") + s, m.pe1);
+    o.triple(upperTitle, QStringLiteral("p1э") + s, f.pe1);
     // The lower model layer.
     if (!stands && st.upperToDepth) {
         o.add(QStringLiteral("Толщина верхнего слоя двухслойной модели земли для горизонтального проводника равна ее "
@@ -90,9 +107,9 @@ void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows,
                  QStringLiteral("H1э_г"), m.he1);
         o.add(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта для горизонтального проводника "
                              "совпадает с эквивалентным удельным сопротивлением верхнего слоя двухслойной модели:"));
-        o.add(QStringLiteral("pэ_г = p1э_г = %1 Ом м.").arg(m.pe1));
+        o.add(QStringLiteral("pэ_г = p1э_г = %1 Ом м.").arg(f.pe));
         o.triple(QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта для горизонтального проводника"),
-                 QStringLiteral("pэ_г"), m.pe1);
+                 QStringLiteral("pэ_г"), f.pe);
         return;
     }
     if (!stands) {
@@ -115,14 +132,14 @@ void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows,
                   + k + QStringLiteral(" многослойного грунта."));
             o.add(lowerTitle + u':');
         }
-        o.add(QStringLiteral("p2э%1 = p%2%1 = %3 Ом м.").arg(s, k, m.pe2));
+        o.add(QStringLiteral("p2э%1 = p%2%1 = %3 Ом м.").arg(s, k, f.pe2));
     } else {
         o.add(lowerTitle + u':');
         for (const QString& l : layernarration::meanLines(QStringLiteral("p2э") + s, QStringLiteral("H2э") + s, m.he2,
-                                                         st.lower, s, st.weighted, m.pe2))
+                                                         st.lower, s, st.weighted, f.pe2))
             o.add(l);
     }
-    o.triple(lowerTitle, QStringLiteral("p2э") + s, m.pe2);
+    o.triple(lowerTitle, QStringLiteral("p2э") + s, f.pe2);
 }
 
 void ratioLines(Order& o, bool stands, bool real, const QString& pe1, const QString& pe2, const QString& ratio,
@@ -259,15 +276,16 @@ bool modelSections(Order& o, const ModelSections& s, const Words& w)
         o.add(QStringLiteral("Двухслойный грунт %1 не приводится к двухслойной модели земли.").arg(w.forV));
         ratioLines(o, true, true, s.fv.pe1, s.fv.pe2, s.fv.p1p2, depthLine(w.realDepth), s.fv.htl, s.fv.pep2, s.fv.pe, w);
     } else {
-        modelLines(o, *s.v, s.rowsV, true, num::general(vs.kHras), s.lv, {}, 0, w, s.top);
-        if (s.fv.pe1 != s.fv.pe2)
+        modelLines(o, *s.v, s.fv, s.rowsV, true, num::general(vs.kHras), s.lv, {}, 0, w, s.top);
+        // The layers differ as the model's fields show them.
+        if (s.v->pe1 != s.v->pe2)
             ratioLines(o, true, false, s.fv.pe1, s.fv.pe2, s.fv.p1p2, depthLine(modelDepth), s.fv.htl, s.fv.pep2, s.fv.pe, w,
                        modelDepth);
     }
     if (!s.withConductor) return false;
     o.add({});
-    modelLines(o, *s.g, s.rowsG, false, num::general(gs.kHras), s.lg, s.depth, gs.hMax, w);
-    if (s.fg.pe1 == s.fg.pe2) return false;
+    modelLines(o, *s.g, s.fg, s.rowsG, false, num::general(gs.kHras), s.lg, s.depth, gs.hMax, w);
+    if (s.g->pe1 == s.g->pe2) return false;
     ratioLines(o, false, false, s.fg.pe1, s.fg.pe2, s.fg.p1p2,
                QStringLiteral("(H1э_г-%1)/Lг = (%2-%3)/%4 = %5.").arg(w.t, s.fg.he1, s.depth, s.lg, s.fg.htl), s.fg.htl,
                s.fg.pep2, s.fg.pe, w);

@@ -26,21 +26,28 @@ struct Words {
 
 QString twoModelG(double v);
 
-// A model's derivation from its step record: the elements' (rod) or the conductor's.
+// The texts of one model's fields as the form shows them.
+struct ModelTexts {
+    QString he1, he2, pe1, pe2, p1p2, htl, pep2, pe;
+};
+// The same as the order and the reports write them: ρэ as `pe` (written for the line that takes
+// it), ρ2э with the digits of ρэ = ρэ/ρ2э * ρ2э and of the ratio, ρ1э those of the ratio (ρэ's own
+// text where the conductor's ρэ is ρ1э), from the model's numbers.
+ModelTexts writtenTexts(const layers::Model& m, ModelTexts shown, const QString& pe);
+
+// A model's derivation from its step record: the elements' (rod) or the conductor's, with ρ1э,
+// ρ2э and ρэ written as `f` has them.
 // `top`: the depth To of elements whose tops lie below the surface (Hрасч.в = K·(Lв + To));
 // empty for elements from the surface.
-void modelLines(Order& o, const layers::Model& m, const layers::LayerRows& rows, bool elements, const QString& k,
-                const QString& length, const QString& depth, double hMax, const Words& w, const QString& top = {});
+void modelLines(Order& o, const layers::Model& m, const ModelTexts& f, const layers::LayerRows& rows, bool elements,
+                const QString& k, const QString& length, const QString& depth, double hMax, const Words& w,
+                const QString& top = {});
 // ρ1/ρ2, the relative depth, ρэ/ρ2 and ρэ of one model, when its layers differ. `modelDepth`:
 // the elements' relative depth of a model.
 void ratioLines(Order& o, bool elements, bool real, const QString& pe1, const QString& pe2, const QString& ratio,
                 const QString& depthLine, const QString& htl, const QString& pep2, const QString& pe, const Words& w,
                 const QString& modelDepth = QStringLiteral("H1э_в/Lв"));
 
-// The texts of one model's fields as the form shows them.
-struct ModelTexts {
-    QString he1, he2, pe1, pe2, p1p2, htl, pep2, pe;
-};
 // Both models' sections of the order: the elements' (told as two real layers when the model
 // says so) and, `withConductor`, an empty line and the conductor's, each with its ratio lines
 // when its layers differ. `top` as for modelLines. True when the conductor's ratio lines were

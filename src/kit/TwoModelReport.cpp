@@ -255,7 +255,8 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
     int pictures = 0;
     const QString lv = in.lv;
     const auto g3 = [](double v) { return num::general(num::round(v, 3)); };
-    const auto differ = [](const twomodelorder::ModelTexts& f) { return num::parseOr(f.pe1, 0) != num::parseOr(f.pe2, 0); };
+    // The layers differ as the model's fields show them.
+    const auto differ = [](const layers::Model& m) { return num::parseOr(m.pe1, 0) != num::parseOr(m.pe2, 0); };
 
     // ρ1/ρ2, the relative depth, ρэ/ρ2 and ρэ of one model.
     const auto ratios = [&](bool stands, bool real, const twomodelorder::ModelTexts& f) {
@@ -392,7 +393,7 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
                           in.fv.he2, in.fv.pe2, w.centredMeans);
             }
         }
-        if (differ(in.fv)) ratios(true, false, in.fv);
+        if (differ(modelV)) ratios(true, false, in.fv);
     }
     advance();
     advance();
@@ -485,7 +486,7 @@ void writeModels(ReportWriter& word, const ModelReport& in, const ReportWords& w
             }
         }
     }
-    if (differ(in.fg)) {
+    if (differ(modelG)) {
         ratios(false, false, in.fg);
         t(w.conductorRatiosEnd);
     }
@@ -722,14 +723,14 @@ void TTwoModelForm::WriteReportConductorLength(ReportWriter& word, const QString
 
 void TTwoModelForm::WriteLinearConductorFormula(ReportWriter& word, const QString& depth)
 {
-    twomodelreport::typeConductorAlone(word, PartText(EditPe_g), EditLg->text(), reportConductorDiameter(), EditGlub->text(),
-                                       PartText(EditRG1), depth, false);
+    twomodelreport::typeConductorAlone(word, partTexts().peg, EditLg->text(), reportConductorDiameter(), EditGlub->text(),
+                                       partTexts().rg1, depth, false);
 }
 
 void TTwoModelForm::WriteReportElementsSum(ReportWriter& word, const QString& all, draw::Bitmap* bm, int& pictures)
 {
     if (!bm) {
-        twomodelreport::writeElementsSum(word, all, PartText(EditRV1), SpinNV->text(), EditKIV->text(), PartText(EditRV));
+        twomodelreport::writeElementsSum(word, all, partTexts().rv1, SpinNV->text(), EditKIV->text(), partTexts().rv);
         return;
     }
     WordTypeText(QStringLiteral("Общее сопротивление %1:\r").arg(all), word);
@@ -739,8 +740,8 @@ void TTwoModelForm::WriteReportElementsSum(ReportWriter& word, const QString& al
     WordInsertFormulaBitmap(*bm, word, pictures);
     DrawFormulaPicture(*bm, QStringLiteral("Rв = "), [&](int y, int& x) {
         DrawCenteredFormulaText(*bm, y, QStringLiteral("RВ = "), twomodelreport::sub2(), x);
-        DrawFraction(*bm, y, PartText(EditRV1), SpinNV->text() + u'*' + EditKIV->text(), x);
-        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(PartText(EditRV)), x);
+        DrawFraction(*bm, y, partTexts().rv1, SpinNV->text() + u'*' + EditKIV->text(), x);
+        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(partTexts().rv), x);
     });
     WordInsertFormulaBitmap(*bm, word, pictures);
     word.alignLeft();
@@ -749,7 +750,7 @@ void TTwoModelForm::WriteReportElementsSum(ReportWriter& word, const QString& al
 void TTwoModelForm::WriteReportConductorSum(ReportWriter& word, const QString& all, draw::Bitmap* bm, int& pictures)
 {
     if (!bm) {
-        twomodelreport::writeConductorWithElements(word, all, PartText(EditRG1), EditKIG->text(), PartText(EditRG));
+        twomodelreport::writeConductorWithElements(word, all, partTexts().rg1, EditKIG->text(), partTexts().rg);
         return;
     }
     WordTypeText(QStringLiteral("Сопротивление горизонтального проводника с учетом влияния %1:\r").arg(all), word);
@@ -759,8 +760,8 @@ void TTwoModelForm::WriteReportConductorSum(ReportWriter& word, const QString& a
     WordInsertFormulaBitmap(*bm, word, pictures);
     DrawFormulaPicture(*bm, QStringLiteral("Rг = "), [&](int y, int& x) {
         DrawCenteredFormulaText(*bm, y, QStringLiteral("RГ = "), twomodelreport::sub2(), x);
-        DrawFraction(*bm, y, PartText(EditRG1), EditKIG->text(), x);
-        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(PartText(EditRG)), x);
+        DrawFraction(*bm, y, partTexts().rg1, EditKIG->text(), x);
+        DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(partTexts().rg), x);
     });
     WordInsertFormulaBitmap(*bm, word, pictures);
     word.alignLeft();
@@ -769,7 +770,7 @@ void TTwoModelForm::WriteReportConductorSum(ReportWriter& word, const QString& a
 void TTwoModelForm::WriteReportTotal(ReportWriter& word, draw::Bitmap* bm, int& pictures)
 {
     if (!bm) {
-        twomodelreport::writeTotal(word, PartText(EditRV), PartText(EditRG), EditVS1->text());
+        twomodelreport::writeTotal(word, partTexts().rv, partTexts().rg, EditVS1->text());
         return;
     }
     WordTypeText(QStringLiteral("Общее сопротивление заземляющего устройства:\r"), word);
@@ -778,7 +779,7 @@ void TTwoModelForm::WriteReportTotal(ReportWriter& word, draw::Bitmap* bm, int& 
     WordInsertFormulaBitmap(*bm, word, pictures);
     DrawFormulaPicture(*bm, QStringLiteral("R = "), [&](int y, int& x) {
         DrawCenteredText(*bm, y, QStringLiteral("R = "), x);
-        DrawFraction(*bm, y, PartText(EditRV) + u'*' + PartText(EditRG), PartText(EditRV) + u'+' + PartText(EditRG), x);
+        DrawFraction(*bm, y, partTexts().rv + u'*' + partTexts().rg, partTexts().rv + u'+' + partTexts().rg, x);
         DrawCenteredText(*bm, y, QStringLiteral(" = %1 Ом.").arg(EditVS1->text()), x);
     });
     WordInsertFormulaBitmap(*bm, word, pictures);

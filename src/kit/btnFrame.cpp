@@ -118,6 +118,8 @@ TButtonFrame::TButtonFrame(QWidget* parent, const QString& name) : QFrame(parent
     for (const auto& d : tail) make(d);
     PopupMenuScore = new QMenu(this);
     PopupMenuScore->setObjectName(QStringLiteral("PopupMenuScore"));
+    // Its items' hints name the book of each method.
+    PopupMenuScore->setToolTipsVisible(true);
 
     row->addSpacing(6);
     Gauge1 = new QProgressBar(this);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace dberr {
 namespace {
@@ -79,10 +80,66 @@ Fault faultOf(const QSqlError& error)
     }
 }
 
+namespace {
+
+// SQLite's texts of its result codes, which lead the text of every error it reports, and the
+// system's texts of the file errors met beside them (code 0), with what they mean to the user.
+struct DbErrWords {
+    const char* text;
+    int code;
+    const char* cause;
+};
+const DbErrWords dberrKnownWords[] = {
+    {"database disk image is malformed", 11, "нарушена структура файла"},
+    {"file is not a database", 26, "файл не является базой данных SQLite"},
+    {"file is encrypted or is not a database", 26, "файл не является базой данных SQLite"},
+    {"database or disk is full", 13, "недостаточно места на диске"},
+    {"database is locked", 5, "файл занят другой копией программы или другим приложением"},
+    {"database table is locked", 6, "файл занят другой копией программы или другим приложением"},
+    {"attempt to write a readonly database", 8, "файл доступен только для чтения"},
+    {"disk I/O error", 10, "ошибка чтения или записи диска"},
+    {"unable to open database file", 14, "файл не удалось открыть"},
+    {"out of memory", 0, "недостаточно памяти"},
+    {"No space left on device", 0, "недостаточно места на диске"},
+    {"Permission denied", 0, "нет прав доступа"},
+    {"Read-only file system", 0, "диск доступен только для чтения"},
+    {"No such file or directory", 0, "файла нет"},
+    {"Input/output error", 0, "ошибка чтения или записи диска"},
+};
+
+// A text of the program's own is in Russian; the engine and the system speak English.
+bool dberrOwnText(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+}  // namespace
+
+QString engineWords(const QSqlError& error)
+{
+    return (error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed();
+}
+
+QString engineCause(const QString& engineText)
+{
+    if (dberrOwnText(engineText)) return engineText;
+    const QString text = engineText.trimmed();
+    for (const auto& w : dberrKnownWords)
+        if (text.startsWith(QLatin1String(w.text), Qt::CaseInsensitive)) return QString::fromUtf8(w.cause);
+    return {};
+}
+
+QString engineDetail(const QString& engineText)
+{
+    const QString text = engineText.simplified();
+    if (text.isEmpty() || dberrOwnText(text)) return {};
+    return QStringLiteral("\nПодробности: ") + text;
+}
+
 QString faultMessage(const QSqlError& error, bool writing)
 {
     const QString file = QDir::toNativeSeparators(db::path());
-    const QString engine = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString detail = engineDetail(engineWords(error));
     const QString notSaved = writing ? QStringLiteral(" Изменения не сохранены.") : QString();
     switch (faultOf(error)) {
     case Fault::None: return {};
@@ -98,29 +155,22 @@ QString faultMessage(const QSqlError& error, bool writing)
         return QStringLiteral("Ошибка. Недостаточно места на диске для базы данных ") + file + u'.' + notSaved
                + QStringLiteral(" Освободите место на диске и повторите действие.");
     case Fault::Damaged:
-        return QStringLiteral("Ошибка. База данных ") + file + QStringLiteral(" повреждена (") + engine + QStringLiteral(").")
-               + notSaved
+        return QStringLiteral("Ошибка. База данных ") + file + QStringLiteral(" повреждена.") + notSaved
                + QStringLiteral(" Закройте программу: при следующем запуске она проверит файл и предложит "
-                                "восстановить базу данных из резервной копии.");
+                                "восстановить базу данных из резервной копии.")
+               + detail;
     case Fault::Io:
-        return QStringLiteral("Ошибка. Не удалось прочитать или записать файл базы данных ") + file + QStringLiteral(" (")
-               + engine + QStringLiteral(").") + notSaved + QStringLiteral(" Проверьте диск и повторите действие.");
+        return QStringLiteral("Ошибка. Не удалось прочитать или записать файл базы данных ") + file + u'.' + notSaved
+               + QStringLiteral(" Проверьте диск и повторите действие.") + detail;
     }
     return {};
 }
 
 QString faultMessageOfText(const QString& engineText, bool writing)
 {
-    // SQLite's texts of its result codes, which lead the text of every error it reports.
-    static const std::pair<const char*, int> known[] = {
-        {"database or disk is full", 13},        {"database is locked", 5},
-        {"database table is locked", 6},         {"attempt to write a readonly database", 8},
-        {"database disk image is malformed", 11}, {"file is not a database", 26},
-        {"disk I/O error", 10},                  {"unable to open database file", 14},
-    };
-    for (const auto& [text, code] : known)
-        if (engineText.startsWith(QLatin1String(text)))
-            return faultMessage(QSqlError(QString(), engineText, QSqlError::StatementError, QString::number(code)), writing);
+    for (const auto& w : dberrKnownWords)
+        if (w.code != 0 && engineText.startsWith(QLatin1String(w.text)))
+            return faultMessage(QSqlError(QString(), engineText, QSqlError::StatementError, QString::number(w.code)), writing);
     return {};
 }
 

@@ -24,6 +24,17 @@ QString faultMessageOfText(const QString& engineText, bool writing = true);
 // The text of an error met while reading: the fault message, or the engine's text.
 QString readError(const QSqlError& error);
 
+// What the engine's words for a fault of the file ("database disk image is malformed") say, in
+// the user's: "нарушена структура файла"; empty for words it has no translation for. A text of
+// the program's own (in Russian) is returned as it is.
+QString engineCause(const QString& engineText);
+// The engine's or the system's own words as the last line of a message, for whoever looks into
+// the fault: "\nПодробности: database disk image is malformed"; nothing for a text of the
+// program's own or no text.
+QString engineDetail(const QString& engineText);
+// The words of an error as engineCause and engineDetail take them: the engine's own text.
+QString engineWords(const QSqlError& error);
+
 // A fault of the file gives faultMessage(). `changedFields`: the fields an update wrote (tells a missing master from a master with details).
 QString engineMessage(const QSqlError& error, const QString& table, Operation op,
                       const QStringList& changedFields = {});

@@ -45,7 +45,7 @@ Check check() { return checkOn(db::database()); }
 
 Check checkFile(const QString& path)
 {
-    if (!QFile::exists(path)) return {State::Unreadable, QStringLiteral("no such file")};
+    if (!QFile::exists(path)) return {State::Unreadable, QStringLiteral("файла нет")};
     const QString name = QStringLiteral("check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     Check result;
     {

@@ -4,6 +4,7 @@
 #include "DbErrors.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "VisibleText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -418,6 +419,13 @@ QVariant DbTable::value(int i) const
     return rows_[cur_].values[i];
 }
 
+QVariant DbTable::storedValue(const QString& field) const
+{
+    const int i = fieldIndex(field);
+    if (i < 0 || state_ == DbState::Insert || cur_ < 0 || cur_ >= recordCount()) return {};
+    return rows_[cur_].values[i];
+}
+
 QVariant DbTable::value(const QString& field) const
 {
     const int i = fieldIndex(field);
@@ -684,9 +692,11 @@ bool DbTable::post()
     if (!inserting && q.numRowsAffected() == 0) {
         // The rows in memory still hold a record that another copy of the program or another
         // application has deleted: nothing was written, which is no success.
-        return showError(DbError{QStringLiteral("Ошибка. Запись таблицы ") + table_
-                                 + QStringLiteral(" не найдена: ее удалила другая копия программы или другое приложение. "
-                                                  "Изменения не сохранены.")});
+        DbError gone{QStringLiteral("Ошибка. ") + recordWords()
+                         + QStringLiteral(" не найдена: ее удалила другая копия программы или другое приложение. "
+                                          "Изменения не сохранены.")};
+        gone.recordGone = true;
+        return showError(gone);
     }
 
     const qint64 rowid = inserting ? q.lastInsertId().toLongLong() : rows_[cur_].rowid;
@@ -738,6 +748,19 @@ bool DbTable::deleteRecord()
 bool DbTable::reportError(const QSqlError& error, int op, const QStringList& changed)
 {
     return showError(DbError{dberr::engineMessage(error, table_, dberr::Operation(op), changed)});
+}
+
+// The record by the first text it shows, as the database held it: "Запись «Суглинок»". The
+// table's name means nothing to the user.
+QString DbTable::recordWords() const
+{
+    if (cur_ >= 0 && cur_ < recordCount() && state_ != DbState::Insert)
+        for (int i = 0; i < fieldCount(); ++i) {
+            if (fields_[i].kind != DbFieldKind::Text || !fieldVisible(i)) continue;
+            const QString shown = VisibleText(rows_[cur_].values[i].toString()).simplified();
+            if (!shown.isEmpty()) return QStringLiteral("Запись «") + shown + QStringLiteral("»");
+        }
+    return QStringLiteral("Изменяемая запись");
 }
 
 bool DbTable::showError(DbError e)

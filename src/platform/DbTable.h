@@ -38,6 +38,9 @@ using DbFilter = std::vector<DbCondition>;
 struct DbError {
     QString message;
     bool silent = false;  // set by a handler to show nothing
+    // An update found its record no more (another copy of the program or another application
+    // deleted it): a handler that knows what the record is may say so in its own words.
+    bool recordGone = false;
 };
 
 class DbTable;
@@ -123,6 +126,9 @@ public:
     // --- the current record ---
     QVariant value(const QString& field) const;
     QVariant value(int i) const;
+    // The current record's value as the table read it, before the edit under way changed it
+    // (invalid while a new record is inserted).
+    QVariant storedValue(const QString& field) const;
     bool isNull(const QString& field) const { return value(field).isNull(); }
     double asFloat(const QString& field) const;
     int asInteger(const QString& field) const;
@@ -263,6 +269,7 @@ private:
     FieldSettings& settingsFor(const QString& field);
     bool reportError(const QSqlError& error, int op, const QStringList& changed);
     bool showError(DbError e);  // hands the error to the handler, shows it, false
+    QString recordWords() const;  // the current record as the user knows it, for a message
 
     QString fileName_, table_;
     std::vector<FieldInfo> fields_;

@@ -2,6 +2,7 @@
 
 #include "DbTable.h"
 #include "Messages.h"
+#include "VisibleText.h"
 
 DbTableModel::DbTableModel(DbTable* table, QObject* parent) : QAbstractTableModel(parent), table_(table)
 {
@@ -39,7 +40,9 @@ QVariant DbTableModel::data(const QModelIndex& index, int role) const
 {
     if (!table_ || !index.isValid()) return {};
     const int field = fieldOfColumn(index.column());
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return table_->displayTextAt(index.row(), field);
+    // A text shows what it says: a direction control or another invisible character would make
+    // one name read as another ("abc\u202Efdp.exe" as "abcexe.pdf"); edited, it is saved without them.
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return VisibleText(table_->displayTextAt(index.row(), field));
     return {};
 }
 
@@ -49,7 +52,7 @@ bool DbTableModel::setData(const QModelIndex& index, const QVariant& value, int 
     const int field = fieldOfColumn(index.column());
     if (!table_->moveToDisplayRow(index.row())) return false;
     if (!table_->edit()) return false;
-    const QString text = value.toString();
+    const QString text = VisibleText(value.toString());
     if (!table_->setFieldText(field, text)) {
         msg::error(QStringLiteral("\"") + text + QStringLiteral("\" - некорректное значение для поля \"")
                    + table_->displayLabel(field).trimmed() + QStringLiteral("\"."));

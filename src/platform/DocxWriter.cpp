@@ -1,8 +1,8 @@
 #include "DocxWriter.h"
 
 #include "DocxBody.h"
+#include "FileWrite.h"
 
-#include <QFile>
 #include <QFont>
 #include <QTextDocument>
 #include <QXmlStreamWriter>
@@ -121,11 +121,6 @@ QByteArray styles(const QFont& font)
     });
 }
 
-QString zipError(zip_t* archive)
-{
-    return QString::fromLocal8Bit(zip_strerror(archive));
-}
-
 }  // namespace
 
 QList<PackagePart> packageParts(const QTextDocument& document)
@@ -142,50 +137,58 @@ QList<PackagePart> packageParts(const QTextDocument& document)
     return parts;
 }
 
-bool write(const QTextDocument& document, const QString& path, QString* error)
+QByteArray package(const QTextDocument& document)
 {
-    auto fail = [&](const QString& text) {
-        if (error) *error = text;
-        return false;
-    };
     const QList<PackagePart> parts = packageParts(document);  // must outlive zip_close
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_error_t why;
+    zip_error_init(&why);
+    // The archive is made in memory; the source outlives the archive to be read back.
+    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &why);
+    zip_t* archive = memory ? zip_open_from_source(memory, ZIP_TRUNCATE, &why) : nullptr;
+    zip_error_fini(&why);
     if (!archive) {
-        zip_error_t why;
-        zip_error_init_with_code(&why, code);
-        const QString text = QString::fromLocal8Bit(zip_error_strerror(&why));
-        zip_error_fini(&why);
-        return fail(text);
+        if (memory) zip_source_free(memory);
+        return {};
     }
+    zip_source_keep(memory);
+    const auto discard = [&] {
+        zip_discard(archive);
+        zip_source_free(memory);
+        return QByteArray();
+    };
     for (const PackagePart& part : parts) {
         zip_source_t* source = zip_source_buffer(archive, part.data.constData(), zip_uint64_t(part.data.size()), 0);
-        if (!source) {
-            const QString text = zipError(archive);
-            zip_discard(archive);
-            return fail(text);
-        }
+        if (!source) return discard();
         const zip_int64_t index =
             zip_file_add(archive, part.name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
-            const QString text = zipError(archive);
-            zip_discard(archive);
-            return fail(text);
+            return discard();
         }
         // A PNG is compressed already: stored as it is.
-        if (part.name.endsWith(QLatin1String(".png")) && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0) {
-            const QString text = zipError(archive);
-            zip_discard(archive);
-            return fail(text);
-        }
+        if (part.name.endsWith(QLatin1String(".png")) && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0)
+            return discard();
     }
-    if (zip_close(archive) < 0) {
-        const QString text = zipError(archive);
-        zip_discard(archive);
-        return fail(text);
+    if (zip_close(archive) < 0) return discard();
+    QByteArray bytes;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_stat(memory, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && zip_source_open(memory) == 0) {
+        bytes.resize(qsizetype(stat.size));
+        if (zip_source_read(memory, bytes.data(), stat.size) != zip_int64_t(stat.size)) bytes.clear();
+        zip_source_close(memory);
     }
-    return true;
+    zip_source_free(memory);
+    return bytes;
+}
+
+bool write(const QTextDocument& document, const QString& path, QString* error)
+{
+    const QByteArray bytes = package(document);
+    QString cause = QStringLiteral("документ не удалось преобразовать в этот формат");
+    if (!bytes.isEmpty() && filewrite::replace(path, bytes, &cause)) return true;
+    if (error) *error = cause;
+    return false;
 }
 
 }  // namespace docx

@@ -18,7 +18,10 @@ struct PackagePart {
 // Every part of the package, [Content_Types].xml first.
 QList<PackagePart> packageParts(const QTextDocument& document);
 
-// Writes the zipped package to `path`; false with a reason in `error` on failure.
+// The zipped package, made in memory; empty when it could not be made.
+QByteArray package(const QTextDocument& document);
+// Writes the package as the file `path`, replacing an earlier one only by a whole package; false
+// with the cause in the user's words in `error` on failure.
 bool write(const QTextDocument& document, const QString& path, QString* error = nullptr);
 
 }  // namespace docx

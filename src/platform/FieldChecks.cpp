@@ -10,7 +10,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -273,6 +276,20 @@ void FocusField(QWidget* control)
     if (!control || !control->isEnabled() || !control->isVisible()) return;
     control->setFocus(Qt::OtherFocusReason);
     BringIntoView(control);  // also when it had the focus, scrolled out of sight
+}
+
+void ShowField(QWidget* control)
+{
+    if (!control) return;
+    for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+    // The pages just turned take their geometry before the scroll areas measure the field.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->isAncestorOf(control))
+            area->ensureWidgetVisible(control);
+    FocusField(control);
 }
 
 void RunFocused(QWidget* field, const std::function<void()>& change)

@@ -63,6 +63,9 @@ void SetFieldText(QWidget* control, const QString& text);
 bool HasInputFocus(const QWidget* control);
 // Focuses the field when it can take the focus, and scrolls it into view.
 void FocusField(QWidget* control);
+// Shows the field: every tab page on the way to it turned to it, scrolled into view in every
+// scroll area around it, and focused.
+void ShowField(QWidget* control);
 // Runs `change` with `field` focused, so that it counts as the user's change of that field,
 // then gives the focus back to the widget of the window that had it.
 void RunFocused(QWidget* field, const std::function<void()>& change);

@@ -193,11 +193,43 @@ double round(double value, int decimals)
     return std::nearbyint(value * p) / p;
 }
 
-QString detailed(double value, int decimals)
+namespace {
+
+// To n decimals towards +∞ (`up`) or −∞; a value on the grid but for its last bits stays.
+double numRoundToward(double value, int decimals, bool up)
+{
+    if (!std::isfinite(value) || (decimals >= 0 && std::abs(value) >= 0x1p52)) return value;
+    const double p = std::pow(10.0, decimals), scaled = value * p, nearest = std::nearbyint(scaled);
+    if (std::abs(scaled - nearest) <= 1e-9 * std::max(1.0, std::abs(scaled))) return nearest / p;
+    return (up ? std::ceil(scaled) : std::floor(scaled)) / p;
+}
+
+}  // namespace
+
+double roundUp(double value, int decimals) { return numRoundToward(value, decimals, true); }
+
+double roundDown(double value, int decimals) { return numRoundToward(value, decimals, false); }
+
+QString detailed(double value, int decimals, int digits)
 {
     if (std::isfinite(value) && value != 0)
-        decimals = std::max(decimals, 3 - int(std::floor(std::log10(std::fabs(value)))));
+        decimals = std::max(decimals, std::max(digits, 4) - 1 - int(std::floor(std::log10(std::fabs(value)))));
     return general(round(value, decimals));
+}
+
+QString detailed(double value, int decimals, const QString& result, int extra)
+{
+    return detailed(value, decimals, writtenDigits(result) + extra);
+}
+
+int writtenDigits(const QString& written)
+{
+    int digits = 0;
+    for (const QChar c : written) {
+        if (c == u'E' || c == u'e') break;
+        if (c.isDigit() && (digits > 0 || c != u'0')) ++digits;
+    }
+    return digits;
 }
 
 QString machine(double value)

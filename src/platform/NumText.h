@@ -20,11 +20,22 @@ QString format(const QString& mask, double value);
 
 // Rounds to n decimals: value·10ⁿ to the nearest integer, ties to even, divided back.
 double round(double value, int decimals);
+// Rounds to n decimals up (towards +∞) or down: the bounds of a range written into it, so the
+// written bound is a value the range holds. A value that is one on the grid but for the last
+// bits of its binary form stays where it is.
+double roundUp(double value, int decimals);
+double roundDown(double value, int decimals);
 
 // An intermediate value (an element's resistance, a conductance, ρэ) as the calculation order
-// and the reports write it: `decimals` decimals, more where those leave fewer than 4 significant
-// digits, so the written numbers still give the shown result.
-QString detailed(double value, int decimals);
+// and the reports write it: `decimals` decimals, more where those leave fewer than `digits`
+// significant digits (4 at least), so the written numbers still give the shown result.
+QString detailed(double value, int decimals, int digits = 4);
+// The same value as an operand of a line whose result is written `result`: one significant digit
+// more than that result shows (`extra` more where rounded operands meet in a power), so the line
+// gives its result from its own numbers to a unit of its last digit.
+QString detailed(double value, int decimals, const QString& result, int extra = 1);
+// The significant digits a written number shows: "0,07835" 4, "181,512" 6, "18" 2.
+int writtenDigits(const QString& written);
 
 // Writes a number with a point for machine formats (CSV, file names); general precision.
 QString machine(double value);

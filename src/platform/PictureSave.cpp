@@ -1,8 +1,10 @@
 #include "PictureSave.h"
 
 #include "FileDialogs.h"
+#include "FileWrite.h"
 #include "Messages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -24,28 +26,42 @@ const std::array<Kind, 4> kKinds{{
     {Format::Svg, "svg", "Векторный рисунок SVG (*.svg)"},
 }};
 
-QString failure(const QString& path) { return QStringLiteral("Не удалось записать файл %1.").arg(path); }
+const QString kPictureFailure = QStringLiteral("Не удалось записать файл %1");
+
+QString failure(const QString& path, const QString& cause)
+{
+    return filewrite::failure(kPictureFailure, path, cause);
+}
+
+// The picture, made in memory whole, replaces an earlier file only once written whole.
+bool writePicture(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QString cause = QStringLiteral("рисунок не удалось преобразовать в этот формат");
+    if (!bytes.isEmpty() && filewrite::replace(path, bytes, &cause)) return true;
+    if (error) *error = failure(path, cause);
+    return false;
+}
 
 bool saveSvg(const QString& path, const QSize& size, const Painting& paint, QString* error)
 {
+    QByteArray bytes;
     {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
-        svg.setFileName(path);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QFileInfo(path).completeBaseName());
         svg.setDescription(QStringLiteral("Tolmar ZU 3.2"));
         QPainter painter;
-        if (!painter.begin(&svg)) {
-            if (error) *error = failure(path);
-            return false;
+        if (!painter.begin(&svg)) bytes.clear();
+        else {
+            paint(painter);
+            painter.end();
         }
-        paint(painter);
-        painter.end();
     }
-    if (QFileInfo(path).size() > 0) return true;
-    if (error) *error = failure(path);
-    return false;
+    return writePicture(path, bytes, error);
 }
 
 bool saveRaster(const QString& path, Format format, const QImage& image, QString* error)
@@ -59,9 +75,13 @@ bool saveRaster(const QString& path, Format format, const QImage& image, QString
     }
     const char* ext = format == Format::Bmp ? "BMP" : format == Format::Jpg ? "JPG" : "PNG";
     const QImage& out = format == Format::Png ? image : flat;
-    if (out.save(path, ext)) return true;
-    if (error) *error = failure(path);
-    return false;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!out.save(&buffer, ext)) bytes.clear();
+    }
+    return writePicture(path, bytes, error);
 }
 
 }  // namespace
@@ -85,7 +105,7 @@ QString extension(Format format)
 bool save(const QString& path, Format format, const QImage& image, QString* error)
 {
     if (image.isNull()) {
-        if (error) *error = failure(path);
+        if (error) *error = failure(path, QStringLiteral("нет рисунка"));
         return false;
     }
     if (format == Format::Svg)

@@ -47,8 +47,17 @@ QString dataDir() { return dataDir(exeFolder()); }
 QString dataDirNote(const QString& exeDir)
 {
     const QString beside = QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral("Data")));
-    if (!QFileInfo(beside).isDir() || portable(exeDir)) return {};
+    const QFileInfo found(beside);
+    if (!found.exists() || portable(exeDir)) return {};
     const QString used = QDir::toNativeSeparators(dataDir(exeDir) + QStringLiteral("/TolmarZU32.sqlite"));
+    // A file where the folder belongs (a copy gone wrong, a folder replaced by mistake): the
+    // saved calculations seem gone unless the user learns where the program looks instead.
+    if (!found.isDir())
+        return QString::fromUtf8("Рядом с программой вместо папки данных находится файл %1, поэтому программа работает "
+                                 "с базой данных %2. Расчеты, сохраненные в папке данных рядом с программой, здесь не "
+                                 "видны; чтобы работать с ними, верните на место файла %1 папку данных и запустите "
+                                 "программу снова.")
+            .arg(QDir::toNativeSeparators(beside), used);
     return QString::fromUtf8("В папку данных %1 рядом с программой нет права записи, поэтому программа работает "
                              "с базой данных %2. Расчеты, сохраненные в папке %1, здесь не видны; чтобы работать "
                              "с ними, разрешите запись в эту папку и запустите программу снова.")

@@ -20,8 +20,8 @@ QString dataDir(const QString& exeDir);
 QString dataDir();
 bool portable(const QString& exeDir);
 // Why the database is not the one beside the executable although a Data folder is there (the
-// user may not write into it): a Russian message naming both, empty when there is no such folder
-// or it is used.
+// user may not write into it) or a file of that name stands in its place: a Russian message
+// naming both, empty when there is nothing of that name or the folder is used.
 QString dataDirNote(const QString& exeDir);
 
 // The folder a report or a calculation-order text is first offered in: the user's documents

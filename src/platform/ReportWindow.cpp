@@ -2,6 +2,7 @@
 
 #include "DocxWriter.h"
 #include "FileDialogs.h"
+#include "FileWrite.h"
 #include "MenuKeys.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
@@ -9,15 +10,14 @@
 #include "ScreenFit.h"
 #include "SmoothPictures.h"
 #include "UserSettings.h"
+#include "VisibleText.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScreen>
-#include <QStorageInfo>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -52,53 +52,27 @@ QPageLayout a4Layout()
                        QPageLayout::Millimeter);
 }
 
-// Why the report (of `size` bytes when known) could not be written to `path`, in the user's words
-// where the cause is known.
-QString reportSaveCause(const QString& path, const QString& systemText, qint64 size = 0)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    const QString folderName = QDir::toNativeSeparators(folder.filePath());
-    if (!folder.isDir()) return QStringLiteral("папка %1 не найдена").arg(folderName);
-    if (!folder.isWritable()) return QStringLiteral("нет права записи в папку %1").arg(folderName);
-    if (file.exists() && !file.isWritable()) return QStringLiteral("файл защищен от записи");
-    const QStorageInfo disk(folder.filePath());
-    if (disk.isValid() && disk.bytesAvailable() < std::max<qint64>(size, 1024 * 1024))
-        return QStringLiteral("недостаточно места на диске");
-    return systemText.isEmpty() ? QStringLiteral("ошибка записи") : systemText;
-}
-
-// The document goes to a file of its own beside `path` and replaces it only once written whole:
-// a failed or cut-short write (a full disk) leaves an earlier file of that name as it was.
-// `write` fills memory first (the PDF engine closes its device, which a QSaveFile refuses).
-bool writeReportFile(const QString& path, QString* why, const std::function<bool(QIODevice*)>& write)
+// The document in a file's format, made in memory whole before anything is written: `write`
+// fills the device (the PDF engine closes its device, which a file written in place of another
+// refuses). Empty when the document could not be converted.
+QByteArray reportBytes(const std::function<bool(QIODevice*)>& write)
 {
     QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!write(&buffer) || bytes.isEmpty()) {
-            *why = QStringLiteral("документ не удалось преобразовать в этот формат");
-            return false;
-        }
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *why = reportSaveCause(path, file.errorString(), bytes.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(&buffer)) return {};
+    return bytes;
+}
+
+// Writes the made document as the file `path`; an earlier file of that name is replaced only by a
+// whole one. False with the cause.
+bool writeReportFile(const QString& path, const QByteArray& bytes, QString* why)
+{
+    if (bytes.isEmpty()) {
+        *why = QStringLiteral("документ не удалось преобразовать в этот формат");
         return false;
     }
-    // A write cut short says why only when tried again.
-    qint64 written = 0;
-    for (qint64 n = 0; written < bytes.size(); written += n)
-        if ((n = file.write(bytes.constData() + written, bytes.size() - written)) <= 0) break;
-    if (written != bytes.size() || !file.commit()) {
-        const QString systemText = file.error() == QFileDevice::ResourceError ? QStringLiteral("недостаточно места на диске")
-                                                                               : file.errorString();
-        file.cancelWriting();  // the part written goes, and the space it took
-        *why = reportSaveCause(path, systemText, bytes.size());
-        return false;
-    }
-    return true;
+    return filewrite::replace(path, bytes, why);
 }
 
 bool writePdf(QTextDocument& document, QIODevice* device, const QPageLayout& layout = a4Layout())
@@ -117,26 +91,8 @@ QString ReportFileName(const QString& name, const QString& suffix)
     // Invisible characters go (a right-to-left override shows "abc\u202Efdp.exe" as "abcexe.pdf"),
     // spacing ones become spaces, and those a file name cannot take on any system "_".
     QString clean;
-    for (int i = 0; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-            const char32_t code = QChar::surrogateToUcs4(c, name.at(i + 1));
-            if (QChar::category(code) != QChar::Other_Format) clean += name.mid(i, 2);
-            ++i;
-            continue;
-        }
-        if (c.isSpace()) {
-            clean += u' ';
-            continue;
-        }
-        switch (c.category()) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate: continue;
-        default: break;
-        }
-        clean += QStringLiteral("\\/:*?\"<>|").contains(c) ? QChar(u'_') : c;
-    }
+    for (const QChar c : VisibleText(name))
+        clean += c.isSpace() ? QChar(u' ') : QStringLiteral("\\/:*?\"<>|").contains(c) ? QChar(u'_') : c;
     clean = clean.simplified();
     // No hidden file and no trailing dot (Windows drops it): "земли." + ".docx" is "земли.docx".
     const auto trim = [](QString& text) {
@@ -144,8 +100,9 @@ QString ReportFileName(const QString& name, const QString& suffix)
         while (text.endsWith(u'.') || text.endsWith(u' ')) text.chop(1);
     };
     trim(clean);
-    // A file system takes 255 bytes of a name: whole characters (with their accents) up to that.
-    const qsizetype room = 255 - (suffix.toUtf8().size() + 1);
+    // A file system takes 255 bytes of a name, and the file written in its place until the report is
+    // whole adds a few: whole characters (with their accents) up to what both take.
+    const qsizetype room = filewrite::kNameBytes - (suffix.toUtf8().size() + 1);
     if (clean.toUtf8().size() > room) {
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, clean);
         qsizetype cut = 0, bytes = 0;
@@ -276,27 +233,20 @@ bool ReportWindow::saveTo(const QString& path, QString* error) const
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != u"docx" && suffix != u"odt" && suffix != u"pdf")
         return fail(QStringLiteral("Неизвестный формат файла %1.").arg(QDir::toNativeSeparators(path)));
-    const bool existed = QFileInfo::exists(path);
-    QString why;
-    bool ok = false;
-    if (existed && !QFileInfo(path).isWritable()) {
-        why = QStringLiteral("файл защищен от записи");  // replaced by renaming, it would be lost all the same
-    } else if (suffix == u"docx") {
-        // libzip writes beside the file and renames in the same way.
-        ok = docx::write(*document_, path, &why);
-        if (!ok) why = reportSaveCause(path, why);
+    QByteArray bytes;
+    if (suffix == u"docx") {
+        bytes = docx::package(*document_);
     } else if (suffix == u"odt") {
-        ok = writeReportFile(path, &why, [this](QIODevice* device) {
+        bytes = reportBytes([this](QIODevice* device) {
             QTextDocumentWriter writer(device, "odf");
             return writer.write(document_);
         });
     } else {
-        ok = writeReportFile(path, &why, [this](QIODevice* device) { return writePdf(*document_, device); });
+        bytes = reportBytes([this](QIODevice* device) { return writePdf(*document_, device); });
     }
-    if (ok) return true;
-    QString text = QStringLiteral("Не удалось сохранить отчет в файл %1: %2.").arg(QDir::toNativeSeparators(path), why);
-    if (existed) text += QStringLiteral(" Файл, сохраненный ранее под этим именем, не изменен.");
-    return fail(text);
+    QString why;
+    if (writeReportFile(path, bytes, &why)) return true;
+    return fail(filewrite::failure(QStringLiteral("Не удалось сохранить отчет в файл %1"), path, why));
 }
 
 QString ReportWindow::suggestedPath() const
@@ -350,12 +300,9 @@ bool ReportWindow::printTo(QPrinter& printer, QString* error) const
         // Printed to a file: written as a saved PDF is, whole or not at all.
         QString why;
         const QPageLayout layout = printer.pageLayout();
-        const bool existed = QFileInfo::exists(path);
-        if (writeReportFile(path, &why, [&](QIODevice* device) { return writePdf(*document_, device, layout); }))
+        if (writeReportFile(path, reportBytes([&](QIODevice* device) { return writePdf(*document_, device, layout); }), &why))
             return true;
-        QString text = QStringLiteral("Не удалось напечатать отчет в файл %1: %2.").arg(QDir::toNativeSeparators(path), why);
-        if (existed) text += QStringLiteral(" Файл, сохраненный ранее под этим именем, не изменен.");
-        if (error) *error = text;
+        if (error) *error = filewrite::failure(QStringLiteral("Не удалось напечатать отчет в файл %1"), path, why);
         return false;
     }
     document_->print(&printer);

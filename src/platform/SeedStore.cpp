@@ -563,6 +563,18 @@ bool parseCsv(const QString& text, std::vector<CsvRow>& rows, QString* error)
     return true;
 }
 
+namespace {
+
+// ": <the cause in the user's words>" after a sentence that names the file; nothing when the
+// engine's words have no translation (they follow as the detail).
+QString seedStoreCause(const QString& engineText)
+{
+    const QString cause = dberr::engineCause(engineText);
+    return cause.isEmpty() ? QString() : QStringLiteral(": ") + cause;
+}
+
+}  // namespace
+
 Result ensure(const QString& dbPath, const QString& seedRoot)
 {
     Result result;
@@ -601,8 +613,12 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
         db::close();
         result.damaged = true;
         result.damage = finding;
-        result.error = tr("Ошибка. База данных ") + file + tr(" повреждена (") + finding
-                       + tr("). Программа ничего не записывает в этот файл.");
+        // The engine's finding is for whoever looks into the file; the user reads what it means.
+        QString cause = dberr::engineCause(finding);
+        if (cause.isEmpty()) cause = tr("проверка файла нашла ошибки в его содержимом");
+        result.error = tr("Ошибка. База данных ") + file + tr(" повреждена: ") + cause
+                       + tr(". Программа ничего не записывает в этот файл.");
+        result.detail = dberr::engineDetail(finding);
         return result;
     };
     // Without its file or with an empty one, a database beside a copy is not a first start:
@@ -610,6 +626,7 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
     if (creating && copyExists) {
         result.damaged = true;
         result.missing = !info.exists();
+        result.empty = !result.missing;
         result.damage = result.missing ? tr("файла нет") : tr("файл пуст");
         result.error = result.missing
                            ? tr("Ошибка. База данных ") + file + tr(" не найдена, но рядом с ней есть ее резервная копия.")
@@ -631,7 +648,8 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
     QSqlError openError;
     if (!db::open(dbPath, &why, &openError)) {
         if (!creating && dberr::faultOf(openError) == dberr::Fault::Damaged) return damaged(engineText(openError));
-        result.error = tr("Ошибка. Не удалось открыть базу данных ") + file + u' ' + u'(' + why + u')' + u'.';
+        result.error = tr("Ошибка. Не удалось открыть базу данных ") + file + seedStoreCause(engineText(openError)) + u'.';
+        result.detail = dberr::engineDetail(engineText(openError));
         return result;
     }
     if (!creating) {
@@ -640,8 +658,9 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
         if (check.state == dbfile::State::Damaged) return damaged(check.text);
         if (check.state == dbfile::State::Unreadable) {
             db::close();
-            result.error = tr("Ошибка. Не удалось прочитать базу данных ") + file + tr(" (") + check.text
-                           + tr("). Возможно, файл занят другой копией программы: закройте ее и запустите программу снова.");
+            result.error = tr("Ошибка. Не удалось прочитать базу данных ") + file + seedStoreCause(check.text)
+                           + tr(". Возможно, файл занят другой копией программы: закройте ее и запустите программу снова.");
+            result.detail = dberr::engineDetail(check.text);
             return result;
         }
         // Another program's file is not copied over the last copy of the user's, nor topped up.
@@ -651,10 +670,11 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
         const QString copy = QDir::toNativeSeparators(copyPath);
         if (!dbfile::backup(copyPath, &why)) {
             db::close();
-            result.error = tr("Ошибка. Не удалось сохранить резервную копию базы данных в файл ") + copy + tr(" (") + why
-                           + tr("). База данных ") + file
+            result.error = tr("Ошибка. Не удалось сохранить резервную копию базы данных в файл ") + copy
+                           + seedStoreCause(why) + tr(". База данных ") + file
                            + tr(" не изменена. Освободите место на диске или проверьте права доступа к папке данных "
                                 "и запустите программу снова.");
+            result.detail = dberr::engineDetail(why);
             return result;
         }
     }
@@ -681,7 +701,8 @@ Result ensure(const QString& dbPath, const QString& seedRoot)
         result.filledTables.clear();
         if (!creating && dberr::faultOf(failure.engine) == dberr::Fault::Damaged) return damaged(failure.text);
         result.error = (creating ? tr("Ошибка. Не удалось создать базу данных ") : tr("Ошибка. Не удалось обновить базу данных "))
-                       + file + tr(": ") + failure.text + u'.';
+                       + file + seedStoreCause(failure.text) + u'.';
+        result.detail = dberr::engineDetail(failure.text);
         if (!creating) result.error += tr(" База данных осталась прежней.");
         return result;
     }
@@ -753,7 +774,8 @@ bool restoreBackup(const QString& dbPath, const QString& keptAs, QString* error)
     const QString copy = backupPath(dbPath);
     const dbfile::Check check = dbfile::checkFile(copy);
     if (check.state != dbfile::State::Sound) {
-        *error = tr("Ошибка. Резервная копия ") + QDir::toNativeSeparators(copy) + tr(" непригодна (") + check.text + tr(").");
+        *error = tr("Ошибка. Резервная копия ") + QDir::toNativeSeparators(copy) + tr(" непригодна") + seedStoreCause(check.text)
+                 + u'.' + dberr::engineDetail(check.text);
         return false;
     }
     db::close();

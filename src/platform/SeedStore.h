@@ -19,11 +19,13 @@ namespace store {
 struct Result {
     bool ok = false;
     QString error;             // a Russian message for the user when !ok
+    QString detail;            // the engine's or the system's own words for it, shown after everything else (dberr::engineDetail)
     // !ok because the file cannot be used as it is: damaged, another program's, or missing or
     // empty beside a copy (<file>.bak) that may hold the user's data. Nothing was written into it;
     // it is to be replaced as the user chooses (restoreBackup, startNew).
     bool damaged = false;
     bool missing = false;      // damaged: there is no file, only its copy
+    bool empty = false;        // damaged: the file is empty (0 bytes), so it holds no calculation
     QString damage;            // the finding about the file
     bool created = false;      // the database file was made at this start
     QStringList addedTables;   // tables (and indexes) created at this start

@@ -85,8 +85,8 @@ void TStanNapNF::orderExtra(twomodelorder::Order& o, Place place) const
 
 void TStanNapNF::orderElectrodeResistance(twomodelorder::Order& o) const
 {
-    const QString pe = PartText(EditPe_v), lv = EditLv->text(), la = EditLa_v->text(), da = EditDa_v->text(),
-                  t = EditT->text(), rv1 = PartText(EditRV1);
+    const QString pe = partTexts().pev, lv = EditLv->text(), la = EditLa_v->text(), da = EditDa_v->text(),
+                  t = EditT->text(), rv1 = partTexts().rv1;
     o.add(QStringLiteral("Сопротивление одного вертикального электрода:"));
     o.add(QStringLiteral("rв = pэ_в/(2*П*Lв) * [Ln(2*Lа_в/Dа_в) + 0,5*Ln((4*Tв+Lа_в)/(4*Tв-Lа_в)) + "
                          "pн_в/pэ_в*Ln(Dа_в/Dв)], Ом;"));

@@ -137,7 +137,7 @@ void TStanNapNF::reportElectrodeResistanceLines(ReportWriter& word)
         WordTypeSymbol(QStringLiteral("r"), word);
         WordTypeSubscript(index, word);
     };
-    const QString pe = PartText(EditPe_v), la = EditLa_v->text(), da = EditDa_v->text(), t = EditT->text();
+    const QString pe = partTexts().pev, la = EditLa_v->text(), da = EditDa_v->text(), t = EditT->text();
     WordTypeText(QStringLiteral("Сопротивление одного вертикального электрода:\r"), word);
     word.alignCenter();
     low(QStringLiteral("rВ = "));
@@ -152,7 +152,7 @@ void TStanNapNF::reportElectrodeResistanceLines(ReportWriter& word)
     WordTypeText(QStringLiteral(" = %1/(2*3,14*%2) * [Ln(2*%3/%4) + 0,5*Ln((4*%5+%3)/(4*%5-%3)) + ")
                      .arg(pe, EditLv->text(), la, da, t)
                      + QStringLiteral("%1/%2*Ln(%3/%4)] = %5 Ом.\r")
-                           .arg(pFrameNap->EditRoV->text(), pe, da, frmSechV->designDiameterText(), PartText(EditRV1)),
+                           .arg(pFrameNap->EditRoV->text(), pe, da, frmSechV->designDiameterText(), partTexts().rv1),
                  word);
     word.alignLeft();
 }
@@ -167,7 +167,7 @@ void TStanNapNF::reportConductorAloneLines(ReportWriter& word)
         WordTypeSubscript(index, word);
     };
     const bool byConductor = cmbFormula->currentIndex() == 0;
-    const QString la = EditLa_g->text(), to = EditGlub->text(), pe = PartText(EditPe_g);
+    const QString la = EditLa_g->text(), to = EditGlub->text(), pe = partTexts().peg;
     t(QStringLiteral("Сопротивление только горизонтального проводника:\r"));
     word.alignCenter();
     low(QStringLiteral("rГ = "));
@@ -195,7 +195,7 @@ void TStanNapNF::reportConductorAloneLines(ReportWriter& word)
     t(QStringLiteral(")"));
     sup(QStringLiteral("1/2"));
     t(QStringLiteral(")/(4*%1)) + %2/%3*Ln(%4/%5)] = %6 Ом.\r")
-          .arg(to, pFrameNap->EditRoG->text(), pe, EditDa_g->text(), frmSechG->designDiameterText(), PartText(EditRG1)));
+          .arg(to, pFrameNap->EditRoG->text(), pe, EditDa_g->text(), frmSechG->designDiameterText(), partTexts().rg1));
     word.alignLeft();
 }
 
@@ -206,7 +206,7 @@ void TStanNapNF::reportElectrodePictures(FormulaPieces& a1, FormulaPieces& a2) c
     using twomodelreport::marks;
     using twomodelreport::sub2;
     const FormulaMarks ro = marks({{1, 's'}, {2, 'b'}, {3, 'b'}, {4, 'b'}});
-    const QString pe = PartText(EditPe_v), lv = EditLv->text(), la = EditLa_v->text(), da = EditDa_v->text(),
+    const QString pe = partTexts().pev, lv = EditLv->text(), la = EditLa_v->text(), da = EditDa_v->text(),
                   t = EditT->text();
     a1 = {text(QStringLiteral("rВ = "), sub2()),
           frac(QStringLiteral("rЭ_В"), QStringLiteral("2*П*LВ"), ro, marks({{6, 'b'}})),
@@ -229,14 +229,14 @@ void TStanNapNF::reportElectrodePictures(FormulaPieces& a1, FormulaPieces& a2) c
           frac(pFrameNap->EditRoV->text(), pe),
           text(QStringLiteral("*Ln")),
           frac(da, frmSechV->designDiameterText()),
-          text(QStringLiteral(" ] = %1 Ом.").arg(PartText(EditRV1)))};
+          text(QStringLiteral(" ] = %1 Ом.").arg(partTexts().rv1))};
 }
 
 void TStanNapNF::reportConductorPictures(FormulaPieces& symbols, FormulaPieces& numbers) const
 {
     const bool byConductor = cmbFormula->currentIndex() == 0;
-    stanapnreport::conductorPictures({PartText(EditPe_g), byConductor ? EditLg->text() : EditLa_g->text(), EditLa_g->text(),
+    stanapnreport::conductorPictures({partTexts().peg, byConductor ? EditLg->text() : EditLa_g->text(), EditLa_g->text(),
                                       EditDa_g->text(), EditGlub->text(), pFrameNap->EditRoG->text(),
-                                      frmSechG->designDiameterText(), PartText(EditRG1), byConductor},
+                                      frmSechG->designDiameterText(), partTexts().rg1, byConductor},
                                      symbols, numbers);
 }

@@ -44,6 +44,7 @@ void TStanNapNF::restoreInputs(const layerstore::Inputs& in, const hist::Values&
     const auto value = [&in](const char* field) { return in.extra.value(QLatin1String(field)); };
     const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
     ButtonFrame1->btnAutoScore->setChecked(false);
+    beginStoredLoad();  // the base's restore ends it
     programWrite([&] {
         pFrameNap->selectSoil(value("Grunt_nap"));
         pFrameNap->ComboGruntChange();

@@ -286,20 +286,25 @@ standard::StandSchemeInput TStandBase::schemeInput(double to) const
     return in;
 }
 
+DeviceParts TStandBase::partTexts() const
+{
+    return WrittenDeviceParts({EditRV1, EditRV, EditRG1, EditRG}, EditR->text());
+}
+
 void TStandBase::finishOrder(Order& o, const QString& deviceFormula)
 {
     const QString rg = QStringLiteral("Сопротивление горизонтального проводника с учетом влияния вертикальных электродов");
     o.line(rg + u':');
     o.line(QStringLiteral("Rг = rг / Kиг, Ом;"));
-    o.both(QStringLiteral("Rг = ") + PartText(EditRG1) + QStringLiteral(" / ") + EditKIG->text() + QStringLiteral(" = ")
-               + PartText(EditRG) + QStringLiteral(" Ом."),
-           rg, QStringLiteral("Rг"), PartText(EditRG));
+    o.both(QStringLiteral("Rг = ") + partTexts().rg1 + QStringLiteral(" / ") + EditKIG->text() + QStringLiteral(" = ")
+               + partTexts().rg + QStringLiteral(" Ом."),
+           rg, QStringLiteral("Rг"), partTexts().rg);
     o.line(QString());
 
     o.line(QStringLiteral("Общее сопротивление сложного заземлителя:"));
     o.line(deviceFormula);
-    o.both(QStringLiteral("Rо = ") + PartText(EditRV) + u'*' + PartText(EditRG) + QStringLiteral(" / (") + PartText(EditRV) + u'+'
-               + PartText(EditRG) + QStringLiteral(") = ") + EditR->text() + QStringLiteral(" Ом."),
+    o.both(QStringLiteral("Rо = ") + partTexts().rv + u'*' + partTexts().rg + QStringLiteral(" / (") + partTexts().rv + u'+'
+               + partTexts().rg + QStringLiteral(") = ") + EditR->text() + QStringLiteral(" Ом."),
            QStringLiteral("Общее сопротивление сложного заземлителя"), QStringLiteral("Rо"), EditR->text());
     if (frmEU1->chkInclude->isChecked())
         MemoWriteConclusion(InstallationTexts::fromFrame(frmEU1), QStringLiteral("сложный заземлитель"),

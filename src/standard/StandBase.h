@@ -5,6 +5,7 @@
 // spacing, and the commands that do the same in every soil. A form places the fields in its
 // own grid and adds its soils, checks and formulas.
 #include "CalcForm.h"
+#include "DeviceParts.h"
 #include "StandCore.h"
 #include "StandScheme.h"
 
@@ -73,6 +74,9 @@ public:
     virtual void FillCalcOrder() = 0;
     // The main view, the view from the left and the plan; none when the picker was cancelled.
     virtual std::vector<draw::Bitmap> drawSchemeViews(int scale, bool& cancelled) = 0;
+
+    // The partial results as the order and the reports write them (ρэ where the form has it).
+    virtual DeviceParts partTexts() const;
 
     bool ButtonFrame1btnMemoClick() override;
     void ButtonFrame1btnViewSchemaClick() override;

@@ -130,6 +130,8 @@ public:
     // lines: the electrodes, the conductor, the layers and the models.
     enum class Place { Electrodes, Conductor, Layers, Models };
 
+    DeviceParts partTexts() const override;
+
 protected:
     // The first line of the calculation order.
     virtual QString orderTitle() const { return QStringLiteral("Стандартное заземляющее устройство в многослойной земле."); }

@@ -50,19 +50,25 @@ void sechLines(twomodelorder::Order& o, const TfrmSech* f, const QString& whose,
 
 }  // namespace standnorder
 
+DeviceParts TStandNBase::partTexts() const
+{
+    return WrittenDeviceParts({EditRV1, EditRV, EditRG1, EditRG, EditPe_v, EditPe_g}, EditVS1->text());
+}
+
 twomodelorder::ModelSections TStandNBase::modelSections() const
 {
     const auto texts = [](const TModelFields& f) -> twomodelorder::ModelTexts {
         return {f.EditHe1->text(),     f.EditHe2->text(),   f.EditPe1->text(),    f.EditPe2->text(),
                 f.EditPe1_Pe2->text(), f.EditH_T_L->text(), f.EditPe_Pe2->text(), f.EditPe->text()};
     };
+    const DeviceParts parts = partTexts();
     twomodelorder::ModelSections ms;
     ms.v = &shownV_;
     ms.g = &shownG_;
     ms.rowsV = Layers->rows(TLayerGridPair::V);
     ms.rowsG = Layers->rows(TLayerGridPair::G);
-    ms.fv = texts(modelV);
-    ms.fg = texts(modelG);
+    ms.fv = twomodelorder::writtenTexts(shownV_, texts(modelV), parts.pev);
+    ms.fg = twomodelorder::writtenTexts(shownG_, texts(modelG), parts.peg);
     ms.lv = EditLv->text();
     ms.depth = EditGlub->text();
     ms.lg = EditLg->text();
@@ -135,13 +141,13 @@ void TStandNBase::WriteCalcOrder(twomodelorder::Order& o) const
     orderExtra(o, Place::Models);
 
     orderElectrodeResistance(o);
-    const QString rv1 = PartText(EditRV1);
+    const QString rv1 = partTexts().rv1;
     const QString depthSymbol = tops() ? QStringLiteral("To") : QStringLiteral("T");
     twomodelorder::SumTexts sum{QStringLiteral("вертикальных электродов"),
                                 QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*%1)], Ом;").arg(depthSymbol),
                                 QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом."), lv, nv, s, to, lg,
-                                frmSechG->designDiameterText(), PartText(EditPe_g), rv1, EditKIV->text(), PartText(EditRV),
-                                PartText(EditRG1), EditKIG->text(), PartText(EditRG), EditVS1->text()};
+                                frmSechG->designDiameterText(), partTexts().peg, rv1, EditKIV->text(), partTexts().rv,
+                                partTexts().rg1, EditKIG->text(), partTexts().rg, EditVS1->text()};
     orderConductorFormula(sum);
     twomodelorder::sumLines(o, sum, true);
     if (include)
@@ -151,7 +157,7 @@ void TStandNBase::WriteCalcOrder(twomodelorder::Order& o) const
 
 void TStandNBase::orderElectrodeResistance(twomodelorder::Order& o) const
 {
-    const QString dv = frmSechV->designDiameterText(), pev = PartText(EditPe_v), rv1 = PartText(EditRV1),
+    const QString dv = frmSechV->designDiameterText(), pev = partTexts().pev, rv1 = partTexts().rv1,
                   lv = EditLv->text();
     o.add(QStringLiteral("Сопротивление одного вертикального электрода:"));
     if (tops()) {

@@ -119,7 +119,7 @@ void TStandNBase::WriteReportResistanceLines(ReportWriter& word, const std::func
 {
     using namespace standnreport;
     const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
-    const QString rv1 = PartText(EditRV1), rg1 = PartText(EditRG1), kig = EditKIG->text();
+    const QString rv1 = partTexts().rv1, rg1 = partTexts().rg1, kig = EditKIG->text();
     const QString all = QStringLiteral("вертикальных электродов");
 
     reportElectrodeResistanceLines(word);
@@ -127,23 +127,23 @@ void TStandNBase::WriteReportResistanceLines(ReportWriter& word, const std::func
     twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования вертикальных электродов:\r"), V,
                                      EditKIV->text(), nv, s, lv);
     advance();
-    twomodelreport::writeElementsSum(word, all, rv1, nv, EditKIV->text(), PartText(EditRV));
+    twomodelreport::writeElementsSum(word, all, rv1, nv, EditKIV->text(), partTexts().rv);
     advance();
     reportConductorAloneLines(word);
     advance();
     twomodelreport::writeUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"), G, kig,
                                      nv, s, lv);
     advance();
-    twomodelreport::writeConductorWithElements(word, all, rg1, kig, PartText(EditRG));
+    twomodelreport::writeConductorWithElements(word, all, rg1, kig, partTexts().rg);
     advance();
-    twomodelreport::writeTotal(word, PartText(EditRV), PartText(EditRG), EditVS1->text());
+    twomodelreport::writeTotal(word, partTexts().rv, partTexts().rg, EditVS1->text());
     advance();
 }
 
 void TStandNBase::reportConductorAloneLines(ReportWriter& word)
 {
-    twomodelreport::writeConductorAlone(word, PartText(EditPe_g), EditLg->text(), frmSechG->designDiameterText(),
-                                        EditGlub->text(), PartText(EditRG1), tops());
+    twomodelreport::writeConductorAlone(word, partTexts().peg, EditLg->text(), frmSechG->designDiameterText(),
+                                        EditGlub->text(), partTexts().rg1, tops());
 }
 
 void TStandNBase::reportElectrodeResistanceLines(ReportWriter& word)
@@ -152,13 +152,13 @@ void TStandNBase::reportElectrodeResistanceLines(ReportWriter& word)
     const auto low = [&word](const QString& text, const QString& letters) {
         standformula::WordTypeWithSubscripts(text, letters, word);
     };
-    const QString lv = EditLv->text(), rv1 = PartText(EditRV1);
+    const QString lv = EditLv->text(), rv1 = partTexts().rv1;
     WordTypeText(QStringLiteral("Сопротивление одного вертикального электрода:\r"), word);
     word.alignCenter();
     low(QStringLiteral("rВ = "), V);
     WordTypeSymbol(QStringLiteral("r"), word);
     WordTypeSubscript(QStringLiteral("Э_В"), word);
-    const QString dv = frmSechV->designDiameterText(), pev = PartText(EditPe_v);
+    const QString dv = frmSechV->designDiameterText(), pev = partTexts().pev;
     if (tops()) {
         low(QStringLiteral("/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*Т+LВ)/(4*Т-LВ))], Ом;\r"), V);
         low(QStringLiteral("rВ = %1/(2*3,14*%2) * [Ln(2*%2/%3)+1/2*Ln((4*%4+%2)/(4*%4-%2))] = %5 Ом.\r")
@@ -197,8 +197,8 @@ void TStandNBase::WriteReportResistancePictures(ReportWriter& word, const std::f
         advance();
     };
     const QString lv = EditLv->text(), nv = SpinNV->text(), s = EditRasV->text();
-    const QString rv1 = PartText(EditRV1), kiv = EditKIV->text(), rv = PartText(EditRV);
-    const QString rg1 = PartText(EditRG1), kig = EditKIG->text(), rg = PartText(EditRG);
+    const QString rv1 = partTexts().rv1, kiv = EditKIV->text(), rv = partTexts().rv;
+    const QString rg1 = partTexts().rg1, kig = EditKIG->text(), rg = partTexts().rg;
 
     FormulaPieces a1, a2;
     reportElectrodePictures(a1, a2);
@@ -239,12 +239,12 @@ void TStandNBase::reportElectrodePictures(FormulaPieces& a1, FormulaPieces& a2) 
     using standformula::text;
     using twomodelreport::marks;
     using twomodelreport::sub2;
-    const QString lv = EditLv->text(), rv1 = PartText(EditRV1), dv = frmSechV->designDiameterText();
+    const QString lv = EditLv->text(), rv1 = partTexts().rv1, dv = frmSechV->designDiameterText();
     const FormulaMarks roV = marks({{1, 's'}, {2, 'b'}, {3, 'b'}, {4, 'b'}});
     a1 = {text(QStringLiteral("rВ = "), sub2()),
           frac(QStringLiteral("rЭ_В"), QStringLiteral("2*П*LВ"), roV, marks({{6, 'b'}}))};
     a2 = {text(QStringLiteral("rВ = "), sub2()),
-          frac(PartText(EditPe_v), QStringLiteral("2*3,14*") + lv)};
+          frac(partTexts().pev, QStringLiteral("2*3,14*") + lv)};
     if (tops()) {
         const QString t2 = EditT->text();
         a1.insert(a1.end(), {text(QStringLiteral(" * [ Ln")), frac(QStringLiteral("2*LВ"), QStringLiteral("DВ"), marks({{4, 'b'}}), sub2()),
@@ -275,8 +275,8 @@ void TStandNBase::reportConductorPictures(FormulaPieces& symbols, FormulaPieces&
     symbols = {text(QStringLiteral("rГ = "), sub2()),
            frac(QStringLiteral("rЭ_Г"), QStringLiteral("2*П*LГ"), roV, marks({{6, 'b'}})), text(QStringLiteral(" * Ln")),
            frac(QStringLiteral("LГ2"), under, marks({{2, 'b'}, {3, 'p'}}), underMarks), text(QStringLiteral(", Ом;"))};
-    numbers = {text(QStringLiteral("rГ = "), sub2()), frac(PartText(EditPe_g), QStringLiteral("2*3,14*") + lg),
+    numbers = {text(QStringLiteral("rГ = "), sub2()), frac(partTexts().peg, QStringLiteral("2*3,14*") + lg),
            text(QStringLiteral(" * Ln")), frac(lg + u'2', to + u'*' + dg, marks({{int(lg.size()) + 1, 'p'}})),
-           text(QStringLiteral(" = %1 Ом.").arg(PartText(EditRG1)))};
+           text(QStringLiteral(" = %1 Ом.").arg(partTexts().rg1))};
 
 }

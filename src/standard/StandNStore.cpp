@@ -122,6 +122,7 @@ void TStandNBase::restoreInputs(const layerstore::Inputs& in, const hist::Values
     const auto extra = [&in](const char* field) { return in.extra.value(QLatin1String(field)); };
     const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
     ButtonFrame1->btnAutoScore->setChecked(false);
+    beginStoredLoad();
     programWrite([&] {
         Layers->setRows(in.rows, in.rows2.isEmpty() ? in.rows : in.rows2);
         if (tops()) {

@@ -89,8 +89,8 @@ void TStandFrm::FillCalcOrder()
     const QString dv = formulaDiameter(frmSechV);
     o.both(QStringLiteral("rв = ") + FramePV->EditRo->text() + QStringLiteral("/(2*3,14*") + lv + QStringLiteral(") * [Ln(2*")
                + lv + u'/' + dv + QStringLiteral(")+1/2*Ln((4*") + t + u'+' + lv + QStringLiteral(")/(4*") + t + u'-' + lv
-               + QStringLiteral("))] = ") + PartText(EditRV1) + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), PartText(EditRV1));
+               + QStringLiteral("))] = ") + partTexts().rv1 + QStringLiteral(" Ом."),
+           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), partTexts().rv1);
     o.both(QStringLiteral("Количество вертикальных электродов: Nв = ") + nv + u'.',
            QStringLiteral("Количество вертикальных электродов"), QStringLiteral("Nв"), nv);
     o.both(QStringLiteral("Расстояние между вертикальными электродами: S = ") + s + QStringLiteral(" м."),
@@ -100,9 +100,9 @@ void TStandFrm::FillCalcOrder()
            QStringLiteral("Коэффициент использования вертикальных электродов"), QStringLiteral("Kив"), EditKIV->text());
     o.line(QStringLiteral("Общее сопротивление вертикальных электродов:"));
     o.line(QStringLiteral("Rв = rв / (Nв*Kив), Ом;"));
-    o.both(QStringLiteral("Rв = ") + PartText(EditRV1) + QStringLiteral(" / (") + nv + u'*' + EditKIV->text()
-               + QStringLiteral(") = ") + PartText(EditRV) + QStringLiteral(" Ом."),
-           QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), PartText(EditRV));
+    o.both(QStringLiteral("Rв = ") + partTexts().rv1 + QStringLiteral(" / (") + nv + u'*' + EditKIV->text()
+               + QStringLiteral(") = ") + partTexts().rv + QStringLiteral(" Ом."),
+           QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), partTexts().rv);
     o.line(QString());
 
     o.line(QStringLiteral("Горизонтальный проводник."));
@@ -114,8 +114,8 @@ void TStandFrm::FillCalcOrder()
     o.line(QStringLiteral("Сопротивление только горизонтального проводника:"));
     o.line(QStringLiteral("rг = pг/(2*П*Lг) * Ln[Lг**2/(Dг*To)], Ом;"));
     o.both(QStringLiteral("rг = ") + FramePG->EditRo->text() + QStringLiteral("/(2*3,14*") + lg + QStringLiteral(") * Ln[") + lg
-               + QStringLiteral("**2/(") + formulaDiameter(frmSechG) + u'*' + to + QStringLiteral(")] = ") + PartText(EditRG1)
+               + QStringLiteral("**2/(") + formulaDiameter(frmSechG) + u'*' + to + QStringLiteral(")] = ") + partTexts().rg1
                + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), PartText(EditRG1));
+           QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), partTexts().rg1);
     finishOrder(o, QStringLiteral("Rо = Rв*Rг / (Rв+Rг), Ом;"));
 }

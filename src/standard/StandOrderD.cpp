@@ -100,8 +100,8 @@ void TStandFmD::FillCalcOrder()
     o.line(QStringLiteral("Сопротивление одного вертикального электрода:"));
     o.line(QStringLiteral("rв = A * pв2, Ом;"));
     o.both(QStringLiteral("rв = ") + EditA->text() + QStringLiteral(" * ") + low->EditRoV->text() + QStringLiteral(" = ")
-               + PartText(EditRV1) + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), PartText(EditRV1));
+               + partTexts().rv1 + QStringLiteral(" Ом."),
+           QStringLiteral("Сопротивление одного вертикального электрода"), QStringLiteral("rв"), partTexts().rv1);
     o.both(QStringLiteral("Количество вертикальных электродов: Nв = ") + nv + QStringLiteral(" шт."),
            QStringLiteral("Количество вертикальных электродов"), QStringLiteral("Nв"), nv);
     o.both(QStringLiteral("Расстояние между вертикальными электродами: S = ") + s + QStringLiteral(" м."),
@@ -113,9 +113,9 @@ void TStandFmD::FillCalcOrder()
            QStringLiteral("Коэффициент использования вертикальных электродов"), QStringLiteral("Kив"), EditKIV->text());
     o.line(QStringLiteral("Общее сопротивление вертикальных электродов:"));
     o.line(QStringLiteral("Rв = rв / (Nв * Kив), Ом;"));
-    o.both(QStringLiteral("Rв = ") + PartText(EditRV1) + QStringLiteral(" / (") + nv + QStringLiteral(" * ") + EditKIV->text()
-               + QStringLiteral(") = ") + PartText(EditRV) + QStringLiteral(" Ом."),
-           QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), PartText(EditRV));
+    o.both(QStringLiteral("Rв = ") + partTexts().rv1 + QStringLiteral(" / (") + nv + QStringLiteral(" * ") + EditKIV->text()
+               + QStringLiteral(") = ") + partTexts().rv + QStringLiteral(" Ом."),
+           QStringLiteral("Общее сопротивление вертикальных электродов"), QStringLiteral("Rв"), partTexts().rv);
     o.line(QString());
 
     o.line(QStringLiteral("Горизонтальный проводник."));
@@ -128,8 +128,8 @@ void TStandFmD::FillCalcOrder()
     o.line(QStringLiteral("Сопротивление только горизонтального проводника:"));
     o.line(QStringLiteral("rг = B * pг2, Ом;"));
     o.both(QStringLiteral("rг = ") + EditB->text() + QStringLiteral(" * ") + low->EditRoG->text() + QStringLiteral(" = ")
-               + PartText(EditRG1) + QStringLiteral(" Ом."),
-           QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), PartText(EditRG1));
+               + partTexts().rg1 + QStringLiteral(" Ом."),
+           QStringLiteral("Сопротивление только горизонтального проводника"), QStringLiteral("rг"), partTexts().rg1);
     o.line(QStringLiteral("Коэффициент использования горизонтального проводника:"));
     o.line(QStringLiteral("Kиг = F(Nв; S/Lв);"));
     o.both(QStringLiteral("Kиг = F(") + nvText + QStringLiteral("; ") + sLv + QStringLiteral(") = ") + EditKIG->text() + u'.',

@@ -81,8 +81,8 @@ void TStandFrm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     const QString ro0g = FramePG->EditRo0->text(), kg = FramePG->EditPKV->text(), rog = FramePG->EditRo->text();
     const QString lv = EditDlinaV->text(), to = EditGlub->text(), t = EditRas->text(), nv = SpinNV->text(),
                   s = EditRasSt->text(), lg = EditDlinaG->text();
-    const QString rv1 = PartText(EditRV1), kiv = EditKIV->text(), rv = PartText(EditRV), rg1 = PartText(EditRG1),
-                  kig = EditKIG->text(), rg = PartText(EditRG), r = EditR->text();
+    const QString rv1 = partTexts().rv1, kiv = EditKIV->text(), rv = partTexts().rv, rg1 = partTexts().rg1,
+                  kig = EditKIG->text(), rg = partTexts().rg, r = EditR->text();
     const QString dv = frmSechV->designDiameterText(), dg = frmSechG->designDiameterText();
     const stand::RowSize size = rowSize();
     const QString b = QString::number(size.b), a = QString::number(size.a);

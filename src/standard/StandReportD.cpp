@@ -105,8 +105,8 @@ void TStandFmD::WriteReport(ReportWriter& word, bool pictures, const std::functi
 {
     const QString h = EditH->text(), to = EditGlub->text(), dv = cmbDiamV->currentText(), lv = EditDlinaV->text(),
                   s = EditRasSt->text(), lg = EditDlinaG->text(), nv = QString::number(SpinNV->value());
-    const QString a = EditA->text(), rv1 = PartText(EditRV1), kiv = EditKIV->text(), rv = PartText(EditRV), b = EditB->text(),
-                  rg1 = PartText(EditRG1), kig = EditKIG->text(), rg = PartText(EditRG), r = EditR->text();
+    const QString a = EditA->text(), rv1 = partTexts().rv1, kiv = EditKIV->text(), rv = partTexts().rv, b = EditB->text(),
+                  rg1 = partTexts().rg1, kig = EditKIG->text(), rg = partTexts().rg, r = EditR->text();
     const QString sLv = num::format(QStringLiteral("0.###"), num::parseOr(s, 0) / num::parseOr(lv, 1));
     const QString sizeText = cmbRazmerRyad->currentText();
     const QString rowB = sizeText.section(QLatin1Char('x'), 0, 0), rowA = sizeText.section(QLatin1Char('x'), 1, 1);

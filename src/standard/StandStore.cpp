@@ -97,6 +97,7 @@ void TStandFrm::restore(const Record& r)
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
+    beginStoredLoad();
     ++programWrite_;
     restoreSide(FramePV, frmSechV, r.v);
     EditDlinaV->setText(r.dlinaV);

@@ -203,6 +203,7 @@ void TStandFrm::buildInputs(QWidget* box)
     btnLv001 = MakeSpin(box, QStringLiteral("btnLv001"), EditDlinaV, 0.01);
     addRow(lblDlinaV, EditDlinaV, {btnLv1, btnLv01, btnLv001});
     lblRangeLv->setText(QStringLiteral("( 0,5 <= Lв <= 6 )"));
+    lblRangeLv->setBuddy(EditDlinaV);  // the hints sit under their fields
     grid->addWidget(lblRangeLv, row++, 1, 1, 4);
 
     lblGlub = MakeLabel(box, QStringLiteral("lblGlub"), QStringLiteral("То - глубина заложения, м:"));
@@ -223,6 +224,7 @@ void TStandFrm::buildInputs(QWidget* box)
     }
     addRow(lblGlub, EditGlub, {btnTo1, btnTo01, btnTo001});
     lblGlubRange = MakeLabel(box, QStringLiteral("Label5"), QStringLiteral("( То >= 0,5 )"));
+    lblGlubRange->setBuddy(EditGlub);
     grid->addWidget(lblGlubRange, row++, 1, 1, 4);
 
     lblRazm = MakeLabel(box, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:"));
@@ -232,6 +234,7 @@ void TStandFrm::buildInputs(QWidget* box)
     lblRasSt = MakeLabel(box, QStringLiteral("lblRasSt"), QStringLiteral("S - расстояние между электродами, м:"));
     addRow(lblRasSt, EditRasSt, {btnRasSt1, btnRasSt01, btnRasSt001});
     lblRangeS->setText(QStringLiteral("( 1,5 <= S <= 18 )"));
+    lblRangeS->setBuddy(EditRasSt);
     grid->addWidget(lblRangeS, row++, 1, 1, 4);
 
     lblNV = MakeLabel(box, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"));

@@ -100,12 +100,12 @@ void TFundSvNF::WriteCalculationOrder()
     WriteOrderModels(o, fundSvnOrderWords(), withConductor);
 
     // The resistances.
-    const QString kb = EditKb->text(), pev = PartText(EditPe_v), dv = EditDst->text();
+    const QString kb = EditKb->text(), pev = partTexts().pev, dv = EditDst->text();
     o.add({});
     o.add(QStringLiteral("Сопротивление одной железобетонной стойки:"));
     o.add(QStringLiteral("rв = Kб*pэ_в/(2*П*Lв) * Ln(4*Lв/Dв), Ом;"));
-    o.add(QStringLiteral("rв = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.").arg(kb, pev, lv, dv, PartText(EditRV1)));
-    o.triple(QStringLiteral("Сопротивление одной железобетонной стойки"), QStringLiteral("rв"), PartText(EditRV1));
+    o.add(QStringLiteral("rв = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.").arg(kb, pev, lv, dv, partTexts().rv1));
+    o.triple(QStringLiteral("Сопротивление одной железобетонной стойки"), QStringLiteral("rв"), partTexts().rv1);
     WriteOrderSums(o,
                    {QStringLiteral("железобетонных стоек"), QStringLiteral("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*T)], Ом;"),
                     QStringLiteral("rг = %1/(2*3,14*%2) * Ln[%2**2/(%3*%4)] = %5 Ом.")},

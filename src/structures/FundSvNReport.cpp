@@ -197,10 +197,10 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
     insert();
     DrawFormulaPicture(bm, QStringLiteral("rв = "), [&](int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("rВ = "), sub2(), x);
-        DrawFraction(bm, y, EditKb->text() + u'*' + PartText(EditPe_v), QStringLiteral("2*3,14*") + lv, x);
+        DrawFraction(bm, y, EditKb->text() + u'*' + partTexts().pev, QStringLiteral("2*3,14*") + lv, x);
         DrawCenteredText(bm, y, QStringLiteral(" * Ln"), x);
         DrawFraction(bm, y, QStringLiteral("4*") + lv, EditDst->text(), x);
-        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(PartText(EditRV1)), x);
+        DrawCenteredText(bm, y, QStringLiteral(" = %1 Ом.").arg(partTexts().rv1), x);
     });
     insert();
     word.alignLeft();
@@ -219,7 +219,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         conductorFormula(bm, QStringLiteral(", Ом;"), QStringLiteral("T*DГ"), marks({{4, 'b'}}));
         insert();
         const QString d = reportConductorDiameter();
-        twomodelreport::conductorNumbers(bm, PartText(EditPe_g), lg, depth + u'*' + d, PartText(EditRG1));
+        twomodelreport::conductorNumbers(bm, partTexts().peg, lg, depth + u'*' + d, partTexts().rg1);
         insert();
         word.alignLeft();
         WriteReportUtilisation(word, QStringLiteral("Коэффициент использования горизонтального проводника:\r"),
@@ -228,7 +228,7 @@ void TFundSvNF::WritePictureReport(ReportWriter& word, const std::function<void(
         advance();
         WriteReportTotal(word, &bm, pictures);
     } else {
-        totalOfStands(word, PartText(EditRV));
+        totalOfStands(word, partTexts().rv);
     }
 }
 
@@ -285,7 +285,7 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
     t(QStringLiteral("r"));
     sub(v);
     t(QStringLiteral(" = %1*%2/(2*3,14*%3) * Ln(4*%3/%4) = %5 Ом.\r")
-          .arg(EditKb->text(), PartText(EditPe_v), lv, EditDst->text(), PartText(EditRV1)));
+          .arg(EditKb->text(), partTexts().pev, lv, EditDst->text(), partTexts().rv1));
     word.alignLeft();
     advance();
 
@@ -309,7 +309,7 @@ void TFundSvNF::WriteLinearReport(ReportWriter& word, const std::function<void()
         advance();
         WriteReportTotal(word, nullptr, typed);
     } else {
-        totalOfStands(word, PartText(EditRV));
+        totalOfStands(word, partTexts().rv);
     }
     advance();
 }

@@ -142,6 +142,7 @@ void TFundSvNF::restoreInputs(const layerstore::Inputs& in, const hist::Values& 
 {
     const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
     ButtonFrame1->btnAutoScore->setChecked(false);
+    beginStoredLoad();
     programWrite([&] {
         Layers->setRows(in.rows, in.rows2.isEmpty() ? in.rows : in.rows2);
         rdgFormulaDekv->setItemIndex(std::clamp(fundSvnText(extra, QStringLiteral("BtnNum")).toInt(), 0, 1));

@@ -43,6 +43,8 @@ public:
     void WriteCalculationOrder() override;
     // The full height L of the current stand (0 without one).
     double standHeight() const;
+    // A stand is buried no deeper than it is high: the range of Lв ends there.
+    double longestElement() const override { return standHeight(); }
 
     // Handlers of the user's changes.
     void EditLvChange();

@@ -9,6 +9,7 @@
 #include "GDPolCalc.h"
 #include "NumText.h"
 #include "pFrame.h"
+#include "RangeHint.h"
 #include "SpinStep.h"
 #include "StructureParts.h"
 #include "WordReport.h"
@@ -111,6 +112,8 @@ TGDPolFrm::TGDPolFrm(QWidget* parent)
     lblRangePp = makeLabel(box, QStringLiteral("lblRangePp"), QStringLiteral("(200 - 1000)"));
     addInputRow(Label4, EditPp, lblRangePp,
                 {{&SpinButton24, "SpinButton24", 1000}, {&SpinButton25, "SpinButton25", 100}, {&SpinButton28, "SpinButton28", 10}});
+    // The method's typical values, advice only: the calculation takes any positive value.
+    for (QLabel* range : {lblRangePsh, lblRangePb, lblRangeHp, lblRangePp}) MarkAdvisoryRange(range);
     Label7 = makeLabel(box, QStringLiteral("Label7"), QStringLiteral("L - длина рельсовой сети, км:"));
     EditL = makeInput(box, QStringLiteral("EditL"), QStringLiteral("2"));
     addInputRow(Label7, EditL, nullptr,

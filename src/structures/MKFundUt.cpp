@@ -602,6 +602,7 @@ void TMKFundFm::restoreInputs(const QStringList& t, const mkfund::DistanceRows& 
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
+    beginStoredLoad();
     int i = 0;
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{EditA, EditB, EditS, EditPekv, EditP1, EditPb, EditL, EditDb, EditDbb})
         e->setText(t.value(i++));

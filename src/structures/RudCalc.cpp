@@ -29,9 +29,20 @@ bool HoldsExactly(Condition c, double l, double a)
     return c == Condition::LOverA ? l > a : E * a < l;
 }
 
-double LMin(Condition c, double a) { return c == Condition::LOverA ? a : cut(E * a); }
+QString RangeTextL(Condition c, double a)
+{
+    return QStringLiteral("( L > ") + num::general(c == Condition::LOverA ? a : cut(E * a)) + QStringLiteral(" )");
+}
 
-double AMax(Condition c, double l) { return c == Condition::LOverA ? l : cut(l / E); }
+QString RangeTextA(Condition c, double l)
+{
+    if (c == Condition::LOverA) return QStringLiteral("( A < ") + num::general(l) + QStringLiteral(" )");
+    // e·A cut to one decimal stays below L while e·A stays below the last such decimal + 0,05.
+    const double lastBelow = (std::ceil(num::round(10 * l, 9)) - 1) / 10;
+    double a = num::roundDown((lastBelow + 0.05) / E, 3);
+    while (a > 0 && !Holds(c, l, a)) a = num::round(a - 0.001, 3);
+    return QStringLiteral("( A <= ") + num::general(std::max(a, 0.0)) + QStringLiteral(" )");
+}
 
 std::optional<double> LinkedA(Condition c, double l, double a)
 {

@@ -20,9 +20,11 @@ double cut(double x);
 // sweeps (the exact product); both need sizes above 0.
 bool Holds(Condition c, double l, double a);
 bool HoldsExactly(Condition c, double l, double a);
-// The smallest L for A and the greatest A for L that the labels show.
-double LMin(Condition c, double a);
-double AMax(Condition c, double l);
+// The labels' ranges, those the check holds: L above its bound for A, "( L > 5,4 )"; A below
+// L, "( A < 100 )", or, when e·A is cut before the comparison, up to the widest A to 3 decimals
+// that the check takes, "( A <= 36,769 )".
+QString RangeTextL(Condition c, double a);
+QString RangeTextA(Condition c, double l);
 // The linked size after the user changed L (a new A) or A (a new L); none when the sizes
 // already keep the condition.
 std::optional<double> LinkedA(Condition c, double l, double a);

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "InputChecks.h"
 #include "FormRegistry.h"
 #include "Formula.h"
 #include "FormWidgets.h"
@@ -114,10 +115,13 @@ TRudForm::TRudForm(QWidget* parent)
         return vein() ? !EditL->text().isEmpty() && !EditA->text().isEmpty() : !EditD->text().isEmpty();
     });
     addSoilInputChecks();
+    // Held to the largest input as every field the skeleton checks is.
     addCustomCheck([this](bool show) {
-        if (!vein()) return CheckPositiveFloat(EditD, QStringLiteral("диаметра линзы"), show);
-        return CheckPositiveFloat(EditL, QStringLiteral("длины жилы"), show)
-               && CheckPositiveFloat(EditA, QStringLiteral("ширины жилы"), show);
+        const auto positive = [show](QLineEdit* e, const QString& name) {
+            return CheckPositiveFloat(e, name, show) && CheckInputMaximum(e, name, show);
+        };
+        if (!vein()) return positive(EditD, QStringLiteral("диаметра линзы"));
+        return positive(EditL, QStringLiteral("длины жилы")) && positive(EditA, QStringLiteral("ширины жилы"));
     });
     addSoilRangeCheck(pFrame);
     addCustomCheck([this](bool show) {
@@ -199,7 +203,7 @@ void TRudForm::UpdateRangeL()
         lblRangeL->clear();
         return;
     }
-    lblRangeL->setText(QStringLiteral("( ") + num::general(rud::LMin(condition(), FieldNumber(EditA))) + QStringLiteral(" ... )"));
+    lblRangeL->setText(rud::RangeTextL(condition(), FieldNumber(EditA)));
 }
 
 void TRudForm::UpdateRangeA()
@@ -208,7 +212,7 @@ void TRudForm::UpdateRangeA()
         lblRangeA->clear();
         return;
     }
-    lblRangeA->setText(QStringLiteral("( ... ") + num::general(rud::AMax(condition(), FieldNumber(EditL))) + QStringLiteral(" )"));
+    lblRangeA->setText(rud::RangeTextA(condition(), FieldNumber(EditL)));
 }
 
 void TRudForm::ActivateFields()

@@ -237,8 +237,9 @@ TEST_F(HistTest, AFileDamagedDuringWorkIsNamedAsDamaged)
     const QStringList errors = boxes.texts(msg::Kind::Error);
     ASSERT_FALSE(errors.isEmpty());
     for (const QString& e : errors)
-        EXPECT_TRUE(e.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(db::path()) + " повреждена (")
-                    && e.contains("при следующем запуске")) << e.toStdString();
+        EXPECT_TRUE(e.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(db::path()) + " повреждена. ")
+                    && e.contains("при следующем запуске") && e.contains("\nПодробности: "))
+            << e.toStdString();
 }
 
 TEST_F(HistTest, FoundationFieldAndStandardDeviceSaveByNameAlone)

@@ -262,4 +262,65 @@ TEST_F(StoreStartStates, ASavedCalculationOutlivesEveryStateAndAnswer)
     }
 }
 
+// Every start state, every answer: the causes are said in the user's words; the engine's and
+// the system's own words come at most as the last lines of a message ("Подробности: ..."),
+// never inside its sentences.
+TEST_F(StoreStartStates, TheStartSaysItsCausesInRussian)
+{
+    const QByteArray soundBak = testsupport::fileBytes(bak());
+    const QRegularExpression path(QStringLiteral(R"(\S*/\S*)"));
+    const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+    for (const State& state : states()) {
+        for (const msg::Answer answer : {msg::Answer::Yes, msg::Answer::No, msg::Answer::Cancel}) {
+            db::close();
+            seedfixture::makeReadOnly(dbPath(), false);
+            QDir(data()).removeRecursively();
+            QDir().mkpath(data());
+            testsupport::writeFileBytes(dbPath(), sound);
+            testsupport::writeFileBytes(bak(), soundBak);
+            if (!state.prepare(*this)) break;
+            msg::Recorder boxes;
+            boxes.setDefaultAnswer(answer);
+            app::openStore(dbPath(), seed());
+            db::close();
+            for (const QString& text : boxes.texts())
+                for (QString line : text.split(u'\n')) {
+                    if (line.startsWith(QStringLiteral("Подробности"))) continue;
+                    line.remove(path).remove(QStringLiteral("SQLite"));
+                    EXPECT_FALSE(english.match(line).hasMatch()) << state.what << ": " << text.toStdString();
+                }
+        }
+    }
+}
+
+// An empty file holds no calculation: the offer does not send the user to it for the later ones.
+TEST_F(StoreStartStates, AnEmptyFileIsNotOfferedAsTheKeeperOfCalculations)
+{
+    ASSERT_TRUE(QFile(dbPath()).resize(0));
+    QString withCopy, withoutCopy;
+    {
+        msg::Recorder boxes;
+        boxes.setDefaultAnswer(msg::Answer::Cancel);
+        EXPECT_FALSE(app::openStore(dbPath(), seed()));
+        ASSERT_EQ(boxes.texts(msg::Kind::Question).size(), 1);
+        withCopy = boxes.texts(msg::Kind::Question)[0];
+    }
+    damageReference(bak());
+    {
+        msg::Recorder boxes;
+        boxes.setDefaultAnswer(msg::Answer::No);
+        EXPECT_FALSE(app::openStore(dbPath(), seed()));
+        ASSERT_EQ(boxes.texts(msg::Kind::Question).size(), 1);
+        withoutCopy = boxes.texts(msg::Kind::Question)[0];
+    }
+    EXPECT_FALSE(withCopy.contains(QStringLiteral("останутся только в файле"))) << withCopy.toStdString();
+    EXPECT_TRUE(withCopy.contains(QStringLiteral("Пустой файл не содержит расчетов: ни восстановление из копии, "
+                                                 "ни новая база данных ничего не потеряют.")))
+        << withCopy.toStdString();
+    EXPECT_FALSE(withoutCopy.contains(QStringLiteral("в поврежденном файле"))) << withoutCopy.toStdString();
+    EXPECT_TRUE(withoutCopy.contains(QStringLiteral("Сохраненные расчеты останутся только в резервной копии.")))
+        << withoutCopy.toStdString();
+    EXPECT_EQ(testsupport::fileBytes(dbPath()).size(), 0);  // asked, nothing changed
+}
+
 }  // namespace

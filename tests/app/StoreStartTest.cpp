@@ -95,7 +95,7 @@ TEST_F(StoreStartTest, DamageIsFoundAndNothingIsWrittenIntoTheFile)
         const store::Result r = store::ensure(dbPath());
         EXPECT_FALSE(r.ok) << d.what;
         EXPECT_TRUE(r.damaged) << d.what << ": " << r.error.toStdString();
-        EXPECT_TRUE(r.error.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(dbPath()) + " повреждена ("))
+        EXPECT_TRUE(r.error.startsWith("Ошибка. База данных " + QDir::toNativeSeparators(dbPath()) + " повреждена: "))
             << d.what << ": " << r.error.toStdString();
         EXPECT_FALSE(db::isOpen()) << d.what;
         EXPECT_EQ(testsupport::fileBytes(dbPath()), damaged) << d.what;
@@ -206,6 +206,32 @@ TEST_F(StoreStartTest, ADataFolderPassedOverIsToldOnce)
     ASSERT_TRUE(seedfixture::makeReadOnly(beside, true));
     app::noteDataFolder(exeDir);
     seedfixture::makeReadOnly(beside, false);
+    EXPECT_EQ(boxes.texts(msg::Kind::Information).size(), 2);
+}
+
+// A file named Data where the folder belongs: the user is told where the calculations are looked
+// for instead, once, and again should the folder come back and go again.
+TEST_F(StoreStartTest, AFileInTheDataFolderPlaceIsToldOnce)
+{
+    const QString exeDir = dir.filePath("copied");
+    ASSERT_TRUE(QDir().mkpath(exeDir));
+    QFile file(exeDir + "/Data");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    app::noteDataFolder(exeDir);
+    app::noteDataFolder(exeDir);
+    const QStringList told = boxes.texts(msg::Kind::Information);
+    ASSERT_EQ(told.size(), 1) << boxes.texts().join("|").toStdString();
+    EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(exeDir + "/Data"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QString::fromUtf8("файл"))) << told[0].toStdString();
+
+    ASSERT_TRUE(QFile::remove(exeDir + "/Data"));
+    ASSERT_TRUE(QDir().mkpath(exeDir + "/Data"));
+    app::noteDataFolder(exeDir);  // the folder is back and used
+    ASSERT_TRUE(QDir(exeDir + "/Data").removeRecursively());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    app::noteDataFolder(exeDir);
     EXPECT_EQ(boxes.texts(msg::Kind::Information).size(), 2);
 }
 

@@ -82,7 +82,7 @@ TEST(Greben2Calc, NoTableCellGivesNoResult)
     EXPECT_DOUBLE_EQ(r.r, 0);
 }
 
-// The quoted values round B1 and B2 to 5 decimals before Kи; the parts as the calculation.
+// The quoted values round B1 and B2 to 5 decimals; Kи and the parts as the calculation.
 TEST(Greben2Calc, QuotedValuesRoundTheCoefficients)
 {
     const greben2::Quoted q = greben2::QuotedValues(100, 50, 2, 2.5, 0.5, 5, 3, 10, 0.016, 0.02, greben2Constant(1.2));
@@ -92,6 +92,9 @@ TEST(Greben2Calc, QuotedValuesRoundTheCoefficients)
     // The conductances keep 4 significant digits in the texts.
     EXPECT_EQ(num::detailed(q.gv, 3), "0,07675");
     EXPECT_EQ(num::detailed(q.gg, 3), "0,1204");
+    // At p1/p2 = 0,24 and m = 2 the rounded B1 and B2 would give Kи 0,664; the calculation has 0,665.
+    const greben2::Quoted edge = greben2::QuotedValues(24, 100, 0.24, 2.5, 0.5, 5, 2, 5, 0.016, 0.02, greben2Constant(1.2));
+    EXPECT_DOUBLE_EQ(edge.ki, 0.665);
 }
 
 TEST(Greben2Calc, LimitsInTheirOrderAndAtTheirBounds)

@@ -286,7 +286,7 @@ TEST_F(HakVertForm, TheReportsByFormulaAndFillCoefficient)
         form->rdgFormulaRv->setItemIndex(formula);
         form->btnScore->click();
         ASSERT_TRUE(rec.boxes().empty()) << messages();
-        const QString rv = PartText(form->EditRV), rg = PartText(form->EditRG), r = form->EditVS1->text();
+        const QString rv = form->partTexts().rv, rg = form->partTexts().rg, r = form->EditVS1->text();
         for (bool pictures : {false, true}) {
             SCOPED_TRACE(QString("%1 %2").arg(formula).arg(pictures).toStdString());
             const QString text = report(pictures);

@@ -145,18 +145,19 @@ TEST_F(Kontur2F1, DefaultsCalculationAndOrder)
 
     form->btnScore->click();
     EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
-    // Rв 13,03 → Gв 0,07675; ρэ/ρ2 1,848 of gz2_1land → Rг 21,75 → Gг 0,04598; Kи 0,575.
+    // Rв 13,03 → Gв 0,07675; ρэ/ρ2 1,848 of gz2_1land → Rг 21,75 → Gг 0,04598; Kи 0,575. The order
+    // writes each with a digit more than the line it feeds shows.
     EXPECT_EQ(form->EditVS1->text(), "3,542");
     EXPECT_TRUE(form->ButtonFrame1->btnReport->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
     const QStringList lines = memo();
     for (const char* line :
          {"Вертикальный электрод располагается в двух слоях земли.", "L1в = H-T = 2,5-0,5 = 2 м.", "L2в = Lв-L1в = 5-2 = 3 м.",
-          "pэ_в = 5 / (2/100+3/50) = 62,5 Ом м.", "Gв = 1 / Rв = 1 / 13,03 = 0,07675 1/Ом.",
+          "pэ_в = 5 / (2/100+3/50) = 62,5 Ом м.", "Gв = 1 / Rв = 1 / 13,0288 = 0,076753 1/Ом.",
           "Расчетный диаметр горизонтальных элементов: Dг = 0,5*В = 0,02 м.", "pэ_b = 1,848*50 = 92,4 Ом м.",
           "A/B = 5 / 5 = 1.", "H/Lв = 2,5 / 5 = 0,5.", "s/Lв = 5 / 5 = 1.",
-          "Rо = 1 / [0,575*(4*0,07675+2*0,04598+2*0,04598)] = 3,542 Ом."})
-        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+          "Rо = 1 / [0,575*(4*0,076753+2*0,045983+2*0,045983)] = 3,542 Ом."})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join(u'\n').toStdString();
     // Both coefficients are "1": no correction lines.
     EXPECT_FALSE(form->Memo1->toPlainText().contains("Kп1"));
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
@@ -294,12 +295,12 @@ TEST_F(Kontur2F1, ReportsRecomputeTheElements)
          {"- верхний слой: суглинок; мощность (толщина) Н = 2,5 м; удельное сопротивление ρ1 = 100 Ом м;\n",
           "удельное сопротивление ρ2 = 50 Ом м; поправочный коэффициент 1,0; с учетом поправочного коэффициента ρ2 = 50*1,0 = 50 Ом м.",
           "Отношение удельных сопротивлений слоев грунта: ρ1/ρ2 = 100/50 = 2.", " = H - T = 2,5 - 0,5 = 2 м;",
-          " = 5 - 2 = 3 м.", "ρЭ_В = 5 / (2/100 + 3/50) = 62,5 Ом м.", "Gв = 1 / 13,03 = 0,07675 1/Ом.",
+          " = 5 - 2 = 3 м.", "ρЭ_В = 5 / (2/100 + 3/50) = 62,5 Ом м.", "Gв = 1 / 13,0288 = 0,076753 1/Ом.",
           "сталь полосовая 0,04x0,004 м с шириной полосы В = 0,04 м, что соответствует диаметру Dг = 0,5*B =0,02 м.",
-          "Rг_а = 92,4/(2*3,14*5) * [Ln(5 2/(0,5*0,02)) + 2*0,5/5 - 0,5*(2*0,5/5) 2 - 0,61] = 21,75 Ом.",
+          "Rг_а = 92,4/(2*3,14*5) * [Ln(5 2/(0,5*0,02)) + 2*0,5/5 - 0,5*(2*0,5/5) 2 - 0,61] = 21,7472 Ом.",
           "A/B = 5 / 5 = 1.", "H/Lв = 2,5 / 5 = 0,5.", "s/Lв = 5 / 5 = 1.",
-          "R = 1 / [0,575*(4*0,07675+2*0,04598+2*0,04598)] = 3,542 Ом."})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+          "R = 1 / [0,575*(4*0,076753+2*0,045983+2*0,045983)] = 3,542 Ом."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece << "\n" << text.toStdString();
     // The formulas drawn as pictures leave only their lead texts.
     const QString pictures = report(true);
     EXPECT_TRUE(pictures.contains("Сопротивление горизонтального элемента B:"));

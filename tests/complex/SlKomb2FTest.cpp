@@ -52,11 +52,12 @@ TEST_F(SlKomb2, CalculationDerivedFieldsAndOrder)
     const QStringList lines = memo();
     EXPECT_TRUE(lines.contains("Выполняется условие: 0,5 <= p1/p2 <= 1."));
     EXPECT_TRUE(lines.contains("Q = 5*400 / [5*Корень(400)] = 20."));
-    // The order's exponents are rounded in the first range, and its B1, B2 come from them.
-    EXPECT_TRUE(lines.contains("E1 = 0,153+0,0467*H = 0,153+0,0467*3,5 = 0,316;"));
-    EXPECT_TRUE(lines.contains("B1 = C1*(p1/p2)**E1 = 0,52*(100/125)**0,316 = 0,485."));
-    EXPECT_TRUE(lines.contains("B2 = C2*(p1/p2)**E2 = 0,149*(100/125)**0,621 = 0,13."));
-    EXPECT_TRUE(lines.contains("Rз = 125*0,485 / [20**0,13 * Корень(400)] = 2,053 Ом."));
+    // The exponents, B1 and B2 as the calculation takes them, B1 and B2 with the digits R's line
+    // needs: the line gives R from its own numbers.
+    EXPECT_TRUE(lines.contains("E1 = 0,153+0,0467*H = 0,153+0,0467*3,5 = 0,31645;")) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains("B1 = C1*(p1/p2)**E1 = 0,52*(100/125)**0,31645 = 0,484547."));
+    EXPECT_TRUE(lines.contains("B2 = C2*(p1/p2)**E2 = 0,149*(100/125)**0,62125 = 0,129712."));
+    EXPECT_TRUE(lines.contains("Rз = 125*0,484547 / [20**0,129712 * Корень(400)] = 2,053 Ом."));
     EXPECT_FALSE(form->Memo1->toPlainText().contains("Kп1"));
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3), (QStringList{"Сопротивление растеканию заземлителя", "Rз", "2,053"}));
 
@@ -197,8 +198,8 @@ TEST_F(SlKomb2, ReportsQuoteTheRatioRange)
     EXPECT_TRUE(text.contains("Выполняется условие: 2 < ")) << text.toStdString();
     EXPECT_TRUE(text.contains("C1 = 0,575-0,015*H = 0,575-0,015*3,5 = 0,5225;"));
     EXPECT_TRUE(text.contains(") = 8."));
-    EXPECT_TRUE(text.contains(" = 0,708."));
-    EXPECT_TRUE(text.contains(" = 0,193."));
+    EXPECT_TRUE(text.contains(" = 0,70802"));
+    EXPECT_TRUE(text.contains(" = 0,1931"));
     EXPECT_TRUE(text.contains(") = " + form->EditVS1->text() + " Ом."));
     // Pictures replace the formulas; the parameter lines stay as text.
     const QString pictures = report(true);

@@ -71,7 +71,7 @@ TEST_F(ResultGuard, ImpossibleResistancesAreRefusedAndTheFormRecovers)
          },
          Inapplicable + "сопротивление растеканию получается не больше нуля. Проверьте исходные данные."},
         // The deep electrode: a huge length once thickened the last layer to INF for good, and a
-        // negative depth gave a result; every buried form refuses it with the same words.
+        // negative depth gave a result; the buried forms refuse it, each with its own words.
         {"TDGlubFrm", [](TCalcForm* f) { as<TDGlubFrm>(f)->EditDlina->setText("1e308"); },
          "Значение длины заземлителя должно быть не больше 1000000."},
         {"TDGlubFrm", [](TCalcForm* f) { as<TDGlubFrm>(f)->EditGlub->setText("-5"); },
@@ -79,7 +79,7 @@ TEST_F(ResultGuard, ImpossibleResistancesAreRefusedAndTheFormRecovers)
         {"TVertNFrm", [](TCalcForm* f) { as<TVertNFrm>(f)->EditGlub->setText("-5"); },
          "Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным."},
         {"TDVertFm", [](TCalcForm* f) { as<TDVertFm>(f)->EditGlub->setText("-5"); },
-         "Ошибка. Расстояние от поверхности земли до заземлителя не может быть отрицательным."},
+         "Значение глубины заложения должно быть больше 0."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.className) + ": " + c.message.toStdString());

@@ -1,78 +1,63 @@
-// Every calculation form's order adds up from its own numbers: a line that combines the parts
-// (Rо = Rв*Rг / (Rв+Rг), Rв = rв / (Nв*Kив), Rг = rг / Kиг) gives the result it shows, at the
-// defaults and with every soil a hundredth and fifty times as resistive. The parts are written
-// with at least 4 significant digits, so only the shown result's own rounding is left.
+// Every line a form prints that puts numbers into a formula gives, from its own numbers, the
+// result it shows, within one unit of that result's last digit: the calculation order and the
+// report, at the defaults and with every soil a hundredth and fifty times as resistive. The
+// operands are written with the digits the result needs, so only its own rounding is left.
 #include "CalcForm.h"
+#include "MarkedReport.h"
 #include "NumText.h"
+#include "PrintedArithmetic.h"
 #include "RegisteredFormWalk.h"
+#include "ReportWindow.h"
 #include "ResistivityLayers.h"
+#include "btnFrame.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <cmath>
-#include <functional>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Half a unit of the last digit of a number's text.
-double orderSumsHalfDigit(const QString& text)
+// The lines of the form's order and of its report that do not check; the count of those that do.
+QStringList orderSumsMisses(const QStringList& lines, const QString& where, int& checked)
 {
-    const qsizetype comma = text.indexOf(u',');
-    return 0.5 * std::pow(10.0, -(comma < 0 ? 0 : text.size() - comma - 1));
+    QStringList out;
+    for (const QString& line : lines)
+        for (const QString& miss : printedarith::misses(line, &checked))
+            out << where + QStringLiteral(": ") + miss + QStringLiteral("   ← ") + line;
+    return out;
 }
 
-struct OrderSum {
-    QRegularExpression pattern;
-    std::function<double(const QRegularExpressionMatch&)> value;  // from the parts' numbers
-};
-
-double orderSumsNumber(const QRegularExpressionMatch& m, int i) { return num::parseOr(m.captured(i), 0); }
-
-const QList<OrderSum>& orderSums()
+QStringList orderSumsOrderLines(TCalcForm* form)
 {
-    static const QString n = QStringLiteral("(\\d+(?:,\\d+)?)");
-    static const QList<OrderSum> sums{
-        {QRegularExpression(QStringLiteral("= %1\\*%1 / \\(\\1\\+\\2\\) = %1 Ом").arg(n)),
-         [](const QRegularExpressionMatch& m) {
-             const double a = orderSumsNumber(m, 1), b = orderSumsNumber(m, 2);
-             return a * b / (a + b);
-         }},
-        {QRegularExpression(QStringLiteral("= %1 / \\(%1 ?\\* ?%1\\) = %1 Ом").arg(n)),
-         [](const QRegularExpressionMatch& m) {
-             return orderSumsNumber(m, 1) / (orderSumsNumber(m, 2) * orderSumsNumber(m, 3));
-         }},
-        {QRegularExpression(QStringLiteral("= %1 / %1 = %1 Ом").arg(n)),
-         [](const QRegularExpressionMatch& m) { return orderSumsNumber(m, 1) / orderSumsNumber(m, 2); }},
-    };
-    return sums;
+    QStringList lines;
+    for (QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>()) lines << memo->toPlainText().split(u'\n');
+    return lines;
 }
 
-// The order's lines that combine parts, each checked; the count of them.
-int checkOrderSums(TCalcForm* form)
+QStringList orderSumsReportLines(TCalcForm* form)
 {
-    int checked = 0;
-    for (QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>()) {
-        for (const QString& line : memo->toPlainText().split(u'\n')) {
-            for (const OrderSum& sum : orderSums()) {
-                const QRegularExpressionMatch m = sum.pattern.match(line);
-                if (!m.hasMatch()) continue;
-                const QString shown = m.captured(m.lastCapturedIndex());
-                const double got = sum.value(m), result = num::parseOr(shown, 0);
-                // The shown result's rounding, and 4 significant digits of the parts.
-                EXPECT_NEAR(got, result, orderSumsHalfDigit(shown) + 5e-4 * std::fabs(got)) << line.toStdString();
-                ++checked;
-                break;
-            }
-        }
+    ReportWindow& window = ReportWindow::instance();
+    if (window.hasDocument()) {
+        window.document()->setModified(false);
+        window.closeDocument();
     }
-    return checked;
+    form->ButtonFrame1->btnPicture->setChecked(false);
+    form->Report(false);
+    if (!window.hasDocument()) return {};
+    // Superscripts marked, so a power written as one reads as one.
+    QStringList lines;
+    static const QRegularExpression breaks(QStringLiteral("[\r\n\u2028]"));
+    for (const QString& paragraph : testsupport::markedParagraphs(window.document())) lines << paragraph.split(breaks);
+    window.document()->setModified(false);
+    window.closeDocument();
+    return lines;
 }
 
 class OrderSumsWalk : public RegisteredFormWalk {};
 
-TEST_P(OrderSumsWalk, TheOrderAddsUpFromItsOwnNumbers)
+TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
 {
     QLineEdit* result = form->resultField();
     ASSERT_TRUE(result);
@@ -87,18 +72,58 @@ TEST_P(OrderSumsWalk, TheOrderAddsUpFromItsOwnNumbers)
         if (!calculate()) GTEST_SKIP() << "the defaults do not calculate";
     }
     layers.keep();
-    if (checkOrderSums(form) == 0) GTEST_SKIP() << "no line combines parts";
 
+    int checked = 0;
+    QStringList misses;
+    const auto check = [&](const QString& factor) {
+        misses << orderSumsMisses(orderSumsOrderLines(form), QStringLiteral("×%1 порядок").arg(factor), checked);
+        misses << orderSumsMisses(orderSumsReportLines(form), QStringLiteral("×%1 отчет").arg(factor), checked);
+    };
+    check(QStringLiteral("1"));
     const QList<QPair<QLineEdit*, QString>> inputs = soilResistivityInputs(form);
     for (const double factor : {0.01, 50.0}) {
-        SCOPED_TRACE(text.toStdString() + " ×" + std::to_string(factor));
         for (const auto& [edit, base] : inputs) edit->setText(resistivityScaled(base, factor));
         layers.scale(factor);
-        if (calculate()) checkOrderSums(form);
+        if (calculate()) check(num::general(factor));
     }
     form->close();
+    EXPECT_TRUE(misses.isEmpty()) << misses.join(u'\n').toStdString();
+    if (checked == 0) GTEST_SKIP() << "no line puts numbers into a formula";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, OrderSumsWalk, ::testing::Range(1, 81), registeredFormName);
+
+// The reader of the printed lines, on the shapes the orders write.
+TEST(PrintedArithmetic, ReadsTheLinesAsTheOrdersWriteThem)
+{
+    struct Case {
+        const char* line;
+        int claims, misses;
+    } cases[] = {
+        {"Rв = 25,83 / (5 * 0,742) = 6,961 Ом.", 1, 1},
+        {"Rв = 25,83 / (5 * 0,742) = 6,962 Ом.", 1, 0},
+        {"Площадь горизонтальной сетки: S = a*b = 130*70 = 9620 м2.", 1, 1},
+        {"Т = То+L/2 = 0,5+3/2 = 2 м.", 1, 0},
+        {"Rз = 2000*0,975 / [8**0,309 * Корень(400)] = 51,28 Ом.", 1, 0},
+        {"rг = 100/(2*3,14*10) * Ln[10**2/(0,02*0,5)] = 14,66 Ом.", 1, 0},
+        {"pэ = 100*(1-e**(-0,5*2/(1000*0,1))) + 50*(1-е**(-1*1000*0,1/2)) = 50,995 Ом м.", 1, 0},
+        {"Gв = 1 / Rв = 1 / 12,76 = 0,07837 1/Ом; Rг = 18 / 0,313 = 57,52 Ом.", 2, 1},
+        {"p1/p2 = 100/300 = 0,3333 < 1", 1, 0},
+        {"R = 4*pэ / [D*(8+L)] = 12 Ом", 0, 0},
+        {"T = 0,5 .. 0,8 м", 0, 0},
+        {"K = 1,5E-3*2 = 3E-3", 1, 0},
+        {"Rз = 0,52 * 214,3 / 100**1/2 = 11,14 Ом.", 1, 0},
+        {"C22 = 0,5*[Ln(8*3/0,016) - 1 + 2*1,07*3/36**1/2*(12**1/2-1)**2] = 6,41.", 1, 0},
+        {"B2 = 0,242*(300/40)^{-0,083} = 0,20473.", 1, 0},
+        {"ρэ = 300*(1-e^{-3,7 * 0,3}) + 40*(1-e^{-0,1198 / 0,3}) = 214,3 Ом м.", 1, 0},
+        {"ρ_{1Э}/ρ_{2Э} = 1,04 / 3 = 0,3467.", 1, 0},
+    };
+    for (const Case& c : cases) {
+        int checked = 0;
+        const QStringList misses = printedarith::misses(QString::fromUtf8(c.line), &checked);
+        EXPECT_EQ(checked, c.claims) << c.line;
+        EXPECT_EQ(misses.size(), c.misses) << c.line << " " << misses.join(u';').toStdString();
+    }
+}
 
 }  // namespace

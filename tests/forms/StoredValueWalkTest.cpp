@@ -1,7 +1,8 @@
 // Every registered form that keeps a whole number (a count, a choice, a switch) in its saved
 // calculations, in hist1 or a store of its own, meets a record holding one its field cannot
 // take (edited by hand or written by another version) with one message naming the field and
-// the stored value, the field left for the user and no result from before.
+// the stored value, the field left for the user and no result from before; so does every
+// form that keeps a real number its checks refuse.
 #include "CalcForm.h"
 #include "CountEdit.h"
 #include "DataUnit.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -237,6 +239,80 @@ TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
                 << what.toStdString() << ": the counts show " << after.join("|").toStdString();
         }
         ASSERT_TRUE(db::exec("UPDATE " + table + " SET " + field + " = ? WHERE Kod = ?", {saved, kod}));
+    }
+    form->close();
+}
+
+// The real numbers the record of `table` keeps (lengths, depths, resistivities, coefficients),
+// by column; not the key, the codes, nor the result, which the load calculates again.
+QStringList storedWalkRealColumns(const QString& table, const QVariant& kod)
+{
+    QStringList out;
+    QSqlQuery q = db::query("SELECT * FROM " + table + " WHERE Kod = ?", {kod});
+    if (!q.next()) return out;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        if (q.value(i).typeId() == QMetaType::Double && r.fieldName(i).compare("R", Qt::CaseInsensitive) != 0)
+            out << r.fieldName(i);
+    return out;
+}
+
+// A stored real value the form's checks refuse (a negative length, one beyond any input) is
+// said once with the value the user has to find and the field it went to, not only with the
+// field's rule; a value the form takes gives its result or no message at all.
+TEST_P(StoredValueWalk, AStoredRealValueTheChecksRefuseIsNamed)
+{
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    form->ButtonFrame1btnCopyClick();
+    rec.clear();
+    rec.queueInput(QStringLiteral("Проверка"));
+    form->ButtonFrame1btnSaveClick();
+    ASSERT_TRUE(rec.texts(msg::Kind::Error).isEmpty()) << rec.texts().join("|").toStdString();
+    QString table;
+    QVariant kod;
+    for (const char* store : storedWalkStores) {
+        kod = db::scalar(QStringLiteral("SELECT Kod FROM %1 WHERE Name = 'Проверка'").arg(store));
+        if (!kod.isValid()) continue;
+        table = store;
+        break;
+    }
+    ASSERT_FALSE(table.isEmpty()) << "saved in no store the walk knows";
+    const QStringList columns = storedWalkRealColumns(table, kod);
+    if (columns.isEmpty()) GTEST_SKIP() << "keeps no real number in " << table.toStdString();
+
+    for (const QString& column : columns) {
+        const QVariant saved = db::scalar("SELECT " + column + " FROM " + table + " WHERE Kod = ?", {kod});
+        for (const double bad : {-5.0, 1e308}) {
+            const QString shown = num::general(bad);
+            const QString what = column + " = " + shown;
+            ASSERT_TRUE(db::exec("UPDATE " + table + " SET " + column + " = ? WHERE Kod = ?", {bad, kod}));
+            storedWalkReread(table);
+            rec.clear();
+            form->ButtonFrame1btnPasteClick();
+            ASSERT_TRUE(testsupport::showsResult(form)) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
+            rec.clear();
+            testsupport::onNextModal([] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("btnOK")) : nullptr;
+                ASSERT_TRUE(ok);
+                ok->click();
+            });
+            form->ButtonFrame1btnLoadClick();
+            const QStringList errors = rec.texts(msg::Kind::Error);
+            if (errors.isEmpty()) continue;  // taken, or a column the form does not load
+            EXPECT_EQ(rec.boxes().size(), 1u) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
+            // Said as the stored value of its field; a form's own message may name the value
+            // itself (a table that has no row for it) or the reference row the record keys.
+            const bool named = errors[0].startsWith("Ошибка. Сохраненное значение \"" + shown + "\" поля ");
+            const bool ownWords = !errors[0].startsWith("Ошибка. Сохраненное значение") && errors[0].contains(shown);
+            const bool rowGone = errors[0].contains(QRegularExpression(" не найден[а]? в справочной таблице"));
+            EXPECT_TRUE(named || ownWords || rowGone) << what.toStdString() << ": " << errors[0].toStdString();
+            // (A reference row gone leaves the row the form shows, and its result, as the message says.)
+            if (!rowGone) {
+                EXPECT_FALSE(testsupport::showsResult(form)) << what.toStdString();
+            }
+        }
+        ASSERT_TRUE(db::exec("UPDATE " + table + " SET " + column + " = ? WHERE Kod = ?", {saved, kod}));
     }
     form->close();
 }

@@ -148,9 +148,9 @@ TEST_F(GorSetN1, RangeLabelsOfTheMethod)
     twoLayers();
     ASSERT_EQ(calculate(), "");
     // T: 0,001·√150 .. 0,2·√150 narrowed to H1э − 0,1·√150 (below 0: 0) .. H1э − 0,005·√150.
-    EXPECT_EQ(form->lblRangeT->text(), "(0,275 .. 1,439)");
+    EXPECT_EQ(form->lblRangeT->text(), "(0,276 .. 1,438)");
     // A for B 2, 5 × 5, T 0,7, H1э 1,5, D 0,012: the greatest lower bound is the depth's
-    // (0,8/0,1)²/50 = 1,28 (density 0,066, D 0,72, T 0,245); the upper one 30 (density 60,155).
+    // (0,8/0,1)²/50 = 1,28 (density 0,067, D 0,72, T 0,245); the upper one 30 (density 60,155).
     EXPECT_EQ(form->lblRangeA->text(), "(1,28 .. 30)");
     gorsetn::Inputs1 in{3, 2, 5, 5, 0.7, 1.5, 0.012, true, true, true, true, true, true, true};
     EXPECT_EQ(gorsetn::Range1A(in), form->lblRangeA->text());

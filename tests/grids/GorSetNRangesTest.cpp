@@ -8,7 +8,8 @@
 TEST(GorSetNRanges, LabelsOfTheFiveInputs)
 {
     // A 3, B 2, Nг = Nв = 5, T 0,7, H1э 2.
-    EXPECT_EQ(gorsetn::RangeA(3, 2, 5, 5, true, 0.7, 2), "(0,066 .. 30)");  // density 0,066 .. 60,156, capped at 30
+    // Density 0,06644 .. 60,15573, each written into the range to 3 decimals; capped at 30.
+    EXPECT_EQ(gorsetn::RangeA(3, 2, 5, 5, true, 0.7, 2), "(0,067 .. 30)");
     EXPECT_EQ(gorsetn::RangeNg(3, 2, 5, 5, true, 0.7, 2), "(1 .. 43)");
     EXPECT_EQ(gorsetn::RangeNg(3, 2, 5, 5, false, 0, 0), "(1 .. 43)");
     EXPECT_EQ(gorsetn::RangeT(3, 2, 5, 5, 2), "(0 .. 1,923)");
@@ -29,6 +30,6 @@ TEST(GorSetNRanges, DensityRootsMeetTheBound)
     ASSERT_TRUE(r);
     const double a = 60.1557281388863, s = a * 2 * 25, l = a * 5 * 6 + 2 * 5 * 6;
     EXPECT_NEAR(l / std::sqrt(s), 34, 1e-9);
-    EXPECT_DOUBLE_EQ(r->hi, 60.156);
-    EXPECT_DOUBLE_EQ(r->lo, 0.066);
+    EXPECT_DOUBLE_EQ(r->hi, 60.155);
+    EXPECT_DOUBLE_EQ(r->lo, 0.067);
 }

@@ -61,9 +61,9 @@ TEST_F(HorSet2, StartValuesAndResult)
     const QString order = form->Memo1->toPlainText();
     for (const char* line : {"Выполняется условие: 0,1 <= p1/p2 <= 0,8.",
                              "Q = 100*3,5/Корень(9620)*lg[2134/Корень(9620)] = 4,773.",
-                             "Площадь горизонтальной сетки: S = a*b = 130*70 = 9620 м2.",
+                             "Площадь горизонтальной сетки: S = 9620 м2.",
                              "Общая длина горизонтальных элементов сетки: L = 2134 м.",
-                             "Rз = 100*0,42 / [4,773**0,041 * Корень(9620)] = 0,402 Ом."})
+                             "Rз = 100*0,42 / [4,773**0,041103 * Корень(9620)] = 0,402 Ом."})
         EXPECT_TRUE(order.contains(QString::fromUtf8(line))) << line << "\n" << order.toStdString();
     EXPECT_FALSE(order.contains("Kп1")) << "a coefficient of \"1\" writes no correction";
 
@@ -72,6 +72,26 @@ TEST_F(HorSet2, StartValuesAndResult)
     EXPECT_EQ(form->EditVS1->text(), "");
     EXPECT_NE(calculate(), "0,402");
     EXPECT_TRUE(form->Memo1->toPlainText().contains("B2 = C2*(p1/p2)**(-E2) = 0,085*(22,7/100)**(-0,49) = "));
+}
+
+// S is a*b in the order and the reports only where it is: the first S (9620, not 130·70) is
+// written as it stands, a side edited since makes it the product again.
+TEST_F(HorSet2, TheAreaIsWrittenAsAProductOnlyWhereItIsOne)
+{
+    calculate();
+    form->ButtonFrame1->btnPicture->setChecked(false);
+    QString order = form->Memo1->toPlainText();
+    EXPECT_TRUE(order.contains("Площадь горизонтальной сетки: S = 9620 м2.")) << order.toStdString();
+    EXPECT_FALSE(order.contains("S = a*b")) << order.toStdString();
+    form->EditA->setText("100");
+    EXPECT_EQ(form->EditS->text(), "7000");
+    calculate();
+    order = form->Memo1->toPlainText();
+    EXPECT_TRUE(order.contains("Площадь горизонтальной сетки: S = a*b = 100*70 = 7000 м2.")) << order.toStdString();
+    if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+    form->Report(false);
+    const QString text = ReportWindow::instance().document()->toPlainText();
+    EXPECT_TRUE(text.contains("Площадь горизонтальной сетки: S = a*b = 100*70 = 7000 м 2.")) << text.toStdString();
 }
 
 TEST_F(HorSet2, BranchesOfTheRatio)
@@ -303,11 +323,11 @@ TEST_F(HorSet2, Reports)
         const QString text = ReportWindow::instance().document()->toPlainText();
         for (const char* line : {"Горизонтальная сетка в двухслойной земле.", "Отношение удельных сопротивлений слоев грунта: ρ1/ρ2 = 22,7/100 = 0,227.",
                                  "Выполняется условие: 0,1 <= ρ1/ρ2 <= 0,8.", "Глубина заложения горизонтальной сетки: T = 0,5 м.",
-                                 "Площадь горизонтальной сетки: S = a*b = 130*70 = 9620 м 2."})
+                                 "Площадь горизонтальной сетки: S = 9620 м 2."})
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << pictures << line << "\n" << text.toStdString();
         if (!pictures) {
             EXPECT_TRUE(text.contains("B1 = 0,565*(22,7/100) 0,2 = 0,42.")) << text.toStdString();
-            EXPECT_TRUE(text.contains("R = 100*0,42 / (4,773 0,041 * 9620 1/2) = 0,402 Ом.")) << text.toStdString();
+            EXPECT_TRUE(text.contains("R = 100*0,42 / (4,773 0,041103 * 9620 1/2) = 0,402 Ом.")) << text.toStdString();
         }
     }
 }

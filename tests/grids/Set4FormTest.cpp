@@ -103,11 +103,11 @@ TEST_F(Set4, LongRodsOnASmallGridGiveNoResult)
 
 TEST_F(Set4, DefaultHintsAndLinkedParameters)
 {
-    EXPECT_EQ(form->lblRangeAA->text(), "(2,928 .. 24)");
+    EXPECT_EQ(form->lblRangeAA->text(), "(2,929 .. 24)");
     EXPECT_EQ(form->lblRangeBB->text(), "(3 .. 48)");
     EXPECT_EQ(form->lblRangeNg->text(), "(1 .. 8)");
     EXPECT_EQ(form->lblRangeNv->text(), "(2 .. 24)");
-    EXPECT_EQ(form->lblRangeA->text(), "(0,732 .. 6)");
+    EXPECT_EQ(form->lblRangeA->text(), "(0,733 .. 6)");
     EXPECT_EQ(form->lblRangeB->text(), "(1 .. 16)");
     EXPECT_EQ(form->lblRangeT->text(), "(... 1,417)");
     EXPECT_EQ(form->lblRangeS->text(), "(17,57 ...)");

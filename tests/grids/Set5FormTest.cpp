@@ -67,11 +67,12 @@ TEST_F(Set5, DefaultsDeriveTheGridAndCountTheNodes)
 
 TEST_F(Set5, DefaultHintsAndTheElectrodeLimit)
 {
-    EXPECT_EQ(form->lblRangeAA->text(), "(4,392 .. 16)");
+    EXPECT_EQ(form->lblRangeAA->text(), "(4,393 .. 16)");
     EXPECT_EQ(form->lblRangeBB->text(), "(2,25 .. 36)");
     EXPECT_EQ(form->lblRangeNg->text(), "(2 .. 5)");
     EXPECT_EQ(form->lblRangeNv->text(), "(2 .. 18)");
-    EXPECT_EQ(form->lblRangeA->text(), "(1,464 .. 5,333)");
+    // (0,7/0,167)²/4 = 4,39243 and its third 1,46414: lower bounds written up, into the range.
+    EXPECT_EQ(form->lblRangeA->text(), "(1,465 .. 5,333)");
     EXPECT_EQ(form->lblRangeB->text(), "(1,125 .. 18)");
     EXPECT_EQ(form->lblRangeT->text(), "(... 1,002)");
     EXPECT_EQ(form->lblRangeS->text(), "(17,57 ...)");

@@ -70,7 +70,7 @@ TEST_F(VertSetN1, DefaultGeometryAndRangeLabels)
     EXPECT_EQ(form->lblRangeA->text(), "(3 .. 18)");
     EXPECT_EQ(form->lblRangeNv->text(), "(5 .. 20)");
     EXPECT_EQ(form->lblRangeLv->text(), "(0,625 .. 2,5)");
-    EXPECT_EQ(form->lblRangeT->text(), "(0,012 .. 1,225)");
+    EXPECT_EQ(form->lblRangeT->text(), "(0,013 .. 1,224)");  // 0,001·√150 .. 0,1·√150, into the range
     // The default rods of 2,5 m are within c/Lв 1 .. 4; rods of 5 m are refused.
     setLayers({kLoam30});
     rec.clear();

@@ -151,7 +151,7 @@ TEST_F(DbTableTest, AnUpdateOfARecordDeletedElsewhereIsRefused)
     EXPECT_FALSE(mine.post());
     EXPECT_EQ(posted.count(), 0);
     EXPECT_EQ(boxes.texts(msg::Kind::Error),
-              QStringList{"Ошибка. Запись таблицы M не найдена: ее удалила другая копия программы или другое приложение. "
+              QStringList{"Ошибка. Запись «c» не найдена: ее удалила другая копия программы или другое приложение. "
                           "Изменения не сохранены."});
     EXPECT_EQ(mine.state(), DbState::Edit);  // what the user typed is kept
     EXPECT_EQ(mine.asString("Name"), "c2");

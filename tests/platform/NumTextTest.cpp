@@ -84,6 +84,20 @@ TEST(NumText, DetailedKeepsFourSignificantDigits)
     EXPECT_EQ(num::detailed(12345.678, 3), "12345,678");
 }
 
+TEST(NumText, AnOperandCarriesADigitMoreThanItsResult)
+{
+    EXPECT_EQ(num::writtenDigits("0,07835"), 4);
+    EXPECT_EQ(num::writtenDigits("181,512"), 6);
+    EXPECT_EQ(num::writtenDigits("18"), 2);
+    EXPECT_EQ(num::writtenDigits("-1,5E-3"), 2);
+    // Rв of Gв = 1 / Rв = 0,07835: 1 / 12,76 gave 0,07837, 1 / 12,763 gives it.
+    EXPECT_EQ(num::detailed(12.76325, 2, QStringLiteral("0,07835")), "12,763");
+    // Never fewer than 4 digits, however short the result; two more where asked.
+    EXPECT_EQ(num::detailed(0.00156691, 3, QStringLiteral("3,6")), "0,001567");
+    EXPECT_EQ(num::detailed(0.00156690612, 3, QStringLiteral("181,512")), "0,001566906");
+    EXPECT_EQ(num::detailed(0.9750512, 3, QStringLiteral("51,28"), 2), "0,975051");
+}
+
 TEST(NumText, MachineTextUsesThePoint)
 {
     EXPECT_EQ(num::machine(12.5), "12.5");

@@ -69,7 +69,8 @@ TEST(PictureSave, UnwritableTargetFailsWithMessageText)
     QString error;
     const QString path = dir.filePath(QStringLiteral("нет/вид.png"));
     EXPECT_FALSE(picture::save(path, Format::Png, QSize(10, 10), drawing, &error));
-    EXPECT_EQ(error, QStringLiteral("Не удалось записать файл %1.").arg(path));
+    EXPECT_EQ(error, QStringLiteral("Не удалось записать файл %1: папка %2 не найдена.")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(dir.filePath(QStringLiteral("нет")))));
     EXPECT_FALSE(picture::save(dir.filePath(QStringLiteral("x.bmp")), Format::Bmp, QImage(), &error));
 }
 

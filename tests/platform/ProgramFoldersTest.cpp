@@ -60,8 +60,14 @@ TEST_F(ProgramFoldersTest, DatabaseStaysBesideTheExecutableOnlyInAWritableDataFo
         EXPECT_EQ(folders::portable(c.exeDir), c.portable) << c.exeDir.toStdString();
     }
 
-    // Only a Data folder that is there and not used is worth a word.
-    for (const QString& exeDir : {portable, installed, withFile}) EXPECT_EQ(folders::dataDirNote(exeDir), QString());
+    // A Data folder that is used, or nothing of that name: not a word.
+    for (const QString& exeDir : {portable, installed}) EXPECT_EQ(folders::dataDirNote(exeDir), QString());
+    // A file in the folder's place: the saved calculations would seem gone without a word.
+    const QString fileNote = folders::dataDirNote(withFile);
+    EXPECT_TRUE(fileNote.contains(QString::fromUtf8("вместо папки данных находится файл ")
+                                  + QDir::toNativeSeparators(withFile + "/Data")))
+        << fileNote.toStdString();
+    EXPECT_TRUE(fileNote.contains(QDir::toNativeSeparators(userData + "/TolmarZU32.sqlite"))) << fileNote.toStdString();
 
     // A Data folder the user may not write (a system-wide copy): the user's own folder instead,
     // and the user is told which database that is and why.

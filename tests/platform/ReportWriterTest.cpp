@@ -1,4 +1,6 @@
 // The report document: run formats, pictures, appending, the window's document life.
+#include "FileWrite.h"
+#include "FullDisk.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
 #include "ReportWindow.h"
@@ -32,36 +34,12 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
-// While alive, a write past `bytes` into any file fails as on a full disk (the process's file
-// size limit, which holds for root as well).
-class FullDiskAfter {
-public:
-    explicit FullDiskAfter(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDiskAfter()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FullDiskAfter(const FullDiskAfter&) = delete;
-    FullDiskAfter& operator=(const FullDiskAfter&) = delete;
-
-private:
-    rlimit before_{};
-    void (*signal_)(int) = nullptr;
-};
+using testsupport::FullDiskAfter;
 
 // A picture no compression makes small: a report of a few hundred kilobytes.
 QImage reportNoise()
@@ -382,8 +360,7 @@ TEST_F(ReportWindowTest, AFailedSaveSaysWhyAndLeavesTheEarlierFile)
         EXPECT_FALSE(saved);
         EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить отчет в файл ") + QDir::toNativeSeparators(path) + u':'))
             << error.toStdString();
-        EXPECT_TRUE(error.contains(QStringLiteral("File too large")) || error.contains(QStringLiteral("недостаточно места на диске")))
-            << error.toStdString();  // the cause, as the system gives it or in the user's words
+        EXPECT_TRUE(error.contains(QStringLiteral(": превышен допустимый размер файла."))) << error.toStdString();
         EXPECT_EQ(error.contains(QStringLiteral("Файл, сохраненный ранее под этим именем, не изменен.")), t.existed);
         if (t.existed)
             EXPECT_TRUE(testsupport::fileBytes(path) == earlier) << testsupport::fileBytes(path).size() << " bytes";
@@ -458,15 +435,16 @@ TEST_F(ReportWindowTest, TheOfferedFileNameIsWhatItReadsAndFitsTheFileSystem)
         w.setSuggestedName(c.name);
         EXPECT_EQ(QFileInfo(w.suggestedPath()).fileName().toStdString(), c.file.toStdString());
     }
-    // Long names are cut to the 255 bytes of a file name, never inside a character.
+    // Long names are cut to what a file system takes (with the file written beside them while the
+    // report is made whole), never inside a character.
     for (const QString& unit : {QStringLiteral("Заземлитель "), QStringLiteral("a"), QStringLiteral("R\U0001F50C"),
                                 QStringLiteral("e\u0301")}) {
         w.setSuggestedName(unit.repeated(10005 / unit.size()));
         const QString path = w.suggestedPath();
         const QString file = QFileInfo(path).fileName();
         SCOPED_TRACE(file.left(20).toStdString());
-        EXPECT_LE(file.toUtf8().size(), 255);
-        EXPECT_GT(file.toUtf8().size(), 255 - 12);
+        EXPECT_LE(file.toUtf8().size(), filewrite::kNameBytes);
+        EXPECT_GT(file.toUtf8().size(), filewrite::kNameBytes - 12);
         EXPECT_TRUE(file.endsWith(QStringLiteral(".docx")));
         EXPECT_TRUE(unit.repeated(300).startsWith(file.chopped(5).trimmed()));
         QFile made(path);

@@ -312,8 +312,9 @@ TEST_F(SeedStoreTest, ACountThatFailsIsAnErrorNotAnEmptyTableToRefill)
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.damaged);
     EXPECT_TRUE(r.error.startsWith(QString::fromUtf8("Ошибка. Не удалось обновить базу данных "))) << r.error.toStdString();
-    EXPECT_TRUE(r.error.contains("nosuchmodule")) << r.error.toStdString();
-    EXPECT_FALSE(r.error.contains("rollback")) << r.error.toStdString();
+    // The engine's words come after the message, as its detail.
+    EXPECT_TRUE(r.detail.startsWith("\nПодробности: ") && r.detail.contains("nosuchmodule")) << r.detail.toStdString();
+    EXPECT_FALSE((r.error + r.detail).contains("rollback")) << r.detail.toStdString();
 }
 
 TEST_F(SeedStoreTest, AnUpgradeBeginsWithACopyOfTheCheckedFile)

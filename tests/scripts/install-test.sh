@@ -2,8 +2,8 @@
 # The installed program: `cmake --install` into a temporary prefix, then the program's
 # --self-check started from there offscreen with HOME an empty folder (as an unprivileged user
 # when run as root and `nobody` exists). The database must be created under that HOME, a
-# calculation must save and load, a second start must find the same database, and nothing
-# under the prefix may change. A copy of the executable beside a writable Data folder
+# calculation must save and load (in the self-check's copy of the database), a second start
+# must find the same database unchanged by the check, and nothing under the prefix may change. A copy of the executable beside a writable Data folder
 # (portable mode, as in the build tree) keeps its database there and leaves HOME alone.
 #   install-test.sh <build folder>
 set -euo pipefail
@@ -53,9 +53,13 @@ db=$home/.local/share/TolmarZU32/TolmarZU32.sqlite
 grep -qx "database: $db" <<< "$out" || fail "the program names another database"
 [ "$(stat -c %U "$db")" = "$owner" ] || fail "the database does not belong to $owner"
 
-# The second start finds the same database and its calculation (saved again under its name).
+# The second start finds the same database. The self-check saves its calculation only in a copy
+# of it, so the user's database is as the first start made it.
+made=$(sha256sum < "$db")
 out=$(start "$home" "$prefix/bin/TolmarZU32" 2>&1) || { echo "$out"; fail "the second start's self-check failed"; }
-grep -qx "saved: 1" <<< "$out" || { echo "$out"; fail "the second start did not find the first one's calculation"; }
+grep -qx "database: $db" <<< "$out" || { echo "$out"; fail "the second start names another database"; }
+grep -qx "saved: 1" <<< "$out" || { echo "$out"; fail "the second start's self-check did not save"; }
+[ "$(sha256sum < "$db")" = "$made" ] || fail "the self-check wrote into the user's database $db"
 [ -s "$db.bak" ] || fail "no copy $db.bak after the second start"
 
 snapshot > "$work/after"

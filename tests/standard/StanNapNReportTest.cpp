@@ -58,10 +58,10 @@ TEST_F(StanNapNReport, TypedReportTellsTheFillAndItsFormulas)
         << text.toStdString();
     EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * [Ln(2*La_в/Da_в) + 0,5*Ln((4*TВ+La_в)/(4*TВ-La_в)) + ρН_В/ρЭ_В*Ln(Da_в/DВ)], "
                               "Ом;\nrВ = 100/(2*3,14*3) * [Ln(2*3,3/0,25) + 0,5*Ln((4*2,2+3,3)/(4*2,2-3,3)) + 20/100*Ln(0,25/0,016)] = "
-                              + PartText(form->EditRV1) + " Ом.\n"));
+                              + form->partTexts().rv1 + " Ом.\n"));
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*La_г) * [Ln(2*La_г/Da_г) + Ln((La_г+(La_г 2+16*TО 2) 1/2)/(4*TО)) + ρН_Г/ρЭ_Г*Ln(Da_г/DГ)], "
                               "Ом;\nrГ = 100/(2*3,14*12,5) * [Ln(2*12,5/0,3) + Ln((12,5+(12,5 2+16*0,7 2) 1/2)/(4*0,7)) + 40/100*Ln(0,3/"
-                              + dg + ")] = " + PartText(form->EditRG1) + " Ом.\n"))
+                              + dg + ")] = " + form->partTexts().rg1 + " Ом.\n"))
         << text.toStdString();
 
     // A contour's band is its conductor: no excess, no doubled dL_г; the first formula takes Lг.

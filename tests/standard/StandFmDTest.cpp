@@ -531,10 +531,10 @@ TEST_F(StandFmD, ReportsWriteTheFieldsAsShown)
     EXPECT_TRUE(text.contains("в рядах размером 4x3 (количество электродов в ряду: b = 4 шт., количество рядов: a = 3 шт.)."));
     EXPECT_TRUE(text.contains(" = [(4-1)*3 + (3-1)*4] * 5 = 85 м."));
     EXPECT_TRUE(text.contains("F(12; 0,833) = ")) << text.toStdString();
-    EXPECT_TRUE(text.contains("rВ = " + form->EditA->text() + " * 40 = " + PartText(form->EditRV1) + " Ом."));
-    EXPECT_TRUE(text.contains("rГ = " + form->EditB->text() + " * 40 = " + PartText(form->EditRG1) + " Ом."));
+    EXPECT_TRUE(text.contains("rВ = " + form->EditA->text() + " * 40 = " + form->partTexts().rv1 + " Ом."));
+    EXPECT_TRUE(text.contains("rГ = " + form->EditB->text() + " * 40 = " + form->partTexts().rg1 + " Ом."));
     // One empty paragraph after the device's line in the linear report only.
-    const QString rLine = "R = " + PartText(form->EditRV) + "*" + PartText(form->EditRG);
+    const QString rLine = "R = " + form->partTexts().rv + "*" + form->partTexts().rg;
     EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(rLine) + ".* Ом\\.\\n\\n")));
 
     ReportWindow::instance().document()->clear();

@@ -236,7 +236,7 @@ TEST_F(StandN, CalculationShowsEveryResultAndRefusesByItsChecks)
     EXPECT_EQ(form->EditRV1->text(), "33,33");  // Dв 0,016 with its middle at T
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
-    EXPECT_TRUE(form->Memo1->toPlainText().contains("Rо = " + PartText(form->EditRV) + "*" + PartText(form->EditRG)));
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("Rо = " + form->partTexts().rv + "*" + form->partTexts().rg));
     if (qEnvironmentVariableIsSet("TOLMAR_SHOTS")) form->grab().save("/tmp/standn-form.png");
 
     struct Case {

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 namespace {
@@ -87,14 +88,14 @@ TEST_F(StandNOrder, OneDeepLayerGivesTheWholeTextWithoutTheInstallation)
                            "Эквивалентное удельное сопротивление грунта для горизонтального проводника:",
                            "pэ_г = p1_г = 100 Ом м.",
                            ""}));
-    const QString rv1 = PartText(form->EditRV1);
+    const QString rv1 = form->partTexts().rv1;
     EXPECT_EQ(between("Сопротивление одного", "Коэффициент использования вертикальных"),
               (QStringList{"Сопротивление одного вертикального электрода:",
                            "rв = pэ_в/(2*П*Lв) * [Ln(2*Lв/Dв)+1/2*Ln((4*Tв+Lв)/(4*Tв-Lв))], Ом;",
                            "rв = 100/(2*3,14*3) * [Ln(2*3/0,016)+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + rv1 + " Ом.", ""}));
     EXPECT_TRUE(lines().contains("rг = pэ_г/(2*П*Lг) * Ln[Lг**2/(Dг*To)], Ом;"));
-    EXPECT_EQ(lines().last(), "Rо = " + PartText(form->EditRV) + "*" + PartText(form->EditRG) + " / (" + PartText(form->EditRV) + "+"
-                                  + PartText(form->EditRG) + ") = " + form->EditVS1->text() + " Ом.");
+    EXPECT_EQ(lines().last(), "Rо = " + form->partTexts().rv + "*" + form->partTexts().rg + " / (" + form->partTexts().rv + "+"
+                                  + form->partTexts().rg + ") = " + form->EditVS1->text() + " Ом.");
     // The triples: depth, Lв, Tв, Nв, s, Dв, Dг, Lг, the layer, the models, the resistances.
     EXPECT_EQ(MemoParamList.mid(0, 3), (QStringList{"Глубина заложения заземляющего устройства", "To", "0,7"}));
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
@@ -174,7 +175,8 @@ TEST_F(StandNOrder, ElectrodesInsideLayerTwoTakeItsPartDownToTheirBottom)
     calculate();
     const QStringList all = lines();
     EXPECT_TRUE(all.contains("p1э_в = H1э_в / (H1/p1_в + H2'/p2_в), Ом м;")) << all.join('\n').toStdString();
-    EXPECT_TRUE(all.contains("p1э_в = 3,7 / (0,5/100 + 3,2/50) = " + form->EditPe1_v->text() + " Ом м."));
+    // ρ1э is written with the digits of the lines that take it: 3,7/0,069 = 53,623 (the field shows 53,62).
+    EXPECT_TRUE(all.contains("p1э_в = 3,7 / (0,5/100 + 3,2/50) = 53,623 Ом м.")) << all.join('\n').toStdString();
     EXPECT_TRUE(all.contains("Эквивалентное удельное сопротивление нижнего слоя двухслойной модели для вертикального электрода "
                              "(нижний слой двухслойной модели полностью располагается в слое грунта № 2):"));
 }
@@ -189,7 +191,9 @@ TEST_F(StandNOrder, ElectrodesEndingOnABoundaryLeaveNoRemainder)
     EXPECT_TRUE(all.contains("Эквивалентное удельное сопротивление верхнего слоя двухслойной модели для вертикального "
                              "электрода (верхний слой двухслойной модели полностью располагается в слое грунта № 1):"));
     EXPECT_TRUE(all.contains("p2э_в = H2э_в / (H2/p2_в + H3\"/p3_в), Ом м;")) << all.join('\n').toStdString();
-    EXPECT_TRUE(all.contains("p2э_в = 0,74 / (0,5/50 + 0,24/200) = " + form->EditPe2_v->text() + " Ом м."));
+    // 0,74/0,0112 = 66,0714…, the field's 66,07 with the digits its lines need.
+    const qsizetype at = all.indexOf(QRegularExpression("^p2э_в = 0,74 / \\(0,5/50 \\+ 0,24/200\\) = 66,07\\d+ Ом м\\.$"));
+    EXPECT_GE(at, 0) << all.join('\n').toStdString();
 }
 
 TEST_F(StandNOrder, CappedConductorDepthSaysSoAndRecordsTheCap)

@@ -95,21 +95,20 @@ TEST_F(StandNReport, TypedFormulasAndTheirNumbers)
     calculate();
     const QString text = fresh(false);
     const QString lv = "3", t = "2,2", dv = form->frmSechV->designDiameterText();
-    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*Т+LВ)/(4*Т-LВ))], Ом;\nrВ = " + PartText(form->EditPe_v)
-                              + "/(2*3,14*3) * [Ln(2*3/" + dv + ")+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + PartText(form->EditRV1)
+    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * [Ln(2*LВ/DВ)+1/2*Ln((4*Т+LВ)/(4*Т-LВ))], Ом;\nrВ = " + form->partTexts().pev
+                              + "/(2*3,14*3) * [Ln(2*3/" + dv + ")+1/2*Ln((4*2,2+3)/(4*2,2-3))] = " + form->partTexts().rv1
                               + " Ом.\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*LГ) * Ln[LГ 2/(DГ*ТО)], Ом;"));
     EXPECT_TRUE(text.contains("- длина проводника: LГ = (NB - 1) * s = (5 - 1) * 3 = 12 м.\n"));
     EXPECT_TRUE(text.contains("ηВ = F(NВ; s/LВ);\nηВ = F(5; 1) = " + form->EditKIV->text() + ".\n"));
-    EXPECT_TRUE(text.contains("RГ = rГ / ηГ, Ом;\nRГ = " + PartText(form->EditRG1) + " / " + form->EditKIG->text() + " = "
-                              + PartText(form->EditRG) + " Ом."));
-    EXPECT_TRUE(text.contains("R = RВ*RГ / (RВ+RГ), Ом;\nR = " + PartText(form->EditRV) + "*" + PartText(form->EditRG)));
+    EXPECT_TRUE(text.contains("RГ = rГ / ηГ, Ом;\nRГ = " + form->partTexts().rg1 + " / " + form->EditKIG->text() + " = "
+                              + form->partTexts().rg + " Ом."));
+    EXPECT_TRUE(text.contains("R = RВ*RГ / (RВ+RГ), Ом;\nR = " + form->partTexts().rv + "*" + form->partTexts().rg));
     // The electrodes start and end in layer 2: H1 whole, the part of H2 down to their bottom.
     EXPECT_TRUE(text.contains("Hрасч.в = 1,2*(LВ+TO) = 1,2*(3+0,7) = 4,44 м.\n"));
     EXPECT_TRUE(text.contains("H1Э_В = LВ+TO = 3+0,7 = 3,7 м.\n"));
-    EXPECT_TRUE(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + H2'/ρ2_В), Ом м;\nρ1Э_В = 3,7 / (0,5/100 + 3,2/50) = "
-                              + form->EditPe1_v->text() + " Ом м.\n"))
+    EXPECT_TRUE(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + H2'/ρ2_В), Ом м;\nρ1Э_В = 3,7 / (0,5/100 + 3,2/50) = 53,623 Ом м.\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("(нижний слой двухслойной модели полностью располагается в слое грунта № 2):\nρ2Э_В = ρ2_В = 50 Ом м."));
     EXPECT_TRUE(text.contains("(H1Э_В-TO)/LB = (3,7-0,7)/3 = " + form->EditH_T_L_v->text() + "."));
@@ -208,8 +207,8 @@ TEST_F(StandN1Report, ElectrodesFromTheSurface)
         EXPECT_TRUE(text.contains("H1Э_В/LB = 3/3 = " + form->EditH_T_L_v->text() + "."));
     }
     const QString text = fresh(false);
-    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\nrВ = " + PartText(form->EditPe_v) + "/(2*3,14*3) * Ln(4*3/"
-                              + form->frmSechV->designDiameterText() + ") = " + PartText(form->EditRV1) + " Ом."));
+    EXPECT_TRUE(text.contains("rВ = ρЭ_В/(2*П*LВ) * Ln(4*LВ/DВ), Ом;\nrВ = " + form->partTexts().pev + "/(2*3,14*3) * Ln(4*3/"
+                              + form->frmSechV->designDiameterText() + ") = " + form->partTexts().rv1 + " Ом."));
     EXPECT_TRUE(text.contains("rГ = ρЭ_Г/(2*П*LГ) * Ln[LГ 2/(DГ*Т)], Ом;"));
     // The electrodes end in layer 2 from the surface: H1 whole and their working length in layer 2.
     EXPECT_TRUE(text.contains("ρ1Э_В = H1Э_В / (H1/ρ1_В + L2_В/ρ2_В), Ом м;\nρ1Э_В = 3 / (2/100 + 1/50) = "))

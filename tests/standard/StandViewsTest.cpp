@@ -125,16 +125,16 @@ TEST_F(StandViews, LinearReportWritesTheDeviceInOrder)
     const QStringList expected{
         "Стандартное заземляющее устройство.",
         "- грунт вертикального электрода: глина; удельное сопротивление ρВ = 40 Ом м.",
-        "rВ = 40/(2*3,14*3) * [Ln(2*3/0,016)+1/2*Ln((4*2,2+3)/(4*2,2-3))] = 13,33 Ом.",
+        "rВ = 40/(2*3,14*3) * [Ln(2*3/0,016)+1/2*Ln((4*2,2+3)/(4*2,2-3))] = 13,331 Ом.",
         "Они располагаются в ряд.",
-        "RВ = 13,33 / (5 * 0,742) = 3,593 Ом.",
+        "RВ = 13,331 / (5 * 0,742) = 3,593 Ом.",
         "= (5 - 1) * 3 = 12 м.",
         "R = 3,593*117,44 / (3,593+117,44) = 3,49 Ом.",
     };
     qsizetype at = 0;
     for (const QString& part : expected) {
         const qsizetype found = text.indexOf(part, at);
-        EXPECT_GE(found, 0) << part.toStdString();
+        EXPECT_GE(found, 0) << part.toStdString() << "\n" << text.toStdString();
         if (found >= 0) at = found;
     }
     // A strip conductor: the equivalent diameter right after the equals sign.

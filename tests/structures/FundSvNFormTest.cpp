@@ -277,7 +277,7 @@ TEST_F(FundSvNForm, TheReportsWithAndWithoutTheConductor)
         const QString text = report(pictures);
         EXPECT_TRUE(text.contains("Электрическая связь железобетонных стоек между собой обеспечивается проводниками"));
         EXPECT_FALSE(text.contains("горизонтального проводника"));
-        EXPECT_TRUE(text.contains("R = RВ, Ом;\nR = " + form->EditRV->text() + " Ом."));
+        EXPECT_TRUE(text.contains("R = RВ, Ом;\nR = " + form->partTexts().rv + " Ом."));
         EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), pictures ? 9 : 1);
     }
 }

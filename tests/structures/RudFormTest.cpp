@@ -44,8 +44,9 @@ protected:
 
 TEST_F(Rud, VeinAndLensResultsWithTheirLinesAndLabels)
 {
-    EXPECT_EQ(form->lblRangeL->text(), "( 5,4 ... )");
-    EXPECT_EQ(form->lblRangeA->text(), "( ... 36,8 )");
+    // e·2 = 5,43656 is cut to 5,4, which L must exceed; A may reach 36,769, as e·36,769 = 99,949 cuts to 99,9.
+    EXPECT_EQ(form->lblRangeL->text(), "( L > 5,4 )");
+    EXPECT_EQ(form->lblRangeA->text(), "( A <= 36,769 )");
     form->btnScore->click();
     EXPECT_EQ(form->EditVS1->text(), "0,623");
     EXPECT_EQ(form->EditRaschet->text(), "R = 100/(2*3,14*100) * Ln(100/2) = 0,623 Ом");
@@ -88,7 +89,7 @@ TEST_F(Rud, LinkedSizesKeepTheCondition)
     EXPECT_EQ(form->EditA->text(), "1,7");
     type(form->EditA, "3");
     EXPECT_EQ(form->EditL->text(), "8,3");
-    EXPECT_EQ(form->lblRangeA->text(), "( ... 3,1 )");
+    EXPECT_EQ(form->lblRangeA->text(), "( A <= 3,035 )");
     type(form->EditL, "5");
     type(form->EditA, "5");
     EXPECT_EQ(form->EditL->text(), "13,7");

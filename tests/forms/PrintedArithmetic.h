@@ -1,0 +1,214 @@
+#pragma once
+// The arithmetic of a printed line ("Rв = 25,83 / (5 * 0,742) = 6,961 Ом."): the expression
+// before the last "=" read back from its own numbers, to compare with the number after it.
+// Decimal comma, + - * / ^ ** (and "x**1/2" as the square root), ( ) [ ] { }, a report's
+// superscript marked "^{…}" as a power, the functions the orders write, e and е as the
+// base of natural logarithms, "3,14" as π (the lines write π so). Anything else (a symbol, a
+// word, a comparison) makes the expression unreadable, and the line is not one of numbers.
+#include "NumText.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace printedarith {
+
+class Reader {
+public:
+    explicit Reader(const QString& text) : s_(text) {}
+
+    std::optional<double> value()
+    {
+        ok_ = true;
+        const double v = sum();
+        skipSpace();
+        if (!ok_ || pos_ != s_.size() || !operators_) return std::nullopt;
+        return v;
+    }
+
+private:
+    void skipSpace()
+    {
+        while (pos_ < s_.size() && s_[pos_].isSpace()) ++pos_;
+    }
+    bool take(QStringView token)
+    {
+        skipSpace();
+        if (!s_.mid(pos_).startsWith(token)) return false;
+        pos_ += token.size();
+        return true;
+    }
+    double fail()
+    {
+        ok_ = false;
+        return 0;
+    }
+    double sum()
+    {
+        double v = product();
+        while (ok_) {
+            if (take(u"+")) v += product();
+            else if (take(u"-") || take(u"−")) v -= product();
+            else break;
+            ++operators_;
+        }
+        return v;
+    }
+    double product()
+    {
+        double v = signedPower();
+        while (ok_) {
+            skipSpace();
+            if (s_.mid(pos_).startsWith(u"**")) break;
+            if (take(u"*") || take(u"·") || take(u"×")) v *= signedPower();
+            else if (take(u"/")) v /= signedPower();
+            else break;
+            ++operators_;
+        }
+        return v;
+    }
+    double signedPower()
+    {
+        if (take(u"-") || take(u"−")) {
+            ++operators_;
+            return -signedPower();
+        }
+        if (take(u"+")) return signedPower();
+        return power();
+    }
+    double power()
+    {
+        const double base = primary();
+        if (!ok_) return base;
+        if (take(u"^{")) {  // a superscript of a report
+            ++operators_;
+            const double exponent = sum();
+            return take(u"}") ? std::pow(base, exponent) : fail();
+        }
+        if (take(u"**") || take(u"^")) {
+            ++operators_;
+            // "S**1/2" is the square root, as the orders write it.
+            static const QRegularExpression fraction(QStringLiteral("\\G\\s*(\\d+)/(\\d+)(?![\\d,])"));
+            if (const QRegularExpressionMatch m = fraction.match(s_, pos_); m.hasMatch()) {
+                pos_ += m.capturedLength();
+                return std::pow(base, m.captured(1).toDouble() / m.captured(2).toDouble());
+            }
+            return std::pow(base, signedPower());
+        }
+        return base;
+    }
+    double bracketed()
+    {
+        static const QString open = QStringLiteral("([{"), close = QStringLiteral(")]}");
+        skipSpace();
+        const qsizetype kind = pos_ < s_.size() ? open.indexOf(s_[pos_]) : -1;
+        if (kind < 0) return fail();
+        ++pos_;
+        const double v = sum();
+        if (!take(QStringView(close).mid(kind, 1))) return fail();
+        return v;
+    }
+    double primary()
+    {
+        skipSpace();
+        if (pos_ >= s_.size()) return fail();
+        if (QStringLiteral("([{").contains(s_[pos_])) return bracketed();
+        static const QRegularExpression number(QStringLiteral("\\G\\d+(?:,\\d+)?(?:[EeЕе][-+]?\\d+)?(?![\\d,])"));
+        static const QRegularExpression word(QStringLiteral("\\G[A-Za-zА-Яа-яЁё]+"));
+        if (const QRegularExpressionMatch m = number.match(s_, pos_); m.hasMatch()) {
+            pos_ += m.capturedLength();
+            if (m.captured() == QStringLiteral("3,14")) return std::numbers::pi;
+            return num::parseOr(m.captured(), 0);
+        }
+        const QRegularExpressionMatch m = word.match(s_, pos_);
+        if (!m.hasMatch()) return fail();
+        const QString name = m.captured().toLower();
+        pos_ += m.capturedLength();
+        if (name == u"e" || name == u"е") return std::numbers::e;
+        double (*f)(double) = nullptr;
+        if (name == u"корень" || name == u"sqrt") f = [](double x) { return std::sqrt(x); };
+        else if (name == u"ln") f = [](double x) { return std::log(x); };
+        else if (name == u"lg" || name == u"log") f = [](double x) { return std::log10(x); };
+        else if (name == u"exp") f = [](double x) { return std::exp(x); };
+        else if (name == u"arctg" || name == u"arctan") f = [](double x) { return std::atan(x); };
+        else if (name == u"sh") f = [](double x) { return std::sinh(x); };
+        else if (name == u"ch") f = [](double x) { return std::cosh(x); };
+        else if (name == u"th") f = [](double x) { return std::tanh(x); };
+        if (!f) return fail();
+        ++operators_;
+        return f(bracketed());
+    }
+
+    QString s_;
+    qsizetype pos_ = 0;
+    bool ok_ = true;
+    int operators_ = 0;
+};
+
+// The expression's value, when it is one of numbers with at least one operation.
+inline std::optional<double> evaluate(const QString& expression) { return Reader(expression).value(); }
+
+// One "… = expression = result" of a printed line.
+struct Claim {
+    QString expression;
+    QString result;  // the number as printed
+};
+
+// A number's text at the start of a piece ("6,961 Ом."), or empty; a number an operator follows
+// begins an expression ("130*70"), not a result.
+inline QString leadingNumber(const QString& piece)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*(-?\\d+(?:,\\d+)?(?:E[-+]?\\d+)?)(?!\\s*[-−+*/^·×(\\[]|[\\d,])"));
+    const QRegularExpressionMatch m = number.match(piece);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The claims of a line: every "=" whose right side begins with a number and whose left side,
+// back to the "=" before it, is an expression of numbers. Clauses after ";" stand apart.
+inline QList<Claim> claims(const QString& line)
+{
+    QList<Claim> out;
+    for (const QString& clause : line.split(u';')) {
+        const QStringList pieces = clause.split(u'=');
+        for (qsizetype i = 1; i < pieces.size(); ++i) {
+            const QString result = leadingNumber(pieces[i]);
+            if (result.isEmpty()) continue;
+            out.append({pieces[i - 1].trimmed(), result});
+        }
+    }
+    return out;
+}
+
+// One unit of the last digit of a printed number.
+inline double lastDigit(const QString& number)
+{
+    int exponent = 0;
+    QString mantissa = number;
+    if (const qsizetype e = number.indexOf(u'E'); e >= 0) {
+        exponent = number.mid(e + 1).toInt();
+        mantissa = number.left(e);
+    }
+    const qsizetype comma = mantissa.indexOf(u',');
+    const int decimals = comma < 0 ? 0 : int(mantissa.size() - comma - 1);
+    return std::pow(10.0, exponent - decimals);
+}
+
+// The claims of a line that do not check: "expression = result (gives value)".
+inline QStringList misses(const QString& line, int* checked = nullptr)
+{
+    QStringList out;
+    for (const Claim& c : claims(line)) {
+        const std::optional<double> got = evaluate(c.expression);
+        if (!got) continue;
+        if (checked) ++*checked;
+        const double shown = num::parseOr(c.result, 0);
+        if (!(std::fabs(*got - shown) <= lastDigit(c.result) * (1 + 1e-9) + 1e-12 * std::fabs(shown)))
+            out << QStringLiteral("%1 = %2 (gives %3)").arg(c.expression, c.result, num::general(*got));
+    }
+    return out;
+}
+
+}  // namespace printedarith
