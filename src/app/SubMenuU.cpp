@@ -8,6 +8,7 @@
 #include "FormRegistry.h"
 #include "HelpWindow.h"
 #include "PrimUnit.h"
+#include "ScreenFit.h"
 #include "ScrollBox.h"
 
 #include <QCheckBox>
@@ -103,7 +104,8 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SubMenuF"));
     setWindowTitle(QStringLiteral("Выбор расчета."));
-    setMinimumSize(800, 703);
+    // Within a small screen's room the list, the picture and the method text give up height.
+    setMinimumSize(800, 480);
     resize(1080, 703);  // the longest calculation of the lists whole beside the picture
 
     lblSelScore = new QLabel(QStringLiteral("Одиночные заземлители."), this);
@@ -129,6 +131,8 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
     PanelImage->hide();
     Image1 = new QLabel(PanelImage);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setMinimumSize(1, 1);  // no room of its own beyond the panel's
+    FitPictureToLabel(Image1);
 
     lblMethod_ = titleLabel(QStringLiteral("Методика расчета."), this, 8, 354, 160);
     btnScore1 = new QToolButton(this);
@@ -200,14 +204,23 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
 void TSubMenuF::placeControls()
 {
     const int w = width(), h = height();
-    const int extra = std::max(0, h - 703);
-    const int top = extra / 2, middle = extra - top;  // added to the list and to the method text
+    // Height added goes to the list and the method text alike; height missing is taken from
+    // them as far as they keep a few lines each.
+    const int extra = h - 703;
+    int top = extra / 2, middle = extra - top;
+    if (middle < -106) {
+        top += middle + 106;
+        middle = -106;
+    }
+    top = std::max(top, -181);
     listBottom_ = 345 + top;
-    ListBox1->resize(w - 349, ListBox1->height());
-    const int pictureX = w - 329;
+    // The picture narrows where the longest line of the list needs the room.
+    const int pictureWidth = std::clamp(w - 28 - listNeed_, 200, 321);
+    ListBox1->resize(w - 28 - pictureWidth, ListBox1->height());
+    const int pictureX = w - 8 - pictureWidth;
     lblPicture_->move(pictureX, 4);
-    PanelImage->setGeometry(pictureX, 24, 321, 321 + top);
-    Image1->move((PanelImage->width() - Image1->width()) / 2, (PanelImage->height() - Image1->height()) / 2);
+    PanelImage->setGeometry(pictureX, 24, pictureWidth, 321 + top);
+    placePicture();
     const int method = 354 + top;
     lblMethod_->move(8, method);
     btnScore1->move(170, method - 3);
@@ -226,6 +239,17 @@ void TSubMenuF::placeControls()
     btnCancel->move(w - 172, buttons);
     btnHelp->move(w - 88, buttons);
     lblStatus->setGeometry(8, buttons - 4, w - 272, 34);  // two lines
+}
+
+void TSubMenuF::placePicture()
+{
+    const QSize room = PanelImage->size() - QSize(2, 2);  // within the panel's frame
+    const QSize own = Image1->pixmap().isNull() ? Image1->size() : Image1->pixmap().size();
+    const QSize shown = own.width() <= room.width() && own.height() <= room.height()
+                            ? own
+                            : own.scaled(room, Qt::KeepAspectRatio);
+    Image1->setGeometry((PanelImage->width() - shown.width()) / 2, (PanelImage->height() - shown.height()) / 2,
+                        shown.width(), shown.height());
 }
 
 void TSubMenuF::SetListTitle(const QString& text)
@@ -255,14 +279,13 @@ void TSubMenuF::FillList(const QStringList& entries)
     ListBox1->clear();
     for (const QString& e : entries) ListBox1->addItem(e == QLatin1String("-") ? MakeSeparatorLine() : e);
     ListBox1->blockSignals(false);
-    // The longest line whole: the dialog widens as far as the screen lets it.
-    const int need = ListBox1->sizeHintForColumn(0) + 2 * ListBox1->frameWidth() +
-                     ListBox1->verticalScrollBar()->sizeHint().width();
-    if (need > ListBox1->width()) {
-        int wanted = width() + need - ListBox1->width();
-        if (QScreen* s = screen()) wanted = std::min(wanted, s->availableGeometry().width() - 16);
-        if (wanted > width()) resize(wanted, height());
-    }
+    // The longest line whole: the dialog widens as far as the screen lets it, then the picture
+    // beside the list narrows.
+    listNeed_ = ListBox1->sizeHintForColumn(0) + 2 * ListBox1->frameWidth() +
+                ListBox1->verticalScrollBar()->sizeHint().width();
+    const int wanted = std::min(listNeed_ + 28 + 321, ScreenRoom(this).width());
+    if (wanted > width()) resize(wanted, height());
+    placeControls();
 }
 
 QString TSubMenuF::selectedText() const
@@ -292,7 +315,7 @@ void TSubMenuF::ListBox1Click()
             const QString file = t->asString(QStringLiteral("FileName"));
             if (!app::loadPicture(Image1, file)) status << app::missingPictureText(file);
             PanelImage->move(PanelImage->x(), 24);
-            Image1->move((PanelImage->width() - Image1->width()) / 2, (PanelImage->height() - Image1->height()) / 2);
+            placePicture();
             PanelImage->show();
         }
         TPrimForm::RenderMethodText(ScrollBox1, chkAlignFormula->isChecked());

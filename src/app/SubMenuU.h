@@ -71,8 +71,11 @@ protected:
 
 private:
     // Places the controls for the dialog's size: the list and the method text take what the
-    // user adds, the picture keeps its width.
+    // user adds or the screen takes away; the picture keeps its width while the list's longest
+    // line has room beside it, and is scaled down within a smaller panel.
     void placeControls();
+    // The picture in the middle of its panel, no larger than the panel.
+    void placePicture();
     QString selectedText() const;
     bool locateSelected();
     void storeSlot(int& slot);
@@ -80,6 +83,7 @@ private:
     QLabel* lblMethod_ = nullptr;
     QLabel* lblLiterature_ = nullptr;
     int listBottom_ = 345;
+    int listNeed_ = 0;  // the width the list's longest line needs
 };
 
 extern TSubMenuF* SubMenuF;
