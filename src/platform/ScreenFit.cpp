@@ -1,6 +1,11 @@
 #include "ScreenFit.h"
 
 #include <QAbstractSpinBox>
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QToolBar>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +16,7 @@
 #include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -43,32 +49,73 @@ private:
 
 }  // namespace
 
-void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
-{
-    if (limit.isEmpty()) limit = ScreenRoom(window);
-    auto* old = qobject_cast<QBoxLayout*>(window->layout());
-    if (!old || ScrolledContent(window)) return;
-    const QSize minimum = old->totalMinimumSize();
-    if (minimum.width() <= limit.width() && minimum.height() <= limit.height()) return;
+namespace {
 
-    // Moved into the scroll area, the field that has the focus would lose it.
-    const QPointer<QWidget> focus = window->focusWidget();
-    auto* content = new QWidget;
-    content->setObjectName(window->objectName() + QStringLiteral("Content"));
+// A row of the window that holds a push button or a dialog's button box beside what else
+// (the constructors show the cursor's coordinates there): the row that closes the window.
+bool isButtonRow(QLayoutItem* item)
+{
+    if (QWidget* w = item->widget()) {
+        if (qobject_cast<QDialogButtonBox*>(w) || qobject_cast<QPushButton*>(w)) return true;
+        return w->layout() && isButtonRow(w->layout());
+    }
+    auto* row = qobject_cast<QBoxLayout*>(item->layout());
+    if (!row || row->direction() != QBoxLayout::LeftToRight) return false;
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget* w = row->itemAt(i)->widget();
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QDialogButtonBox*>(w)) return true;
+    }
+    return false;
+}
+
+// What stays in view when the body of a window laid out top to bottom scrolls: its tool bars
+// on top and the row of buttons at its foot ("ОК", "Отмена", ...).
+QList<QLayoutItem*> staysInView(QBoxLayout* box)
+{
+    QList<QLayoutItem*> stays;
+    if (box->direction() != QBoxLayout::TopToBottom) return stays;
+    for (int i = 0; i < box->count() && qobject_cast<QToolBar*>(box->itemAt(i)->widget()); ++i)
+        stays << box->itemAt(i);
+    for (int i = box->count() - 1; i >= stays.size(); --i) {
+        QLayoutItem* item = box->itemAt(i);
+        if (item->spacerItem()) continue;
+        if (isButtonRow(item)) stays << item;
+        break;
+    }
+    return stays;
+}
+
+// The windows Qt makes itself (message boxes, file dialogs, ...) lay themselves out again at
+// will: their layout is theirs.
+bool isQtDialog(const QWidget* w)
+{
+    for (const char* kind : {"QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QErrorMessage",
+                             "QColorDialog", "QFontDialog", "QWizard", "QAbstractPrintDialog", "QPrintPreviewDialog",
+                             "QPageSetupDialog"})
+        if (w->inherits(kind)) return true;
+    return false;
+}
+
+// Moves what the box layout `old` holds, but `fixed` (or else what stays in view), into `content`'s
+// own box layout; returns where the scroll area goes in `old` and whether anything stayed.
+int moveBoxBody(QBoxLayout* old, QWidget* content, QWidget* fixed, bool& kept)
+{
+    const QList<QLayoutItem*> stays = fixed ? QList<QLayoutItem*>() : staysInView(old);
     auto* moved = new QBoxLayout(old->direction(), content);
-    const bool keeps = fixed && old->indexOf(fixed) >= 0;
-    moved->setContentsMargins(keeps ? QMargins() : old->contentsMargins());
+    kept = (fixed && old->indexOf(fixed) >= 0) || !stays.isEmpty();
+    moved->setContentsMargins(kept ? QMargins() : old->contentsMargins());
     moved->setSpacing(old->spacing());
-    // The fixed widget stays where it is; the scroll area takes the place of what it holds.
+    // What stays is where it is; the scroll area takes the place of what it holds.
     int place = -1;
-    for (int kept = 0; old->count() > kept;) {
-        if (fixed && old->itemAt(kept)->widget() == fixed) {
-            ++kept;
+    for (int index = 0; old->count() > index;) {
+        QLayoutItem* at = old->itemAt(index);
+        if (stays.contains(at) || (fixed && at->widget() == fixed)) {
+            ++index;
             continue;
         }
-        if (place < 0) place = kept;
-        const int stretch = old->stretch(kept);
-        QLayoutItem* item = old->takeAt(kept);
+        if (place < 0) place = index;
+        const int stretch = old->stretch(index);
+        QLayoutItem* item = old->takeAt(index);
         if (QWidget* w = item->widget()) {
             const bool hidden = w->isHidden();
             const Qt::Alignment alignment = item->alignment();
@@ -84,20 +131,101 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
             moved->addItem(item);
         }
     }
-    auto* scroll = new QScrollArea(window);
+    return place < 0 ? old->count() : place;
+}
+
+// Every widget the layout manages, at any depth, with whether it was hidden.
+void collectLaidOut(QLayout* layout, QList<QPair<QWidget*, bool>>& out)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget()) out.append({w, w->isHidden()});
+        else if (QLayout* l = item->layout()) collectLaidOut(l, out);
+    }
+}
+
+}  // namespace
+
+void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
+{
+    if (limit.isEmpty()) limit = ScreenRoom(window);
+    QLayout* layout = window->layout();
+    if (!layout || ScrolledContent(window)) return;
+    const QSize minimum = layout->totalMinimumSize();
+    if (minimum.width() <= limit.width() && minimum.height() <= limit.height()) return;
+
+    // Moved into the scroll area, the field that has the focus would lose it.
+    const QPointer<QWidget> focus = window->focusWidget();
+    auto* scroll = new QScrollArea;
     scroll->setObjectName(window->objectName() + QStringLiteral("Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    if (!keeps) old->setContentsMargins(0, 0, 0, 0);
-    old->insertWidget(place < 0 ? old->count() : place, scroll, 1);
+    QWidget* content = nullptr;
+    QLayout* outer = layout;  // the window's layout once the body scrolls
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        // A main window's central widget scrolls between its bars.
+        if (!main->centralWidget()) {
+            delete scroll;
+            return;
+        }
+        content = main->takeCentralWidget();
+        scroll->setWidget(content);
+        main->setCentralWidget(scroll);
+    } else if (auto* old = qobject_cast<QBoxLayout*>(layout)) {
+        content = new QWidget;
+        content->setObjectName(window->objectName() + QStringLiteral("Content"));
+        bool kept = false;
+        const int place = moveBoxBody(old, content, fixed, kept);
+        scroll->setParent(window);
+        scroll->setWidget(content);
+        if (!kept) old->setContentsMargins(0, 0, 0, 0);
+        old->insertWidget(place, scroll, 1);
+    } else {
+        // A grid or a form: the whole layout moves into the scrolled body with its widgets.
+        content = new QWidget;
+        content->setObjectName(window->objectName() + QStringLiteral("Content"));
+        // A row of buttons across the foot of a grid stays in view below it.
+        QLayoutItem* row = nullptr;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            for (int i = 0; i < grid->count() && !row; ++i) {
+                int r = 0, c = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &r, &c, &rows, &columns);
+                if (r + rows == grid->rowCount() && c == 0 && columns == grid->columnCount() &&
+                    isButtonRow(grid->itemAt(i)))
+                    row = grid->takeAt(i);
+            }
+        }
+        const QMargins margins = layout->contentsMargins();
+        QList<QPair<QWidget*, bool>> widgets;
+        collectLaidOut(layout, widgets);
+        content->setLayout(layout);  // takes it from the window, its widgets with it
+        for (const auto& [w, hidden] : widgets) w->setVisible(!hidden);
+        scroll->setWidget(content);
+        auto* column = new QVBoxLayout(window);
+        outer = column;
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(scroll, 1);
+        if (row) {
+            layout->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+            auto* foot = new QVBoxLayout;
+            foot->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+            if (QWidget* w = row->widget()) {
+                delete row;
+                foot->addWidget(w);
+            } else if (QLayout* l = row->layout()) {
+                l->setParent(nullptr);  // the grid's no more
+                foot->addLayout(l);
+            }
+            column->addLayout(foot);
+        }
+    }
     // Shown at once with what it holds: a widget that moved with its layout is otherwise hidden
     // until the events run, and the form's rules read visibility.
     if (window->isVisible()) scroll->show();
     if (focus && focus->window() == window && window->focusWidget() != focus) focus->setFocus(Qt::OtherFocusReason);
     // The scroll area is as wide as its content beside the vertical scroll bar (within the
     // screen), so that it scrolls down only; it follows the content's layout as it changes.
-    const int room = limit.width() - old->contentsMargins().left() - old->contentsMargins().right();
+    const int room = limit.width() - outer->contentsMargins().left() - outer->contentsMargins().right();
     const auto widen = [room, scroll, content] {
         const QLayout* inner = content->layout();
         const int need = (inner ? inner->totalMinimumSize().width() : content->minimumSizeHint().width()) +
@@ -108,7 +236,7 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
     content->installEventFilter(new ContentWatch(content, [scroll, widen] { QTimer::singleShot(0, scroll, widen); }));
     // The window took its size from the layout before it showed: no larger than the screen
     // (once its minimum fell to the scroll area's, which a resize may not go below).
-    old->activate();
+    outer->activate();
     const auto fit = [window, limit] {
         window->resize(std::min(window->width(), limit.width()), std::min(window->height(), limit.height()));
     };
@@ -127,6 +255,7 @@ QSize ScreenRoom(const QWidget* window) { return ScreenArea(window).size().shrun
 
 QWidget* ScrolledContent(const QWidget* window)
 {
+    if (!window) return nullptr;
     const auto* scroll =
         window->findChild<QScrollArea*>(window->objectName() + QStringLiteral("Scroll"), Qt::FindDirectChildrenOnly);
     return scroll ? scroll->widget() : nullptr;
@@ -429,10 +558,10 @@ public:
     {
         if (busy_) return;
         busy_ = true;
+        const QSize room = ScreenRoom(window_);
         // Measured as the layouts stand once they took every change in.
         for (QWidget* w : {window_, ScrolledContent(window_)})
             if (QLayout* layout = w ? w->layout() : nullptr) layout->activate();
-        const QSize room = ScreenRoom(window_);
         // Room for a vertical scroll bar is kept: a body too tall for the screen scrolls down only.
         const int width = fitWidth(window_);
         QWidget* content = ScrolledContent(window_);
@@ -449,6 +578,14 @@ public:
                 if (unfit_ >= 0) unfit_ = fitNeed(window_);
             }
         }
+        // A smallest size the window asked for beyond what its layout needs is a wish: the
+        // screen it is on decides.
+        const QLayout* layout = window_->layout();
+        const QSize laid = layout ? layout->totalMinimumSize() : QSize();
+        if (window_->minimumWidth() > room.width() && (!layout || laid.width() <= room.width()))
+            window_->setMinimumWidth(room.width());
+        if (window_->minimumHeight() > room.height() && (!layout || laid.height() <= room.height()))
+            window_->setMinimumHeight(room.height());
         if (window_->width() > room.width() || window_->height() > room.height())
             window_->resize(window_->size().boundedTo(room));
         // A body that scrolls has the whole height of the screen first.
@@ -596,7 +733,11 @@ protected:
         if (type != QEvent::Show && type != QEvent::Hide && !resized) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !IsPlacedWindow(w)) return false;
-        if (type == QEvent::Show) HoldWrappedLabelsWhole(w);
+        if (type == QEvent::Show) {
+            HoldWrappedLabelsWhole(w);
+            // Before it is placed: a window larger than the room wraps, then scrolls its body.
+            if (!isQtDialog(w) && !event->spontaneous()) KeepWithinScreenRoom(w);
+        }
         if (w->isMaximized() || w->isFullScreen() || (resized && !w->isVisible())) return false;
         if (type == QEvent::Hide) {
             // Where it was shown last, by its client area (closed, not minimised).
