@@ -18,6 +18,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -539,10 +540,25 @@ int scrolledHeight(QWidget* window)
     if (!content || !content->layout() || !window->layout()) return 0;
     auto* area = static_cast<QScrollArea*>(content->parentWidget()->parentWidget());
     const int beside = window->layout()->totalMinimumSize().height() - area->minimumSizeHint().height();
-    const QSize body = content->layout()->totalMinimumSize();
+    const QLayout* inner = content->layout();
+    const QSize body = inner->totalMinimumSize();
     // A body wider than the screen scrolls sideways too, under a scroll bar of its own.
-    const int sideways = body.width() > area->maximumViewportSize().width() ? area->horizontalScrollBar()->sizeHint().height() : 0;
-    return beside + body.height() + sideways + 2 * area->frameWidth();
+    const int viewport = area->maximumViewportSize().width();
+    const int sideways = body.width() > viewport ? area->horizontalScrollBar()->sizeHint().height() : 0;
+    // Wrapped labels need the height their lines take at the width the body is given.
+    const int tall = inner->hasHeightForWidth()
+                         ? std::max(body.height(), inner->totalHeightForWidth(std::max(body.width(), viewport)))
+                         : body.height();
+    return beside + tall + sideways + 2 * area->frameWidth();
+}
+
+// Whether the window's scrolled body is wider than the room its scroll area gives it.
+bool scrollsSideways(QWidget* window)
+{
+    QWidget* content = ScrolledContent(window);
+    if (!content || !content->layout()) return false;
+    const auto* area = static_cast<QScrollArea*>(content->parentWidget()->parentWidget());
+    return content->layout()->totalMinimumSize().width() > area->maximumViewportSize().width();
 }
 
 // Fits the window into the room whenever its content asks for more than the room.
@@ -588,16 +604,29 @@ public:
             window_->setMinimumHeight(room.height());
         if (window_->width() > room.width() || window_->height() > room.height())
             window_->resize(window_->size().boundedTo(room));
-        // A body that scrolls has the whole height of the screen first.
-        if (const int want = std::min(room.height(), scrolledHeight(window_)); window_->height() < want)
+        // A body that scrolls has the whole height of the screen first; a window grown for it
+        // follows the body as its wrapped labels take their lines at the width it now has.
+        for (int step = 0; step < 3; ++step) {
+            const int want = std::min(room.height(), scrolledHeight(window_));
+            if (!(window_->height() < want || (want > 0 && window_->height() == grown_ && want < grown_))) break;
             window_->resize(window_->width(), want);
+            grown_ = want;
+            // Measured again at the body's new width (its cached heights are the old width's).
+            layoutMinimumWidth(window_);
+        }
+        // and, when it scrolls sideways too, the whole width.
+        if (window_->width() < room.width() && scrollsSideways(window_)) window_->resize(room.width(), window_->height());
         busy_ = false;
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::LayoutRequest) fit();
+        // A body widened as its scroll bar went wraps its labels into fewer lines.
+        const bool widened = event->type() == QEvent::Resize && watched != window_ && grown_ >= 0 &&
+                             static_cast<QResizeEvent*>(event)->size().width() !=
+                                 static_cast<QResizeEvent*>(event)->oldSize().width();
+        if (event->type() == QEvent::LayoutRequest || widened) fit();
         return false;
     }
 
@@ -606,6 +635,7 @@ private:
     QWidget* fixed_;
     std::function<bool()> narrower_;
     int unfit_ = -1;
+    int grown_ = -1;  // the height the window was grown to for its scrolled body
     bool busy_ = false;
 };
 

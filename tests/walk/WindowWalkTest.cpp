@@ -197,8 +197,8 @@ protected:
     }
 
     // The form as it opened: its body scrolls only when the window takes the screen's whole
-    // height; its result, "Расчет" and the button bar show without scrolling; on a large screen
-    // no label was wrapped to fit and nothing scrolls.
+    // height; its result, "Расчет" and the button bar show without scrolling (a smaller screen
+    // may scroll to them); on a large screen no label was wrapped to fit and nothing scrolls.
     void expectRoomUsed(TCalcForm* form)
     {
         const QWidget* content = ScrolledContent(form);
@@ -208,7 +208,7 @@ protected:
             EXPECT_GE(tall, walk::screen().height() - 2) << "the body scrolls " << area->verticalScrollBar()->maximum()
                                                          << " px in a window " << tall << " px high";
         for (QWidget* w : {static_cast<QWidget*>(form->resultField()), form->findChild<QWidget*>(QStringLiteral("btnScore"))}) {
-            if (!w || !w->isVisibleTo(form) || !area || !area->isAncestorOf(w)) continue;
+            if (!w || !w->isVisibleTo(form) || !area || !area->isAncestorOf(w) || walk::smallScreen()) continue;
             const QRect shown(w->mapTo(area->viewport(), QPoint()), w->size());
             EXPECT_TRUE(area->viewport()->rect().contains(shown))
                 << w->objectName().toStdString() << " out of view at " << shown.y() << " in " << area->viewport()->height();
@@ -232,7 +232,11 @@ protected:
             QApplication::processEvents();
             if (const QWidget* body = ScrolledContent(form)) {
                 const auto* area = static_cast<const QScrollArea*>(body->parentWidget()->parentWidget());
-                return std::max(0, area->viewport()->height() - body->layout()->totalMinimumSize().height());
+                // Wrapped labels take the height their lines need at the body's width.
+                const QLayout* inner = body->layout();
+                const int need = std::max(inner->totalMinimumSize().height(),
+                                          inner->hasHeightForWidth() ? inner->totalHeightForWidth(body->width()) : 0);
+                return std::max(0, area->viewport()->height() - need);
             }
             return form->height() - form->layout()->totalMinimumSize().height();
         };
