@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -131,7 +132,9 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
     MemoTipElectro = new QPlainTextEdit(page);
     MemoTipElectro->setObjectName(QStringLiteral("MemoTipElectro"));
     MemoTipElectro->setReadOnly(true);
-    MemoTipElectro->setMaximumHeight(48);
+    // Four lines of the installation's type readable.
+    MemoTipElectro->setFixedHeight(4 * MemoTipElectro->fontMetrics().lineSpacing() + 2 * MemoTipElectro->frameWidth() +
+                                   2 * int(MemoTipElectro->document()->documentMargin()));
     addRow(QStringLiteral("Тип электроустановки:"), MemoTipElectro);
 
     chkPodsupka = new QCheckBox(QStringLiteral("Применить подсыпку в районе рабочих мест (толщина слоя 0,1-0,2 м)"), page);

@@ -18,7 +18,6 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QEvent>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -152,7 +151,10 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
     if (limit.isEmpty()) limit = ScreenRoom(window);
     QLayout* layout = window->layout();
     if (!layout || ScrolledContent(window)) return;
-    const QSize minimum = layout->totalMinimumSize();
+    QSize minimum = layout->totalMinimumSize();
+    // Wrapped labels need the height of their lines even at the widest the window can be.
+    if (layout->hasHeightForWidth())
+        minimum.setHeight(std::max(minimum.height(), layout->totalHeightForWidth(std::max(minimum.width(), limit.width()))));
     if (minimum.width() <= limit.width() && minimum.height() <= limit.height()) return;
 
     // Moved into the scroll area, the field that has the focus would lose it.
@@ -604,29 +606,28 @@ public:
             window_->setMinimumHeight(room.height());
         if (window_->width() > room.width() || window_->height() > room.height())
             window_->resize(window_->size().boundedTo(room));
-        // A body that scrolls has the whole height of the screen first; a window grown for it
-        // follows the body as its wrapped labels take their lines at the width it now has.
-        for (int step = 0; step < 3; ++step) {
-            const int want = std::min(room.height(), scrolledHeight(window_));
-            if (!(window_->height() < want || (want > 0 && window_->height() == grown_ && want < grown_))) break;
-            window_->resize(window_->width(), want);
-            grown_ = want;
-            // Measured again at the body's new width (its cached heights are the old width's).
-            layoutMinimumWidth(window_);
+        // A window is as large as its layout needs (a window's size may have been set below it,
+        // and a layout's wrapped labels do not set it), as far as the room lets it.
+        if (layout && !ScrolledContent(window_)) {
+            QSize need = layout->totalMinimumSize();
+            if (layout->hasHeightForWidth())
+                need.setHeight(std::max(need.height(), layout->totalHeightForWidth(std::max(window_->width(), need.width()))));
+            need = need.boundedTo(room);
+            if (window_->width() < need.width() || window_->height() < need.height())
+                window_->resize(window_->size().expandedTo(need));
         }
+        // A body that scrolls has the whole height of the screen first,
+        if (const int want = std::min(room.height(), scrolledHeight(window_)); window_->height() < want)
+            window_->resize(window_->width(), want);
         // and, when it scrolls sideways too, the whole width.
         if (window_->width() < room.width() && scrollsSideways(window_)) window_->resize(room.width(), window_->height());
         busy_ = false;
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        // A body widened as its scroll bar went wraps its labels into fewer lines.
-        const bool widened = event->type() == QEvent::Resize && watched != window_ && grown_ >= 0 &&
-                             static_cast<QResizeEvent*>(event)->size().width() !=
-                                 static_cast<QResizeEvent*>(event)->oldSize().width();
-        if (event->type() == QEvent::LayoutRequest || widened) fit();
+        if (event->type() == QEvent::LayoutRequest) fit();
         return false;
     }
 
@@ -635,7 +636,6 @@ private:
     QWidget* fixed_;
     std::function<bool()> narrower_;
     int unfit_ = -1;
-    int grown_ = -1;  // the height the window was grown to for its scrolled body
     bool busy_ = false;
 };
 
