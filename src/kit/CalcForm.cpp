@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "EUFrame.h"
 #include "FormState.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KIUnit.h"
 #include "KitData.h"
@@ -343,6 +344,8 @@ void TCalcForm::setVisible(bool visible)
         screenFitted_ = true;
         ensurePolished();
         HoldNumbersWhole(this);
+        HoldTabTitlesWhole(this);
+        HoldTextBoxesReadable(this);
         if (auto* order = findChild<QLineEdit*>(QStringLiteral("EditRaschet")))
             WidenWithText(order, ScreenRoom(this).width() - 160);  // beside its label "Порядок расчета:"
         resize(size().boundedTo(ScreenRoom(this)).expandedTo(minimumSizeHint().boundedTo(ScreenRoom(this))));
