@@ -360,7 +360,10 @@ void TCalcForm::setVisible(bool visible)
                     return true;
                 }
             }
-            return false;
+            // The soil frames all at once: the pages of the layers look alike.
+            bool narrowed = false;
+            for (const SoilEntry& s : soils_) narrowed = s.frame->NarrowLayout() || narrowed;
+            return narrowed;
         });
     }
     QWidget::setVisible(visible);
