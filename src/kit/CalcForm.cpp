@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -337,6 +338,18 @@ QStringList TCalcForm::activationState() const
     return FormWidgetState(this) << QString::number(v.connection) + u' ' + QString::number(v.changes);
 }
 
+namespace {
+
+// The pages (of a tab widget) the widget is on; null when it is on none.
+const QStackedWidget* calcFormPagesOf(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* pages = qobject_cast<const QStackedWidget*>(p)) return pages;
+    return nullptr;
+}
+
+}  // namespace
+
 void TCalcForm::setVisible(bool visible)
 {
     // Before the window is made and placed: a form larger than its screen is fitted to it.
@@ -357,6 +370,10 @@ void TCalcForm::setVisible(bool visible)
                 TfrmSech* frame = sections_[next++].frame;
                 if (frame->isVisibleTo(this)) {
                     frame->NarrowLayout();
+                    // With its twins on the other pages of its tab widget: the pages look alike.
+                    if (const QStackedWidget* pages = calcFormPagesOf(frame))
+                        for (const auto& s : sections_)
+                            if (calcFormPagesOf(s.frame) == pages) s.frame->NarrowLayout();
                     return true;
                 }
             }
