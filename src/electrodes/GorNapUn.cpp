@@ -21,7 +21,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,15 +114,6 @@ TGorNapFm::TGorNapFm(QWidget* parent) : THorizForm(horizontalTexts(formTexts()),
     btnParPrNap = da.btnParPrNap;
     const int rowDa = addInputRow(lblDa, EditDa, SpinButton5, SpinButton6);
     inputs_->addWidget(btnParPrNap, rowDa, 4);
-
-    // The fill's rows widen the inputs: the range labels move into a row of their own below them.
-    inputs_->removeWidget(lblRangeL);
-    inputs_->removeWidget(lblRangeT);
-    auto* ranges = new QHBoxLayout;
-    ranges->addWidget(lblRangeL);
-    ranges->addWidget(lblRangeT);
-    ranges->addStretch();
-    inputs_->addLayout(ranges, inputs_->rowCount(), 0, 1, 5);
 
     // The formula chooser sits under the panel's caption "Расчетная формула:".
     lblFormulaChoice = lblFormula;

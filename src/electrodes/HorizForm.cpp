@@ -96,9 +96,8 @@ THorizForm::THorizForm(const Texts& texts, Depth depth, QWidget* parent) : TRodF
             lblRangeT = rangeLabel(box, QStringLiteral("lblRangeT"),
                                    QStringLiteral("Диапазон допустимых значений глубины заложения для текущего значения "
                                                   "длины заземлителя"));
-            lblRangeL->setBuddy(EditDlina);
             lblRangeT->setBuddy(EditGlub);
-            inputs_->addWidget(lblRangeL, 0, 5);
+            AddHintBeside(inputs_, EditDlina, lblRangeL, 5);
             inputs_->addWidget(lblRangeT, row.row, 5);
             // The link first, so that the automatic step sees the linked value.
             connect(EditDlina, &QLineEdit::textChanged, this, [this] {

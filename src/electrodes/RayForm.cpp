@@ -73,11 +73,8 @@ TRayForm::TRayForm(const Texts& texts, const RayTexts& rays, QWidget* parent) : 
         connect(button, &TSpinButton::upClick, this, [this, step](TSpinButton* s) { stepLength(s, step, true); });
         connect(button, &TSpinButton::downClick, this, [this, step](TSpinButton* s) { stepLength(s, step, false); });
     }
-    if (!rays.lengthRange.isEmpty()) {
-        QLabel* range = MakeLabel(box, QStringLiteral("lblRangeL0"), rays.lengthRange);
-        range->setBuddy(EditDlina);
-        inputs_->addWidget(range, 0, 5);
-    }
+    if (!rays.lengthRange.isEmpty())
+        AddHintBeside(inputs_, EditDlina, MakeLabel(box, QStringLiteral("lblRangeL0"), rays.lengthRange), 5);
 
     if (!rays.depthSpins.isEmpty()) {
         Label3 = MakeLabel(box, QStringLiteral("Label3"), QStringLiteral("T - глубина заложения, м:"));
@@ -107,9 +104,8 @@ TRayForm::TRayForm(const Texts& texts, const RayTexts& rays, QWidget* parent) : 
         lblRangeT = rayRangeLabel(box, QStringLiteral("lblRangeT"), QStringLiteral("( T < 2,5 )"),
                                   QStringLiteral("Диапазон допустимых значений глубины заложения для текущего значения "
                                                  "длины луча"));
-        lblRangeL->setBuddy(EditDlina);
         lblRangeT->setBuddy(EditGlub);
-        inputs_->addWidget(lblRangeL, 0, 6);
+        AddHintBeside(inputs_, EditDlina, lblRangeL, 6);
         inputs_->addWidget(lblRangeT, row, 6);
         addRequiredField(EditGlub);
         // The link first, so that the automatic step sees the linked value.

@@ -100,8 +100,7 @@ TTruboFm::TTruboFm(QWidget* parent)
     pal.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
     lblRangeL->setPalette(pal);
     lblRangeL->setMinimumWidth(lblRangeL->fontMetrics().horizontalAdvance(QStringLiteral("( L > 0,000 )")));
-    lblRangeL->setBuddy(EditDlina);
-    inputs_->addWidget(lblRangeL, 0, 5);
+    AddHintBeside(inputs_, EditDlina, lblRangeL, 5);
     connect(cmbDiam, &QComboBox::activated, this, [this] { cmbDiamChange(); });
     addRequiredField(cmbDiam);
 

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "EUFrame.h"
 #include "FormState.h"
+#include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KIUnit.h"
 #include "KitData.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -336,6 +338,18 @@ QStringList TCalcForm::activationState() const
     return FormWidgetState(this) << QString::number(v.connection) + u' ' + QString::number(v.changes);
 }
 
+namespace {
+
+// The pages (of a tab widget) the widget is on; null when it is on none.
+const QStackedWidget* calcFormPagesOf(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* pages = qobject_cast<const QStackedWidget*>(p)) return pages;
+    return nullptr;
+}
+
+}  // namespace
+
 void TCalcForm::setVisible(bool visible)
 {
     // Before the window is made and placed: a form larger than its screen is fitted to it.
@@ -343,6 +357,8 @@ void TCalcForm::setVisible(bool visible)
         screenFitted_ = true;
         ensurePolished();
         HoldNumbersWhole(this);
+        HoldTabTitlesWhole(this);
+        HoldTextBoxesReadable(this);
         if (auto* order = findChild<QLineEdit*>(QStringLiteral("EditRaschet")))
             WidenWithText(order, ScreenRoom(this).width() - 160);  // beside its label "Порядок расчета:"
         resize(size().boundedTo(ScreenRoom(this)).expandedTo(minimumSizeHint().boundedTo(ScreenRoom(this))));
@@ -354,10 +370,17 @@ void TCalcForm::setVisible(bool visible)
                 TfrmSech* frame = sections_[next++].frame;
                 if (frame->isVisibleTo(this)) {
                     frame->NarrowLayout();
+                    // With its twins on the other pages of its tab widget: the pages look alike.
+                    if (const QStackedWidget* pages = calcFormPagesOf(frame))
+                        for (const auto& s : sections_)
+                            if (calcFormPagesOf(s.frame) == pages) s.frame->NarrowLayout();
                     return true;
                 }
             }
-            return false;
+            // The soil frames all at once: the pages of the layers look alike.
+            bool narrowed = false;
+            for (const SoilEntry& s : soils_) narrowed = s.frame->NarrowLayout() || narrowed;
+            return narrowed;
         });
     }
     QWidget::setVisible(visible);

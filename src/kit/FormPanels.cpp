@@ -23,6 +23,15 @@ int AddInputGridRow(QGridLayout* grid, QLabel* label, QWidget* field, TSpinButto
     return row;
 }
 
+void AddHintBeside(QGridLayout* grid, QWidget* field, QLabel* hint, int column)
+{
+    hint->setBuddy(field);
+    int row = 0, col = 0, rows = 0, cols = 0;
+    const int at = grid->indexOf(field);
+    if (at >= 0) grid->getItemPosition(at, &row, &col, &rows, &cols);
+    grid->addWidget(hint, row, column);
+}
+
 QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)
 {
     auto* box = new QGroupBox(QStringLiteral(" Условия применения формулы "), parent);

@@ -19,6 +19,9 @@ class TSpinButton;
 // A row of an inputs grid: label, field and its three spin buttons (may be null); the row.
 int AddInputGridRow(QGridLayout* grid, QLabel* label, QWidget* field, TSpinButton* s1 = nullptr,
                     TSpinButton* s2 = nullptr, TSpinButton* s3 = nullptr);
+// A range hint ("( L > 2,8 )") on the row of its field in the grid, in `column`: read beside it,
+// its field its buddy.
+void AddHintBeside(QGridLayout* grid, QWidget* field, QLabel* hint, int column);
 // The box " Условия применения формулы " with its lines lblCondition1, 2, ...
 QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines);
 // The calculation panel PanelRaschet: the formula label, the label "Порядок расчета:" and the

@@ -8,7 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -101,4 +106,24 @@ QPushButton* MakePotentialButton(QWidget* parent)
     b->setObjectName(QStringLiteral("btnPotencial"));
     b->setToolTip(QStringLiteral("Потенциальные кривые заземлителя"));
     return b;
+}
+
+void HoldTabTitlesWhole(QWidget* window)
+{
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        tabs->setElideMode(Qt::ElideNone);
+        tabs->setUsesScrollButtons(false);
+    }
+}
+
+void HoldTextBoxesReadable(QWidget* window)
+{
+    for (QAbstractScrollArea* box : window->findChildren<QAbstractScrollArea*>()) {
+        if (!qobject_cast<QPlainTextEdit*>(box) && !qobject_cast<QTextEdit*>(box)) continue;
+        const int margin = qobject_cast<QPlainTextEdit*>(box)
+                               ? int(static_cast<QPlainTextEdit*>(box)->document()->documentMargin())
+                               : int(static_cast<QTextEdit*>(box)->document()->documentMargin());
+        const int lines = 4 * QFontMetrics(box->font()).lineSpacing() + 2 * margin + 2 * box->frameWidth();
+        if (box->minimumHeight() < lines) box->setMinimumHeight(lines);
+    }
 }

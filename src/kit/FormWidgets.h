@@ -33,3 +33,8 @@ QString PartText(const QLineEdit* edit, const QString& result, int extra = 1);
 // The form's "Расчет" button (btnScore) and its "Потенциалы" button (btnPotencial).
 QPushButton* MakeScoreButton(QWidget* parent);
 QPushButton* MakePotentialButton(QWidget* parent);
+// Every tab bar of the window shows its titles whole (no eliding, no scroll buttons): the
+// tab widget is never narrower than its titles.
+void HoldTabTitlesWhole(QWidget* window);
+// Every text box of the window is never lower than four lines of its font.
+void HoldTextBoxesReadable(QWidget* window);

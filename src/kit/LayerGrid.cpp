@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -126,6 +127,12 @@ TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : 
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     StringGrid1->setFocusPolicy(Qt::ClickFocus);
     StringGrid1->setItemDelegate(new LayerCellDelegate(StringGrid1));
+    // The user fills every column: the table is never narrower than all of them beside the
+    // scroll bar that more layers bring.
+    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        StringGrid1->setMinimumWidth(StringGrid1->horizontalHeader()->length() + 2 * StringGrid1->frameWidth() +
+                                     StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGrid1));
+    });
     setColumnWidths({164, 55, 34, 50, 41, 39, 29});
     StringGrid1->setCurrentCell(0, 0);
 

@@ -29,9 +29,9 @@ TModelFields TModelFields::build(TLayerGrid* page, const QString& suffix)
         e->setFocusPolicy(Qt::ClickFocus);
         *labels[i] = l;
         *edits[i] = e;
-        const int row = i % 4, col = (i / 4) * 3;
-        g->addWidget(l, row, col);
-        g->addWidget(e, row, col + 1);
+        // One column beside the table: the table keeps the width to show all its columns.
+        g->addWidget(l, i, 0);
+        g->addWidget(e, i, 1);
     }
     f.lblSinhrPe1 = new QLabel(box);
     f.lblSinhrPe1->setObjectName(QStringLiteral("lblSinhrPe1") + suffix);
@@ -42,8 +42,8 @@ TModelFields TModelFields::build(TLayerGrid* page, const QString& suffix)
     f.lblSinhrPe1->setFont(bold);
     f.lblSinhrPe->setFont(bold);
     g->addWidget(f.lblSinhrPe1, 1, 2);
-    g->addWidget(f.lblSinhrPe, 3, 5);
-    g->setRowStretch(4, 1);
+    g->addWidget(f.lblSinhrPe, 7, 2);
+    g->setRowStretch(8, 1);
     // Beside the grid: the page keeps its height for the layers.
     auto* pageLayout = static_cast<QBoxLayout*>(page->layout());
     QWidget* table = page->StringGrid1;

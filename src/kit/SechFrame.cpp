@@ -123,6 +123,13 @@ void TfrmSech::layOut(bool narrow)
         sizes->addWidget(EditDiam, 1, 1);
         sizes->setColumnStretch(2, 1);
         g->addLayout(sizes, 2, 0, 1, 3);
+        // The rows of the sizes keep their place while a construction hides one: the frame is
+        // as high for every construction, and so on every page.
+        for (QWidget* w : std::initializer_list<QWidget*>{lblD, EditDiam0, lblRD, EditDiam}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
         g->setColumnStretch(1, 1);
         g->setRowStretch(3, 1);
         return;

@@ -179,9 +179,11 @@ void TButtonFrame::btnBreakClick() { FitBreak = true; }
 namespace {
 
 // Every layout of the window takes in what was shown or hidden at once, so that the window's
-// minimum follows before it is resized (a resize below the old minimum would not take).
+// minimum follows before it is resized (a resize below the old minimum would not take). A tab
+// widget learns its page's new minimum only from the layout request posted to it.
 void settleLayouts(QWidget* window)
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QList<QLayout*> all = window->findChildren<QLayout*>();
     for (QLayout* l : all) l->invalidate();
     for (auto it = all.crbegin(); it != all.crend(); ++it)

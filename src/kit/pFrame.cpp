@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <utility>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -338,6 +339,18 @@ TFrameP::TFrameP(QWidget* parent, const QString& name) : TSoilFrame(parent, name
         QString k;
         if (chooseCoefficient(k)) EditPKV->setText(k);
     });
+}
+
+bool TFrameP::NarrowLayout()
+{
+    if (std::exchange(narrow_, true)) return false;
+    auto* row = new QHBoxLayout;
+    row->setSpacing(1);
+    row->addWidget(Label18);  // taken from the coefficient's row
+    row->addWidget(EditRo);
+    row->addStretch(1);
+    grid_->addLayout(row, 4, 0, 1, 3);
+    return true;
 }
 
 void TFrameP::UpdateRo() { updateProduct(EditPKV, EditRo0, EditRo); }

@@ -36,6 +36,9 @@ public:
     QString rangeMessage() const;
     // Colours of the input edits (money green in the forms, the window colour in dialogs).
     virtual void setInputColor(const QColor& color);
+    // Arranges the frame more narrowly for a form short of room; false when it has no narrower
+    // arrangement left.
+    virtual bool NarrowLayout() { return false; }
 
     double RMin = 0, RMax = 0;
     double Shag1 = 0, Shag2 = 0, Shag3 = 0;
@@ -76,6 +79,12 @@ public:
     QToolButton* SpeedButton2;
     QLineEdit* EditRo;
 
+    // ρ under the coefficient, on a row of its own.
+    bool NarrowLayout() override;
+
 protected:
     void UpdateRo() override;
+
+private:
+    bool narrow_ = false;
 };

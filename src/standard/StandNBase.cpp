@@ -145,8 +145,8 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     resultRow->addWidget(btnScore);
     resultRow->addStretch();
 
-    // Bar; [inputs | constructions] over [layers | results, resistance and order], beside the
-    // pages; the installation.
+    // Bar; [inputs | constructions] over [layers | results, resistance and order | pages]; the
+    // installation.
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     PageControl2->addTab(frmSechV, QStringLiteral("Конструкция вертикальных электродов"));
@@ -168,12 +168,11 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     auto* lower = new QHBoxLayout;
     lower->addWidget(soil, 3);
     lower->addLayout(centre, 1);
-    auto* left = new QVBoxLayout;
-    left->addLayout(top);
-    left->addLayout(lower, 1);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addWidget(PageControl1);
+    // The pages beside the layers only: the inputs and the constructions take the whole width.
+    lower->addWidget(PageControl1);
+    auto* body = new QVBoxLayout;
+    body->addLayout(top);
+    body->addLayout(lower, 1);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->setSpacing(2);

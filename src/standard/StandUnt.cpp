@@ -2,6 +2,7 @@
 
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormWidgets.h"
 #include "FormRegistry.h"
 #include "KitData.h"
@@ -203,8 +204,7 @@ void TStandFrm::buildInputs(QWidget* box)
     btnLv001 = MakeSpin(box, QStringLiteral("btnLv001"), EditDlinaV, 0.01);
     addRow(lblDlinaV, EditDlinaV, {btnLv1, btnLv01, btnLv001});
     lblRangeLv->setText(QStringLiteral("( 0,5 <= Lв <= 6 )"));
-    lblRangeLv->setBuddy(EditDlinaV);  // the hints sit under their fields
-    grid->addWidget(lblRangeLv, row++, 1, 1, 4);
+    AddHintBeside(grid, EditDlinaV, lblRangeLv, 5);
 
     lblGlub = MakeLabel(box, QStringLiteral("lblGlub"), QStringLiteral("То - глубина заложения, м:"));
     EditGlub = MakeInputEdit(box, QStringLiteral("EditGlub"), QStringLiteral("0,7"));
@@ -224,8 +224,7 @@ void TStandFrm::buildInputs(QWidget* box)
     }
     addRow(lblGlub, EditGlub, {btnTo1, btnTo01, btnTo001});
     lblGlubRange = MakeLabel(box, QStringLiteral("Label5"), QStringLiteral("( То >= 0,5 )"));
-    lblGlubRange->setBuddy(EditGlub);
-    grid->addWidget(lblGlubRange, row++, 1, 1, 4);
+    AddHintBeside(grid, EditGlub, lblGlubRange, 5);
 
     lblRazm = MakeLabel(box, QStringLiteral("lblRazm"), QStringLiteral("Размещение электродов:"));
     addRow(lblRazm, ComboRazm, {});
@@ -234,15 +233,14 @@ void TStandFrm::buildInputs(QWidget* box)
     lblRasSt = MakeLabel(box, QStringLiteral("lblRasSt"), QStringLiteral("S - расстояние между электродами, м:"));
     addRow(lblRasSt, EditRasSt, {btnRasSt1, btnRasSt01, btnRasSt001});
     lblRangeS->setText(QStringLiteral("( 1,5 <= S <= 18 )"));
-    lblRangeS->setBuddy(EditRasSt);
-    grid->addWidget(lblRangeS, row++, 1, 1, 4);
+    AddHintBeside(grid, EditRasSt, lblRangeS, 5);
 
     lblNV = MakeLabel(box, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"));
     SpinNV->setRange(2, 20);
     lblRangeNv->setText(QStringLiteral("( 2 .. 100 )"));
     addRow(lblNV, SpinNV, {});
     grid->addWidget(lblRangeNv, row - 1, 2, 1, 4);
-    grid->setColumnStretch(5, 1);
+    grid->setColumnStretch(6, 1);
 
     connect(EditGlub, &QLineEdit::textChanged, this, [this] { EditGlubChange(); });
 }
