@@ -20,6 +20,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 DbFieldEdit::DbFieldEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
 {
@@ -174,7 +175,9 @@ void apply(DbGrid* grid)
         if (logical < 0) continue;
         header->setSectionHidden(logical, false);
         header->moveSection(header->visualIndex(logical), visual++);
-        if (col.width > 0) header->resizeSection(logical, col.width);
+        // The designed width, never narrower than the column's title.
+        header->resizeSection(logical, std::max(col.width > 0 ? col.width : header->sectionSize(logical),
+                                                header->sectionSizeHint(logical)));
         grid->setItemDelegateForColumn(logical, new ColumnDelegate(col, grid));
     }
 }

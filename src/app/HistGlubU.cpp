@@ -4,6 +4,7 @@
 #include "DbGrid.h"
 #include "DbNavigator.h"
 #include "DbTable.h"
+#include "DbTableModel.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
 #include "HistSave.h"
@@ -16,7 +17,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QLayout>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 THistGlubF* HistGlubF = nullptr;
 
@@ -214,10 +218,40 @@ void THistGlubF::ShowSecondLayers(const QString& firstTitle, const QHash<QString
     DBGrid3->show();
 }
 
+namespace {
+
+// The note box as wide as its longest line, so that the lines read without sideways scrolling.
+void fitHistGlubNote(QListWidget* list)
+{
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    auto* box = list->parentWidget();
+    // Beside the lines: the box's margins, the list's frame, a vertical scroll bar, the items' margins.
+    const QMargins margins = box->layout() ? box->layout()->contentsMargins() : QMargins();
+    const int beside = margins.left() + margins.right() + 2 * list->frameWidth() + 2 * box->contentsMargins().left() +
+                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 12;
+    box->setFixedWidth(std::max(260, widest + beside));
+}
+
+}  // namespace
+
 void THistGlubF::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormActivate();
+    if (e->spontaneous()) return;
+    for (QListWidget* list : {lstPrim0, lstPrim1}) fitHistGlubNote(list);
+    // The saved names read whole (the column grows for them, within reason).
+    if (DbGrid* grid = DBGrid1; grid->table() && grid->tableModel()) {
+        const int field = grid->table()->fieldIndex(QStringLiteral("Name"));
+        const int logical = field < 0 ? -1 : grid->tableModel()->columnOfField(field);
+        if (logical >= 0 && !grid->isColumnHidden(logical)) {
+            const int designed = grid->columnWidth(logical);
+            grid->resizeColumnToContents(logical);
+            grid->setColumnWidth(logical, std::clamp(grid->columnWidth(logical), designed, std::max(designed, 400)));
+        }
+    }
+    FormActivate();
 }
 
 void THistGlubF::FormActivate()

@@ -9,6 +9,7 @@
 #include "HelpWindow.h"
 #include "SelRazUn.h"
 #include "SizeText.h"
+#include "TableColumns.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,6 +70,7 @@ TKorGrFrm::TKorGrFrm(QWidget* parent) : QDialog(parent)
     if (level(0))
         dlg::setColumns(DBGrid1, {dlg::Column("Name", "Коррозионная активность грунта", 200),
                                   dlg::Column("Pmin", "р мин, Ом м", 80), dlg::Column("Pmax", "р макс, Ом м", 80)});
+    HoldColumnsInView(DBGrid1);  // the three columns read side by side, without sideways scrolling
     if (level(1)) dlg::setColumns(DBGrid2, {pick("Vid", "Вид заземлителя", {"вертикальный", "горизонтальный"})});
     if (level(2)) dlg::setColumns(DBGrid3, {pick("Status", "Статус использования", {"рекомендуется", "допускается"})});
     if (level(3)) dlg::setColumns(DBGrid4, {pick("Construct", "Конструкция заземлителя", constructionNames(), 12)});

@@ -8,6 +8,7 @@
 #include "DlgInputs.h"
 #include "HelpWindow.h"
 #include "NormCalc.h"
+#include "TableColumns.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -151,6 +152,14 @@ TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
         navObj->setTable(DataModule1->tblOp_VL0);
         gridObj->setTable(DataModule1->tblOp_VL0);
         dlg::setColumns(gridObj, {dlg::col(QStringLiteral("Name"), QStringLiteral("Наименование объекта"))});
+    }
+    // The one column of the sources and of the objects: the grid at least as wide as its title and
+    // names need, the column taking the grid's whole width.
+    for (DbGrid* g : {gridSource, gridObj}) {
+        g->resizeColumnsToContents();
+        HoldColumnTitlesWhole(g);
+        HoldColumnsInView(g);
+        g->horizontalHeader()->setStretchLastSection(true);
     }
     connect(typeGroup, &QButtonGroup::idClicked, this, &TParRdopF::RadioGroup1Click);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);

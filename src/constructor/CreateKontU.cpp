@@ -8,6 +8,7 @@
 #include "PlanPicture.h"
 #include "ProjKonU.h"
 #include "SchemeBase.h"
+#include "TableColumns.h"
 #include "ZuDialog.h"
 #include "SechFrame.h"
 #include "pFrameGV.h"
@@ -88,6 +89,7 @@ QTableWidget* kontGrid(QWidget* parent, const QString& name, const QStringList& 
     g->setHorizontalHeaderLabels(titles);
     g->verticalHeader()->setDefaultSectionSize(20);
     g->horizontalHeader()->setDefaultSectionSize(72);
+    HoldColumnTitlesWhole(g);
     return g;
 }
 

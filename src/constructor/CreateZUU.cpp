@@ -439,17 +439,7 @@ void TCreateZUF::buildToolBars(QVBoxLayout* layout)
         bar->addWidget(b);
         buttons_.insert(name, b);
     }
-    // The progress bar stands beside the toolbar, so a narrow window never folds it away.
-    auto* row = new QHBoxLayout;
-    row->addWidget(bar, 1);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setMaximumHeight(16);
-    ProgressBar1->setFixedWidth(120);
-    ProgressBar1->setValue(0);
-    row->addWidget(ProgressBar1);
-    layout->addLayout(row);
+    layout->addWidget(bar);
 
     auto* speed = new QToolBar(this);
     speed->setObjectName(QStringLiteral("ToolBar2"));
@@ -494,7 +484,18 @@ void TCreateZUF::buildToolBars(QVBoxLayout* layout)
     InstallFloatKeyFilter(EditSpeedL);
     BindFloatExitCheck(EditSpeedL);
     speed->addWidget(withSpins(EditSpeedL, QStringLiteral("btnSpeedL"), SpinDown::Positive));
-    layout->addWidget(speed);
+    // The progress bar stands beside the quick-entry bar, where the room is to spare: the upper
+    // bar keeps the window's whole width for its buttons, and neither bar folds it away.
+    auto* row = new QHBoxLayout;
+    row->addWidget(speed, 1);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setMaximumHeight(16);
+    ProgressBar1->setFixedWidth(120);
+    ProgressBar1->setValue(0);
+    row->addWidget(ProgressBar1);
+    layout->addLayout(row);
     for (const char* n : {"btnSpeedVvod", "btnSpeedGorProv", "btnSpeedOgrada", "btnSpeedOneClick", "btnSpeedTwoClick",
                           "btnSpeedCepClick", "btnSpeedOrientProd", "btnSpeedOrientPoper"})
         connect(buttons_.value(QLatin1String(n)), &QToolButton::clicked, this, [this] { UpdateSpeedInputButtons(); });

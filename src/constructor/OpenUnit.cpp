@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace zu {
 
@@ -29,7 +31,9 @@ TOpenForm::TOpenForm(QWidget* parent)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setColumnWidth(0, 290);
+    // The list reads without sideways scrolling: the name takes the room the other columns leave.
+    DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c : {2, 3}) DBGrid1->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     left->addWidget(DBGrid1, 1);
     left->addWidget(new QLabel(QStringLiteral("Примечание"), this));
     DBMemo1 = new QPlainTextEdit(this);
@@ -81,14 +85,27 @@ void TOpenForm::setProjects(const std::vector<ProjectSettings>& projects, qint64
     const QSignalBlocker hold(DBGrid1);
     DBGrid1->setRowCount(int(projects.size()));
     DBGrid1->setColumnHidden(1, types.isEmpty());
-    DBGrid1->setColumnWidth(0, types.isEmpty() ? 300 : 235);
     for (int r = 0; r < int(projects.size()); ++r) {
         const ProjectSettings& p = projects[r];
         const QString cells[] = {p.name, types.value(r), QDate::fromString(p.date, Qt::ISODate).toString("dd.MM.yyyy"),
                                  p.time};
-        for (int c = 0; c < 4; ++c)
-            DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(cells[c]);  // a long name or type shows whole here
+            DBGrid1->setItem(r, c, item);
+        }
     }
+    // The type as wide as its texts, but leaving the name the larger part of the list.
+    if (!types.isEmpty()) {
+        DBGrid1->resizeColumnToContents(1);
+        DBGrid1->setColumnWidth(1, std::max(DBGrid1->horizontalHeader()->sectionSizeHint(1), std::min(DBGrid1->columnWidth(1), 160)));
+    }
+    // Room for the name's title beside the other columns.
+    int width = DBGrid1->horizontalHeader()->sectionSizeHint(0) + 2 * DBGrid1->frameWidth() +
+                DBGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGrid1) + DBGrid1->verticalHeader()->sizeHint().width();
+    for (int c = 1; c < 4; ++c)
+        if (!DBGrid1->isColumnHidden(c)) width += DBGrid1->columnWidth(c);
+    DBGrid1->setMinimumWidth(width);
     choose(current);
 }
 

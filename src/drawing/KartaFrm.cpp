@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
@@ -801,17 +802,21 @@ void TKartaFrm::DrawCoordinateGrid(QImage& bm, int n)
         return QStringLiteral(" %1 ").arg(num::general(d));
     };
     const QFontMetrics fm(p.font());
+    // A label at a line on the plan's edge is moved in rather than cut ("40" read "4").
     for (int k = 1; step * k <= bm.height(); ++k) {
         p.setPen(pen);
         p.drawLine(25, step * k, bm.width(), step * k);
         p.setPen(Qt::black);
-        p.drawText(0, step * k - fm.height() / 2 + fm.ascent(), label(k));
+        const int top = std::min(step * k - fm.height() / 2, bm.height() - fm.height());
+        p.drawText(0, top + fm.ascent(), label(k));
     }
     for (int k = 1; step * k <= bm.width(); ++k) {
         p.setPen(pen);
         p.drawLine(step * k, 20, step * k, bm.height());
         p.setPen(Qt::black);
-        p.drawText(step * k - fm.horizontalAdvance(label(k)) / 2, 2 + fm.ascent(), label(k));
+        const QString text = label(k).trimmed();
+        const int left = std::min(step * k - fm.horizontalAdvance(text) / 2, bm.width() - fm.horizontalAdvance(text) - 1);
+        p.drawText(left, 2 + fm.ascent(), text);
     }
 }
 

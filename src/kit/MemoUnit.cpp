@@ -5,6 +5,7 @@
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "ProgramFolders.h"
+#include "TableColumns.h"
 
 #include <QFile>
 #include <QFontDialog>
@@ -98,6 +99,7 @@ TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
     StringGrid1->setColumnWidth(0, 582);
     StringGrid1->setColumnWidth(1, 83);
     StringGrid1->setColumnWidth(2, 81);
+    HoldColumnTitlesWhole(StringGrid1);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

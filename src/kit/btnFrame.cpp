@@ -4,15 +4,19 @@
 #include "EUFrame.h"
 #include "KitHooks.h"
 #include "MemoUnit.h"
+#include "ScreenFit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 bool FitBreak = false;
 
@@ -172,19 +176,64 @@ int TButtonFrame::scale() const { return cmbScale->currentText().toInt(); }
 
 void TButtonFrame::btnBreakClick() { FitBreak = true; }
 
+namespace {
+
+// Every layout of the window takes in what was shown or hidden at once, so that the window's
+// minimum follows before it is resized (a resize below the old minimum would not take).
+void settleLayouts(QWidget* window)
+{
+    const QList<QLayout*> all = window->findChildren<QLayout*>();
+    for (QLayout* l : all) l->invalidate();
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        if ((*it)->parentWidget() && (*it)->parentWidget()->layout() == *it) (*it)->activate();
+    if (window->layout()) window->layout()->activate();
+}
+
+// The height the window needs to show all it holds: its layout's minimum, or, where its body
+// scrolls, what the body needs beside the rest of the window.
+int heightToShowAll(QWidget* window)
+{
+    if (QWidget* body = ScrolledContent(window)) {
+        auto* area = qobject_cast<QScrollArea*>(body->parentWidget() ? body->parentWidget()->parentWidget() : nullptr);
+        const int need = body->layout() ? body->layout()->totalMinimumSize().height() : body->minimumSizeHint().height();
+        if (area) return window->height() - area->viewport()->height() + need;
+    }
+    return window->layout() ? window->layout()->totalMinimumSize().height() : window->minimumSizeHint().height();
+}
+
+}  // namespace
+
 void TButtonFrame::togglePanel(QWidget* panel, bool down)
 {
     QWidget* owner = window();
     const bool resizes = owner && owner != this && owner->isWindow();
-    const char* const kHeightWith = "formHeightWithPanel";
-    if (!down && resizes) panel->setProperty(kHeightWith, owner->height());
-    const int h = panel->height();
-    panel->setVisible(down);
-    if (!resizes) return;
-    // Shown again, the form takes back the height it had, so toggling never makes it grow.
-    const QVariant before = panel->property(kHeightWith);
-    if (down && before.isValid()) owner->resize(owner->width(), std::max(before.toInt(), owner->minimumSizeHint().height()));
-    else owner->resize(owner->width(), owner->height() + (down ? h : -h));
+    if (!resizes) {
+        panel->setVisible(down);
+        return;
+    }
+    // What hiding the panel took off the window, given back when it shows again.
+    const char* const kFreed = "formHeightFreedByPanel";
+    if (down) {
+        const int freed = panel->property(kFreed).isValid() ? panel->property(kFreed).toInt() : panel->sizeHint().height();
+        panel->setProperty(kFreed, QVariant());
+        const int was = owner->height();  // the layout may grow the window to its new minimum
+        panel->setVisible(true);
+        settleLayouts(owner);
+        const int height = std::min(was + freed, std::max(was, LaptopRoom(owner).height()));
+        owner->resize(owner->width(), std::max(height, owner->minimumHeight()));
+        return;
+    }
+    settleLayouts(owner);
+    const int before = heightToShowAll(owner);
+    // The room the window has beyond what it shows (none while its body scrolls) stays as it
+    // was: the window shrinks with the panel, no blank band where it stood; a scrolled body
+    // gives back only what it no longer scrolls.
+    const int spare = std::max(0, owner->height() - before);
+    panel->setVisible(false);
+    settleLayouts(owner);
+    const int height = std::max(std::min(owner->height(), heightToShowAll(owner) + spare), owner->minimumHeight());
+    panel->setProperty(kFreed, owner->height() - height);
+    owner->resize(owner->width(), height);
 }
 
 void TButtonFrame::btnFormulaClick()

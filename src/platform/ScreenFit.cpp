@@ -186,7 +186,28 @@ int WrapLabelsToFit(QWidget* window, int width)
 
 namespace {
 
-// Keeps a wrapped label at least as high as its lines need at the width it was given.
+// The height the lines of a wrapped label need at `width`. A label never reports less than its
+// own minimum height, which is what is held here, so a twin without it measures.
+int wrappedLinesHeight(const QLabel* label, int width)
+{
+    QLabel twin;
+    twin.setFont(label->font());
+    twin.setTextFormat(label->textFormat());
+    twin.setText(label->text());
+    twin.setWordWrap(true);
+    twin.setAlignment(label->alignment());
+    twin.setMargin(label->margin());
+    twin.setIndent(label->indent());
+    twin.setFrameStyle(label->frameStyle());
+    twin.setLineWidth(label->lineWidth());
+    twin.setMidLineWidth(label->midLineWidth());
+    twin.setContentsMargins(label->contentsMargins());
+    twin.setMinimumWidth(label->minimumWidth());
+    return twin.heightForWidth(width);
+}
+
+// Keeps a wrapped label at least as high as its lines need at the width it was given, and no
+// higher once they need less (wider, it takes back the lines it gave up).
 class WrappedLabelHeight : public QObject {
 public:
     explicit WrappedLabelHeight(QLabel* label) : QObject(label), base_(label->minimumHeight())
@@ -207,7 +228,7 @@ private:
     void hold(QLabel* label) const
     {
         if (!label->wordWrap()) return;
-        const int need = std::max(base_, label->heightForWidth(label->width()));
+        const int need = std::max(base_, wrappedLinesHeight(label, label->width()));
         if (need != label->minimumHeight()) label->setMinimumHeight(need);
     }
 
@@ -475,6 +496,9 @@ protected:
             room = screen->availableGeometry();
         }
         if (resized) {
+            // Sized as it shows (a message box fits its text then), before the dialog centres
+            // itself on its parent: not a window that grew off the screen.
+            if (!w->windowHandle() || !w->windowHandle()->isVisible()) return false;
             // A window that grew once shown (its lists filled) is moved back onto the screen.
             const QMargins m = WindowFrameMargins(w);
             const QRect frame = w->geometry() + m;

@@ -19,6 +19,7 @@
 #include "PekvParts.h"
 #include "SpinStep.h"
 #include "StructureParts.h"
+#include "TableColumns.h"
 #include "WordReport.h"
 #include "WordReportParagraphs.h"
 #include "btnFrame.h"
@@ -180,7 +181,6 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setItemDelegate(new mkfundut::DistanceDelegate(StringGrid1));
     StringGrid1->horizontalHeader()->setDefaultSectionSize(56);
-    StringGrid1->setMinimumWidth(5 * 56 + 24);
     g5->addWidget(StringGrid1, 1);
     auto* note = makeLabel(GroupBox5, QStringLiteral("Label12"),
                            QStringLiteral("Xi - расстояние по горизонтали, Yi - расстояние по вертикали, Zi - полное расстояние"));
@@ -326,6 +326,8 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
     });
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("N болта"), QStringLiteral("Xi, м"), QStringLiteral("Yi, м"),
                                             QStringLiteral("Zi, м"), QStringLiteral("Ki")});
+    HoldColumnTitlesWhole(StringGrid1);
+    HoldColumnsInView(StringGrid1);
     SpinNbChange();
     // The default eight bolts stand at the corners and the middles of the sides of a 0,6 m
     // square, bolt 1 at a corner: the form calculates as it opens.

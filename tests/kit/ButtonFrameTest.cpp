@@ -83,19 +83,20 @@ TEST(ButtonFrame, FormulaAndInstallationTogglesShowThePanelsAndKeepTheHeight)
     box->addWidget(panel);
     box->addWidget(eu);
     box->addStretch(1);
-    form.resize(900, 900);
+    form.resize(900, 650);
     form.show();
     const int h = form.height();
+    // A panel takes its height and the layout's spacing beside it: both go with it.
     bar->btnFormula->click();
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(form.height(), h - 60);
+    EXPECT_EQ(form.height(), h - 60 - box->spacing());
     bar->btnFormula->click();
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(form.height(), h);
     const int euHeight = eu->height();
     bar->btnEU->click();
     EXPECT_TRUE(eu->isHidden());
-    EXPECT_EQ(form.height(), h - euHeight);
+    EXPECT_EQ(form.height(), h - euHeight - box->spacing());
     bar->btnEU->click();
     EXPECT_EQ(form.height(), h);
 }

@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace walk {
@@ -104,6 +107,23 @@ void checkOne(QWidget* w, QStringList& out)
             text = combo->currentText();
             need = fm.horizontalAdvance(text) + 4;
         }
+    } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+        // Every title of a table's columns reads whole in its section.
+        if (header->orientation() != Qt::Horizontal || !header->model()) return;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section)) continue;
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (title.isEmpty()) continue;
+            const int width = header->sectionSizeHint(section);
+            if (width > header->sectionSize(section) + 1) out << describe(w, title, width, header->sectionSize(section));
+        }
+        return;
+    } else if (auto* bar = qobject_cast<QToolBar*>(w)) {
+        // A tool bar folds the buttons it has no room for behind its extension button.
+        const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        if (more && more->isVisible())
+            out << describe(w, QStringLiteral("»"), bar->sizeHint().width(), bar->width());
+        return;
     } else if (auto* list = qobject_cast<QListView*>(w)) {
         // A list that cannot scroll sideways must hold its longest line.
         if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || list->wordWrap() || !list->model()) return;
@@ -218,6 +238,49 @@ QSize minimumOf(const QWidget* window)
 }
 
 QStringList clippedTexts(QWidget* window) { return checkPages(window, checkOne); }
+
+QStringList unlikePages(QWidget* window)
+{
+    QStringList out;
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(window)) continue;
+        // The frames of the program's own classes that each page holds, by class.
+        QMap<QByteArray, QList<QPair<int, QWidget*>>> kinds;
+        for (int i = 0; i < tabs->count(); ++i)
+            for (QWidget* frame : tabs->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QByteArray kind = frame->metaObject()->className();
+                if (!kind.startsWith('Q') && frame->isVisibleTo(tabs->widget(i))) kinds[kind] << qMakePair(i, frame);
+            }
+        const int shown = tabs->currentIndex();
+        for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
+            if (kind.value().size() < 2) continue;
+            // Where each named control of a frame stands in it, with its page in view: its row
+            // (a text of another length may move it sideways).
+            QList<QMap<QString, QRect>> places;
+            for (const auto& [page, frame] : kind.value()) {
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+                QMap<QString, QRect> at;
+                for (QWidget* w : frame->findChildren<QWidget*>())
+                    if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_") && w->isVisibleTo(frame))
+                        at.insert(w->objectName(), QRect(w->mapTo(frame, QPoint()), w->size()));
+                places << at;
+            }
+            for (int other = 1; other < places.size(); ++other)
+                for (auto it = places[0].cbegin(); it != places[0].cend(); ++it) {
+                    const QRect there = places[other].value(it.key());
+                    if (!there.isNull() && (there.y() != it.value().y() || there.height() != it.value().height()))
+                        out << QStringLiteral("%1 %2 on «%3»: %4,%5 %6x%7, on «%8»: %9,%10 %11x%12")
+                                   .arg(QString::fromLatin1(kind.key()), it.key(), tabs->tabText(kind.value()[0].first))
+                                   .arg(it.value().x()).arg(it.value().y()).arg(it.value().width()).arg(it.value().height())
+                                   .arg(tabs->tabText(kind.value()[other].first))
+                                   .arg(there.x()).arg(there.y()).arg(there.width()).arg(there.height());
+                }
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return out;
+}
 
 QStringList sidewaysScrolls(QWidget* window) { return checkPages(window, checkSideways); }
 

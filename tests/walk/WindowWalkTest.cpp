@@ -30,6 +30,7 @@
 #include "HistUnit.h"
 #include "HistUnt1.h"
 #include "HistUntMK.h"
+#include "InputChecks.h"
 #include "KIUnit.h"
 #include "KartaFrm.h"
 #include "KitData.h"
@@ -56,6 +57,7 @@
 #include "RoIncUnt.h"
 #include "SelKontU.h"
 #include "ScreenFit.h"
+#include "btnFrame.h"
 #include "SelRazUn.h"
 #include "SpecUnit.h"
 #include "StalUnit.h"
@@ -72,11 +74,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,16 +129,52 @@ protected:
         EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
         const QStringList texts = walk::sidewaysTexts(window);
         EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
+        const QStringList jumps = walk::unlikePages(window);
+        EXPECT_TRUE(jumps.isEmpty()) << jumps.join(u'\n').toStdString();
         // For a look by eye: TOLMAR_SHOTS=/tmp/shots build/test/bin/test_walk
         if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty()) {
             QDir().mkpath(shots);
             window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, window->objectName()).arg(walked));
         }
+        expectBoxCentred(window);
         if (more) more();
         // Still there once every page was seen and the results were shown.
         expectOnScreen(window, "walked");
         window->hide();
         ++walked;
+    }
+
+    // A message box raised while the window is active opens centred on it, as far as the screen
+    // lets it: a box whose text wraps takes its size as it shows, and that is no window grown
+    // off the screen to be moved into the screen's corner.
+    void expectBoxCentred(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        bool shown = false;
+        QWidget* parent = nullptr;
+        QRect box;
+        testsupport::onNextModal([&] {
+            auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            parent = dialog->parentWidget();
+            box = dialog->geometry();
+            dialog->accept();
+        });
+        boxes.reset();  // a box of its own, as the user meets it
+        msg::error(NegativeDepthText());  // the depth checks' message, long enough to wrap
+        boxes.emplace();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(parent, window);
+        // Where the dialog centres itself: on its parent's client area, moved into the screen.
+        const QRect desk = window->screen()->availableGeometry();
+        QRect centred(QPoint(), box.size());
+        centred.moveCenter(window->geometry().center());
+        centred.moveLeft(std::max(desk.left(), std::min(centred.left(), desk.right() + 1 - centred.width())));
+        centred.moveTop(std::max(desk.top(), std::min(centred.top(), desk.bottom() + 1 - centred.height())));
+        EXPECT_LE((box.topLeft() - centred.topLeft()).manhattanLength(), 4)
+            << "the box at " << box.x() << "," << box.y() << ", centred at " << centred.x() << "," << centred.y();
     }
 
     // The window as it stands, with its frame, within the screen: where it was placed, or where
@@ -147,9 +190,34 @@ protected:
 
     // Nothing scrolls sideways on the whole screen; nothing is clipped once the form calculated,
     // nor once a sweep wrote a value back.
+    // The form shrinks and grows with the formula panel and the installation frame as the bar's
+    // toggles hide and show them: no blank band where a panel stood, and the height it opened
+    // with once both show again.
+    void walkPanels(TCalcForm* form)
+    {
+        const int opened = form->height();
+        const auto blank = [form] {
+            QApplication::processEvents();
+            if (const QWidget* body = ScrolledContent(form)) {
+                const auto* area = static_cast<const QScrollArea*>(body->parentWidget()->parentWidget());
+                return std::max(0, area->viewport()->height() - body->layout()->totalMinimumSize().height());
+            }
+            return form->height() - form->layout()->totalMinimumSize().height();
+        };
+        const int spare = blank();
+        for (QToolButton* toggle : {form->ButtonFrame1->btnFormula, form->ButtonFrame1->btnEU}) {
+            toggle->click();
+            EXPECT_LE(blank(), spare) << toggle->objectName().toStdString() << " up: " << form->height() << " px";
+        }
+        for (QToolButton* toggle : {form->ButtonFrame1->btnFormula, form->ButtonFrame1->btnEU}) toggle->click();
+        QApplication::processEvents();
+        EXPECT_EQ(form->height(), opened) << "both panels shown again";
+    }
+
     void walkResults(TCalcForm* form)
     {
         if (!form) return;
+        walkPanels(form);
         // A body too large for the screen scrolls under the button bar, which stays in view.
         for (const QScrollArea* area : form->findChildren<QScrollArea*>()) {
             EXPECT_FALSE(area->isAncestorOf(form->ButtonFrame1))
@@ -164,7 +232,7 @@ protected:
         form->resize(opened);
         formactivation::windowActivated(form);
         const bool calculated = testsupport::calculateValidCase(form);
-        EXPECT_TRUE(calculated) << boxes.texts().join(u'|').toStdString();
+        EXPECT_TRUE(calculated) << boxes->texts().join(u'|').toStdString();
         expectOnScreen(form, "calculated");
         QStringList clipped = walk::clippedTexts(form);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
@@ -185,7 +253,7 @@ protected:
             shoot(form, QStringLiteral("swept"));
             break;
         }
-        boxes.clear();
+        boxes->clear();
     }
 
     // Nothing clipped and nothing to scroll sideways at the window's smallest size and on the
@@ -214,7 +282,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    msg::Recorder boxes;
+    std::optional<msg::Recorder> boxes{std::in_place};
     int walked = 0;
     int scrolled = 0;
 };

@@ -1,0 +1,61 @@
+#include "TableColumns.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+
+namespace {
+
+void widenToTitles(QHeaderView* header)
+{
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section)) continue;
+        const int title = header->sectionSizeHint(section);
+        if (header->sectionSize(section) < title) header->resizeSection(section, title);
+    }
+}
+
+// The width the table needs to show every shown column.
+int columnsWidth(const QTableView* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    int width = 2 * table->frameWidth();
+    if (table->verticalHeader()->isVisible()) width += table->verticalHeader()->sizeHint().width();
+    for (int section = 0; section < header->count(); ++section)
+        if (!header->isSectionHidden(section)) width += header->sectionSize(section);
+    if (table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table->verticalScrollBar());
+    return width;
+}
+
+}  // namespace
+
+void HoldColumnTitlesWhole(QTableView* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    if (header->property("titlesHeld").toBool()) {
+        widenToTitles(header);
+        return;
+    }
+    header->setProperty("titlesHeld", true);
+    const auto again = [header] { widenToTitles(header); };
+    QObject::connect(header, &QHeaderView::sectionCountChanged, header, again);
+    if (QAbstractItemModel* model = table->model()) {
+        QObject::connect(model, &QAbstractItemModel::headerDataChanged, header, again);
+        QObject::connect(model, &QAbstractItemModel::modelReset, header, again);
+    }
+    widenToTitles(header);
+}
+
+void HoldColumnsInView(QTableView* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    const auto hold = [table] { table->setMinimumWidth(columnsWidth(table)); };
+    if (!header->property("columnsHeld").toBool()) {
+        header->setProperty("columnsHeld", true);
+        QObject::connect(header, &QHeaderView::sectionCountChanged, table, hold);
+        if (QAbstractItemModel* model = table->model()) QObject::connect(model, &QAbstractItemModel::modelReset, table, hold);
+    }
+    hold();
+}
