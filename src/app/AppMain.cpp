@@ -5,6 +5,7 @@
 #include "DataUnit1.h"
 #include "Database.h"
 #include "Emblem.h"
+#include "FocusRules.h"
 #include "FormRegistry.h"
 #include "MainUnt.h"
 #include "PrimUnit.h"
@@ -33,6 +34,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     QApplication::setApplicationName(QStringLiteral("TolmarZU32"));
     QApplication::setWindowIcon(emblem(64));
     installQtTranslations();
+    InstallFocusRules();
 
     auto* splash = new TSplashFm;
     splash->show();

@@ -62,7 +62,6 @@ TSelRazFm::TSelRazFm(QWidget* parent) : QDialog(parent)
     SpinKol->setObjectName(QStringLiteral("SpinKol"));
     SpinKol->setRange(kMinColumns, kMaxColumns);
     SpinKol->setValue(2);
-    SpinKol->installEventFilter(this);
     kol->addWidget(SpinKol);
     kol->addStretch();
     top->addLayout(kol);
@@ -195,12 +194,6 @@ void TSelRazFm::SpinKolChange()
 bool TSelRazFm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == CheckListBox1->viewport() && event->type() == QEvent::Resize) setColumnsCount(columns_);
-    if (watched == SpinKol && event->type() == QEvent::FocusOut && isActiveWindow()) {
-        if (SpinKol->cleanText().isEmpty()) {
-            msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));
-            SpinKol->setFocus();
-        }
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -415,7 +415,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     connect(ComboRazm, qOverload<int>(&QComboBox::activated), this, [this] { ComboRazmChange(); });
     connect(cmbRazmerRyad, qOverload<int>(&QComboBox::activated), this, [this] { cmbRazmerRyadChange(); });
     connect(SpinNe, qOverload<int>(&QSpinBox::valueChanged), this, [this] { SpinNeChange(); });
-    connect(SpinNe, &QSpinBox::editingFinished, this, [this] { SpinNeExit(); });
+    BindExitHandler(SpinNe, [this] { SpinNeExit(); });
     connect(EditRasE, &QLineEdit::textChanged, this, [this] { EditRasEChange(); });
     connect(Edit_dL, &QLineEdit::textChanged, this, [this] { Edit_dLChange(); });
     connect(EditTo, &QLineEdit::textChanged, this, [this] { EditToChange(); });

@@ -1,5 +1,6 @@
 #include "KartaInput.h"
 
+#include "FieldChecks.h"
 #include "Messages.h"
 #include "NumText.h"
 
@@ -34,9 +35,8 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        auto* edit = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString t = key->text();
@@ -44,12 +44,6 @@ protected:
             if (t.size() == 1 && t[0].isPrint() && !t[0].isDigit() && t[0] != u',') {
                 QApplication::beep();
                 return true;
-            }
-        } else if (event->type() == QEvent::FocusOut && !edit->isReadOnly()) {
-            double v = 0;
-            if (!num::tryParse(edit->text(), v)) {
-                msg::error(QStringLiteral("\"%1\" - некорректное значение для числового параметра.").arg(edit->text()));
-                edit->setFocus();
             }
         }
         return false;
@@ -70,7 +64,13 @@ bool checkPositiveFloat(QLineEdit* edit, const QString& name, bool report, doubl
     return checkNumber(edit, name, report, true, value);
 }
 
-void installFloatFilter(QLineEdit* edit) { edit->installEventFilter(new FloatFilter(edit)); }
+void installFloatFilter(QLineEdit* edit)
+{
+    edit->installEventFilter(new FloatFilter(edit));
+    BindExitHandler(edit, [edit] {
+        if (!edit->isReadOnly()) CheckFloatOnExit(edit);
+    });
+}
 
 void spinUp(QLineEdit* edit, double step)
 {

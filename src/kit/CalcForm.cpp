@@ -26,8 +26,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -86,11 +88,21 @@ void forget(TCalcForm* form)
 
 namespace {
 
-// The first field in the chain the user types into: shown, enabled and not read-only.
-QWidget* firstTypedField(QWidget* form, const QList<QWidget*>& chain)
+// The first field the user types into, in reading order, before the widgets of `last`: shown,
+// enabled and not read-only. A tab widget stands in the order for the fields of the page it shows.
+QWidget* firstTypedField(QWidget* form, QWidget* root, const QList<QWidget*>& last)
 {
-    for (QWidget* w : chain) {
+    const auto lastOnes = [&last](const QWidget* w) {
+        return std::any_of(last.begin(), last.end(), [w](const QWidget* l) { return l && (l == w || l->isAncestorOf(w)); });
+    };
+    for (QWidget* w : ReadingOrder(root, last)) {
         if (!w->isVisibleTo(form) || !w->isEnabled()) continue;
+        if (root != form && lastOnes(w)) continue;  // they come last in the form, not in a page
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            if (QWidget* page = tabs->currentWidget())
+                if (QWidget* first = firstTypedField(form, page, last)) return first;
+            continue;
+        }
         if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) return w;
         if (auto* s = qobject_cast<QAbstractSpinBox*>(w); s && !s->isReadOnly()) return w;
         if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) return w;
@@ -306,7 +318,7 @@ void TCalcForm::FormActivate()
     }
     // Opened, the form takes typing at once; activated again, the focus stays where the user left it.
     if (std::exchange(focusFirstField_, false))
-        if (QWidget* first = firstTypedField(this, ReadingOrder(this, {frmEU1, ButtonFrame1}))) first->setFocus(Qt::OtherFocusReason);
+        if (QWidget* first = firstTypedField(this, this, {frmEU1, ButtonFrame1})) first->setFocus(Qt::OtherFocusReason);
 }
 
 void TCalcForm::FormDeactivate()

@@ -1,9 +1,9 @@
 #pragma once
 // The integer count field of the forms (SpinN): digits only, stepped by 1 with its own arrows
 // within MinValue .. MaxValue, while the user may type any count. Leaving the field checks
-// it: an empty text and a count outside the range are refused with their messages and the
-// focus comes back; then a count outside the range is brought to the nearer bound, unless the
-// field keeps what was typed (setKeepOnExit). The arrows leave a field that holds no count alone.
+// it: a count outside the range is refused with its message and the focus comes back, then it
+// is brought to the nearer bound, unless the field keeps what was typed (setKeepOnExit); an
+// empty field is left freely. The arrows leave a field that holds no count alone.
 #include <QLineEdit>
 
 class TSpinButton;

@@ -1,5 +1,6 @@
 #include "FieldChecks.h"
 
+#include "FocusRules.h"
 #include "Messages.h"
 #include "NumText.h"
 
@@ -57,22 +58,43 @@ void installKeyFilter(QWidget* field, bool real)
         });
 }
 
+// True while an exit check runs: the focus it gives back to its field takes it from the field
+// the user was going to, which the user did not leave, so that field's check does not start.
+bool g_exitCheckRunning = false;
+
+// Nothing typed: an empty field is left freely, the calculation names what is missing.
+bool nothingTyped(const QWidget* field)
+{
+    if (auto* spin = qobject_cast<const QSpinBox*>(field)) return spin->cleanText().trimmed().isEmpty();
+    return FieldText(field).trimmed().isEmpty();
+}
+
 class ExitCheck : public QObject {
 public:
-    ExitCheck(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+    ExitCheck(QObject* parent, QWidget* field, std::function<void()> handler)
+        : QObject(parent), field_(field), handler_(std::move(handler))
+    {
+    }
+    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (event->type() != QEvent::FocusOut) return false;
         // Leaving to another window (a message box, a dialog) is not leaving the field.
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler_();
-        }
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (g_exitCheckRunning || nothingTyped(field_)) return false;
+        g_exitCheckRunning = true;
+        struct Done {
+            ~Done() { g_exitCheckRunning = false; }
+        } done;
+        handler_();
         return false;
     }
 
 private:
+    QWidget* field_;
     std::function<void()> handler_;
 };
 
@@ -164,7 +186,7 @@ void CheckFloatOnExit(QWidget* sender)
     if (!isField(sender)) return;
     double v = 0;
     const QString text = FieldText(sender);
-    if (num::tryParse(text, v)) return;
+    if (text.trimmed().isEmpty() || num::tryParse(text, v)) return;
     msg::error(InvalidValueText(text, QStringLiteral("числового параметра")));
     FocusField(sender);
 }
@@ -174,18 +196,41 @@ void CheckIntegerOnExit(QWidget* sender)
     if (!isIntegerField(sender)) return;
     int v = 0;
     const QString text = FieldText(sender);
-    if (num::tryParseInt(text, v)) return;
+    if (text.trimmed().isEmpty() || num::tryParseInt(text, v)) return;
     msg::error(InvalidValueText(text, QStringLiteral("целочисленного параметра")));
     FocusField(sender);
 }
 
+namespace {
+
+QObject* exitCheckTarget(const QWidget* field)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(field); combo && combo->lineEdit()) return combo->lineEdit();
+    return const_cast<QWidget*>(field);
+}
+
+ExitCheck* boundExitCheck(const QWidget* field)
+{
+    for (QObject* o : exitCheckTarget(field)->children())
+        if (auto* bound = dynamic_cast<ExitCheck*>(o)) return bound;
+    return nullptr;
+}
+
+}  // namespace
+
 void BindExitHandler(QWidget* field, std::function<void()> handler)
 {
     if (!field) return;
-    QWidget* target = field;
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = combo->lineEdit();
-    target->installEventFilter(new ExitCheck(target, std::move(handler)));
+    // One check a field: a form's own check takes the place of the plain one its field was made with.
+    if (ExitCheck* bound = boundExitCheck(field)) {
+        bound->setHandler(std::move(handler));
+        return;
+    }
+    QObject* target = exitCheckTarget(field);
+    target->installEventFilter(new ExitCheck(target, field, std::move(handler)));
 }
+
+bool HasExitCheck(const QWidget* field) { return field && boundExitCheck(field); }
 
 void BindFloatExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckFloatOnExit(field); }); }
 void BindIntegerExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckIntegerOnExit(field); }); }
@@ -228,7 +273,9 @@ bool HasInputFocus(const QWidget* control)
 
 void FocusField(QWidget* control)
 {
-    if (control && control->isEnabled() && control->isVisible()) control->setFocus(Qt::OtherFocusReason);
+    if (!control || !control->isEnabled() || !control->isVisible()) return;
+    control->setFocus(Qt::OtherFocusReason);
+    BringIntoView(control);  // also when it had the focus, scrolled out of sight
 }
 
 void ShowField(QWidget* control)

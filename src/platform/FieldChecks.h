@@ -28,15 +28,21 @@ bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real);
 
 // --- exit checks (bound to leaving a field) --------------------------------------------------
 // The text must be a number; otherwise "\"<text>\" - некорректное значение для числового
-// параметра." and the focus goes back to the field.
+// параметра." and the focus goes back to the field. An empty field passes: the calculation
+// names what is missing.
 void CheckFloatOnExit(QWidget* sender);
 void CheckIntegerOnExit(QWidget* sender);
 // Runs the exit check whenever the field loses the focus.
 void BindFloatExitCheck(QWidget* field);
 void BindIntegerExitCheck(QWidget* field);
-// Runs `handler` whenever the field loses the focus within its window (not when another
-// window, such as a message box, takes it).
+// Runs `handler` whenever the user leaves the field within its window (not when another
+// window, such as a message box, takes the focus) with something typed in it: an empty field
+// is left freely. A field has one exit check: binding another takes the place of the first.
+// While one exit check runs no other starts, so the focus it gives back to its field never
+// sets off the check of the field the user was going to.
 void BindExitHandler(QWidget* field, std::function<void()> handler);
+// Whether leaving the field runs an exit check.
+bool HasExitCheck(const QWidget* field);
 
 // --- full checks --------------------------------------------------------------------------
 // `name` is the field's description in the genitive. With `show` off nothing is said and
@@ -55,7 +61,7 @@ void SetFieldText(QWidget* control, const QString& text);
 // Whether the field is the focus widget of its window (the window need not be active:
 // a modal box over it keeps that focus).
 bool HasInputFocus(const QWidget* control);
-// Focuses the field when it can take the focus.
+// Focuses the field when it can take the focus, and scrolls it into view.
 void FocusField(QWidget* control);
 // Shows the field: every tab page on the way to it turned to it, scrolled into view in every
 // scroll area around it, and focused.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
@@ -50,6 +51,8 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
     const QSize minimum = old->totalMinimumSize();
     if (minimum.width() <= limit.width() && minimum.height() <= limit.height()) return;
 
+    // Moved into the scroll area, the field that has the focus would lose it.
+    const QPointer<QWidget> focus = window->focusWidget();
     auto* content = new QWidget;
     content->setObjectName(window->objectName() + QStringLiteral("Content"));
     auto* moved = new QBoxLayout(old->direction(), content);
@@ -88,6 +91,7 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
     // Shown at once with what it holds: a widget that moved with its layout is otherwise hidden
     // until the events run, and the form's rules read visibility.
     if (window->isVisible()) scroll->show();
+    if (focus && focus->window() == window && window->focusWidget() != focus) focus->setFocus(Qt::OtherFocusReason);
     // The scroll area is as wide as its content beside the vertical scroll bar (within the
     // screen), so that it scrolls down only; it follows the content's layout as it changes.
     const int room = limit.width() - old->contentsMargins().left() - old->contentsMargins().right();

@@ -23,9 +23,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,28 +44,47 @@ bool typedField(const QWidget* w, const QWidget* form)
     return false;
 }
 
+// The fields the user types into in reading order: the installation frame and the button bar
+// last, the fields of the page a tab widget shows where the tab widget stands.
+QList<QWidget*> typedFieldsInReadingOrder(TCalcForm* form)
+{
+    const QList<QWidget*> last{form->frmEU1, form->ButtonFrame1};
+    QList<QWidget*> fields;
+    const std::function<void(QWidget*)> take = [&](QWidget* root) {
+        for (QWidget* w : ReadingOrder(root, last)) {
+            const bool lastOne = std::any_of(last.begin(), last.end(), [w](const QWidget* l) { return l && (l == w || l->isAncestorOf(w)); });
+            if (root != form && lastOne) continue;
+            if (auto* tabs = qobject_cast<QTabWidget*>(w); tabs && tabs->currentWidget() && tabs->isVisibleTo(form))
+                take(tabs->currentWidget());
+            else if (typedField(w, form) && !fields.contains(w))
+                fields << w;
+        }
+    };
+    take(form);
+    return fields;
+}
+
 // A form opens with the focus in its first field in reading order (the installation frame and
 // the button bar come last), so the user types at once; and again once closed and reopened.
 // Made active again from another window, it leaves the focus where the user put it.
 TEST_P(ActivationWalk, OpensWithTheFirstFieldFocused)
 {
-    const QList<QWidget*> chain = ReadingOrder(form, QList<QWidget*>{form->frmEU1, form->ButtonFrame1});
-    const auto first = std::find_if(chain.begin(), chain.end(), [this](QWidget* w) { return typedField(w, form); });
-    ASSERT_NE(first, chain.end());
+    const QList<QWidget*> fields = typedFieldsInReadingOrder(form);
+    ASSERT_FALSE(fields.isEmpty());
+    QWidget* first = fields[0];
     for (const char* step : {"opened", "reopened"}) {
         SCOPED_TRACE(step);
         QWidget* focus = form->focusWidget();
-        EXPECT_TRUE(focus && (focus == *first || (*first)->isAncestorOf(focus)))
-            << (focus ? focus->objectName().toStdString() : "no focus") << " instead of "
-            << (*first)->objectName().toStdString();
+        EXPECT_TRUE(focus && (focus == first || first->isAncestorOf(focus)))
+            << (focus ? focus->objectName().toStdString() : "no focus") << " instead of " << first->objectName().toStdString();
         // The user moved on to the next field.
-        const auto next = std::find_if(first + 1, chain.end(), [this](QWidget* w) { return typedField(w, form); });
-        if (next != chain.end()) {
-            (*next)->setFocus();
+        if (fields.size() > 1) {
+            QWidget* next = fields[1];
+            next->setFocus();
             QWidget other;
             formactivation::windowActivated(&other);
             formactivation::windowActivated(form);
-            EXPECT_EQ(form->focusWidget(), (*next)->focusProxy() ? (*next)->focusProxy() : *next);
+            EXPECT_EQ(form->focusWidget(), next->focusProxy() ? next->focusProxy() : next);
         }
         form->close();
         form->show();

@@ -1,5 +1,6 @@
 // The count field left with a count out of its range: the message, the focus back, and then
-// the nearer bound, unless the field keeps what was typed.
+// the nearer bound, unless the field keeps what was typed. Left empty, it says nothing (the
+// calculation names what is missing).
 #include "CountEdit.h"
 #include "Messages.h"
 
@@ -20,7 +21,6 @@ void leaveCount(TCountEdit& e)
 TEST(CountEdit, LeavingOutOfRangeBringsTheNearerBoundOrKeepsTheCount)
 {
     const QString range = QStringLiteral("Ошибка. Допустимые значения количества лучей - 2 .. 100.");
-    const QString required = QStringLiteral("Ошибка. Ввод значения обязателен.");
     struct Case {
         const char* typed;
         bool keep;
@@ -29,7 +29,7 @@ TEST(CountEdit, LeavingOutOfRangeBringsTheNearerBoundOrKeepsTheCount)
     };
     for (const Case& c : {Case{"1", false, "2", range}, Case{"101", false, "100", range},
                           Case{"99999999999999999999", false, "100", range}, Case{"50", false, "50", {}},
-                          Case{"", false, "", required}, Case{"1", true, "1", range}, Case{"101", true, "101", range}}) {
+                          Case{"", false, "", {}}, Case{"1", true, "1", range}, Case{"101", true, "101", range}}) {
         msg::Recorder rec;
         TCountEdit e(nullptr, QStringLiteral("SpinN"), 2, 100, 3, QStringLiteral("лучей"));
         e.setKeepOnExit(c.keep);

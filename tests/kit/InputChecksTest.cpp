@@ -143,18 +143,21 @@ TEST(InputChecks, PositiveIntegerAcceptsSpinEditsAndRejectsFractions)
                                         "Значение количества должно быть больше 0."}));
 }
 
-TEST(InputChecks, ExitChecksRejectNonNumbersAndEmptyText)
+TEST(InputChecks, ExitChecksRejectNonNumbersAndPassEmptyText)
 {
     Fields f;
     msg::Recorder rec;
     f.edit->setText("");
     CheckFloatOnExit(f.edit);
+    f.edit->setText("  ");
+    CheckFloatOnExit(f.edit);
     f.edit->setText("12,5");
     CheckFloatOnExit(f.edit);
+    f.combo->setEditText("");
+    CheckIntegerOnExit(f.combo);
     f.combo->setEditText("12,5");
     CheckIntegerOnExit(f.combo);
-    EXPECT_EQ(rec.texts(), QStringList({"\"\" - некорректное значение для числового параметра.",
-                                        "\"12,5\" - некорректное значение для целочисленного параметра."}));
+    EXPECT_EQ(rec.texts(), QStringList({"\"12,5\" - некорректное значение для целочисленного параметра."}));
     EXPECT_TRUE(HasInputFocus(f.combo));
 }
 

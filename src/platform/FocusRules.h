@@ -1,0 +1,18 @@
+#pragma once
+// The focus and the mouse wheel in every window of the program: the wheel changes only the
+// input that has the focus, and the focused widget stays in view.
+class QObject;
+class QWidget;
+
+// An input the wheel would change: a combo box, a spin box, a tab bar, a slider (not a scroll bar).
+bool ChangesWithWheel(const QWidget* w);
+
+// Every scroll area around `w` shows it whole, the innermost first; a table, or a widget larger
+// than its area, its current cell or cursor.
+void BringIntoView(QWidget* w);
+
+// From now on, in every window: the wheel never gives the focus; a wheel turn over an input that
+// has not the focus goes on to what is around it (the scroll area of a body), never to the input;
+// and wherever the focus goes, every scroll area around the focused widget scrolls it into view.
+// The rules are owned by the application; deleting the object returned ends them.
+QObject* InstallFocusRules();

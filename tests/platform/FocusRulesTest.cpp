@@ -1,0 +1,178 @@
+// The wheel changes only the input that has the focus, the focused field stays in view, and
+// leaving a field never traps the user (the rules every window of the program has).
+#include "FieldChecks.h"
+#include "FocusRules.h"
+#include "Messages.h"
+#include "ScreenFit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window whose body scrolls: a field at the top, a combo box, a spin box and a tab bar in
+// the middle, and a field at the bottom, far below.
+struct ScrolledForm {
+    QWidget window;
+    QScrollArea* area = new QScrollArea(&window);
+    QWidget* body = new QWidget;
+    QLineEdit* top = new QLineEdit(body);
+    QComboBox* combo = new QComboBox(body);
+    QSpinBox* spin = new QSpinBox(body);
+    QTabBar* tabs = new QTabBar(body);
+    QLineEdit* bottom = new QLineEdit(body);
+    ScrolledForm()
+    {
+        auto* l = new QVBoxLayout(body);
+        l->addWidget(top);
+        l->addSpacing(300);
+        combo->addItems({"0,016", "0,01", "0,02"});
+        spin->setValue(5);
+        tabs->addTab("Формула R");
+        tabs->addTab("Формула rв");
+        for (QWidget* w : {static_cast<QWidget*>(combo), static_cast<QWidget*>(spin), static_cast<QWidget*>(tabs)}) l->addWidget(w);
+        l->addSpacing(600);
+        l->addWidget(bottom);
+        area->setWidget(body);
+        area->setWidgetResizable(true);
+        (new QVBoxLayout(&window))->addWidget(area);
+        window.resize(300, 250);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        top->setFocus();
+    }
+    // One turn of the wheel over the middle of `w`, as the window system delivers it.
+    void turnWheelOver(QWidget* w, int delta)
+    {
+        const QPoint at = w->mapTo(&window, w->rect().center());
+        QWheelEvent turn(QPointF(at), QPointF(window.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(window.windowHandle(), &turn);
+    }
+    QString inputs() const
+    {
+        return combo->currentText() + '|' + spin->text() + '|' + QString::number(tabs->currentIndex());
+    }
+};
+
+bool inView(const QScrollArea* area, const QWidget* w)
+{
+    return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size()));
+}
+
+}  // namespace
+
+TEST(FocusRules, TheWheelOverAnInputWithoutTheFocusScrollsTheBody)
+{
+    ScrolledForm f;
+    for (QWidget* input : {static_cast<QWidget*>(f.combo), static_cast<QWidget*>(f.spin), static_cast<QWidget*>(f.tabs)}) {
+        SCOPED_TRACE(input->metaObject()->className());
+        for (const int delta : {-120, 120}) {
+            const QString before = f.inputs();
+            f.area->ensureWidgetVisible(input);
+            const int scrolled = f.area->verticalScrollBar()->value();
+            f.turnWheelOver(input, delta);
+            EXPECT_EQ(f.inputs(), before);
+            EXPECT_NE(f.area->verticalScrollBar()->value(), scrolled);  // the body moved instead
+            EXPECT_EQ(QApplication::focusWidget(), f.top);              // and the wheel gave no focus
+        }
+    }
+}
+
+TEST(FocusRules, TheFocusedInputTakesTheWheel)
+{
+    ScrolledForm f;
+    f.area->ensureWidgetVisible(f.combo);
+    f.combo->setFocus();
+    f.turnWheelOver(f.combo, -120);
+    EXPECT_EQ(f.combo->currentText(), "0,01");
+    f.spin->setFocus();
+    f.turnWheelOver(f.spin, 120);
+    EXPECT_EQ(f.spin->value(), 6);
+}
+
+TEST(FocusRules, TheFocusedFieldComesIntoView)
+{
+    ScrolledForm f;
+    f.bottom->setFocus(Qt::OtherFocusReason);  // a check sends the user to a field below the fold
+    EXPECT_TRUE(inView(f.area, f.bottom));
+    // Scrolled away by the wheel, the field shows again as soon as the user types.
+    f.area->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(inView(f.area, f.bottom));
+    QTest::keyClick(f.bottom, Qt::Key_5);
+    EXPECT_TRUE(inView(f.area, f.bottom));
+    EXPECT_EQ(f.bottom->text(), "5");
+    // A check that gives the focus back to the field that has it shows it too.
+    f.area->verticalScrollBar()->setValue(0);
+    FocusField(f.bottom);
+    EXPECT_TRUE(inView(f.area, f.bottom));
+}
+
+TEST(FocusRules, ABodyMovedIntoItsScrollAreaKeepsTheFocus)
+{
+    QWidget window;
+    auto* l = new QVBoxLayout(&window);
+    QList<QLineEdit*> fields;
+    for (int i = 0; i < 30; ++i) l->addWidget(fields.emplace_back(new QLineEdit(&window)));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    fields[0]->setFocus();
+    ScrollWhenTooLarge(&window, QSize(400, 200));
+    ASSERT_NE(ScrolledContent(&window), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), fields[0]);
+}
+
+// Two fields that hold what their exit checks refuse: leaving one for the other says once what
+// is wrong and brings the user back, and the focus given back never sets off the other's check.
+TEST(ExitChecks, LeavingAWrongFieldForAnotherSaysItOnce)
+{
+    ScrolledForm f;
+    BindFloatExitCheck(f.top);
+    BindFloatExitCheck(f.bottom);
+    f.top->setText("abc");
+    f.bottom->setText("x");
+    msg::Recorder rec;
+    f.bottom->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(rec.texts(), QStringList({"\"abc\" - некорректное значение для числового параметра."}));
+    EXPECT_EQ(QApplication::focusWidget(), f.top);
+    // Mended, it lets the user go.
+    f.top->setText("2,5");
+    rec.clear();
+    f.bottom->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(rec.boxes().empty());
+    EXPECT_EQ(QApplication::focusWidget(), f.bottom);
+}
+
+TEST(ExitChecks, AnEmptyFieldIsLeftFreelyAndAFieldHasOneCheck)
+{
+    ScrolledForm f;
+    int checks = 0;
+    BindExitHandler(f.top, [&checks] { ++checks; });
+    EXPECT_TRUE(HasExitCheck(f.top));
+    EXPECT_FALSE(HasExitCheck(f.bottom));
+    f.top->clear();
+    f.bottom->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(checks, 0);
+    // A form's own check takes the place of the plain one the field was made with.
+    int own = 0;
+    BindExitHandler(f.top, [&own] { ++own; });
+    f.top->setText("7");
+    f.top->setFocus();
+    f.bottom->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(own, 1);
+}
