@@ -444,17 +444,19 @@ namespace {
 
 const char* const kLastShown = "screenPlacementLastShown";
 
-// The largest frame measured so far.
-std::optional<QMargins>& largestFrameSeen()
+// The frame the shown windows had last time one was measured.
+std::optional<QMargins>& lastFrameSeen()
 {
     static std::optional<QMargins> margins;
     return margins;
 }
 
-// The frame of a shown window, kept among the largest seen; none when it has none yet.
+// The frame of a window the desktop shows; none while it has not framed it yet (a box read
+// before it is exposed tells the size of its first drawing, not its frame).
 std::optional<QMargins> measureFrame(const QWindow* handle)
 {
-    if (!handle || !handle->isVisible() || (handle->flags() & Qt::FramelessWindowHint)) return std::nullopt;
+    if (!handle || !handle->isVisible() || !handle->isExposed() || (handle->flags() & Qt::FramelessWindowHint))
+        return std::nullopt;
     // A maximised or full-screen window's frame lacks the borders the desktop draws around the others.
     if (handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return std::nullopt;
     switch (handle->type()) {
@@ -466,12 +468,39 @@ std::optional<QMargins> measureFrame(const QWindow* handle)
     }
     const QMargins m = handle->frameMargins();
     if (m.isNull()) return std::nullopt;
-    std::optional<QMargins>& largest = largestFrameSeen();
-    const QMargins l = largest.value_or(m);
-    largest = QMargins(std::max(l.left(), m.left()), std::max(l.top(), m.top()), std::max(l.right(), m.right()),
-                       std::max(l.bottom(), m.bottom()));
     return m;
 }
+
+// The frame of the shown windows, kept for the windows shown while none is.
+std::optional<QMargins> shownWindowsFrame()
+{
+    QList<QMargins> frames;
+    for (const QWindow* shown : QGuiApplication::topLevelWindows())
+        if (const std::optional<QMargins> m = measureFrame(shown)) frames << *m;
+    if (const std::optional<QMargins> common = CommonFrame(frames)) lastFrameSeen() = common;
+    return lastFrameSeen();
+}
+
+}  // namespace
+
+std::optional<QMargins> CommonFrame(const QList<QMargins>& frames)
+{
+    QList<QPair<QMargins, int>> seen;
+    for (const QMargins& m : frames) {
+        auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == m; });
+        if (it == seen.end()) seen.append({m, 1});
+        else ++it->second;
+    }
+    if (seen.isEmpty()) return std::nullopt;
+    // The most frequent; of as many, the narrowest: a frame read while the desktop still drew the
+    // window at another size is wider than it.
+    const auto size = [](const QMargins& m) { return m.left() + m.top() + m.right() + m.bottom(); };
+    return std::max_element(seen.begin(), seen.end(), [&](const auto& a, const auto& b) {
+               return a.second != b.second ? a.second < b.second : size(a.first) > size(b.first);
+           })->first;
+}
+
+namespace {
 
 class ScreenPlacement : public QObject {
 public:
@@ -532,8 +561,7 @@ QMargins WindowFrameMargins(const QWidget* window)
     if (const std::optional<QMargins> own = measureFrame(window->windowHandle())) return *own;
     // Not shown yet: the desktop draws the frame of the windows it shows now (a guess of the
     // usual title bar and borders would place a window by a frame it does not have).
-    for (const QWindow* shown : QGuiApplication::topLevelWindows()) measureFrame(shown);
-    return largestFrameSeen().value_or(QMargins(8, 32, 8, 8));
+    return shownWindowsFrame().value_or(QMargins(8, 32, 8, 8));
 }
 
 QObject* KeepWindowsOnScreen(const QRect& room)

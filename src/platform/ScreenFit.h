@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <QList>
 
 class QLabel;
 class QLineEdit;
@@ -60,9 +62,13 @@ void KeepWithinLaptopRoom(QWidget* window, QWidget* fixed = nullptr, std::functi
 bool IsPlacedWindow(const QWidget* w);
 // The frame rectangle `frame` brought into `room`: no larger than it, then moved in.
 QRect FrameInside(QRect frame, const QRect& room);
-// The frame the desktop draws around a window: measured once the window has one, else the
-// largest the shown windows have had (a title bar and borders before any).
+// The frame the desktop draws around a window: measured once the desktop has shown it, else
+// the frame the shown windows have in common (the last seen while none is shown; a title bar
+// and borders before any).
 QMargins WindowFrameMargins(const QWidget* window);
+// The frame most of `frames` have, the narrowest of as many; none of none. One window's odd
+// reading (a box the desktop had not framed yet) never decides the frame of all the others.
+std::optional<QMargins> CommonFrame(const QList<QMargins>& frames);
 // Where a window shows, by its client area, given where the program left it (`client`, placed by
 // the program when `moved`), where it showed last (`last`, null when never), the desktop's
 // `frame` and the screen's `room`: where it was when shown again unplaced, its frame moved

@@ -478,6 +478,7 @@ TEST_F(ReportWindowTest, OpensWithItsFrameWithinTheScreensRoom)
 {
     ReportWindow::connectDocument();
     ReportWindow& w = ReportWindow::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));  // its frame is the desktop's from then on
     const QRect room = w.screen()->availableGeometry();
     const QRect frame = w.geometry() + WindowFrameMargins(&w);
     EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();

@@ -58,6 +58,26 @@ TEST(ScreenFit, AWindowShowsWithItsFrameOnTheScreen)
     EXPECT_EQ(fits.geometry(), QRect(200, 100, 400, 300));
 }
 
+// The frame a window not shown yet is fitted by. A message box read while the desktop still drew
+// it at its first size said 337 px on the right; kept as the largest frame seen, it held every
+// later window 338 px narrower than the screen until the program closed.
+TEST(ScreenFit, OneOddFrameNeverDecidesTheFrameOfTheOthers)
+{
+    const QMargins openbox(1, 20, 1, 5), odd(1, 20, 337, 55), dialog(1, 20, 1, 1);
+    const struct {
+        const char* what;
+        QList<QMargins> frames;
+        std::optional<QMargins> expected;
+    } cases[] = {
+        {"none shown", {}, std::nullopt},
+        {"a form and a box read too early", {openbox, odd}, openbox},
+        {"the odd one among several", {odd, openbox, openbox}, openbox},
+        {"two kinds of frame, one more often", {dialog, openbox, openbox}, openbox},
+        {"alone, it is all there is", {openbox}, openbox},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CommonFrame(c.frames), c.expected) << c.what;
+}
+
 // Where a window shows, with the frame of a reparenting desktop (a 20 px title bar, 1 px borders).
 TEST(ScreenFit, AWindowIsPlacedByItsRealFrame)
 {
