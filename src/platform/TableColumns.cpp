@@ -54,8 +54,10 @@ void HoldColumnsInView(QTableView* table)
     const auto hold = [table] { table->setMinimumWidth(columnsWidth(table)); };
     if (!header->property("columnsHeld").toBool()) {
         header->setProperty("columnsHeld", true);
-        QObject::connect(header, &QHeaderView::sectionCountChanged, table, hold);
-        if (QAbstractItemModel* model = table->model()) QObject::connect(model, &QAbstractItemModel::modelReset, table, hold);
+        // Bound to the header, not the table: a table being destroyed deletes its header before its
+        // model, whose reset would otherwise still measure the header gone.
+        QObject::connect(header, &QHeaderView::sectionCountChanged, header, hold);
+        if (QAbstractItemModel* model = table->model()) QObject::connect(model, &QAbstractItemModel::modelReset, header, hold);
     }
     hold();
 }
