@@ -47,6 +47,14 @@ private:
     std::function<void()> changed_;
 };
 
+// The body's layout: the scroll area lays the body out at its minimum height (what scrolls is
+// no taller than it must be), never at the height its wrapped labels would prefer.
+class BodyLayout : public QBoxLayout {
+public:
+    using QBoxLayout::QBoxLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 }  // namespace
 
 namespace {
@@ -101,7 +109,7 @@ bool isQtDialog(const QWidget* w)
 int moveBoxBody(QBoxLayout* old, QWidget* content, QWidget* fixed, bool& kept)
 {
     const QList<QLayoutItem*> stays = fixed ? QList<QLayoutItem*>() : staysInView(old);
-    auto* moved = new QBoxLayout(old->direction(), content);
+    auto* moved = new BodyLayout(old->direction(), content);
     kept = (fixed && old->indexOf(fixed) >= 0) || !stays.isEmpty();
     moved->setContentsMargins(kept ? QMargins() : old->contentsMargins());
     moved->setSpacing(old->spacing());
@@ -277,6 +285,11 @@ int layoutMinimumWidth(QWidget* window)
     for (QWidget* w : window->findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
     const QList<QLayout*> all = window->findChildren<QLayout*>();
     for (QLayout* l : all) l->invalidate();
+    for (QLayout* l : all)
+        if (l->parentWidget() && l->parentWidget()->layout() == l) l->activate();
+    // A tab widget learns its page's new minimum only from the request its page's layout posted
+    // as it activated: delivered, and the layouts above it measure again.
+    for (QWidget* w : window->findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
     for (QLayout* l : all)
         if (l->parentWidget() && l->parentWidget()->layout() == l) l->activate();
     return layout->totalMinimumSize().width();
