@@ -52,7 +52,25 @@ private:
 class BodyLayout : public QBoxLayout {
 public:
     using QBoxLayout::QBoxLayout;
-    bool hasHeightForWidth() const override { return false; }
+    // What laying it out at `width` takes (QBoxLayout's own minimum for a width counts its rows of
+    // wrapped labels at their minimum, yet lays them out at their preferred height: the rows
+    // beside them were squeezed); its preferred height would leave what scrolls too tall.
+    int heightForWidth(int width) const override
+    {
+        if (direction() != TopToBottom) return QBoxLayout::heightForWidth(width);
+        const QMargins m = contentsMargins();
+        const int inner = width - m.left() - m.right();
+        int height = m.top() + m.bottom(), shown = 0;
+        for (int i = 0; i < count(); ++i) {
+            const QLayoutItem* item = itemAt(i);
+            if (item->isEmpty()) continue;
+            const int w = std::clamp(inner, item->minimumSize().width(), std::max(item->minimumSize().width(), item->maximumSize().width()));
+            height += item->hasHeightForWidth() ? std::max(item->heightForWidth(w), item->minimumSize().height())
+                                                : item->minimumSize().height();
+            ++shown;
+        }
+        return height + std::max(0, shown - 1) * std::max(0, spacing());
+    }
 };
 
 }  // namespace
