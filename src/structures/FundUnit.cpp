@@ -122,7 +122,10 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
         auto* effect = new QGraphicsOpacityEffect(Image[i]);
         effect->setOpacity(i == 0 ? 1.0 : 0.35);
         Image[i]->setGraphicsEffect(effect);
-        (new QVBoxLayout(PanelImage[i]))->addWidget(Image[i]);
+        // The five schemes side by side within the strip's width: no margins of their own.
+        auto* panel = new QVBoxLayout(PanelImage[i]);
+        panel->setContentsMargins(2, 2, 2, 2);
+        panel->addWidget(Image[i]);
         stripLayout->addWidget(PanelImage[i]);
     }
     ScrollBox1->setWidget(strip);
