@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include "FocusRules.h"
+
 #include <QAbstractSpinBox>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -271,6 +273,17 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
     };
     fit();
     QTimer::singleShot(0, window, fit);
+    // The field that has the focus is in view once the body is laid out in its scroll area at
+    // the window's new size (no focus change brings it there).
+    if (focus && focus->window() == window) {
+        QTimer::singleShot(0, focus, [window, w = focus.data()] {
+            if (window->focusWidget() != w) return;
+            // Laid out, and the scroll bars told the body's size (a posted request).
+            if (window->layout()) window->layout()->activate();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            BringIntoView(w);
+        });
+    }
 }
 
 QRect ScreenArea(const QWidget* window)
