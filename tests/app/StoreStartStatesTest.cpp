@@ -90,6 +90,16 @@ struct StoreStartStates : ::testing::Test {
         db::close();
         seedfixture::makeReadOnly(dbPath(), false);  // the folder can go
     }
+    // Every run from the same files: the database and its copy `bak`, both holding the calculation.
+    void restoreFiles(const QByteArray& soundBak)
+    {
+        db::close();
+        seedfixture::makeReadOnly(dbPath(), false);
+        QDir(data()).removeRecursively();
+        QDir().mkpath(data());
+        testsupport::writeFileBytes(dbPath(), sound);
+        testsupport::writeFileBytes(bak(), soundBak);
+    }
 
     // The type byte of the first page of a table's b-tree, flipped: the engine finds the damage,
     // the saved calculation on its own pages stays readable.
@@ -215,13 +225,7 @@ TEST_F(StoreStartStates, ASavedCalculationOutlivesEveryStateAndAnswer)
     const QByteArray soundBak = testsupport::fileBytes(bak());
     for (const State& state : states()) {
         for (const msg::Answer answer : {msg::Answer::Yes, msg::Answer::No, msg::Answer::Cancel}) {
-            // Every run from the same files: the database and its copy, both holding the calculation.
-            db::close();
-            seedfixture::makeReadOnly(dbPath(), false);
-            QDir(data()).removeRecursively();
-            QDir().mkpath(data());
-            testsupport::writeFileBytes(dbPath(), sound);
-            testsupport::writeFileBytes(bak(), soundBak);
+            restoreFiles(soundBak);
             if (!state.prepare(*this)) {
                 std::cout << "[ SKIPPED  ] " << state.what << ": cannot be made on this system\n";
                 break;
@@ -272,12 +276,7 @@ TEST_F(StoreStartStates, TheStartSaysItsCausesInRussian)
     const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
     for (const State& state : states()) {
         for (const msg::Answer answer : {msg::Answer::Yes, msg::Answer::No, msg::Answer::Cancel}) {
-            db::close();
-            seedfixture::makeReadOnly(dbPath(), false);
-            QDir(data()).removeRecursively();
-            QDir().mkpath(data());
-            testsupport::writeFileBytes(dbPath(), sound);
-            testsupport::writeFileBytes(bak(), soundBak);
+            restoreFiles(soundBak);
             if (!state.prepare(*this)) break;
             msg::Recorder boxes;
             boxes.setDefaultAnswer(answer);

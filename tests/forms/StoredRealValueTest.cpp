@@ -57,13 +57,7 @@ TEST_P(StoredRealValue, IsNamedWithItsField)
         const QVariant saved = db::scalar("SELECT " + column + " FROM " + table + " WHERE Name = 'Проверка'");
         ASSERT_TRUE(db::exec("UPDATE " + table + " SET " + column + " = ? WHERE Name = 'Проверка'", {c.value}));
         rec.clear();
-        testsupport::onNextModal([] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("btnOK")) : nullptr;
-            ASSERT_TRUE(ok);
-            ok->click();
-        });
-        form->ButtonFrame1btnLoadClick();
+        loadInDialog(form);
         EXPECT_EQ(rec.texts(), QStringList{QString::fromUtf8(c.message)}) << c.column;
         EXPECT_FALSE(testsupport::showsResult(form)) << c.column;
         ASSERT_TRUE(db::exec("UPDATE " + table + " SET " + column + " = ? WHERE Name = 'Проверка'", {saved}));

@@ -218,13 +218,7 @@ TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
         ASSERT_TRUE(testsupport::showsResult(form)) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
         const QStringList countsBefore = storedWalkCountTexts(form);
         rec.clear();
-        testsupport::onNextModal([] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("btnOK")) : nullptr;
-            ASSERT_TRUE(ok);
-            ok->click();
-        });
-        form->ButtonFrame1btnLoadClick();
+        loadInDialog(form);
         ASSERT_EQ(rec.boxes().size(), 1u) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
         const QString message = rec.boxes()[0].text;
         EXPECT_EQ(rec.boxes()[0].kind, msg::Kind::Error) << what.toStdString();
@@ -291,13 +285,7 @@ TEST_P(StoredValueWalk, AStoredRealValueTheChecksRefuseIsNamed)
             form->ButtonFrame1btnPasteClick();
             ASSERT_TRUE(testsupport::showsResult(form)) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
             rec.clear();
-            testsupport::onNextModal([] {
-                QWidget* dialog = QApplication::activeModalWidget();
-                auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("btnOK")) : nullptr;
-                ASSERT_TRUE(ok);
-                ok->click();
-            });
-            form->ButtonFrame1btnLoadClick();
+            loadInDialog(form);
             const QStringList errors = rec.texts(msg::Kind::Error);
             if (errors.isEmpty()) continue;  // taken, or a column the form does not load
             EXPECT_EQ(rec.boxes().size(), 1u) << what.toStdString() << ": " << rec.texts().join("|").toStdString();

@@ -28,15 +28,20 @@ inline void fitInDialog(TCalcForm* form, const char* name)
     form->ButtonFrame1btnPodborClick();
 }
 
-// Loads the saved calculation the load dialog offers first; the dialog must show each caption
-// at its row (1-based) on the way.
+// Loads the saved calculation the form's load dialog offers first (whichever dialog the form
+// has); the list of saved calculations must show each caption at its row (1-based) on the way.
 inline void loadInDialog(TCalcForm* form, std::vector<std::pair<int, const char*>> captions = {})
 {
     onNextModal([captions] {
-        auto* dlg = qobject_cast<THistFrm1*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dlg);
-        for (const auto& [row, caption] : captions) EXPECT_EQ(dlg->Label[row]->text(), caption) << row;
-        dlg->btnOK->click();
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!captions.empty()) {
+            auto* dlg = qobject_cast<THistFrm1*>(dialog);
+            ASSERT_TRUE(dlg);
+            for (const auto& [row, caption] : captions) EXPECT_EQ(dlg->Label[row]->text(), caption) << row;
+        }
+        auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("btnOK")) : nullptr;
+        ASSERT_TRUE(ok);
+        ok->click();
     });
     form->ButtonFrame1btnLoadClick();
 }
