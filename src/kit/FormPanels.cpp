@@ -4,6 +4,7 @@
 #include "SpinStep.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,9 +37,26 @@ QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)
 {
     auto* box = new QGroupBox(QStringLiteral(" Условия применения формулы "), parent);
     box->setObjectName(QStringLiteral("GroupBox1"));
-    auto* conditions = new QVBoxLayout(box);
-    int n = 0;
-    for (const QString& line : lines) conditions->addWidget(MakeLabel(box, QStringLiteral("lblCondition%1").arg(++n), line));
+    auto* column = new QVBoxLayout(box);  // forms add their own lines below the conditions
+    auto* conditions = new QGridLayout;
+    conditions->setHorizontalSpacing(16);
+    column->addLayout(conditions);
+    QList<QLabel*> labels;
+    for (int n = 0; n < lines.size(); ++n) labels << MakeLabel(box, QStringLiteral("lblCondition%1").arg(n + 1), lines[n]);
+    // A long list in one column pushes the results below the fold: its short lines read down two columns,
+    // the long ones span both below them.
+    constexpr int kOneColumnAtMost = 12;
+    if (labels.size() <= kOneColumnAtMost) {
+        for (QLabel* l : labels) conditions->addWidget(l, conditions->rowCount(), 0);
+        return box;
+    }
+    const QFontMetrics metrics(box->font());
+    const int shortAtMost = metrics.averageCharWidth() * 30;
+    QList<QLabel*> shortLines, longLines;
+    for (QLabel* l : labels) (metrics.horizontalAdvance(l->text()) <= shortAtMost ? shortLines : longLines) << l;
+    const int perColumn = int(shortLines.size() + 1) / 2;
+    for (int n = 0; n < shortLines.size(); ++n) conditions->addWidget(shortLines[n], n % perColumn, n / perColumn);
+    for (QLabel* l : longLines) conditions->addWidget(l, conditions->rowCount(), 0, 1, 2);
     return box;
 }
 

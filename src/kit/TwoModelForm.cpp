@@ -208,7 +208,8 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
     auto* r = new QGridLayout(results);
     r->setContentsMargins(0, 0, 0, 0);
     r->setVerticalSpacing(2);
-    int rr = 0;
+    // The electrodes' results beside the conductor's: in one column they would push R below the fold.
+    int rr = 0, rc = 0;
     const auto result = [&](const QString& name, const QString& caption, const QString& hint) {
         QLineEdit* e = twoModelField(results, name);
         e->setMinimumWidth(70);  // numbers stay readable however narrow the window opens
@@ -216,13 +217,15 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
         QLabel* l = twoModelLabel(results, QStringLiteral("lbl") + name.mid(4));
         l->setText(caption);
         l->setToolTip(hint);
-        r->addWidget(l, rr, 0);
-        r->addWidget(e, rr++, 1);
+        r->addWidget(l, rr, rc);
+        r->addWidget(e, rr++, rc + 1);
         return e;
     };
     EditRV1 = result(QStringLiteral("EditRV1"), QStringLiteral("rв, Ом:"), QStringLiteral("Сопротивление %1, Ом").arg(w.one));
     EditKIV = result(QStringLiteral("EditKIV"), w.k + QStringLiteral("ив:"), QStringLiteral("Коэффициент использования ") + w.all);
     EditRV = result(QStringLiteral("EditRV"), QStringLiteral("Rв, Ом:"), QStringLiteral("Общее сопротивление %1, Ом").arg(w.all));
+    rr = 0;
+    rc = 2;
     EditLg = result(QStringLiteral("EditLg"), QStringLiteral("Lг, м:"), QStringLiteral("Длина горизонтального проводника, м"));
     EditRG1 = result(QStringLiteral("EditRG1"), QStringLiteral("rг, Ом:"), QStringLiteral("Сопротивление только горизонтального проводника, Ом"));
     EditKIG = result(QStringLiteral("EditKIG"), w.k + QStringLiteral("иг:"), QStringLiteral("Коэффициент использования горизонтального проводника"));
@@ -237,9 +240,11 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
     lblR->setFont(bold);
     EditVS1->setFont(bold);
     btnScore = MakeScoreButton(results);
-    r->addWidget(lblR, rr, 0);
-    r->addWidget(EditVS1, rr, 1);
-    r->addWidget(btnScore, ++rr, 0, 1, 2);
+    r->setColumnMinimumWidth(1, 70);
+    r->setHorizontalSpacing(8);
+    r->addWidget(lblR, rr, 0, 1, 3, Qt::AlignRight);
+    r->addWidget(EditVS1, rr, 3);
+    r->addWidget(btnScore, ++rr, 0, 1, 4);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
