@@ -158,6 +158,28 @@ TEST(ScreenFit, LongLabelsWrapUntilTheWindowFits)
     EXPECT_FALSE(one->wordWrap());
 }
 
+TEST(ScreenFit, OnlyTheRowTooWideHasItsLabelWrapped)
+{
+    // The longest label stands on a row that fits; the row too wide holds a shorter one beside a
+    // wide field. Wrapping the longest first does not narrow the window: it reads on one line again.
+    QWidget w;
+    auto* rows = new QVBoxLayout(&w);
+    auto* tight = new QHBoxLayout;
+    auto* near = new QLabel(QStringLiteral("Nв - количество электродов в ряду, шт.:"), &w);
+    auto* field = new QLineEdit(&w);
+    tight->addWidget(near);
+    tight->addWidget(field);
+    rows->addLayout(tight);
+    auto* longest = new QLabel(QStringLiteral("р - удельное сопротивление грунта (воды), Ом м (при температуре 20 град. Цельсия):"), &w);
+    rows->addWidget(longest);
+    const int target = longest->sizeHint().width() + 40;
+    field->setMinimumWidth(target - 150);
+    ASSERT_GT(rows->totalMinimumSize().width(), target);
+    EXPECT_LE(WrapLabelsToFit(&w, target), target);
+    EXPECT_TRUE(near->wordWrap());
+    EXPECT_FALSE(longest->wordWrap()) << "the longest label wrapped though its row fits";
+}
+
 TEST(ScreenFit, APictureIsScaledIntoItsLabelNotCut)
 {
     // Left half red, right half blue: a cut picture would show red only.
