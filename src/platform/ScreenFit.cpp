@@ -313,7 +313,12 @@ int layoutMinimumWidth(QWidget* window)
     // the window shows and the layout requests travel up).
     // A widget without a layout of its own (a scroll area's viewport) hears of its children's
     // change by a posted request; the window's own request is left for whoever fits it.
-    for (QWidget* w : window->findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+    // The layouts above a container keep its sizes as they last read them (a tab widget's page
+    // narrowed by a wrap went on counting at its old width): each container tells them afresh.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+        w->updateGeometry();
+    }
     const QList<QLayout*> all = window->findChildren<QLayout*>();
     for (QLayout* l : all) l->invalidate();
     for (QLayout* l : all)
@@ -367,14 +372,18 @@ int WrapLabelsToFit(QWidget* window, int width)
     // A window whose body scrolls is as wide as what it scrolls.
     QWidget* measured = ScrolledContent(window) ? ScrolledContent(window) : window;
     int now = layoutMinimumWidth(measured);
-    if (now <= width) return now;
+    // A window that fits as its labels stand may have them wrapped for a width it no longer
+    // needs (its body has started to scroll, a frame has narrowed): they are wrapped afresh.
+    const QList<QLabel*> all = window->findChildren<QLabel*>();
+    const bool wrapped = std::any_of(all.begin(), all.end(), [](const QLabel* l) { return l->property("wrapLines").toInt() > 1; });
+    if (now <= width && !wrapped) return now;
     struct Candidate {
         QLabel* label;
         int text, word;  // the whole text and its longest word
         int lines;
     };
     QList<Candidate> labels;
-    for (QLabel* l : window->findChildren<QLabel*>()) {
+    for (QLabel* l : all) {
         const bool ours = l->property("wrappedToFit").toBool();
         if ((l->wordWrap() && !ours) || l->text().isEmpty() || l->window() != window) continue;
         if (const int text = labelTextWidth(l); text > 120) {

@@ -1,5 +1,7 @@
 #include "WindowWalk.h"
 
+#include "ScreenFit.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <cmath>
@@ -402,5 +404,27 @@ QStringList lowTextBoxes(QWidget* window) { return checkPages(window, checkTextH
 QStringList hiddenColumnsAndTitles(QWidget* window) { return checkPages(window, checkTablesAndTabs); }
 
 QStringList hintsApart(QWidget* window) { return checkPages(window, checkHintBeside); }
+
+QStringList wrappedWithRoomToSpare(QWidget* window)
+{
+    QStringList out;
+    const QWidget* content = ScrolledContent(window);
+    const QLayout* layout = content ? content->layout() : window->layout();
+    if (!layout) return out;
+    // What the window needs as its labels stand, against the screen's room beside its frame.
+    const int need = layout->totalMinimumSize().width() + (content ? window->width() - content->width() : 0);
+    const QMargins frame = WindowFrameMargins(window);
+    const int room = screen().width() - frame.left() - frame.right();
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->property("wrappedToFit").toBool() || !l->isVisibleTo(window)) continue;
+        // On one line the label asks its whole width at least: the window's need grows by no more
+        // than what that adds to the label's own least width.
+        const int whole = textWidth(plain(l->text()), l->font());
+        if (const int more = whole - l->minimumWidth(); l->width() < whole && need + more <= room)
+            out << describe(l, plain(l->text()), whole, l->width()) +
+                       QStringLiteral(" wrapped, the window needs %1 px of %2").arg(need).arg(room);
+    }
+    return out;
+}
 
 }  // namespace walk

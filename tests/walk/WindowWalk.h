@@ -39,6 +39,9 @@ QStringList lowTextBoxes(QWidget* window);
 // One line per layer table (the user fills it before a calculation) that hides columns
 // sideways, and per tab bar that cuts or scrolls its titles.
 QStringList hiddenColumnsAndTitles(QWidget* window);
+// One line per label wrapped to fit that the window has the room to show in one line: a label
+// wrapped further than the room asks, beside a band of empty room.
+QStringList wrappedWithRoomToSpare(QWidget* window);
 // One line per range hint ("( 0,5 .. 6 )") that stands on a row apart from its field.
 QStringList hintsApart(QWidget* window);
 
