@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QEvent>
@@ -350,19 +351,67 @@ int labelTextWidth(const QLabel* label)
 
 namespace {
 
-// Sets the label to read in `lines` lines (one: as it was before any wrapping), no word cut.
-void wrapLabelInto(QLabel* label, int lines, int text, int word)
+// The widths of the lines a plain text breaks into at `width`.
+QList<qreal> lineWidths(const QString& text, const QFont& font, int width)
 {
-    if (!label->property("wrapLines").isValid()) label->setProperty("minimumBeforeWrap", label->minimumSize());
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QList<qreal> widths;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widths << line.naturalTextWidth();
+    }
+    layout.endLayout();
+    return widths;
+}
+
+// The least width at which the label reads in `lines` lines; 0 where it has fewer words, or,
+// `even`, where those lines would end in a short last word under long ones ("Ом:" under
+// "Сопротивление,").
+int wrapWidth(const QLabel* label, int lines, int text, int word, bool even)
+{
+    if (Qt::mightBeRichText(label->text())) return std::max(text / lines, word) + 8;
+    const QString plain = QString(label->text()).remove(u'&');
+    int low = std::max(word, text / lines), high = text + 1;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (lineWidths(plain, label->font(), mid).size() <= lines) high = mid;
+        else low = mid + 1;
+    }
+    const QList<qreal> widths = lineWidths(plain, label->font(), high);
+    if (widths.size() < lines) return 0;  // no more lines than it has words
+    const qreal widest = *std::max_element(widths.begin(), widths.end());
+    if (even && widths.last() * 3 < widest) return 0;
+    return high + 8;
+}
+
+// Sets the label to read in `lines` lines (one: as it was before any wrapping), no word cut,
+// `even` only where its last line keeps company. False, and the label as it was, where it cannot.
+bool wrapLabelInto(QLabel* label, int lines, int text, int word, bool even = true)
+{
+    const int width = lines > 1 ? wrapWidth(label, lines, text, word, even) : 0;
+    if (lines > 1 && width == 0) return false;
+    if (!label->property("wrapLines").isValid()) {
+        label->setProperty("minimumBeforeWrap", label->minimumSize());
+        label->setProperty("maximumBeforeWrap", label->maximumWidth());
+    }
     label->setProperty("wrapLines", lines);
     label->setProperty("wrappedToFit", lines > 1);
     label->setWordWrap(lines > 1);
     const QSize before = label->property("minimumBeforeWrap").toSize();
     if (lines > 1) {
-        label->setMinimumWidth(std::max(text / lines, word) + 8);
+        label->setMinimumWidth(width);
+        // No wider than its lines: given the whole row, a label would fill its first line and
+        // leave its last word alone on the next.
+        label->setMaximumWidth(std::min(label->property("maximumBeforeWrap").toInt(), width + 8));
     } else {
         label->setMinimumSize(before);
+        label->setMaximumWidth(label->property("maximumBeforeWrap").toInt());
     }
+    return true;
 }
 
 }  // namespace
@@ -402,27 +451,30 @@ int WrapLabelsToFit(QWidget* window, int width)
     }
     now = layoutMinimumWidth(measured);
     // Widest first until the window fits; one wrap alone may not narrow a row that holds two.
-    for (int lines : {2, 3}) {
-        for (Candidate& c : labels) {
-            if (now <= width) break;
-            if (c.lines >= lines) continue;
-            wrapLabelInto(c.label, lines, c.text, c.word);
-            c.lines = lines;
-            now = layoutMinimumWidth(measured);
+    // A short last word under long lines only where nothing else narrows the window.
+    for (bool even : {true, false}) {
+        for (int lines : {2, 3}) {
+            for (Candidate& c : labels) {
+                if (now <= width) break;
+                if (c.lines >= lines || !wrapLabelInto(c.label, lines, c.text, c.word, even)) continue;
+                c.lines = lines;
+                now = layoutMinimumWidth(measured);
+            }
         }
     }
     // Only as far as the room asks: once the window fits, a label whose row is not the one too
     // wide reads in fewer lines again (a three-line label beside a band of empty room).
     for (auto c = labels.rbegin(); c != labels.rend() && now <= width; ++c) {
         while (c->lines > 1) {
-            wrapLabelInto(c->label, c->lines - 1, c->text, c->word);
+            int fewer = c->lines - 1;
+            while (!wrapLabelInto(c->label, fewer, c->text, c->word, false)) --fewer;  // one line always reads
             const int need = layoutMinimumWidth(measured);
             if (need > width) {
-                wrapLabelInto(c->label, c->lines, c->text, c->word);
+                wrapLabelInto(c->label, c->lines, c->text, c->word, false);
                 break;
             }
             now = need;
-            --c->lines;
+            c->lines = fewer;
         }
     }
     HoldWrappedLabelsWhole(window);

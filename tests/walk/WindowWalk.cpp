@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -316,7 +317,12 @@ QStringList checkPages(QWidget* window, void (*check)(QWidget*, QStringList&))
         for (int i = 0; i < tabs->count(); ++i) {
             if (i == shown) continue;
             tabs->setCurrentIndex(i);
-            QApplication::processEvents();  // the page's layout settles
+            // The page's layout settles: a wrapped label shown takes the height of its lines at
+            // the width it was given, and the layouts above it follow.
+            for (int round = 0; round < 3; ++round) {
+                QApplication::sendPostedEvents();
+                QApplication::processEvents();
+            }
             checkVisible(tabs->widget(i), window, out, check);
         }
         tabs->setCurrentIndex(shown);
@@ -415,14 +421,45 @@ QStringList wrappedWithRoomToSpare(QWidget* window)
     const int need = layout->totalMinimumSize().width() + (content ? window->width() - content->width() : 0);
     const QMargins frame = WindowFrameMargins(window);
     const int room = screen().width() - frame.left() - frame.right();
+    constexpr int kSlack = 16;  // the fitting's own margins (a scroll bar's width, the frame's reading)
     for (const QLabel* l : window->findChildren<QLabel*>()) {
         if (!l->property("wrappedToFit").toBool() || !l->isVisibleTo(window)) continue;
         // On one line the label asks its whole width at least: the window's need grows by no more
         // than what that adds to the label's own least width.
         const int whole = textWidth(plain(l->text()), l->font());
-        if (const int more = whole - l->minimumWidth(); l->width() < whole && need + more <= room)
+        if (const int more = whole - l->minimumWidth(); l->width() < whole && need + more + kSlack <= room)
             out << describe(l, plain(l->text()), whole, l->width()) +
                        QStringLiteral(" wrapped, the window needs %1 px of %2").arg(need).arg(room);
+    }
+    return out;
+}
+
+QStringList lastWordsAlone(QWidget* window)
+{
+    QStringList out;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->property("wrappedToFit").toBool() || !l->isVisibleTo(window) || Qt::mightBeRichText(l->text())) continue;
+        // The lines as the label breaks them at its width.
+        const QString text = plain(l->text());
+        QTextLayout layout(text, l->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const int width = l->contentsRect().width() - 2 * std::max(l->margin(), 0);
+        QStringList lines;
+        qreal widest = 0, last = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+            last = line.naturalTextWidth();
+            widest = std::max(widest, last);
+        }
+        layout.endLayout();
+        // Two words may well stand one a line where the room asks; a short word under long lines
+        // reads as left over.
+        if (lines.size() > 1 && text.count(u' ') > 1 && !lines.last().contains(u' ') && last * 3 < widest)
+            out << describe(l, text, textWidth(text, l->font()), width) + QStringLiteral(": «%1» alone on its last line").arg(lines.last());
     }
     return out;
 }

@@ -129,14 +129,14 @@ protected:
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
         // On a screen with the room the program is made for: nothing to scroll sideways, text
         // boxes of four lines at least, tables to fill and tab titles whole, range hints beside
-        // their fields, no label wrapped that the room shows whole. A smaller screen may scroll a
-        // body sideways.
+        // their fields, no label wrapped that the room shows whole, nor one leaving its last word
+        // alone. A smaller screen may scroll a body sideways.
         if (!walk::smallScreen()) {
             const QStringList sideways = walk::sidewaysScrolls(window);
             EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
             const QStringList texts = walk::sidewaysTexts(window) + walk::lowTextBoxes(window) +
                                       walk::hiddenColumnsAndTitles(window) + walk::hintsApart(window) +
-                                      walk::wrappedWithRoomToSpare(window);
+                                      walk::wrappedWithRoomToSpare(window) + walk::lastWordsAlone(window);
             EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
         }
         const QStringList jumps = walk::unlikePages(window);
