@@ -125,13 +125,8 @@ TStanNapNF::TStanNapNF(QWidget* parent)
     // La_в and La_г with the results.
     EditLa_v = MakeResultEdit(this, QStringLiteral("EditLa_v"), QString());
     EditLa_g = MakeResultEdit(this, QStringLiteral("EditLa_g"), QString());
-    if (auto* results = qobject_cast<QGridLayout*>(EditLg->parentWidget()->layout())) {
-        for (auto [name, caption, edit] : {std::tuple{"lblLa_v", "La_в, м:", EditLa_v}, {"lblLa_g", "La_г, м:", EditLa_g}}) {
-            const int r = results->rowCount();
-            results->addWidget(MakeLabel(EditLg->parentWidget(), QLatin1String(name), QString::fromUtf8(caption)), r, 0);
-            results->addWidget(edit, r, 1);
-        }
-    }
+    addResultLines({{QStringLiteral("lblLa_v"), QStringLiteral("La_в, м:"), EditLa_v},
+                    {QStringLiteral("lblLa_g"), QStringLiteral("La_г, м:"), EditLa_g}});
     buildFillPages();
 
     // The fill's handlers before the skeleton's own, so a refilled construction list is what the

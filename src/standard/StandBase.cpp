@@ -184,18 +184,25 @@ QWidget* TStandBase::resultsPanel(const QList<ResultLine>& lines)
     auto* results = new QWidget(this);
     auto* grid = new QGridLayout(results);
     grid->setContentsMargins(2, 2, 2, 2);
+    resultsScroll_ = new QScrollArea(this);
+    resultsScroll_->setObjectName(QStringLiteral("ScrollBox1"));
+    resultsScroll_->setWidget(results);
+    resultsScroll_->setWidgetResizable(true);
+    addResultLines(lines);
+    return resultsScroll_;
+}
+
+void TStandBase::addResultLines(const QList<ResultLine>& lines)
+{
+    QWidget* results = resultsScroll_->widget();
+    auto* grid = static_cast<QGridLayout*>(results->layout());
     for (const ResultLine& l : lines) {
         const int row = grid->rowCount();
         grid->addWidget(MakeLabel(results, l.labelName, l.caption), row, 0);
         grid->addWidget(l.edit, row, 1);
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    scroll->setWidget(results);
-    scroll->setWidgetResizable(true);
     // Every result in view without a scroll bar of its own: a form too tall scrolls as a whole.
-    scroll->setMinimumHeight(results->sizeHint().height() + 2 * scroll->frameWidth());
-    return scroll;
+    resultsScroll_->setMinimumHeight(grid->totalMinimumSize().height() + 2 * resultsScroll_->frameWidth());
 }
 
 void TStandBase::layOutStand(QLayout* left, QWidget* results, QWidget* right, int rightStretch)

@@ -20,6 +20,7 @@ class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class TSpinButton;
 class TfrmSech;
@@ -115,6 +116,8 @@ protected:
         QLineEdit* edit;
     };
     QWidget* resultsPanel(const QList<ResultLine>& lines);
+    // More lines at the foot of the results panel, which grows to keep them all in view.
+    void addResultLines(const QList<ResultLine>& lines);
     // The form's layout: the bar; `left` | the results over the resistance and the calculation
     // order | `right`; the installation.
     void layOutStand(QLayout* left, QWidget* results, QWidget* right, int rightStretch);
@@ -145,6 +148,7 @@ protected:
                                                     const std::function<double()>& s) const;
 
     stand::Settings settings_;
+    QScrollArea* resultsScroll_ = nullptr;
     int programWrite_ = 0;
     bool fitViolated_ = false;
     QString sweptName_;

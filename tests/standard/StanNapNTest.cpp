@@ -16,6 +16,7 @@
 #include "pFrameGV.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -501,4 +504,15 @@ TEST_F(StanNapN, ConstructionsFollowTheFillWhenTheSettingsSay)
     form->BitBtn1Click();
     EXPECT_EQ(form->EditDa_g->text(), "0,24");  // 0,8·√(0,2·0,45)
     EXPECT_EQ(form->EditDa_v->text(), "0,25");
+}
+
+TEST_F(StanNapN, TheResultsShowTheFillLengthsWithoutAScrollBarOfTheirOwn)
+{
+    form->show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const auto* box = form->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+    const QRect last(form->EditLa_g->mapTo(box->viewport(), QPoint()), form->EditLa_g->size());
+    EXPECT_TRUE(box->viewport()->rect().contains(last)) << last.y() << " in " << box->viewport()->height();
 }
