@@ -139,11 +139,11 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     lblR->setFont(bold);
     EditVS1->setFont(bold);
     EditVS1->setMinimumWidth(70);
-    auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(lblR);
-    resultRow->addWidget(EditVS1);
-    resultRow->addWidget(btnScore);
-    resultRow->addStretch();
+    // "Расчет" under R: beside it, the row would be the widest of the form and wrap its label.
+    auto* resultRow = new QGridLayout;
+    resultRow->addWidget(lblR, 0, 0);
+    resultRow->addWidget(EditVS1, 0, 1);
+    resultRow->addWidget(btnScore, 1, 0, 1, 2);
 
     // Bar; [inputs | constructions] over [layers | results, resistance and order | pages]; the
     // installation.
