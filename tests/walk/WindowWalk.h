@@ -42,7 +42,8 @@ QStringList hiddenColumnsAndTitles(QWidget* window);
 // One line per label wrapped to fit that the window has the room to show in one line: a label
 // wrapped further than the room asks, beside a band of empty room.
 QStringList wrappedWithRoomToSpare(QWidget* window);
-// One line per label wrapped to fit whose last line holds a single word.
+// One line per label of three words or more wrapped to fit whose last line is a single word
+// shorter than a third of its longest line ("Цельсия):" under a full line).
 QStringList lastWordsAlone(QWidget* window);
 // One line per range hint ("( 0,5 .. 6 )") that stands on a row apart from its field.
 QStringList hintsApart(QWidget* window);
