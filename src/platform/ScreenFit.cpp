@@ -416,7 +416,7 @@ bool wrapLabelInto(QLabel* label, int lines, int text, int word, bool even = tru
 
 }  // namespace
 
-int WrapLabelsToFit(QWidget* window, int width)
+int WrapLabelsToFit(QWidget* window, int width, int mostLines)
 {
     // A window whose body scrolls is as wide as what it scrolls.
     QWidget* measured = ScrolledContent(window) ? ScrolledContent(window) : window;
@@ -454,6 +454,7 @@ int WrapLabelsToFit(QWidget* window, int width)
     // A short last word under long lines only where nothing else narrows the window.
     for (bool even : {true, false}) {
         for (int lines : {2, 3}) {
+            if (lines > mostLines) break;
             for (Candidate& c : labels) {
                 if (now <= width) break;
                 if (c.lines >= lines || !wrapLabelInto(c.label, lines, c.text, c.word, even)) continue;
@@ -689,8 +690,11 @@ public:
         const int width = fitWidth(window_);
         QWidget* content = ScrolledContent(window_);
         if (measure || (fitNeed(window_) > width && fitNeed(window_) != unfit_)) {
-            int now = WrapLabelsToFit(window_, width);
-            while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width);
+            // Labels in two lines; then the parts arranged more narrowly, which take room below
+            // rather than squeezing a caption into three lines beside it; three lines last.
+            int now = WrapLabelsToFit(window_, width, 2);
+            while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width, 2);
+            if (now > width) now = WrapLabelsToFit(window_, width);
             unfit_ = now > width ? now : -1;  // what no wrapping narrows is not tried again
         }
         if (!content) {

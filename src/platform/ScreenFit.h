@@ -21,8 +21,9 @@ QRect ScreenArea(const QWidget* window);
 QSize ScreenRoom(const QWidget* window);
 
 // While the window's layout is wider than `width`, lets its longest labels wrap (into two lines,
-// then three), widest first, and marks them ("wrappedToFit"). Returns the layout's minimum width then.
-int WrapLabelsToFit(QWidget* window, int width);
+// then up to `lines`), widest first, and marks them ("wrappedToFit"). Returns the layout's minimum
+// width then.
+int WrapLabelsToFit(QWidget* window, int width, int lines = 3);
 
 // Every wrapped label of the window keeps the height its lines need at the width the layout
 // gives it (a layout would give it one line's). Every window shown gets it (KeepWindowsOnScreen).

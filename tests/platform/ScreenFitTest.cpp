@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -321,3 +322,30 @@ TEST(ScreenFit, AWindowThatGrowsOffTheScreenOnceShownIsMovedBack)
     EXPECT_TRUE(kRoom.contains(frame)) << frame.y() << " " << frame.height();
     EXPECT_EQ(w.size(), QSize(600, 600));  // moved, not shrunk
 }
+
+TEST(ScreenFit, ACaptionTakesTwoLinesAndTheNarrowerArrangementBeforeAThird)
+{
+    // A caption beside a part that can be arranged more narrowly: in two lines the window is still
+    // too wide, in three it would fit; the part gives way first and the caption keeps two lines.
+    QWidget w;
+    auto* row = new QHBoxLayout(&w);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* caption = new QLabel(QStringLiteral("рэ - эквивалентное удельное сопротивление двухслойной земли, Ом м:"), &w);
+    auto* part = new QWidget(&w);
+    row->addWidget(caption);
+    row->addWidget(part);
+    const int width = ScreenRoom(&w).width() - w.style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+    const int whole = caption->sizeHint().width();
+    part->setMinimumWidth(width - whole / 2 + 20);  // room beside it for the caption in three lines, not two
+    int narrowed = 0;
+    KeepWithinScreenRoom(&w, nullptr, [&] {
+        if (narrowed++) return false;
+        part->setMinimumWidth(width - whole);  // the whole caption beside it, less its margins
+        return true;
+    });
+    EXPECT_EQ(narrowed, 1);
+    EXPECT_LE(w.layout()->totalMinimumSize().width(), width);
+    EXPECT_LE(caption->property("wrapLines").toInt(), 2);
+}
+
