@@ -750,6 +750,18 @@ private:
 
 }  // namespace
 
+void ScrollDownOnly(QScrollArea* area)
+{
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget* panel = area->widget();
+    const auto hold = [area, panel] {
+        const int width = panel->layout() ? panel->layout()->totalMinimumSize().width() : panel->minimumSizeHint().width();
+        area->setMinimumWidth(width + 2 * area->frameWidth() + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    };
+    hold();
+    panel->installEventFilter(new ContentWatch(area, hold));
+}
+
 void KeepWithinScreenRoom(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
 {
     if (window->property("roomKept").toBool()) return;

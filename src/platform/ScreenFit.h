@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QObject;
+class QScrollArea;
 class QWidget;
 
 // The room windows have on the screen the window is on (or opens on): its available geometry,
@@ -51,6 +52,10 @@ void FitPictureToLabel(QLabel* image);
 void ScrollWhenTooLarge(QWidget* window, QSize limit = {}, QWidget* fixed = nullptr);  // empty: ScreenRoom(window)
 // What the window's scroll area holds once ScrollWhenTooLarge moved its body there; else null.
 QWidget* ScrolledContent(const QWidget* window);
+
+// The area scrolls down only and is as wide as its panel's layout needs beside a scroll bar: the
+// panel's captions count in its window's width, so they wrap only as far as the window's room asks.
+void ScrollDownOnly(QScrollArea* area);
 
 // From now on, whenever the window's content asks for more than ScreenRoom (as it shows, and
 // when lists fill or texts grow later): its longest labels wrap; then, while still too wide,

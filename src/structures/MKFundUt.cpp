@@ -168,7 +168,6 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
     EditDbb = makeInput(GroupBox4, QStringLiteral("EditDbb"), QStringLiteral("0,3"));
     auto* dbbLabel = makeLabel(GroupBox4, QStringLiteral("Label11"),
                                QStringLiteral("Dб - диаметр анкерного болта с защитным слоем бетона, м:"));
-    dbbLabel->setWordWrap(true);
     structures::addRow(g4, dbbLabel, EditDbb,
                        {MakeSpin(GroupBox4, QStringLiteral("SpinButton10"), EditDbb, 0.1),
                         MakeSpin(GroupBox4, QStringLiteral("SpinButton11"), EditDbb, 0.01)});

@@ -349,3 +349,21 @@ TEST(ScreenFit, ACaptionTakesTwoLinesAndTheNarrowerArrangementBeforeAThird)
     EXPECT_LE(caption->property("wrapLines").toInt(), 2);
 }
 
+TEST(ScreenFit, APanelThatScrollsDownOnlyIsAsWideAsItsCaptions)
+{
+    QWidget w;
+    auto* area = new QScrollArea(&w);
+    area->setWidgetResizable(true);
+    auto* panel = new QWidget;
+    auto* rows = new QVBoxLayout(panel);
+    auto* caption = new QLabel(QStringLiteral("р2 - удельное сопротивление нижнего слоя, Ом м:"), panel);
+    rows->addWidget(caption);
+    area->setWidget(panel);
+    (new QVBoxLayout(&w))->addWidget(area);
+    ScrollDownOnly(area);
+    EXPECT_GE(area->minimumWidth(), caption->sizeHint().width());
+    EXPECT_GE(w.layout()->totalMinimumSize().width(), caption->sizeHint().width());  // the window counts it
+    caption->setText(caption->text().repeated(2));  // a longer caption widens it again
+    QApplication::processEvents();
+    EXPECT_GE(area->minimumWidth(), caption->sizeHint().width());
+}
