@@ -420,6 +420,7 @@ QWidget* TKartaFrm::buildElectrodeTab()
     scroll->setWidgetResizable(true);
     scroll->setWidget(page);
     ScrollDownOnly(scroll);
+    GrowIntoRoom(scroll);
     return scroll;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <QList>
 
+class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -56,6 +57,11 @@ QWidget* ScrolledContent(const QWidget* window);
 // The area scrolls down only and is as wide as its panel's layout needs beside a scroll bar: the
 // panel's captions count in its window's width, so they wrap only as far as the window's room asks.
 void ScrollDownOnly(QScrollArea* area);
+
+// The box (a text the window opens with, a panel of controls) is not scrolled for want of height
+// while its window has room on the screen: as the window shows, it grows to show the box whole,
+// as far as the room goes.
+void GrowIntoRoom(QAbstractScrollArea* box);
 
 // From now on, whenever the window's content asks for more than ScreenRoom (as it shows, and
 // when lists fill or texts grow later): its longest labels wrap; then, while still too wide,

@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -347,6 +349,45 @@ TEST(ScreenFit, ACaptionTakesTwoLinesAndTheNarrowerArrangementBeforeAThird)
     EXPECT_EQ(narrowed, 1);
     EXPECT_LE(w.layout()->totalMinimumSize().width(), width);
     EXPECT_LE(caption->property("wrapLines").toInt(), 2);
+}
+
+TEST(ScreenFit, ATextBoxGrowsIntoTheRoomItsWindowHas)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i) lines << QStringLiteral("Строка справки %1").arg(i);
+    const auto window = [&lines](int lowest, bool grows) {
+        auto w = std::make_unique<QWidget>();
+        auto* column = new QVBoxLayout(w.get());
+        column->addWidget(new QLabel(QStringLiteral("Справка."), w.get()));
+        auto* box = new QPlainTextEdit(w.get());
+        box->setPlainText(lines.join(u'\n'));
+        box->setMaximumHeight(70);
+        if (grows) GrowIntoRoom(box);
+        column->addWidget(box);
+        auto* rest = new QWidget(w.get());
+        rest->setMinimumHeight(lowest);
+        column->addWidget(rest);
+        return w;
+    };
+    // Room to spare: the box shows every line, the window grown with it.
+    const auto roomy = window(100, true);
+    roomy->show();
+    QApplication::processEvents();
+    auto* box = roomy->findChild<QPlainTextEdit*>();
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(box->height(), 70);
+    // As far as the room goes: the window as tall as the room, the box scrolls the rest.
+    const auto tight = window(ScreenRoom(roomy.get()).height() - 150, true);
+    tight->show();
+    QApplication::processEvents();
+    EXPECT_GT(tight->findChild<QPlainTextEdit*>()->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(tight->height(), ScreenRoom(tight.get()).height());
+    // A box not marked keeps its height (a calculation order written later).
+    const auto kept = window(100, false);
+    kept->show();
+    QApplication::processEvents();
+    EXPECT_LE(kept->findChild<QPlainTextEdit*>()->height(), 70);
 }
 
 TEST(ScreenFit, APanelThatScrollsDownOnlyIsAsWideAsItsCaptions)
