@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
@@ -150,6 +153,52 @@ bool focusUnshown(const QWidget* w)
            !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w);
 }
 
+// A table shows the focus on its current cell: one in a shown column (a table keeps its record's
+// key in a hidden one), in view; a table without one takes its first cell, as Qt's tables do on
+// the focus unless a current cell was ever set. The row stays: the record is not changed.
+void showCurrentCell(QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || !view->selectionModel() || model->rowCount() == 0) return;
+    QModelIndex current = view->currentIndex();
+    if (auto* table = qobject_cast<QTableView*>(view)) {
+        const int row = current.isValid() ? current.row() : 0;
+        int column = current.isValid() && !table->isColumnHidden(current.column()) ? current.column() : -1;
+        for (int visual = 0; column < 0 && visual < model->columnCount(); ++visual)
+            if (const int logical = table->horizontalHeader()->logicalIndex(visual); !table->isColumnHidden(logical))
+                column = logical;
+        if (column < 0) return;
+        current = model->index(row, column, view->rootIndex());
+    } else if (!current.isValid()) {
+        current = model->index(0, 0, view->rootIndex());
+    }
+    if (current != view->currentIndex()) view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    view->scrollTo(current);
+}
+
+bool emptyTable(const QWidget* w)
+{
+    auto* view = qobject_cast<const QAbstractItemView*>(w);
+    return view && (!view->model() || view->model()->rowCount(view->rootIndex()) == 0);
+}
+
+// An empty table has no cell to show the focus on: Tab and Shift+Tab pass it by, and the empty
+// tables after it (a window of nothing else keeps the focus in the first). True when the focus
+// went on.
+bool passEmptyTable(QWidget* w, Qt::FocusReason reason)
+{
+    static bool passing = false;
+    if (passing || !emptyTable(w) || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)) return false;
+    passing = true;
+    for (QWidget* at = w; at;) {
+        moveTabStop(at, reason == Qt::TabFocusReason ? 1 : -1);
+        QWidget* now = QApplication::focusWidget();
+        at = now != at && now != w && emptyTable(now) ? now : nullptr;
+    }
+    passing = false;
+    return QApplication::focusWidget() != w;
+}
+
 // A text box that is read only shows where the focus is by its cursor, which the keys move.
 void showTextCursor(QWidget* w)
 {
@@ -187,7 +236,9 @@ protected:
             break;
         case QEvent::FocusIn:
             if (w == QApplication::focusWidget()) {
+                if (passEmptyTable(w, static_cast<QFocusEvent*>(event)->reason())) return true;
                 showTextCursor(w);
+                if (auto* view = qobject_cast<QAbstractItemView*>(w)) showCurrentCell(view);
                 BringIntoView(w);
                 // Again once the layouts have settled (a body that has just moved into its scroll area).
                 QTimer::singleShot(0, w, [w] {

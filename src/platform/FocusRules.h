@@ -16,6 +16,7 @@ void BringIntoView(QWidget* w);
 // wherever the focus goes, every scroll area around the focused widget scrolls it into view; Tab
 // and Shift+Tab leave every table (also from the editor of a cell), the arrows move in it; and
 // the focus stops only where it shows: no scroll area, picture or chart takes it, a read-only
-// text box shows its cursor.
+// text box shows its cursor, a table its current cell (in a shown column, in view) and Tab passes
+// an empty table by.
 // The rules are owned by the application; deleting the object returned ends them.
 QObject* InstallFocusRules();

@@ -219,6 +219,29 @@ TEST(FocusRules, TabLeavesATable)
     }
 }
 
+// A table taking the focus shows it on a cell in sight: a current cell in a hidden column (a
+// record's key) gives way to the first shown one of its row, the row (the record) stays. An
+// empty table has no cell to show it on: Tab and Shift+Tab pass it by.
+TEST(FocusRules, TheFocusInATableShowsOnACell)
+{
+    TableForm f;
+    f.after->setFocus(Qt::TabFocusReason);
+    f.table->setColumnHidden(0, true);
+    f.table->setCurrentCell(2, 0);
+    pressTab(false);
+    ASSERT_EQ(QApplication::focusWidget(), f.table);
+    EXPECT_EQ(f.table->currentRow(), 2);
+    EXPECT_EQ(f.table->currentColumn(), 1);
+    EXPECT_TRUE(f.table->viewport()->rect().intersects(f.table->visualRect(f.table->currentIndex())));
+
+    f.table->setRowCount(0);
+    f.after->setFocus(Qt::TabFocusReason);
+    pressTab(false);
+    EXPECT_EQ(QApplication::focusWidget(), f.pages->tabBar());
+    pressTab(true);
+    EXPECT_EQ(QApplication::focusWidget(), f.after);
+}
+
 // Shift+Tab goes back the way Tab came, also past a text box the tab order moved (Qt leaves its
 // viewport, which hands the focus to it, where the text box stood).
 TEST(FocusRules, ShiftTabGoesBackTheWayTabCame)

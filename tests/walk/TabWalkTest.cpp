@@ -40,20 +40,27 @@ QString nameOf(const QWidget* w)
              : QStringLiteral("nothing");
 }
 
+// An item view without rows: no cell to show the focus on, Tab passes it by.
+bool emptyTable(const QWidget* w)
+{
+    auto* v = qobject_cast<const QAbstractItemView*>(w);
+    return v && (!v->model() || v->model()->rowCount(v->rootIndex()) == 0);
+}
+
 // Where Tab may stop in `window`: every widget of its focus chain that takes the focus by Tab,
-// shown and enabled (a page a tab widget hides is not shown).
+// shown and enabled (a page a tab widget hides is not shown), but an empty table.
 QList<QWidget*> tabStops(QWidget* window)
 {
     QList<QWidget*> stops;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
-            w->isEnabled())
+            w->isEnabled() && !emptyTable(w))
             stops << w;
     return stops;
 }
 
-// A widget that shows the user it has the focus: an input, a button, a table, a tab bar, a
-// text the keyboard moves in; not a container, a frame or a scroll area.
+// A widget that shows the user it has the focus: an input, a button, a table on a cell in sight,
+// a tab bar, a text the keyboard moves in; not a container, a frame or a scroll area.
 bool drawsFocus(const QWidget* w)
 {
     constexpr Qt::TextInteractionFlags keys =
@@ -62,6 +69,9 @@ bool drawsFocus(const QWidget* w)
     if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->textInteractionFlags() & keys;
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->textInteractionFlags() & keys;
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->isCheckable();
+    // A table shows the focus on its current cell: one that is shown.
+    if (auto* v = qobject_cast<const QAbstractItemView*>(w))
+        return v->viewport()->rect().intersects(v->visualRect(v->currentIndex()));
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w) ||
@@ -104,15 +114,14 @@ const QObject* tabStopGroup(const QWidget* w)
     return b->autoExclusive() ? b->parentWidget() : w;
 }
 
-// The current cell of each table of the window that has one (a table without one takes its first
-// cell with the focus, as Qt's tables do).
-QStringList currentCells(const QWidget* window)
+// The current row of each table of the window that has one (a table without one takes its first
+// row with the focus, and a cell in a hidden column gives way to a shown one of its row).
+QStringList currentRows(const QWidget* window)
 {
     QStringList out;
     for (const QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
         if (v->window() == window && v->currentIndex().isValid())
-            out << v->objectName() + QStringLiteral(" at ") + QString::number(v->currentIndex().row()) + u',' +
-                       QString::number(v->currentIndex().column());
+            out << v->objectName() + QStringLiteral(" at row ") + QString::number(v->currentIndex().row());
     return out;
 }
 
@@ -124,7 +133,7 @@ void tabRound(QWidget* window, bool forward)
     QWidget* start = QApplication::focusWidget();
     ASSERT_TRUE(start && start->window() == window) << nameOf(start).toStdString();
     const QStringList before = FormWidgetState(window);
-    const QStringList cellsBefore = currentCells(window);
+    const QStringList rowsBefore = currentRows(window);
     QList<QWidget*> reached{start};
     QStringList unseen;
     bool round = false;
@@ -152,8 +161,8 @@ void tabRound(QWidget* window, bool forward)
     EXPECT_TRUE(missed.isEmpty()) << "never reached: " << missed.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(unseen.isEmpty()) << unseen.join(u'\n').toStdString();
     EXPECT_EQ(changedLines(before, FormWidgetState(window)), QString());
-    const QStringList cellsAfter = currentCells(window);
-    for (const QString& cell : cellsBefore) EXPECT_TRUE(cellsAfter.contains(cell)) << "moved from " << cell.toStdString();
+    const QStringList rowsAfter = currentRows(window);
+    for (const QString& row : rowsBefore) EXPECT_TRUE(rowsAfter.contains(row)) << "moved from " << row.toStdString();
 }
 
 // The window shown and active, walked both ways, no message on the way; a window whose chain
@@ -169,8 +178,12 @@ void walkTabs(QWidget* window, msg::Recorder& boxes)
     QApplication::processEvents();
     if (tabStops(window).isEmpty()) return;
     boxes.clear();  // what opening the window said is not the keys' business
+    // Opened with the focus nowhere, or in an empty table (which shows no focus and Tab passes
+    // by): from the first stop Tab reaches.
     if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != window)
-        QTest::keyClick(window, Qt::Key_Tab);  // opened with the focus nowhere: the first Tab
+        QTest::keyClick(window, Qt::Key_Tab);
+    else if (emptyTable(QApplication::focusWidget()))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* opened = QApplication::focusWidget();
     tabRound(window, true);
     if (QApplication::focusWidget() != opened) opened->setFocus(Qt::TabFocusReason);
