@@ -9,7 +9,6 @@
 #include "KitData.h"
 #include "KontStore.h"
 #include "MainUnt.h"
-#include "ScreenFit.h"
 #include "ShellWindows.h"
 #include "SubMenuU.h"
 #include "TestSupport.h"
@@ -18,8 +17,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
