@@ -93,6 +93,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
     QWidget* soilRow =
         structures::makePekvRow(this, QStringLiteral("lblPekv"), {lblPekv, EditPekv, btnP100, btnP10, btnP1, btnPekv});
     lblPekv->setWordWrap(true);
+    structures::lineUpRows({GroupBox1, soilRow});
 
     // The coating.
     grpPokrutie = new QGroupBox(QStringLiteral(" Параметры защитного покрытия фундамента "), this);

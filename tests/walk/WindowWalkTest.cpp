@@ -32,6 +32,7 @@
 #include "HistUnt1.h"
 #include "HistUntMK.h"
 #include "InputChecks.h"
+#include "LayoutChecks.h"
 #include "KIUnit.h"
 #include "KartaFrm.h"
 #include "KitData.h"
@@ -139,6 +140,9 @@ protected:
                                       walk::hiddenColumnsAndTitles(window) + walk::hintsApart(window) +
                                       walk::wrappedWithRoomToSpare(window) + walk::lastWordsAlone(window);
             EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
+            // Spin buttons beside their fields, the rows of a column lined up, captions whole.
+            const QStringList apart = walk::spinsApart(window) + walk::rowsOffset(window) + walk::splitCaptions(window);
+            EXPECT_TRUE(apart.isEmpty()) << apart.join(u'\n').toStdString();
         }
         const QStringList jumps = walk::unlikePages(window);
         EXPECT_TRUE(jumps.isEmpty()) << jumps.join(u'\n').toStdString();
