@@ -8,6 +8,7 @@
 #include "ReportWriter.h"
 #include "btnFrame.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -124,6 +125,9 @@ public:
     // A count kept in a plain field: a stored value that is no whole number above 0 is refused
     // (an empty one is the calculation's to ask for).
     void addStoredCount(QLineEdit* edit, const QString& field, const QString& caption);
+    // The widget that shows a stored value kept in no field of its own (a check box, the number
+    // of a scheme chosen among pictures): a value refused on load is named as it is labelled.
+    void setStoredShownIn(const QString& field, QWidget* shownIn) { storedShownIn_.insert(field, shownIn); }
     // The load dialog's caption and field pairs in the order the form lists them.
     void setHistoryList(const QStringList& pairs) { historyList_ = pairs; }
     QStringList historyList() const;
@@ -346,6 +350,7 @@ private:
     void openFitPopup(QLineEdit* field, const QPoint& pos);
     void bindFitPopup(QLineEdit* field);
     QList<StoredField> stored_;
+    QHash<QString, QWidget*> storedShownIn_;
     QMenu* popupMenu_ = nullptr;
     QLineEdit* popupField_ = nullptr;
     QList<Sibling> siblings_;
