@@ -336,11 +336,7 @@ bool TVert2Fm::Compute()
     return true;
 }
 
-void TVert2Fm::ClearResultExtra()
-{
-    EditA->clear();
-    EditRaschet->clear();
-}
+void TVert2Fm::ClearResultExtra() { EditRaschet->clear(); }
 
 void TVert2Fm::ShowCalculationLine()
 {

@@ -228,6 +228,7 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
               });
     addStored(QStringLiteral("Schema"), QStringLiteral("Номер схемы:"), [this] { return QVariant(type_); },
               [this](const QString& t) { selectType(int(std::lround(num::parseOr(t, 1)))); });
+    setStoredShownIn(QStringLiteral("Schema"), lblTip);
 
     const auto size = [](const QString& name, const QString& column, const QString& legend) {
         return FitOffer{name, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("double"),

@@ -674,11 +674,7 @@ void TSet6_Frm::showOrder(double pe, double totn)
                                              EditNv->text(), EditLv->text(), EditVS1->text()));
 }
 
-void TSet6_Frm::ClearResultExtra()
-{
-    EditPe->clear();
-    EditRaschet->clear();
-}
+void TSet6_Frm::ClearResultExtra() { EditRaschet->clear(); }
 
 void TSet6_Frm::SyncInstallationRo() { soil->sync(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisible()); }
 

@@ -582,7 +582,7 @@ void TFundForm::showResults(const fund::Result& r)
 
 void TFundForm::ClearResultExtra()
 {
-    for (QLineEdit* e : {EditDst, EditRst, EditDpl, EditRpl, EditRf}) e->clear();
+    for (QLineEdit* e : {EditRst, EditDpl, EditRpl}) e->clear();
     Memo2->clear();
     ButtonFrame1->btnMemo->setEnabled(false);
 }

@@ -196,6 +196,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
                   chkPokrutie->setChecked(num::parseOr(t, 0) != 0);
                   chkPokrutieClick();
               });
+    setStoredShownIn(QStringLiteral("N"), chkPokrutie);
     setHistoryList({QStringLiteral("Эквивалентное сопротивление земли, Ом м:"), QStringLiteral("P"),
                     QStringLiteral("Длина фундамента, м:"), QStringLiteral("A"),
                     QStringLiteral("Ширина фундамента, м:"), QStringLiteral("B"),
