@@ -63,6 +63,24 @@ function(tolmar_harden target)
   endif()
 endfunction()
 
+# AddressSanitizer and UndefinedBehaviorSanitizer for everything built (libraries, program, tools,
+# tests; scripts/test-sanitized.sh builds and runs the suite so). Set for the whole tree, so the
+# precompiled headers and the targets reusing them keep one set of flags, and ccache keys on them.
+# A report stops the program: UBSan does not recover. GCC's (12) vptr check miscompiles a call
+# through a pointer to member function into a false report (`(form->*c.exit)()` in the grid
+# tests: "member access within null pointer"), so it is left out.
+option(TOLMAR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(TOLMAR_SANITIZE)
+  set(_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND _sanitize -fno-sanitize=vptr)
+  endif()
+  add_compile_options(${_sanitize} -fno-omit-frame-pointer)
+  add_link_options(${_sanitize})
+  # Fortify's checked string functions go round ASan's own checks of them.
+  list(FILTER TOLMAR_HARDENING_CPPFLAGS EXCLUDE REGEX "_FORTIFY_SOURCE")
+endif()
+
 # One static library per source folder: every .cpp/.h of the folder (and its subfolders).
 function(tolmar_library name folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS

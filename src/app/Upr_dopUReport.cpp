@@ -203,7 +203,8 @@ void TUpr_dopF::writeReport(ReportWriter& w)
         rho(w, QStringLiteral("2"));
         text(w, QStringLiteral(")"));
         sup(w, QStringLiteral("d"));
-        text(w, QStringLiteral(" = 1,42*") + EditP2_->text() + QStringLiteral("*(") + EditP1_->text() + u'/' + EditP2_->text() + u')');
+        // The power takes ρ1/ρ2 as the host gave it (its 3 decimals): the line writes that, not ρ1/ρ2.
+        text(w, QStringLiteral(" = 1,42*") + EditP2_->text() + QStringLiteral("*(") + EditP1_P2_->text() + u')');
         sup(w, dText);
         line(w, QStringLiteral(" = ") + rc + QStringLiteral(" Ом."));
     } else {

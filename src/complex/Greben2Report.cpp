@@ -79,13 +79,13 @@ void conductance(draw::Bitmap& bm, int y, int& x, const QString& head, const QSt
     DrawCenteredText(bm, y, tail, x);
 }
 
-// "Вn = c*(" ρ1/ρ2 ")e" + tail, or with the numbers.
-void coefficientB(draw::Bitmap& bm, int y, int& x, const QString& head, const QString& top, const QString& bottom,
-                  const QString& power, const QString& tail, bool symbols)
+// "Вn = c*(" ρ1/ρ2 ")e" + tail, or with the number of the ratio when one is given.
+void coefficientB(draw::Bitmap& bm, int y, int& x, const QString& head, const QString& ratio, const QString& power,
+                  const QString& tail)
 {
     DrawCenteredFormulaText(bm, y, head, formula::marked(2, 2, QStringLiteral("Sub")), x);
-    if (symbols) DrawFormulaFraction(bm, y, top, bottom, rhoMarks(1), rhoMarks(1), x);
-    else DrawFraction(bm, y, top, bottom, x);
+    if (ratio.isEmpty()) DrawFormulaFraction(bm, y, QStringLiteral("r1"), QStringLiteral("r2"), rhoMarks(1), rhoMarks(1), x);
+    else DrawCenteredText(bm, y, ratio, x);
     DrawCenteredFormulaText(bm, y, u')' + power + tail, formula::marked(2, int(power.size()) + 1, QStringLiteral("Super")), x);
 }
 
@@ -215,11 +215,12 @@ void TGreben2F::WriteCalculationOrder()
            QStringLiteral("Проводимость горизонтального элемента"), QStringLiteral("Gг"), element.g);
     o.line(QString());
     o.line(QStringLiteral("Коэффициент B1:"));
-    o.both(QStringLiteral("B1 = 0,88*(p1/p2)**0,0645 = 0,88*(") + ro1 + u'/' + ro2 + QStringLiteral(")**0,0645 = ") + r::g(q.b1)
+    // B1 and B2 take p1/p2 as the method does, to 3 decimals: the lines write that, not ρ1/ρ2.
+    o.both(QStringLiteral("B1 = 0,88*(p1/p2)**0,0645 = 0,88*(") + ratio + QStringLiteral(")**0,0645 = ") + r::g(q.b1)
                + u'.',
            QStringLiteral("Коэффициент B1"), QStringLiteral("B1"), r::g(q.b1));
     o.line(QStringLiteral("Коэффициент B2:"));
-    o.both(QStringLiteral("B2 = 0,242*(p1/p2)**(-0,083) = 0,242*(") + ro1 + u'/' + ro2 + QStringLiteral(")**(-0,083) = ")
+    o.both(QStringLiteral("B2 = 0,242*(p1/p2)**(-0,083) = 0,242*(") + ratio + QStringLiteral(")**(-0,083) = ")
                + r::g(q.b2) + u'.',
            QStringLiteral("Коэффициент B2"), QStringLiteral("B2"), r::g(q.b2));
     o.line(QStringLiteral("Коэффициент использования:"));
@@ -399,6 +400,7 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     advance();
     writeConductance(QStringLiteral("Проводимость горизонтального элемента:\r"), QStringLiteral("Г"), QStringLiteral("Rг"), rg, gg);
 
+    // B1 and B2 of p1/p2 to 3 decimals, as the calculation takes it.
     struct Coefficient {
         QString index, factor, power, value;
     };
@@ -415,20 +417,18 @@ void TGreben2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
         if (pictures) {
             r::picture(bm, word, counter, [&](int y, int& x) {
                 r::coefficientB(bm, y, x, QStringLiteral("В") + c.index + QStringLiteral(" = ") + c.factor + QStringLiteral("*("),
-                                QStringLiteral("r1"), QStringLiteral("r2"), c.power, QStringLiteral(";"), true);
+                                QString(), c.power, QStringLiteral(";"));
             });
             r::picture(bm, word, counter, [&](int y, int& x) {
-                r::coefficientB(bm, y, x, QStringLiteral("B") + c.index + QStringLiteral(" = ") + c.factor + QStringLiteral("*("), ro1,
-                                ro2, c.power, QStringLiteral(" = ") + c.value + u'.', false);
+                r::coefficientB(bm, y, x, QStringLiteral("B") + c.index + QStringLiteral(" = ") + c.factor + QStringLiteral("*("),
+                                ratio, c.power, QStringLiteral(" = ") + c.value + u'.');
             });
         } else {
             WordTypeText(QStringLiteral("B") + c.index + QStringLiteral(" = ") + c.factor + QStringLiteral("*("), word);
             ratioSymbols();
             WordTypeText(QStringLiteral(")"), word);
             WordTypeSuperscript(c.power, word);
-            WordTypeText(QStringLiteral(";\rB") + c.index + QStringLiteral(" = ") + c.factor + QStringLiteral("*(") + ro1 + u'/' + ro2
-                             + u')',
-                         word);
+            WordTypeText(QStringLiteral(";\rB") + c.index + QStringLiteral(" = ") + c.factor + QStringLiteral("*(") + ratio + u')', word);
             WordTypeSuperscript(c.power, word);
             WordTypeText(QStringLiteral(" = ") + c.value + QStringLiteral(".\r"), word);
         }
@@ -521,16 +521,14 @@ void TGreben2F::DrawFormulaGG(draw::Bitmap& bm)
 void TGreben2F::DrawFormulaB1(draw::Bitmap& bm)
 {
     DrawFormulaPicture(bm, QStringLiteral("R = "), [&bm](int y, int& x) {
-        greben2report::coefficientB(bm, y, x, QStringLiteral("В1 = 0,88*("), QStringLiteral("r1"), QStringLiteral("r2"),
-                                    QStringLiteral("0,0645"), QStringLiteral("."), true);
+        greben2report::coefficientB(bm, y, x, QStringLiteral("В1 = 0,88*("), QString(), QStringLiteral("0,0645"), QStringLiteral("."));
     });
 }
 
 void TGreben2F::DrawFormulaB2(draw::Bitmap& bm)
 {
     DrawFormulaPicture(bm, QStringLiteral("R = "), [&bm](int y, int& x) {
-        greben2report::coefficientB(bm, y, x, QStringLiteral("В2 = 0,242*("), QStringLiteral("r1"), QStringLiteral("r2"),
-                                    QStringLiteral("-0,083"), QStringLiteral("."), true);
+        greben2report::coefficientB(bm, y, x, QStringLiteral("В2 = 0,242*("), QString(), QStringLiteral("-0,083"), QStringLiteral("."));
     });
 }
 

@@ -866,7 +866,7 @@ void THakGorF::showResult(const hakgor::Result& r)
 
 void THakGorF::ClearResultExtra()
 {
-    for (QLineEdit* e : {EditPe_Pe2, EditPe, EditRe1, EditKi, EditRaschet}) e->clear();
+    for (QLineEdit* e : {EditPe_Pe2, EditKi, EditRaschet}) e->clear();
 }
 
 void THakGorF::SyncInstallationRo()

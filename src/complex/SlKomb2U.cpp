@@ -447,12 +447,13 @@ void TSlKomb2F::WriteCalculationOrder()
     triple(QStringLiteral("E2"), QStringLiteral("E2"), g(e2));
     o.line(QString());
     const QString b1 = slkomb2form::slkomb2BText(v.b1, EditVS1->text()), b2 = slkomb2form::slkomb2BText(v.b2, EditVS1->text());
+    // B1 and B2 take p1/p2 as the method does, to 3 decimals: the lines write that, not ρ1/ρ2.
     o.line(QStringLiteral("Коэффициент B1:"));
-    o.both(QStringLiteral("B1 = C1*(p1/p2)**E1 = ") + g(c1) + QStringLiteral("*(") + ro1 + u'/' + ro2 + QStringLiteral(")**")
+    o.both(QStringLiteral("B1 = C1*(p1/p2)**E1 = ") + g(c1) + QStringLiteral("*(") + xt + QStringLiteral(")**")
                + g(e1) + QStringLiteral(" = ") + b1 + u'.',
            QStringLiteral("Коэффициент B1"), QStringLiteral("B1"), b1);
     o.line(QStringLiteral("Коэффициент B2:"));
-    o.both(QStringLiteral("B2 = C2*(p1/p2)**E2 = ") + g(c2) + QStringLiteral("*(") + ro1 + u'/' + ro2 + QStringLiteral(")**")
+    o.both(QStringLiteral("B2 = C2*(p1/p2)**E2 = ") + g(c2) + QStringLiteral("*(") + xt + QStringLiteral(")**")
                + g(e2) + QStringLiteral(" = ") + b2 + u'.',
            QStringLiteral("Коэффициент B2"), QStringLiteral("B2"), b2);
     o.line(QString());
@@ -657,6 +658,7 @@ void TSlKomb2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     }
     advance();
 
+    // B1 and B2 of p1/p2 to 3 decimals, as the calculation takes it.
     struct Coefficient {
         QString index, c, e, b;
     };
@@ -678,7 +680,7 @@ void TSlKomb2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
             WordInsertFormulaBitmap(bm, word, counter);
             DrawFormulaPicture(bm, head, [&](int y, int& x) {
                 DrawCenteredFormulaText(bm, y, head + k.c + QStringLiteral("*("), formula::marked(2, 2, QStringLiteral("Sub")), x);
-                DrawFraction(bm, y, ro1, ro2, x);
+                DrawCenteredText(bm, y, EditP1_P2->text(), x);
                 DrawCenteredFormulaText(bm, y, u')' + k.e, formula::marked(2, int(k.e.size()) + 1, QStringLiteral("Super")), x);
                 DrawCenteredText(bm, y, QStringLiteral(" = ") + k.b + u'.', x);
             });
@@ -688,7 +690,7 @@ void TSlKomb2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
             f::slkomb2Ratio(word);
             WordTypeText(QStringLiteral(")"), word);
             WordTypeSuperscript(QStringLiteral("E") + k.index, word);
-            WordTypeText(QStringLiteral(";\r") + head + k.c + QStringLiteral("*(") + ro1 + u'/' + ro2 + u')', word);
+            WordTypeText(QStringLiteral(";\r") + head + k.c + QStringLiteral("*(") + EditP1_P2->text() + u')', word);
             WordTypeSuperscript(k.e, word);
             WordTypeText(QStringLiteral(" = ") + k.b + (last ? QStringLiteral(".\r\r") : QStringLiteral(".\r")), word);
         }

@@ -313,7 +313,6 @@ void TCreateKontF::loadShapes()
     // A row device keeps no contour.
     if (type == DeviceType::Row && !plan_.contours.empty() && !kont_.convertToRow(project_->kod))
         storeFailed();
-    setWindowTitle(variant_.caption);
     LoadProjectShapes();
     EditProjectName->setCursorPosition(0);
     loadPanel();

@@ -918,6 +918,7 @@ void TCreateZUF::openProject(qint64 kod)
         showNoProject();
     } else {
         lastKod_ = kod;
+        setWindowTitle(variant_.caption);  // no longer the caption of an empty store
         loadShapes();
     }
     QApplication::restoreOverrideCursor();

@@ -539,12 +539,7 @@ bool TLayerModelForm::Compute()
     return true;
 }
 
-void TLayerModelForm::ClearResultExtra()
-{
-    EditPe_Pe2->clear();
-    EditPe->clear();
-    EditRaschet->clear();
-}
+void TLayerModelForm::ClearResultExtra() { EditRaschet->clear(); }
 
 // --- input changes ---------------------------------------------------------------------------
 

@@ -175,6 +175,7 @@ TLuchForm::TLuchForm(QWidget* parent)
                   lblL->setText(luch::LayoutBounded(schema_) ? QStringLiteral("(10 .. 40)") : QString());
                   EditKI->clear();
               });
+    setStoredShownIn(QStringLiteral("Schema"), lblTip);
     showLayout(1);
 }
 

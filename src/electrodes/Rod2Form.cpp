@@ -106,7 +106,7 @@ void TRod2Form::addDerivedRows(const QString& l1Caption, const QString& l2Captio
     addInputRow(Label9, EditL1);
     addInputRow(Label8, EditL2);
     addInputRow(Label11, EditPekv);
-    addResultField(EditPekv, QStringLiteral("эквивалентное удельное сопротивление земли"));
+    addDerivedField(EditPekv, QStringLiteral("эквивалентное удельное сопротивление земли"));
 }
 
 void TRod2Form::finishRod2(const QString& sizeCaption, const QString& lEnd, const QString& lMinimum,

@@ -89,10 +89,6 @@ TULuchFrm::TULuchFrm(QWidget* parent)
     btnPotencial->hide();
     if (QWidget* range = findChild<QWidget*>(QStringLiteral("lblRangeN")))
         range->setToolTip(QStringLiteral("Диапазон допустимых значений количества лучей"));
-    // A changed count clears N(n) with the result in manual mode.
-    connect(SpinN, &QLineEdit::textChanged, this, [this] {
-        if (!ButtonFrame1->btnAutoScore->isChecked()) EditN_n->clear();
-    });
     addRayChecks();
     // A count typed beyond the range (even one too long for a number) is refused here too.
     addCustomCheck([this](bool show) {
@@ -132,8 +128,6 @@ bool TULuchFrm::Compute()
     ShowCalculationLine(d);
     return true;
 }
-
-void TULuchFrm::ClearResultExtra() { EditRaschet->clear(); }
 
 FitStep TULuchFrm::FitCompute()
 {

@@ -22,7 +22,6 @@ protected:
     bool lengthBounds(double&, double&) const override { return false; }
     bool depthBounds(double&, double&) const override { return false; }
     bool Compute() override;
-    void ClearResultExtra() override;
     FitStep FitCompute() override;
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
     int ReportSteps() const override { return 6; }

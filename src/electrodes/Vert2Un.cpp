@@ -258,13 +258,15 @@ void TVert2Fm::buildTablePage()
     page->addWidget(GroupBox2);
 }
 
-// In the column D only a diameter of the pick list may be entered: every key but Tab is
-// discarded there.
+// In the column D only a diameter of the pick list may be entered: every key but those that
+// move (Tab out of the table, the arrows and the paging keys between the cells) is discarded there.
 bool TVert2Fm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == DBGrid1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab
+        static const QList<int> moves{Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
+                                      Qt::Key_Down, Qt::Key_Home,    Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
+        if (!moves.contains(key->key())
             && dlg::columnOf(DBGrid1, QStringLiteral("D")) == DBGrid1->currentIndex().column()
             && DBGrid1->currentIndex().isValid()) {
             event->accept();
@@ -334,11 +336,7 @@ bool TVert2Fm::Compute()
     return true;
 }
 
-void TVert2Fm::ClearResultExtra()
-{
-    EditA->clear();
-    EditRaschet->clear();
-}
+void TVert2Fm::ClearResultExtra() { EditRaschet->clear(); }
 
 void TVert2Fm::ShowCalculationLine()
 {

@@ -248,13 +248,6 @@ void TGorSetN1F::BuildCalculationOrder()
                          + EditVS1->text() + QStringLiteral(" Ом"));
 }
 
-void TGorSetN1F::ClearResultExtra()
-{
-    TGorSetNForm::ClearResultExtra();
-    EditKoefA->clear();
-    EditdH->clear();
-}
-
 void TGorSetN1F::setUpTablePage()
 {
     if (!DataModule1) return;

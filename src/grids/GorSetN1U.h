@@ -27,7 +27,6 @@ public:
 
 protected:
     bool Compute() override;
-    void ClearResultExtra() override;
     void setUpTablePage() override;
     void ApplySectionAdvice() override;
     void geometryExtra(bool valid) override;

@@ -189,14 +189,16 @@ void THorSet2F::BuildCalculationOrder()
     param(QStringLiteral("C2"), QStringLiteral("C2"), t::g(br.c2));
     param(QStringLiteral("E2"), QStringLiteral("E2"), t::g(br.e2));
     o << QString();
+    // B1 and B2 take p1/p2 as the method does, to 3 decimals: the lines write that, not ρ1/ρ2.
+    const QString ratio = t::g(k);
     o << QStringLiteral("Коэффициент B1:");
-    both(QStringLiteral("B1 = C1*(p1/p2)**E1 = ") + t::g(br.c1) + QStringLiteral("*(") + ro1 + u'/' + ro2 + QStringLiteral(")**")
+    both(QStringLiteral("B1 = C1*(p1/p2)**E1 = ") + t::g(br.c1) + QStringLiteral("*(") + ratio + QStringLiteral(")**")
              + t::g(br.e1) + QStringLiteral(" = ") + w.b1Text + u'.',
          QStringLiteral("Коэффициент B1"), QStringLiteral("B1"), w.b1Text);
     o << QStringLiteral("Коэффициент B2:");
     const QString e2 = negativeE2() ? QStringLiteral("(-") + t::g(br.e2) + u')' : t::g(br.e2);
     both((negativeE2() ? QStringLiteral("B2 = C2*(p1/p2)**(-E2) = ") : QStringLiteral("B2 = C2*(p1/p2)**E2 = ")) + t::g(br.c2)
-             + QStringLiteral("*(") + ro1 + u'/' + ro2 + QStringLiteral(")**") + e2 + QStringLiteral(" = ") + w.b2Text + u'.',
+             + QStringLiteral("*(") + ratio + QStringLiteral(")**") + e2 + QStringLiteral(" = ") + w.b2Text + u'.',
          QStringLiteral("Коэффициент B2"), QStringLiteral("B2"), w.b2Text);
     o << QString();
     o << QStringLiteral("Сопротивление растеканию горизонтальной сетки:")
@@ -258,8 +260,8 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     advance();
 
     // D9: the branch, Q and the coefficients.
-    const t::Shown w =
-        t::shown(FieldNumber(EditP1_P2), FieldNumber(EditH), FieldNumber(EditS), FieldNumber(EditL), negativeE2(), EditVS1->text());
+    const double k = FieldNumber(EditP1_P2);
+    const t::Shown w = t::shown(k, FieldNumber(EditH), FieldNumber(EditS), FieldNumber(EditL), negativeE2(), EditVS1->text());
     const horset2::Branch& br = w.branch;
     const QString q = t::g(br.q);
     int counter = 0;
@@ -361,7 +363,8 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     }
     advance();
 
-    // D10, D11: B1 and B2.
+    // D10, D11: B1 and B2, of p1/p2 to 3 decimals as the calculation takes it.
+    const QString ratio = t::g(k);
     const QString e2Text = negativeE2() ? QStringLiteral("-") + t::g(br.e2) : t::g(br.e2);
     for (int i = 1; i <= 2; ++i) {
         const QString index = QString::number(i);
@@ -377,8 +380,7 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
             rho(QStringLiteral("2"));
             text(QStringLiteral(")"));
             sup(symbolicE);
-            text(QStringLiteral(";\rB") + index + QStringLiteral(" = ") + cText + QStringLiteral("*(") + ro1 + u'/' + ro2
-                 + QStringLiteral(")"));
+            text(QStringLiteral(";\rB") + index + QStringLiteral(" = ") + cText + QStringLiteral("*(") + ratio + QStringLiteral(")"));
             sup(eText);
             text(QStringLiteral(" = ") + bText + (i == 2 ? QStringLiteral(".\r\r") : QStringLiteral(".\r")));
         } else {
@@ -393,7 +395,7 @@ void THorSet2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
             picture(QStringLiteral("B") + index + QStringLiteral(" = "), [&](draw::Bitmap& bm, int y, int& x) {
                 DrawCenteredFormulaText(bm, y, QStringLiteral("B") + index + QStringLiteral(" = ") + cText + QStringLiteral("*("),
                                         t::subs({2}), x);
-                DrawFraction(bm, y, ro1, ro2, x);
+                DrawCenteredText(bm, y, ratio, x);
                 const QString tail = u')' + eText;
                 DrawCenteredFormulaText(bm, y, tail, t::super(2, tail.size()), x);
                 DrawCenteredText(bm, y, QStringLiteral(" = ") + bText + u'.', x);

@@ -169,7 +169,6 @@ void TLayeredGridForm::ActivateFields()
 void TLayeredGridForm::ClearResultExtra()
 {
     EditPe_Pe2->clear();
-    EditPe->clear();
     EditRaschet->clear();
 }
 

@@ -228,6 +228,7 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
               });
     addStored(QStringLiteral("Schema"), QStringLiteral("Номер схемы:"), [this] { return QVariant(type_); },
               [this](const QString& t) { selectType(int(std::lround(num::parseOr(t, 1)))); });
+    setStoredShownIn(QStringLiteral("Schema"), lblTip);
 
     const auto size = [](const QString& name, const QString& column, const QString& legend) {
         return FitOffer{name, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("double"),
@@ -331,7 +332,7 @@ void TSet3_Frm::UpdateCellWidthRange()
     lblRangeA->setText(set3Positive(EditDlina, c) ? set3::WidthRangeText(type_, c) : QString());
 }
 
-bool TSet3_Frm::userChange(QLineEdit* edit, std::initializer_list<TSpinButton*> spins) const
+bool TSet3_Frm::userChange(QLineEdit* edit, const SizeSpins& spins) const
 {
     if (HasInputFocus(edit)) return true;
     const QWidget* focus = QApplication::focusWidget();
@@ -343,8 +344,7 @@ bool TSet3_Frm::userChange(QLineEdit* edit, std::initializer_list<TSpinButton*> 
 void TSet3_Frm::linkFrom(bool length)
 {
     QLineEdit* typed = length ? EditDlina : EditShir;
-    const auto spins = length ? std::initializer_list<TSpinButton*>{btnB1, btnB01, btnB001}
-                              : std::initializer_list<TSpinButton*>{btnA1, btnA01, btnA001};
+    const SizeSpins spins = length ? SizeSpins{btnB1, btnB01, btnB001} : SizeSpins{btnA1, btnA01, btnA001};
     double c = 0, w = 0;
     if (userChange(typed, spins) && ButtonFrame1->btnLinkParam->isChecked() && set3Positive(EditDlina, c)
         && set3Positive(EditShir, w)) {

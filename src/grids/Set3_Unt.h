@@ -73,7 +73,9 @@ private:
     // The chosen type shown: its picture opaque and centred, lblTip, the sizes, the table's filter.
     void selectType(int type);
     void applyTableFilter();
-    bool userChange(QLineEdit* edit, std::initializer_list<TSpinButton*> spins) const;
+    // The field's three spin buttons, as an array: a braced list chosen by ?: would die with its statement.
+    using SizeSpins = std::array<TSpinButton*, 3>;
+    bool userChange(QLineEdit* edit, const SizeSpins& spins) const;
     // The link after a change of the cell length (true) or width: the other size follows when
     // the user typed it and the link is down.
     void linkFrom(bool length);

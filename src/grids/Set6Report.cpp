@@ -184,7 +184,8 @@ void TSet6_Frm::writeExponentMethod(ReportWriter& word, bool pictures, int& coun
     const double v = num::parseOr(EditP1_P2->text(), 0);
     const bool upper = v < 0.1 || v >= 1;
     const QString h = EditH->text(), to = EditTo->text(), lv = EditLv->text(), c = EditC->text();
-    const QString d = num::general(shown_.exponent), ro1 = pFrame->EditRo->text(), ro2 = pFrame1->EditRo->text();
+    // The power takes p1/p2 as the method does, to 3 decimals: the line writes that, not ρ1/ρ2.
+    const QString d = num::general(shown_.exponent), ratio = EditP1_P2->text(), ro2 = pFrame1->EditRo->text();
     WordTypeText(QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли.\r"), word);
     WordTypeText(upper ? QStringLiteral("При 1<=") : QStringLiteral("При 0,1<"), word);
     rhoThen(word, QStringLiteral("1"), QStringLiteral("/"));
@@ -206,7 +207,7 @@ void TSet6_Frm::writeExponentMethod(ReportWriter& word, bool pictures, int& coun
         rhoThen(word, QStringLiteral("2"), QStringLiteral(")"));
         WordTypeSuperscript(QStringLiteral("D"), word);
         WordTypeText(QStringLiteral(";\r"), word);
-        rhoThen(word, QStringLiteral("Э"), QStringLiteral(" = ") + ro2 + QStringLiteral("*(") + ro1 + u'/' + ro2 + u')');
+        rhoThen(word, QStringLiteral("Э"), QStringLiteral(" = ") + ro2 + QStringLiteral("*(") + ratio + u')');
         WordTypeSuperscript(d, word);
         WordTypeText(QStringLiteral(" = ") + EditPe->text() + QStringLiteral(" Ом м.\r"), word);
         return;
@@ -251,7 +252,7 @@ void TSet6_Frm::writeExponentMethod(ReportWriter& word, bool pictures, int& coun
     });
     grids::insertFormula(word, counter, QStringLiteral("rЭ = "), [&](draw::Bitmap& bm, int y, int& x) {
         DrawCenteredFormulaText(bm, y, QStringLiteral("rЭ = ") + ro2 + QStringLiteral("*("), rho, x);
-        DrawFraction(bm, y, ro1, ro2, x);
+        DrawCenteredText(bm, y, ratio, x);
         DrawCenteredFormulaText(bm, y, u')' + d + QStringLiteral(" = ") + EditPe->text() + QStringLiteral(" Ом м."),
                                 formula::marked(2, int(d.size()) + 1, QStringLiteral("Super")), x);
     });

@@ -125,15 +125,10 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     rdgScorePe = new TRadioGroup(page2, QStringLiteral("rdgScorePe"), QStringLiteral(" Метод определения рэ: "),
                                  {QStringLiteral("табличный"), QStringLiteral("расчетный")}, 0, true);
     p2->addWidget(rdgScorePe);
-    auto* autoRow = new QHBoxLayout;
-    chkAutoScoreNv = new QCheckBox(QStringLiteral("Автоматический расчет количества "), page2);
+    chkAutoScoreNv = new QCheckBox(QStringLiteral("Автоматический расчет количества вертикальных электродов"), page2);
     chkAutoScoreNv->setObjectName(QStringLiteral("chkAutoScoreNv"));
     chkAutoScoreNv->setChecked(true);
-    lblAutoScoreNv = MakeLabel(page2, QStringLiteral("lblAutoScoreNv"), QStringLiteral("вертикальных электродов"));
-    autoRow->addWidget(chkAutoScoreNv);
-    autoRow->addWidget(lblAutoScoreNv);
-    autoRow->addStretch();
-    p2->addLayout(autoRow);
+    p2->addWidget(chkAutoScoreNv);
     p2->addStretch();
     PageControl1->addTab(page2, QStringLiteral("Условия"));
     auto* page3 = new QWidget;
@@ -679,11 +674,7 @@ void TSet6_Frm::showOrder(double pe, double totn)
                                              EditNv->text(), EditLv->text(), EditVS1->text()));
 }
 
-void TSet6_Frm::ClearResultExtra()
-{
-    EditPe->clear();
-    EditRaschet->clear();
-}
+void TSet6_Frm::ClearResultExtra() { EditRaschet->clear(); }
 
 void TSet6_Frm::SyncInstallationRo() { soil->sync(frmEU1, ButtonFrame1->btnLinkRo->isChecked(), frmEU1->isVisible()); }
 

@@ -33,7 +33,6 @@ public:
     DbNavigator* DBNavigator1;
     TRadioGroup* rdgScorePe;
     QCheckBox* chkAutoScoreNv;
-    QLabel* lblAutoScoreNv;
     QLineEdit *EditH, *EditTo, *EditA, *EditB, *EditNa, *EditNb, *EditLv, *EditNv;
     TSpinButton* btnNv1;
     QLineEdit *EditP1_P2, *EditLg, *EditS, *EditCellA, *EditCellB, *EditCellGor, *EditCellVert, *EditC, *EditC_Lv,

@@ -132,15 +132,10 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent)
         inputs_->addWidget(*spin, r, 2);
     }
     for (QLineEdit* e : {EditA, EditB, EditT, EditLv}) BindFloatExitCheck(e);
-    chkAutoScoreNv = new QCheckBox(QStringLiteral("Автоматический расчет количества "), inputsBox);
+    chkAutoScoreNv = new QCheckBox(QStringLiteral("Автоматический расчет количества вертикальных электродов"), inputsBox);
     chkAutoScoreNv->setObjectName(QStringLiteral("chkAutoScoreNv"));
     chkAutoScoreNv->setChecked(true);
-    lblAutoScoreNv = MakeLabel(inputsBox, QStringLiteral("lblAutoScoreNv"), QStringLiteral("вертикальных электродов"));
-    auto* autoRow = new QHBoxLayout;
-    autoRow->addWidget(chkAutoScoreNv);
-    autoRow->addWidget(lblAutoScoreNv);
-    autoRow->addStretch();
-    inputs_->addLayout(autoRow, inputs_->rowCount(), 0, 1, 6);
+    inputs_->addWidget(chkAutoScoreNv, inputs_->rowCount(), 0, 1, 6);
     chkNoCreateModel = new QCheckBox(QStringLiteral("Не приводить 2-слойный грунт к 2-слойной модели земли"), inputsBox);
     chkNoCreateModel->setObjectName(QStringLiteral("chkNoCreateModel"));
     inputs_->addWidget(chkNoCreateModel, inputs_->rowCount(), 0, 1, 6);

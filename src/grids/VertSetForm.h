@@ -22,7 +22,6 @@ public:
     TSpinButton *btnNa1, *btnNb1, *btnNv1;
     QLabel *lblRangeA, *lblRangeB, *lblRangeNa, *lblRangeNb, *lblRangeT, *lblRangeLv, *lblRangeNv;
     QCheckBox *chkAutoScoreNv, *chkNoCreateModel;
-    QLabel* lblAutoScoreNv;
     QLineEdit *EditS, *EditLg, *EditC, *EditC_Lv, *EditTotn;
     QLineEdit* EditH_T_Lv;
     QPushButton* btnUpr_dop;

@@ -169,6 +169,15 @@ void TCalcForm::setResult(QLineEdit* result, QAbstractButton* score)
 }
 
 void TCalcForm::addResultField(QLineEdit* field, const QString& name) { resultFields_.append({field, name}); }
+void TCalcForm::addDerivedField(QLineEdit* field, const QString& name) { resultFields_.append({field, name, true}); }
+
+QList<QLineEdit*> TCalcForm::resultFields() const
+{
+    QList<QLineEdit*> fields;
+    for (const auto& f : resultFields_)
+        if (!f.derived) fields << f.field;
+    return fields;
+}
 
 QString TCalcForm::InapplicableText(const QString& what) const
 {
@@ -424,9 +433,12 @@ void TCalcForm::Calculate(bool show)
     UpdateButtons();
 }
 
+// Every result the form declared goes with R, whatever refused the calculation.
 void TCalcForm::ClearResult()
 {
     if (result_) result_->clear();
+    for (const auto& f : resultFields_)
+        if (!f.derived) f.field->clear();
     ClearResultExtra();
 }
 

@@ -8,6 +8,7 @@
 #include "ReportWriter.h"
 #include "btnFrame.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -50,8 +51,12 @@ public:
     // 0. Otherwise it says "Ошибка. При заданных значениях расчетная формула неприменима: ...",
     // clears the result and keeps Save, reports and the rest disabled. Fitting and the sweeps
     // count a step whose R is not finite or not above 0 as a violated condition.
-    // A derived quantity shown as a result (ρэ, a coefficient, T), named as the message names it.
+    // A derived quantity shown as a result (ρэ, a coefficient, T), named as the message names it;
+    // it goes with R whenever the result is cleared, a refused calculation included.
     void addResultField(QLineEdit* field, const QString& name);
+    // A value the form derives from the inputs as they are typed, before any calculation (ρэ of
+    // a rod in two-layer soil): the guard reads it as a result, but it stays with the inputs.
+    void addDerivedField(QLineEdit* field, const QString& name);
     // What the message advises to check ("Проверьте ..."); a general advice by default.
     void setInapplicableAdvice(const QString& advice) { inapplicableAdvice_ = advice; }
     // The message for `what` went wrong: "сопротивление растеканию получается не больше нуля".
@@ -60,6 +65,8 @@ public:
     static bool UsableResistance(double r);
     // The field setResult declared (null when none).
     QLineEdit* resultField() const { return result_; }
+    // The results addResultField declared.
+    QList<QLineEdit*> resultFields() const;
     // Fields that must be non-empty for btnScore (checked as texts, not validated).
     void addRequiredField(QWidget* field);
     // A further condition of btnScore that is no field text (a layer in the grid).
@@ -118,6 +125,9 @@ public:
     // A count kept in a plain field: a stored value that is no whole number above 0 is refused
     // (an empty one is the calculation's to ask for).
     void addStoredCount(QLineEdit* edit, const QString& field, const QString& caption);
+    // The widget that shows a stored value kept in no field of its own (a check box, the number
+    // of a scheme chosen among pictures): a value refused on load is named as it is labelled.
+    void setStoredShownIn(const QString& field, QWidget* shownIn) { storedShownIn_.insert(field, shownIn); }
     // The load dialog's caption and field pairs in the order the form lists them.
     void setHistoryList(const QStringList& pairs) { historyList_ = pairs; }
     QStringList historyList() const;
@@ -218,7 +228,8 @@ public:
 protected:
     // The form's computation: writes the result fields; false when it found no result.
     virtual bool Compute() = 0;
-    // Clears the form's own result texts besides the result field.
+    // Clears the form's own result texts besides R and the declared results (the calculation
+    // line, a memo, a result it does not declare).
     virtual void ClearResultExtra() {}
     // Activation after the frames: the form's derived fields. With setStepOnActivation(true)
     // every activation ends with the automatic-mode step.
@@ -339,6 +350,7 @@ private:
     void openFitPopup(QLineEdit* field, const QPoint& pos);
     void bindFitPopup(QLineEdit* field);
     QList<StoredField> stored_;
+    QHash<QString, QWidget*> storedShownIn_;
     QMenu* popupMenu_ = nullptr;
     QLineEdit* popupField_ = nullptr;
     QList<Sibling> siblings_;
@@ -372,6 +384,7 @@ private:
     struct ResultField {
         QLineEdit* field;
         QString name;
+        bool derived = false;  // follows the inputs: not cleared with the result
     };
     QList<ResultField> resultFields_;
     QString inapplicableAdvice_ = QStringLiteral("Проверьте исходные данные.");

@@ -26,6 +26,7 @@
 #include "WordReportParagraphs.h"
 #include "pFrame.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -172,10 +173,18 @@ void calcPartsLeave(QWidget* count, const QString& typed)
     else if (auto* spin = qobject_cast<QSpinBox*>(count)) spin->clear();
 }
 
-// The name of a stored field as the load dialog lists it: its caption, or the caption the
-// history list pairs with it; without the colon.
-QString calcPartsFieldName(const QString& field, const QString& caption, const QStringList& historyPairs)
+QString calcPartsLabelOf(QWidget* field);  // below
+
+// The name of a stored field as the form shows it: the label beside the field it went to; for a
+// field without one (or not known), as the load dialog lists it: its caption, or the caption the
+// history list pairs with it. Without the colon.
+QString calcPartsFieldName(QWidget* shown, const QString& field, const QString& caption, const QStringList& historyPairs)
 {
+    QString label;
+    if (auto* button = qobject_cast<QAbstractButton*>(shown)) label = QString(button->text()).remove(u'&').simplified();
+    else if (shown) label = calcPartsLabelOf(shown);
+    while (label.endsWith(u':')) label.chop(1);
+    if (!label.trimmed().isEmpty()) return label.trimmed();
     QString name = caption;
     for (qsizetype i = 0; name.isEmpty() && i + 1 < historyPairs.size(); i += 2)
         if (historyPairs[i + 1].compare(field, Qt::CaseInsensitive) == 0) name = historyPairs[i];
@@ -188,7 +197,7 @@ QString calcPartsFieldName(const QString& field, const QString& caption, const Q
 // as `field` with its `caption`, which now reads `now`; empty when the field took it.
 QString calcPartsRefused(const QString& field, const QString& caption, const QVariant& now, const QStringList& historyPairs,
                          const QString& text, const QList<QPair<QWidget*, QString>>& countsBefore, bool took,
-                         QWidget*& left)
+                         QWidget* shownIn, QWidget*& left)
 {
     const QString typed = text.trimmed();
     // A count field the value went to, when it could not hold it (out of its range, no count).
@@ -229,7 +238,7 @@ QString calcPartsRefused(const QString& field, const QString& caption, const QVa
     left = count;
     calcPartsLeave(count, typed);
 
-    const QString name = calcPartsFieldName(field, caption, historyPairs);
+    const QString name = calcPartsFieldName(count ? count : shownIn, field, caption, historyPairs);
     QString range;
     if (auto* c = qobject_cast<TCountEdit*>(count)) range = u' ' + c->RangeText().mid(QStringLiteral("Ошибка. ").size());
     // A field the form shows without a caption of its own is named as the record keeps it.
@@ -361,7 +370,8 @@ void TCalcForm::giveStored(const QString& field, const QString& caption, const Q
     if (loadingStored_)
         for (const LoadedField& f : loadFields_) before << (f.field ? FieldText(f.field) : QString());
     set(text);
-    // The field the value went to: the one that changed to show it, named as the load dialog names it.
+    // The field the value went to: the one that changed to show it, named as the form labels it.
+    QWidget* shownIn = storedShownIn_.value(field);
     if (loadingStored_ && !text.trimmed().isEmpty()) {
         LoadedField* shows = nullptr;
         for (qsizetype i = 0; i < loadFields_.size(); ++i) {
@@ -370,7 +380,10 @@ void TCalcForm::giveStored(const QString& field, const QString& caption, const Q
             shows = shows ? nullptr : &loadFields_[i];
             if (!shows) break;  // more than one: none is known to be the stored one
         }
-        if (shows) shows->caption = calcPartsFieldName(field, caption, historyList());
+        if (shows) {
+            shows->caption = calcPartsFieldName(shows->field, field, caption, historyList());
+            shownIn = shows->field;
+        }
     }
     if (!storedRefusal_.isEmpty()) return;
     QWidget* left = nullptr;
@@ -380,9 +393,12 @@ void TCalcForm::giveStored(const QString& field, const QString& caption, const Q
     if (loadingStored_ && !text.trimmed().isEmpty() && now.typeId() == QMetaType::QString && now.toString().trimmed().isEmpty())
         for (qsizetype i = 0; i < loadFields_.size(); ++i) {
             auto* list = qobject_cast<QComboBox*>(loadFields_[i].field.data());
-            lost = lost || (list && !list->isEditable() && list->currentText().isEmpty() && !before[i].isEmpty());
+            if (!list || list->isEditable() || !list->currentText().isEmpty() || before[i].isEmpty()) continue;
+            shownIn = lost ? nullptr : list;  // more than one: none is known to be the stored one's
+            lost = true;
         }
-    storedRefusal_ = calcPartsRefused(field, caption, now, historyList(), text, counts, (!takes || takes()) && !lost, left);
+    storedRefusal_ =
+        calcPartsRefused(field, caption, now, historyList(), text, counts, (!takes || takes()) && !lost, shownIn, left);
     storedRefusedField_ = left;
     storedRefusedText_ = text.trimmed();
 }

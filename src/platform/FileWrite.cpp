@@ -46,6 +46,15 @@ QString fileWriteCause(const QSaveFile& file, const QString& path)
     return told ? system : QStringLiteral("ошибка записи");
 }
 
+// Why the file `path`, which is there, cannot be written over: the disk it is on takes no
+// writes, or the file itself is protected; empty when it can be.
+QString fileWriteProtection(const QString& path)
+{
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0) return {};
+    if (errno == EROFS) return causeOf(EROFS, path);
+    return QStringLiteral("файл защищен от записи");
+}
+
 }  // namespace
 
 QString causeOf(int code, const QString& path)
@@ -60,7 +69,8 @@ QString causeOf(int code, const QString& path)
     case EACCES:
     case EPERM:
         if (!folder.isWritable()) return QStringLiteral("нет права записи в папку %1").arg(fileWriteFolder(path));
-        if (file.exists() && !file.isWritable()) return QStringLiteral("файл защищен от записи");
+        if (file.exists())
+            if (QString why = fileWriteProtection(path); !why.isEmpty()) return why;
         return QStringLiteral("нет права записи в этот файл");
     case EROFS: return QStringLiteral("диск доступен только для чтения");
     case ENOENT:
@@ -104,7 +114,8 @@ bool replace(const QString& path, const QByteArray& bytes, QString* cause)
     const QFileInfo target(path);
     if (target.isDir()) return fail(causeOf(EISDIR, path));
     // Replaced by renaming, a protected file would be lost all the same.
-    if (target.exists() && !target.isWritable()) return fail(QStringLiteral("файл защищен от записи"));
+    if (target.exists())
+        if (QString why = fileWriteProtection(path); !why.isEmpty()) return fail(why);
     QSaveFile file(path);
     // Unbuffered: Qt's buffer is written out by commit(), which renames a file that write cut
     // short (a full disk) as if it were whole.

@@ -6,9 +6,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -57,6 +63,152 @@ void BringIntoView(QWidget* w)
 
 namespace {
 
+// QWidget::focusNextPrevChild is protected: a member pointer taken here reaches it on any widget.
+struct FocusRulesMover : QWidget {
+    static void next(QWidget* w) { (w->*(&FocusRulesMover::focusNextPrevChild))(true); }
+};
+
+// 1 for Tab, -1 for Shift+Tab, 0 for any other key (Ctrl+Tab too).
+int tabDirection(const QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    if (key->key() == Qt::Key_Backtab) return -1;
+    if (key->key() == Qt::Key_Tab) return key->modifiers() & Qt::ShiftModifier ? -1 : 1;
+    return 0;
+}
+
+// The Tab stop before `from` in its window's focus chain: the nearest widget back that takes the
+// focus by Tab itself (not through another), shown and enabled. Qt's own Shift+Tab stops at the
+// viewport of a text box where the text box stood before the reading order moved it, and gives
+// the focus to the text box from there.
+QWidget* previousTabStop(QWidget* from)
+{
+    QWidget* window = from->window();
+    for (QWidget* w = from->previousInFocusChain(); w && w != from; w = w->previousInFocusChain())
+        if (w != window && w->window() == window && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisibleTo(window) && w->isEnabled())
+            return w;
+    return nullptr;
+}
+
+void moveTabStop(QWidget* from, int direction)
+{
+    if (direction > 0) {
+        FocusRulesMover::next(from);
+    } else if (QWidget* before = previousTabStop(from)) {
+        before->setFocus(Qt::BacktabFocusReason);
+    }
+}
+
+// The table `w` is, or whose cell editor (or a part of it) `w` is; the editor in `editor`.
+QAbstractItemView* tableAround(QWidget* w, QWidget** editor)
+{
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) return view;
+    for (QWidget* child = w; !child->isWindow() && child->parentWidget(); child = child->parentWidget()) {
+        QWidget* viewport = child->parentWidget();
+        auto* view = qobject_cast<QAbstractItemView*>(viewport->parentWidget());
+        if (view && view->viewport() == viewport) {
+            *editor = child;
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+// Shift+Tab goes to the Tab stop before; Tab and Shift+Tab leave a table or the editor of its
+// cell (its value kept) for the next field or the one before, above the table's own filters and
+// its delegate that would keep them in the cells; the arrows move between the cells. Ctrl+Tab in
+// an editor closes it and goes on to the table, which passes it on as Qt's item views do.
+// False: the key is left to the widget.
+bool moveByTab(QWidget* w, const QKeyEvent* key)
+{
+    if (w->window()->windowType() == Qt::Popup) return false;  // an open list of a combo box
+    const int direction = tabDirection(key);
+    QWidget* editor = nullptr;
+    QAbstractItemView* view = tableAround(w, &editor);
+    const bool ctrlTab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                         (key->modifiers() & Qt::ControlModifier);
+    if (editor && (direction != 0 || ctrlTab)) {
+        if (QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex())) {
+            emit delegate->commitData(editor);
+            emit delegate->closeEditor(editor);
+        }
+        if (ctrlTab) {
+            QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(view, &again);
+            return true;
+        }
+    }
+    // Qt's own Tab serves every other field.
+    if (direction == 0 || (direction > 0 && !view)) return false;
+    moveTabStop(view ? view : w, direction);
+    return true;
+}
+
+// A widget that takes the focus and would not show it: a scroll area around a body, a picture or
+// a chart (not a table nor a text box).
+bool focusUnshown(const QWidget* w)
+{
+    return qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QAbstractItemView*>(w) &&
+           !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// A table shows the focus on its current cell: one in a shown column (a table keeps its record's
+// key in a hidden one), in view; a table without one takes its first cell, as Qt's tables do on
+// the focus unless a current cell was ever set. The row stays: the record is not changed.
+void showCurrentCell(QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || !view->selectionModel() || model->rowCount() == 0) return;
+    QModelIndex current = view->currentIndex();
+    if (auto* table = qobject_cast<QTableView*>(view)) {
+        const int row = current.isValid() ? current.row() : 0;
+        int column = current.isValid() && !table->isColumnHidden(current.column()) ? current.column() : -1;
+        for (int visual = 0; column < 0 && visual < model->columnCount(); ++visual)
+            if (const int logical = table->horizontalHeader()->logicalIndex(visual); !table->isColumnHidden(logical))
+                column = logical;
+        if (column < 0) return;
+        current = model->index(row, column, view->rootIndex());
+    } else if (!current.isValid()) {
+        current = model->index(0, 0, view->rootIndex());
+    }
+    if (current != view->currentIndex()) view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    view->scrollTo(current);
+}
+
+bool emptyTable(const QWidget* w)
+{
+    auto* view = qobject_cast<const QAbstractItemView*>(w);
+    return view && (!view->model() || view->model()->rowCount(view->rootIndex()) == 0);
+}
+
+// An empty table has no cell to show the focus on: Tab and Shift+Tab pass it by, and the empty
+// tables after it (a window of nothing else keeps the focus in the first). True when the focus
+// went on.
+bool passEmptyTable(QWidget* w, Qt::FocusReason reason)
+{
+    static bool passing = false;
+    if (passing || !emptyTable(w) || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)) return false;
+    passing = true;
+    for (QWidget* at = w; at;) {
+        moveTabStop(at, reason == Qt::TabFocusReason ? 1 : -1);
+        QWidget* now = QApplication::focusWidget();
+        at = now != at && now != w && emptyTable(now) ? now : nullptr;
+    }
+    passing = false;
+    return QApplication::focusWidget() != w;
+}
+
+// A text box that is read only shows where the focus is by its cursor, which the keys move.
+void showTextCursor(QWidget* w)
+{
+    constexpr auto keys = Qt::TextSelectableByKeyboard;
+    if (auto* t = qobject_cast<QTextEdit*>(w); t && t->isReadOnly())
+        t->setTextInteractionFlags(t->textInteractionFlags() | keys);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && p->isReadOnly())
+        p->setTextInteractionFlags(p->textInteractionFlags() | keys);
+}
+
 class FocusRules : public QObject {
 public:
     using QObject::QObject;
@@ -70,6 +222,11 @@ protected:
         case QEvent::Polish:
             // A wheel turn that gave the focus would let the input under the pointer take it.
             if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
+            if (focusUnshown(w)) w->setFocusPolicy(Qt::NoFocus);
+            // Tab leaves a table and a text box; Ctrl+Tab goes on to what is around a table.
+            if (auto* view = qobject_cast<QAbstractItemView*>(w)) view->setTabKeyNavigation(false);
+            if (auto* text = qobject_cast<QTextEdit*>(w)) text->setTabChangesFocus(true);
+            if (auto* text = qobject_cast<QPlainTextEdit*>(w)) text->setTabChangesFocus(true);
             break;
         case QEvent::Wheel:
             if (ChangesWithWheel(w) && !hasFocusWithin(w)) {
@@ -79,6 +236,9 @@ protected:
             break;
         case QEvent::FocusIn:
             if (w == QApplication::focusWidget()) {
+                if (passEmptyTable(w, static_cast<QFocusEvent*>(event)->reason())) return true;
+                showTextCursor(w);
+                if (auto* view = qobject_cast<QAbstractItemView*>(w)) showCurrentCell(view);
                 BringIntoView(w);
                 // Again once the layouts have settled (a body that has just moved into its scroll area).
                 QTimer::singleShot(0, w, [w] {
@@ -87,8 +247,10 @@ protected:
             }
             break;
         case QEvent::KeyPress:
+            if (w != QApplication::focusWidget()) break;
+            if (moveByTab(w, static_cast<QKeyEvent*>(event))) return true;
             // What the user types goes where the user sees it, also after the body was scrolled away.
-            if (w == QApplication::focusWidget()) BringIntoView(w);
+            BringIntoView(w);
             break;
         default: break;
         }

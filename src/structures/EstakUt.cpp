@@ -134,7 +134,9 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     EditRvh = makeOutput(tail, QStringLiteral("EditRvh"));
     const int resultRow = structures::addBoldRow(gt, Label10, EditRvh);
     btnScore = MakeScoreButton(tail);
-    gt->addWidget(btnScore, resultRow, 2, 1, 3);
+    // Beside the result across the spin buttons' columns, which keep their width.
+    gt->addWidget(btnScore, resultRow, 2, 1, -1, Qt::AlignLeft);
+    structures::lineUpRows({GroupBox1, soilRow, GroupBox2, tail});
 
     // The calculation order.
     const structures::OrderPanel order = structures::makeOrderPanel(this, QStringLiteral("Label11"));

@@ -287,12 +287,6 @@ bool TFundNFrm::Compute()
     return true;
 }
 
-void TFundNFrm::ClearResultExtra()
-{
-    TLayerModelForm::ClearResultExtra();
-    EditK->clear();
-}
-
 void TFundNFrm::ShowCalculationLine(double)
 {
     EditRaschet->setText(fundn::CalcLine(EditVus->text(), PartText(EditPe), EditK->text(), EditDlina->text(), EditGlub->text(),

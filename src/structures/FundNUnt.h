@@ -57,7 +57,6 @@ public:
 
 protected:
     bool Compute() override;
-    void ClearResultExtra() override;
     void ActivateFields() override;
     double topDepth() const override;
     QString topDepthText() const override;

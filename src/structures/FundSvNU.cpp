@@ -66,11 +66,14 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(2);
     int row = 0;
-    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}) {
+    // Label, field, its spin buttons, and its range hint after the three spin buttons' columns,
+    // so that it widens none of them.
+    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> spins = {}, QLabel* hint = nullptr) {
         g->addWidget(l, row, 0);
         g->addWidget(field, row, 1);
         int col = 2;
-        for (QWidget* w : more) g->addWidget(w, row, col++);
+        for (QWidget* w : spins) g->addWidget(w, row, col++);
+        if (hint) g->addWidget(hint, row, 5);
         ++row;
     };
     EditLv = numberEdit(inputsBox, QStringLiteral("EditLv"), QStringLiteral("3"), true);
@@ -88,7 +91,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     }
     lblRangeLv = MakeLabel(inputsBox, QStringLiteral("lblRangeLv"), {});
     addRow(MakeLabel(inputsBox, QStringLiteral("lblLv"), QStringLiteral("Lв - глубина заложения стойки, м:")), EditLv,
-           {SpinButtonLv1, SpinButtonLv01, SpinButtonLv001, lblRangeLv});
+           {SpinButtonLv1, SpinButtonLv01, SpinButtonLv001}, lblRangeLv);
     EditLo = MakeResultEdit(inputsBox, QStringLiteral("EditLo"), QStringLiteral("0"), 80);
     EditLo->setToolTip(QStringLiteral("Возвышение железобетонной стойки над землей, м"));
     addRow(MakeLabel(inputsBox, QStringLiteral("lblLo"), QStringLiteral("Lо - возвышение стойки над землей, м:")), EditLo);
@@ -117,11 +120,12 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     addRow(MakeLabel(inputsBox, QStringLiteral("lblRasV"), QStringLiteral("S - расстояние между стойками, м:")), EditRasV,
            {MakeSpin(inputsBox, QStringLiteral("SpinButtonS1"), EditRasV, 1),
             MakeSpin(inputsBox, QStringLiteral("SpinButtonS01"), EditRasV, 0.1),
-            MakeSpin(inputsBox, QStringLiteral("SpinButtonS001"), EditRasV, 0.01), lblRangeS});
+            MakeSpin(inputsBox, QStringLiteral("SpinButtonS001"), EditRasV, 0.01)},
+           lblRangeS);
     createCountSpin(inputsBox, 5, QStringLiteral("железобетонных стоек"));
     lblRangeNv = MakeLabel(inputsBox, QStringLiteral("lblRangeNv"), {});
-    addRow(MakeLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество стоек, шт.:")), SpinNV,
-           {lblRangeNv});
+    addRow(MakeLabel(inputsBox, QStringLiteral("lblNV"), QStringLiteral("Nв - количество стоек, шт.:")), SpinNV, {},
+           lblRangeNv);
     chkUseGorProv = new QCheckBox(QStringLiteral("При расчете учитывать сопротивление растеканию тока горизонтального "
                                                  "проводника"),
                                   inputsBox);

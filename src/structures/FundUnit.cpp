@@ -145,11 +145,14 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     auto* grid = new QGridLayout(inputs);
     grid->setContentsMargins(0, 0, 0, 0);
     int row = 0;
-    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> more = {}) {
+    // Label, field, its two spin buttons, and a range hint or a button after the spin buttons'
+    // columns, so that it widens none of them.
+    const auto addRow = [&](QLabel* l, QWidget* field, std::initializer_list<QWidget*> spins = {}, QWidget* after = nullptr) {
         grid->addWidget(l, row, 0);
         grid->addWidget(field, row, 1);
         int col = 2;
-        for (QWidget* w : more) grid->addWidget(w, row, col++);
+        for (QWidget* w : spins) grid->addWidget(w, row, col++);
+        if (after) grid->addWidget(after, row, 4, Qt::AlignLeft);
         ++row;
     };
     LabelL = label(inputs, QStringLiteral("LabelL"), QStringLiteral("l - глубина заложения стержня, м"));
@@ -167,7 +170,7 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     btnRas01 = MakeSpin(inputs, QStringLiteral("btnRas01"), EditRas, 0.1);
     lblRangeS = label(inputs, QStringLiteral("lblRangeS"), QStringLiteral("( 1,5 .. )"));
     lblRangeS->setStyleSheet(QStringLiteral("color: maroon"));
-    addRow(LabelRas, EditRas, {btnRas1, btnRas01, lblRangeS});
+    addRow(LabelRas, EditRas, {btnRas1, btnRas01}, lblRangeS);
     LabelN = label(inputs, QStringLiteral("LabelN"), QStringLiteral("N - количество фундаментов, шт.:"));
     EditN = edit(inputs, QStringLiteral("EditN"), QStringLiteral("1"), true);
     addRow(LabelN, EditN);
@@ -584,7 +587,7 @@ void TFundForm::showResults(const fund::Result& r)
 
 void TFundForm::ClearResultExtra()
 {
-    for (QLineEdit* e : {EditDst, EditRst, EditDpl, EditRpl, EditRf}) e->clear();
+    for (QLineEdit* e : {EditRst, EditDpl, EditRpl}) e->clear();
     Memo2->clear();
     ButtonFrame1->btnMemo->setEnabled(false);
 }

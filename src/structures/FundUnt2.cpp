@@ -872,10 +872,7 @@ void TFundFrm2::showResult(const fund2::Result& r)
     WriteCalculationOrder();
 }
 
-void TFundFrm2::ClearResultExtra()
-{
-    for (QLineEdit* e : {EditPe_P2, EditKf, EditRaschet}) e->clear();
-}
+void TFundFrm2::ClearResultExtra() { EditRaschet->clear(); }
 
 void TFundFrm2::WriteCalculationOrder()
 {

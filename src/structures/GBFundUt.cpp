@@ -93,6 +93,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
     QWidget* soilRow =
         structures::makePekvRow(this, QStringLiteral("lblPekv"), {lblPekv, EditPekv, btnP100, btnP10, btnP1, btnPekv});
     lblPekv->setWordWrap(true);
+    structures::lineUpRows({GroupBox1, soilRow});
 
     // The coating.
     grpPokrutie = new QGroupBox(QStringLiteral(" Параметры защитного покрытия фундамента "), this);
@@ -195,6 +196,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
                   chkPokrutie->setChecked(num::parseOr(t, 0) != 0);
                   chkPokrutieClick();
               });
+    setStoredShownIn(QStringLiteral("N"), chkPokrutie);
     setHistoryList({QStringLiteral("Эквивалентное сопротивление земли, Ом м:"), QStringLiteral("P"),
                     QStringLiteral("Длина фундамента, м:"), QStringLiteral("A"),
                     QStringLiteral("Ширина фундамента, м:"), QStringLiteral("B"),

@@ -9,11 +9,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace structures {
 
@@ -100,6 +103,49 @@ QWidget* makePekvRow(QWidget* parent, const QString& labelName, const PekvRow& i
     into.button = makePekvButton(box);
     grid->addWidget(into.button, row, 5);
     return box;
+}
+
+void lineUpRows(std::initializer_list<QWidget*> blocks)
+{
+    QMargins inset;
+    for (QWidget* b : blocks)
+        if (auto* box = qobject_cast<QGroupBox*>(b); box && box->layout()) {
+            inset = box->contentsMargins() + box->layout()->contentsMargins();
+            break;
+        }
+    QList<QGridLayout*> grids;
+    QList<int> widths;
+    for (QWidget* b : blocks) {
+        auto* grid = qobject_cast<QGridLayout*>(b->layout());
+        if (!grid) continue;
+        if (!qobject_cast<QGroupBox*>(b)) {
+            const QMargins own = grid->contentsMargins();
+            grid->setContentsMargins(inset.left(), own.top(), inset.right(), own.bottom());
+        }
+        grids << grid;
+        if (widths.size() < grid->columnCount()) widths.resize(grid->columnCount());
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            if (column > 0 && columns == 1) widths[column] = std::max(widths[column], grid->itemAt(i)->sizeHint().width());
+        }
+    }
+    for (QGridLayout* grid : grids) {
+        // A grid of fewer columns takes the others' room in its last: a column it does not fill
+        // would have its width but not the spacing before it.
+        const int last = grid->columnCount() - 1;
+        for (int column = 1; column < last; ++column) grid->setColumnMinimumWidth(column, widths[column]);
+        int rest = widths[last];
+        for (int column = last + 1; column < widths.size(); ++column) rest += std::max(0, grid->horizontalSpacing()) + widths[column];
+        grid->setColumnMinimumWidth(last, rest);
+        grid->setColumnStretch(0, 1);
+        // Each control at the left of its cell, a spin button next to the one before it.
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            if (column > 0) grid->itemAt(i)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
 }
 
 int addBoldRow(QGridLayout* grid, QLabel* label, QLineEdit* field)

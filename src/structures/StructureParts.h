@@ -46,6 +46,11 @@ struct PekvRow {
 // The row of ρэ on a box of its own, returned: its label (named `labelName`), EditPekv with
 // 100, the spin buttons btnP100, btnP10 and btnP1 and the "..." button.
 QWidget* makePekvRow(QWidget* parent, const QString& labelName, const PekvRow& into);
+// The rows (label | field | spin buttons | button) of blocks stacked in one column line up, as
+// the rows of one grid would: each column after the labels as wide in every block, the labels
+// taking what room is left, every control at the left of its cell, and a block that is no group
+// box set in by as much as the rows of the group box among them are.
+void lineUpRows(std::initializer_list<QWidget*> blocks);
 // The result's label and field in bold in the next row of `grid`; returns the row.
 int addBoldRow(QGridLayout* grid, QLabel* label, QLineEdit* field);
 

@@ -33,7 +33,7 @@ QStringList cutSizes(QListWidget* list)
 
 TEST_F(SizeChooser, EverySizeReadsWholeWhenTheDialogOpens)
 {
-    for (const QString construct : {QStringLiteral("сталь угловая"), QStringLiteral("сталь круглая")}) {
+    for (const QString& construct : {QStringLiteral("сталь угловая"), QStringLiteral("сталь круглая")}) {
         SCOPED_TRACE(construct.toStdString());
         const QStringList sizes = sizetext::sizesOf(construct);
         ASSERT_GT(sizes.size(), 3);

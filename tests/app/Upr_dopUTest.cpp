@@ -151,5 +151,12 @@ TEST_F(Upr_dop, ReportIntoTheDocument)
     EXPECT_TRUE(report.contains(u("Uпр. = Кп*Iз*Rз = 0,189*1900*5 = 1795,5 В.")));
     EXPECT_TRUE(report.contains(u("Так как Uпр.>Uпр.доп., то необходимо принять меры")));
     EXPECT_FALSE(report.contains(u("Uз>5000")));
-    EXPECT_TRUE(report.contains(u(" = 1,42*100*(200/100)")));
+    EXPECT_TRUE(report.contains(u(" = 1,42*100*(2)0,2 = 163,115 Ом.")));
+
+    // The power takes ρ1/ρ2 as the host gave it, to 3 decimals, and the line writes that.
+    f->EditP1_->setText(u("107,13"));
+    f->EditP1_P2_->setText(u("1,071"));
+    f->btnScore->click();
+    f->btnReport->click();
+    EXPECT_TRUE(ReportWindow::instance().document()->toPlainText().contains(u(" = 1,42*100*(1,071)0,2 = 143,961 Ом.")));
 }

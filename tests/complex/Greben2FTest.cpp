@@ -57,12 +57,18 @@ TEST_F(Greben2, CalculationDerivedFieldsAndOrder)
     EXPECT_TRUE(lines.contains("L2в = Lв-L1в = 5-2 = 3 м."));
     EXPECT_TRUE(lines.contains("pэ_в = 5 / (2/100+3/50) = 62,5 Ом м."));
     EXPECT_TRUE(lines.contains("Длина горизонтального элемента заземлителя: Lг = (m-1)*a = (3-1)*5 = 10 м."));
-    EXPECT_TRUE(lines.contains("B1 = 0,88*(p1/p2)**0,0645 = 0,88*(100/50)**0,0645 = 0,92024."));
+    EXPECT_TRUE(lines.contains("B1 = 0,88*(p1/p2)**0,0645 = 0,88*(2)**0,0645 = 0,92024."));
     EXPECT_FALSE(form->Memo1->toPlainText().contains("Kп1"));
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3),
               (QStringList{"Общее сопротивление сложного заземлителя", "Rо", form->EditVS1->text()}));
     EXPECT_TRUE(form->ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form->ButtonFrame1->btnViewSchema->isEnabled());
+
+    // Layers that do not divide evenly: B1 takes p1/p2 to 3 decimals (50,13/50 = 1,0026), and its line writes it.
+    form->pFrame->EditPKV->setText("0,5013");
+    form->btnScore->click();
+    EXPECT_EQ(form->EditP1_P2->text(), "1,003");
+    EXPECT_TRUE(memo().contains("B1 = 0,88*(p1/p2)**0,0645 = 0,88*(1,003)**0,0645 = 0,88017.")) << memo().join('\n').toStdString();
 }
 
 TEST_F(Greben2, ChecksOfTheMethodInTheirOrder)

@@ -55,8 +55,8 @@ TEST_F(SlKomb2, CalculationDerivedFieldsAndOrder)
     // The exponents, B1 and B2 as the calculation takes them, B1 and B2 with the digits R's line
     // needs: the line gives R from its own numbers.
     EXPECT_TRUE(lines.contains("E1 = 0,153+0,0467*H = 0,153+0,0467*3,5 = 0,31645;")) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines.contains("B1 = C1*(p1/p2)**E1 = 0,52*(100/125)**0,31645 = 0,484547."));
-    EXPECT_TRUE(lines.contains("B2 = C2*(p1/p2)**E2 = 0,149*(100/125)**0,62125 = 0,129712."));
+    EXPECT_TRUE(lines.contains("B1 = C1*(p1/p2)**E1 = 0,52*(0,8)**0,31645 = 0,484547."));
+    EXPECT_TRUE(lines.contains("B2 = C2*(p1/p2)**E2 = 0,149*(0,8)**0,62125 = 0,129712."));
     EXPECT_TRUE(lines.contains("Rз = 125*0,484547 / [20**0,129712 * Корень(400)] = 2,053 Ом."));
     EXPECT_FALSE(form->Memo1->toPlainText().contains("Kп1"));
     EXPECT_EQ(MemoParamList.mid(MemoParamList.size() - 3), (QStringList{"Сопротивление растеканию заземлителя", "Rз", "2,053"}));

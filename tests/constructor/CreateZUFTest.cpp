@@ -313,3 +313,20 @@ TEST_F(Editor, DeletingTheProjectAsksFirst)
     EXPECT_TRUE(form->menuItem("mnCreateProj")->isEnabled());
     EXPECT_FALSE(form->menuItem("mnAddRegion")->isEnabled());
 }
+
+// The caption says whether the store holds a project, at once as it changes.
+TEST_F(Editor, TheCaptionFollowsTheProjects)
+{
+    const QString none = "Конструктор заземляющего устройства.", projects = "Конструктор заземляющих устройств.";
+    open(kModeGrid);
+    EXPECT_EQ(form->windowTitle(), none);
+    answer = [](QDialog*) { return true; };
+    form->mnCreateProjClick();
+    ASSERT_TRUE(form->openProject());
+    EXPECT_EQ(form->windowTitle(), projects);
+    boxes.queueAnswer(msg::Answer::Yes);
+    form->mnDeleteProjClick();
+    EXPECT_EQ(form->windowTitle(), none);
+    form->mnCreateProjClick();
+    EXPECT_EQ(form->windowTitle(), projects);
+}

@@ -90,6 +90,21 @@ TEST_F(DPlMany, ResultAndTheBoundsOfThePlates)
     EXPECT_EQ(rec.texts().value(0), "Введите значение количества пластин в заземлителе.");
 }
 
+// Refused, the calculation leaves nothing of the one before: not k either.
+TEST_F(DPlMany, ARefusedCalculationLeavesNoResult)
+{
+    soil("100");
+    plates({"1", "1", "1,128", "0,7", "2"});
+    ASSERT_FALSE(calc().isEmpty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditKI->text(), "0,785");
+    plates({"1,01", "1", "1,128", "0,7", "2"});
+    calc();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Расстояние между пластинами в заземлителе должно быть в пределах от 2 до 4 "
+                                       "длин отдельной пластины."});
+    for (const QLineEdit* e : {form->EditKI, form->EditVS1, form->EditRaschet})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+}
+
 TEST_F(DPlMany, LinkedAndDerivedSizes)
 {
     soil("100");

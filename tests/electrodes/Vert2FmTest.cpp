@@ -307,14 +307,18 @@ TEST_F(Vert2, TablePageEditsTheCoefficientTable)
     const int row = table->recNo() - 1;
     form->PageControl1->setCurrentIndex(1);
     grid->setFocus();
-    // Column D takes no typed key; Tab leaves it.
+    // Column D takes no typed key; the arrows leave it for the next cell, Tab leaves the table.
     grid->setCurrentIndex(model->index(row, column("D")));
     QTest::keyClick(grid, Qt::Key_4);
     QTest::keyClick(grid, Qt::Key_Delete);
     EXPECT_EQ(table->asString("D"), "0,02");
     EXPECT_EQ(grid->currentIndex().column(), column("D"));
-    QTest::keyClick(grid, Qt::Key_Tab);
+    QTest::keyClick(grid, Qt::Key_Right);
     EXPECT_NE(grid->currentIndex().column(), column("D"));
+    grid->setCurrentIndex(model->index(row, column("D")));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_FALSE(grid->hasFocus());
+    EXPECT_EQ(grid->currentIndex().column(), column("D"));
 
     // An edit of A posts through the data module's cursor and the next calculation uses it.
     ASSERT_TRUE(model->setData(model->index(row, column("A")), "0,3"));

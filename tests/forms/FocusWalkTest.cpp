@@ -12,7 +12,6 @@
 #include "TabOrder.h"
 #include "btnFrame.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -182,15 +181,7 @@ void FocusWalk::tabThroughEveryField()
     for (int i = 0; i < 300 && !round; ++i) {
         QWidget* f = QApplication::focusWidget();
         ASSERT_TRUE(f) << "the focus left the window after " << i << " Tabs";
-        if (auto* view = qobject_cast<QAbstractItemView*>(f); view && view->tabKeyNavigation()) {
-            // Tab walks a table's cells: the user goes on to the next field.
-            QWidget* next = f->nextInFocusChain();
-            while (next != f && !((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
-                next = next->nextInFocusChain();
-            next->setFocus(Qt::TabFocusReason);
-        } else {
-            QTest::keyClick(f, Qt::Key_Tab);
-        }
+        QTest::keyClick(f, Qt::Key_Tab);
         round = QApplication::focusWidget() == start;
     }
     EXPECT_TRUE(round) << "Tab does not come round, stuck in " << nameOf(QApplication::focusWidget());

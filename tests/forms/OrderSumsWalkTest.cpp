@@ -1,7 +1,8 @@
 // Every line a form prints that puts numbers into a formula gives, from its own numbers, the
 // result it shows, within one unit of that result's last digit: the calculation order and the
-// report, at the defaults and with every soil a hundredth and fifty times as resistive. The
-// operands are written with the digits the result needs, so only its own rounding is left.
+// report, at the defaults, with every soil a hundredth and fifty times as resistive, and with
+// the n-th resistivity × (1 + 0,0713·n). The operands are written with the digits the result
+// needs, so only its own rounding is left.
 #include "CalcForm.h"
 #include "MarkedReport.h"
 #include "NumText.h"
@@ -86,6 +87,12 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
         layers.scale(factor);
         if (calculate()) check(num::general(factor));
     }
+    // Layers that do not divide evenly: a ratio of them written as a fraction must be the one
+    // the calculation takes, not its rounding.
+    const auto uneven = [](int n) { return 1 + 0.0713 * n; };
+    for (int n = 0; n < inputs.size(); ++n) inputs[n].first->setText(resistivityScaled(inputs[n].second, uneven(n)));
+    layers.scaleEach(uneven, int(inputs.size()));
+    if (calculate()) check(QStringLiteral("(1+0,0713n)"));
     form->close();
     EXPECT_TRUE(misses.isEmpty()) << misses.join(u'\n').toStdString();
     if (checked == 0) GTEST_SKIP() << "no line puts numbers into a formula";

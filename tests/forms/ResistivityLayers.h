@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <functional>
 #include <optional>
 
 inline QString resistivityScaled(const QString& text, double factor)
@@ -83,16 +84,26 @@ public:
     // Every layer edited with its Кп multiplied by `factor`.
     void scale(double factor)
     {
-        for (const auto& [pair, v, g] : pairs_)
+        scaleEach([factor](int) { return factor; }, 0);
+    }
+    // Every layer edited with its Кп multiplied by `factor(n)`, n counting the layers from `first`
+    // (a pair's rows for the vertical electrode, then its rows for the horizontal one).
+    void scaleEach(const std::function<double(int)>& factor, int first)
+    {
+        int n = first;
+        for (const auto& [pair, v, g] : pairs_) {
+            const int vFirst = n, gFirst = n + int(v.size());
             for (int i = 0; i < v.size(); ++i) {
-                const auto answer = std::pair{scaledRow(v[i], factor), scaledRow(g[i], factor)};
+                const auto answer = std::pair{scaledRow(v[i], factor(vFirst + i)), scaledRow(g[i], factor(gFirst + i))};
                 pair->setCurrentRow(i + 1);
                 pair->layerDialog = [answer] { return std::optional(answer); };
                 pair->btnEdit->click();
             }
+            n = gFirst + int(g.size());
+        }
         for (const auto& [grid, rows] : grids_)
             for (int i = 0; i < rows.size(); ++i) {
-                const layers::LayerRow row = scaledRow(rows[i], factor);
+                const layers::LayerRow row = scaledRow(rows[i], factor(n++));
                 grid->setCurrentRow(i + 1);
                 grid->layerDialog = [row] { return std::optional<layers::LayerRow>(row); };
                 grid->btnEditClick();

@@ -2,7 +2,7 @@
 // calculations, in hist1 or a store of its own, meets a record holding one its field cannot
 // take (edited by hand or written by another version) with one message naming the field and
 // the stored value, the field left for the user and no result from before; so does every
-// form that keeps a real number its checks refuse.
+// form that keeps a real number its checks refuse. The field is named as the form labels it.
 #include "CalcForm.h"
 #include "CountEdit.h"
 #include "DataUnit.h"
@@ -14,8 +14,10 @@
 #include "ValidCase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +25,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +97,36 @@ QStringList storedWalkHist1Fields(TCalcForm* form)
         else spin->setValue(was);
     }
     return out;
+}
+
+// The texts of the form's labels (and of its check boxes, which label themselves) as they
+// read, without the colon after them.
+QStringList storedWalkLabels(TCalcForm* form)
+{
+    QStringList out;
+    for (const QCheckBox* b : form->findChildren<QCheckBox*>()) out << b->text().remove(u'&').simplified();
+    for (const QLabel* l : form->findChildren<QLabel*>()) {
+        QString text = l->text();
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument doc;
+            doc.setHtml(text);
+            text = doc.toPlainText();
+        }
+        text = text.simplified();
+        while (text.endsWith(u':')) text.chop(1);
+        out << text.trimmed();
+    }
+    return out;
+}
+
+// A message naming a field («...») names it as the form labels it, not as the load dialog lists it.
+void expectNamedAsLabelled(TCalcForm* form, const QString& message, const QString& what)
+{
+    const qsizetype open = message.indexOf(u'«'), close = message.indexOf(u'»', open);
+    if (open < 0 || close < 0) return;
+    const QString name = message.mid(open + 1, close - open - 1);
+    EXPECT_TRUE(storedWalkLabels(form).contains(name)) << what.toStdString() << ": «" << name.toStdString()
+                                                       << "» is no label of the form";
 }
 
 // The stores the forms save to: hist1 and the stores of their own.
@@ -224,6 +257,7 @@ TEST_P(StoredValueWalk, AStoredValueTheFieldCannotTakeIsSaidOnce)
         EXPECT_EQ(rec.boxes()[0].kind, msg::Kind::Error) << what.toStdString();
         EXPECT_TRUE(message.contains("\"" + shown + "\"") && (message.contains(" поля ") || message.contains("количества")))
             << what.toStdString() << ": " << message.toStdString();
+        expectNamedAsLabelled(form, message, what);
         EXPECT_FALSE(testsupport::showsResult(form)) << what.toStdString();
         // A count field shows what was stored or nothing, not the count from before nor one of
         // its own making (a choice keeps one of its items: the message tells which was refused).
@@ -295,6 +329,7 @@ TEST_P(StoredValueWalk, AStoredRealValueTheChecksRefuseIsNamed)
             const bool ownWords = !errors[0].startsWith("Ошибка. Сохраненное значение") && errors[0].contains(shown);
             const bool rowGone = errors[0].contains(QRegularExpression(" не найден[а]? в справочной таблице"));
             EXPECT_TRUE(named || ownWords || rowGone) << what.toStdString() << ": " << errors[0].toStdString();
+            expectNamedAsLabelled(form, errors[0], what);
             // (A reference row gone leaves the row the form shows, and its result, as the message says.)
             if (!rowGone) {
                 EXPECT_FALSE(testsupport::showsResult(form)) << what.toStdString();

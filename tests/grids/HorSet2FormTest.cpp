@@ -71,7 +71,16 @@ TEST_F(HorSet2, StartValuesAndResult)
     form->rdgE2->item(1)->click();
     EXPECT_EQ(form->EditVS1->text(), "");
     EXPECT_NE(calculate(), "0,402");
-    EXPECT_TRUE(form->Memo1->toPlainText().contains("B2 = C2*(p1/p2)**(-E2) = 0,085*(22,7/100)**(-0,49) = "));
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("B2 = C2*(p1/p2)**(-E2) = 0,085*(0,227)**(-0,49) = "));
+
+    // Layers that do not divide evenly: B1 and B2 take p1/p2 to 3 decimals (50/220 = 0,22727), and their lines write it.
+    form->rdgE2->item(0)->click();
+    setSoils("глина", "50", "суглинок", "100");
+    form->pFrame1->EditPKV->setText("2,2");
+    EXPECT_EQ(calculate(), "0,883") << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditP1_P2->text(), "0,227");
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("B2 = C2*(p1/p2)**E2 = 0,085*(0,227)**0,49 = 0,041103."))
+        << form->Memo1->toPlainText().toStdString();
 }
 
 // S is a*b in the order and the reports only where it is: the first S (9620, not 130·70) is
@@ -326,7 +335,7 @@ TEST_F(HorSet2, Reports)
                                  "Площадь горизонтальной сетки: S = 9620 м 2."})
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << pictures << line << "\n" << text.toStdString();
         if (!pictures) {
-            EXPECT_TRUE(text.contains("B1 = 0,565*(22,7/100) 0,2 = 0,42.")) << text.toStdString();
+            EXPECT_TRUE(text.contains("B1 = 0,565*(0,227) 0,2 = 0,42.")) << text.toStdString();
             EXPECT_TRUE(text.contains("R = 100*0,42 / (4,773 0,041103 * 9620 1/2) = 0,402 Ом.")) << text.toStdString();
         }
     }

@@ -191,7 +191,7 @@ TEST_F(Set2, AStoredRodCountOutOfItsBoundsIsSaidAndLeftEmpty)
         onNextModal([] { qobject_cast<THistFrm1*>(QApplication::activeModalWidget())->btnOK->click(); });
         form->ButtonFrame1btnLoadClick();
         EXPECT_EQ(rec.texts(), QStringList{QString("Ошибка. Сохраненное значение \"") + stored
-                                           + "\" поля «Количество вертикальных электродов, шт.» недопустимо. Введите "
+                                           + "\" поля «Nв - количество вертикальных электродов, шт.» недопустимо. Введите "
                                              "значение и повторите расчет."});
         EXPECT_EQ(form->SpinNv->cleanText(), "") << stored;
         EXPECT_EQ(form->EditVS1->text(), "") << stored;

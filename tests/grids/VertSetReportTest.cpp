@@ -198,13 +198,20 @@ TEST_F(Set6Report, ExponentMethodPrintsItsRangeAndExponent)
     QString text = vertSetReportOf(form, false);
     for (const char* line : {"При 1<=ρ1/ρ2<=10:\nD = 0,43*(H-To)/Lв+0,27*Lg(с/Lв);\n"
                              "D = 0,43*(2-0,7)/5+0,27*Lg(5/5) = 0,112.\n",
-                             "ρЭ = 50*(100/50) 0,112 = 54,036 Ом м.\n"})
+                             "ρЭ = 50*(2) 0,112 = 54,036 Ом м.\n"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("Тотн. = (Lв+То)"));
     EXPECT_EQ(vertSetReportPictures(vertSetReportOf(form, true)) - vertSetReportPictures(text), 8);
 
-    form->pFrame->EditRo0->setText("25");  // ρ1/ρ2 = 0,5: the lower range
+    // ρ1/ρ2 = 53,565/100: the lower range, with layers that do not divide evenly: the power takes
+    // ρ1/ρ2 to 3 decimals, and the line writes that (100*0,53565^0,244 would be 85,871).
+    form->pFrame->EditRo0->setText("50");
+    form->pFrame->EditPKV->setText("1,0713");
+    form->pFrame1->EditRo0->setText("100");
     form->btnScore->click();
+    ASSERT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
     text = vertSetReportOf(form, false);
-    EXPECT_TRUE(text.contains("При 0,1<ρ1/ρ2<1:\nD = 0,19*[1+Lg(4,8*H/Lв)];\nD = 0,19*[1+Lg(4,8*2/5)] = ")) << text.toStdString();
+    for (const char* line : {"При 0,1<ρ1/ρ2<1:\nD = 0,19*[1+Lg(4,8*H/Lв)];\nD = 0,19*[1+Lg(4,8*2/5)] = 0,244.\n",
+                             "ρЭ = 100*(0,536) 0,244 = 85,885 Ом м.\n"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 }

@@ -106,7 +106,7 @@ protected:
 
     // Each writer, with content smaller than Qt's write buffer (which commit() wrote out after the
     // fact) and larger, into `folder` where a file of the name was saved before; `refuse` makes
-    // the disk refuse what goes past its 4 KB. The message names the file and `cause`.
+    // the disk refuse what goes past its 4 KB (or all of it). The message names the file and `cause`.
     void writeEachOnAFullDisk(const QString& folder, const std::function<void(const std::function<void()>&)>& refuse,
                               const QString& cause)
     {
@@ -159,6 +159,18 @@ TEST_F(UserFileWrites, OnAFullDiskTheEarlierFileStaysAndTheMessageSaysSo)
         disk.leaveFree(4096);
         write();
     }, QStringLiteral("недостаточно места на диске"));
+}
+
+// A file saved before on a disk mounted read-only since: the disk is the cause, not the file.
+TEST_F(UserFileWrites, OverAFileOnAReadOnlyDiskTheMessageNamesTheDisk)
+{
+    testsupport::SmallDisk disk(4 * 1024 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    writeEachOnAFullDisk(disk.path(), [&](const std::function<void()>& write) {
+        ASSERT_TRUE(disk.setReadOnly(true));
+        write();
+        ASSERT_TRUE(disk.setReadOnly(false));
+    }, QStringLiteral("диск доступен только для чтения"));
 }
 
 // The same through the process's file size limit, which any machine has ("File too large").

@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -134,6 +137,138 @@ TEST(FocusRules, ABodyMovedIntoItsScrollAreaKeepsTheFocus)
     ScrollWhenTooLarge(&window, QSize(400, 200));
     ASSERT_NE(ScrolledContent(&window), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), fields[0]);
+}
+
+namespace {
+
+// A table of 3 x 3 editable cells on the first page of a tab widget, and a field after it: Tab
+// goes from the tab bar to the table and on to the field.
+struct TableForm {
+    QWidget window;
+    QTabWidget* pages = new QTabWidget(&window);
+    QTableWidget* table = new QTableWidget(3, 3);
+    QLineEdit* after = new QLineEdit(&window);
+    TableForm()
+    {
+        pages->addTab(table, "Таблица");
+        pages->addTab(new QLineEdit, "Поле");
+        auto* l = new QVBoxLayout(&window);
+        l->addWidget(pages);
+        l->addWidget(after);
+        QWidget::setTabOrder(pages, table);
+        QWidget::setTabOrder(table, after);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        table->setCurrentCell(1, 1);
+        table->setFocus(Qt::TabFocusReason);
+    }
+};
+
+// Tab, and Shift+Tab as the X server gives it (Backtab without a text), to the focused widget.
+void pressTab(bool forward)
+{
+    if (forward) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+}
+
+}  // namespace
+
+// Tab and Shift+Tab leave a table for the next field and the one before, from the table and from
+// the editor of a cell (whose value is kept); the arrows move between the cells; Ctrl+Tab goes on
+// to the tab widget around, as in Qt's item views.
+TEST(FocusRules, TabLeavesATable)
+{
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        TableForm f;
+        QWidget* next = forward ? static_cast<QWidget*>(f.after) : f.pages->tabBar();
+        pressTab(forward);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        EXPECT_EQ(f.table->currentRow(), 1);
+        EXPECT_EQ(f.table->currentColumn(), 1);
+        // Back into the table, on the cell it left; the arrows move in it.
+        pressTab(!forward);
+        EXPECT_EQ(QApplication::focusWidget(), f.table);
+        QTest::keyClick(f.table, Qt::Key_Right);
+        QTest::keyClick(f.table, Qt::Key_Down);
+        EXPECT_EQ(f.table->currentRow(), 2);
+        EXPECT_EQ(f.table->currentColumn(), 2);
+        // A value typed into a cell is kept when Tab leaves its editor.
+        QTest::keyClick(f.table, Qt::Key_7);
+        ASSERT_NE(QApplication::focusWidget(), f.table);  // the editor
+        pressTab(forward);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        ASSERT_TRUE(f.table->item(2, 2));
+        EXPECT_EQ(f.table->item(2, 2)->text(), "7");
+        EXPECT_EQ(f.table->currentRow(), 2);
+        EXPECT_EQ(f.table->currentColumn(), 2);
+    }
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing ? "Ctrl+Tab in an editor" : "Ctrl+Tab");
+        TableForm f;
+        if (editing) QTest::keyClick(f.table, Qt::Key_4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(f.pages->currentIndex(), 1);
+        EXPECT_EQ(f.table->currentRow(), 1);
+        EXPECT_EQ(f.table->currentColumn(), 1);
+        if (editing) {
+            ASSERT_TRUE(f.table->item(1, 1));
+            EXPECT_EQ(f.table->item(1, 1)->text(), "4");
+        }
+    }
+}
+
+// A table taking the focus shows it on a cell in sight: a current cell in a hidden column (a
+// record's key) gives way to the first shown one of its row, the row (the record) stays. An
+// empty table has no cell to show it on: Tab and Shift+Tab pass it by.
+TEST(FocusRules, TheFocusInATableShowsOnACell)
+{
+    TableForm f;
+    f.after->setFocus(Qt::TabFocusReason);
+    f.table->setColumnHidden(0, true);
+    f.table->setCurrentCell(2, 0);
+    pressTab(false);
+    ASSERT_EQ(QApplication::focusWidget(), f.table);
+    EXPECT_EQ(f.table->currentRow(), 2);
+    EXPECT_EQ(f.table->currentColumn(), 1);
+    EXPECT_TRUE(f.table->viewport()->rect().intersects(f.table->visualRect(f.table->currentIndex())));
+
+    f.table->setRowCount(0);
+    f.after->setFocus(Qt::TabFocusReason);
+    pressTab(false);
+    EXPECT_EQ(QApplication::focusWidget(), f.pages->tabBar());
+    pressTab(true);
+    EXPECT_EQ(QApplication::focusWidget(), f.after);
+}
+
+// Shift+Tab goes back the way Tab came, also past a text box the tab order moved (Qt leaves its
+// viewport, which hands the focus to it, where the text box stood).
+TEST(FocusRules, ShiftTabGoesBackTheWayTabCame)
+{
+    QWidget window;
+    auto* text = new QPlainTextEdit(&window);
+    auto* first = new QLineEdit(&window);
+    auto* last = new QLineEdit(&window);
+    auto* l = new QVBoxLayout(&window);
+    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(text), static_cast<QWidget*>(last)}) l->addWidget(w);
+    QWidget::setTabOrder(first, text);
+    QWidget::setTabOrder(text, last);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> forward, backward;
+    for (int i = 0; i < 3; ++i) {
+        pressTab(true);
+        forward << QApplication::focusWidget();
+    }
+    EXPECT_EQ(forward, QList<QWidget*>({text, last, first}));  // a text box lets Tab go on
+    for (int i = 0; i < 3; ++i) {
+        pressTab(false);
+        backward << QApplication::focusWidget();
+    }
+    EXPECT_EQ(backward, QList<QWidget*>({last, text, first}));
 }
 
 // Two fields that hold what their exit checks refuse: leaving one for the other says once what

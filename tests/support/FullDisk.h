@@ -56,6 +56,12 @@ public:
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool mounted() const { return mounted_; }
+    // Mounted again read-only or writable, with the files it holds.
+    bool setReadOnly(bool on)
+    {
+        return mounted_ && ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs",
+                                   MS_REMOUNT | (on ? MS_RDONLY : 0), nullptr) == 0;
+    }
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }
     qint64 bytesFree() const

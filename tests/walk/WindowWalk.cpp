@@ -472,6 +472,8 @@ QSize minimumOf(const QWidget* window)
     return m;
 }
 
+QStringList onEveryPage(QWidget* window, void (*check)(QWidget*, QStringList&)) { return checkPages(window, check); }
+
 QStringList clippedTexts(QWidget* window) { return checkPages(window, checkOne); }
 
 QStringList unlikePages(QWidget* window)

@@ -60,4 +60,8 @@ QStringList hintsApart(QWidget* window);
 // user would see the fields jump.
 QStringList unlikePages(QWidget* window);
 
+// Runs `check` on every visible control of the window as shown and of every page its tab
+// widgets hide, each page settled as it shows; the lines it gives, each once.
+QStringList onEveryPage(QWidget* window, void (*check)(QWidget*, QStringList&));
+
 }  // namespace walk

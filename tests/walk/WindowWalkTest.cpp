@@ -2,6 +2,7 @@
 // a line here) and every shell window fits the screen and shows no clipped text.
 #include "WindowWalk.h"
 
+#include "ShellWindows.h"
 #include "AboutUnit.h"
 #include "CompUnit.h"
 #include "CreateKontU.h"
@@ -31,6 +32,7 @@
 #include "HistUnt1.h"
 #include "HistUntMK.h"
 #include "InputChecks.h"
+#include "LayoutChecks.h"
 #include "KIUnit.h"
 #include "KartaFrm.h"
 #include "KitData.h"
@@ -142,6 +144,9 @@ protected:
                                       walk::wrappedWithRoomToSpare(window) + walk::lastWordsAlone(window) +
                                       walk::squeezedBesideEmptyBands(window) + walk::scrollingWhileRoomToGrow(window);
             EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
+            // Spin buttons beside their fields, the rows of a column lined up, captions whole.
+            const QStringList apart = walk::spinsApart(window) + walk::rowsOffset(window) + walk::splitCaptions(window);
+            EXPECT_TRUE(apart.isEmpty()) << apart.join(u'\n').toStdString();
         }
         const QStringList jumps = walk::unlikePages(window);
         EXPECT_TRUE(jumps.isEmpty()) << jumps.join(u'\n').toStdString();
@@ -367,73 +372,9 @@ TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
         list->ListBox1->setCurrentRow(0);
         walk(list);
     }
-    // The windows of the run, created on first use.
-    const std::function<QWidget*()> windows[] = {
-        [] { return compForm(); },
-        [] { return primForm(); },
-        [] { return helpForm(); },
-        [] { return TKIForm::instance(); },
-        [] { return dlg::ensure(ParPrFrm); },
-        [] { return TParRdopF::instance(); },
-        [] { return TRForm::instance(); },
-        [] { return TUpr_dopF::instance(); },
-        [] { return DiagForm(); },
-        [] {
-            // With an order line longer than the viewer is wide.
-            MemoForm()->setLines({QStringLiteral("Rв = ρэ / (2·π·L) · (ln(2·L / d) + 0,5·ln((4·T + L) / (4·T − L))) = "
-                                                 "100 / (2·3,14·5) · (ln(2·5 / 0,016) + 0,5·ln((4·3,2 + 5) / (4·3,2 − 5))) "
-                                                 "= 21,87 Ом, где ρэ — эквивалентное удельное сопротивление грунта, Ом·м"),
-                                  QStringLiteral("R = 3,48 Ом")});
-            return MemoForm();
-        },
-        [] { return PForm(); },
-        [] { return PGVForm(); },
-        [] { return ParPodFm(); },
-        [] { return Param1Fm(); },
-        [] { return ParamFrm(); },
-        [] { return PodborFm(); },
-        [] { return PoprForm(); },
-        [] { return PrNapFrm(); },
-        [] { return RoIncFrm(); },
-        [] { return SelKontF(); },
-        [] { return SpecForm(); },
-        [] { return TCalcForm::PotentialWindow(); },
-        [] { return &TViewShemF::instance(); },
-        [] { return &ReportWindow::instance(); },
-        [] { return &HelpWindow::instance(); },
-    };
-    for (const auto& window : windows) walk(window());
-    // The dialogs their callers create when they open them.
-    const std::function<QWidget*()> made[] = {
-        [] { return new TAboutForm; },
-        [] { return new THistGlubF; },
-        [] { return new THistForm; },
-        [] { return new THistFrm1; },
-        [] { return new THistFrmMK; },
-        [] { return new TKorGrFrm; },
-        [] { return new TPokrutFm; },
-        [] { return new TRaionFrm; },
-        [] { return new TSelRazFm; },
-        [] { return new TStalForm; },
-        [] { return new TUdeForm; },
-        [] { return new TUgl_Ki_F; },
-        [] { return new TZ05Form; },
-        [] { return new TPekvForm; },
-        // The constructors' dialogs (the project dialogs' preview scrolls over a plan of any size).
-        [] { return new zu::TOpenForm; },
-        [] { return new zu::TRegionFm; },
-        [] { return new zu::TMessageF; },
-        [] { return new zu::TSdvigFrm; },
-        [] { return new zu::TVertEqFm; },
-        [] { return new zu::TInsVertF; },
-        [] { return new kont::TInsVertGF; },
-        [] { return new zu::TViewModelF; },
-        [] { return new zu::TObjectFm; },
-        [] { return new zu::TGorProvFm; },
-        [] { return new zu::TVertElFm; },
-        [] { return new zu::TOgradaFm; },
-    };
-    for (const auto& make : made) {
+    // The windows of the run, created on first use, and the dialogs their callers create.
+    for (const auto& window : walk::sharedWindows()) walk(window());
+    for (const auto& make : walk::createdDialogs()) {
         std::unique_ptr<QWidget> window(make());
         walk(window.get());
     }

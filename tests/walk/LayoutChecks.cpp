@@ -1,0 +1,272 @@
+#include "LayoutChecks.h"
+
+#include "SpinStep.h"
+#include "WindowWalk.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <optional>
+
+namespace walk {
+
+namespace layoutparts {
+
+// Spin buttons stand this close to one another (a grid's spacing is 6 px), and the first this
+// close to its field (a field narrower than its column leaves a little more).
+constexpr int kSpinGap = 10;
+constexpr int kFieldGap = 20;
+// Labels of one column start within this of one another.
+constexpr int kColumnSlack = 24;
+
+QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint()), w->size()); }
+
+QString named(const QWidget* w)
+{
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+}
+
+bool isField(const QWidget* w)
+{
+    if (qobject_cast<const QComboBox*>(w)) return true;
+    return qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QComboBox*>(w->parentWidget());
+}
+
+// The field's spin buttons as they show beside it, left to right (a count edit holds its own).
+QList<TSpinButton*> spinsOf(const QWidget* field)
+{
+    QList<TSpinButton*> spins;
+    for (TSpinButton* s : field->window()->findChildren<TSpinButton*>())
+        if (s->FocusControl() == field && s->isVisible() && !field->isAncestorOf(s)) spins << s;
+    std::sort(spins.begin(), spins.end(), [](const TSpinButton* a, const TSpinButton* b) { return inWindow(a).x() < inWindow(b).x(); });
+    return spins;
+}
+
+void checkSpinsBeside(QWidget* w, QStringList& out)
+{
+    if (!isField(w) || !w->isVisible()) return;
+    const QList<TSpinButton*> spins = spinsOf(w);
+    if (spins.isEmpty()) return;
+    const QRect field = inWindow(w);
+    QRect before = field;
+    QList<int> gaps;
+    bool beside = true;
+    for (const TSpinButton* s : spins) {
+        const QRect at = inWindow(s);
+        beside = beside && at.center().y() >= field.top() && at.center().y() <= field.bottom();
+        gaps << at.left() - before.right() - 1;
+        before = at;
+    }
+    const QList<int> between = gaps.mid(1);
+    const auto [narrowest, widest] = std::minmax_element(between.cbegin(), between.cend());
+    const bool even = between.isEmpty() || (*narrowest >= 0 && *widest <= kSpinGap && *widest - *narrowest <= 1);
+    if (beside && even && gaps.first() >= 0 && gaps.first() <= kFieldGap) return;
+    QStringList shown;
+    for (const int g : gaps) shown << QString::number(g);
+    out << QStringLiteral("%1: its %2 spin buttons stand %3 px apart%4")
+               .arg(named(w))
+               .arg(spins.size())
+               .arg(shown.join(u'/'), beside ? QString() : QStringLiteral(", not on its row"));
+}
+
+// A field and the label left of it on its row, in the window's coordinates.
+struct LabelledField {
+    const QWidget* field = nullptr;
+    const QLabel* label = nullptr;
+    QRect fieldAt, labelAt;
+};
+
+std::optional<LabelledField> labelled(const QWidget* field)
+{
+    if (!isField(field) || !field->isVisible() || !field->parentWidget()) return std::nullopt;
+    LabelledField row{field, nullptr, inWindow(field), {}};
+    for (const QLabel* l : field->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
+        const QRect at = inWindow(l);
+        if (at.right() >= row.fieldAt.left() || at.center().y() < row.fieldAt.top() || at.center().y() > row.fieldAt.bottom())
+            continue;
+        if (!row.label || at.right() > row.labelAt.right()) {
+            row.label = l;
+            row.labelAt = at;
+        }
+    }
+    if (!row.label) return std::nullopt;
+    return row;
+}
+
+void checkRowLinedUp(QWidget* w, QStringList& out)
+{
+    const std::optional<LabelledField> row = labelled(w);
+    if (!row || spinsOf(w).isEmpty()) return;
+    // The field with spin buttons just above in the same column: labels starting together,
+    // fields overlapping sideways, no more than a row between them.
+    std::optional<LabelledField> above;
+    for (const QWidget* other : w->window()->findChildren<QWidget*>()) {
+        if (other == w || !isField(other)) continue;
+        const std::optional<LabelledField> o = labelled(other);
+        if (!o || o->fieldAt.bottom() >= row->fieldAt.top() || spinsOf(other).isEmpty()) continue;
+        if (std::abs(o->labelAt.left() - row->labelAt.left()) > kColumnSlack) continue;
+        if (o->fieldAt.right() < row->fieldAt.left() || o->fieldAt.left() > row->fieldAt.right()) continue;
+        if (!above || o->fieldAt.bottom() > above->fieldAt.bottom()) above = o;
+    }
+    if (!above || row->fieldAt.top() - above->fieldAt.bottom() > 5 * row->fieldAt.height() / 2) return;
+    const int offset = row->fieldAt.left() - above->fieldAt.left();
+    if (std::abs(offset) > 1) {
+        out << QStringLiteral("%1 «%2» stands %3 px %4 of %5 «%6» above it")
+                   .arg(named(w), row->label->text().left(50))
+                   .arg(std::abs(offset))
+                   .arg(offset > 0 ? QStringLiteral("right") : QStringLiteral("left"))
+                   .arg(named(above->field), above->label->text().left(50));
+        return;
+    }
+    // Its spin buttons under those of the row above, one by one.
+    const QList<TSpinButton*> own = spinsOf(w), upper = spinsOf(above->field);
+    for (qsizetype i = 0; i < std::min(own.size(), upper.size()); ++i)
+        if (const int apart = inWindow(own[i]).left() - inWindow(upper[i]).left(); std::abs(apart) > 1) {
+            out << QStringLiteral("%1 «%2»: its spin button %3 stands %4 px off %5 above it")
+                       .arg(named(w), row->label->text().left(50), own[i]->objectName())
+                       .arg(apart)
+                       .arg(upper[i]->objectName());
+            return;
+        }
+}
+
+void checkCaptionWhole(QWidget* w, QStringList& out)
+{
+    auto* box = qobject_cast<QCheckBox*>(w);
+    if (!box || !box->parentWidget()) return;
+    const QRect at = inWindow(box);
+    // The label next to the right on the box's row.
+    const QLabel* next = nullptr;
+    QRect nextAt;
+    for (const QLabel* l : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = inWindow(l);
+        if (!l->isVisible() || r.left() < at.left() + box->sizeHint().width() - 2 || r.center().y() < at.top() ||
+            r.center().y() > at.bottom())
+            continue;
+        if (!next || r.left() < nextAt.left()) {
+            next = l;
+            nextAt = r;
+        }
+    }
+    const QString text = next ? next->text().trimmed() : QString();
+    if (text.isEmpty() || !text.front().isLower()) return;
+    const int gap = nextAt.left() + next->contentsRect().left() - (at.left() + box->sizeHint().width());
+    out << QStringLiteral("%1 «%2» goes on in %3 «%4», %5 px after it")
+               .arg(named(box), box->text(), named(next), text)
+               .arg(gap);
+}
+
+// The parts of an SVG drawing: its opening tag, and every shape or text in the order it is drawn,
+// each inside the groups that hold it.
+struct SvgParts {
+    QString head;
+    QStringList elements;
+    QStringList texts;  // the text of each element that is a <text>, empty for the others
+};
+
+SvgParts svgParts(const QString& source)
+{
+    SvgParts parts;
+    QXmlStreamReader xml(source);
+    // The reader may have read a character past a tag: a tag ends at the last '>' it read.
+    const auto tagEnd = [&] { return source.lastIndexOf(u'>', xml.characterOffset() - 1) + 1; };
+    const auto tagStart = [&](qsizetype end) { return source.lastIndexOf(u'<', end - 1); };
+    QStringList groups;  // the opening tags of the groups around what is read
+    qsizetype start = -1;
+    int depth = 0, shapeDepth = 0;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            ++depth;
+            const qsizetype end = tagEnd();
+            if (depth == 1) {
+                parts.head = source.left(end);
+            } else if (start < 0 && xml.name() == QLatin1String("g")) {
+                groups << source.mid(tagStart(end), end - tagStart(end));
+            } else if (start < 0) {
+                start = tagStart(end);
+                shapeDepth = depth;
+                text.clear();
+            }
+        } else if (xml.isCharacters() && start >= 0) {
+            text += xml.text();
+        } else if (xml.isEndElement()) {
+            if (start >= 0 && depth == shapeDepth) {
+                parts.elements << groups.join(QString()) + source.mid(start, tagEnd() - start) +
+                                      QStringLiteral("</g>").repeated(groups.size());
+                parts.texts << (xml.name() == QLatin1String("text") ? text.simplified() : QString());
+                start = -1;
+            } else if (start < 0 && xml.name() == QLatin1String("g") && !groups.isEmpty()) {
+                groups.removeLast();
+            }
+            --depth;
+        }
+    }
+    return parts;
+}
+
+QImage renderSvg(const SvgParts& parts, qsizetype first, qsizetype count, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer((parts.head + parts.elements.mid(first, count).join(QString()) + QStringLiteral("</svg>")).toUtf8());
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+}  // namespace layoutparts
+
+QStringList spinsApart(QWidget* window) { return onEveryPage(window, layoutparts::checkSpinsBeside); }
+
+QStringList rowsOffset(QWidget* window) { return onEveryPage(window, layoutparts::checkRowLinedUp); }
+
+QStringList splitCaptions(QWidget* window) { return onEveryPage(window, layoutparts::checkCaptionWhole); }
+
+QStringList coveredPictureTexts(const QString& svgFile)
+{
+    using namespace layoutparts;
+    QStringList out;
+    QFile file(svgFile);
+    if (!file.open(QIODevice::ReadOnly)) return {svgFile + QStringLiteral(": not read")};
+    const SvgParts parts = svgParts(QString::fromUtf8(file.readAll()));
+    const QString name = QFileInfo(svgFile).fileName();
+    // At twice its size, for strokes fine enough to count.
+    const QSize size = QSvgRenderer((parts.head + QStringLiteral("</svg>")).toUtf8()).defaultSize() * 2;
+    const QImage whole = renderSvg(parts, 0, parts.elements.size(), size);
+    for (qsizetype i = 0; i < parts.elements.size(); ++i) {
+        const QString& text = parts.texts[i];
+        if (text.isEmpty()) continue;
+        if (text.endsWith(u',')) out << QStringLiteral("%1: «%2» ends in a comma").arg(name, text);
+        // The text's own strokes, and how many of them the drawing after it paints over.
+        const QImage alone = renderSvg(parts, i, 1, size);
+        const QImage upToIt = renderSvg(parts, 0, i + 1, size);
+        int ink = 0, covered = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                if (qAlpha(alone.pixel(x, y)) < 128) continue;
+                ++ink;
+                covered += whole.pixel(x, y) != upToIt.pixel(x, y);
+            }
+        // A dimension line brushing a letter (6 % of VertNas's «D») reads well; a shape over a
+        // word or a line through a letter does not.
+        if (covered * 10 > ink)
+            out << QStringLiteral("%1: «%2» covered by what is drawn after it, %3 % of its strokes")
+                       .arg(name, text)
+                       .arg(covered * 100 / std::max(ink, 1));
+    }
+    return out;
+}
+
+}  // namespace walk

@@ -1,0 +1,263 @@
+// Every window of the program from the keyboard: Tab from the field the window opens in goes
+// round the window through every enabled field of its focus chain and comes back, Shift+Tab
+// the same way back; a table is left like any field (no Tab walks its cells), nothing the window
+// shows changes on the way, no message comes up, and every stop shows where the focus is.
+#include "../forms/RegisteredFormWalk.h"
+#include "CreateKontU.h"
+#include "CreateZUU.h"
+#include "FormState.h"
+#include "KitData.h"
+#include "KontStore.h"
+#include "MainUnt.h"
+#include "ShellWindows.h"
+#include "SubMenuU.h"
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace tabwalk {
+
+QString nameOf(const QWidget* w)
+{
+    return w ? w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + u')'
+             : QStringLiteral("nothing");
+}
+
+// An item view without rows: no cell to show the focus on, Tab passes it by.
+bool emptyTable(const QWidget* w)
+{
+    auto* v = qobject_cast<const QAbstractItemView*>(w);
+    return v && (!v->model() || v->model()->rowCount(v->rootIndex()) == 0);
+}
+
+// Where Tab may stop in `window`: every widget of its focus chain that takes the focus by Tab,
+// shown and enabled (a page a tab widget hides is not shown), but an empty table.
+QList<QWidget*> tabStops(QWidget* window)
+{
+    QList<QWidget*> stops;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+            w->isEnabled() && !emptyTable(w))
+            stops << w;
+    return stops;
+}
+
+// A widget that shows the user it has the focus: an input, a button, a table on a cell in sight,
+// a tab bar, a text the keyboard moves in; not a container, a frame or a scroll area.
+bool drawsFocus(const QWidget* w)
+{
+    constexpr Qt::TextInteractionFlags keys =
+        Qt::TextEditable | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByKeyboard;
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->textInteractionFlags() & keys;
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->textInteractionFlags() & keys;
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->textInteractionFlags() & keys;
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->isCheckable();
+    // A table shows the focus on its current cell: one that is shown.
+    if (auto* v = qobject_cast<const QAbstractItemView*>(w))
+        return v->viewport()->rect().intersects(v->visualRect(v->currentIndex()));
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w);
+}
+
+// The widget whole within every widget around it up to its window; one larger than what holds
+// it (a tall table in a scrolled body) at least in part.
+bool inSight(const QWidget* w)
+{
+    QRect shown = w->rect();
+    bool larger = false;
+    for (const QWidget* p = w; !p->isWindow(); p = p->parentWidget()) {
+        shown.translate(p->pos());
+        const QRect room = p->parentWidget()->rect();
+        larger = larger || p->width() > room.width() || p->height() > room.height();
+        shown &= room;
+    }
+    return larger ? !shown.isEmpty() : shown.size() == w->size();
+}
+
+// Why the user cannot see where the focus is, or an empty text.
+QString focusUnseen(const QWidget* f, const QWidget* window)
+{
+    if (!f) return QStringLiteral("nothing has the focus");
+    if (f->window() != window) return nameOf(f) + QStringLiteral(" in another window");
+    if (!f->isVisible() || f->width() <= 0 || f->height() <= 0) return nameOf(f) + QStringLiteral(" not shown");
+    if (!inSight(f)) return nameOf(f) + QStringLiteral(" out of sight");
+    if (!drawsFocus(f)) return nameOf(f) + QStringLiteral(" shows no focus");
+    return {};
+}
+
+// A button of an exclusive group (the radio buttons of one choice, the mode buttons of a bar) is
+// reached through its group: Tab stops at the checked one, the arrows move in the group.
+const QObject* tabStopGroup(const QWidget* w)
+{
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b || !b->isCheckable()) return w;
+    if (b->group() && b->group()->exclusive()) return b->group();
+    return b->autoExclusive() ? b->parentWidget() : w;
+}
+
+// The current row of each table of the window that has one (a table without one takes its first
+// row with the focus, and a cell in a hidden column gives way to a shown one of its row).
+QStringList currentRows(const QWidget* window)
+{
+    QStringList out;
+    for (const QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
+        if (v->window() == window && v->currentIndex().isValid())
+            out << v->objectName() + QStringLiteral(" at row ") + QString::number(v->currentIndex().row());
+    return out;
+}
+
+// Tab (or Shift+Tab) from the focused field until the focus comes back to it.
+void tabRound(QWidget* window, bool forward)
+{
+    SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+    const QList<QWidget*> stops = tabStops(window);
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_TRUE(start && start->window() == window) << nameOf(start).toStdString();
+    const QStringList before = FormWidgetState(window);
+    const QStringList rowsBefore = currentRows(window);
+    QList<QWidget*> reached{start};
+    QStringList unseen;
+    bool round = false;
+    for (int i = 0; i < 2 * stops.size() + 4 && !round; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f || f->window() != window) break;
+        // Shift+Tab as the X server gives it: Backtab without a text.
+        if (forward) QTest::keyClick(f, Qt::Key_Tab);
+        else QTest::sendKeyEvent(QTest::Click, f, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        QApplication::processEvents();  // the body scrolls the field into view
+        f = QApplication::focusWidget();
+        if (const QString why = focusUnseen(f, window); !why.isEmpty())
+            unseen << QStringLiteral("Tab %1, from %2: %3").arg(i + 1).arg(nameOf(reached.last()), why);
+        reached << f;
+        round = f == start;
+    }
+    QList<const QObject*> groups;
+    for (const QWidget* w : reached) groups << tabStopGroup(w);
+    QStringList missed;
+    for (const QWidget* w : stops)
+        if (!groups.contains(tabStopGroup(w))) missed << nameOf(w);
+    QStringList last;
+    for (const QWidget* w : reached.mid(std::max<qsizetype>(0, reached.size() - 4))) last << nameOf(w);
+    EXPECT_TRUE(round) << "the focus does not come round; the last stops: " << last.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(missed.isEmpty()) << "never reached: " << missed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unseen.isEmpty()) << unseen.join(u'\n').toStdString();
+    EXPECT_EQ(changedLines(before, FormWidgetState(window)), QString());
+    const QStringList rowsAfter = currentRows(window);
+    for (const QString& row : rowsBefore) EXPECT_TRUE(rowsAfter.contains(row)) << "moved from " << row.toStdString();
+}
+
+// The window shown and active, walked both ways, no message on the way; a window whose chain
+// holds nothing is passed.
+void walkTabs(QWidget* window, msg::Recorder& boxes)
+{
+    ASSERT_TRUE(window);
+    SCOPED_TRACE((window->objectName() + u' ' + window->windowTitle()).toStdString());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    formactivation::windowActivated(window);
+    QApplication::processEvents();
+    if (tabStops(window).isEmpty()) return;
+    boxes.clear();  // what opening the window said is not the keys' business
+    // Opened with the focus nowhere, or in an empty table (which shows no focus and Tab passes
+    // by): from the first stop Tab reaches.
+    if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != window)
+        QTest::keyClick(window, Qt::Key_Tab);
+    else if (emptyTable(QApplication::focusWidget()))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* opened = QApplication::focusWidget();
+    tabRound(window, true);
+    if (QApplication::focusWidget() != opened) opened->setFocus(Qt::TabFocusReason);
+    tabRound(window, false);
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+}
+
+}  // namespace tabwalk
+
+namespace {
+
+class TabWalk : public RegisteredFormWalk {};
+
+TEST_P(TabWalk, TabGoesRoundEveryFieldBothWays)
+{
+    tabwalk::walkTabs(form, rec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, TabWalk, ::testing::Range(1, 81), registeredFormName);
+
+class TabWalkShell : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::registerAllForms(); }
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
+        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+    }
+    void TearDown() override
+    {
+        app::destroyForms();
+        app::tearDownData();
+    }
+    void walk(QWidget* window)
+    {
+        tabwalk::walkTabs(window, boxes);
+        window->hide();
+        boxes.clear();
+    }
+    QTemporaryDir dir;
+    msg::Recorder boxes;
+};
+
+TEST_F(TabWalkShell, EveryShellWindow)
+{
+    MainForm = new TMainForm;
+    walk(MainForm);
+    TSubMenuF* list = subMenuF();
+    list->FillList(app::calcListTexts(app::CalcListKind::Single));
+    list->ListBox1->setCurrentRow(0);
+    walk(list);
+    for (const auto& window : walk::sharedWindows()) walk(window());
+    for (const auto& make : walk::createdDialogs()) {
+        std::unique_ptr<QWidget> window(make());
+        walk(window.get());
+    }
+    delete MainForm;
+    MainForm = nullptr;
+}
+
+// Both constructors with a project open.
+TEST_F(TabWalkShell, BothConstructors)
+{
+    zu::ProjectSettings project;
+    project.name = QStringLiteral("Подстанция");
+    ASSERT_TRUE(zu::ProjectStore().createProject(project));
+    for (const QString& mode : {zu::kModeGrid, zu::kModeGridElectrodes}) {
+        auto grid = std::make_unique<zu::TCreateZUF>();
+        grid->CreateZUTipZU = mode;
+        walk(grid.get());
+    }
+    ASSERT_TRUE(kont::KontStore().createProject(project, {kont::DeviceType::Contour, false}));
+    auto standard = std::make_unique<kont::TCreateKontF>();
+    walk(standard.get());
+}
+
+}  // namespace
