@@ -171,6 +171,9 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
     structures::addRow(g4, dbbLabel, EditDbb,
                        {MakeSpin(GroupBox4, QStringLiteral("SpinButton10"), EditDbb, 0.1),
                         MakeSpin(GroupBox4, QStringLiteral("SpinButton11"), EditDbb, 0.01)});
+    // The room beyond the rows goes after the spin buttons: a caption wrapped to fit is no wider
+    // than its lines, and the spin buttons' columns would share it out between them.
+    g4->setColumnStretch(4, 1);
 
     // The distance grid.
     GroupBox5 = box("GroupBox5", QStringLiteral("Коэффициент взаимного влияния болтов Кп"));
