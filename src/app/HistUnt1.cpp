@@ -8,6 +8,8 @@
 #include "HelpWindow.h"
 #include "HistSave.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QHideEvent>
@@ -31,48 +33,61 @@ THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistFrm1"));
     setWindowTitle(QStringLiteral("Загрузка заземляющего устройства."));
-    setFixedSize(824, 585);
+    // Laid out, so that on a small screen the body scrolls and the buttons stay in view.
+    auto* main = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    main->addLayout(body, 1);
 
+    auto* devices = new QVBoxLayout;
+    body->addLayout(devices);
     lblDevices = new QLabel(QStringLiteral("Заземляющие устройства"), this);
     lblDevices->setObjectName(QStringLiteral("lblDevices"));
-    lblDevices->setGeometry(8, 8, 353, 16);
+    devices->addWidget(lblDevices);
 
     DBNavigator1 = new DbNavigator(this);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    DBNavigator1->setGeometry(8, 26, 353, 25);
     dlg::setupNavigator(DBNavigator1);
     dlg::askBeforeDeletingCalculation(DBNavigator1);
     DBNavigator1->setButtonVisible(DbNavigator::Insert, false);
+    devices->addWidget(DBNavigator1);
 
     DBGrid1 = new DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setGeometry(8, 54, 353, 497);
+    DBGrid1->setMinimumWidth(353);
+    devices->addWidget(DBGrid1, 1);
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Параметры "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(370, 8, 446, 20 + 32 * RowCount + 8);
+    GroupBox1->setMinimumWidth(446);
+    auto* rows = new QGridLayout(GroupBox1);
+    rows->setVerticalSpacing(4);
     for (int i = 1; i <= RowCount; ++i) {
         Label[i] = new QLabel(GroupBox1);
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
-        Label[i]->setGeometry(8, 20 + 32 * (i - 1), 225, 26);
-        Label[i]->setWordWrap(true);
         Label[i]->hide();
         DBEdit[i] = new DbFieldEdit(GroupBox1, QStringLiteral("DBEdit%1").arg(i));
-        DBEdit[i]->setGeometry(240, 22 + 32 * (i - 1), 50, 21);
+        DBEdit[i]->setFixedWidth(50);
         DBEdit[i]->setShowOnly(true);
         DBEdit[i]->hide();
+        rows->addWidget(Label[i], i - 1, 0);
+        rows->addWidget(DBEdit[i], i - 1, 1, Qt::AlignLeft);
     }
+    rows->setColumnStretch(1, 1);
+    rows->setRowStretch(RowCount, 1);
+    body->addWidget(GroupBox1, 1);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    main->addLayout(buttons);
     btnOK = new QPushButton(QStringLiteral("ОК"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(560, 552, 80, 25);
     btnOK->setDefault(true);
     btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(646, 552, 80, 25);
     Button1 = new QPushButton(QStringLiteral("Справка..."), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(732, 552, 84, 25);
+    for (QPushButton* b : {btnOK, btnCancel, Button1}) buttons->addWidget(b);
+    resize(824, 585);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     help::bind(this, 35, Button1);
@@ -115,7 +130,7 @@ void THistFrm1::FormActivate()
         Label[i]->setText(caption);
         Label[i]->show();
         DBEdit[i]->bind(DataModule1 ? DataModule1->TableHist1 : nullptr, field);
-        DBEdit[i]->resize(isWideField(field) ? 193 : 50, 21);
+        DBEdit[i]->setFixedWidth(isWideField(field) ? 193 : 50);
         DBEdit[i]->show();
     }
     DbTable* t = DBGrid1->table();

@@ -57,7 +57,6 @@ THistFrmMK::THistFrmMK(QWidget* parent) : QDialog(parent)
     int r = 0;
     for (const auto& [caption, field] : rows) {
         auto* label = new QLabel(QString::fromUtf8(caption), box);
-        label->setWordWrap(true);
         bl->addWidget(label, r, 0);
         auto* edit = new DbFieldEdit(box, QStringLiteral("DBEdit") + QString::fromUtf8(field));
         edit->setShowOnly(true);

@@ -165,6 +165,7 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
         QStringLiteral(" \"- контур -\" - график для контурного размещения вертикальных стержней;"),
         QStringLiteral(" \"- 0,5\" - \"- 6\" - принятое для графика отношение расстояния между вертикальными стержнями к их длине."),
     }.join(u'\n'));
+    GrowIntoRoom(Memo1);
     side->addWidget(Memo1);
 
     auto* zazBox = new QGroupBox(QStringLiteral(" Тип заземлителя"), charts);

@@ -36,7 +36,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
 {
     auto* l = new QLabel(text, parent);
     if (name) l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
     return l;
 }
 
@@ -156,6 +155,7 @@ TRForm::TRForm(QWidget* parent) : QDialog(parent)
         dlg::InstallFloatKeyFilter(w);
 
     lblObos = label(this, "lblObos", QStringLiteral("Обоснование ()"));
+    lblObos->setWordWrap(true);  // the norms' source may be named at length
     root->addWidget(lblObos);
     MemoScore = new QPlainTextEdit(this);
     MemoScore->setObjectName(QStringLiteral("MemoScore"));

@@ -63,7 +63,6 @@ TRaionFrm::TRaionFrm(QWidget* parent) : QDialog(parent)
     int r = 1;
     for (const auto& [caption, from, to] : ranges) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
-        label->setWordWrap(true);
         g->addWidget(label, r, 0);
         g->addWidget(field(this, t, from), r, 1);
         g->addWidget(new QLabel(QStringLiteral("до"), this), r, 2);

@@ -204,9 +204,10 @@ TSubMenuF::TSubMenuF(QWidget* parent) : QDialog(parent)
 void TSubMenuF::placeControls()
 {
     const int w = width(), h = height();
-    // Height added goes to the list and the method text alike; height missing is taken from
-    // them as far as they keep a few lines each.
-    const int extra = h - 703;
+    // Height added goes to the literature as far as its books need, then to the list and the
+    // method text alike; height missing is taken from them as far as they keep a few lines each.
+    const int books = std::clamp(literatureNeed() - 62, 0, std::max(0, h - 703));
+    const int extra = h - 703 - books;
     int top = extra / 2, middle = extra - top;
     if (middle < -106) {
         top += middle + 106;
@@ -229,16 +230,36 @@ void TSubMenuF::placeControls()
     chkAlignFormula->setGeometry(w - 8 - chkAlignFormula->sizeHint().width(), method - 2,
                                  chkAlignFormula->sizeHint().width(), 20);
     ScrollBox1->setGeometry(8, method + 22, w - 16, 196 + middle);
-    const int literature = 580 + top + middle;
+    const int literature = 580 + top + middle;  // the books' extra height lies below it
     lblLiterature_->move(8, literature);
     chkLiterNum->setGeometry(w - 8 - chkLiterNum->sizeHint().width(), literature - 2,
                              chkLiterNum->sizeHint().width(), 20);
-    MemoLiter->setGeometry(8, literature + 20, w - 16, 62);
+    MemoLiter->setGeometry(8, literature + 20, w - 16, 62 + books);
     const int buttons = h - 33;
     btnOK->move(w - 256, buttons);
     btnCancel->move(w - 172, buttons);
     btnHelp->move(w - 88, buttons);
     lblStatus->setGeometry(8, buttons - 4, w - 272, 34);  // two lines
+}
+
+int TSubMenuF::literatureNeed() const
+{
+    const int width = MemoLiter->width() - 2 * MemoLiter->frameWidth() - 2 * int(MemoLiter->document()->documentMargin()) -
+                      MemoLiter->verticalScrollBar()->sizeHint().width();
+    const QFontMetrics fm = MemoLiter->fontMetrics();
+    const QRect text = fm.boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap, MemoLiter->toPlainText());
+    const int lines = (text.height() + fm.lineSpacing() - 1) / fm.lineSpacing();
+    // The box shows a line whole only below its margins and one pixel more.
+    return std::max(62, lines * fm.lineSpacing() + 2 * int(MemoLiter->document()->documentMargin()) + 1 +
+                            2 * MemoLiter->frameWidth());
+}
+
+void TSubMenuF::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // On a screen with room the dialog opens tall enough for the chosen calculation's books.
+    if (const int more = literatureNeed() - MemoLiter->height(); more > 0)
+        resize(width(), std::min(ScreenRoom(this).height(), height() + more));
 }
 
 void TSubMenuF::placePicture()
@@ -320,6 +341,7 @@ void TSubMenuF::ListBox1Click()
         }
         TPrimForm::RenderMethodText(ScrollBox1, chkAlignFormula->isChecked());
         FillLiteratureMemo(MemoLiter, chkLiterNum->isChecked());
+        placeControls();  // the books take their height from the list and the method text
     } else {
         PanelImage->hide();
         TPrimForm::ClearScrollBox(ScrollBox1);

@@ -68,6 +68,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Places the controls for the dialog's size: the list and the method text take what the
@@ -76,6 +77,8 @@ private:
     void placeControls();
     // The picture in the middle of its panel, no larger than the panel.
     void placePicture();
+    // The height the literature's box needs to show every book, 62 px at least.
+    int literatureNeed() const;
     QString selectedText() const;
     bool locateSelected();
     void storeSlot(int& slot);

@@ -43,7 +43,6 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& text, bool rea
 QLabel* label(QWidget* parent, const QString& text)
 {
     auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
     return l;
 }
 

@@ -15,6 +15,7 @@
 #include "WordReport.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "ScreenFit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -185,6 +186,7 @@ TSlKomb2F::TSlKomb2F(QWidget* parent) : TKonturForm(parent)
     note->setObjectName(QStringLiteral("Memo2"));
     note->setReadOnly(true);
     note->setMaximumHeight(60);
+    GrowIntoRoom(note);
     note->setPlainText(QStringLiteral("Сложный комбинированный заземлитель в виде горизонтальной сетки, размещенной  в "
                                       "верхнем слое двухслойной земли, и вертикальных электродов, размещенных по периметру "
                                       "сетки."));

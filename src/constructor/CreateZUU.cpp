@@ -401,7 +401,8 @@ void TCreateZUF::buildToolBars(QVBoxLayout* layout)
     toolBar1_ = bar;
     bar->setIconSize(QSize(18, 18));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    bar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; margin: 0px; }"));
+    // Close together: every button shows within a 1024 px screen beside the window's borders.
+    bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 1px; margin: 0px; }"));
     bindButton(bar, "btnCreateProj", "mnCreateProj", "Н");
     bindButton(bar, "btnOpenProj", "mnOpenProj", "О");
     bindButton(bar, "btnRangeElement", "mnRangeElement", "≡");

@@ -50,8 +50,9 @@ TOpenForm::TOpenForm(QWidget* parent)
         DBEdit[i] = new QLineEdit(planBox);
         DBEdit[i]->setObjectName(QStringLiteral("DBEdit%1").arg(i + 1));
         DBEdit[i]->setReadOnly(true);
+        // The values read whole beside captions on one line: a font's name is the longest.
+        DBEdit[i]->setMinimumWidth(DBEdit[i]->fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman")) + 12);
         auto* label = new QLabel(QString::fromUtf8(captions[i]), planBox);
-        label->setWordWrap(true);
         form->addRow(label, DBEdit[i]);
     }
     left->addWidget(planBox);

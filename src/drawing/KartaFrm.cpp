@@ -3,10 +3,10 @@
 #include "HelpWindow.h"
 #include "KartaInput.h"
 #include "LineChart.h"
-#include "LongCaptions.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SchemeBase.h"
+#include "ScreenFit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -40,6 +40,14 @@ bool PotentialBreak = false;
 namespace {
 
 std::function<void(QWidget*)> g_settingsOpener;
+
+// The pages beside the plan and the map: as narrow as their captions, read whole, let them be;
+// the plan and the map take what is left.
+class KartaSidePanel : public QWidget {
+public:
+    explicit KartaSidePanel(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
 
 constexpr int kHelpContext = 1000;
 // Width of a value box on the electrode tab: room for the captions beside it.
@@ -183,7 +191,7 @@ void TKartaFrm::buildUi()
     Image1->setObjectName(QStringLiteral("Image1"));
     planScroll->setWidget(Image1);
     planScroll->setWidgetResizable(false);
-    planScroll->setMinimumWidth(300);
+    planScroll->setMinimumWidth(320);  // the plan of the default zone (304 px) whole beside a scroll bar
     planRow->addWidget(planScroll, 1);
 
     auto* pointBox = new QGroupBox(QStringLiteral(" Потенциал в заданной точке "), planPane);
@@ -248,8 +256,7 @@ void TKartaFrm::buildUi()
     main->addWidget(splitter, 1);
 
     // Right part.
-    auto* right = new QWidget(this);
-    right->setFixedWidth(391);
+    auto* right = new KartaSidePanel(this);
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(0, 0, 0, 0);
     PageControl1 = new QTabWidget(right);
@@ -259,7 +266,6 @@ void TKartaFrm::buildUi()
     PageControl1->addTab(buildMapTab(), QStringLiteral("Карта"));
     PageControl1->addTab(buildDiagramTab(), QStringLiteral("Диаграмма"));
     rv->addWidget(PageControl1, 1);
-    WrapLongCaptions(PageControl1, 180);  // the captions of the narrow tabs wrap, never cut
 
     auto* tochRow = new QHBoxLayout;
     tochRow->addWidget(new QLabel(QStringLiteral("Точность расчета потенциала, знаков после запятой:"), right));
@@ -371,7 +377,6 @@ QWidget* TKartaFrm::buildElectrodeTab()
     tipRow->addWidget(EditTipZaz, 1);
     g->addLayout(tipRow, 0, 0, 1, 2);
     const auto addRow = [&](QLabel* l, QWidget* field) {
-        l->setWordWrap(true);
         const int r = g->rowCount();
         g->addWidget(l, r, 0);
         g->addWidget(field, r, 1, Qt::AlignLeft | Qt::AlignVCenter);
@@ -404,7 +409,6 @@ QWidget* TKartaFrm::buildElectrodeTab()
     // The spin buttons would widen the value column and narrow every caption: this row spans both.
     auto* izRow = new QHBoxLayout;
     auto* lblIz = new QLabel(QStringLiteral("Iз - ток, стекающий в землю, А:"), page);
-    lblIz->setWordWrap(true);
     izRow->addWidget(lblIz, 1);
     izRow->addWidget(withSpins(EditIz_, steps({10, 1}, SpinDown::Positive), nullptr));
     g->addLayout(izRow, g->rowCount(), 0, 1, 2);
@@ -414,8 +418,9 @@ QWidget* TKartaFrm::buildElectrodeTab()
     scroll->setObjectName(QStringLiteral("TabZazScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
+    ScrollDownOnly(scroll);
+    GrowIntoRoom(scroll);
     return scroll;
 }
 

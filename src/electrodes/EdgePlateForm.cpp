@@ -48,6 +48,9 @@ TEdgePlateForm::TEdgePlateForm(const Texts& texts, const QString& rho, QWidget* 
     PageControl1->addTab(formulaPage, QStringLiteral(" Формула "));
     PageControl1->addTab(conditionsPage, QStringLiteral(" Условия "));
     Panel2->layout()->addWidget(PageControl1);
+    // The pages are as tall as the picture and the conditions: the soil, the sizes and the
+    // result beside them in one column.
+    stackSizesUnderSoil();
     connect(rdgFormula, &TRadioGroup::clicked, this, [this] { rdgFormulaClick(); });
 }
 

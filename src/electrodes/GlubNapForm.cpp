@@ -74,13 +74,6 @@ QLineEdit* TGlubNapForm::makeInput(const QString& name, const QString& text)
 
 int TGlubNapForm::addInputRow(QLabel* label, QLineEdit* edit, std::initializer_list<TSpinButton*> spins)
 {
-    // Long captions take two lines so that the column stays narrow.
-    const int widest = 230;
-    if (label->sizeHint().width() > widest) {
-        label->setWordWrap(true);
-        label->setFixedWidth(widest);
-        label->setMinimumHeight(label->heightForWidth(widest));
-    }
     const int row = inputs_->rowCount();
     inputs_->addWidget(label, row, 0);
     inputs_->addWidget(edit, row, 1);
@@ -171,8 +164,6 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TDGlubLayerFor
         if (dialog->exec() == QDialog::Accepted) EditDa->setText(dialog->EditDa->text());
     });
     lblPsr = makeLabel(QStringLiteral("lblPsr"), texts.psrCaption);
-    lblPsr->setWordWrap(true);
-    lblPsr->setMinimumHeight(2 * lblPsr->fontMetrics().lineSpacing() + 4);
     makePsrEdit(inputsBox);
     inputs_->setColumnStretch(6, 1);
     // Rows the form adds go between Da and EditPsr: EditPsr is placed by finishInputs().

@@ -75,18 +75,12 @@ TGorNFrm::TGorNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     lblPe_Pe2->setToolTip(QStringLiteral("Отношение эквивалентного удельного сопротивления многослойной земли и "
                                          "эквивалентного удельного сопротивления нижнего слоя двухслойной модели земли"));
     Label7->setText(QStringLiteral("pэ - эквивалентное удельное сопротивление земли, Ом м:"));
-    // The long captions wrap: the form keeps within the screen's width.
-    for (QLabel* l : {Label7, lblDV}) {
-        l->setWordWrap(true);
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("pэ - эквивалентное")));
-    }
     EditPe_Pe2->setMinimumWidth(EditPe_Pe2->fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
 
     QWidget* box = EditDlina->parentWidget();
     const InputRow t = addInputRow(1, QStringLiteral("Label1"), QStringLiteral("T - глубина заложения заземлителя, м:"),
                                    QStringLiteral("EditGlub"), QStringLiteral("0,7"), QStringLiteral("SpinButtonT"));
     Label1 = t.label, EditGlub = t.edit, SpinButtonT1 = t.step1, SpinButtonT01 = t.step01, SpinButtonT001 = t.step001;
-    Label1->setWordWrap(true);
     lblRangeL->show();
     lblRangeL->setToolTip(QStringLiteral("Диапазон допустимых значений длины заземлителя для текущих значений глубины его "
                                          "заложения и толщины верхнего слоя двухслойной модели земли"));

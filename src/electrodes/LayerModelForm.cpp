@@ -267,10 +267,15 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     lower->addWidget(frmSech1, 1);
     auto* electrodeColumn = new QVBoxLayout;
     electrodeColumn->addWidget(inputsBox);
-    if (chkNoCreateModel) electrodeColumn->addWidget(chkNoCreateModel);
-    electrodeColumn->addLayout(results);
-    electrodeColumn->addStretch();
+    // Without a construction frame the results stand beside the inputs, not under them: R and
+    // "Расчет" in view on a short screen.
+    auto* resultColumn = texts.section ? electrodeColumn : new QVBoxLayout;
+    if (chkNoCreateModel) resultColumn->addWidget(chkNoCreateModel);
+    resultColumn->addLayout(results);
+    resultColumn->addStretch();
+    if (resultColumn != electrodeColumn) electrodeColumn->addStretch();
     lower->addLayout(electrodeColumn, 1);
+    if (resultColumn != electrodeColumn) lower->addLayout(resultColumn, 1);
     right->addLayout(lower);
     layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
 

@@ -146,10 +146,6 @@ TLuchNFrm::TLuchNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     // The inputs' two extra rows come out of the layer table's height: the form stays within
     // the screen.
     LayerGrid1->StringGrid1->setMinimumHeight(80);
-    for (QLabel* l : {Label1, lblN, lblEL, lblKI}) {
-        l->setWordWrap(true);
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("k - коэффициент")));
-    }
 
     addRequiredField(EditGlub);
     addRequiredField(SpinN);

@@ -76,8 +76,8 @@ TShapeForm::TShapeForm(const Texts& texts, QWidget* parent) : TCalcForm(parent),
     if (pFrame) left_->addWidget(pFrame);
     if (frmSech1) left_->addWidget(frmSech1);
     left_->addStretch();
-    QVBoxLayout* centre = MakeResultColumn(inputsBox, Label10, EditVS1, btnScore, btnPotencial, GroupBox1);
-    LayOutCalcForm(this, ButtonFrame1, left_, centre, Panel2, PanelRaschet, frmEU1);
+    centre_ = MakeResultColumn(inputsBox, Label10, EditVS1, btnScore, btnPotencial, GroupBox1);
+    LayOutCalcForm(this, ButtonFrame1, left_, centre_, Panel2, PanelRaschet, frmEU1);
 
     if (pFrame) {
         addSoilFrame(pFrame, QStringLiteral("1Sloy"));
@@ -104,6 +104,15 @@ TShapeForm::TShapeForm(const Texts& texts, QWidget* parent) : TCalcForm(parent),
     if (texts.potentials) setPotentialButton(btnPotencial);
     setSavedCalculation(texts.code, texts.defaultName);
     setInapplicableAdvice(QStringLiteral("Проверьте размеры заземлителя."));
+}
+
+void TShapeForm::stackSizesUnderSoil()
+{
+    auto* middle = qobject_cast<QBoxLayout*>(left_->parent());
+    if (!middle || middle->indexOf(centre_) < 0) return;
+    middle->removeItem(centre_);
+    centre_->setParent(nullptr);
+    left_->insertLayout(left_->count() - 1, centre_);  // above the stretch
 }
 
 QLineEdit* TShapeForm::addSize(const Size& size)

@@ -163,6 +163,10 @@ protected:
 
     QGridLayout* inputs_;
     QVBoxLayout* left_;
+    QVBoxLayout* centre_;  // the sizes, the result row and the conditions
+    // The sizes and the result under the soil in the left column rather than a column of their
+    // own: for a form whose picture panel is taller than both, whose room beside it would stay empty.
+    void stackSizesUnderSoil();
     std::vector<SizeRow> sizes_;
     // A one-parameter sweep runs (not the multi-parameter fitting).
     bool sweeping_ = false;

@@ -38,7 +38,6 @@ TUVertNFm::TUVertNFm(QWidget* parent)
 {
     setObjectName(QStringLiteral("UVertNFm"));
     Label7->setText(QStringLiteral("pэ - эквивалентное удельное сопротивление земли, Ом м:"));
-    Label7->setWordWrap(true);  // the long caption must not widen the window
     lblH_T_L->setText(QStringLiteral("Н1э/L:"));
     lblPe_Pe2->setToolTip(QStringLiteral("Отношение эквивалентного удельного сопротивления многослойной земли и "
                                          "эквивалентного удельного сопротивления нижнего слоя двухслойной модели земли"));

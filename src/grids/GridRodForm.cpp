@@ -12,6 +12,7 @@
 #include "SechFrame.h"
 #include "SpinStep.h"
 #include "pFrame.h"
+#include "ScreenFit.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -148,6 +149,7 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     scroll->setWidget(results);
     scroll->setWidgetResizable(true);
     scroll->setMinimumHeight(150);
+    GrowIntoRoom(scroll);
 
     auto* lblR = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
     QFont bold = lblR->font();

@@ -72,12 +72,27 @@ void TLayeredGridForm::layOutGridForm(QWidget* inputsBox, QWidget* resultsBox, Q
     right->addWidget(GroupBox2);
     auto* lower = new QHBoxLayout;
     lower->addWidget(inputsBox, 3);
+    // R and "Расчет" under the results beside the inputs, not under the taller inputs: in view
+    // on a short screen. The buttons after "Расчет" go on a row of their own below, so the
+    // column stays as narrow as its cells.
+    auto* buttons = new QHBoxLayout;
+    for (int i = resultRow->indexOf(btnScore) + 1; i < resultRow->count();) {
+        QWidget* w = resultRow->itemAt(i)->widget();
+        if (!w) {
+            ++i;
+            continue;
+        }
+        resultRow->removeWidget(w);
+        buttons->addWidget(w);
+    }
+    buttons->addStretch();
     auto* column = new QVBoxLayout;
     column->addWidget(resultsBox);
+    column->addLayout(resultRow);
+    column->addLayout(buttons);
     column->addStretch();
     lower->addLayout(column, 2);
     right->addLayout(lower, 1);
-    right->addLayout(resultRow);
     PageControl1->setMaximumWidth(300);
     layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
 }

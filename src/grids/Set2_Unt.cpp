@@ -24,6 +24,7 @@
 #include "WordReport.h"
 #include "btnFrame.h"
 #include "pFrame.h"
+#include "ScreenFit.h"
 
 #include <QBoxLayout>
 #include <array>
@@ -109,6 +110,7 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     Memo1->setPlainText(QStringLiteral("Сложный заземлитель в виде горизонтальной\nквадратной сетки с одинаковыми\nквадратными "
                                        "ячейками и вертикальными\nэлектродами, равномерно размещенными\nпо периметру заземлителя."));
     Memo1->setMaximumHeight(100);
+    GrowIntoRoom(Memo1);
     GroupBox1 = new QGroupBox(QStringLiteral(" Условия применения формулы "), left);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* cond = new QVBoxLayout(GroupBox1);

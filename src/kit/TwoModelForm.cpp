@@ -242,9 +242,10 @@ QWidget* TTwoModelForm::buildResults(const ResultWords& w)
     btnScore = MakeScoreButton(results);
     r->setColumnMinimumWidth(1, 70);
     r->setHorizontalSpacing(8);
+    // "Расчет" in the electrodes' column beside Rг, where it has room: no row of its own under R.
+    r->addWidget(btnScore, rr - 1, 0, 1, 2);
     r->addWidget(lblR, rr, 0, 1, 3, Qt::AlignRight);
     r->addWidget(EditVS1, rr, 3);
-    r->addWidget(btnScore, ++rr, 0, 1, 4);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);

@@ -191,16 +191,23 @@ void settleLayouts(QWidget* window)
     if (window->layout()) window->layout()->activate();
 }
 
-// The height the window needs to show all it holds: its layout's minimum, or, where its body
-// scrolls, what the body needs beside the rest of the window.
+// What a layout needs at `width`: its minimum, or the height its wrapped labels take there, as the
+// window's fitting sizes it.
+int btnFrameLayoutNeed(const QLayout* layout, int width)
+{
+    return std::max(layout->totalMinimumSize().height(), layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : 0);
+}
+
+// The height the window needs to show all it holds: its layout's, or, where its body scrolls,
+// what the body needs beside the rest of the window.
 int heightToShowAll(QWidget* window)
 {
     if (QWidget* body = ScrolledContent(window)) {
         auto* area = qobject_cast<QScrollArea*>(body->parentWidget() ? body->parentWidget()->parentWidget() : nullptr);
-        const int need = body->layout() ? body->layout()->totalMinimumSize().height() : body->minimumSizeHint().height();
+        const int need = body->layout() ? btnFrameLayoutNeed(body->layout(), body->width()) : body->minimumSizeHint().height();
         if (area) return window->height() - area->viewport()->height() + need;
     }
-    return window->layout() ? window->layout()->totalMinimumSize().height() : window->minimumSizeHint().height();
+    return window->layout() ? btnFrameLayoutNeed(window->layout(), window->width()) : window->minimumSizeHint().height();
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -416,7 +418,7 @@ bool wrapLabelInto(QLabel* label, int lines, int text, int word, bool even = tru
 
 }  // namespace
 
-int WrapLabelsToFit(QWidget* window, int width)
+int WrapLabelsToFit(QWidget* window, int width, int mostLines)
 {
     // A window whose body scrolls is as wide as what it scrolls.
     QWidget* measured = ScrolledContent(window) ? ScrolledContent(window) : window;
@@ -454,6 +456,7 @@ int WrapLabelsToFit(QWidget* window, int width)
     // A short last word under long lines only where nothing else narrows the window.
     for (bool even : {true, false}) {
         for (int lines : {2, 3}) {
+            if (lines > mostLines) break;
             for (Candidate& c : labels) {
                 if (now <= width) break;
                 if (c.lines >= lines || !wrapLabelInto(c.label, lines, c.text, c.word, even)) continue;
@@ -689,8 +692,11 @@ public:
         const int width = fitWidth(window_);
         QWidget* content = ScrolledContent(window_);
         if (measure || (fitNeed(window_) > width && fitNeed(window_) != unfit_)) {
-            int now = WrapLabelsToFit(window_, width);
-            while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width);
+            // Labels in two lines; then the parts arranged more narrowly, which take room below
+            // rather than squeezing a caption into three lines beside it; three lines last.
+            int now = WrapLabelsToFit(window_, width, 2);
+            while (now > width && narrower_ && narrower_()) now = WrapLabelsToFit(window_, width, 2);
+            if (now > width) now = WrapLabelsToFit(window_, width);
             unfit_ = now > width ? now : -1;  // what no wrapping narrows is not tried again
         }
         if (!content) {
@@ -745,6 +751,66 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+const char* const kGrowsIntoRoom = "growsIntoRoom";
+
+// What the box hides below what it shows: a panel's layout beyond its height, a text's lines
+// beyond its scroll bar's page (a plain text box scrolls by lines).
+int hiddenBelow(const QAbstractScrollArea* box)
+{
+    if (const auto* area = qobject_cast<const QScrollArea*>(box)) {
+        const QLayout* l = area->widget() ? area->widget()->layout() : nullptr;
+        if (!l) return 0;
+        const int frame = 2 * box->frameWidth();
+        const int need = std::max(l->totalMinimumSize().height(),
+                                  l->hasHeightForWidth() ? l->totalHeightForWidth(box->width() - frame) : 0);
+        return need - (box->height() - frame);
+    }
+    const int hidden = box->verticalScrollBar()->maximum();
+    if (qobject_cast<const QPlainTextEdit*>(box)) return hidden * box->fontMetrics().lineSpacing();
+    return qobject_cast<const QTextEdit*>(box) ? hidden : 0;
+}
+
+// The boxes that grow into the room: each as far as the room left goes, the window with them.
+// Shown, so that a text box's scroll bar has taken its size.
+void growIntoRoom(QWidget* window)
+{
+    QLayout* layout = window->layout();
+    if (!layout || ScrolledContent(window)) return;
+    const QSize room = ScreenRoom(window);
+    for (QAbstractScrollArea* box : window->findChildren<QAbstractScrollArea*>()) {
+        if (!box->property(kGrowsIntoRoom).toBool() || !box->isVisibleTo(window)) continue;
+        // Once more where the text wraps anew at the width the box kept.
+        for (int round = 0; round < 3; ++round) {
+            const int left = room.height() - window->height();
+            const int hidden = hiddenBelow(box);
+            if (left <= 0 || hidden <= 0) break;
+            const int tall = box->height() + std::min(hidden, left);
+            box->setMaximumHeight(std::max(box->maximumHeight(), tall));
+            box->setMinimumHeight(tall);
+            layout->activate();
+            window->resize(window->width(), std::min(room.height(), std::max(window->height(), layout->totalMinimumSize().height())));
+        }
+    }
+}
+
+}  // namespace
+
+void GrowIntoRoom(QAbstractScrollArea* box) { box->setProperty(kGrowsIntoRoom, true); }
+
+void ScrollDownOnly(QScrollArea* area)
+{
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget* panel = area->widget();
+    const auto hold = [area, panel] {
+        const int width = panel->layout() ? panel->layout()->totalMinimumSize().width() : panel->minimumSizeHint().width();
+        area->setMinimumWidth(width + 2 * area->frameWidth() + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    };
+    hold();
+    panel->installEventFilter(new ContentWatch(area, hold));
+}
 
 void KeepWithinScreenRoom(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
 {
@@ -871,7 +937,10 @@ protected:
         if (type == QEvent::Show) {
             HoldWrappedLabelsWhole(w);
             // Before it is placed: a window larger than the room wraps, then scrolls its body.
-            if (!isQtDialog(w) && !event->spontaneous()) KeepWithinScreenRoom(w);
+            if (!isQtDialog(w) && !event->spontaneous()) {
+                KeepWithinScreenRoom(w);
+                growIntoRoom(w);
+            }
         }
         if (w->isMaximized() || w->isFullScreen() || (resized && !w->isVisible())) return false;
         if (type == QEvent::Hide) {

@@ -9,9 +9,11 @@
 #include <optional>
 #include <QList>
 
+class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QScrollArea;
 class QWidget;
 
 // The room windows have on the screen the window is on (or opens on): its available geometry,
@@ -21,8 +23,9 @@ QRect ScreenArea(const QWidget* window);
 QSize ScreenRoom(const QWidget* window);
 
 // While the window's layout is wider than `width`, lets its longest labels wrap (into two lines,
-// then three), widest first, and marks them ("wrappedToFit"). Returns the layout's minimum width then.
-int WrapLabelsToFit(QWidget* window, int width);
+// then up to `lines`), widest first, and marks them ("wrappedToFit"). Returns the layout's minimum
+// width then.
+int WrapLabelsToFit(QWidget* window, int width, int lines = 3);
 
 // Every wrapped label of the window keeps the height its lines need at the width the layout
 // gives it (a layout would give it one line's). Every window shown gets it (KeepWindowsOnScreen).
@@ -50,6 +53,15 @@ void FitPictureToLabel(QLabel* image);
 void ScrollWhenTooLarge(QWidget* window, QSize limit = {}, QWidget* fixed = nullptr);  // empty: ScreenRoom(window)
 // What the window's scroll area holds once ScrollWhenTooLarge moved its body there; else null.
 QWidget* ScrolledContent(const QWidget* window);
+
+// The area scrolls down only and is as wide as its panel's layout needs beside a scroll bar: the
+// panel's captions count in its window's width, so they wrap only as far as the window's room asks.
+void ScrollDownOnly(QScrollArea* area);
+
+// The box (a text the window opens with, a panel of controls) is not scrolled for want of height
+// while its window has room on the screen: as the window shows, it grows to show the box whole,
+// as far as the room goes.
+void GrowIntoRoom(QAbstractScrollArea* box);
 
 // From now on, whenever the window's content asks for more than ScreenRoom (as it shows, and
 // when lists fill or texts grow later): its longest labels wrap; then, while still too wide,

@@ -192,8 +192,6 @@ void TStanNapNF::buildFillPages()
     auto* caption = MakeLabel(this, QStringLiteral("lblFormula"),
                               QStringLiteral("Формула расчета сопротивления растеканию горизонтального проводника в "
                                              "грунте-наполнителе:"));
-    caption->setWordWrap(true);
-    caption->setFixedWidth(370);
     cmbFormula = new QComboBox(this);
     cmbFormula->setObjectName(QStringLiteral("cmbFormula"));
     const QString tail = QStringLiteral(") * [Ln(2*La_г/Da_г)+Ln((La_г+Корень(La_г*La_г+16*Tо*Tо))/(4*Tо))+рн_г/рэ_г*"

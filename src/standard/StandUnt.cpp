@@ -12,6 +12,7 @@
 #include "SpinStep.h"
 #include "StandSiblings.h"
 #include "pFrame.h"
+#include "ScreenFit.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -74,6 +75,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), 
                                        "в ряду, по контуру или в нескольких рядах, и \n"
                                        "соединяющего их горизонтального проводника. "));
     Memo2->setMaximumHeight(70);
+    GrowIntoRoom(Memo2);
     auto* pictureLayout = new QVBoxLayout(picturePage);
     pictureLayout->addWidget(Image1, 1);
     pictureLayout->addWidget(MakeLabel(picturePage, QStringLiteral("Label20"), QStringLiteral("Справка.")));

@@ -107,7 +107,6 @@ TFundNFrm::TFundNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
                          const QString& hint, QLineEdit*& edit, QLabel*& range, std::vector<TSpinButton*>& made) {
         auto* label = new QLabel(caption, box);
         label->setObjectName(QString::fromLatin1(labelName));
-        label->setWordWrap(true);
         edit = new QLineEdit(text, box);
         edit->setObjectName(QString::fromLatin1(editName));
         edit->setMaximumWidth(80);

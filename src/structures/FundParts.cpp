@@ -8,6 +8,7 @@
 #include "DlgCommon.h"
 #include "Formula.h"
 #include "btnFrame.h"
+#include "ScreenFit.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -27,6 +28,7 @@ Catalogue::Catalogue(QWidget* parent, std::function<void()> changed) : QObject(p
     legend->setObjectName(QStringLiteral("Memo1"));
     legend->setReadOnly(true);
     legend->setMaximumHeight(110);
+    GrowIntoRoom(legend);
 }
 
 void Catalogue::watch(DbTable* table)

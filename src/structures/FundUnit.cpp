@@ -199,7 +199,6 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     Label10->setFont(bold);
     EditVS1->setFont(bold);
     btnScore = MakeScoreButton(inputs);
-    addRow(Label10, EditVS1, {}, btnScore);
     grid->setColumnStretch(5, 1);
 
     Memo2 = new QPlainTextEdit(this);
@@ -264,7 +263,13 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     top->addLayout(catalogue, 4);
     auto* middle = new QHBoxLayout;
     middle->addWidget(inputs, 3);
+    // R and "Расчет" head the order, not the eleven rows of the inputs: in view on a short screen.
+    auto* result = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(Label10), static_cast<QWidget*>(EditVS1), static_cast<QWidget*>(btnScore)})
+        result->addWidget(w);
+    result->addStretch();
     auto* order = new QVBoxLayout;
+    order->addLayout(result);
     order->addWidget(new QLabel(QStringLiteral("Порядок расчета:"), this));
     order->addWidget(Memo2, 1);
     middle->addLayout(order, 3);

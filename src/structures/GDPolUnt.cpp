@@ -13,6 +13,7 @@
 #include "SpinStep.h"
 #include "StructureParts.h"
 #include "WordReport.h"
+#include "ScreenFit.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -134,6 +135,7 @@ TGDPolFrm::TGDPolFrm(QWidget* parent)
     Memo2->setPlainText(QStringLiteral("Естественное заземляющее устройство, \nпредставляющее собой систему: рельсы \n"
                                        "- деревянные шпалы - щебеночный \nбалласт - земляное полотно - земля."));
     Memo2->setMaximumHeight(80);
+    GrowIntoRoom(Memo2);
     Memo2->setMinimumWidth(250);
     left_->insertWidget(0, LabelHelp);
     left_->insertWidget(1, Memo2);

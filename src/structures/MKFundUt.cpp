@@ -168,10 +168,12 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
     EditDbb = makeInput(GroupBox4, QStringLiteral("EditDbb"), QStringLiteral("0,3"));
     auto* dbbLabel = makeLabel(GroupBox4, QStringLiteral("Label11"),
                                QStringLiteral("Dб - диаметр анкерного болта с защитным слоем бетона, м:"));
-    dbbLabel->setWordWrap(true);
     structures::addRow(g4, dbbLabel, EditDbb,
                        {MakeSpin(GroupBox4, QStringLiteral("SpinButton10"), EditDbb, 0.1),
                         MakeSpin(GroupBox4, QStringLiteral("SpinButton11"), EditDbb, 0.01)});
+    // The room beyond the rows goes after the spin buttons: a caption wrapped to fit is no wider
+    // than its lines, and the spin buttons' columns would share it out between them.
+    g4->setColumnStretch(4, 1);
 
     // The distance grid.
     GroupBox5 = box("GroupBox5", QStringLiteral("Коэффициент взаимного влияния болтов Кп"));

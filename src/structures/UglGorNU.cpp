@@ -133,7 +133,6 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     lblL1 = l1.label, EditL1 = l1.edit, SpinButtonL1 = l1.step1, SpinButtonL01 = l1.step01, SpinButtonL001 = l1.step001;
     lblL2 = l2.label, EditL2 = l2.edit, SpinButtonL21 = l2.step1, SpinButtonL201 = l2.step01, SpinButtonL2001 = l2.step001;
     Label1 = t.label, EditGlub = t.edit, SpinButtonT1 = t.step1, SpinButtonT01 = t.step01, SpinButtonT001 = t.step001;
-    for (QLabel* l : {lblL1, lblL2, Label1}) l->setWordWrap(true);
     Label1->setText(QStringLiteral("T - глубина заложения заземлителя, м:"));
     lblL2->setText(uglgor::SecondCaption(2));
     EditDlina->setText(QStringLiteral("5"));

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -320,4 +323,88 @@ TEST(ScreenFit, AWindowThatGrowsOffTheScreenOnceShownIsMovedBack)
     const QRect frame = w.geometry() + WindowFrameMargins(&w);
     EXPECT_TRUE(kRoom.contains(frame)) << frame.y() << " " << frame.height();
     EXPECT_EQ(w.size(), QSize(600, 600));  // moved, not shrunk
+}
+
+TEST(ScreenFit, ACaptionTakesTwoLinesAndTheNarrowerArrangementBeforeAThird)
+{
+    // A caption beside a part that can be arranged more narrowly: in two lines the window is still
+    // too wide, in three it would fit; the part gives way first and the caption keeps two lines.
+    QWidget w;
+    auto* row = new QHBoxLayout(&w);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* caption = new QLabel(QStringLiteral("рэ - эквивалентное удельное сопротивление двухслойной земли, Ом м:"), &w);
+    auto* part = new QWidget(&w);
+    row->addWidget(caption);
+    row->addWidget(part);
+    const int width = ScreenRoom(&w).width() - w.style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+    const int whole = caption->sizeHint().width();
+    part->setMinimumWidth(width - whole / 2 + 20);  // room beside it for the caption in three lines, not two
+    int narrowed = 0;
+    KeepWithinScreenRoom(&w, nullptr, [&] {
+        if (narrowed++) return false;
+        part->setMinimumWidth(width - whole);  // the whole caption beside it, less its margins
+        return true;
+    });
+    EXPECT_EQ(narrowed, 1);
+    EXPECT_LE(w.layout()->totalMinimumSize().width(), width);
+    EXPECT_LE(caption->property("wrapLines").toInt(), 2);
+}
+
+TEST(ScreenFit, ATextBoxGrowsIntoTheRoomItsWindowHas)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i) lines << QStringLiteral("Строка справки %1").arg(i);
+    const auto window = [&lines](int lowest, bool grows) {
+        auto w = std::make_unique<QWidget>();
+        auto* column = new QVBoxLayout(w.get());
+        column->addWidget(new QLabel(QStringLiteral("Справка."), w.get()));
+        auto* box = new QPlainTextEdit(w.get());
+        box->setPlainText(lines.join(u'\n'));
+        box->setMaximumHeight(70);
+        if (grows) GrowIntoRoom(box);
+        column->addWidget(box);
+        auto* rest = new QWidget(w.get());
+        rest->setMinimumHeight(lowest);
+        column->addWidget(rest);
+        return w;
+    };
+    // Room to spare: the box shows every line, the window grown with it.
+    const auto roomy = window(100, true);
+    roomy->show();
+    QApplication::processEvents();
+    auto* box = roomy->findChild<QPlainTextEdit*>();
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(box->height(), 70);
+    // As far as the room goes: the window as tall as the room, the box scrolls the rest.
+    const auto tight = window(ScreenRoom(roomy.get()).height() - 150, true);
+    tight->show();
+    QApplication::processEvents();
+    EXPECT_GT(tight->findChild<QPlainTextEdit*>()->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(tight->height(), ScreenRoom(tight.get()).height());
+    // A box not marked keeps its height (a calculation order written later).
+    const auto kept = window(100, false);
+    kept->show();
+    QApplication::processEvents();
+    EXPECT_LE(kept->findChild<QPlainTextEdit*>()->height(), 70);
+}
+
+TEST(ScreenFit, APanelThatScrollsDownOnlyIsAsWideAsItsCaptions)
+{
+    QWidget w;
+    auto* area = new QScrollArea(&w);
+    area->setWidgetResizable(true);
+    auto* panel = new QWidget;
+    auto* rows = new QVBoxLayout(panel);
+    auto* caption = new QLabel(QStringLiteral("р2 - удельное сопротивление нижнего слоя, Ом м:"), panel);
+    rows->addWidget(caption);
+    area->setWidget(panel);
+    (new QVBoxLayout(&w))->addWidget(area);
+    ScrollDownOnly(area);
+    EXPECT_GE(area->minimumWidth(), caption->sizeHint().width());
+    EXPECT_GE(w.layout()->totalMinimumSize().width(), caption->sizeHint().width());  // the window counts it
+    caption->setText(caption->text().repeated(2));  // a longer caption widens it again
+    QApplication::processEvents();
+    EXPECT_GE(area->minimumWidth(), caption->sizeHint().width());
 }

@@ -28,10 +28,14 @@ QByteArray offscreenPlatform(const QTemporaryDir& dir)
     const QString path = dir.filePath(QStringLiteral("screen.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return "offscreen";
-    file.write(QStringLiteral(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+    // The platform's own frame is 2 px a side; with TOLMAR_TEST_DESKTOP_FRAME windows have none to
+    // read, and the program fits them by a desktop's title bar and borders, as before it has seen one.
+    const bool desktopFrame = qEnvironmentVariableIsSet("TOLMAR_TEST_DESKTOP_FRAME");
+    file.write(QStringLiteral(R"({"windowFrameMargins": %3, "screens": [{"name": "Test", "x": 0, "y": 0, "width": %1,)"
+                              R"( "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
                    .arg(width)
                    .arg(height)
+                   .arg(desktopFrame ? u"false" : u"true")
                    .toUtf8());
     file.close();
     return "offscreen:configfile=" + path.toUtf8();
@@ -42,7 +46,8 @@ QByteArray offscreenPlatform(const QTemporaryDir& dir)
 int main(int argc, char** argv)
 {
     const QTemporaryDir screen;
-    qputenv("QT_QPA_PLATFORM", offscreenPlatform(screen));
+    // An X display asked for by name is the screen: the window walks run there as the program does.
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb")) qputenv("QT_QPA_PLATFORM", offscreenPlatform(screen));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32-tests"));
     InstallFocusRules();  // the wheel and the focus as the program has them

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <cmath>
+#include <functional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -297,6 +298,116 @@ void checkHintBeside(QWidget* w, QStringList& out)
     out << QStringLiteral("QLabel %1 «%2» stands apart from its field").arg(label->objectName(), text);
 }
 
+// Whether the label names a field: its buddy, or a field beside it on its row.
+bool namesField(const QLabel* l)
+{
+    if (l->buddy()) return true;
+    const int middle = l->geometry().center().y();
+    for (const QWidget* f : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!f->isVisible() || f->x() <= l->x() ||
+            (!qobject_cast<const QLineEdit*>(f) && !qobject_cast<const QComboBox*>(f) && !qobject_cast<const QAbstractSpinBox*>(f)))
+            continue;
+        if (f->geometry().top() <= middle && middle <= f->geometry().bottom()) return true;
+    }
+    return false;
+}
+
+// The lines of a label's plain text as it breaks them at its width.
+struct WrappedLines {
+    QStringList lines;
+    qreal widest = 0, last = 0;
+};
+WrappedLines wrappedLines(const QLabel* l)
+{
+    const QString text = plain(l->text());
+    QTextLayout layout(text, l->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int width = l->contentsRect().width() - 2 * std::max(l->margin(), 0);
+    WrappedLines out;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        out.lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        out.last = line.naturalTextWidth();
+        out.widest = std::max(out.widest, out.last);
+    }
+    layout.endLayout();
+    return out;
+}
+
+// The least width at which a plain text breaks into `lines` lines or fewer.
+int widthForLines(const QString& text, const QFont& font, int lines)
+{
+    const auto count = [&](int width) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        int n = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++n;
+        }
+        layout.endLayout();
+        return n;
+    };
+    int low = 1, high = textWidth(text, font) + 1;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (count(mid) <= lines) high = mid;
+        else low = mid + 1;
+    }
+    return high;
+}
+
+// The bands of 100 px or more left empty at the foot of the widget's layouts (a column shorter
+// than its neighbour, a frame taller than what it holds), in the window's coordinates.
+void collectEmptyBands(QWidget* w, QWidget* window, QList<QRect>& out)
+{
+    constexpr int kBand = 100;
+    QLayout* l = w->layout();
+    if (!l || l->geometry().width() < kBand) return;
+    QList<QLayout*> layouts{l};
+    for (int i = 0; i < layouts.size(); ++i) {
+        const QLayout* at = layouts[i];
+        int bottom = -1;
+        for (int n = 0; n < at->count(); ++n) {
+            QLayoutItem* item = at->itemAt(n);
+            if (item->layout()) layouts << item->layout();
+            if (!item->isEmpty() && !item->spacerItem()) bottom = std::max(bottom, item->geometry().bottom());
+        }
+        const QRect g = at->geometry();
+        if (bottom >= 0 && g.width() >= kBand && g.bottom() - bottom >= kBand)
+            out << QRect(w->mapTo(window, QPoint(g.left(), bottom + 1)), QPoint(w->mapTo(window, g.bottomRight())));
+    }
+}
+
+// A field's caption wrapped into three lines or more.
+struct Squeezed {
+    const QLabel* label;
+    int lines;
+};
+void collectSqueezed(QWidget* w, QList<Squeezed>& out)
+{
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || !l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()) || !namesField(l)) return;
+    if (const int n = int(wrappedLines(l).lines.size()); n >= 3) out.append({l, n});
+}
+
+// What a text box or a panel of controls scrolled within the window hides: its height beyond
+// what it shows; 0 for a list, a table or a picture, which may scroll over any size.
+int hiddenHeight(const QAbstractScrollArea* a)
+{
+    const int hidden = a->verticalScrollBar()->maximum();
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(a)) return hidden * QFontMetrics(box->font()).lineSpacing();
+    if (qobject_cast<const QTextEdit*>(a)) return hidden;
+    const auto* area = qobject_cast<const QScrollArea*>(a);
+    return area && area->widget() && area->widget()->layout() ? hidden : 0;
+}
+
 void checkVisible(QWidget* root, QWidget* window, QStringList& out, void (*check)(QWidget*, QStringList&))
 {
     for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -306,11 +417,11 @@ void checkVisible(QWidget* root, QWidget* window, QStringList& out, void (*check
     }
 }
 
-// The check over the window as shown and over every page its tab widgets hide.
-QStringList checkPages(QWidget* window, void (*check)(QWidget*, QStringList&))
+// Runs `look` over the window as shown, then over each page its tab widgets hide, in view and
+// laid out in turn; the pages shown before are shown again.
+void lookAtEveryPage(QWidget* window, const std::function<void(QWidget* page)>& look)
 {
-    QStringList out;
-    checkVisible(window, window, out, check);
+    look(window);
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         if (!tabs->isVisibleTo(window)) continue;
         const int shown = tabs->currentIndex();
@@ -323,10 +434,17 @@ QStringList checkPages(QWidget* window, void (*check)(QWidget*, QStringList&))
                 QApplication::sendPostedEvents();
                 QApplication::processEvents();
             }
-            checkVisible(tabs->widget(i), window, out, check);
+            look(tabs->widget(i));
         }
         tabs->setCurrentIndex(shown);
     }
+}
+
+// The check over the window as shown and over every page its tab widgets hide.
+QStringList checkPages(QWidget* window, void (*check)(QWidget*, QStringList&))
+{
+    QStringList out;
+    lookAtEveryPage(window, [&](QWidget* page) { checkVisible(page, window, out, check); });
     out.removeDuplicates();
     return out;
 }
@@ -425,13 +543,19 @@ QStringList wrappedWithRoomToSpare(QWidget* window)
     const int room = screen().width() - frame.left() - frame.right();
     constexpr int kSlack = 16;  // the fitting's own margins (a scroll bar's width, the frame's reading)
     for (const QLabel* l : window->findChildren<QLabel*>()) {
-        if (!l->property("wrappedToFit").toBool() || !l->isVisibleTo(window)) continue;
-        // On one line the label asks its whole width at least: the window's need grows by no more
-        // than what that adds to the label's own least width.
-        const int whole = textWidth(plain(l->text()), l->font());
-        if (const int more = whole - l->minimumWidth(); l->width() < whole && need + more + kSlack <= room)
-            out << describe(l, plain(l->text()), whole, l->width()) +
-                       QStringLiteral(" wrapped, the window needs %1 px of %2").arg(need).arg(room);
+        // The fitting's labels, and a field's caption its form wraps.
+        const bool fitted = l->property("wrappedToFit").toBool();
+        if (!l->isVisibleTo(window) || !(fitted || (l->wordWrap() && !l->text().isEmpty() && namesField(l)))) continue;
+        const QString text = plain(l->text());
+        if (l->contentsRect().width() >= textWidth(text, l->font())) continue;
+        // In a line fewer the label asks that much width at least: the window's need grows by no
+        // more than what that adds to the label's own least width.
+        const int lines = Qt::mightBeRichText(text) ? 2 : int(wrappedLines(l).lines.size());
+        const int fewer = lines > 2 ? widthForLines(text, l->font(), lines - 1) : textWidth(text, l->font());
+        const int least = l->minimumWidth() > 0 ? l->minimumWidth() : l->minimumSizeHint().width();
+        if (need + fewer - least + kSlack <= room)
+            out << describe(l, text, fewer, l->width()) +
+                       QStringLiteral(" in %1 lines, the window needs %2 px of %3").arg(lines).arg(need).arg(room);
     }
     return out;
 }
@@ -441,27 +565,59 @@ QStringList lastWordsAlone(QWidget* window)
     QStringList out;
     for (const QLabel* l : window->findChildren<QLabel*>()) {
         if (!l->property("wrappedToFit").toBool() || !l->isVisibleTo(window) || Qt::mightBeRichText(l->text())) continue;
-        // The lines as the label breaks them at its width.
         const QString text = plain(l->text());
-        QTextLayout layout(text, l->font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        const int width = l->contentsRect().width() - 2 * std::max(l->margin(), 0);
-        QStringList lines;
-        qreal widest = 0, last = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
-            last = line.naturalTextWidth();
-            widest = std::max(widest, last);
-        }
-        layout.endLayout();
+        const WrappedLines lines = wrappedLines(l);
         // Two words may well stand one a line where the room asks; a short word under long lines
         // reads as left over.
-        if (lines.size() > 1 && text.count(u' ') > 1 && !lines.last().contains(u' ') && last * 3 < widest)
-            out << describe(l, text, textWidth(text, l->font()), width) + QStringLiteral(": «%1» alone on its last line").arg(lines.last());
+        if (lines.lines.size() > 1 && text.count(u' ') > 1 && !lines.lines.last().contains(u' ') && lines.last * 3 < lines.widest)
+            out << describe(l, text, textWidth(text, l->font()), l->contentsRect().width() - 2 * std::max(l->margin(), 0)) +
+                       QStringLiteral(": «%1» alone on its last line").arg(lines.lines.last());
+    }
+    return out;
+}
+
+QStringList squeezedBesideEmptyBands(QWidget* window)
+{
+    QStringList out;
+    // With each page in view: a hidden page's controls have no place.
+    lookAtEveryPage(window, [&](QWidget*) {
+        QList<QRect> bands;
+        QList<Squeezed> squeezed;
+        collectEmptyBands(window, window, bands);
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || w->window() != window) continue;
+            collectEmptyBands(w, window, bands);
+            collectSqueezed(w, squeezed);
+        }
+        // The room lies in the caption's window: the parts could be arranged to give it.
+        if (bands.isEmpty()) return;
+        const QRect& band = bands.first();
+        for (const Squeezed& s : squeezed)
+            out << QStringLiteral("QLabel %1 «%2» in %3 lines %4 px wide, %5 px left empty at %6,%7 (%8 px wide)")
+                       .arg(s.label->objectName(), plain(s.label->text()))
+                       .arg(s.lines)
+                       .arg(s.label->width())
+                       .arg(band.height())
+                       .arg(band.x())
+                       .arg(band.y())
+                       .arg(band.width());
+    });
+    out.removeDuplicates();
+    return out;
+}
+
+QStringList scrollingWhileRoomToGrow(QWidget* window)
+{
+    const int tall = (window->geometry() + WindowFrameMargins(window)).height();
+    const QWidget* body = ScrolledContent(window);
+    QStringList out;
+    for (const QAbstractScrollArea* a : window->findChildren<QAbstractScrollArea*>()) {
+        if (!a->isVisibleTo(window) || a->window() != window || (body && a->isAncestorOf(body))) continue;
+        if (const int hidden = hiddenHeight(a); hidden > 0 && tall + hidden <= screen().height())
+            out << QStringLiteral("%1 %2 scrolls %3 px in a window %4 px high")
+                       .arg(QString::fromLatin1(a->metaObject()->className()), a->objectName())
+                       .arg(hidden)
+                       .arg(tall);
     }
     return out;
 }

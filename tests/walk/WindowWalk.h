@@ -39,9 +39,16 @@ QStringList lowTextBoxes(QWidget* window);
 // One line per layer table (the user fills it before a calculation) that hides columns
 // sideways, and per tab bar that cuts or scrolls its titles.
 QStringList hiddenColumnsAndTitles(QWidget* window);
-// One line per label wrapped to fit that the window has the room to show in one line: a label
-// wrapped further than the room asks, beside a band of empty room.
+// One line per label wrapped to fit, or field's caption wrapped by its form, that the window has
+// the room on the screen to show in a line fewer: a label wrapped further than the room asks.
 QStringList wrappedWithRoomToSpare(QWidget* window);
+// One line per field's caption squeezed into three lines or more in a window (a page of it)
+// where a layout leaves a band of 100 px or more empty under what it holds: room the window keeps
+// while the caption has none.
+QStringList squeezedBesideEmptyBands(QWidget* window);
+// One line per text box or panel of controls in the window (not its scrolled body) that scrolls
+// while the window has the room on the screen to grow and show it whole.
+QStringList scrollingWhileRoomToGrow(QWidget* window);
 // One line per label of three words or more wrapped to fit whose last line is a single word
 // shorter than a third of its longest line ("Цельсия):" under a full line).
 QStringList lastWordsAlone(QWidget* window);

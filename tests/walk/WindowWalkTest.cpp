@@ -85,6 +85,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -132,13 +133,16 @@ protected:
         // On a screen with the room the program is made for: nothing to scroll sideways, text
         // boxes of four lines at least, tables to fill and tab titles whole, range hints beside
         // their fields, no label wrapped that the room shows whole, nor one leaving its last word
-        // alone. A smaller screen may scroll a body sideways.
+        // alone, no caption squeezed into three lines beside room left empty, no text box or panel
+        // scrolling while its window has the room to show it whole. A smaller screen may scroll a
+        // body sideways.
         if (!walk::smallScreen()) {
             const QStringList sideways = walk::sidewaysScrolls(window);
             EXPECT_TRUE(sideways.isEmpty()) << "opened: " << sideways.join(u'\n').toStdString();
             const QStringList texts = walk::sidewaysTexts(window) + walk::lowTextBoxes(window) +
                                       walk::hiddenColumnsAndTitles(window) + walk::hintsApart(window) +
-                                      walk::wrappedWithRoomToSpare(window) + walk::lastWordsAlone(window);
+                                      walk::wrappedWithRoomToSpare(window) + walk::lastWordsAlone(window) +
+                                      walk::squeezedBesideEmptyBands(window) + walk::scrollingWhileRoomToGrow(window);
             EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
             // Spin buttons beside their fields, the rows of a column lined up, captions whole.
             const QStringList apart = walk::spinsApart(window) + walk::rowsOffset(window) + walk::splitCaptions(window);
@@ -182,12 +186,15 @@ protected:
         boxes.emplace();
         ASSERT_TRUE(shown);
         EXPECT_EQ(parent, window);
-        // Where the dialog centres itself: on its parent's client area, moved into the screen.
+        // Where the dialog centres itself: on its parent's client area, moved into the screen. Its
+        // frame goes there; where the windows read no frame, Qt takes one of 10 px a side and 40 px
+        // on top, and the box stands that far up and left.
         const QRect desk = window->screen()->availableGeometry();
+        const QPoint guess = window->windowHandle()->frameMargins().isNull() ? QPoint(10, 40) : QPoint();
         QRect centred(QPoint(), box.size());
-        centred.moveCenter(window->geometry().center());
-        centred.moveLeft(std::max(desk.left(), std::min(centred.left(), desk.right() + 1 - centred.width())));
-        centred.moveTop(std::max(desk.top(), std::min(centred.top(), desk.bottom() + 1 - centred.height())));
+        centred.moveCenter(window->geometry().center() - guess);
+        centred.moveLeft(std::max(desk.left(), std::min(centred.left(), desk.right() + 1 - centred.width() - guess.x())));
+        centred.moveTop(std::max(desk.top(), std::min(centred.top(), desk.bottom() + 1 - centred.height() - guess.y())));
         EXPECT_LE((box.topLeft() - centred.topLeft()).manhattanLength(), 4)
             << "the box at " << box.x() << "," << box.y() << ", centred at " << centred.x() << "," << centred.y();
     }
@@ -203,17 +210,20 @@ protected:
             << step << ": " << stands.x() << "," << stands.y() << " " << stands.width() << "x" << stands.height();
     }
 
-    // The form as it opened: its body scrolls only when the window takes the screen's whole
-    // height; its result, "Расчет" and the button bar show without scrolling (a smaller screen
-    // may scroll to them); on a large screen no label was wrapped to fit and nothing scrolls.
-    void expectRoomUsed(TCalcForm* form)
+    // The form as it opened, and once it calculated: its body scrolls only when the window takes
+    // the screen's whole height; its result, "Расчет" and the button bar show without scrolling
+    // (a smaller screen may scroll to them); on a large screen no label was wrapped to fit and
+    // nothing scrolls.
+    void expectRoomUsed(TCalcForm* form, const char* step)
     {
+        SCOPED_TRACE(step);
         const QWidget* content = ScrolledContent(form);
         const auto* area = content ? qobject_cast<const QScrollArea*>(content->parentWidget()->parentWidget()) : nullptr;
         const int tall = (form->geometry() + WindowFrameMargins(form)).height();
-        if (area && area->verticalScrollBar()->maximum() > 0)
+        if (area && area->verticalScrollBar()->maximum() > 0) {
             EXPECT_GE(tall, walk::screen().height() - 2) << "the body scrolls " << area->verticalScrollBar()->maximum()
                                                          << " px in a window " << tall << " px high";
+        }
         for (QWidget* w : {static_cast<QWidget*>(form->resultField()), form->findChild<QWidget*>(QStringLiteral("btnScore"))}) {
             if (!w || !w->isVisibleTo(form) || !area || !area->isAncestorOf(w) || walk::smallScreen()) continue;
             const QRect shown(w->mapTo(area->viewport(), QPoint()), w->size());
@@ -245,7 +255,9 @@ protected:
                                           inner->hasHeightForWidth() ? inner->totalHeightForWidth(body->width()) : 0);
                 return std::max(0, area->viewport()->height() - need);
             }
-            return form->height() - form->layout()->totalMinimumSize().height();
+            const QLayout* layout = form->layout();
+            return form->height() - std::max(layout->totalMinimumSize().height(),
+                                             layout->hasHeightForWidth() ? layout->totalHeightForWidth(form->width()) : 0);
         };
         const int spare = blank();
         for (QToolButton* toggle : {form->ButtonFrame1->btnFormula, form->ButtonFrame1->btnEU}) {
@@ -267,7 +279,7 @@ protected:
                 << "the button bar scrolls away in " << area->objectName().toStdString();
             if (area->parentWidget() == form) ++scrolled;
         }
-        expectRoomUsed(form);
+        expectRoomUsed(form, "opened");
         const QSize opened = form->size();
         form->resize(walk::screen().shrunkBy(QMargins(0, WindowFrameMargins(form).top(), 0, 0)));  // the title stays
         QApplication::processEvents();
@@ -280,10 +292,14 @@ protected:
         expectOnScreen(form, "calculated");
         QStringList clipped = walk::clippedTexts(form);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
-        // The calculation order reads whole without a sideways scroll, and so does the form.
-        const QStringList texts =
-            walk::smallScreen() ? QStringList() : walk::sidewaysTexts(form) + walk::sidewaysScrolls(form);
+        // The calculation order reads whole without a sideways scroll, and so does the form; the
+        // results shown take no room a label had.
+        const QStringList texts = walk::smallScreen() ? QStringList()
+                                                      : walk::sidewaysTexts(form) + walk::sidewaysScrolls(form) +
+                                                            walk::wrappedWithRoomToSpare(form) +
+                                                            walk::squeezedBesideEmptyBands(form);
         EXPECT_TRUE(texts.isEmpty()) << "calculated: " << texts.join(u'\n').toStdString();
+        expectRoomUsed(form, "calculated");
         shoot(form, QStringLiteral("calculated"));
         // The first sweep that writes a value back.
         for (QLineEdit* field : form->findChildren<QLineEdit*>()) {
