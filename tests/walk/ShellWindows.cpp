@@ -3,6 +3,8 @@
 #include "AboutUnit.h"
 #include "CalcForm.h"
 #include "CompUnit.h"
+#include "CreateKontU.h"
+#include "CreateZUU.h"
 #include "DiagForm.h"
 #include "DlgCommon.h"
 #include "GorProvU.h"
@@ -16,42 +18,49 @@
 #include "InsVertU.h"
 #include "KartaFrm.h"
 #include "KIUnit.h"
+#include "KontStore.h"
 #include "KorGrUnt.h"
+#include "MainUnt.h"
 #include "MemoUnit.h"
 #include "MessageU.h"
 #include "ObjectU.h"
 #include "OgradaU.h"
 #include "OpenUnit.h"
-#include "PUnit.h"
+#include "Param1Fm.h"
+#include "ParamUnt.h"
 #include "ParPodFm.h"
 #include "ParPrUnt.h"
 #include "ParRdopU.h"
-#include "Param1Fm.h"
-#include "ParamUnt.h"
 #include "PekvUnit.h"
 #include "PodborFm.h"
 #include "PokrutUn.h"
 #include "PoprUnit.h"
-#include "PrNapUnt.h"
 #include "PrimUnit.h"
-#include "RUnit.h"
+#include "PrNapUnt.h"
+#include "ProjectStore.h"
+#include "PUnit.h"
 #include "RaionUnt.h"
 #include "RegionUn.h"
 #include "ReportWindow.h"
 #include "RoIncUnt.h"
+#include "RUnit.h"
 #include "SdvigU.h"
 #include "SelKontU.h"
 #include "SelRazUn.h"
 #include "SpecUnit.h"
 #include "StalUnit.h"
-#include "UViewShem.h"
+#include "SubMenuU.h"
 #include "UdelUnit.h"
 #include "Ugl_Ki_U.h"
 #include "Upr_dopU.h"
+#include "UViewShem.h"
 #include "VertElU.h"
 #include "VertEqU.h"
 #include "ViewModelU.h"
 #include "Z05Unit.h"
+
+#include <memory>
+#include <gtest/gtest.h>
 
 namespace walk {
 
@@ -124,6 +133,40 @@ std::vector<std::function<QWidget*()>> createdDialogs()
         [] { return new zu::TVertElFm; },
         [] { return new zu::TOgradaFm; },
     };
+}
+
+void eachShellWindow(const std::vector<app::CalcListKind>& lists, const std::function<void(QWidget*)>& visit)
+{
+    MainForm = new TMainForm;
+    visit(MainForm);
+    TSubMenuF* list = subMenuF();
+    for (app::CalcListKind kind : lists) {
+        list->FillList(app::calcListTexts(kind));
+        list->ListBox1->setCurrentRow(0);
+        visit(list);
+    }
+    for (const auto& window : sharedWindows()) visit(window());
+    for (const auto& make : createdDialogs()) {
+        std::unique_ptr<QWidget> window(make());
+        visit(window.get());
+    }
+    delete MainForm;
+    MainForm = nullptr;
+}
+
+void eachConstructor(const std::function<void(QWidget*)>& visit)
+{
+    zu::ProjectSettings project;
+    project.name = QStringLiteral("Подстанция");
+    ASSERT_TRUE(zu::ProjectStore().createProject(project));
+    for (const QString& mode : {zu::kModeGrid, zu::kModeGridElectrodes}) {
+        auto grid = std::make_unique<zu::TCreateZUF>();
+        grid->CreateZUTipZU = mode;
+        visit(grid.get());
+    }
+    ASSERT_TRUE(kont::KontStore().createProject(project, {kont::DeviceType::Contour, false}));
+    auto standard = std::make_unique<kont::TCreateKontF>();
+    visit(standard.get());
 }
 
 }  // namespace walk

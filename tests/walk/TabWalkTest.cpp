@@ -229,35 +229,12 @@ protected:
 
 TEST_F(TabWalkShell, EveryShellWindow)
 {
-    MainForm = new TMainForm;
-    walk(MainForm);
-    TSubMenuF* list = subMenuF();
-    list->FillList(app::calcListTexts(app::CalcListKind::Single));
-    list->ListBox1->setCurrentRow(0);
-    walk(list);
-    for (const auto& window : walk::sharedWindows()) walk(window());
-    for (const auto& make : walk::createdDialogs()) {
-        std::unique_ptr<QWidget> window(make());
-        walk(window.get());
-    }
-    delete MainForm;
-    MainForm = nullptr;
+    walk::eachShellWindow({app::CalcListKind::Single}, [this](QWidget* window) { walk(window); });
 }
 
-// Both constructors with a project open.
 TEST_F(TabWalkShell, BothConstructors)
 {
-    zu::ProjectSettings project;
-    project.name = QStringLiteral("Подстанция");
-    ASSERT_TRUE(zu::ProjectStore().createProject(project));
-    for (const QString& mode : {zu::kModeGrid, zu::kModeGridElectrodes}) {
-        auto grid = std::make_unique<zu::TCreateZUF>();
-        grid->CreateZUTipZU = mode;
-        walk(grid.get());
-    }
-    ASSERT_TRUE(kont::KontStore().createProject(project, {kont::DeviceType::Contour, false}));
-    auto standard = std::make_unique<kont::TCreateKontF>();
-    walk(standard.get());
+    walk::eachConstructor([this](QWidget* window) { walk(window); });
 }
 
 }  // namespace

@@ -364,39 +364,15 @@ TEST_F(WindowWalk, EveryRegisteredFormFitsTheScreenWithNothingClipped)
 
 TEST_F(WindowWalk, EveryShellWindowFitsTheScreenWithNothingClipped)
 {
-    MainForm = new TMainForm;
-    walk(MainForm);
-    TSubMenuF* list = subMenuF();
-    for (auto kind : {app::CalcListKind::Single, app::CalcListKind::Complex, app::CalcListKind::Structures}) {
-        list->FillList(app::calcListTexts(kind));
-        list->ListBox1->setCurrentRow(0);
-        walk(list);
-    }
-    // The windows of the run, created on first use, and the dialogs their callers create.
-    for (const auto& window : walk::sharedWindows()) walk(window());
-    for (const auto& make : walk::createdDialogs()) {
-        std::unique_ptr<QWidget> window(make());
-        walk(window.get());
-    }
-    delete MainForm;
-    MainForm = nullptr;
+    walk::eachShellWindow({app::CalcListKind::Single, app::CalcListKind::Complex, app::CalcListKind::Structures},
+                          [this](QWidget* window) { walk(window); });
 }
 
 // Both constructors with a project open, whose device's type is the longest they show: on the
 // screen at their smallest and on the whole of it.
 TEST_F(WindowWalk, BothConstructorsFitTheScreenAtEverySize)
 {
-    zu::ProjectSettings project;
-    project.name = QStringLiteral("Подстанция");
-    ASSERT_TRUE(zu::ProjectStore().createProject(project));
-    for (const QString& mode : {zu::kModeGrid, zu::kModeGridElectrodes}) {
-        auto grid = std::make_unique<zu::TCreateZUF>();
-        grid->CreateZUTipZU = mode;
-        walk(grid.get(), [this, &grid] { walkSizes(grid.get()); });
-    }
-    ASSERT_TRUE(kont::KontStore().createProject(project, {kont::DeviceType::Contour, false}));
-    auto standard = std::make_unique<kont::TCreateKontF>();
-    walk(standard.get(), [this, &standard] { walkSizes(standard.get()); });
+    walk::eachConstructor([this](QWidget* window) { walk(window, [this, window] { walkSizes(window); }); });
 }
 
 }  // namespace
