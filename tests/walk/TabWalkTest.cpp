@@ -6,9 +6,9 @@
 #include "CreateKontU.h"
 #include "CreateZUU.h"
 #include "FormState.h"
-#include "KitData.h"
 #include "KontStore.h"
 #include "MainUnt.h"
+#include "FormData.h"
 #include "ShellWindows.h"
 #include "SubMenuU.h"
 #include "TestSupport.h"
@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -209,21 +208,16 @@ protected:
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
-        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
     }
-    void TearDown() override
-    {
-        app::destroyForms();
-        app::tearDownData();
-    }
+    void TearDown() override { testsupport::FormData::close(); }
     void walk(QWidget* window)
     {
         tabwalk::walkTabs(window, boxes);
         window->hide();
         boxes.clear();
     }
-    QTemporaryDir dir;
+    testsupport::FormData data;
     msg::Recorder boxes;
 };
 

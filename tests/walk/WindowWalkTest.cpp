@@ -3,6 +3,7 @@
 #include "WindowWalk.h"
 
 #include "ShellWindows.h"
+#include "FormData.h"
 #include "AboutUnit.h"
 #include "CompUnit.h"
 #include "CreateKontU.h"
@@ -35,7 +36,6 @@
 #include "LayoutChecks.h"
 #include "KIUnit.h"
 #include "KartaFrm.h"
-#include "KitData.h"
 #include "KorGrUnt.h"
 #include "KontStore.h"
 #include "MainUnt.h"
@@ -81,7 +81,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
@@ -105,14 +104,9 @@ protected:
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(app::setUpData(dir.path(), QStringLiteral(":/seed"), &error)) << error.toStdString();
-        kitdata::setPictureDir(testsupport::sourceDir() + QStringLiteral("/pictures/"));
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
     }
-    void TearDown() override
-    {
-        app::destroyForms();
-        app::tearDownData();
-    }
+    void TearDown() override { testsupport::FormData::close(); }
 
     // Shows the window as the user would see it, checks it (and runs `more` on it) and hides it
     // again.
@@ -342,7 +336,7 @@ protected:
             window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, window->objectName(), step));
     }
 
-    QTemporaryDir dir;
+    testsupport::FormData data;
     std::optional<msg::Recorder> boxes{std::in_place};
     int walked = 0;
     int scrolled = 0;
