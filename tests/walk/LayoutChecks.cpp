@@ -3,13 +3,18 @@
 #include "SpinStep.h"
 #include "WindowWalk.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QStackedWidget>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -103,22 +108,44 @@ std::optional<LabelledField> labelled(const QWidget* field)
     return row;
 }
 
+// The box a field stands in: the nearest frame, group box, tab page or frame of the program's
+// own around it; the rows of one column share it.
+const QWidget* boxOf(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (p->isWindow() || qobject_cast<const QGroupBox*>(p) || qobject_cast<const QStackedWidget*>(p->parentWidget()) ||
+            !QByteArray(p->metaObject()->className()).startsWith('Q'))
+            return p;
+        if (const auto* f = qobject_cast<const QFrame*>(p); f && f->frameShape() != QFrame::NoFrame) return p;
+        if (p->objectName() == QLatin1String("qt_scrollarea_viewport")) return p;
+    }
+    return nullptr;
+}
+
 void checkRowLinedUp(QWidget* w, QStringList& out)
 {
     const std::optional<LabelledField> row = labelled(w);
-    if (!row || spinsOf(w).isEmpty()) return;
-    // The field with spin buttons just above in the same column: labels starting together,
-    // fields overlapping sideways, no more than a row between them.
+    // A result's caption in bold sets its row apart from the inputs above it.
+    if (!row || row->label->font().bold()) return;
+    // The labelled field just above in the same column: labels starting together, no more than
+    // a row between them, and no field between them where the row stands (a row of another
+    // arrangement: a value under its caption).
     std::optional<LabelledField> above;
+    QList<QRect> controls;  // a row of other controls between two rows parts them
     for (const QWidget* other : w->window()->findChildren<QWidget*>()) {
-        if (other == w || !isField(other)) continue;
+        if (other == w || !other->isVisible() || other->isWindow()) continue;
+        if (isField(other) || qobject_cast<const QAbstractButton*>(other)) controls << inWindow(other);
+        if (!isField(other)) continue;
         const std::optional<LabelledField> o = labelled(other);
-        if (!o || o->fieldAt.bottom() >= row->fieldAt.top() || spinsOf(other).isEmpty()) continue;
+        if (!o || o->fieldAt.bottom() >= row->fieldAt.top() || o->label->font().bold() || boxOf(other) != boxOf(w)) continue;
         if (std::abs(o->labelAt.left() - row->labelAt.left()) > kColumnSlack) continue;
-        if (o->fieldAt.right() < row->fieldAt.left() || o->fieldAt.left() > row->fieldAt.right()) continue;
         if (!above || o->fieldAt.bottom() > above->fieldAt.bottom()) above = o;
     }
     if (!above || row->fieldAt.top() - above->fieldAt.bottom() > 5 * row->fieldAt.height() / 2) return;
+    for (const QRect& c : controls)
+        if (c.center().y() > above->fieldAt.bottom() && c.center().y() < row->fieldAt.top() &&
+            c.left() <= std::max(row->fieldAt.right(), above->fieldAt.right()) && c.right() >= row->labelAt.left())
+            return;
     const int offset = row->fieldAt.left() - above->fieldAt.left();
     if (std::abs(offset) > 1) {
         out << QStringLiteral("%1 «%2» stands %3 px %4 of %5 «%6» above it")
@@ -164,6 +191,43 @@ void checkCaptionWhole(QWidget* w, QStringList& out)
     out << QStringLiteral("%1 «%2» goes on in %3 «%4», %5 px after it")
                .arg(named(box), box->text(), named(next), text)
                .arg(gap);
+}
+
+// A caption with a run of spaces inside ("элемента             (длина контура)"), set apart
+// as a fixed-width screen once lined it up; and a caption alone on a row between the rows of an
+// input column, naming nothing there.
+void checkCaptionTidy(QWidget* w, QStringList& out)
+{
+    auto* label = qobject_cast<QLabel*>(w);
+    if (!label || !label->isVisible() || !label->pixmap().isNull() || Qt::mightBeRichText(label->text())) return;
+    const QString text = label->text().trimmed();
+    if (text.isEmpty()) return;
+    static const QRegularExpression run(QStringLiteral("\\S {3,}\\S"));
+    bool names = false;  // a field's caption, left of it on its row
+    for (const QWidget* f : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        names = names || (isField(f) && f->isVisible() && f->x() > label->x() && f->geometry().top() <= label->geometry().center().y() &&
+                          label->geometry().center().y() <= f->geometry().bottom());
+    if (names && run.match(text).hasMatch()) out << QStringLiteral("%1 «%2» holds a run of spaces").arg(named(label), text);
+    auto* grid = label->parentWidget() && label->parentWidget()->layout()
+                     ? qobject_cast<QGridLayout*>(label->parentWidget()->layout())
+                     : nullptr;
+    const int at = grid ? grid->indexOf(label) : -1;
+    if (at < 0) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    // What the grid shows on a row: whether a field stands there, and whether anything but the label.
+    const auto onRow = [grid, label](int r, bool fieldsOnly) {
+        for (int i = 0; i < grid->count(); ++i) {
+            QWidget* other = grid->itemAt(i)->widget();
+            int rr = 0, c = 0, rs = 0, cs = 0;
+            grid->getItemPosition(i, &rr, &c, &rs, &cs);
+            if (!other || other == label || !other->isVisible() || r < rr || r >= rr + rs) continue;
+            if (!fieldsOnly || isField(other)) return true;
+        }
+        return false;
+    };
+    if (!onRow(row, false) && onRow(row - 1, true) && onRow(row + 1, true))
+        out << QStringLiteral("%1 «%2» stands alone between the rows of an input column").arg(named(label), text);
 }
 
 // The parts of an SVG drawing: its opening tag, and every shape or text in the order it is drawn,
@@ -233,6 +297,8 @@ QStringList spinsApart(QWidget* window) { return onEveryPage(window, layoutparts
 QStringList rowsOffset(QWidget* window) { return onEveryPage(window, layoutparts::checkRowLinedUp); }
 
 QStringList splitCaptions(QWidget* window) { return onEveryPage(window, layoutparts::checkCaptionWhole); }
+
+QStringList untidyCaptions(QWidget* window) { return onEveryPage(window, layoutparts::checkCaptionTidy); }
 
 QStringList coveredPictureTexts(const QString& svgFile)
 {

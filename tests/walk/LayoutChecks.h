@@ -14,8 +14,12 @@ namespace walk {
 QStringList spinsApart(QWidget* window);
 // One line per labelled field (label | field) that stands offset sideways against the labelled
 // field of the row just above it whose label starts where its own does: one input column whose
-// fields do not line up.
+// fields do not line up, with spin buttons or without; and per field whose spin buttons do not
+// stand under those of the row above.
 QStringList rowsOffset(QWidget* window);
+// One line per caption holding a run of spaces inside, and per caption alone on a row between
+// the rows of an input column (a caption of something that stands elsewhere).
+QStringList untidyCaptions(QWidget* window);
 // One line per check box whose caption goes on in a label of its own beside it ("Автоматический
 // расчет количества" | "вертикальных электродов").
 QStringList splitCaptions(QWidget* window);

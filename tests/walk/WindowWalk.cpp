@@ -208,10 +208,61 @@ void checkTextWidth(QWidget* w, QStringList& out)
                    .arg(area->viewport()->width());
 }
 
+// How far right the control paints: a label its text, a check box its box and caption, the
+// others their whole frame.
+int paintedRight(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty() || label->wordWrap() || !(label->alignment() & Qt::AlignLeft)) return w->width();
+        return std::min(w->width(), label->contentsRect().left() + std::max(0, label->indent()) + label->margin() +
+                                        textWidth(label->text(), label->font()));
+    }
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        return std::min(w->width(), w->sizeHint().width());
+    return w->width();
+}
+
+// A control of a scrolled body or panel that reaches under the area's vertical scroll bar, or
+// stands against it (its frame then reads as cut by the bar's): the body laid out as if the bar
+// took no room. Where the body scrolls sideways, the bar stands at its right edge once scrolled
+// there.
+void checkUnderBar(QWidget* w, QStringList& out)
+{
+    constexpr int kBarGap = 2;  // a pixel of background at least between the two frames
+    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) &&
+        !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w) &&
+        !qobject_cast<QTabWidget*>(w) && !qobject_cast<QAbstractScrollArea*>(w))
+        return;
+    if (const auto* label = qobject_cast<QLabel*>(w); label && label->text().trimmed().isEmpty()) return;
+    // The scroll area that holds it; a control of a table, a list, a tab bar or a box of its own
+    // is laid out by that.
+    QScrollArea* area = nullptr;
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow() && !area; p = p->parentWidget()) {
+        if (qobject_cast<QTabBar*>(p) || qobject_cast<QToolBar*>(p) || qobject_cast<QComboBox*>(p) ||
+            qobject_cast<QAbstractSpinBox*>(p))
+            return;
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(p)) {
+            area = qobject_cast<QScrollArea*>(a);
+            if (!area || !area->widget() || !area->widget()->isAncestorOf(w)) return;
+        }
+    }
+    if (!area || !area->verticalScrollBar()->isVisible()) return;
+    const QWidget* content = area->widget();
+    const bool sideways = area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int bar = sideways ? std::max(content->width(), area->viewport()->width()) : area->viewport()->width();
+    const int right = w->mapTo(content, QPoint(paintedRight(w), 0)).x();
+    if (right + kBarGap > bar)
+        out << QStringLiteral("%1 %2 under the scroll bar of %3: its right edge at %4, the bar at %5")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), area->objectName())
+                   .arg(right)
+                   .arg(bar);
+}
+
 // A control its parent cuts: laid out past the parent's edge (a scrolled body's viewport may
-// hold more than it shows, its scroll bars tell).
+// hold more than it shows, its scroll bars tell), or under a scroll bar.
 void checkCut(QWidget* w, QStringList& out)
 {
+    checkUnderBar(w, out);
     QWidget* parent = w->parentWidget();
     if (!parent || w->isWindow() || qobject_cast<QScrollBar*>(w) || parent->size().isEmpty()) return;
     if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) &&
@@ -235,6 +286,53 @@ void checkCut(QWidget* w, QStringList& out)
                    .arg(w->height())
                    .arg(parent->width())
                    .arg(parent->height());
+}
+
+// A picture shown cut to its label's room: larger than the room and painted at its own size
+// (what the label shows is the middle of it), not scaled down into the room.
+void checkPictureWhole(QWidget* w, QStringList& out)
+{
+    auto* label = qobject_cast<QLabel*>(w);
+    if (!label || label->pixmap().isNull() || label->hasScaledContents()) return;
+    // A picture a scroll area shows as its whole content may be scrolled over.
+    if (label->parentWidget() && label->parentWidget()->objectName() == QLatin1String("qt_scrollarea_viewport")) return;
+    const QPixmap pm = label->pixmap();
+    const QRect room = label->contentsRect();
+    if (room.isEmpty() || (pm.width() <= room.width() && pm.height() <= room.height())) return;
+    // The picture cut to the room, against what the label paints there.
+    const QRect at = QStyle::alignedRect(label->layoutDirection(), label->alignment(), pm.size(), room);
+    const QRect both = at & room;
+    const QImage shown = label->grab(both).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage cut = pm.toImage().copy(both.translated(-at.topLeft())).convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != cut.size()) return;
+    qint64 alike = 0;
+    for (int y = 0; y < cut.height(); ++y)
+        for (int x = 0; x < cut.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = cut.pixel(x, y);
+            alike += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 24;
+        }
+    if (alike * 10 >= qint64(cut.width()) * cut.height() * 9)
+        out << QStringLiteral("QLabel %1 shows %2x%3 of its picture of %4x%5")
+                   .arg(label->objectName())
+                   .arg(both.width())
+                   .arg(both.height())
+                   .arg(pm.width())
+                   .arg(pm.height());
+}
+
+// A table that hides columns sideways (scrolled, or cut where it does not scroll) while its
+// window has the room on the screen to grow by them.
+void checkTableWhole(QWidget* w, QStringList& out)
+{
+    auto* table = qobject_cast<QTableView*>(w);
+    if (!table || !table->model() || table->model()->columnCount() == 0) return;
+    const int hidden = table->horizontalHeader()->length() - table->viewport()->width();
+    const int wide = (w->window()->geometry() + WindowFrameMargins(w->window())).width();
+    if (hidden > 0 && wide + hidden <= screen().width())
+        out << QStringLiteral("%1 %2 hides %3 px of its columns in a window %4 px wide")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(hidden)
+                   .arg(wide);
 }
 
 // A text box too low to show four lines.
@@ -290,12 +388,35 @@ void checkHintBeside(QWidget* w, QStringList& out)
     if (!range.match(text).hasMatch() || letters > 6) return;
     QWidget* parent = label->parentWidget();
     const int middle = label->geometry().center().y();
+    bool beside = false;
     for (QWidget* f : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!f->isVisible() || (!qobject_cast<QLineEdit*>(f) && !qobject_cast<QComboBox*>(f) && !qobject_cast<QAbstractSpinBox*>(f)))
             continue;
-        if (f->geometry().top() <= middle && middle <= f->geometry().bottom()) return;
+        beside = beside || (f->geometry().top() <= middle && middle <= f->geometry().bottom());
     }
-    out << QStringLiteral("QLabel %1 «%2» stands apart from its field").arg(label->objectName(), text);
+    if (!beside) {
+        out << QStringLiteral("QLabel %1 «%2» stands apart from its field").arg(label->objectName(), text);
+        return;
+    }
+    // On its field's row, just after what the rows of its column of hints hold: the field, its
+    // spin buttons, or whatever reaches furthest in those rows.
+    constexpr int kHintGap = 40;
+    int top = label->y(), bottom = label->geometry().bottom();
+    for (const QLabel* other : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (other->isVisible() && std::abs(other->x() - label->x()) <= 1 && range.match(other->text().trimmed()).hasMatch()) {
+            top = std::min(top, other->y());
+            bottom = std::max(bottom, other->geometry().bottom());
+        }
+    int reach = -1;
+    for (const QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = c->geometry();
+        if (!c->isVisible() || g.right() >= label->x() || g.bottom() < top || g.top() > bottom) continue;
+        reach = std::max(reach, qobject_cast<const QLabel*>(c) ? c->x() + paintedRight(c) - 1 : g.right());
+    }
+    if (reach >= 0 && label->x() - reach > kHintGap)
+        out << QStringLiteral("QLabel %1 «%2» stands %3 px right of what its row holds")
+                   .arg(label->objectName(), text)
+                   .arg(label->x() - reach);
 }
 
 // Whether the label names a field: its buddy, or a field beside it on its row.
@@ -605,6 +726,83 @@ QStringList squeezedBesideEmptyBands(QWidget* window)
     out.removeDuplicates();
     return out;
 }
+
+namespace {
+
+// The text box of the calculation order: the one its caption "Порядок расчета:" stands over or
+// beside; null where the order is a line or there is none.
+QPlainTextEdit* orderBox(QWidget* window)
+{
+    for (const QLabel* caption : window->findChildren<QLabel*>()) {
+        if (!caption->isVisibleTo(window) || !caption->text().startsWith(QStringLiteral("Порядок расчета"))) continue;
+        const QRect at(caption->mapTo(window, QPoint()), caption->size());
+        QPlainTextEdit* nearest = nullptr;
+        int distance = 0;
+        for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) {
+            if (!box->isVisibleTo(window)) continue;
+            const QRect b(box->mapTo(window, QPoint()), box->size());
+            const int d = std::max(std::abs(b.top() - at.bottom()), 0) + std::max(b.left() - at.right(), 0) +
+                          std::abs(b.left() - at.left());
+            if ((b.top() >= at.bottom() - 2 || b.left() >= at.right()) && (!nearest || d < distance)) {
+                nearest = box;
+                distance = d;
+            }
+        }
+        if (nearest && distance < 40) return nearest;
+    }
+    return nullptr;
+}
+
+bool bodyScrolls(const QWidget* window)
+{
+    const QWidget* body = ScrolledContent(window);
+    const auto* area = body ? qobject_cast<const QScrollArea*>(body->parentWidget()->parentWidget()) : nullptr;
+    return area && area->verticalScrollBar()->maximum() > 0;
+}
+
+}  // namespace
+
+QStringList emptyBandsWhileScrolling(QWidget* window)
+{
+    const QPlainTextEdit* order = orderBox(window);
+    const bool orderScrolls = order && order->verticalScrollBar()->maximum() > 0;
+    if (!bodyScrolls(window) && !orderScrolls) return {};
+    QStringList out;
+    lookAtEveryPage(window, [&](QWidget*) {
+        QList<QRect> bands;
+        collectEmptyBands(window, window, bands);
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->isVisibleTo(window) && w->window() == window) collectEmptyBands(w, window, bands);
+        for (const QRect& band : bands)
+            out << QStringLiteral("%1 px left empty at %2,%3 (%4 px wide) while %5 scrolls")
+                       .arg(band.height())
+                       .arg(band.x())
+                       .arg(band.y())
+                       .arg(band.width())
+                       .arg(orderScrolls ? QStringLiteral("the calculation order") : QStringLiteral("the body"));
+    });
+    out.removeDuplicates();
+    return out;
+}
+
+QStringList orderBoxSqueezed(QWidget* window)
+{
+    constexpr int kLines = 10;
+    const QPlainTextEdit* order = orderBox(window);
+    if (!order || order->verticalScrollBar()->maximum() == 0) return {};
+    const int lines = order->viewport()->height() / order->fontMetrics().lineSpacing();
+    const int tall = (window->geometry() + WindowFrameMargins(window)).height();
+    if (lines >= kLines || tall + order->fontMetrics().lineSpacing() > screen().height()) return {};
+    return {QStringLiteral("QPlainTextEdit %1 shows %2 lines of the calculation order, %3 more to scroll, in a window %4 px high")
+                .arg(order->objectName())
+                .arg(lines)
+                .arg(order->verticalScrollBar()->maximum())
+                .arg(tall)};
+}
+
+QStringList croppedPictures(QWidget* window) { return checkPages(window, checkPictureWhole); }
+
+QStringList tablesHidingColumns(QWidget* window) { return checkPages(window, checkTableWhole); }
 
 QStringList scrollingWhileRoomToGrow(QWidget* window)
 {

@@ -32,7 +32,8 @@ QStringList sidewaysScrolls(QWidget* window);
 // than it, so that it needs a sideways scroll bar to be read.
 QStringList sidewaysTexts(QWidget* window);
 // One line per control of the window (every page) that its parent cuts: laid out past the
-// parent's edge, so that part of it never shows (a scrolled body shows the rest by scrolling).
+// parent's edge, so that part of it never shows (a scrolled body shows the rest by scrolling), or
+// under the vertical scroll bar of a scrolled body or panel, or against it.
 QStringList cutControls(QWidget* window);
 // One line per text box of the window (every page) that shows fewer than four lines.
 QStringList lowTextBoxes(QWidget* window);
@@ -49,6 +50,18 @@ QStringList squeezedBesideEmptyBands(QWidget* window);
 // One line per text box or panel of controls in the window (not its scrolled body) that scrolls
 // while the window has the room on the screen to grow and show it whole.
 QStringList scrollingWhileRoomToGrow(QWidget* window);
+// One line per band of 100 px or more that a layout leaves empty in a window whose body scrolls,
+// or whose calculation order scrolls: room the window keeps while what it shows has none.
+QStringList emptyBandsWhileScrolling(QWidget* window);
+// One line per calculation order box that scrolls showing fewer than ten lines while its window
+// has the room on the screen to grow by a line.
+QStringList orderBoxSqueezed(QWidget* window);
+// One line per picture shown cut to its label: larger than the label's room and painted at its
+// own size rather than scaled down into it (every page of the window's tab widgets).
+QStringList croppedPictures(QWidget* window);
+// One line per table that hides columns sideways while its window has the room on the screen to
+// grow and show them (every page).
+QStringList tablesHidingColumns(QWidget* window);
 // One line per label of three words or more wrapped to fit whose last line is a single word
 // shorter than a third of its longest line ("Цельсия):" under a full line).
 QStringList lastWordsAlone(QWidget* window);

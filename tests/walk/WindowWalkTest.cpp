@@ -78,6 +78,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -122,7 +123,8 @@ protected:
         EXPECT_LE(minimum.width(), walk::screen().width());
         EXPECT_LE(minimum.height(), walk::screen().height());
         expectOnScreen(window, "opened");
-        const QStringList clipped = walk::clippedTexts(window) + walk::cutControls(window);
+        const QStringList clipped = walk::clippedTexts(window) + walk::cutControls(window) + walk::croppedPictures(window) +
+                                    walk::tablesHidingColumns(window);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
         // On a screen with the room the program is made for: nothing to scroll sideways, text
         // boxes of four lines at least, tables to fill and tab titles whole, range hints beside
@@ -136,10 +138,13 @@ protected:
             const QStringList texts = walk::sidewaysTexts(window) + walk::lowTextBoxes(window) +
                                       walk::hiddenColumnsAndTitles(window) + walk::hintsApart(window) +
                                       walk::wrappedWithRoomToSpare(window) + walk::lastWordsAlone(window) +
-                                      walk::squeezedBesideEmptyBands(window) + walk::scrollingWhileRoomToGrow(window);
+                                      walk::squeezedBesideEmptyBands(window) + walk::scrollingWhileRoomToGrow(window) +
+                                      walk::emptyBandsWhileScrolling(window);
             EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
-            // Spin buttons beside their fields, the rows of a column lined up, captions whole.
-            const QStringList apart = walk::spinsApart(window) + walk::rowsOffset(window) + walk::splitCaptions(window);
+            // Spin buttons beside their fields, the rows of a column lined up, captions whole and
+            // with what they name.
+            const QStringList apart = walk::spinsApart(window) + walk::rowsOffset(window) + walk::splitCaptions(window) +
+                                      walk::untidyCaptions(window);
             EXPECT_TRUE(apart.isEmpty()) << apart.join(u'\n').toStdString();
         }
         const QStringList jumps = walk::unlikePages(window);
@@ -284,17 +289,22 @@ protected:
         const bool calculated = testsupport::calculateValidCase(form);
         EXPECT_TRUE(calculated) << boxes->texts().join(u'|').toStdString();
         expectOnScreen(form, "calculated");
-        QStringList clipped = walk::clippedTexts(form);
+        QStringList clipped = walk::clippedTexts(form) + walk::cutControls(form) + walk::croppedPictures(form) +
+                              walk::tablesHidingColumns(form);
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
         // The calculation order reads whole without a sideways scroll, and so does the form; the
-        // results shown take no room a label had.
+        // results shown take no room a label had; no room is left empty while the form scrolls,
+        // and the order takes the room the screen gives.
         const QStringList texts = walk::smallScreen() ? QStringList()
                                                       : walk::sidewaysTexts(form) + walk::sidewaysScrolls(form) +
                                                             walk::wrappedWithRoomToSpare(form) +
-                                                            walk::squeezedBesideEmptyBands(form);
+                                                            walk::squeezedBesideEmptyBands(form) +
+                                                            walk::emptyBandsWhileScrolling(form) +
+                                                            walk::orderBoxSqueezed(form);
         EXPECT_TRUE(texts.isEmpty()) << "calculated: " << texts.join(u'\n').toStdString();
         expectRoomUsed(form, "calculated");
         shoot(form, QStringLiteral("calculated"));
+        if (calculated) walkLoadDialog(form);
         // The first sweep that writes a value back.
         for (QLineEdit* field : form->findChildren<QLineEdit*>()) {
             if (!calculated || field->contextMenuPolicy() != Qt::CustomContextMenu || !field->isVisibleTo(form)) continue;
@@ -309,6 +319,32 @@ protected:
             break;
         }
         boxes->clear();
+    }
+
+    // The form's load dialog with its calculation saved: the captions of the values it lists,
+    // which the form gives it, read whole.
+    void walkLoadDialog(TCalcForm* form)
+    {
+        boxes->clear();
+        boxes->queueInput(QStringLiteral("Проверка окна"));
+        form->ButtonFrame1btnSaveClick();
+        ASSERT_TRUE(boxes->texts(msg::Kind::Error).isEmpty()) << boxes->texts().join(u'|').toStdString();
+        bool shown = false;
+        testsupport::onNextModal([&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            shown = true;
+            SCOPED_TRACE(dialog->objectName().toStdString() + " of " + form->objectName().toStdString());
+            walk::settle(dialog);
+            expectOnScreen(dialog, "loading");
+            const QStringList clipped = walk::clippedTexts(dialog) + walk::cutControls(dialog);
+            EXPECT_TRUE(clipped.isEmpty()) << "loading: " << clipped.join(u'\n').toStdString();
+            shoot(dialog, form->objectName());
+            if (auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))) cancel->click();
+            else if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+        });
+        form->ButtonFrame1btnLoadClick();
+        EXPECT_TRUE(shown) << "no load dialog";
     }
 
     // Nothing clipped and nothing to scroll sideways at the window's smallest size and on the
