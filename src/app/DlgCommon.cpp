@@ -6,6 +6,7 @@
 #include "DbTable.h"
 #include "DbTableModel.h"
 #include "Messages.h"
+#include "ScreenFit.h"
 #include "VisibleText.h"
 
 #include <QAbstractItemView>
@@ -63,6 +64,15 @@ void DbFieldEdit::showValue()
     setText(text);
     if (hasFocus()) setCursorPosition(std::min(pos, int(text.size())));
     showing_ = false;
+    // A value shown to be read is read whole: the field widens to it (a fixed width with it).
+    if (isReadOnly() && !text.isEmpty()) {
+        const int before = minimumWidth();
+        const bool fixed = before > 0 && before == maximumWidth();
+        HoldTextsWhole(this, {text});
+        const int need = std::max(before, minimumWidth());
+        if (fixed) setFixedWidth(need);
+        else setMinimumWidth(need);
+    }
 }
 
 void DbFieldEdit::store(bool report)

@@ -58,7 +58,8 @@ THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Параметры "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setMinimumWidth(446);
+    // No smallest width of its own: the captions the form gives it decide (one of 446 px let
+    // the layout squeeze them).
     auto* rows = new QGridLayout(GroupBox1);
     rows->setVerticalSpacing(4);
     for (int i = 1; i <= RowCount; ++i) {
@@ -129,8 +130,9 @@ void THistFrm1::FormActivate()
         const QString field = HistFieldList[2 * i - 1];
         Label[i]->setText(caption);
         Label[i]->show();
-        DBEdit[i]->bind(DataModule1 ? DataModule1->TableHist1 : nullptr, field);
+        // The designed width, wider where the value shown asks.
         DBEdit[i]->setFixedWidth(isWideField(field) ? 193 : 50);
+        DBEdit[i]->bind(DataModule1 ? DataModule1->TableHist1 : nullptr, field);
         DBEdit[i]->show();
     }
     DbTable* t = DBGrid1->table();

@@ -108,7 +108,8 @@ void TCreateKontF::buildRodPages(QWidget* tab)
     auto* page = new QWidget;
     scroll->setWidget(page);
     auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(0, v->contentsMargins().top(), 0, v->contentsMargins().bottom());  // the groups' frames suffice
+    // The groups' frames suffice on the left; on the right a margin keeps them off the scroll bar.
+    v->setContentsMargins(0, v->contentsMargins().top(), 4, v->contentsMargins().bottom());
     auto depth = [&](QWidget* parent, QFormLayout* f, const char* name, const QString& caption, const QStringList& spins) {
         auto* row = new QHBoxLayout;
         auto* e = new QLineEdit(QStringLiteral("0,7"), parent);

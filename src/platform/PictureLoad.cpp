@@ -1,6 +1,7 @@
 #include "PictureLoad.h"
 
 #include "Messages.h"
+#include "ScreenFit.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -47,7 +48,10 @@ bool loadInto(QLabel* image, const QString& path, const QColor& background)
         msg::error(QStringLiteral("Ошибка. Графический файл ") + path + QStringLiteral(" не найден."));
         return false;
     }
-    if (image) image->setPixmap(pm);
+    if (!image) return true;
+    image->setPixmap(pm);
+    // Where its layout gives it less room than the picture, the whole picture, scaled down.
+    ShowPictureWhole(image);
     return true;
 }
 

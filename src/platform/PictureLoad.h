@@ -13,8 +13,9 @@ namespace picture {
 // SVG drawings are rendered on `background`. Null when none loads.
 QPixmap loadAny(const QString& path, const QColor& background);
 
-// Shows the picture in the image (may be null). A missing picture gives
-// "Ошибка. Графический файл <path> не найден.", leaves the image as it was and returns false.
+// Shows the picture in the image (may be null), scaled down where the image has less room. A
+// missing picture gives "Ошибка. Графический файл <path> не найден.", leaves the image as it was
+// and returns false.
 bool loadInto(QLabel* image, const QString& path, const QColor& background);
 
 }  // namespace picture

@@ -1,6 +1,7 @@
 #include "ScreenFit.h"
 
 #include "FocusRules.h"
+#include "TableColumns.h"
 
 #include <QAbstractSpinBox>
 #include <QAbstractButton>
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -134,7 +137,11 @@ int moveBoxBody(QBoxLayout* old, QWidget* content, QWidget* fixed, bool& kept)
     const QList<QLayoutItem*> stays = fixed ? QList<QLayoutItem*>() : staysInView(old);
     auto* moved = new BodyLayout(old->direction(), content);
     kept = (fixed && old->indexOf(fixed) >= 0) || !stays.isEmpty();
-    moved->setContentsMargins(kept ? QMargins() : old->contentsMargins());
+    // Kept parts hold the window's margins around the scroll area; the body keeps one on its
+    // right, beside the scroll bar, as it had beside the window's edge: a frame against the bar
+    // reads as cut by it.
+    const QMargins own = old->contentsMargins();
+    moved->setContentsMargins(kept ? QMargins(0, 0, std::max(own.right(), 4), 0) : own);
     moved->setSpacing(old->spacing());
     // What stays is where it is; the scroll area takes the place of what it holds.
     int place = -1;
@@ -609,6 +616,78 @@ void WidenWithText(QLineEdit* edit, int widest)
 
 namespace {
 
+const char* const kTableLeast = "tableLeastBeforeRoom";
+
+// The width the window's layout (or its scrolled body's) needs, every layout measured afresh.
+int measuredNeed(QWidget* window)
+{
+    QWidget* content = ScrolledContent(window);
+    return layoutMinimumWidth(content ? content : window);
+}
+
+const char* const kOwnWidths = "widthsBeforeTable";
+
+// Gives the table the least width `wide`, and the containers above it that the form gave widths
+// of their own (a column of pages) what they need with it, no less than the form gave them.
+void holdTableWidth(QTableView* table, int wide)
+{
+    table->setMinimumWidth(wide);
+    // The layouts above a page that is not in view hear of it only from its containers.
+    for (QWidget* p = table->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        p->updateGeometry();
+        if (!p->property(kOwnWidths).isValid()) {
+            if (p->maximumWidth() == QWIDGETSIZE_MAX && p->minimumWidth() == 0) continue;
+            p->setProperty(kOwnWidths, QSize(p->minimumWidth(), p->maximumWidth()));
+        }
+        const QSize own = p->property(kOwnWidths).toSize();
+        const int hint = p->minimumSizeHint().width();
+        p->setMaximumWidth(std::max(own.height(), hint));
+        if (own.width() > 0) p->setMinimumWidth(std::max(own.width(), hint));
+    }
+}
+
+// The table as wide as its columns need, as far as its window has room on its screen beside
+// what else it holds (a body that scrolls keeps room for its scroll bar); never narrower than it
+// was made. A table in a panel that scrolls on its own is left to the panel.
+void widenTableIntoRoom(QTableView* table)
+{
+    if (!table->model() || table->isHidden()) return;
+    QWidget* window = table->window();
+    const QWidget* body = ScrolledContent(window);
+    for (const QWidget* p = table->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) && !(body && p->isAncestorOf(body))) return;
+    const int need = ColumnsWidth(table);
+    if (need <= std::max(table->minimumWidth(), table->minimumSizeHint().width())) return;
+    const int least = table->property(kTableLeast).toInt();
+    // What the window may need: the room, or what it needs already where that is more.
+    const int room = std::max(body ? fitWidth(window) : ScreenRoom(window).width(), measuredNeed(window));
+    int wide = need;
+    for (int round = 0; round < 3; ++round) {
+        holdTableWidth(table, wide);
+        const int over = measuredNeed(window) - room;
+        if (over <= 0 || wide == least) break;
+        wide = std::max(least, wide - over);
+    }
+    // The window grows with it once its fitting hears of it.
+    QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
+}
+
+// The window's tables widen into its room now, and again whenever their columns change.
+void widenTablesIntoRoom(QWidget* window)
+{
+    for (QTableView* table : window->findChildren<QTableView*>()) {
+        if (table->window() != window) continue;
+        if (!table->property(kTableLeast).isValid()) {
+            table->setProperty(kTableLeast, table->minimumWidth());
+            QHeaderView* header = table->horizontalHeader();
+            const auto again = [table] { QTimer::singleShot(0, table, [table] { widenTableIntoRoom(table); }); };
+            QObject::connect(header, &QHeaderView::sectionCountChanged, table, again);
+            QObject::connect(header, &QHeaderView::sectionResized, table, again);
+        }
+        widenTableIntoRoom(table);
+    }
+}
+
 // Paints the label's picture scaled into its contents, centred as the label aligns it.
 class PictureFit : public QObject {
 public:
@@ -633,10 +712,19 @@ protected:
 
 }  // namespace
 
+void ShowPictureWhole(QLabel* image)
+{
+    // Found by name: without a meta-object of its own any child would pass for the filter.
+    if (!image || image->findChild<QObject*>(QStringLiteral("pictureFit"), Qt::FindDirectChildrenOnly)) return;
+    auto* fit = new PictureFit(image);
+    fit->setObjectName(QStringLiteral("pictureFit"));
+    image->installEventFilter(fit);
+}
+
 void FitPictureToLabel(QLabel* image)
 {
-    if (!image || image->findChild<PictureFit*>()) return;
-    image->installEventFilter(new PictureFit(image));
+    if (!image) return;
+    ShowPictureWhole(image);
     if (image->minimumWidth() <= 0) image->setMinimumWidth(160);
     if (image->minimumHeight() <= 0) image->setMinimumHeight(120);
 }
@@ -940,6 +1028,7 @@ protected:
             if (!isQtDialog(w) && !event->spontaneous()) {
                 KeepWithinScreenRoom(w);
                 growIntoRoom(w);
+                widenTablesIntoRoom(w);
             }
         }
         if (w->isMaximized() || w->isFullScreen() || (resized && !w->isVisible())) return false;

@@ -43,7 +43,9 @@ void HoldTextsWhole(QLineEdit* edit, const QStringList& texts);
 void WidenWithText(QLineEdit* edit, int widest);
 
 // Shows the picture of `image` scaled down to the room the label has, keeping its proportions,
-// instead of cutting it; the label no longer needs the picture's full size.
+// instead of cutting it, when the layout gives the label less room than the picture.
+void ShowPictureWhole(QLabel* image);
+// As ShowPictureWhole, and the label no longer needs the picture's full size.
 void FitPictureToLabel(QLabel* image);
 
 // When the minimum size of the window's box layout exceeds `limit`, moves everything the

@@ -16,20 +16,30 @@ void widenToTitles(QHeaderView* header)
     }
 }
 
-// The width the table needs to show every shown column.
-int columnsWidth(const QTableView* table)
+}  // namespace
+
+int ColumnsWidth(const QTableView* table)
 {
     const QHeaderView* header = table->horizontalHeader();
     int width = 2 * table->frameWidth();
-    if (table->verticalHeader()->isVisible()) width += table->verticalHeader()->sizeHint().width();
-    for (int section = 0; section < header->count(); ++section)
-        if (!header->isSectionHidden(section)) width += header->sectionSize(section);
+    if (table->verticalHeader()->isVisibleTo(table)) width += table->verticalHeader()->sizeHint().width();
+    // A column stretched over the room left counts at its own size: the room is no need.
+    const int last = header->count() - 1 - [header] {
+        int hidden = 0;
+        for (int s = header->count() - 1; s >= 0 && header->isSectionHidden(header->logicalIndex(s)); --s) ++hidden;
+        return hidden;
+    }();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int section = header->logicalIndex(visual);
+        if (header->isSectionHidden(section)) continue;
+        const bool stretched = header->sectionResizeMode(section) == QHeaderView::Stretch ||
+                               (visual == last && header->stretchLastSection());
+        width += stretched ? header->sectionSizeHint(section) : header->sectionSize(section);
+    }
     if (table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table->verticalScrollBar());
     return width;
 }
-
-}  // namespace
 
 void HoldColumnTitlesWhole(QTableView* table)
 {
@@ -51,7 +61,7 @@ void HoldColumnTitlesWhole(QTableView* table)
 void HoldColumnsInView(QTableView* table)
 {
     QHeaderView* header = table->horizontalHeader();
-    const auto hold = [table] { table->setMinimumWidth(columnsWidth(table)); };
+    const auto hold = [table] { table->setMinimumWidth(ColumnsWidth(table)); };
     if (!header->property("columnsHeld").toBool()) {
         header->setProperty("columnsHeld", true);
         // Bound to the header, not the table: a table being destroyed deletes its header before its

@@ -8,6 +8,10 @@ class QTableView;
 // only until then; the user may still narrow a column by hand).
 void HoldColumnTitlesWhole(QTableView* table);
 
+// The width the table needs to show every shown column beside its row titles, its frame and a
+// vertical scroll bar.
+int ColumnsWidth(const QTableView* table);
+
 // The table is never narrower than its shown columns (as wide as they are now, or once its
 // columns or its model change), its row titles, its frame and a vertical scroll bar take
 // together, so it needs no sideways scrolling.

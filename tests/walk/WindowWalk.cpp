@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMap>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -299,19 +300,28 @@ void checkPictureWhole(QWidget* w, QStringList& out)
     const QPixmap pm = label->pixmap();
     const QRect room = label->contentsRect();
     if (room.isEmpty() || (pm.width() <= room.width() && pm.height() <= room.height())) return;
-    // The picture cut to the room, against what the label paints there.
-    const QRect at = QStyle::alignedRect(label->layoutDirection(), label->alignment(), pm.size(), room);
-    const QRect both = at & room;
-    const QImage shown = label->grab(both).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage cut = pm.toImage().copy(both.translated(-at.topLeft())).convertToFormat(QImage::Format_RGB32);
-    if (shown.size() != cut.size()) return;
-    qint64 alike = 0;
-    for (int y = 0; y < cut.height(); ++y)
-        for (int x = 0; x < cut.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = cut.pixel(x, y);
-            alike += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 24;
-        }
-    if (alike * 10 >= qint64(cut.width()) * cut.height() * 9)
+    // What the label paints there, against the picture cut to the room and the picture scaled
+    // down into it: whichever it is nearer.
+    const QImage shown = label->grab(room).toImage().convertToFormat(QImage::Format_RGB32);
+    const auto painted = [&](bool scaled) {
+        QImage image = shown.copy();
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize size = scaled ? pm.size().scaled(room.size(), Qt::KeepAspectRatio) : pm.size();
+        p.drawPixmap(QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room).translated(-room.topLeft()), pm);
+        return image;
+    };
+    const auto apart = [&shown](const QImage& other) {
+        qint64 sum = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = other.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        return sum;
+    };
+    const QRect both = QStyle::alignedRect(label->layoutDirection(), label->alignment(), pm.size(), room) & room;
+    if (apart(painted(false)) < apart(painted(true)))
         out << QStringLiteral("QLabel %1 shows %2x%3 of its picture of %4x%5")
                    .arg(label->objectName())
                    .arg(both.width())
