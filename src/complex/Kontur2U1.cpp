@@ -220,10 +220,10 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
                         QStringLiteral("2,667"), lblP1_P2);
     Label12 = f::rangeLabel(box, QStringLiteral("Label12"), QStringLiteral("(5 .. 200)"));
     EditA = derived(QStringLiteral("EditA"), QStringLiteral("Label9"),
-                    QStringLiteral("A - длина горизонтального элемента             (длина контура), м:"), QStringLiteral("5"), Label12);
+                    QStringLiteral("A - длина горизонтального элемента (длина контура), м:"), QStringLiteral("5"), Label12);
     Label36 = f::rangeLabel(box, QStringLiteral("Label36"), QStringLiteral("(5 .. 200)"));
     EditB = derived(QStringLiteral("EditB"), QStringLiteral("Label11"),
-                    QStringLiteral("В - длина горизонтального элемента          (ширина контура), м:"), QStringLiteral("5"), Label36);
+                    QStringLiteral("В - длина горизонтального элемента (ширина контура), м:"), QStringLiteral("5"), Label36);
     Label22 = f::rangeLabel(box, QStringLiteral("Label22"), QStringLiteral("(0,5 .. 2)"));
     EditS_Lv = derived(QStringLiteral("EditS_Lv"), QStringLiteral("Label13"), QStringLiteral("s/Lв:"), QStringLiteral("1"),
                        Label22);

@@ -138,8 +138,6 @@ TSlKomb2F::TSlKomb2F(QWidget* parent) : TKonturForm(parent)
                                     "текущих значений их длины и обобщенного параметра"),
                      {1, 0.1, 0.01}, std::nullopt);
 
-    const int helpRow = Inputs->rowCount();
-    Inputs->addWidget(MakeLabel(inputsBox_, QStringLiteral("Label11"), QStringLiteral("Справка.")), helpRow, 0);
     const auto derived = [this](const QString& name, const QString& labelName, const QString& label, const QString& rangeName,
                                 const QString& range, QLabel*& rangeLabel) {
         QLineEdit* e = addResultRow(name, labelName, label);
@@ -190,6 +188,8 @@ TSlKomb2F::TSlKomb2F(QWidget* parent) : TKonturForm(parent)
     note->setPlainText(QStringLiteral("Сложный комбинированный заземлитель в виде горизонтальной сетки, размещенной  в "
                                       "верхнем слое двухслойной земли, и вертикальных электродов, размещенных по периметру "
                                       "сетки."));
+    // The reference text under its caption, beside the picture it tells of.
+    TabSheet1->layout()->addWidget(MakeLabel(TabSheet1, QStringLiteral("Label11"), QStringLiteral("Справка.")));
     TabSheet1->layout()->addWidget(note);
     layOut(soil->PageControl2);
 

@@ -43,7 +43,7 @@ TOpenForm::TOpenForm(QWidget* parent)
     left->addWidget(DBMemo1);
     auto* planBox = new QGroupBox(QStringLiteral(" План "), this);
     auto* form = new QFormLayout(planBox);
-    const char* captions[] = {"Длина плана, м:", "Ширина плана, м:", "Масштаб плана:    1 : ", "Шаг сетки плана, м:",
+    const char* captions[] = {"Длина плана, м:", "Ширина плана, м:", "Масштаб плана: 1 : ", "Шаг сетки плана, м:",
                               "Периодичность координатных надписей сетки плана, надпись / кол-во линий:",
                               "Шаг привязки, м:", "Наименование:", "Размер:"};
     for (int i = 0; i < 8; ++i) {

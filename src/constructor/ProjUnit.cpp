@@ -61,7 +61,7 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     cmbPlanScale->addItems(kScales);
     cmbPlanScale->setMaxVisibleItems(20);
     cmbPlanScale->setCurrentText(QStringLiteral("500"));
-    form->addRow(QStringLiteral("Масштаб плана:    1 : "), cmbPlanScale);
+    form->addRow(QStringLiteral("Масштаб плана: 1 : "), cmbPlanScale);
     EditPlanShagGrid = numberEdit(this, QStringLiteral("EditPlanShagGrid"), QStringLiteral("5"));
     form->addRow(QStringLiteral("Шаг сетки плана, м:"),
                  withSpins(EditPlanShagGrid, QStringLiteral("btnGrid"), SpinDown::Positive, {1, 0.1, 0.01}));

@@ -63,6 +63,13 @@ const QString& TGlubNapForm::layerHParam()
 
 QLabel* TGlubNapForm::makeLabel(const QString& name, const QString& text) { return MakeLabel(this, name, text); }
 
+void TGlubNapForm::placePsrRow(int row)
+{
+    psrRow_ = row;
+    inputs_->addWidget(lblPsr, row, 0);
+    inputs_->addWidget(EditPsr, row, 1);
+}
+
 QLineEdit* TGlubNapForm::makeInput(const QString& name, const QString& text)
 {
     QLineEdit* e = MakeInputEdit(this, name, text);
@@ -74,7 +81,13 @@ QLineEdit* TGlubNapForm::makeInput(const QString& name, const QString& text)
 
 int TGlubNapForm::addInputRow(QLabel* label, QLineEdit* edit, std::initializer_list<TSpinButton*> spins)
 {
-    const int row = inputs_->rowCount();
+    // The row of Pср (or of the mean ρ) stays the last of the column: it moves a row down.
+    const int row = psrRow_ >= 0 ? psrRow_ : inputs_->rowCount();
+    if (psrRow_ >= 0) {
+        inputs_->removeWidget(lblPsr);
+        inputs_->removeWidget(EditPsr);
+        placePsrRow(row + 1);
+    }
     inputs_->addWidget(label, row, 0);
     inputs_->addWidget(edit, row, 1);
     int c = 2;
@@ -166,15 +179,12 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TDGlubLayerFor
     lblPsr = makeLabel(QStringLiteral("lblPsr"), texts.psrCaption);
     makePsrEdit(inputsBox);
     inputs_->setColumnStretch(6, 1);
-    // Rows the form adds go between Da and EditPsr: EditPsr is placed by finishInputs().
+    // Rows the form adds go between Da and EditPsr, in the column of the fields.
+    placePsrRow(inputs_->rowCount());
 
     QHBoxLayout* resultRow = makeResultParts(QStringLiteral(" Параметры грунта "), QStringLiteral("основного грунта"), texts.formula);
-    auto* psrRow = new QHBoxLayout;
-    psrRow->addWidget(lblPsr, 1);
-    psrRow->addWidget(EditPsr);
     auto* electrode = new QVBoxLayout;
     electrode->addWidget(inputsBox);
-    electrode->addLayout(psrRow);
     electrode->addLayout(resultRow);
     electrode->addStretch();
     // The construction over the soil parameters beside the electrode: the form stays narrow.

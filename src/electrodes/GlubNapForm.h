@@ -158,6 +158,7 @@ protected:
     Outcome fitOut_;
 
 private:
+    void placePsrRow(int row);
     void afterLayerAction(LayerAction action);
     void enableAdviceButtons() override;
     bool addLayerSweepOffers(FitHost& host, const QString& param);
@@ -166,4 +167,5 @@ private:
     hist::Values fillStored() const;
     layerstore::Buffer buffer_;
     hist::Values bufferExtra_;
+    int psrRow_ = -1;  // the row of EditPsr, the last of the inputs once placed
 };

@@ -55,6 +55,8 @@ TRodForm::TRodForm(const Texts& texts, QWidget* parent)
 
     auto* inputsBox = new QWidget(this);
     inputs_ = new QGridLayout(inputsBox);
+    // The room beyond the columns of spin buttons and range hints: a hint stands beside its field.
+    inputs_->setColumnStretch(7, 1);
     lblDV = MakeLabel(inputsBox, QStringLiteral("lblDV"), texts.lengthLabel);
     EditDlina = new QLineEdit(QStringLiteral("5"), inputsBox);
     EditDlina->setObjectName(QStringLiteral("EditDlina"));

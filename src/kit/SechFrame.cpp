@@ -112,17 +112,15 @@ void TfrmSech::layOut(bool narrow)
     g->addWidget(Label9, 0, 0);
     g->addWidget(Label1, 1, 0);
     if (narrow) {
-        // The lists above, the design sizes in rows of their own below them.
+        // The lists above, the design sizes in rows of their own below them, their fields in
+        // the column of the lists.
         g->addWidget(cmbSech, 0, 1, 1, 2);
         g->addWidget(cmbDiam, 1, 1);
         g->addLayout(modes, 1, 2);
-        auto* sizes = new QGridLayout;
-        sizes->addWidget(lblD, 0, 0);
-        sizes->addWidget(EditDiam0, 0, 1);
-        sizes->addWidget(lblRD, 1, 0);
-        sizes->addWidget(EditDiam, 1, 1);
-        sizes->setColumnStretch(2, 1);
-        g->addLayout(sizes, 2, 0, 1, 3);
+        g->addWidget(lblD, 2, 0);
+        g->addWidget(EditDiam0, 2, 1, Qt::AlignLeft);
+        g->addWidget(lblRD, 3, 0);
+        g->addWidget(EditDiam, 3, 1, Qt::AlignLeft);
         // The rows of the sizes keep their place while a construction hides one: the frame is
         // as high for every construction, and so on every page.
         for (QWidget* w : std::initializer_list<QWidget*>{lblD, EditDiam0, lblRD, EditDiam}) {
@@ -131,7 +129,7 @@ void TfrmSech::layOut(bool narrow)
             w->setSizePolicy(policy);
         }
         g->setColumnStretch(1, 1);
-        g->setRowStretch(3, 1);
+        g->setRowStretch(4, 1);
         return;
     }
     g->addWidget(cmbSech, 0, 1);

@@ -344,12 +344,18 @@ TFrameP::TFrameP(QWidget* parent, const QString& name) : TSoilFrame(parent, name
 bool TFrameP::NarrowLayout()
 {
     if (std::exchange(narrow_, true)) return false;
-    auto* row = new QHBoxLayout;
-    row->setSpacing(1);
-    row->addWidget(Label18);  // taken from the coefficient's row
-    row->addWidget(EditRo);
-    row->addStretch(1);
-    grid_->addLayout(row, 4, 0, 1, 3);
+    // The resistivity under the coefficient, their fields in one column.
+    delete grid_->itemAtPosition(3, 0)->layout();  // the widgets stay
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(1);
+    rows->addWidget(Label30, 0, 0);
+    rows->addWidget(EditPKV, 0, 1);
+    int column = 2;
+    for (QWidget* b : std::initializer_list<QWidget*>{btnPKV1, btnPKV01, btnPKV001, SpeedButton2}) rows->addWidget(b, 0, column++);
+    rows->addWidget(Label18, 1, 0);
+    rows->addWidget(EditRo, 1, 1);
+    rows->setColumnStretch(column, 1);
+    grid_->addLayout(rows, 3, 0, 1, 3);
     return true;
 }
 

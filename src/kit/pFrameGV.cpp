@@ -69,21 +69,19 @@ TFrameP_GV::TFrameP_GV(QWidget* parent, const QString& name) : TSoilFrame(parent
     Label2 = label(GroupBoxG, "Label2", "р - расчетное удельное сопротивление грунта (воды), Ом м:");
     EditRoG = result(GroupBoxG, "EditRoG", "Расчетное удельное сопротивление грунта (воды) для горизонтального проводника");
 
+    // The coefficient and the resistivity it gives in one column of fields.
     const auto fill = [](QGroupBox* box, QLabel* l, QLineEdit* k, std::initializer_list<QWidget*> buttons, QLabel* l2, QLineEdit* r) {
         auto* g = new QGridLayout(box);
         g->setContentsMargins(4, 2, 4, 2);
-        auto* row = new QHBoxLayout;
-        row->setSpacing(1);
-        row->addWidget(l);
-        row->addWidget(k);
-        for (QWidget* b : buttons) row->addWidget(b);
-        row->addStretch(1);
-        g->addLayout(row, 0, 0);
-        auto* row2 = new QHBoxLayout;
-        row2->addWidget(l2);
-        row2->addWidget(r);
-        row2->addStretch(1);
-        g->addLayout(row2, 1, 0);
+        g->setHorizontalSpacing(1);
+        g->addWidget(l, 0, 0);
+        g->addWidget(k, 0, 1);
+        int column = 2;
+        for (QWidget* b : buttons) g->addWidget(b, 0, column++);
+        g->addWidget(l2, 1, 0);
+        g->addWidget(r, 1, 1);
+        g->setColumnMinimumWidth(1, k->minimumWidth());
+        g->setColumnStretch(column, 1);
     };
     fill(GroupBoxV, Label30, EditPKV, {btnPKV1, btnPKV01, btnPKV001, SpeedButton2}, Label18, EditRoV);
     fill(GroupBoxG, Label1, EditPKG, {SpinButton1, SpinButton2, SpinButton3, SpeedButton1}, Label2, EditRoG);

@@ -145,24 +145,22 @@ TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
     EditKi->setObjectName(QStringLiteral("EditKi"));
     EditKf = new QLineEdit(this);
     EditKf->setObjectName(QStringLiteral("EditKf"));
-    auto* coefs = new QHBoxLayout;
     for (QLineEdit* e : {EditKi, EditKf}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
         e->setMaximumWidth(70);
     }
-    coefs->addWidget(lblKi);
-    coefs->addWidget(EditKi);
-    coefs->addWidget(lblKf);
-    coefs->addWidget(EditKf);
-    coefs->addStretch();
     EditPe_Pe2->setMinimumWidth(EditPe_Pe2->fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
-    // L, the kind's total, below the lengths it comes from.
+    // L, the kind's total, below the lengths it comes from, and the coefficients under it: the
+    // fields in one column.
     inputs_->removeWidget(lblDV);
     inputs_->removeWidget(EditDlina);
     inputs_->addWidget(lblDV, 5, 0);
     inputs_->addWidget(EditDlina, 5, 1);
-    inputs_->addLayout(coefs, 6, 0, 1, 4);
+    inputs_->addWidget(lblKi, 6, 0);
+    inputs_->addWidget(EditKi, 6, 1);
+    inputs_->addWidget(lblKf, 7, 0);
+    inputs_->addWidget(EditKf, 7, 1);
 
     // The page of the pictures: the kind and its length rule.
     auto* page = new QWidget;
