@@ -21,6 +21,7 @@
 #include "SchemeBase.h"
 #include "SechFrame.h"
 #include "SectionPieces.h"
+#include "ShorterColumn.h"
 #include "SoilSections.h"
 #include "SpinStep.h"
 #include "btnFrame.h"
@@ -196,6 +197,7 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     auto* inputsBox = new QWidget(this);
     inputs_ = new QGridLayout(inputsBox);
     inputs_->setContentsMargins(0, 0, 0, 0);
+    inputs_->setColumnStretch(4, 1);  // the room beyond the range hints: they stand beside their fields
     lblDV = label(inputsBox, QStringLiteral("lblDV"), texts.lengthCaption + u':');
     EditDlina = new QLineEdit(QStringLiteral("5"), inputsBox);
     EditDlina->setObjectName(QStringLiteral("EditDlina"));
@@ -247,7 +249,10 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     Label5 = panel.order;
     EditRaschet = panel.line;
 
-    auto* results = new QGridLayout;
+    // The model's values (the relative depth, the ratio, ρэ) and R with "Расчет".
+    auto* resultsBox = new QWidget(this);
+    auto* results = new QGridLayout(resultsBox);
+    results->setContentsMargins(0, 0, 0, 0);
     results->addWidget(lblH_T_L, 0, 0);
     results->addWidget(EditH_T_L, 0, 1);
     results->addWidget(lblPe_Pe2, 0, 2);
@@ -264,18 +269,44 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     auto* right = new QVBoxLayout;
     right->addWidget(GroupBox2, 1);
     auto* lower = new QHBoxLayout;
-    lower->addWidget(frmSech1, 1);
     auto* electrodeColumn = new QVBoxLayout;
     electrodeColumn->addWidget(inputsBox);
-    // Without a construction frame the results stand beside the inputs, not under them: R and
-    // "Расчет" in view on a short screen.
-    auto* resultColumn = texts.section ? electrodeColumn : new QVBoxLayout;
-    if (chkNoCreateModel) resultColumn->addWidget(chkNoCreateModel);
-    resultColumn->addLayout(results);
-    resultColumn->addStretch();
-    if (resultColumn != electrodeColumn) electrodeColumn->addStretch();
-    lower->addLayout(electrodeColumn, 1);
-    if (resultColumn != electrodeColumn) lower->addLayout(resultColumn, 1);
+    if (texts.section) {
+        // The results under the construction or under the inputs, whichever is the shorter: no
+        // room left empty under the other.
+        auto* sectionColumn = new QVBoxLayout;
+        sectionColumn->addWidget(frmSech1);
+        sectionColumn->addStretch();
+        if (chkNoCreateModel) electrodeColumn->addWidget(chkNoCreateModel);
+        electrodeColumn->addStretch();
+        lower->addLayout(sectionColumn, 1);
+        lower->addLayout(electrodeColumn, 1);
+        // Under the inputs, the results' fields in the column of theirs: the captions' columns as
+        // wide as the wider of the two.
+        KeepUnderShorterColumn(resultsBox, sectionColumn, electrodeColumn, [this, results](bool underInputs) {
+            const auto captions = [](const QGridLayout* grid) {
+                int widest = 0;
+                for (int row = 0; row < grid->rowCount(); ++row)
+                    if (QLayoutItem* item = grid->itemAtPosition(row, 0); item && !item->isEmpty())
+                        widest = std::max(widest, item->minimumSize().width());
+                return widest;
+            };
+            const int width = underInputs ? std::max(captions(inputs_), captions(results)) : 0;
+            for (QGridLayout* grid : {inputs_, results})
+                if (grid->columnMinimumWidth(0) != width) grid->setColumnMinimumWidth(0, width);
+        });
+    } else {
+        // Without a construction frame the results stand beside the inputs, not under them: R
+        // and "Расчет" in view on a short screen.
+        electrodeColumn->addStretch();
+        auto* resultColumn = new QVBoxLayout;
+        if (chkNoCreateModel) resultColumn->addWidget(chkNoCreateModel);
+        resultColumn->addWidget(resultsBox);
+        resultColumn->addStretch();
+        lower->addWidget(frmSech1, 1);
+        lower->addLayout(electrodeColumn, 1);
+        lower->addLayout(resultColumn, 1);
+    }
     right->addLayout(lower);
     layOutForm(this, ButtonFrame1, PageControl1, right, PanelRaschet, frmEU1);
 
