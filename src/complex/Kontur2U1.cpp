@@ -254,6 +254,7 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     order->setContentsMargins(0, 0, 0, 0);
     order->addWidget(MakeLabel(PanelRaschet, QStringLiteral("Label15"), QStringLiteral("Порядок расчета:")));
     order->addWidget(Memo1, 1);
+    LetOrderTakeRoom(Memo1);
     connect(Memo1, &QPlainTextEdit::textChanged, this,
             [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
     ButtonFrame1->btnMemo->setEnabled(false);
@@ -273,7 +274,8 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     main->setContentsMargins(4, 4, 4, 4);
     main->setSpacing(3);
     main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 3);
+    // The height the window has beyond what its parts need goes to the calculation order.
+    main->addLayout(middle);
     main->addWidget(PanelRaschet, 1);
     main->addWidget(frmEU1);
 

@@ -1,6 +1,7 @@
 #include "KonturForm.h"
 
 #include "EUFrame.h"
+#include "FormPanels.h"
 #include "FormRegistry.h"
 #include "FormWidgets.h"
 #include "Formula.h"
@@ -90,10 +91,12 @@ void TKonturForm::layOut(QWidget* soil)
     auto* order = new QVBoxLayout;
     order->addWidget(MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("Порядок расчета:")));
     order->addWidget(Memo1, 1);
+    LetOrderTakeRoom(Memo1);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(ButtonFrame1);
-    main->addLayout(middle, 3);
+    // The height the window has beyond what its parts need goes to the calculation order.
+    main->addLayout(middle);
     main->addLayout(order, 1);
     main->addWidget(frmEU1);
 }

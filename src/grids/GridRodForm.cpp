@@ -183,6 +183,7 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     orderLayout->setContentsMargins(0, 0, 0, 0);
     orderLayout->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
     orderLayout->addWidget(Memo1, 1);
+    LetOrderTakeRoom(Memo1);
 
     auto* left = new QVBoxLayout;
     left->addWidget(pFrame);

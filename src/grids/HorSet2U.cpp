@@ -211,6 +211,7 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setMaximumHeight(90);
     panel->addWidget(Memo1);
+    LetOrderTakeRoom(Memo1);
     connect(Memo1, &QPlainTextEdit::textChanged, this,
             [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
 

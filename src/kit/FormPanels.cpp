@@ -1,6 +1,7 @@
 #include "FormPanels.h"
 
 #include "FormWidgets.h"
+#include "ScreenFit.h"
 #include "SpinStep.h"
 
 #include <QBoxLayout>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 int AddInputGridRow(QGridLayout* grid, QLabel* label, QWidget* field, TSpinButton* s1, TSpinButton* s2,
@@ -79,6 +81,8 @@ CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formu
     grid->addWidget(p.line, 1, 1);
     return p;
 }
+
+void LetOrderTakeRoom(QPlainTextEdit* order) { GrowIntoRoom(order, 10); }
 
 QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
                               QPushButton* potentials, QGroupBox* conditions)

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -33,6 +34,9 @@ struct CalculationPanelParts {
 };
 CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formulaName, const QString& formula,
                                            const QString& orderName);
+// The text box of the calculation order takes the room the screen gives as its form shows: ten
+// lines at least where the window can grow by them, the text of a calculation coming later.
+void LetOrderTakeRoom(QPlainTextEdit* order);
 // The centre column of a form: the inputs, the result row (its label, the result, calculate
 // and potentials) and the conditions.
 QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,

@@ -191,6 +191,7 @@ void TTwoModelForm::layOutForm(QLayout* top, QWidget* layers, QWidget* results)
     order->addWidget(results);
     order->addWidget(MakeLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
     order->addWidget(Memo1, 1);
+    LetOrderTakeRoom(Memo1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(layers, 5);
     bottom->addLayout(order, 3);

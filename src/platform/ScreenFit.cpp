@@ -843,6 +843,7 @@ private:
 namespace {
 
 const char* const kGrowsIntoRoom = "growsIntoRoom";
+const char* const kGrowLines = "growsToLines";
 
 // What the box hides below what it shows: a panel's layout beyond its height, a text's lines
 // beyond its scroll bar's page (a plain text box scrolls by lines).
@@ -861,32 +862,52 @@ int hiddenBelow(const QAbstractScrollArea* box)
     return qobject_cast<const QTextEdit*>(box) ? hidden : 0;
 }
 
+// What the box wants beyond what it shows: what it hides, and the lines it is to show at least.
+int wantedBelow(const QAbstractScrollArea* box)
+{
+    int want = hiddenBelow(box);
+    if (const int lines = box->property(kGrowLines).toInt(); lines > 0) {
+        const auto* text = qobject_cast<const QPlainTextEdit*>(box);
+        const int margin = text ? 2 * int(std::ceil(text->document()->documentMargin())) : 0;
+        want = std::max(want, lines * box->fontMetrics().lineSpacing() + margin - box->viewport()->height());
+    }
+    return want;
+}
+
+// The box grows into the room its window has left on the screen, the window with it.
+void growBoxIntoRoom(QWidget* window, QAbstractScrollArea* box)
+{
+    QLayout* layout = window->layout();
+    if (!layout || ScrolledContent(window) || !box->isVisibleTo(window)) return;
+    const QSize room = ScreenRoom(window);
+    // Once more where the text wraps anew at the width the box kept.
+    for (int round = 0; round < 3; ++round) {
+        const int left = room.height() - window->height();
+        const int hidden = wantedBelow(box);
+        if (left <= 0 || hidden <= 0) break;
+        const int tall = box->height() + std::min(hidden, left);
+        box->setMaximumHeight(std::max(box->maximumHeight(), tall));
+        box->setMinimumHeight(tall);
+        layout->activate();
+        window->resize(window->width(), std::min(room.height(), std::max(window->height(), layout->totalMinimumSize().height())));
+    }
+}
+
 // The boxes that grow into the room: each as far as the room left goes, the window with them.
 // Shown, so that a text box's scroll bar has taken its size.
 void growIntoRoom(QWidget* window)
 {
-    QLayout* layout = window->layout();
-    if (!layout || ScrolledContent(window)) return;
-    const QSize room = ScreenRoom(window);
-    for (QAbstractScrollArea* box : window->findChildren<QAbstractScrollArea*>()) {
-        if (!box->property(kGrowsIntoRoom).toBool() || !box->isVisibleTo(window)) continue;
-        // Once more where the text wraps anew at the width the box kept.
-        for (int round = 0; round < 3; ++round) {
-            const int left = room.height() - window->height();
-            const int hidden = hiddenBelow(box);
-            if (left <= 0 || hidden <= 0) break;
-            const int tall = box->height() + std::min(hidden, left);
-            box->setMaximumHeight(std::max(box->maximumHeight(), tall));
-            box->setMinimumHeight(tall);
-            layout->activate();
-            window->resize(window->width(), std::min(room.height(), std::max(window->height(), layout->totalMinimumSize().height())));
-        }
-    }
+    for (QAbstractScrollArea* box : window->findChildren<QAbstractScrollArea*>())
+        if (box->property(kGrowsIntoRoom).toBool()) growBoxIntoRoom(window, box);
 }
 
 }  // namespace
 
-void GrowIntoRoom(QAbstractScrollArea* box) { box->setProperty(kGrowsIntoRoom, true); }
+void GrowIntoRoom(QAbstractScrollArea* box, int lines)
+{
+    box->setProperty(kGrowsIntoRoom, true);
+    if (lines > 0) box->setProperty(kGrowLines, lines);
+}
 
 void ScrollDownOnly(QScrollArea* area)
 {

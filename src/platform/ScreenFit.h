@@ -62,8 +62,8 @@ void ScrollDownOnly(QScrollArea* area);
 
 // The box (a text the window opens with, a panel of controls) is not scrolled for want of height
 // while its window has room on the screen: as the window shows, it grows to show the box whole,
-// as far as the room goes.
-void GrowIntoRoom(QAbstractScrollArea* box);
+// and a text box `lines` lines high at least (a text that comes later), as far as the room goes.
+void GrowIntoRoom(QAbstractScrollArea* box, int lines = 0);
 
 // From now on, whenever the window's content asks for more than ScreenRoom (as it shows, and
 // when lists fill or texts grow later): its longest labels wrap; then, while still too wide,

@@ -2,6 +2,7 @@
 
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormWidgets.h"
 #include "KitHooks.h"
 #include "MemoUnit.h"
@@ -223,6 +224,7 @@ void TStandBase::layOutStand(QLayout* left, QWidget* results, QWidget* right, in
     orderBox->setContentsMargins(0, 0, 0, 0);
     orderBox->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
     orderBox->addWidget(Memo1, 1);
+    LetOrderTakeRoom(Memo1);
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(results, 1);

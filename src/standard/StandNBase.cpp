@@ -7,6 +7,7 @@
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KitData.h"
@@ -159,6 +160,7 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     centre->addLayout(resultRow);
     centre->addWidget(MakeLabel(this, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
     centre->addWidget(Memo1, 1);
+    LetOrderTakeRoom(Memo1);
     auto* soil = new QGroupBox(QStringLiteral("Многослойный грунт"), this);
     soil->setObjectName(QStringLiteral("GroupBoxSoil"));
     auto* soilBox = new QVBoxLayout(soil);

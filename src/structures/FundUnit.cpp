@@ -7,6 +7,7 @@
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormRegistry.h"
 #include "Formula.h"
 #include "FormWidgets.h"
@@ -272,6 +273,7 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     order->addLayout(result);
     order->addWidget(new QLabel(QStringLiteral("Порядок расчета:"), this));
     order->addWidget(Memo2, 1);
+    LetOrderTakeRoom(Memo2);
     middle->addLayout(order, 3);
     middle->addWidget(PageControl1, 3);
     auto* main = new QVBoxLayout(this);

@@ -174,6 +174,7 @@ OrderPanel makeOrderPanel(QWidget* parent, const QString& labelName, const QStri
     p.chkPekv->setEnabled(false);
     order->addWidget(p.label);
     order->addWidget(p.memo, 1);
+    LetOrderTakeRoom(p.memo);
     order->addWidget(p.chkPekv);
     return p;
 }
