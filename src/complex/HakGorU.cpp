@@ -213,8 +213,9 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     PageControl3->addTab(layersPage, QStringLiteral("Основной многослойный грунт"));
     pFrameNap = hakel::AddFillPage(this, PageControl3, QStringLiteral("горизонтальных"));
 
-    // The results and the formula.
-    auto* results = new QGridLayout;
+    // The results and the formula; the results in the rows of the model's values, their fields in
+    // its columns.
+    QGridLayout* results = modelBox;
     const auto resultField = [&](const QString& label, const QString& text, const QString& hint, const QString& name,
                                  int r, int col) {
         results->addWidget(hakGorLabel(this, label, text, hint), r, col);
@@ -223,15 +224,15 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
         results->addWidget(e, r, col + 1);
         return e;
     };
-    EditPe_Pe2 = resultField(QStringLiteral("lblPe_Pe2"), caps.pep2.text, caps.pep2.hint, QStringLiteral("EditPe_Pe2"), 0, 0);
+    EditPe_Pe2 = resultField(QStringLiteral("lblPe_Pe2"), caps.pep2.text, caps.pep2.hint, QStringLiteral("EditPe_Pe2"), 2, 0);
     EditPe = resultField(QStringLiteral("lblPe"), QStringLiteral("pэ, Ом м:"),
-                         QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта"), QStringLiteral("EditPe"), 0, 2);
+                         QStringLiteral("Эквивалентное удельное сопротивление многослойного грунта"), QStringLiteral("EditPe"), 2, 2);
     lblSinhrPe = hakGorLabel(this, QStringLiteral("lblSinhrPe"), {});
-    results->addWidget(lblSinhrPe, 0, 4);
+    results->addWidget(lblSinhrPe, 2, 4);
     EditRe1 = resultField(QStringLiteral("lblRe1"), QStringLiteral("r, Ом:"),
-                          QStringLiteral("Сопротивление растеканию одного горизонтального электрода"), QStringLiteral("EditRe1"), 1, 0);
+                          QStringLiteral("Сопротивление растеканию одного горизонтального электрода"), QStringLiteral("EditRe1"), 3, 0);
     EditKi = resultField(QStringLiteral("lblKi"), QStringLiteral("Ки:"),
-                         QStringLiteral("Коэффициент использования горизонтальных электродов"), QStringLiteral("EditKi"), 1, 2);
+                         QStringLiteral("Коэффициент использования горизонтальных электродов"), QStringLiteral("EditKi"), 3, 2);
     QLabel* lblVS1 = hakGorLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
     QFont bold = lblVS1->font();
     bold.setBold(true);
@@ -239,10 +240,9 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     EditVS1 = hakGorOutput(this, QStringLiteral("EditVS1"), 110);
     EditVS1->setFont(bold);
     btnScore = MakeScoreButton(this);
-    results->addWidget(lblVS1, 2, 0);
-    results->addWidget(EditVS1, 2, 1);
-    results->addWidget(btnScore, 2, 2, 1, 2);
-    results->setColumnStretch(5, 1);
+    results->addWidget(lblVS1, 4, 0);
+    results->addWidget(EditVS1, 4, 1);
+    results->addWidget(btnScore, 4, 2, 1, 2);
     cmbFormula = new QComboBox(this);
     cmbFormula->setObjectName(QStringLiteral("cmbFormula"));
     cmbFormula->addItems({QStringLiteral("R = С*pэ / (2*П*L) * [Ln(2*La/Da)+Ln((La+Корень(La*La+16*T*T))/(4*T))+рн/рэ*Ln(Da/D)] / (N*Ки), Ом"),
@@ -311,7 +311,6 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(PageControl1, 1);
     rightColumn->addLayout(modelBox);
-    rightColumn->addLayout(results);
     auto* top = new QHBoxLayout;
     top->addLayout(leftColumn, 1);
     top->addLayout(rightColumn);

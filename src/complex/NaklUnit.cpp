@@ -78,7 +78,8 @@ TNaklForm::TNaklForm(QWidget* parent) : TRodForm(naklTexts(), parent)
     const int row = addInputRow(lblN, SpinN);
     lblRangeN = MakeLabel(box, QStringLiteral("lblRangeN"), QStringLiteral("( N = 2 .. 4 )"));
     lblRangeN->setToolTip(QStringLiteral("Диапазон допустимых значений количества наклонных электродов"));
-    inputs_->addWidget(lblRangeN, row, 5);
+    // A count has no spin buttons of the column's: its hint stands right after its field.
+    inputs_->addWidget(lblRangeN, row, 2, 1, 5);
     lblAn = MakeLabel(box, QStringLiteral("lblAn"), QStringLiteral("An - коэффициент:"));
     EditAn = MakeResultEdit(box, QStringLiteral("EditAn"), QString());
     addInputRow(lblAn, EditAn);

@@ -371,11 +371,10 @@ QWidget* TKartaFrm::buildElectrodeTab()
     g->setVerticalSpacing(1);
     g->setColumnStretch(0, 1);
     EditTipZaz = makeEdit(page, "EditTipZaz", QString(), true);
-    // The type names are long, so the type takes the whole width.
-    auto* tipRow = new QHBoxLayout;
-    tipRow->addWidget(new QLabel(QStringLiteral("Тип:"), page));
-    tipRow->addWidget(EditTipZaz, 1);
-    g->addLayout(tipRow, 0, 0, 1, 2);
+    // The type names are long, so the type takes the whole width, under its caption: the
+    // values' column below keeps its own edge.
+    g->addWidget(new QLabel(QStringLiteral("Тип:"), page), 0, 0, 1, 2);
+    g->addWidget(EditTipZaz, 1, 0, 1, 2);
     const auto addRow = [&](QLabel* l, QWidget* field) {
         const int r = g->rowCount();
         g->addWidget(l, r, 0);

@@ -124,7 +124,8 @@ TRayForm::TRayForm(const Texts& texts, const RayTexts& rays, QWidget* parent) : 
     if (rays.countEdit) {
         SpinN = new TCountEdit(box, QStringLiteral("SpinN"), rays.nMin, rays.nMax, rays.nDefault, QStringLiteral("лучей"));
         const int row = addInputRow(lblN, SpinN);
-        inputs_->addWidget(MakeLabel(box, QStringLiteral("lblRangeN"), rays.countRange), row, 5);
+        // A count has no spin buttons of the column's: its hint stands right after its field.
+        inputs_->addWidget(MakeLabel(box, QStringLiteral("lblRangeN"), rays.countRange), row, 2, 1, 5);
         addRequiredField(SpinN);
         bindInput(SpinN);
     } else {

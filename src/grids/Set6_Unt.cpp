@@ -1,5 +1,6 @@
 #include "Set6_Unt.h"
 
+#include "CaptionColumns.h"
 #include "CreateZUU.h"
 #include "DataUnit.h"
 #include "DbGrid.h"
@@ -295,16 +296,18 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     grids::setUpFormulaPanel(this, QStringLiteral("Расчетная формула:   R = K*pэ / Корень(S) + рэ/(Lг+Nв*Lв), Ом"),
                              true);
 
+    // The soil over the inputs, the pages beside them taking the height they leave: no band left
+    // empty under the shorter column.
     auto* centre = new QVBoxLayout;
+    centre->addWidget(soil->PageControl2);
     centre->addWidget(box);
     centre->addWidget(derived);
     centre->addLayout(result);
     centre->addStretch();
-    auto* left = new QVBoxLayout;
-    left->addWidget(PageControl1, 3);
-    left->addWidget(soil->PageControl2, 2);
+    // The inputs and what they give in one column of fields.
+    LineUpCaptionColumns({grid, dgrid});
     auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 4);
+    middle->addWidget(PageControl1, 4);
     middle->addLayout(centre, 5);
     LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
 

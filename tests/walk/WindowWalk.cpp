@@ -777,20 +777,19 @@ QStringList emptyBandsWhileScrolling(QWidget* window)
     const QPlainTextEdit* order = orderBox(window);
     const bool orderScrolls = order && order->verticalScrollBar()->maximum() > 0;
     if (!bodyScrolls(window) && !orderScrolls) return {};
+    // The window as it shows: a page a tab widget holds shorter than another is the tab widget's.
+    QList<QRect> bands;
+    collectEmptyBands(window, window, bands);
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisibleTo(window) && w->window() == window) collectEmptyBands(w, window, bands);
     QStringList out;
-    lookAtEveryPage(window, [&](QWidget*) {
-        QList<QRect> bands;
-        collectEmptyBands(window, window, bands);
-        for (QWidget* w : window->findChildren<QWidget*>())
-            if (w->isVisibleTo(window) && w->window() == window) collectEmptyBands(w, window, bands);
-        for (const QRect& band : bands)
-            out << QStringLiteral("%1 px left empty at %2,%3 (%4 px wide) while %5 scrolls")
-                       .arg(band.height())
-                       .arg(band.x())
-                       .arg(band.y())
-                       .arg(band.width())
-                       .arg(orderScrolls ? QStringLiteral("the calculation order") : QStringLiteral("the body"));
-    });
+    for (const QRect& band : bands)
+        out << QStringLiteral("%1 px left empty at %2,%3 (%4 px wide) while %5 scrolls")
+                   .arg(band.height())
+                   .arg(band.x())
+                   .arg(band.y())
+                   .arg(band.width())
+                   .arg(orderScrolls ? QStringLiteral("the calculation order") : QStringLiteral("the body"));
     out.removeDuplicates();
     return out;
 }

@@ -51,7 +51,8 @@ QStringList squeezedBesideEmptyBands(QWidget* window);
 // while the window has the room on the screen to grow and show it whole.
 QStringList scrollingWhileRoomToGrow(QWidget* window);
 // One line per band of 100 px or more that a layout leaves empty in a window whose body scrolls,
-// or whose calculation order scrolls: room the window keeps while what it shows has none.
+// or whose calculation order scrolls, as it shows (a page of a tab widget shorter than another
+// is the tab widget's): room the window keeps while what it shows has none.
 QStringList emptyBandsWhileScrolling(QWidget* window);
 // One line per calculation order box that scrolls showing fewer than ten lines while its window
 // has the room on the screen to grow by a line.
