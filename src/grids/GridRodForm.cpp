@@ -185,19 +185,20 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     orderLayout->addWidget(Memo1, 1);
     LetOrderTakeRoom(Memo1);
 
+    // The reference text under the inputs, taking the height the column has beyond them: no band
+    // left empty there while the results and the order beside are the taller.
     auto* left = new QVBoxLayout;
     left->addWidget(pFrame);
     left->addWidget(PageControl1);
     left->addWidget(inputsBox);
-    left->addStretch();
+    left->addWidget(MakeLabel(this, QStringLiteral("Label20"), QStringLiteral("Справка.")));
+    left->addWidget(Memo2, 1);
     auto* centre = new QVBoxLayout;
     centre->addWidget(scroll, 2);
     centre->addLayout(resultRow);
     centre->addLayout(buttonRow);
     centre->addWidget(orderPanel, 2);
     auto* right = new QVBoxLayout;
-    right->addWidget(MakeLabel(this, QStringLiteral("Label20"), QStringLiteral("Справка.")));
-    right->addWidget(Memo2);
     right->addWidget(PageControl2, 1);
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 4);
@@ -239,7 +240,6 @@ void TGridRodForm::buildPages()
     Memo2->setReadOnly(true);
     Memo2->setPlainText(QStringLiteral("Сложный заземлитель из горизонтальной\nсетки и вертикальных электродов, \n"
                                        "расположенных в пределах ее площади."));
-    Memo2->setMaximumHeight(64);
 
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
