@@ -9,6 +9,7 @@
 #include "FormPanels.h"
 #include "FormWidgets.h"
 #include "KitData.h"
+#include "LayerModelFields.h"
 #include "MemoUnit.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -64,40 +65,23 @@ void TTwoModelForm::buildLayers(const Texts& texts)
 {
     texts_ = texts;
     Layers = new TLayerGridPair(this, texts.pair);
-    const auto fields = [](QWidget* page, const QString& s, QLabel** labels, QLineEdit** edits, QLabel*& mark1,
+    // The model's values in the rows of the grid's sums under its table (TModelFields).
+    const auto fields = [](TLayerGrid* page, const QString& s, QLabel** labels, QLineEdit** edits, QLabel*& mark1,
                            QLabel*& mark) {
-        auto* box = new QWidget(page);
-        auto* g = new QGridLayout(box);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setVerticalSpacing(1);
-        const QString names[8] = {QStringLiteral("He1"), QStringLiteral("Pe1"),     QStringLiteral("He2"),
-                                  QStringLiteral("Pe2"), QStringLiteral("Pe1_Pe2"), QStringLiteral("H_T_L"),
-                                  QStringLiteral("Pe_Pe2"), QStringLiteral("Pe")};
-        for (int i = 0; i < 8; ++i) {
-            labels[i] = twoModelLabel(box, QStringLiteral("lbl") + names[i] + s);
-            edits[i] = twoModelField(box, QStringLiteral("Edit") + names[i] + s);
-            const int rowI = i % 4, col = (i / 4) * 3;
-            g->addWidget(labels[i], rowI, col);
-            g->addWidget(edits[i], rowI, col + 1);
-        }
-        mark1 = twoModelLabel(box, QStringLiteral("lblSinhrPe1") + s);
-        mark = twoModelLabel(box, QStringLiteral("lblSinhrPe") + s);
-        QFont bold = mark->font();
-        bold.setBold(true);
-        mark1->setFont(bold);
-        mark->setFont(bold);
-        g->addWidget(mark1, 1, 2);
-        g->addWidget(mark, 3, 5);
-        g->setRowStretch(4, 1);
-        // Beside the grid: the page keeps its height for the layers.
-        auto* pageLayout = static_cast<QBoxLayout*>(page->layout());
-        QWidget* table = static_cast<TLayerGrid*>(page)->StringGrid1;
-        const int at = pageLayout->indexOf(table);
-        pageLayout->removeWidget(table);
-        auto* side = new QHBoxLayout;
-        side->addWidget(table, 1);
-        side->addWidget(box);
-        pageLayout->insertLayout(at, side, 1);
+        const TModelFields f = TModelFields::build(page, s);
+        // The table takes the height its page has and asks none of its own: a height it would
+        // prefer made the page taller than what stands beside it, and a body scroll with it.
+        QSizePolicy grows = page->StringGrid1->sizePolicy();
+        grows.setVerticalPolicy(QSizePolicy::Ignored);
+        page->StringGrid1->setSizePolicy(grows);
+        page->StringGrid1->setMinimumHeight(std::max(page->StringGrid1->minimumHeight(), 96));
+        QLabel* const l[8] = {f.lblHe1, f.lblPe1, f.lblHe2, f.lblPe2, f.lblPe1_Pe2, f.lblH_T_L, f.lblPe_Pe2, f.lblPe};
+        QLineEdit* const e[8] = {f.EditHe1,     f.EditPe1,   f.EditHe2,    f.EditPe2,
+                                 f.EditPe1_Pe2, f.EditH_T_L, f.EditPe_Pe2, f.EditPe};
+        std::copy(std::begin(l), std::end(l), labels);
+        std::copy(std::begin(e), std::end(e), edits);
+        mark1 = f.lblSinhrPe1;
+        mark = f.lblSinhrPe;
     };
     QLabel* lv[8];
     QLineEdit* ev[8];

@@ -12,7 +12,6 @@
 #include "SpinStep.h"
 #include "StandSiblings.h"
 #include "pFrame.h"
-#include "ScreenFit.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -74,12 +73,9 @@ TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), 
     Memo2->setPlainText(QStringLiteral("Стандартное заземляющее устройство \nиз вертикальных электродов, размещенных\n"
                                        "в ряду, по контуру или в нескольких рядах, и \n"
                                        "соединяющего их горизонтального проводника. "));
-    Memo2->setMaximumHeight(70);
-    GrowIntoRoom(Memo2);
+    Memo2->setMinimumHeight(70);
     auto* pictureLayout = new QVBoxLayout(picturePage);
     pictureLayout->addWidget(Image1, 1);
-    pictureLayout->addWidget(MakeLabel(picturePage, QStringLiteral("Label20"), QStringLiteral("Справка.")));
-    pictureLayout->addWidget(Memo2);
     PageControl2->addTab(picturePage, QStringLiteral(" Изображение "));
     GroupBox1 = new QGroupBox(PageControl2);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -118,7 +114,10 @@ TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), 
     left->addWidget(PageControl1);
     left->addWidget(PageControl3);
     left->addWidget(inputsBox);
-    left->addStretch();
+    // The reference text under the inputs takes the height the column has beyond them: no band
+    // left empty there beside the results and the order.
+    left->addWidget(MakeLabel(this, QStringLiteral("Label20"), QStringLiteral("Справка.")));
+    left->addWidget(Memo2, 1);
     layOutStand(left, results, PageControl2, 2);
 
     // The skeleton's declarations.

@@ -235,18 +235,23 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
     Memo1->setMaximumHeight(QWIDGETSIZE_MAX);
     Memo1->setMaximumWidth(240);
 
-    // Layout: bar; soils | pages; inputs | type and results | reference; calculation; installation.
+    // Layout: bar; soils over the reference | pages; inputs | type and results; calculation;
+    // installation.
     auto* results = new QVBoxLayout;
     results->addWidget(rdgTip);
     results->addWidget(outputs);
     results->addStretch(1);
+    // The reference of stands under the soil, beside the pages: the soil's pages are no taller
+    // than their frame (they stood as high as the picture beside them, 110 px empty).
+    auto* soilColumn = new QVBoxLayout;
+    soilColumn->addWidget(soil->PageControl2);
+    soilColumn->addWidget(reference, 1);
     auto* top = new QHBoxLayout;
-    top->addWidget(soil->PageControl2, 5);
+    top->addLayout(soilColumn, 5);
     top->addWidget(PageControl1, 4);
     auto* middle = new QHBoxLayout;
     middle->addWidget(inputs, 4);
     middle->addLayout(results, 3);
-    middle->addWidget(reference, 4);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(ButtonFrame1);
