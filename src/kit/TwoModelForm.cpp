@@ -172,7 +172,7 @@ QLayout* TTwoModelForm::inputsColumn(QWidget* inputs)
 void TTwoModelForm::layOutForm(QLayout* top, QWidget* layers, QWidget* results)
 {
     auto* order = new QVBoxLayout;
-    order->addWidget(results);
+    if (results) order->addWidget(results);  // none: the form placed them
     order->addWidget(MakeLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
     order->addWidget(Memo1, 1);
     LetOrderTakeRoom(Memo1);

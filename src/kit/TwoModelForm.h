@@ -196,8 +196,8 @@ protected:
                                 const QVector<dlg::Column>& columns, const QStringList& notes);
     // The inputs over the conductor's frame, as the top row's column.
     QLayout* inputsColumn(QWidget* inputs);
-    // The form: the bar; `top`; `layers` beside the results, the order's caption and the order;
-    // the installation.
+    // The form: the bar; `top`; `layers` beside the results (null: the form placed them), the
+    // order's caption and the order; the installation.
     void layOutForm(QLayout* top, QWidget* layers, QWidget* results);
     // The checks after the inputs': a row size for "ряды" (`rowsMessage`), a layer, the models
     // (`models`: their message, empty when they pass) and S/Lв.

@@ -183,9 +183,13 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     standsBox->addWidget(rdgFormulaDekv);
     auto* top = new QHBoxLayout;
     top->addLayout(standsBox, 2);
-    top->addLayout(inputsColumn(inputsBox), 4);
+    // The results under the inputs and the construction, where the column beside the stands
+    // and the pages has room for them, not over the order.
+    auto* column = static_cast<QBoxLayout*>(inputsColumn(inputsBox));
+    column->insertWidget(column->count() - 1, results);
+    top->addLayout(column, 4);
     top->addWidget(PageControl1, 3);
-    layOutForm(top, Layers, results);
+    layOutForm(top, Layers, nullptr);
 
     // The skeleton: frames, result, required fields, checks in their order, the store.
     addSectionFrame(frmSechG, QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("горизонтальный"), nullptr);
