@@ -50,17 +50,27 @@ TDeepSoilBox::TDeepSoilBox(QWidget* parent, const QString& title, const QString&
     lblRoSr = deepSoilMark(this, QStringLiteral("lblRoSr"));
     lblRoMin0 = deepSoilMark(this, QStringLiteral("lblRoMin0"));
     lblRoMin = deepSoilMark(this, QStringLiteral("lblRoMin"));
-    auto* layout = new QGridLayout(this);
-    int row = 0;
     for (auto [caption, edit, mark] :
          {std::tuple{"p0_ср, Ом м:", EditRoSr0, lblRoSr0}, {"p_ср, Ом м:", EditRoSr, lblRoSr},
-          {"p0_мин, Ом м:", EditRoMin0, lblRoMin0}, {"p_мин, Ом м:", EditRoMin, lblRoMin}}) {
-        layout->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
-        layout->addWidget(edit, row, 1);
-        layout->addWidget(mark, row, 2);
-        ++row;
-    }
+          {"p0_мин, Ом м:", EditRoMin0, lblRoMin0}, {"p_мин, Ом м:", EditRoMin, lblRoMin}})
+        rows_.append({new QLabel(QString::fromUtf8(caption), this), edit, mark});
+    layOutRows(1);
 }
+
+void TDeepSoilBox::layOutRows(int pairs)
+{
+    delete layout();  // the widgets stay
+    auto* grid = new QGridLayout(this);
+    for (int at = 0; at < rows_.size(); ++at) {
+        const int row = at / pairs, column = 3 * (at % pairs);
+        grid->addWidget(rows_[at].label, row, column);
+        grid->addWidget(rows_[at].edit, row, column + 1);
+        grid->addWidget(rows_[at].mark, row, column + 2);
+    }
+    grid->setColumnStretch(3 * pairs, 1);
+}
+
+void TDeepSoilBox::InTwoRows() { layOutRows(2); }
 
 void TDeepSoilBox::showLengths(TLayerGrid* grid, const dglub::Lengths& lengths, bool clearTotal)
 {

@@ -7,6 +7,7 @@
 #include "LayerGrid.h"
 
 #include <QGroupBox>
+#include <QList>
 #include <functional>
 
 class DbGrid;
@@ -23,6 +24,10 @@ public:
 
     QLineEdit *EditRoSr0, *EditRoSr, *EditRoMin0, *EditRoMin;
     QLabel *lblRoSr0, *lblRoSr, *lblRoMin0, *lblRoMin;
+
+    // The means on a row and the least values under them: two rows, not four, for a form whose
+    // box stands under a short column.
+    void InTwoRows();
 
     // The form's members of the same names point at the box's fields.
     template <class Form>
@@ -46,6 +51,15 @@ public:
     // The construction lists follow the least resistivity marked for the advice (ρ only with
     // KorGrunt 1); `enable` then sets the advice buttons.
     void followAdvice(TfrmSech* section, std::function<void()> enable);
+
+private:
+    struct Row {
+        QLabel* label;
+        QLineEdit* edit;
+        QLabel* mark;
+    };
+    void layOutRows(int pairs);
+    QList<Row> rows_;
 };
 
 namespace deepsoil {

@@ -15,6 +15,7 @@
 #include "NumText.h"
 #include "PrNapUnt.h"
 #include "SchemeBase.h"
+#include "ShorterColumn.h"
 #include "SoilSections.h"
 #include "Canvas.h"
 #include "SechFrame.h"
@@ -187,14 +188,16 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TDGlubLayerFor
     electrode->addWidget(inputsBox);
     electrode->addLayout(resultRow);
     electrode->addStretch();
-    // The construction over the soil parameters beside the electrode: the form stays narrow.
+    // The construction beside the electrode, the soil parameters under whichever is the shorter:
+    // the form stays narrow, and no band stays empty under the other.
     auto* aside = new QVBoxLayout;
     aside->addWidget(frmSech1);
-    aside->addWidget(GroupBox2);
     aside->addStretch();
     auto* lower = new QHBoxLayout;
     lower->addLayout(aside, 1);
     lower->addLayout(electrode, 1);
+    GroupBox2->InTwoRows();
+    KeepUnderShorterColumn(GroupBox2, aside, electrode);
     auto* right = new QVBoxLayout;
     right->addWidget(PageControl2, 1);
     right->addLayout(lower);
