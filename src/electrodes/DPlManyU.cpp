@@ -275,6 +275,7 @@ TDPlManyF::TDPlManyF(QWidget* parent)
     addSibling(QStringLiteral("popDPlRebroF"), QStringLiteral("Прямоугольная пластина в земле (поставлена на ребро)..."),
                QStringLiteral("TDPlRebroF"), shapebooks::safety1988());
     rdgFormaClick();
+    stackSizesUnderSoil();  // alone in its column the soil left it empty under it
     resize(940, 600);
 }
 
