@@ -136,32 +136,8 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
                                    2 * int(MemoTipElectro->document()->documentMargin()));
     addRow(QStringLiteral("Тип электроустановки:"), MemoTipElectro);
 
-    chkPodsupka = new QCheckBox(QStringLiteral("Применить подсыпку в районе рабочих мест (толщина слоя 0,1-0,2 м)"), page);
-    chkPodsupka->setObjectName(QStringLiteral("chkPodsupka"));
-    inputs->addWidget(chkPodsupka, row++, 0, 1, 3);
-    lblTipPodsupka = label(page, QStringLiteral("Тип грунта подсыпки:"));
-    cmbTipPodsupka = new QComboBox(page);
-    cmbTipPodsupka->setObjectName(QStringLiteral("cmbTipPodsupka"));
-    inputs->addWidget(lblTipPodsupka, row, 0);
-    inputs->addWidget(cmbTipPodsupka, row++, 1);
-    lblRoPodsupka = label(page, QStringLiteral("рп - удельное сопротивление грунта подсыпки, Ом м:"));
-    EditRoPodsupka = edit(page, "EditRoPodsupka", {}, false);
-    btnShag1 = new dlg::SpinPair(page, QStringLiteral("btnShag1"), EditRoPodsupka, 0);
-    btnShag2 = new dlg::SpinPair(page, QStringLiteral("btnShag2"), EditRoPodsupka, 0);
-    btnShag3 = new dlg::SpinPair(page, QStringLiteral("btnShag3"), EditRoPodsupka, 0);
-    lblRMinMax = label(page, {});
-    lblRMinMax->setObjectName(QStringLiteral("lblRMinMax"));
-    inputs->addWidget(lblRoPodsupka, row, 0);
-    inputs->addWidget(EditRoPodsupka, row, 1);
-    {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(1);
-        for (auto* s : {btnShag1, btnShag2, btnShag3}) h->addWidget(s);
-        h->addWidget(lblRMinMax);
-        h->addStretch();
-        inputs->addLayout(h, row++, 2);
-    }
     inputs->setColumnStretch(0, 1);
+    inputs->setRowStretch(row, 1);
     pageBox->addLayout(inputs, 3);
 
     auto* results = new QGroupBox(page);
@@ -189,8 +165,42 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
               QStringLiteral("Iз.max - наибольший допустимый ток, стекающий с заземляющего устройства при однофазном КЗ, А:"));
     skyBlue(EditUpr_dop);
     skyBlue(EditUpr);
-    res->setRowStretch(r, 1);
-    pageBox->addWidget(results, 2);
+    // The bedding stands under the results: in the column of inputs it made the page scroll
+    // beside a results column left empty under its last row.
+    auto* bedding = new QGroupBox(page);
+    auto* bed = new QGridLayout(bedding);
+    int b = 0;
+    chkPodsupka = new QCheckBox(QStringLiteral("Применить подсыпку в районе рабочих мест (толщина слоя 0,1-0,2 м)"), bedding);
+    chkPodsupka->setObjectName(QStringLiteral("chkPodsupka"));
+    bed->addWidget(chkPodsupka, b++, 0, 1, 3);
+    lblTipPodsupka = label(bedding, QStringLiteral("Тип грунта подсыпки:"));
+    cmbTipPodsupka = new QComboBox(bedding);
+    cmbTipPodsupka->setObjectName(QStringLiteral("cmbTipPodsupka"));
+    bed->addWidget(lblTipPodsupka, b, 0);
+    bed->addWidget(cmbTipPodsupka, b++, 1);
+    lblRoPodsupka = label(bedding, QStringLiteral("рп - удельное сопротивление грунта подсыпки, Ом м:"));
+    EditRoPodsupka = edit(bedding, "EditRoPodsupka", {}, false);
+    btnShag1 = new dlg::SpinPair(bedding, QStringLiteral("btnShag1"), EditRoPodsupka, 0);
+    btnShag2 = new dlg::SpinPair(bedding, QStringLiteral("btnShag2"), EditRoPodsupka, 0);
+    btnShag3 = new dlg::SpinPair(bedding, QStringLiteral("btnShag3"), EditRoPodsupka, 0);
+    lblRMinMax = label(bedding, {});
+    lblRMinMax->setObjectName(QStringLiteral("lblRMinMax"));
+    bed->addWidget(lblRoPodsupka, b, 0);
+    bed->addWidget(EditRoPodsupka, b, 1);
+    {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(1);
+        for (auto* s : {btnShag1, btnShag2, btnShag3}) h->addWidget(s);
+        h->addWidget(lblRMinMax);
+        h->addStretch();
+        bed->addLayout(h, b++, 2);
+    }
+    bed->setColumnStretch(0, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(results);
+    right->addWidget(bedding);
+    right->addStretch();
+    pageBox->addLayout(right, 2);
     PageControl1->addTab(page, QStringLiteral("Проверка"));
 
     // --- "Справочники" ---
@@ -210,8 +220,9 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
         nav = dlg::navigator(box, QString::fromLatin1(navName), t);
         grid = dlg::grid(box, QString::fromLatin1(gridName), t);
         if (t) dlg::setColumns(grid, columns);
+        grid->setHeightWanted(96);
         lay->addWidget(nav);
-        lay->addWidget(grid);
+        lay->addWidget(grid, 1);
         return box;
     };
     auto column = [](const char* field, const QString& title, const QStringList& pick = {}) {
@@ -232,7 +243,7 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
                                  gridUprDop1, navUprDop1, "gridUprDop1", "navUprDop1", tUpr1,
                                  {column("Tv", QStringLiteral("Tв, с"), tvPickList(false)),
                                   column("Upr_dop", QStringLiteral("Uпр.доп., В"))}));
-    touchLay->addLayout(touchGrids);
+    touchLay->addLayout(touchGrids, 1);
     touchLay->addWidget(dlg::noteLabel(touchBox, {QStringLiteral("Тв, с - расчетная длительность воздействия, с."),
                                                   QStringLiteral("Uпр.доп., В - предельно допустимое напряжение прикосновения, В.")}));
     refBox->addWidget(touchBox, 0, 0, 1, 2);
@@ -242,7 +253,8 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
     QStringList mPick{"0,5", "0,6", "0,7", "0,8", "0,9"};
     for (int i = 1; i <= 10; ++i) mPick << QString::number(i);
     mLay->addWidget(editor(mBox, {}, gridKoefM, navKoefM, "gridKoefM", "navKoefM", tM,
-                           {column("P1_P2", QStringLiteral("р1/р2"), mPick), column("M", QStringLiteral("M"))}));
+                           {column("P1_P2", QStringLiteral("р1/р2"), mPick), column("M", QStringLiteral("M"))}),
+                  1);
     mLay->addWidget(dlg::noteLabel(mBox, {QStringLiteral("р1/р2 - отношение удельных сопротивлений верхнего и нижнего слоёв земли."),
                                           QStringLiteral("М - коэффициент М.")}));
     refBox->addWidget(mBox, 1, 0);
@@ -250,7 +262,8 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
     auto* dBox = new QGroupBox(QStringLiteral(" Коэффициент d "), refs);
     auto* dLay = new QVBoxLayout(dBox);
     dLay->addWidget(editor(dBox, {}, gridKoefD, navKoefD, "gridKoefD", "navKoefD", tD,
-                           {column("H", QStringLiteral("H, м"), {"0", "0,5", "1", "2"}), column("D", QStringLiteral("d"))}));
+                           {column("H", QStringLiteral("H, м"), {"0", "0,5", "1", "2"}), column("D", QStringLiteral("d"))}),
+                  1);
     dLay->addWidget(dlg::noteLabel(dBox, {QStringLiteral("Н - толщина (мощность) верхнего слоя земли, м."),
                                           QStringLiteral("d - коэффициент d.")}));
     refBox->addWidget(dBox, 1, 1);

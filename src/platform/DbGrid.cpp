@@ -43,3 +43,17 @@ void DbGrid::followCursor()
     setCurrentIndex(model_->index(row, std::min(column, std::max(0, model_->columnCount() - 1))));
     syncing_ = false;
 }
+
+void DbGrid::setHeightWanted(int height)
+{
+    heightWanted_ = height;
+    setMinimumHeight(height);
+    updateGeometry();
+}
+
+QSize DbGrid::sizeHint() const
+{
+    QSize hint = QTableView::sizeHint();
+    if (heightWanted_ > 0) hint.setHeight(heightWanted_);
+    return hint;
+}

@@ -13,9 +13,14 @@ public:
     void setTable(DbTable* table);
     DbTable* table() const;
     DbTableModel* tableModel() const { return model_; }
+    // The height the grid asks for, beyond which it takes what its place gives: a table's rows
+    // asked for more than what stands beside it and made the window's body scroll. 0: Qt's own.
+    void setHeightWanted(int height);
+    QSize sizeHint() const override;
 
 private:
     void followCursor();
     DbTableModel* model_ = nullptr;
     bool syncing_ = false;
+    int heightWanted_ = 0;
 };
