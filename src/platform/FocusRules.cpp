@@ -1,5 +1,7 @@
 #include "FocusRules.h"
 
+#include "FocusStyle.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -269,6 +271,7 @@ bool ChangesWithWheel(const QWidget* w)
 
 QObject* InstallFocusRules()
 {
+    InstallFocusStyle();
     auto* rules = new FocusRules(qApp);
     qApp->installEventFilter(rules);
     return rules;

@@ -17,6 +17,6 @@ void BringIntoView(QWidget* w);
 // and Shift+Tab leave every table (also from the editor of a cell), the arrows move in it; and
 // the focus stops only where it shows: no scroll area, picture or chart takes it, a read-only
 // text box shows its cursor, a table its current cell (in a shown column, in view) and Tab passes
-// an empty table by.
+// an empty table by. Every widget draws the focus it has so that it is seen (FocusStyle.h).
 // The rules are owned by the application; deleting the object returned ends them.
 QObject* InstallFocusRules();
