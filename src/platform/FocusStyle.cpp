@@ -89,11 +89,14 @@ QColor FocusColour(const QPalette& palette)
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
     const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
-    const bool darkWindow = focusLuminance(window) < 0.3;
+    // Mixed with black (with white on a dark palette) step by step, as far as it must go.
+    const QColor end = focusLuminance(window) < 0.3 ? QColor(Qt::white) : QColor(Qt::black);
     QColor c = highlight;
-    for (int i = 0; i < 40; ++i) {
-        if (focusContrast(c, window) >= 4.5 && focusContrast(c, base) >= 4.5 && focusContrast(c, highlight) >= 3.2) break;
-        c = darkWindow ? c.lighter(112) : c.darker(112);
+    for (int step = 1; step <= 20; ++step) {
+        if (focusContrast(c, window) >= 4.5 && focusContrast(c, base) >= 4.5 && focusContrast(c, highlight) >= 4.0) break;
+        const double t = step / 20.0;
+        c = QColor::fromRgbF(highlight.redF() * (1 - t) + end.redF() * t, highlight.greenF() * (1 - t) + end.greenF() * t,
+                             highlight.blueF() * (1 - t) + end.blueF() * t);
     }
     return c;
 }

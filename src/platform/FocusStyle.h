@@ -9,7 +9,8 @@ class QPainter;
 class QPalette;
 
 // The colour of the ring: the palette's highlight, darkened (lightened on a dark palette) until it
-// stands out from the window, the fields and the highlight itself.
+// stands out from the window and the fields (4.5 : 1) and from the highlight itself (4 : 1, or
+// as far as white or black goes).
 QColor FocusColour(const QPalette& palette);
 // The ring, 2 px wide, just inside `r`, in `colour` (FocusColour where none is given).
 void DrawFocusRing(QPainter* p, const QRect& r, const QPalette& palette, const QColor& colour = QColor());
