@@ -70,7 +70,8 @@ QList<QWidget*> tabStops(QWidget* window)
 }
 
 // A widget that shows the user it has the focus: an input, a button, a table on a cell in sight,
-// a tab bar, a text the keyboard moves in; not a container, a frame or a scroll area.
+// a tab bar, a text the keyboard moves in, a reading area, a widget of its own that takes Tab
+// (a group of picture choices); not a container, a frame, a page or a scroll area around a body.
 bool drawsFocus(const QWidget* w)
 {
     constexpr Qt::TextInteractionFlags keys =
@@ -82,6 +83,8 @@ bool drawsFocus(const QWidget* w)
     // A table shows the focus on its current cell: one that is shown.
     if (auto* v = qobject_cast<const QAbstractItemView*>(w))
         return v->viewport()->rect().intersects(v->visualRect(v->currentIndex()));
+    if (qobject_cast<const QAbstractScrollArea*>(w)) return w->focusPolicy() & Qt::TabFocus;
+    if (w->metaObject() == &QWidget::staticMetaObject) return w->focusPolicy() & Qt::TabFocus;
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w) ||
@@ -186,29 +189,37 @@ bool scrolls(const QAbstractScrollArea* area)
     return area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
 }
 
+// What a text to read is made of: labels, read-only fields and what holds them.
+bool partOfText(const QWidget* w)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->isReadOnly();
+    return qobject_cast<const QLabel*>(w) || w->metaObject() == &QWidget::staticMetaObject ||
+           w->metaObject() == &QFrame::staticMetaObject || w->metaObject() == &QGroupBox::staticMetaObject;
+}
+
 // A read-only text with more than it shows: a text box, or a scroll area that holds a text
-// (labels) and no Tab stop of its own, as the method text.
-bool scrolledText(const QWidget* w, const QList<QWidget*>& stops)
+// (labels, read-only fields) and nothing else, as the method text.
+bool scrolledText(const QWidget* w)
 {
     if (auto* text = qobject_cast<const QTextEdit*>(w)) return text->isReadOnly() && scrolls(text);
     if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return plain->isReadOnly() && scrolls(plain);
     auto* area = qobject_cast<const QScrollArea*>(w);
     if (!area || !area->widget() || !scrolls(area)) return false;
-    for (const QWidget* s : stops)
-        if (area->isAncestorOf(s)) return false;
+    const QList<QWidget*> parts = area->widget()->findChildren<QWidget*>();
     const QList<QLabel*> labels = area->widget()->findChildren<QLabel*>();
-    return std::any_of(labels.begin(), labels.end(), [](const QLabel* l) { return !l->text().isEmpty(); });
+    return std::all_of(parts.begin(), parts.end(), partOfText) &&
+           std::any_of(labels.begin(), labels.end(), [](const QLabel* l) { return !l->text().isEmpty(); });
 }
 
 // The controls of `window` that the user works, shown and enabled: combo boxes, tables with rows,
 // picture choices and read-only texts to scroll. Spin buttons are reached through their field.
-QList<QWidget*> workedControls(QWidget* window, const QList<QWidget*>& stops)
+QList<QWidget*> workedControls(QWidget* window)
 {
     QList<QWidget*> worked;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window || !w->isVisible() || !w->isEnabled()) continue;
         const bool table = qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QHeaderView*>(w) && !emptyTable(w);
-        if (qobject_cast<QComboBox*>(w) || table || pictureChoice(w) || scrolledText(w, stops)) worked << w;
+        if (qobject_cast<QComboBox*>(w) || table || pictureChoice(w) || scrolledText(w)) worked << w;
     }
     return worked;
 }
@@ -223,7 +234,7 @@ void tabRound(QWidget* window, bool forward)
     ASSERT_TRUE(start && start->window() == window) << nameOf(start).toStdString();
     const QStringList before = FormWidgetState(window);
     const QStringList rowsBefore = currentRows(window);
-    const QList<QWidget*> worked = forward ? workedControls(window, stops) : QList<QWidget*>();
+    const QList<QWidget*> worked = forward ? workedControls(window) : QList<QWidget*>();
     QList<QWidget*> reached{start};
     QStringList unseen, faint;
     QHash<QWidget*, QImage> focused;
