@@ -251,7 +251,7 @@ void tabRound(QWidget* window, bool forward)
         f = QApplication::focusWidget();
         if (const QString why = focusUnseen(f, window); !why.isEmpty())
             unseen << QStringLiteral("Tab %1, from %2: %3").arg(i + 1).arg(nameOf(reached.last()), why);
-        if (forward && left != f && focused.contains(left)) {
+        if (forward && left != f && !focused.value(left).isNull()) {
             if (const QString why = focusFaint(left, focuspixels::shot(left), focused.value(left)); !why.isEmpty())
                 faint << why;
             focused.insert(left, QImage());  // judged
