@@ -18,6 +18,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "pFrame.h"
+#include "PictureChoices.h"
 #include "RadioGroup.h"
 #include "SpinStep.h"
 #include "TableRoutines.h"
@@ -129,6 +130,7 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
         stripLayout->addWidget(PanelImage[i]);
     }
     ScrollBox1->setWidget(strip);
+    new PictureChoices(strip, {Image.begin(), Image.end()}, [this] { return FundScheme; }, [this](int n) { Image1Click(n); });
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Схема расположения:"));
     lblTip = label(this, QStringLiteral("lblTip"), QStringLiteral("1"));
 
