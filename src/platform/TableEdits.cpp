@@ -78,6 +78,8 @@ bool store(DbTable* t)
     return stored;
 }
 
+QString windowClosedWords(const QWidget* window) { return QStringLiteral("Окно «") + window->windowTitle() + QStringLiteral("» закрыто."); }
+
 // The record of `t` stored; refused, cancelled with a message whose first words are `why`.
 void storeOrCancel(DbTable* t, const QString& why)
 {
@@ -136,7 +138,7 @@ private:
             if (above && now->window() != g->window()) continue;
             left_.removeAll(g);
             if (!g->window()->isVisible()) {
-                storeOrCancel(g->table(), QStringLiteral("Окно «") + g->window()->windowTitle() + QStringLiteral("» закрыто."));
+                storeOrCancel(g->table(), windowClosedWords(g->window()));
             } else if (!store(g->table()) && g) {
                 showGrid(g);
                 return false;
@@ -153,7 +155,7 @@ private:
         for (DbTable* t : shownTables(window))
             if (pending(t)) tables << t;
         if (tables.isEmpty()) return;
-        const QString why = QStringLiteral("Окно «") + window->windowTitle() + QStringLiteral("» закрыто.");
+        const QString why = windowClosedWords(window);
         QTimer::singleShot(0, this, [tables, why] {
             for (const QPointer<DbTable>& t : tables)
                 if (pending(t)) storeOrCancel(t, why);

@@ -91,25 +91,27 @@ struct TableWindow {
 // How the user leaves a typed record: the table for another field or window, or its window.
 struct Leaving {
     const char* how;
-    bool closes;  // the window closes (and stays open when the record is refused)
+    Qt::Key commit;  // what ends the cell's editor: Tab leaves the table at once, Return stays
+    bool closes;     // the window closes (and stays open when the record is refused)
     std::function<void(TableWindow<QDialog>&, QWidget& other)> leave;
 };
 
 const std::vector<Leaving>& leavings()
 {
     static const std::vector<Leaving> cases = {
-        {"Tab in the cell's editor", false, [](TableWindow<QDialog>&, QWidget&) {}},
-        {"Tab in the table", false, [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Tab); }},
-        {"a click in another field", false,
+        {"Tab in the cell's editor", Qt::Key_Tab, false, [](TableWindow<QDialog>&, QWidget&) {}},
+        {"Tab in the table", Qt::Key_Return, false,
+         [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Tab); }},
+        {"a click in another field", Qt::Key_Return, false,
          [](TableWindow<QDialog>& w, QWidget&) { w.after->setFocus(Qt::MouseFocusReason); }},
-        {"another window", false,
+        {"another window", Qt::Key_Return, false,
          [](TableWindow<QDialog>&, QWidget& other) {
              other.activateWindow();
              (void)QTest::qWaitFor([&other] { return other.isActiveWindow(); }, 300);
          }},
-        {"the close button", true, [](TableWindow<QDialog>& w, QWidget&) { w.window.close(); }},
-        {"Escape", true, [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Escape); }},
-        {"the dialog's own button", true, [](TableWindow<QDialog>& w, QWidget&) { w.window.accept(); }},
+        {"the close button", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.close(); }},
+        {"Escape", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Escape); }},
+        {"the dialog's own button", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.accept(); }},
     };
     return cases;
 }
@@ -121,8 +123,7 @@ TEST_F(TableEdits, LeavingStoresTheRecord)
         QLineEdit other;
         other.show();
         TableWindow<QDialog> w(stands.get());
-        const bool byTab = c.how == std::string("Tab in the cell's editor");
-        w.typeLength("5", byTab ? Qt::Key_Tab : Qt::Key_Return);
+        w.typeLength("5", c.commit);
         c.leave(w, other);
         QApplication::processEvents();
         EXPECT_FALSE(pending());
@@ -145,8 +146,7 @@ TEST_F(TableEdits, ARefusedRecordKeepsTheUserInTheTable)
         QLineEdit other;
         other.show();
         TableWindow<QDialog> w(stands.get());
-        const bool byTab = c.how == std::string("Tab in the cell's editor");
-        w.typeLength("0", byTab ? Qt::Key_Tab : Qt::Key_Return);
+        w.typeLength("0", c.commit);
         c.leave(w, other);
         QApplication::processEvents();
         EXPECT_TRUE(pending());
