@@ -15,6 +15,7 @@
 #include "RecordChecks.h"
 #include "SplashUn.h"
 #include "StoreStart.h"
+#include "TableEdits.h"
 #include "VectorState.h"
 #include "WindowMemory.h"
 
@@ -71,6 +72,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     ClearUpperVectorState();
     const bool checking = selfCheck && options.action == cmdline::Action::SelfCheck;
     const int code = checking ? selfCheck() : application.exec();
+    tableedits::storeOrCancelAll();  // however the program ends, no typed record goes unsaid
 
     destroyForms();
     delete MainForm;
