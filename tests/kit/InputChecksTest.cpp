@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +57,41 @@ TEST(InputChecks, TypedKeysAreFilteredInTheEdit)
     QSignalSpy returns(f.edit, &QLineEdit::returnPressed);
     QTest::keyClick(f.edit, Qt::Key_Return);
     EXPECT_EQ(returns.count(), 1);
+}
+
+// A number field takes no letter whatever the modifiers, also a combo box holding the focus
+// itself: Alt or the Windows key with a key is a shortcut or nothing; Ctrl's editing shortcuts
+// still work.
+TEST(InputChecks, KeysTypeNoLetterWhateverTheModifiersAndShortcutsStillWork)
+{
+    Fields f;
+    InstallFloatKeyFilter(f.edit);
+    InstallIntegerKeyFilter(f.combo);
+    int shortcuts = 0;
+    QObject::connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Q), &f.window), &QShortcut::activated, [&] { ++shortcuts; });
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    for (QWidget* field : {static_cast<QWidget*>(f.edit), static_cast<QWidget*>(f.combo)}) {
+        SetFieldText(field, "100");
+        field->setFocus();
+        QWidget* target = QApplication::focusWidget();
+        const struct { int key; const char* text; Qt::KeyboardModifiers modifiers; } keys[] = {
+            {Qt::Key_X, "x", Qt::NoModifier}, {0x424, "Ф", Qt::ShiftModifier},
+            {0x424, "ф", Qt::AltModifier}, {0x410, "а", Qt::AltModifier}, {Qt::Key_J, "j", Qt::MetaModifier},
+            {0x416, "ж", Qt::ControlModifier | Qt::AltModifier}, {Qt::Key_5, "5", Qt::AltModifier},
+            {0x416, "Ж", Qt::AltModifier | Qt::ShiftModifier}};
+        for (const auto& k : keys) {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(k.key), QString::fromUtf8(k.text), k.modifiers);
+            EXPECT_EQ(FieldText(field), "100") << k.text;
+        }
+        QTest::keyClick(target, Qt::Key_Q, Qt::AltModifier);
+        EXPECT_EQ(FieldText(field), "100");
+        QApplication::clipboard()->setText("25");
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(FieldText(field), "25");
+    }
+    EXPECT_EQ(shortcuts, 2);
 }
 
 TEST(InputChecks, PastedPointsBecomeCommasInRealFieldsOnly)
