@@ -243,6 +243,45 @@ TEST(SpinRules, ButtonsStepTheirFieldAndReportAnInvalidText)
     EXPECT_EQ(f.combo->currentText(), "0");
 }
 
+// In a field with spin buttons Up and Down click the button of the smallest step, PageUp and
+// PageDown the one of the largest, as the user clicks them: the same rule and the same words.
+TEST(SpinRules, KeysClickTheSmallestAndTheLargestButton)
+{
+    Fields f;
+    TSpinButton* tenth = MakeSpin(&f.window, "btnL01", f.edit, 0.1);
+    TSpinButton* one = MakeSpin(&f.window, "btnL1", f.edit, 1);
+    TSpinButton* ten = MakeSpin(&f.window, "btnL10", f.edit, 10);
+    for (TSpinButton* b : {tenth, one, ten}) b->show();  // made after the window was shown
+    f.edit->setText("5");
+    f.other->setFocus();
+    const auto press = [&](int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(f.edit, Qt::Key(key), m);
+        return f.edit->text();
+    };
+    EXPECT_EQ(press(Qt::Key_Up), "5,1");
+    EXPECT_TRUE(HasInputFocus(f.edit));
+    EXPECT_EQ(press(Qt::Key_Down), "5");
+    EXPECT_EQ(press(Qt::Key_PageUp), "15");
+    EXPECT_EQ(press(Qt::Key_PageDown), "5");
+    EXPECT_EQ(press(Qt::Key_Down, Qt::AltModifier), "5");
+    // A hidden button is passed over; a disabled one steps nothing, as a click cannot.
+    tenth->hide();
+    EXPECT_EQ(press(Qt::Key_Up), "6");
+    ten->setEnabled(false);
+    EXPECT_EQ(press(Qt::Key_PageUp), "6");
+    msg::Recorder rec;
+    f.edit->setText("-2");
+    EXPECT_EQ(press(Qt::Key_Down), "-2");
+    EXPECT_EQ(rec.texts(), QStringList({"Значение числового параметра должно быть больше 0."}));
+    // A button bound to another field leaves the keys of the first; a combo box steps its text.
+    f.combo->addItems({"1", "7"});
+    f.combo->setEditText("3");
+    one->setFocusControl(f.combo);
+    EXPECT_EQ(press(Qt::Key_Up), "-2");
+    QTest::keyClick(f.combo, Qt::Key_Up);
+    EXPECT_EQ(f.combo->currentText(), "4");
+}
+
 TEST(FitPreconditions, RequiredResistanceAndAllSizesForFittingTheSoil)
 {
     Fields f;  // edit: Rтреб, combo: ρ0, other: Кп
