@@ -3,6 +3,7 @@
 #include "DbGrid.h"
 #include "DbTable.h"
 #include "DbTableModel.h"
+#include "SpinKeys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -64,6 +65,7 @@ SpinPair::SpinPair(QWidget* parent, const QString& name, QWidget* field, double 
     setToolTip(SpinHint(step));
     connect(up_, &QToolButton::clicked, this, &SpinPair::clickUp);
     connect(down_, &QToolButton::clicked, this, &SpinPair::clickDown);
+    spin::bindKeys(field, this, [this] { return step_; }, [this](bool up) { up ? clickUp() : clickDown(); });
 }
 
 void SpinPair::clickUp()

@@ -364,7 +364,7 @@ void TUpr_dopF::cmbTipPodsupkaChange()
             dlg::SpinPair* buttons[] = {btnShag1, btnShag2, btnShag3};
             for (int k = 0; k < 3; ++k) {
                 steps_[k] = inc.value(k).toDouble();
-                buttons[k]->setToolTip(dlg::SpinHint(steps_[k]));
+                buttons[k]->setStep(steps_[k]);
             }
         }
     } else {

@@ -235,7 +235,7 @@ void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const 
         case Check::PositiveDepth: return CheckDepth(field, name, true, show, negativeText);
         }
         return false;
-    }, field});
+    }, field, name});
 }
 
 void TCalcForm::addSoilChecks(TSoilFrame* f)
@@ -405,11 +405,66 @@ void TCalcForm::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
 }
 
+namespace {
+
+// Shown, or on a page of a tab widget not turned to: a field the user can reach. A field a
+// mode of the form hides is no input of the calculation.
+bool calcFormReachable(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden() && !(qobject_cast<const QStackedWidget*>(w->parentWidget()) && qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget())))
+            return false;
+    return true;
+}
+
+// The number fields the user types into, in the order Tab goes through them.
+QList<QWidget*> calcFormNumberFields(QWidget* form)
+{
+    QList<QWidget*> fields;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain()) {
+        if (w->window() != form || !w->isEnabled() || !IsNumberField(w) || fields.contains(w)) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                continue;  // a combo box's edit stands for the combo box
+        } else if (auto* c = qobject_cast<QComboBox*>(w); !c || !c->isEditable()) {
+            continue;  // a spin box takes numbers only
+        }
+        if (calcFormReachable(w)) fields << w;
+    }
+    return fields;
+}
+
+}  // namespace
+
+QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
+{
+    QList<CheckEntry> entries;
+    for (QWidget* field : calcFormNumberFields(const_cast<TCalcForm*>(this))) {
+        QString name = IsIntegerField(field) ? QStringLiteral("целочисленного параметра") : QStringLiteral("числового параметра");
+        for (const CheckEntry& c : checks_)
+            if (c.field == field && !c.name.isEmpty()) {
+                name = c.name;
+                break;
+            }
+        entries.append({[field, name](bool show) {
+            const QString text = FieldText(field);
+            double v = 0;
+            if (text.trimmed().isEmpty() || num::tryParse(text, v)) return true;
+            if (show) {
+                msg::error(InvalidValueText(text, name));
+                ShowField(field);
+            }
+            return false;
+        }, field, name});
+    }
+    return entries;
+}
+
 bool TCalcForm::CheckInputs(bool show)
 {
     // The calculation after a load: a value it refuses may be the stored one of a field.
     const QList<LoadedField> loaded = show ? std::exchange(loaded_, {}) : QList<LoadedField>();
-    for (const auto& c : checks_) {
+    for (const auto& c : numberTextChecks() + checks_) {
         if (!loaded.isEmpty()) {
             bool passes = false;
             {

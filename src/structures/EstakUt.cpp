@@ -87,7 +87,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     InstallIntegerKeyFilter(SpinTrub);
     SpinTrubButtons = new TSpinButton(GroupBox1, QStringLiteral("SpinTrubButtons"));
     SpinTrubButtons->setFocusControl(SpinTrub);
-    SpinTrubButtons->setToolTip(SpinHint(1));
+    SpinTrubButtons->setStep(1);
     connect(SpinTrubButtons, &TSpinButton::upClick, this, [](TSpinButton* s) { SpinUpInRange(s, 1, 100); });
     connect(SpinTrubButtons, &TSpinButton::downClick, this, [](TSpinButton* s) { SpinDownInRange(s, 1, 1); });
     structures::addRow(g1, lblTrub, SpinTrub, {SpinTrubButtons});

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -129,6 +130,27 @@ TEST_F(Estak, PointOutsideTheTableKeepsRoAndRpWithoutRvh)
         EXPECT_EQ(form->Memo1->toPlainText(), "");
         EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());
         EXPECT_FALSE(form->ButtonFrame1->btnReport->isEnabled());
+    }
+}
+
+// A length that is no number is refused before the table of Rвх is read with L = 0: by Return
+// in the field and by "Расчет", with nothing calculated.
+TEST_F(Estak, ALengthThatIsNoNumberIsRefusedBeforeTheTable)
+{
+    for (const char* how : {"Return", "Расчет"}) {
+        form->EditL->setText("3");
+        form->btnScore->click();
+        ASSERT_EQ(form->EditRvh->text(), "0,89");
+        form->EditL->setFocus();
+        form->EditL->selectAll();
+        form->EditL->insert("абв");  // as pasted
+        rec.clear();
+        if (QString(how) == "Return") QTest::keyClick(form->EditL, Qt::Key_Return);
+        else form->btnScore->click();
+        EXPECT_EQ(rec.texts(), QStringList{"\"абв\" - некорректное значение для длины технологической эстакады (кабельной галереи)."})
+            << how;
+        for (QLineEdit* result : {form->EditR0, form->EditRp, form->EditRvh}) EXPECT_EQ(result->text(), "") << how;
+        EXPECT_EQ(form->focusWidget(), form->EditL) << how;
     }
 }
 
