@@ -148,6 +148,25 @@ bool moveByTab(QWidget* w, const QKeyEvent* key)
     return true;
 }
 
+// Return and Enter in the editor of a cell end the edit there, its value kept, and go no further:
+// neither the form's calculation nor a dialog's default button runs on a cell not yet stored
+// (Qt's delegate stores it later, after the key has gone on to the window). A text of several
+// lines keeps its Return.
+bool endCellEdit(QWidget* w, const QKeyEvent* key)
+{
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || w->window()->windowType() == Qt::Popup)
+        return false;
+    QWidget* editor = nullptr;
+    QAbstractItemView* view = tableAround(w, &editor);
+    if (!editor || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return false;
+    if (QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex())) {
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor);
+    }
+    view->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 const char* const kReadingArea = "focusRulesReadingArea";
 
 bool readingArea(const QWidget* w) { return w->property(kReadingArea).toBool(); }
@@ -283,6 +302,7 @@ protected:
         case QEvent::KeyPress:
             if (w != QApplication::focusWidget()) break;
             if (moveByTab(w, static_cast<QKeyEvent*>(event))) return true;
+            if (endCellEdit(w, static_cast<QKeyEvent*>(event))) return true;
             if (scrollReadingArea(w, static_cast<QKeyEvent*>(event))) return true;
             // What the user types goes where the user sees it, also after the body was scrolled away.
             BringIntoView(w);

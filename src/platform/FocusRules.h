@@ -20,7 +20,8 @@ void MakeReadingArea(QAbstractScrollArea* area);
 // From now on, in every window: the wheel never gives the focus; a wheel turn over an input that
 // has not the focus goes on to what is around it (the scroll area of a body), never to the input;
 // wherever the focus goes, every scroll area around the focused widget scrolls it into view; Tab
-// and Shift+Tab leave every table (also from the editor of a cell), the arrows move in it; and
+// and Shift+Tab leave every table (also from the editor of a cell), the arrows move in it, Return in
+// the editor of a cell ends its edit and goes no further; and
 // the focus stops only where it shows: no scroll area (but a reading area), picture or chart
 // takes it, a read-only text box shows its cursor, a table its current cell (in a shown column,
 // in view) and Tab passes an empty table by; a page that Ctrl+Tab turned to and that has no field

@@ -1,6 +1,7 @@
 // Every table of every window is left as the user leaves it: a value typed into a cell of a
 // table is stored when Tab leaves the table, and when the window closes (Escape in a form or a
-// dialog, the close of another window), with no message and no record left in edit. The walk
+// dialog, the close of another window), with no message and no record left in edit; Return in a
+// cell's editor ends the edit there (no calculation, no default button). The walk
 // types into each table the text its cell shows, so the data stays as shipped; it counts the
 // tables, and names those that take nothing.
 #include "AllForms.h"
@@ -144,9 +145,17 @@ void walkTables(QWidget* window, msg::Recorder& boxes, Counts& counts)
     QWidget* editor = typeShownText(typed);
     ASSERT_TRUE(editor);
     if (editor != typed) {
+        // Return ends the cell's edit and nothing else: no calculation, no default button.
+        auto* form = qobject_cast<TCalcForm*>(window);
+        if (form && form->resultField()) form->resultField()->clear();
         QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();  // the cell is stored in the record once its editor has closed
-        boxes.clear();  // Return in a form's field calculates
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.texts().join(u'|'), QString()) << "Return in a cell of " << gridName(typed).toStdString();
+        EXPECT_TRUE(!form || !form->resultField() || form->resultField()->text().isEmpty())
+            << "Return in a cell of " << gridName(typed).toStdString() << " calculated";
+        EXPECT_TRUE(window->isVisible() && QApplication::focusWidget() == typed)
+            << "Return in a cell of " << gridName(typed).toStdString() << " left the table";
+        boxes.clear();
     }
     if (qobject_cast<QDialog*>(window) || qobject_cast<TCalcForm*>(window)) QTest::keyClick(typed, Qt::Key_Escape);
     else window->close();
