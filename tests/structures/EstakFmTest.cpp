@@ -12,6 +12,7 @@
 #include "pFrame.h"
 #include "StructureSteps.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -152,6 +154,24 @@ TEST_F(Estak, ALengthThatIsNoNumberIsRefusedBeforeTheTable)
         for (QLineEdit* result : {form->EditR0, form->EditRp, form->EditRvh}) EXPECT_EQ(result->text(), "") << how;
         EXPECT_EQ(form->focusWidget(), form->EditL) << how;
     }
+    // The "..." of ρэ divides by L: the text is refused as such before the two layers are asked for.
+    const QString pekv = form->EditPekv->text();
+    rec.clear();
+    bool asked = false;
+    QTimer closer;  // a dialog of the two layers, were it opened, is closed at once
+    QObject::connect(&closer, &QTimer::timeout, [&asked] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            asked = true;
+            dialog->close();
+        }
+    });
+    closer.start(10);
+    form->btnPekvClick();
+    closer.stop();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(rec.texts(), QStringList{"\"абв\" - некорректное значение для длины технологической эстакады (кабельной галереи)."});
+    EXPECT_EQ(form->EditPekv->text(), pekv);
+    EXPECT_EQ(form->focusWidget(), form->EditL);
 }
 
 TEST_F(Estak, PipeCountIsCheckedOnLeavingAndByTheCalculation)
