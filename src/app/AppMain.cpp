@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "Emblem.h"
 #include "FocusRules.h"
+#include "Messages.h"
 #include "FormRegistry.h"
 #include "MainUnt.h"
 #include "PrimUnit.h"
@@ -35,6 +36,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     QApplication::setWindowIcon(emblem(64));
     installQtTranslations();
     InstallFocusRules();
+    msg::followActiveWindows();
 
     auto* splash = new TSplashFm;
     splash->show();
