@@ -5,6 +5,7 @@
 #include "DataUnit1.h"
 #include "Database.h"
 #include "Emblem.h"
+#include "DialogRules.h"
 #include "FocusRules.h"
 #include "Messages.h"
 #include "FormRegistry.h"
@@ -37,6 +38,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     installQtTranslations();
     InstallFocusRules();
     msg::followActiveWindows();
+    InstallDialogRules();
 
     auto* splash = new TSplashFm;
     splash->show();
