@@ -39,9 +39,9 @@ QString dialogWalkName(const QWidget* w)
              : QStringLiteral("nothing");
 }
 
-// A stop of the focus chain that is a command, not a field: a button that does something when
-// pressed, a tab bar; a radio button that is not the chosen one of its choice (Tab stops at the
-// chosen one).
+// A stop of the focus chain that is no field to open on: a command (a button that does something
+// when pressed, a tab bar), or a radio button that is not the chosen one of its choice (Tab stops
+// at the chosen one).
 bool dialogWalkCommand(const QWidget* w)
 {
     if (qobject_cast<const QTabBar*>(w)) return true;
