@@ -5,7 +5,9 @@
 #include "DataUnit1.h"
 #include "Database.h"
 #include "Emblem.h"
+#include "DialogRules.h"
 #include "FocusRules.h"
+#include "Messages.h"
 #include "FormRegistry.h"
 #include "MainUnt.h"
 #include "PrimUnit.h"
@@ -36,6 +38,8 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     QApplication::setWindowIcon(emblem(64));
     installQtTranslations();
     InstallFocusRules();
+    msg::followActiveWindows();
+    InstallDialogRules();
 
     auto* splash = new TSplashFm;
     splash->show();

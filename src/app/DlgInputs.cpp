@@ -29,6 +29,7 @@ public:
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left:
         case Qt::Key_Right: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:  // the dialog's OK and closing
             return false;
         default:
             return true;

@@ -266,6 +266,7 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
+    btnScore->setDefault(true);  // Return in a field calculates, as in a calculation form
     root->addLayout(buttons);
     help::bind(this, 406, btnHelp);
     resize(1000, 640);

@@ -298,6 +298,14 @@ void TCalcForm::initSection(const SectionEntry& s)
 
 void TCalcForm::FormActivate()
 {
+    // Back from another window of the program (its report, help) that changed none of the data:
+    // the form still shows what the user left, and restoring it would only bring the defaults
+    // of its own activation back over what was typed (and clear the result calculated from it).
+    if (const QString left = std::exchange(leftDataVersion_, {}); !left.isEmpty() && left == dataVersionText()) {
+        keptState_.clear();
+        UpdateButtons();
+        return;
+    }
     activating_ = true;
     pendingStep_ = false;
     // The design text of the result field ("0.00", with a point) is no result.
@@ -338,14 +346,17 @@ void TCalcForm::FormDeactivate()
     for (const auto& s : sections_) s.frame->RememberSection();
     if (frmEU1) frmEU1->RememberInstallation();
     keptState_ = result_ && !result_->text().isEmpty() ? activationState() : QStringList();
+    leftDataVersion_ = dataVersionText();
+}
+
+QString TCalcForm::dataVersionText()
+{
+    const db::DataVersion v = db::dataVersion();
+    return QString::number(v.connection) + u' ' + QString::number(v.changes);
 }
 
 // The widgets' texts and the version of the data (settings, norms, coefficient tables).
-QStringList TCalcForm::activationState() const
-{
-    const db::DataVersion v = db::dataVersion();
-    return FormWidgetState(this) << QString::number(v.connection) + u' ' + QString::number(v.changes);
-}
+QStringList TCalcForm::activationState() const { return FormWidgetState(this) << dataVersionText(); }
 
 namespace {
 
@@ -402,6 +413,7 @@ void TCalcForm::hideEvent(QHideEvent* e)
         formactivation::forget(this);
         FormDeactivate();
     }
+    leftDataVersion_.clear();  // shown again, the form is restored whole
     QWidget::hideEvent(e);
 }
 

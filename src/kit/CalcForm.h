@@ -329,6 +329,7 @@ private:
     void inputChanged();
     void reselectSections(const QList<QPair<QString, QString>>& kept);
     QStringList activationState() const;
+    static QString dataVersionText();
 
     QList<SoilEntry> soils_;
     QList<SectionEntry> sections_;
@@ -395,6 +396,7 @@ private:
     QAbstractButton* score_ = nullptr;
     bool activating_ = false;
     QStringList keptState_;  // at deactivation with a result shown
+    QString leftDataVersion_;  // of the data when another window took over; empty once hidden
     bool pendingStep_ = false;
     bool stepOnActivation_ = false;
     bool sweepFailureError_ = false;

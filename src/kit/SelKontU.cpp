@@ -245,6 +245,7 @@ TSelKontF::TSelKontF(QWidget* parent) : QDialog(parent)
     buttons->addStretch(1);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
     btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnHelp = new QPushButton(QStringLiteral("Справка..."), this);
