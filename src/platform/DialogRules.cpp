@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -84,6 +85,7 @@ QWidget* FirstField(QWidget* window)
         if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
         if (!w->isVisible() || !w->isEnabled()) continue;
         if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w) || qobject_cast<QTabBar*>(w)) continue;
+        if (auto* shown = qobject_cast<QLineEdit*>(w); shown && shown->isReadOnly()) continue;  // a value shown, not asked
         if (auto* radio = qobject_cast<QRadioButton*>(w)) return dialogRulesChosen(radio);
         return w;
     }

@@ -5,8 +5,8 @@
 class QObject;
 class QWidget;
 
-// The field a dialog opens on: the first Tab stop that is no button and no tab bar (its list,
-// empty or not; of a choice of radio buttons the chosen one); null when it has none, and the
+// The field a dialog opens on: the first Tab stop that is no button, no tab bar and no read-only
+// line (its list, empty or not; of a choice of radio buttons the chosen one); null when it has none, and the
 // dialog opens on its default button (the OK of a note).
 QWidget* FirstField(QWidget* window);
 

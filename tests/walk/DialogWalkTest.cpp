@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -40,11 +41,12 @@ QString dialogWalkName(const QWidget* w)
 }
 
 // A stop of the focus chain that is no field to open on: a command (a button that does something
-// when pressed, a tab bar), or a radio button that is not the chosen one of its choice (Tab stops
-// at the chosen one).
+// when pressed, a tab bar), a read-only line (a value shown, not asked), or a radio button that is
+// not the chosen one of its choice (Tab stops at the chosen one).
 bool dialogWalkCommand(const QWidget* w)
 {
     if (qobject_cast<const QTabBar*>(w)) return true;
+    if (auto* shown = qobject_cast<const QLineEdit*>(w); shown && shown->isReadOnly()) return true;
     auto* b = qobject_cast<const QAbstractButton*>(w);
     if (!b) return false;
     if (!b->isCheckable() || qobject_cast<const QToolButton*>(w) || qobject_cast<const QPushButton*>(w)) return true;
