@@ -5,7 +5,9 @@
 #include "DataUnit1.h"
 #include "Database.h"
 #include "Emblem.h"
+#include "DialogRules.h"
 #include "FocusRules.h"
+#include "Messages.h"
 #include "FormRegistry.h"
 #include "MainUnt.h"
 #include "PrimUnit.h"
@@ -15,6 +17,7 @@
 #include "RecordChecks.h"
 #include "SplashUn.h"
 #include "StoreStart.h"
+#include "TableEdits.h"
 #include "VectorState.h"
 #include "WindowMemory.h"
 
@@ -35,6 +38,8 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     QApplication::setWindowIcon(emblem(64));
     installQtTranslations();
     InstallFocusRules();
+    msg::followActiveWindows();
+    InstallDialogRules();
 
     auto* splash = new TSplashFm;
     splash->show();
@@ -71,6 +76,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     ClearUpperVectorState();
     const bool checking = selfCheck && options.action == cmdline::Action::SelfCheck;
     const int code = checking ? selfCheck() : application.exec();
+    tableedits::storeOrCancelAll();  // however the program ends, no typed record goes unsaid
 
     destroyForms();
     delete MainForm;

@@ -3,6 +3,7 @@
 #include "DbGrid.h"
 #include "DbTable.h"
 #include "DbTableModel.h"
+#include "SpinKeys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@ public:
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left:
         case Qt::Key_Right: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:  // the dialog's OK and closing
             return false;
         default:
             return true;
@@ -64,6 +66,7 @@ SpinPair::SpinPair(QWidget* parent, const QString& name, QWidget* field, double 
     setToolTip(SpinHint(step));
     connect(up_, &QToolButton::clicked, this, &SpinPair::clickUp);
     connect(down_, &QToolButton::clicked, this, &SpinPair::clickDown);
+    spin::bindKeys(field, this, [this] { return step_; }, [this](bool up) { up ? clickUp() : clickDown(); });
 }
 
 void SpinPair::clickUp()

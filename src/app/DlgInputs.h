@@ -31,6 +31,12 @@ public:
     SpinPair(QWidget* parent, const QString& name, QWidget* field, double step);
     QWidget* field() const { return field_; }
     double step() const { return step_; }
+    // A step that follows the data (a soil's steps), with its hint.
+    void setStep(double step)
+    {
+        step_ = step;
+        setToolTip(SpinHint(step));
+    }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
     void clickUp();

@@ -215,6 +215,7 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setDefault(true);
     btnHelp = new QPushButton(QStringLiteral("Справка..."), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     buttons->addWidget(btnClose);

@@ -12,6 +12,7 @@
 #include "PrimUnit.h"
 #include "ProgramFolders.h"
 #include "SubMenuU.h"
+#include "TableEdits.h"
 #include "UserSettings.h"
 
 #include <QAction>
@@ -249,6 +250,11 @@ void TMainForm::N7Click() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A record typed into a table and not stored yet: stored now, or refused and the program stays.
+    if (!tableedits::storeAll()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) QCoreApplication::quit();
 }

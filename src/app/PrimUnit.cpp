@@ -12,6 +12,7 @@
 #include "Messages.h"
 #include "MethodTemplate.h"
 #include "ScrollBox.h"
+#include "TableEdits.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -294,13 +295,9 @@ void TPrimForm::chkAutoPreviewClick() { btnPreviewClick(); }
 
 bool TPrimForm::FormCloseQuery()
 {
-    DbTable* t = prim();
-    if (t && (t->state() == DbState::Edit || t->state() == DbState::Insert)) {
-        msg::error(QStringLiteral("Перед закрытием диалога завершите работу с таблицей \"Расчеты\", сохранив или "
-                                  "отменив в ней изменения (кнопка \"V\" или кнопка \"Х\")."));
-        return false;
-    }
-    return true;
+    // A record being edited is stored through its checks, the template's among them, as any
+    // window stores its tables on closing; refused, the check has said why and the dialog stays.
+    return tableedits::storeWindow(this);
 }
 
 void TPrimForm::closeEvent(QCloseEvent* event)

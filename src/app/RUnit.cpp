@@ -184,6 +184,7 @@ TRForm::TRForm(QWidget* parent) : QDialog(parent)
     Button1 = button(this, "Button1", QStringLiteral("Обоснование"));
     btnParam = button(this, "btnParam", QStringLiteral("Настройка..."));
     btnOK = button(this, "btnOK", QStringLiteral("OK"));
+    btnOK->setDefault(true);  // Return takes the allowed resistance, from any field
     btnOK->setEnabled(false);
     btnCancel = button(this, "btnCancel", QStringLiteral("Отмена"));
     btnHelp = button(this, "btnHelp", QStringLiteral("Справка..."));

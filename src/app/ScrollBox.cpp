@@ -1,5 +1,7 @@
 #include "ScrollBox.h"
 
+#include "FocusRules.h"
+
 #include <QLabel>
 #include <QScrollBar>
 
@@ -19,6 +21,7 @@ TScrollBox::TScrollBox(QWidget* parent) : QScrollArea(parent)
     page->setBackgroundRole(QPalette::Base);
     setWidget(page);
     page_ = page;
+    MakeReadingArea(this);
 }
 
 void TScrollBox::clear()

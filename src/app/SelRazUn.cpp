@@ -71,6 +71,7 @@ TSelRazFm::TSelRazFm(QWidget* parent) : QDialog(parent)
     btnNothing = dlg::button(this, QStringLiteral("btnNothing"), QStringLiteral("Ничего"));
     btnInvert = dlg::button(this, QStringLiteral("btnInvert"), QStringLiteral("Обратить"));
     btnOK = dlg::button(this, QStringLiteral("btnOK"), QStringLiteral("ОК"));
+    btnOK->setDefault(true);
     btnCancel = dlg::button(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
     Button3 = dlg::button(this, QStringLiteral("Button3"), QStringLiteral("Справка..."));
     for (auto* b : {btnAll, btnNothing, btnInvert}) buttons->addWidget(b);

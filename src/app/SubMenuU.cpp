@@ -5,6 +5,7 @@
 #include "DataUnit.h"
 #include "DbTable.h"
 #include "DlgCommon.h"
+#include "FocusStyle.h"
 #include "FormRegistry.h"
 #include "HelpWindow.h"
 #include "PrimUnit.h"
@@ -37,12 +38,19 @@ namespace {
 bool isSeparator(const QString& text) { return text.startsWith(u'-'); }
 
 // Draws an item as the list box of the calculation lists does: a separator at the corner,
-// a calculation with its icon 2 pixels in, a text of no list not at all.
+// a calculation with its icon 2 pixels in, a text of no list not at all; the current line ringed
+// while the list has the focus.
 class CalcItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        paintItem(p, option, index);
+        if (option.state & QStyle::State_HasFocus) DrawFocusRing(p, option.rect, option.palette);
+    }
+
+    void paintItem(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette& pal = option.palette;

@@ -84,6 +84,7 @@ TUdeForm::TUdeForm(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     Button1 = dlg::button(this, QStringLiteral("Button1"), QStringLiteral("Закрыть"));
+    Button1->setDefault(true);  // Return closes; the colour is changed on purpose only
     Button2 = dlg::button(this, QStringLiteral("Button2"), QStringLiteral("Справка..."));
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);

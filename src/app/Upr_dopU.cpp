@@ -279,6 +279,7 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
+    btnScore->setDefault(true);  // Return in a field calculates, as in a calculation form
     root->addLayout(buttons);
     help::bind(this, 406, btnHelp);
     resize(1000, 640);
@@ -377,7 +378,7 @@ void TUpr_dopF::cmbTipPodsupkaChange()
             dlg::SpinPair* buttons[] = {btnShag1, btnShag2, btnShag3};
             for (int k = 0; k < 3; ++k) {
                 steps_[k] = inc.value(k).toDouble();
-                buttons[k]->setToolTip(dlg::SpinHint(steps_[k]));
+                buttons[k]->setStep(steps_[k]);
             }
         }
     } else {

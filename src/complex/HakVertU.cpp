@@ -54,7 +54,7 @@ TSpinButton* hakVertFloorSpin(QWidget* parent, const QString& name, QLineEdit* f
 {
     auto* b = new TSpinButton(parent, name);
     b->setFocusControl(field);
-    b->setToolTip(QStringLiteral("Изменение значения параметра на %1").arg(num::general(step)));
+    b->setStep(step);
     QObject::connect(b, &TSpinButton::upClick, b, [step](TSpinButton* s) { SpinUp(s, step); });
     QObject::connect(b, &TSpinButton::downClick, b, [step, minimum](TSpinButton* s) { SpinDownInRange(s, step, minimum); });
     return b;

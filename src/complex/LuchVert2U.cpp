@@ -178,8 +178,7 @@ TLuchVert2F::TLuchVert2F(QWidget* parent) : TCalcForm(parent)
     btnT001 = new TSpinButton(inputsBox, QStringLiteral("btnT001"));
     for (auto [b, step] : {std::pair{btnT01, 0.1}, {btnT001, 0.01}}) {
         b->setFocusControl(EditGlub);
-        b->setToolTip(step > 0.05 ? QStringLiteral("Изменение значения параметра на 0,1")
-                                  : QStringLiteral("Изменение значения параметра на 0,01"));
+        b->setStep(step);
         connect(b, &TSpinButton::upClick, this, [s = step](TSpinButton* sender) { SpinUp(sender, s); });
         connect(b, &TSpinButton::downClick, this, [s = step](TSpinButton* sender) { SpinDownToZero(sender, s); });
     }

@@ -131,7 +131,6 @@ void TCreateKontF::buildKontPages()
     StringGridGrunt = kontGrid(layers, QStringLiteral("StringGridGrunt"), kKontLayerTitles);
     StringGridGrunt->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGridGrunt->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGridGrunt->setFocusPolicy(Qt::NoFocus);
     connect(StringGridGrunt, &QTableWidget::currentCellChanged, this, [this] { UpdateLayerButtons(); });
     lv->addWidget(StringGridGrunt, 1);
     lblPrim = new QLabel(layers::emptyGridText(), layers);

@@ -186,6 +186,7 @@ TCreateZUF::TCreateZUF(const EditorVariant& variant, QWidget* parent)
     cancel->setObjectName(QStringLiteral("btnCancel"));
     auto* helpButton = new QPushButton(QStringLiteral("Справка..."), this);
     helpButton->setObjectName(QStringLiteral("btnHelp1"));
+    helpButton->setAutoDefault(false);  // Return never opens help
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, [this] { help::showContext(variant_.help); });

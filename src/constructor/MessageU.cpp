@@ -41,6 +41,8 @@ TMessageF::TMessageF(QWidget* parent)
     close->setObjectName(QStringLiteral("btnClose"));
     auto* help = new QPushButton(QStringLiteral("Справка..."), this);
     help->setObjectName(QStringLiteral("btnHelp"));
+    help->setAutoDefault(false);  // Return closes, never opens help
+    close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { help::showContext(helpContext()); });
     row->addWidget(close);

@@ -89,8 +89,10 @@ TViewModelF::TViewModelF(QWidget* parent)
     exportButton->setToolTip(QStringLiteral("Экспорт отчёта в документ Microsoft Word"));
     auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
     close->setObjectName(QStringLiteral("btnClose"));
+    close->setDefault(true);
     auto* helpButton = new QPushButton(QStringLiteral("Справка..."), this);
     helpButton->setObjectName(QStringLiteral("btnHelp"));
+    helpButton->setAutoDefault(false);  // Return closes, never opens help
     row->addWidget(exportButton);
     row->addWidget(close);
     row->addWidget(helpButton);

@@ -49,6 +49,7 @@ void TZuDialog::addButtons(QBoxLayout* layout, const QString& okText)
     cancel->setObjectName(QStringLiteral("btnCancel"));
     auto* helpButton = new QPushButton(QStringLiteral("Справка..."), this);
     helpButton->setObjectName(QStringLiteral("btnHelp"));
+    helpButton->setAutoDefault(false);  // Return does the dialog's OK, never opens help
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, [this] { help::showContext(helpContext_); });

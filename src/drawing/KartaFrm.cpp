@@ -235,6 +235,7 @@ void TKartaFrm::buildUi()
     fRow->addWidget(EditF);
     pv->addLayout(fRow);
     btnScorePnt = makeButton(pointBox, "btnScorePnt", QStringLiteral("Расчет"));
+    btnScorePnt->setDefault(true);  // Return in a coordinate calculates its potential
     pv->addWidget(btnScorePnt);
     pv->addStretch();
     pointBox->setMaximumWidth(300);

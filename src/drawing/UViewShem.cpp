@@ -192,6 +192,7 @@ TViewShemF::TViewShemF(QWidget* parent) : QDialog(parent)
     connect(popExportWord, &QAction::triggered, this, &TViewShemF::popExportWordClick);
     connect(btnExport, &QPushButton::clicked, this, &TViewShemF::btnExportClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    btnClose->setDefault(true);  // in the dialog by now: Return closes, the export is asked for on purpose
     help::bind(this, kHelpContext, btnHelp);
     auto* fit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
     connect(fit, &QShortcut::activated, this, &TViewShemF::fitViews);

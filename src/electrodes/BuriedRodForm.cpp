@@ -7,24 +7,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace buriedrodform {
-
-// The soil frame's key filter and exit check of K: these forms check K only before a
-// calculation. They are the field's plain (meta-object-less) event filters.
-void dropInputFilters(QLineEdit* edit)
-{
-    for (QObject* child : edit->children())
-        if (!child->isWidgetType() && child->metaObject() == &QObject::staticMetaObject) {
-            edit->removeEventFilter(child);
-            child->deleteLater();
-        }
-}
-
-}  // namespace buriedrodform
-
 TBuriedRodForm::TBuriedRodForm(const Texts& texts, QWidget* parent) : TRodForm(texts, parent)
 {
-    buriedrodform::dropInputFilters(pFrame->EditPKV);
+    // These forms check K only before a calculation; like every number field it takes no letter.
+    UnbindExitCheck(pFrame->EditPKV);
 }
 
 void TBuriedRodForm::finishBuriedRod(const QString& depthName, const QString& negativeText, bool minDepth,

@@ -12,6 +12,7 @@
 #include "TableRoutines.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "PictureChoices.h"
 #include "PlanViews.h"
 #include "RayStar.h"
 #include "SchemeBase.h"
@@ -139,6 +140,8 @@ TLuchForm::TLuchForm(QWidget* parent)
         Images[size_t(i)] = image;
     }
     ScrollBox1->setWidget(strip);
+    new PictureChoices(strip, {Images.begin(), Images.end()}, [this] { return schema_; },
+                       [this](int layout) { Image1Click(layout); });
     ScrollBox1->setWidgetResizable(true);
     auto* tipRow = new QHBoxLayout;
     tipRow->addWidget(MakeLabel(typePage, QStringLiteral("Label7"), QStringLiteral("Выбранный тип:")));

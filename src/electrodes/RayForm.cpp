@@ -88,6 +88,7 @@ TRayForm::TRayForm(const Texts& texts, const RayTexts& rays, QWidget* parent) : 
             auto* b = new TSpinButton(box, sp.name);
             b->setFocusControl(EditGlub);
             const double step = sp.step;
+            b->setStep(step);
             connect(b, &TSpinButton::upClick, this, [this, step](TSpinButton* s) { stepDepth(s, step, true); });
             connect(b, &TSpinButton::downClick, this, [this, step](TSpinButton* s) { stepDepth(s, step, false); });
             depthSpins << b;

@@ -2,6 +2,7 @@
 
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FocusRules.h"
 #include "FormPanels.h"
 #include "FormWidgets.h"
 #include "MemoUnit.h"
@@ -149,6 +150,7 @@ TGridRodForm::TGridRodForm(const Texts& texts, QWidget* parent) : TCalcForm(pare
     scroll->setWidget(results);
     scroll->setWidgetResizable(true);
     scroll->setMinimumHeight(150);
+    MakeReadingArea(scroll);  // the rows below the view read with the keys too
     GrowIntoRoom(scroll);
 
     auto* lblR = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));

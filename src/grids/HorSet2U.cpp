@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 namespace horset2form {
 
@@ -343,11 +344,12 @@ bool THorSet2F::negativeE2() const { return rdgE2->itemIndex() == 1; }
 
 void THorSet2F::changed(const std::function<void()>& body, bool step)
 {
+    stepAsked_ = stepAsked_ || step;
     ++depth_;
     if (body) body();
     --depth_;
     if (depth_ > 0) return;
-    if (step) {
+    if (std::exchange(stepAsked_, false)) {
         UpdateRatioAndQ();
         if (!activating()) AutoStep();
     }

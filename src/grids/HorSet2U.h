@@ -74,7 +74,8 @@ private:
     void EditNaChange();
     void EditSChange();
     void EditLChange();
-    // The end of a change: ratio and Q, the automatic step; nested writes leave it to the outermost.
+    // The end of a change: ratio and Q, the automatic step; nested writes leave it to the outermost,
+    // which steps when any of them asked for it (a and b change S, which steps).
     void changed(const std::function<void()>& body, bool step);
     bool negativeE2() const;
     // The working set of fitting.
@@ -86,6 +87,7 @@ private:
     // The inputs a sweep of S or L takes the grid from: a and b, or Na and Nb.
     QList<QLineEdit*> givesWay_;
     int depth_ = 0;
+    bool stepAsked_ = false;
 };
 
 namespace grids {

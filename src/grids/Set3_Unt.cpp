@@ -11,6 +11,7 @@
 #include "HorGridParts.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "PictureChoices.h"
 #include "RodForm.h"
 #include "SechFrame.h"
 #include "Set3Calc.h"
@@ -95,6 +96,7 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
         stripLayout->addWidget(PanelImage[size_t(i)]);
     }
     ScrollBox1->setWidget(strip);
+    new PictureChoices(strip, {Image.begin(), Image.end()}, [this] { return type_; }, [this](int type) { Image1Click(type); });
     Label11 = MakeLabel(page1, QStringLiteral("Label11"), QStringLiteral("Выбранный тип решетки:"));
     lblTip = MakeLabel(page1, QStringLiteral("lblTip"), QStringLiteral("1"));
     auto* tipRow = new QHBoxLayout;

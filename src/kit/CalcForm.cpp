@@ -235,7 +235,7 @@ void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const 
         case Check::PositiveDepth: return CheckDepth(field, name, true, show, negativeText);
         }
         return false;
-    }, field});
+    }, field, name});
 }
 
 void TCalcForm::addSoilChecks(TSoilFrame* f)
@@ -298,6 +298,14 @@ void TCalcForm::initSection(const SectionEntry& s)
 
 void TCalcForm::FormActivate()
 {
+    // Back from another window of the program (its report, help) that changed none of the data:
+    // the form still shows what the user left, and restoring it would only bring the defaults
+    // of its own activation back over what was typed (and clear the result calculated from it).
+    if (const QString left = std::exchange(leftDataVersion_, {}); !left.isEmpty() && left == dataVersionText()) {
+        keptState_.clear();
+        UpdateButtons();
+        return;
+    }
     activating_ = true;
     pendingStep_ = false;
     // The design text of the result field ("0.00", with a point) is no result.
@@ -338,14 +346,17 @@ void TCalcForm::FormDeactivate()
     for (const auto& s : sections_) s.frame->RememberSection();
     if (frmEU1) frmEU1->RememberInstallation();
     keptState_ = result_ && !result_->text().isEmpty() ? activationState() : QStringList();
+    leftDataVersion_ = dataVersionText();
+}
+
+QString TCalcForm::dataVersionText()
+{
+    const db::DataVersion v = db::dataVersion();
+    return QString::number(v.connection) + u' ' + QString::number(v.changes);
 }
 
 // The widgets' texts and the version of the data (settings, norms, coefficient tables).
-QStringList TCalcForm::activationState() const
-{
-    const db::DataVersion v = db::dataVersion();
-    return FormWidgetState(this) << QString::number(v.connection) + u' ' + QString::number(v.changes);
-}
+QStringList TCalcForm::activationState() const { return FormWidgetState(this) << dataVersionText(); }
 
 namespace {
 
@@ -402,14 +413,70 @@ void TCalcForm::hideEvent(QHideEvent* e)
         formactivation::forget(this);
         FormDeactivate();
     }
+    leftDataVersion_.clear();  // shown again, the form is restored whole
     QWidget::hideEvent(e);
+}
+
+namespace {
+
+// Shown, or on a page of a tab widget not turned to: a field the user can reach. A field a
+// mode of the form hides is no input of the calculation.
+bool calcFormReachable(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden() && !(qobject_cast<const QStackedWidget*>(w->parentWidget()) && qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget())))
+            return false;
+    return true;
+}
+
+// The number fields the user types into, in the order Tab goes through them.
+QList<QWidget*> calcFormNumberFields(QWidget* form)
+{
+    QList<QWidget*> fields;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain()) {
+        if (w->window() != form || !w->isEnabled() || !IsNumberField(w) || fields.contains(w)) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                continue;  // a combo box's edit stands for the combo box
+        } else if (auto* c = qobject_cast<QComboBox*>(w); !c || !c->isEditable()) {
+            continue;  // a spin box takes numbers only
+        }
+        if (calcFormReachable(w)) fields << w;
+    }
+    return fields;
+}
+
+}  // namespace
+
+QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
+{
+    QList<CheckEntry> entries;
+    for (QWidget* field : calcFormNumberFields(const_cast<TCalcForm*>(this))) {
+        QString name = IsIntegerField(field) ? QStringLiteral("целочисленного параметра") : QStringLiteral("числового параметра");
+        for (const CheckEntry& c : checks_)
+            if (c.field == field && !c.name.isEmpty()) {
+                name = c.name;
+                break;
+            }
+        entries.append({[field, name](bool show) {
+            const QString text = FieldText(field);
+            double v = 0;
+            if (text.trimmed().isEmpty() || num::tryParse(text, v)) return true;
+            if (show) {
+                msg::error(InvalidValueText(text, name));
+                ShowField(field);
+            }
+            return false;
+        }, field, name});
+    }
+    return entries;
 }
 
 bool TCalcForm::CheckInputs(bool show)
 {
     // The calculation after a load: a value it refuses may be the stored one of a field.
     const QList<LoadedField> loaded = show ? std::exchange(loaded_, {}) : QList<LoadedField>();
-    for (const auto& c : checks_) {
+    for (const auto& c : numberTextChecks() + checks_) {
         if (!loaded.isEmpty()) {
             bool passes = false;
             {

@@ -307,7 +307,11 @@ private:
     struct CheckEntry {
         std::function<bool(bool)> run;
         QWidget* field = nullptr;  // the field the check reads, when it reads one
+        QString name = {};         // the field as a declared check names it
     };
+    // Before every declared check: each number field the user can reach holds a number or
+    // nothing, so no check, lookup or formula reads a text that is no number as 0.
+    QList<CheckEntry> numberTextChecks() const;
     // A field a load filled: its text before and after the load, and its caption.
     struct LoadedField {
         QPointer<QWidget> field;
@@ -325,6 +329,7 @@ private:
     void inputChanged();
     void reselectSections(const QList<QPair<QString, QString>>& kept);
     QStringList activationState() const;
+    static QString dataVersionText();
 
     QList<SoilEntry> soils_;
     QList<SectionEntry> sections_;
@@ -391,6 +396,7 @@ private:
     QAbstractButton* score_ = nullptr;
     bool activating_ = false;
     QStringList keptState_;  // at deactivation with a result shown
+    QString leftDataVersion_;  // of the data when another window took over; empty once hidden
     bool pendingStep_ = false;
     bool stepOnActivation_ = false;
     bool sweepFailureError_ = false;

@@ -867,7 +867,17 @@ void TCalcForm::keyPressEvent(QKeyEvent* e)
         close();
         return;
     }
-    // Enter in a field runs the calculation when its button allows it; the fields pass Enter on.
+    // Enter in a field that holds no number refuses the calculation as "Расчет" does, also while
+    // the button waits for another field; else it runs the calculation when its button allows it.
+    // The fields pass Enter on.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        if (QWidget* focus = focusWidget())
+            for (const CheckEntry& c : numberTextChecks())
+                if ((c.field == focus || c.field->isAncestorOf(focus)) && !c.run(true)) {
+                    ClearResult();
+                    UpdateButtons();
+                    return;
+                }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && score_ && score_->isEnabled() &&
         score_->isVisible()) {
         QWidget* focus = focusWidget();  // the form's field that has or last had the focus

@@ -78,8 +78,8 @@ TfrmEU::TfrmEU(QWidget* parent, const QString& name) : QFrame(parent)
     SpinButton2->setFocusControl(EditRsu);
     btnR1->setFocusControl(EditRtreb);
     btnR01->setFocusControl(EditRtreb);
-    for (auto* b : {SpinButton1, btnR1}) b->setToolTip(SpinHint(1));
-    for (auto* b : {SpinButton2, btnR01}) b->setToolTip(SpinHint(0.1));
+    for (auto* b : {SpinButton1, btnR1}) b->setStep(1);
+    for (auto* b : {SpinButton2, btnR01}) b->setStep(0.1);
 
     const auto label = [&](const char* name, const char* text) {
         auto* l = new QLabel(QString::fromUtf8(text), GroupBox1);

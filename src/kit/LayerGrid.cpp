@@ -3,6 +3,7 @@
 #include "DataUnit.h"
 #include "Database.h"
 #include "EUFrame.h"
+#include "FocusStyle.h"
 #include "KitData.h"
 #include "KitHooks.h"
 #include "Messages.h"
@@ -38,7 +39,8 @@ constexpr int ColLi = 5, ColLink = 6;
 const QColor InputGreen(192, 220, 192);
 
 // Cells filled by column (the values fitting can vary in green), text 2 px from the left and
-// 3 px from the top, the focused cell navy with white text.
+// 3 px from the top, the current cell navy with white text, ringed in white while the table has
+// the focus.
 class LayerCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -62,6 +64,7 @@ public:
             p->setPen(QPen(ink, 1, Qt::DotLine));
             p->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }
+        if (focused && (option.state & QStyle::State_HasFocus)) DrawFocusRing(p, option.rect, option.palette, ink);
         p->restore();
     }
 };
@@ -125,7 +128,8 @@ TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : 
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    StringGrid1->setFocusPolicy(Qt::ClickFocus);
+    // Reached with Tab: the arrows choose the layer that the buttons act on.
+    StringGrid1->setFocusPolicy(Qt::StrongFocus);
     StringGrid1->setItemDelegate(new LayerCellDelegate(StringGrid1));
     // The user fills every column: the table is never narrower than all of them beside the
     // scroll bar that more layers bring.

@@ -118,6 +118,7 @@ TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
     push(Button3, "Button3", "Открыть...");
     push(Button4, "Button4", "Закрыть");
     push(Button5, "Button5", "Справка...");
+    Button4->setDefault(true);  // Return closes the viewer, never opens the font dialog
     lowerBox->addLayout(buttons);
 
     connect(rbParam, &QRadioButton::clicked, this, [this] { setSubstringMode(false); });

@@ -16,10 +16,17 @@
 LayerPreset Layer;
 LayerGVPreset LayerGV;
 
-TLayerDialog::TLayerDialog(QWidget* parent, const QString& name, const QString& caption, int helpContext) : QDialog(parent)
+TLayerDialog::TLayerDialog(QWidget* parent, const QString& name, const QString& caption, int helpContext)
+    : QDialog(parent), helpContext_(helpContext)
 {
     setObjectName(name);
     setWindowTitle(caption);
+}
+
+// Made after the layer's frame, so that Tab goes as the dialog reads: the soil, then H and the
+// buttons; the dialog opens on the soil.
+void TLayerDialog::finishLayout(QWidget* frameWidget)
+{
     lblH = new QLabel(QStringLiteral("H - толщина (мощность) слоя земли, м:"), this);
     lblH->setObjectName(QStringLiteral("lblH"));
     EditH = new QLineEdit(QStringLiteral("2"), this);
@@ -38,11 +45,8 @@ TLayerDialog::TLayerDialog(QWidget* parent, const QString& name, const QString& 
     BindFloatExitCheck(EditH);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    help::bind(this, helpContext, btnHelp);
-}
+    help::bind(this, helpContext_, btnHelp);
 
-void TLayerDialog::finishLayout(QWidget* frameWidget)
-{
     auto* box = new QVBoxLayout(this);
     box->addWidget(frameWidget);
     auto* h = new QHBoxLayout;

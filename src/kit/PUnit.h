@@ -28,10 +28,11 @@ extern LayerGVPreset LayerGV;  // LayerGVEdit, LayerGVSoil, LayerGVRo0, LayerGVK
 class TLayerDialog : public QDialog {
     Q_OBJECT
 public:
-    QLabel* lblH;
-    QLineEdit* EditH;
-    TSpinButton *SpinButton1, *SpinButton2, *SpinButton001;
-    QPushButton *btnOK, *btnCancel, *btnHelp;
+    // Made by finishLayout(), after the layer's frame.
+    QLabel* lblH = nullptr;
+    QLineEdit* EditH = nullptr;
+    TSpinButton *SpinButton1 = nullptr, *SpinButton2 = nullptr, *SpinButton001 = nullptr;
+    QPushButton *btnOK = nullptr, *btnCancel = nullptr, *btnHelp = nullptr;
 
     void done(int result) override;
     // The checks of closing with OK; false keeps the dialog open.
@@ -47,7 +48,11 @@ protected:
     // resistivities they give, which must be above 0 too.
     virtual QList<QLineEdit*> positiveEdits() const = 0;
     virtual QList<QLineEdit*> productEdits() const = 0;
+    // The fields and buttons below the frame, and the layout.
     void finishLayout(QWidget* frameWidget);
+
+private:
+    int helpContext_;
 };
 
 class TPForm : public TLayerDialog {

@@ -419,7 +419,7 @@ QWidget* TParPrFrm::buildModelPage()
         for (double step : {0.1, 0.01}) {
             auto* s = new TSpinButton(parent, QStringLiteral("btn") + field + stepSuffix(step));
             s->setFocusControl(e);
-            s->setToolTip(SpinHint(step));
+            s->setStep(step);
             connect(s, &TSpinButton::upClick, this, [step, high](TSpinButton* b) { SpinUpInRange(b, step, high); });
             connect(s, &TSpinButton::downClick, this, [step, low](TSpinButton* b) { SpinDownInRange(b, step, low); });
             spins << s;
@@ -660,7 +660,7 @@ QWidget* TParPrFrm::buildGeneralPage()
     EditMinNvManyRyad = addEdit(g, field, QStringLiteral("EditMinNvManyRyad"), true);
     auto* spin = new TSpinButton(g, QStringLiteral("btnMinNvManyRyad1"));
     spin->setFocusControl(EditMinNvManyRyad);
-    spin->setToolTip(SpinHint(1));
+    spin->setStep(1);
     connect(spin, &TSpinButton::upClick, this, [](TSpinButton* b) { SpinUp(b, 1); });
     connect(spin, &TSpinButton::downClick, this,
             [this](TSpinButton* b) { SpinDownInRange(b, 1, chkAllowTwoRyad->isChecked() ? 6 : 9); });

@@ -91,6 +91,7 @@ TParamGridDialog::TParamGridDialog(const QString& name, QWidget* parent) : QDial
     lblDiapazon = label({}, this, QStringLiteral("lblDiapazon"));
     lblRecom = label({}, this, QStringLiteral("lblRecom"));
     btnOK = button(QStringLiteral("OK"), QStringLiteral("btnOK"), this);
+    btnOK->setDefault(true);  // Return fits, not ">" (the first button)
     btnCancel = button(QStringLiteral("Отмена"), QStringLiteral("btnCancel"), this);
     btnHelp = button(QStringLiteral("Справка..."), QStringLiteral("btnHelp"), this);
 

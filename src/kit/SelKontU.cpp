@@ -214,7 +214,7 @@ TSelKontF::TSelKontF(QWidget* parent) : QDialog(parent)
             for (double step : {1.0, 0.1, 10.0}) {
                 auto* b = new TSpinButton(grpFilterSize, name + (lower ? QStringLiteral("Ot") : QStringLiteral("Do")) + num::general(step));
                 b->setFocusControl(e);
-                b->setToolTip(SpinHint(step));
+                b->setStep(step);
                 connect(b, &TSpinButton::upClick, this, [step](TSpinButton* s) { SpinUp(s, step); });
                 connect(b, &TSpinButton::downClick, this, [step, lower](TSpinButton* s) {
                     if (lower) SpinDownToZero(s, step);
@@ -245,6 +245,7 @@ TSelKontF::TSelKontF(QWidget* parent) : QDialog(parent)
     buttons->addStretch(1);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
     btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnHelp = new QPushButton(QStringLiteral("Справка..."), this);

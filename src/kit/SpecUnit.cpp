@@ -49,6 +49,7 @@ TSpecForm::TSpecForm(QWidget* parent) : QDialog(parent)
     push(btnExport, "btnExport", "Экспорт...");
     push(btnClose, "btnClose", "Закрыть");
     push(btnHelp, "btnHelp", "Справка...");
+    btnClose->setDefault(true);  // Return closes; the export asks for a file on purpose only
     btnExport->setToolTip(QStringLiteral("Экспорт отчёта в документ Microsoft Word"));
     box->addLayout(buttons);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include "InputChecks.h"
 #include "NumText.h"
+#include "SpinKeys.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -28,6 +29,18 @@ TSpinButton::TSpinButton(QWidget* parent, const QString& name) : QWidget(parent)
     setFixedSize(15, 20);
     connect(up_, &QToolButton::clicked, this, [this] { clickUp(); });
     connect(down_, &QToolButton::clicked, this, [this] { clickDown(); });
+}
+
+void TSpinButton::setFocusControl(QWidget* w)
+{
+    focusControl_ = w;
+    spin::bindKeys(w, this, [this] { return step_; }, [this](bool up) { up ? clickUp() : clickDown(); });
+}
+
+void TSpinButton::setStep(double step)
+{
+    step_ = step;
+    setToolTip(SpinHint(step));
 }
 
 void TSpinButton::clickUp()
@@ -73,7 +86,7 @@ TSpinButton* MakeSpin(QWidget* parent, const QString& name, QWidget* field, doub
 {
     auto* b = new TSpinButton(parent, name);
     b->setFocusControl(field);
-    b->setToolTip(SpinHint(step));
+    b->setStep(step);
     QObject::connect(b, &TSpinButton::upClick, b, [step](TSpinButton* s) { SpinUp(s, step); });
     QObject::connect(b, &TSpinButton::downClick, b, [step](TSpinButton* s) { SpinDownPositive(s, step); });
     return b;
@@ -84,7 +97,7 @@ TSpinButton* MakeRangeSpin(QWidget* parent, const QString& name, QWidget* field,
 {
     auto* b = new TSpinButton(parent, name);
     b->setFocusControl(field);
-    b->setToolTip(SpinHint(step));
+    b->setStep(step);
     const auto holdsNumber = [numbersOnly](TSpinButton* s) {
         double v = 0;
         return !numbersOnly || (s->FocusControl() && num::tryParse(FieldText(s->FocusControl()), v));

@@ -10,13 +10,17 @@ class QToolButton;
 
 
 // A pair of small up/down buttons bound to the field it steps (its FocusControl). A click
-// first gives the field the focus, as the field's own spin buttons do.
+// first gives the field the focus, as the field's own spin buttons do. In the field Up and
+// Down click the button of the smallest step, PageUp and PageDown the one of the largest.
 class TSpinButton : public QWidget {
     Q_OBJECT
 public:
     explicit TSpinButton(QWidget* parent = nullptr, const QString& name = {});
-    void setFocusControl(QWidget* w) { focusControl_ = w; }
+    void setFocusControl(QWidget* w);
     QWidget* FocusControl() const { return focusControl_; }
+    // The step a click makes, with the hint that tells it ("Изменение значения параметра на 0,1").
+    void setStep(double step);
+    double step() const { return step_; }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
     // Clicks the way a user does (tests and keyboard use).
@@ -29,6 +33,7 @@ signals:
 
 private:
     QWidget* focusControl_ = nullptr;
+    double step_ = 0;
     QToolButton* up_;
     QToolButton* down_;
 };

@@ -106,7 +106,6 @@ TButtonFrame::TButtonFrame(QWidget* parent, const QString& name) : QFrame(parent
                         "800", "900", "1000", "1500"});
     cmbScale->setCurrentText(QStringLiteral("100"));
     cmbScale->setMaxVisibleItems(20);
-    cmbScale->setFocusPolicy(Qt::ClickFocus);
     row->addWidget(cmbScale);
 
     const ButtonDef tail[] = {

@@ -83,9 +83,9 @@ TSoilFrame::TSoilFrame(QWidget* parent, const QString& name) : QFrame(parent)
     btnShag1 = new TSpinButton(Panel1, QStringLiteral("btnShag1"));
     btnShag2 = new TSpinButton(Panel1, QStringLiteral("btnShag2"));
     btnShag3 = new TSpinButton(Panel1, QStringLiteral("btnShag3"));
-    btnShag1->setToolTip(SpinHint(1));
-    btnShag2->setToolTip(SpinHint(0.1));
-    btnShag3->setToolTip(SpinHint(0.01));
+    btnShag1->setStep(1);
+    btnShag2->setStep(0.1);
+    btnShag3->setStep(0.01);
     lblRMinMax = label(Panel1, "lblRMinMax", "");
     lblRMinMax->setToolTip(QStringLiteral("Допустимый диапазон изменения удельного сопротивления данного типа грунта"));
     lblRMinMax->setMinimumWidth(lblRMinMax->fontMetrics().horizontalAdvance(QStringLiteral("(00000 - 00000)")));
@@ -175,9 +175,9 @@ void TSoilFrame::ComboGruntChange()
         Shag1 = (*steps)[0];
         Shag2 = (*steps)[1];
         Shag3 = (*steps)[2];
-        btnShag1->setToolTip(SpinHint(Shag1));
-        btnShag2->setToolTip(SpinHint(Shag2));
-        btnShag3->setToolTip(SpinHint(Shag3));
+        btnShag1->setStep(Shag1);
+        btnShag2->setStep(Shag2);
+        btnShag3->setStep(Shag3);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "DbTable.h"
 #include "DbTableModel.h"
+#include "TableEdits.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -11,6 +12,7 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    tableedits::install();  // a record typed here is stored when the user leaves the table or its window
 }
 
 DbTable* DbGrid::table() const { return model_ ? model_->table() : nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 // A grid over a DbTable: shows its model, follows the cursor's current record and moves the
-// cursor when the user picks another row (posting a modified record first).
+// cursor when the user picks another row (posting a modified record first). A record typed in
+// it is stored as well when the focus leaves the grid or its window closes (TableEdits).
 #include <QTableView>
 
 class DbTable;

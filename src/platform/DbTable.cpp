@@ -70,7 +70,11 @@ const char* sqlOp(DbCondition::Op op)
 QString DbField::fieldName() const { return isValid() ? table_->fieldName(index_) : QString(); }
 DbFieldKind DbField::kind() const { return isValid() ? table_->fieldKind(index_) : DbFieldKind::Text; }
 QString DbField::displayLabel() const { return isValid() ? table_->displayLabel(index_) : QString(); }
-QVariant DbField::value() const { return isValid() ? table_->value(index_) : QVariant(); }
+QVariant DbField::value() const
+{
+    if (!isValid()) return {};
+    return stored_ ? table_->storedRecordValue(index_) : table_->value(index_);
+}
 bool DbField::isNull() const { return value().isNull(); }
 
 double DbField::asFloat() const
@@ -124,7 +128,7 @@ QString DbField::asString() const
     }
 }
 
-QString DbField::displayText() const { return isValid() ? table_->displayText(index_) : QString(); }
+QString DbField::displayText() const { return isValid() ? table_->formatValue(index_, value()) : QString(); }
 bool DbField::setValue(const QVariant& v) { return isValid() && table_->setFieldValue(index_, v); }
 bool DbField::setAsString(const QString& text) { return isValid() && table_->setFieldText(index_, text); }
 
@@ -423,6 +427,12 @@ QVariant DbTable::storedValue(const QString& field) const
 {
     const int i = fieldIndex(field);
     if (i < 0 || state_ == DbState::Insert || cur_ < 0 || cur_ >= recordCount()) return {};
+    return rows_[cur_].values[i];
+}
+
+QVariant DbTable::storedRecordValue(int i) const
+{
+    if (i < 0 || i >= fieldCount() || cur_ < 0 || cur_ >= recordCount()) return {};
     return rows_[cur_].values[i];
 }
 

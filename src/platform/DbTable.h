@@ -49,7 +49,8 @@ class DbTable;
 class DbField {
 public:
     DbField() = default;
-    DbField(DbTable* table, int index) : table_(table), index_(index) {}
+    // `stored`: the field as the database holds it, the edit under way left out.
+    DbField(DbTable* table, int index, bool stored = false) : table_(table), index_(index), stored_(stored) {}
     bool isValid() const { return table_ && index_ >= 0; }
     int index() const { return index_; }
     QString fieldName() const;
@@ -75,6 +76,7 @@ public:
 private:
     DbTable* table_ = nullptr;
     int index_ = -1;
+    bool stored_ = false;
 };
 
 class DbTable : public QObject {
@@ -111,6 +113,9 @@ public:
     DbField fieldByName(const QString& name);   // invalid handle (and a warning) when missing
     DbField findField(const QString& name);     // invalid handle, no warning
     DbField field(int i) { return DbField(this, i); }
+    // The field of the current record as stored: a value typed and not yet posted is no value to
+    // compute from (while a record is inserted, the record the cursor stood on).
+    DbField storedField(int i) { return DbField(this, i, true); }
     DbField operator[](const QString& name) { return fieldByName(name); }
 
     // Display settings, by field name; they may be given before the table is opened.
@@ -129,6 +134,8 @@ public:
     // The current record's value as the table read it, before the edit under way changed it
     // (invalid while a new record is inserted).
     QVariant storedValue(const QString& field) const;
+    // The current record's value as stored, also while a new record is inserted (invalid without one).
+    QVariant storedRecordValue(int i) const;
     bool isNull(const QString& field) const { return value(field).isNull(); }
     double asFloat(const QString& field) const;
     int asInteger(const QString& field) const;

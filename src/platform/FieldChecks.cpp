@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +29,7 @@ void drop(QChar& key)
 class KeyFilter : public QObject {
 public:
     KeyFilter(QObject* parent, bool real) : QObject(parent), real_(real) {}
+    bool real() const { return real_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -48,6 +50,8 @@ void installKeyFilter(QWidget* field, bool real)
     if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = edit = combo->lineEdit();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) target = spin;
     target->installEventFilter(new KeyFilter(target, real));
+    // A combo box with the focus hands its keys to its edit past the edit's event filters.
+    if (target == edit && edit->parentWidget() == field) field->installEventFilter(new KeyFilter(field, real));
     // Pasted text passes no key filter: its points become commas here.
     if (real && edit)
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
@@ -162,10 +166,14 @@ void FilterIntegerKey(QObject*, QChar& key)
 
 bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real)
 {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     // Enter and Escape belong to the dialog (default button, cancel), not to the field.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) return false;
     const QString text = key->text();
+    // With Alt or the Windows key a key is a shortcut or nothing: the shortcuts had it before the
+    // field, so what comes here types nothing (Qt's edits would type the letter).
+    if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return !text.isEmpty() && text.at(0).isPrint();
+    // Ctrl alone: copy, paste, select all and the like, which Qt's edits type nothing with.
+    if (key->modifiers() & Qt::ControlModifier) return false;
     if (text.isEmpty()) return false;  // arrows, Home, Delete...
     const QChar typed = key->key() == Qt::Key_Backspace ? QChar(8) : key->key() == Qt::Key_Tab ? QChar(9) : text.at(0);
     QChar c = typed;
@@ -176,6 +184,30 @@ bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real)
     QKeyEvent replaced(QEvent::KeyPress, Qt::Key_Comma, key->modifiers(), QString(c));
     QCoreApplication::sendEvent(watched, &replaced);
     return true;
+}
+
+namespace {
+
+// The key filters on the field, the last installed (the one that sees a key first) last.
+QList<const KeyFilter*> keyFiltersOf(const QWidget* field)
+{
+    QList<const KeyFilter*> filters;
+    if (!field) return filters;
+    const QObject* target = field;
+    if (auto* combo = qobject_cast<const QComboBox*>(field); combo && combo->lineEdit()) target = combo->lineEdit();
+    for (const QObject* o : target->children())
+        if (auto* f = dynamic_cast<const KeyFilter*>(o)) filters << f;
+    return filters;
+}
+
+}  // namespace
+
+bool IsNumberField(const QWidget* field) { return !keyFiltersOf(field).isEmpty(); }
+
+bool IsIntegerField(const QWidget* field)
+{
+    const QList<const KeyFilter*> filters = keyFiltersOf(field);
+    return std::any_of(filters.begin(), filters.end(), [](const KeyFilter* f) { return !f->real(); });
 }
 
 void InstallFloatKeyFilter(QWidget* field) { installKeyFilter(field, true); }
@@ -231,6 +263,11 @@ void BindExitHandler(QWidget* field, std::function<void()> handler)
 }
 
 bool HasExitCheck(const QWidget* field) { return field && boundExitCheck(field); }
+
+void UnbindExitCheck(QWidget* field)
+{
+    if (ExitCheck* bound = field ? boundExitCheck(field) : nullptr) delete bound;
+}
 
 void BindFloatExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckFloatOnExit(field); }); }
 void BindIntegerExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckIntegerOnExit(field); }); }

@@ -17,7 +17,8 @@ void FilterFloatKey(QObject* sender, QChar& key);
 void FilterIntegerKey(QObject* sender, QChar& key);
 
 // Event filters that apply the key filters to an edit, a combo box or a spin box as keys
-// are typed. Shortcuts with Ctrl (copy, paste, select all) and the navigation keys pass.
+// are typed. Shortcuts with Ctrl (copy, paste, select all) and the navigation keys pass; a
+// key with Alt or the Windows key that no shortcut took types nothing.
 // A real field also turns the points of pasted text into commas.
 void InstallFloatKeyFilter(QWidget* field);
 void InstallIntegerKeyFilter(QWidget* field);
@@ -25,6 +26,9 @@ void InstallIntegerKeyFilter(QWidget* field);
 // The key filter applied to one key press of `watched`: true when the press is consumed
 // (dropped, or typed again as the character the filter made of it).
 bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real);
+// Whether the field takes numbers only (a key filter is installed on it), and whole ones.
+bool IsNumberField(const QWidget* field);
+bool IsIntegerField(const QWidget* field);
 
 // --- exit checks (bound to leaving a field) --------------------------------------------------
 // The text must be a number; otherwise "\"<text>\" - некорректное значение для числового
@@ -43,6 +47,8 @@ void BindIntegerExitCheck(QWidget* field);
 void BindExitHandler(QWidget* field, std::function<void()> handler);
 // Whether leaving the field runs an exit check.
 bool HasExitCheck(const QWidget* field);
+// Leaving the field checks nothing (the calculation checks it).
+void UnbindExitCheck(QWidget* field);
 
 // --- full checks --------------------------------------------------------------------------
 // `name` is the field's description in the genitive. With `show` off nothing is said and

@@ -1,5 +1,7 @@
 #include "FocusRules.h"
 
+#include "FocusStyle.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -13,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
@@ -145,12 +148,61 @@ bool moveByTab(QWidget* w, const QKeyEvent* key)
     return true;
 }
 
+// Return and Enter in the editor of a cell end the edit there, its value kept, and go no further:
+// neither the form's calculation nor a dialog's default button runs on a cell not yet stored
+// (Qt's delegate stores it later, after the key has gone on to the window). A text of several
+// lines keeps its Return.
+bool endCellEdit(QWidget* w, const QKeyEvent* key)
+{
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || w->window()->windowType() == Qt::Popup)
+        return false;
+    QWidget* editor = nullptr;
+    QAbstractItemView* view = tableAround(w, &editor);
+    if (!editor || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return false;
+    if (QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex())) {
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor);
+    }
+    view->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+const char* const kReadingArea = "focusRulesReadingArea";
+
+bool readingArea(const QWidget* w) { return w->property(kReadingArea).toBool(); }
+
 // A widget that takes the focus and would not show it: a scroll area around a body, a picture or
-// a chart (not a table nor a text box).
+// a chart (not a table, a text box nor a reading area).
 bool focusUnshown(const QWidget* w)
 {
     return qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QAbstractItemView*>(w) &&
-           !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w);
+           !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w) && !readingArea(w);
+}
+
+// Home and End take a reading area to its top and its end (the scroll area's own keys do the rest).
+bool scrollReadingArea(QWidget* w, const QKeyEvent* key)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area || !readingArea(w) || (key->key() != Qt::Key_Home && key->key() != Qt::Key_End)) return false;
+    area->verticalScrollBar()->triggerAction(key->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                        : QAbstractSlider::SliderToMaximum);
+    return true;
+}
+
+// A page of a tab widget that took the focus itself, having no field to give it to (Ctrl+Tab
+// turned to it): the focus goes on to the tab bar, which shows it on the page's tab. True when
+// it went.
+bool passPageToTabBar(QWidget* w)
+{
+    if (w->focusPolicy() != Qt::NoFocus || w->isWindow()) return false;
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+        if (tabs && tabs->indexOf(p) >= 0) {
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            return QApplication::focusWidget() != w;
+        }
+    }
+    return false;
 }
 
 // A table shows the focus on its current cell: one in a shown column (a table keeps its record's
@@ -236,6 +288,7 @@ protected:
             break;
         case QEvent::FocusIn:
             if (w == QApplication::focusWidget()) {
+                if (passPageToTabBar(w)) return true;
                 if (passEmptyTable(w, static_cast<QFocusEvent*>(event)->reason())) return true;
                 showTextCursor(w);
                 if (auto* view = qobject_cast<QAbstractItemView*>(w)) showCurrentCell(view);
@@ -249,6 +302,8 @@ protected:
         case QEvent::KeyPress:
             if (w != QApplication::focusWidget()) break;
             if (moveByTab(w, static_cast<QKeyEvent*>(event))) return true;
+            if (endCellEdit(w, static_cast<QKeyEvent*>(event))) return true;
+            if (scrollReadingArea(w, static_cast<QKeyEvent*>(event))) return true;
             // What the user types goes where the user sees it, also after the body was scrolled away.
             BringIntoView(w);
             break;
@@ -267,8 +322,22 @@ bool ChangesWithWheel(const QWidget* w)
            qobject_cast<const QAbstractSlider*>(w);
 }
 
+void MakeReadingArea(QAbstractScrollArea* area)
+{
+    area->setProperty(kReadingArea, true);
+    // Reached with Tab, never taken by a click; no stop while all of it is in view.
+    const auto follow = [area] {
+        const bool more = area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
+        area->setFocusPolicy(more ? Qt::TabFocus : Qt::NoFocus);
+    };
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area, follow);
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, area, follow);
+    follow();
+}
+
 QObject* InstallFocusRules()
 {
+    InstallFocusStyle();
     auto* rules = new FocusRules(qApp);
     qApp->installEventFilter(rules);
     return rules;

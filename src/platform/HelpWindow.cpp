@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -47,7 +48,10 @@ void bind(QWidget* widget, int context, QAbstractButton* button)
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), widget);
     f1->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(f1, &QShortcut::activated, widget, [context] { showContext(context); });
-    if (button) QObject::connect(button, &QAbstractButton::clicked, widget, [context] { showContext(context); });
+    if (!button) return;
+    QObject::connect(button, &QAbstractButton::clicked, widget, [context] { showContext(context); });
+    // Return does a dialog's main action, never opens help, wherever the focus is.
+    if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
 }
 
 int contextOf(const QWidget* widget)

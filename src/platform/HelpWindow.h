@@ -16,7 +16,8 @@ void showContext(int context);
 void showContents();
 
 // F1 inside `widget` and a click on `button` (when given) open `context`; the number is
-// also kept on the widget for contextOf().
+// also kept on the widget for contextOf(). The button never takes Return: that does the main
+// action of the dialog.
 void bind(QWidget* widget, int context, QAbstractButton* button = nullptr);
 // The context bound to the widget or its nearest bound parent; 0 when none.
 int contextOf(const QWidget* widget);

@@ -8,7 +8,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -29,7 +31,39 @@ QString defaultCaption(Kind kind)
     return {};
 }
 
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+// The program's windows in the order they were last active, the latest last.
+QList<QPointer<QWidget>>& lastActiveWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// The window a box answers: the active window of the program; while none is (a file dialog just
+// closed, the desktop not yet back to the window it belongs to), the one that was active last
+// and is still shown.
+QWidget* parentWindow()
+{
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+    const auto& windows = lastActiveWindows();
+    for (auto w = windows.crbegin(); w != windows.crend(); ++w)
+        if (*w && (*w)->isVisible()) return *w;
+    return nullptr;
+}
+
+// Runs a box over its window, then gives the focus back to that window where it was: left to
+// the desktop, it went to whichever window it liked (the modal form behind its report).
+template <class Box>
+int execOver(Box& box, QWidget* owner)
+{
+    const QPointer<QWidget> window(owner);
+    const QPointer<QWidget> focus(owner ? owner->focusWidget() : nullptr);
+    const int result = box.exec();
+    if (window && window->isVisible()) {
+        window->activateWindow();
+        if (focus && focus->window() == window) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
 
 // The width a title bar needs to show the caption whole.
 int titleBarWidth(const QString& caption)
@@ -72,13 +106,14 @@ Answer show(Kind kind, const QString& text, const QString& caption, Buttons butt
         break;
     default: break;
     }
-    QMessageBox box2(icon, box.caption, text, std, parentWindow());
+    QWidget* owner = parentWindow();
+    QMessageBox box2(icon, box.caption, text, std, owner);
     const std::pair<QMessageBox::StandardButton, const char*> names[] = {
         {QMessageBox::Yes, "Да"}, {QMessageBox::No, "Нет"}, {QMessageBox::Cancel, "Отмена"}, {QMessageBox::Ok, "OK"}};
     for (const auto& [b, name] : names)
         if (auto* button = box2.button(b)) button->setText(QString::fromUtf8(name));
     if (defaultNo) box2.setDefaultButton(QMessageBox::No);
-    switch (box2.exec()) {
+    switch (execOver(box2, owner)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
@@ -110,7 +145,8 @@ bool input(const QString& caption, const QString& prompt, QString& value)
         value = *typed;
         return true;
     }
-    QInputDialog dlg(parentWindow());
+    QWidget* owner = parentWindow();
+    QInputDialog dlg(owner);
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setInputMode(QInputDialog::TextInput);
@@ -118,7 +154,7 @@ bool input(const QString& caption, const QString& prompt, QString& value)
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Отмена"));
     widenInputBox(dlg);
-    if (dlg.exec() != QDialog::Accepted) return false;
+    if (execOver(dlg, owner) != QDialog::Accepted) return false;
     value = dlg.textValue();
     return true;
 }
@@ -126,6 +162,20 @@ bool input(const QString& caption, const QString& prompt, QString& value)
 void widenForTitle(QWidget* window)
 {
     window->setMinimumWidth(std::max(window->minimumWidth(), titleBarWidth(window->windowTitle())));
+}
+
+void followActiveWindows()
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
+        if (!window) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window) {
+                auto& windows = lastActiveWindows();
+                windows.removeIf([w](const QPointer<QWidget>& p) { return !p || p == w; });
+                windows.append(w);
+                return;
+            }
+    });
 }
 
 Recorder::Recorder() : previous_(g_recorder) { g_recorder = this; }

@@ -26,6 +26,10 @@ bool confirmRemoval(const QString& text);
 bool input(const QString& caption, const QString& prompt, QString& value);
 // Widens a dialog so that its title bar shows the caption whole.
 void widenForTitle(QWidget* window);
+// From now on, follows which window of the program was active last: a box belongs to the window
+// whose action it answers, also while the desktop has not yet made that window active again
+// (a file dialog just closed), and gives the focus back there when it closes.
+void followActiveWindows();
 
 struct Box {
     Kind kind;

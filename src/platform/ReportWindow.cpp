@@ -175,6 +175,7 @@ void ReportWindow::buildMenus()
     clear->setObjectName(QStringLiteral("actClear"));
     QAction* close = file->addAction(QStringLiteral("&Закрыть"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("actClose"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));  // as a dialog closes
 }
 
 void ReportWindow::ensureDocument()

@@ -217,6 +217,7 @@ void TStandFrm::buildInputs(QWidget* box)
     for (auto [b, stepValue, floor] : {std::tuple{btnTo1, 1.0, 1.5}, std::tuple{btnTo01, 0.1, 0.6},
                                        std::tuple{btnTo001, 0.01, 0.51}}) {
         b->setFocusControl(EditGlub);
+        b->setStep(stepValue);
         connect(b, &TSpinButton::upClick, this, [stepValue](TSpinButton* s) { SpinUp(s, stepValue); });
         connect(b, &TSpinButton::downClick, this, [this, stepValue, floor](TSpinButton* s) {
             double to = 0;

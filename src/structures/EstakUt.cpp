@@ -41,6 +41,8 @@ using structures::makeOutput;
 namespace {
 
 const QString LengthName = QStringLiteral("Длина, км");
+// The length as its checks name it.
+const QString LengthChecked = QStringLiteral("длины технологической эстакады (кабельной галереи)");
 const QString PekvName = QStringLiteral("Эквивалентное удельное сопротивление грунта, Ом м");
 const QString SizeName = QStringLiteral("Наибольший горизонтальный размер фундамента, м");
 const QString SpacingName = QStringLiteral("Расстояние между соседними опорами, м");
@@ -87,7 +89,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
     InstallIntegerKeyFilter(SpinTrub);
     SpinTrubButtons = new TSpinButton(GroupBox1, QStringLiteral("SpinTrubButtons"));
     SpinTrubButtons->setFocusControl(SpinTrub);
-    SpinTrubButtons->setToolTip(SpinHint(1));
+    SpinTrubButtons->setStep(1);
     connect(SpinTrubButtons, &TSpinButton::upClick, this, [](TSpinButton* s) { SpinUpInRange(s, 1, 100); });
     connect(SpinTrubButtons, &TSpinButton::downClick, this, [](TSpinButton* s) { SpinDownInRange(s, 1, 1); });
     structures::addRow(g1, lblTrub, SpinTrub, {SpinTrubButtons});
@@ -154,7 +156,7 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
                        static_cast<QWidget*>(EditRazmer), static_cast<QWidget*>(EditGlub), static_cast<QWidget*>(EditRas)})
         addRequiredField(f);
     addCheck(EditPekv, Check::PositiveFloat, QStringLiteral("эквивалентного удельного сопротивления грунта"));
-    addCheck(EditL, Check::Filled, QStringLiteral("длины технологической эстакады (кабельной галереи)"));
+    addCheck(EditL, Check::Filled, LengthChecked);
     addCheck(EditRazmer, Check::Filled, QStringLiteral("наибольшего горизонтального размера фундамента опоры"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента опоры"));
     addCheck(EditRas, Check::PositiveFloat, QStringLiteral("расстояния между соседними опорами"));
@@ -288,6 +290,8 @@ void TEstakFm::SyncRoPekv()
 
 void TEstakFm::btnPekvClick()
 {
+    // L takes part in the reduction: a text that is no number is refused as such, not read as 0.
+    if (!CheckFloat(EditL, LengthChecked, true)) return;
     const TPekvForm* dialog = pekvparts::runPekvDialog(pekvPresets_);
     if (!dialog) return;
     const double l = FieldNumber(EditL), h = num::parseOr(dialog->EditH->text(), 0);

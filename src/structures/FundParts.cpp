@@ -59,13 +59,13 @@ bool Catalogue::browsing() const { return hasRow() && table_->state() == DbState
 QString Catalogue::text(int position) const
 {
     if (!hasRow() || position >= table_->fieldCount()) return {};
-    return table_->field(position).asString();
+    return table_->storedField(position).asString();
 }
 
 double Catalogue::value(int position) const
 {
     if (!hasRow() || position >= table_->fieldCount()) return 0;
-    return table_->field(position).asFloat();
+    return table_->storedField(position).asFloat();
 }
 
 QString Catalogue::kod() const { return text(0); }

@@ -42,7 +42,8 @@ public:
     bool hasRow() const;
     // ... and is not being edited.
     bool browsing() const;
-    // The current record's field at `position` (empty or 0 without one).
+    // The current record's field at `position` as stored (empty or 0 without one): what the
+    // form computes from, never a value typed into the table and not yet stored.
     QString text(int position) const;
     double value(int position) const;
     // The key Kod of the current record, and moving to a key (false when it is gone).

@@ -162,8 +162,7 @@ void TFundForm::WriteReport(ReportWriter& word, bool pictures, const std::functi
     WriteSoilParagraph(word, pFrame);
     advance();
 
-    DbTable* t = foundationTable();
-    const auto field = [t](int i) { return t && !t->isEmpty() && i < t->fieldCount() ? t->field(i).asString() : QString(); };
+    const auto field = [this](int i) { return catalogue_->text(i); };
     const QString c = field(3), a = field(4), b = field(5);
     const QString ro = pFrame->EditRo->text(), l = EditGlub->text();
     Writer w(word, pictures, prefab ? QStringLiteral("Dст = ") : QStringLiteral("Dф = "));

@@ -82,6 +82,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     SpinButtonLv001 = new TSpinButton(inputsBox, QStringLiteral("SpinButtonLv001"));
     for (auto [b, step] : {std::pair{SpinButtonLv1, 1.0}, {SpinButtonLv01, 0.1}, {SpinButtonLv001, 0.01}}) {
         b->setFocusControl(EditLv);
+        b->setStep(step);
         connect(b, &TSpinButton::upClick, this, [this, step](TSpinButton* s) {
             const double l = standHeight();
             if (l > 0) SpinUpInRange(s, step, l);

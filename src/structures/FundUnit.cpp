@@ -19,6 +19,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "pFrame.h"
+#include "PictureChoices.h"
 #include "RadioGroup.h"
 #include "SpinStep.h"
 #include "TableRoutines.h"
@@ -130,6 +131,7 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
         stripLayout->addWidget(PanelImage[i]);
     }
     ScrollBox1->setWidget(strip);
+    new PictureChoices(strip, {Image.begin(), Image.end()}, [this] { return FundScheme; }, [this](int n) { Image1Click(n); });
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Схема расположения:"));
     lblTip = label(this, QStringLiteral("lblTip"), QStringLiteral("1"));
 
@@ -320,20 +322,13 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     // for the load list only.
     addStoredSoil(pFrame);
     addStored(QStringLiteral("N"), QString(),
-              [this] {
-                  DbTable* t = foundationTable();
-                  return QVariant(t && !t->isEmpty() ? t->asString(QStringLiteral("Kod")) : QString());
-              },
+              [this] { return QVariant(catalogue_->kod()); },
               [this](const QString& kod) { locateFoundation(kod); });
     addStoredEdit(EditGlub, QStringLiteral("T"), QString());
     addStored(QStringLiteral("Schema"), QString(), [this] { return QVariant(lblTip->text()); },
               [this](const QString& n) { applyScheme(std::clamp(num::parseOr(n, 1) > 0 ? int(num::parseOr(n, 1)) : 1, 1, 5)); });
     const auto rowText = [this](int position) {
-        return [this, position] {
-            DbTable* t = foundationTable();
-            if (!t || t->isEmpty() || position >= t->fieldCount()) return QVariant();
-            return QVariant(t->field(position).asString());
-        };
+        return [this, position] { return catalogue_->hasRow() ? QVariant(catalogue_->text(position)) : QVariant(); };
     };
     const auto prefabText = [this, rowText](int position) {
         return [this, get = rowText(position)] { return kind() == fund::Kind::Prefab ? get() : QVariant(); };
@@ -402,12 +397,13 @@ bool TFundForm::currentRow(fund::Row& row) const
     DbTable* t = foundationTable();
     row = fund::Row{};
     if (!t || !t->isActive() || t->isEmpty() || t->fieldCount() < 4) return false;
-    row.h = t->field(2).asFloat();
-    row.c = t->field(3).asFloat();
+    // As stored: a size typed into the catalogue counts once it is stored.
+    row.h = catalogue_->value(2);
+    row.c = catalogue_->value(3);
     if (kind() == fund::Kind::Prefab && t->fieldCount() >= 7) {
-        row.a = t->field(4).asFloat();
-        row.b = t->field(5).asFloat();
-        row.d = t->field(6).asFloat();
+        row.a = catalogue_->value(4);
+        row.b = catalogue_->value(5);
+        row.d = catalogue_->value(6);
     }
     return true;
 }
@@ -537,9 +533,9 @@ void TFundForm::UpdateSpacingRange()
     const bool shown = t && t->state() == DbState::Browse && currentRow(r) && FundScheme >= 2;
     lblRangeS->setVisible(shown);
     if (!shown) return;
-    const QString pos4 = kind() == fund::Kind::Prefab ? t->field(4).asString() : QString();
-    const QString pos5 = kind() == fund::Kind::Prefab ? t->field(5).asString() : QString();
-    lblRangeS->setText(QStringLiteral("( ") + fund::SmallestSpacing(kind(), FundScheme, r, pos4, pos5, t->field(3).asString())
+    const QString pos4 = kind() == fund::Kind::Prefab ? catalogue_->text(4) : QString();
+    const QString pos5 = kind() == fund::Kind::Prefab ? catalogue_->text(5) : QString();
+    lblRangeS->setText(QStringLiteral("( ") + fund::SmallestSpacing(kind(), FundScheme, r, pos4, pos5, catalogue_->text(3))
                        + QStringLiteral(" .. )"));
 }
 
@@ -606,13 +602,13 @@ void TFundForm::WriteCalcOrder()
     o.k = pFrame->EditPKV->text();
     o.ro = pFrame->EditRo->text();
     if (t && !t->isEmpty()) {
-        o.marka = t->field(1).asString();
-        o.h = t->field(2).asString();
-        o.c = t->field(3).asString();
+        o.marka = catalogue_->text(1);
+        o.h = catalogue_->text(2);
+        o.c = catalogue_->text(3);
         if (o.kind == fund::Kind::Prefab && t->fieldCount() >= 7) {
-            o.a = t->field(4).asString();
-            o.b = t->field(5).asString();
-            o.d = t->field(6).asString();
+            o.a = catalogue_->text(4);
+            o.b = catalogue_->text(5);
+            o.d = catalogue_->text(6);
         }
     }
     o.l = EditGlub->text();

@@ -316,7 +316,10 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
             SyncInstallationRo();
         });
     connect(SpinNf, &QLineEdit::textChanged, this, [this] { AutoStep(); });
-    connect(SpinNb, &QLineEdit::textChanged, this, [this] { SpinNbChange(); });
+    connect(SpinNb, &QLineEdit::textChanged, this, [this] {
+        SpinNbChange();
+        AutoStep();  // the count and the distances it leaves are inputs of R
+    });
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
     connect(btnTest, &QPushButton::clicked, this, [this] { btnTestClick(); });
     connect(btnScore1, &QPushButton::clicked, this, [this] { ComputeKp(); });

@@ -288,7 +288,7 @@ TEST_F(ShellTest, RendererDrawsEachMarkWithTheDrawersOfTheRecord)
     EXPECT_TRUE(box.components().isEmpty());
 }
 
-TEST_F(ShellTest, MethodsReferenceChecksBeforePreviewAndRefusesToCloseWhileEditing)
+TEST_F(ShellTest, MethodsReferenceChecksBeforePreviewAndStoresOnClosing)
 {
     TPrimForm* f = primForm();
     locate(22);
@@ -308,8 +308,11 @@ TEST_F(ShellTest, MethodsReferenceChecksBeforePreviewAndRefusesToCloseWhileEditi
     EXPECT_FALSE(prim()->post());
     EXPECT_EQ(boxes.texts(msg::Kind::Error).size(), 1);
     EXPECT_EQ(prim()->state(), DbState::Edit);
+    // Closing stores the record through the same check: refused again, the dialog stays.
     EXPECT_FALSE(f->FormCloseQuery());
-    EXPECT_TRUE(boxes.texts(msg::Kind::Error).last().startsWith("Перед закрытием диалога завершите работу"));
+    ASSERT_EQ(boxes.texts(msg::Kind::Error).size(), 2);
+    EXPECT_EQ(boxes.texts(msg::Kind::Error).last(), boxes.texts(msg::Kind::Error).first());
+    EXPECT_EQ(prim()->state(), DbState::Edit);
     prim()->cancel();
     EXPECT_TRUE(f->FormCloseQuery());
     EXPECT_EQ(prim()->asString("Prim"), f->DBMemo1->toPlainText());

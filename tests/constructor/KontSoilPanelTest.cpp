@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <deque>
 
@@ -98,6 +99,27 @@ TEST_F(KontSoilPanel, LayerCommandsEditTheTableAndItsButtons)
     // Cancel leaves the table.
     form->btnAddClick();
     EXPECT_EQ(column(0).size(), 3);
+}
+
+// Tab reaches the layer table from its buttons; the arrows choose the layer the buttons act on.
+TEST_F(KontSoilPanel, TheKeysChooseTheLayerTheButtonsActOn)
+{
+    rectangleDevice();
+    openWithDialog();
+    add(kClay);
+    add(kSand);
+    add(kLoam);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->btnAdd->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != form->StringGridGrunt; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->StringGridGrunt);
+    QTest::keyClick(form->StringGridGrunt, Qt::Key_Up);
+    QTest::keyClick(form->StringGridGrunt, Qt::Key_Up);
+    EXPECT_EQ(form->StringGridGrunt->currentRow(), 0);
+    form->btnDelete->click();
+    EXPECT_EQ(column(0), (QStringList{"Песок", "Суглинок"}));
 }
 
 TEST_F(KontSoilPanel, RefreshShowsTheModelsAndTheStatus)

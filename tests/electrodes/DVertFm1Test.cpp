@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "DVertUn1.h"
 #include "EUFrame.h"
+#include "FieldChecks.h"
 #include "Formula.h"
 #include "HistUnt1.h"
 #include "KartaFrm.h"
@@ -63,11 +64,13 @@ TEST_F(DVert1, ChecksInOrder)
     form->Calculate(true);
     form->pFrame->EditRo0->setText("100000");
     form->Calculate(true);
-    // No key filter on K in this form: a letter stays and check 1 refuses it.
+    // K takes no letter typed; one pasted is refused by the calculation, not on leaving.
     form->pFrame->EditPKV->setText("1");
     form->pFrame->EditPKV->end(false);
     QTest::keyClicks(form->pFrame->EditPKV, "a");
-    EXPECT_EQ(form->pFrame->EditPKV->text(), "1a");
+    EXPECT_EQ(form->pFrame->EditPKV->text(), "1");
+    EXPECT_FALSE(HasExitCheck(form->pFrame->EditPKV));
+    form->pFrame->EditPKV->insert("a");
     form->Calculate(true);
     const QStringList texts = rec.texts();
     ASSERT_EQ(texts.size(), 5) << texts.join("|").toStdString();

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DVertUn.h"
 #include "EUFrame.h"
+#include "FieldChecks.h"
 #include "HistUnt1.h"
 #include "Param1Fm.h"
 #include "ReportWindow.h"
@@ -69,11 +70,13 @@ TEST_F(DVert, DownSpinOfTheDepthStopsAtHalfAMetre)
     EXPECT_EQ(form->EditGlub->text(), "0,55");
     form->SpinButtonT01->clickUp();
     EXPECT_EQ(form->EditGlub->text(), "0,65");
-    // No key filter on K in this form: a letter stays and check 1 refuses it.
+    // K takes no letter typed; one pasted is refused by the calculation, not on leaving.
     form->pFrame->EditPKV->setText("1");
     form->pFrame->EditPKV->end(false);
     QTest::keyClicks(form->pFrame->EditPKV, "a");
-    EXPECT_EQ(form->pFrame->EditPKV->text(), "1a");
+    EXPECT_EQ(form->pFrame->EditPKV->text(), "1");
+    EXPECT_FALSE(HasExitCheck(form->pFrame->EditPKV));
+    form->pFrame->EditPKV->insert("a");
     form->Calculate(true);
     EXPECT_EQ(rec.texts().value(0), "\"1a\" - некорректное значение для коэффициента поправки.");
 }

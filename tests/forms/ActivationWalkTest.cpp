@@ -1,6 +1,7 @@
 // Every registered form keeps what it shows, its result included, when another window of the
 // program (the report, help) was active meanwhile and nothing it was calculated from changed:
-// also when that window was the form's report, closed again as the user closes it.
+// also when that window was the form's report, closed again as the user closes it. The inputs
+// are the user's own, not the defaults activation would bring back.
 #include "CalcForm.h"
 #include "RegisteredFormWalk.h"
 #include "ComplexForms.h"
@@ -13,6 +14,7 @@
 #include "ValidCase.h"
 #include "GridForms.h"
 #include "Messages.h"
+#include "NumText.h"
 #include "ReportWindow.h"
 #include "StandardForms.h"
 #include "StructureForms.h"
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
@@ -64,6 +67,30 @@ QList<QWidget*> typedFieldsInReadingOrder(TCalcForm* form)
     return fields;
 }
 
+// The user's own values rather than the defaults activation would restore: every number field
+// the user types into takes another number (a count one more, a length a fifth less), typed as a
+// user types it, where the calculation accepts it; the form ends calculated. False when no
+// result shows.
+bool typeOwnValues(TCalcForm* form, msg::Recorder& rec)
+{
+    const auto typeInto = [](QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    };
+    for (QWidget* w : typedFieldsInReadingOrder(form)) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        double v = 0;
+        if (!e || !num::tryParse(e->text(), v) || v == 0) continue;
+        const QString before = e->text();
+        int whole = 0;
+        typeInto(e, num::tryParseInt(before, whole) ? QString::number(whole + 1) : num::general(v * 0.8));
+        if (testsupport::calculatesShowingR(form, rec)) continue;
+        typeInto(e, before);
+    }
+    return testsupport::calculatesShowingR(form, rec);
+}
+
 // A form opens with the focus in its first field in reading order (the installation frame and
 // the button bar come last), so the user types at once; and again once closed and reopened.
 // Made active again from another window, it leaves the focus where the user put it.
@@ -96,6 +123,7 @@ TEST_P(ActivationWalk, AnotherWindowLeavesTheResultAndTheInputs)
 {
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     ASSERT_FALSE(form->ButtonFrame1->btnAutoScore->isChecked());
+    ASSERT_TRUE(typeOwnValues(form, rec)) << rec.texts().join("|").toStdString();
 
     const QStringList shown = FormWidgetState(form);
     QWidget report;  // a window of the program beside the form
@@ -119,6 +147,7 @@ TEST_P(ActivationWalk, ClosingTheReportLeavesTheResultAndTheInputs)
     formactivation::windowActivated(form);
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     ASSERT_FALSE(form->ButtonFrame1->btnAutoScore->isChecked());
+    ASSERT_TRUE(typeOwnValues(form, rec)) << rec.texts().join("|").toStdString();
     const QStringList shown = FormWidgetState(form);
     ReportWindow& report = ReportWindow::instance();
     for (const bool byMenu : {true, false}) {

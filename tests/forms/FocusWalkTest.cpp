@@ -237,6 +237,9 @@ void FocusWalk::wheelOverEveryInput(QScrollArea* area)
         WheelCount reached;
         if (around) around->viewport()->installEventFilter(&reached);
         for (const int delta : {-120, 120}) {
+            // The body the first turn scrolled may have brought another widget under the pointer
+            // (a picture in a scroll area of its own, which takes the wheel).
+            if (QWidget* now = form->childAt(at); !now || !(now == control || control->isAncestorOf(now))) break;
             const QStringList before = inputs();
             const int reachedBefore = reached.count;
             QWheelEvent turn(QPointF(at), QPointF(form->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,

@@ -100,11 +100,19 @@ TEST_F(CalcFixture, ActivationFillsTheFramesAndAModalDialogDoesNotRerunIt)
     formactivation::windowActivated(&modal);
     formactivation::windowActivated(&form);
     EXPECT_EQ(form.pFrame->EditRo0->text(), "120");
-    // Another window of the program: deactivation remembers, activation restores.
+    // Another window of the program that changed no data: the form is left as it is (its own
+    // activation would bring its defaults back over what the user typed).
     QWidget sibling;
     formactivation::windowActivated(&sibling);
     EXPECT_FALSE(form.isActiveForm());
     form.pFrame->EditRo0->setText("130");
+    formactivation::windowActivated(&form);
+    EXPECT_EQ(form.pFrame->EditRo0->text(), "130");
+    // One that changed the data (the soils, say): deactivation remembers, activation restores.
+    form.pFrame->EditRo0->setText("120");
+    formactivation::windowActivated(&sibling);
+    form.pFrame->EditRo0->setText("130");
+    db.exec("UPDATE P_udel SET PMax = PMax");
     formactivation::windowActivated(&form);
     EXPECT_EQ(form.pFrame->EditRo0->text(), "120");
     // Hiding the form deactivates it.

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +57,41 @@ TEST(InputChecks, TypedKeysAreFilteredInTheEdit)
     QSignalSpy returns(f.edit, &QLineEdit::returnPressed);
     QTest::keyClick(f.edit, Qt::Key_Return);
     EXPECT_EQ(returns.count(), 1);
+}
+
+// A number field takes no letter whatever the modifiers, also a combo box holding the focus
+// itself: Alt or the Windows key with a key is a shortcut or nothing; Ctrl's editing shortcuts
+// still work.
+TEST(InputChecks, KeysTypeNoLetterWhateverTheModifiersAndShortcutsStillWork)
+{
+    Fields f;
+    InstallFloatKeyFilter(f.edit);
+    InstallIntegerKeyFilter(f.combo);
+    int shortcuts = 0;
+    QObject::connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Q), &f.window), &QShortcut::activated, [&] { ++shortcuts; });
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    for (QWidget* field : {static_cast<QWidget*>(f.edit), static_cast<QWidget*>(f.combo)}) {
+        SetFieldText(field, "100");
+        field->setFocus();
+        QWidget* target = QApplication::focusWidget();
+        const struct { int key; const char* text; Qt::KeyboardModifiers modifiers; } keys[] = {
+            {Qt::Key_X, "x", Qt::NoModifier}, {0x424, "Ф", Qt::ShiftModifier},
+            {0x424, "ф", Qt::AltModifier}, {0x410, "а", Qt::AltModifier}, {Qt::Key_J, "j", Qt::MetaModifier},
+            {0x416, "ж", Qt::ControlModifier | Qt::AltModifier}, {Qt::Key_5, "5", Qt::AltModifier},
+            {0x416, "Ж", Qt::AltModifier | Qt::ShiftModifier}};
+        for (const auto& k : keys) {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(k.key), QString::fromUtf8(k.text), k.modifiers);
+            EXPECT_EQ(FieldText(field), "100") << k.text;
+        }
+        QTest::keyClick(target, Qt::Key_Q, Qt::AltModifier);
+        EXPECT_EQ(FieldText(field), "100");
+        QApplication::clipboard()->setText("25");
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(FieldText(field), "25");
+    }
+    EXPECT_EQ(shortcuts, 2);
 }
 
 TEST(InputChecks, PastedPointsBecomeCommasInRealFieldsOnly)
@@ -205,6 +241,45 @@ TEST(SpinRules, ButtonsStepTheirFieldAndReportAnInvalidText)
     b->setFocusControl(f.combo);
     SpinDownToZero(b, 1);
     EXPECT_EQ(f.combo->currentText(), "0");
+}
+
+// In a field with spin buttons Up and Down click the button of the smallest step, PageUp and
+// PageDown the one of the largest, as the user clicks them: the same rule and the same words.
+TEST(SpinRules, KeysClickTheSmallestAndTheLargestButton)
+{
+    Fields f;
+    TSpinButton* tenth = MakeSpin(&f.window, "btnL01", f.edit, 0.1);
+    TSpinButton* one = MakeSpin(&f.window, "btnL1", f.edit, 1);
+    TSpinButton* ten = MakeSpin(&f.window, "btnL10", f.edit, 10);
+    for (TSpinButton* b : {tenth, one, ten}) b->show();  // made after the window was shown
+    f.edit->setText("5");
+    f.other->setFocus();
+    const auto press = [&](int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(f.edit, Qt::Key(key), m);
+        return f.edit->text();
+    };
+    EXPECT_EQ(press(Qt::Key_Up), "5,1");
+    EXPECT_TRUE(HasInputFocus(f.edit));
+    EXPECT_EQ(press(Qt::Key_Down), "5");
+    EXPECT_EQ(press(Qt::Key_PageUp), "15");
+    EXPECT_EQ(press(Qt::Key_PageDown), "5");
+    EXPECT_EQ(press(Qt::Key_Down, Qt::AltModifier), "5");
+    // A hidden button is passed over; a disabled one steps nothing, as a click cannot.
+    tenth->hide();
+    EXPECT_EQ(press(Qt::Key_Up), "6");
+    ten->setEnabled(false);
+    EXPECT_EQ(press(Qt::Key_PageUp), "6");
+    msg::Recorder rec;
+    f.edit->setText("-2");
+    EXPECT_EQ(press(Qt::Key_Down), "-2");
+    EXPECT_EQ(rec.texts(), QStringList({"Значение числового параметра должно быть больше 0."}));
+    // A button bound to another field leaves the keys of the first; a combo box steps its text.
+    f.combo->addItems({"1", "7"});
+    f.combo->setEditText("3");
+    one->setFocusControl(f.combo);
+    EXPECT_EQ(press(Qt::Key_Up), "-2");
+    QTest::keyClick(f.combo, Qt::Key_Up);
+    EXPECT_EQ(f.combo->currentText(), "4");
 }
 
 TEST(FitPreconditions, RequiredResistanceAndAllSizesForFittingTheSoil)

@@ -6,11 +6,13 @@
 #include "PUnit.h"
 #include "pFrame.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <deque>
@@ -123,6 +125,39 @@ TEST_F(LayerGridTest, AddInsertDeleteKeepTheRowsInOrder)
     EXPECT_EQ(grid->row(1), LayerRow{});
     EXPECT_EQ(grid->lblPrim->text(), "Заполните таблицу слоев многослойного грунта");
     EXPECT_EQ(buttons(), "0000000");
+}
+
+// Tab reaches the table as a keyboard user meets it, from the buttons above; the arrows choose
+// the layer that "✎", "−" and "↳" act on, and the buttons leave the focus in the table.
+TEST_F(LayerGridTest, TheKeysChooseTheLayerTheButtonsActOn)
+{
+    add("Глина", "50", "2");
+    add("Песок", "200", "3");
+    add("Суглинок", "80", "4");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->btnAdd->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != grid->StringGrid1; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid->StringGrid1);
+    EXPECT_EQ(grid->currentRow(), 3);
+
+    QTest::keyClick(grid->StringGrid1, Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(buttons(), "1111111");
+    answers.push_back(layer("Торф", "20", "1"));
+    grid->btnEdit->click();
+    EXPECT_EQ(soils(), (QStringList{"Глина", "Торф", "Суглинок"}));
+
+    QTest::keyClick(grid->StringGrid1, Qt::Key_Up);
+    grid->btnDelete->click();
+    EXPECT_EQ(soils(), (QStringList{"Торф", "Суглинок"}));
+
+    QTest::keyClick(grid->StringGrid1, Qt::Key_Down);
+    answers.push_back(layer("Мел", "300", "1"));
+    grid->btnInsert->click();
+    EXPECT_EQ(soils(), (QStringList{"Торф", "Мел", "Суглинок"}));
+    EXPECT_EQ(QApplication::focusWidget(), grid->StringGrid1);
 }
 
 TEST_F(LayerGridTest, EditOpensOnTheLayerAndKeepsLiAndMark)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -269,6 +270,69 @@ TEST(FocusRules, ShiftTabGoesBackTheWayTabCame)
         backward << QApplication::focusWidget();
     }
     EXPECT_EQ(backward, QList<QWidget*>({last, text, first}));
+}
+
+// Ctrl+Tab to a page with no field leaves the focus on the page's tab, where the tab bar shows it,
+// not on the page (which shows nothing); to a page with one, on its field.
+TEST(FocusRules, CtrlTabToAPageWithoutAFieldGivesTheFocusToTheTabBar)
+{
+    TableForm f;
+    f.pages->addTab(new QLabel("Рисунок"), "Рисунок");
+    QTest::keyClick(f.table, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f.pages->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f.pages->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), f.pages->tabBar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f.pages->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.pages->tabBar());  // as Qt's tab widget keeps it
+}
+
+// A text to read in a scroll area (the method text) is a Tab stop while it has more than it
+// shows: the arrows, PageDown, PageUp, End and Home scroll it; a click leaves the focus where it
+// was.
+TEST(FocusRules, AReadingAreaScrollsWithTheKeys)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* area = new QScrollArea(&window);
+    auto* after = new QLineEdit(&window);
+    auto* text = new QLabel(QStringList(60, QStringLiteral("Строка методики расчета.")).join(u'\n'));
+    area->setWidget(text);
+    MakeReadingArea(area);
+    auto* l = new QVBoxLayout(&window);
+    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(area), static_cast<QWidget*>(after)}) l->addWidget(w);
+    window.resize(300, 250);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus(Qt::TabFocusReason);
+    pressTab(true);
+    ASSERT_EQ(QApplication::focusWidget(), area);
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::keyClick(area, Qt::Key_Down);
+    const int line = bar->value();
+    EXPECT_GT(line, 0);
+    QTest::keyClick(area, Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), line + bar->singleStep());
+    QTest::keyClick(area, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(area, Qt::Key_PageUp);
+    EXPECT_LT(bar->value(), bar->maximum());
+    QTest::keyClick(area, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    pressTab(true);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+
+    QTest::mouseClick(text, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    // All of it in view: nothing to read by the keys, Tab passes by.
+    text->setText(QStringLiteral("Одна строка."));
+    text->adjustSize();
+    QApplication::processEvents();
+    pressTab(false);
+    EXPECT_EQ(QApplication::focusWidget(), before);
 }
 
 // Two fields that hold what their exit checks refuse: leaving one for the other says once what

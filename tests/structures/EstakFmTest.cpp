@@ -12,12 +12,15 @@
 #include "pFrame.h"
 #include "StructureSteps.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -130,6 +133,45 @@ TEST_F(Estak, PointOutsideTheTableKeepsRoAndRpWithoutRvh)
         EXPECT_FALSE(form->ButtonFrame1->btnSave->isEnabled());
         EXPECT_FALSE(form->ButtonFrame1->btnReport->isEnabled());
     }
+}
+
+// A length that is no number is refused before the table of Rвх is read with L = 0: by Return
+// in the field and by "Расчет", with nothing calculated.
+TEST_F(Estak, ALengthThatIsNoNumberIsRefusedBeforeTheTable)
+{
+    for (const char* how : {"Return", "Расчет"}) {
+        form->EditL->setText("3");
+        form->btnScore->click();
+        ASSERT_EQ(form->EditRvh->text(), "0,89");
+        form->EditL->setFocus();
+        form->EditL->selectAll();
+        form->EditL->insert("абв");  // as pasted
+        rec.clear();
+        if (QString(how) == "Return") QTest::keyClick(form->EditL, Qt::Key_Return);
+        else form->btnScore->click();
+        EXPECT_EQ(rec.texts(), QStringList{"\"абв\" - некорректное значение для длины технологической эстакады (кабельной галереи)."})
+            << how;
+        for (QLineEdit* result : {form->EditR0, form->EditRp, form->EditRvh}) EXPECT_EQ(result->text(), "") << how;
+        EXPECT_EQ(form->focusWidget(), form->EditL) << how;
+    }
+    // The "..." of ρэ divides by L: the text is refused as such before the two layers are asked for.
+    const QString pekv = form->EditPekv->text();
+    rec.clear();
+    bool asked = false;
+    QTimer closer;  // a dialog of the two layers, were it opened, is closed at once
+    QObject::connect(&closer, &QTimer::timeout, [&asked] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            asked = true;
+            dialog->close();
+        }
+    });
+    closer.start(10);
+    form->btnPekvClick();
+    closer.stop();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(rec.texts(), QStringList{"\"абв\" - некорректное значение для длины технологической эстакады (кабельной галереи)."});
+    EXPECT_EQ(form->EditPekv->text(), pekv);
+    EXPECT_EQ(form->focusWidget(), form->EditL);
 }
 
 TEST_F(Estak, PipeCountIsCheckedOnLeavingAndByTheCalculation)

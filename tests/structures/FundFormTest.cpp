@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -357,4 +359,35 @@ TEST_F(FundForm, SchemeRefusesSpacingsThatDoNotFit)
     ASSERT_TRUE(form->DrawViews(200, main, left, plan));
     EXPECT_GT(main.width(), left.width());
     EXPECT_EQ(plan.width(), main.width());
+}
+
+// The schemes are one Tab stop after the kind: the arrows, Home and End choose, as in a group of
+// radio buttons, and "S" follows; a click chooses and leaves the focus where it was.
+TEST_F(FundForm, TheSchemesAreChosenWithTheKeys)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->rdgTip->item(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* strip = form->ScrollBox1->widget();
+    ASSERT_EQ(QApplication::focusWidget(), strip);
+    ASSERT_EQ(form->scheme(), 1);
+    EXPECT_FALSE(form->EditRas->isEnabled());
+    struct Step {
+        Qt::Key key;
+        int scheme;
+    };
+    for (const Step& s : {Step{Qt::Key_Right, 2}, Step{Qt::Key_Down, 3}, Step{Qt::Key_End, 5}, Step{Qt::Key_Right, 5},
+                          Step{Qt::Key_Up, 4}, Step{Qt::Key_Home, 1}, Step{Qt::Key_Left, 1}, Step{Qt::Key_Right, 2}}) {
+        QTest::keyClick(strip, s.key);
+        EXPECT_EQ(form->scheme(), s.scheme) << s.key;
+        EXPECT_EQ(form->lblTip->text(), QString::number(s.scheme));
+        EXPECT_EQ(form->EditRas->isEnabled(), s.scheme != 1) << s.scheme;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), strip);
+
+    form->EditGlub->setFocus();
+    QTest::mouseClick(form->Image[3], Qt::LeftButton);
+    EXPECT_EQ(form->scheme(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), form->EditGlub);
 }

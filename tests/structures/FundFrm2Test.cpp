@@ -1,7 +1,9 @@
 #include "Canvas.h"
 #include "DataUnit.h"
 #include "Database.h"
+#include "DbGrid.h"
 #include "DbTable.h"
+#include "DbTableModel.h"
 #include "DiagForm.h"
 #include "Param1Fm.h"
 #include "SchemeBase.h"
@@ -29,6 +31,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -145,6 +148,43 @@ TEST_F(FundFrm2, ChecksHoldTheTablesRanges)
     rec.clear();
     form->btnScore->click();
     EXPECT_TRUE(rec.boxes().empty()) << messages();
+}
+
+// A height typed into the stands' table counts once it is stored: while its record is in edit,
+// the depth's check and its range hold to the height the database has.
+TEST_F(FundFrm2, AHeightNotStoredTakesNoPart)
+{
+    const std::string height = "Ошибка. Глубина заложения фундамента не может быть больше высоты стойки.";
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    DbTable* t = form->referenceTable();
+    const int column = form->DBGrid2->tableModel()->columnOfField(t->fieldIndex(QStringLiteral("Dlina")));
+    form->DBGrid2->setFocus(Qt::TabFocusReason);
+    form->DBGrid2->setCurrentIndex(form->DBGrid2->model()->index(t->currentDisplayRow(), column));
+    QTest::keyClick(form->DBGrid2, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // kept in edit, the focus in the table
+    QApplication::processEvents();
+    ASSERT_EQ(t->state(), DbState::Edit);
+    rec.clear();
+    form->EditLv->setText("4,5");
+    form->ShowRanges();
+    EXPECT_EQ(form->lblRangeLv->text(), "(2<=Lв<=4)");
+    form->btnScore->click();
+    EXPECT_EQ(messages(), height);
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+
+    // Stored once Tab leaves the table: now it counts.
+    QTest::keyClick(form->DBGrid2, Qt::Key_Tab);
+    EXPECT_EQ(t->state(), DbState::Browse);
+    form->EditLv->setText("4,5");
+    form->ShowRanges();
+    EXPECT_EQ(form->lblRangeLv->text(), "(2<=Lв<=5)");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << messages();
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
 }
 
 TEST_F(FundFrm2, ChoosingAStandKeepsTheElevation)

@@ -99,7 +99,8 @@ TEST_F(MKFund, WorkedExampleShowsEveryResult)
     EXPECT_EQ(form->EditVS1->text(), "");
 }
 
-TEST_F(MKFund, BoltCountSetsTheGridRowsAndKeepsTheResult)
+// nб takes part in R: a result of another count does not stand beside it.
+TEST_F(MKFund, BoltCountSetsTheGridRowsAndClearsTheResult)
 {
     form->setDistanceRows({{"3", "4", "", ""}, {"0,3", "", "", ""}, {"", "", "0,6", ""}, {"", "", "1", ""}});
     form->SpinNb->setText("4");
@@ -115,7 +116,8 @@ TEST_F(MKFund, BoltCountSetsTheGridRowsAndKeepsTheResult)
     const QString r = form->EditVS1->text();
     ASSERT_FALSE(r.isEmpty());
     form->SpinNb->setText("3");
-    EXPECT_EQ(form->EditVS1->text(), r);
+    EXPECT_EQ(form->EditVS1->text(), "");
+    EXPECT_EQ(form->EditSRb->text(), "");
     form->btnClearClick();
     EXPECT_EQ(mkFundCell(form, 0, 1), "");
     EXPECT_EQ(mkFundCell(form, 1, 0), "3");

@@ -1,7 +1,9 @@
 // Every test executable runs inside one offscreen Qt application, on a screen of the size
 // TOLMAR_TEST_SCREEN gives (WIDTHxHEIGHT, what the taskbar leaves of it; the executable's own
 // size by default), so that windows are fitted to it as on a user's screen.
+#include "DialogRules.h"
 #include "FocusRules.h"
+#include "Messages.h"
 #include "VectorState.h"
 
 #include <QApplication>
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmarZU32-tests"));
     InstallFocusRules();  // the wheel and the focus as the program has them
+    msg::followActiveWindows();  // a message box belongs to the window it answers
+    InstallDialogRules();  // every dialog opens on its first field
     QStandardPaths::setTestModeEnabled(true);  // keep the user's configuration out of tests
     QTemporaryDir settings;  // and what the program remembers between runs
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

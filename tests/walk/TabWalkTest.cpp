@@ -1,10 +1,14 @@
 // Every window of the program from the keyboard: Tab from the field the window opens in goes
 // round the window through every enabled field of its focus chain and comes back, Shift+Tab
 // the same way back; a table is left like any field (no Tab walks its cells), nothing the window
-// shows changes on the way, no message comes up, and every stop shows where the focus is.
+// shows changes on the way, no message comes up, and every stop shows where the focus is: its own
+// pixels change when it takes the focus, with a contrast of at least 3 : 1 against what was there
+// (also as the window opens, and after Ctrl+Tab has turned a page). Every control the user works
+// (a combo box, a table with rows, a group of picture choices, a read-only text) is a Tab stop.
 #include "../forms/RegisteredFormWalk.h"
 #include "CreateKontU.h"
 #include "CreateZUU.h"
+#include "FocusPixels.h"
 #include "FormState.h"
 #include "KontStore.h"
 #include "MainUnt.h"
@@ -19,14 +23,22 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
+#include <QHash>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <iostream>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -58,7 +70,8 @@ QList<QWidget*> tabStops(QWidget* window)
 }
 
 // A widget that shows the user it has the focus: an input, a button, a table on a cell in sight,
-// a tab bar, a text the keyboard moves in; not a container, a frame or a scroll area.
+// a tab bar, a text the keyboard moves in, a reading area, a widget of its own that takes Tab
+// (a group of picture choices); not a container, a frame, a page or a scroll area around a body.
 bool drawsFocus(const QWidget* w)
 {
     constexpr Qt::TextInteractionFlags keys =
@@ -70,6 +83,8 @@ bool drawsFocus(const QWidget* w)
     // A table shows the focus on its current cell: one that is shown.
     if (auto* v = qobject_cast<const QAbstractItemView*>(w))
         return v->viewport()->rect().intersects(v->visualRect(v->currentIndex()));
+    if (qobject_cast<const QAbstractScrollArea*>(w)) return w->focusPolicy() & Qt::TabFocus;
+    if (w->metaObject() == &QWidget::staticMetaObject) return w->focusPolicy() & Qt::TabFocus;
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w) ||
@@ -123,7 +138,94 @@ QStringList currentRows(const QWidget* window)
     return out;
 }
 
-// Tab (or Shift+Tab) from the focused field until the focus comes back to it.
+// What the walk has seen of the focus on the screen, over the executable's run.
+struct FocusCounts {
+    int windows = 0;
+    int stops = 0;    // stops grabbed without and with the focus
+    int changed = 0;  // of them, the stops whose own pixels change
+    double weakest = 21;
+    QString weakestStop;
+};
+
+FocusCounts& focusCounts()
+{
+    static FocusCounts counts;
+    return counts;
+}
+
+void printFocusCounts()
+{
+    const FocusCounts& c = focusCounts();
+    std::cout << "Tab walk: " << c.windows << " windows, " << c.stops << " stops, " << c.changed
+              << " change their pixels with the focus, the weakest contrast " << QString::number(c.weakest, 'f', 2).toStdString()
+              << " : 1 (" << c.weakestStop.toStdString() << ")" << std::endl;
+}
+
+// The focus on `stop` seen against `without`, a picture of it without the focus; the stop counted.
+// Why it is not seen, or an empty text.
+QString focusFaint(QWidget* stop, const QImage& without, const QImage& with)
+{
+    const focuspixels::Change change = focuspixels::compare(without, with);
+    FocusCounts& counts = focusCounts();
+    ++counts.stops;
+    if (change.pixels > 0) ++counts.changed;
+    if (change.contrast < counts.weakest) {
+        counts.weakest = change.contrast;
+        counts.weakestStop = nameOf(stop) + u' ' + stop->window()->windowTitle();
+    }
+    return change.seen() ? QString() : nameOf(stop) + QStringLiteral(": ") + change.text();
+}
+
+// A picture the user clicks to choose it (its cursor says so).
+bool pictureChoice(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) && w->testAttribute(Qt::WA_SetCursor) &&
+           w->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// A scroll area with more than it shows: what the mouse can scroll.
+bool scrolls(const QAbstractScrollArea* area)
+{
+    return area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
+}
+
+// What a text to read is made of: labels, read-only fields and what holds them.
+bool partOfText(const QWidget* w)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->isReadOnly();
+    return qobject_cast<const QLabel*>(w) || w->metaObject() == &QWidget::staticMetaObject ||
+           w->metaObject() == &QFrame::staticMetaObject || w->metaObject() == &QGroupBox::staticMetaObject;
+}
+
+// A read-only text with more than it shows: a text box, or a scroll area that holds a text
+// (labels, read-only fields) and nothing else, as the method text.
+bool scrolledText(const QWidget* w)
+{
+    if (auto* text = qobject_cast<const QTextEdit*>(w)) return text->isReadOnly() && scrolls(text);
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return plain->isReadOnly() && scrolls(plain);
+    auto* area = qobject_cast<const QScrollArea*>(w);
+    if (!area || !area->widget() || !scrolls(area)) return false;
+    const QList<QWidget*> parts = area->widget()->findChildren<QWidget*>();
+    const QList<QLabel*> labels = area->widget()->findChildren<QLabel*>();
+    return std::all_of(parts.begin(), parts.end(), partOfText) &&
+           std::any_of(labels.begin(), labels.end(), [](const QLabel* l) { return !l->text().isEmpty(); });
+}
+
+// The controls of `window` that the user works, shown and enabled: combo boxes, tables with rows,
+// picture choices and read-only texts to scroll. Spin buttons are reached through their field.
+QList<QWidget*> workedControls(QWidget* window)
+{
+    QList<QWidget*> worked;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled()) continue;
+        const bool table = qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QHeaderView*>(w) && !emptyTable(w);
+        if (qobject_cast<QComboBox*>(w) || table || pictureChoice(w) || scrolledText(w)) worked << w;
+    }
+    return worked;
+}
+
+// Tab (or Shift+Tab) from the focused field until the focus comes back to it; going forward, each
+// stop is grabbed as the focus arrives and again once it has left.
 void tabRound(QWidget* window, bool forward)
 {
     SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
@@ -132,8 +234,11 @@ void tabRound(QWidget* window, bool forward)
     ASSERT_TRUE(start && start->window() == window) << nameOf(start).toStdString();
     const QStringList before = FormWidgetState(window);
     const QStringList rowsBefore = currentRows(window);
+    const QList<QWidget*> worked = forward ? workedControls(window) : QList<QWidget*>();
     QList<QWidget*> reached{start};
-    QStringList unseen;
+    QStringList unseen, faint;
+    QHash<QWidget*, QImage> focused;
+    if (forward) focused.insert(start, focuspixels::shot(start));
     bool round = false;
     for (int i = 0; i < 2 * stops.size() + 4 && !round; ++i) {
         QWidget* f = QApplication::focusWidget();
@@ -142,9 +247,16 @@ void tabRound(QWidget* window, bool forward)
         if (forward) QTest::keyClick(f, Qt::Key_Tab);
         else QTest::sendKeyEvent(QTest::Click, f, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
         QApplication::processEvents();  // the body scrolls the field into view
+        QWidget* left = f;
         f = QApplication::focusWidget();
         if (const QString why = focusUnseen(f, window); !why.isEmpty())
             unseen << QStringLiteral("Tab %1, from %2: %3").arg(i + 1).arg(nameOf(reached.last()), why);
+        if (forward && left != f && !focused.value(left).isNull()) {
+            if (const QString why = focusFaint(left, focuspixels::shot(left), focused.value(left)); !why.isEmpty())
+                faint << why;
+            focused.insert(left, QImage());  // judged
+        }
+        if (forward && f && !focused.contains(f)) focused.insert(f, focuspixels::shot(f));
         reached << f;
         round = f == start;
     }
@@ -153,14 +265,57 @@ void tabRound(QWidget* window, bool forward)
     QStringList missed;
     for (const QWidget* w : stops)
         if (!groups.contains(tabStopGroup(w))) missed << nameOf(w);
+    QStringList out;
+    for (const QWidget* w : worked)
+        if (std::none_of(reached.begin(), reached.end(), [w](const QWidget* r) { return r && (r == w || r->isAncestorOf(w)); }))
+            out << nameOf(w);
     QStringList last;
     for (const QWidget* w : reached.mid(std::max<qsizetype>(0, reached.size() - 4))) last << nameOf(w);
     EXPECT_TRUE(round) << "the focus does not come round; the last stops: " << last.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(missed.isEmpty()) << "never reached: " << missed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(out.isEmpty()) << "worked by the user, out of the keyboard's reach: " << out.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(unseen.isEmpty()) << unseen.join(u'\n').toStdString();
+    EXPECT_TRUE(faint.isEmpty()) << "the focus faint or not drawn:\n" << faint.join(u'\n').toStdString();
     EXPECT_EQ(changedLines(before, FormWidgetState(window)), QString());
     const QStringList rowsAfter = currentRows(window);
     for (const QString& row : rowsBefore) EXPECT_TRUE(rowsAfter.contains(row)) << "moved from " << row.toStdString();
+}
+
+// Ctrl+Tab turns every page of each tab widget in view, from a field on its page (or its tab bar
+// when the page has none): the focus lands where it shows.
+void ctrlTabRound(QWidget* window)
+{
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (tabs->window() != window || !tabs->isVisible() || !tabs->isEnabled() || tabs->count() < 2) continue;
+        SCOPED_TRACE(("Ctrl+Tab in " + nameOf(tabs)).toStdString());
+        const int page = tabs->currentIndex();
+        QWidget* from = tabs;
+        for (QWidget* s : tabStops(window))
+            if (tabs->currentWidget()->isAncestorOf(s)) {
+                from = s;
+                break;
+            }
+        from->setFocus(Qt::TabFocusReason);
+        QStringList unseen, faint;
+        for (int i = 0; i < tabs->count(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QApplication::processEvents();
+            QWidget* f = QApplication::focusWidget();
+            if (const QString why = focusUnseen(f, window); !why.isEmpty()) {
+                unseen << tabs->tabText(tabs->currentIndex()) + QStringLiteral(": ") + why;
+                continue;
+            }
+            const QImage with = focuspixels::shot(f);
+            f->clearFocus();
+            const QImage without = focuspixels::shot(f);
+            f->setFocus(Qt::TabFocusReason);
+            if (const QString why = focusFaint(f, without, with); !why.isEmpty())
+                faint << tabs->tabText(tabs->currentIndex()) + QStringLiteral(": ") + why;
+        }
+        tabs->setCurrentIndex(page);
+        EXPECT_TRUE(unseen.isEmpty()) << unseen.join(u'\n').toStdString();
+        EXPECT_TRUE(faint.isEmpty()) << "the focus faint or not drawn:\n" << faint.join(u'\n').toStdString();
+    }
 }
 
 // The window shown and active, walked both ways, no message on the way; a window whose chain
@@ -169,12 +324,15 @@ void walkTabs(QWidget* window, msg::Recorder& boxes)
 {
     ASSERT_TRUE(window);
     SCOPED_TRACE((window->objectName() + u' ' + window->windowTitle()).toStdString());
+    // As it opens, no key has moved the focus yet: it shows all the same.
+    window->setAttribute(Qt::WA_KeyboardFocusChange, false);
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     formactivation::windowActivated(window);
     QApplication::processEvents();
     if (tabStops(window).isEmpty()) return;
+    ++focusCounts().windows;
     boxes.clear();  // what opening the window said is not the keys' business
     // Opened with the focus nowhere, or in an empty table (which shows no focus and Tab passes
     // by): from the first stop Tab reaches.
@@ -186,6 +344,8 @@ void walkTabs(QWidget* window, msg::Recorder& boxes)
     tabRound(window, true);
     if (QApplication::focusWidget() != opened) opened->setFocus(Qt::TabFocusReason);
     tabRound(window, false);
+    ctrlTabRound(window);
+    if (QApplication::focusWidget() != opened) opened->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
 }
 
@@ -193,7 +353,10 @@ void walkTabs(QWidget* window, msg::Recorder& boxes)
 
 namespace {
 
-class TabWalk : public RegisteredFormWalk {};
+class TabWalk : public RegisteredFormWalk {
+protected:
+    static void TearDownTestSuite() { tabwalk::printFocusCounts(); }
+};
 
 TEST_P(TabWalk, TabGoesRoundEveryFieldBothWays)
 {
@@ -205,6 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Registered, TabWalk, ::testing::Range(1, 81), registere
 class TabWalkShell : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testsupport::registerAllForms(); }
+    static void TearDownTestSuite() { tabwalk::printFocusCounts(); }
     void SetUp() override
     {
         QString error;

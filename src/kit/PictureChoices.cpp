@@ -1,0 +1,64 @@
+#include "PictureChoices.h"
+
+#include "FocusStyle.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+PictureChoices::PictureChoices(QWidget* strip, const QList<QLabel*>& pictures, std::function<int()> chosen,
+                               std::function<void(int)> choose)
+    : QObject(strip), strip_(strip), pictures_(pictures), chosen_(std::move(chosen)), choose_(std::move(choose))
+{
+    // Reached with Tab, never taken by a click: a click chooses as before and leaves the focus.
+    strip_->setFocusPolicy(Qt::TabFocus);
+    for (QLabel* picture : pictures_) picture->setCursor(Qt::PointingHandCursor);
+    strip_->installEventFilter(this);
+}
+
+QWidget* PictureChoices::panelOf(int choice) const
+{
+    QWidget* w = pictures_.value(choice - 1);
+    while (w && w->parentWidget() != strip_) w = w->parentWidget();
+    return w;
+}
+
+bool PictureChoices::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != strip_) return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: strip_->update(); break;
+    case QEvent::Paint:
+        // Drawn under the pictures, round the chosen one's panel in the room beside it.
+        if (strip_->hasFocus())
+            if (QWidget* panel = panelOf(chosen_())) {
+                QPainter p(strip_);
+                DrawFocusRing(&p, panel->geometry().adjusted(-3, -3, 3, 3), strip_->palette());
+            }
+        break;
+    case QEvent::KeyPress: {
+        if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const int count = int(pictures_.size()), now = std::clamp(chosen_(), 1, count);
+        int next = 0;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: next = std::max(1, now - 1); break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: next = std::min(count, now + 1); break;
+        case Qt::Key_Home: next = 1; break;
+        case Qt::Key_End: next = count; break;
+        case Qt::Key_Space: next = now; break;
+        default: return false;
+        }
+        if (next != now || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) choose_(next);
+        strip_->update();
+        return true;
+    }
+    default: break;
+    }
+    return false;
+}

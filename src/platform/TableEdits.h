@@ -1,0 +1,30 @@
+#pragma once
+// A record typed into a table is stored when the user leaves it, through the record checks, as
+// moving to another row stores it: when the focus goes from the table to another field of its
+// window or to another window of the program, and when its window closes (the close button, a
+// form's Escape, a dialog's buttons and Escape: each sends its window a close event). Where the
+// checks refuse the record they have told the user why, and the user stays: the focus goes back
+// to the table, the window stays open. A window that its own code hides cannot stay: there the
+// edit is cancelled and the user told. No edit is pending once its window has closed, and none
+// is lost when the program ends.
+class DbTable;
+class QWidget;
+
+namespace tableedits {
+
+// From now on, in every window (the first grid installs it; the application owns it).
+void install();
+
+// Stores the edits pending in the tables `window` shows (its grids and navigators). False when
+// one was refused: the user has been told, the window is in front with the focus in that table.
+bool storeWindow(QWidget* window);
+
+// Stores every edit pending in the program, window by window, before it ends; false as above
+// at the first one refused.
+bool storeAll();
+
+// The last word at the end: every edit still pending is stored, or cancelled with a message
+// when its record is refused (no window is left to stay in).
+void storeOrCancelAll();
+
+}  // namespace tableedits

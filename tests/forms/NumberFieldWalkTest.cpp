@@ -1,0 +1,283 @@
+// Every number field of every registered form, as a keyboard user meets it: in a field with
+// spin buttons Up/Down step it as its button of the smallest step does and PageUp/PageDown as
+// the one of the largest; Alt with a letter no label underlines, and a letter with other
+// modifiers, type nothing; "абв" pasted is refused by Return in the field and by "Расчет" with
+// a message that quotes it (or names the field's range), and nothing is calculated.
+#include "CalcForm.h"
+#include "FieldChecks.h"
+#include "RegisteredFormWalk.h"
+#include "SpinStep.h"
+#include "ValidCase.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The field's name with the named frames around it ("pFrame2/Panel1/EditRo0 (QLineEdit)"):
+// the frames of two soils name their fields alike.
+std::string numberWalkName(const QWidget* w)
+{
+    QString path = w->objectName();
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (!p->objectName().isEmpty()) path = p->objectName() + u'/' + path;
+    return path.toStdString() + " (" + w->metaObject()->className() + ')';
+}
+
+// Shown, or on a page of a tab widget not turned to; a field a mode of the form hides is left out.
+bool numberWalkReachable(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden() && !(qobject_cast<const QStackedWidget*>(w->parentWidget()) && qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget())))
+            return false;
+    return true;
+}
+
+// The fields the user types into: editable line edits (not the edit of a combo or spin box),
+// editable combo boxes and spin boxes, enabled and within reach.
+QList<QWidget*> typedFieldsOf(QWidget* form)
+{
+    QList<QWidget*> fields;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->window() != form || !w->isEnabled() || !numberWalkReachable(w)) continue;
+        bool typed = false;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            typed = !e->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        else if (auto* c = qobject_cast<QComboBox*>(w)) typed = c->isEditable();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) typed = !s->isReadOnly();
+        if (typed) fields << w;
+    }
+    return fields;
+}
+
+// The letters Alt takes in the window: underlined in a caption, or a shortcut's key with Alt.
+QString altLetters(QWidget* window)
+{
+    QString letters;
+    static const QRegularExpression underlined(QStringLiteral("&([^&\\s])"));
+    const auto take = [&](const QString& text) {
+        for (const auto& m : underlined.globalMatch(text)) letters += m.captured(1).toLower();
+    };
+    const auto takeKeys = [&](const QKeySequence& keys) {
+        for (int i = 0; i < keys.count(); ++i)
+            if (keys[i].keyboardModifiers() & Qt::AltModifier) letters += QChar(char16_t(keys[i].key())).toLower();
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(w)) take(l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) take(b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) take(g->title());
+        if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i) take(t->tabText(i));
+    }
+    for (QAction* a : window->findChildren<QAction*>()) {
+        take(a->text());
+        takeKeys(a->shortcut());
+    }
+    for (QShortcut* s : window->findChildren<QShortcut*>()) takeKeys(s->key());
+    return letters;
+}
+
+// The spin buttons of a field the user can click.
+QList<TSpinButton*> spinButtonsOf(QWidget* form, QWidget* field)
+{
+    QList<TSpinButton*> buttons;
+    for (TSpinButton* b : form->findChildren<TSpinButton*>())
+        if (b->FocusControl() == field && !b->isHidden()) buttons << b;
+    return buttons;
+}
+
+// A range the message names ("1 .. 100", "(0,5 - 5)").
+bool namesARange(const QString& text)
+{
+    static const QRegularExpression range(QStringLiteral("\\d\\s*(\\.\\.|-|…)\\s*\\d|от \\d\\S* до \\d"));
+    return range.match(text).hasMatch();
+}
+
+class NumberFieldWalk : public RegisteredFormWalk {
+protected:
+    void activate()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        formactivation::windowActivated(form);
+    }
+    // The widget that takes the field's keys.
+    static QWidget* keyTarget(QWidget* field)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == field || field->isAncestorOf(focus)) ? focus : field;
+    }
+    static void press(QWidget* field, int key, const QString& text, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::sendKeyEvent(QTest::Click, keyTarget(field), Qt::Key(key), text, modifiers);
+    }
+    void spinKeysStep(const QList<QWidget*>& fields);
+    void keysTypeNoLetter(const QList<QWidget*>& fields);
+    void nonNumberRefused(const QList<QWidget*>& fields);
+    int stepped = 0, altTried = 0, abcTried = 0;
+};
+
+// Up/Down in a field with spin buttons do what a click on its button of the smallest step does,
+// PageUp/PageDown what one on its button of the largest step does: the same text, the same words.
+void NumberFieldWalk::spinKeysStep(const QList<QWidget*>& fields)
+{
+    for (QWidget* field : fields) {
+        const QList<TSpinButton*> buttons = spinButtonsOf(form, field);
+        if (buttons.isEmpty()) continue;
+        SCOPED_TRACE(numberWalkName(field));
+        if (buttons.size() > 1) {
+            for (TSpinButton* b : buttons) ASSERT_GT(b->step(), 0) << b->objectName().toStdString() << " of several buttons tells no step";
+        }
+        const auto byStep = [](const TSpinButton* a, const TSpinButton* b) { return a->step() < b->step(); };
+        TSpinButton* smallest = *std::min_element(buttons.begin(), buttons.end(), byStep);
+        TSpinButton* largest = *std::max_element(buttons.begin(), buttons.end(), byStep);
+        const QString start = FieldText(field);
+        bool changed = false;
+        for (const auto& [key, button, up] : {std::tuple{Qt::Key_Up, smallest, true}, std::tuple{Qt::Key_Down, smallest, false},
+                                              std::tuple{Qt::Key_PageUp, largest, true}, std::tuple{Qt::Key_PageDown, largest, false}}) {
+            SetFieldText(field, start);
+            ShowField(field);
+            rec.clear();
+            QTest::mouseClick(up ? button->upButton() : button->downButton(), Qt::LeftButton);
+            const QString clicked = FieldText(field);
+            const QStringList clickSaid = rec.texts();
+            SetFieldText(field, start);
+            ShowField(field);
+            rec.clear();
+            press(field, key, {}, Qt::NoModifier);
+            EXPECT_EQ(FieldText(field), clicked) << QTest::toString(key) << " from \"" << start.toStdString() << '"';
+            EXPECT_EQ(rec.texts(), clickSaid) << QTest::toString(key);
+            changed = changed || clicked != start;
+        }
+        SetFieldText(field, start);
+        if (changed) ++stepped;
+    }
+}
+
+// Alt with a letter no caption underlines, and a letter with Shift, Meta, Ctrl+Alt or Alt+Shift,
+// leave the field's text as it was.
+void NumberFieldWalk::keysTypeNoLetter(const QList<QWidget*>& fields)
+{
+    const QString taken = altLetters(form);
+    QString letters;
+    for (QChar c : QStringLiteral("qzjфажщы"))
+        if (!taken.contains(c)) letters += c;
+    ASSERT_GE(letters.size(), 2) << "Alt takes almost every letter: " << taken.toStdString();
+    for (QWidget* field : fields) {
+        SCOPED_TRACE(numberWalkName(field));
+        ShowField(field);
+        const QString before = FieldText(field);
+        rec.clear();
+        for (QChar c : letters) {
+            const int key = c.toUpper().unicode();
+            for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier),
+                                                  Qt::ControlModifier | Qt::AltModifier}) {
+                press(field, key, QString(c), m);
+                EXPECT_EQ(FieldText(field), before) << "after " << QKeySequence(int(m) | key).toString().toStdString();
+                SetFieldText(field, before);
+            }
+            for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+                press(field, key, QString(c.toUpper()), m);
+                EXPECT_EQ(FieldText(field), before) << "after " << QKeySequence(int(m) | key).toString().toStdString();
+                SetFieldText(field, before);
+            }
+        }
+        EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        ++altTried;
+    }
+}
+
+// "абв" pasted over the field's number: Return in the field, and "Расчет" apart, each refuse it
+// with a message that quotes it or names the field's range, never a value read in its place,
+// and leave no result.
+void NumberFieldWalk::nonNumberRefused(const QList<QWidget*>& fields)
+{
+    auto* score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+    ASSERT_TRUE(score);
+    for (QWidget* field : fields) {
+        QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+        if (auto* c = qobject_cast<QComboBox*>(field)) edit = c->lineEdit();
+        if (!edit) continue;  // a spin box takes no text that is no number
+        SCOPED_TRACE(numberWalkName(field));
+        const QString valid = edit->text();
+        for (const char* how : {"Return", "Расчет"}) {
+            SCOPED_TRACE(how);
+            testsupport::fillBoltDistances(form);  // a count stepped to 1 emptied them
+            ASSERT_TRUE(testsupport::calculatesShowingR(form, rec)) << rec.texts().join("|").toStdString();
+            const QString shown = form->resultField()->text();
+            ShowField(field);
+            QApplication::clipboard()->setText(QStringLiteral("абв"));
+            edit->selectAll();
+            edit->paste();
+            ASSERT_EQ(edit->text(), QStringLiteral("абв"));
+            rec.clear();
+            // A button that waits for a field the text emptied (a derived count) is not clicked.
+            const bool answers = std::string(how) == "Return" || score->isEnabled();
+            if (std::string(how) == "Return") press(field, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+            else QTest::mouseClick(score, Qt::LeftButton);
+            const QStringList said = rec.texts();
+            EXPECT_EQ(said.isEmpty(), !answers) << "said: " << said.join("|").toStdString();
+            for (const QString& t : said)
+                EXPECT_TRUE(t.contains(QStringLiteral("\"абв\"")) || namesARange(t)) << t.toStdString();
+            // A refusal leaves no result; a button not clicked calculates nothing new.
+            const QString r = form->resultField()->text();
+            EXPECT_TRUE(r.isEmpty() || (!answers && r == shown)) << "R = " << r.toStdString();
+            if (answers) {
+                for (QLineEdit* f : form->resultFields())
+                    EXPECT_TRUE(f->text().isEmpty()) << f->objectName().toStdString() << " = " << f->text().toStdString();
+            }
+            edit->setText(valid);
+            testsupport::fillBoltDistances(form);
+        }
+        ++abcTried;
+    }
+}
+
+TEST_P(NumberFieldWalk, KeysAndTextsOfEveryNumberField)
+{
+    activate();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    const QList<QWidget*> fields = typedFieldsOf(form);
+    ASSERT_FALSE(fields.isEmpty());
+    for (QWidget* f : fields) {
+        if (!qobject_cast<QAbstractSpinBox*>(f)) {
+            EXPECT_TRUE(IsNumberField(f)) << numberWalkName(f) << " takes letters";
+        }
+    }
+    {
+        SCOPED_TRACE("spin keys");
+        spinKeysStep(fields);
+    }
+    {
+        SCOPED_TRACE("letters");
+        keysTypeNoLetter(fields);
+    }
+    {
+        SCOPED_TRACE("абв");
+        nonNumberRefused(fields);
+    }
+    std::printf("[number fields] %s: %lld fields, %d with Alt letters, %d with \"абв\", %d stepped by the keys\n",
+                text.toStdString().c_str(), static_cast<long long>(fields.size()), altTried, abcTried, stepped);
+    form->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, NumberFieldWalk, ::testing::Range(1, 81), registeredFormName);
+
+}  // namespace

@@ -1,0 +1,234 @@
+// A record typed into a table is stored when the user leaves the table or closes its window, or,
+// refused by the record checks, the user is told and stays; a window that its code hides cancels
+// a refused record and says so.
+#include "Database.h"
+#include "DbGrid.h"
+#include "DbNavigator.h"
+#include "DbTable.h"
+#include "Messages.h"
+#include "TableEdits.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kRefused = "Ошибка. Длина стойки должна быть больше 0.";
+
+// Stands with a check that refuses a length not above 0, as the record checks refuse a record.
+struct TableEdits : ::testing::Test {
+    QTemporaryDir dir;
+    msg::Recorder boxes;
+    std::unique_ptr<DbTable> stands;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(db::open(dir.filePath("t.sqlite")));
+        ASSERT_TRUE(db::exec("CREATE TABLE Stand (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Marka TEXT, Dlina REAL)"));
+        ASSERT_TRUE(db::exec("INSERT INTO Stand (Marka, Dlina) VALUES ('С30.30', 3), ('С60.30', 6)"));
+        stands = std::make_unique<DbTable>("Stand.DB");
+        stands->setBeforePost([](DbTable& t) {
+            if (t.asFloat("Dlina") > 0) return true;
+            msg::error(QString::fromUtf8(kRefused));
+            return false;
+        });
+        ASSERT_TRUE(stands->open());
+    }
+    void TearDown() override
+    {
+        stands.reset();
+        db::close();
+    }
+    double storedLength() const { return db::scalar("SELECT Dlina FROM Stand WHERE Kod = 1").toDouble(); }
+    bool pending() const { return stands->state() != DbState::Browse; }
+};
+
+// A window of the table (a form's or a dialog's) with a field after it, shown and active.
+template <class Window>
+struct TableWindow {
+    Window window;
+    DbGrid* grid = new DbGrid(&window);
+    DbNavigator* navigator = new DbNavigator(&window);
+    QLineEdit* after = new QLineEdit(&window);
+
+    explicit TableWindow(DbTable* t)
+    {
+        window.setWindowTitle("Стойки");
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(navigator);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        grid->setTable(t);
+        navigator->setTable(t);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        grid->setFocus(Qt::TabFocusReason);
+    }
+    // The length of the first stand typed as the user does (F2 opens the cell's editor); the
+    // editor left by `commit` (Return keeps the focus in the table, Tab leaves it).
+    void typeLength(const char* text, Qt::Key commit = Qt::Key_Return)
+    {
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromUtf8(text));
+        QTest::keyClick(editor, commit);
+        QApplication::processEvents();
+    }
+    bool inTable() const { return QApplication::focusWidget() == grid; }
+};
+
+// How the user leaves a typed record: the table for another field or window, or its window.
+struct Leaving {
+    const char* how;
+    Qt::Key commit;  // what ends the cell's editor: Tab leaves the table at once, Return stays
+    bool closes;     // the window closes (and stays open when the record is refused)
+    std::function<void(TableWindow<QDialog>&, QWidget& other)> leave;
+};
+
+const std::vector<Leaving>& leavings()
+{
+    static const std::vector<Leaving> cases = {
+        {"Tab in the cell's editor", Qt::Key_Tab, false, [](TableWindow<QDialog>&, QWidget&) {}},
+        {"Tab in the table", Qt::Key_Return, false,
+         [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Tab); }},
+        {"a click in another field", Qt::Key_Return, false,
+         [](TableWindow<QDialog>& w, QWidget&) { w.after->setFocus(Qt::MouseFocusReason); }},
+        {"another window", Qt::Key_Return, false,
+         [](TableWindow<QDialog>&, QWidget& other) {
+             other.activateWindow();
+             (void)QTest::qWaitFor([&other] { return other.isActiveWindow(); }, 300);
+         }},
+        {"the close button", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.close(); }},
+        {"Escape", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Escape); }},
+        {"the dialog's own button", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.accept(); }},
+    };
+    return cases;
+}
+
+TEST_F(TableEdits, LeavingStoresTheRecord)
+{
+    for (const Leaving& c : leavings()) {
+        SCOPED_TRACE(c.how);
+        QLineEdit other;
+        other.show();
+        TableWindow<QDialog> w(stands.get());
+        w.typeLength("5", c.commit);
+        c.leave(w, other);
+        QApplication::processEvents();
+        EXPECT_FALSE(pending());
+        EXPECT_EQ(storedLength(), 5);
+        EXPECT_EQ(stands->asFloat("Dlina"), 5);
+        EXPECT_EQ(w.window.isVisible(), !c.closes);
+        EXPECT_FALSE(w.inTable());
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+        ASSERT_TRUE(db::exec("UPDATE Stand SET Dlina = 3 WHERE Kod = 1"));
+        stands->refresh();
+    }
+}
+
+// Refused, the record stays as typed with the check's one message, the focus in the table, its
+// window open; Escape in the cell's editor, as in any table, only undoes the cell.
+TEST_F(TableEdits, ARefusedRecordKeepsTheUserInTheTable)
+{
+    for (const Leaving& c : leavings()) {
+        SCOPED_TRACE(c.how);
+        QLineEdit other;
+        other.show();
+        TableWindow<QDialog> w(stands.get());
+        w.typeLength("0", c.commit);
+        c.leave(w, other);
+        QApplication::processEvents();
+        EXPECT_TRUE(pending());
+        EXPECT_EQ(stands->asFloat("Dlina"), 0);
+        EXPECT_EQ(storedLength(), 3);
+        EXPECT_TRUE(w.window.isVisible());
+        EXPECT_TRUE(w.inTable()) << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(kRefused)});
+        boxes.clear();
+        stands->cancel();
+    }
+    TableWindow<QDialog> w(stands.get());
+    w.grid->setCurrentIndex(w.grid->model()->index(0, 2));
+    QTest::keyClick(w.grid, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(w.window.isVisible());
+    EXPECT_TRUE(w.inTable());
+    EXPECT_FALSE(pending());
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// A form's window (no dialog) closes through its close event too, whatever closes it.
+TEST_F(TableEdits, AFormWindowStoresOnClosing)
+{
+    TableWindow<QWidget> w(stands.get());
+    w.typeLength("0");
+    EXPECT_FALSE(w.window.close());
+    EXPECT_TRUE(w.window.isVisible());
+    EXPECT_TRUE(w.inTable());
+    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(kRefused)});
+    boxes.clear();
+    w.typeLength("4,5");
+    EXPECT_TRUE(w.window.close());
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(storedLength(), 4.5);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// A window that its own code hides cannot stay: a record it left is stored, or cancelled with a
+// word that says so; nothing stays pending.
+TEST_F(TableEdits, AWindowHiddenByItsCodeLeavesNoEdit)
+{
+    for (const char* typed : {"7", "0"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(db::exec("UPDATE Stand SET Dlina = 3 WHERE Kod = 1"));
+        stands->refresh();
+        TableWindow<QDialog> w(stands.get());
+        w.typeLength(typed);
+        w.window.hide();
+        QApplication::processEvents();
+        EXPECT_FALSE(pending());
+        const bool refused = typed == std::string("0");
+        EXPECT_EQ(storedLength(), refused ? 3 : 7);
+        const QStringList told{QString::fromUtf8(kRefused),
+                               "Окно «Стойки» закрыто. Измененная запись таблицы не сохранена: изменения отменены."};
+        EXPECT_EQ(boxes.texts(), refused ? told : QStringList());
+        boxes.clear();
+    }
+}
+
+// At the end of the program: the main window's close stores every record or, refused, the program
+// stays with the focus in the table; the last word stores or cancels what is left.
+TEST_F(TableEdits, TheProgramEndsWithNoEditLost)
+{
+    TableWindow<QWidget> w(stands.get());
+    w.typeLength("0");
+    w.after->setFocus();  // refused: back in the table
+    boxes.clear();
+    EXPECT_FALSE(tableedits::storeAll());
+    EXPECT_TRUE(w.inTable());
+    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(kRefused)});
+    boxes.clear();
+    tableedits::storeOrCancelAll();
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(storedLength(), 3);
+    EXPECT_EQ(boxes.texts(), (QStringList{QString::fromUtf8(kRefused), "Программа завершает работу. Измененная запись "
+                                                                          "таблицы не сохранена: изменения отменены."}));
+    boxes.clear();
+    w.typeLength("8");
+    EXPECT_TRUE(tableedits::storeAll());
+    EXPECT_EQ(storedLength(), 8);
+}
+
+}  // namespace
