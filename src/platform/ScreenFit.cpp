@@ -862,30 +862,35 @@ int hiddenBelow(const QAbstractScrollArea* box)
     return qobject_cast<const QTextEdit*>(box) ? hidden : 0;
 }
 
-// What the box wants beyond what it shows: what it hides, and the lines it is to show at least.
+// What the box wants beyond what it shows: what it hides, or, for a box whose text comes later
+// (a calculation's order), the lines it is to show at least. Such a box shown again still holds
+// the text of the last calculation, which the form clears as it activates: grown to show it
+// whole, it stood empty over the whole screen's height and made the body scroll.
 int wantedBelow(const QAbstractScrollArea* box)
 {
-    int want = hiddenBelow(box);
-    if (const int lines = box->property(kGrowLines).toInt(); lines > 0) {
-        const auto* text = qobject_cast<const QPlainTextEdit*>(box);
-        const int margin = text ? 2 * int(std::ceil(text->document()->documentMargin())) : 0;
-        want = std::max(want, lines * box->fontMetrics().lineSpacing() + margin - box->viewport()->height());
-    }
-    return want;
+    const int lines = box->property(kGrowLines).toInt();
+    if (lines <= 0) return hiddenBelow(box);
+    const auto* text = qobject_cast<const QPlainTextEdit*>(box);
+    const int margin = text ? 2 * int(std::ceil(text->document()->documentMargin())) : 0;
+    return lines * box->fontMetrics().lineSpacing() + margin - box->viewport()->height();
 }
 
-// The box grows into the room its window has left on the screen, the window with it.
+// The box grows into the room its window has left on the screen, the window with it; never by
+// more than that room, even where the window has not taken its new height yet.
 void growBoxIntoRoom(QWidget* window, QAbstractScrollArea* box)
 {
     QLayout* layout = window->layout();
     if (!layout || ScrolledContent(window) || !box->isVisibleTo(window)) return;
     const QSize room = ScreenRoom(window);
+    int budget = room.height() - window->height();
     // Once more where the text wraps anew at the width the box kept.
     for (int round = 0; round < 3; ++round) {
-        const int left = room.height() - window->height();
+        const int left = std::min(budget, room.height() - window->height());
         const int hidden = wantedBelow(box);
         if (left <= 0 || hidden <= 0) break;
-        const int tall = box->height() + std::min(hidden, left);
+        const int grown = std::min(hidden, left);
+        budget -= grown;
+        const int tall = box->height() + grown;
         box->setMaximumHeight(std::max(box->maximumHeight(), tall));
         box->setMinimumHeight(tall);
         layout->activate();

@@ -318,6 +318,13 @@ protected:
             shoot(form, QStringLiteral("swept"));
             break;
         }
+        // Closed and opened again from its list, as the user does: at the size it opened at the
+        // first time, whatever its calculation left in its boxes.
+        form->hide();
+        form->show();
+        walk::settle(form);
+        EXPECT_EQ(form->size(), opened) << "opened again, " << form->height() << " px high, first " << opened.height();
+        shoot(form, QStringLiteral("again"));
         boxes->clear();
     }
 
