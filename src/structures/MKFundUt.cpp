@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -76,6 +77,7 @@ QString cell(const QTableWidget* g, int row, int column)
 
 void setCell(QTableWidget* g, int row, int column, const QString& text)
 {
+    const QSignalBlocker quiet(g);  // what the user types is told, not what the program writes
     QTableWidgetItem* it = g->item(row, column);
     if (!it) {
         it = new QTableWidgetItem;
@@ -320,7 +322,13 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
         SpinNbChange();
         AutoStep();  // the count and the distances it leaves are inputs of R
     });
-    connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
+    // The distances are inputs of Kп and R: typed into a cell (the program writes its own, Zi and
+    // Ki among them, without a word: setCell) or cleared, they leave no result of the old ones.
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { AutoStep(); });
+    connect(btnClear, &QPushButton::clicked, this, [this] {
+        btnClearClick();
+        AutoStep();
+    });
     connect(btnTest, &QPushButton::clicked, this, [this] { btnTestClick(); });
     connect(btnScore1, &QPushButton::clicked, this, [this] { ComputeKp(); });
     connect(chkPekv, &QCheckBox::clicked, this, [this] {
@@ -484,7 +492,7 @@ bool TMKFundFm::Compute()
 
 void TMKFundFm::ClearResultExtra()
 {
-    for (QLineEdit* e : {EditRb, EditDk, EditSRb, EditDekv, EditC}) e->clear();
+    for (QLineEdit* e : {EditKp, EditRb, EditDk, EditSRb, EditDekv, EditC}) e->clear();
     Memo1->clear();
 }
 

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -121,6 +122,43 @@ TEST_F(MKFund, BoltCountSetsTheGridRowsAndClearsTheResult)
     form->btnClearClick();
     EXPECT_EQ(mkFundCell(form, 0, 1), "");
     EXPECT_EQ(mkFundCell(form, 1, 0), "3");
+}
+
+// The distances take part in Kп and R: a distance typed into the grid, or the grid cleared,
+// leaves no result of the old ones beside it; only the calculation's own Zi and Ki leave it.
+TEST_F(MKFund, ADistanceTypedOrClearedClearsTheResult)
+{
+    form->show();
+    const auto calculated = [this] {
+        rec.clear();
+        form->btnScore->click();
+        EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        return form->EditVS1->text();
+    };
+    ASSERT_EQ(calculated(), "57,14");
+    EXPECT_EQ(mkFundCell(form, 0, 3), "0,3");  // written by the calculation, which keeps its result
+
+    // Typed as the user types: the cell's editor, then Return.
+    QTableWidget* grid = form->StringGrid1;
+    grid->setCurrentCell(0, 1);
+    grid->editItem(grid->item(0, 1));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the delegate commits a Return once the editor has done with it
+    EXPECT_EQ(mkFundCell(form, 0, 1), "1");
+    EXPECT_EQ(form->EditVS1->text(), "");
+    EXPECT_EQ(form->EditSRb->text(), "");
+    EXPECT_EQ(form->EditKp->text(), "");
+
+    const QString other = calculated();
+    ASSERT_FALSE(other.isEmpty());
+    EXPECT_NE(other, "57,14");
+    form->btnClear->click();
+    EXPECT_EQ(form->EditVS1->text(), "");
+    EXPECT_EQ(form->EditKp->text(), "");
 }
 
 TEST_F(MKFund, SidesAndTheTwoLayerDialog)
