@@ -419,16 +419,6 @@ void TCalcForm::hideEvent(QHideEvent* e)
 
 namespace {
 
-// Shown, or on a page of a tab widget not turned to: a field the user can reach. A field a
-// mode of the form hides is no input of the calculation.
-bool calcFormReachable(const QWidget* w)
-{
-    for (; w && !w->isWindow(); w = w->parentWidget())
-        if (w->isHidden() && !(qobject_cast<const QStackedWidget*>(w->parentWidget()) && qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget())))
-            return false;
-    return true;
-}
-
 // The number fields the user types into, in the order Tab goes through them.
 QList<QWidget*> calcFormNumberFields(QWidget* form)
 {
@@ -441,7 +431,7 @@ QList<QWidget*> calcFormNumberFields(QWidget* form)
         } else if (auto* c = qobject_cast<QComboBox*>(w); !c || !c->isEditable()) {
             continue;  // a spin box takes numbers only
         }
-        if (calcFormReachable(w)) fields << w;
+        if (IsWithinReach(w)) fields << w;
     }
     return fields;
 }

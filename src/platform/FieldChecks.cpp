@@ -204,6 +204,15 @@ QList<const KeyFilter*> keyFiltersOf(const QWidget* field)
 
 bool IsNumberField(const QWidget* field) { return !keyFiltersOf(field).isEmpty(); }
 
+bool IsWithinReach(const QWidget* field)
+{
+    for (const QWidget* w = field; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden() && !(qobject_cast<const QStackedWidget*>(w->parentWidget()) &&
+                               qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget())))
+            return false;
+    return true;
+}
+
 bool IsIntegerField(const QWidget* field)
 {
     const QList<const KeyFilter*> filters = keyFiltersOf(field);

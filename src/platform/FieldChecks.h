@@ -29,6 +29,9 @@ bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real);
 // Whether the field takes numbers only (a key filter is installed on it), and whole ones.
 bool IsNumberField(const QWidget* field);
 bool IsIntegerField(const QWidget* field);
+// Whether the user can reach the field: shown, or on a page of a tab widget not turned to. A
+// field a mode of its form hides is no input.
+bool IsWithinReach(const QWidget* field);
 
 // --- exit checks (bound to leaving a field) --------------------------------------------------
 // The text must be a number; otherwise "\"<text>\" - некорректное значение для числового

@@ -41,22 +41,13 @@ std::string numberWalkName(const QWidget* w)
     return path.toStdString() + " (" + w->metaObject()->className() + ')';
 }
 
-// Shown, or on a page of a tab widget not turned to; a field a mode of the form hides is left out.
-bool numberWalkReachable(const QWidget* w)
-{
-    for (; w && !w->isWindow(); w = w->parentWidget())
-        if (w->isHidden() && !(qobject_cast<const QStackedWidget*>(w->parentWidget()) && qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget())))
-            return false;
-    return true;
-}
-
 // The fields the user types into: editable line edits (not the edit of a combo or spin box),
 // editable combo boxes and spin boxes, enabled and within reach.
 QList<QWidget*> typedFieldsOf(QWidget* form)
 {
     QList<QWidget*> fields;
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->window() != form || !w->isEnabled() || !numberWalkReachable(w)) continue;
+        if (w->window() != form || !w->isEnabled() || !IsWithinReach(w)) continue;
         bool typed = false;
         if (auto* e = qobject_cast<QLineEdit*>(w))
             typed = !e->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());

@@ -30,14 +30,6 @@ std::string staleWalkName(const QWidget* w)
     return path.toStdString();
 }
 
-bool staleWalkReachable(const QWidget* w)
-{
-    for (; w && !w->isWindow(); w = w->parentWidget())
-        if (w->isHidden() && !(qobject_cast<const QStackedWidget*>(w->parentWidget()) && qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget())))
-            return false;
-    return true;
-}
-
 // The number fields the user types into: editable line edits with a number key filter (not the
 // edit of a combo box), enabled and within reach; not the installation's resistances, which R is
 // checked against rather than calculated from.
@@ -47,7 +39,7 @@ QList<QLineEdit*> staleWalkFields(QWidget* form)
     for (QLineEdit* e : form->findChildren<QLineEdit*>())
         if (e->window() == form && e->isEnabled() && !e->isReadOnly() && IsNumberField(e) &&
             !qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) &&
-            staleWalkReachable(e) && staleWalkName(e).find("frmEU1/") == std::string::npos)
+            IsWithinReach(e) && staleWalkName(e).find("frmEU1/") == std::string::npos)
             fields << e;
     return fields;
 }
