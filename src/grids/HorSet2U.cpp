@@ -210,13 +210,14 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setMaximumHeight(90);
-    panel->addWidget(Memo1);
+    panel->addWidget(Memo1, 1);
     LetOrderTakeRoom(Memo1);
     connect(Memo1, &QPlainTextEdit::textChanged, this,
             [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
 
     LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
+    // On a screen too short for all, the order under the shorter column, beside R.
+    addShorterStep(OrderUnderShorterColumn(PanelRaschet, left, right));
 
     // The skeleton's declarations, checks in their order.
     soil->declare();
