@@ -70,7 +70,6 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     SpinPlanLabelGrid->setRange(1, 100);
     auto* labelCaption = new QLabel(
         QStringLiteral("Периодичность координатных надписей сетки плана, надпись / кол-во линий:"), this);
-    labelCaption->setWordWrap(true);
     form->addRow(labelCaption, SpinPlanLabelGrid);
     cmbPlanShagPriv = new QComboBox(this);
     cmbPlanShagPriv->setObjectName(QStringLiteral("cmbPlanShagPriv"));
