@@ -54,6 +54,9 @@ bool numbersWalkShowsNumber(const QString& text)
     return num::tryParse(text.trimmed(), value);
 }
 
+// The number fields measured (on every page, at every step).
+int numbersWalkFields = 0;
+
 // A field (an edit, a spin box's edit, a combo box) whose number needs more room than it has.
 void numbersWalkCutNumber(QWidget* w, QStringList& out)
 {
@@ -77,6 +80,7 @@ void numbersWalkCutNumber(QWidget* w, QStringList& out)
         return;
     }
     if (!numbersWalkShowsNumber(text)) return;
+    ++numbersWalkFields;
     const int need = QFontMetrics(w->font()).horizontalAdvance(text);
     if (need > room + 1)
         out << QStringLiteral("%1 «%2»: %3 px in %4 px").arg(w->objectName(), text).arg(need).arg(room);
@@ -134,7 +138,9 @@ protected:
     {
         testsupport::FormData::close();
         std::cout << "[ numbers  ] " << calculatedWindows.size() << " windows measured after their calculation ("
-                  << calculatedWindows.values().join(u' ').toStdString() << "), " << measured << " as they opened\n";
+                  << calculatedWindows.values().join(u' ').toStdString() << "), " << measured << " as they opened; "
+                  << numbersWalkFields << " measurements of a number field\n";
+        numbersWalkFields = 0;
     }
 
     // Every number the window shows, on every page, reads whole.
@@ -267,7 +273,7 @@ protected:
     template <class Constructor>
     void calculateConstructor(Constructor* form, const std::function<void()>& calculate, const std::function<void()>& viewModel)
     {
-        QString step = QStringLiteral("opened on an element");
+        QString step = QStringLiteral("opened on the plan");
         form->runDialog = [this, &step](QDialog* d) {
             d->show();
             expectNumbersWhole(d, step);
@@ -279,7 +285,8 @@ protected:
         form->show();
         expectNumbersWhole(form, QStringLiteral("opened"));
         ++measured;
-        // Every element of the plan in its dialog.
+        // The project's settings, then every element of the plan, in their dialogs.
+        form->mnEditProjClick();
         for (const QString& shape : form->shapeNames()) {
             form->SelectShape(shape);
             for (zu::Kind kind : {zu::Kind::Region, zu::Kind::Object, zu::Kind::GorProv, zu::Kind::VertElek, zu::Kind::Ograda})
