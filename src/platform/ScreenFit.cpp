@@ -806,10 +806,12 @@ public:
         if (window_->width() > room.width() || window_->height() > room.height())
             window_->resize(window_->size().boundedTo(room));
         // A window is as large as its layout needs (a window's size may have been set below it,
-        // and a layout's wrapped labels do not set it), as far as the room lets it.
-        if (layout && !ScrolledContent(window_)) {
+        // and a layout's wrapped labels do not set it), as far as the room lets it; one whose body
+        // scrolls down, as wide as the body needs.
+        if (layout) {
             QSize need = layout->totalMinimumSize();
-            if (layout->hasHeightForWidth())
+            if (ScrolledContent(window_)) need.setHeight(0);
+            else if (layout->hasHeightForWidth())
                 need.setHeight(std::max(need.height(), layout->totalHeightForWidth(std::max(window_->width(), need.width()))));
             need = need.boundedTo(room);
             if (window_->width() < need.width() || window_->height() < need.height())
@@ -1052,6 +1054,7 @@ protected:
             HoldWrappedLabelsWhole(w);
             // Before it is placed: a window larger than the room wraps, then scrolls its body.
             if (!isQtDialog(w) && !event->spontaneous()) {
+                HoldNumbersWhole(w);  // as the calculation forms hold theirs
                 KeepWithinScreenRoom(w);
                 growIntoRoom(w);
                 widenTablesIntoRoom(w);
