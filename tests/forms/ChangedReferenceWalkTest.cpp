@@ -9,6 +9,7 @@
 #include "EUCalc.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormState.h"
 #include "KitHooks.h"
 #include "MarkedReport.h"
 #include "NumText.h"
@@ -16,6 +17,8 @@
 #include "RegisteredFormWalk.h"
 #include "ReportWindow.h"
 #include "ShellDialogs.h"
+#include "SechFrame.h"
+#include "StalUnit.h"
 #include "TestSupport.h"
 #include "ValidCase.h"
 #include "btnFrame.h"
@@ -56,6 +59,25 @@ QStringList changedRefReport(TCalcForm* form)
     QCoreApplication::processEvents();  // the report window took the focus
     formactivation::windowActivated(form);
     return lines;
+}
+
+// The form back from a dialog that changed its data: no result, or the one "Расчет" gives from
+// what the form shows, with a report that prints the same lines after that calculation. In
+// automatic mode a refused calculation says why, once. True when a result stands.
+bool changedRefSettled(TCalcForm* form, msg::Recorder& rec, bool automatic)
+{
+    const QStringList shown = changedRefResults(form);
+    if (shown.first().isEmpty()) {
+        EXPECT_FALSE(form->ButtonFrame1->btnReport->isEnabled());
+        if (automatic) EXPECT_EQ(rec.boxes().size(), 1u) << rec.texts().join("|").toStdString();
+        return false;
+    }
+    const QStringList report = changedRefReport(form);
+    rec.clear();
+    form->Calculate(true);
+    EXPECT_EQ(shown, changedRefResults(form)) << "the result stands beside " << FormWidgetState(form).join("; ").toStdString();
+    EXPECT_EQ(changedLines(report, changedRefReport(form)), QString());
+    return true;
 }
 
 // The first soil frame the user works with.
@@ -153,21 +175,7 @@ TEST_P(ChangedReferenceWalk, AChangedSoilLeavesNoResultOfTheOldData)
             formactivation::windowActivated(form);  // the focus back on the form
             ++changed;
 
-            const QStringList shown = changedRefResults(form);
-            if (shown.first().isEmpty()) {
-                EXPECT_FALSE(form->ButtonFrame1->btnReport->isEnabled());
-                // Calculated again, the result was refused as a typed change is: with its message, once.
-                if (automatic) EXPECT_EQ(rec.boxes().size(), 1u) << rec.texts().join("|").toStdString();
-            } else {
-                ++standing;
-                const QStringList report = changedRefReport(form);
-                rec.clear();
-                form->Calculate(true);
-                EXPECT_EQ(shown, changedRefResults(form))
-                    << "the result stands beside " << frame->ComboGrunt->currentText().toStdString() << ", ρ0 "
-                    << frame->EditRo0->text().toStdString() << " (" << frame->lblRMinMax->text().toStdString() << ")";
-                EXPECT_EQ(changedLines(report, changedRefReport(form)), QString());
-            }
+            if (changedRefSettled(form, rec, automatic)) ++standing;
             // The row as it was, the soil and ρ0 chosen again, for the next change.
             ASSERT_TRUE(t->locate(QStringLiteral("Grunt"), changedName));
             ASSERT_TRUE(t->edit());
@@ -183,6 +191,40 @@ TEST_P(ChangedReferenceWalk, AChangedSoilLeavesNoResultOfTheOldData)
     }
     std::printf("[changed reference] %s: %d changes of the soil under a result, %d left it standing\n",
                 text.toStdString().c_str(), changed, standing);
+    form->close();
+}
+
+// The same for the chosen size of a construction changed in the materials reference opened by
+// the form's own button (its first dimension a tenth larger, as the user types it over).
+TEST_P(ChangedReferenceWalk, AChangedMaterialLeavesNoResultOfTheOldData)
+{
+    TfrmSech* section = nullptr;
+    for (TfrmSech* s : form->findChildren<TfrmSech*>())
+        if (!section && s->window() == form && IsWithinReach(s->cmbDiam)) section = s;
+    if (!section) GTEST_SKIP() << "no construction frame";
+    ASSERT_TRUE(form->ButtonFrame1->btnMaterial->isVisibleTo(form) && form->ButtonFrame1->btnMaterial->isEnabled());
+    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    QString changed;
+    testsupport::onNextModal([&] {
+        auto* dialog = qobject_cast<TStalForm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        DbTable* t = TStalForm::itemTable(dialog->itemIndex());
+        ASSERT_TRUE(t && t->edit());
+        const double first = t->value(0).toDouble();
+        t->setFieldValue(0, num::round(first * 1.1, 6));
+        changed = t->fieldName(0) + u' ' + num::general(first) + QStringLiteral(" -> ") + t->displayText(0);
+        ASSERT_TRUE(t->post()) << t->lastError().toStdString();
+        dialog->close();
+    });
+    rec.clear();
+    form->ButtonFrame1->btnMaterial->click();
+    QCoreApplication::processEvents();
+    formactivation::windowActivated(form);
+    SCOPED_TRACE(changed.toStdString());
+    ASSERT_FALSE(changed.isEmpty());
+    changedRefSettled(form, rec, false);
+    std::printf("[changed reference] %s: %s under a result\n", text.toStdString().c_str(), changed.toStdString().c_str());
     form->close();
 }
 
