@@ -22,6 +22,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,29 +307,26 @@ void TCalcForm::FormActivate()
         UpdateButtons();
         return;
     }
-    activating_ = true;
-    pendingStep_ = false;
-    // The design text of the result field ("0.00", with a point) is no result.
-    if (result_ && result_->text() == QLatin1String("0.00")) result_->clear();
-    if (image_ && !pictureFile_.isEmpty()) LoadPictureFile(image_, pictureFile_);
-    for (const auto& s : soils_) s.frame->InitSoil(s.key);
-    ApplySectionAdvice();
-    if (frmEU1) frmEU1->InitInstallation();
-    ActivateFields();
-    activating_ = false;
+    const int calculations = shownCalculations_;
+    RestoreFromData();
     // A result stays when the form shows what it was calculated from and the data is as it
-    // was, and is calculated again or cleared when not; without a result, one step for all
+    // was, or when the data changed and a calculation from what the form now shows gives it
+    // back; it is calculated again or cleared when not. Without a result, one step for all
     // the texts activation set, not one per text.
     const QStringList kept = std::exchange(keptState_, {});
     const bool hadResult = !kept.isEmpty();
-    QStringList now = hadResult ? activationState() : QStringList();
-    // A form's own handlers may clear the result while activation restores the same inputs:
-    // with the data as it was, calculated again quietly it must come back as it was shown.
-    if (hadResult && now != kept && now.constLast() == kept.constLast()) {
-        Calculate(false);
-        now = activationState();
+    if (hadResult && kept.constLast() != dataVersionText()) {
+        SettleResult(kept.first(kept.size() - 1), true, calculations);
+    } else {
+        QStringList now = hadResult ? activationState() : QStringList();
+        // A form's own handlers may clear the result while activation restores the same inputs:
+        // with the data as it was, calculated again quietly it must come back as it was shown.
+        if (hadResult && now != kept) {
+            Calculate(false);
+            now = activationState();
+        }
+        if (hadResult ? now != kept : pendingStep_ || stepOnActivation_) AutoStep();
     }
-    if (hadResult ? now != kept : pendingStep_ || stepOnActivation_) AutoStep();
     UpdateButtons();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
     if (!tabOrdered_) {  // once laid out: the main inputs, the installation frame, the button bar
@@ -342,11 +340,76 @@ void TCalcForm::FormActivate()
 
 void TCalcForm::FormDeactivate()
 {
+    RememberFrames();
+    keptState_ = result_ && !result_->text().isEmpty() ? activationState() : QStringList();
+    leftDataVersion_ = dataVersionText();
+}
+
+void TCalcForm::RememberFrames()
+{
     for (const auto& s : soils_) s.frame->RememberSoil();
     for (const auto& s : sections_) s.frame->RememberSection();
     if (frmEU1) frmEU1->RememberInstallation();
-    keptState_ = result_ && !result_->text().isEmpty() ? activationState() : QStringList();
-    leftDataVersion_ = dataVersionText();
+}
+
+void TCalcForm::RestoreFromData()
+{
+    activating_ = true;
+    pendingStep_ = false;
+    // The design text of the result field ("0.00", with a point) is no result.
+    if (result_ && result_->text() == QLatin1String("0.00")) result_->clear();
+    if (image_ && !pictureFile_.isEmpty()) LoadPictureFile(image_, pictureFile_);
+    for (const auto& s : soils_) s.frame->InitSoil(s.key);
+    ApplySectionAdvice();
+    if (frmEU1) frmEU1->InitInstallation();
+    ActivateFields();
+    activating_ = false;
+}
+
+void TCalcForm::SettleResult(const QStringList& kept, bool hadResult, int calculationsBefore)
+{
+    // A form's own handler or activation may have calculated again already and said what it refused.
+    const bool told = shownCalculations_ != calculationsBefore;
+    const auto showing = [this] { return result_ && !result_->text().isEmpty(); };
+    const QStringList shown = FormWidgetState(this);
+    if (!hadResult && !showing()) {
+        if (shown != kept) AutoStep();  // an input the data gave changed: as if typed
+        return;
+    }
+    {
+        const msg::Recorder quiet;  // the step below says what is wrong
+        Calculate(false);
+    }
+    const QStringList fresh = FormWidgetState(this);
+    if (showing() ? fresh == shown || fresh == kept : told) return;
+    AutoStep();
+}
+
+bool TCalcForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowBlocked && isActiveForm() && blockedDataVersion_.isEmpty()) {
+        blockedDataVersion_ = dataVersionText();
+        blockedState_ = FormWidgetState(this);
+        blockedResult_ = result_ && !result_->text().isEmpty();
+    } else if (e->type() == QEvent::WindowUnblocked && !blockedDataVersion_.isEmpty()) {
+        unblockedCalculations_ = shownCalculations_;
+        // After the handler that opened the dialog has done its part.
+        QMetaObject::invokeMethod(this, &TCalcForm::DialogsClosed, Qt::QueuedConnection);
+    }
+    return QWidget::event(e);
+}
+
+void TCalcForm::DialogsClosed()
+{
+    // Under another dialog by now: its closing settles both.
+    if (QWidget* modal = QApplication::activeModalWidget(); blockedDataVersion_.isEmpty() || (modal && modal != this)) return;
+    const QString version = std::exchange(blockedDataVersion_, {});
+    const QStringList kept = std::exchange(blockedState_, {});
+    if (version == dataVersionText() || !isVisible()) return;
+    RememberFrames();
+    RestoreFromData();
+    SettleResult(kept, blockedResult_, unblockedCalculations_);
+    UpdateButtons();
 }
 
 QString TCalcForm::dataVersionText()
@@ -414,6 +477,8 @@ void TCalcForm::hideEvent(QHideEvent* e)
         FormDeactivate();
     }
     leftDataVersion_.clear();  // shown again, the form is restored whole
+    blockedDataVersion_.clear();
+    blockedState_.clear();
     QWidget::hideEvent(e);
 }
 
@@ -486,6 +551,7 @@ bool TCalcForm::CheckInputs(bool show)
 
 void TCalcForm::Calculate(bool show)
 {
+    if (show) ++shownCalculations_;
     if (!CheckInputs(show) || !Compute() || !GuardResults(show)) ClearResult();
     UpdateButtons();
 }
@@ -515,19 +581,17 @@ void TCalcForm::UpdateButtons()
 
 void TCalcForm::AutoStep()
 {
+    // Activation ends with one step for all it set, whichever handler asks for one meanwhile.
+    if (activating_) {
+        pendingStep_ = true;
+        return;
+    }
     if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
     else ClearResult();
     UpdateButtons();
 }
 
-void TCalcForm::inputChanged()
-{
-    if (activating_) {
-        pendingStep_ = true;
-        return;
-    }
-    AutoStep();
-}
+void TCalcForm::inputChanged() { AutoStep(); }
 
 void TCalcForm::soilValueChanged(TSoilFrame* frame, bool coefficient)
 {
