@@ -103,9 +103,6 @@ TSet1_Frm::TSet1_Frm(QWidget* parent)
     declareSoil();
     setPicture(Image1, QStringLiteral("Setka1.bmp"));
     setSavedCalculation(20, QStringLiteral("Сетка из горизонтальных электродов 1."));
-    // The counts fail without a message: leaving the spin edit has said why.
-    addCustomCheck([this](bool) { return SpinKolGor->SpinNExit(false); });
-    addCustomCheck([this](bool) { return SpinKolVert->SpinNExit(false); });
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины ячейки"));
     addCheck(EditShir, Check::PositiveFloat, QStringLiteral("ширины ячейки"));
     addSoilRangeCheck(pFrame);

@@ -1,5 +1,7 @@
 #include "CalcForm.h"
 
+#include "CountEdit.h"
+#include "NumberSpin.h"
 #include "Database.h"
 #include "EUFrame.h"
 #include "FormState.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -428,8 +431,10 @@ QList<QWidget*> calcFormNumberFields(QWidget* form)
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
                 continue;  // a combo box's edit stands for the combo box
+        } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (s->isReadOnly() || !qobject_cast<QSpinBox*>(w)) continue;
         } else if (auto* c = qobject_cast<QComboBox*>(w); !c || !c->isEditable()) {
-            continue;  // a spin box takes numbers only
+            continue;
         }
         if (IsWithinReach(w)) fields << w;
     }
@@ -448,6 +453,22 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
                 name = c.name;
                 break;
             }
+        // A count is checked as its field checks it on leaving: within its range, and given.
+        if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+            entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name});
+            continue;
+        }
+        if (auto* count = qobject_cast<TCountEdit*>(field)) {
+            entries.append({[count](bool show) {
+                if (count->SpinNExit(false)) return true;
+                if (show) {
+                    ShowField(count);
+                    count->SpinNExit(true);
+                }
+                return false;
+            }, field, name});
+            continue;
+        }
         entries.append({[field, name](bool show) {
             const QString text = FieldText(field);
             double v = 0;

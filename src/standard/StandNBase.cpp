@@ -782,7 +782,7 @@ void TStandNBase::SpinNVChange()
 
 void TStandNBase::SpinNVExit()
 {
-    checkCountOnExit(QStringLiteral("Ошибка. Ввод значения обязателен."), SpinNV->minimum(), SpinNV->maximum());
+    checkCountOnExit();
 }
 
 void TStandNBase::ComboRazmChange()
