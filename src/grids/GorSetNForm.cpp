@@ -201,7 +201,7 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent)
     LayerGrid1->afterAction = [this](LayerAction action) {
         if (action == LayerAction::IncH) {
             UpdateAreaAndLength();
-            if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+            reduceIfValid(true);
             if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
             else ClearResult();
             UpdateButtons();
@@ -335,7 +335,7 @@ void TGorSetNForm::addGridChecks()
     addCustomCheck([this](bool show) {
         // The geometry and the model of the inputs as they stand, also after the program wrote them.
         UpdateAreaAndLength();
-        if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+        reduceIfValid(true);
         return grids::checkModel(model_, EditPe1->text(), EditPe2->text(), show);
     });
 }
@@ -347,7 +347,7 @@ void TGorSetNForm::userChange(QLineEdit* field)
     if (programWrite_ > 0 || !HasInputFocus(field)) return;
     linkedChange(field);
     UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     AutoStep();
     UpdateRanges();
     UpdateButtons();
@@ -381,7 +381,7 @@ void TGorSetNForm::linkedChange(QLineEdit* changed)
 void TGorSetNForm::afterInputChange()
 {
     UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     AutoStep();
     ShowSyncMarks();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
