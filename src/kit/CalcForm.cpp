@@ -455,7 +455,7 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
             }
         // A count is checked as its field checks it on leaving: within its range, and given.
         if (auto* spin = qobject_cast<QSpinBox*>(field)) {
-            entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name});
+            entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name, true});
             continue;
         }
         if (auto* count = qobject_cast<TCountEdit*>(field)) {
@@ -466,7 +466,7 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
                     count->SpinNExit(true);
                 }
                 return false;
-            }, field, name});
+            }, field, name, true});
             continue;
         }
         entries.append({[field, name](bool show) {
@@ -487,7 +487,11 @@ bool TCalcForm::CheckInputs(bool show)
 {
     // The calculation after a load: a value it refuses may be the stored one of a field.
     const QList<LoadedField> loaded = show ? std::exchange(loaded_, {}) : QList<LoadedField>();
-    for (const auto& c : numberTextChecks() + checks_) {
+    // The texts that are no numbers, the form's own checks with their messages, then the counts
+    // held to their ranges; a count the form refuses without a word is named by its own check.
+    QList<CheckEntry> texts, counts;
+    for (const CheckEntry& c : numberTextChecks()) (c.count ? counts : texts) << c;
+    for (const auto& c : texts + checks_ + counts) {
         if (!loaded.isEmpty()) {
             bool passes = false;
             {
@@ -497,7 +501,12 @@ bool TCalcForm::CheckInputs(bool show)
             if (passes) continue;
             if (SayStoredRefusal(c, loaded)) return false;
         }
-        if (!c.run(show)) return false;
+        const unsigned said = msg::saidCount();
+        if (c.run(show)) continue;
+        if (show && msg::saidCount() == said)
+            for (const CheckEntry& count : counts)
+                if (!count.run(true)) break;
+        return false;
     }
     // Every layer grid of the form, whatever the form declared: a Кп of 0 is never calculated.
     for (const TLayerGrid* g : findChildren<TLayerGrid*>())
