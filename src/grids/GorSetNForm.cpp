@@ -276,8 +276,10 @@ void TGorSetNForm::UpdateRanges()
     lblRangeNv->setText(a && b && ng ? gorsetn::RangeNv(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
     double cap = 0;
     num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), cap);
-    if (!he1) lblRangeT->setText(gorsetn::RangeTWithoutModel(cap));
-    else lblRangeT->setText(a && b && ng && nv ? gorsetn::RangeT(g.a, g.b, int(g.ng), int(g.nv), h, cap) : unknown);
+    // Without a model for want of layers the depth's range is the cap's; inputs that are no
+    // numbers leave no model and the range unknown.
+    if (!he1 && reductionInputsValid()) lblRangeT->setText(gorsetn::RangeTWithoutModel(cap));
+    else lblRangeT->setText(a && b && ng && nv && he1 ? gorsetn::RangeT(g.a, g.b, int(g.ng), int(g.nv), h, cap) : unknown);
 }
 
 bool TGorSetNForm::reductionInputsValid() const
