@@ -304,8 +304,7 @@ void TSet3_Frm::UpdateLatticeSizes()
 {
     double c = 0, w = 0;
     if (!set3Positive(EditDlina, c) || !set3Positive(EditShir, w)) {
-        EditB_A->clear();
-        EditL->clear();
+        for (QLineEdit* e : {EditB, EditA, EditB_A, EditL}) e->clear();
         return;
     }
     const set3::Lattice t = set3::Sizes(type_, c, w);

@@ -1,5 +1,7 @@
 #include "CalcForm.h"
 
+#include "CountEdit.h"
+#include "NumberSpin.h"
 #include "Database.h"
 #include "EUFrame.h"
 #include "FormState.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -493,8 +496,10 @@ QList<QWidget*> calcFormNumberFields(QWidget* form)
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
                 continue;  // a combo box's edit stands for the combo box
+        } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (s->isReadOnly() || !qobject_cast<QSpinBox*>(w)) continue;
         } else if (auto* c = qobject_cast<QComboBox*>(w); !c || !c->isEditable()) {
-            continue;  // a spin box takes numbers only
+            continue;
         }
         if (IsWithinReach(w)) fields << w;
     }
@@ -513,6 +518,22 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
                 name = c.name;
                 break;
             }
+        // A count is checked as its field checks it on leaving: within its range, and given.
+        if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+            entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name, true});
+            continue;
+        }
+        if (auto* count = qobject_cast<TCountEdit*>(field)) {
+            entries.append({[count](bool show) {
+                if (count->SpinNExit(false)) return true;
+                if (show) {
+                    ShowField(count);
+                    count->SpinNExit(true);
+                }
+                return false;
+            }, field, name, true});
+            continue;
+        }
         entries.append({[field, name](bool show) {
             const QString text = FieldText(field);
             double v = 0;
@@ -531,7 +552,11 @@ bool TCalcForm::CheckInputs(bool show)
 {
     // The calculation after a load: a value it refuses may be the stored one of a field.
     const QList<LoadedField> loaded = show ? std::exchange(loaded_, {}) : QList<LoadedField>();
-    for (const auto& c : numberTextChecks() + checks_) {
+    // The texts that are no numbers, the form's own checks with their messages, then the counts
+    // held to their ranges; a count the form refuses without a word is named by its own check.
+    QList<CheckEntry> texts, counts;
+    for (const CheckEntry& c : numberTextChecks()) (c.count ? counts : texts) << c;
+    for (const auto& c : texts + checks_ + counts) {
         if (!loaded.isEmpty()) {
             bool passes = false;
             {
@@ -541,7 +566,12 @@ bool TCalcForm::CheckInputs(bool show)
             if (passes) continue;
             if (SayStoredRefusal(c, loaded)) return false;
         }
-        if (!c.run(show)) return false;
+        const unsigned said = msg::saidCount();
+        if (c.run(show)) continue;
+        if (show && msg::saidCount() == said)
+            for (const CheckEntry& count : counts)
+                if (!count.run(true)) break;
+        return false;
     }
     // Every layer grid of the form, whatever the form declared: a Кп of 0 is never calculated.
     for (const TLayerGrid* g : findChildren<TLayerGrid*>())

@@ -312,9 +312,13 @@ private:
         std::function<bool(bool)> run;
         QWidget* field = nullptr;  // the field the check reads, when it reads one
         QString name = {};         // the field as a declared check names it
+        bool count = false;        // a count's range, checked after the form's own checks
     };
     // Before every declared check: each number field the user can reach holds a number or
-    // nothing, so no check, lookup or formula reads a text that is no number as 0.
+    // nothing, so no check, lookup or formula reads a text that is no number as 0; a count (a
+    // spin box, a count field) holds a whole number within its range, with the message its
+    // field gives on leaving, after the form's own checks (their messages are the method's).
+    // Return in a field runs its entry, so it refuses as "Расчет" does.
     QList<CheckEntry> numberTextChecks() const;
     // A field a load filled: its text before and after the load, and its caption.
     struct LoadedField {

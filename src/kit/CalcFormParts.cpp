@@ -867,13 +867,14 @@ void TCalcForm::keyPressEvent(QKeyEvent* e)
         close();
         return;
     }
-    // Enter in a field that holds no number refuses the calculation as "Расчет" does, also while
-    // the button waits for another field; else it runs the calculation when its button allows it.
-    // The fields pass Enter on.
+    // Enter in a field that holds no number (a count out of its range) refuses the calculation as
+    // "Расчет" does, also while the button waits for another field; Enter is leaving the field for
+    // the button, so its exit check speaks next, as it does when the mouse goes there; else it runs
+    // the calculation when its button allows it. The fields pass Enter on.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         if (QWidget* focus = focusWidget())
             for (const CheckEntry& c : numberTextChecks())
-                if ((c.field == focus || c.field->isAncestorOf(focus)) && !c.run(true)) {
+                if ((c.field == focus || c.field->isAncestorOf(focus)) && (!c.run(true) || !PassExitCheck(c.field))) {
                     ClearResult();
                     UpdateButtons();
                     return;

@@ -50,6 +50,9 @@ void BindIntegerExitCheck(QWidget* field);
 void BindExitHandler(QWidget* field, std::function<void()> handler);
 // Whether leaving the field runs an exit check.
 bool HasExitCheck(const QWidget* field);
+// Runs the field's exit check as leaving the field would (Return in it, before the calculation it
+// asks for): true when it said nothing (no check, nothing typed, or the text passed).
+bool PassExitCheck(QWidget* field);
 // Leaving the field checks nothing (the calculation checks it).
 void UnbindExitCheck(QWidget* field);
 
