@@ -18,6 +18,11 @@ PictureChoices::PictureChoices(QWidget* strip, const QList<QLabel*>& pictures, s
     strip_->installEventFilter(this);
 }
 
+QLabel* PictureChoices::chosenPicture() const
+{
+    return pictures_.value(std::clamp(chosen_(), 1, int(pictures_.size())) - 1);
+}
+
 QWidget* PictureChoices::panelOf(int choice) const
 {
     QWidget* w = pictures_.value(choice - 1);

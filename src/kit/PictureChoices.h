@@ -11,11 +11,15 @@ class QLabel;
 class QWidget;
 
 class PictureChoices : public QObject {
+    Q_OBJECT
 public:
     // `strip` holds the pictures, each in its own panel (a child of the strip); `chosen` tells the
     // choice (1-based), `choose` makes one as a click on its picture does.
     PictureChoices(QWidget* strip, const QList<QLabel*>& pictures, std::function<int()> chosen,
                    std::function<void(int)> choose);
+
+    // The picture chosen now (the first while the choice is out of range).
+    QLabel* chosenPicture() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
