@@ -36,15 +36,20 @@ QString Change::text() const
     return QStringLiteral("%1 px changed, contrast %2 : 1").arg(pixels).arg(contrast, 0, 'f', 2);
 }
 
-QImage shot(QWidget* w)
+QRect partInSight(const QWidget* w)
 {
     QRect shown = w->rect();
     for (const QWidget* p = w; !p->isWindow() && !shown.isEmpty(); p = p->parentWidget()) {
         shown.translate(p->pos());
         shown &= p->parentWidget()->rect();
     }
+    return shown.isEmpty() ? QRect() : shown.translated(-w->mapTo(w->window(), QPoint(0, 0)));
+}
+
+QImage shot(QWidget* w, QRect part)
+{
+    const QRect shown = part.isEmpty() ? partInSight(w) : part;
     if (shown.isEmpty()) return {};
-    shown.translate(-w->mapTo(w->window(), QPoint(0, 0)));
     QImage image = w->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     image.setOffset(shown.topLeft());

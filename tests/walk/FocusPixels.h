@@ -28,12 +28,17 @@ struct Change {
     QString text() const;
 };
 
-// The part of the widget in sight (within every widget around it up to its window) as it shows
-// itself now, with its children, one pixel per logical pixel, its offset() where the part lies in
-// the widget; null when none of it is in sight.
-QImage shot(QWidget* w);
-// What changed from `without` to `with` in the part of the stop that both show (a body may have
-// scrolled between them): for every pixel that differs, the least contrast between its colour
+// The part of the widget within every widget around it up to its window, in its own
+// coordinates; empty when none of it is.
+QRect partInSight(const QWidget* w);
+// The part of the widget in sight, or `part`
+// of it, as it shows itself now, with its children, one pixel per logical pixel, its offset()
+// where the part lies in the widget; null when none of it is in sight.
+QImage shot(QWidget* w, QRect part = QRect());
+// The part of the widget that `like` shows, as it shows itself now (the stop without the focus
+// where the user saw it with the focus, though a body has scrolled since).
+inline QImage shotAs(QWidget* w, const QImage& like) { return shot(w, QRect(like.offset(), like.size())); }
+// What changed from `without` to `with` in the part of the stop that both show: for every pixel that differs, the least contrast between its colour
 // after and the colours before at it and at the eight pixels around it; the stop's contrast is
 // the kFocusLine-th highest of them.
 Change compare(const QImage& without, const QImage& with);

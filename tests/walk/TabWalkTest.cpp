@@ -205,7 +205,7 @@ QString choiceUnseen(QWidget* stop)
     QLabel* picture = choices ? choices->chosenPicture() : nullptr;
     if (!picture) return {};
     const QString name = nameOf(stop) + QStringLiteral(", the chosen ") + picture->objectName();
-    if (!inSight(picture)) return name + QStringLiteral(" out of sight");
+    if (focuspixels::partInSight(picture) != picture->rect()) return name + QStringLiteral(" out of sight");
     const QPixmap pm = picture->pixmap();
     if (pm.isNull()) return name + QStringLiteral(" without a picture");
     const QRect room = picture->contentsRect();
@@ -309,7 +309,8 @@ void tabRound(QWidget* window, bool forward)
         if (const QString why = choiceUnseen(f); !why.isEmpty())
             unseen << QStringLiteral("Tab %1: %2").arg(i + 1).arg(why);
         if (forward && left != f && !focused.value(left).isNull()) {
-            if (const QString why = focusFaint(left, focuspixels::shot(left), focused.value(left)); !why.isEmpty())
+            const QImage with = focused.value(left);
+            if (const QString why = focusFaint(left, focuspixels::shotAs(left, with), with); !why.isEmpty())
                 faint << why;
             focused.insert(left, QImage());  // judged
         }
@@ -400,7 +401,7 @@ void ctrlTabRound(QWidget* window)
             }
             const QImage with = focuspixels::shot(f);
             f->clearFocus();
-            const QImage without = focuspixels::shot(f);
+            const QImage without = focuspixels::shotAs(f, with);
             f->setFocus(Qt::TabFocusReason);
             if (const QString why = focusFaint(f, without, with); !why.isEmpty())
                 faint << tabs->tabText(tabs->currentIndex()) + QStringLiteral(": ") + why;
