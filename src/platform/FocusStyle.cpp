@@ -36,10 +36,14 @@ bool partOfInput(const QWidget* w)
     return qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner);
 }
 
-// A text box or a reading area: a scroll area that is no table (a table shows the focus on its cell).
+const char* const kRingedTable = "focusStyleRingedTable";
+
+// A text box or a reading area: a scroll area that is no table (a table shows the focus on its
+// cell), or a table ringed as a whole.
 bool framedReading(const QWidget* w)
 {
-    return qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QAbstractItemView*>(w);
+    return qobject_cast<const QAbstractScrollArea*>(w) &&
+           (!qobject_cast<const QAbstractItemView*>(w) || w->property(kRingedTable).toBool());
 }
 
 class FocusStyle : public QProxyStyle {
@@ -110,6 +114,12 @@ void DrawFocusRing(QPainter* p, const QRect& r, const QPalette& palette, const Q
     p->fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), c);
     p->fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), c);
     p->fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), c);
+}
+
+void RingTableWithFocus(QAbstractItemView* table)
+{
+    table->setProperty(kRingedTable, true);
+    table->update();
 }
 
 void InstallFocusStyle()
