@@ -48,6 +48,15 @@ bool framedReading(const QWidget* w)
 
 class FocusStyle : public QProxyStyle {
 public:
+    int pixelMetric(PixelMetric pm, const QStyleOption* opt, const QWidget* w) const override
+    {
+        // The whole ring in a ringed table's frame, as round a field: within a frame of one pixel
+        // the viewport would cover the ring's inner half.
+        if (pm == PM_DefaultFrameWidth && w && w->property(kRingedTable).toBool())
+            return std::max(2, QProxyStyle::pixelMetric(pm, opt, w));
+        return QProxyStyle::pixelMetric(pm, opt, w);
+    }
+
     void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
     {
         // Qt's own styles draw it faintly, and only once a key has moved the focus.
@@ -119,7 +128,7 @@ void DrawFocusRing(QPainter* p, const QRect& r, const QPalette& palette, const Q
 void RingTableWithFocus(QAbstractItemView* table)
 {
     table->setProperty(kRingedTable, true);
-    table->update();
+    table->setFrameStyle(table->frameStyle());  // the frame's width again, with room for the ring
 }
 
 void InstallFocusStyle()

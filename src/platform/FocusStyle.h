@@ -18,7 +18,7 @@ void DrawFocusRing(QPainter* p, const QRect& r, const QPalette& palette, const Q
 
 // The table is ringed round its frame while it has the focus, as a field is: a table whose
 // current cell is marked in its own colours (the layer tables' navy cell) shows the focus on it
-// no more than by its outline.
+// no more than by its outline. Its frame is two pixels wide, room for the whole ring.
 void RingTableWithFocus(QAbstractItemView* table);
 
 // The application's style from now on: its own style with the ring on every widget that has the
