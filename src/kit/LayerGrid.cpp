@@ -131,6 +131,7 @@ TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : 
     // Reached with Tab: the arrows choose the layer that the buttons act on.
     StringGrid1->setFocusPolicy(Qt::StrongFocus);
     StringGrid1->setItemDelegate(new LayerCellDelegate(StringGrid1));
+    RingTableWithFocus(StringGrid1);
     // The user fills every column: the table is never narrower than all of them beside the
     // scroll bar that more layers bring.
     connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
