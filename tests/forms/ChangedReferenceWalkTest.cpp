@@ -69,7 +69,9 @@ bool changedRefSettled(TCalcForm* form, msg::Recorder& rec, bool automatic)
     const QStringList shown = changedRefResults(form);
     if (shown.first().isEmpty()) {
         EXPECT_FALSE(form->ButtonFrame1->btnReport->isEnabled());
-        if (automatic) EXPECT_EQ(rec.boxes().size(), 1u) << rec.texts().join("|").toStdString();
+        if (automatic) {
+            EXPECT_EQ(rec.boxes().size(), 1u) << rec.texts().join("|").toStdString();
+        }
         return false;
     }
     const QStringList report = changedRefReport(form);
