@@ -56,6 +56,7 @@ dlg::Column designColumn(const Design& d, const QString& title = {})
     c.width = d.width;
     c.readOnly = !d.editable;
     c.buttonFace = c.field != u"Name";
+    c.fillsRoom = c.field == u"Name";
     return c;
 }
 
@@ -241,16 +242,6 @@ void THistGlubF::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     for (QListWidget* list : {lstPrim0, lstPrim1}) fitHistGlubNote(list);
-    // The saved names read whole (the column grows for them, within reason).
-    if (DbGrid* grid = DBGrid1; grid->table() && grid->tableModel()) {
-        const int field = grid->table()->fieldIndex(QStringLiteral("Name"));
-        const int logical = field < 0 ? -1 : grid->tableModel()->columnOfField(field);
-        if (logical >= 0 && !grid->isColumnHidden(logical)) {
-            const int designed = grid->columnWidth(logical);
-            grid->resizeColumnToContents(logical);
-            grid->setColumnWidth(logical, std::clamp(grid->columnWidth(logical), designed, std::max(designed, 400)));
-        }
-    }
     FormActivate();
 }
 

@@ -128,7 +128,9 @@ TEST_F(SiblingWalk, EverySimilarCalculationOpensBesideItsHost)
     }
     EXPECT_GT(opened, 40);
     // On a screen of 1920 x 1080 some forms leave the room beside them (at 1280 x 720 none does).
-    if (walk::screen().width() >= 1900) EXPECT_GT(clear, 0);
+    if (walk::screen().width() >= 1900) {
+        EXPECT_GT(clear, 0);
+    }
 }
 
 }  // namespace
