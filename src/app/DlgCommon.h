@@ -72,7 +72,7 @@ inline Column col(const QString& field, const QString& title = {}, int width = -
 {
     return Column(field, title, width, readOnly, buttonFace);
 }
-// The names of a load dialog's saved calculations: whole wherever the other columns leave the room.
+// The names of a load dialog's saved calculations beside their R: as wide as the room R leaves.
 inline Column nameColumn(const QString& title, int width)
 {
     Column c(QStringLiteral("Name"), title, width);

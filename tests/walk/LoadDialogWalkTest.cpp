@@ -14,7 +14,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -64,11 +63,10 @@ QStringList loadWalkCutNames(QDialog* dialog)
         for (int c = 0; c < model->columnCount(); ++c)
             if (c != column && !table->isColumnHidden(c)) others += table->columnWidth(c);
         const int room = table->viewport()->width() - others;
-        const QFontMetrics metrics(table->font());
-        const int padding = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 6;
         for (int r = 0; r < model->rowCount(); ++r) {
-            const QString name = model->index(r, column).data().toString();
-            const int need = metrics.horizontalAdvance(name) + padding;
+            const QModelIndex cell = model->index(r, column);
+            const QString name = cell.data().toString();
+            const int need = table->sizeHintForIndex(cell).width();  // as the table draws it
             if (need > table->columnWidth(column) && need <= room)
                 cut << QStringLiteral("\"%1\" needs %2 px, its column has %3 of %4")
                            .arg(name).arg(need).arg(table->columnWidth(column)).arg(room);
