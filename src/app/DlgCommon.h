@@ -63,6 +63,7 @@ struct Column {
     int dropDownRows = 0;   // rows of that list (0: the default)
     bool pickOnly = false;  // the list's items only, nothing typed
     bool centered = false;  // centred values
+    bool fillsRoom = false;  // as wide as the room the other columns leave (a saved calculation's name)
 };
 
 // A column with a title, a width, read-only and button-face flags.
@@ -70,6 +71,13 @@ inline Column col(const QString& field, const QString& title = {}, int width = -
                   bool buttonFace = false)
 {
     return Column(field, title, width, readOnly, buttonFace);
+}
+// The names of a load dialog's saved calculations beside their R: as wide as the room R leaves.
+inline Column nameColumn(const QString& title, int width)
+{
+    Column c(QStringLiteral("Name"), title, width);
+    c.fillsRoom = true;
+    return c;
 }
 
 // Shows only the given columns, in this order, and keeps them so across every re-read of the

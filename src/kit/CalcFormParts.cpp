@@ -2,6 +2,7 @@
 // fitting and the sweeps, reports, scheme, potentials, bill of materials, similar
 // calculations and the close veto.
 #include "CalcForm.h"
+#include "BesideWindow.h"
 
 #include "CountEdit.h"
 
@@ -804,11 +805,9 @@ void TCalcForm::addSibling(const QString& itemName, const QString& caption, cons
         if (!form) return;
         form->ButtonFrame1->btnShodScore->setEnabled(false);
         if (!opened_.contains(form)) opened_.append(form);
-        // Beside a form shown modally the sibling must take input too.
-        form->setAttribute(Qt::WA_NativeWindow);
-        if (QWindow* w = form->windowHandle(); w && windowHandle()) w->setTransientParent(windowHandle());
-        form->show();
-        form->raise();
+        // Beside this form, each coming forward when clicked (this form is modal only to the
+        // window it was opened from).
+        ShowBeside(form, this);
     });
 }
 

@@ -617,6 +617,7 @@ void WidenWithText(QLineEdit* edit, int widest)
 namespace {
 
 const char* const kTableLeast = "tableLeastBeforeRoom";
+const char* const kTableWidenPending = "tableWidenPending";
 
 // The width the window's layout (or its scrolled body's) needs, every layout measured afresh.
 int measuredNeed(QWidget* window)
@@ -680,9 +681,22 @@ void widenTablesIntoRoom(QWidget* window)
         if (!table->property(kTableLeast).isValid()) {
             table->setProperty(kTableLeast, table->minimumWidth());
             QHeaderView* header = table->horizontalHeader();
-            const auto again = [table] { QTimer::singleShot(0, table, [table] { widenTableIntoRoom(table); }); };
+            // Once for all the columns set in one go: each widening measures the whole window.
+            const auto again = [table] {
+                if (table->property(kTableWidenPending).toBool()) return;
+                table->setProperty(kTableWidenPending, true);
+                QTimer::singleShot(0, table, [table] {
+                    table->setProperty(kTableWidenPending, false);
+                    widenTableIntoRoom(table);
+                });
+            };
             QObject::connect(header, &QHeaderView::sectionCountChanged, table, again);
-            QObject::connect(header, &QHeaderView::sectionResized, table, again);
+            // A column stretched over the room left follows the table: no need of its own.
+            QObject::connect(header, &QHeaderView::sectionResized, table, [header, again](int section) {
+                if (header->sectionResizeMode(section) != QHeaderView::Stretch &&
+                    !(header->stretchLastSection() && header->visualIndex(section) == header->count() - 1))
+                    again();
+            });
         }
         widenTableIntoRoom(table);
     }

@@ -1,0 +1,121 @@
+// The dialog that loads a saved calculation, as every registered form opens it: the saved names
+// read whole where it has the room (the name column takes the width the other columns leave).
+#include "WindowWalk.h"
+
+#include "AllForms.h"
+#include "CalcForm.h"
+#include "FormData.h"
+#include "FormRegistry.h"
+#include "Messages.h"
+#include "TestSupport.h"
+#include "ValidCase.h"
+#include "btnFrame.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoadDialogWalk : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testsupport::registerAllForms();
+        walk::placeWindowsAsTheProgram();
+    }
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
+    }
+    void TearDown() override { testsupport::FormData::close(); }
+    testsupport::FormData data;
+};
+
+// Two names a user gives, one long: each reads whole in a dialog of the room.
+const QStringList kLoadWalkNames{QStringLiteral("Сложный заземлитель в двухслойной земле у подстанции 110 кВ"),
+                                 QStringLiteral("Горизонтальная сетка в двухслойной земле, вариант 2")};
+
+struct LoadDialogSeen {
+    QStringList cut;  // names shown cut while the table had the room for them
+    QString dialog;
+};
+
+// The names of the dialog's table of saved calculations that read cut while the columns beside
+// leave their column the room to show them.
+QStringList loadWalkCutNames(QDialog* dialog)
+{
+    QStringList cut;
+    for (QTableView* table : dialog->findChildren<QTableView*>()) {
+        QAbstractItemModel* model = table->model();
+        if (!table->isVisible() || !model) continue;
+        int column = -1;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!table->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString() == u"Наименование") column = c;
+        if (column < 0) continue;
+        int others = 0;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (c != column && !table->isColumnHidden(c)) others += table->columnWidth(c);
+        const int room = table->viewport()->width() - others;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex cell = model->index(r, column);
+            const QString name = cell.data().toString();
+            const int need = table->sizeHintForIndex(cell).width();  // as the table draws it
+            if (need > table->columnWidth(column) && need <= room)
+                cut << QStringLiteral("\"%1\" needs %2 px, its column has %3 of %4")
+                           .arg(name).arg(need).arg(table->columnWidth(column)).arg(room);
+        }
+    }
+    return cut;
+}
+
+LoadDialogSeen openLoadDialog(TCalcForm* form)
+{
+    LoadDialogSeen seen;
+    testsupport::onNextModal([&seen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        walk::settle(dialog);
+        seen.dialog = dialog->windowTitle();
+        seen.cut = loadWalkCutNames(dialog);
+        dialog->reject();
+    });
+    form->ButtonFrame1->btnLoad->click();
+    return seen;
+}
+
+// Each form saves two names (one long) and opens its load dialog.
+TEST_F(LoadDialogWalk, TheSavedNamesReadWhole)
+{
+    int walked = 0;
+    for (const QString& text : app::registeredForms()) {
+        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
+        if (!form) continue;
+        SCOPED_TRACE(form->objectName().toStdString());
+        formactivation::windowActivated(form);
+        msg::Recorder rec;
+        if (!testsupport::giveValidCase(form, rec) || !form->ButtonFrame1->btnSave->isEnabled() ||
+            !form->ButtonFrame1->btnLoad->isVisible()) {
+            form->close();
+            continue;
+        }
+        for (const QString& name : kLoadWalkNames) {
+            rec.queueInput(name);
+            form->ButtonFrame1->btnSave->click();
+        }
+        ASSERT_TRUE(form->ButtonFrame1->btnLoad->isEnabled()) << rec.texts().join(u'|').toStdString();
+        const LoadDialogSeen seen = openLoadDialog(form);
+        ++walked;
+        EXPECT_TRUE(seen.cut.isEmpty()) << seen.dialog.toStdString() << ": " << seen.cut.join(u'\n').toStdString();
+        form->close();
+    }
+    EXPECT_GT(walked, 40);
+}
+
+}  // namespace
