@@ -125,4 +125,20 @@ T* ensure(T*& instance)
     return instance;
 }
 
+// The global instance of a dialog that each caller arranges its own way (captions, columns,
+// notes), as it comes to an opening: made anew once it has been shown, where the user left it.
+// What the screen's fitting made of it for one caller (its size, the widths its tables were held
+// to, labels wrapped, a body moved into a scroll area) holds only for that caller: carried over,
+// it opened the dialog at the largest size any earlier caller needed.
+template <class T>
+T* renew(T*& instance)
+{
+    if (instance && instance->testAttribute(Qt::WA_WState_ExplicitShowHide) && !instance->isVisible()) {
+        const QPoint at = instance->pos();
+        delete instance;  // its destruction empties `instance`
+        ensure(instance)->move(at);
+    }
+    return ensure(instance);
+}
+
 }  // namespace dlg

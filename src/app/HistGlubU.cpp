@@ -284,7 +284,7 @@ namespace hist {
 bool LoadGlub(int tip, const std::function<void(THistGlubF&)>& setup)
 {
     FilterGlub(tip);
-    THistGlubF* f = dlg::ensure(HistGlubF);
+    THistGlubF* f = dlg::renew(HistGlubF);
     if (setup) setup(*f);
     const bool ok = f->exec() == QDialog::Accepted;
     f->RestoreDesign();

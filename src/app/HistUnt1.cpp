@@ -168,8 +168,9 @@ namespace hist {
 bool LoadHist1(int kodTip, const QStringList& fields)
 {
     FilterHist1(kodTip);
+    THistFrm1* f = dlg::renew(HistFrm1);
     HistFieldList = fields.mid(0, 2 * THistFrm1::RowCount);
-    return dlg::ensure(HistFrm1)->exec() == QDialog::Accepted;
+    return f->exec() == QDialog::Accepted;
 }
 
 }  // namespace hist

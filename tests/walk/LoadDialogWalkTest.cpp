@@ -1,5 +1,6 @@
 // The dialog that loads a saved calculation, as every registered form opens it: the saved names
-// read whole where it has the room (the name column takes the width the other columns leave).
+// read whole where it has the room (the name column takes the width the other columns leave), and
+// it opens at one size for its caller every time, whichever forms opened it before.
 #include "WindowWalk.h"
 
 #include "AllForms.h"
@@ -14,7 +15,9 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
@@ -45,7 +48,20 @@ const QStringList kLoadWalkNames{QStringLiteral("Сложный заземлит
 struct LoadDialogSeen {
     QStringList cut;  // names shown cut while the table had the room for them
     QString dialog;
+    QSize size;
+    QStringList wrapped;  // the labels wrapped to fit, with their lines
 };
+
+// The visible labels of the dialog that were wrapped to fit its room.
+QStringList loadWalkWrappedLabels(QDialog* dialog)
+{
+    QStringList wrapped;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->isVisible() && label->property("wrappedToFit").toBool())
+            wrapped << QStringLiteral("\"%1\" in %2 lines").arg(label->text()).arg(label->property("wrapLines").toInt());
+    wrapped.sort();
+    return wrapped;
+}
 
 // The names of the dialog's table of saved calculations that read cut while the columns beside
 // leave their column the room to show them.
@@ -84,16 +100,20 @@ LoadDialogSeen openLoadDialog(TCalcForm* form)
         walk::settle(dialog);
         seen.dialog = dialog->windowTitle();
         seen.cut = loadWalkCutNames(dialog);
+        seen.size = dialog->size();
+        seen.wrapped = loadWalkWrappedLabels(dialog);
         dialog->reject();
     });
     form->ButtonFrame1->btnLoad->click();
     return seen;
 }
 
-// Each form saves two names (one long) and opens its load dialog.
-TEST_F(LoadDialogWalk, TheSavedNamesReadWhole)
+// Each form saves two names (one long) and opens its load dialog; then, after every form opened
+// it once, each opens it again (in the reverse order, so that other callers came between).
+TEST_F(LoadDialogWalk, TheSavedNamesReadWholeAtOneSize)
 {
-    int walked = 0;
+    QStringList callers;
+    QHash<QString, LoadDialogSeen> first;
     for (const QString& text : app::registeredForms()) {
         auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
         if (!form) continue;
@@ -111,11 +131,28 @@ TEST_F(LoadDialogWalk, TheSavedNamesReadWhole)
         }
         ASSERT_TRUE(form->ButtonFrame1->btnLoad->isEnabled()) << rec.texts().join(u'|').toStdString();
         const LoadDialogSeen seen = openLoadDialog(form);
-        ++walked;
+        callers << text;
+        first.insert(text, seen);
         EXPECT_TRUE(seen.cut.isEmpty()) << seen.dialog.toStdString() << ": " << seen.cut.join(u'\n').toStdString();
         form->close();
     }
-    EXPECT_GT(walked, 40);
+    EXPECT_GT(callers.size(), 40);
+
+    for (auto text = callers.crbegin(); text != callers.crend(); ++text) {
+        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(*text));
+        ASSERT_TRUE(form);
+        SCOPED_TRACE(form->objectName().toStdString());
+        formactivation::windowActivated(form);
+        const LoadDialogSeen& before = first[*text];
+        const LoadDialogSeen again = openLoadDialog(form);
+        EXPECT_EQ(again.size, before.size) << again.dialog.toStdString() << " opened again at " << again.size.width()
+                                           << "x" << again.size.height() << ", first at " << before.size.width() << "x"
+                                           << before.size.height();
+        EXPECT_EQ(again.wrapped, before.wrapped) << again.dialog.toStdString() << " opened again with its labels wrapped: "
+                                                 << again.wrapped.join(u'|').toStdString() << "; first: "
+                                                 << before.wrapped.join(u'|').toStdString();
+        form->close();
+    }
 }
 
 }  // namespace
