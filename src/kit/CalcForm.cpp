@@ -4,6 +4,7 @@
 #include "NumberSpin.h"
 #include "Database.h"
 #include "EUFrame.h"
+#include "FieldChecks.h"
 #include "FormState.h"
 #include "FormWidgets.h"
 #include "InputChecks.h"
@@ -338,7 +339,7 @@ void TCalcForm::FormActivate()
     }
     // Opened, the form takes typing at once; activated again, the focus stays where the user left it.
     if (std::exchange(focusFirstField_, false))
-        if (QWidget* first = firstTypedField(this, this, {frmEU1, ButtonFrame1})) first->setFocus(Qt::OtherFocusReason);
+        if (QWidget* first = firstTypedField(this, this, {frmEU1, ButtonFrame1})) FocusWithoutExitCheck(first, Qt::OtherFocusReason);
 }
 
 void TCalcForm::FormDeactivate()

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -290,6 +291,14 @@ bool PassExitCheck(QWidget* field)
 void UnbindExitCheck(QWidget* field)
 {
     if (ExitCheck* bound = field ? boundExitCheck(field) : nullptr) delete bound;
+}
+
+void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason)
+{
+    if (!field) return;
+    const bool running = std::exchange(g_exitCheckRunning, true);
+    field->setFocus(reason);
+    g_exitCheckRunning = running;
 }
 
 void BindFloatExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckFloatOnExit(field); }); }

@@ -55,6 +55,9 @@ bool HasExitCheck(const QWidget* field);
 bool PassExitCheck(QWidget* field);
 // Leaving the field checks nothing (the calculation checks it).
 void UnbindExitCheck(QWidget* field);
+// Gives `field` the focus as the program moves it (a form opening again on its first field):
+// the user did not leave the field that had it, so its exit check does not run.
+void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason);
 
 // --- full checks --------------------------------------------------------------------------
 // `name` is the field's description in the genitive. With `show` off nothing is said and

@@ -169,6 +169,32 @@ TEST_F(TableEdits, ARefusedRecordKeepsTheUserInTheTable)
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
+// Another row chosen under a refused record: the user stays on the refused cell, and it is the
+// one cell shown chosen (the row the user tried to go to is not highlighted beside it).
+TEST_F(TableEdits, ARefusedRowChangeLeavesOnlyTheRefusedCellChosen)
+{
+    const std::pair<const char*, std::function<void(DbGrid*)>> moves[] = {
+        {"Down", [](DbGrid* g) { QTest::keyClick(g, Qt::Key_Down); }},
+        {"a click on the next row",
+         [](DbGrid* g) {
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 1)).center());
+         }},
+    };
+    for (const auto& [how, move] : moves) {
+        SCOPED_TRACE(how);
+        TableWindow<QDialog> w(stands.get());
+        w.typeLength("0");
+        move(w.grid);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(kRefused)});
+        EXPECT_TRUE(w.inTable());
+        EXPECT_EQ(w.grid->currentIndex(), w.grid->model()->index(0, 2));
+        EXPECT_EQ(w.grid->selectionModel()->selectedIndexes(), QModelIndexList{w.grid->model()->index(0, 2)});
+        boxes.clear();
+        stands->cancel();
+    }
+}
+
 // A form's window (no dialog) closes through its close event too, whatever closes it.
 TEST_F(TableEdits, AFormWindowStoresOnClosing)
 {
