@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -274,7 +275,17 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
         scroll->setMinimumWidth(std::min(need, room));
     };
     widen();
-    content->installEventFilter(new ContentWatch(content, [scroll, widen] { QTimer::singleShot(0, scroll, widen); }));
+    // Once for all the layout changes of one turn of the events: a fitting measures the body
+    // many times over, and each request left waiting is read past by every later measure.
+    auto due = std::make_shared<bool>(false);
+    content->installEventFilter(new ContentWatch(content, [scroll, widen, due] {
+        if (*due) return;
+        *due = true;
+        QTimer::singleShot(0, scroll, [widen, due] {
+            *due = false;
+            widen();
+        });
+    }));
     // The window took its size from the layout before it showed: no larger than the screen
     // (once its minimum fell to the scroll area's, which a resize may not go below).
     outer->activate();
@@ -617,6 +628,7 @@ void WidenWithText(QLineEdit* edit, int widest)
 namespace {
 
 const char* const kTableLeast = "tableLeastBeforeRoom";
+const char* const kTableWidenDue = "tableWidenDue";
 
 // The width the window's layout (or its scrolled body's) needs, every layout measured afresh.
 int measuredNeed(QWidget* window)
@@ -680,7 +692,16 @@ void widenTablesIntoRoom(QWidget* window)
         if (!table->property(kTableLeast).isValid()) {
             table->setProperty(kTableLeast, table->minimumWidth());
             QHeaderView* header = table->horizontalHeader();
-            const auto again = [table] { QTimer::singleShot(0, table, [table] { widenTableIntoRoom(table); }); };
+            // Once for all the changes of one turn of the events: a table filling in resizes
+            // each of its columns, and each measure of the window is costly.
+            const auto again = [table] {
+                if (table->property(kTableWidenDue).toBool()) return;
+                table->setProperty(kTableWidenDue, true);
+                QTimer::singleShot(0, table, [table] {
+                    table->setProperty(kTableWidenDue, false);
+                    widenTableIntoRoom(table);
+                });
+            };
             QObject::connect(header, &QHeaderView::sectionCountChanged, table, again);
             QObject::connect(header, &QHeaderView::sectionResized, table, again);
         }
