@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -274,7 +275,17 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
         scroll->setMinimumWidth(std::min(need, room));
     };
     widen();
-    content->installEventFilter(new ContentWatch(content, [scroll, widen] { QTimer::singleShot(0, scroll, widen); }));
+    // Once for all the layout changes of one turn of the events: a fitting measures the body
+    // many times over, and each request left waiting is read past by every later measure.
+    auto due = std::make_shared<bool>(false);
+    content->installEventFilter(new ContentWatch(content, [scroll, widen, due] {
+        if (*due) return;
+        *due = true;
+        QTimer::singleShot(0, scroll, [widen, due] {
+            *due = false;
+            widen();
+        });
+    }));
     // The window took its size from the layout before it showed: no larger than the screen
     // (once its minimum fell to the scroll area's, which a resize may not go below).
     outer->activate();
