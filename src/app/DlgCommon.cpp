@@ -173,6 +173,7 @@ void apply(DbGrid* grid)
     QHeaderView* header = grid->horizontalHeader();
     for (int c = 0; c < model->columnCount(); ++c) {
         header->setSectionHidden(c, true);
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
         if (auto* old = grid->itemDelegateForColumn(c)) {
             grid->setItemDelegateForColumn(c, nullptr);
             old->deleteLater();
@@ -189,6 +190,7 @@ void apply(DbGrid* grid)
         header->resizeSection(logical, std::max(col.width > 0 ? col.width : header->sectionSize(logical),
                                                 header->sectionSizeHint(logical)));
         grid->setItemDelegateForColumn(logical, new ColumnDelegate(col, grid));
+        if (col.fillsRoom) header->setSectionResizeMode(logical, QHeaderView::Stretch);
     }
 }
 

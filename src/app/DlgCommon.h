@@ -63,6 +63,7 @@ struct Column {
     int dropDownRows = 0;   // rows of that list (0: the default)
     bool pickOnly = false;  // the list's items only, nothing typed
     bool centered = false;  // centred values
+    bool fillsRoom = false;  // as wide as the room the other columns leave (a saved calculation's name)
 };
 
 // A column with a title, a width, read-only and button-face flags.
@@ -70,6 +71,13 @@ inline Column col(const QString& field, const QString& title = {}, int width = -
                   bool buttonFace = false)
 {
     return Column(field, title, width, readOnly, buttonFace);
+}
+// The names of a load dialog's saved calculations beside their R: as wide as the room R leaves.
+inline Column nameColumn(const QString& title, int width)
+{
+    Column c(QStringLiteral("Name"), title, width);
+    c.fillsRoom = true;
+    return c;
 }
 
 // Shows only the given columns, in this order, and keeps them so across every re-read of the
@@ -115,6 +123,22 @@ T* ensure(T*& instance)
         bindToData(instance);
     }
     return instance;
+}
+
+// The global instance of a dialog that each caller arranges its own way (captions, columns,
+// notes), as it comes to an opening: made anew once it has been shown, where the user left it.
+// What the screen's fitting made of it for one caller (its size, the widths its tables were held
+// to, labels wrapped, a body moved into a scroll area) holds only for that caller: carried over,
+// it opened the dialog at the largest size any earlier caller needed.
+template <class T>
+T* renew(T*& instance)
+{
+    if (instance && instance->testAttribute(Qt::WA_WState_ExplicitShowHide) && !instance->isVisible()) {
+        const QPoint at = instance->pos();
+        delete instance;  // its destruction empties `instance`
+        ensure(instance)->move(at);
+    }
+    return ensure(instance);
 }
 
 }  // namespace dlg

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace app {
 namespace {
@@ -31,14 +32,20 @@ bool drawerKnown(const QString& name)
     return false;
 }
 
-// Shows a form modally and returns when it is closed.
-void execModal(QWidget* form)
+// Shows a form modally and returns when it is closed: modal to the window it opens from where
+// one is given, so that the similar calculations it opens beside itself take input as windows of
+// their own (a form modal to the whole program blocks every window but those the desktop then
+// keeps above it).
+void execModal(QWidget* form, QWidget* over)
 {
     if (auto* dialog = qobject_cast<QDialog*>(form)) {
         dialog->exec();
         return;
     }
-    form->setWindowModality(Qt::ApplicationModal);
+    QWindow* opener = over ? over->window()->windowHandle() : nullptr;
+    form->setWindowModality(opener ? Qt::WindowModal : Qt::ApplicationModal);
+    form->setAttribute(Qt::WA_NativeWindow);  // a window handle before it shows
+    if (QWindow* handle = form->windowHandle()) handle->setTransientParent(opener);
     form->show();
     QEventLoop loop;
     QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -162,11 +169,11 @@ QWidget* openFormByListText(const QString& listText)
     return w;
 }
 
-bool execFormByListText(const QString& listText)
+bool execFormByListText(const QString& listText, QWidget* over)
 {
     QWidget* w = formByListText(listText);
     if (!w) return false;
-    execModal(w);
+    execModal(w, over);
     return true;
 }
 

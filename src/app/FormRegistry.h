@@ -117,8 +117,9 @@ QWidget* formByListText(const QString& listText);
 QWidget* formByClass(const QString& className);
 // The same form, shown non-modal (tests and tools); nullptr when none is bound.
 QWidget* openFormByListText(const QString& listText);
-// Shows the form of the list text modally; false when none is bound.
-bool execFormByListText(const QString& listText);
+// Shows the form of the list text modally (to `over` alone when given, the window it opens
+// from); false when none is bound.
+bool execFormByListText(const QString& listText, QWidget* over = nullptr);
 // Deletes the forms created so far (the factories and drawers stay bound).
 void destroyForms();
 

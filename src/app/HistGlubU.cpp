@@ -241,14 +241,15 @@ void THistGlubF::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     for (QListWidget* list : {lstPrim0, lstPrim1}) fitHistGlubNote(list);
-    // The saved names read whole (the column grows for them, within reason).
+    // The saved names read whole: the column as wide as they need (the table widens into the
+    // screen's room with it, and scrolls sideways only where the screen has no more).
     if (DbGrid* grid = DBGrid1; grid->table() && grid->tableModel()) {
         const int field = grid->table()->fieldIndex(QStringLiteral("Name"));
         const int logical = field < 0 ? -1 : grid->tableModel()->columnOfField(field);
         if (logical >= 0 && !grid->isColumnHidden(logical)) {
             const int designed = grid->columnWidth(logical);
             grid->resizeColumnToContents(logical);
-            grid->setColumnWidth(logical, std::clamp(grid->columnWidth(logical), designed, std::max(designed, 400)));
+            grid->setColumnWidth(logical, std::max(grid->columnWidth(logical), designed));
         }
     }
     FormActivate();
@@ -283,7 +284,7 @@ namespace hist {
 bool LoadGlub(int tip, const std::function<void(THistGlubF&)>& setup)
 {
     FilterGlub(tip);
-    THistGlubF* f = dlg::ensure(HistGlubF);
+    THistGlubF* f = dlg::renew(HistGlubF);
     if (setup) setup(*f);
     const bool ok = f->exec() == QDialog::Accepted;
     f->RestoreDesign();

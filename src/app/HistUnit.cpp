@@ -81,7 +81,7 @@ THistForm::THistForm(QWidget* parent) : QDialog(parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setMinimumHeight(80);  // the list grows with the window; a laptop screen holds it all
     DBGrid1->setTable(HistoryTable);
-    dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("Name"), QStringLiteral("Наименование"), 538),
+    dlg::setColumns(DBGrid1, {dlg::nameColumn(QStringLiteral("Наименование"), 538),
                               dlg::col(QStringLiteral("R"), QStringLiteral("R, Ом"), 54, true, true)});
     top->addWidget(DBGrid1);
 

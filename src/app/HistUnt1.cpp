@@ -96,7 +96,7 @@ THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
     DbTable* t = DataModule1 ? DataModule1->TableHist1 : nullptr;
     if (t) {
         DBGrid1->setTable(t);
-        dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("Name"), QStringLiteral("Наименование"), 260),
+        dlg::setColumns(DBGrid1, {dlg::nameColumn(QStringLiteral("Наименование"), 260),
                                   dlg::col(QStringLiteral("R"), QStringLiteral("R, Ом"), 52, true, true)});
         DBNavigator1->setTable(t);
         for (auto signal : {&DbTable::afterScroll, &DbTable::rowsChanged, &DbTable::stateChanged, &DbTable::afterOpen})
@@ -168,8 +168,9 @@ namespace hist {
 bool LoadHist1(int kodTip, const QStringList& fields)
 {
     FilterHist1(kodTip);
+    THistFrm1* f = dlg::renew(HistFrm1);
     HistFieldList = fields.mid(0, 2 * THistFrm1::RowCount);
-    return dlg::ensure(HistFrm1)->exec() == QDialog::Accepted;
+    return f->exec() == QDialog::Accepted;
 }
 
 }  // namespace hist

@@ -95,7 +95,7 @@ THistFrmMK::THistFrmMK(QWidget* parent) : QDialog(parent)
 
     if (t) {
         DBGrid1->setTable(t);
-        dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("Name"), QStringLiteral("Наименование"), 234),
+        dlg::setColumns(DBGrid1, {dlg::nameColumn(QStringLiteral("Наименование"), 234),
                                   dlg::col(QStringLiteral("R"), QStringLiteral("R, Ом"), 52, true, true)});
         DBNavigator1->setTable(t);
         for (auto signal : {&DbTable::afterScroll, &DbTable::rowsChanged, &DbTable::stateChanged, &DbTable::afterOpen})

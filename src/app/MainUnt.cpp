@@ -179,7 +179,7 @@ void TMainForm::DisplayHint(const QString& hint) { Memo1->setText(hint); }
 void TMainForm::OpenCalculationForm(const QString& text)
 {
     if (text.startsWith(u'-') || !app::calcFormByListText(text)) return;
-    if (!app::execFormByListText(text)) DisplayHint(app::notBuiltText(text));
+    if (!app::execFormByListText(text, this)) DisplayHint(app::notBuiltText(text));
 }
 
 QString TMainForm::MakeSeparatorLine() { return subMenuF()->MakeSeparatorLine(); }

@@ -2,6 +2,7 @@
 
 #include "DataUnit.h"
 #include "DataUnit1.h"
+#include "NumText.h"
 #include "RecordChecksCommon.h"
 
 namespace recordchecks {
@@ -9,6 +10,35 @@ namespace recordchecks {
 namespace {
 // The toolkit's window colour (system colour 5), as a 32-bit colour value.
 constexpr qint32 kWindowColour = qint32(0x80000005u);
+
+// A size of a foundation catalogue as its grid heads and explains it.
+struct FoundationSize {
+    const char* field;
+    const char* label;
+    const char* meaning;
+};
+
+// The sizes of each catalogue, in the order of its grid (the labels as the forms show them).
+QVector<FoundationSize> foundationSizesOf(const QString& file)
+{
+    if (file == u"sv_fund.db")
+        return {{"Dlina", "h, м", "полная высота фундамента"}, {"Diam", "c, м", "поперечный размер фундамента"}};
+    if (file == u"sb_fund.db")
+        return {{"DlinaSt", "h, м", "полная высота фундамента"},
+                {"DiamSt", "c, м", "поперечный размер стержня фундамента"},
+                {"DlinaPl", "а, м", "длина плиты фундамента"},
+                {"ShirPl", "b, м", "ширина плиты фундамента"},
+                {"VusPl", "d, м", "высота плиты фундамента"}};
+    if (file == u"sv_fund1.DB")
+        return {{"Dlina", "L, м", "полная высота стойки"}, {"Diam", "с, м", "поперечный размер стойки"}};
+    if (file == u"sb_fund1.DB")
+        return {{"DlinaSt", "L, м", "полная высота подножника"},
+                {"DiamSt", "с, м", "поперечный размер стержня подножника"},
+                {"DlinaPl", "с1, м", "длина плиты подножника"},
+                {"ShirPl", "c2, м", "ширина плиты подножника"},
+                {"VusPl", "d, м", "высота плиты подножника"}};
+    return {};
+}
 }  // namespace
 
 QString kivzError(const QString& razm, int n, double otnosh)
@@ -38,6 +68,33 @@ QString roIncError(double minValue, double maxValue, double inc1, double inc2, d
     return {};
 }
 
+QString soilError(double pMin, double pMax, double pDefault)
+{
+    // The soil frames take their range and default from here: a soil outside them could never
+    // be calculated with.
+    if (!(pMin > 0))
+        return QStringLiteral("Ошибка. Значение поля \"Минимум\" (минимальное удельное сопротивление грунта) должно быть "
+                              "больше 0.");
+    if (!(pMin <= pMax))
+        return QStringLiteral("Ошибка. Значение поля \"Минимум\" не должно быть больше значения поля \"Максимум\".");
+    if (!(pDefault >= pMin && pDefault <= pMax))
+        return QStringLiteral("Ошибка. Значение поля \"Принятое\" (удельное сопротивление грунта, принятое по умолчанию) "
+                              "должно быть в интервале значений полей \"Минимум\" и \"Максимум\": %1 .. %2.")
+            .arg(num::general(pMin), num::general(pMax));
+    return {};
+}
+
+QString foundationSizeError(const DbTable& t)
+{
+    for (const FoundationSize& size : foundationSizesOf(t.fileName())) {
+        const QString field = QString::fromLatin1(size.field);
+        if (t.fieldIndex(field) < 0 || t.asFloat(field) > 0) continue;
+        return QStringLiteral("Ошибка. Значение поля \"%1\" (%2) должно быть больше 0.")
+            .arg(QString::fromUtf8(size.label), QString::fromUtf8(size.meaning));
+    }
+    return {};
+}
+
 bool KIVZTableBeforePost(DbTable& t)
 {
     if (HasEmptyField(&t)) return refuse(fillAllMessage());
@@ -55,7 +112,9 @@ bool TableUdeBeforePost(DbTable& t)
     if (blank(t, QStringLiteral("GruntColor")))
         t.setFieldValue(QStringLiteral("GruntColor"), qint64(kWindowColour));
     if (HasEmptyField(&t)) return refuse(fillAllMessage());
-    return true;
+    const QString e = soilError(t.asFloat(QStringLiteral("PMin")), t.asFloat(QStringLiteral("PMax")),
+                                t.asFloat(QStringLiteral("PDefault")));
+    return e.isEmpty() ? true : refuse(e);
 }
 
 bool TableTruboprovBeforePost(DbTable& t) { return HasEmptyField(&t) ? refuse(fillAllMessage()) : true; }
@@ -69,9 +128,19 @@ bool tblUColorBeforePost(DbTable& t)
     return true;
 }
 
-bool SvFundTableBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
-bool SbFundTableBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
-bool tblSbFundBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
+namespace {
+// Filled, and every size above 0: the forms calculate with the catalogue's sizes as stored.
+bool foundationRowAccepted(const DbTable& t)
+{
+    if (blankButKeys(t)) return refuse(fillAllMessage());
+    const QString e = foundationSizeError(t);
+    return e.isEmpty() ? true : refuse(e);
+}
+}  // namespace
+
+bool SvFundTableBeforePost(DbTable& t) { return foundationRowAccepted(t); }
+bool SbFundTableBeforePost(DbTable& t) { return foundationRowAccepted(t); }
+bool tblSbFundBeforePost(DbTable& t) { return foundationRowAccepted(t); }
 bool tblHakVertBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
 bool tblSpr_ObjBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
 

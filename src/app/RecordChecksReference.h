@@ -13,6 +13,11 @@ namespace recordchecks {
 QString kivzError(const QString& razm, int n, double otnosh);
 // The range and the three steps of a spin-step row; empty when accepted.
 QString roIncError(double minValue, double maxValue, double inc1, double inc2, double inc3);
+// The resistivity range and the accepted value of a soil row; empty when accepted.
+QString soilError(double pMin, double pMax, double pDefault);
+// The first size of a foundation or pile row (sv_fund, sb_fund and their two-layer copies) that
+// is not above 0, as its message; empty when every size is.
+QString foundationSizeError(const DbTable& t);
 
 bool KIVZTableBeforePost(DbTable& t);       // raion, Kivz, KIGZ, Z05, Z075, Z15, m
 bool TableUdeBeforePost(DbTable& t);        // P_udel

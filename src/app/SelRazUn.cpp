@@ -1,6 +1,8 @@
 #include "SelRazUn.h"
 
 #include "DlgCommon.h"
+#include "FieldChecks.h"
+#include "NumberSpin.h"
 #include "HelpWindow.h"
 #include "Messages.h"
 
@@ -58,7 +60,7 @@ TSelRazFm::TSelRazFm(QWidget* parent) : QDialog(parent)
     top->addWidget(CheckListBox1, 1);
     auto* kol = new QHBoxLayout;
     kol->addWidget(new QLabel(QStringLiteral("Количество колонок, шт.:"), this));
-    SpinKol = new QSpinBox(this);
+    SpinKol = new TNumberSpin(this);
     SpinKol->setObjectName(QStringLiteral("SpinKol"));
     SpinKol->setRange(kMinColumns, kMaxColumns);
     SpinKol->setValue(2);
@@ -82,7 +84,16 @@ TSelRazFm::TSelRazFm(QWidget* parent) : QDialog(parent)
     connect(btnAll, &QPushButton::clicked, this, &TSelRazFm::btnAllClick);
     connect(btnNothing, &QPushButton::clicked, this, &TSelRazFm::btnNothingClick);
     connect(btnInvert, &QPushButton::clicked, this, &TSelRazFm::btnInvertClick);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        // The columns are those the count shows: a count out of the range is said again, not taken.
+        int n = 0;
+        if (SpinCount(SpinKol, n)) accept();
+        else if (SpinKol->cleanText().isEmpty()) CheckSpinCount(SpinKol, true);
+        else {
+            msg::error(rangeMessage());
+            FocusField(SpinKol);
+        }
+    });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(CheckListBox1, &QListWidget::itemChanged, this, &TSelRazFm::CheckListBox1Click);
     connect(SpinKol, &QSpinBox::textChanged, this, &TSelRazFm::SpinKolChange);

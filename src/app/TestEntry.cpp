@@ -10,6 +10,19 @@
 
 namespace app {
 
+namespace {
+
+// The data modules on the database the connection has open.
+void bindDataModules(const QString& baseDir)
+{
+    DataModule1 = new TDataModule1(baseDir);
+    DataModule2 = new TDataModule2();
+    // The record checks as the program's start binds them, whatever a test installed before.
+    recordchecks::setPrimTemplateCheck(CheckPrimTemplate);
+}
+
+}  // namespace
+
 bool setUpData(const QString& baseDir, const QString& seedRoot, QString* error)
 {
     tearDownData();
@@ -18,10 +31,19 @@ bool setUpData(const QString& baseDir, const QString& seedRoot, QString* error)
         if (error) *error = r.error;
         return false;
     }
-    DataModule1 = new TDataModule1(baseDir);
-    DataModule2 = new TDataModule2();
-    // The record checks as the program's start binds them, whatever a test installed before.
-    recordchecks::setPrimTemplateCheck(CheckPrimTemplate);
+    bindDataModules(baseDir);
+    return true;
+}
+
+bool openData(const QString& baseDir, QString* error)
+{
+    tearDownData();
+    QString why;
+    if (!db::open(baseDir + QStringLiteral("/Data/TolmarZU32.sqlite"), &why)) {
+        if (error) *error = why;
+        return false;
+    }
+    bindDataModules(baseDir);
     return true;
 }
 

@@ -131,10 +131,15 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
     MemoTipElectro = new QPlainTextEdit(page);
     MemoTipElectro->setObjectName(QStringLiteral("MemoTipElectro"));
     MemoTipElectro->setReadOnly(true);
-    // Four lines of the installation's type readable.
-    MemoTipElectro->setFixedHeight(4 * MemoTipElectro->fontMetrics().lineSpacing() + 2 * MemoTipElectro->frameWidth() +
-                                   2 * int(MemoTipElectro->document()->documentMargin()));
-    addRow(QStringLiteral("Тип электроустановки:"), MemoTipElectro);
+    // The installation's type under the fields and their spin buttons, as wide as both, broken
+    // between words only: its longest text reads in three of its four lines, with no scroll bar.
+    MemoTipElectro->setWordWrapMode(QTextOption::WordWrap);
+    const int memoFrame = 2 * MemoTipElectro->frameWidth() + 2 * int(MemoTipElectro->document()->documentMargin());
+    MemoTipElectro->setMinimumWidth(
+        MemoTipElectro->fontMetrics().horizontalAdvance(QStringLiteral("напряжением до 1 кВ с заземленной")) + memoFrame + 8);
+    MemoTipElectro->setFixedHeight(4 * MemoTipElectro->fontMetrics().lineSpacing() + memoFrame);
+    inputs->addWidget(label(page, QStringLiteral("Тип электроустановки:")), row, 0);
+    inputs->addWidget(MemoTipElectro, row++, 1, 1, 2);
 
     inputs->setColumnStretch(0, 1);
     inputs->setRowStretch(row, 1);
@@ -282,7 +287,6 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
     btnScore->setDefault(true);  // Return in a field calculates, as in a calculation form
     root->addLayout(buttons);
     help::bind(this, 406, btnHelp);
-    resize(1000, 640);
 
     for (QLineEdit* e : {EditIz, EditTv, EditRoPodsupka}) {
         dlg::InstallFloatKeyFilter(e);

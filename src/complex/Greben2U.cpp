@@ -366,9 +366,10 @@ void TGreben2F::UpdateDerivedValues()
     namespace f = greben2form;
     const auto ro1 = f::greben2Number(pFrame->EditRo), ro2 = f::greben2Number(pFrame1->EditRo);
     if (ro1 && ro2) EditP1_P2->setText(f::greben2Shown(greben2::ShownRatio(*ro1, *ro2)));
+    else EditP1_P2->clear();
     const greben2::RangeFields r = rangeFields();
-    const auto m = f::greben2Number(EditM);
-    EditL->setText(m && r.a ? f::greben2Shown(greben2::ShownLength(*m, *r.a)) : QString());
+    // L from a count of electrodes the calculation takes: a whole number above 0.
+    EditL->setText(r.m && r.a ? f::greben2Shown(greben2::ShownLength(*r.m, *r.a)) : QString());
     EditA_Lv->setText(r.lv && r.a ? f::greben2Shown(num::round(*r.a / *r.lv, 3)) : QString());
     EditT_Lv->setText(r.lv && r.t ? f::greben2Shown(num::round(*r.t / *r.lv, 4)) : QString());
     EditH_Lv->setText(r.lv && r.h ? f::greben2Shown(num::round(*r.h / *r.lv, 3)) : QString());

@@ -1,5 +1,7 @@
 #include "HakGorU.h"
 
+#include "NumberSpin.h"
+
 #include "DataUnit.h"
 #include "DbGrid.h"
 #include "DbNavigator.h"
@@ -140,10 +142,12 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
            {MakeSpin(inputsBox, QStringLiteral("btnRasV1"), EditRasE, 1), MakeSpin(inputsBox, QStringLiteral("btnRasV01"), EditRasE, 0.1),
             MakeSpin(inputsBox, QStringLiteral("btnRasV001"), EditRasE, 0.01)},
            lblRangeS);
-    SpinNe = new QSpinBox(inputsBox);
+    SpinNe = new TNumberSpin(inputsBox);
     SpinNe->setObjectName(QStringLiteral("SpinNe"));
     SpinNe->setRange(2, 20);
     SpinNe->setValue(2);
+    InstallIntegerKeyFilter(SpinNe);
+    SetSpinRangeName(SpinNe, QStringLiteral("количества вертикальных электродов"));
     SpinNe->setMaximumWidth(80);
     QPalette green = SpinNe->palette();
     green.setColor(QPalette::Base, HakGorGreen);
@@ -413,7 +417,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     connect(btnRefreshShifr, &QPushButton::clicked, this, [this] { FillProductCodes(); });
     connect(ComboRazm, qOverload<int>(&QComboBox::activated), this, [this] { ComboRazmChange(); });
     connect(cmbRazmerRyad, qOverload<int>(&QComboBox::activated), this, [this] { cmbRazmerRyadChange(); });
-    connect(SpinNe, qOverload<int>(&QSpinBox::valueChanged), this, [this] { SpinNeChange(); });
+    connect(SpinNe, &QSpinBox::textChanged, this, [this] { SpinNeChange(); });
     BindExitHandler(SpinNe, [this] { SpinNeExit(); });
     connect(EditRasE, &QLineEdit::textChanged, this, [this] { EditRasEChange(); });
     connect(Edit_dL, &QLineEdit::textChanged, this, [this] { Edit_dLChange(); });
@@ -563,8 +567,9 @@ void THakGorF::UpdateLaLg()
     const double fill = hakGorPositive(EditLe, l) && hakGorPositive(Edit_dL, dl) ? hakgor::FillLength(l, dl) : 0;
     const QString la = std::isfinite(fill) && fill > 0 ? num::general(fill) : QString();
     QString lg;
-    if (hakGorPositive(EditRasE, s) && !SpinNe->text().isEmpty()) {
-        const double v = hakgor::ConductorLength(ComboRazm->currentText(), SpinNe->value(), s,
+    int n = 0;
+    if (hakGorPositive(EditRasE, s) && SpinCount(SpinNe, n)) {
+        const double v = hakgor::ConductorLength(ComboRazm->currentText(), n, s,
                                                  stand::parseRowSize(cmbRazmerRyad->currentText()));
         if (std::isfinite(v) && (ComboRazm->currentText() != stand::Rows || v > 0)) lg = num::general(v);
     }
@@ -642,24 +647,7 @@ void THakGorF::SpinNeChange()
     updateLayerButtons();
 }
 
-bool THakGorF::SpinNeExit()
-{
-    const stand::CountRange r = stand::countLimits(ComboRazm->currentText(), hakgor::Settings::fromParams().stand);
-    const QString text = SpinNe->cleanText();
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (text.isEmpty()) {
-        msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));
-    } else if (!ok || n < r.min || n > r.max) {
-        msg::error(QStringLiteral("Ошибка. Допустимые значения количества вертикальных электродов - %1 .. %2.")
-                       .arg(r.min)
-                       .arg(r.max));
-    } else {
-        return true;
-    }
-    SpinNe->setFocus();
-    return false;
-}
+bool THakGorF::SpinNeExit() { return CheckSpinCount(SpinNe, true); }
 
 void THakGorF::EditRasEChange()
 {

@@ -5,6 +5,7 @@
 // one layer grid and reduced to a two-layer model for a horizontal electrode. The conductor that
 // joins them only chooses the layer of the construction advice and enters the bill of materials.
 // Arithmetic in HakGorCalc.
+#include "NumberSpin.h"
 #include "CalcForm.h"
 #include "HakGorCalc.h"
 #include "HakelParts.h"
@@ -19,7 +20,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class TFrameP;
@@ -40,7 +40,7 @@ public:
     QLineEdit *EditTo, *EditC, *EditRasE, *Edit_dL, *EditDa, *EditLa, *EditLg;
     QComboBox *ComboRazm, *cmbRazmerRyad, *cmbFormula;
     QLabel* lblRazmerRyad;
-    QSpinBox* SpinNe;
+    TNumberSpin* SpinNe;
     QToolButton* btnParPrNap;
     QLabel *lblRangeLe, *lblRangeS, *lblRangeNe, *lblRangeTo, *lblRangeDa;
     TFrameP* pFrameNap;

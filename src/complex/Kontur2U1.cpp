@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
+#include <limits>
 
 namespace kontur2f1form {
 
@@ -448,10 +449,12 @@ void TKontur2F1::UpdateDerivedValues()
 {
     using kontur2f1form::finiteText;
     programWrite([this] {
-        if (positive(pFrame->EditRo) && positive(pFrame1->EditRo))
-            if (const double ratio = num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3);
-                std::isfinite(ratio))
-                EditP1_P2->setText(num::general(ratio));
+        // No ratio of a resistivity that is no number.
+        const double p1p2 = positive(pFrame->EditRo) && positive(pFrame1->EditRo)
+                                ? num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3)
+                                : std::numeric_limits<double>::quiet_NaN();
+        if (std::isfinite(p1p2)) EditP1_P2->setText(num::general(p1p2));
+        else EditP1_P2->clear();
         const int m = int(num::parseOr(cmbM->currentText(), 0));
         double a = 0, b = 0;
         if (m > 0 && positive(EditS) && kontur2f1::Sides(m, 1, 1, a, b)) {

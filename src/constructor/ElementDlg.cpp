@@ -1,6 +1,7 @@
 #include "ElementDlg.h"
 
 #include "FieldChecks.h"
+#include "NumberSpin.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "PlanSheet.h"
@@ -114,9 +115,10 @@ TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const 
     left->addWidget(chkAddGroup);
     groupBox_ = new QGroupBox(shiftPanel, this);
     auto* group = new QFormLayout(groupBox_);
-    spnKol = new QSpinBox(groupBox_);
+    spnKol = new TNumberSpin(groupBox_);
     spnKol->setObjectName(countName);
     spnKol->setRange(2, 100);
+    SetSpinRangeName(spnKol, QStringLiteral("количества элементов в группе"));
     spnKol->setValue(2);
     group->addRow(countLabel, spnKol);
     EditdX = numberEdit(groupBox_, QStringLiteral("EditdX"), QStringLiteral("5"));
@@ -144,7 +146,7 @@ TElementDlg::TElementDlg(QWidget* parent, Kind kind, const QString& name, const 
             connect(e, &QLineEdit::textChanged, this, [this] { ClearPreview(); });
     if (cmbName)
         connect(cmbName, &QComboBox::editTextChanged, this, [this] { ClearPreview(); });
-    connect(spnKol, &QSpinBox::valueChanged, this, [this] { ClearPreview(); });
+    connect(spnKol, &QSpinBox::textChanged, this, [this] { ClearPreview(); });
     setMinimumSize(look.minimum);
     resize(look.minimum);
     chkAddGroupClick();
@@ -231,6 +233,7 @@ bool TElementDlg::checkFields(bool withName)
     if (EditS && !CheckPositiveFloat(EditS, names_.width, true))
         return false;
     if (groupOn()) {
+        if (!CheckSpinCount(spnKol, true)) return false;
         if (!CheckFloat(EditdX, names_.shiftX, true) || !CheckFloat(EditdY, names_.shiftY, true))
             return false;
         if (value(EditdX) == 0 && value(EditdY) == 0) {

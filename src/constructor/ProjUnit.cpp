@@ -1,6 +1,7 @@
 #include "ProjUnit.h"
 
 #include "FieldChecks.h"
+#include "NumberSpin.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "PlanPicture.h"
@@ -65,9 +66,10 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     EditPlanShagGrid = numberEdit(this, QStringLiteral("EditPlanShagGrid"), QStringLiteral("5"));
     form->addRow(QStringLiteral("Шаг сетки плана, м:"),
                  withSpins(EditPlanShagGrid, QStringLiteral("btnGrid"), SpinDown::Positive, {1, 0.1, 0.01}));
-    SpinPlanLabelGrid = new QSpinBox(this);
+    SpinPlanLabelGrid = new TNumberSpin(this);
     SpinPlanLabelGrid->setObjectName(QStringLiteral("SpinPlanLabelGrid"));
     SpinPlanLabelGrid->setRange(1, 100);
+    SetSpinRangeName(SpinPlanLabelGrid, QStringLiteral("периодичности координатных надписей сетки плана"));
     auto* labelCaption = new QLabel(
         QStringLiteral("Периодичность координатных надписей сетки плана, надпись / кол-во линий:"), this);
     form->addRow(labelCaption, SpinPlanLabelGrid);
@@ -122,7 +124,7 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     });
     for (QLineEdit* e : {EditPlanDlina, EditPlanShir, EditPlanShagGrid})
         connect(e, &QLineEdit::textEdited, this, [this] { changed(); });
-    connect(SpinPlanLabelGrid, &QSpinBox::valueChanged, this, [this] { changed(); });
+    connect(SpinPlanLabelGrid, &QSpinBox::textChanged, this, [this] { changed(); });
     connect(cmbPlanScale, &QComboBox::activated, this, [this] { changed(); });
     connect(fontButton, &QPushButton::clicked, this, [this] {
         QFont start(lblPlanFontName->text(), lblPlanFontSize->text().toInt());
@@ -206,7 +208,8 @@ bool TProjForm::CloseQuery()
            CheckPositiveFloat(EditPlanShir, QStringLiteral("ширины плана проекта"), true) &&
            CheckPositiveFloat(EditPlanShagGrid, QStringLiteral("шага сетки плана"), true) &&
            CheckPositiveInteger(SpinPlanLabelGrid, QStringLiteral("периодичности координатных надписей сетки плана"),
-                                true);
+                                true) &&
+           CheckSpinCount(SpinPlanLabelGrid, true);
 }
 
 void TProjForm::DrawPreview()

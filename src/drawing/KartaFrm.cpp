@@ -1,6 +1,7 @@
 #include "KartaFrm.h"
 
 #include "HelpWindow.h"
+#include "NumberSpin.h"
 #include "KartaInput.h"
 #include "LineChart.h"
 #include "Messages.h"
@@ -466,7 +467,7 @@ QWidget* TKartaFrm::buildMapTab()
     auto* box = new QGroupBox(QStringLiteral(" Параметры разбиения расчетной зоны "), page);
     auto* f = new QFormLayout(box);
     const auto spin = [box](const char* name) {
-        auto* s = new QSpinBox(box);
+        auto* s = new TNumberSpin(box);
         s->setObjectName(QString::fromLatin1(name));
         s->setRange(1, 1000);
         s->setValue(10);
@@ -474,6 +475,8 @@ QWidget* TKartaFrm::buildMapTab()
     };
     SpinCol = spin("SpinCol");
     SpinRow = spin("SpinRow");
+    SetSpinRangeName(SpinCol, QStringLiteral("количества колонок"));
+    SetSpinRangeName(SpinRow, QStringLiteral("количества строк"));
     f->addRow(QStringLiteral("Количество колонок, шт.:"), SpinCol);
     f->addRow(QStringLiteral("Количество строк, шт.:"), SpinRow);
     EditShir = makeEdit(box, "EditShir", QStringLiteral("0"), true);
@@ -1011,7 +1014,7 @@ void TKartaFrm::btnScoreKartaClick()
 {
     if (running_) return;
     MapRun run;
-    if (!prepareMapRun(run)) return;
+    if (!CheckSpinCount(SpinCol, true) || !CheckSpinCount(SpinRow, true) || !prepareMapRun(run)) return;
     const auto& [A, B, z, uz, in, f, n] = run;
     const int w = draw::MetersToPixels(n, A), h = draw::MetersToPixels(n, B);
     const int nc = SpinCol->value(), nr = SpinRow->value();
@@ -1070,7 +1073,7 @@ void TKartaFrm::btnLevelClick()
 {
     if (running_) return;
     MapRun run;
-    if (!prepareMapRun(run)) return;
+    if (!CheckSpinCount(SpinCol, true) || !CheckSpinCount(SpinRow, true) || !prepareMapRun(run)) return;
     const auto& [A, B, z, uz, in, f, n] = run;
     QImage bm = newPlanBitmap(n, A, B);
     DrawCoordinateGrid(bm, n);

@@ -119,6 +119,7 @@ void TDGlubFrm::FitWriteBack(const FitOutcome& outcome)
     EditDlina->setText(num::general(fitL_));
     EditGlub->setText(num::general(fitT_));
     if (lengthInputsValid()) ComputeLayerLengths(false);
+    else GroupBox2->clearAverages();
     if (outcome.violated || fitPsr_ == 0) {
         ClearResult();
     } else {

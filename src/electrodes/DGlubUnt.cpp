@@ -193,6 +193,7 @@ void TDGlubFrm::ComputeLayerLengths(bool adjustLastLayer)
 void TDGlubFrm::EditDlinaChange()
 {
     if (lengthInputsValid()) ComputeLayerLengths(false);
+    else GroupBox2->clearAverages();
     if (ButtonFrame1->btnAutoScore->isChecked()) {
         Calculate(true);
     } else {
@@ -288,6 +289,7 @@ void TDGlubFrm::restore(const layerstore::Inputs& in)
         EditDlina->setText(in.L);
         EditGlub->setText(in.T);
         if (lengthInputsValid()) ComputeLayerLengths(false);
+        else GroupBox2->clearAverages();
     });
 }
 

@@ -88,6 +88,12 @@ void TDeepSoilBox::showLengths(TLayerGrid* grid, const dglub::Lengths& lengths, 
     EditRoMin->setText(lengths.roMin);
 }
 
+void TDeepSoilBox::clearAverages()
+{
+    EditRoSr0->clear();
+    EditRoSr->clear();
+}
+
 void TDeepSoilBox::markSyncAverage(const TLayerGrid* grid)
 {
     lblRoSr0->clear();

@@ -46,6 +46,8 @@ public:
     // The walk's results: Hi and Li into the grid with the total, the means and minima into
     // the box; `clearTotal`: an empty soil has no total either.
     void showLengths(TLayerGrid* grid, const dglub::Lengths& lengths, bool clearTotal);
+    // The averages along a length or depth that is no number: none.
+    void clearAverages();
     // "*" beside the mean the installation follows while no layer is linked.
     void markSyncAverage(const TLayerGrid* grid);
     // The construction lists follow the least resistivity marked for the advice (ρ only with

@@ -279,7 +279,11 @@ void TGlubNapForm::ComputeLayerLengths(bool adjustLastLayer)
 {
     const bool valid = CheckPositiveFloat(EditDlina, QString(), false) && CheckInputMaximum(EditDlina, QString(), false)
                        && topValid();
-    if (!valid && LayerGrid1->hasLayers()) return;
+    if (!valid && LayerGrid1->hasLayers()) {
+        GroupBox2->clearAverages();
+        if (psrIsMean()) EditPsr->clear();
+        return;
+    }
     lengths_ = dglub::ComputeLayerLengths(LayerGrid1->rows(), adjustLastLayer, num::parseOr(EditDlina->text(), 0), top(),
                                           atSurface() ? dglub::Top::Surface : dglub::Top::Buried);
     GroupBox2->showLengths(LayerGrid1, lengths_, false);

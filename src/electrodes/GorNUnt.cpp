@@ -178,7 +178,7 @@ void TGorNFrm::EditGlubChange()
 {
     if (writingByProgram()) return;
     linkLengthToDepth(EditDlina, EditGlub);
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     ShowRangeL();
     UpdateRangeLabelT();
     AutoStep();

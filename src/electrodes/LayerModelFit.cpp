@@ -181,7 +181,7 @@ void TLayerModelForm::writeBackInputs()
 void TLayerModelForm::FitWriteBack(const FitOutcome& outcome)
 {
     programWrite([this] { writeBackInputs(); });
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    reduceIfValid(true);
     if (outcome.violated || !fitEq_.ok() || !(fitEq_.pe > 0)) {
         ClearResult();
     } else {

@@ -356,7 +356,7 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
         }
         if (action == LayerAction::Delete && !LayerGrid1->hasLayers() && frmSech1->GetListMode() != 0)
             frmSech1->SetListMode(0);
-        if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+        reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
         AutoStep();
         showSyncMark();
         if (action == LayerAction::Insert && ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
@@ -580,9 +580,18 @@ bool TLayerModelForm::reductionInputsValid() const
            && topDepthValid();
 }
 
+void TLayerModelForm::reduceIfValid(bool adjustLastLayer)
+{
+    if (reductionInputsValid()) {
+        ReduceToTwoLayerModel(adjustLastLayer);
+        return;
+    }
+    for (QLineEdit* e : {EditHe1, EditHe2, EditPe1, EditPe2, EditPe1_Pe2, EditH_T_L, EditPe}) e->clear();
+}
+
 void TLayerModelForm::afterInputChange()
 {
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     AutoStep();
     showSyncMark();
     updateLayerButtons();
@@ -597,7 +606,7 @@ void TLayerModelForm::EditDlinaChange()
 void TLayerModelForm::lengthChanged()
 {
     beforeLengthReduction();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     afterLengthReduction();
     ShowRangeL();
     AutoStep();
@@ -640,7 +649,7 @@ void TLayerModelForm::linkLengthToDepth(QLineEdit* length, QLineEdit* depth)
 
 void TLayerModelForm::ButtonFrame1btnAutoScoreClick()
 {
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
     UpdateButtons();
     updateLayerButtons();
@@ -648,7 +657,7 @@ void TLayerModelForm::ButtonFrame1btnAutoScoreClick()
 
 void TLayerModelForm::thickenLastLayer()
 {
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    reduceIfValid(true);
     AutoStep();
     updateLayerButtons();
 }

@@ -270,6 +270,9 @@ protected:
     // working values of a fitting run.
     virtual double modelLength(double l, bool /*fitting*/) const { return l; }
     bool reductionInputsValid() const;
+    // The reduction when its inputs are valid; else the model's fields show nothing, as no
+    // model stands for a length or depth that is no number.
+    void reduceIfValid(bool adjustLastLayer);
     // After a change of the grid or the model switch: the reduction with the automatic-mode
     // state, then calculation or clearing, the marks and the buttons.
     void afterInputChange();

@@ -323,7 +323,7 @@ void TLuchNFrm::EditGlubChange()
 {
     if (writingByProgram()) return;
     linkLengthToDepth(EditDlina, EditGlub);
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     updateTotalLength();
     AutoStep();
     updateLayerButtons();

@@ -33,7 +33,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
@@ -140,8 +139,8 @@ TLuchForm::TLuchForm(QWidget* parent)
         Images[size_t(i)] = image;
     }
     ScrollBox1->setWidget(strip);
-    new PictureChoices(strip, {Images.begin(), Images.end()}, [this] { return schema_; },
-                       [this](int layout) { Image1Click(layout); });
+    choices_ = new PictureChoices(strip, {Images.begin(), Images.end()}, [this] { return schema_; },
+                                  [this](int layout) { Image1Click(layout); });
     ScrollBox1->setWidgetResizable(true);
     auto* tipRow = new QHBoxLayout;
     tipRow->addWidget(MakeLabel(typePage, QStringLiteral("Label7"), QStringLiteral("Выбранный тип:")));
@@ -202,9 +201,7 @@ void TLuchForm::showLayout(int layout)
         p->setLineWidth(i + 1 == layout ? 3 : 1);
     }
     lblTip->setText(QString::number(layout));
-    QFrame* panel = PanelImage[size_t(layout - 1)];
-    QScrollBar* bar = ScrollBox1->verticalScrollBar();
-    bar->setValue(bar->value() + panel->y() - (ScrollBox1->viewport()->height() - panel->height()) / 2);
+    choices_->showChosen();
     EditN->setText(QString::number(luch::LayoutRays(layout)));
     applyFilter();
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class PictureChoices;
 class QCheckBox;
 class QScrollArea;
 
@@ -48,6 +49,7 @@ private:
     void showLayout(int layout);
     void applyFilter();
     int schema_ = 1;
+    PictureChoices* choices_ = nullptr;
 };
 
 TLuchForm* LuchForm();

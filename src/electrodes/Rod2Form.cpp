@@ -164,7 +164,7 @@ void TRod2Form::UpdateDerivedValues()
         const twolayer::Split s = twolayer::SplitRod(h, t, l);
         EditL1->setText(num::general(s.l1));
         EditL2->setText(num::general(s.l2));
-    } else if (clearSplitOnInvalid_) {
+    } else {  // no split of a length or depth that is no number
         EditL1->clear();
         EditL2->clear();
     }

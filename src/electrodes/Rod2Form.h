@@ -57,10 +57,6 @@ protected:
         t = 0;
         return true;
     }
-    // Whether L1 and L2 are emptied (or keep their texts) while L, H or the depth is not a
-    // positive number.
-    bool clearSplitOnInvalid_ = false;
-
     TwoLayerSoil* layers_;
 
     // Fitting: both layers, L, D and H; FitCompute of the form sets ρ1 and ρ2 of fitSoil_

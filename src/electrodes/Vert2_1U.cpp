@@ -90,7 +90,6 @@ TVert2_1F::TVert2_1F(QWidget* parent)
     addMinDepthRowsTo(this, depth, QStringLiteral("T - глубина заложения заземлителя, м:"));
     addDerivedRows(QStringLiteral("L1 - длина части заземлителя в верхнем слое земли, м:"),
                    QStringLiteral("L2 - длина части заземлителя в нижнем слое земли, м:"));
-    clearSplitOnInvalid_ = true;
 
     // The derived fields and the advice follow To before the automatic-mode step runs.
     bindTopDepth(EditGlub);

@@ -41,7 +41,6 @@ TVert2_2F::TVert2_2F(QWidget* parent)
                    QStringLiteral("L2 - длина части заземлителя в нижнем слое, м:"));
     EditL1->setToolTip(QStringLiteral("Длина части заземлителя в верхнем слое земли, м"));
     EditL2->setToolTip(QStringLiteral("Длина части заземлителя в нижнем слое земли, м"));
-    clearSplitOnInvalid_ = true;
 
     // The derived fields and the advice follow T before the automatic-mode step runs.
     bindTopDepth(EditGlub);

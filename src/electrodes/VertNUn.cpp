@@ -195,7 +195,7 @@ void TVertNFrm::EditGlubChange()
 {
     if (writingByProgram()) return;
     pullLinkedParameter(false);
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     showDepthT();
     ShowRangeL();
     ShowRangeTo();

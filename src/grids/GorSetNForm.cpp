@@ -201,7 +201,7 @@ TGorSetNForm::TGorSetNForm(const Texts& texts, QWidget* parent)
     LayerGrid1->afterAction = [this](LayerAction action) {
         if (action == LayerAction::IncH) {
             UpdateAreaAndLength();
-            if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+            reduceIfValid(true);
             if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
             else ClearResult();
             UpdateButtons();
@@ -276,8 +276,10 @@ void TGorSetNForm::UpdateRanges()
     lblRangeNv->setText(a && b && ng ? gorsetn::RangeNv(g.a, g.b, int(g.ng), int(g.nv), t && he1, g.t, h) : unknown);
     double cap = 0;
     num::tryParse(kitdata::paramText(QStringLiteral("HrasMaxGorSet")), cap);
-    if (!he1) lblRangeT->setText(gorsetn::RangeTWithoutModel(cap));
-    else lblRangeT->setText(a && b && ng && nv ? gorsetn::RangeT(g.a, g.b, int(g.ng), int(g.nv), h, cap) : unknown);
+    // Without a model for want of layers the depth's range is the cap's; inputs that are no
+    // numbers leave no model and the range unknown.
+    if (!he1 && reductionInputsValid()) lblRangeT->setText(gorsetn::RangeTWithoutModel(cap));
+    else lblRangeT->setText(a && b && ng && nv && he1 ? gorsetn::RangeT(g.a, g.b, int(g.ng), int(g.nv), h, cap) : unknown);
 }
 
 bool TGorSetNForm::reductionInputsValid() const
@@ -335,7 +337,7 @@ void TGorSetNForm::addGridChecks()
     addCustomCheck([this](bool show) {
         // The geometry and the model of the inputs as they stand, also after the program wrote them.
         UpdateAreaAndLength();
-        if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+        reduceIfValid(true);
         return grids::checkModel(model_, EditPe1->text(), EditPe2->text(), show);
     });
 }
@@ -347,7 +349,7 @@ void TGorSetNForm::userChange(QLineEdit* field)
     if (programWrite_ > 0 || !HasInputFocus(field)) return;
     linkedChange(field);
     UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     AutoStep();
     UpdateRanges();
     UpdateButtons();
@@ -381,7 +383,7 @@ void TGorSetNForm::linkedChange(QLineEdit* changed)
 void TGorSetNForm::afterInputChange()
 {
     UpdateAreaAndLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     AutoStep();
     ShowSyncMarks();
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();

@@ -1,5 +1,7 @@
 #include "GridParts.h"
 
+#include "NumberSpin.h"
+
 #include "FormRegistry.h"
 
 #include "FieldChecks.h"
@@ -94,30 +96,21 @@ QLabel* makeRangeLabel(QWidget* parent, const QString& name, const QString& hint
 
 QSpinBox* makeCountSpin(QWidget* parent, const QString& name, int value, int minimum, int maximum, const QString& what)
 {
-    auto* s = new QSpinBox(parent);
+    auto* s = new TNumberSpin(parent);
     s->setObjectName(name);
-    // The typed number is checked on leaving, as the bounds message says; the box itself
-    // takes any count up to a few digits more.
+    // The box holds any count up to a few digits more (the program may write one beyond the
+    // range); what the user gives is held to the range by the checks.
     s->setRange(0, 999999);
     s->setValue(value);
     s->setMaximumWidth(90);
     s->setKeyboardTracking(true);
-    s->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     QPalette pal = s->palette();
     pal.setColor(QPalette::Base, QColor(0xC0, 0xDC, 0xC0));
     s->setPalette(pal);
-    BindExitHandler(s, [s, minimum, maximum, what] {
-        if (s->cleanText().isEmpty()) {
-            msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));
-            FocusField(s);
-            return;
-        }
-        if (s->value() < minimum || s->value() > maximum) {
-            msg::error(QStringLiteral("Ошибка. Допустимые значения ") + what + QStringLiteral(" - ") + QString::number(minimum)
-                       + QStringLiteral(" .. ") + QString::number(maximum) + u'.');
-            FocusField(s);
-        }
-    });
+    InstallIntegerKeyFilter(s);
+    SetSpinRangeName(s, what);
+    SetSpinCountRange(s, minimum, maximum);
+    BindExitHandler(s, [s] { CheckSpinCount(s, true); });
     return s;
 }
 

@@ -330,7 +330,6 @@ void TGridRodForm::buildInputs(QWidget* box)
         spin->setRange(1, max);
         spin->setValue(value);
         spin->setMaximumWidth(80);
-        spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
         gridRodSpinColour(spin, true);
         InstallIntegerKeyFilter(spin);
         grid->addWidget(spin, row, 1);
@@ -360,6 +359,9 @@ void TGridRodForm::buildInputs(QWidget* box)
             gridrod::MaxElectrodes, 8, lblRangeNe, QStringLiteral("lblRangeNe"),
             QStringLiteral("Ориентировочный диапазон допустимых значений количества вертикальных электродов"));
     grid->setColumnStretch(6, 1);
+    SetSpinRangeName(SpinKolGor, QStringLiteral("количества ячеек по горизонтали"));
+    SetSpinRangeName(SpinKolVert, QStringLiteral("количества ячеек по вертикали"));
+    SetSpinRangeName(SpinNv, QStringLiteral("количества вертикальных электродов"));
 
     // The complex device's depth may reach 0 by its buttons: a down step equal to T gives 0.
     if (texts_.surfaceLimit8)
@@ -577,23 +579,9 @@ void TGridRodForm::rdgAutoScoreNeClick()
     if (!activating()) AutoStep();
 }
 
-void TGridRodForm::countExit(TGridRodSpin* spin, const QString& what)
-{
-    const QString text = spin->text().trimmed();
-    int n = 0;
-    if (text.isEmpty()) msg::error(QStringLiteral("Ошибка. Ввод значения обязателен."));
-    else if (!num::tryParseInt(text, n) || n < spin->minimum() || n > spin->maximum())
-        msg::error(QStringLiteral("Ошибка. Допустимые значения количества %1 - %2 .. %3.")
-                       .arg(what)
-                       .arg(spin->minimum())
-                       .arg(spin->maximum()));
-    else return;
-    FocusField(spin);
-}
-
-void TGridRodForm::SpinKolGorExit() { countExit(SpinKolGor, QStringLiteral("ячеек по горизонтали")); }
-void TGridRodForm::SpinKolVertExit() { countExit(SpinKolVert, QStringLiteral("ячеек по вертикали")); }
-void TGridRodForm::SpinNvExit() { countExit(SpinNv, QStringLiteral("вертикальных электродов")); }
+void TGridRodForm::SpinKolGorExit() { CheckSpinCount(SpinKolGor, true); }
+void TGridRodForm::SpinKolVertExit() { CheckSpinCount(SpinKolVert, true); }
+void TGridRodForm::SpinNvExit() { CheckSpinCount(SpinNv, true); }
 
 // --- activation and calculation -------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "CalcForm.h"
 #include "GridRodCalc.h"
 
+#include "NumberSpin.h"
 #include "ZuModelCalc.h"
 
 #include <QSpinBox>
@@ -28,11 +29,10 @@ class TRadioGroup;
 class TSpinButton;
 
 // A count field whose text edit the fitting popup can reach.
-class TGridRodSpin : public QSpinBox {
+class TGridRodSpin : public TNumberSpin {
     Q_OBJECT
 public:
-    using QSpinBox::QSpinBox;
-    QLineEdit* edit() const { return lineEdit(); }
+    using TNumberSpin::TNumberSpin;
 };
 
 class TGridRodForm : public TCalcForm {
@@ -190,7 +190,6 @@ private:
     void declareFitting();
     bool userEditing(QWidget* field, std::initializer_list<TSpinButton*> spins) const;
     void afterGridEdit(void (TGridRodForm::*link)());
-    void countExit(TGridRodSpin* spin, const QString& what);
     void afterLinks(bool changed);
     std::optional<gridrod::Range> gridRange(bool length) const;
     QString sweptName_;

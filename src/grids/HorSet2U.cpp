@@ -390,6 +390,8 @@ void THorSet2F::EditAChange()
                 EditNaChange();
             } else {
                 EditA_B->clear();
+                // The sides given, S is theirs: none while one of them is no number.
+                if (!EditA->text().isEmpty() && !EditB->text().isEmpty()) EditS->clear();
             }
         },
         false);

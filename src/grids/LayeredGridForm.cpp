@@ -134,8 +134,19 @@ void TLayeredGridForm::programWrite(const std::function<void()>& write)
     --programWrite_;
 }
 
+void TLayeredGridForm::reduceIfValid(bool adjustLastLayer)
+{
+    if (reductionInputsValid()) {
+        ReduceToTwoLayerModel(adjustLastLayer);
+        return;
+    }
+    for (QLineEdit* e : {EditHe1, EditHe2, EditPe1, EditPe2, EditPe1_Pe2, EditPe, relativeDepth_})
+        if (e) e->clear();
+}
+
 void TLayeredGridForm::showModelFields(QLineEdit* relativeDepth)
 {
+    relativeDepth_ = relativeDepth;
     EditHe1->setText(model_.he1);
     EditHe2->setText(model_.he2);
     EditPe1->setText(model_.pe1);
@@ -175,7 +186,7 @@ void TLayeredGridForm::ClearResultExtra()
 void TLayeredGridForm::recalculate()
 {
     updateGeometry();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    reduceIfValid(true);
     Calculate(true);
     UpdateRanges();
 }
@@ -195,7 +206,7 @@ void TLayeredGridForm::restoreGrid(const std::function<void()>& fill)
 
 void TLayeredGridForm::ButtonFrame1btnAutoScoreClick()
 {
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
 }
 
@@ -246,7 +257,7 @@ void TLayeredGridForm::showFitOutcome(const FitOutcome& outcome)
         ClearResult();
         return;
     }
-    if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+    reduceIfValid(true);
     EditVS1->setText(num::general(outcome.r));
     showFitResult();
 }

@@ -66,6 +66,9 @@ protected:
 
     // Whether the grid's inputs allow the reduction.
     virtual bool reductionInputsValid() const = 0;
+    // The reduction when its inputs are valid; else the model's fields show nothing, as no
+    // model stands for inputs that are no numbers.
+    void reduceIfValid(bool adjustLastLayer);
     // The grid's derived values from its inputs.
     virtual void updateGeometry() = 0;
     // The coefficient table on its page.
@@ -87,6 +90,7 @@ protected:
     void attachSweepPopup(std::initializer_list<QWidget*> fields);
     // The model's fields; the edit of the relative depth takes its hTL.
     void showModelFields(QLineEdit* relativeDepth);
+    QLineEdit* relativeDepth_ = nullptr;  // as showModelFields was given it
     // The geometry, the model with the last layer thickened, one calculation and the ranges.
     void recalculate();
     // Load and paste: `fill` writes the inputs with automatic mode released, then recalculate().

@@ -103,9 +103,6 @@ TSet1_Frm::TSet1_Frm(QWidget* parent)
     declareSoil();
     setPicture(Image1, QStringLiteral("Setka1.bmp"));
     setSavedCalculation(20, QStringLiteral("Сетка из горизонтальных электродов 1."));
-    // The counts fail without a message: leaving the spin edit has said why.
-    addCustomCheck([this](bool) { return SpinKolGor->SpinNExit(false); });
-    addCustomCheck([this](bool) { return SpinKolVert->SpinNExit(false); });
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины ячейки"));
     addCheck(EditShir, Check::PositiveFloat, QStringLiteral("ширины ячейки"));
     addSoilRangeCheck(pFrame);
@@ -151,9 +148,10 @@ TSet1_Frm::TSet1_Frm(QWidget* parent)
 void TSet1_Frm::UpdateGridSizes()
 {
     double a = 0, b = 0;
+    // From counts the calculation takes only: a text that is no count is not read as 0.
     if (CheckPositiveFloat(EditDlina, QString(), false) && CheckPositiveFloat(EditShir, QString(), false)
-        && num::tryParse(EditDlina->text(), a) && num::tryParse(EditShir->text(), b) && !SpinKolGor->text().isEmpty()
-        && !SpinKolVert->text().isEmpty()) {
+        && num::tryParse(EditDlina->text(), a) && num::tryParse(EditShir->text(), b) && SpinKolGor->SpinNExit(false)
+        && SpinKolVert->SpinNExit(false)) {
         const set1::Sizes s = set1::GridSizes(a, b, SpinKolGor->value(), SpinKolVert->value());
         // Sizes too large for a number show nothing; the checks name the input.
         if (std::isfinite(s.s) && std::isfinite(s.l)) {

@@ -26,14 +26,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
@@ -91,12 +89,12 @@ TSet3_Frm::TSet3_Frm(QWidget* parent)
         Image[size_t(i)]->setMinimumSize(160, 130);
         Image[size_t(i)]->setCursor(Qt::PointingHandCursor);
         Image[size_t(i)]->installEventFilter(this);
-        Image[size_t(i)]->setGraphicsEffect(new QGraphicsOpacityEffect(Image[size_t(i)]));
         (new QVBoxLayout(PanelImage[size_t(i)]))->addWidget(Image[size_t(i)]);
         stripLayout->addWidget(PanelImage[size_t(i)]);
     }
     ScrollBox1->setWidget(strip);
-    new PictureChoices(strip, {Image.begin(), Image.end()}, [this] { return type_; }, [this](int type) { Image1Click(type); });
+    choices_ = new PictureChoices(strip, {Image.begin(), Image.end()}, [this] { return type_; },
+                                  [this](int type) { Image1Click(type); });
     Label11 = MakeLabel(page1, QStringLiteral("Label11"), QStringLiteral("Выбранный тип решетки:"));
     lblTip = MakeLabel(page1, QStringLiteral("lblTip"), QStringLiteral("1"));
     auto* tipRow = new QHBoxLayout;
@@ -266,13 +264,9 @@ void TSet3_Frm::selectType(int type)
 {
     if (type < 1 || type > set3::TypeCount) type = 1;
     type_ = type;
-    for (int i = 0; i < set3::TypeCount; ++i)
-        if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(Image[size_t(i)]->graphicsEffect()))
-            e->setOpacity(i + 1 == type ? 1.0 : 0.35);
+    for (int i = 0; i < set3::TypeCount; ++i) DimPicture(Image[size_t(i)], i + 1 != type);
     lblTip->setText(QString::number(type));
-    QFrame* panel = PanelImage[size_t(type - 1)];
-    QScrollBar* bar = ScrollBox1->verticalScrollBar();
-    bar->setValue(panel->y() - (ScrollBox1->viewport()->height() - panel->height()) / 2);
+    choices_->showChosen();
     UpdateLatticeSizes();
     applyTableFilter();
 }
@@ -304,8 +298,7 @@ void TSet3_Frm::UpdateLatticeSizes()
 {
     double c = 0, w = 0;
     if (!set3Positive(EditDlina, c) || !set3Positive(EditShir, w)) {
-        EditB_A->clear();
-        EditL->clear();
+        for (QLineEdit* e : {EditB, EditA, EditB_A, EditL}) e->clear();
         return;
     }
     const set3::Lattice t = set3::Sizes(type_, c, w);

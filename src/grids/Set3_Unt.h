@@ -9,6 +9,7 @@
 
 class DbGrid;
 class DbNavigator;
+class PictureChoices;
 class QCheckBox;
 class QGroupBox;
 class QScrollArea;
@@ -81,6 +82,7 @@ private:
     void linkFrom(bool length);
 
     int type_ = 1;
+    PictureChoices* choices_ = nullptr;
     double fitC_ = 0, fitW_ = 0, fitTo_ = 0, fitD_ = 0;
     bool fitViolated_ = false, sweepLinkLength_ = false, sweepLinkWidth_ = false;
     double fitRatio_ = 0, fitL_ = 0, fitM_ = 0;

@@ -516,6 +516,7 @@ void TSet6_Frm::UpdateDerivedValues()
     programWrite([&] {
         if (positive(pFrame->EditRo) && positive(pFrame1->EditRo))
             EditP1_P2->setText(f::g(f::r3(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo))));
+        else EditP1_P2->clear();
         int na = 0, nb = 0;
         if (positive(EditA) && positive(EditB) && counts(na, nb)) {
             const double a = FieldNumber(EditA), b = FieldNumber(EditB);

@@ -211,7 +211,7 @@ TVertSetForm::TVertSetForm(const Texts& texts, QWidget* parent)
     connect(btnUpr_dop, &QPushButton::clicked, this, [this] { btnUpr_dopClick(); });
     LayerGrid1->afterAction = [this](LayerAction action) {
         if (action == LayerAction::IncH) {
-            if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+            reduceIfValid(true);
             UpdateButtons();
             LayerGrid1->UpdateButtons();
             return;
@@ -344,7 +344,7 @@ void TVertSetForm::addGridChecks()
         return LayerGrid1->checkFilled(show);
     });
     addCustomCheck([this](bool show) {
-        if (reductionInputsValid()) ReduceToTwoLayerModel(true);
+        reduceIfValid(true);
         return grids::checkModel(model_, EditPe1->text(), EditPe2->text(), show);
     });
 }
@@ -356,8 +356,9 @@ void TVertSetForm::addGridChecks()
 void TVertSetForm::userChange(QWidget* field)
 {
     if (programWrite_ > 0 || !HasInputFocus(field)) return;
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     ComputeGeometry();
+    if (!reductionInputsValid()) reduceIfValid(false);  // no model of a grid that is no longer one
     AutoStep();
     UpdateButtons();
     UpdateRanges();
@@ -365,7 +366,7 @@ void TVertSetForm::userChange(QWidget* field)
 
 void TVertSetForm::afterInputChange()
 {
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     AutoStep();
     ShowSyncMarks();
     UpdateButtons();

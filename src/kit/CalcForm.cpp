@@ -1,9 +1,10 @@
 #include "CalcForm.h"
 
-#include "FormPanels.h"
-
+#include "CountEdit.h"
 #include "Database.h"
 #include "EUFrame.h"
+#include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormState.h"
 #include "FormWidgets.h"
 #include "InputChecks.h"
@@ -13,6 +14,7 @@
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "NumberSpin.h"
 #include "ScreenFit.h"
 #include "SechFrame.h"
 #include "TabOrder.h"
@@ -24,10 +26,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -308,6 +312,53 @@ void TCalcForm::FormActivate()
         UpdateButtons();
         return;
     }
+    const int calculations = shownCalculations_;
+    RestoreFromData();
+    // A result stays when the form shows what it was calculated from and the data is as it
+    // was, or when the data changed and a calculation from what the form now shows gives it
+    // back; it is calculated again or cleared when not. Without a result, one step for all
+    // the texts activation set, not one per text.
+    const QStringList kept = std::exchange(keptState_, {});
+    const bool hadResult = !kept.isEmpty();
+    if (hadResult && kept.constLast() != dataVersionText()) {
+        SettleResult(kept.first(kept.size() - 1), true, calculations);
+    } else {
+        QStringList now = hadResult ? activationState() : QStringList();
+        // A form's own handlers may clear the result while activation restores the same inputs:
+        // with the data as it was, calculated again quietly it must come back as it was shown.
+        if (hadResult && now != kept) {
+            Calculate(false);
+            now = activationState();
+        }
+        if (hadResult ? now != kept : pendingStep_ || stepOnActivation_) AutoStep();
+    }
+    UpdateButtons();
+    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
+    if (!tabOrdered_) {  // once laid out: the main inputs, the installation frame, the button bar
+        tabOrdered_ = true;
+        SetReadingTabOrder(this, {frmEU1, ButtonFrame1});
+    }
+    // Opened, the form takes typing at once; activated again, the focus stays where the user left it.
+    if (std::exchange(focusFirstField_, false))
+        if (QWidget* first = firstTypedField(this, this, {frmEU1, ButtonFrame1})) FocusWithoutExitCheck(first, Qt::OtherFocusReason);
+}
+
+void TCalcForm::FormDeactivate()
+{
+    RememberFrames();
+    keptState_ = result_ && !result_->text().isEmpty() ? activationState() : QStringList();
+    leftDataVersion_ = dataVersionText();
+}
+
+void TCalcForm::RememberFrames()
+{
+    for (const auto& s : soils_) s.frame->RememberSoil();
+    for (const auto& s : sections_) s.frame->RememberSection();
+    if (frmEU1) frmEU1->RememberInstallation();
+}
+
+void TCalcForm::RestoreFromData()
+{
     activating_ = true;
     pendingStep_ = false;
     // The design text of the result field ("0.00", with a point) is no result.
@@ -318,37 +369,52 @@ void TCalcForm::FormActivate()
     if (frmEU1) frmEU1->InitInstallation();
     ActivateFields();
     activating_ = false;
-    // A result stays when the form shows what it was calculated from and the data is as it
-    // was, and is calculated again or cleared when not; without a result, one step for all
-    // the texts activation set, not one per text.
-    const QStringList kept = std::exchange(keptState_, {});
-    const bool hadResult = !kept.isEmpty();
-    QStringList now = hadResult ? activationState() : QStringList();
-    // A form's own handlers may clear the result while activation restores the same inputs:
-    // with the data as it was, calculated again quietly it must come back as it was shown.
-    if (hadResult && now != kept && now.constLast() == kept.constLast()) {
-        Calculate(false);
-        now = activationState();
-    }
-    if (hadResult ? now != kept : pendingStep_ || stepOnActivation_) AutoStep();
-    UpdateButtons();
-    if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
-    if (!tabOrdered_) {  // once laid out: the main inputs, the installation frame, the button bar
-        tabOrdered_ = true;
-        SetReadingTabOrder(this, {frmEU1, ButtonFrame1});
-    }
-    // Opened, the form takes typing at once; activated again, the focus stays where the user left it.
-    if (std::exchange(focusFirstField_, false))
-        if (QWidget* first = firstTypedField(this, this, {frmEU1, ButtonFrame1})) first->setFocus(Qt::OtherFocusReason);
 }
 
-void TCalcForm::FormDeactivate()
+void TCalcForm::SettleResult(const QStringList& kept, bool hadResult, int calculationsBefore)
 {
-    for (const auto& s : soils_) s.frame->RememberSoil();
-    for (const auto& s : sections_) s.frame->RememberSection();
-    if (frmEU1) frmEU1->RememberInstallation();
-    keptState_ = result_ && !result_->text().isEmpty() ? activationState() : QStringList();
-    leftDataVersion_ = dataVersionText();
+    // A form's own handler or activation may have calculated again already and said what it refused.
+    const bool told = shownCalculations_ != calculationsBefore;
+    const auto showing = [this] { return result_ && !result_->text().isEmpty(); };
+    const QStringList shown = FormWidgetState(this);
+    if (!hadResult && !showing()) {
+        if (shown != kept) AutoStep();  // an input the data gave changed: as if typed
+        return;
+    }
+    {
+        const msg::Recorder quiet;  // the step below says what is wrong
+        Calculate(false);
+    }
+    const QStringList fresh = FormWidgetState(this);
+    if (showing() ? fresh == shown || fresh == kept : told) return;
+    AutoStep();
+}
+
+bool TCalcForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowBlocked && isActiveForm() && blockedDataVersion_.isEmpty()) {
+        blockedDataVersion_ = dataVersionText();
+        blockedState_ = FormWidgetState(this);
+        blockedResult_ = result_ && !result_->text().isEmpty();
+    } else if (e->type() == QEvent::WindowUnblocked && !blockedDataVersion_.isEmpty()) {
+        unblockedCalculations_ = shownCalculations_;
+        // After the handler that opened the dialog has done its part.
+        QMetaObject::invokeMethod(this, &TCalcForm::DialogsClosed, Qt::QueuedConnection);
+    }
+    return QWidget::event(e);
+}
+
+void TCalcForm::DialogsClosed()
+{
+    // Under another dialog by now: its closing settles both.
+    if (QWidget* modal = QApplication::activeModalWidget(); blockedDataVersion_.isEmpty() || (modal && modal != this)) return;
+    const QString version = std::exchange(blockedDataVersion_, {});
+    const QStringList kept = std::exchange(blockedState_, {});
+    if (version == dataVersionText() || !isVisible()) return;
+    RememberFrames();
+    RestoreFromData();
+    SettleResult(kept, blockedResult_, unblockedCalculations_);
+    UpdateButtons();
 }
 
 QString TCalcForm::dataVersionText()
@@ -423,6 +489,8 @@ void TCalcForm::hideEvent(QHideEvent* e)
         FormDeactivate();
     }
     leftDataVersion_.clear();  // shown again, the form is restored whole
+    blockedDataVersion_.clear();
+    blockedState_.clear();
     QWidget::hideEvent(e);
 }
 
@@ -437,8 +505,10 @@ QList<QWidget*> calcFormNumberFields(QWidget* form)
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
                 continue;  // a combo box's edit stands for the combo box
+        } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (s->isReadOnly() || !qobject_cast<QSpinBox*>(w)) continue;
         } else if (auto* c = qobject_cast<QComboBox*>(w); !c || !c->isEditable()) {
-            continue;  // a spin box takes numbers only
+            continue;
         }
         if (IsWithinReach(w)) fields << w;
     }
@@ -457,6 +527,22 @@ QList<TCalcForm::CheckEntry> TCalcForm::numberTextChecks() const
                 name = c.name;
                 break;
             }
+        // A count is checked as its field checks it on leaving: within its range, and given.
+        if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+            entries.append({[spin](bool show) { return CheckSpinCount(spin, show); }, field, name, true});
+            continue;
+        }
+        if (auto* count = qobject_cast<TCountEdit*>(field)) {
+            entries.append({[count](bool show) {
+                if (count->SpinNExit(false)) return true;
+                if (show) {
+                    ShowField(count);
+                    count->SpinNExit(true);
+                }
+                return false;
+            }, field, name, true});
+            continue;
+        }
         entries.append({[field, name](bool show) {
             const QString text = FieldText(field);
             double v = 0;
@@ -475,7 +561,11 @@ bool TCalcForm::CheckInputs(bool show)
 {
     // The calculation after a load: a value it refuses may be the stored one of a field.
     const QList<LoadedField> loaded = show ? std::exchange(loaded_, {}) : QList<LoadedField>();
-    for (const auto& c : numberTextChecks() + checks_) {
+    // The texts that are no numbers, the form's own checks with their messages, then the counts
+    // held to their ranges; a count the form refuses without a word is named by its own check.
+    QList<CheckEntry> texts, counts;
+    for (const CheckEntry& c : numberTextChecks()) (c.count ? counts : texts) << c;
+    for (const auto& c : texts + checks_ + counts) {
         if (!loaded.isEmpty()) {
             bool passes = false;
             {
@@ -485,7 +575,12 @@ bool TCalcForm::CheckInputs(bool show)
             if (passes) continue;
             if (SayStoredRefusal(c, loaded)) return false;
         }
-        if (!c.run(show)) return false;
+        const unsigned said = msg::saidCount();
+        if (c.run(show)) continue;
+        if (show && msg::saidCount() == said)
+            for (const CheckEntry& count : counts)
+                if (!count.run(true)) break;
+        return false;
     }
     // Every layer grid of the form, whatever the form declared: a Кп of 0 is never calculated.
     for (const TLayerGrid* g : findChildren<TLayerGrid*>())
@@ -495,6 +590,7 @@ bool TCalcForm::CheckInputs(bool show)
 
 void TCalcForm::Calculate(bool show)
 {
+    if (show) ++shownCalculations_;
     if (!CheckInputs(show) || !Compute() || !GuardResults(show)) ClearResult();
     UpdateButtons();
 }
@@ -524,19 +620,17 @@ void TCalcForm::UpdateButtons()
 
 void TCalcForm::AutoStep()
 {
+    // Activation ends with one step for all it set, whichever handler asks for one meanwhile.
+    if (activating_) {
+        pendingStep_ = true;
+        return;
+    }
     if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
     else ClearResult();
     UpdateButtons();
 }
 
-void TCalcForm::inputChanged()
-{
-    if (activating_) {
-        pendingStep_ = true;
-        return;
-    }
-    AutoStep();
-}
+void TCalcForm::inputChanged() { AutoStep(); }
 
 void TCalcForm::soilValueChanged(TSoilFrame* frame, bool coefficient)
 {

@@ -295,6 +295,10 @@ protected:
     void addShorterStep(std::function<bool()> step) { shorterSteps_.append(std::move(step)); }
 
     void setVisible(bool visible) override;
+    // A dialog over the form (its soils, materials, norms, tables) may change the data the
+    // result was calculated from: WindowBlocked notes the data as it was, and once the form is
+    // free again the result is settled against the data as it now is.
+    bool event(QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -313,9 +317,13 @@ private:
         std::function<bool(bool)> run;
         QWidget* field = nullptr;  // the field the check reads, when it reads one
         QString name = {};         // the field as a declared check names it
+        bool count = false;        // a count's range, checked after the form's own checks
     };
     // Before every declared check: each number field the user can reach holds a number or
-    // nothing, so no check, lookup or formula reads a text that is no number as 0.
+    // nothing, so no check, lookup or formula reads a text that is no number as 0; a count (a
+    // spin box, a count field) holds a whole number within its range, with the message its
+    // field gives on leaving, after the form's own checks (their messages are the method's).
+    // Return in a field runs its entry, so it refuses as "Расчет" does.
     QList<CheckEntry> numberTextChecks() const;
     // A field a load filled: its text before and after the load, and its caption.
     struct LoadedField {
@@ -335,6 +343,17 @@ private:
     void reselectSections(const QList<QPair<QString, QString>>& kept);
     QStringList activationState() const;
     static QString dataVersionText();
+    // The frames keep the user's choices, then read their reference rows again (activation).
+    void RememberFrames();
+    void RestoreFromData();
+    // After the data changed under the form: the result stands where a calculation from what
+    // the form now shows gives it back, else the automatic-mode step calculates or clears it.
+    // `kept`: the widgets' state before the change, `hadResult` whether it showed a result;
+    // `calculationsBefore`: the count of shown calculations before the data was read again (a
+    // refusal said since is not said twice).
+    void SettleResult(const QStringList& kept, bool hadResult, int calculationsBefore);
+    // Queued after the last dialog over the form closed.
+    void DialogsClosed();
 
     QList<SoilEntry> soils_;
     QList<SectionEntry> sections_;
@@ -402,6 +421,11 @@ private:
     bool activating_ = false;
     QStringList keptState_;  // at deactivation with a result shown
     QString leftDataVersion_;  // of the data when another window took over; empty once hidden
+    QString blockedDataVersion_;  // of the data when a dialog opened over the active form
+    QStringList blockedState_;    // the widgets' state then
+    bool blockedResult_ = false;  // and whether it showed a result
+    int shownCalculations_ = 0;   // calculations that said what they refused
+    int unblockedCalculations_ = 0;  // their count when the last dialog closed
     bool pendingStep_ = false;
     bool stepOnActivation_ = false;
     bool sweepFailureError_ = false;

@@ -2,6 +2,7 @@
 // fitting and the sweeps, reports, scheme, potentials, bill of materials, similar
 // calculations and the close veto.
 #include "CalcForm.h"
+#include "BesideWindow.h"
 
 #include "CountEdit.h"
 
@@ -804,11 +805,9 @@ void TCalcForm::addSibling(const QString& itemName, const QString& caption, cons
         if (!form) return;
         form->ButtonFrame1->btnShodScore->setEnabled(false);
         if (!opened_.contains(form)) opened_.append(form);
-        // Beside a form shown modally the sibling must take input too.
-        form->setAttribute(Qt::WA_NativeWindow);
-        if (QWindow* w = form->windowHandle(); w && windowHandle()) w->setTransientParent(windowHandle());
-        form->show();
-        form->raise();
+        // Beside this form, each coming forward when clicked (this form is modal only to the
+        // window it was opened from).
+        ShowBeside(form, this);
     });
 }
 
@@ -867,13 +866,14 @@ void TCalcForm::keyPressEvent(QKeyEvent* e)
         close();
         return;
     }
-    // Enter in a field that holds no number refuses the calculation as "Расчет" does, also while
-    // the button waits for another field; else it runs the calculation when its button allows it.
-    // The fields pass Enter on.
+    // Enter in a field that holds no number (a count out of its range) refuses the calculation as
+    // "Расчет" does, also while the button waits for another field; Enter is leaving the field for
+    // the button, so its exit check speaks next, as it does when the mouse goes there; else it runs
+    // the calculation when its button allows it. The fields pass Enter on.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         if (QWidget* focus = focusWidget())
             for (const CheckEntry& c : numberTextChecks())
-                if ((c.field == focus || c.field->isAncestorOf(focus)) && !c.run(true)) {
+                if ((c.field == focus || c.field->isAncestorOf(focus)) && (!c.run(true) || !PassExitCheck(c.field))) {
                     ClearResult();
                     UpdateButtons();
                     return;

@@ -135,6 +135,7 @@ TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : 
     // the room of a window beside a scrolling calculation order goes to the order, not to empty
     // rows; the same height every time it opens.
     StringGrid1->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
+    RingTableWithFocus(StringGrid1);
     // The user fills every column: the table is never narrower than all of them beside the
     // scroll bar that more layers bring.
     connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {

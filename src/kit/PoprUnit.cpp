@@ -1,5 +1,7 @@
 #include "PoprUnit.h"
 
+#include "NumberSpin.h"
+
 #include "HelpWindow.h"
 #include "InputChecks.h"
 #include "KitData.h"
@@ -56,10 +58,11 @@ TPoprForm::TPoprForm(QWidget* parent) : QDialog(parent)
                               {"климатический район:", "температура, град.:"});
     ComboRaion = new QComboBox(this);
     ComboRaion->setObjectName(QStringLiteral("ComboRaion"));
-    SpinTemp = new QSpinBox(this);
+    SpinTemp = new TNumberSpin(this);
     SpinTemp->setObjectName(QStringLiteral("SpinTemp"));
     SpinTemp->setRange(-50, 50);
     SpinTemp->setValue(20);
+    SetSpinRangeName(SpinTemp, QStringLiteral("температуры"));
     SpinTemp->setEnabled(false);
     rdgVid = new TRadioGroup(this, QStringLiteral("rdgVid"), QStringLiteral(" Вид заземлителей "), {"вертикальные", "горизонтальные"});
     rdgDlina = new TRadioGroup(this, QStringLiteral("rdgDlina"), QStringLiteral(" Длина электрода "), {"3 метра", "5 метров"});
@@ -111,8 +114,11 @@ TPoprForm::TPoprForm(QWidget* parent) : QDialog(parent)
     connect(rdgDlina, &TRadioGroup::clicked, this, [this] { LookupRegionK(); });
     connect(rdgVlaga, &TRadioGroup::clicked, this, [this] { LookupRegionK(); });
     connect(ComboRaion, &QComboBox::activated, this, [this] { ComboRaionChange(); });
-    connect(SpinTemp, &QSpinBox::valueChanged, this, [this] { SpinTempChange(); });
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(SpinTemp, &QSpinBox::textChanged, this, [this] { SpinTempChange(); });
+    // K is taken with the temperature it was derived from: one outside its range is named first.
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        if (!SpinTemp->isEnabled() || CheckSpinCount(SpinTemp, true)) accept();
+    });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     help::bind(this, HelpContext, btnHelp);
 }
@@ -173,11 +179,12 @@ void TPoprForm::LookupRegionK()
     EditPKV->setText(k ? num::general(*k) : QStringLiteral("1"));
 }
 
+// K follows the temperature typed; while the text is no whole number there is none.
 void TPoprForm::SpinTempChange()
 {
-    int t = -50;
-    if (!num::tryParseInt(SpinTemp->cleanText(), t)) t = -50;
-    EditPKV->setText(num::format(QStringLiteral("0.##"), std::exp(-0.022 * (t - 20))));
+    int t = 0;
+    if (num::tryParseInt(SpinTemp->cleanText(), t)) EditPKV->setText(num::format(QStringLiteral("0.##"), std::exp(-0.022 * (t - 20))));
+    else EditPKV->clear();
 }
 
 void TPoprForm::SpinTempExit()
@@ -190,7 +197,7 @@ void TPoprForm::SpinTempExit()
     }
     int t = 0;
     if (num::tryParseInt(text, t) && (t < SpinTemp->minimum() || t > SpinTemp->maximum())) {
-        msg::error(QStringLiteral("Ошибка. Допустимые значения температуры - %1 .. %2.").arg(SpinTemp->minimum()).arg(SpinTemp->maximum()));
+        msg::error(SpinRangeText(SpinTemp));
         FocusField(SpinTemp);
         SpinTemp->setValue(std::clamp(t, SpinTemp->minimum(), SpinTemp->maximum()));
     }

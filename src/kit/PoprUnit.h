@@ -1,13 +1,13 @@
 #pragma once
 // "Выбор коэффициента поправки к р.": the seasonal correction coefficient of the soil
 // resistivity, by climatic zone, electrode kind, length and humidity, or by temperature.
+#include "NumberSpin.h"
 #include <QDialog>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class TRadioGroup;
 class TSpinButton;
 
@@ -28,7 +28,7 @@ public:
 
     TRadioGroup *rdgKrit, *rdgVid, *rdgDlina, *rdgVlaga;
     QComboBox* ComboRaion;
-    QSpinBox* SpinTemp;
+    TNumberSpin* SpinTemp;
     QLabel* Label30;
     QLineEdit* EditPKV;
     TSpinButton *SpinButton1, *SpinButton2, *SpinButton001;

@@ -381,12 +381,28 @@ void TTwoModelForm::ReduceToTwoLayerModelG(bool adjust)
     enableAdviceButtons();
 }
 
-void TTwoModelForm::reduceBoth(bool adjust)
+// Without the length or depth a model is reduced over, its fields show none.
+void TTwoModelForm::reduceVIfValid(bool adjust)
 {
     double v = 0;
     if (positiveField(EditLv, v)) ReduceToTwoLayerModelV(adjust);
-    double lg = 0, t = 0;
-    if (positiveField(EditLg, lg) && positiveField(EditGlub, t)) ReduceToTwoLayerModelG(adjust);
+    else
+        for (QLineEdit* e : {EditHe1_v, EditHe2_v, EditPe1_v, EditPe2_v, EditPe1_Pe2_v, EditH_T_L_v, EditPe_v}) e->clear();
+}
+
+void TTwoModelForm::reduceGIfValid(bool adjust)
+{
+    // The conductor's layers end where the elements' reduction thickened them: Lв counts too.
+    double lg = 0, t = 0, v = 0;
+    if (positiveField(EditLg, lg) && positiveField(EditGlub, t) && positiveField(EditLv, v)) ReduceToTwoLayerModelG(adjust);
+    else
+        for (QLineEdit* e : {EditHe1_g, EditHe2_g, EditPe1_g, EditPe2_g, EditPe1_Pe2_g, EditH_T_L_g, EditPe_g}) e->clear();
+}
+
+void TTwoModelForm::reduceBoth(bool adjust)
+{
+    reduceVIfValid(adjust);
+    reduceGIfValid(adjust);
 }
 
 void TTwoModelForm::showRanges()
@@ -399,9 +415,8 @@ void TTwoModelForm::showRanges()
 void TTwoModelForm::afterChange(bool elements, bool conductor, bool ranges)
 {
     const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
-    double v = 0, lg = 0, t = 0;
-    if (elements && positiveField(EditLv, v)) ReduceToTwoLayerModelV(automatic);
-    if (conductor && positiveField(EditLg, lg) && positiveField(EditGlub, t)) ReduceToTwoLayerModelG(automatic);
+    if (elements) reduceVIfValid(automatic);
+    if (conductor) reduceGIfValid(automatic);
     AutoStep();
     if (ranges) showRanges();
     ShowLinkMarks();
@@ -427,7 +442,7 @@ void TTwoModelForm::enableAdviceButtons()
 void TTwoModelForm::ComputeLg()
 {
     double s = 0;
-    if (!positiveField(EditRasV, s) || SpinNV->text().isEmpty()) {
+    if (!positiveField(EditRasV, s) || !SpinNV->SpinNExit(false)) {  // a count the calculation takes
         EditLg->clear();
         return;
     }

@@ -227,6 +227,8 @@ protected:
     // mode), then calculate or clear, the range labels, the marks and the buttons.
     void afterChange(bool elements, bool conductor, bool ranges = true);
     void reduceBoth(bool adjust);
+    void reduceVIfValid(bool adjust);
+    void reduceGIfValid(bool adjust);
     void thickenLastLayer();
     void updateAllButtons();
     void enableAdviceButtons();

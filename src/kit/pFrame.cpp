@@ -183,8 +183,11 @@ void TSoilFrame::ComboGruntChange()
 
 void TSoilFrame::updateProduct(QLineEdit* k, QLineEdit* ro0, QLineEdit* result)
 {
-    if (k->text().isEmpty() || ro0->text().isEmpty()) return;
-    if (!CheckPositiveFloat(k, {}, false) || !CheckPositiveFloat(ro0, {}, false)) return;
+    // No product of a factor that is no number above 0: the old one would stand for it.
+    if (!CheckPositiveFloat(k, {}, false) || !CheckPositiveFloat(ro0, {}, false)) {
+        result->clear();
+        return;
+    }
     const double product = num::parseOr(k->text(), 0) * num::parseOr(ro0->text(), 0);
     // A product beyond any number shows nothing; the calculation's checks name the input.
     if (std::isfinite(product)) result->setText(num::general(num::round(product, 5)));

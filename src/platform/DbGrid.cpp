@@ -25,10 +25,10 @@ void DbGrid::setTable(DbTable* table)
     connect(table, &DbTable::afterScroll, this, &DbGrid::followCursor);
     connect(table, &DbTable::rowsChanged, this, &DbGrid::followCursor);
     connect(table, &DbTable::stateChanged, this, &DbGrid::followCursor);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now, const QModelIndex&) {
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now, const QModelIndex& before) {
         if (syncing_ || !now.isValid() || !this->table()) return;
         if (now.row() != this->table()->currentDisplayRow() && !this->table()->moveToDisplayRow(now.row()))
-            followCursor();  // the post was refused: stay on the record
+            stayOnRefusedCell(before);  // the post was refused: stay on the record
     });
     followCursor();
 }
@@ -44,6 +44,26 @@ void DbGrid::followCursor()
     syncing_ = true;
     setCurrentIndex(model_->index(row, std::min(column, std::max(0, model_->columnCount() - 1))));
     syncing_ = false;
+}
+
+void DbGrid::stayOnRefusedCell(const QModelIndex& cell)
+{
+    if (!cell.isValid() || cell.row() != table()->currentDisplayRow()) {
+        followCursor();
+        return;
+    }
+    syncing_ = true;
+    setCurrentIndex(cell);
+    syncing_ = false;
+    // The key or click that asked for the other row selects it once this returns: the refused
+    // cell is then chosen again, so that it is the one cell shown chosen.
+    QMetaObject::invokeMethod(
+        this,
+        [this, kept = QPersistentModelIndex(cell)] {
+            if (!kept.isValid() || currentIndex() != kept || !selectionModel()) return;
+            selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
+        },
+        Qt::QueuedConnection);
 }
 
 void DbGrid::setHeightWanted(int height)

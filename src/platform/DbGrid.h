@@ -21,6 +21,8 @@ public:
 
 private:
     void followCursor();
+    // Back on the cell the user left for a row whose move the record checks refused.
+    void stayOnRefusedCell(const QModelIndex& cell);
     DbTableModel* model_ = nullptr;
     bool syncing_ = false;
     int heightWanted_ = 0;

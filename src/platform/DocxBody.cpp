@@ -177,8 +177,11 @@ private:
             empty("w:rFonts");
             for (const char* a : {"w:ascii", "w:hAnsi", "w:cs", "w:eastAsia"}) attr(a, families.first());
         }
-        if (f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() >= QFont::DemiBold) empty("w:b");
-        if (f.fontItalic()) empty("w:i");
+        // Weight and slant as the report window draws the run: its own, else the document's
+        // default font's (which an edit sets from its own font).
+        const QFont shown = f.font();
+        if (shown.weight() >= QFont::DemiBold) empty("w:b");
+        if (shown.italic()) empty("w:i");
         if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
             valued("w:color", f.foreground().color().name().mid(1).toUpper());
         if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0) {

@@ -3,6 +3,7 @@
 #include "FocusRules.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "NumberSpin.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -80,6 +82,18 @@ public:
     {
     }
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    // The check as leaving the field runs it: true when it said nothing.
+    bool run()
+    {
+        if (g_exitCheckRunning || nothingTyped(field_)) return true;
+        g_exitCheckRunning = true;
+        struct Done {
+            ~Done() { g_exitCheckRunning = false; }
+        } done;
+        const unsigned said = msg::saidCount();
+        handler_();
+        return msg::saidCount() == said;
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -88,12 +102,7 @@ protected:
         // Leaving to another window (a message box, a dialog) is not leaving the field.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-        if (g_exitCheckRunning || nothingTyped(field_)) return false;
-        g_exitCheckRunning = true;
-        struct Done {
-            ~Done() { g_exitCheckRunning = false; }
-        } done;
-        handler_();
+        run();
         return false;
     }
 
@@ -273,9 +282,23 @@ void BindExitHandler(QWidget* field, std::function<void()> handler)
 
 bool HasExitCheck(const QWidget* field) { return field && boundExitCheck(field); }
 
+bool PassExitCheck(QWidget* field)
+{
+    ExitCheck* bound = field ? boundExitCheck(field) : nullptr;
+    return !bound || bound->run();
+}
+
 void UnbindExitCheck(QWidget* field)
 {
     if (ExitCheck* bound = field ? boundExitCheck(field) : nullptr) delete bound;
+}
+
+void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason)
+{
+    if (!field) return;
+    const bool running = std::exchange(g_exitCheckRunning, true);
+    field->setFocus(reason);
+    g_exitCheckRunning = running;
 }
 
 void BindFloatExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckFloatOnExit(field); }); }
@@ -303,7 +326,9 @@ void SetFieldText(QWidget* control, const QString& text)
         else c->setCurrentIndex(c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     } else if (auto* s = qobject_cast<QSpinBox*>(control)) {
         int v = 0;
-        if (num::tryParseInt(text, v)) s->setValue(v);
+        if (!num::tryParseInt(text, v)) return;
+        if (auto* n = qobject_cast<TNumberSpin*>(s)) n->setValue(v);
+        else s->setValue(v);
     }
 }
 

@@ -50,8 +50,14 @@ void BindIntegerExitCheck(QWidget* field);
 void BindExitHandler(QWidget* field, std::function<void()> handler);
 // Whether leaving the field runs an exit check.
 bool HasExitCheck(const QWidget* field);
+// Runs the field's exit check as leaving the field would (Return in it, before the calculation it
+// asks for): true when it said nothing (no check, nothing typed, or the text passed).
+bool PassExitCheck(QWidget* field);
 // Leaving the field checks nothing (the calculation checks it).
 void UnbindExitCheck(QWidget* field);
+// Gives `field` the focus as the program moves it (a form opening again on its first field):
+// the user did not leave the field that had it, so its exit check does not run.
+void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason);
 
 // --- full checks --------------------------------------------------------------------------
 // `name` is the field's description in the genitive. With `show` off nothing is said and

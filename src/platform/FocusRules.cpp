@@ -48,10 +48,21 @@ void passWheelOn(QWidget* input, QWheelEvent* event)
     event->setAccepted(taken);
 }
 
+// The widget a scroll area scrolls itself (a strip of pictures).
+bool scrolledByArea(const QWidget* w)
+{
+    const QWidget* viewport = w->parentWidget();
+    auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area && area->widget() == w;
+}
+
 }  // namespace
 
 void BringIntoView(QWidget* w)
 {
+    // The widget an area scrolls (a strip of pictures) brings the part that shows its focus into
+    // view itself: the areas centred on all of it would scroll that part away.
+    if (scrolledByArea(w)) return;
     for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(p);
         if (!area || !area->widget() || !area->widget()->isAncestorOf(w)) continue;
@@ -97,7 +108,10 @@ QWidget* previousTabStop(QWidget* from)
 void moveTabStop(QWidget* from, int direction)
 {
     if (direction > 0) {
-        FocusRulesMover::next(from);
+        // Qt's own Tab from the widget a scroll area scrolls has the area centred on all of it once
+        // the focus has gone (the area still names it its focus), the part it showed scrolled away:
+        // the window moves the focus on.
+        FocusRulesMover::next(scrolledByArea(from) ? from->window() : from);
     } else if (QWidget* before = previousTabStop(from)) {
         before->setFocus(Qt::BacktabFocusReason);
     }
@@ -120,7 +134,8 @@ QAbstractItemView* tableAround(QWidget* w, QWidget** editor)
 
 // Shift+Tab goes to the Tab stop before; Tab and Shift+Tab leave a table or the editor of its
 // cell (its value kept) for the next field or the one before, above the table's own filters and
-// its delegate that would keep them in the cells; the arrows move between the cells. Ctrl+Tab in
+// its delegate that would keep them in the cells; the arrows move between the cells. Tab leaves
+// the widget a scroll area scrolls with the area as it stands. Ctrl+Tab in
 // an editor closes it and goes on to the table, which passes it on as Qt's item views do.
 // False: the key is left to the widget.
 bool moveByTab(QWidget* w, const QKeyEvent* key)
@@ -143,7 +158,7 @@ bool moveByTab(QWidget* w, const QKeyEvent* key)
         }
     }
     // Qt's own Tab serves every other field.
-    if (direction == 0 || (direction > 0 && !view)) return false;
+    if (direction == 0 || (direction > 0 && !view && !scrolledByArea(w))) return false;
     moveTabStop(view ? view : w, direction);
     return true;
 }

@@ -9,7 +9,8 @@ class QWidget;
 bool ChangesWithWheel(const QWidget* w);
 
 // Every scroll area around `w` shows it whole, the innermost first; a table, or a widget larger
-// than its area, its current cell or cursor.
+// than its area, its current cell or cursor. A widget that a scroll area scrolls itself (a strip
+// of pictures) is left to bring the part that shows its focus into view itself.
 void BringIntoView(QWidget* w);
 
 // A scroll area that shows a text to read (the method text): a Tab stop while it has more than
@@ -19,10 +20,11 @@ void MakeReadingArea(QAbstractScrollArea* area);
 
 // From now on, in every window: the wheel never gives the focus; a wheel turn over an input that
 // has not the focus goes on to what is around it (the scroll area of a body), never to the input;
-// wherever the focus goes, every scroll area around the focused widget scrolls it into view; Tab
-// and Shift+Tab leave every table (also from the editor of a cell), the arrows move in it, Return in
-// the editor of a cell ends its edit and goes no further; and
-// the focus stops only where it shows: no scroll area (but a reading area), picture or chart
+// wherever the focus goes, every scroll area around the focused widget scrolls it into view (but
+// the widget a scroll area scrolls itself, which shows its own focus, and Tab leaves it with the
+// area as it stands); Tab and Shift+Tab leave every table (also from the editor of a cell), the
+// arrows move in it, Return in the editor of a cell ends its edit and goes no further; and the
+// focus stops only where it shows: no scroll area (but a reading area), picture or chart
 // takes it, a read-only text box shows its cursor, a table its current cell (in a shown column,
 // in view) and Tab passes an empty table by; a page that Ctrl+Tab turned to and that has no field
 // gives the focus to its tab bar. Every widget draws the focus it has so that it is seen (FocusStyle.h).

@@ -36,14 +36,27 @@ bool partOfInput(const QWidget* w)
     return qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner);
 }
 
-// A text box or a reading area: a scroll area that is no table (a table shows the focus on its cell).
+const char* const kRingedTable = "focusStyleRingedTable";
+
+// A text box or a reading area: a scroll area that is no table (a table shows the focus on its
+// cell), or a table ringed as a whole.
 bool framedReading(const QWidget* w)
 {
-    return qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QAbstractItemView*>(w);
+    return qobject_cast<const QAbstractScrollArea*>(w) &&
+           (!qobject_cast<const QAbstractItemView*>(w) || w->property(kRingedTable).toBool());
 }
 
 class FocusStyle : public QProxyStyle {
 public:
+    int pixelMetric(PixelMetric pm, const QStyleOption* opt, const QWidget* w) const override
+    {
+        // The whole ring in a ringed table's frame, as round a field: within a frame of one pixel
+        // the viewport would cover the ring's inner half.
+        if (pm == PM_DefaultFrameWidth && w && w->property(kRingedTable).toBool())
+            return std::max(2, QProxyStyle::pixelMetric(pm, opt, w));
+        return QProxyStyle::pixelMetric(pm, opt, w);
+    }
+
     void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
     {
         // Qt's own styles draw it faintly, and only once a key has moved the focus.
@@ -110,6 +123,12 @@ void DrawFocusRing(QPainter* p, const QRect& r, const QPalette& palette, const Q
     p->fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), c);
     p->fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), c);
     p->fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), c);
+}
+
+void RingTableWithFocus(QAbstractItemView* table)
+{
+    table->setProperty(kRingedTable, true);
+    table->setFrameStyle(table->frameStyle());  // the frame's width again, with room for the ring
 }
 
 void InstallFocusStyle()

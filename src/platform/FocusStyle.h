@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRect>
 
+class QAbstractItemView;
 class QPainter;
 class QPalette;
 
@@ -14,6 +15,11 @@ class QPalette;
 QColor FocusColour(const QPalette& palette);
 // The ring, 2 px wide, just inside `r`, in `colour` (FocusColour where none is given).
 void DrawFocusRing(QPainter* p, const QRect& r, const QPalette& palette, const QColor& colour = QColor());
+
+// The table is ringed round its frame while it has the focus, as a field is: a table whose
+// current cell is marked in its own colours (the layer tables' navy cell) shows the focus on it
+// no more than by its outline. Its frame is two pixels wide, room for the whole ring.
+void RingTableWithFocus(QAbstractItemView* table);
 
 // The application's style from now on: its own style with the ring on every widget that has the
 // focus (a button, a tool button, a field, a combo box, a check box, a tab, a table's current

@@ -88,8 +88,11 @@ void widenInputBox(QInputDialog& box)
     edit->setMinimumWidth(std::min(std::max(edit->minimumWidth(), title), room));
 }
 
+unsigned g_said = 0;
+
 Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons, bool defaultNo = false)
 {
+    ++g_said;
     const Box box{kind, caption.isEmpty() ? defaultCaption(kind) : caption, text};
     if (g_recorder) return g_recorder->take(box);
 
@@ -177,6 +180,8 @@ void followActiveWindows()
             }
     });
 }
+
+unsigned saidCount() { return g_said; }
 
 Recorder::Recorder() : previous_(g_recorder) { g_recorder = this; }
 Recorder::~Recorder() { g_recorder = previous_; }

@@ -31,6 +31,9 @@ void widenForTitle(QWidget* window);
 // (a file dialog just closed), and gives the focus back there when it closes.
 void followActiveWindows();
 
+// The count of boxes said so far (shown or recorded): whether a check said something.
+unsigned saidCount();
+
 struct Box {
     Kind kind;
     QString caption;

@@ -134,10 +134,11 @@ std::optional<Choice> askPath(QWidget* parent, const QString& folder, const QStr
     QString path = filedialogs::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"), start,
                                                 filters.join(QStringLiteral(";;")), &chosen);
     if (path.isEmpty()) return std::nullopt;
+    // A name typed with a picture type's extension is saved as typed, in that type; else the
+    // chosen type's extension is added.
+    if (const std::optional<Format> typed = formatOf(path)) return Choice{path, *typed};
     const Format format = kKinds[std::max<qsizetype>(0, filters.indexOf(chosen))].format;
-    // The chosen type decides the format; its extension is added when the name lacks it.
-    if (formatOf(path) != format) path += u'.' + extension(format);
-    return Choice{path, format};
+    return Choice{path + u'.' + extension(format), format};
 }
 
 namespace {

@@ -24,7 +24,7 @@ bool save(const QString& path, Format format, const QImage& image, QString* erro
 bool save(const QString& path, Format format, const QSize& size, const Painting& paint, QString* error = nullptr);
 
 struct Choice {
-    QString path;  // with the extension of the chosen type
+    QString path;  // as typed when it names a picture type, else with the chosen type's extension
     Format format = Format::Bmp;
 };
 // The save-picture dialog opening in `folder`; nullopt when the user cancels.

@@ -142,6 +142,12 @@ ReportWriter ReportWindow::connectDocument()
     window.ensureDocument();
     // Forms are modal: the report must stay usable (save, print, scroll) beside its form.
     modalpeer::show(&window);
+    // The user reads the document here and cannot type into it: a click or a selection marks
+    // nothing to write at. A report goes after what the document holds, never into the middle
+    // of another one (it took the bold and the centring of a title clicked into).
+    QTextCursor end(window.edit_->document());
+    end.movePosition(QTextCursor::End);
+    window.edit_->setTextCursor(end);
     return ReportWriter(window.edit_);
 }
 

@@ -1,10 +1,13 @@
 #include "ReportWriter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QHash>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
@@ -59,11 +62,27 @@ ReportWriter::ReportWriter(QTextEdit* edit) : cursor_(edit->textCursor()), edit_
 {
     // Typing carries on in the format of the text before the selection.
     format_ = runFormat(cursor_.charFormat());
+    start_ = cursor_.selectionEnd();  // text goes after the selection
 }
 
 void ReportWriter::sync()
 {
-    if (edit_) edit_->setTextCursor(cursor_);
+    if (!edit_) return;
+    edit_->setTextCursor(cursor_);  // scrolls to the cursor
+    showStart();
+}
+
+void ReportWriter::showStart()
+{
+    // Everything is written after the start, so the text before it, and the start's place, stay.
+    QTextDocument* doc = edit_->document();
+    const QTextBlock block = doc->findBlock(start_);
+    if (!block.isValid() || !doc->documentLayout()) return;
+    double top = doc->documentLayout()->blockBoundingRect(block).top();
+    if (const QTextLayout* layout = block.layout())
+        if (const QTextLine line = layout->lineForTextPosition(start_ - block.position()); line.isValid()) top += line.y();
+    QScrollBar* bar = edit_->verticalScrollBar();
+    bar->setValue(std::min(int(top), bar->maximum()));
 }
 
 void ReportWriter::collapseToEnd()

@@ -20,7 +20,8 @@ public:
 
     // Writes at the end of `document`.
     explicit ReportWriter(QTextDocument* document);
-    // Writes at the edit's selection and keeps the edit's cursor in step.
+    // Writes at the edit's selection and keeps the edit's cursor in step, while the view stays
+    // on the line where this writer began (a report's title), not on the end of what it wrote.
     explicit ReportWriter(QTextEdit* edit);
 
     // Text in the current format; "\r", "\n" and "\r\n" become paragraph breaks.
@@ -62,9 +63,11 @@ public:
 
 private:
     void sync();
+    void showStart();
     void insertRun(const QString& text);
 
     QTextCursor cursor_;
     QTextCharFormat format_;
     QPointer<QTextEdit> edit_;
+    int start_ = 0;  // where the writer began in the edit's document
 };

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -328,7 +329,17 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
         scroll->setMinimumWidth(std::min(need, room));
     };
     widen();
-    content->installEventFilter(new ContentWatch(content, [scroll, widen] { QTimer::singleShot(0, scroll, widen); }));
+    // Once for all the layout changes of one turn of the events: a fitting measures the body
+    // many times over, and each request left waiting is read past by every later measure.
+    auto due = std::make_shared<bool>(false);
+    content->installEventFilter(new ContentWatch(content, [scroll, widen, due] {
+        if (*due) return;
+        *due = true;
+        QTimer::singleShot(0, scroll, [widen, due] {
+            *due = false;
+            widen();
+        });
+    }));
     // The window took its size from the layout before it showed: no larger than the screen
     // (once its minimum fell to the scroll area's, which a resize may not go below).
     outer->activate();
@@ -682,6 +693,7 @@ void WidenToShowWhole(QAbstractScrollArea* area, int width)
 namespace {
 
 const char* const kTableLeast = "tableLeastBeforeRoom";
+const char* const kTableWidenPending = "tableWidenPending";
 
 // The width the window's layout (or its scrolled body's) needs, every layout measured afresh.
 int measuredNeed(QWidget* window)
@@ -745,9 +757,22 @@ void widenTablesIntoRoom(QWidget* window)
         if (!table->property(kTableLeast).isValid()) {
             table->setProperty(kTableLeast, table->minimumWidth());
             QHeaderView* header = table->horizontalHeader();
-            const auto again = [table] { QTimer::singleShot(0, table, [table] { widenTableIntoRoom(table); }); };
+            // Once for all the columns set in one go: each widening measures the whole window.
+            const auto again = [table] {
+                if (table->property(kTableWidenPending).toBool()) return;
+                table->setProperty(kTableWidenPending, true);
+                QTimer::singleShot(0, table, [table] {
+                    table->setProperty(kTableWidenPending, false);
+                    widenTableIntoRoom(table);
+                });
+            };
             QObject::connect(header, &QHeaderView::sectionCountChanged, table, again);
-            QObject::connect(header, &QHeaderView::sectionResized, table, again);
+            // A column stretched over the room left follows the table: no need of its own.
+            QObject::connect(header, &QHeaderView::sectionResized, table, [header, again](int section) {
+                if (header->sectionResizeMode(section) != QHeaderView::Stretch &&
+                    !(header->stretchLastSection() && header->visualIndex(section) == header->count() - 1))
+                    again();
+            });
         }
         widenTableIntoRoom(table);
     }
@@ -960,10 +985,12 @@ public:
         if (window_->width() > room.width() || window_->height() > room.height())
             window_->resize(window_->size().boundedTo(room));
         // A window is as large as its layout needs (a window's size may have been set below it,
-        // and a layout's wrapped labels do not set it), as far as the room lets it.
-        if (layout && !ScrolledContent(window_)) {
+        // and a layout's wrapped labels do not set it), as far as the room lets it; one whose body
+        // scrolls down, as wide as the body needs.
+        if (layout) {
             QSize need = layout->totalMinimumSize();
-            if (layout->hasHeightForWidth())
+            if (ScrolledContent(window_)) need.setHeight(0);
+            else if (layout->hasHeightForWidth())
                 need.setHeight(std::max(need.height(), layout->totalHeightForWidth(std::max(window_->width(), need.width()))));
             need = need.boundedTo(room);
             if (window_->width() < need.width() || window_->height() < need.height())
@@ -1269,6 +1296,7 @@ protected:
             HoldWrappedLabelsWhole(w);
             // Before it is placed: a window larger than the room wraps, then scrolls its body.
             if (!isQtDialog(w) && !event->spontaneous()) {
+                HoldNumbersWhole(w);  // as the calculation forms hold theirs
                 KeepWithinScreenRoom(w);
                 growIntoRoom(w);
                 widenTablesIntoRoom(w);

@@ -33,6 +33,7 @@ void HoldWrappedLabelsWhole(QWidget* window);
 
 // Every line edit of the window that has no minimum width of its own is given the width of a
 // number such as "00000,00" (no more than its maximum): a layout may narrow it that far only.
+// Every window shown gets it (KeepWindowsOnScreen), a calculation form before it is made.
 void HoldNumbersWhole(QWidget* window);
 
 // The edit is never narrower than the widest of `texts` needs to read whole.
@@ -109,5 +110,6 @@ QRect PlaceShownWindow(const QRect& client, bool moved, const QRect& last, const
 // by its frame when it shows: title bar and borders inside the screen's available geometry, or
 // inside `room` when one is given (tests). A window that fits where it is stays there; one that
 // grows off the screen once shown is moved back. The window's wrapped labels keep their height
-// (HoldWrappedLabelsWhole). The watcher is owned by the application; deleting it ends the placement.
+// (HoldWrappedLabelsWhole), its fields the width of a number (HoldNumbersWhole). The watcher is
+// owned by the application; deleting it ends the placement.
 QObject* KeepWindowsOnScreen(const QRect& room = {});

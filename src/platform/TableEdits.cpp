@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -103,8 +104,17 @@ protected:
             break;
         case QEvent::FocusIn:
             // Swallowed when the focus was sent back to a table whose record was refused.
-            if (w == QApplication::focusWidget() && !left_.isEmpty() && !storeLeft(w)) return true;
+            if (w == QApplication::focusWidget() && !left_.isEmpty() && !storeLeft(w)) {
+                refusedClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? w : nullptr;
+                pressSwallowed_ = false;
+                return true;
+            }
             break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return swallowRefusedClick(w, event->type());
+        case QEvent::KeyPress: refusedClick_ = nullptr; break;
         case QEvent::Close:
             // The close button, a form's Escape and a dialog's accept, reject and Escape alike.
             if (w->isWindow() && !storeWindow(w)) {
@@ -121,6 +131,27 @@ protected:
     }
 
 private:
+    // The click whose focus a refusal sent back acts on nothing where it landed (it came after
+    // the focus, so the refusal could not stop it): another table would move to the clicked row
+    // and show that cell as chosen, while the keys go to the table the user was sent back to.
+    bool swallowRefusedClick(QWidget* w, QEvent::Type type)
+    {
+        QWidget* target = refusedClick_;
+        if (!target) return false;
+        const bool there = w == target || target->isAncestorOf(w) || w->isAncestorOf(target);
+        if (type == QEvent::MouseButtonRelease) {
+            if (!there || !pressSwallowed_) return false;
+            refusedClick_ = nullptr;
+            return true;
+        }
+        if (there && !pressSwallowed_) {
+            pressSwallowed_ = true;  // its release too, where one comes (the box took it on a desktop)
+            return true;
+        }
+        refusedClick_ = nullptr;  // a new click
+        return false;
+    }
+
     // The grids the focus went out of, their records stored where the focus lands, `now`: in
     // another field or window of the program (not in a list a cell opened, nor in a box or a
     // dialog above the table's window: the focus comes back from there). False when a record
@@ -163,6 +194,8 @@ private:
     }
 
     QList<QPointer<DbGrid>> left_;
+    QPointer<QWidget> refusedClick_;  // where the click went whose focus was sent back
+    bool pressSwallowed_ = false;
 };
 
 QPointer<TableEditRules> rules;

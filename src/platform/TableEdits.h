@@ -4,7 +4,8 @@
 // window or to another window of the program, and when its window closes (the close button, a
 // form's Escape, a dialog's buttons and Escape: each sends its window a close event). Where the
 // checks refuse the record they have told the user why, and the user stays: the focus goes back
-// to the table, the window stays open. A window that its own code hides cannot stay: there the
+// to the table, the window stays open, and the click that would have left does nothing where it
+// landed. A window that its own code hides cannot stay: there the
 // edit is cancelled and the user told. No edit is pending once its window has closed, and none
 // is lost when the program ends.
 class DbTable;

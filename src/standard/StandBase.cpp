@@ -6,6 +6,7 @@
 #include "FormWidgets.h"
 #include "KitHooks.h"
 #include "MemoUnit.h"
+#include "NumberSpin.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
@@ -25,17 +26,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
-
-namespace {
-
-// A spin box whose text edit the fitting popup can reach.
-class TStandSpin : public QSpinBox {
-public:
-    using QSpinBox::QSpinBox;
-    QLineEdit* edit() const { return lineEdit(); }
-};
-
-}  // namespace
 
 TStandBase::TStandBase(QWidget* parent, const QString& lv, const QString& s) : TCalcForm(parent)
 {
@@ -59,12 +49,12 @@ TStandBase::TStandBase(QWidget* parent, const QString& lv, const QString& s) : T
     lblRangeLv = MakeLabel(this, QStringLiteral("lblRangeLv"), QString());
     lblRangeS = MakeLabel(this, QStringLiteral("lblRangeS"), QString());
     lblRangeNv = MakeLabel(this, QStringLiteral("lblRangeNv"), QString());
-    SpinNV = new TStandSpin(this);
+    SpinNV = new TNumberSpin(this);
     SpinNV->setObjectName(QStringLiteral("SpinNV"));
     SpinNV->setRange(2, 100);
     SpinNV->setValue(5);
     SpinNV->setMaximumWidth(80);
-    SpinNV->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    SetSpinRangeName(SpinNV, QStringLiteral("количества вертикальных электродов"));
     InstallIntegerKeyFilter(SpinNV);
     BindExitHandler(SpinNV, [this] { SpinNVExit(); });
     EditDlinaG = MakeResultEdit(this, QStringLiteral("EditDlinaG"), QStringLiteral("12"));
@@ -95,7 +85,7 @@ QString TStandBase::layout() const { return ComboRazm->currentText(); }
 
 stand::RowSize TStandBase::rowSize() const { return stand::parseRowSize(cmbRazmerRyad->currentText()); }
 
-QLineEdit* TStandBase::SpinNVEdit() const { return static_cast<TStandSpin*>(SpinNV)->edit(); }
+QLineEdit* TStandBase::SpinNVEdit() const { return SpinNV->edit(); }
 
 void TStandBase::FillRowSizes()
 {
@@ -110,21 +100,7 @@ void TStandBase::FillRowSizes()
     if (cmbRazmerRyad->count() > 0) cmbRazmerRyad->setCurrentIndex(0);
 }
 
-void TStandBase::checkCountOnExit(const QString& emptyMessage, int min, int max)
-{
-    const QString text = SpinNV->text().trimmed();
-    int nv = 0;
-    if (text.isEmpty()) {
-        msg::error(emptyMessage);
-    } else if (!num::tryParseInt(text, nv) || nv < min || nv > max) {
-        msg::error(QStringLiteral("Ошибка. Допустимые значения количества вертикальных электродов - %1 .. %2.")
-                       .arg(min)
-                       .arg(max));
-    } else {
-        return;
-    }
-    FocusField(SpinNV);
-}
+void TStandBase::checkCountOnExit() { CheckSpinCount(SpinNV, true); }
 
 void TStandBase::materialsOf(TfrmSech* section)
 {

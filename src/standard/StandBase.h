@@ -6,6 +6,7 @@
 // own grid and adds its soils, checks and formulas.
 #include "CalcForm.h"
 #include "DeviceParts.h"
+#include "NumberSpin.h"
 #include "StandCore.h"
 #include "StandScheme.h"
 
@@ -21,7 +22,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class TSpinButton;
 class TfrmSech;
 
@@ -48,7 +48,7 @@ public:
     QLabel *lblRazmerRyad, *lblRangeLv, *lblRangeS, *lblRangeNv;
     QLineEdit *EditDlinaV, *EditRasSt, *EditDlinaG;
     TSpinButton *btnRasSt1, *btnRasSt01, *btnRasSt001;
-    QSpinBox* SpinNV;
+    TNumberSpin* SpinNV;
     QLineEdit *EditRV1, *EditKIV, *EditRV, *EditRG1, *EditKIG, *EditRG, *EditR;
     QPushButton* btnScore;
     QPlainTextEdit* Memo1;
@@ -94,9 +94,9 @@ protected:
     // The name of the count in the fitting-range tables for the layout shown.
     QString countSweepName() const;
 
-    // Leaving the count: an empty text (`emptyMessage`) or one outside `min` .. `max` is
-    // reported and the focus goes back.
-    void checkCountOnExit(const QString& emptyMessage, int min, int max);
+    // Leaving the count: an empty text or one outside the range of SpinNV is reported and the
+    // focus goes back (the messages the calculation gives).
+    void checkCountOnExit();
     // The materials reference on the construction of `section` (the page shown), then the
     // frames bound again with that construction and size kept where they are still offered.
     void materialsOf(TfrmSech* section);

@@ -552,18 +552,29 @@ void TStandNBase::ReduceToTwoLayerModelG(bool adjust, double l, double to)
     enableAdviceButtons();
 }
 
+// Without the length or depth a model is reduced over, its fields show none; the conductor's
+// layers end where the electrodes' reduction thickened them, so Lв counts for both.
 void TStandNBase::reduceV(bool adjust)
 {
     double lv = 0, to = 0;
-    if (!standNPositive(EditLv, lv)) return;
-    if (!tops()) ReduceToTwoLayerModelV(adjust, lv, 0);
-    else if (standNPositive(EditGlub, to)) ReduceToTwoLayerModelV(adjust, lv, to);
+    if (!standNPositive(EditLv, lv)) {
+        modelV.clear();
+        modelG.clear();
+    } else if (!tops()) {
+        ReduceToTwoLayerModelV(adjust, lv, 0);
+    } else if (standNPositive(EditGlub, to)) {
+        ReduceToTwoLayerModelV(adjust, lv, to);
+    } else {
+        modelV.clear();
+    }
 }
 
 void TStandNBase::reduceG(bool adjust)
 {
-    double lg = 0, t = 0;
-    if (standNPositive(EditLg, lg) && standNPositive(EditGlub, t)) ReduceToTwoLayerModelG(adjust, lg, t);
+    double lg = 0, t = 0, lv = 0;
+    if (standNPositive(EditLg, lg) && standNPositive(EditGlub, t) && standNPositive(EditLv, lv))
+        ReduceToTwoLayerModelG(adjust, lg, t);
+    else modelG.clear();
 }
 
 void TStandNBase::showModelCaptions(bool real)
@@ -770,10 +781,14 @@ void TStandNBase::EditGlubChange()
     const bool automatic = ButtonFrame1->btnAutoScore->isChecked();
     if (tops()) {
         linkAfterDepth();
+        // Both models or, while a length or the depth is no number, neither.
         double lv = 0, lg = 0, to = 0;
         if (standNPositive(EditLv, lv) && standNPositive(EditLg, lg) && standNPositive(EditGlub, to)) {
             reduceV(automatic);
             reduceG(automatic);
+        } else {
+            modelV.clear();
+            modelG.clear();
         }
         writeDepthMiddle();
     } else {
@@ -802,7 +817,7 @@ void TStandNBase::SpinNVChange()
 
 void TStandNBase::SpinNVExit()
 {
-    checkCountOnExit(QStringLiteral("Ошибка. Ввод значения обязателен."), SpinNV->minimum(), SpinNV->maximum());
+    checkCountOnExit();
 }
 
 void TStandNBase::ComboRazmChange()

@@ -350,7 +350,7 @@ void TStandFmD::SpinNVChange()
 
 void TStandFmD::SpinNVExit()
 {
-    checkCountOnExit(QStringLiteral("Ошибка. Ввод значения обязателен."), SpinNV->minimum(), SpinNV->maximum());
+    checkCountOnExit();
 }
 
 void TStandFmD::EditDlinaVChange()

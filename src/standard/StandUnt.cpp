@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "NumberSpin.h"
 #include "SpinStep.h"
 #include "StandSiblings.h"
 #include "pFrame.h"
@@ -239,6 +240,8 @@ void TStandFrm::buildInputs(QWidget* box)
 
     lblNV = MakeLabel(box, QStringLiteral("lblNV"), QStringLiteral("Nв - количество электродов, шт.:"));
     SpinNV->setRange(2, 20);
+    SetSpinRangeName(SpinNV, QStringLiteral("количества вертикальных электродов"),
+                     QStringLiteral("Ошибка. Ввод значения количества вертикальных электродов обязателен."));
     lblRangeNv->setText(QStringLiteral("( 2 .. 100 )"));
     addRow(lblNV, SpinNV, {});
     grid->addWidget(lblRangeNv, row - 1, 2, 1, 4);
@@ -299,7 +302,7 @@ void TStandFrm::SpinNVChange()
 
 void TStandFrm::SpinNVExit()
 {
-    checkCountOnExit(QStringLiteral("Ошибка. Ввод значения количества вертикальных электродов обязателен."), nvMin_, nvMax_);
+    checkCountOnExit();
 }
 
 void TStandFrm::cmbRazmerRyadChange()
@@ -317,8 +320,10 @@ void TStandFrm::ComputeTAndLg()
     double to = 0, lv = 0, s = 0;
     if (positive(EditGlub->text(), to) && positive(EditDlinaV->text(), lv))
         EditRas->setText(num::general(num::parseOr(num::format(QStringLiteral("0.###"), to + lv / 2), 0)));
+    else
+        EditRas->clear();
     int nv = 0;
-    if (positive(EditRasSt->text(), s) && num::tryParseInt(SpinNV->text(), nv))
+    if (positive(EditRasSt->text(), s) && SpinCount(SpinNV, nv))
         EditDlinaG->setText(num::general(stand::conductorLength(layout(), nv, s, rowSize(), true)));
     else
         EditDlinaG->clear();

@@ -385,7 +385,7 @@ void TFundNFrm::sizeChanged(QLineEdit* changed)
         });
     }
     if (changed != EditDlina && own) {
-        if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+        reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
         AutoStep();
         updateLayerButtons();
     }

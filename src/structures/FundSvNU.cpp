@@ -347,8 +347,11 @@ void TFundSvNF::EditLvChange()
     if (writingByProgram()) return;
     applyLinkedS();
     double lv = 0;
-    if (catalogue->browsing() && num::tryParse(EditLv->text(), lv))
-        programWrite([&] { EditLo->setText(num::general(num::round(standHeight() - lv, 3))); });
+    if (catalogue->browsing())  // no elevation stands for a length that is no number
+        programWrite([&] {
+            if (num::tryParse(EditLv->text(), lv)) EditLo->setText(num::general(num::round(standHeight() - lv, 3)));
+            else EditLo->clear();
+        });
     ComputeLg();
     afterChange(true, true);
 }

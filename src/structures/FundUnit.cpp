@@ -28,7 +28,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -38,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -121,9 +119,7 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
         PanelImage[i] = new QWidget(strip);
         PanelImage[i]->setObjectName(QStringLiteral("PanelImage%1").arg(i + 1));
         Image[i] = new SchemeImage(PanelImage[i], QStringLiteral("Image%1").arg(i + 1), [this, i] { Image1Click(i + 1); });
-        auto* effect = new QGraphicsOpacityEffect(Image[i]);
-        effect->setOpacity(i == 0 ? 1.0 : 0.35);
-        Image[i]->setGraphicsEffect(effect);
+        DimPicture(Image[i], i != 0);
         // The five schemes side by side within the strip's width: no margins of their own.
         auto* panel = new QVBoxLayout(PanelImage[i]);
         panel->setContentsMargins(2, 2, 2, 2);
@@ -131,7 +127,8 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
         stripLayout->addWidget(PanelImage[i]);
     }
     ScrollBox1->setWidget(strip);
-    new PictureChoices(strip, {Image.begin(), Image.end()}, [this] { return FundScheme; }, [this](int n) { Image1Click(n); });
+    choices_ = new PictureChoices(strip, {Image.begin(), Image.end()}, [this] { return FundScheme; },
+                                  [this](int n) { Image1Click(n); });
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Схема расположения:"));
     lblTip = label(this, QStringLiteral("lblTip"), QStringLiteral("1"));
 
@@ -471,13 +468,10 @@ void TFundForm::rdgTipClick()
 
 void TFundForm::applyScheme(int n)
 {
-    for (int i = 0; i < 5; ++i)
-        if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(Image[i]->graphicsEffect())) e->setOpacity(i + 1 == n ? 1.0 : 0.35);
+    for (int i = 0; i < 5; ++i) DimPicture(Image[i], i + 1 != n);
     FundScheme = n;
     lblTip->setText(QString::number(n));
-    QWidget* panel = PanelImage[n - 1];
-    QScrollBar* bar = ScrollBox1->horizontalScrollBar();
-    bar->setValue(panel->x() - (ScrollBox1->viewport()->width() - panel->width()) / 2);
+    choices_->showChosen();
     EditN->setText(QString::number(fund::SchemeCount(n)));
     DbTable* ki = DataModule1 ? DataModule1->KIFundTable : nullptr;
     QString kiText;

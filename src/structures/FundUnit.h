@@ -11,6 +11,7 @@
 class DbGrid;
 class DbNavigator;
 class DbTable;
+class PictureChoices;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -106,6 +107,7 @@ private:
     bool usable(bool show);
 
     int FundScheme = 1;
+    PictureChoices* choices_ = nullptr;
     int copiedKind_ = 0;
     bool fromBuffer_ = false;
     fund::Catalogue* catalogue_ = nullptr;

@@ -616,8 +616,13 @@ void TFundFrm2::DataSource1DataChange()
         return;
     }
     EditC->setText(catalogue_->text(3));
-    // The elevation stays; the depth follows the chosen height.
-    if (CheckFloat(EditLo, QStringLiteral("возвышения над землей"), true)) {
+    // The elevation stays; the depth follows the chosen height. Without an elevation (the depth
+    // was no number) the stand stands on the ground.
+    if (EditLo->text().isEmpty()) {
+        const Writing writing(writing_);
+        EditLv->setText(catalogue_->text(2));
+        EditLo->setText(QStringLiteral("0"));
+    } else if (CheckFloat(EditLo, QStringLiteral("возвышения над землей"), true)) {
         const double l = height(), lo = num::parseOr(EditLo->text(), 0);
         if (l > lo) {
             setDim(EditLv, l - lo);
@@ -667,9 +672,11 @@ void TFundFrm2::setDim(QLineEdit* edit, double v)
 void TFundFrm2::setElevation()
 {
     double lv = 0;
-    if (!catalogue_->browsing() || !num::tryParse(EditLv->text(), lv)) return;
+    if (!catalogue_->browsing()) return;
     const Writing writing(writing_);
-    EditLo->setText(num::general(num::round(height() - lv, 3)));
+    // No elevation stands for a depth that is no number.
+    if (num::tryParse(EditLv->text(), lv)) EditLo->setText(num::general(num::round(height() - lv, 3)));
+    else EditLo->clear();
 }
 
 namespace {

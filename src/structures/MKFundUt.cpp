@@ -323,8 +323,16 @@ TMKFundFm::TMKFundFm(QWidget* parent) : TBuildFundForm(parent)
         AutoStep();  // the count and the distances it leaves are inputs of R
     });
     // The distances are inputs of Kп and R: typed into a cell (the program writes its own, Zi and
-    // Ki among them, without a word: setCell) or cleared, they leave no result of the old ones.
-    connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { AutoStep(); });
+    // Ki among them, without a word: setCell) or cleared, they leave no result of the old ones,
+    // nor a Zi or Ki of the row derived from them.
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        DistanceTyped(item->row(), item->column());
+        AutoStep();
+    });
+    // Every Ki is derived from Lб as well.
+    connect(EditL, &QLineEdit::textChanged, this, [this] {
+        for (int r = 0; r < StringGrid1->rowCount(); ++r) mkfundut::setCell(StringGrid1, r, 4, QString());
+    });
     connect(btnClear, &QPushButton::clicked, this, [this] {
         btnClearClick();
         AutoStep();
@@ -398,6 +406,14 @@ void TMKFundFm::setDistanceRows(const mkfund::DistanceRows& rows)
         mkfundut::setCell(StringGrid1, r, 3, rows[r].z);
         mkfundut::setCell(StringGrid1, r, 4, rows[r].k);
     }
+}
+
+void TMKFundFm::DistanceTyped(int row, int column)
+{
+    if (column < 1 || column > 3) return;
+    mkfundut::setCell(StringGrid1, row, 4, QString());
+    // Zi typed is the row's distance; with Xi or Yi typed the calculation derives it again.
+    if (column != 3) mkfundut::setCell(StringGrid1, row, 3, QString());
 }
 
 void TMKFundFm::btnClearClick()

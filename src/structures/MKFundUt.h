@@ -32,6 +32,8 @@ public:
 
     void SpinNbChange();
     void btnClearClick();
+    // A distance typed into the grid: Ki of its row goes, and Zi when Xi or Yi was typed.
+    void DistanceTyped(int row, int column);
     void btnTestClick();
     bool CheckDistanceGrid(bool show = true);
     // Zi, Ki and Kп from the grid and Lб; false (after the message) when they cannot be had.

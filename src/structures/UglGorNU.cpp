@@ -257,15 +257,18 @@ void TUglGorNF::ComputeTotalLength()
 {
     const int t = type();
     double l1 = 0, l2 = 0;
-    if (!positiveIn(EditL1, l1)) return;
-    if (uglgor::HasSecond(t) && !positiveIn(EditL2, l2)) return;
+    // No total of a part that is no number.
+    if (!positiveIn(EditL1, l1) || (uglgor::HasSecond(t) && !positiveIn(EditL2, l2))) {
+        programWrite([&] { EditDlina->clear(); });
+        return;
+    }
     programWrite([&] { EditDlina->setText(uglgor::TotalLengthText(t, l1, l2, EditL1->text())); });
 }
 
 void TUglGorNF::afterUserLength(bool total)
 {
     if (total) ComputeTotalLength();
-    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    reduceIfValid(ButtonFrame1->btnAutoScore->isChecked());
     AutoStep();
     updateLayerButtons();
 }

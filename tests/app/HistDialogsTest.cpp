@@ -9,8 +9,12 @@
 #include "HistUnit.h"
 #include "HistUnt1.h"
 #include "HistUntMK.h"
+#include "TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -283,6 +287,32 @@ TEST_F(HistTest, RowsShowTheCallersPairsAndAreHiddenAtClose)
     EXPECT_FALSE(f.findChild<QLabel*>("Label4")->isVisible());
     EXPECT_FALSE(f.findChild<DbFieldEdit*>("DBEdit4")->isVisible());
     f.hide();
+}
+
+// Each form arranges the shared dialog its own way: it comes to every opening anew (nothing an
+// earlier caller's fitting made of it stays), at the place the user moved it to.
+TEST_F(HistTest, ASharedLoadDialogOpensAnewWhereTheUserLeftIt)
+{
+    ASSERT_TRUE(hist::SaveHist1(3, "Один", {{"L", "2,5"}, {"R", 40}}));
+    ASSERT_TRUE(hist::SaveHist1(5, "Два", {{"L", "7"}, {"R", 4}}));
+    QPointer<QDialog> first;
+    testsupport::onNextModal([&first] {
+        first = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        first->move(140, 90);  // by the user
+        first->reject();
+    });
+    EXPECT_FALSE(hist::LoadHist1(3, {"L, м:", "L"}));
+    ASSERT_TRUE(first);
+    QPoint at;
+    testsupport::onNextModal([&at] {
+        auto* again = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        at = again->pos();
+        EXPECT_EQ(again->findChild<QLabel*>("Label1")->text(), "L, м:");
+        again->reject();
+    });
+    EXPECT_FALSE(hist::LoadHist1(5, {"L, м:", "L"}));
+    EXPECT_FALSE(first) << "the dialog of the first caller came again";
+    EXPECT_EQ(at, QPoint(140, 90));
 }
 
 TEST_F(HistTest, RenameInTheGridAndDeleteTheLastRecord)

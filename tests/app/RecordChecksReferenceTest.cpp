@@ -121,6 +121,89 @@ TEST_F(RecordChecksTest, ReferenceRowsPostOnlyWhenFilledAndValid)
     for (const Case& c : cases) expectPost(QString::fromUtf8(c.file), c.row, c.message);
 }
 
+// A soil whose range or accepted value no soil frame can take, and a foundation or pile whose
+// size is not above 0, are refused as typed; the boundaries themselves post.
+TEST_F(RecordChecksTest, SoilAndFoundationRowsEveryCalculationCanUse)
+{
+    const QString minimum = QStringLiteral(
+        "Ошибка. Значение поля \"Минимум\" (минимальное удельное сопротивление грунта) должно быть больше 0.");
+    const QString crossed = QStringLiteral("Ошибка. Значение поля \"Минимум\" не должно быть больше значения поля \"Максимум\".");
+    const auto accepted = [](const char* range) {
+        return QStringLiteral("Ошибка. Значение поля \"Принятое\" (удельное сопротивление грунта, принятое по умолчанию) "
+                              "должно быть в интервале значений полей \"Минимум\" и \"Максимум\": ") +
+               QString::fromUtf8(range) + u'.';
+    };
+    const Row soil = {{"Grunt", "ил"}, {"PMin", "10"}, {"PMax", "30"}, {"PDefault", "20"}, {"Vkl", "+"}};
+    const Row sb = {{"Marka", "Ф1"}, {"DlinaSt", "2"}, {"DiamSt", "0,3"}, {"DlinaPl", "1"}, {"ShirPl", "1"}, {"VusPl", "0,3"}};
+    const Row sv = {{"Marka", "С1"}, {"Dlina", "3"}, {"Diam", "0,3"}};
+    const std::vector<Case> cases = {
+        {"P_udel.DB", with(soil, {{"PMin", "-5"}}), minimum},
+        {"P_udel.DB", with(soil, {{"PMin", "0"}, {"PDefault", "0"}}), minimum},
+        {"P_udel.DB", with(soil, {{"PMin", "40"}}), crossed},
+        {"P_udel.DB", with(soil, {{"PDefault", "100"}}), accepted("10 .. 30")},
+        {"P_udel.DB", with(soil, {{"PMin", "0,2"}, {"PDefault", "0,1"}}), accepted("0,2 .. 30")},
+        {"P_udel.DB", with(soil, {{"PDefault", "30"}}), {}},
+        {"P_udel.DB", with(soil, {{"PMin", "30"}, {"PDefault", "30"}}), {}},  // one value: a range of one
+        {"sb_fund.db", with(sb, {{"DiamSt", "-1"}}),
+         QStringLiteral("Ошибка. Значение поля \"c, м\" (поперечный размер стержня фундамента) должно быть больше 0.")},
+        {"sb_fund.db", with(sb, {{"VusPl", "0"}}),
+         QStringLiteral("Ошибка. Значение поля \"d, м\" (высота плиты фундамента) должно быть больше 0.")},
+        {"sv_fund.db", with(sv, {{"Diam", "-2"}}),
+         QStringLiteral("Ошибка. Значение поля \"c, м\" (поперечный размер фундамента) должно быть больше 0.")},
+        {"sv_fund.db", with(sv, {{"Dlina", "0"}}),
+         QStringLiteral("Ошибка. Значение поля \"h, м\" (полная высота фундамента) должно быть больше 0.")},
+        {"sv_fund1.DB", with(sv, {{"Dlina", "-3"}}),
+         QStringLiteral("Ошибка. Значение поля \"L, м\" (полная высота стойки) должно быть больше 0.")},
+        {"sb_fund1.DB", with(sb, {{"ShirPl", "0"}}),
+         QStringLiteral("Ошибка. Значение поля \"c2, м\" (ширина плиты подножника) должно быть больше 0.")},
+        {"sb_fund1.DB", with(sb, {{"DlinaPl", "0,001"}}), {}},
+    };
+    for (const Case& c : cases) expectPost(QString::fromUtf8(c.file), c.row, c.message);
+
+    // Every size of every catalogue, at 0.
+    const std::vector<std::pair<const char*, Row>> catalogues = {
+        {"sv_fund.db", sv}, {"sv_fund1.DB", sv}, {"sb_fund.db", sb}, {"sb_fund1.DB", sb}};
+    for (const auto& [file, row] : catalogues)
+        for (const auto& [field, text] : row) {
+            if (field == u"Marka") continue;
+            DbTable* t = table(QString::fromUtf8(file));
+            ASSERT_TRUE(t && t->append());
+            type(t, with(row, {{field, "0"}}));
+            EXPECT_FALSE(t->post()) << file << ' ' << field.toStdString();
+            EXPECT_EQ(boxes.texts(msg::Kind::Error).size(), 1) << file << ' ' << field.toStdString();
+            EXPECT_TRUE(shown().starts_with("Ошибка. Значение поля \"") && shown().ends_with(") должно быть больше 0."))
+                << file << ' ' << field.toStdString() << ": " << shown();
+            t->cancel();
+            boxes.clear();
+        }
+}
+
+// What the shipped tables hold stays acceptable, and a row stored before these checks is left
+// as it is until the user edits it; edited, it must be put right.
+TEST_F(RecordChecksTest, StoredSoilAndFoundationRowsAreKept)
+{
+    for (const char* file : {"P_udel.DB", "sv_fund.db", "sb_fund.db", "sv_fund1.DB", "sb_fund1.DB"}) {
+        DbTable* t = table(QString::fromUtf8(file));
+        ASSERT_TRUE(t && t->recordCount() > 0) << file;
+        for (t->first(); !t->eof(); t->next()) {
+            ASSERT_TRUE(t->edit());
+            EXPECT_TRUE(t->post()) << file << " row " << t->recNo() << ": " << shown();
+        }
+    }
+    ASSERT_TRUE(db::exec("UPDATE sb_fund SET DiamSt = -1 WHERE Kod = 1"));
+    DbTable* sb = DataModule1->SbFundTable;
+    ASSERT_TRUE(sb->refresh());
+    ASSERT_TRUE(sb->locate("Kod", 1));
+    EXPECT_EQ(sb->displayText("DiamSt"), "-1");
+    ASSERT_TRUE(sb->edit());
+    sb->setFieldText("Marka", "Ф1-Б");
+    EXPECT_FALSE(sb->post());
+    EXPECT_EQ(sb->state(), DbState::Edit);
+    sb->cancel();
+    EXPECT_EQ(db::scalar("SELECT Marka || ' ' || DiamSt FROM sb_fund WHERE Kod = 1").toString(), "Ф1-А -1.0");
+    EXPECT_EQ(shown(), "Ошибка. Значение поля \"c, м\" (поперечный размер стержня фундамента) должно быть больше 0.");
+}
+
 TEST_F(RecordChecksTest, SoilColourAndCoatingVariantGetTheirDefaults)
 {
     expectPost("P_udel.DB", {{"Grunt", "ил"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}, {"Vkl", "-"}}, {});

@@ -125,15 +125,16 @@ TEST_F(Greben2, RangeLabelsFollowTheInputs)
     EXPECT_EQ(form->EditL->text(), "");
 }
 
-// A coefficient that the checks let through but that rounds ρ2 to 0 gives no ratio: the message.
+// A coefficient that the checks let through but that rounds ρ2 to 0 gives no ratio (none is
+// shown) and the ratio's limit refuses it, as it refuses such a step of fitting.
 TEST_F(Greben2, DesignResistivityRoundedToZero)
 {
     form->pFrame1->EditPKV->setText("1e-308");
+    EXPECT_EQ(form->EditP1_P2->text(), "");
     form->btnScore->click();
-    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. При заданных значениях расчетная формула неприменима: расчетное удельное "
-                                       "сопротивление слоя грунта получается равным нулю. Проверьте исходные данные."});
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли p1/p2 должно быть "
+                                       "в пределах от 0,5 до 20."});
     EXPECT_EQ(form->EditVS1->text(), "");
-    EXPECT_EQ(form->EditP1_P2->text(), "2");
 }
 
 // A table without the cell: the message, no result, and a fitting step that never succeeds.

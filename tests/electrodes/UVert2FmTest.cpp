@@ -111,16 +111,16 @@ TEST_F(UVert2, SplitOfTheRodBetweenTheLayers)
         form->btnScore->click();
         EXPECT_EQ(form->EditVS1->text(), c.r) << c.h;
     }
-    // While H is not a number L1 and L2 keep their texts and the result clears.
+    // While H is no number above 0 no split stands for it, nor ρэ, and the result clears.
     form->EditH->setText("");
-    EXPECT_EQ(form->EditL1->text(), "5");
-    EXPECT_EQ(form->EditL2->text(), "0");
+    EXPECT_EQ(form->EditL1->text(), "");
+    EXPECT_EQ(form->EditL2->text(), "");
     EXPECT_EQ(form->EditVS1->text(), "");
     EXPECT_FALSE(form->btnScore->isEnabled());
-    // A failed check keeps the derived fields too.
     form->EditH->setText("0");
     form->btnScore->click();
-    EXPECT_EQ(form->EditPekv->text(), "100");
+    EXPECT_EQ(form->EditL1->text(), "");
+    EXPECT_EQ(form->EditPekv->text(), "");
     EXPECT_TRUE(rec.boxes().size() == 1);
 }
 

@@ -7,6 +7,7 @@
 #include "ComplexForms.h"
 #include "ConstructorForms.h"
 #include "EUFrame.h"
+#include "FieldChecks.h"
 #include "ElectrodeForms.h"
 #include "FormData.h"
 #include "FormRegistry.h"
@@ -31,6 +32,8 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,17 +96,25 @@ bool typeOwnValues(TCalcForm* form, msg::Recorder& rec)
 
 // A form opens with the focus in its first field in reading order (the installation frame and
 // the button bar come last), so the user types at once; and again once closed and reopened.
-// Made active again from another window, it leaves the focus where the user put it.
+// Made active again from another window, it leaves the focus where the user put it. Closed with
+// the focus in a number field that holds no number, it reopens with no word about that field:
+// the focus the opening moves to the first field is no leaving of it by the user.
 TEST_P(ActivationWalk, OpensWithTheFirstFieldFocused)
 {
     const QList<QWidget*> fields = typedFieldsInReadingOrder(form);
     ASSERT_FALSE(fields.isEmpty());
     QWidget* first = fields[0];
+    QLineEdit* wrong = nullptr;
+    for (QWidget* f : fields.mid(1))
+        if (auto* e = qobject_cast<QLineEdit*>(f); e && !wrong && IsNumberField(e) && HasExitCheck(e)) wrong = e;
+    QString wrongWas;
     for (const char* step : {"opened", "reopened"}) {
         SCOPED_TRACE(step);
         QWidget* focus = form->focusWidget();
         EXPECT_TRUE(focus && (focus == first || first->isAncestorOf(focus)))
             << (focus ? focus->objectName().toStdString() : "no focus") << " instead of " << first->objectName().toStdString();
+        EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        if (wrong && !wrongWas.isEmpty()) wrong->setText(std::exchange(wrongWas, {}));
         // The user moved on to the next field.
         if (fields.size() > 1) {
             QWidget* next = fields[1];
@@ -113,8 +124,16 @@ TEST_P(ActivationWalk, OpensWithTheFirstFieldFocused)
             formactivation::windowActivated(form);
             EXPECT_EQ(form->focusWidget(), next->focusProxy() ? next->focusProxy() : next);
         }
+        if (wrong && step == std::string("opened")) {
+            wrong->setFocus();
+            wrongWas = wrong->text();
+            wrong->setText(QStringLiteral("абв"));
+        }
         form->close();
         form->show();
+        // Shown again, the window gives the focus back to the field that had it; the opening
+        // then moves it to the first field.
+        (void)QTest::qWaitForWindowActive(form);
         formactivation::windowActivated(form);
     }
 }

@@ -4,10 +4,12 @@
 // modifiers, type nothing; "абв" pasted is refused by Return in the field and by "Расчет" with
 // a message that quotes it (or names the field's range), and nothing is calculated.
 #include "CalcForm.h"
+#include "CountEdit.h"
 #include "FieldChecks.h"
 #include "RegisteredFormWalk.h"
 #include "SpinStep.h"
 #include "ValidCase.h"
+#include "btnFrame.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -269,6 +272,164 @@ TEST_P(NumberFieldWalk, KeysAndTextsOfEveryNumberField)
     form->close();
 }
 
+// What one way of refusing a text said first, and the result it left.
+struct NumberWalkAnswer {
+    QString first, r;
+};
+
+// The form with its valid result, the automatic calculation off: each typed text clears the
+// result, and only Return or "Расчет" calculate.
+class NumberProbeWalk : public NumberFieldWalk {
+protected:
+    void SetUp() override
+    {
+        NumberFieldWalk::SetUp();
+        if (!form) return;
+        activate();
+        if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+        ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+        score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+        ASSERT_TRUE(score);
+    }
+    // The valid text back in every field the probe may have moved, and the result calculated.
+    bool restore(QWidget* field, const QString& valid)
+    {
+        SetFieldText(field, valid);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->interpretText();
+        testsupport::fillBoltDistances(form);
+        return testsupport::calculatesShowingR(form, rec);
+    }
+    // `text` typed over the field's text as the user types it.
+    void typeOver(QWidget* field, const QString& text)
+    {
+        ShowField(field);
+        QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+        if (!edit) edit = field->findChild<QLineEdit*>();
+        edit->selectAll();
+        if (text.isEmpty()) QTest::keyClick(keyTarget(field), Qt::Key_Delete);
+        else QTest::keyClicks(keyTarget(field), text);
+    }
+    // Return in the field, or a click on "Расчет", after `text` typed over the valid number.
+    NumberWalkAnswer answer(QWidget* field, const QString& text, bool byReturn)
+    {
+        typeOver(field, text);
+        rec.clear();
+        if (byReturn) press(field, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        else QTest::mouseClick(score, Qt::LeftButton);
+        return {rec.texts().value(0), form->resultField()->text()};
+    }
+    QAbstractButton* score = nullptr;
+};
+
+// The range a count's message names ("- 2 .. 100.").
+bool namedCountRange(const QString& message, int& lo, int& hi)
+{
+    static const QRegularExpression range(QStringLiteral("(-?\\d+) \\.\\. (-?\\d+)\\.$"));
+    const QRegularExpressionMatch m = range.match(message);
+    if (!m.hasMatch()) return false;
+    lo = m.captured(1).toInt();
+    hi = m.captured(2).toInt();
+    return true;
+}
+
+// A spin box's text is its number: a count below its range, one above it (typed digit by digit,
+// so a box that cuts what it cannot hold shows less) and nothing stay as typed; the result goes
+// as soon as the text changes; Return in the box and "Расчет" each refuse it with the same
+// message, the range or a required value, and leave the text as it was typed.
+TEST_P(NumberProbeWalk, ASpinBoxTextIsTheNumber)
+{
+    int checked = 0;
+    for (QWidget* field : typedFieldsOf(form)) {
+        auto* spin = qobject_cast<QSpinBox*>(field);
+        if (!spin) continue;
+        SCOPED_TRACE(numberWalkName(field));
+        const QString valid = spin->text();
+        // The range as the box's own check names it, from a count no range of a count holds.
+        ASSERT_TRUE(restore(field, valid)) << rec.texts().join("|").toStdString();
+        const NumberWalkAnswer probe = answer(field, QStringLiteral("0"), true);
+        int lo = 0, hi = 0;
+        ASSERT_TRUE(namedCountRange(probe.first, lo, hi)) << "0 in " << spin->minimum() << " .. " << spin->maximum()
+                                                          << " said: \"" << probe.first.toStdString() << '"';
+        const QStringList texts{QString::number(lo - 1), QString::number(hi + 1), QString::number(hi * 10), QString()};
+        for (const QString& text : texts) {
+            if (text.startsWith(u'-') && spin->minimum() >= 0) continue;  // no minus to type
+            SCOPED_TRACE("\"" + text.toStdString() + '"');
+            QStringList firsts;
+            for (bool byReturn : {true, false}) {
+                ASSERT_TRUE(restore(field, valid)) << rec.texts().join("|").toStdString();
+                typeOver(field, text);
+                EXPECT_EQ(spin->text(), text) << "typed into " << lo << " .. " << hi;
+                EXPECT_EQ(form->resultField()->text(), "") << "R of " << valid.toStdString() << " beside it";
+                // A button that waits for the empty field is not clicked.
+                if (!byReturn && !score->isEnabled()) {
+                    EXPECT_TRUE(text.isEmpty()) << "\"Расчет\" waits for a count typed";
+                    continue;
+                }
+                SetFieldText(field, valid);
+                spin->interpretText();
+                ASSERT_TRUE(testsupport::calculatesShowingR(form, rec));
+                const NumberWalkAnswer a = answer(field, text, byReturn);
+                EXPECT_FALSE(a.first.isEmpty()) << (byReturn ? "Return" : "Расчет") << " said nothing, R = " << a.r.toStdString();
+                EXPECT_EQ(a.r, "") << (byReturn ? "Return" : "Расчет");
+                EXPECT_EQ(spin->text(), text) << (byReturn ? "after Return" : "after Расчет");
+                firsts << a.first;
+            }
+            if (firsts.size() == 2) {
+                EXPECT_EQ(firsts.value(0), firsts.value(1)) << "Return and Расчет say different things";
+            }
+            if (!text.isEmpty()) {
+                EXPECT_TRUE(firsts.value(0).contains(QStringLiteral("%1 .. %2.").arg(lo).arg(hi))) << firsts.value(0).toStdString();
+            }
+        }
+        ASSERT_TRUE(restore(field, valid)) << rec.texts().join("|").toStdString();
+        ++checked;
+    }
+    std::printf("[spin boxes] %s: %d spin boxes checked\n", text.toStdString().c_str(), checked);
+    form->close();
+}
+
+// Return in a field refuses what "Расчет" refuses, with the same first message: a number below
+// the field's range and one above it (for a count the numbers beside its bounds; for any other
+// number 0 and one beyond the largest input any field takes).
+TEST_P(NumberProbeWalk, ReturnRefusesAsCalculateDoes)
+{
+    int tried = 0;
+    for (QWidget* field : typedFieldsOf(form)) {
+        if (qobject_cast<QComboBox*>(field)) continue;  // a list of offered numbers
+        SCOPED_TRACE(numberWalkName(field));
+        const QString valid = FieldText(field);
+        QStringList probes{QStringLiteral("0"), QStringLiteral("99999999")};
+        if (auto* count = qobject_cast<TCountEdit*>(field))
+            probes = {QString::number(std::max(0, count->MinValue() - 1)), QString::number(count->MaxValue() + 1)};
+        else if (auto* spin = qobject_cast<QSpinBox*>(field))
+            probes = {QString::number(std::max(0, spin->minimum() - 1)), QString::number(std::min(spin->maximum(), 99999998) + 1)};
+        for (const QString& probe : probes) {
+            SCOPED_TRACE(probe.toStdString());
+            ASSERT_TRUE(restore(field, valid)) << rec.texts().join("|").toStdString();
+            const NumberWalkAnswer byReturn = answer(field, probe, true);
+            ASSERT_TRUE(restore(field, valid)) << rec.texts().join("|").toStdString();
+            typeOver(field, probe);
+            if (!score->isEnabled()) {  // the button waits for a field: Return calculates nothing either
+                EXPECT_EQ(byReturn.r, "") << "Return calculated what \"Расчет\" waits for";
+                continue;
+            }
+            const NumberWalkAnswer byScore = answer(field, probe, false);
+            EXPECT_EQ(byReturn.first, byScore.first) << "Return, then Расчет";
+            if (!byReturn.first.isEmpty()) {
+                EXPECT_EQ(byReturn.r, "") << "a refusal by Return leaves a result";
+            } else {
+                EXPECT_EQ(byReturn.r, byScore.r);
+            }
+        }
+        ASSERT_TRUE(restore(field, valid)) << rec.texts().join("|").toStdString();
+        ++tried;
+    }
+    std::printf("[Return probes] %s: %d fields tried with Return below and above their range\n", text.toStdString().c_str(),
+                tried);
+    form->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Registered, NumberFieldWalk, ::testing::Range(1, 81), registeredFormName);
+INSTANTIATE_TEST_SUITE_P(Registered, NumberProbeWalk, ::testing::Range(1, 81), registeredFormName);
 
 }  // namespace

@@ -79,11 +79,12 @@ TEST_F(Set3, PicturesChooseTheTypeAndItsSizes)
     EXPECT_EQ(form->lblRangeB->text(), "( 2 =< b =< 8 )");
     EXPECT_EQ(form->lblRangeA->text(), "( 0,5 =< a =< 2 )");
     EXPECT_EQ(form->lblBY->text(), "b - длина ячейки, м:");
-    // A width of 0 empties b/a and L and keeps the lattice's sizes.
+    // A width of 0 leaves no lattice: its sizes, b/a and L are empty.
     form->EditShir->setText("0");
     EXPECT_TRUE(form->EditB_A->text().isEmpty());
     EXPECT_TRUE(form->EditL->text().isEmpty());
-    EXPECT_EQ(form->EditB->text(), "2");
+    EXPECT_EQ(form->EditB->text(), "");
+    EXPECT_EQ(form->EditA->text(), "");
     EXPECT_TRUE(form->lblRangeB->text().isEmpty());
 }
 

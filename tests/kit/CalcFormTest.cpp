@@ -5,9 +5,11 @@
 #include "NumText.h"
 #include "ReportWindow.h"
 #include "SechFrame.h"
+#include "TestSupport.h"
 #include "pFrame.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -133,18 +135,68 @@ TEST_F(CalcFixture, AnotherWindowLeavesTheResultUnlessItsDataChanged)
     EXPECT_TRUE(form.ButtonFrame1->btnSave->isEnabled());
     EXPECT_TRUE(form.ButtonFrame1->btnNewReport->isEnabled());
 
-    // A table it reads was edited meanwhile: cleared, or calculated again in automatic mode.
+    // A table it reads was edited meanwhile: the result stands where a calculation from what the
+    // form now shows gives it back, and is cleared where not (calculated again in automatic mode).
     formactivation::windowActivated(&report);
     db.exec("UPDATE P_udel SET PMax = PMax + 1");
     formactivation::windowActivated(&form);
+    EXPECT_EQ(form.EditVS1->text(), "34,05");
+    EXPECT_TRUE(form.ButtonFrame1->btnSave->isEnabled());
+    formactivation::windowActivated(&report);
+    db.exec("UPDATE P_udel SET PMax = 90 WHERE Grunt = ?", {"Суглинок"});  // ρ0 100 beyond it
+    formactivation::windowActivated(&form);
     EXPECT_EQ(form.EditVS1->text(), "");
     EXPECT_FALSE(form.ButtonFrame1->btnSave->isEnabled());
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    formactivation::windowActivated(&report);
+    db.exec("UPDATE P_udel SET PMax = 150 WHERE Grunt = ?", {"Суглинок"});
+    formactivation::windowActivated(&form);
     form.ButtonFrame1->btnAutoScore->click();
     formactivation::windowActivated(&report);
     db.setParam("KorGrunt", 0);
     formactivation::windowActivated(&form);
     EXPECT_EQ(form.EditVS1->text(), "34,05");
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+}
+
+// A dialog over the form (its soils, materials, norms) that changed the data: the frames read
+// their rows again, keeping what the user chose and typed, and the result stands only where a
+// calculation from what the form now shows gives it back; else it is cleared, or calculated
+// again in automatic mode, with what that calculation says, once.
+TEST_F(CalcFixture, ADialogThatChangesTheDataLeavesNoResultOfTheOldData)
+{
+    const auto overDialog = [this](const QString& sql, const QVariantList& values = {}) {
+        QDialog dialog(&form);
+        testsupport::onNextModal([&] {
+            if (!sql.isEmpty()) db.exec(sql, values);
+            dialog.accept();
+        });
+        rec.clear();
+        dialog.exec();
+        QCoreApplication::processEvents();
+        return QStringList{form.pFrame->ComboGrunt->currentText(), form.pFrame->EditRo0->text(), form.EditVS1->text(),
+                           form.ButtonFrame1->btnSave->isEnabled() ? "сохранить" : "-", rec.texts().join(u'|')};
+    };
+    form.pFrame->EditRo0->setText("120");
+    form.btnScore->click();
+    ASSERT_EQ(form.EditVS1->text(), "40,86");
+    EXPECT_EQ(overDialog(""), QStringList({"Суглинок", "120", "40,86", "сохранить", ""}));
+    EXPECT_EQ(overDialog("UPDATE P_udel SET PMax = PMax + 1"), QStringList({"Суглинок", "120", "40,86", "сохранить", ""}));
+    EXPECT_EQ(overDialog("UPDATE P_udel SET PMax = 110 WHERE Grunt = ?", {"Суглинок"}),
+              QStringList({"Суглинок", "120", "", "-", ""}));
+
+    form.pFrame->EditRo0->setText("100");
+    form.ButtonFrame1->btnAutoScore->click();
+    ASSERT_EQ(form.EditVS1->text(), "34,05");
+    EXPECT_EQ(overDialog("UPDATE P_udel SET PMax = 90 WHERE Grunt = ?", {"Суглинок"}),
+              QStringList({"Суглинок", "100", "", "-", "Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 90."}));
+    overDialog("UPDATE P_udel SET PMax = 150 WHERE Grunt = ?", {"Суглинок"});
+    form.btnScore->click();
+    ASSERT_EQ(form.EditVS1->text(), "34,05");
+    // Renamed, the soil chosen is no more on the list: the form takes the first one offered (the
+    // same row) with Кп 1, and calculates R from it.
+    EXPECT_EQ(overDialog("UPDATE P_udel SET Grunt = ? WHERE Grunt = ?", {"Суглинок влажный", "Суглинок"}),
+              QStringList({"Суглинок влажный", "100", "22,7", "сохранить", ""}));
 }
 
 TEST_F(CalcFixture, CalculateAutomaticModeAndButtons)

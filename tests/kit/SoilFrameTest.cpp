@@ -38,8 +38,8 @@ TEST_F(SoilFixture, ChoosingASoilSetsRangeDefaultStepsAndDesignResistivity)
     EXPECT_EQ(frame->btnShag3->toolTip(), "Изменение значения параметра на 0,1");
     frame->EditPKV->setText("1,3");
     EXPECT_EQ(frame->EditRo->text(), "65");
-    frame->EditPKV->setText("");
-    EXPECT_EQ(frame->EditRo->text(), "65");
+    frame->EditPKV->setText("");  // no ρ of a coefficient not given
+    EXPECT_EQ(frame->EditRo->text(), "");
     frame->EditPKV->setText("2");
     EXPECT_EQ(frame->EditRo->text(), "100");
     // A soil that is not in the table.

@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -225,6 +227,33 @@ TEST_F(DocxWriterTest, DocumentXmlCarriesParagraphsRunsAndPicture)
     EXPECT_EQ(d.tables, 1);
     EXPECT_EQ(d.cells, 4);
     EXPECT_EQ(d.paragraphs.last().text(), QStringLiteral("Конец."));
+}
+
+// A run without a weight or slant of its own shows in the document's default font; the file
+// saves it as it shows, whatever that font is (a report window's edit hands its document its own).
+TEST_F(DocxWriterTest, RunsAreSavedInTheWeightAndSlantTheyShow)
+{
+    QTextEdit edit;
+    QFont font(QStringLiteral("Times New Roman"), 12);
+    font.setBold(true);
+    font.setItalic(true);
+    edit.setFont(font);
+    ReportWriter w(&edit);
+    w.insertText(QStringLiteral("как все"));
+    w.setBold(false);
+    w.setItalic(false);
+    w.insertText(QStringLiteral("светлый"));
+    ASSERT_TRUE(docx::write(*edit.document(), path));
+    const Parsed d = parseDocument(unzip(path).value(QStringLiteral("word/document.xml")));
+    ASSERT_EQ(d.paragraphs.size(), 1);
+    ASSERT_EQ(d.paragraphs[0].runs.size(), 2);
+    const QTextBlock block = edit.document()->begin();
+    const QTextCharFormat shown = block.begin().fragment().charFormat();
+    EXPECT_TRUE(shown.font().bold() && shown.font().italic());  // as the window draws it
+    EXPECT_TRUE(d.paragraphs[0].runs[0].bold);
+    EXPECT_TRUE(d.paragraphs[0].runs[0].italic);
+    EXPECT_FALSE(d.paragraphs[0].runs[1].bold);
+    EXPECT_FALSE(d.paragraphs[0].runs[1].italic);
 }
 
 TEST_F(DocxWriterTest, TextThatXmlCannotCarryIsDropped)

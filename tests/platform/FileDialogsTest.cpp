@@ -2,12 +2,20 @@
 // system's locale; an input query is wide enough for its title.
 #include "FileDialogs.h"
 #include "Messages.h"
+#include "PictureSave.h"
+#include "ReportWindow.h"
+#include "TestSupport.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextDocument>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLocale>
@@ -43,4 +51,100 @@ TEST(FileDialogs, AnInputQueryShowsItsTitleWhole)
     dialog.setWindowTitle("Введите наименование заземляющего устройства.");
     msg::widenForTitle(&dialog);
     EXPECT_GT(dialog.minimumWidth(), QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()));
+}
+
+namespace {
+
+// Types `name` into the next file dialog's name field and presses Return there; a dialog that
+// is still open afterwards is cancelled.
+void typeIntoNextFileDialog(const QString& name)
+{
+    testsupport::onNextModal([name] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(edit);
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+    });
+}
+
+}  // namespace
+
+// A dialog that takes one file reads the name typed as it stands: Qt's own reads text with
+// quotation marks as a list of quoted names and kept only "К-2" of the first case.
+TEST(FileDialogs, TheNameTypedIsTheNameChosen)
+{
+    QTemporaryDir dir;
+    const QString filter = QStringLiteral("Документ Word (*.docx)");
+    for (const QString& typed : {QStringLiteral("Отчет \"К-2\"; O'Neil.docx"), QStringLiteral("\"К-2\".docx"),
+                                 QStringLiteral("a \"b\" \"c\""), QStringLiteral("Отчет.docx")}) {
+        SCOPED_TRACE(typed.toStdString());
+        typeIntoNextFileDialog(typed);
+        EXPECT_EQ(filedialogs::getSaveFileName(nullptr, QStringLiteral("Сохранить"), dir.path(), filter), dir.filePath(typed));
+    }
+    // A file of that name is there: replaced only when the user agrees; opened as it is named.
+    const QString there = QStringLiteral("Отчет \"К-2\".docx");
+    QFile file(dir.filePath(there));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const msg::Answer answer : {msg::Answer::No, msg::Answer::Yes}) {
+        msg::Recorder rec;
+        rec.queueAnswer(answer);
+        typeIntoNextFileDialog(there);
+        EXPECT_EQ(filedialogs::getSaveFileName(nullptr, QStringLiteral("Сохранить"), dir.path(), filter),
+                  answer == msg::Answer::Yes ? dir.filePath(there) : QString());
+        EXPECT_EQ(rec.texts(), QStringList{"Файл " + QDir::toNativeSeparators(dir.filePath(there)) +
+                                           " уже существует.\nЗаменить его?"});
+    }
+    typeIntoNextFileDialog(there);
+    EXPECT_EQ(filedialogs::getOpenFileName(nullptr, QStringLiteral("Открыть"), dir.path(), filter), dir.filePath(there));
+    // A name that holds no file to open is said so, and the dialog stays for another.
+    msg::Recorder rec;
+    typeIntoNextFileDialog(QStringLiteral("\"нет\".docx"));
+    EXPECT_EQ(filedialogs::getOpenFileName(nullptr, QStringLiteral("Открыть"), dir.path(), filter), QString());
+    EXPECT_EQ(rec.texts(), QStringList{"Файл " + QDir::toNativeSeparators(dir.filePath("\"нет\".docx")) + " не найден."});
+}
+
+// The report's "Сохранить как...": the file written is the one named, and no other.
+TEST(FileDialogs, AReportIsSavedUnderTheNameTyped)
+{
+    QTemporaryDir dir;
+    ReportWindow& report = ReportWindow::instance();
+    ReportWindow::connectDocument().insertText(QStringLiteral("R = 3,48 Ом."));
+    const QString typed = dir.filePath(QStringLiteral("Отчет \"К-2\"; O'Neil.docx"));
+    typeIntoNextFileDialog(typed);
+    msg::Recorder rec;
+    EXPECT_TRUE(report.saveAs());
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Отчет \"К-2\"; O'Neil.docx")});
+    report.document()->setModified(false);
+    report.closeDocument();
+    report.hide();
+}
+
+// A picture's name typed with the extension of a picture type is saved under that name in that
+// type, whichever type the list shows (before, "схема.png" was written as "схема.png.bmp"); a name
+// without one takes the chosen type's.
+TEST(FileDialogs, APictureIsSavedUnderTheNameTyped)
+{
+    QTemporaryDir dir;
+    const struct {
+        QString typed, saved;
+        picture::Format format;
+    } cases[] = {
+        {QStringLiteral("схема.png"), QStringLiteral("схема.png"), picture::Format::Png},
+        {QStringLiteral("схема \"А\".SVG"), QStringLiteral("схема \"А\".SVG"), picture::Format::Svg},
+        {QStringLiteral("схема"), QStringLiteral("схема.bmp"), picture::Format::Bmp},
+        {QStringLiteral("схема.v2"), QStringLiteral("схема.v2.bmp"), picture::Format::Bmp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        typeIntoNextFileDialog(c.typed);
+        const std::optional<picture::Choice> choice = picture::askPath(nullptr, dir.path());
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->path, dir.filePath(c.saved));
+        EXPECT_EQ(choice->format, c.format);
+    }
 }

@@ -225,6 +225,35 @@ TEST_F(ReportWindowTest, ConnectAddsADocumentOnlyWhenNoneIsOpen)
     EXPECT_EQ(doc->toPlainText(), u"Первый. Второй.");
 }
 
+// The window is read-only to the user: a click into an earlier report's title, or a selection,
+// leaves that report whole, and the next one goes after the document's end in its own format.
+TEST_F(ReportWindowTest, ANewReportGoesAfterTheDocumentWhereverTheUserClicked)
+{
+    {
+        ReportWriter first = ReportWindow::connectDocument();
+        first.setBold(true);
+        first.alignCenter();
+        first.insertText(QStringLiteral("Отчет 1.\r"));
+        first.setBold(false);
+        first.setAlignment(Qt::AlignLeft);
+        first.insertText(QStringLiteral("Текст.\r"));
+    }
+    auto* edit = ReportWindow::instance().findChild<QTextEdit*>(QStringLiteral("ReportEdit"));
+    ASSERT_NE(edit, nullptr);
+    for (const auto& [from, to] : {std::pair{3, 3}, std::pair{0, 5}}) {  // a click into the title, a selection
+        QTextCursor user = edit->textCursor();
+        user.setPosition(from);
+        user.setPosition(to, QTextCursor::KeepAnchor);
+        edit->setTextCursor(user);
+        ReportWindow::connectDocument().insertText(QStringLiteral("Еще."));
+    }
+    QTextDocument* doc = ReportWindow::instance().document();
+    EXPECT_EQ(doc->toPlainText(), u"Отчет 1.\nТекст.\nЕще.Еще.");
+    const QTextCursor later = doc->find(QStringLiteral("Еще."));
+    EXPECT_NE(later.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(later.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
 TEST_F(ReportWindowTest, ClosingAsksAboutAChangedDocument)
 {
     ReportWindow& w = ReportWindow::instance();

@@ -298,6 +298,28 @@ TEST(ScreenFit, AWindowThatGrowsOnceShownIsFittedAgain)
     EXPECT_LE(form.window.height(), ScreenRoom(&form.window).height());
 }
 
+// A window that set its own smallest size (its layout then sets none) and whose body scrolls
+// down, a field of the body wider than the size the window asked for (a number's width given
+// to every field as it shows): the window is as wide as the body, as far as the room goes,
+// rather than cut it at its edge.
+TEST(ScreenFit, AWindowWhoseBodyScrollsIsAsWideAsTheBody)
+{
+    BarAndRows form(60);
+    form.window.setMinimumSize(300, 200);
+    form.window.resize(600, 400);
+    form.labels.front()->setMinimumWidth(700);
+    KeepWithinScreenRoom(&form.window, form.bar);
+    form.window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QWidget* body = ScrolledContent(&form.window);
+    ASSERT_NE(body, nullptr);
+    const QWidget* area = body->parentWidget()->parentWidget();
+    EXPECT_LE(area->mapTo(&form.window, QPoint()).x() + area->width(), form.window.width())
+        << "a body " << area->width() << " px wide in a window of " << form.window.width();
+    EXPECT_LE(form.window.width(), ScreenRoom(&form.window).width());
+}
+
 TEST(ScreenFit, AWrappedLabelKeepsTheHeightOfItsLines)
 {
     // Three wrapped labels in a window too low for them: a layout gives each one line.

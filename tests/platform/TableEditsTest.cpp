@@ -169,6 +169,32 @@ TEST_F(TableEdits, ARefusedRecordKeepsTheUserInTheTable)
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
+// Another row chosen under a refused record: the user stays on the refused cell, and it is the
+// one cell shown chosen (the row the user tried to go to is not highlighted beside it).
+TEST_F(TableEdits, ARefusedRowChangeLeavesOnlyTheRefusedCellChosen)
+{
+    const std::pair<const char*, std::function<void(DbGrid*)>> moves[] = {
+        {"Down", [](DbGrid* g) { QTest::keyClick(g, Qt::Key_Down); }},
+        {"a click on the next row",
+         [](DbGrid* g) {
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 1)).center());
+         }},
+    };
+    for (const auto& [how, move] : moves) {
+        SCOPED_TRACE(how);
+        TableWindow<QDialog> w(stands.get());
+        w.typeLength("0");
+        move(w.grid);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(kRefused)});
+        EXPECT_TRUE(w.inTable());
+        EXPECT_EQ(w.grid->currentIndex(), w.grid->model()->index(0, 2));
+        EXPECT_EQ(w.grid->selectionModel()->selectedIndexes(), QModelIndexList{w.grid->model()->index(0, 2)});
+        boxes.clear();
+        stands->cancel();
+    }
+}
+
 // A form's window (no dialog) closes through its close event too, whatever closes it.
 TEST_F(TableEdits, AFormWindowStoresOnClosing)
 {
@@ -184,6 +210,50 @@ TEST_F(TableEdits, AFormWindowStoresOnClosing)
     EXPECT_FALSE(pending());
     EXPECT_EQ(storedLength(), 4.5);
     EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// A click into another table that the refusal answers does nothing there: that table keeps its
+// row and cell, and what the user types next goes to the table the refusal put them in. Put
+// right, the record is stored and the next click and edit in the other table count.
+TEST_F(TableEdits, AClickThatARefusalAnswersActsOnNothingElse)
+{
+    ASSERT_TRUE(db::exec("CREATE TABLE Plate (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Shir REAL)"));
+    ASSERT_TRUE(db::exec("INSERT INTO Plate (Shir) VALUES (1.2), (1.8)"));
+    DbTable plates("Plate.DB");
+    ASSERT_TRUE(plates.open());
+    TableWindow<QWidget> w(stands.get());
+    auto* plateGrid = new DbGrid(&w.window);
+    plateGrid->setTable(&plates);
+    w.window.layout()->addWidget(plateGrid);
+    QApplication::processEvents();
+    const QPoint secondWidth = plateGrid->visualRect(plateGrid->model()->index(1, 1)).center();
+    const auto clickSecondWidth = [&] {
+        QTest::mouseClick(plateGrid->viewport(), Qt::LeftButton, {}, secondWidth);
+        QApplication::processEvents();
+    };
+
+    w.typeLength("0");
+    clickSecondWidth();
+    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(kRefused)});
+    EXPECT_TRUE(w.inTable());
+    EXPECT_EQ(plates.recNo(), 1);
+    EXPECT_EQ(plateGrid->currentIndex().row(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "6");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(stands->asFloat("Dlina"), 6);
+    boxes.clear();
+
+    clickSecondWidth();
+    EXPECT_EQ(plateGrid, QApplication::focusWidget());
+    EXPECT_EQ(plates.recNo(), 2);
+    QTest::keyClick(plateGrid, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "2,5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w.window.close());
+    EXPECT_EQ(storedLength(), 6);
+    EXPECT_EQ(db::scalar("SELECT Shir FROM Plate WHERE Kod = 2").toDouble(), 2.5);
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
 }
 
 // A window that its own code hides cannot stay: a record it left is stored, or cancelled with a

@@ -161,6 +161,61 @@ TEST_F(MKFund, ADistanceTypedOrClearedClearsTheResult)
     EXPECT_EQ(form->EditKp->text(), "");
 }
 
+// Zi and Ki are the calculation's, derived from the row's distances and Lб: a distance typed
+// into a row leaves no Zi or Ki of the old one in it (Zi stays where the user typed it as the
+// row's distance), a length of the bolt typed leaves no Ki of the old one; the other rows keep
+// theirs.
+TEST_F(MKFund, ZiAndKiGoWithTheDistancesAndLengthTheyCameFrom)
+{
+    form->show();
+    const auto calculate = [this] {
+        rec.clear();
+        form->btnScore->click();
+        ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+        ASSERT_FALSE(form->EditVS1->text().isEmpty());
+    };
+    QTableWidget* grid = form->StringGrid1;
+    const auto type = [grid](int row, int column, const QString& text) {
+        grid->setCurrentCell(row, column);
+        grid->editItem(grid->item(row, column));
+        QLineEdit* editor = nullptr;  // the one open: a closed one may wait for its deletion
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    struct Case {
+        int row, column;
+        const char* text;
+        bool ziGoes;  // Zi came from the distances typed over
+    };
+    // The default rows give Xi and Yi; the calculation writes Zi and Ki of each.
+    for (const Case& c : {Case{0, 1, "1", true}, Case{2, 2, "0,5", true}, Case{3, 3, "2", false}}) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+        ASSERT_NO_FATAL_FAILURE(calculate());
+        const QString otherZi = mkFundCell(form, 1, 3), otherKi = mkFundCell(form, 1, 4);
+        ASSERT_FALSE(otherKi.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(type(c.row, c.column, c.text));
+        EXPECT_EQ(mkFundCell(form, c.row, c.column), c.text);
+        EXPECT_EQ(mkFundCell(form, c.row, 4), "");
+        EXPECT_EQ(mkFundCell(form, c.row, 3), c.ziGoes ? "" : c.text);
+        EXPECT_EQ(mkFundCell(form, 1, 3), otherZi);
+        EXPECT_EQ(mkFundCell(form, 1, 4), otherKi);
+    }
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    const QString zi = mkFundCell(form, 1, 3);
+    form->EditL->setFocus();
+    form->EditL->selectAll();
+    QTest::keyClicks(form->EditL, "0,8");
+    for (int r = 0; r < grid->rowCount(); ++r) EXPECT_EQ(mkFundCell(form, r, 4), "") << "row " << r;
+    EXPECT_EQ(mkFundCell(form, 1, 3), zi);
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    EXPECT_FALSE(mkFundCell(form, 1, 4).isEmpty());
+}
+
 TEST_F(MKFund, SidesAndTheTwoLayerDialog)
 {
     form->EditA->setText("12,5");

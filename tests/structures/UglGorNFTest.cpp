@@ -118,10 +118,11 @@ TEST_F(UglGor, KindsSetTheirLengthsAndCaptions)
     EXPECT_TRUE(form->EditL2->isEnabled());
     EXPECT_EQ(form->lblL2->text(), "B - ширина прямоугольника, м:");
     EXPECT_EQ(form->EditDlina->text(), "40");
-    // A kind change with L1 empty keeps L.
+    // With L1 empty no L stands, whatever the kind.
     form->EditL1->setText("");
+    EXPECT_EQ(form->EditDlina->text(), "");
     chooseType(5);
-    EXPECT_EQ(form->EditDlina->text(), "40");
+    EXPECT_EQ(form->EditDlina->text(), "");
 }
 
 TEST_F(UglGor, ChecksAndMissingCoefficients)

@@ -1,6 +1,8 @@
 #pragma once
-// How a Tab stop shows the focus on the screen: the stop's own pixels, grabbed without and with
-// the focus, compared by the WCAG contrast of each pixel that changed.
+// How a Tab stop shows the focus on the screen: the stop's own pixels in sight, grabbed without
+// and with the focus, compared by the WCAG contrast of each pixel that changed against what stood
+// there and beside it before: a mark the user sees is new ink, not a line that was already drawn
+// (a dotted outline turned solid).
 #include <QImage>
 #include <QString>
 
@@ -19,17 +21,26 @@ double luminance(QRgb colour);
 double contrast(QRgb a, QRgb b);
 
 struct Change {
-    bool sameSize = true;
+    bool inSight = true;  // some of the stop in sight in both pictures
     int pixels = 0;       // pixels that differ
-    double contrast = 1;  // the contrast that kFocusLine of them reach at least (1: fewer changed)
-    bool seen() const { return sameSize && contrast >= kLeastContrast; }
+    double contrast = 1;  // the contrast that kFocusLine of them reach at least as new ink (1: fewer changed)
+    bool seen() const { return inSight && contrast >= kLeastContrast; }
     QString text() const;
 };
 
-// The widget as it shows itself now (with its children), one pixel per logical pixel.
-QImage shot(QWidget* w);
-// What changed from `without` to `with`: for every pixel that differs, the contrast between its
-// colour before and after; the stop's contrast is the kFocusLine-th highest of them.
+// The part of the widget within every widget around it up to its window, in its own
+// coordinates; empty when none of it is.
+QRect partInSight(const QWidget* w);
+// The part of the widget in sight, or `part`
+// of it, as it shows itself now, with its children, one pixel per logical pixel, its offset()
+// where the part lies in the widget; null when none of it is in sight.
+QImage shot(QWidget* w, QRect part = QRect());
+// The part of the widget that `like` shows, as it shows itself now (the stop without the focus
+// where the user saw it with the focus, though a body has scrolled since).
+inline QImage shotAs(QWidget* w, const QImage& like) { return shot(w, QRect(like.offset(), like.size())); }
+// What changed from `without` to `with` in the part of the stop that both show: for every pixel that differs, the least contrast between its colour
+// after and the colours before at it and at the eight pixels around it; the stop's contrast is
+// the kFocusLine-th highest of them.
 Change compare(const QImage& without, const QImage& with);
 
 }  // namespace focuspixels

@@ -28,8 +28,7 @@ class ReferenceListsWalk : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        static QObject* placement = KeepWindowsOnScreen();
-        Q_UNUSED(placement);
+        walk::placeWindowsAsTheProgram();
     }
     void SetUp() override
     {

@@ -5,6 +5,8 @@
 // pixels change when it takes the focus, with a contrast of at least 3 : 1 against what was there
 // (also as the window opens, and after Ctrl+Tab has turned a page). Every control the user works
 // (a combo box, a table with rows, a group of picture choices, a read-only text) is a Tab stop.
+// A group of picture choices keeps its chosen picture in sight and drawn whole, as Tab reaches
+// it and as the arrows, Home and End choose another.
 #include "../forms/RegisteredFormWalk.h"
 #include "CreateKontU.h"
 #include "CreateZUU.h"
@@ -13,6 +15,7 @@
 #include "KontStore.h"
 #include "MainUnt.h"
 #include "FormData.h"
+#include "PictureChoices.h"
 #include "ShellWindows.h"
 #include "SubMenuU.h"
 #include "TestSupport.h"
@@ -30,14 +33,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <gtest/gtest.h>
@@ -176,6 +182,55 @@ QString focusFaint(QWidget* stop, const QImage& without, const QImage& with)
     return change.seen() ? QString() : nameOf(stop) + QStringLiteral(": ") + change.text();
 }
 
+// Pixels of `a` and `b` (of one size) whose colours differ by more than smoothing does.
+int differentPixels(const QImage& a, const QImage& b)
+{
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q))});
+            if (most > 24) ++differ;
+        }
+    return differ;
+}
+
+// Why the picture that the group of picture choices `stop` has chosen is not seen whole: out of
+// sight, or drawn in its window otherwise than its picture is, where the label shows it (scaled
+// down to the label's room, never up): empty, shifted or cut. An empty text for another stop.
+QString choiceUnseen(QWidget* stop)
+{
+    auto* choices = stop ? stop->findChild<PictureChoices*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    QLabel* picture = choices ? choices->chosenPicture() : nullptr;
+    if (!picture) return {};
+    const QString name = nameOf(stop) + QStringLiteral(", the chosen ") + picture->objectName();
+    if (focuspixels::partInSight(picture) != picture->rect()) return name + QStringLiteral(" out of sight");
+    const QPixmap pm = picture->pixmap();
+    if (pm.isNull()) return name + QStringLiteral(" without a picture");
+    const QRect room = picture->contentsRect();
+    const QSize size = pm.width() <= room.width() && pm.height() <= room.height()
+                           ? pm.size() : pm.size().scaled(room.size(), Qt::KeepAspectRatio);
+    const QRect at = QStyle::alignedRect(picture->layoutDirection(), picture->alignment(), size, room);
+    QImage expected(at.size(), QImage::Format_RGB32);
+    expected.fill(picture->palette().color(QPalette::Window));
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(expected.rect(), pm);
+    }
+    // The whole window as it paints itself: a part of it alone may be drawn otherwise.
+    QWidget* window = picture->window();
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(
+        at.translated(picture->mapTo(window, QPoint(0, 0))));
+    const int differ = differentPixels(expected, drawn);
+    if (differ > expected.width() * expected.height() / 50)
+        return name + QStringLiteral(" drawn otherwise than its picture: %1 of %2 px differ")
+                          .arg(differ)
+                          .arg(expected.width() * expected.height());
+    return {};
+}
+
 // A picture the user clicks to choose it (its cursor says so).
 bool pictureChoice(const QWidget* w)
 {
@@ -251,8 +306,11 @@ void tabRound(QWidget* window, bool forward)
         f = QApplication::focusWidget();
         if (const QString why = focusUnseen(f, window); !why.isEmpty())
             unseen << QStringLiteral("Tab %1, from %2: %3").arg(i + 1).arg(nameOf(reached.last()), why);
+        if (const QString why = choiceUnseen(f); !why.isEmpty())
+            unseen << QStringLiteral("Tab %1: %2").arg(i + 1).arg(why);
         if (forward && left != f && !focused.value(left).isNull()) {
-            if (const QString why = focusFaint(left, focuspixels::shot(left), focused.value(left)); !why.isEmpty())
+            const QImage with = focused.value(left);
+            if (const QString why = focusFaint(left, focuspixels::shotAs(left, with), with); !why.isEmpty())
                 faint << why;
             focused.insert(left, QImage());  // judged
         }
@@ -281,6 +339,42 @@ void tabRound(QWidget* window, bool forward)
     for (const QString& row : rowsBefore) EXPECT_TRUE(rowsAfter.contains(row)) << "moved from " << row.toStdString();
 }
 
+// The keys of each group of picture choices in view, from the first choice: End, Up, Home, Down,
+// Right and Left each choose another picture, which stays in sight and drawn whole; the first is
+// chosen again at the end, and the window shows what it showed before.
+void pictureKeysRound(QWidget* window)
+{
+    for (PictureChoices* choices : window->findChildren<PictureChoices*>()) {
+        auto* strip = static_cast<QWidget*>(choices->parent());
+        if (strip->window() != window || !strip->isVisible() || !strip->isEnabled()) continue;
+        SCOPED_TRACE(("the keys in " + nameOf(strip->parentWidget()->parentWidget())).toStdString());
+        QLabel* first = choices->chosenPicture();
+        strip->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(strip, Qt::Key_Home);
+        QApplication::processEvents();
+        const QStringList before = FormWidgetState(window);
+        QStringList unseen, stuck;
+        const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_End, "End"},   {Qt::Key_Up, "Up"},
+                                                        {Qt::Key_Home, "Home"}, {Qt::Key_Down, "Down"},
+                                                        {Qt::Key_Right, "Right"}, {Qt::Key_Left, "Left"}};
+        for (const auto& [key, keyName] : keys) {
+            QLabel* was = choices->chosenPicture();
+            QTest::keyClick(strip, key);
+            QApplication::processEvents();
+            if (choices->chosenPicture() == was) stuck << QString::fromLatin1(keyName);
+            if (const QString why = choiceUnseen(strip); !why.isEmpty())
+                unseen << QString::fromLatin1(keyName) + QStringLiteral(": ") + why;
+        }
+        QTest::keyClick(strip, Qt::Key_Home);
+        QApplication::processEvents();
+        EXPECT_TRUE(stuck.isEmpty()) << "the choice stays at " << stuck.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(unseen.isEmpty()) << unseen.join(u'\n').toStdString();
+        EXPECT_EQ(changedLines(before, FormWidgetState(window)), QString());
+        for (int i = 0; i < 10 && choices->chosenPicture() != first; ++i) QTest::keyClick(strip, Qt::Key_Down);
+        QApplication::processEvents();
+    }
+}
+
 // Ctrl+Tab turns every page of each tab widget in view, from a field on its page (or its tab bar
 // when the page has none): the focus lands where it shows.
 void ctrlTabRound(QWidget* window)
@@ -307,7 +401,7 @@ void ctrlTabRound(QWidget* window)
             }
             const QImage with = focuspixels::shot(f);
             f->clearFocus();
-            const QImage without = focuspixels::shot(f);
+            const QImage without = focuspixels::shotAs(f, with);
             f->setFocus(Qt::TabFocusReason);
             if (const QString why = focusFaint(f, without, with); !why.isEmpty())
                 faint << tabs->tabText(tabs->currentIndex()) + QStringLiteral(": ") + why;
@@ -344,6 +438,7 @@ void walkTabs(QWidget* window, msg::Recorder& boxes)
     tabRound(window, true);
     if (QApplication::focusWidget() != opened) opened->setFocus(Qt::TabFocusReason);
     tabRound(window, false);
+    pictureKeysRound(window);
     ctrlTabRound(window);
     if (QApplication::focusWidget() != opened) opened->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();

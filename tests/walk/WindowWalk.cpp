@@ -45,6 +45,12 @@ QSize screen()
     return s ? s->availableGeometry().size() : QSize(1280, 720);
 }
 
+void placeWindowsAsTheProgram()
+{
+    static QObject* placement = KeepWindowsOnScreen();
+    Q_UNUSED(placement);
+}
+
 bool smallScreen()
 {
     const QSize s = screen();

@@ -11,6 +11,9 @@ namespace walk {
 
 // The room of the screen the windows open on.
 QSize screen();
+// From now on windows are placed by their frame on the test's screen as the program places them
+// (once per run, whichever walk asks first).
+void placeWindowsAsTheProgram();
 // A screen smaller than the walks' 1280 x 720: the windows are on it and every control can be
 // reached, a body may scroll sideways.
 bool smallScreen();

@@ -98,9 +98,7 @@ protected:
     static void SetUpTestSuite()
     {
         testsupport::registerAllForms();
-        // Windows are placed by their frame as the program places them, on the test's screen.
-        static QObject* placement = KeepWindowsOnScreen();
-        Q_UNUSED(placement);
+        walk::placeWindowsAsTheProgram();
     }
     void SetUp() override
     {

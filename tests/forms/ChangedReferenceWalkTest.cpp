@@ -1,0 +1,235 @@
+// No result outlives the data it came from: on every registered form with a soil frame, the soil
+// chosen under a result is changed in "Грунты." opened by the form's own button (its accepted
+// value, its range, its name). Back on the form, R and the declared results are cleared, or are
+// what "Расчет" gives from what the form now shows, and the report prints the same lines after
+// that calculation as before it.
+#include "CalcForm.h"
+#include "DataUnit.h"
+#include "DbTable.h"
+#include "EUCalc.h"
+#include "EUFrame.h"
+#include "FieldChecks.h"
+#include "FormState.h"
+#include "KitHooks.h"
+#include "MarkedReport.h"
+#include "NumText.h"
+#include "Param1Fm.h"
+#include "RegisteredFormWalk.h"
+#include "ReportWindow.h"
+#include "ShellDialogs.h"
+#include "SechFrame.h"
+#include "StalUnit.h"
+#include "TestSupport.h"
+#include "ValidCase.h"
+#include "btnFrame.h"
+#include "pFrame.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <QToolButton>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList changedRefResults(TCalcForm* form)
+{
+    QStringList shown{form->resultField()->text()};
+    for (QLineEdit* r : form->resultFields()) shown << r->objectName() + u'=' + r->text();
+    return shown;
+}
+
+QStringList changedRefReport(TCalcForm* form)
+{
+    ReportWindow& window = ReportWindow::instance();
+    if (window.hasDocument()) {
+        window.document()->setModified(false);
+        window.closeDocument();
+    }
+    form->ButtonFrame1->btnPicture->setChecked(false);
+    form->Report(false);
+    const QStringList lines = testsupport::markedParagraphs(window.hasDocument() ? window.document() : nullptr);
+    if (window.hasDocument()) {
+        window.document()->setModified(false);
+        window.closeDocument();
+    }
+    QCoreApplication::processEvents();  // the report window took the focus
+    formactivation::windowActivated(form);
+    return lines;
+}
+
+// The form back from a dialog that changed its data: no result, or the one "Расчет" gives from
+// what the form shows, with a report that prints the same lines after that calculation. In
+// automatic mode a refused calculation says why, once. True when a result stands.
+bool changedRefSettled(TCalcForm* form, msg::Recorder& rec, bool automatic)
+{
+    const QStringList shown = changedRefResults(form);
+    if (shown.first().isEmpty()) {
+        EXPECT_FALSE(form->ButtonFrame1->btnReport->isEnabled());
+        if (automatic) {
+            EXPECT_EQ(rec.boxes().size(), 1u) << rec.texts().join("|").toStdString();
+        }
+        return false;
+    }
+    const QStringList report = changedRefReport(form);
+    rec.clear();
+    form->Calculate(true);
+    EXPECT_EQ(shown, changedRefResults(form)) << "the result stands beside " << FormWidgetState(form).join("; ").toStdString();
+    EXPECT_EQ(changedLines(report, changedRefReport(form)), QString());
+    return true;
+}
+
+// The first soil frame the user works with.
+TSoilFrame* changedRefSoilFrame(TCalcForm* form)
+{
+    for (TSoilFrame* f : form->findChildren<TSoilFrame*>())
+        if (f->window() == form && IsWithinReach(f->EditRo0)) return f;
+    return nullptr;
+}
+
+// Changes the soils table's row of `soil` as the user does in "Грунты." and closes the dialog.
+struct SoilRowChange {
+    const char* what;
+    std::function<void(DbTable&, double ro0)> apply;
+};
+
+const SoilRowChange soilRowChanges[] = {
+    {"принятое значение", [](DbTable& t, double) {
+         const double low = t.value(QStringLiteral("PMin")).toDouble(), high = t.value(QStringLiteral("PMax")).toDouble();
+         t.setFieldValue(QStringLiteral("PDefault"), num::round((low + high) / 2 + 0.37, 2));
+     }},
+    // Narrowed so that ρ0 falls outside (ρ 100 of "суглинок" and 50 .. 90).
+    {"диапазон", [](DbTable& t, double ro0) {
+         t.setFieldValue(QStringLiteral("PMin"), ro0 / 2);
+         t.setFieldValue(QStringLiteral("PDefault"), ro0 * 0.7);
+         t.setFieldValue(QStringLiteral("PMax"), ro0 * 0.9);
+     }},
+    {"наименование", [](DbTable& t, double) {
+         t.setFieldValue(QStringLiteral("Grunt"), t.value(QStringLiteral("Grunt")).toString() + QStringLiteral(" (уточненный)"));
+     }},
+};
+
+// The shell's reference dialogs behind the forms' buttons, as the program installs them, for the
+// test's time only (another test would wait for them).
+class ChangedReferenceWalk : public RegisteredFormWalk {
+protected:
+    void SetUp() override
+    {
+        RegisteredFormWalk::SetUp();
+        kit::InstallShellDialogs();
+    }
+    void TearDown() override
+    {
+        kithooks::fitRangesDialog = fitRanges_;
+        kithooks::regionsDialog = regions_;
+        kithooks::soilsDialog = soils_;
+        kithooks::materialsDialog = materials_;
+        kithooks::corrosivityDialog = corrosivity_;
+        TfrmEU::NormsDialog() = norms_;
+        TParam1Fm::allowedResistanceDialog = allowed_;
+        eu::Lookups() = lookups_;
+        RegisteredFormWalk::TearDown();
+    }
+
+private:
+    decltype(kithooks::fitRangesDialog) fitRanges_ = kithooks::fitRangesDialog;
+    decltype(kithooks::regionsDialog) regions_ = kithooks::regionsDialog;
+    decltype(kithooks::soilsDialog) soils_ = kithooks::soilsDialog;
+    decltype(kithooks::materialsDialog) materials_ = kithooks::materialsDialog;
+    decltype(kithooks::corrosivityDialog) corrosivity_ = kithooks::corrosivityDialog;
+    std::function<bool(NormsDialogData&)> norms_ = TfrmEU::NormsDialog();
+    decltype(TParam1Fm::allowedResistanceDialog) allowed_ = TParam1Fm::allowedResistanceDialog;
+    eu::NormLookups lookups_ = eu::Lookups();
+};
+
+TEST_P(ChangedReferenceWalk, AChangedSoilLeavesNoResultOfTheOldData)
+{
+    TSoilFrame* frame = changedRefSoilFrame(form);
+    if (!frame) GTEST_SKIP() << "no soil frame";
+    ASSERT_TRUE(form->ButtonFrame1->btnGrunt->isVisibleTo(form) && form->ButtonFrame1->btnGrunt->isEnabled());
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    int changed = 0, standing = 0;
+    for (const bool automatic : {false, true}) {
+        for (const SoilRowChange& change : soilRowChanges) {
+            SCOPED_TRACE(std::string(change.what) + (automatic ? ", автоматический расчет" : ""));
+            if (form->ButtonFrame1->btnAutoScore->isChecked() != automatic) form->ButtonFrame1->btnAutoScore->click();
+            const QString soil = frame->ComboGrunt->currentText(), ro0 = frame->EditRo0->text();
+            DbTable* t = DataModule1->TableUde;
+            ASSERT_TRUE(t->locate(QStringLiteral("Grunt"), soil)) << soil.toStdString();
+            const QStringList fields{QStringLiteral("Grunt"), QStringLiteral("PMin"), QStringLiteral("PMax"), QStringLiteral("PDefault")};
+            QVariantList row;
+            for (const QString& f : fields) row << t->value(f);
+            QString changedName = soil;
+            testsupport::onNextModal([&] {
+                ASSERT_TRUE(t->locate(QStringLiteral("Grunt"), soil));
+                ASSERT_TRUE(t->edit());
+                change.apply(*t, num::parseOr(ro0, 0));
+                changedName = t->value(QStringLiteral("Grunt")).toString();
+                ASSERT_TRUE(t->post()) << t->lastError().toStdString();
+                QApplication::activeModalWidget()->close();
+            });
+            rec.clear();
+            form->ButtonFrame1->btnGrunt->click();
+            QCoreApplication::processEvents();
+            formactivation::windowActivated(form);  // the focus back on the form
+            ++changed;
+
+            if (changedRefSettled(form, rec, automatic)) ++standing;
+            // The row as it was, the soil and ρ0 chosen again, for the next change.
+            ASSERT_TRUE(t->locate(QStringLiteral("Grunt"), changedName));
+            ASSERT_TRUE(t->edit());
+            for (qsizetype i = 0; i < fields.size(); ++i) t->setFieldValue(fields[i], row[i]);
+            ASSERT_TRUE(t->post()) << t->lastError().toStdString();
+            frame->RememberSoil();
+            frame->SavedGrunt = soil;
+            frame->SavedRo0 = ro0;
+            frame->InitSoil(QString());
+            testsupport::fillBoltDistances(form);
+            ASSERT_TRUE(testsupport::calculatesShowingR(form, rec)) << rec.texts().join("|").toStdString();
+        }
+    }
+    std::printf("[changed reference] %s: %d changes of the soil under a result, %d left it standing\n",
+                text.toStdString().c_str(), changed, standing);
+    form->close();
+}
+
+// The same for the chosen size of a construction changed in the materials reference opened by
+// the form's own button (its first dimension a tenth larger, as the user types it over).
+TEST_P(ChangedReferenceWalk, AChangedMaterialLeavesNoResultOfTheOldData)
+{
+    TfrmSech* section = nullptr;
+    for (TfrmSech* s : form->findChildren<TfrmSech*>())
+        if (!section && s->window() == form && IsWithinReach(s->cmbDiam)) section = s;
+    if (!section) GTEST_SKIP() << "no construction frame";
+    ASSERT_TRUE(form->ButtonFrame1->btnMaterial->isVisibleTo(form) && form->ButtonFrame1->btnMaterial->isEnabled());
+    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    QString changed;
+    testsupport::onNextModal([&] {
+        auto* dialog = qobject_cast<TStalForm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        DbTable* t = TStalForm::itemTable(dialog->itemIndex());
+        ASSERT_TRUE(t && t->edit());
+        const double first = t->value(0).toDouble();
+        t->setFieldValue(0, num::round(first * 1.1, 6));
+        changed = t->fieldName(0) + u' ' + num::general(first) + QStringLiteral(" -> ") + t->displayText(0);
+        ASSERT_TRUE(t->post()) << t->lastError().toStdString();
+        dialog->close();
+    });
+    rec.clear();
+    form->ButtonFrame1->btnMaterial->click();
+    QCoreApplication::processEvents();
+    formactivation::windowActivated(form);
+    SCOPED_TRACE(changed.toStdString());
+    ASSERT_FALSE(changed.isEmpty());
+    changedRefSettled(form, rec, false);
+    std::printf("[changed reference] %s: %s under a result\n", text.toStdString().c_str(), changed.toStdString().c_str());
+    form->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, ChangedReferenceWalk, ::testing::Range(1, 81), registeredFormName);
+
+}  // namespace

@@ -1,0 +1,379 @@
+// Every number a window of the program shows reads whole in its field: the shell windows and
+// the constructors as they open, and once each that calculates has calculated (a result field
+// sized for an empty text cut "0,786" to "786").
+#include "ShellWindows.h"
+#include "WindowWalk.h"
+
+#include "AllForms.h"
+#include "CalcForm.h"
+#include "CreateKontU.h"
+#include "CreateZUU.h"
+#include "EUCalc.h"
+#include "FormData.h"
+#include "FormRegistry.h"
+#include "KartaFrm.h"
+#include "KontStore.h"
+#include "Messages.h"
+#include "NormCalc.h"
+#include "NumText.h"
+#include "PoprUnit.h"
+#include "PrNapUnt.h"
+#include "RadioGroup.h"
+#include "ProjectStore.h"
+#include "RUnit.h"
+#include "ScreenFit.h"
+#include "TestSupport.h"
+#include "Upr_dopU.h"
+#include "ValidCase.h"
+#include "ViewModelU.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QSet>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool numbersWalkShowsNumber(const QString& text)
+{
+    double value = 0;
+    return num::tryParse(text.trimmed(), value);
+}
+
+// The number fields measured (on every page, at every step).
+int numbersWalkFields = 0;
+
+// A field (an edit, a spin box's edit, a combo box) whose number needs more room than it has.
+void numbersWalkCutNumber(QWidget* w, QStringList& out)
+{
+    QString text;
+    int room = 0;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (qobject_cast<QComboBox*>(edit->parentWidget()) || edit->echoMode() != QLineEdit::Normal) return;
+        text = edit->text();
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+        room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width() - 4 -
+               edit->textMargins().left() - edit->textMargins().right();
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        text = combo->currentText();
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = combo->isEditable();
+        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+    } else {
+        return;
+    }
+    if (!numbersWalkShowsNumber(text)) return;
+    ++numbersWalkFields;
+    const int need = QFontMetrics(w->font()).horizontalAdvance(text);
+    if (need > room + 1)
+        out << QStringLiteral("%1 «%2»: %3 px in %4 px").arg(w->objectName(), text).arg(need).arg(room);
+}
+
+// The words of a text box's lines, each whole: a line breaks after a space, or at the end.
+QStringList numbersWalkBrokenWords(const QPlainTextEdit* box)
+{
+    QStringList broken;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            if (end > 0 && !block.text().at(end - 1).isSpace()) broken << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return broken;
+}
+
+// The touch-voltage check as calculated: the installation's type reads whole, its words too, and
+// (where the screen has the room the program is made for) neither column of the page leaves a
+// band of 100 px empty under it.
+void numbersWalkTouchPage(TUpr_dopF* touch)
+{
+    const QPlainTextEdit* type = touch->MemoTipElectro;
+    EXPECT_EQ(type->verticalScrollBar()->maximum(), 0) << "the type scrolls";
+    const QStringList broken = numbersWalkBrokenWords(type);
+    EXPECT_TRUE(broken.isEmpty()) << "a word broken at the end of «" << broken.join(u'|').toStdString() << "»";
+    if (walk::smallScreen()) return;
+    const QWidget* page = touch->PageControl1->widget(0);
+    // The lowest of the inputs' column, and of the results' with the bedding under them.
+    const QWidget* lowestOfColumns[] = {type, touch->chkPodsupka->parentWidget()};
+    for (const QWidget* lowest : lowestOfColumns) {
+        const int band = page->contentsRect().bottom() - page->layout()->contentsMargins().bottom() -
+                         (lowest->mapTo(page, QPoint()).y() + lowest->height() - 1);
+        EXPECT_LT(band, 100) << "empty under " << lowest->metaObject()->className() << " " << lowest->objectName().toStdString();
+    }
+}
+
+class NumbersWalk : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testsupport::registerAllForms();
+        static QObject* placement = KeepWindowsOnScreen();
+        Q_UNUSED(placement);
+    }
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
+    }
+    void TearDown() override
+    {
+        testsupport::FormData::close();
+        std::cout << "[ numbers  ] " << calculatedWindows.size() << " windows measured after their calculation ("
+                  << calculatedWindows.values().join(u' ').toStdString() << "), " << measured << " as they opened; "
+                  << numbersWalkFields << " measurements of a number field\n";
+        numbersWalkFields = 0;
+    }
+
+    // Every number the window shows, on every page, reads whole.
+    void expectNumbersWhole(QWidget* window, const QString& step)
+    {
+        walk::settle(window);
+        const QStringList cut = walk::onEveryPage(window, numbersWalkCutNumber);
+        EXPECT_TRUE(cut.isEmpty()) << window->objectName().toStdString() << " " << step.toStdString() << ":\n"
+                                   << cut.join(u'\n').toStdString();
+        // For a look by eye: TOLMAR_SHOTS=/tmp/shots build/test/bin/test_walk --gtest_filter=NumbersWalk.*
+        if (const QString shots = qEnvironmentVariable("TOLMAR_SHOTS"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            window->grab().save(QStringLiteral("%1/numbers-%2-%3.png").arg(shots, window->objectName()).arg(++shot));
+        }
+    }
+
+    // The window as it opens; once calculated where it calculates.
+    void visit(QWidget* window)
+    {
+        ASSERT_NE(window, nullptr);
+        if (window->objectName() == u"KartaFrm") return potentials();
+        window->show();
+        expectNumbersWhole(window, QStringLiteral("opened"));
+        ++measured;
+        if (const auto calculate = calculations().value(window->objectName())) {
+            calculate(window, [this, window](const QString& step) { expectNumbersWhole(window, step); });
+            calculatedWindows << window->objectName();
+        }
+        window->hide();
+    }
+
+    // The windows that calculate: each calculates and has its numbers measured after each step.
+    using Calculation = std::function<void(QWidget*, const std::function<void(const QString& step)>& measure)>;
+    static QHash<QString, Calculation> calculations()
+    {
+        return {
+            {QStringLiteral("Upr_dopF"),
+             [](QWidget* w, const auto& measure) {
+                 // As a grid form hands it over, of the installation type with the longest text.
+                 auto* touch = static_cast<TUpr_dopF*>(w);
+                 touch->MemoTipElectro->setPlainText(eu::InstallationTypes().at(2));
+                 touch->btnScore->click();
+                 EXPECT_FALSE(touch->EditUpr->text().isEmpty());
+                 measure(QStringLiteral("calculated"));
+                 numbersWalkTouchPage(touch);
+                 // A device of a few hundredths of an ohm: the largest currents the check gives.
+                 touch->EditRz->setText(QStringLiteral("0,012"));
+                 touch->EditIz->setText(QStringLiteral("99999"));
+                 touch->btnScore->click();
+                 EXPECT_FALSE(touch->EditIz_max->text().isEmpty());
+                 measure(QStringLiteral("calculated for Rз 0,012"));
+                 touch->EditRz->setText(QStringLiteral("5"));
+                 touch->EditIz->setText(QStringLiteral("1900"));
+             }},
+            {QStringLiteral("RForm"),
+             [](QWidget* w, const auto& measure) {
+                 // The allowed and required resistances of every installation type.
+                 auto* norms = static_cast<TRForm*>(w);
+                 for (const QString& type : norms::InstallationTypes()) {
+                     norms->Prepare({type, {}, QStringLiteral("25"), QStringLiteral("380/220"), QStringLiteral("1000"),
+                                     QStringLiteral("1234,5"), QStringLiteral("10")});
+                     EXPECT_FALSE(norms->EditRdop_->text().isEmpty()) << type.toStdString();
+                     measure(type);
+                 }
+             }},
+            {QStringLiteral("PoprForm"),
+             [](QWidget* w, const auto& measure) {
+                 // The coefficient by the lowest temperature, then by each climatic zone.
+                 auto* correction = static_cast<TPoprForm*>(w);
+                 correction->rdgKrit->setItemIndex(1);
+                 correction->rdgKritClick();
+                 correction->SpinTemp->setValue(correction->SpinTemp->minimum());
+                 measure(QStringLiteral("by temperature"));
+                 correction->rdgKrit->setItemIndex(0);
+                 correction->rdgKritClick();
+                 for (int zone = 0; zone < correction->ComboRaion->count(); ++zone) {
+                     correction->ComboRaion->setCurrentIndex(zone);
+                     correction->ComboRaionChange();
+                     measure(correction->ComboRaion->currentText());
+                 }
+             }},
+            {QStringLiteral("PrNapFrm"),
+             [](QWidget* w, const auto& measure) {
+                 auto* fill = static_cast<TPrNapFrm*>(w);
+                 fill->EditA->setText(QStringLiteral("0,35"));
+                 fill->EditB->setText(QStringLiteral("0,123"));
+                 EXPECT_FALSE(fill->EditDa->text().isEmpty());
+                 measure(QStringLiteral("Da"));
+             }},
+        };
+    }
+
+    // The potentials window opened by a calculated form, as the user opens it, and its potential
+    // at a point calculated.
+    void potentials()
+    {
+        TCalcForm* form = nullptr;
+        for (const QString& text : app::registeredForms()) {
+            auto* f = qobject_cast<TCalcForm*>(app::formByListText(text));
+            if (f && f->findChild<QAbstractButton*>(QStringLiteral("btnPotencial"))) {
+                form = f;
+                break;
+            }
+        }
+        ASSERT_NE(form, nullptr);
+        form->show();
+        formactivation::windowActivated(form);
+        ASSERT_TRUE(testsupport::calculateValidCase(form)) << boxes.texts().join(u'|').toStdString();
+        bool shown = false;
+        testsupport::onNextModal([&] {
+            auto* karta = qobject_cast<TKartaFrm*>(QApplication::activeModalWidget());
+            if (!karta) return;
+            shown = true;
+            expectNumbersWhole(karta, QStringLiteral("opened"));
+            ++measured;
+            karta->btnScorePntClick();
+            EXPECT_FALSE(karta->findChild<QLineEdit*>(QStringLiteral("EditF"))->text().isEmpty())
+                << boxes.texts().join(u'|').toStdString();
+            expectNumbersWhole(karta, QStringLiteral("potential at a point"));
+            calculatedWindows << karta->objectName();
+            static_cast<QDialog*>(karta)->reject();
+        });
+        form->findChild<QAbstractButton*>(QStringLiteral("btnPotencial"))->click();
+        EXPECT_TRUE(shown) << "no potentials window";
+        form->hide();
+    }
+
+    // The constructor calculated, then the model it calculated viewed (its dialog shown in place of
+    // its modal loop).
+    template <class Constructor>
+    void calculateConstructor(Constructor* form, const std::function<void()>& calculate, const std::function<void()>& viewModel)
+    {
+        QString step = QStringLiteral("opened on the plan");
+        form->runDialog = [this, &step](QDialog* d) {
+            d->show();
+            expectNumbersWhole(d, step);
+            if (step == u"model viewed") calculatedWindows << d->objectName();
+            ++measured;
+            d->hide();
+            return false;
+        };
+        form->show();
+        expectNumbersWhole(form, QStringLiteral("opened"));
+        ++measured;
+        // The project's settings, then every element of the plan, in their dialogs.
+        form->mnEditProjClick();
+        for (const QString& shape : form->shapeNames()) {
+            form->SelectShape(shape);
+            for (zu::Kind kind : {zu::Kind::Region, zu::Kind::Object, zu::Kind::GorProv, zu::Kind::VertElek, zu::Kind::Ograda})
+                form->editElement(kind);
+        }
+        calculate();
+        expectNumbersWhole(form, QStringLiteral("calculated"));
+        calculatedWindows << form->objectName();
+        step = QStringLiteral("model viewed");
+        viewModel();
+        form->hide();
+    }
+
+    testsupport::FormData data;
+    msg::Recorder boxes;
+    int measured = 0;
+    int shot = 0;
+    QSet<QString> calculatedWindows;
+};
+
+TEST_F(NumbersWalk, EveryShellWindowShowsItsNumbersWhole)
+{
+    walk::eachShellWindow({app::CalcListKind::Single}, [this](QWidget* window) { visit(window); });
+}
+
+// A rectangle of 12,3 x 7,9 m with a conductor across and a rod of its own length in each corner.
+template <class Store>
+qint64 numbersWalkDevice(Store& store, qint64 project)
+{
+    zu::Contour c;
+    c.left = 2;
+    c.top = 3;
+    c.L = 12.3;
+    c.S = 7.9;
+    EXPECT_TRUE(store.addContour(project, c));
+    const double lengths[] = {3.3, 2.5, 4.7, 3.1};
+    int i = 0;
+    for (QPointF p : zu::absoluteCorners(c)) {
+        zu::Electrode e{0, {}, p.x(), p.y(), lengths[i++ % 4]};
+        EXPECT_TRUE(store.addElectrode(project, e));
+    }
+    return project;
+}
+
+TEST_F(NumbersWalk, BothConstructorsShowTheirNumbersWholeOnceCalculated)
+{
+    zu::ProjectSettings settings;
+    settings.name = QStringLiteral("Подстанция");
+    settings.snap = 0.1;
+    zu::ProjectStore plans;
+    const std::optional<qint64> plan = plans.createProject(settings);
+    ASSERT_TRUE(plan);
+    numbersWalkDevice(plans, *plan);
+    zu::Segment across{0, {}, 8.1, 3, 7.9, zu::kAcross};
+    ASSERT_TRUE(plans.addConductor(*plan, across));
+    for (const QString& mode : {zu::kModeGrid, zu::kModeGridElectrodes}) {
+        auto grid = std::make_unique<zu::TCreateZUF>();
+        grid->CreateZUTipZU = mode;
+        calculateConstructor(
+            grid.get(),
+            [&] {
+                grid->mnScoreProjClick();
+                EXPECT_FALSE(grid->EditLgm_->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
+            },
+            [&] { grid->mnViewModelClick(); });
+    }
+
+    kont::KontStore devices;
+    const std::optional<qint64> device = devices.createProject(settings, {kont::DeviceType::Contour, false});
+    ASSERT_TRUE(device);
+    numbersWalkDevice(devices, *device);
+    auto standard = std::make_unique<kont::TCreateKontF>();
+    QList<QStringList> layers{{QStringLiteral("Глина"), "100", "1", "100", "1", "100", "2,35"},
+                              {QStringLiteral("Песок"), "50", "1", "50", "1", "50", "10"}};
+    standard->layerDialog = [&layers]() -> std::optional<QStringList> {
+        if (layers.isEmpty()) return std::nullopt;
+        return layers.takeFirst();
+    };
+    calculateConstructor(
+        standard.get(),
+        [&] {
+            standard->btnAddClick();
+            standard->btnAddClick();
+            standard->mnKontScoreProjClick();
+            EXPECT_FALSE(standard->EditR_->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
+        },
+        [&] { standard->mnKontViewModelClick(); });
+}
+
+}  // namespace
