@@ -527,13 +527,28 @@ int widthForLines(const QString& text, const QFont& font, int lines)
     return high;
 }
 
+// The room of a tab widget's page beyond what the page asks for itself: a page stands as tall as
+// the tallest of its tab widget's, that room is the tab widget's.
+int roomOfTabs(const QWidget* w)
+{
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        if (!qobject_cast<const QStackedWidget*>(p->parentWidget())) continue;
+        const QLayout* l = p->layout();
+        const int asks = std::max(l ? l->totalSizeHint().height() : 0, p->sizeHint().height());
+        return std::max(0, p->height() - asks);
+    }
+    return 0;
+}
+
 // The bands of 100 px or more left empty at the foot of the widget's layouts (a column shorter
-// than its neighbour, a frame taller than what it holds), in the window's coordinates.
+// than its neighbour, a frame taller than what it holds; not the room a page has for its tab
+// widget's taller page), in the window's coordinates.
 void collectEmptyBands(QWidget* w, QWidget* window, QList<QRect>& out)
 {
     constexpr int kBand = 100;
     QLayout* l = w->layout();
     if (!l || l->geometry().width() < kBand) return;
+    const int tabs = roomOfTabs(w);
     QList<QLayout*> layouts{l};
     for (int i = 0; i < layouts.size(); ++i) {
         const QLayout* at = layouts[i];
@@ -544,7 +559,7 @@ void collectEmptyBands(QWidget* w, QWidget* window, QList<QRect>& out)
             if (!item->isEmpty() && !item->spacerItem()) bottom = std::max(bottom, item->geometry().bottom());
         }
         const QRect g = at->geometry();
-        if (bottom >= 0 && g.width() >= kBand && g.bottom() - bottom >= kBand)
+        if (bottom >= 0 && g.width() >= kBand && g.bottom() - bottom - tabs >= kBand)
             out << QRect(w->mapTo(window, QPoint(g.left(), bottom + 1)), QPoint(w->mapTo(window, g.bottomRight())));
     }
 }
@@ -575,27 +590,9 @@ void collectRoomInside(QWidget* w, QWidget* window, bool orderScrolls, QStringLi
         shows = table->height() - table->viewport()->height();
         for (int row = 0; row < table->model()->rowCount(); ++row) shows += table->rowHeight(row);
     }
-    // A page shorter than another of its tab widget stands as tall as that one: that room is
-    // the tab widget's.
-    const auto pagesOwn = [w] {
-        for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
-            const auto* pages = qobject_cast<const QStackedWidget*>(p->parentWidget());
-            if (!pages) continue;
-            const auto need = [](const QWidget* page) {
-                const QLayout* l = page->layout();
-                return l ? std::max(l->totalMinimumSize().height(),
-                                    l->hasHeightForWidth() ? l->totalMinimumHeightForWidth(page->width()) : 0)
-                         : page->minimumSizeHint().height();
-            };
-            // The tallest page as it asks to stand where there is room.
-            int tallest = 0;
-            for (int i = 0; i < pages->count(); ++i)
-                tallest = std::max({tallest, need(pages->widget(i)), pages->widget(i)->sizeHint().height()});
-            return std::max(0, std::min(tallest, pages->height()) - need(p));
-        }
-        return 0;
-    };
-    if (shows >= 0 && w->height() - shows - pagesOwn() >= kBand) {
+    // A page shorter than another of its tab widget stands as tall as that one: that room is the
+    // tab widget's.
+    if (shows >= 0 && w->height() - shows - roomOfTabs(w->parentWidget()) >= kBand) {
         out << QStringLiteral("%1 %2 holds %3 px that show nothing at %4,%5")
                    .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
                    .arg(w->height() - shows)
