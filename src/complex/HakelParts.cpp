@@ -111,7 +111,9 @@ void InputRows::add(QLabel* label, QWidget* field, std::initializer_list<QWidget
     grid->addWidget(field, row, 1);
     int col = 2;
     for (QWidget* w : more) grid->addWidget(w, row, col++);
-    if (range) grid->addWidget(range, row, 6);
+    // Just after what the row holds: past the room of other rows' buttons it read as the hint of
+    // the caption beside it.
+    if (range) grid->addWidget(range, row, col, 1, 7 - col);
     ++row;
 }
 

@@ -52,7 +52,7 @@ QHash<QString, QString> StoredFields(const Fields& f);
 void RestoreFill(TFrameP* fill, const QHash<QString, QString>& fields);
 
 // The rows of a form's inputs: label, field, up to three spin buttons and "...", the range
-// label in the last column.
+// label just after them.
 class InputRows {
 public:
     explicit InputRows(QWidget* box);

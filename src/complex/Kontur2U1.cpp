@@ -279,6 +279,8 @@ TKontur2F1::TKontur2F1(QWidget* parent) : TCalcForm(parent)
     main->addLayout(middle);
     main->addWidget(PanelRaschet, 1);
     main->addWidget(frmEU1);
+    // On a screen too short for all, the order under the shorter column, beside R.
+    addShorterStep(OrderUnderShorterColumn(PanelRaschet, left, centre));
 
     // The skeleton's declarations.
     soil->declare();

@@ -112,7 +112,8 @@ TKonturEiF::TKonturEiF(QWidget* parent) : TKonturForm(parent)
     EditPekv = addResultRow(QStringLiteral("EditPekv"), QStringLiteral("Label7"),
                             QStringLiteral("рэ - эквивалентное удельное сопротивление земли, Ом м:"));
     EditPekv->setText(QStringLiteral("80"));
-    layOut(pFrame);
+    // Its pages as tall as its inputs: the order below both.
+    layOut(pFrame, false);
 
     addSoilFrame(pFrame, QStringLiteral("1Sloy"));
     setInstallationFrame(frmEU1);

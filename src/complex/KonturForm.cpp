@@ -49,7 +49,6 @@ TKonturForm::TKonturForm(QWidget* parent) : TCalcForm(parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without a sideways scroll
-    Memo1->setMinimumHeight(110);
     connect(Memo1, &QPlainTextEdit::textChanged, this,
             [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
     ButtonFrame1->btnMemo->setEnabled(false);
@@ -73,7 +72,7 @@ QLineEdit* TKonturForm::addResultRow(const QString& name, const QString& labelNa
     return e;
 }
 
-void TKonturForm::layOut(QWidget* soil)
+void TKonturForm::layOut(QWidget* soil, bool orderBesideWhenShort)
 {
     auto* resultRow = new QHBoxLayout;
     resultRow->addWidget(Label10);
@@ -85,20 +84,29 @@ void TKonturForm::layOut(QWidget* soil)
     centre->addWidget(inputsBox_);
     centre->addLayout(resultRow);
     centre->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(PageControl1, 1);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(PageControl1, 2);
+    middle->addLayout(left, 2);
     middle->addLayout(centre, 3);
-    auto* order = new QVBoxLayout;
-    order->addWidget(MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("Порядок расчета:")));
-    order->addWidget(Memo1, 1);
+    auto* order = new QWidget(this);
+    order->setObjectName(QStringLiteral("PanelOrder"));
+    auto* orderBox = new QVBoxLayout(order);
+    orderBox->setContentsMargins(0, 0, 0, 0);
+    orderBox->addWidget(MakeLabel(order, QStringLiteral("Label5"), QStringLiteral("Порядок расчета:")));
+    orderBox->addWidget(Memo1, 1);
     LetOrderTakeRoom(Memo1);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(ButtonFrame1);
-    // The height the window has beyond what its parts need goes to the calculation order.
+    // The height the window has beyond what its parts need goes to the calculation order; on a
+    // screen too short for all, the order stands under the shorter column, beside R.
     main->addLayout(middle);
-    main->addLayout(order, 1);
+    main->addWidget(order, 1);
     main->addWidget(frmEU1);
+    // Below both it keeps seven lines of its own; beside, its column gives it the room.
+    if (orderBesideWhenShort) addShorterStep(OrderUnderShorterColumn(order, left, centre));
+    else Memo1->setMinimumHeight(110);
 }
 
 void TKonturForm::ClearResultExtra() { Memo1->clear(); }

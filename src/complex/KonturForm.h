@@ -59,8 +59,10 @@ protected:
     void addArea();
     // A read-only result row of the inputs grid.
     QLineEdit* addResultRow(const QString& name, const QString& labelName, const QString& label);
-    // The layout: the pages on the left, `soil` and the inputs in the middle, the order below.
-    void layOut(QWidget* soil);
+    // The layout: the pages on the left, `soil` and the inputs in the middle, the order below;
+    // `orderBesideWhenShort`: on a screen too short for all, the order under the shorter column
+    // (columns of like height keep it below both).
+    void layOut(QWidget* soil, bool orderBesideWhenShort = true);
     void ClearResultExtra() override;
     // Runs after every change of the area: ρэ on screen, the automatic step, the buttons.
     virtual void AreaChanged() = 0;

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGraphicsPixmapItem>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -172,13 +173,19 @@ void TCreateKontF::buildKontPages()
     // " Модель ": the totals of the scheme and the results of the calculation.
     auto* model = TabSheet1 = new QWidget;
     model->setObjectName(QStringLiteral("TabSheet1"));
-    auto* mf = new QFormLayout(model);
+    // The captions take the page's width beside the values: wrapped into the column a form
+    // layout gave them, the last row was cut while the room right of the values stood empty.
+    auto* mf = new QGridLayout(model);
+    mf->setColumnStretch(0, 1);
     auto row = [&](const QString& name, const QString& caption) {
         QLineEdit* e = zu::readOnlyEdit(model, name);
         e->setMaximumWidth(100);
         auto* l = new QLabel(caption, model);
         l->setWordWrap(true);
-        mf->addRow(l, e);
+        l->setBuddy(e);
+        const int r = mf->rowCount();
+        mf->addWidget(l, r, 0);
+        mf->addWidget(e, r, 1);
         return e;
     };
     EditLg_ = row("EditLg_", "Lг - общая длина горизонтальных проводников, м:");
@@ -193,6 +200,7 @@ void TCreateKontF::buildKontPages()
     EditKIG_ = row("EditKIG_", "Киг - коэффициент использования горизонтального проводника:");
     EditRg_ = row("EditRg_", "Rг - сопротивление горизонтального проводника (с учетом Киг), Ом:");
     EditR_ = row("EditR_", "R - сопротивление заземляющего устройства, Ом:");
+    mf->setRowStretch(mf->rowCount(), 1);
     PageControl1->addTab(model, QStringLiteral(" Модель "));
 
     MemoSteps = new QPlainTextEdit(kKontSteps);

@@ -8,6 +8,7 @@
 #include "KitData.h"
 #include "NumText.h"
 #include "PUnit.h"
+#include "ScreenFit.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
 #include "pFrameGV.h"
@@ -108,6 +109,9 @@ void TCreateKontF::buildRodPages(QWidget* tab)
     auto* page = new QWidget;
     scroll->setWidget(page);
     auto* v = new QVBoxLayout(page);
+    // Whole where the screen has the room; the window grows for it (it scrolled in a window that
+    // could have been 338 px taller).
+    GiveWayWhenShort(scroll, 8 * scroll->fontMetrics().lineSpacing());
     // The groups' frames suffice on the left; on the right a margin keeps them off the scroll bar.
     v->setContentsMargins(0, v->contentsMargins().top(), 4, v->contentsMargins().bottom());
     auto depth = [&](QWidget* parent, QFormLayout* f, const char* name, const QString& caption, const QStringList& spins) {

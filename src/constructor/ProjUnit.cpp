@@ -72,7 +72,6 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     SetSpinRangeName(SpinPlanLabelGrid, QStringLiteral("периодичности координатных надписей сетки плана"));
     auto* labelCaption = new QLabel(
         QStringLiteral("Периодичность координатных надписей сетки плана, надпись / кол-во линий:"), this);
-    labelCaption->setWordWrap(true);
     form->addRow(labelCaption, SpinPlanLabelGrid);
     cmbPlanShagPriv = new QComboBox(this);
     cmbPlanShagPriv->setObjectName(QStringLiteral("cmbPlanShagPriv"));

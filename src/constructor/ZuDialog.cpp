@@ -98,6 +98,8 @@ void TPlanPreview::setPlan(const QImage& plan, const QImage& top, const QImage& 
     LeftImage->setPixmap(QPixmap::fromImage(left));
     LeftImage->resize(left.size());
     sheet_->resize(std::max(plan.width(), top.width()), std::max(plan.height(), left.height()));
+    // The plan whole with its rulers where the screen has the room ("45" read "4", "50" was gone).
+    WidenToShowWhole(this, sheet_->width());
     setLayer({});
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);

@@ -87,9 +87,18 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     PageControl1->addTab(picturePage, QStringLiteral("Изображение"));
     auto* conditions = new QWidget;
     auto* c = new QVBoxLayout(conditions);
-    for (const char* line : {"р1/р2 = 0,1 .. 10", "H = 1 .. 4 м", "Т = 0,4 .. 0,8 м", "S = 400 .. 10000 м2", "а/b = 1 .. 2",
-                             "При 0,1<=p1/p2<=0,8: Q = 0,6 .. 14", "При 0,8<p1/p2<=5: Q = 4 .. 50",
-                             "При 5<p1/p2<=10: Q = 3 .. 100"})
+    // The short lines read down two columns, the long ones below them: the page, and the picture's
+    // page as tall as it, no taller than the column beside needs (with the order under it on a
+    // short screen, a band stood empty beside the order).
+    auto* ranges = new QGridLayout;
+    ranges->setHorizontalSpacing(16);
+    int at = 0;
+    for (const char* line : {"р1/р2 = 0,1 .. 10", "H = 1 .. 4 м", "Т = 0,4 .. 0,8 м", "S = 400 .. 10000 м2", "а/b = 1 .. 2"}) {
+        ranges->addWidget(new QLabel(QString::fromUtf8(line), conditions), at % 3, at / 3);
+        ++at;
+    }
+    c->addLayout(ranges);
+    for (const char* line : {"При 0,1<=p1/p2<=0,8: Q = 0,6 .. 14", "При 0,8<p1/p2<=5: Q = 4 .. 50", "При 5<p1/p2<=10: Q = 3 .. 100"})
         c->addWidget(new QLabel(QString::fromUtf8(line), conditions));
     GroupBox1 = new QGroupBox(QStringLiteral(" При расчете коэффициента В2 "), conditions);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -210,13 +219,14 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setMaximumHeight(90);
-    panel->addWidget(Memo1);
+    panel->addWidget(Memo1, 1);
     LetOrderTakeRoom(Memo1);
     connect(Memo1, &QPlainTextEdit::textChanged, this,
             [this] { ButtonFrame1->btnMemo->setEnabled(!Memo1->toPlainText().isEmpty()); });
 
     LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
+    // On a screen too short for all, the order under the shorter column, beside R.
+    addShorterStep(OrderUnderShorterColumn(PanelRaschet, left, right));
 
     // The skeleton's declarations, checks in their order.
     soil->declare();

@@ -250,7 +250,8 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
                                            QStringLiteral("Диапазон допустимых значений количества вертикальных электродов для "
                                                           "текущих значений длины сетки, ширины сетки и длины вертикального "
                                                           "электрода"));
-        grid->addWidget(lblRangeNv, r, 6);
+        // Beside its one spin button: in the column of the others' three it stood 91 px off.
+        grid->addWidget(lblRangeNv, r, 3, 1, 4);
     }
     auto* derived = new QWidget(this);
     auto* dgrid = new QGridLayout(derived);
@@ -288,8 +289,10 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
                                      "вертикального электрода"),
                       6, 0);
     EditTotn = out(QStringLiteral("EditTotn"), QStringLiteral("Тотн.:"), QStringLiteral("Относительная глубина заложения"), 6, 2);
+    // ρэ beside ρ1/ρ2, from which it is taken: a row less, the calculation order in view on a
+    // laptop's screen.
     EditPe = out(QStringLiteral("EditPe"), QStringLiteral("pэ, Ом м:"),
-                 QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли"), 7, 0);
+                 QStringLiteral("Эквивалентное удельное сопротивление двухслойной земли"), 0, 2);
 
     QHBoxLayout* result = grids::setUpResultRow(this).row;
     btnModel->setToolTip(QStringLiteral("Создание и загрузка модели ЗУ"));

@@ -1,10 +1,10 @@
 #include "CalcForm.h"
 
 #include "CountEdit.h"
-#include "NumberSpin.h"
 #include "Database.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
+#include "FormPanels.h"
 #include "FormState.h"
 #include "FormWidgets.h"
 #include "InputChecks.h"
@@ -14,6 +14,7 @@
 #include "LayerGrid.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "NumberSpin.h"
 #include "ScreenFit.h"
 #include "SechFrame.h"
 #include "TabOrder.h"
@@ -446,8 +447,11 @@ void TCalcForm::setVisible(bool visible)
         HoldNumbersWhole(this);
         HoldTabTitlesWhole(this);
         HoldTextBoxesReadable(this);
-        if (auto* order = findChild<QLineEdit*>(QStringLiteral("EditRaschet")))
+        if (auto* order = findChild<QLineEdit*>(QStringLiteral("EditRaschet"))) {
             WidenWithText(order, ScreenRoom(this).width() - 160);  // beside its label "Порядок расчета:"
+            // Too tall for the screen: the order's line above the formula, in view before it.
+            addShorterStep([order] { return OrderRowFirst(order); });
+        }
         resize(size().boundedTo(ScreenRoom(this)).expandedTo(minimumSizeHint().boundedTo(ScreenRoom(this))));
         // Now and whenever the form grows later (its lists fill once it is activated): labels
         // wrap, then the section frames stack their lists, and at last the body scrolls under
@@ -468,6 +472,10 @@ void TCalcForm::setVisible(bool visible)
             bool narrowed = false;
             for (const SoilEntry& s : soils_) narrowed = s.frame->NarrowLayout() || narrowed;
             return narrowed;
+        }, [this, next = qsizetype(0)]() mutable {
+            while (next < shorterSteps_.size())
+                if (shorterSteps_[next++]()) return true;
+            return false;
         });
     }
     QWidget::setVisible(visible);

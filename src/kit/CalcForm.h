@@ -289,6 +289,11 @@ protected:
     // The same for a count kept in a plain field (the rule of addStoredCount).
     void giveCount(QLineEdit* edit, const QString& field, const QString& caption, const QString& text);
 
+    // A step that arranges a part of the form so that it takes less height, taken (once, in the
+    // order given) where the form is too tall for its screen, before its body scrolls; false
+    // when it has nothing to offer.
+    void addShorterStep(std::function<bool()> step) { shorterSteps_.append(std::move(step)); }
+
     void setVisible(bool visible) override;
     // A dialog over the form (its soils, materials, norms, tables) may change the data the
     // result was calculated from: WindowBlocked notes the data as it was, and once the form is
@@ -427,6 +432,7 @@ private:
     bool tabOrdered_ = false;
     bool focusFirstField_ = true;  // until activated after being shown
     bool screenFitted_ = false;
+    QList<std::function<bool()>> shorterSteps_;
 };
 
 // Follows which calculation form is the active one: a form is activated when it becomes

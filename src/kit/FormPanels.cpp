@@ -1,7 +1,9 @@
 #include "FormPanels.h"
 
+#include "FocusRules.h"
 #include "FormWidgets.h"
 #include "ScreenFit.h"
+#include "ShorterColumn.h"
 #include "SpinStep.h"
 
 #include <QBoxLayout>
@@ -12,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QAbstractScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 
 int AddInputGridRow(QGridLayout* grid, QLabel* label, QWidget* field, TSpinButton* s1, TSpinButton* s2,
                     TSpinButton* s3)
@@ -35,6 +39,19 @@ void AddHintBeside(QGridLayout* grid, QWidget* field, QLabel* hint, int column)
     grid->addWidget(hint, row, column);
 }
 
+QScrollArea* MakeReferencePanel(QWidget* parent, QLayout* lines)
+{
+    auto* panel = new QScrollArea(parent);
+    panel->setObjectName(QStringLiteral("ReferencePanel"));
+    auto* content = new QWidget;
+    content->setLayout(lines);
+    lines->setContentsMargins(0, 0, 4, 0);  // a frame's width from the scroll bar it may show
+    panel->setWidget(content);
+    GiveWayWhenShort(panel, 3 * panel->fontMetrics().lineSpacing());
+    MakeReadingArea(panel);  // once it gave way, the keyboard scrolls it as the mouse does
+    return panel;
+}
+
 QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)
 {
     auto* box = new QGroupBox(QStringLiteral(" Условия применения формулы "), parent);
@@ -42,9 +59,11 @@ QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)
     auto* column = new QVBoxLayout(box);  // forms add their own lines below the conditions
     auto* conditions = new QGridLayout;
     conditions->setHorizontalSpacing(16);
-    column->addLayout(conditions);
+    QScrollArea* panel = MakeReferencePanel(box, conditions);
+    column->addWidget(panel);
+    QWidget* content = panel->widget();
     QList<QLabel*> labels;
-    for (int n = 0; n < lines.size(); ++n) labels << MakeLabel(box, QStringLiteral("lblCondition%1").arg(n + 1), lines[n]);
+    for (int n = 0; n < lines.size(); ++n) labels << MakeLabel(content, QStringLiteral("lblCondition%1").arg(n + 1), lines[n]);
     // A long list in one column pushes the results below the fold: its short lines read down two columns,
     // the long ones span both below them.
     constexpr int kOneColumnAtMost = 12;
@@ -83,6 +102,62 @@ CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formu
 }
 
 void LetOrderTakeRoom(QPlainTextEdit* order) { GrowIntoRoom(order, 10); }
+
+bool OrderRowFirst(QWidget* line)
+{
+    // The layout of the panel that holds the line's row, and the row's item in it.
+    QWidget* panel = line->parentWidget();
+    QLayout* rows = panel ? panel->layout() : nullptr;
+    if (!rows) return false;
+    const auto holds = [line](QLayoutItem* item) {
+        if (item->widget() == line) return true;
+        QLayout* l = item->layout();
+        return l && l->indexOf(line) >= 0;
+    };
+    if (auto* column = qobject_cast<QBoxLayout*>(rows); column && column->direction() == QBoxLayout::TopToBottom) {
+        for (int i = 1; i < column->count(); ++i)
+            if (holds(column->itemAt(i))) {
+                const int stretch = column->stretch(i);
+                column->insertItem(0, column->takeAt(i));
+                column->setStretch(0, stretch);
+                return true;
+            }
+        return false;
+    }
+    auto* grid = qobject_cast<QGridLayout*>(rows);
+    const int at = grid ? grid->indexOf(line) : -1;
+    if (at < 0) return false;
+    int lineRow = 0, c = 0, rs = 0, cs = 0;
+    grid->getItemPosition(at, &lineRow, &c, &rs, &cs);
+    if (lineRow == 0) return false;
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    QList<Placed> placed;
+    while (grid->count() > 0) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(0);
+        // The line's row on top, the rows above it one lower.
+        p.row = p.row == lineRow ? 0 : p.row < lineRow ? p.row + 1 : p.row;
+        placed << p;
+    }
+    for (const Placed& p : placed) grid->addItem(p.item, p.row, p.column, p.rows, p.columns);
+    return true;
+}
+
+std::function<bool()> OrderUnderShorterColumn(QWidget* panel, QVBoxLayout* left, QVBoxLayout* right)
+{
+    return [panel, left, right, taken = false]() mutable {
+        if (taken) return false;
+        taken = true;
+        // At the least it asks: the column gives it the room the other leaves.
+        for (QAbstractScrollArea* box : panel->findChildren<QAbstractScrollArea*>()) GiveBackGrownRoom(box);
+        KeepUnderShorterColumnTakingRoom(panel, left, right);
+        return true;
+    };
+}
 
 QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,
                               QPushButton* potentials, QGroupBox* conditions)

@@ -3,6 +3,7 @@
 // conditions box, the calculation panel and the centre column with the result row.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 
 class QFrame;
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 class TSpinButton;
@@ -23,7 +25,11 @@ int AddInputGridRow(QGridLayout* grid, QLabel* label, QWidget* field, TSpinButto
 // A range hint ("( L > 2,8 )") on the row of its field in the grid, in `column`: read beside it,
 // its field its buddy.
 void AddHintBeside(QGridLayout* grid, QWidget* field, QLabel* hint, int column);
-// The box " Условия применения формулы " with its lines lblCondition1, 2, ...
+// A panel of lines of reference (`lines`, laid out in it): whole while its window has the room,
+// giving its height before R, the calculation order and the installation frame where the screen
+// is too short for all (GiveWayWhenShort), three lines at least.
+QScrollArea* MakeReferencePanel(QWidget* parent, QLayout* lines);
+// The box " Условия применения формулы " with its lines lblCondition1, 2, ... in a reference panel.
 QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines);
 // The calculation panel PanelRaschet: the formula label, the label "Порядок расчета:" and the
 // read-only calculation line EditRaschet.
@@ -37,6 +43,15 @@ CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formu
 // The text box of the calculation order takes the room the screen gives as its form shows: ten
 // lines at least where the window can grow by them, the text of a calculation coming later.
 void LetOrderTakeRoom(QPlainTextEdit* order);
+// A step of a form too tall for its screen: the row of the calculation order's line (`line`: its
+// read-only edit) goes first in its panel, above the formula it works out: the order in view
+// before the reference. False where it stands first already.
+bool OrderRowFirst(QWidget* line);
+// A step of a form too tall for its screen (TCalcForm::addShorterStep): the calculation order's
+// panel (its caption and box) leaves its place under the columns for the foot of the shorter of
+// `left` and `right`, and takes the room that column has beyond what it holds: R and the
+// order's first lines in view together, where a picture stood in room it did not fill.
+std::function<bool()> OrderUnderShorterColumn(QWidget* panel, QVBoxLayout* left, QVBoxLayout* right);
 // The centre column of a form: the inputs, the result row (its label, the result, calculate
 // and potentials) and the conditions.
 QVBoxLayout* MakeResultColumn(QWidget* inputs, QLabel* label, QLineEdit* result, QPushButton* score,

@@ -131,6 +131,10 @@ TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : 
     // Reached with Tab: the arrows choose the layer that the buttons act on.
     StringGrid1->setFocusPolicy(Qt::StrongFocus);
     StringGrid1->setItemDelegate(new LayerCellDelegate(StringGrid1));
+    // It asks the height of the rows it opens with (no less than its least), not a default one:
+    // the room of a window beside a scrolling calculation order goes to the order, not to empty
+    // rows; the same height every time it opens.
+    StringGrid1->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
     RingTableWithFocus(StringGrid1);
     // The user fills every column: the table is never narrower than all of them beside the
     // scroll bar that more layers bring.

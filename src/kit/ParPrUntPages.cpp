@@ -131,12 +131,13 @@ QWidget* withSpins(QWidget* parent, QLineEdit* edit, const QList<TSpinButton*>& 
     return w;
 }
 
+// A page whole where the screen has the room (the window grows for the tallest), scrolling
+// where it has not.
 QScrollArea* scrolled(QWidget* page)
 {
     auto* area = new QScrollArea;
     area->setWidget(page);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
+    GiveWayWhenShort(area, 10 * area->fontMetrics().lineSpacing());
     return area;
 }
 

@@ -61,24 +61,78 @@ private:
 class BodyLayout : public QBoxLayout {
 public:
     using QBoxLayout::QBoxLayout;
-    // What laying it out at `width` takes (QBoxLayout's own minimum for a width counts its rows of
-    // wrapped labels at their minimum, yet lays them out at their preferred height: the rows
-    // beside them were squeezed); its preferred height would leave what scrolls too tall.
+    // What laying it out at `width` takes: every part at the least it takes for the width (a
+    // picture scaled down, wrapped labels in the lines they need); its preferred height (a
+    // picture at its own size beside a column that asked nothing of it) would leave what scrolls
+    // too tall.
     int heightForWidth(int width) const override
     {
         if (direction() != TopToBottom) return QBoxLayout::heightForWidth(width);
+        int height = 0;
+        for (const Part& p : parts(width)) height += p.least;
+        return height + spacingAndMargins(width);
+    }
+    // Laid out at less than its parts prefer, each part gets the least it takes and a share of
+    // the rest as it prefers more (QBoxLayout's own least height of a row for a width leaves out
+    // the parts of the row that do not wrap, and squeezed them under their least).
+    void setGeometry(const QRect& rect) override
+    {
+        const QList<Part> all = direction() == TopToBottom ? parts(rect.width()) : QList<Part>();
+        int least = 0, preferred = 0;
+        for (const Part& p : all) {
+            least += p.least;
+            preferred += p.preferred;
+        }
+        const int room = rect.height() - spacingAndMargins(rect.width());
+        if (all.isEmpty() || room >= preferred) {
+            QBoxLayout::setGeometry(rect);
+            return;
+        }
+        QLayout::setGeometry(rect);
+        const QRect inner = rect.marginsRemoved(contentsMargins());
+        const int extra = std::max(0, room - least), wanted = std::max(1, preferred - least);
+        int y = inner.top(), given = 0, asked = 0;
+        for (const Part& p : all) {
+            asked += p.preferred - p.least;
+            const int share = int(qint64(extra) * asked / wanted) - given;  // no pixel lost to rounding
+            given += share;
+            const int h = p.least + share;
+            QRect at(inner.left(), y, inner.width(), h);
+            if (const Qt::Alignment a = p.item->alignment() & Qt::AlignHorizontal_Mask) {
+                const int w = std::clamp(p.item->sizeHint().width(), p.item->minimumSize().width(), inner.width());
+                at = QStyle::alignedRect(Qt::LeftToRight, a | Qt::AlignTop, QSize(w, h), at);
+            }
+            p.item->setGeometry(at);
+            y += h + std::max(0, spacing());
+        }
+    }
+
+private:
+    struct Part {
+        QLayoutItem* item;
+        int least, preferred;
+    };
+    QList<Part> parts(int width) const
+    {
         const QMargins m = contentsMargins();
         const int inner = width - m.left() - m.right();
-        int height = m.top() + m.bottom(), shown = 0;
+        QList<Part> out;
         for (int i = 0; i < count(); ++i) {
-            const QLayoutItem* item = itemAt(i);
+            QLayoutItem* item = itemAt(i);
             if (item->isEmpty()) continue;
             const int w = std::clamp(inner, item->minimumSize().width(), std::max(item->minimumSize().width(), item->maximumSize().width()));
-            height += item->hasHeightForWidth() ? std::max(item->heightForWidth(w), item->minimumSize().height())
-                                                : item->minimumSize().height();
-            ++shown;
+            const int least = item->hasHeightForWidth() ? std::max(item->minimumHeightForWidth(w), item->minimumSize().height())
+                                                        : item->minimumSize().height();
+            const int preferred = item->hasHeightForWidth() ? std::max(item->heightForWidth(w), least)
+                                                            : std::max(item->sizeHint().height(), least);
+            out.append({item, least, preferred});
         }
-        return height + std::max(0, shown - 1) * std::max(0, spacing());
+        return out;
+    }
+    int spacingAndMargins(int width) const
+    {
+        const QMargins m = contentsMargins();
+        return m.top() + m.bottom() + std::max(0, int(parts(width).size()) - 1) * std::max(0, spacing());
     }
 };
 
@@ -625,6 +679,17 @@ void WidenWithText(QLineEdit* edit, int widest)
     });
 }
 
+void WidenToShowWhole(QAbstractScrollArea* area, int width)
+{
+    if (!area->property("leastBeforeWhole").isValid()) area->setProperty("leastBeforeWhole", area->minimumWidth());
+    const int base = area->property("leastBeforeWhole").toInt();
+    const int need = width + 2 * area->frameWidth() + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Beside what else its window holds, within the screen's room.
+    const QWidget* window = area->window();
+    const int room = area->minimumWidth() + fitWidth(window) - fitNeed(window);
+    area->setMinimumWidth(std::max(base, std::min(need, room)));
+}
+
 namespace {
 
 const char* const kTableLeast = "tableLeastBeforeRoom";
@@ -784,11 +849,74 @@ bool scrollsSideways(QWidget* window)
     return content->layout()->totalMinimumSize().width() > area->maximumViewportSize().width();
 }
 
+const char* const kGrownFrom = "grownFromHeight";
+
+// The height the window's content needs: its scrolled body's, or its layout's with its wrapped
+// labels at the widest the window can be.
+int heightNeed(QWidget* window, const QSize& room)
+{
+    if (ScrolledContent(window)) return scrolledHeight(window);
+    const QLayout* layout = window->layout();
+    if (!layout) return 0;
+    const QSize minimum = layout->totalMinimumSize();
+    return layout->hasHeightForWidth()
+               ? std::max(minimum.height(), layout->totalHeightForWidth(std::max(minimum.width(), room.width())))
+               : minimum.height();
+}
+
+// The boxes that grew into the room as the window showed give it back once the window's other
+// parts need it (results shown, lists filled) and it lets the window fit: a grown calculation
+// order kept the installation frame below the window's edge, and the wheel over the form turned
+// the order. Where the window scrolls all the same, they keep it.
+bool giveBackGrownRoom(QWidget* window, int over)
+{
+    QList<QAbstractScrollArea*> grown;
+    int given = 0;
+    for (QAbstractScrollArea* box : window->findChildren<QAbstractScrollArea*>()) {
+        const QVariant from = box->property(kGrownFrom);
+        if (!from.isValid() || box->minimumHeight() <= from.toInt()) continue;
+        grown << box;
+        given += box->minimumHeight() - from.toInt();
+    }
+    if (grown.isEmpty() || given < over) return false;
+    for (QAbstractScrollArea* box : grown) box->setMinimumHeight(box->property(kGrownFrom).toInt());
+    return true;
+}
+
+// Defined with the boxes that grow into the room.
+void showTextsWholeInScrollingBody(QWidget* window);
+void growIntoRoom(QWidget* window);
+
+const char* const kGivesWay = "givesWayDownTo";
+const char* const kGaveWay = "gaveWay";
+
+// The panels of reference (GiveWayWhenShort) take the least height they may, the window too
+// tall for the room; false when none had more to give.
+bool referencesGiveWay(QWidget* window)
+{
+    bool gave = false;
+    for (QScrollArea* panel : window->findChildren<QScrollArea*>()) {
+        const QVariant least = panel->property(kGivesWay);
+        if (!least.isValid() || panel->property(kGaveWay).toBool()) continue;
+        panel->setProperty(kGaveWay, true);
+        // Framed as a box that scrolls (its frame rings the focus the keys scroll it with), and
+        // as wide beside the scroll bar it may show now.
+        const int frameBefore = panel->frameWidth();
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setMinimumWidth(panel->minimumWidth() + 2 * (panel->frameWidth() - frameBefore) +
+                               panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        if (panel->minimumHeight() <= least.toInt()) continue;
+        panel->setMinimumHeight(least.toInt());
+        gave = true;
+    }
+    return gave;
+}
+
 // Fits the window into the room whenever its content asks for more than the room.
 class RoomKeeper : public QObject {
 public:
-    RoomKeeper(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
-        : QObject(window), window_(window), fixed_(fixed), narrower_(std::move(narrower))
+    RoomKeeper(QWidget* window, QWidget* fixed, std::function<bool()> narrower, std::function<bool()> shorter)
+        : QObject(window), window_(window), fixed_(fixed), narrower_(std::move(narrower)), shorter_(std::move(shorter))
     {
         window->installEventFilter(this);
     }
@@ -812,6 +940,31 @@ public:
             if (now > width) now = WrapLabelsToFit(window_, width);
             unfit_ = now > width ? now : -1;  // what no wrapping narrows is not tried again
         }
+        // Too tall: what grew into the room gives it back, then the parts take their shorter
+        // arrangements, before the body scrolls.
+        // Measured afresh: a part's new least height reaches the window's layout only through
+        // the layout requests still to come.
+        const auto activate = [this] {
+            for (QWidget* w : {ScrolledContent(window_), window_})
+                if (QLayout* layout = w ? w->layout() : nullptr) {
+                    layout->invalidate();
+                    layout->activate();
+                }
+        };
+        if (const int over = heightNeed(window_, room) - room.height(); over > 0 && giveBackGrownRoom(window_, over)) activate();
+        bool shortened = false;
+        while (shorter_ && heightNeed(window_, room) > room.height() && shorter_()) {
+            activate();
+            shortened = true;
+        }
+        // As tall as the shorter arrangement needs, its boxes grown into the room it leaves: the
+        // height the taller one had would stand empty beside the part that moved.
+        if (shortened && !ScrolledContent(window_) && window_->isVisible())
+            if (const int need = heightNeed(window_, room); need < window_->height()) {
+                window_->resize(window_->width(), need);
+                growIntoRoom(window_);
+            }
+        if (heightNeed(window_, room) > room.height() && referencesGiveWay(window_)) activate();
         if (!content) {
             ScrollWhenTooLarge(window_, room, fixed_);
             if ((content = ScrolledContent(window_))) {
@@ -820,6 +973,7 @@ public:
                 if (unfit_ >= 0) unfit_ = fitNeed(window_);
             }
         }
+        showTextsWholeInScrollingBody(window_);
         // A smallest size the window asked for beyond what its layout needs is a wish: the
         // screen it is on decides.
         const QLayout* layout = window_->layout();
@@ -860,7 +1014,7 @@ protected:
 private:
     QWidget* window_;
     QWidget* fixed_;
-    std::function<bool()> narrower_;
+    std::function<bool()> narrower_, shorter_;
     int unfit_ = -1;
     bool busy_ = false;
 };
@@ -907,21 +1061,57 @@ int wantedBelow(const QAbstractScrollArea* box)
 void growBoxIntoRoom(QWidget* window, QAbstractScrollArea* box)
 {
     QLayout* layout = window->layout();
-    if (!layout || ScrolledContent(window) || !box->isVisibleTo(window)) return;
+    if (!layout || !box->isVisibleTo(window)) return;
     const QSize room = ScreenRoom(window);
-    int budget = room.height() - window->height();
+    // The room beyond what the window needs: on the screen, or in the window where it is as tall
+    // as the screen already (a picture beside the box holding more than it shows); a body that
+    // scrolls has none, one that fits all it holds may.
+    int budget = room.height() - heightNeed(window, room);
     // Once more where the text wraps anew at the width the box kept.
     for (int round = 0; round < 3; ++round) {
-        const int left = std::min(budget, room.height() - window->height());
+        const int left = std::min(budget, room.height() - heightNeed(window, room));
         const int hidden = wantedBelow(box);
         if (left <= 0 || hidden <= 0) break;
         const int grown = std::min(hidden, left);
         budget -= grown;
-        const int tall = box->height() + grown;
+        const int least = std::max(box->minimumHeight(), box->minimumSizeHint().height());
+        if (!box->property(kGrownFrom).isValid()) box->setProperty(kGrownFrom, box->minimumHeight());
+        int tall = box->height() + grown;
         box->setMaximumHeight(std::max(box->maximumHeight(), tall));
         box->setMinimumHeight(tall);
-        layout->activate();
-        window->resize(window->width(), std::min(room.height(), std::max(window->height(), layout->totalMinimumSize().height())));
+        const auto activate = [window] {
+            for (QWidget* w : {ScrolledContent(window), window})
+                if (QLayout* l = w ? w->layout() : nullptr) {
+                    l->invalidate();
+                    l->activate();
+                }
+        };
+        activate();
+        // Never beyond the room: a box that stood taller than it asked counts from where it stood.
+        if (const int over = heightNeed(window, room) - room.height(); over > 0) {
+            tall = std::max(least, tall - over);
+            box->setMinimumHeight(tall);
+            activate();
+        }
+        const int need = ScrolledContent(window) ? heightNeed(window, room) : layout->totalMinimumSize().height();
+        window->resize(window->width(), std::min(room.height(), std::max(window->height(), need)));
+    }
+}
+
+// A box whose text the window opens with (a reference, a legend) shows it whole once the
+// window's body scrolls: scrolled inside what scrolls, it cut its lines at its edge and took the
+// wheel from the form.
+void showTextsWholeInScrollingBody(QWidget* window)
+{
+    QWidget* body = ScrolledContent(window);
+    if (!body) return;
+    for (QAbstractScrollArea* box : body->findChildren<QAbstractScrollArea*>()) {
+        if (!box->property(kGrowsIntoRoom).toBool() || box->property(kGrowLines).toInt() > 0 || !box->isVisibleTo(window))
+            continue;
+        if (const int hidden = hiddenBelow(box); hidden > 0) {
+            box->setMaximumHeight(std::max(box->maximumHeight(), box->height() + hidden));
+            box->setMinimumHeight(box->height() + hidden);
+        }
     }
 }
 
@@ -934,6 +1124,33 @@ void growIntoRoom(QWidget* window)
 }
 
 }  // namespace
+
+void GiveWayWhenShort(QScrollArea* panel, int least)
+{
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setWidgetResizable(true);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setProperty(kGivesWay, least);
+    // Whole while the room lets it: as tall and as wide as what it holds; once it gave way, as
+    // wide beside the scroll bar it shows.
+    QWidget* content = panel->widget();
+    const auto hold = [panel, content] {
+        const QLayout* l = content->layout();
+        const QSize need = l ? l->totalMinimumSize() : content->minimumSizeHint();
+        const bool gave = panel->property(kGaveWay).toBool();
+        const int bar = gave ? panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        panel->setMinimumWidth(need.width() + 2 * panel->frameWidth() + bar);
+        if (!gave) panel->setMinimumHeight(need.height() + 2 * panel->frameWidth());
+    };
+    hold();
+    content->installEventFilter(new ContentWatch(panel, hold));
+}
+
+void GiveBackGrownRoom(QAbstractScrollArea* box)
+{
+    if (const QVariant from = box->property(kGrownFrom); from.isValid() && box->minimumHeight() > from.toInt())
+        box->setMinimumHeight(from.toInt());
+}
 
 void GrowIntoRoom(QAbstractScrollArea* box, int lines)
 {
@@ -953,11 +1170,11 @@ void ScrollDownOnly(QScrollArea* area)
     panel->installEventFilter(new ContentWatch(area, hold));
 }
 
-void KeepWithinScreenRoom(QWidget* window, QWidget* fixed, std::function<bool()> narrower)
+void KeepWithinScreenRoom(QWidget* window, QWidget* fixed, std::function<bool()> narrower, std::function<bool()> shorter)
 {
     if (window->property("roomKept").toBool()) return;
     window->setProperty("roomKept", true);
-    (new RoomKeeper(window, fixed, std::move(narrower)))->fit(true);  // before it showed: measured afresh
+    (new RoomKeeper(window, fixed, std::move(narrower), std::move(shorter)))->fit(true);  // before it showed: measured afresh
 }
 
 QRect FrameInside(QRect frame, const QRect& room)

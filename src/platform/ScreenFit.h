@@ -43,6 +43,11 @@ void HoldTextsWhole(QLineEdit* edit, const QStringList& texts);
 // has room on its screen beside what else it holds: the window grows with it.
 void WidenWithText(QLineEdit* edit, int widest);
 
+// The area that shows a picture at its own size (a plan with its rulers) is as wide as `width`
+// and its frame and vertical scroll bar ask, as far as its window has room on its screen beside
+// what else it holds: it scrolls sideways only where the screen is too narrow.
+void WidenToShowWhole(QAbstractScrollArea* area, int width);
+
 // Shows the picture of `image` scaled down to the room the label has, keeping its proportions,
 // instead of cutting it, when the layout gives the label less room than the picture.
 void ShowPictureWhole(QLabel* image);
@@ -61,6 +66,16 @@ QWidget* ScrolledContent(const QWidget* window);
 // panel's captions count in its window's width, so they wrap only as far as the window's room asks.
 void ScrollDownOnly(QScrollArea* area);
 
+// The box asks no more than it did before it grew into the room (GrowIntoRoom): it stands where
+// a layout gives it the room beside it (a column's foot) and takes it from there.
+void GiveBackGrownRoom(QAbstractScrollArea* box);
+
+// The panel (lines of reference: the conditions of a formula) is as tall as what it holds while
+// its window has the room on the screen; where the window is too tall for it, the panel gives
+// its height down to `least` before the body scrolls (what the user calculates for stays in view)
+// and scrolls what it no longer shows, framed then. Frameless while whole, scrolling down only.
+void GiveWayWhenShort(QScrollArea* panel, int least);
+
 // The box (a text the window opens with, a panel of controls) is not scrolled for want of height
 // while its window has room on the screen: as the window shows, it grows to show the box whole,
 // and a text box `lines` lines high at least (a text that comes later), as far as the room goes.
@@ -68,10 +83,12 @@ void GrowIntoRoom(QAbstractScrollArea* box, int lines = 0);
 
 // From now on, whenever the window's content asks for more than ScreenRoom (as it shows, and
 // when lists fill or texts grow later): its longest labels wrap; then, while still too wide,
-// `narrower` arranges a part more narrowly (false once it has nothing more to offer); and if
-// the window is still larger than the room its body scrolls beside `fixed`. The window is
-// never larger than the room.
-void KeepWithinScreenRoom(QWidget* window, QWidget* fixed = nullptr, std::function<bool()> narrower = {});
+// `narrower` arranges a part more narrowly (false once it has nothing more to offer); boxes that
+// grew into the room give it back, and while still too tall `shorter` arranges a part so that it
+// takes less height (false once it has nothing more to offer); and if the window is still larger
+// than the room its body scrolls beside `fixed`. The window is never larger than the room.
+void KeepWithinScreenRoom(QWidget* window, QWidget* fixed = nullptr, std::function<bool()> narrower = {},
+                          std::function<bool()> shorter = {});
 
 // A window the user places and sizes: not a menu, tip, splash or sub-window.
 bool IsPlacedWindow(const QWidget* w);

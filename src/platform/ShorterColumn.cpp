@@ -1,37 +1,78 @@
 #include "ShorterColumn.h"
 
+#include "ScreenFit.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
 
-// The height the column needs for what it holds but `part`.
-int heightWithoutPart(const QVBoxLayout* column, const QWidget* part)
+// The height the column needs for what it holds but `part`; `preferred`: the height its parts
+// ask where the window has the room (a picture at its own size), else the least they take.
+int heightWithoutPart(const QVBoxLayout* column, const QWidget* part, bool preferred)
 {
     int height = 0, shown = 0;
     for (int i = 0; i < column->count(); ++i) {
         QLayoutItem* item = column->itemAt(i);
         if (item->widget() == part || item->spacerItem() || item->isEmpty()) continue;
-        height += item->minimumSize().height();
+        height += preferred ? std::max(item->sizeHint().height(), item->minimumSize().height()) : item->minimumSize().height();
         ++shown;
     }
     return height + std::max(0, shown - 1) * std::max(0, column->spacing());
 }
 
-// Moves the part under the column that is the shorter without it; the same columns always give
-// the same place, so a move asks for no other.
-bool placeUnderShorter(QWidget* part, QVBoxLayout* left, QVBoxLayout* right)
+const char* const kOwnStretches = "stretchesBeforePart";
+
+// The column gives the room it has beyond what it holds to `part` alone (`taken`), or to what
+// took it before the part came (its closing stretch, a picture's pages).
+void giveColumnRoom(QVBoxLayout* column, QWidget* part, bool taken)
 {
-    QVBoxLayout* to = heightWithoutPart(left, part) <= heightWithoutPart(right, part) ? left : right;
+    if (taken && !column->property(kOwnStretches).isValid()) {
+        QVariantList own;
+        for (int i = 0; i < column->count(); ++i) own << column->stretch(i);
+        column->setProperty(kOwnStretches, own);
+    }
+    const QVariantList own = column->property(kOwnStretches).toList();
+    int kept = 0;  // the index among the column's items before the part came
+    for (int i = 0; i < column->count(); ++i) {
+        const bool isPart = column->itemAt(i)->widget() == part;
+        const int stretch = isPart ? 1 : taken ? 0 : (kept < own.size() ? own[kept].toInt() : 0);
+        if (!isPart) ++kept;
+        if (column->stretch(i) != stretch) column->setStretch(i, stretch);
+    }
+}
+
+// The layout of the window that holds the widget, at any depth; null where none does.
+QLayout* layoutHolding(QWidget* window, QWidget* part)
+{
+    for (QLayout* l : window->findChildren<QLayout*>())
+        if (l->indexOf(part) >= 0) return l;
+    return nullptr;
+}
+
+// Moves the part under the column that is the shorter without it; the same columns always give
+// the same place, so a move asks for no other. A part that takes the room has the stretch of
+// its column's closing spacer.
+bool placeUnderShorter(QWidget* part, QVBoxLayout* left, QVBoxLayout* right, bool takesRoom)
+{
+    // A window whose body scrolls lays its columns out at the least they take.
+    const bool preferred = takesRoom && !ScrolledContent(part->window());
+    QVBoxLayout* to = heightWithoutPart(left, part, preferred) <= heightWithoutPart(right, part, preferred) ? left : right;
+    QVBoxLayout* other = to == left ? right : left;
     if (to->indexOf(part) < 0) {
-        (to == left ? right : left)->removeWidget(part);
+        if (QLayout* from = layoutHolding(part->window(), part)) from->removeWidget(part);
         int at = to->count();
         if (at > 0 && to->itemAt(at - 1)->spacerItem()) --at;  // before the closing stretch
-        to->insertWidget(at, part);
+        to->insertWidget(at, part, takesRoom ? 1 : 0);
+    }
+    if (takesRoom) {
+        giveColumnRoom(to, part, true);
+        if (other->property(kOwnStretches).isValid()) giveColumnRoom(other, part, false);
     }
     return to == right;
 }
@@ -40,8 +81,9 @@ bool placeUnderShorter(QWidget* part, QVBoxLayout* left, QVBoxLayout* right)
 // window, or the body it scrolls once it does).
 class ShorterColumnWatch : public QObject {
 public:
-    ShorterColumnWatch(QWidget* part, QVBoxLayout* left, QVBoxLayout* right, std::function<void(bool)> placed)
-        : QObject(part), part_(part), left_(left), right_(right), placed_(std::move(placed))
+    ShorterColumnWatch(QWidget* part, QVBoxLayout* left, QVBoxLayout* right, std::function<void(bool)> placed,
+                       bool takesRoom = false)
+        : QObject(part), part_(part), left_(left), right_(right), placed_(std::move(placed)), takesRoom_(takesRoom)
     {
         place();
     }
@@ -57,7 +99,7 @@ private:
     void place()
     {
         if (!left_ || !right_) return;
-        const bool right = placeUnderShorter(part_, left_, right_);
+        const bool right = placeUnderShorter(part_, left_, right_, takesRoom_);
         if (placed_) placed_(right);
         if (QWidget* host = part_->parentWidget(); host && host != watched_) {
             if (watched_) watched_->removeEventFilter(this);
@@ -69,6 +111,7 @@ private:
     QWidget* part_;
     QPointer<QVBoxLayout> left_, right_;
     std::function<void(bool)> placed_;
+    bool takesRoom_;
     QPointer<QWidget> watched_;
 };
 
@@ -77,4 +120,9 @@ private:
 void KeepUnderShorterColumn(QWidget* part, QVBoxLayout* left, QVBoxLayout* right, std::function<void(bool right)> placed)
 {
     new ShorterColumnWatch(part, left, right, std::move(placed));
+}
+
+void KeepUnderShorterColumnTakingRoom(QWidget* part, QVBoxLayout* left, QVBoxLayout* right)
+{
+    new ShorterColumnWatch(part, left, right, {}, true);
 }

@@ -12,3 +12,8 @@ class QWidget;
 // (true: under `right`), to line it up with what stands above it there.
 void KeepUnderShorterColumn(QWidget* part, QVBoxLayout* left, QVBoxLayout* right,
                             std::function<void(bool right)> placed = {});
+// The same for a part that takes the room its column has beyond what the column holds (a text
+// that scrolls): what took that room before (the column's closing stretch, a picture's pages)
+// gives it to the part, and takes it back once the part stands under the other column. The part
+// may stand in another layout of the window before; it leaves it.
+void KeepUnderShorterColumnTakingRoom(QWidget* part, QVBoxLayout* left, QVBoxLayout* right);

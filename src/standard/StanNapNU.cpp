@@ -181,11 +181,11 @@ QWidget* TStanNapNF::buildFillInputs()
 void TStanNapNF::buildFillPages()
 {
     // The conditions of the fill beside those of the device.
-    if (auto* conditions = PageControl1->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))) {
-        int n = conditions->findChildren<QLabel*>().size();
+    if (auto* conditions = PageControl1->findChild<QScrollArea*>(QStringLiteral("ReferencePanel"))) {
+        QWidget* lines = conditions->widget();
+        int n = lines->findChildren<QLabel*>().size();
         for (const char* line : {"Lа_в = Lв+2*dL_в", "Lа_г = Lг+2*dL_г (ряд)", "Lа_г = Lг (контур или ряды)"})
-            conditions->layout()->addWidget(
-                MakeLabel(conditions, QStringLiteral("lblCondition%1").arg(++n), QString::fromUtf8(line)));
+            lines->layout()->addWidget(MakeLabel(lines, QStringLiteral("lblCondition%1").arg(++n), QString::fromUtf8(line)));
     }
     // The conductor's formula in a row of the form's whole width: its items are long.
     auto* row = new QHBoxLayout;

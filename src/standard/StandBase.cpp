@@ -182,7 +182,7 @@ void TStandBase::addResultLines(const QList<ResultLine>& lines)
     resultsScroll_->setMinimumHeight(grid->totalMinimumSize().height() + 2 * resultsScroll_->frameWidth());
 }
 
-void TStandBase::layOutStand(QLayout* left, QWidget* results, QWidget* right, int rightStretch)
+void TStandBase::layOutStand(QLayout* left, QWidget* results, QWidget* right, int rightStretch, bool orderUnderPages)
 {
     auto* lblR = MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Сопротивление, Ом:"));
     QFont bold = lblR->font();
@@ -203,13 +203,26 @@ void TStandBase::layOutStand(QLayout* left, QWidget* results, QWidget* right, in
     LetOrderTakeRoom(Memo1);
 
     auto* centre = new QVBoxLayout;
-    centre->addWidget(results, 1);
+    centre->addWidget(results, orderUnderPages ? 0 : 1);
     centre->addLayout(resultRow);
-    centre->addWidget(orderPanel, 2);
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 4);
-    middle->addLayout(centre, 3);
-    middle->addWidget(right, rightStretch);
+    if (orderUnderPages) {
+        // Beside the inputs: the results and the pages over the calculation order, which takes
+        // the height the inputs leave; no picture stands in room it does not fill.
+        centre->addStretch();
+        auto* top = new QHBoxLayout;
+        top->addLayout(centre, 3);
+        top->addWidget(right, rightStretch);
+        auto* beside = new QVBoxLayout;
+        beside->addLayout(top);
+        beside->addWidget(orderPanel, 1);
+        middle->addLayout(beside, 3 + rightStretch);
+    } else {
+        centre->addWidget(orderPanel, 2);
+        middle->addLayout(centre, 3);
+        middle->addWidget(right, rightStretch);
+    }
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(ButtonFrame1);

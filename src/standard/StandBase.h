@@ -120,7 +120,9 @@ protected:
     void addResultLines(const QList<ResultLine>& lines);
     // The form's layout: the bar; `left` | the results over the resistance and the calculation
     // order | `right`; the installation.
-    void layOutStand(QLayout* left, QWidget* results, QWidget* right, int rightStretch);
+    // `orderUnderPages`: the calculation order stands under the results and the pages both (pages
+    // lower than the inputs), else under the results only (pages as tall as the inputs).
+    void layOutStand(QLayout* left, QWidget* results, QWidget* right, int rightStretch, bool orderUnderPages);
 
     void ClearResultExtra() override;
     // A later plain calculation reports a missing utilisation coefficient again.

@@ -14,11 +14,13 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "ShorterColumn.h"
 #include "SpinStep.h"
 #include "StandSiblings.h"
 #include "btnFrame.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -156,10 +158,15 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     top->addWidget(inputs, 1);
     top->addWidget(PageControl2, 1);
     auto* centre = new QVBoxLayout;
-    centre->addWidget(results, 1);
+    centre->addWidget(results);
     centre->addLayout(resultRow);
-    centre->addWidget(MakeLabel(this, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
-    centre->addWidget(Memo1, 1);
+    centre->addStretch();
+    auto* orderPanel = new QWidget(this);
+    orderPanel->setObjectName(QStringLiteral("PanelOrder"));
+    auto* order = new QVBoxLayout(orderPanel);
+    order->setContentsMargins(0, 0, 0, 0);
+    order->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
+    order->addWidget(Memo1, 1);
     LetOrderTakeRoom(Memo1);
     auto* soil = new QGroupBox(QStringLiteral("Многослойный грунт"), this);
     soil->setObjectName(QStringLiteral("GroupBoxSoil"));
@@ -167,11 +174,22 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     soilBox->setContentsMargins(2, 2, 2, 2);
     soilBox->addWidget(MakeLabel(soil, QStringLiteral("lblParamSloy"), QStringLiteral("Параметры слоев грунта для заземлителей")));
     soilBox->addWidget(Layers, 1);
+    // The layers beside the results, and the pages beside them (the inputs and the constructions
+    // take the whole width): the calculation order under whichever of the two is the shorter, in
+    // the height the other leaves (the layers' table keeps to its rows; where the screen is short
+    // the pages' conditions give way and the order stands under them).
+    auto* layersAndResults = new QHBoxLayout;
+    layersAndResults->addWidget(soil, 3);
+    layersAndResults->addLayout(centre, 1);
+    auto* beside = new QVBoxLayout;
+    beside->addLayout(layersAndResults);
+    beside->addStretch();
+    auto* pages = new QVBoxLayout;
+    pages->addWidget(PageControl1, 1);
     auto* lower = new QHBoxLayout;
-    lower->addWidget(soil, 3);
-    lower->addLayout(centre, 1);
-    // The pages beside the layers only: the inputs and the constructions take the whole width.
-    lower->addWidget(PageControl1);
+    lower->addLayout(beside, 1);
+    lower->addLayout(pages);
+    KeepUnderShorterColumnTakingRoom(orderPanel, beside, pages);
     auto* body = new QVBoxLayout;
     body->addLayout(top);
     body->addLayout(lower, 1);
@@ -318,10 +336,12 @@ void TStandNBase::buildPages()
           << (tops() ? QStringLiteral("(H1э_г-Tо)/Lг = 0 .. 1") : QStringLiteral("(H1э_г-T)/Lг = 0 .. 1"));
     auto* conditions = new QGroupBox(QStringLiteral("Условия применения формул"), conditionsPage);
     conditions->setObjectName(QStringLiteral("GroupBox1"));
-    auto* conditionLines = new QVBoxLayout(conditions);
+    auto* conditionLines = new QVBoxLayout;
     conditionLines->setSpacing(0);
+    QScrollArea* reference = MakeReferencePanel(conditions, conditionLines);
+    (new QVBoxLayout(conditions))->addWidget(reference);
     for (int i = 0; i < lines.size(); ++i)
-        conditionLines->addWidget(MakeLabel(conditions, QStringLiteral("lblCondition%1").arg(i + 1), lines[i]));
+        conditionLines->addWidget(MakeLabel(reference->widget(), QStringLiteral("lblCondition%1").arg(i + 1), lines[i]));
     auto* conditionsLayout = new QVBoxLayout(conditionsPage);
     conditionsLayout->setContentsMargins(2, 2, 2, 2);
     conditionsLayout->addWidget(Image1, 1);

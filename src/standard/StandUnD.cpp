@@ -20,6 +20,7 @@
 #include "btnFrame.h"
 #include "pFrameGV.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
@@ -120,7 +121,7 @@ TStandFmD::TStandFmD(QWidget* parent) : TStandBase(parent, QStringLiteral("5"), 
     left->addWidget(PageControl1);
     left->addWidget(inputsBox);
     left->addStretch();
-    layOutStand(left, results, PageControl2, 3);
+    layOutStand(left, results, PageControl2, 3, false);
 
     // The skeleton's declarations.
     addSoilFrame(FrameP_GV1, QStringLiteral("2Sloy_Verh"));
@@ -167,7 +168,9 @@ QWidget* TStandFmD::buildInputs()
         grid->addWidget(field, row, 1);
         int col = 2;
         for (TSpinButton* s : spins) grid->addWidget(s, row, col++);
-        if (range) grid->addWidget(range, row, 5);
+        // A spin box narrower than the fields: its hint beside it, not 80 px off in the column.
+        const bool narrow = qobject_cast<QAbstractSpinBox*>(field);
+        if (range) grid->addWidget(range, row, narrow ? col : 5, 1, narrow ? 6 - col : 1);
         ++row;
     };
     const auto rangeLabel = [box](const QString& name, const QString& text) { return MakeLabel(box, name, text); };

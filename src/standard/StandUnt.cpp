@@ -119,7 +119,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), 
     // left empty there beside the results and the order.
     left->addWidget(MakeLabel(this, QStringLiteral("Label20"), QStringLiteral("Справка.")));
     left->addWidget(Memo2, 1);
-    layOutStand(left, results, PageControl2, 2);
+    layOutStand(left, results, PageControl2, 2, true);
 
     // The skeleton's declarations.
     addSoilFrame(FramePV, QStringLiteral("2Sloy_Niz"));

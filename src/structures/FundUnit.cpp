@@ -218,12 +218,18 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     chkFilter = new QCheckBox(QStringLiteral("Фильтрация по схеме расположения"), kiPage);
     chkFilter->setObjectName(QStringLiteral("chkFilter"));
     chkFilter->setChecked(true);
+    // The table as tall as its rows with a few to add, its note under it: filtered to the scheme,
+    // it held a row over the picture page's height of empty rows beside a scrolling order.
+    DBGrid1->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
+    DBGrid1->setMaximumHeight(DBGrid1->horizontalHeader()->sizeHint().height() +
+                              6 * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth());
     auto* kiLayout = new QVBoxLayout(kiPage);
     kiLayout->addWidget(DBNavigator1);
-    kiLayout->addWidget(DBGrid1, 1);
+    kiLayout->addWidget(DBGrid1);
     kiLayout->addWidget(chkFilter);
     kiLayout->addWidget(dlg::noteLabel(kiPage, {QStringLiteral("Номер - номер схемы расположения."),
                                                 QStringLiteral("КИ - коэффициент использования.")}));
+    kiLayout->addStretch();
     PageControl1->addTab(kiPage, QStringLiteral("Коэффициенты использования"));
     auto* picturePage = new QWidget;
     picturePage->setObjectName(QStringLiteral("TabSheet2"));

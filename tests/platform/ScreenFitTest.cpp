@@ -430,3 +430,49 @@ TEST(ScreenFit, APanelThatScrollsDownOnlyIsAsWideAsItsCaptions)
     QApplication::processEvents();
     EXPECT_GE(area->minimumWidth(), caption->sizeHint().width());
 }
+
+// The order and the installation in view before the reference texts: a window too tall for the
+// room takes back first what its boxes grew into, then the height of its panels of reference;
+// its body scrolls only when that is not enough.
+TEST(ScreenFit, GrownBoxesAndReferencesGiveTheirRoomBeforeTheBodyScrolls)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    QWidget w;
+    auto* column = new QVBoxLayout(&w);
+    auto* lines = new QVBoxLayout;
+    for (int i = 1; i <= 10; ++i) lines->addWidget(new QLabel(QStringLiteral("Условие применения формулы %1").arg(i)));
+    auto* reference = new QScrollArea(&w);
+    auto* content = new QWidget;
+    content->setLayout(lines);
+    reference->setWidget(content);
+    GiveWayWhenShort(reference, 40);
+    auto* order = new QPlainTextEdit(&w);
+    order->setMinimumHeight(60);
+    GrowIntoRoom(order, 10);
+    auto* installation = new QWidget(&w);
+    for (QWidget* part : {static_cast<QWidget*>(reference), static_cast<QWidget*>(order), installation}) column->addWidget(part);
+    const int room = ScreenRoom(&w).height();
+    const int whole = reference->minimumHeight();
+    installation->setMinimumHeight(room - whole - 60 - 120);  // the order grows by about 120
+    w.show();
+    QApplication::processEvents();
+    ASSERT_GT(order->height(), 100);
+    const auto settled = [&w] {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        return ScrolledContent(&w) == nullptr && w.height() <= ScreenRoom(&w).height();
+    };
+    // The installation grows by less than the order took: the order gives it back.
+    installation->setMinimumHeight(installation->minimumHeight() + 80);
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(order->minimumHeight(), 60);
+    EXPECT_EQ(reference->minimumHeight(), whole);
+    // By more: the reference gives its height and scrolls, the body does not.
+    installation->setMinimumHeight(installation->minimumHeight() + 100);
+    EXPECT_TRUE(settled());
+    EXPECT_GE(reference->height(), 40);
+    EXPECT_GT(reference->verticalScrollBar()->maximum(), 0);
+    // By more than both give: the body scrolls.
+    installation->setMinimumHeight(installation->minimumHeight() + 300);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_NE(ScrolledContent(&w), nullptr);
+}

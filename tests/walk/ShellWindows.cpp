@@ -37,6 +37,8 @@
 #include "PoprUnit.h"
 #include "PrimUnit.h"
 #include "PrNapUnt.h"
+#include "ProjKonU.h"
+#include "ProjUnit.h"
 #include "ProjectStore.h"
 #include "PUnit.h"
 #include "RaionUnt.h"
@@ -120,6 +122,8 @@ std::vector<std::function<QWidget*()>> createdDialogs()
         [] { return new TZ05Form; },
         [] { return new TPekvForm; },
         // The constructors' dialogs (the project dialogs' preview scrolls over a plan of any size).
+        [] { return new zu::TProjForm; },
+        [] { return new kont::TProjKonF; },
         [] { return new zu::TOpenForm; },
         [] { return new zu::TRegionFm; },
         [] { return new zu::TMessageF; },

@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QAbstractSpinBox>
 #include <QToolBar>
@@ -340,10 +341,20 @@ void checkPictureWhole(QWidget* w, QStringList& out)
 // window has the room on the screen to grow by them.
 void checkTableWhole(QWidget* w, QStringList& out)
 {
+    const int wide = (w->window()->geometry() + WindowFrameMargins(w->window())).width();
+    // A picture a scroll area shows at its own size (a plan with its rulers) hides its side the same way.
+    if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && !area->widgetResizable()) {
+        const int hidden = area->widget()->width() - area->viewport()->width();
+        if (hidden > 0 && wide + hidden <= screen().width())
+            out << QStringLiteral("%1 %2 hides %3 px of its picture sideways in a window %4 px wide")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                       .arg(hidden)
+                       .arg(wide);
+        return;
+    }
     auto* table = qobject_cast<QTableView*>(w);
     if (!table || !table->model() || table->model()->columnCount() == 0) return;
     const int hidden = table->horizontalHeader()->length() - table->viewport()->width();
-    const int wide = (w->window()->geometry() + WindowFrameMargins(w->window())).width();
     if (hidden > 0 && wide + hidden <= screen().width())
         out << QStringLiteral("%1 %2 hides %3 px of its columns in a window %4 px wide")
                    .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
@@ -429,10 +440,26 @@ void checkHintBeside(QWidget* w, QStringList& out)
         if (!c->isVisible() || g.right() >= label->x() || g.bottom() < top || g.top() > bottom) continue;
         reach = std::max(reach, qobject_cast<const QLabel*>(c) ? c->x() + paintedRight(c) - 1 : g.right());
     }
-    if (reach >= 0 && label->x() - reach > kHintGap)
+    if (reach >= 0 && label->x() - reach > kHintGap) {
         out << QStringLiteral("QLabel %1 «%2» stands %3 px right of what its row holds")
                    .arg(label->objectName(), text)
                    .arg(label->x() - reach);
+        return;
+    }
+    // Nor further from its own field than the column's rows of three spin buttons hold it: past
+    // a "..." beside them it reads as the hint of whatever stands right of it.
+    int own = -1;
+    for (const QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = c->geometry();
+        if (!c->isVisible() || g.right() >= label->x() || g.bottom() < label->y() || g.top() > label->geometry().bottom()) continue;
+        own = std::max(own, qobject_cast<const QLabel*>(c) ? c->x() + paintedRight(c) - 1 : g.right());
+    }
+    // Where the column's other rows hold three spin buttons (63 px), its hint stands after them.
+    constexpr int kOwnRowGap = 72;
+    if (own >= 0 && label->x() - own > kOwnRowGap)
+        out << QStringLiteral("QLabel %1 «%2» stands %3 px right of its field")
+                   .arg(label->objectName(), text)
+                   .arg(label->x() - own);
 }
 
 // Whether the label names a field: its buddy, or a field beside it on its row.
@@ -500,13 +527,28 @@ int widthForLines(const QString& text, const QFont& font, int lines)
     return high;
 }
 
+// The room of a tab widget's page beyond what the page asks for itself: a page stands as tall as
+// the tallest of its tab widget's, that room is the tab widget's.
+int roomOfTabs(const QWidget* w)
+{
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        if (!qobject_cast<const QStackedWidget*>(p->parentWidget())) continue;
+        const QLayout* l = p->layout();
+        const int asks = std::max(l ? l->totalSizeHint().height() : 0, p->sizeHint().height());
+        return std::max(0, p->height() - asks);
+    }
+    return 0;
+}
+
 // The bands of 100 px or more left empty at the foot of the widget's layouts (a column shorter
-// than its neighbour, a frame taller than what it holds), in the window's coordinates.
+// than its neighbour, a frame taller than what it holds; not the room a page has for its tab
+// widget's taller page), in the window's coordinates.
 void collectEmptyBands(QWidget* w, QWidget* window, QList<QRect>& out)
 {
     constexpr int kBand = 100;
     QLayout* l = w->layout();
     if (!l || l->geometry().width() < kBand) return;
+    const int tabs = roomOfTabs(w);
     QList<QLayout*> layouts{l};
     for (int i = 0; i < layouts.size(); ++i) {
         const QLayout* at = layouts[i];
@@ -517,9 +559,64 @@ void collectEmptyBands(QWidget* w, QWidget* window, QList<QRect>& out)
             if (!item->isEmpty() && !item->spacerItem()) bottom = std::max(bottom, item->geometry().bottom());
         }
         const QRect g = at->geometry();
-        if (bottom >= 0 && g.width() >= kBand && g.bottom() - bottom >= kBand)
+        if (bottom >= 0 && g.width() >= kBand && g.bottom() - bottom - tabs >= kBand)
             out << QRect(w->mapTo(window, QPoint(g.left(), bottom + 1)), QPoint(w->mapTo(window, g.bottomRight())));
     }
+}
+
+// Room of 100 px or more inside a control that shows nothing there: a picture's label taller
+// than the picture it paints, a label taller than its lines, a table below its last row (beside
+// a calculation order that scrolls: a table the user fills keeps a few rows to add to where the
+// body scrolls); and a control standing in a cell of its layout that much taller than itself.
+void collectRoomInside(QWidget* w, QWidget* window, bool orderScrolls, QStringList& out)
+{
+    constexpr int kBand = 100;
+    int shows = -1;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->parentWidget() && label->parentWidget()->objectName() == QLatin1String("qt_scrollarea_viewport")) return;
+        const QRect room = label->contentsRect();
+        if (!label->pixmap().isNull()) {
+            const QSize pm = label->pixmap().size();
+            shows = pm.width() <= room.width() && pm.height() <= room.height() ? pm.height()
+                                                                               : pm.scaled(room.size(), Qt::KeepAspectRatio).height();
+        } else if (!label->text().isEmpty()) {
+            shows = label->wordWrap() ? label->heightForWidth(label->width())
+                                      : int(label->text().count(u'\n') + 1) * label->fontMetrics().lineSpacing();
+        }
+        if (shows >= 0) shows += label->height() - room.height();
+    } else if (const auto* table = qobject_cast<const QTableView*>(w); table && table->model()) {
+        // A list of records not made yet (saved calculations) holds its room for them.
+        if (!orderScrolls || table->verticalScrollBar()->maximum() > 0 || table->model()->rowCount() == 0) return;
+        shows = table->height() - table->viewport()->height();
+        for (int row = 0; row < table->model()->rowCount(); ++row) shows += table->rowHeight(row);
+    }
+    // A page shorter than another of its tab widget stands as tall as that one: that room is the
+    // tab widget's.
+    if (shows >= 0 && w->height() - shows - roomOfTabs(w->parentWidget()) >= kBand) {
+        out << QStringLiteral("%1 %2 holds %3 px that show nothing at %4,%5")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(w->height() - shows)
+                   .arg(w->mapTo(window, QPoint()).x())
+                   .arg(w->mapTo(window, QPoint()).y());
+        return;
+    }
+    // Centred or aligned in a cell of its layout taller than itself.
+    const QWidget* parent = w->parentWidget();
+    if (!parent || !parent->layout() || w->isWindow()) return;
+    QList<const QLayout*> layouts{parent->layout()};
+    for (int i = 0; i < layouts.size(); ++i)
+        for (int n = 0; n < layouts[i]->count(); ++n) {
+            QLayoutItem* item = layouts[i]->itemAt(n);
+            if (item->layout()) layouts << item->layout();
+            if (item->widget() != w) continue;
+            if (const int spare = item->geometry().height() - w->height(); spare >= kBand)
+                out << QStringLiteral("%1 %2 stands in a cell %3 px taller than itself at %4,%5")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                           .arg(spare)
+                           .arg(w->mapTo(window, QPoint()).x())
+                           .arg(w->mapTo(window, QPoint()).y());
+            return;
+        }
 }
 
 // A field's caption wrapped into three lines or more.
@@ -679,21 +776,25 @@ QStringList wrappedWithRoomToSpare(QWidget* window)
     const QMargins frame = WindowFrameMargins(window);
     const int room = screen().width() - frame.left() - frame.right();
     constexpr int kSlack = 16;  // the fitting's own margins (a scroll bar's width, the frame's reading)
-    for (const QLabel* l : window->findChildren<QLabel*>()) {
-        // The fitting's labels, and a field's caption its form wraps.
-        const bool fitted = l->property("wrappedToFit").toBool();
-        if (!l->isVisibleTo(window) || !(fitted || (l->wordWrap() && !l->text().isEmpty() && namesField(l)))) continue;
-        const QString text = plain(l->text());
-        if (l->contentsRect().width() >= textWidth(text, l->font())) continue;
-        // In a line fewer the label asks that much width at least: the window's need grows by no
-        // more than what that adds to the label's own least width.
-        const int lines = Qt::mightBeRichText(text) ? 2 : int(wrappedLines(l).lines.size());
-        const int fewer = lines > 2 ? widthForLines(text, l->font(), lines - 1) : textWidth(text, l->font());
-        const int least = l->minimumWidth() > 0 ? l->minimumWidth() : l->minimumSizeHint().width();
-        if (need + fewer - least + kSlack <= room)
-            out << describe(l, text, fewer, l->width()) +
-                       QStringLiteral(" in %1 lines, the window needs %2 px of %3").arg(lines).arg(need).arg(room);
-    }
+    // With each page in view: a label of a page not in view is laid out once it is.
+    lookAtEveryPage(window, [&](QWidget*) {
+        for (const QLabel* l : window->findChildren<QLabel*>()) {
+            // The fitting's labels, and a field's caption its form wraps.
+            const bool fitted = l->property("wrappedToFit").toBool();
+            if (!l->isVisibleTo(window) || !(fitted || (l->wordWrap() && !l->text().isEmpty() && namesField(l)))) continue;
+            const QString text = plain(l->text());
+            if (l->contentsRect().width() >= textWidth(text, l->font())) continue;
+            // In a line fewer the label asks that much width at least: the window's need grows by
+            // no more than what that adds to the label's own least width.
+            const int lines = Qt::mightBeRichText(text) ? 2 : int(wrappedLines(l).lines.size());
+            const int fewer = lines > 2 ? widthForLines(text, l->font(), lines - 1) : textWidth(text, l->font());
+            const int least = l->minimumWidth() > 0 ? l->minimumWidth() : l->minimumSizeHint().width();
+            if (need + fewer - least + kSlack <= room)
+                out << describe(l, text, fewer, l->width()) +
+                           QStringLiteral(" in %1 lines, the window needs %2 px of %3").arg(lines).arg(need).arg(room);
+        }
+    });
+    out.removeDuplicates();
     return out;
 }
 
@@ -769,10 +870,32 @@ QPlainTextEdit* orderBox(QWidget* window)
     return nullptr;
 }
 
-bool bodyScrolls(const QWidget* window)
+// The read-only line of the calculation order its caption "Порядок расчета:" stands beside; null
+// where the order is a box or there is none.
+QLineEdit* orderLine(QWidget* window)
+{
+    for (const QLabel* caption : window->findChildren<QLabel*>()) {
+        if (!caption->isVisibleTo(window) || !caption->text().startsWith(QStringLiteral("Порядок расчета"))) continue;
+        const QRect at(caption->mapTo(window, QPoint()), caption->size());
+        for (QLineEdit* line : window->findChildren<QLineEdit*>()) {
+            if (!line->isVisibleTo(window) || !line->isReadOnly()) continue;
+            const QRect l(line->mapTo(window, QPoint()), line->size());
+            if (l.left() >= at.right() && l.left() - at.right() < 40 && l.top() <= at.center().y() && at.center().y() <= l.bottom())
+                return line;
+        }
+    }
+    return nullptr;
+}
+
+const QScrollArea* bodyArea(const QWidget* window)
 {
     const QWidget* body = ScrolledContent(window);
-    const auto* area = body ? qobject_cast<const QScrollArea*>(body->parentWidget()->parentWidget()) : nullptr;
+    return body ? qobject_cast<const QScrollArea*>(body->parentWidget()->parentWidget()) : nullptr;
+}
+
+bool bodyScrolls(const QWidget* window)
+{
+    const QScrollArea* area = bodyArea(window);
     return area && area->verticalScrollBar()->maximum() > 0;
 }
 
@@ -785,9 +908,14 @@ QStringList emptyBandsWhileScrolling(QWidget* window)
     if (!bodyScrolls(window) && !orderScrolls) return {};
     // The window as it shows: a page a tab widget holds shorter than another is the tab widget's.
     QList<QRect> bands;
+    QStringList inside;
     collectEmptyBands(window, window, bands);
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->isVisibleTo(window) && w->window() == window) collectEmptyBands(w, window, bands);
+        if (w->isVisibleTo(window) && w->window() == window) {
+            collectEmptyBands(w, window, bands);
+            collectRoomInside(w, window, orderScrolls, inside);
+        }
+    const QString scrolling = orderScrolls ? QStringLiteral("the calculation order") : QStringLiteral("the body");
     QStringList out;
     for (const QRect& band : bands)
         out << QStringLiteral("%1 px left empty at %2,%3 (%4 px wide) while %5 scrolls")
@@ -795,7 +923,8 @@ QStringList emptyBandsWhileScrolling(QWidget* window)
                    .arg(band.x())
                    .arg(band.y())
                    .arg(band.width())
-                   .arg(orderScrolls ? QStringLiteral("the calculation order") : QStringLiteral("the body"));
+                   .arg(scrolling);
+    for (const QString& line : inside) out << line + QStringLiteral(" while ") + scrolling + QStringLiteral(" scrolls");
     out.removeDuplicates();
     return out;
 }
@@ -815,6 +944,43 @@ QStringList orderBoxSqueezed(QWidget* window)
                 .arg(tall)};
 }
 
+QStringList orderOutOfView(QWidget* window)
+{
+    // The order's first lines: the device it calculates and the installation it serves.
+    constexpr int kFirstLines = 6;
+    constexpr int kLines = 10;  // what an order box asks where its window has the room
+    if (!bodyScrolls(window)) return {};
+    const QScrollArea* area = bodyArea(window);
+    const QWidget* body = area->widget();
+    const int view = area->viewport()->height();  // what shows of the body scrolled to its top
+    const int scrolls = area->verticalScrollBar()->maximum();
+    QStringList out;
+    if (const QPlainTextEdit* box = orderBox(window)) {
+        const int spacing = box->fontMetrics().lineSpacing();
+        const int top = box->viewport()->mapTo(body, QPoint()).y();
+        const int lines = std::clamp(view - top, 0, box->viewport()->height()) / spacing;
+        if (lines < kFirstLines)
+            out << QStringLiteral("QPlainTextEdit %1 shows %2 lines of the calculation order as the form opens, its body scrolling %3 px")
+                       .arg(box->objectName())
+                       .arg(lines)
+                       .arg(scrolls);
+        // What it asks beyond ten lines at least, not what a tall column beside it leaves it.
+        const int asks = std::max(box->minimumHeight(), box->minimumSizeHint().height()) - (box->height() - box->viewport()->height());
+        if (const int beyond = asks - kLines * spacing - 2 * int(box->document()->documentMargin()); beyond > 0 && beyond >= scrolls)
+            out << QStringLiteral("QPlainTextEdit %1 asks %2 px beyond ten lines of the calculation order while the body scrolls %3 px")
+                       .arg(box->objectName())
+                       .arg(beyond)
+                       .arg(scrolls);
+    } else if (const QLineEdit* line = orderLine(window)) {
+        const int bottom = line->mapTo(body, QPoint(0, line->height())).y();
+        if (bottom > view)
+            out << QStringLiteral("QLineEdit %1 of the calculation order stands %2 px below the body's view as the form opens")
+                       .arg(line->objectName())
+                       .arg(bottom - view);
+    }
+    return out;
+}
+
 QStringList croppedPictures(QWidget* window) { return checkPages(window, checkPictureWhole); }
 
 QStringList tablesHidingColumns(QWidget* window) { return checkPages(window, checkTableWhole); }
@@ -824,13 +990,34 @@ QStringList scrollingWhileRoomToGrow(QWidget* window)
     const int tall = (window->geometry() + WindowFrameMargins(window)).height();
     const QWidget* body = ScrolledContent(window);
     QStringList out;
-    for (const QAbstractScrollArea* a : window->findChildren<QAbstractScrollArea*>()) {
-        if (!a->isVisibleTo(window) || a->window() != window || (body && a->isAncestorOf(body))) continue;
-        if (const int hidden = hiddenHeight(a); hidden > 0 && tall + hidden <= screen().height())
-            out << QStringLiteral("%1 %2 scrolls %3 px in a window %4 px high")
+    // With each page in view: a page that is not may scroll its own panel once turned to.
+    lookAtEveryPage(window, [&](QWidget*) {
+        for (const QAbstractScrollArea* a : window->findChildren<QAbstractScrollArea*>()) {
+            if (!a->isVisibleTo(window) || a->window() != window || (body && a->isAncestorOf(body))) continue;
+            if (const int hidden = hiddenHeight(a); hidden > 0 && tall + hidden <= screen().height())
+                out << QStringLiteral("%1 %2 scrolls %3 px in a window %4 px high")
+                           .arg(QString::fromLatin1(a->metaObject()->className()), a->objectName())
+                           .arg(hidden)
+                           .arg(tall);
+        }
+    });
+    out.removeDuplicates();
+    return out;
+}
+
+QStringList scrollingInScrollingBody(QWidget* window)
+{
+    if (!bodyScrolls(window)) return {};
+    const QWidget* body = ScrolledContent(window);
+    const QPlainTextEdit* order = orderBox(window);
+    QStringList out;
+    for (const QAbstractScrollArea* a : body->findChildren<QAbstractScrollArea*>()) {
+        // The order scrolls a text of any length; a panel of reference gives its height first.
+        if (!a->isVisibleTo(window) || a == order || a->property("givesWayDownTo").isValid()) continue;
+        if (const int hidden = hiddenHeight(a); hidden > 0)
+            out << QStringLiteral("%1 %2 scrolls %3 px of its own in a body that scrolls")
                        .arg(QString::fromLatin1(a->metaObject()->className()), a->objectName())
-                       .arg(hidden)
-                       .arg(tall);
+                       .arg(hidden);
     }
     return out;
 }

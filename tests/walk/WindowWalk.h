@@ -44,27 +44,41 @@ QStringList lowTextBoxes(QWidget* window);
 // sideways, and per tab bar that cuts or scrolls its titles.
 QStringList hiddenColumnsAndTitles(QWidget* window);
 // One line per label wrapped to fit, or field's caption wrapped by its form, that the window has
-// the room on the screen to show in a line fewer: a label wrapped further than the room asks.
+// the room on the screen to show in a line fewer: a label wrapped further than the room asks
+// (every page).
 QStringList wrappedWithRoomToSpare(QWidget* window);
 // One line per field's caption squeezed into three lines or more in a window (a page of it)
 // where a layout leaves a band of 100 px or more empty under what it holds: room the window keeps
 // while the caption has none.
 QStringList squeezedBesideEmptyBands(QWidget* window);
-// One line per text box or panel of controls in the window (not its scrolled body) that scrolls
-// while the window has the room on the screen to grow and show it whole.
+// One line per text box or panel of controls in the window (not its scrolled body; every page)
+// that scrolls while the window has the room on the screen to grow and show it whole.
 QStringList scrollingWhileRoomToGrow(QWidget* window);
+// One line per text box (but the calculation order) or panel of controls (but a panel of
+// reference giving way, GiveWayWhenShort) that scrolls within the window's body while the body
+// scrolls too: its rows cut at its edge, the wheel turning it rather than the form.
+QStringList scrollingInScrollingBody(QWidget* window);
 // One line per band of 100 px or more that a layout leaves empty in a window whose body scrolls,
 // or whose calculation order scrolls, as it shows (a page of a tab widget shorter than another
-// is the tab widget's): room the window keeps while what it shows has none.
+// is the tab widget's), or that a control holds showing nothing there (a picture's label taller
+// than its picture, a label than its lines, a control in a taller cell, and beside an order that
+// scrolls a table below its last row): room the window keeps while what it shows has none.
 QStringList emptyBandsWhileScrolling(QWidget* window);
 // One line per calculation order box that scrolls showing fewer than ten lines while its window
 // has the room on the screen to grow by a line.
 QStringList orderBoxSqueezed(QWidget* window);
+// One line per calculation order a window whose body scrolls keeps out of view as it opens (its
+// body scrolled to the top): its box showing fewer than six lines there (the device and the
+// installation it serves), or its line not whole there; and per order box asking more than ten lines while the body scrolls no further than
+// those lines: the installation frame below it pushed out of view, the wheel over the form
+// turning the order.
+QStringList orderOutOfView(QWidget* window);
 // One line per picture shown cut to its label: larger than the label's room and painted at its
 // own size rather than scaled down into it (every page of the window's tab widgets).
 QStringList croppedPictures(QWidget* window);
-// One line per table that hides columns sideways while its window has the room on the screen to
-// grow and show them (every page).
+// One line per table that hides columns sideways, or picture a scroll area shows at its own size
+// that it hides sideways, while its window has the room on the screen to grow and show them
+// (every page).
 QStringList tablesHidingColumns(QWidget* window);
 // One line per label of three words or more wrapped to fit whose last line is a single word
 // shorter than a third of its longest line ("Цельсия):" under a full line).

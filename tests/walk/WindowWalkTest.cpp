@@ -137,7 +137,8 @@ protected:
                                       walk::hiddenColumnsAndTitles(window) + walk::hintsApart(window) +
                                       walk::wrappedWithRoomToSpare(window) + walk::lastWordsAlone(window) +
                                       walk::squeezedBesideEmptyBands(window) + walk::scrollingWhileRoomToGrow(window) +
-                                      walk::emptyBandsWhileScrolling(window);
+                                      walk::emptyBandsWhileScrolling(window) + walk::orderOutOfView(window) +
+                                      walk::scrollingInScrollingBody(window);
             EXPECT_TRUE(texts.isEmpty()) << "opened: " << texts.join(u'\n').toStdString();
             // Spin buttons beside their fields, the rows of a column lined up, captions whole and
             // with what they name.
@@ -298,7 +299,8 @@ protected:
                                                             walk::wrappedWithRoomToSpare(form) +
                                                             walk::squeezedBesideEmptyBands(form) +
                                                             walk::emptyBandsWhileScrolling(form) +
-                                                            walk::orderBoxSqueezed(form);
+                                                            walk::orderBoxSqueezed(form) + walk::orderOutOfView(form) +
+                                                            walk::scrollingInScrollingBody(form);
         EXPECT_TRUE(texts.isEmpty()) << "calculated: " << texts.join(u'\n').toStdString();
         expectRoomUsed(form, "calculated");
         shoot(form, QStringLiteral("calculated"));
