@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The source tree the benchmarks were built from.
+QString benchSourceDir();
+
 // Opens a fresh database in `dir`, builds the schema and makes writes quick.
 inline void openBenchStore(const QTemporaryDir& dir)
 {
     db::open(dir.filePath(QStringLiteral("bench.sqlite")));
-    QFile schema(QStringLiteral(TOLMAR_SOURCE_DIR "/data/schema.sql"));
+    QFile schema(benchSourceDir() + QStringLiteral("/data/schema.sql"));
     schema.open(QIODevice::ReadOnly);
     QString sql;
     for (const QString& line : QString::fromUtf8(schema.readAll()).split(QLatin1Char('\n')))

@@ -103,7 +103,9 @@ endfunction()
 # The test code itself is not what is tested: unoptimised it compiles in two thirds of the time,
 # while the libraries under test keep the build's optimisation. It declares no QObject classes.
 function(tolmar_test_code target)
-  target_compile_options(${target} PRIVATE -O0)
+  # The test macros name their file by its path in the clone: relative to the source tree, the
+  # files compile alike in every clone and a fresh clone takes them from ccache.
+  target_compile_options(${target} PRIVATE -O0 "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 

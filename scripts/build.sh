@@ -7,5 +7,8 @@ BUILD_DIR=${BUILD_DIR:-build/app}
 # precompiled headers (the header is compiled afresh and its file is newer than the build's start).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# The test files name themselves relative to the clone (-fmacro-prefix-map, cmake/Tolmar.cmake):
+# the map holds the clone's path but makes what is compiled the same in every clone.
+export CCACHE_IGNOREOPTIONS='-fmacro-prefix-map=*'
 cmake -S . -B "$BUILD_DIR" -G Ninja "$@"
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"

@@ -3,6 +3,7 @@
 // size and its pixels as ARGB32, in hex; and the checksums pinned in a file.
 #include "Canvas.h"
 #include "SchemeBase.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QImage>
@@ -34,7 +35,7 @@ inline QString imageChecksum(const std::vector<QImage>& images)
 inline QMap<QString, QString> pinnedChecksums(const QString& file)
 {
     QMap<QString, QString> pins;
-    QFile f(QStringLiteral(TOLMAR_SOURCE_DIR "/") + file);
+    QFile f(sourceDir() + u'/' + file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return pins;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(u'\t');
