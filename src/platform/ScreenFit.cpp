@@ -1220,6 +1220,7 @@ QRect PlaceShownWindow(const QRect& client, bool moved, const QRect& last, const
 namespace {
 
 const char* const kLastShown = "screenPlacementLastShown";
+const char* const kDesktopPlaced = "screenPlacementDesktopPlaced";
 
 // The frame the desktop drew around the windows shown last.
 std::optional<QMargins>& lastFrameSeen()
@@ -1289,7 +1290,7 @@ protected:
     {
         const QEvent::Type type = event->type();
         const bool resized = type == QEvent::Resize;
-        if (type != QEvent::Show && type != QEvent::Hide && !resized) return false;
+        if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && !resized) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !IsPlacedWindow(w)) return false;
         if (type == QEvent::Show) {
@@ -1305,20 +1306,33 @@ protected:
         if (w->isMaximized() || w->isFullScreen() || (resized && !w->isVisible())) return false;
         if (type == QEvent::Hide) {
             // Where it was shown last, by its client area (closed, not minimised).
-            if (!event->spontaneous()) w->setProperty(kLastShown, w->geometry());
+            if (!event->spontaneous()) {
+                w->setProperty(kLastShown, w->geometry());
+                w->setProperty(kDesktopPlaced, false);
+            }
             return false;
         }
-        if (!resized && event->spontaneous()) return false;  // restored by the desktop
+        // Until the desktop says where it put a window the program did not place, the window's
+        // position is the guess it started with (the screen's corner), not a place to keep it
+        // from: a window that grew as it showed was moved by that guess on a slow machine only.
+        const bool firstPlaced = type == QEvent::Move && event->spontaneous() && !w->testAttribute(Qt::WA_Moved) &&
+                                 w->windowHandle() && w->windowHandle()->isVisible() && !w->property(kDesktopPlaced).toBool();
+        if (type == QEvent::Move && !firstPlaced) return false;
+        if (firstPlaced) w->setProperty(kDesktopPlaced, true);
+        if (!resized && !firstPlaced && event->spontaneous()) return false;  // restored by the desktop
         QRect room = room_;
         if (room.isEmpty()) {
             const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();
             if (!screen) return false;
             room = screen->availableGeometry();
         }
-        if (resized) {
+        if (resized || firstPlaced) {
             // Sized as it shows (a message box fits its text then), before the dialog centres
             // itself on its parent: not a window that grew off the screen.
             if (!w->windowHandle() || !w->windowHandle()->isVisible()) return false;
+            // Placed by the desktop with the size it has then; grown beyond the screen before,
+            // it is moved back once placed.
+            if (!w->testAttribute(Qt::WA_Moved) && !w->property(kDesktopPlaced).toBool()) return false;
             // A window that grew once shown (its lists filled) is moved back onto the screen.
             const QMargins m = WindowFrameMargins(w);
             const QRect frame = w->geometry() + m;

@@ -347,6 +347,29 @@ TEST(ScreenFit, AWindowThatGrowsOffTheScreenOnceShownIsMovedBack)
     EXPECT_EQ(w.size(), QSize(600, 600));  // moved, not shrunk
 }
 
+// A window the desktop places that grows before the desktop said where it put it: its position
+// is still the guess the window started with, the corner of the screen. Taken for its place, it
+// moved the window there (its frame above the screen under a reparenting desktop) where the
+// desktop would have centred it, on a slow machine only. Once the desktop placed it, a window
+// that grew off the screen is moved back as any other.
+TEST(ScreenFit, AWindowGrownBeforeTheDesktopPlacedItIsLeftToTheDesktop)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    QWidget w;
+    w.resize(600, 300);
+    w.show();
+    w.resize(600, 320);  // grew as it showed, before the desktop's word
+    QApplication::processEvents();
+    EXPECT_FALSE(w.testAttribute(Qt::WA_Moved)) << w.x() << "," << w.y();
+    // The desktop places it low on the screen; then it grows off the screen's foot.
+    w.windowHandle()->setPosition(100, 400);
+    QApplication::processEvents();
+    w.resize(600, 600);
+    QApplication::processEvents();
+    const QRect frame = w.geometry() + WindowFrameMargins(&w);
+    EXPECT_TRUE(kRoom.contains(frame)) << frame.y() << " " << frame.height();
+}
+
 TEST(ScreenFit, ACaptionTakesTwoLinesAndTheNarrowerArrangementBeforeAThird)
 {
     // A caption beside a part that can be arranged more narrowly: in two lines the window is still
