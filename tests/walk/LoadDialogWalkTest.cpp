@@ -2,6 +2,7 @@
 // read whole where it has the room (the name column takes the width the other columns leave), and
 // it opens at one size for its caller every time, whichever forms opened it before.
 #include "WindowWalk.h"
+#include "FormsWalkFixture.h"
 
 #include "AllForms.h"
 #include "CalcForm.h"
@@ -25,21 +26,7 @@
 
 namespace {
 
-class LoadDialogWalk : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        testsupport::registerAllForms();
-        walk::placeWindowsAsTheProgram();
-    }
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
-    testsupport::FormData data;
-};
+class LoadDialogWalk : public walk::FormsWalk {};
 
 // Two names a user gives, one long: each reads whole in a dialog of the room.
 const QStringList kLoadWalkNames{QStringLiteral("Сложный заземлитель в двухслойной земле у подстанции 110 кВ"),

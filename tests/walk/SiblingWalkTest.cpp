@@ -3,6 +3,7 @@
 // side of it has the room, a window of its own that the desktop keeps above neither, and both
 // take input while the main window waits.
 #include "WindowWalk.h"
+#include "FormsWalkFixture.h"
 
 #include "AllForms.h"
 #include "CalcForm.h"
@@ -26,20 +27,8 @@
 
 namespace {
 
-class SiblingWalk : public ::testing::Test {
+class SiblingWalk : public walk::FormsWalk {
 protected:
-    static void SetUpTestSuite()
-    {
-        testsupport::registerAllForms();
-        walk::placeWindowsAsTheProgram();
-    }
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
-    testsupport::FormData data;
     msg::Recorder rec;
 };
 

@@ -1,6 +1,7 @@
 // Every built calculation form (through the registry, so a form added later is walked without
 // a line here) and every shell window fits the screen and shows no clipped text.
 #include "WindowWalk.h"
+#include "FormsWalkFixture.h"
 
 #include "ShellWindows.h"
 #include "FormData.h"
@@ -93,20 +94,8 @@
 
 namespace {
 
-class WindowWalk : public ::testing::Test {
+class WindowWalk : public walk::FormsWalk {
 protected:
-    static void SetUpTestSuite()
-    {
-        testsupport::registerAllForms();
-        walk::placeWindowsAsTheProgram();
-    }
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
-
     // Shows the window as the user would see it, checks it (and runs `more` on it) and hides it
     // again.
     void walk(QWidget* window, const std::function<void()>& more = {})
@@ -379,7 +368,6 @@ protected:
             window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, window->objectName(), step));
     }
 
-    testsupport::FormData data;
     std::optional<msg::Recorder> boxes{std::in_place};
     int walked = 0;
     int scrolled = 0;
