@@ -10,6 +10,7 @@
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormState.h"
+#include "FreshReport.h"
 #include "KitHooks.h"
 #include "MarkedReport.h"
 #include "NumText.h"
@@ -44,18 +45,7 @@ QStringList changedRefResults(TCalcForm* form)
 
 QStringList changedRefReport(TCalcForm* form)
 {
-    ReportWindow& window = ReportWindow::instance();
-    if (window.hasDocument()) {
-        window.document()->setModified(false);
-        window.closeDocument();
-    }
-    form->ButtonFrame1->btnPicture->setChecked(false);
-    form->Report(false);
-    const QStringList lines = testsupport::markedParagraphs(window.hasDocument() ? window.document() : nullptr);
-    if (window.hasDocument()) {
-        window.document()->setModified(false);
-        window.closeDocument();
-    }
+    const QStringList lines = testsupport::freshReportParagraphs(form);
     QCoreApplication::processEvents();  // the report window took the focus
     formactivation::windowActivated(form);
     return lines;

@@ -4,6 +4,7 @@
 // the n-th resistivity × (1 + 0,0713·n). The operands are written with the digits the result
 // needs, so only its own rounding is left.
 #include "CalcForm.h"
+#include "FreshReport.h"
 #include "MarkedReport.h"
 #include "NumText.h"
 #include "PrintedArithmetic.h"
@@ -39,20 +40,10 @@ QStringList orderSumsOrderLines(TCalcForm* form)
 
 QStringList orderSumsReportLines(TCalcForm* form)
 {
-    ReportWindow& window = ReportWindow::instance();
-    if (window.hasDocument()) {
-        window.document()->setModified(false);
-        window.closeDocument();
-    }
-    form->ButtonFrame1->btnPicture->setChecked(false);
-    form->Report(false);
-    if (!window.hasDocument()) return {};
     // Superscripts marked, so a power written as one reads as one.
     QStringList lines;
     static const QRegularExpression breaks(QStringLiteral("[\r\n\u2028]"));
-    for (const QString& paragraph : testsupport::markedParagraphs(window.document())) lines << paragraph.split(breaks);
-    window.document()->setModified(false);
-    window.closeDocument();
+    for (const QString& paragraph : testsupport::freshReportParagraphs(form)) lines << paragraph.split(breaks);
     return lines;
 }
 
