@@ -89,13 +89,7 @@ void TKonturForm::layOut(QWidget* soil, bool orderBesideWhenShort)
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 2);
     middle->addLayout(centre, 3);
-    auto* order = new QWidget(this);
-    order->setObjectName(QStringLiteral("PanelOrder"));
-    auto* orderBox = new QVBoxLayout(order);
-    orderBox->setContentsMargins(0, 0, 0, 0);
-    orderBox->addWidget(MakeLabel(order, QStringLiteral("Label5"), QStringLiteral("Порядок расчета:")));
-    orderBox->addWidget(Memo1, 1);
-    LetOrderTakeRoom(Memo1);
+    QWidget* order = MakeOrderPanel(this, QStringLiteral("Label5"), Memo1);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(ButtonFrame1);

@@ -103,6 +103,18 @@ CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formu
 
 void LetOrderTakeRoom(QPlainTextEdit* order) { GrowIntoRoom(order, 10); }
 
+QWidget* MakeOrderPanel(QWidget* parent, const QString& captionName, QPlainTextEdit* order)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("PanelOrder"));
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(MakeLabel(panel, captionName, QStringLiteral("Порядок расчета:")));
+    rows->addWidget(order, 1);
+    LetOrderTakeRoom(order);
+    return panel;
+}
+
 bool OrderRowFirst(QWidget* line)
 {
     // The layout of the panel that holds the line's row, and the row's item in it.

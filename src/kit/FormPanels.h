@@ -43,6 +43,9 @@ CalculationPanelParts MakeCalculationPanel(QWidget* parent, const QString& formu
 // The text box of the calculation order takes the room the screen gives as its form shows: ten
 // lines at least where the window can grow by them, the text of a calculation coming later.
 void LetOrderTakeRoom(QPlainTextEdit* order);
+// The panel PanelOrder: the caption "Порядок расчета:" (`captionName`) over the calculation
+// order's box `order`, which takes the room (LetOrderTakeRoom).
+QWidget* MakeOrderPanel(QWidget* parent, const QString& captionName, QPlainTextEdit* order);
 // A step of a form too tall for its screen: the row of the calculation order's line (`line`: its
 // read-only edit) goes first in its panel, above the formula it works out: the order in view
 // before the reference. False where it stands first already.

@@ -161,13 +161,7 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     centre->addWidget(results);
     centre->addLayout(resultRow);
     centre->addStretch();
-    auto* orderPanel = new QWidget(this);
-    orderPanel->setObjectName(QStringLiteral("PanelOrder"));
-    auto* order = new QVBoxLayout(orderPanel);
-    order->setContentsMargins(0, 0, 0, 0);
-    order->addWidget(MakeLabel(orderPanel, QStringLiteral("Label21"), QStringLiteral("Порядок расчета:")));
-    order->addWidget(Memo1, 1);
-    LetOrderTakeRoom(Memo1);
+    QWidget* orderPanel = MakeOrderPanel(this, QStringLiteral("Label21"), Memo1);
     auto* soil = new QGroupBox(QStringLiteral("Многослойный грунт"), this);
     soil->setObjectName(QStringLiteral("GroupBoxSoil"));
     auto* soilBox = new QVBoxLayout(soil);
