@@ -1,7 +1,7 @@
 #pragma once
-// The fixture of the walks that open the registered forms on the test's screen: every form
-// registered, windows placed by their frame as the program places them, and each case on a
-// fresh copy of the shipped data.
+// The fixtures of the walks over the registered forms: every form registered and each case on a
+// fresh copy of the shipped data; FormsWalk also places windows by their frame on the test's
+// screen as the program places them.
 #include "AllForms.h"
 #include "FormData.h"
 #include "WindowWalk.h"
@@ -10,13 +10,9 @@
 
 namespace walk {
 
-class FormsWalk : public ::testing::Test {
+class FormsData : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        testsupport::registerAllForms();
-        placeWindowsAsTheProgram();
-    }
+    static void SetUpTestSuite() { testsupport::registerAllForms(); }
     void SetUp() override
     {
         QString error;
@@ -24,6 +20,15 @@ protected:
     }
     void TearDown() override { testsupport::FormData::close(); }
     testsupport::FormData data;
+};
+
+class FormsWalk : public FormsData {
+protected:
+    static void SetUpTestSuite()
+    {
+        FormsData::SetUpTestSuite();
+        placeWindowsAsTheProgram();
+    }
 };
 
 }  // namespace walk

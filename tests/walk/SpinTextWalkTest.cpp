@@ -4,6 +4,7 @@
 #include "../forms/RegisteredFormWalk.h"
 #include "FieldChecks.h"
 #include "FormData.h"
+#include "FormsWalkFixture.h"
 #include "Messages.h"
 #include "ShellWindows.h"
 #include "TestSupport.h"
@@ -17,15 +18,8 @@
 
 namespace {
 
-class SpinTextWalk : public ::testing::Test {
+class SpinTextWalk : public walk::FormsData {
 protected:
-    static void SetUpTestSuite() { testsupport::registerAllForms(); }
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
     void walk(QWidget* window)
     {
         window->show();
@@ -58,7 +52,6 @@ protected:
         window->hide();
         boxes.clear();
     }
-    testsupport::FormData data;
     msg::Recorder boxes;
     int checked = 0;
 };

@@ -15,6 +15,7 @@
 #include "KontStore.h"
 #include "MainUnt.h"
 #include "FormData.h"
+#include "FormsWalkFixture.h"
 #include "PictureChoices.h"
 #include "ShellWindows.h"
 #include "SubMenuU.h"
@@ -460,23 +461,15 @@ TEST_P(TabWalk, TabGoesRoundEveryFieldBothWays)
 
 INSTANTIATE_TEST_SUITE_P(Registered, TabWalk, ::testing::Range(1, 81), registeredFormName);
 
-class TabWalkShell : public ::testing::Test {
+class TabWalkShell : public walk::FormsData {
 protected:
-    static void SetUpTestSuite() { testsupport::registerAllForms(); }
     static void TearDownTestSuite() { tabwalk::printFocusCounts(); }
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
     void walk(QWidget* window)
     {
         tabwalk::walkTabs(window, boxes);
         window->hide();
         boxes.clear();
     }
-    testsupport::FormData data;
     msg::Recorder boxes;
 };
 

@@ -9,6 +9,7 @@
 #include "DbGrid.h"
 #include "DbTable.h"
 #include "FormData.h"
+#include "FormsWalkFixture.h"
 #include "FormRegistry.h"
 #include "FormState.h"
 #include "Messages.h"
@@ -179,16 +180,8 @@ void report(const char* what, const Counts& c)
 
 namespace {
 
-class TableEditWalk : public ::testing::Test {
+class TableEditWalk : public walk::FormsData {
 protected:
-    static void SetUpTestSuite() { testsupport::registerAllForms(); }
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(data.open(&error)) << error.toStdString();
-    }
-    void TearDown() override { testsupport::FormData::close(); }
-    testsupport::FormData data;
     msg::Recorder boxes;
     tableeditwalk::Counts counts;
 };
