@@ -15,6 +15,7 @@
 #include "KitData.h"
 #include "KitHooks.h"
 #include "LayerGrid.h"
+#include "LayerModelBox.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "RodForm.h"
@@ -154,41 +155,12 @@ TLayerModelForm::TLayerModelForm(const Texts& texts, QWidget* parent) : TCalcFor
     setUpTablePages(this, pageTexts);
     dlg::setupNavigator(DBNavigator1);
 
-    // The layer box: the grid with its toolbar and summary, then the model fields.
-    GroupBox2 = new QGroupBox(QStringLiteral(" Многослойный грунт "), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    LayerGrid1 = new TLayerGrid(GroupBox2, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
-    // The titles show whole in our fonts, and five layers without scrolling.
-    LayerGrid1->setColumnWidths({150, 75, 40, 75, 50, 50, 40});
-    LayerGrid1->StringGrid1->setMinimumHeight(130);
-    auto* modelBox = new QGridLayout;
+    // The layer box: the grid with its toolbar and summary, then the model fields. The titles
+    // show whole in our fonts, and five layers without scrolling while the screen has the room.
+    const LayerModelBox layerBox = MakeLayerModelBox(this, {150, 75, 40, 75, 50, 50, 40}, 130);
+    SetUpLayerModelBox(this, layerBox);
+    for (auto& step : LayerModelBoxShorter(layerBox)) addShorterStep(step);
     const layers::ModelCaptions caps = layers::captions(false);
-    lblHe1 = label(GroupBox2, QStringLiteral("lblHe1"), caps.he1.text, caps.he1.hint);
-    lblPe1 = label(GroupBox2, QStringLiteral("lblPe1"), caps.pe1.text, caps.pe1.hint);
-    lblHe2 = label(GroupBox2, QStringLiteral("lblHe2"), caps.he2.text, caps.he2.hint);
-    lblPe2 = label(GroupBox2, QStringLiteral("lblPe2"), caps.pe2.text, caps.pe2.hint);
-    lblPe1_Pe2 = label(GroupBox2, QStringLiteral("lblPe1_Pe2"), caps.pe1Pe2.text, caps.pe1Pe2.hint);
-    EditHe1 = output(GroupBox2, QStringLiteral("EditHe1"));
-    EditPe1 = output(GroupBox2, QStringLiteral("EditPe1"));
-    EditHe2 = output(GroupBox2, QStringLiteral("EditHe2"));
-    EditPe2 = output(GroupBox2, QStringLiteral("EditPe2"));
-    EditPe1_Pe2 = output(GroupBox2, QStringLiteral("EditPe1_Pe2"));
-    lblSinhrPe1 = label(GroupBox2, QStringLiteral("lblSinhrPe1"), QString());
-    modelBox->addWidget(lblHe1, 0, 0);
-    modelBox->addWidget(EditHe1, 0, 1);
-    modelBox->addWidget(lblPe1, 0, 2);
-    modelBox->addWidget(EditPe1, 0, 3);
-    modelBox->addWidget(lblSinhrPe1, 0, 4);
-    modelBox->addWidget(lblPe1_Pe2, 0, 5);
-    modelBox->addWidget(EditPe1_Pe2, 0, 6);
-    modelBox->addWidget(lblHe2, 1, 0);
-    modelBox->addWidget(EditHe2, 1, 1);
-    modelBox->addWidget(lblPe2, 1, 2);
-    modelBox->addWidget(EditPe2, 1, 3);
-    modelBox->setColumnStretch(7, 1);
-    auto* layerBox = new QVBoxLayout(GroupBox2);
-    layerBox->addWidget(LayerGrid1, 1);
-    layerBox->addLayout(modelBox);
 
     frmSech1 = new TfrmSech(this);
     frmEU1 = new TfrmEU(this);

@@ -37,52 +37,6 @@ bool checkModel(const layers::Model& m, const QString& pe1, const QString& pe2, 
     return false;
 }
 
-LayerModelBox makeLayerModelBox(QWidget* owner, const QList<int>& columnWidths)
-{
-    LayerModelBox b;
-    b.GroupBox2 = new QGroupBox(QStringLiteral(" Многослойный грунт "), owner);
-    b.GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    b.LayerGrid1 = new TLayerGrid(b.GroupBox2, TLayerGrid::Summary::Model, QStringLiteral("LayerGrid1"));
-    b.LayerGrid1->setColumnWidths(columnWidths);
-    b.LayerGrid1->StringGrid1->setMinimumHeight(110);
-    b.LayerGrid1->StringGrid1->setMaximumHeight(140);
-    const layers::ModelCaptions caps = layers::captions(false);
-    const auto caption = [&b](const QString& name, const layers::Caption& c) {
-        QLabel* l = MakeLabel(b.GroupBox2, name, c.text);
-        l->setToolTip(c.hint);
-        return l;
-    };
-    b.lblHe1 = caption(QStringLiteral("lblHe1"), caps.he1);
-    b.lblPe1 = caption(QStringLiteral("lblPe1"), caps.pe1);
-    b.lblHe2 = caption(QStringLiteral("lblHe2"), caps.he2);
-    b.lblPe2 = caption(QStringLiteral("lblPe2"), caps.pe2);
-    b.lblPe1_Pe2 = caption(QStringLiteral("lblPe1_Pe2"), caps.pe1Pe2);
-    b.lblSinhrPe1 = MakeLabel(b.GroupBox2, QStringLiteral("lblSinhrPe1"), QString());
-    const auto field = [&b](const QString& name) { return MakeResultEdit(b.GroupBox2, name, QString(), 70); };
-    b.EditHe1 = field(QStringLiteral("EditHe1"));
-    b.EditPe1 = field(QStringLiteral("EditPe1"));
-    b.EditHe2 = field(QStringLiteral("EditHe2"));
-    b.EditPe2 = field(QStringLiteral("EditPe2"));
-    b.EditPe1_Pe2 = field(QStringLiteral("EditPe1_Pe2"));
-    auto* model = new QGridLayout;
-    model->addWidget(b.lblHe1, 0, 0);
-    model->addWidget(b.EditHe1, 0, 1);
-    model->addWidget(b.lblPe1, 0, 2);
-    model->addWidget(b.EditPe1, 0, 3);
-    model->addWidget(b.lblSinhrPe1, 0, 4);
-    model->addWidget(b.lblPe1_Pe2, 0, 5);
-    model->addWidget(b.EditPe1_Pe2, 0, 6);
-    model->addWidget(b.lblHe2, 1, 0);
-    model->addWidget(b.EditHe2, 1, 1);
-    model->addWidget(b.lblPe2, 1, 2);
-    model->addWidget(b.EditPe2, 1, 3);
-    model->setColumnStretch(7, 1);
-    auto* layout = new QVBoxLayout(b.GroupBox2);
-    layout->addWidget(b.LayerGrid1, 1);
-    layout->addLayout(model);
-    return b;
-}
-
 QLabel* makeRangeLabel(QWidget* parent, const QString& name, const QString& hint)
 {
     auto* l = new QLabel(parent);

@@ -117,35 +117,6 @@ struct TotnTexts {
 void writeTotnResistance(ReportWriter& word, bool pictures, int& counter, const TotnTexts& t, const QString& lead,
                          const QString& end, bool restartPictures = false);
 
-// The box " Многослойный грунт " of the multi-layer grids: the layer grid with its summary
-// (column widths given) over the two-layer model's fields H1э, ρ1э with the sync mark beside
-// it, ρ1э/ρ2э, H2э and ρ2э; the form's members of those names receive them.
-struct LayerModelBox {
-    QGroupBox* GroupBox2;
-    TLayerGrid* LayerGrid1;
-    QLabel *lblHe1, *lblPe1, *lblHe2, *lblPe2, *lblPe1_Pe2, *lblSinhrPe1;
-    QLineEdit *EditHe1, *EditPe1, *EditHe2, *EditPe2, *EditPe1_Pe2;
-};
-LayerModelBox makeLayerModelBox(QWidget* owner, const QList<int>& columnWidths);
-template <class Form>
-void setUpLayerModelBox(Form* form, const QList<int>& columnWidths)
-{
-    const LayerModelBox b = makeLayerModelBox(form, columnWidths);
-    form->GroupBox2 = b.GroupBox2;
-    form->LayerGrid1 = b.LayerGrid1;
-    form->lblHe1 = b.lblHe1;
-    form->lblPe1 = b.lblPe1;
-    form->lblHe2 = b.lblHe2;
-    form->lblPe2 = b.lblPe2;
-    form->lblPe1_Pe2 = b.lblPe1_Pe2;
-    form->lblSinhrPe1 = b.lblSinhrPe1;
-    form->EditHe1 = b.EditHe1;
-    form->EditPe1 = b.EditPe1;
-    form->EditHe2 = b.EditHe2;
-    form->EditPe2 = b.EditPe2;
-    form->EditPe1_Pe2 = b.EditPe1_Pe2;
-}
-
 using app::bindDrawers;
 
 }  // namespace grids

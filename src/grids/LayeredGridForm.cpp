@@ -6,6 +6,7 @@
 #include "FieldChecks.h"
 #include "FormWidgets.h"
 #include "GridParts.h"
+#include "LayerModelBox.h"
 #include "InputChecks.h"
 #include "GridVertScheme.h"
 #include "LayerGrid.h"
@@ -46,7 +47,11 @@ TLayeredGridForm::TLayeredGridForm(const QString& caption, const QStringList& co
     setUpTablePages(this, pageTexts);
     dlg::setupNavigator(DBNavigator1);
 
-    grids::setUpLayerModelBox(this, layerColumns);
+    // The grid shows a few layers while the screen has the room, and scrolls through many.
+    const LayerModelBox layerBox = MakeLayerModelBox(this, layerColumns, 110);
+    layerBox.LayerGrid1->StringGrid1->setMaximumHeight(140);
+    SetUpLayerModelBox(this, layerBox);
+    for (auto& step : LayerModelBoxShorter(layerBox)) addShorterStep(step);
     frmEU1 = new TfrmEU(this);
     connect(LayerGrid1, &TLayerGrid::currentLayerChanged, this, [this] {
         UpdateButtons();

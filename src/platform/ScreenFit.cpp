@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTabWidget>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -55,6 +56,38 @@ protected:
 private:
     std::function<void()> changed_;
 };
+
+// The least height a part of the body takes at `width`. Qt takes a widget's preferred height
+// for a width for its least: a tab widget whose page holds a wrapped label would ask the height
+// of its tallest page's pictures at their own size, and what scrolls would be that much taller.
+int leastHeight(QLayoutItem* item, int width)
+{
+    if (item->isEmpty()) return 0;
+    const int own = item->minimumSize().height();
+    if (!item->hasHeightForWidth()) return own;
+    if (auto* row = qobject_cast<QBoxLayout*>(item->layout());
+        row && (row->direction() == QBoxLayout::LeftToRight || row->direction() == QBoxLayout::RightToLeft)) {
+        // Side by side, each part at the width the row gives it now.
+        int tallest = 0;
+        for (int i = 0; i < row->count(); ++i) {
+            QLayoutItem* part = row->itemAt(i);
+            tallest = std::max(tallest, leastHeight(part, part->geometry().width() > 0 ? part->geometry().width() : width));
+        }
+        const QMargins m = row->contentsMargins();
+        return std::max(own, tallest + m.top() + m.bottom());
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(item->widget()); tabs && tabs->currentWidget()) {
+        // The tab bar and frame around the tallest page's least.
+        const QWidget* shown = tabs->currentWidget();
+        const int pageWidth = shown->width() > 0 ? shown->width() : width;
+        int page = 0;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (const QLayout* l = tabs->widget(i)->layout())
+                page = std::max({page, l->totalMinimumHeightForWidth(pageWidth), tabs->widget(i)->minimumSizeHint().height()});
+        if (shown->height() > 0) return std::max(own, page + tabs->height() - shown->height());
+    }
+    return std::max(own, item->minimumHeightForWidth(width));
+}
 
 // The body's layout: the scroll area lays the body out at its minimum height (what scrolls is
 // no taller than it must be), never at the height its wrapped labels would prefer.
@@ -121,8 +154,7 @@ private:
             QLayoutItem* item = itemAt(i);
             if (item->isEmpty()) continue;
             const int w = std::clamp(inner, item->minimumSize().width(), std::max(item->minimumSize().width(), item->maximumSize().width()));
-            const int least = item->hasHeightForWidth() ? std::max(item->minimumHeightForWidth(w), item->minimumSize().height())
-                                                        : item->minimumSize().height();
+            const int least = leastHeight(item, w);
             const int preferred = item->hasHeightForWidth() ? std::max(item->heightForWidth(w), least)
                                                             : std::max(item->sizeHint().height(), least);
             out.append({item, least, preferred});

@@ -527,15 +527,25 @@ int widthForLines(const QString& text, const QFont& font, int lines)
     return high;
 }
 
-// The room of a tab widget's page beyond what the page asks for itself: a page stands as tall as
-// the tallest of its tab widget's, that room is the tab widget's.
-int roomOfTabs(const QWidget* w)
+// The room of a tab widget's page that is the tab widget's: a page stands as tall as the
+// tallest. Beside a calculation order that scrolls, a page may stand as tall as its tab widget
+// prefers (a picture at its own size). While the body scrolls (`bodyScrolls`), only what the
+// tallest page needs is the tab widget's: room beyond it is the column's beside it, which the body
+// could have had.
+int roomOfTabs(const QWidget* w, bool bodyScrolls = false)
 {
+    const auto asks = [bodyScrolls](const QWidget* page) {
+        const QLayout* l = page->layout();
+        return bodyScrolls ? std::max(l ? l->totalMinimumSize().height() : 0, page->minimumSizeHint().height())
+                           : std::max(l ? l->totalSizeHint().height() : 0, page->sizeHint().height());
+    };
     for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
-        if (!qobject_cast<const QStackedWidget*>(p->parentWidget())) continue;
-        const QLayout* l = p->layout();
-        const int asks = std::max(l ? l->totalSizeHint().height() : 0, p->sizeHint().height());
-        return std::max(0, p->height() - asks);
+        const auto* pages = qobject_cast<const QStackedWidget*>(p->parentWidget());
+        if (!pages) continue;
+        if (!bodyScrolls) return std::max(0, p->height() - asks(p));
+        int tallest = 0;
+        for (int i = 0; i < pages->count(); ++i) tallest = std::max(tallest, asks(pages->widget(i)));
+        return std::max(0, std::min(p->height(), tallest) - asks(p));
     }
     return 0;
 }
@@ -543,12 +553,12 @@ int roomOfTabs(const QWidget* w)
 // The bands of 100 px or more left empty at the foot of the widget's layouts (a column shorter
 // than its neighbour, a frame taller than what it holds; not the room a page has for its tab
 // widget's taller page), in the window's coordinates.
-void collectEmptyBands(QWidget* w, QWidget* window, QList<QRect>& out)
+void collectEmptyBands(QWidget* w, QWidget* window, QList<QRect>& out, bool bodyScrolls = false)
 {
     constexpr int kBand = 100;
     QLayout* l = w->layout();
     if (!l || l->geometry().width() < kBand) return;
-    const int tabs = roomOfTabs(w);
+    const int tabs = roomOfTabs(w, bodyScrolls);
     QList<QLayout*> layouts{l};
     for (int i = 0; i < layouts.size(); ++i) {
         const QLayout* at = layouts[i];
@@ -568,7 +578,7 @@ void collectEmptyBands(QWidget* w, QWidget* window, QList<QRect>& out)
 // than the picture it paints, a label taller than its lines, a table below its last row (beside
 // a calculation order that scrolls: a table the user fills keeps a few rows to add to where the
 // body scrolls); and a control standing in a cell of its layout that much taller than itself.
-void collectRoomInside(QWidget* w, QWidget* window, bool orderScrolls, QStringList& out)
+void collectRoomInside(QWidget* w, QWidget* window, bool orderScrolls, bool bodyScrolls, QStringList& out)
 {
     constexpr int kBand = 100;
     int shows = -1;
@@ -592,7 +602,7 @@ void collectRoomInside(QWidget* w, QWidget* window, bool orderScrolls, QStringLi
     }
     // A page shorter than another of its tab widget stands as tall as that one: that room is the
     // tab widget's.
-    if (shows >= 0 && w->height() - shows - roomOfTabs(w->parentWidget()) >= kBand) {
+    if (shows >= 0 && w->height() - shows - roomOfTabs(w->parentWidget(), bodyScrolls) >= kBand) {
         out << QStringLiteral("%1 %2 holds %3 px that show nothing at %4,%5")
                    .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
                    .arg(w->height() - shows)
@@ -671,6 +681,11 @@ void lookAtEveryPage(QWidget* window, const std::function<void(QWidget* page)>& 
             look(tabs->widget(i));
         }
         tabs->setCurrentIndex(shown);
+        // Laid out again as it shows, for the checks that follow.
+        for (int round = 0; round < 3; ++round) {
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
     }
 }
 
@@ -905,17 +920,18 @@ QStringList emptyBandsWhileScrolling(QWidget* window)
 {
     const QPlainTextEdit* order = orderBox(window);
     const bool orderScrolls = order && order->verticalScrollBar()->maximum() > 0;
-    if (!bodyScrolls(window) && !orderScrolls) return {};
+    const bool body = bodyScrolls(window);
+    if (!body && !orderScrolls) return {};
     // The window as it shows: a page a tab widget holds shorter than another is the tab widget's.
     QList<QRect> bands;
     QStringList inside;
-    collectEmptyBands(window, window, bands);
+    collectEmptyBands(window, window, bands, body);
     for (QWidget* w : window->findChildren<QWidget*>())
         if (w->isVisibleTo(window) && w->window() == window) {
-            collectEmptyBands(w, window, bands);
-            collectRoomInside(w, window, orderScrolls, inside);
+            collectEmptyBands(w, window, bands, body);
+            collectRoomInside(w, window, orderScrolls, body, inside);
         }
-    const QString scrolling = orderScrolls ? QStringLiteral("the calculation order") : QStringLiteral("the body");
+    const QString scrolling = body ? QStringLiteral("the body") : QStringLiteral("the calculation order");
     QStringList out;
     for (const QRect& band : bands)
         out << QStringLiteral("%1 px left empty at %2,%3 (%4 px wide) while %5 scrolls")
