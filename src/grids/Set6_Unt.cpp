@@ -17,6 +17,7 @@
 #include "GridVertScheme.h"
 #include "SoilSections.h"
 #include "SchemeBase.h"
+#include "ShorterColumn.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "ParamFit.h"
@@ -308,11 +309,29 @@ TSet6_Frm::TSet6_Frm(QWidget* parent) : TCalcForm(parent)
     centre->addLayout(result);
     centre->addStretch();
     // The inputs and what they give in one column of fields.
-    LineUpCaptionColumns({grid, dgrid});
+    LineUpCaptionColumns({grid, dgrid}, [centre, derived] { return centre->indexOf(derived) >= 0; });
+    auto* left = new QVBoxLayout;
+    left->addWidget(PageControl1, 1);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(PageControl1, 4);
+    middle->addLayout(left, 4);
     middle->addLayout(centre, 5);
     LayOutFormFrame(this, ButtonFrame1, middle, {PanelRaschet, frmEU1});
+    // On a screen too short for all, what the inputs give stands under the pages, which take
+    // the room the taller column leaves them: the installation frame nearer to view.
+    addShorterStep([left, centre, derived, dgrid] {
+        if (centre->indexOf(derived) < 0) return false;
+        centre->removeWidget(derived);
+        left->addWidget(derived);
+        dgrid->setColumnMinimumWidth(0, 0);
+        return true;
+    });
+    // Then the calculation order's panel under the column that is then the shorter, beside R,
+    // where that column is wide enough for its lines.
+    addShorterStep([this, left, centre] {
+        if (PanelRaschet->minimumSizeHint().width() > centre->geometry().width()) return false;
+        KeepUnderShorterColumn(PanelRaschet, left, centre);
+        return true;
+    });
 
     // The skeleton's declarations.
     soil->declare();

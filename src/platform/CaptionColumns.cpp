@@ -21,7 +21,8 @@ int captionColumnWidth(const QGridLayout* grid)
 
 class CaptionColumnsWatch : public QObject {
 public:
-    CaptionColumnsWatch(QObject* parent, const QList<QGridLayout*>& grids) : QObject(parent)
+    CaptionColumnsWatch(QObject* parent, const QList<QGridLayout*>& grids, std::function<bool()> together)
+        : QObject(parent), together_(std::move(together))
     {
         for (QGridLayout* g : grids) {
             grids_ << g;
@@ -47,6 +48,7 @@ private:
     // width, so setting it asks for nothing more.
     void lineUp()
     {
+        if (together_ && !together_()) return;  // apart, each grid keeps its own
         int widest = 0;
         for (const QPointer<QGridLayout>& g : grids_)
             if (g) widest = std::max(widest, captionColumnWidth(g));
@@ -55,12 +57,13 @@ private:
     }
 
     QList<QPointer<QGridLayout>> grids_;
+    std::function<bool()> together_;
 };
 
 }  // namespace
 
-void LineUpCaptionColumns(const QList<QGridLayout*>& grids)
+void LineUpCaptionColumns(const QList<QGridLayout*>& grids, std::function<bool()> together)
 {
     if (grids.isEmpty() || !grids.first()->parentWidget()) return;
-    new CaptionColumnsWatch(grids.first()->parentWidget(), grids);
+    new CaptionColumnsWatch(grids.first()->parentWidget(), grids, std::move(together));
 }
