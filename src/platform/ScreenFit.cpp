@@ -65,16 +65,25 @@ int leastHeight(QLayoutItem* item, int width)
     if (item->isEmpty()) return 0;
     const int own = item->minimumSize().height();
     if (!item->hasHeightForWidth()) return own;
-    if (auto* row = qobject_cast<QBoxLayout*>(item->layout());
-        row && (row->direction() == QBoxLayout::LeftToRight || row->direction() == QBoxLayout::RightToLeft)) {
-        // Side by side, each part at the width the row gives it now.
-        int tallest = 0;
-        for (int i = 0; i < row->count(); ++i) {
-            QLayoutItem* part = row->itemAt(i);
-            tallest = std::max(tallest, leastHeight(part, part->geometry().width() > 0 ? part->geometry().width() : width));
+    if (auto* box = qobject_cast<QBoxLayout*>(item->layout())) {
+        const QMargins m = box->contentsMargins();
+        if (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft) {
+            // Side by side, each part at the width the row gives it now.
+            int tallest = 0;
+            for (int i = 0; i < box->count(); ++i) {
+                QLayoutItem* part = box->itemAt(i);
+                tallest = std::max(tallest, leastHeight(part, part->geometry().width() > 0 ? part->geometry().width() : width));
+            }
+            return std::max(own, tallest + m.top() + m.bottom());
         }
-        const QMargins m = row->contentsMargins();
-        return std::max(own, tallest + m.top() + m.bottom());
+        // One under another: the sum, with the spacing between the parts shown.
+        int sum = 0, parts = 0;
+        for (int i = 0; i < box->count(); ++i)
+            if (QLayoutItem* part = box->itemAt(i); !part->isEmpty()) {
+                sum += leastHeight(part, width - m.left() - m.right());
+                ++parts;
+            }
+        return std::max(own, sum + std::max(0, parts - 1) * std::max(0, box->spacing()) + m.top() + m.bottom());
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(item->widget()); tabs && tabs->currentWidget()) {
         // The tab bar and frame around the tallest page's least.
@@ -888,12 +897,13 @@ const char* const kGrownFrom = "grownFromHeight";
 int heightNeed(QWidget* window, const QSize& room)
 {
     if (ScrolledContent(window)) return scrolledHeight(window);
-    const QLayout* layout = window->layout();
+    QLayout* layout = window->layout();
     if (!layout) return 0;
     const QSize minimum = layout->totalMinimumSize();
-    return layout->hasHeightForWidth()
-               ? std::max(minimum.height(), layout->totalHeightForWidth(std::max(minimum.width(), room.width())))
-               : minimum.height();
+    // Wrapped labels at the widest the window can be take the lines they need there; a tab
+    // widget's page asks its least, not its pictures at their own size.
+    return layout->hasHeightForWidth() ? std::max(minimum.height(), leastHeight(layout, std::max(minimum.width(), room.width())))
+                                       : minimum.height();
 }
 
 // The boxes that grew into the room as the window showed give it back once the window's other
