@@ -157,7 +157,7 @@ TGreben2F::TGreben2F(QWidget* parent) : TKonturForm(parent)
                           QStringLiteral("Label21"), QStringLiteral("(0,5 .. 2)"));
     EditVS1->setText(QStringLiteral("0.00"));
     btnScore->setToolTip(QStringLiteral("Выполнить расчет"));
-    layOut(PageControl3);
+    layOut(PageControl3, OrderPlace::Beside);
     // The description above the pages on the left.
     auto* left = new QWidget(this);
     delete layout()->replaceWidget(PageControl1, left, Qt::FindChildrenRecursively);

@@ -113,7 +113,7 @@ TKonturEiF::TKonturEiF(QWidget* parent) : TKonturForm(parent)
                             QStringLiteral("рэ - эквивалентное удельное сопротивление земли, Ом м:"));
     EditPekv->setText(QStringLiteral("80"));
     // Its pages as tall as its inputs: the order below both.
-    layOut(pFrame, false);
+    layOut(pFrame, OrderPlace::Below);
 
     addSoilFrame(pFrame, QStringLiteral("1Sloy"));
     setInstallationFrame(frmEU1);

@@ -7,6 +7,7 @@
 #include "Formula.h"
 #include "WordReport.h"
 #include "MemoUnit.h"
+#include "ShorterColumn.h"
 #include "btnFrame.h"
 
 #include <QBoxLayout>
@@ -72,7 +73,7 @@ QLineEdit* TKonturForm::addResultRow(const QString& name, const QString& labelNa
     return e;
 }
 
-void TKonturForm::layOut(QWidget* soil, bool orderBesideWhenShort)
+void TKonturForm::layOut(QWidget* soil, OrderPlace place)
 {
     auto* resultRow = new QHBoxLayout;
     resultRow->addWidget(Label10);
@@ -99,8 +100,11 @@ void TKonturForm::layOut(QWidget* soil, bool orderBesideWhenShort)
     main->addWidget(order, 1);
     main->addWidget(frmEU1);
     // Below both it keeps seven lines of its own; beside, its column gives it the room.
-    if (orderBesideWhenShort) addShorterStep(OrderUnderShorterColumn(order, left, centre));
-    else Memo1->setMinimumHeight(110);
+    switch (place) {
+    case OrderPlace::Below: Memo1->setMinimumHeight(110); break;
+    case OrderPlace::BesideWhenShort: addShorterStep(OrderUnderShorterColumn(order, left, centre)); break;
+    case OrderPlace::Beside: KeepUnderShorterColumnTakingRoom(order, left, centre); break;
+    }
 }
 
 void TKonturForm::ClearResultExtra() { Memo1->clear(); }

@@ -59,10 +59,12 @@ protected:
     void addArea();
     // A read-only result row of the inputs grid.
     QLineEdit* addResultRow(const QString& name, const QString& labelName, const QString& label);
-    // The layout: the pages on the left, `soil` and the inputs in the middle, the order below;
-    // `orderBesideWhenShort`: on a screen too short for all, the order under the shorter column
-    // (columns of like height keep it below both).
-    void layOut(QWidget* soil, bool orderBesideWhenShort = true);
+    // Where the calculation order stands: below both columns; below both, and under the shorter
+    // column on a screen too short for all; under the shorter column always (columns of unlike
+    // height: the band the shorter leaves goes to the order).
+    enum class OrderPlace { Below, BesideWhenShort, Beside };
+    // The layout: the pages on the left, `soil` and the inputs in the middle, the order as `order`.
+    void layOut(QWidget* soil, OrderPlace order = OrderPlace::BesideWhenShort);
     void ClearResultExtra() override;
     // Runs after every change of the area: ρэ on screen, the automatic step, the buttons.
     virtual void AreaChanged() = 0;
