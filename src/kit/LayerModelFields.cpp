@@ -1,6 +1,7 @@
 #include "LayerModelFields.h"
 
 #include "LayerGrid.h"
+#include "ScreenFit.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -192,8 +193,14 @@ QList<std::function<bool()>> ModelFieldsShorter(const QList<TModelFields>& pages
     const auto fewerRows = [pages] {
         if (pages.isEmpty()) return false;
         for (int perRow : {4, 3}) {
+            // Within the page's width, and a window as wide as its screen or wider grows no wider:
+            // its labels were wrapped to the width it had.
+            QWidget* window = pages.first().page->window();
+            const int spare = ScreenRoom(window).width() - window->minimumSizeHint().width();
             bool fits = true;
-            for (const TModelFields& f : pages) fits = fits && f.rowsWidth(perRow, kField) <= modelFieldsRoom(f);
+            for (const TModelFields& f : pages)
+                fits = fits && f.rowsWidth(perRow, kField) <= modelFieldsRoom(f) &&
+                       f.rowsWidth(perRow, kField) - f.rowsWidth(2, kField) <= std::max(0, spare);
             if (!fits) continue;
             for (const TModelFields& f : pages) f.arrange(perRow);
             return true;
