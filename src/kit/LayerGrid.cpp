@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -201,6 +202,16 @@ TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : 
         emit currentLayerChanged();
     });
     UpdateButtons();
+}
+
+bool TLayerGrid::askRowsHeld()
+{
+    const int rows = std::max(2, StringGrid1->rowCount());
+    const int need = StringGrid1->horizontalHeader()->sizeHint().height() +
+                     rows * StringGrid1->verticalHeader()->defaultSectionSize() + 2 * StringGrid1->frameWidth();
+    if (need >= std::max(StringGrid1->minimumHeight(), StringGrid1->minimumSizeHint().height())) return false;
+    StringGrid1->setMinimumHeight(need);
+    return true;
 }
 
 void TLayerGrid::setColumnWidths(const QList<int>& widths)

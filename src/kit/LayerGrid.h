@@ -60,6 +60,9 @@ public:
     // dialog (which leaves the stars as they are), else the measured one.
     void AdviseSection(TfrmSech* frame, const QString& kind, bool afterMaterials = false);
     void setColumnWidths(const QList<int>& widths);
+    // A step of a form too tall for its screen: the table asks for the rows it holds, two at
+    // least, where it asked for more (it scrolls through more layers); false where it did not.
+    bool askRowsHeld();
 
     // The reduction's results: the cells Li and Hi, the total, the minima and the status line.
     void showModel(const layers::Model& m);

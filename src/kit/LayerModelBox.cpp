@@ -7,10 +7,8 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <algorithm>
 
 namespace {
@@ -44,17 +42,6 @@ bool joinModelRows(const LayerModelBox& b)
     grid->setColumnStretch(kSecondRowColumn - 1, 0);
     grid->setColumnMinimumWidth(kSecondRowColumn - 1, gap);
     grid->setColumnStretch(column, 1);
-    return true;
-}
-
-bool tableToItsRows(const LayerModelBox& b)
-{
-    QTableWidget* table = b.LayerGrid1->StringGrid1;
-    const int rows = std::max(2, table->rowCount());
-    const int need = table->horizontalHeader()->sizeHint().height() + rows * table->verticalHeader()->defaultSectionSize() +
-                     2 * table->frameWidth();
-    if (need >= table->minimumHeight()) return false;
-    table->setMinimumHeight(need);
     return true;
 }
 
@@ -107,5 +94,5 @@ LayerModelBox MakeLayerModelBox(QWidget* owner, const QList<int>& columnWidths, 
 
 QList<std::function<bool()>> LayerModelBoxShorter(const LayerModelBox& box)
 {
-    return {[box] { return joinModelRows(box); }, [box] { return tableToItsRows(box); }};
+    return {[box] { return joinModelRows(box); }, [box] { return box.LayerGrid1->askRowsHeld(); }};
 }

@@ -82,17 +82,19 @@ void TTwoModelForm::buildLayers(const Texts& texts)
         std::copy(std::begin(e), std::end(e), edits);
         mark1 = f.lblSinhrPe1;
         mark = f.lblSinhrPe;
+        return f;
     };
     QLabel* lv[8];
     QLineEdit* ev[8];
-    fields(Layers->LayerGrid_v, QStringLiteral("_v"), lv, ev, lblSinhrPe1_v, lblSinhrPe_v);
+    const TModelFields v = fields(Layers->LayerGrid_v, QStringLiteral("_v"), lv, ev, lblSinhrPe1_v, lblSinhrPe_v);
     lblHe1_v = lv[0], lblPe1_v = lv[1], lblHe2_v = lv[2], lblPe2_v = lv[3], lblPe1_Pe2_v = lv[4], lblH_T_L_v = lv[5],
     lblPe_Pe2_v = lv[6], lblPe_v = lv[7];
     EditHe1_v = ev[0], EditPe1_v = ev[1], EditHe2_v = ev[2], EditPe2_v = ev[3], EditPe1_Pe2_v = ev[4],
     EditH_T_L_v = ev[5], EditPe_Pe2_v = ev[6], EditPe_v = ev[7];
     QLabel* lg[8];
     QLineEdit* eg[8];
-    fields(Layers->LayerGrid_g, QStringLiteral("_g"), lg, eg, lblSinhrPe1_g, lblSinhrPe_g);
+    const TModelFields g = fields(Layers->LayerGrid_g, QStringLiteral("_g"), lg, eg, lblSinhrPe1_g, lblSinhrPe_g);
+    for (auto& step : ModelFieldsShorter({v, g})) addShorterStep(step);
     EditHe1_g = eg[0], EditPe1_g = eg[1], EditHe2_g = eg[2], EditPe2_g = eg[3], EditPe1_Pe2_g = eg[4],
     EditH_T_L_g = eg[5], EditPe_Pe2_g = eg[6], EditPe_g = eg[7];
     const QString gCaptions[8] = {QStringLiteral("Н1э_г, м:"),      QStringLiteral("p1э_г, Ом м:"),

@@ -119,6 +119,7 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
                           modelG.lblPe1_Pe2, modelG.lblH_T_L, modelG.lblPe_Pe2, modelG.lblPe};
     for (int i = 0; i < 8; ++i) gLabels[i]->setText(gCaptions[i]);
     modelV.lblPe->setText(QStringLiteral("pэ_в, Ом м:"));
+    for (auto& step : ModelFieldsShorter({modelV, modelG})) addShorterStep(step);
 
     QWidget* inputs = buildInputs();
     buildPages();
