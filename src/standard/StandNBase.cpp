@@ -119,7 +119,6 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
                           modelG.lblPe1_Pe2, modelG.lblH_T_L, modelG.lblPe_Pe2, modelG.lblPe};
     for (int i = 0; i < 8; ++i) gLabels[i]->setText(gCaptions[i]);
     modelV.lblPe->setText(QStringLiteral("pэ_в, Ом м:"));
-    for (auto& step : ModelFieldsShorter({modelV, modelG})) addShorterStep(step);
 
     QWidget* inputs = buildInputs();
     buildPages();
@@ -155,14 +154,30 @@ TStandNBase::TStandNBase(QWidget* parent, standn::Variant variant, const Texts& 
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     PageControl2->addTab(frmSechV, QStringLiteral("Конструкция вертикальных электродов"));
     PageControl2->addTab(frmSechG, QStringLiteral("Конструкция горизонтального проводника"));
+    auto* constructions = new QVBoxLayout;
+    constructions->addWidget(PageControl2, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(inputs, 1);
-    top->addWidget(PageControl2, 1);
+    top->addLayout(constructions, 1);
+    // On a screen too short for all: the reduction's switch leaves the inputs' column for the
+    // room under the constructions, then the model's fields and tables take their shorter forms.
+    addShorterStep([this, constructions] {
+        QLayout* from = chkNoCreateModel->parentWidget() ? chkNoCreateModel->parentWidget()->layout() : nullptr;
+        if (!from || from->indexOf(chkNoCreateModel) < 0) return false;
+        from->removeWidget(chkNoCreateModel);
+        constructions->addWidget(chkNoCreateModel);
+        return true;
+    });
+    for (auto& step : ModelFieldsShorter({modelV, modelG})) addShorterStep(step);
     auto* centre = new QVBoxLayout;
     centre->addWidget(results);
     centre->addLayout(resultRow);
     centre->addStretch();
     QWidget* orderPanel = MakeOrderPanel(this, QStringLiteral("Label21"), Memo1);
+    // Six lines at least: where the body scrolls, the order's first lines (the device and the
+    // installation it serves) stay in view as the form opens.
+    Memo1->setMinimumHeight(6 * Memo1->fontMetrics().lineSpacing() + 2 * int(Memo1->document()->documentMargin()) +
+                            2 * Memo1->frameWidth());
     auto* soil = new QGroupBox(QStringLiteral("Многослойный грунт"), this);
     soil->setObjectName(QStringLiteral("GroupBoxSoil"));
     auto* soilBox = new QVBoxLayout(soil);
