@@ -661,6 +661,15 @@ void checkVisible(QWidget* root, QWidget* window, QStringList& out, void (*check
     }
 }
 
+// The layouts take the change in: the events it posted, three turns over.
+void layOutAgain()
+{
+    for (int round = 0; round < 3; ++round) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
 // Runs `look` over the window as shown, then over each page its tab widgets hide, in view and
 // laid out in turn; the pages shown before are shown again.
 void lookAtEveryPage(QWidget* window, const std::function<void(QWidget* page)>& look)
@@ -674,18 +683,11 @@ void lookAtEveryPage(QWidget* window, const std::function<void(QWidget* page)>& 
             tabs->setCurrentIndex(i);
             // The page's layout settles: a wrapped label shown takes the height of its lines at
             // the width it was given, and the layouts above it follow.
-            for (int round = 0; round < 3; ++round) {
-                QApplication::sendPostedEvents();
-                QApplication::processEvents();
-            }
+            layOutAgain();
             look(tabs->widget(i));
         }
         tabs->setCurrentIndex(shown);
-        // Laid out again as it shows, for the checks that follow.
-        for (int round = 0; round < 3; ++round) {
-            QApplication::sendPostedEvents();
-            QApplication::processEvents();
-        }
+        layOutAgain();  // as it shows, for the checks that follow
     }
 }
 
