@@ -1,6 +1,5 @@
 #include "UViewShem.h"
 
-#include "FileDialogs.h"
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "PictureSave.h"
@@ -26,24 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const kExtensions[] = {".bmp", ".jpg", ".png", ".svg"};
-const picture::Format kFormats[] = {picture::Format::Bmp, picture::Format::Jpg,
-                                    picture::Format::Png, picture::Format::Svg};
-
-std::optional<std::pair<QString, int>> askWithDialog(QWidget* parent, const QString& folder)
-{
-    const QStringList filters{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("JPEG (*.jpg)"),
-                              QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")};
-    QString chosen = filters.first();
-    // The dialog opens in the folder and leaves the working folder alone.
-    const QString path = filedialogs::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"),
-                                                      folder, filters.join(QStringLiteral(";;")),
-                                                      &chosen);
-    if (path.isEmpty())
-        return std::nullopt;
-    return std::make_pair(path, int(std::max<qsizetype>(0, filters.indexOf(chosen))));
-}
 
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -78,8 +59,6 @@ void insertPicture(ReportWriter& word, const QImage& image)
 }
 
 }  // namespace
-
-TViewShemF::AskPath TViewShemF::askSavePath = askWithDialog;
 
 TViewShemF& TViewShemF::instance()
 {
@@ -344,33 +323,9 @@ void TViewShemF::contextMenuEvent(QContextMenuEvent* event)
     PopupMenu1->exec(event->globalPos());
 }
 
-QString TViewShemF::schemeFileName(const QString& typedPath, const QString& extension)
-{
-    const QFileInfo info(typedPath);
-    const QString name = info.fileName();
-    const QString result = name.contains(extension) ? name : name + extension;
-    return info.dir().filePath(result);
-}
-
-bool TViewShemF::saveView(const QLabel* image, const QString& typedPath, int typeIndex)
-{
-    if (typeIndex < 0 || typeIndex > 3)
-        typeIndex = 0;
-    const QString path = schemeFileName(typedPath, QLatin1String(kExtensions[typeIndex]));
-    QString error;
-    if (picture::save(path, kFormats[typeIndex], view(image), &error))
-        return true;
-    msg::error(error.isEmpty() ? QStringLiteral("Не удалось записать файл %1.").arg(path) : error);
-    return false;
-}
-
 void TViewShemF::popSaveClick()
 {
-    if (!popupImage_)
-        return;
-    const auto answer = askSavePath(this, SchemePictureDir);
-    if (answer)
-        saveView(popupImage_, answer->first, answer->second);
+    if (popupImage_) picture::saveWithDialog(this, SchemePictureDir, view(popupImage_));
 }
 
 QString TViewShemF::titleOf(const QLabel* image) const

@@ -7,8 +7,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <functional>
-#include <optional>
 
 class QLabel;
 class QMenu;
@@ -57,24 +55,15 @@ public:
     void FormActivate();
     // Enables the two items for the view the menu opens on.
     void PopupMenu1Popup(QLabel* image);
+    // Saves the view through the program's save-picture dialog, opening in SchemePictureDir.
     void popSaveClick();
     void popExportWordClick();
     void btnExportClick();
     void btnHelpClick();
 
-    // Writes a view to a file as the save dialog's answer asks: the typed path and the chosen
-    // type (0 .bmp, 1 .jpg, 2 .png, 3 .svg). False with a message box on failure.
-    bool saveView(const QLabel* image, const QString& typedPath, int typeIndex);
-    // The file name the typed one becomes: unchanged when it holds the extension text
-    // anywhere (case counts), else with the extension added.
-    static QString schemeFileName(const QString& typedPath, const QString& extension);
     // Writes one view, or all that hold a drawing, into the report document.
     void exportView(const QLabel* image);
     void exportAll();
-
-    // The save dialog; tests replace it. Returns the typed path and the type index.
-    using AskPath = std::function<std::optional<std::pair<QString, int>>(QWidget*, const QString&)>;
-    static AskPath askSavePath;
 
 protected:
     void showEvent(QShowEvent* event) override;

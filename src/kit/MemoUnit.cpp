@@ -142,10 +142,9 @@ TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
         if (ok) Memo1->setFont(f);
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
-        QString path = filedialogs::getSaveFileName(this, {}, folders::documentsDir(), QStringLiteral("Текстовые файлы (*.txt)"));
-        if (path.isEmpty()) return;
-        if (!path.contains(u'.')) path += QStringLiteral(".txt");
-        saveToFile(path);
+        const auto chosen = filedialogs::askSaveFile(this, {}, folders::documentsDir(), {},
+                                                     {QStringLiteral("Текстовые файлы (*.txt)")});
+        if (chosen) saveToFile(chosen->path);
     });
     connect(Button3, &QPushButton::clicked, this, [this] {
         const QString path = filedialogs::getOpenFileName(this, {}, folders::documentsDir(), QStringLiteral("Текстовые файлы (*.txt)"));

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <array>
 
 namespace picture {
@@ -21,7 +22,7 @@ struct Kind {
 };
 const std::array<Kind, 4> kKinds{{
     {Format::Bmp, "bmp", "Точечный рисунок (*.bmp)"},
-    {Format::Jpg, "jpg", "Рисунок JPEG (*.jpg)"},
+    {Format::Jpg, "jpg", "Рисунок JPEG (*.jpg *.jpeg)"},
     {Format::Png, "png", "Рисунок PNG (*.png)"},
     {Format::Svg, "svg", "Векторный рисунок SVG (*.svg)"},
 }};
@@ -129,16 +130,9 @@ std::optional<Choice> askPath(QWidget* parent, const QString& folder, const QStr
 {
     QStringList filters;
     for (const Kind& k : kKinds) filters << QString::fromUtf8(k.filter);
-    QString chosen = filters.first();
-    const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
-    QString path = filedialogs::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"), start,
-                                                filters.join(QStringLiteral(";;")), &chosen);
-    if (path.isEmpty()) return std::nullopt;
-    // A name typed with a picture type's extension is saved as typed, in that type; else the
-    // chosen type's extension is added.
-    if (const std::optional<Format> typed = formatOf(path)) return Choice{path, *typed};
-    const Format format = kKinds[std::max<qsizetype>(0, filters.indexOf(chosen))].format;
-    return Choice{path + u'.' + extension(format), format};
+    const auto chosen = filedialogs::askSaveFile(parent, QStringLiteral("Сохранить рисунок"), folder, name, filters);
+    if (!chosen) return std::nullopt;
+    return Choice{chosen->path, kKinds[std::clamp<qsizetype>(chosen->type, 0, kKinds.size() - 1)].format};
 }
 
 namespace {

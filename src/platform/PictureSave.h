@@ -25,9 +25,10 @@ bool save(const QString& path, Format format, const QSize& size, const Painting&
 
 struct Choice {
     QString path;  // as typed when it names a picture type, else with the chosen type's extension
-    Format format = Format::Bmp;
+    Format format = Format::Bmp;  // the type of the typed extension, else the chosen type
 };
-// The save-picture dialog opening in `folder`; nullopt when the user cancels.
+// The save-picture dialog opening in `folder` (the program's one save dialog); nullopt when the
+// user cancels.
 std::optional<Choice> askPath(QWidget* parent, const QString& folder, const QString& name = {});
 
 // Dialog, then save; a failure is reported in an error box. The saved path, or empty.

@@ -172,10 +172,11 @@ void ReportWindow::buildMenus()
     menukeys::addLatinKey(menuBar(), file, QKeySequence(Qt::ALT | Qt::Key_F));  // "File" on a Latin layout
     QAction* save = file->addAction(QStringLiteral("&Сохранить как..."), this, &ReportWindow::saveAs);
     save->setObjectName(QStringLiteral("actSaveAs"));
-    save->setShortcut(QKeySequence::SaveAs);
+    // Qt gives "Save as" its keys under GNOME and KDE only; the program's keys act on every desktop.
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction* print = file->addAction(QStringLiteral("&Печать..."), this, &ReportWindow::print);
     print->setObjectName(QStringLiteral("actPrint"));
-    print->setShortcut(QKeySequence::Print);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     QAction* clear = file->addAction(QStringLiteral("&Очистить документ"), this, &ReportWindow::clearDocument);
     clear->setObjectName(QStringLiteral("actClear"));
@@ -267,19 +268,15 @@ QString ReportWindow::suggestedPath() const
 bool ReportWindow::saveAs()
 {
     if (!document_) return false;
-    QString filter = kDocxFilter;
-    QString path = filedialogs::getSaveFileName(
-        this, QStringLiteral("Сохранить отчет"), suggestedPath(),
-        QStringList{kDocxFilter, kOdtFilter, kPdfFilter}.join(QStringLiteral(";;")), &filter);
-    if (path.isEmpty()) return false;
-    UserSettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
-    const QString wanted = filter == kOdtFilter ? QStringLiteral("odt")
-                           : filter == kPdfFilter ? QStringLiteral("pdf")
-                                                  : QStringLiteral("docx");
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != u"docx" && suffix != u"odt" && suffix != u"pdf") path += u'.' + wanted;
+    const QFileInfo offered(suggestedPath());
+    const auto chosen = filedialogs::askSaveFile(this, QStringLiteral("Сохранить отчет"), offered.path(), offered.fileName(),
+                                                 {kDocxFilter, kOdtFilter, kPdfFilter});
+    if (!chosen) return false;
+    // The folder the user was in: a save refused for a folder not found leaves the next one where
+    // the user typed the name, not in the home folder.
+    UserSettings().setValue(kFolderKey, filedialogs::existingFolder(QFileInfo(chosen->path).absolutePath()));
     QString error;
-    if (!saveTo(path, &error)) {
+    if (!saveTo(chosen->path, &error)) {
         msg::error(error);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "DrawFixture.h"
+#include "FileDialogSteps.h"
 #include "GridPlans.h"
 #include "Messages.h"
 #include "PlanViews.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <QFile>
@@ -64,41 +66,27 @@ TEST(ViewShem, ComponentsCarryTheirNames)
     EXPECT_EQ(v.lblScale->text(), QStringLiteral("1 : 100"));
 }
 
-TEST(ViewShem, SavedFileNamesFollowTheChosenTypeCaseSensitively)
-{
-    struct Case {
-        const char* typed;
-        const char* ext;
-        const char* saved;
-    };
-    const Case cases[] = {{"/p/plan", ".jpg", "/p/plan.jpg"},
-                          {"/p/plan.jpg", ".jpg", "/p/plan.jpg"},
-                          {"/p/plan.JPG", ".jpg", "/p/plan.JPG.jpg"},
-                          {"/p/my.jpg.old", ".jpg", "/p/my.jpg.old"},
-                          {"/p/a.jpg", ".bmp", "/p/a.jpg.bmp"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(TViewShemF::schemeFileName(QString::fromUtf8(c.typed), QLatin1String(c.ext)),
-                  QString::fromUtf8(c.saved));
-}
-
-TEST(ViewShem, SavingWritesTheChosenTypeWhateverTheTypedExtension)
+// The view clicked is saved, through the program's one save-picture dialog opening in the
+// viewer's folder: a typed picture type's extension is kept and that type written.
+TEST(ViewShem, SavingWritesTheClickedViewInTheTypeTyped)
 {
     QTemporaryDir dir;
+    SchemePictureDir = dir.path();
     TViewShemF v;
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::blue);
     v.setView(v.ImageMainVid, img);
-    TViewShemF::askSavePath = [&](QWidget*, const QString&) {
-        return std::make_optional(std::make_pair(dir.filePath(QStringLiteral("a.jpg")), 0));
-    };
+    v.setView(v.ImageVidSverhu, QImage(20, 20, QImage::Format_RGB32));
+    testsupport::FileDialogSeen seen;
+    testsupport::answerNextFileDialog({}, QStringLiteral("bmp"), QStringLiteral("схема1.png"), &seen);
     v.PopupMenu1Popup(v.ImageMainVid);
     v.popSaveClick();
-    QFile f(dir.filePath(QStringLiteral("a.jpg.bmp")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.read(2), QByteArray("BM"));
-    EXPECT_TRUE(v.saveView(v.ImageMainVid, dir.filePath(QStringLiteral("plan")), 3));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("plan.svg"))));
-    TViewShemF::askSavePath = nullptr;
+    EXPECT_EQ(seen.folder, dir.path());
+    const QImage saved(dir.filePath(QStringLiteral("схема1.png")), "PNG");
+    ASSERT_EQ(saved.size(), img.size());
+    EXPECT_EQ(saved.pixelColor(20, 15), QColor(Qt::blue));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("схема1.png")});
+    SchemePictureDir.clear();
 }
 
 TEST(ViewShem, ExportWritesTitlesScaleAndOnlyTheViewsThatHoldADrawing)

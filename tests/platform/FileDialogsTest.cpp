@@ -5,8 +5,12 @@
 #include "PictureSave.h"
 #include "ReportWindow.h"
 #include "TestSupport.h"
+#include "FileDialogSteps.h"
+#include "ShortcutSteps.h"
+#include "UserSettings.h"
 
 #include <QAbstractProxyModel>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,20 +59,8 @@ TEST(FileDialogs, AnInputQueryShowsItsTitleWhole)
 
 namespace {
 
-// Types `name` into the next file dialog's name field and presses Return there; a dialog that
-// is still open afterwards is cancelled.
-void typeIntoNextFileDialog(const QString& name)
-{
-    testsupport::onNextModal([name] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_TRUE(edit);
-        edit->setText(name);
-        QTest::keyClick(edit, Qt::Key_Return);
-        if (dialog->isVisible()) dialog->reject();
-    });
-}
+// Types `name` into the next file dialog and presses Return there.
+void typeIntoNextFileDialog(const QString& name) { testsupport::answerNextFileDialog({}, {}, name); }
 
 }  // namespace
 
@@ -77,13 +69,19 @@ void typeIntoNextFileDialog(const QString& name)
 TEST(FileDialogs, TheNameTypedIsTheNameChosen)
 {
     QTemporaryDir dir;
-    const QString filter = QStringLiteral("Документ Word (*.docx)");
+    const QStringList types{QStringLiteral("Документ Word (*.docx)")};
+    const auto saveAs = [&] {
+        const auto chosen = filedialogs::askSaveFile(nullptr, QStringLiteral("Сохранить"), dir.path(), {}, types);
+        return chosen ? chosen->path : QString();
+    };
     for (const QString& typed : {QStringLiteral("Отчет \"К-2\"; O'Neil.docx"), QStringLiteral("\"К-2\".docx"),
-                                 QStringLiteral("a \"b\" \"c\""), QStringLiteral("Отчет.docx")}) {
+                                 QStringLiteral("Отчет.docx")}) {
         SCOPED_TRACE(typed.toStdString());
         typeIntoNextFileDialog(typed);
-        EXPECT_EQ(filedialogs::getSaveFileName(nullptr, QStringLiteral("Сохранить"), dir.path(), filter), dir.filePath(typed));
+        EXPECT_EQ(saveAs(), dir.filePath(typed));
     }
+    typeIntoNextFileDialog(QStringLiteral("a \"b\" \"c\""));
+    EXPECT_EQ(saveAs(), dir.filePath(QStringLiteral("a \"b\" \"c\".docx")));
     // A file of that name is there: replaced only when the user agrees; opened as it is named.
     const QString there = QStringLiteral("Отчет \"К-2\".docx");
     QFile file(dir.filePath(there));
@@ -93,11 +91,11 @@ TEST(FileDialogs, TheNameTypedIsTheNameChosen)
         msg::Recorder rec;
         rec.queueAnswer(answer);
         typeIntoNextFileDialog(there);
-        EXPECT_EQ(filedialogs::getSaveFileName(nullptr, QStringLiteral("Сохранить"), dir.path(), filter),
-                  answer == msg::Answer::Yes ? dir.filePath(there) : QString());
+        EXPECT_EQ(saveAs(), answer == msg::Answer::Yes ? dir.filePath(there) : QString());
         EXPECT_EQ(rec.texts(), QStringList{"Файл " + QDir::toNativeSeparators(dir.filePath(there)) +
                                            " уже существует.\nЗаменить его?"});
     }
+    const QString filter = types.first();
     typeIntoNextFileDialog(there);
     EXPECT_EQ(filedialogs::getOpenFileName(nullptr, QStringLiteral("Открыть"), dir.path(), filter), dir.filePath(there));
     // A name that holds no file to open is said so, and the dialog stays for another.
@@ -121,6 +119,47 @@ TEST(FileDialogs, AReportIsSavedUnderTheNameTyped)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Отчет \"К-2\"; O'Neil.docx")});
     report.document()->setModified(false);
     report.closeDocument();
+    report.hide();
+}
+
+// After a save refused for a folder that is not there, the next save opens where the user was,
+// the nearest folder of the name that is there (it opened in the home folder, and a report went
+// there unnoticed).
+TEST(FileDialogs, AfterARefusedSaveTheDialogOpensInTheLastFolderThatExists)
+{
+    QTemporaryDir dir;
+    UserSettings().setValue(QStringLiteral("report/folder"), dir.path());
+    ReportWindow& report = ReportWindow::instance();
+    ReportWindow::connectDocument().insertText(QStringLiteral("R = 3,48 Ом."));
+    {
+        msg::Recorder rec;
+        testsupport::answerNextFileDialog({}, QStringLiteral("docx"), QStringLiteral("нет/отчет"));
+        EXPECT_FALSE(report.saveAs());
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Не удалось сохранить отчет в файл %1: папка %2 не найдена.")
+                                               .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("нет/отчет.docx"))),
+                                                    QDir::toNativeSeparators(dir.filePath(QStringLiteral("нет"))))});
+    }
+    testsupport::FileDialogSeen seen;
+    testsupport::answerNextFileDialog({}, {}, {}, &seen);
+    EXPECT_FALSE(report.saveAs());
+    EXPECT_EQ(seen.folder, dir.path());
+    report.document()->setModified(false);
+    report.closeDocument();
+    report.hide();
+    UserSettings().remove(QStringLiteral("report/folder"));
+}
+
+// "Сохранить как..." of the report window acts by Ctrl+Shift+S on every desktop: the key came
+// from Qt's keys of GNOME and KDE only, and under openbox, Xfce and the like the menu showed none
+// and the keys did nothing (Ctrl+P did act).
+TEST(FileDialogs, TheReportIsSavedByItsShortcutOnEveryDesktop)
+{
+    ReportWindow& report = ReportWindow::instance();
+    auto* saveAs = report.findChild<QAction*>(QStringLiteral("actSaveAs"));
+    ASSERT_TRUE(saveAs);
+    const QKeySequence keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    EXPECT_TRUE(saveAs->shortcuts().contains(keys));
+    EXPECT_TRUE(testsupport::shortcutReaches(&report, saveAs, keys));
     report.hide();
 }
 

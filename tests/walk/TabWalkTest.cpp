@@ -18,10 +18,12 @@
 #include "FormsWalkFixture.h"
 #include "PictureChoices.h"
 #include "ShellWindows.h"
+#include "ShortcutSteps.h"
 #include "SubMenuU.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -481,6 +483,37 @@ TEST_F(TabWalkShell, EveryShellWindow)
 TEST_F(TabWalkShell, BothConstructors)
 {
     walk::eachConstructor([this](QWidget* window) { walk(window); });
+}
+
+}  // namespace
+
+// Every command of the program's windows whose shortcut its menu shows acts by it, on every
+// desktop: the keys pressed in its window reach the command.
+namespace {
+
+class MenuShortcutWalk : public walk::FormsData {
+protected:
+    void walk(QWidget* window)
+    {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->shortcuts().isEmpty() || !action->isEnabled()) continue;
+            for (const QKeySequence& keys : action->shortcuts()) {
+                ++tried;
+                EXPECT_TRUE(testsupport::shortcutReaches(window, action, keys))
+                    << window->objectName().toStdString() << ": \"" << action->text().toStdString() << "\" by "
+                    << keys.toString().toStdString();
+            }
+        }
+        window->hide();
+    }
+    int tried = 0;
+};
+
+TEST_F(MenuShortcutWalk, EveryShownShortcutActsInItsWindow)
+{
+    walk::eachShellWindow({app::CalcListKind::Single}, [this](QWidget* window) { walk(window); });
+    walk::eachConstructor([this](QWidget* window) { walk(window); });
+    EXPECT_GT(tried, 0);
 }
 
 }  // namespace
