@@ -4,9 +4,11 @@
 #include "DbGrid.h"
 #include "DbNavigator.h"
 #include "DbTable.h"
+#include "CutCellTips.h"
 #include "DbTableModel.h"
 #include "Messages.h"
 #include "ScreenFit.h"
+#include "TableColumns.h"
 #include "VisibleText.h"
 
 #include <QAbstractItemView>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -212,6 +215,7 @@ void setColumns(DbGrid* grid, const QVector<Column>& columns)
         QObject::connect(grid->tableModel(), &QAbstractItemModel::modelReset, grid, [grid] { apply(grid); });
     }
     apply(grid);
+    ShowCutCellsInTooltips(grid);
     if (auto* model = grid->tableModel(); model && model->columnCount() > 0)
         emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
 }
@@ -230,6 +234,37 @@ int columnOf(const DbGrid* grid, const QString& field)
     const int logical = f < 0 ? -1 : grid->tableModel()->columnOfField(f);
     if (logical < 0 || grid->horizontalHeader()->isSectionHidden(logical)) return -1;
     return grid->horizontalHeader()->visualIndex(logical);
+}
+
+void openWideForNames(QWidget* dialog, DbGrid* grid)
+{
+    DbTable* table = grid->table();
+    if (!table || !grid->tableModel()) return;
+    int column = -1;
+    for (const Column& c : columns(grid))
+        if (c.fillsRoom && table->fieldIndex(c.field) >= 0) column = grid->tableModel()->columnOfField(table->fieldIndex(c.field));
+    if (column < 0 || grid->isColumnHidden(column)) return;
+    QHeaderView* header = grid->horizontalHeader();
+    const QAbstractItemView* view = grid;  // the table's own is protected
+    const int names = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    // The names beside the other columns, the row titles, the frame and a scroll bar.
+    const int need = ColumnsWidth(grid) - header->sectionSizeHint(column) + names;
+    // By its frame as the desktop draws it, as the program places its windows.
+    const QMargins margins = WindowFrameMargins(dialog);
+    const QRect frame = dialog->geometry() + margins;
+    const int opened = dialog->width(), most = std::max(opened, ScreenRoom(dialog).width());
+    // The layout may give the grid a little less than the dialog gains: measured again.
+    for (int round = 0; round < 3; ++round) {
+        if (QLayout* layout = dialog->layout()) layout->activate();
+        const int wide = std::min(dialog->width() + need - grid->width(), most);
+        if (wide <= dialog->width()) break;
+        dialog->resize(wide, dialog->height());
+    }
+    if (dialog->width() == opened) return;
+    // Grown to both sides, as the dialog was centred, and kept on the screen with its frame.
+    const int grown = dialog->width() - opened;
+    const QRect target(frame.topLeft() - QPoint(grown / 2, 0), frame.size() + QSize(grown, 0));
+    dialog->setGeometry(FrameInside(target, ScreenArea(dialog)) - margins);
 }
 
 void setupNavigator(DbNavigator* nav, bool withMoves)

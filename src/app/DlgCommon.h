@@ -87,6 +87,9 @@ void setColumns(DbGrid* grid, const QVector<Column>& columns);
 QVector<Column> columns(const DbGrid* grid);
 // The visual position of a field's column, -1 when hidden or missing.
 int columnOf(const DbGrid* grid, const QString& field);
+// A load dialog, as it shows, widened so that its names (its nameColumn) read whole, as far as its
+// screen has room; centred where it stood and kept on the screen.
+void openWideForNames(QWidget* dialog, DbGrid* grid);
 
 // The reference dialogs' navigator: insert, delete, edit, post and cancel (optionally also
 // first, prior, next and last); a delete asks first.

@@ -142,7 +142,9 @@ THistForm::THistForm(QWidget* parent) : QDialog(parent)
 void THistForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormActivate();
+    if (e->spontaneous()) return;
+    FormActivate();
+    dlg::openWideForNames(this, DBGrid1);
 }
 
 void THistForm::FormActivate() { btnOK->setEnabled(HistoryTable->isActive() && !HistoryTable->isEmpty()); }

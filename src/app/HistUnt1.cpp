@@ -38,8 +38,9 @@ THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
     auto* body = new QHBoxLayout;
     main->addLayout(body, 1);
 
+    // The width the user adds goes to the names, not to the parameters beside them.
     auto* devices = new QVBoxLayout;
-    body->addLayout(devices);
+    body->addLayout(devices, 1);
     lblDevices = new QLabel(QStringLiteral("Заземляющие устройства"), this);
     lblDevices->setObjectName(QStringLiteral("lblDevices"));
     devices->addWidget(lblDevices);
@@ -75,7 +76,7 @@ THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
     }
     rows->setColumnStretch(1, 1);
     rows->setRowStretch(RowCount, 1);
-    body->addWidget(GroupBox1, 1);
+    body->addWidget(GroupBox1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -113,7 +114,9 @@ THistFrm1::~THistFrm1()
 void THistFrm1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormActivate();
+    if (e->spontaneous()) return;
+    FormActivate();
+    dlg::openWideForNames(this, DBGrid1);  // with the captions of its caller's parameters
 }
 
 void THistFrm1::hideEvent(QHideEvent* e)

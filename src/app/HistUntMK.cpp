@@ -89,6 +89,7 @@ THistFrmMK::THistFrmMK(QWidget* parent) : QDialog(parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     for (auto* b : {btnOK, btnCancel, Button1}) buttons->addWidget(b);
     top->addLayout(buttons, 2, 0, 1, 2);
+    top->setColumnStretch(0, 1);  // the width the user adds goes to the names
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     help::bind(this, 37, Button1);
@@ -113,7 +114,9 @@ THistFrmMK::THistFrmMK(QWidget* parent) : QDialog(parent)
 void THistFrmMK::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormActivate();
+    if (e->spontaneous()) return;
+    FormActivate();
+    dlg::openWideForNames(this, DBGrid1);
 }
 
 void THistFrmMK::FormActivate()

@@ -56,7 +56,7 @@ TPodborFm::TPodborFm(QWidget* parent) : QDialog(parent)
     Table1->setBeforeDelete([this](DbTable& t) { return Table1BeforeDelete(t); });
 
     DBGrid1 = readOnlyGrid(this, QStringLiteral("DBGrid1"), Table1);
-    dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("Name"), QStringLiteral("Наименование подбора"), 300),
+    dlg::setColumns(DBGrid1, {dlg::nameColumn(QStringLiteral("Наименование подбора"), 300),
                               dlg::col(QStringLiteral("R"), QStringLiteral("Сопротивление, Ом"), 150)});
     DBGrid2 = readOnlyGrid(this, QStringLiteral("DBGrid2"), Table2);
     dlg::setColumns(DBGrid2, {dlg::col(QStringLiteral("Param"), QStringLiteral("Параметр"), 300),
@@ -108,6 +108,7 @@ void TPodborFm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     UpdateButtons();
+    if (!event->spontaneous()) dlg::openWideForNames(this, DBGrid1);
 }
 
 void TPodborFm::UpdateButtons() { btnOK->setEnabled(Table1->isActive() && !Table1->isEmpty()); }

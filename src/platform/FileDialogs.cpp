@@ -125,9 +125,9 @@ private:
         }
         const SaveChoice save = completedSave(path, nameFilters(), std::max<qsizetype>(0, nameFilters().indexOf(selectedNameFilter())));
         const QFileInfo file(save.path);
+        // Replacing loses the earlier file: a stray Enter keeps it.
         if (file.exists() && !file.isDir() &&
-            msg::question(QStringLiteral("Файл %1 уже существует.\nЗаменить его?").arg(QDir::toNativeSeparators(save.path))) !=
-                msg::Answer::Yes)
+            !msg::confirmRemoval(QStringLiteral("Файл %1 уже существует.\nЗаменить его?").arg(QDir::toNativeSeparators(save.path))))
             return;
         typedFile_ = save.path;
         typedType_ = save.type;

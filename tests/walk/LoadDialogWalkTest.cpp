@@ -1,6 +1,8 @@
 // The dialog that loads a saved calculation, as every registered form opens it: the saved names
-// read whole where it has the room (the name column takes the width the other columns leave), and
-// it opens at one size for its caller every time, whichever forms opened it before.
+// read whole where it has the room (the name column takes the width the other columns leave), it
+// opens as wide as they need where the screen has room, the width the user adds by hand goes to
+// them, a name still cut reads whole in its tooltip, and it opens at one size for its caller every
+// time, whichever forms opened it before.
 #include "WindowWalk.h"
 #include "FormsWalkFixture.h"
 
@@ -11,6 +13,7 @@
 #include "Messages.h"
 #include "TestSupport.h"
 #include "ValidCase.h"
+#include "ScreenFit.h"
 #include "btnFrame.h"
 
 #include <QAbstractItemModel>
@@ -22,6 +25,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +39,9 @@ const QStringList kLoadWalkNames{QStringLiteral("Сложный заземлит
 
 struct LoadDialogSeen {
     QStringList cut;  // names shown cut while the table had the room for them
+    QStringList narrow;  // names shown cut while the screen had the room to open wider
+    QStringList byHand;  // names cut that the width added by hand passed by
+    QStringList tips;  // names cut that their tooltip does not show whole
     QString dialog;
     QSize size;
     QStringList wrapped;  // the labels wrapped to fit, with their lines
@@ -78,10 +86,89 @@ QStringList loadWalkCutNames(QDialog* dialog)
     return cut;
 }
 
-LoadDialogSeen openLoadDialog(TCalcForm* form)
+// The dialog's table of saved calculations, and its name column; null when it has none.
+std::pair<QTableView*, int> loadWalkNameColumn(QDialog* dialog)
+{
+    for (QTableView* table : dialog->findChildren<QTableView*>()) {
+        QAbstractItemModel* model = table->model();
+        if (!table->isVisible() || !model) continue;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!table->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString().startsWith(u"Наименование"))
+                return {table, c};
+    }
+    return {nullptr, -1};
+}
+
+// The names of the column that read cut, with their cells.
+QList<QModelIndex> loadWalkCutCells(QTableView* table, int column)
+{
+    QList<QModelIndex> cut;
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        const QModelIndex cell = table->model()->index(r, column);
+        if (table->sizeHintForIndex(cell).width() > table->columnWidth(column)) cut << cell;
+    }
+    return cut;
+}
+
+// The text the cell's tooltip shows as the mouse rests on it.
+QString loadWalkTooltip(QTableView* table, const QModelIndex& cell)
+{
+    table->scrollTo(cell);
+    const QPoint at = table->visualRect(cell).center();
+    QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &help);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+// The dialog as it opened: names cut while the screen left it the room to be wider, and names
+// whose tooltip does not show them whole.
+void loadWalkOpenWidth(QDialog* dialog, LoadDialogSeen& seen)
+{
+    const auto [table, column] = loadWalkNameColumn(dialog);
+    if (!table) return;
+    const int room = ScreenRoom(dialog).width() - dialog->width();
+    for (const QModelIndex& cell : loadWalkCutCells(table, column))
+        if (room > 0)
+            seen.narrow << QStringLiteral("\"%1\" cut in a dialog %2 px wide while the screen has %3 px more")
+                               .arg(cell.data().toString().left(60)).arg(dialog->width()).arg(room);
+}
+
+// Widened by hand from narrower than it opened (as far as it can be narrowed) or from as it opened
+// (as far as the screen lets it grow): what the user adds goes to the names cut, and a name cut
+// reads whole in its tooltip.
+void loadWalkWidthByHand(QDialog* dialog, LoadDialogSeen& seen)
+{
+    const auto [table, column] = loadWalkNameColumn(dialog);
+    if (!table) return;
+    const QSize opened = dialog->size();
+    const int least = walk::minimumOf(dialog).width(), most = ScreenRoom(dialog).width();
+    int from = opened.width(), to = opened.width();
+    if (opened.width() - least >= 40) from -= std::min(150, opened.width() - least);
+    else to += std::min(150, std::max(0, most - opened.width()));
+    if (to - from < 40) return;
+    dialog->resize(from, opened.height());
+    walk::settle(dialog);
+    const int before = table->columnWidth(column);
+    const QList<QModelIndex> cut = loadWalkCutCells(table, column);
+    for (const QModelIndex& cell : cut)
+        if (loadWalkTooltip(table, cell) != cell.data().toString())
+            seen.tips << QStringLiteral("\"%1\"").arg(cell.data().toString().left(60));
+    dialog->resize(to, opened.height());
+    walk::settle(dialog);
+    const int after = table->columnWidth(column);
+    if (!cut.isEmpty() && after - before < to - from - 2)
+        seen.byHand << QStringLiteral("%1 px added by hand, %2 to the names (\"%3\" cut)")
+                           .arg(to - from).arg(after - before).arg(cut.first().data().toString().left(60));
+    dialog->resize(opened);
+    walk::settle(dialog);
+}
+
+LoadDialogSeen openLoadDialog(TCalcForm* form, bool byHand = false)
 {
     LoadDialogSeen seen;
-    testsupport::onNextModal([&seen] {
+    testsupport::onNextModal([&seen, byHand] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         walk::settle(dialog);
@@ -89,6 +176,10 @@ LoadDialogSeen openLoadDialog(TCalcForm* form)
         seen.cut = loadWalkCutNames(dialog);
         seen.size = dialog->size();
         seen.wrapped = loadWalkWrappedLabels(dialog);
+        if (byHand) {
+            loadWalkOpenWidth(dialog, seen);
+            loadWalkWidthByHand(dialog, seen);
+        }
         dialog->reject();
     });
     form->ButtonFrame1->btnLoad->click();
@@ -117,10 +208,14 @@ TEST_F(LoadDialogWalk, TheSavedNamesReadWholeAtOneSize)
             form->ButtonFrame1->btnSave->click();
         }
         ASSERT_TRUE(form->ButtonFrame1->btnLoad->isEnabled()) << rec.texts().join(u'|').toStdString();
-        const LoadDialogSeen seen = openLoadDialog(form);
+        const LoadDialogSeen seen = openLoadDialog(form, true);
         callers << text;
         first.insert(text, seen);
         EXPECT_TRUE(seen.cut.isEmpty()) << seen.dialog.toStdString() << ": " << seen.cut.join(u'\n').toStdString();
+        EXPECT_TRUE(seen.narrow.isEmpty()) << seen.dialog.toStdString() << ": " << seen.narrow.join(u'\n').toStdString();
+        EXPECT_TRUE(seen.byHand.isEmpty()) << seen.dialog.toStdString() << ": " << seen.byHand.join(u'\n').toStdString();
+        EXPECT_TRUE(seen.tips.isEmpty()) << seen.dialog.toStdString() << ", no tooltip shows whole: "
+                                         << seen.tips.join(u'\n').toStdString();
         form->close();
     }
     EXPECT_GT(callers.size(), 40);
