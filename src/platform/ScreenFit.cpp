@@ -309,7 +309,9 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
         scroll->setWidget(content);
         main->setCentralWidget(scroll);
     } else if (auto* old = qobject_cast<QBoxLayout*>(layout)) {
-        content = new QWidget;
+        // A child of the window from the start: what moves into it keeps its place in the
+        // window's Tab order instead of joining it behind what stays in view.
+        content = new QWidget(window);
         content->setObjectName(window->objectName() + QStringLiteral("Content"));
         bool kept = false;
         const int place = moveBoxBody(old, content, fixed, kept);
@@ -319,7 +321,7 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
         old->insertWidget(place, scroll, 1);
     } else {
         // A grid or a form: the whole layout moves into the scrolled body with its widgets.
-        content = new QWidget;
+        content = new QWidget(window);  // its widgets keep their Tab order, as above
         content->setObjectName(window->objectName() + QStringLiteral("Content"));
         // A row of buttons across the foot of a grid stays in view below it.
         QLayoutItem* row = nullptr;

@@ -3,6 +3,7 @@
 #include "ScreenFit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QImage>
@@ -498,4 +499,34 @@ TEST(ScreenFit, GrownBoxesAndReferencesGiveTheirRoomBeforeTheBodyScrolls)
     installation->setMinimumHeight(installation->minimumHeight() + 300);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     EXPECT_NE(ScrolledContent(&w), nullptr);
+}
+
+// The focus chain of a window's own fields, from the window on, in the order Tab takes them.
+static QList<QWidget*> screenFitTabChain(QWidget* window)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) chain << w;
+    return chain;
+}
+
+// Its body moved into a scroll area (a user shrank the window), the fields keep their Tab order:
+// the first field is still where Tab starts, not the row of buttons that stays in view.
+TEST(ScreenFit, ABodyThatScrollsKeepsItsTabOrder)
+{
+    QDialog window;
+    auto* column = new QVBoxLayout(&window);
+    for (int i = 0; i < 30; ++i) column->addWidget(new QLineEdit(QStringLiteral("поле %1").arg(i)));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QCheckBox(QStringLiteral("Автоматически")));
+    row->addWidget(new QPushButton(QStringLiteral("OK")));
+    row->addWidget(new QPushButton(QStringLiteral("Отмена")));
+    column->addLayout(row);
+    window.layout()->activate();
+    const QList<QWidget*> before = screenFitTabChain(&window);
+    ScrollWhenTooLarge(&window, QSize(800, 300));
+    ASSERT_NE(ScrolledContent(&window), nullptr);
+    QList<QWidget*> after = screenFitTabChain(&window);
+    after.removeIf([](QWidget* w) { return qobject_cast<QAbstractScrollArea*>(w); });
+    EXPECT_EQ(after, before);
 }
