@@ -200,7 +200,7 @@ void TSoilFrame::InitSoil(const QString& key)
     if (!SavedGrunt.isEmpty() && ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
         selectSoil(SavedGrunt);
         ComboGruntChange();
-        if (!SavedRo0.isEmpty()) EditRo0->setText(SavedRo0);
+        EditRo0->setText(SavedRo0);  // as the user left it, nothing too
         restoreCoefficients();
         return;
     }

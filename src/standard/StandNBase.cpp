@@ -639,7 +639,7 @@ void TStandNBase::setCountLimits()
 {
     settings_ = stand::Settings::fromParams();
     const stand::CountRange r = stand::countLimits(layout(), settings_);
-    programWrite([&] { SpinNV->setRange(r.min, std::max(r.min, r.max)); });  // a value outside moves to the nearer limit
+    setCountRange(r);
 }
 
 void TStandNBase::UpdateRangeTo()

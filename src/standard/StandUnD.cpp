@@ -311,15 +311,7 @@ void TStandFmD::ComboRazmChange()
 {
     settings_ = stand::Settings::fromParams();
     const stand::CountRange r = stand::countLimits(layout(), settings_);
-    ++programWrite_;
-    int nv = 0;
-    const bool had = num::tryParseInt(SpinNV->text(), nv);
-    {
-        const QSignalBlocker quiet(SpinNV);
-        SpinNV->setRange(r.min, std::max(r.min, r.max));
-    }
-    if (had) SpinNV->setValue(std::clamp(nv, r.min, std::max(r.min, r.max)));
-    --programWrite_;
+    setCountRange(r);
     FillRowSizes();
     cmbRazmerRyadChange();
 }
