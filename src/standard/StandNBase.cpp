@@ -622,6 +622,11 @@ void TStandNBase::showModelCaptions(bool real)
 
 void TStandNBase::ComputeLg()
 {
+    int nv = 0;
+    if (!SpinCount(SpinNV, nv)) {  // no length from a count the calculation refuses (Nв 0 gave -3)
+        EditLg->clear();
+        return;
+    }
     EditLg->setText(stand::conductorLengthText(layout(), SpinNV->text(), EditRasV->text(), rowSize()));
 }
 

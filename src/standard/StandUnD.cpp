@@ -374,7 +374,7 @@ void TStandFmD::ComputeRatiosAndLg()
     EditP1g_P2g->setText(ratio(FrameP_GV1->EditRoG, FrameP_GV2->EditRoG));
     double s = 0;
     int nv = 0;
-    if (standDPositive(EditRasSt->text(), s) && num::tryParseInt(SpinNV->text(), nv) && nv > 0)
+    if (standDPositive(EditRasSt->text(), s) && SpinCount(SpinNV, nv))
         EditDlinaG->setText(num::general(stand::conductorLength(layout(), nv, s, rowSize(), true)));
     else
         EditDlinaG->clear();

@@ -22,32 +22,6 @@
 
 namespace {
 
-std::string reopenWalkName(const QWidget* w)
-{
-    QString path = w->objectName();
-    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (!p->objectName().isEmpty()) path = p->objectName() + u'/' + path;
-    return path.toStdString();
-}
-
-// The number fields the user types into: editable line edits with a number key filter (not the
-// edit of a combo or spin box), editable combo boxes and spin boxes, enabled and within reach.
-QList<QWidget*> reopenWalkFields(QWidget* form)
-{
-    QList<QWidget*> fields;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->window() != form || !w->isEnabled() || !IsWithinReach(w)) continue;
-        bool typed = false;
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            typed = !e->isReadOnly() && IsNumberField(e) && !qobject_cast<QComboBox*>(w->parentWidget()) &&
-                    !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
-        else if (auto* c = qobject_cast<QComboBox*>(w)) typed = c->isEditable();
-        else if (auto* s = qobject_cast<QSpinBox*>(w)) typed = !s->isReadOnly();
-        if (typed) fields << w;
-    }
-    return fields;
-}
-
 // What each way of leaving a field wrong types into it: nothing, 0, or a number above what it
 // takes (a count one above its range, digit by digit; any other number beyond the largest input).
 enum class ReopenProbe { Empty, Zero, Above };
@@ -67,30 +41,6 @@ QString reopenProbeText(const QWidget* field, ReopenProbe probe)
 
 class ReopenedFormWalk : public RegisteredFormWalk {
 protected:
-    void activate()
-    {
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        formactivation::windowActivated(form);
-    }
-    // `text` typed over the field's text as the user types it, then the focus on to the next field.
-    static void typeOver(QWidget* field, const QString& text)
-    {
-        // The field left before says once what it refuses and keeps the focus; the user goes on.
-        const auto focused = [field] {
-            QWidget* f = QApplication::focusWidget();
-            return f && (f == field || field->isAncestorOf(f));
-        };
-        ShowField(field);
-        if (!focused()) FocusWithoutExitCheck(field, Qt::TabFocusReason);
-        ASSERT_TRUE(focused()) << reopenWalkName(field) << " takes no focus";
-        QLineEdit* edit = qobject_cast<QLineEdit*>(field);
-        if (!edit) edit = field->findChild<QLineEdit*>();
-        ASSERT_TRUE(edit);
-        edit->selectAll();
-        if (text.isEmpty()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-        else QTest::keyClicks(QApplication::focusWidget(), text);
-    }
     QStringList texts(const QList<QWidget*>& fields) const
     {
         QStringList shown;
@@ -129,7 +79,7 @@ TEST_P(ReopenedFormWalk, EveryFieldShowsWhatTheUserLeft)
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
     ASSERT_TRUE(score);
-    const QList<QWidget*> fields = reopenWalkFields(form);
+    const QList<QWidget*> fields = typedFieldsOf(form);
     ASSERT_FALSE(fields.isEmpty());
     // What is compared: the typed fields and the choices beside them (a list the form fills again).
     QList<QWidget*> shownFields = fields;
@@ -142,7 +92,7 @@ TEST_P(ReopenedFormWalk, EveryFieldShowsWhatTheUserLeft)
         QWidget* last = nullptr;
         for (QWidget* f : fields) {
             if (!f->isEnabled() || !IsWithinReach(f)) continue;  // an earlier field's text took it away
-            typeOver(f, reopenProbeText(f, probe));
+            typeIntoField(f, reopenProbeText(f, probe));
             last = f;
             ++typed;
         }
@@ -151,7 +101,7 @@ TEST_P(ReopenedFormWalk, EveryFieldShowsWhatTheUserLeft)
         closeAndOpenAgain(last);
         const QStringList shown = texts(shownFields);
         for (qsizetype i = 0; i < shownFields.size(); ++i)
-            EXPECT_EQ(shown[i], left[i]) << reopenWalkName(shownFields[i]) << " opened again";
+            EXPECT_EQ(shown[i], left[i]) << walkFieldName(shownFields[i]) << " opened again";
         EXPECT_EQ(refusal(), refused) << "what \"Расчет\" says, opened again";
     }
     std::printf("[reopened forms] %s: opened again %d times, %lld fields, %d texts typed\n", text.toStdString().c_str(),
