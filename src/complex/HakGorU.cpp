@@ -541,9 +541,7 @@ void THakGorF::setCountLimits()
 {
     const stand::CountRange r = stand::countLimits(ComboRazm->currentText(), hakgor::Settings::fromParams().stand);
     const QSignalBlocker block(SpinNe);
-    const int n = std::clamp(SpinNe->value(), r.min, r.max);
-    SpinNe->setRange(r.min, r.max);
-    SpinNe->setValue(n);
+    SpinNe->setCountRange(r.min, r.max);
 }
 
 void THakGorF::FillRowSizes()

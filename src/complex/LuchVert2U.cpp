@@ -424,7 +424,7 @@ void TLuchVert2F::UpdateRatios()
     namespace f = luchvert2form;
     // A ratio that overflows (a length typed as 1e-308) is not shown.
     const auto show = [](QLineEdit* e, bool ok, double v) { e->setText(ok && std::isfinite(v) ? num::general(v) : QString()); };
-    const bool n = SpinN->value() > 0;
+    const bool n = SpinN->SpinNExit(false);  // a count within its range: none derived from 1 ray
     show(EditP1_P2, f::positive(pFrame->EditRo) && f::positive(pFrame1->EditRo),
          num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 4));
     QLineEdit* d = ratioDiameterField();
@@ -445,7 +445,7 @@ void TLuchVert2F::UpdateRanges()
     namespace f = luchvert2form;
     const luchvert2::Geometry g = geometry();
     const bool h = f::positive(EditH), t = f::positive(EditGlub), l = f::positive(EditDlina), lv = f::positive(EditLv),
-               a = f::positive(EditA), n = SpinN->value() > 0, d = f::positive(ratioDiameterField());
+               a = f::positive(EditA), n = SpinN->SpinNExit(false), d = f::positive(ratioDiameterField());
     luchvert2::Geometry gl = g;
     gl.d = FieldNumber(ratioDiameterField());
     const auto set = [](QLabel* label, bool ok, const luchvert2::Range& r, const QString& name) {

@@ -229,7 +229,7 @@ QString TLuchNFrm::topDepthText() const { return EditGlub->text(); }
 bool TLuchNFrm::topDepthValid() const
 {
     return CheckPositiveFloat(EditGlub, QString(), false) && CheckInputMaximum(EditGlub, QString(), false)
-           && !SpinN->text().trimmed().isEmpty() && SpinN->value() > 0;
+           && SpinN->SpinNExit(false);  // a count within its range
 }
 
 int TLuchNFrm::rayCount() const { return SpinN->value(); }
@@ -295,8 +295,7 @@ void TLuchNFrm::ShowCalculationLine(double d)
 void TLuchNFrm::updateTotalLength()
 {
     double l = 0, t = 0;
-    const bool valid = positiveIn(EditDlina, l) && positiveIn(EditGlub, t)
-                       && !SpinN->text().trimmed().isEmpty() && rayCount() > 0;
+    const bool valid = positiveIn(EditDlina, l) && positiveIn(EditGlub, t) && SpinN->SpinNExit(false);
     const double total = l * rayCount();
     EditEL->setText(valid && std::isfinite(total) ? num::general(num::round(total, 3)) : QString());
     ShowRangeL();

@@ -68,7 +68,11 @@ QSpinBox* makeCountSpin(QWidget* parent, const QString& name, int value, int min
     return s;
 }
 
-int countValue(const QSpinBox* spin) { return spin->cleanText().isEmpty() ? 0 : spin->value(); }
+int countValue(const QSpinBox* spin)
+{
+    int n = 0;
+    return SpinCount(spin, n) ? n : 0;
+}
 
 QPushButton* makeModelButton(QWidget* parent)
 {

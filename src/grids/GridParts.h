@@ -40,7 +40,7 @@ QLabel* makeRangeLabel(QWidget* parent, const QString& name, const QString& hint
 // minimum..maximum says "Ошибка. Допустимые значения <what> - min .. max." (or that a value
 // is required) and keeps the focus.
 QSpinBox* makeCountSpin(QWidget* parent, const QString& name, int value, int minimum, int maximum, const QString& what);
-// The count shown, or 0 when its text is empty.
+// The count shown, or 0 when its text is no count within its range.
 int countValue(const QSpinBox* spin);
 // "Модель..." (btnModel) and "Проверка Uпр.доп..." (btnUpr_dop).
 QPushButton* makeModelButton(QWidget* parent);

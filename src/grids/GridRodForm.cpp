@@ -397,8 +397,11 @@ void TGridRodForm::declareSkeleton()
     addResultButton(btnUpr_dop);
     addResultButton(ButtonFrame1->btnSpecifikation);
     for (QWidget* f : std::initializer_list<QWidget*>{pFrame->ComboGrunt, pFrame->EditRo0, pFrame->EditPKV, EditDlina,
-                                                      EditShir, SpinKolGor, SpinKolVert, SpinNv})
+                                                      EditShir, SpinKolGor, SpinKolVert})
         addRequiredField(f);
+    // Nэ the user types; the one the nodes give is empty only while a count of cells is refused,
+    // which the calculation then names.
+    addRequiredCondition([this] { return placement() != gridrod::AlongPerimeter || !SpinNv->text().isEmpty(); });
 
     // The ordered checks.
     addCheck(pFrame->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
@@ -506,9 +509,20 @@ void TGridRodForm::UpdateGridGeometry()
 {
     double a = 0, b = 0, t = 0;
     int ng = 0, nv = 0;
-    const bool ok = num::tryParse(EditDlina->text(), a) && a > 0 && num::tryParse(EditShir->text(), b) && b > 0 &&
-                    num::tryParseInt(SpinKolGor->text(), ng) && ng != 0 && num::tryParseInt(SpinKolVert->text(), nv) &&
-                    nv != 0 && num::tryParse(EditT->text(), t);
+    // Counts the form takes, within their ranges: none derived from Nг 0 or 101.
+    const bool counts = SpinCount(SpinKolGor, ng) && SpinCount(SpinKolVert, nv);
+    // The electrodes in the nodes follow the cells alone, and are none while a count is none.
+    if (placement() != gridrod::AlongPerimeter) {
+        if (!counts) {
+            ++programWrite_;
+            SpinNv->edit()->clear();
+            --programWrite_;
+        } else if (const int n = gridrod::nodeCount(placement(), ng, nv); n > 0) {
+            programWrite(SpinNv, QString::number(std::min(n, gridrod::MaxElectrodes)));
+        }
+    }
+    const bool ok = counts && num::tryParse(EditDlina->text(), a) && a > 0 && num::tryParse(EditShir->text(), b) && b > 0 &&
+                    num::tryParse(EditT->text(), t);
     const gridrod::Geometry g = ok ? gridrod::geometry(a, b, ng, nv, t) : gridrod::Geometry{};
     // Extreme sizes overflow a ratio or the area: nothing is shown that is no number.
     const bool finite = std::isfinite(g.A) && std::isfinite(g.B) && std::isfinite(g.S) && std::isfinite(g.Lg) &&
@@ -517,8 +531,6 @@ void TGridRodForm::UpdateGridGeometry()
         for (QLineEdit* e : {EditA, EditB, EditS, EditL, EditE, EditKts}) e->clear();
         return;
     }
-    if (const int n = gridrod::nodeCount(placement(), ng, nv); n > 0)
-        programWrite(SpinNv, QString::number(std::min(n, gridrod::MaxElectrodes)));
     EditA->setText(num::format(QStringLiteral("0.##"), g.A));
     EditB->setText(num::format(QStringLiteral("0.##"), g.B));
     EditS->setText(num::format(QStringLiteral("0.##"), g.S));

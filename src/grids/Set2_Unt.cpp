@@ -201,9 +201,11 @@ TSet2_Frm::TSet2_Frm(QWidget* parent) : TCalcForm(parent)
     setSavedCalculation(21, QStringLiteral("Квадратная сетка 1."));
     for (QWidget* f : {static_cast<QWidget*>(pFrame->ComboGrunt), static_cast<QWidget*>(pFrame->EditRo0),
                        static_cast<QWidget*>(pFrame->EditPKV), static_cast<QWidget*>(EditDlina),
-                       static_cast<QWidget*>(SpinKolGor), static_cast<QWidget*>(EditLv), static_cast<QWidget*>(EditTo),
-                       static_cast<QWidget*>(SpinNv)})
+                       static_cast<QWidget*>(SpinKolGor), static_cast<QWidget*>(EditLv), static_cast<QWidget*>(EditTo)})
         addRequiredField(f);
+    // Nв the user types; the one worked out from N is empty only while N is refused, which the
+    // calculation then names.
+    addRequiredCondition([this] { return chkAutoScoreNv->isChecked() || !SpinNv->text().isEmpty(); });
     addResultButton(btnUpr_dop);
     addCheck(pFrame->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки"));
     addCheck(pFrame->ComboGrunt, Check::Filled, QStringLiteral("типа грунта"));
@@ -312,6 +314,12 @@ void TSet2_Frm::programWrite(const std::function<void()>& write)
 void TSet2_Frm::UpdateDerivedValues()
 {
     const int n = gridCount();
+    // Nв = 4·N while it is worked out, and none while N is no count the form takes.
+    if (chkAutoScoreNv->isChecked())
+        programWrite([&] {
+            if (n > 0) SetFieldText(SpinNv, QString::number(4 * n));
+            else SpinNv->findChild<QLineEdit*>()->clear();
+        });
     if (!valid(EditDlina) || n == 0) {
         programWrite([this] {
             EditS->clear();
@@ -325,7 +333,6 @@ void TSet2_Frm::UpdateDerivedValues()
     programWrite([&] {
         EditS->setText(set2form::g(s));
         EditL->setText(set2form::g(set2::ConductorLength(a, n)));
-        if (chkAutoScoreNv->isChecked()) SpinNv->setValue(4 * n);
         if (valid(EditLv) && valid(EditTo))
             EditTotn->setText(set2form::g(set2::RelativeDepth(FieldNumber(EditLv), FieldNumber(EditTo), FieldNumber(EditS))));
         else

@@ -200,16 +200,17 @@ void TSoilFrame::InitSoil(const QString& key)
     if (!SavedGrunt.isEmpty() && ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
         selectSoil(SavedGrunt);
         ComboGruntChange();
-        if (!SavedRo0.isEmpty()) EditRo0->setText(SavedRo0);
+        EditRo0->setText(SavedRo0);  // as the user left it, nothing too
         restoreCoefficients();
         return;
     }
+    // The key's soil while the homogeneous default is offered; the first soil where either is
+    // gone (renamed or deleted in the soils reference), never none.
     const QString homogeneous = kitdata::paramText(QStringLiteral("Grunt"));
-    if (ComboGrunt->findText(homogeneous, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+    const bool offered = ComboGrunt->findText(homogeneous, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    if (!offered || !applyKey(key) || ComboGrunt->currentIndex() < 0) {
         if (ComboGrunt->count() > 0) ComboGrunt->setCurrentIndex(0);
         setUnitCoefficients();
-    } else {
-        applyKey(key);
     }
     ComboGruntChange();
 }

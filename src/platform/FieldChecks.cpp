@@ -183,7 +183,8 @@ bool FilterKeyPress(QObject* watched, QKeyEvent* key, bool real)
     if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return !text.isEmpty() && text.at(0).isPrint();
     // Ctrl alone: copy, paste, select all and the like, which Qt's edits type nothing with.
     if (key->modifiers() & Qt::ControlModifier) return false;
-    if (text.isEmpty()) return false;  // arrows, Home, Delete...
+    // Arrows, Home and Delete edit (X11 gives Delete the text DEL, which is no character to type).
+    if (text.isEmpty() || key->key() == Qt::Key_Delete) return false;
     const QChar typed = key->key() == Qt::Key_Backspace ? QChar(8) : key->key() == Qt::Key_Tab ? QChar(9) : text.at(0);
     QChar c = typed;
     if (real) FilterFloatKey(watched, c);

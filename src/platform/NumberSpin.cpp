@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVariant>
 #include <algorithm>
 #include <utility>
@@ -102,6 +103,24 @@ void TNumberSpin::stepBy(int steps)
     if (numberSpinWhole(this, text, n)) setValue(int(std::clamp<long long>(n + steps, minimum(), maximum())));
 }
 
+void TNumberSpin::setCountRange(int minimum, int maximum)
+{
+    if (this->minimum() == minimum && this->maximum() == maximum) return;
+    const QString typed = lineEdit()->text();
+    long long n = 0;
+    const bool whole = numberSpinWhole(this, typed, n);
+    {
+        const QSignalBlocker quiet(this);
+        setRange(minimum, maximum);
+    }
+    if (whole) {
+        setValue(int(std::clamp<long long>(n, minimum, maximum)));
+    } else if (lineEdit()->text() != typed) {
+        const QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(typed);
+    }
+}
+
 QAbstractSpinBox::StepEnabled TNumberSpin::stepEnabled() const
 {
     QString text = lineEdit()->text();
@@ -123,6 +142,28 @@ void TNumberSpin::focusOutEvent(QFocusEvent* e)
     QCoreApplication::sendEvent(lineEdit(), e);
     QWidget::focusOutEvent(e);  // NOLINT(bugprone-parent-virtual-call): past the spin box's correction
     emit editingFinished();
+}
+
+template <typename Handler>
+void TNumberSpin::keepingText(Handler handler)
+{
+    // Qt writes its last value over the text when the box is hidden or shown: a text it holds no
+    // value for (nothing, a count out of the range) would come back as a count the user never typed.
+    const QString typed = lineEdit()->text();
+    handler();
+    if (lineEdit()->text() == typed) return;
+    const QSignalBlocker quiet(lineEdit());  // as Qt's own write: nothing changed for the form
+    lineEdit()->setText(typed);
+}
+
+void TNumberSpin::hideEvent(QHideEvent* e)
+{
+    keepingText([&] { QSpinBox::hideEvent(e); });
+}
+
+void TNumberSpin::showEvent(QShowEvent* e)
+{
+    keepingText([&] { QSpinBox::showEvent(e); });
 }
 
 void TNumberSpin::keyPressEvent(QKeyEvent* e)

@@ -20,13 +20,24 @@ public:
     // From a count typed beyond the range a step goes to the range (the nearer bound); a text
     // that is no count is left as it is.
     void stepBy(int steps) override;
+    // A new range for the count: a whole number typed goes to the nearer bound, any other text
+    // (nothing) stays. The range it has changes nothing, so the text stays as the user left it.
+    // A number moved is told as setValue tells it; Qt's own move of its last value is not.
+    void setCountRange(int minimum, int maximum);
 
 protected:
     StepEnabled stepEnabled() const override;
+    // Hidden and shown again (its window closed and opened again, its page turned away and back),
+    // it shows what it showed.
+    void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Runs Qt's handler of an event, the text as it was put back after it.
+    template <typename Handler>
+    void keepingText(Handler handler);
     QString qtTold_;  // the text Qt's own textChanged told last, until the edit's next change
     bool qtToldPending_ = false;
 };

@@ -27,6 +27,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <algorithm>
+
 TStandBase::TStandBase(QWidget* parent, const QString& lv, const QString& s) : TCalcForm(parent)
 {
     ButtonFrame1->setObjectName(QStringLiteral("btnFrame1"));
@@ -101,6 +103,13 @@ void TStandBase::FillRowSizes()
 }
 
 void TStandBase::checkCountOnExit() { CheckSpinCount(SpinNV, true); }
+
+void TStandBase::setCountRange(const stand::CountRange& r)
+{
+    ++programWrite_;
+    SpinNV->setCountRange(r.min, std::max(r.min, r.max));
+    --programWrite_;
+}
 
 void TStandBase::materialsOf(TfrmSech* section)
 {

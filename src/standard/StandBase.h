@@ -97,6 +97,8 @@ protected:
     // Leaving the count: an empty text or one outside the range of SpinNV is reported and the
     // focus goes back (the messages the calculation gives).
     void checkCountOnExit();
+    // The count's range for the layout shown (TNumberSpin::setCountRange), as the program's write.
+    void setCountRange(const stand::CountRange& r);
     // The materials reference on the construction of `section` (the page shown), then the
     // frames bound again with that construction and size kept where they are still offered.
     void materialsOf(TfrmSech* section);

@@ -622,6 +622,11 @@ void TStandNBase::showModelCaptions(bool real)
 
 void TStandNBase::ComputeLg()
 {
+    int nv = 0;
+    if (!SpinCount(SpinNV, nv)) {  // no length from a count the calculation refuses (Nв 0 gave -3)
+        EditLg->clear();
+        return;
+    }
     EditLg->setText(stand::conductorLengthText(layout(), SpinNV->text(), EditRasV->text(), rowSize()));
 }
 
@@ -639,7 +644,7 @@ void TStandNBase::setCountLimits()
 {
     settings_ = stand::Settings::fromParams();
     const stand::CountRange r = stand::countLimits(layout(), settings_);
-    programWrite([&] { SpinNV->setRange(r.min, std::max(r.min, r.max)); });  // a value outside moves to the nearer limit
+    setCountRange(r);
 }
 
 void TStandNBase::UpdateRangeTo()

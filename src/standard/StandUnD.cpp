@@ -311,15 +311,7 @@ void TStandFmD::ComboRazmChange()
 {
     settings_ = stand::Settings::fromParams();
     const stand::CountRange r = stand::countLimits(layout(), settings_);
-    ++programWrite_;
-    int nv = 0;
-    const bool had = num::tryParseInt(SpinNV->text(), nv);
-    {
-        const QSignalBlocker quiet(SpinNV);
-        SpinNV->setRange(r.min, std::max(r.min, r.max));
-    }
-    if (had) SpinNV->setValue(std::clamp(nv, r.min, std::max(r.min, r.max)));
-    --programWrite_;
+    setCountRange(r);
     FillRowSizes();
     cmbRazmerRyadChange();
 }
@@ -382,7 +374,7 @@ void TStandFmD::ComputeRatiosAndLg()
     EditP1g_P2g->setText(ratio(FrameP_GV1->EditRoG, FrameP_GV2->EditRoG));
     double s = 0;
     int nv = 0;
-    if (standDPositive(EditRasSt->text(), s) && num::tryParseInt(SpinNV->text(), nv) && nv > 0)
+    if (standDPositive(EditRasSt->text(), s) && SpinCount(SpinNV, nv))
         EditDlinaG->setText(num::general(stand::conductorLength(layout(), nv, s, rowSize(), true)));
     else
         EditDlinaG->clear();

@@ -276,14 +276,7 @@ void TStandFrm::ComboRazmChange()
     const stand::CountRange r = stand::tableCountLimits(layout(), settings_);
     nvMin_ = r.min;
     nvMax_ = std::max(r.min, r.max);
-    ++programWrite_;
-    {
-        const QSignalBlocker quiet(SpinNV);
-        SpinNV->setRange(nvMin_, nvMax_);
-    }
-    int nv = 0;
-    if (num::tryParseInt(SpinNV->text(), nv)) SpinNV->setValue(std::clamp(nv, nvMin_, nvMax_));
-    --programWrite_;
+    setCountRange(r);
     FillRowSizes();
     ComputeTAndLg();
     step();

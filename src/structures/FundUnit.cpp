@@ -510,7 +510,7 @@ void TFundForm::DataSource1DataChange()
     DBText1->setText(t && !t->isEmpty() ? t->asString(QStringLiteral("Marka")) : QString());
     fund::Row r;
     if (t && t->state() == DbState::Browse && currentRow(r)) {
-        if (chkFull->isChecked()) EditGlub->setText(num::general(fund::DepthLimit(kind(), r)));
+        if (chkFull->isChecked()) showFullDepth(r);
         AutoStep();
     }
     UpdateSpacingRange();
@@ -521,9 +521,15 @@ void TFundForm::chkFullClick()
 {
     DbTable* t = foundationTable();
     fund::Row r;
-    if (chkFull->isChecked() && t && t->state() == DbState::Browse && currentRow(r))
-        EditGlub->setText(num::general(fund::DepthLimit(kind(), r)));
+    if (chkFull->isChecked() && t && t->state() == DbState::Browse && currentRow(r)) showFullDepth(r);
     AutoStep();
+}
+
+void TFundForm::showFullDepth(const fund::Row& r)
+{
+    const QString full = num::general(fund::DepthLimit(kind(), r));
+    if (!activating() || full != fullDepth_) EditGlub->setText(full);
+    fullDepth_ = full;
 }
 
 void TFundForm::UpdateSpacingRange()

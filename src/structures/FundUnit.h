@@ -111,6 +111,10 @@ private:
     int copiedKind_ = 0;
     bool fromBuffer_ = false;
     fund::Catalogue* catalogue_ = nullptr;
+    // The full depth last written: opened again with the same foundation, the depth stays as
+    // the user left it.
+    void showFullDepth(const fund::Row& r);
+    QString fullDepth_;
 
     struct Fit {
         double ro0 = 0, k = 0, l = 0, ki = 0;

@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 #include <limits>
 
 namespace fundunt2 {
@@ -616,9 +617,13 @@ void TFundFrm2::DataSource1DataChange()
         return;
     }
     EditC->setText(catalogue_->text(3));
+    const QString stand = QString::number(int(type())) + u' ' + catalogue_->kod() + u' ' + catalogue_->text(2);
     // The elevation stays; the depth follows the chosen height. Without an elevation (the depth
     // was no number) the stand stands on the ground.
-    if (EditLo->text().isEmpty()) {
+    const bool same = std::exchange(standShown_, stand) == stand;
+    if (activating() && same) {
+        // Opened again on the stand it showed: the depth stays as the user left it.
+    } else if (EditLo->text().isEmpty()) {
         const Writing writing(writing_);
         EditLv->setText(catalogue_->text(2));
         EditLo->setText(QStringLiteral("0"));

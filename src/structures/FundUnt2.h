@@ -131,6 +131,9 @@ private:
     bool fromBuffer_ = false;
     bool sweeping_ = false;
     QString savedKod_;
+    // The stand (its type, key and height) the depth and elevation were set for: opened again on
+    // it, they stay as the user left them.
+    QString standShown_;
 
     struct Fit {
         fund2::Inputs in;

@@ -20,11 +20,13 @@
 #include "ShellDialogs.h"
 #include "SechFrame.h"
 #include "StalUnit.h"
+#include "TableRoutines.h"
 #include "TestSupport.h"
 #include "ValidCase.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -183,6 +185,66 @@ TEST_P(ChangedReferenceWalk, AChangedSoilLeavesNoResultOfTheOldData)
     }
     std::printf("[changed reference] %s: %d changes of the soil under a result, %d left it standing\n",
                 text.toStdString().c_str(), changed, standing);
+    form->close();
+}
+
+// A soil a frame shows renamed in "Грунты.", each frame's in turn (its default among them, as the
+// lower layer's глина): back on the form every frame shows a soil the list offers with its values
+// (ρ0 within the range its label names), and "Расчет" takes them as before.
+TEST_P(ChangedReferenceWalk, ARenamedSoilLeavesEveryFrameWithASoil)
+{
+    QList<TSoilFrame*> frames;
+    for (TSoilFrame* f : form->findChildren<TSoilFrame*>())
+        if (f->window() == form && IsWithinReach(f->EditRo0)) frames << f;
+    if (frames.isEmpty()) GTEST_SKIP() << "no soil frame";
+    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    struct Shown {
+        QString soil, ro0, k;
+    };
+    QList<Shown> before;
+    for (TSoilFrame* f : frames) before.append({f->ComboGrunt->currentText(), f->EditRo0->text(), f->EditPKV->text()});
+    DbTable* t = DataModule1->TableUde;
+    int renamed = 0;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const QString soil = before[i].soil, name = soil + QStringLiteral(" (уточненный)");
+        SCOPED_TRACE(frames[i]->objectName().toStdString() + ": " + soil.toStdString());
+        testsupport::onNextModal([&] {
+            ASSERT_TRUE(t->locate(QStringLiteral("Grunt"), soil)) << soil.toStdString();
+            ASSERT_TRUE(t->edit());
+            t->setFieldValue(QStringLiteral("Grunt"), name);
+            ASSERT_TRUE(t->post()) << t->lastError().toStdString();
+            QApplication::activeModalWidget()->close();
+        });
+        form->ButtonFrame1->btnGrunt->click();
+        QCoreApplication::processEvents();
+        formactivation::windowActivated(form);
+        ++renamed;
+        for (TSoilFrame* f : frames) {
+            SCOPED_TRACE(f->objectName().toStdString());
+            EXPECT_GE(f->ComboGrunt->currentIndex(), 0) << "no soil shown";
+            const double ro0 = num::parseOr(f->EditRo0->text(), 0);
+            EXPECT_FALSE(f->lblRMinMax->text().isEmpty());
+            EXPECT_TRUE(ro0 > 0 && ro0 >= f->GetRoMin() && ro0 <= f->GetRoMax())
+                << "ρ0 " << f->EditRo0->text().toStdString() << ' ' << f->lblRMinMax->text().toStdString();
+        }
+        EXPECT_TRUE(form->findChild<QAbstractButton*>(QStringLiteral("btnScore"))->isEnabled()) << "\"Расчет\" waits";
+        // The name back, every frame's soil and values chosen again.
+        ASSERT_TRUE(t->locate(QStringLiteral("Grunt"), name));
+        ASSERT_TRUE(t->edit());
+        t->setFieldValue(QStringLiteral("Grunt"), soil);
+        ASSERT_TRUE(t->post()) << t->lastError().toStdString();
+        for (qsizetype j = 0; j < frames.size(); ++j) {
+            FillSoilList(frames[j]->ComboGrunt);
+            frames[j]->selectSoil(before[j].soil);
+            frames[j]->ComboGruntChange();
+            frames[j]->EditRo0->setText(before[j].ro0);
+            frames[j]->EditPKV->setText(before[j].k);
+        }
+        testsupport::fillBoltDistances(form);
+        ASSERT_TRUE(testsupport::calculatesShowingR(form, rec)) << rec.texts().join("|").toStdString();
+    }
+    std::printf("[changed reference] %s: %d soils renamed under their frames\n", text.toStdString().c_str(), renamed);
     form->close();
 }
 

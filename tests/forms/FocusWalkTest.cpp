@@ -89,12 +89,6 @@ protected:
 
 class FocusWalk : public RegisteredFormWalk {
 protected:
-    void activate()
-    {
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        formactivation::windowActivated(form);
-    }
     // The form active, its body in a scroll area of a window half as tall as the form needs.
     QScrollArea* scrollingBody()
     {

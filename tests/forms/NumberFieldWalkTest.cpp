@@ -34,32 +34,8 @@
 
 namespace {
 
-// The field's name with the named frames around it ("pFrame2/Panel1/EditRo0 (QLineEdit)"):
-// the frames of two soils name their fields alike.
-std::string numberWalkName(const QWidget* w)
-{
-    QString path = w->objectName();
-    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (!p->objectName().isEmpty()) path = p->objectName() + u'/' + path;
-    return path.toStdString() + " (" + w->metaObject()->className() + ')';
-}
-
-// The fields the user types into: editable line edits (not the edit of a combo or spin box),
-// editable combo boxes and spin boxes, enabled and within reach.
-QList<QWidget*> typedFieldsOf(QWidget* form)
-{
-    QList<QWidget*> fields;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->window() != form || !w->isEnabled() || !IsWithinReach(w)) continue;
-        bool typed = false;
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            typed = !e->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
-        else if (auto* c = qobject_cast<QComboBox*>(w)) typed = c->isEditable();
-        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) typed = !s->isReadOnly();
-        if (typed) fields << w;
-    }
-    return fields;
-}
+// The field's name with its kind ("pFrame2/Panel1/EditRo0 (QLineEdit)").
+std::string walkNameWithKind(const QWidget* w) { return walkFieldName(w) + " (" + w->metaObject()->className() + ')'; }
 
 // The letters Alt takes in the window: underlined in a caption, or a shortcut's key with Alt.
 QString altLetters(QWidget* window)
@@ -106,12 +82,6 @@ bool namesARange(const QString& text)
 
 class NumberFieldWalk : public RegisteredFormWalk {
 protected:
-    void activate()
-    {
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        formactivation::windowActivated(form);
-    }
     // The widget that takes the field's keys.
     static QWidget* keyTarget(QWidget* field)
     {
@@ -135,7 +105,7 @@ void NumberFieldWalk::spinKeysStep(const QList<QWidget*>& fields)
     for (QWidget* field : fields) {
         const QList<TSpinButton*> buttons = spinButtonsOf(form, field);
         if (buttons.isEmpty()) continue;
-        SCOPED_TRACE(numberWalkName(field));
+        SCOPED_TRACE(walkNameWithKind(field));
         if (buttons.size() > 1) {
             for (TSpinButton* b : buttons) ASSERT_GT(b->step(), 0) << b->objectName().toStdString() << " of several buttons tells no step";
         }
@@ -175,7 +145,7 @@ void NumberFieldWalk::keysTypeNoLetter(const QList<QWidget*>& fields)
         if (!taken.contains(c)) letters += c;
     ASSERT_GE(letters.size(), 2) << "Alt takes almost every letter: " << taken.toStdString();
     for (QWidget* field : fields) {
-        SCOPED_TRACE(numberWalkName(field));
+        SCOPED_TRACE(walkNameWithKind(field));
         ShowField(field);
         const QString before = FieldText(field);
         rec.clear();
@@ -209,7 +179,7 @@ void NumberFieldWalk::nonNumberRefused(const QList<QWidget*>& fields)
         QLineEdit* edit = qobject_cast<QLineEdit*>(field);
         if (auto* c = qobject_cast<QComboBox*>(field)) edit = c->lineEdit();
         if (!edit) continue;  // a spin box takes no text that is no number
-        SCOPED_TRACE(numberWalkName(field));
+        SCOPED_TRACE(walkNameWithKind(field));
         const QString valid = edit->text();
         for (const char* how : {"Return", "Расчет"}) {
             SCOPED_TRACE(how);
@@ -252,7 +222,7 @@ TEST_P(NumberFieldWalk, KeysAndTextsOfEveryNumberField)
     ASSERT_FALSE(fields.isEmpty());
     for (QWidget* f : fields) {
         if (!qobject_cast<QAbstractSpinBox*>(f)) {
-            EXPECT_TRUE(IsNumberField(f)) << numberWalkName(f) << " takes letters";
+            EXPECT_TRUE(IsNumberField(f)) << walkNameWithKind(f) << " takes letters";
         }
     }
     {
@@ -342,7 +312,7 @@ TEST_P(NumberProbeWalk, ASpinBoxTextIsTheNumber)
     for (QWidget* field : typedFieldsOf(form)) {
         auto* spin = qobject_cast<QSpinBox*>(field);
         if (!spin) continue;
-        SCOPED_TRACE(numberWalkName(field));
+        SCOPED_TRACE(walkNameWithKind(field));
         const QString valid = spin->text();
         // The range as the box's own check names it, from a count no range of a count holds.
         ASSERT_TRUE(restore(field, valid)) << rec.texts().join("|").toStdString();
@@ -396,7 +366,7 @@ TEST_P(NumberProbeWalk, ReturnRefusesAsCalculateDoes)
     int tried = 0;
     for (QWidget* field : typedFieldsOf(form)) {
         if (qobject_cast<QComboBox*>(field)) continue;  // a list of offered numbers
-        SCOPED_TRACE(numberWalkName(field));
+        SCOPED_TRACE(walkNameWithKind(field));
         const QString valid = FieldText(field);
         QStringList probes{QStringLiteral("0"), QStringLiteral("99999999")};
         if (auto* count = qobject_cast<TCountEdit*>(field))

@@ -6,9 +6,15 @@
 #include "FormData.h"
 #include "AllForms.h"
 #include "FormRegistry.h"
+#include "FieldChecks.h"
 #include "Messages.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -29,6 +35,13 @@ protected:
         formactivation::windowActivated(form);
     }
     void TearDown() override { testsupport::FormData::close(); }
+    // The form the active window, as the user brings it up.
+    void activate()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        formactivation::windowActivated(form);
+    }
     testsupport::FormData data;
     msg::Recorder rec;
     QString text;  // the form's line of the calculation list
@@ -49,4 +62,50 @@ inline QString changedLines(const QStringList& before, const QStringList& after)
     for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
         if (before.value(i) != after.value(i)) changed << before.value(i).left(60) + QStringLiteral(" -> ") + after.value(i).left(60);
     return changed.join(QStringLiteral("; "));
+}
+
+// The field's name with the named frames around it ("pFrame2/Panel1/EditRo0"): the frames of two
+// soils name their fields alike.
+inline std::string walkFieldName(const QWidget* w)
+{
+    QString path = w->objectName();
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (!p->objectName().isEmpty()) path = p->objectName() + u'/' + path;
+    return path.toStdString();
+}
+
+// The fields the user types into: editable line edits (not the edit of a combo or spin box),
+// editable combo boxes and spin boxes, enabled and within reach.
+inline QList<QWidget*> typedFieldsOf(QWidget* form)
+{
+    QList<QWidget*> fields;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->window() != form || !w->isEnabled() || !IsWithinReach(w)) continue;
+        bool typed = false;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            typed = !e->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        else if (auto* c = qobject_cast<QComboBox*>(w)) typed = c->isEditable();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) typed = !s->isReadOnly();
+        if (typed) fields << w;
+    }
+    return fields;
+}
+
+// `text` typed over the field's text as the user types it. The field left before may say once
+// what it refuses and take the focus back; the user goes on to this field all the same.
+inline void typeIntoField(QWidget* field, const QString& text)
+{
+    const auto focused = [field] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == field || field->isAncestorOf(f));
+    };
+    ShowField(field);
+    if (!focused()) FocusWithoutExitCheck(field, Qt::TabFocusReason);
+    ASSERT_TRUE(focused()) << walkFieldName(field) << " takes no focus";
+    QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+    if (!edit) edit = field->findChild<QLineEdit*>();
+    ASSERT_TRUE(edit) << walkFieldName(field);
+    edit->selectAll();
+    if (text.isEmpty()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    else QTest::keyClicks(QApplication::focusWidget(), text);
 }

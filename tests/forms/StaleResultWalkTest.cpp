@@ -3,8 +3,10 @@
 // the declared results are cleared, or are what "Расчет" gives for the new number (a field that
 // takes no part in them); and the values derived from a field as it is typed follow it.
 #include "CalcForm.h"
+#include "CountEdit.h"
 #include "FieldChecks.h"
 #include "NumText.h"
+#include "NumberSpin.h"
 #include "RegisteredFormWalk.h"
 #include "ValidCase.h"
 #include "btnFrame.h"
@@ -14,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -22,14 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string staleWalkName(const QWidget* w)
-{
-    QString path = w->objectName();
-    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (!p->objectName().isEmpty()) path = p->objectName() + u'/' + path;
-    return path.toStdString();
-}
 
 // The number fields the user types into: editable line edits with a number key filter (not the
 // edit of a combo box), enabled and within reach; not the installation's resistances, which R is
@@ -40,7 +35,7 @@ QList<QLineEdit*> staleWalkFields(QWidget* form)
     for (QLineEdit* e : form->findChildren<QLineEdit*>())
         if (e->window() == form && e->isEnabled() && !e->isReadOnly() && IsNumberField(e) &&
             !qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) &&
-            IsWithinReach(e) && staleWalkName(e).find("frmEU1/") == std::string::npos)
+            IsWithinReach(e) && walkFieldName(e).find("frmEU1/") == std::string::npos)
             fields << e;
     return fields;
 }
@@ -58,14 +53,12 @@ class StaleResultWalk : public RegisteredFormWalk {};
 
 TEST_P(StaleResultWalk, ATypedNumberLeavesNoResultOfTheOldOne)
 {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    formactivation::windowActivated(form);
+    activate();
     if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     int tried = 0;
     for (QLineEdit* field : staleWalkFields(form)) {
-        SCOPED_TRACE(staleWalkName(field));
+        SCOPED_TRACE(walkFieldName(field));
         const QString valid = field->text();
         if (valid.isEmpty()) continue;  // left empty, it takes no part in R
         testsupport::fillBoltDistances(form);
@@ -101,7 +94,7 @@ QList<QLineEdit*> staleWalkDerived(TCalcForm* form)
     for (QLineEdit* e : form->findChildren<QLineEdit*>())
         if (e->window() == form && e->isReadOnly() && e != form->resultField() && !results.contains(e) &&
             !qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) &&
-            IsWithinReach(e) && staleWalkName(e).find("frmEU1/") == std::string::npos)
+            IsWithinReach(e) && walkFieldName(e).find("frmEU1/") == std::string::npos)
             derived << e;
     return derived;
 }
@@ -118,9 +111,7 @@ QStringList staleWalkTexts(const QList<QLineEdit*>& fields)
 // number within its range), and show again what the number gave once it is typed back.
 TEST_P(StaleResultWalk, ADerivedValueFollowsItsInput)
 {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    formactivation::windowActivated(form);
+    activate();
     if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
     ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
     const QList<QLineEdit*> derived = staleWalkDerived(form), typed = staleWalkFields(form);
@@ -138,7 +129,7 @@ TEST_P(StaleResultWalk, ADerivedValueFollowsItsInput)
     };
     int inputs = 0, followed = 0;
     for (QLineEdit* field : typed) {
-        SCOPED_TRACE(staleWalkName(field));
+        SCOPED_TRACE(walkFieldName(field));
         const QString valid = field->text();
         if (valid.isEmpty()) continue;
         testsupport::fillBoltDistances(form);
@@ -172,6 +163,121 @@ TEST_P(StaleResultWalk, ADerivedValueFollowsItsInput)
         field->setText(valid);
     }
     std::printf("[derived values] %s: %d inputs with %d derived values\n", text.toStdString().c_str(), inputs, followed);
+    form->close();
+}
+
+// The inputs a derived value may come from: the typed number fields and the spin boxes the user
+// types into.
+QList<QWidget*> staleWalkInputs(QWidget* form)
+{
+    QList<QWidget*> inputs;
+    for (QLineEdit* e : staleWalkFields(form)) inputs << e;
+    for (QSpinBox* s : form->findChildren<QSpinBox*>())
+        if (s->window() == form && s->isEnabled() && !s->isReadOnly() && IsWithinReach(s)) inputs << s;
+    return inputs;
+}
+
+// The values derived from the inputs, the counts the form writes into a greyed spin box (Nэ of a
+// grid) among them.
+QList<QWidget*> staleWalkDerivedValues(TCalcForm* form)
+{
+    QList<QWidget*> derived;
+    for (QLineEdit* e : staleWalkDerived(form)) derived << e;
+    for (QSpinBox* s : form->findChildren<QSpinBox*>())
+        if (s->window() == form && !s->isEnabled() && IsWithinReach(s)) derived << s;
+    return derived;
+}
+
+// Whether the input's own check takes its text: a count within its range, any other number its
+// exit check lets go; nothing never.
+bool staleWalkTakes(QWidget* input)
+{
+    int n = 0;
+    if (auto* spin = qobject_cast<QSpinBox*>(input)) return SpinCount(spin, n);
+    if (auto* count = qobject_cast<TCountEdit*>(input)) return count->SpinNExit(false);
+    return !FieldText(input).trimmed().isEmpty() && PassExitCheck(input);
+}
+
+// A derived value is empty while an input it needs holds a text the input's check refuses (nothing,
+// 0 where the input takes no 0, a count below or above its range), and never negative.
+TEST_P(StaleResultWalk, ADerivedValueIsEmptyWhileItsInputIsRefused)
+{
+    activate();
+    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    const QList<QWidget*> derived = staleWalkDerivedValues(form);
+    const auto texts = [&derived] {
+        QStringList t;
+        for (QWidget* d : derived) t << FieldText(d);
+        return t;
+    };
+    const QList<QWidget*> all = staleWalkInputs(form);
+    const auto inputTexts = [&all] {
+        QStringList t;
+        for (QWidget* i : all) t << FieldText(i);
+        return t;
+    };
+    int inputs = 0, tried = 0;
+    for (QWidget* input : all) {
+        SCOPED_TRACE(walkFieldName(input));
+        const QString valid = FieldText(input);
+        if (valid.isEmpty() || !input->isEnabled()) continue;
+        // Another number than the valid one: the values that change with it follow it.
+        QString other;
+        int lo = 0, hi = 0;
+        bool count = true;
+        if (auto* spin = qobject_cast<QSpinBox*>(input)) {
+            lo = spin->minimum();
+            hi = spin->maximum();
+        } else if (auto* edit = qobject_cast<TCountEdit*>(input)) {
+            lo = edit->MinValue();
+            hi = edit->MaxValue();
+        } else {
+            count = false;
+        }
+        if (count) other = QString::number(valid.toInt() < hi ? valid.toInt() + 1 : valid.toInt() - 1);
+        else other = anotherNumber(qobject_cast<QLineEdit*>(input));
+        const QStringList before = texts(), inputsBefore = inputTexts();
+        typeIntoField(input, other);
+        const QStringList withOther = texts();
+        // A number that moves another input (S of a grid given by its sides) leaves the values
+        // derived from that one to it: they are held only to be no negative number.
+        QStringList inputsAfter = inputTexts();
+        inputsAfter[all.indexOf(input)] = inputsBefore[all.indexOf(input)];
+        const bool linked = inputsAfter != inputsBefore;
+        QList<QWidget*> followers;
+        for (qsizetype i = 0; i < derived.size(); ++i)
+            if (withOther[i] != before[i] && !withOther[i].isEmpty()) followers << derived[i];
+        if (!followers.isEmpty()) {
+            ++inputs;
+            QStringList probes{QString(), QStringLiteral("0")};
+            if (count) {
+                if (lo > 1) probes << QString::number(lo - 1);
+                probes << QString::number(qint64(hi) + 1);
+            }
+            for (const QString& probe : probes) {
+                SCOPED_TRACE('"' + probe.toStdString() + '"');
+                typeIntoField(input, probe);
+                const bool takes = staleWalkTakes(input);
+                for (QWidget* d : followers) {
+                    const QString shown = FieldText(d);
+                    double v = 0;
+                    if (!takes && !linked) {
+                        EXPECT_EQ(shown, "") << walkFieldName(d) << " derived from a refused input";
+                    } else {
+                        EXPECT_TRUE(shown.isEmpty() || (num::tryParse(shown, v) && v >= 0))
+                            << walkFieldName(d) << " = " << shown.toStdString();
+                    }
+                    ++tried;
+                }
+            }
+        }
+        typeIntoField(input, valid);
+        if (auto* spin = qobject_cast<QSpinBox*>(input)) spin->interpretText();
+        testsupport::fillBoltDistances(form);
+    }
+    std::printf("[derived values] %s: %d inputs refused under %d derived values tried\n", text.toStdString().c_str(), inputs,
+                tried);
     form->close();
 }
 

@@ -53,6 +53,14 @@ TEST(InputChecks, TypedKeysAreFilteredInTheEdit)
     EXPECT_EQ(f.combo->currentText(), "34");
     QTest::keyClick(f.edit, Qt::Key_Backspace);
     EXPECT_EQ(f.edit->text(), "5,");
+    // Delete deletes, with the text X11 gives it (DEL), in every kind of number field.
+    for (QWidget* w : {static_cast<QWidget*>(f.edit), static_cast<QWidget*>(f.combo->lineEdit())}) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        e->setText(QStringLiteral("12"));
+        e->setCursorPosition(0);
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+        EXPECT_EQ(e->text(), "2") << w->metaObject()->className();
+    }
     // Enter reaches the edit (and so the dialog's default button) through the filter.
     QSignalSpy returns(f.edit, &QLineEdit::returnPressed);
     QTest::keyClick(f.edit, Qt::Key_Return);

@@ -77,7 +77,10 @@ TEST_F(SoilFixture, DefaultsByKeyAndTheRememberedSoil)
 {
     const struct { const char *key, *soil, *k, *ro0; } cases[] = {
         {"1Sloy", "Суглинок", "1,5", "100"}, {"2Sloy_Verh", "Песок", "1,2", "700"},
-        {"2Sloy_Niz", "Глина", "1,1", "40"},  {"Nap_Main", "", "", "0"}, {"Unknown", "", "1", "0"}};
+        {"2Sloy_Niz", "Глина", "1,1", "40"},
+        // A key whose soil the list does not offer, and a key the frame does not know: the first soil,
+        // with its values and Кп 1, never none (ρ0 "0" with no range).
+        {"Nap_Main", "Суглинок", "1", "100"}, {"Unknown", "Суглинок", "1", "100"}};
     for (const auto& c : cases) {
         TFrameP f(&window);
         f.InitSoil(c.key);
@@ -140,7 +143,8 @@ TEST_F(SoilFixture, TwoCoefficientFrame)
     TFrameP_GV e(&window);
     e.EditPKV->setText("1,4");
     e.InitSoil("Elektrolit_Nap");
-    EXPECT_EQ(e.ComboGrunt->currentIndex(), -1);
-    EXPECT_EQ(e.EditRo0->text(), "0");
-    EXPECT_EQ(e.EditPKG->text(), "1,4");
+    EXPECT_EQ(e.ComboGrunt->currentIndex(), 0);
+    EXPECT_EQ(e.EditRo0->text(), "100");
+    EXPECT_EQ(e.EditPKV->text(), "1");
+    EXPECT_EQ(e.EditPKG->text(), "1");
 }

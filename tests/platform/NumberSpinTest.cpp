@@ -116,4 +116,39 @@ TEST_F(NumberSpin, StepsStayWithinTheRangeAndAWriteBackIsTold)
     EXPECT_EQ(rec.texts().value(0), QStringLiteral("Ошибка. Допустимые значения количества вертикальных электродов - 5 .. 50."));
 }
 
+// Hidden and shown again (its window closed and opened, its page turned away and back) the box
+// shows what was typed, and tells no change; a new range moves a whole number typed to the
+// nearer bound and leaves nothing as it is, the range it has changes nothing.
+TEST_F(NumberSpin, TheTextOutlivesHidingAndTheSameRange)
+{
+    for (const char* typed : {"150", "101", "0", ""}) {
+        SCOPED_TRACE(typed);
+        w.spin->setValue(8);
+        w.typeOver(QString::fromUtf8(typed));
+        w.other->setFocus();
+        QSignalSpy told(w.spin, &QSpinBox::textChanged);
+        w.hide();
+        w.show();
+        EXPECT_EQ(w.spin->text(), QString::fromUtf8(typed));
+        EXPECT_EQ(told.count(), 0);
+        w.spin->setCountRange(2, 100);
+        EXPECT_EQ(w.spin->text(), QString::fromUtf8(typed));
+    }
+    const struct {
+        const char* typed;
+        int lo, hi;
+        const char* shown;
+    } moves[] = {{"150", 4, 300, "150"}, {"500", 4, 300, "300"}, {"0", 12, 300, "12"}, {"3", 12, 300, "12"}, {"", 12, 300, ""}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.typed);
+        w.spin->setRange(2, 100);
+        w.spin->setValue(8);
+        w.typeOver(QString::fromUtf8(m.typed));
+        w.spin->setCountRange(m.lo, m.hi);
+        EXPECT_EQ(w.spin->text(), QString::fromUtf8(m.shown));
+        int n = 0;
+        EXPECT_EQ(SpinCount(w.spin, n), *m.shown != 0);
+    }
+}
+
 }  // namespace
