@@ -1,0 +1,115 @@
+# walk-patience.sh - the waits of scripts/desktop-walk.sh, sourced by it (and by its test).
+# Needs APP_PID, OB_PID and XVFB_PID (each may be empty), POLL, SETTLE_MS, a function log and
+# a function now_ms; WALK_STALL and WALK_FORM_CPU as the walk documents them.
+#
+# The walk waits on the program, never on the clock alone. A wait ends when what it waits for
+# comes, or when its patience (seconds) is spent. Patience is spent by the time in which the
+# program, the window manager and the X server all stand still, and by the CPU time they use
+# while they work; the time in which one of them is ready to run and waits for a core costs
+# nothing. A machine five times slower (or five times as busy) therefore waits five times as
+# long, while a program that has stopped answering spends a wait's patience as fast as on an
+# idle machine.
+# Above every wait stands the stall guard: once the program itself has made no progress (no CPU
+# time, never ready to run) for WALK_STALL seconds, or has used WALK_FORM_CPU seconds of CPU on
+# one line, or has ended, STALLED says so, every wait fails at once and the session ends. A wait
+# that gives up on a program that did nothing at all while it waited first asks the program
+# whether it still answers (poke, a function of the caller: an event any live program takes in)
+# until it moves or the guard trips, so a stall is named at the step where it began.
+TICK_MS=$(( 1000 / $(getconf CLK_TCK 2>/dev/null || echo 100) ))
+STALL_MS=$(( ${WALK_STALL:-60} * 1000 ))
+FORM_CPU_TICKS=$(( ${WALK_FORM_CPU:-300} * 1000 / TICK_MS ))
+STALLED='' STEP=''
+USED=0                  # patience spent since the start, all waits together (ms)
+SAMPLE_T=0 SAMPLE_TICKS=0 MOVED=0
+PROG_TICKS=-1 PROG_NS=-1 PROG_SEEN=0 LINE_TICKS=0 S_PROG=0
+
+# sample: the program's, the window manager's and the X server's state now; adds what the time
+# since the last sample cost to USED, sets MOVED (one of them ran or is ready to run or waits
+# on the disk) and keeps the stall guard.
+sample() {
+  local t=${EPOCHREALTIME/[.,]/} pid s ticks=0 run=0 prun=0 ptick=0 pns=0 alive=0 dt cost
+  t=$(( t / 1000 ))
+  for pid in "$APP_PID" "$OB_PID" "$XVFB_PID"; do
+    [ -n "$pid" ] || continue
+    { read -r s <"/proc/$pid/stat"; } 2>/dev/null || continue
+    s=${s##*) }
+    set -- $s
+    case $1 in D|R) run=1; [ "$pid" = "$APP_PID" ] && prun=1 ;; esac
+    ticks=$(( ticks + ${12} + ${13} ))
+    [ "$pid" = "$APP_PID" ] && { ptick=$(( ${12} + ${13} )); [ "$1" = Z ] || alive=1; }
+  done
+  dt=$(( t - SAMPLE_T ))
+  if [ $run -eq 1 ] || [ $ticks -ne "$SAMPLE_TICKS" ]; then
+    MOVED=1; cost=$(( (ticks - SAMPLE_TICKS) * TICK_MS ))
+    [ $cost -le $dt ] || cost=$dt
+    [ $cost -ge 0 ] || cost=0
+  else
+    MOVED=0; cost=$dt
+  fi
+  USED=$(( USED + cost )); SAMPLE_T=$t; SAMPLE_TICKS=$ticks
+  [ -n "$APP_PID" ] && [ -z "$STALLED" ] || return 0
+  S_PROG=$ptick
+  # the time its main thread ran, to the nanosecond: an event taken in shows here at once
+  { read -r pns _ <"/proc/$APP_PID/schedstat"; } 2>/dev/null
+  if [ $prun -eq 1 ] || [ "$ptick" -ne "$PROG_TICKS" ] || [ "${pns:-0}" -ne "$PROG_NS" ]; then
+    PROG_SEEN=$t; PROG_TICKS=$ptick; PROG_NS=${pns:-0}
+  fi
+  if [ $alive -eq 0 ]; then
+    STALLED="the program ended${STEP:+ ($STEP)}"
+  elif [ $(( t - PROG_SEEN )) -ge "$STALL_MS" ]; then
+    STALLED="the program stopped answering: no progress for $(( (t - PROG_SEEN) / 1000 )) s${STEP:+ ($STEP)}"
+  elif [ $(( ptick - LINE_TICKS )) -ge "$FORM_CPU_TICKS" ]; then
+    STALLED="the program stopped answering: busy for ${WALK_FORM_CPU:-300} s of CPU on one line${STEP:+ ($STEP)}"
+  fi
+  [ -z "$STALLED" ] || log "STALLED: $STALLED"
+}
+# wait_begin: a sample that closes the time before the wait (spent by no wait); sets U0
+wait_begin() { sample; U0=$USED; }
+step() { STEP=$1; log "$1"; }
+
+# wait_for SECONDS CMD...: until CMD succeeds (it runs in this shell and may set variables);
+# false once SECONDS of patience are spent or the program stopped answering
+wait_for() {
+  local s=$(( $1 * 1000 )) U0 t0
+  shift
+  wait_begin; t0=$SAMPLE_T
+  while :; do
+    "$@" && return 0
+    [ -z "$STALLED" ] || return 1
+    if [ $(( USED - U0 )) -ge $s ]; then
+      [ "$PROG_SEEN" -lt "$t0" ] && answering
+      return 1
+    fi
+    sleep "$POLL"
+    sample
+  done
+}
+
+# answering: pokes the program until it moves (true) or the stall guard trips (false)
+answering() {
+  local t0=$SAMPLE_T next=0
+  [ -n "$APP_PID" ] || return 0
+  log "the program did nothing while a wait lasted: does it answer?"
+  while [ -z "$STALLED" ]; do
+    [ "$SAMPLE_T" -lt "$next" ] || { poke; next=$(( SAMPLE_T + 500 )); }
+    sleep "$POLL"
+    sample
+    [ "$PROG_SEEN" -lt "$t0" ] || return 0
+  done
+  return 1
+}
+
+# wait_idle MAX_SECONDS [STILL_MS]: until the program, the window manager and the X server
+# stand still that long; false when MAX_SECONDS of patience went first
+wait_idle() {
+  local max_ms=$(( ${1:-5} * 1000 )) still_ms=${2:-$SETTLE_MS} since U0
+  wait_begin; since=$SAMPLE_T
+  while :; do
+    sleep "$POLL"
+    sample
+    [ -z "$STALLED" ] || return 1
+    [ $MOVED -eq 0 ] || since=$SAMPLE_T
+    [ $(( SAMPLE_T - since )) -ge "$still_ms" ] && return 0
+    [ $(( USED - U0 )) -ge "$max_ms" ] && return 1
+  done
+}

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The desktop walk's waits (scripts/walk-patience.sh) against stand-ins for the program: a
+# program that waits for a core on a busy machine spends no patience and trips no guard; one
+# that stopped, ended or spins without end ends the wait through the stall guard, which names it.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+pids=()
+work=$(mktemp -d)
+trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+fails=0
+fail() { echo "FAIL: $*"; fails=1; }
+
+POLL=0.03 SETTLE_MS=300 LOG=/dev/null
+now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $(( t / 1000 )); }
+log() { :; }
+OB_PID='' XVFB_PID=''
+# One CPU this test may use: the busy loops below share it.
+cpu=$(taskset -cp $$ | sed 's/.*: *//; s/[,-].*//')
+spin() { taskset -c "$cpu" bash -c 'while :; do :; done' & pids+=($!); disown; }
+
+# load WALK_STALL WALK_FORM_CPU: the waits afresh, with the program APP_PID at a step
+load() {
+  WALK_STALL=$1 WALK_FORM_CPU=$2
+  . "$root/scripts/walk-patience.sh"
+  STEP="calculating \"Form\"" PROG_SEEN=$(now_ms)
+  sample; LINE_TICKS=$S_PROG
+}
+never() { return 1; }
+poke() { :; }
+
+# A program that stopped answering, one that ended, one that spins without end: a wait with
+# all the patience in the world ends through the guard, which says what happened.
+sleep 600 & pids+=($!); stopped=$!; disown; kill -STOP "$stopped"
+sleep 0.1 & ended=$!; wait "$ended"
+spin; spinning=${pids[-1]}
+while read -r pid stall cpu_max want; do
+  APP_PID=$pid
+  load "$stall" "$cpu_max"
+  if wait_for 600 never; then fail "wait_for succeeded for pid $pid"; fi
+  case $STALLED in
+    *"$want"*"(calculating \"Form\")") ;;
+    *) fail "pid $pid: STALLED is \"$STALLED\", expected \"$want ... (calculating \"Form\")\"" ;;
+  esac
+done <<EOF
+$stopped 2 300 the program stopped answering: no progress for
+$ended 2 300 the program ended
+$spinning 600 1 the program stopped answering: busy for 1 s of CPU on one line
+EOF
+kill -9 "$spinning" "$stopped"
+
+# A program still, and one at work: wait_idle sees the first settle and gives up on the second
+# once it has used the patience in CPU.
+sleep 600 & pids+=($!); APP_PID=$!; disown
+load 60 300
+wait_idle 5 || fail "wait_idle on a sleeping program: not idle"
+spin; APP_PID=${pids[-1]} spinning=${pids[-1]}
+load 60 300
+if wait_idle 1; then fail "wait_idle on a spinning program: idle"; fi
+[ -z "$STALLED" ] || fail "wait_idle on a spinning program: $STALLED"
+
+# A wait that gives up on a program that did nothing while it lasted asks whether it answers:
+# one that takes the poke in (a line on its pipe) is not stalled; one asleep for good is, named
+# at that wait's step.
+mkfifo "$work/pipe"
+bash -c 'while read -r _; do :; done' <"$work/pipe" & pids+=($!); reader=$!; disown
+exec 3>"$work/pipe"
+sleep 600 & pids+=($!); asleep=$!; disown
+while read -r pid pk want; do
+  APP_PID=$pid
+  poke() { [ "$pk" = pipe ] && echo >&3; return 0; }
+  load 2 300
+  if wait_for 1 never; then fail "wait_for succeeded for pid $pid"; fi
+  if [ -n "$want" ]; then
+    case $STALLED in *"$want"*"(calculating \"Form\")") ;; *) fail "a program asleep: STALLED is \"$STALLED\"" ;; esac
+  else
+    [ -z "$STALLED" ] || fail "a program that takes the poke in: $STALLED"
+  fi
+done <<EOF
+$reader pipe
+$asleep none the program stopped answering: no progress for
+EOF
+poke() { :; }
+
+# A working program on a machine busy with other work (three loops beside it on its CPU): the
+# time it waits for the CPU costs no patience, so a wait of 1 s lasts well over 1 s, and the
+# guard (1 s without progress) never trips.
+APP_PID=$spinning
+spin; spin; spin
+load 1 300
+t0=$(now_ms)
+if wait_for 1 never; then fail "wait_for succeeded"; fi
+took=$(( $(now_ms) - t0 ))
+[ -z "$STALLED" ] || fail "a program waiting for the CPU tripped the guard: $STALLED"
+[ "$took" -ge 2000 ] || fail "a wait of 1 s on a busy CPU ended after $took ms: the time waiting for the CPU was counted"
+
+[ $fails -eq 0 ] && echo "walk patience: all checks passed"
+exit $fails
