@@ -77,7 +77,7 @@ wait_for() {
     "$@" && return 0
     [ -z "$STALLED" ] || return 1
     if [ $(( USED - U0 )) -ge $s ]; then
-      [ "$PROG_SEEN" -lt "$t0" ] && answering
+      [ "$PROG_SEEN" -le "$t0" ] && answering
       return 1
     fi
     sleep "$POLL"

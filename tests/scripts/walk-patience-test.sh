@@ -65,6 +65,16 @@ mkfifo "$work/pipe"
 bash -c 'while read -r _; do :; done' <"$work/pipe" & pids+=($!); reader=$!; disown
 exec 3>"$work/pipe"
 sleep 600 & pids+=($!); asleep=$!; disown
+# On a busy machine the stand-ins may still be starting (running, not yet asleep): a program that
+# moved during the wait is rightly not asked, so each is let fall asleep first.
+settled() {
+  local s0 s1
+  while :; do
+    read -r s0 _ <"/proc/$1/schedstat"; sleep 0.2; read -r s1 _ <"/proc/$1/schedstat"
+    [ "$s0" = "$s1" ] && [ "$(sed 's/.*) //; s/ .*//' "/proc/$1/stat")" = S ] && return 0
+  done
+}
+settled "$reader"; settled "$asleep"
 while read -r pid pk want; do
   APP_PID=$pid
   poke() { [ "$pk" = pipe ] && echo >&3; return 0; }
