@@ -119,13 +119,7 @@ TablePage addTablePage(QTabWidget* pages, const QString& sheet, const QString& n
     p.grid = new DbGrid(page);
     p.grid->setObjectName(QStringLiteral("DBGrid") + number);
     p.grid->verticalHeader()->hide();
-    p.note = new QGroupBox(noteTitle, page);
-    auto* noteLayout = new QVBoxLayout(p.note);
-    for (const QString& line : notes) {
-        auto* l = new QLabel(line, p.note);
-        l->setWordWrap(true);
-        noteLayout->addWidget(l);
-    }
+    p.note = MakeNotesBox(page, noteTitle, notes);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(p.navigator);
     pageLayout->addWidget(p.grid, 1);

@@ -453,6 +453,12 @@ void TCalcForm::setVisible(bool visible)
             addShorterStep([order] { return OrderRowFirst(order); });
         }
         resize(size().boundedTo(ScreenRoom(this)).expandedTo(minimumSizeHint().boundedTo(ScreenRoom(this))));
+        // The installation's required resistance stays in view beside R where the body scrolls;
+        // too tall for the screen, its frame takes two rows.
+        if (frmEU1) {
+            StayInViewWhenScrolling(frmEU1);
+            addShorterStep([frame = frmEU1] { return frame->ShorterLayout(); });
+        }
         // Now and whenever the form grows later (its lists fill once it is activated): labels
         // wrap, then the section frames stack their lists, and at last the body scrolls under
         // the button bar, which stays in view.

@@ -4,6 +4,7 @@
 #include "NumText.h"
 #include "KitData.h"
 #include "Messages.h"
+#include "ScreenFit.h"
 #include "SpinStep.h"
 #include "pFrame.h"
 
@@ -124,6 +125,48 @@ TfrmEU::TfrmEU(QWidget* parent, const QString& name) : QFrame(parent)
     connect(SpinButton2, &TSpinButton::downClick, this, [this](TSpinButton* s) { step(s, 0.1, false); });
     connect(btnR01, &TSpinButton::upClick, this, [this](TSpinButton* s) { step(s, 0.1, true); });
     connect(btnR01, &TSpinButton::downClick, this, [this](TSpinButton* s) { step(s, 0.1, false); });
+}
+
+bool TfrmEU::ShorterLayout()
+{
+    auto* g = qobject_cast<QGridLayout*>(GroupBox1->layout());
+    if (shorter_ || !g) return false;
+    shorter_ = true;
+    // Only where the type still reads whole beside the resistances.
+    const int spacing = std::max(0, g->horizontalSpacing());
+    int need = g->contentsMargins().left() + g->contentsMargins().right() + 8 * spacing +
+               g->itemAtPosition(0, 0)->sizeHint().width() + EditTip->fontMetrics().horizontalAdvance(EditTip->text()) +
+               12 + Button4->sizeHint().width();
+    for (int column = 0; column < 5; ++column)
+        if (QLayoutItem* item = g->itemAtPosition(2, column)) need += item->sizeHint().width();
+    if (need > GroupBox1->contentsRect().width()) return false;
+    HoldTextsWhole(EditTip, {EditTip->text()});
+    // The type's label stays in its column: the type starts where Iзо does. Its row takes the
+    // type, its button and the last row's Rсущ., Rтреб. and Rдоп.
+    QList<QLayoutItem*> moved;
+    for (QWidget* w : {static_cast<QWidget*>(EditTip), static_cast<QWidget*>(Button4)}) moved << g->takeAt(g->indexOf(w));
+    for (int column = 0; column < 5; ++column)
+        if (QLayoutItem* item = g->itemAtPosition(2, column)) moved << g->takeAt(g->indexOf(item));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    for (QLayoutItem* item : moved) {
+        if (QWidget* w = item->widget()) {
+            delete item;
+            row->addWidget(w, w == EditTip ? 1 : 0);
+        } else if (QLayout* l = item->layout()) {
+            l->setParent(nullptr);
+            row->addLayout(l);
+        }
+    }
+    g->addLayout(row, 0, 1, 1, 8);
+    // Its two rows close up as the inputs' rows do.
+    g->setVerticalSpacing(2);
+    g->setContentsMargins(6, 2, 6, 2);
+    // The layouts above measure it as it is now, not as their next turn of the events finds it.
+    g->activate();
+    GroupBox1->updateGeometry();
+    updateGeometry();
+    return true;
 }
 
 QString TfrmEU::rdopText() const

@@ -46,6 +46,10 @@ public:
     // after "Синхронизация по ".
     void SyncRoText(bool linked, bool shown, const QString& ro, const QString& what);
 
+    // A step of a form too short for its screen: Rсущ. and Rтреб. join the type's row, and the frame
+    // takes two rows. False once taken.
+    bool ShorterLayout();
+
     // The allowed resistance kept in lblRdop, without its parentheses.
     QString rdopText() const;
     void setRdop(const QString& rdop);
@@ -65,5 +69,6 @@ private:
     void sync(bool linked, bool shown, TFrameP* source, const QString& mode);
     void step(TSpinButton* sender, double step, bool up);
 
+    bool shorter_ = false;
     QStringList remembered_;  // type, Iзо, Uлин, S, р, Rсущ, lblRdop text, Rтреб
 };

@@ -52,6 +52,20 @@ QScrollArea* MakeReferencePanel(QWidget* parent, QLayout* lines)
     return panel;
 }
 
+QGroupBox* MakeNotesBox(QWidget* parent, const QString& title, const QStringList& lines)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* notes = new QVBoxLayout;
+    QScrollArea* panel = MakeReferencePanel(box, notes);
+    (new QVBoxLayout(box))->addWidget(panel);
+    for (const QString& line : lines) {
+        auto* l = new QLabel(line, panel->widget());
+        l->setWordWrap(true);
+        notes->addWidget(l);
+    }
+    return box;
+}
+
 QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines)
 {
     auto* box = new QGroupBox(QStringLiteral(" Условия применения формулы "), parent);

@@ -29,6 +29,10 @@ void AddHintBeside(QGridLayout* grid, QWidget* field, QLabel* hint, int column);
 // giving its height before R, the calculation order and the installation frame where the screen
 // is too short for all (GiveWayWhenShort), three lines at least.
 QScrollArea* MakeReferencePanel(QWidget* parent, QLayout* lines);
+// A group box `title` with the notes `lines`, each a paragraph wrapped to the box's width, in a
+// reference panel: whole while the window has the room, giving its height where the screen is
+// too short for all (MakeReferencePanel).
+QGroupBox* MakeNotesBox(QWidget* parent, const QString& title, const QStringList& lines);
 // The box " Условия применения формулы " with its lines lblCondition1, 2, ... in a reference panel.
 QGroupBox* MakeConditionsBox(QWidget* parent, const QStringList& lines);
 // The calculation panel PanelRaschet: the formula label, the label "Порядок расчета:" and the

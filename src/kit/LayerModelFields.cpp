@@ -202,7 +202,11 @@ QList<std::function<bool()>> ModelFieldsShorter(const QList<TModelFields>& pages
                 fits = fits && f.rowsWidth(perRow, kField) <= modelFieldsRoom(f) &&
                        f.rowsWidth(perRow, kField) - f.rowsWidth(2, kField) <= std::max(0, spare);
             if (!fits) continue;
-            for (const TModelFields& f : pages) f.arrange(perRow);
+            // Their rows closed up as the inputs' rows are.
+            for (const TModelFields& f : pages) {
+                f.arrange(perRow);
+                f.grid->setVerticalSpacing(2);
+            }
             return true;
         }
         return false;

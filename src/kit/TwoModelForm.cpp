@@ -178,9 +178,18 @@ void TTwoModelForm::layOutForm(QLayout* top, QWidget* layers, QWidget* results)
     order->addWidget(MakeLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Порядок расчета:")));
     order->addWidget(Memo1, 1);
     LetOrderTakeRoom(Memo1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(layers, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(layers, 5);
+    bottom->addLayout(left, 5);
     bottom->addLayout(order, 3);
+    addShorterStep([this, left] {
+        if (left->indexOf(frmSechG) >= 0) return false;
+        for (QLayout* from : findChildren<QLayout*>())
+            if (from->indexOf(frmSechG) >= 0) from->removeWidget(frmSechG);
+        left->addWidget(frmSechG);
+        return true;
+    });
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->setSpacing(2);

@@ -197,7 +197,9 @@ protected:
     // The inputs over the conductor's frame, as the top row's column.
     QLayout* inputsColumn(QWidget* inputs);
     // The form: the bar; `top`; `layers` beside the results (null: the form placed them), the
-    // order's caption and the order; the installation.
+    // order's caption and the order; the installation. On a screen too short for all, the
+    // conductor's frame leaves the inputs' column for the foot of the layers: the top row is no
+    // taller than the inputs, and the results and the order under it come into view.
     void layOutForm(QLayout* top, QWidget* layers, QWidget* results);
     // The checks after the inputs': a row size for "ряды" (`rowsMessage`), a layer, the models
     // (`models`: their message, empty when they pass) and S/Lв.

@@ -86,14 +86,19 @@ int leastHeight(QLayoutItem* item, int width)
         return std::max(own, sum + std::max(0, parts - 1) * std::max(0, box->spacing()) + m.top() + m.bottom());
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(item->widget()); tabs && tabs->currentWidget()) {
-        // The tab bar and frame around the tallest page's least.
+        // The tab bar and frame around the tallest page's least: as laid out on the screen, or,
+        // before it shows (its page at a child's first size of 100 x 30), what it asks beyond
+        // its pages.
         const QWidget* shown = tabs->currentWidget();
-        const int pageWidth = shown->width() > 0 ? shown->width() : width;
+        const QWidget* stack = shown->parentWidget();
+        const bool laid = shown->isVisible();
+        const QSize chrome = laid ? tabs->size() - shown->size() : tabs->minimumSizeHint() - stack->minimumSizeHint();
+        const int pageWidth = laid ? shown->width() : width - chrome.width();
         int page = 0;
         for (int i = 0; i < tabs->count(); ++i)
             if (const QLayout* l = tabs->widget(i)->layout())
                 page = std::max({page, l->totalMinimumHeightForWidth(pageWidth), tabs->widget(i)->minimumSizeHint().height()});
-        if (shown->height() > 0) return std::max(own, page + tabs->height() - shown->height());
+        return std::max(own, page + chrome.height());
     }
     return std::max(own, item->minimumHeightForWidth(width));
 }
@@ -198,6 +203,17 @@ bool isButtonRow(QLayoutItem* item)
     return false;
 }
 
+const char* const kStaysInView = "staysInView";
+
+// The parts of the window's layout that StayInViewWhenScrolling marked.
+QList<QLayoutItem*> markedToStay(QBoxLayout* box)
+{
+    QList<QLayoutItem*> stays;
+    for (int i = 0; i < box->count(); ++i)
+        if (const QWidget* w = box->itemAt(i)->widget(); w && w->property(kStaysInView).toBool()) stays << box->itemAt(i);
+    return stays;
+}
+
 // What stays in view when the body of a window laid out top to bottom scrolls: its tool bars
 // on top and the row of buttons at its foot ("ОК", "Отмена", ...).
 QList<QLayoutItem*> staysInView(QBoxLayout* box)
@@ -230,7 +246,7 @@ bool isQtDialog(const QWidget* w)
 // own box layout; returns where the scroll area goes in `old` and whether anything stayed.
 int moveBoxBody(QBoxLayout* old, QWidget* content, QWidget* fixed, bool& kept)
 {
-    const QList<QLayoutItem*> stays = fixed ? QList<QLayoutItem*>() : staysInView(old);
+    const QList<QLayoutItem*> stays = (fixed ? QList<QLayoutItem*>() : staysInView(old)) + markedToStay(old);
     auto* moved = new BodyLayout(old->direction(), content);
     kept = (fixed && old->indexOf(fixed) >= 0) || !stays.isEmpty();
     // Kept parts hold the window's margins around the scroll area; the body keeps one on its
@@ -956,6 +972,36 @@ bool referencesGiveWay(QWidget* window)
     return gave;
 }
 
+const char* const kBoxGivesWay = "boxGivesWayDownTo";
+
+// The containers between the part and its window take its new height in now, innermost first:
+// the layouts above them read their sizes as they last heard them (a group box counted a box in
+// it at the height it had before it grew, and was laid out lower than it).
+void measureAfresh(QWidget* part, QWidget* window)
+{
+    for (QWidget* w = part->parentWidget(); w && w != window; w = w->parentWidget())
+        if (QLayout* l = w->layout()) {
+            l->invalidate();
+            l->activate();
+            w->updateGeometry();
+        }
+}
+
+// The tables and text boxes that give way (GiveWayWhenShort) take the least height they may, the
+// window too tall for the room; false when none had more to give.
+bool boxesGiveWay(QWidget* window)
+{
+    bool gave = false;
+    for (QAbstractScrollArea* box : window->findChildren<QAbstractScrollArea*>()) {
+        const QVariant least = box->property(kBoxGivesWay);
+        if (!least.isValid() || box->minimumHeight() <= least.toInt()) continue;
+        box->setMinimumHeight(least.toInt());
+        measureAfresh(box, window);
+        gave = true;
+    }
+    return gave;
+}
+
 // Fits the window into the room whenever its content asks for more than the room.
 class RoomKeeper : public QObject {
 public:
@@ -1003,12 +1049,16 @@ public:
         }
         // As tall as the shorter arrangement needs, its boxes grown into the room it leaves: the
         // height the taller one had would stand empty beside the part that moved.
-        if (shortened && !ScrolledContent(window_) && window_->isVisible())
-            if (const int need = heightNeed(window_, room); need < window_->height()) {
+        if (shortened && window_->isVisible()) {
+            // Laid out at that height first: a box measures what it hides where it now stands.
+            if (const int need = std::min(room.height(), heightNeed(window_, room)); need != window_->height()) {
                 window_->resize(window_->width(), need);
-                growIntoRoom(window_);
+                activate();
             }
+            growIntoRoom(window_);
+        }
         if (heightNeed(window_, room) > room.height() && referencesGiveWay(window_)) activate();
+        if (heightNeed(window_, room) > room.height() && boxesGiveWay(window_)) activate();
         if (!content) {
             ScrollWhenTooLarge(window_, room, fixed_);
             if ((content = ScrolledContent(window_))) {
@@ -1123,7 +1173,8 @@ void growBoxIntoRoom(QWidget* window, QAbstractScrollArea* box)
         int tall = box->height() + grown;
         box->setMaximumHeight(std::max(box->maximumHeight(), tall));
         box->setMinimumHeight(tall);
-        const auto activate = [window] {
+        const auto activate = [window, box] {
+            measureAfresh(box, window);
             for (QWidget* w : {ScrolledContent(window), window})
                 if (QLayout* l = w ? w->layout() : nullptr) {
                     l->invalidate();
@@ -1189,6 +1240,10 @@ void GiveWayWhenShort(QScrollArea* panel, int least)
     hold();
     content->installEventFilter(new ContentWatch(panel, hold));
 }
+
+void GiveWayWhenShort(QAbstractScrollArea* box, int least) { box->setProperty(kBoxGivesWay, least); }
+
+void StayInViewWhenScrolling(QWidget* part) { part->setProperty(kStaysInView, true); }
 
 void GiveBackGrownRoom(QAbstractScrollArea* box)
 {

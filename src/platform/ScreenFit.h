@@ -59,6 +59,9 @@ void FitPictureToLabel(QLabel* image);
 // stays reachable; the window then opens no larger than `limit`. Does nothing for a window that
 // fits, already scrolls or has no box layout.
 void ScrollWhenTooLarge(QWidget* window, QSize limit = {}, QWidget* fixed = nullptr);  // empty: ScreenRoom(window)
+// The part (a widget of the window's box layout) stays in view at its place when the window's
+// body scrolls (ScrollWhenTooLarge), as the row of buttons at a dialog's foot does.
+void StayInViewWhenScrolling(QWidget* part);
 // What the window's scroll area holds once ScrollWhenTooLarge moved its body there; else null.
 QWidget* ScrolledContent(const QWidget* window);
 
@@ -75,6 +78,11 @@ void GiveBackGrownRoom(QAbstractScrollArea* box);
 // its height down to `least` before the body scrolls (what the user calculates for stays in view)
 // and scrolls what it no longer shows, framed then. Frameless while whole, scrolling down only.
 void GiveWayWhenShort(QScrollArea* panel, int least);
+// The box (a table or a text box of reference, which scrolls what it does not show) gives its
+// height down to `least` where its window is too tall for the room, after the panels of
+// reference: R, the calculation order and the installation frame stay in view before it. Room its
+// column has beyond what it holds still comes back to it.
+void GiveWayWhenShort(QAbstractScrollArea* box, int least);
 
 // The box (a text the window opens with, a panel of controls) is not scrolled for want of height
 // while its window has room on the screen: as the window shows, it grows to show the box whole,

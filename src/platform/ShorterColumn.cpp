@@ -55,15 +55,29 @@ QLayout* layoutHolding(QWidget* window, QWidget* part)
     return nullptr;
 }
 
+// Whether the part, at its least under the column laid out at its least, would stand below the
+// view of its window's scrolled body scrolled to its top (never where nothing scrolls).
+bool belowScrolledView(QWidget* part, QVBoxLayout* column)
+{
+    QWidget* body = ScrolledContent(part->window());
+    const QWidget* host = column->parentWidget();
+    if (!body || !host || !body->isAncestorOf(host) || !column->geometry().isValid()) return false;
+    const int top = host->mapTo(body, column->geometry().topLeft()).y();
+    const int least = std::max(part->minimumHeight(), part->minimumSizeHint().height());
+    const int bottom = top + heightWithoutPart(column, part, false) + std::max(0, column->spacing()) + least;
+    return bottom > body->parentWidget()->height();  // the scroll area's viewport
+}
+
 // Moves the part under the column that is the shorter without it; the same columns always give
 // the same place, so a move asks for no other. A part that takes the room has the stretch of
-// its column's closing spacer.
+// its column's closing spacer, and stands under the column that asks less room for what it holds
+// (a picture would stand in room it did not fill beside it), unless there it would be below the
+// view where the body scrolls and under the other column it would not.
 bool placeUnderShorter(QWidget* part, QVBoxLayout* left, QVBoxLayout* right, bool takesRoom)
 {
-    // A window whose body scrolls lays its columns out at the least they take.
-    const bool preferred = takesRoom && !ScrolledContent(part->window());
-    QVBoxLayout* to = heightWithoutPart(left, part, preferred) <= heightWithoutPart(right, part, preferred) ? left : right;
+    QVBoxLayout* to = heightWithoutPart(left, part, takesRoom) <= heightWithoutPart(right, part, takesRoom) ? left : right;
     QVBoxLayout* other = to == left ? right : left;
+    if (takesRoom && belowScrolledView(part, to) && !belowScrolledView(part, other)) std::swap(to, other);
     if (to->indexOf(part) < 0) {
         if (QLayout* from = layoutHolding(part->window(), part)) from->removeWidget(part);
         int at = to->count();

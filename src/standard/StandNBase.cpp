@@ -333,7 +333,8 @@ void TStandNBase::buildPages()
     conditionsPage->setObjectName(QStringLiteral("TabSheet1"));
     Image1 = MakeLabel(conditionsPage, QStringLiteral("Image1"), QString());
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setMinimumSize(240, 160);
+    // Scaled down on a short screen before the calculation order under the pages leaves the view.
+    Image1->setMinimumSize(240, 100);
     QStringList lines;
     if (tops()) lines << QStringLiteral("T = To+Lв/2");
     lines << QStringLiteral("Nв = 2 .. 100 (ряд)") << QStringLiteral("Nв = 4 .. 300 (контур)")
@@ -377,13 +378,7 @@ void TStandNBase::buildPages()
             b.dropDownRows = int(depths.size());
             dlg::setColumns(grid, {a, b, dlg::Column(QStringLiteral("Pe_P2"), QStringLiteral("рэ_%1/р2э_%1").arg(side), 70)});
         }
-        auto* note = new QGroupBox(QStringLiteral("Примечание"), w);
-        auto* noteLines = new QVBoxLayout(note);
-        for (const QString& t : notes) {
-            auto* l = new QLabel(t, note);
-            l->setWordWrap(true);
-            noteLines->addWidget(l);
-        }
+        QGroupBox* note = MakeNotesBox(w, QStringLiteral("Примечание"), notes);
         auto* l = new QVBoxLayout(w);
         l->addWidget(navigator);
         l->addWidget(grid, 1);

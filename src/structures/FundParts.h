@@ -33,6 +33,9 @@ public:
     DbNavigator* navigator;
     QPlainTextEdit* legend;
 
+    // On a screen too short for all, the table shows two rows and the legend four lines (a text
+    // box's least) where the catalogue stands over R and the order: they stay in view.
+    void giveWayWhenShort();
     // One of the tables the form may show; its moves call `changed` while it is shown.
     void watch(DbTable* table);
     // Shows `table` (no `changed` while it switches) with its columns and legend lines.

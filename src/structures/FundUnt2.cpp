@@ -220,6 +220,7 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
     reference->setObjectName(QStringLiteral("PanelSpravka"));
     lblStoyka = makeLabel(reference, QStringLiteral("lblStoyka"), QStringLiteral("Стойки."));
     catalogue_ = new fund::Catalogue(reference, [this] { DataSource1DataChange(); });
+    catalogue_->giveWayWhenShort();  // it stands over the inputs, R and the order
     DBGrid2 = catalogue_->grid;
     DBNavigator2 = catalogue_->navigator;
     Memo1 = catalogue_->legend;

@@ -4,6 +4,7 @@
 #include "SpinStep.h"
 #include "pFrame.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,4 +192,30 @@ TEST_F(EUFixture, NormsDialogTakesTheObjectAndGivesItsValuesBack)
     eu->Button4->click();
     EXPECT_EQ(eu->EditRtreb->text(), "15");
     TfrmEU::NormsDialog() = nullptr;
+}
+
+// On a screen too short for all, Rсущ. and Rтреб. join the type's row: the frame takes two rows,
+// the type still whole; where the row would cut the type, the frame keeps its three.
+TEST_F(EUFixture, ShorterLayoutPutsTheResistancesOnTheTypesRowWhereTheTypeReadsWhole)
+{
+    const auto rowOf = [this](const QWidget* w) { return w->mapTo(&window, QPoint(0, w->height() / 2)).y(); };
+    eu->setGeometry(0, 0, 500, eu->sizeHint().height());
+    QApplication::processEvents();
+    EXPECT_FALSE(eu->ShorterLayout());
+    EXPECT_NE(rowOf(eu->EditRtreb), rowOf(eu->EditTip));
+    TfrmEU* wide = new TfrmEU(&window, QStringLiteral("frmEU2"));
+    wide->setGeometry(0, 0, 1200, wide->sizeHint().height());
+    wide->show();
+    QApplication::processEvents();
+    const int tall = wide->sizeHint().height();
+    ASSERT_TRUE(wide->ShorterLayout());
+    wide->resize(1200, wide->sizeHint().height());
+    QApplication::processEvents();
+    EXPECT_LT(wide->sizeHint().height(), tall - 20);
+    for (const QWidget* w : {static_cast<QWidget*>(wide->EditRsu), static_cast<QWidget*>(wide->EditRtreb),
+                             static_cast<QWidget*>(wide->Button4)})
+        EXPECT_EQ(rowOf(w), rowOf(wide->EditTip)) << w->objectName().toStdString();
+    EXPECT_GE(wide->EditTip->width(), wide->EditTip->fontMetrics().horizontalAdvance(wide->EditTip->text()));
+    EXPECT_GT(wide->EditRtreb->mapTo(wide, QPoint()).x(), wide->Button4->mapTo(wide, QPoint()).x());
+    EXPECT_FALSE(wide->ShorterLayout());  // once
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -529,4 +532,88 @@ TEST(ScreenFit, ABodyThatScrollsKeepsItsTabOrder)
     QList<QWidget*> after = screenFitTabChain(&window);
     after.removeIf([](QWidget* w) { return qobject_cast<QAbstractScrollArea*>(w); });
     EXPECT_EQ(after, before);
+}
+
+// A part of the window marked to stay (the installation frame with the required resistance)
+// keeps its place at the foot when the body scrolls, as a dialog's row of buttons does.
+TEST(ScreenFit, APartMarkedToStayInViewStaysOutOfTheScrollingBody)
+{
+    BarAndRows form(60);
+    auto* installation = new QLabel(QStringLiteral("Rтреб., Ом:"), &form.window);
+    static_cast<QBoxLayout*>(form.window.layout())->addWidget(installation);
+    StayInViewWhenScrolling(installation);
+    form.window.layout()->activate();
+    ScrollWhenTooLarge(&form.window, QSize(800, 400), form.bar);
+    QWidget* body = ScrolledContent(&form.window);
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->isAncestorOf(installation));
+    EXPECT_TRUE(body->isAncestorOf(form.labels.back()));
+    EXPECT_EQ(form.window.layout()->indexOf(installation), form.window.layout()->count() - 1);
+    form.window.show();
+    QApplication::processEvents();
+    EXPECT_LE(installation->mapTo(&form.window, QPoint(0, installation->height())).y(), form.window.height());
+}
+
+// Measured before it shows, a tab widget whose page holds a wrapped label counts the page at its
+// width in the window, not at a child's first size of 100 x 30: a window that fits takes none of
+// its shorter arrangements (a form on a large screen laid out as for a small one).
+TEST(ScreenFit, ATabWidgetNotShownYetIsMeasuredAtItsOwnWidth)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    QWidget w;
+    auto* column = new QVBoxLayout(&w);
+    auto* tabs = new QTabWidget(&w);
+    auto* page = new QWidget;
+    auto* note = new QLabel(QStringLiteral("p1э/p2э - отношение эквивалентных удельных сопротивлений верхнего и нижнего "
+                                           "слоев двухслойной модели земли для вертикального электрода.").repeated(3),
+                            page);
+    note->setWordWrap(true);
+    (new QVBoxLayout(page))->addWidget(note);
+    tabs->addTab(page, QStringLiteral("рэ/р2э"));
+    column->addWidget(tabs);
+    auto* rest = new QWidget(&w);
+    rest->setMinimumSize(900, ScreenRoom(&w).height() - 250);
+    column->addWidget(rest);
+    int steps = 0;
+    KeepWithinScreenRoom(&w, nullptr, {}, [&steps] { return ++steps == 1; });
+    EXPECT_EQ(steps, 0);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(ScrolledContent(&w), nullptr);
+}
+
+// A table or a text box of reference marked to give way takes its least height, after the
+// panels of reference, before the body scrolls; where the window has the room it keeps its own.
+TEST(ScreenFit, ABoxOfReferenceGivesItsHeightBeforeTheBodyScrolls)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    const auto window = [](int rest) {
+        auto w = std::make_unique<QWidget>();
+        auto* column = new QVBoxLayout(w.get());
+        auto* group = new QGroupBox(QStringLiteral("Справка."), w.get());
+        auto* catalogue = new QTableWidget(20, 3, group);
+        catalogue->setMinimumHeight(200);
+        GiveWayWhenShort(catalogue, 60);
+        (new QVBoxLayout(group))->addWidget(catalogue);
+        column->addWidget(group);
+        auto* installation = new QWidget(w.get());
+        installation->setMinimumHeight(rest);
+        column->addWidget(installation);
+        return w;
+    };
+    const auto roomy = window(200);
+    roomy->show();
+    QApplication::processEvents();
+    EXPECT_EQ(roomy->findChild<QTableWidget*>()->minimumHeight(), 200);
+    const auto tight = window(ScreenRoom(roomy.get()).height() - 180);
+    tight->show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(tight->findChild<QTableWidget*>()->minimumHeight(), 60);
+    EXPECT_EQ(ScrolledContent(tight.get()), nullptr);
+    EXPECT_LE(tight->height(), ScreenRoom(tight.get()).height());
+    // The group box that holds it is laid out as tall as it now is, not cut at the height the
+    // layouts above it last read.
+    const auto* group = tight->findChild<QGroupBox*>();
+    EXPECT_GE(group->height(), group->minimumSizeHint().height());
 }

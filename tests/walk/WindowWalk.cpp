@@ -1,5 +1,6 @@
 #include "WindowWalk.h"
 
+#include "EUFrame.h"
 #include "ScreenFit.h"
 
 #include <QAbstractButton>
@@ -995,6 +996,35 @@ QStringList orderOutOfView(QWidget* window)
             out << QStringLiteral("QLineEdit %1 of the calculation order stands %2 px below the body's view as the form opens")
                        .arg(line->objectName())
                        .arg(bottom - view);
+    }
+    return out;
+}
+
+QStringList requiredOutOfView(QWidget* window)
+{
+    const QScrollArea* area = bodyArea(window);
+    const QWidget* body = area ? area->widget() : nullptr;
+    QStringList out;
+    QList<const QLineEdit*> fields;
+    for (const TfrmEU* frame : window->findChildren<TfrmEU*>()) fields << frame->EditRsu << frame->EditRtreb;
+    for (const QLineEdit* field : fields) {
+        if (!field->isVisibleTo(window)) continue;
+        const QString name = field->objectName();
+        // Up to the window, each panel it stands in shows it whole; the body scrolled to its top
+        // shows what its view's height holds.
+        for (const QWidget* p = field->parentWidget(); p; p = p->parentWidget()) {
+            const bool view = body && p == area->viewport();
+            const QRect at(field->mapTo(view ? body : p, QPoint()), field->size());
+            const QRect room = view ? QRect(QPoint(), QSize(body->width(), p->height())) : p->rect();
+            if (!room.contains(at)) {
+                out << QStringLiteral("%1 of the installation frame stands %2 px beyond the bottom of %3 %4 after the calculation")
+                           .arg(name)
+                           .arg(std::max(0, at.bottom() - room.bottom()))
+                           .arg(QString::fromLatin1(p->metaObject()->className()), p->objectName());
+                break;
+            }
+            if (p == window) break;
+        }
     }
     return out;
 }

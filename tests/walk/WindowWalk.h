@@ -73,6 +73,10 @@ QStringList orderBoxSqueezed(QWidget* window);
 // those lines: the installation frame below it pushed out of view, the wheel over the form
 // turning the order.
 QStringList orderOutOfView(QWidget* window);
+// One line per field of the installation frame's last row (Rсущ. and Rтреб.) that does not show
+// whole: below the body's view, the body scrolled to its top, or cut by the window's edge or by a
+// panel it stands in. The required resistance stands in view beside R whatever the screen.
+QStringList requiredOutOfView(QWidget* window);
 // One line per picture shown cut to its label: larger than the label's room and painted at its
 // own size rather than scaled down into it (every page of the window's tab widgets).
 QStringList croppedPictures(QWidget* window);

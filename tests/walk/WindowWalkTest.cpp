@@ -274,6 +274,9 @@ protected:
         EXPECT_TRUE(sideways.isEmpty()) << "maximised: " << sideways.join(u'\n').toStdString();
         form->resize(opened);
         formactivation::windowActivated(form);
+        // The layer tables filled as the user fills them before a calculation, where the form
+        // would calculate without them too: the rows they hold take their room.
+        testsupport::giveTwoLayers(form);
         const bool calculated = testsupport::calculateValidCase(form);
         EXPECT_TRUE(calculated) << boxes->texts().join(u'|').toStdString();
         expectOnScreen(form, "calculated");
@@ -282,14 +285,16 @@ protected:
         EXPECT_TRUE(clipped.isEmpty()) << "calculated: " << clipped.join(u'\n').toStdString();
         // The calculation order reads whole without a sideways scroll, and so does the form; the
         // results shown take no room a label had; no room is left empty while the form scrolls,
-        // and the order takes the room the screen gives.
+        // and the order takes the room the screen gives; the installation frame's Rсущ. and Rтреб.
+        // show whole with R.
         const QStringList texts = walk::smallScreen() ? QStringList()
                                                       : walk::sidewaysTexts(form) + walk::sidewaysScrolls(form) +
                                                             walk::wrappedWithRoomToSpare(form) +
                                                             walk::squeezedBesideEmptyBands(form) +
                                                             walk::emptyBandsWhileScrolling(form) +
                                                             walk::orderBoxSqueezed(form) + walk::orderOutOfView(form) +
-                                                            walk::scrollingInScrollingBody(form);
+                                                            walk::scrollingInScrollingBody(form) +
+                                                            walk::requiredOutOfView(form);
         EXPECT_TRUE(texts.isEmpty()) << "calculated: " << texts.join(u'\n').toStdString();
         expectRoomUsed(form, "calculated");
         shoot(form, QStringLiteral("calculated"));
