@@ -35,7 +35,7 @@ namespace {
 
 // The values an input is tried with, the largest first, then the smallest first: the first the
 // form calculates with stands for its end of the range.
-const char* const kExtremeLargest[] = {"1000000", "999999,999", "100000", "10000", "1000", "100", "10"};
+const char* const kExtremeLargest[] = {"1E300", "1000000", "999999,999", "100000", "10000", "1000", "100", "10"};
 const char* const kExtremeSmallest[] = {"-1000000", "0", "1E-320", "1E-100", "1E-10", "0,0001", "0,01", "0,1", "1", "2"};
 
 // What no number can be, wherever the window shows it.
