@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace touch {
@@ -110,6 +111,16 @@ Outcome Calculate(const Inputs& in)
     r.rzDop = num::round(r.uz / in.iz, 3);
     r.upr = num::round(r.kp * in.iz * in.rz, 2);
     r.izMax = num::round(r.uprDop / r.kp / in.rz, 2);
+    // A current or a resistance of next to nothing (1E-320) leaves a quotient no number writes.
+    const std::pair<double, const char*> shown[] = {{r.rzDop, "допустимое сопротивление заземляющего устройства Rз.доп."},
+                                                    {r.upr, "напряжение прикосновения Uпр."},
+                                                    {r.izMax, "наибольший допустимый ток Iз.max"}};
+    for (const auto& [value, name] : shown)
+        if (!std::isfinite(value)) {
+            out.error = QStringLiteral("Ошибка. При заданных значениях %1 не выражается конечным числом. Проверьте исходные данные.")
+                            .arg(QString::fromUtf8(name));
+            return out;
+        }
     out.result = r;
     return out;
 }

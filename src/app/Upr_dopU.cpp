@@ -491,10 +491,7 @@ void TUpr_dopF::btnScoreClick()
     const std::pair<QLineEdit*, double> shown[] = {{EditUpr_dop, r.uprDop}, {EditM, r.m},       {EditB, r.b},
                                                    {EditKp, r.kp},          {EditUz, r.uz},     {EditRz_dop, r.rzDop},
                                                    {EditUpr, r.upr},        {EditIz_max, r.izMax}};
-    for (const auto& [e, value] : shown) {
-        const QSignalBlocker block(e);
-        e->setText(num::general(value));
-    }
+    for (const auto& [e, value] : shown) e->setText(num::general(value));
     lblUz->setText(r.uz > 10000 ? QStringLiteral("Uз>10000") : QStringLiteral("Uз<=10000"));
     lblUz->setStyleSheet(r.uz > 10000 ? QStringLiteral("color: red") : QStringLiteral("color: black"));
     lblResult->setText(r.upr > r.uprDop ? QStringLiteral("Uпр.>Uпр.доп.") : QStringLiteral("Uпр.<=Uпр.доп."));

@@ -334,7 +334,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     setPicture(Image1, QStringLiteral("HakGorF.bmp"));
     setResult(EditVS1, btnScore);
     addResultField(EditPe, QStringLiteral("эквивалентное удельное сопротивление грунта"));
-    addResultField(EditRe1, QStringLiteral("сопротивление одного горизонтального электрода"));
+    addResultResistance(EditRe1, QStringLiteral("сопротивление одного горизонтального электрода"));
     setInapplicableAdvice(QStringLiteral("Проверьте параметры горизонтальных электродов и наполнителя."));
     setSavedCalculation(hakgor::Tip, QStringLiteral("Заземляющее устройство 1."));
     // The utilisation coefficients the calculation reads, and the scheme's first scale.

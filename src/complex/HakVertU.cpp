@@ -219,7 +219,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     setPicture(Image1, QStringLiteral("HakVertF.bmp"));
     setResult(EditVS1, btnScore);
     addResultField(EditPe_v, QStringLiteral("эквивалентное удельное сопротивление грунта для вертикального электрода"));
-    addResultField(EditRV1, QStringLiteral("сопротивление одного вертикального электрода"));
+    addResultResistance(EditRV1, QStringLiteral("сопротивление одного вертикального электрода"));
     setInapplicableAdvice(QStringLiteral("Проверьте параметры вертикальных электродов, наполнителя и горизонтального проводника."));
     setSavedCalculation(hakvert::Tip, QStringLiteral("Заземляющее устройство 1."));
     // The utilisation coefficients the calculation reads, and the scheme's first scale.

@@ -43,7 +43,7 @@ TSet4_Frm::TSet4_Frm(QWidget* parent) : TGridRodForm(set4Texts(), parent)
                  QStringLiteral("Сопротивление растеканию вертикальных электродов"));
     addResultRow(QStringLiteral("lblR12"), QStringLiteral("R12, Ом:"), EditR12, QStringLiteral("EditR12"),
                  QStringLiteral("Взаимное сопротивление между горизонтальной сеткой и вертикальными электродами"));
-    for (QLineEdit* e : {EditR11, EditR22, EditR12}) addResultField(e, e->toolTip());
+    for (QLineEdit* e : {EditR11, EditR22, EditR12}) addResultResistance(e, e->toolTip());
     declareSkeleton();
     setCopyWithSave(true);
     resize(1300, 700);

@@ -22,6 +22,7 @@ QString g(double x) { return num::general(x); }
 
 QString vertsetInterval(double lo, double hi)
 {
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return {};  // a length of next to nothing: no count to give
     if (hi < lo) return QStringLiteral("?");
     return u'(' + g(lo) + QStringLiteral(" .. ") + g(hi) + u')';
 }

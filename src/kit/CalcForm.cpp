@@ -176,6 +176,7 @@ void TCalcForm::setResult(QLineEdit* result, QAbstractButton* score)
 
 void TCalcForm::addResultField(QLineEdit* field, const QString& name) { resultFields_.append({field, name}); }
 void TCalcForm::addDerivedField(QLineEdit* field, const QString& name) { resultFields_.append({field, name, true}); }
+void TCalcForm::addResultResistance(QLineEdit* field, const QString& name) { resultFields_.append({field, name, false, true}); }
 
 QList<QLineEdit*> TCalcForm::resultFields() const
 {
@@ -194,8 +195,9 @@ QString TCalcForm::InapplicableText(const QString& what) const
 
 bool TCalcForm::UsableResistance(double r) { return std::isfinite(r) && r > 0; }
 
-// The texts as shown are what is saved and reported, so the guard reads them back.
-bool TCalcForm::GuardResults(bool show)
+// The texts as shown are what is saved and reported, so the guard reads them back: what it
+// refuses, empty when every result is usable.
+QString TCalcForm::GuardResults()
 {
     QString what;
     double v = 0;
@@ -203,14 +205,16 @@ bool TCalcForm::GuardResults(bool show)
         if (!num::tryParse(result_->text(), v)) what = QStringLiteral("сопротивление растеканию не выражается конечным числом");
         else if (!UsableResistance(v)) what = QStringLiteral("сопротивление растеканию получается не больше нуля");
     }
-    for (const auto& f : resultFields_)
-        if (!f.field->text().isEmpty() && !num::tryParse(f.field->text(), v)) {
+    for (const auto& f : resultFields_) {
+        if (f.field->text().isEmpty()) continue;
+        if (!num::tryParse(f.field->text(), v)) {
             if (what.isEmpty()) what = f.name + QStringLiteral(" не выражается конечным числом");
-            f.field->clear();
+            f.field->clear();  // a derived one too, which a cleared result leaves standing
+        } else if (f.resistance && !UsableResistance(v) && what.isEmpty()) {
+            what = f.name + QStringLiteral(" получается не больше нуля");
         }
-    if (what.isEmpty()) return true;
-    if (show) msg::error(InapplicableText(what));
-    return false;
+    }
+    return what.isEmpty() ? what : InapplicableText(what);
 }
 
 void TCalcForm::addRequiredField(QWidget* field) { required_.append(field); }
@@ -597,8 +601,11 @@ bool TCalcForm::CheckInputs(bool show)
 void TCalcForm::Calculate(bool show)
 {
     if (show) ++shownCalculations_;
-    if (!CheckInputs(show) || !Compute() || !GuardResults(show)) ClearResult();
+    QString refused;
+    if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty()) ClearResult();
     UpdateButtons();
+    // Said once nothing shows what was refused: the form behind the message is never seen with it.
+    if (show && !refused.isEmpty()) msg::error(refused);
 }
 
 // Every result the form declared goes with R, whatever refused the calculation.

@@ -54,6 +54,8 @@ public:
     // A derived quantity shown as a result (ρэ, a coefficient, T), named as the message names it;
     // it goes with R whenever the result is cleared, a refused calculation included.
     void addResultField(QLineEdit* field, const QString& name);
+    // The same for a resistance (of one element, a mutual one): held above 0 as R is.
+    void addResultResistance(QLineEdit* field, const QString& name);
     // A value the form derives from the inputs as they are typed, before any calculation (ρэ of
     // a rod in two-layer soil): the guard reads it as a result, but it stays with the inputs.
     void addDerivedField(QLineEdit* field, const QString& name);
@@ -337,7 +339,8 @@ private:
         std::function<QString()> caption;
     };
     void initSection(const SectionEntry& s);
-    bool GuardResults(bool show);
+    // What the result guard refuses, in its message; empty when every result is usable.
+    QString GuardResults();
     void soilValueChanged(TSoilFrame* frame, bool coefficient);
     void inputChanged();
     void reselectSections(const QList<QPair<QString, QString>>& kept);
@@ -414,6 +417,7 @@ private:
         QLineEdit* field;
         QString name;
         bool derived = false;  // follows the inputs: not cleared with the result
+        bool resistance = false;
     };
     QList<ResultField> resultFields_;
     QString inapplicableAdvice_ = QStringLiteral("Проверьте исходные данные.");

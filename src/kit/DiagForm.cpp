@@ -4,6 +4,7 @@
 #include "HelpWindow.h"
 #include "LineChart.h"
 #include "NumText.h"
+#include "ScreenFit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -111,7 +112,6 @@ void TDiagForm::FillResults(const QStringList& list, const QString&, int n)
     StringGrid1->setColumnCount(n);
     StringGrid1->setRowCount(std::max(0, rows - 1));
     StringGrid1->setHorizontalHeaderLabels(list.mid(0, n));
-    Panel1->setFixedWidth(std::clamp(50 * n + 45, 100, 480));
 
     // Result columns from the last one down to column 1, at most eight.
     QList<int> columns;
@@ -130,11 +130,32 @@ void TDiagForm::FillResults(const QStringList& list, const QString&, int n)
         }
     }
 
+    fitTableWidth(n);
+
     Chart1->removeAllSeries();
     if (!columns.isEmpty()) Chart1->setLeftTitle(leftTitles.join(QStringLiteral(" ; ")));
     Chart1->setBottomTitle(list.value(0));
     for (int s = 0; s < columns.size(); ++s) Chart1->addSeries(list.value(columns[s]), points[s], 2);
     Chart1->resetZoom();
+}
+
+// Each column 50 px wide, or as wide as its longest number needs, and the table as wide as its
+// columns, up to half the screen's room beside the chart (further, it scrolls sideways).
+void TDiagForm::fitTableWidth(int columns)
+{
+    int wide = 0;
+    for (int c = 0; c < columns; ++c) {
+        int need = 50;
+        for (int r = 0; r < StringGrid1->rowCount(); ++r) {
+            const QModelIndex index = StringGrid1->model()->index(r, c);
+            double value = 0;
+            if (num::tryParse(index.data().toString(), value)) need = std::max(need, StringGrid1->sizeHintForIndex(index).width());
+        }
+        StringGrid1->setColumnWidth(c, need);
+        wide += need;
+    }
+    // Its frame, scroll bar and margins beside the columns.
+    Panel1->setFixedWidth(std::clamp(wide + 45, 100, std::max(100, ScreenRoom(this).width() / 2)));
 }
 
 void TDiagForm::pickRow(int row)

@@ -39,6 +39,7 @@ protected:
 
 private:
     void pickRow(int row);
+    void fitTableWidth(int columns);
     std::optional<double> picked_;
 };
 

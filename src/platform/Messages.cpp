@@ -204,6 +204,7 @@ QStringList Recorder::texts(Kind kind) const
 Answer Recorder::take(const Box& box)
 {
     boxes_.push_back(box);
+    if (whenSaid_) whenSaid_(box);
     if (box.kind != Kind::Question) return Answer::Ok;
     if (answers_.empty()) return defaultAnswer_;
     const Answer a = answers_.front();
@@ -214,6 +215,7 @@ Answer Recorder::take(const Box& box)
 std::optional<QString> Recorder::takeInput(const Box& box)
 {
     boxes_.push_back(box);
+    if (whenSaid_) whenSaid_(box);
     std::optional<QString> typed;
     if (!inputs_.empty()) {
         typed.swap(inputs_.front());

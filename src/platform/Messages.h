@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     void queueAnswer(Answer a) { answers_.push_back(a); }
     void setDefaultAnswer(Answer a) { defaultAnswer_ = a; }
     void queueInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+    // Runs `check` as each box comes, while the windows behind it show what the user would see.
+    void whenSaid(std::function<void(const Box&)> check) { whenSaid_ = std::move(check); }
 
     // used by the module
     Answer take(const Box& box);
@@ -66,6 +69,7 @@ private:
     std::vector<Box> boxes_;
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> inputs_;
+    std::function<void(const Box&)> whenSaid_;
     Answer defaultAnswer_ = Answer::Yes;
     Recorder* previous_ = nullptr;
 };

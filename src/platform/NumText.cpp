@@ -129,7 +129,9 @@ QString general(double value)
 
 QString format(const QString& mask, double value)
 {
-    if (!std::isfinite(value)) return general(value);
+    // A number of more than 18 digits before the comma is written in the general format, as the
+    // masks write it: not in a hundred digits.
+    if (!std::isfinite(value) || std::abs(value) >= 1e18) return general(value);
     const int dot = mask.indexOf(u'.');
     int required = 0, optional = 0;
     if (dot >= 0) {

@@ -15,7 +15,8 @@ double parseOr(const QString& text, double fallback);
 QString general(double value);
 
 // Decimal masks such as "0.#####", "0.###", "0.##", "0.00", "0": '0' required digits,
-// '#' optional ones. Halves go away from zero on the 15-digit decimal text.
+// '#' optional ones. Halves go away from zero on the 15-digit decimal text. A number of more
+// than 18 digits before the comma is written in the general format.
 QString format(const QString& mask, double value);
 
 // Rounds to n decimals: value·10ⁿ to the nearest integer, ties to even, divided back.

@@ -1,6 +1,7 @@
 #include "ScreenFit.h"
 
 #include "FocusRules.h"
+#include "NumText.h"
 #include "TableColumns.h"
 
 #include <QAbstractSpinBox>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QPointer>
 #include <QStyle>
@@ -678,29 +680,89 @@ void HoldWrappedLabelsWhole(QWidget* window)
     }
 }
 
-void HoldNumbersWhole(QWidget* window)
-{
-    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
-        if (e->minimumWidth() > 0 || qobject_cast<QComboBox*>(e->parentWidget()) ||
-            qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
-            continue;
-        const int number = e->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12;
-        e->setMinimumWidth(std::min(number, e->maximumWidth()));
-    }
-}
+namespace {
 
-void HoldTextsWhole(QLineEdit* edit, const QStringList& texts)
+// The width `edit` needs to show `text` whole: the text, the frame, the edit's own margins and
+// the 2 px it keeps on either side of its text.
+int editTextNeed(const QLineEdit* edit, const QString& text)
 {
-    int widest = 0;
-    for (const QString& text : texts) widest = std::max(widest, edit->fontMetrics().horizontalAdvance(text));
-    // What the frame and the edit's own margins take of its width.
     QStyleOptionFrame opt;
     opt.initFrom(edit);
     opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
     opt.rect = QRect(0, 0, 1000, edit->sizeHint().height());
     const int frame = opt.rect.width() - edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width();
     const QMargins margins = edit->textMargins();
-    edit->setMinimumWidth(widest + frame + margins.left() + margins.right() + 6);
+    return edit->fontMetrics().horizontalAdvance(text) + frame + margins.left() + margins.right() + 4;
+}
+
+const char* const kNumberLeast = "numberLeastWidth";
+
+// A field the program writes numbers in widens with a number longer than it (however large or
+// small, the general format writes no more than 21 characters), a width the form fixed too, and
+// stays that wide; the window's own rules give it the room (labels wrap, at last the body
+// scrolls). Where the layout already gives it the room (a last pixel of side bearing short, as
+// the eye reads it), the window keeps its size.
+void widenWithNumber(QLineEdit* edit)
+{
+    if (edit->property(kNumberLeast).isValid()) return;
+    edit->setProperty(kNumberLeast, edit->maximumWidth());
+    const auto widen = [edit](const QString& text) {
+        double value = 0;
+        if (!num::tryParse(text, value)) return;
+        const int need = editTextNeed(edit, text);
+        if (need <= edit->minimumWidth() || (edit->isVisible() && need <= edit->width() + 1)) return;
+        edit->setMaximumWidth(std::max(edit->property(kNumberLeast).toInt(), need));
+        edit->setMinimumWidth(need);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, widen);
+    widen(edit->text());  // what it was given before its window showed
+}
+
+const char* const kNumberColumns = "numberColumnsWiden";
+
+// A column of the table widens to show a number put in one of its cells whole (a computed layer
+// thickness, a sweep's resistance); the table's own rules then give it the room.
+void widenColumnsWithNumbers(QTableWidget* table)
+{
+    if (table->property(kNumberColumns).isValid()) return;
+    table->setProperty(kNumberColumns, true);
+    const auto widen = [table](int top, int left, int bottom, int right) {
+        for (int c = left; c <= right; ++c) {
+            int need = 0;
+            for (int r = top; r <= bottom; ++r) {
+                const QModelIndex index = table->model()->index(r, c);
+                double value = 0;
+                if (num::tryParse(index.data().toString(), value)) need = std::max(need, table->sizeHintForIndex(index).width());
+            }
+            if (need > table->columnWidth(c)) table->setColumnWidth(c, need);
+        }
+    };
+    QObject::connect(table->model(), &QAbstractItemModel::dataChanged, table,
+                     [widen](const QModelIndex& from, const QModelIndex& to) { widen(from.row(), from.column(), to.row(), to.column()); });
+    widen(0, 0, table->rowCount() - 1, table->columnCount() - 1);  // what it held before its window showed
+}
+
+}  // namespace
+
+void HoldNumbersWhole(QWidget* window)
+{
+    for (QTableWidget* t : window->findChildren<QTableWidget*>()) widenColumnsWithNumbers(t);
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;
+        if (e->minimumWidth() == 0) {
+            const int number = e->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12;
+            e->setMinimumWidth(std::min(number, e->maximumWidth()));
+        }
+        // What the program writes there (a result, a value derived from the inputs) reads whole.
+        if (e->isReadOnly()) widenWithNumber(e);
+    }
+}
+
+void HoldTextsWhole(QLineEdit* edit, const QStringList& texts)
+{
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, editTextNeed(edit, text) + 2);
+    edit->setMinimumWidth(widest);
 }
 
 namespace {

@@ -33,7 +33,10 @@ void HoldWrappedLabelsWhole(QWidget* window);
 
 // Every line edit of the window that has no minimum width of its own is given the width of a
 // number such as "00000,00" (no more than its maximum): a layout may narrow it that far only.
-// Every window shown gets it (KeepWindowsOnScreen), a calculation form before it is made.
+// A read-only one (a result, a value derived from the inputs) widens with a longer number the
+// program writes there, and a table's column with a number in one of its cells: the window's own
+// rules give them the room. Every window shown gets it (KeepWindowsOnScreen), a calculation form
+// before it is made.
 void HoldNumbersWhole(QWidget* window);
 
 // The edit is never narrower than the widest of `texts` needs to read whole.

@@ -413,8 +413,8 @@ void TStandNBase::declareSkeleton()
     setResult(EditVS1, btnScore);
     addResultField(EditPe_v, QStringLiteral("эквивалентное удельное сопротивление грунта для вертикального электрода"));
     addResultField(EditPe_g, QStringLiteral("эквивалентное удельное сопротивление грунта для горизонтального проводника"));
-    addResultField(EditRV1, QStringLiteral("сопротивление одного вертикального электрода"));
-    addResultField(EditRG1, QStringLiteral("сопротивление горизонтального проводника"));
+    addResultResistance(EditRV1, QStringLiteral("сопротивление одного вертикального электрода"));
+    addResultResistance(EditRG1, QStringLiteral("сопротивление горизонтального проводника"));
     setInapplicableAdvice(QStringLiteral("Проверьте параметры вертикальных электродов и горизонтального проводника."));
     setSavedCalculation(texts_.code, QStringLiteral("Заземляющее устройство 1."));
     for (QWidget* f : std::initializer_list<QWidget*>{frmSechV->cmbSech, frmSechV->cmbDiam, frmSechG->cmbSech,

@@ -198,7 +198,7 @@ TFundSvNF::TFundSvNF(QWidget* parent) : TTwoModelForm(parent)
     setPicture(Image1, QStringLiteral("FundSvNF.bmp"));
     setResult(EditVS1, btnScore);
     addResultField(EditPe_v, QStringLiteral("эквивалентное удельное сопротивление грунта для железобетонной стойки"));
-    addResultField(EditRV1, QStringLiteral("сопротивление одной железобетонной стойки"));
+    addResultResistance(EditRV1, QStringLiteral("сопротивление одной железобетонной стойки"));
     setInapplicableAdvice(QStringLiteral("Проверьте параметры железобетонных стоек и горизонтального проводника."));
     setSavedCalculation(fundsvn::Tip, QStringLiteral("Железобетонные фундаменты в многослойной земле 1."));
     // The utilisation coefficients the calculation reads, and the scheme's first scale.

@@ -293,7 +293,9 @@ TFundForm::TFundForm(QWidget* parent) : TCalcForm(parent)
     setInstallationFrame(frmEU1);
     setResult(EditVS1, btnScore);
     addResultField(EditDst, QStringLiteral("эквивалентный диаметр"));
-    addResultField(EditRf, QStringLiteral("сопротивление фундамента"));
+    addResultResistance(EditRst, QStringLiteral("сопротивление стержня"));
+    addResultResistance(EditRpl, QStringLiteral("сопротивление плиты"));
+    addResultResistance(EditRf, QStringLiteral("сопротивление фундамента"));
     for (QWidget* f : {static_cast<QWidget*>(pFrame->ComboGrunt), static_cast<QWidget*>(pFrame->EditRo0),
                        static_cast<QWidget*>(pFrame->EditPKV), static_cast<QWidget*>(EditGlub)})
         addRequiredField(f);

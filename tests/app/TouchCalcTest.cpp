@@ -135,3 +135,25 @@ TEST_F(TouchCalc, NoTableCellNoResult)
     out = touch::Calculate(defaults());
     EXPECT_EQ(out.error, u("Ошибка. В таблице Upr_dop1.db не найдено значение Uпр.доп. для Tв = 0,2."));
 }
+
+// A current or a device resistance of next to nothing: no quotient beyond any number is shown.
+TEST_F(TouchCalc, NoResultBeyondAnyNumber)
+{
+    struct {
+        double iz, rz;
+        const char* named;
+    } const cases[] = {
+        {1e-320, 5, "допустимое сопротивление заземляющего устройства Rз.доп."},
+        {1900, 1e-320, "наибольший допустимый ток Iз.max"},
+        {1e308, 1e10, "напряжение прикосновения Uпр."},
+    };
+    for (const auto& c : cases) {
+        touch::Inputs in = defaults();
+        in.iz = c.iz;
+        in.rz = c.rz;
+        const touch::Outcome out = touch::Calculate(in);
+        EXPECT_FALSE(out.result) << c.named;
+        EXPECT_EQ(out.error, u("Ошибка. При заданных значениях ") + u(c.named) +
+                                 u(" не выражается конечным числом. Проверьте исходные данные."));
+    }
+}

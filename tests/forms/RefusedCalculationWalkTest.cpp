@@ -34,20 +34,6 @@ QHash<QWidget*, QString> refusedWalkShown(TCalcForm* form)
     return shown;
 }
 
-// The inputs the user types numbers in: editable edits of the form holding a number.
-QList<QLineEdit*> refusedWalkNumberInputs(TCalcForm* form)
-{
-    QList<QLineEdit*> inputs;
-    for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
-        QWidget* owner = e->parentWidget();
-        double v = 0;
-        if (!e->isReadOnly() && e->isEnabled() && !qobject_cast<QAbstractSpinBox*>(owner) && !qobject_cast<QComboBox*>(owner)
-            && num::tryParse(e->text(), v))
-            inputs << e;
-    }
-    return inputs;
-}
-
 // Fields a calculation fills that belong to an input rather than to the result: the bolts'
 // coefficient Кп, which the table of the bolts' distances computes with its own "Расчет" and
 // keeps with its cells.
@@ -76,7 +62,7 @@ TEST_P(RefusedCalculationWalk, LeavesNoResultStanding)
         if (!results.contains(declared)) results << declared;
     ASSERT_TRUE(results.contains(form->resultField()));
 
-    for (QLineEdit* input : refusedWalkNumberInputs(form)) {
+    for (QLineEdit* input : registeredFormNumberInputs(form)) {
         const QString valid = input->text();
         const QString where = text + " / " + input->objectName() + " = \"абв\"";
         input->setText(QStringLiteral("абв"));

@@ -8,11 +8,13 @@
 #include "FormRegistry.h"
 #include "FieldChecks.h"
 #include "Messages.h"
+#include "NumText.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QList>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -47,6 +49,21 @@ protected:
     QString text;  // the form's line of the calculation list
     TCalcForm* form = nullptr;
 };
+
+// The fields the user types numbers in: editable, enabled edits of the window holding a number
+// (spin boxes and combo boxes keep their ranges and lists).
+inline QList<QLineEdit*> registeredFormNumberInputs(const QWidget* window)
+{
+    QList<QLineEdit*> inputs;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        const QWidget* owner = e->parentWidget();
+        double v = 0;
+        if (!e->isReadOnly() && e->isEnabled() && !qobject_cast<const QAbstractSpinBox*>(owner) &&
+            !qobject_cast<const QComboBox*>(owner) && num::tryParse(e->text(), v))
+            inputs << e;
+    }
+    return inputs;
+}
 
 // The test's name: the form's class and its record.
 inline std::string registeredFormName(const ::testing::TestParamInfo<int>& info)

@@ -349,4 +349,12 @@ TEST(DiagForm, ViolatedRowsAreListedButNotCharted)
     EXPECT_EQ(diag.Chart1->seriesCount(), 2);
     EXPECT_EQ(diag.Chart1->labels(), (QStringList{"1", "3"}));
     EXPECT_EQ(diag.Panel1->width(), 50 * 3 + 45);
+
+    // A resistance of 163 digits' magnitude widens its column, and the table with it.
+    const QString huge = QStringLiteral("1,35275258473475E162");
+    diag.FillResults({"S, м2", "R, Ом", "1E-320", huge, "1", "2,5"}, "S", 2);
+    const int need = diag.StringGrid1->fontMetrics().horizontalAdvance(huge);
+    EXPECT_GT(diag.StringGrid1->columnWidth(1), need);
+    EXPECT_EQ(diag.StringGrid1->columnWidth(0), 50);
+    EXPECT_EQ(diag.Panel1->width(), 50 + diag.StringGrid1->columnWidth(1) + 45);
 }

@@ -53,6 +53,9 @@ TEST(NumText, MasksRoundHalvesAwayFromZero)
         {"0.##", 0.125, "0,13"}, {"0.##", 1.005, "1,01"}, {"0.##", -0.125, "-0,13"},
         {"0.##", 99.999, "100"}, {"0.##", 1234.5, "1234,5"}, {"0.00", 1.5, "1,50"}, {"0", 2.5, "3"},
         {"0.##", 1e-20, "0"}, {"0.##", 12345678.125, "12345678,13"},
+        // Beyond 18 digits before the comma, the general format (not a hundred digits).
+        {"0.##", 123456789012345678.0, "123456789012346000"}, {"0.##", 2.5e101, "2,5E101"},
+        {"0.###", -1.07199534110677e64, "-1,07199534110677E64"}, {"0", 1e18, "1E18"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(num::format(QString::fromUtf8(c.mask), c.value), QString::fromUtf8(c.text))

@@ -1,6 +1,7 @@
 // Every number a window of the program shows reads whole in its field: the shell windows and
 // the constructors as they open, and once each that calculates has calculated (a result field
 // sized for an empty text cut "0,786" to "786").
+#include "NumberRoom.h"
 #include "ShellWindows.h"
 #include "WindowWalk.h"
 
@@ -39,52 +40,12 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QSet>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <gtest/gtest.h>
 
 namespace {
-
-bool numbersWalkShowsNumber(const QString& text)
-{
-    double value = 0;
-    return num::tryParse(text.trimmed(), value);
-}
-
-// The number fields measured (on every page, at every step).
-int numbersWalkFields = 0;
-
-// A field (an edit, a spin box's edit, a combo box) whose number needs more room than it has.
-void numbersWalkCutNumber(QWidget* w, QStringList& out)
-{
-    QString text;
-    int room = 0;
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (qobject_cast<QComboBox*>(edit->parentWidget()) || edit->echoMode() != QLineEdit::Normal) return;
-        text = edit->text();
-        QStyleOptionFrame opt;
-        opt.initFrom(edit);
-        opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
-        room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width() - 4 -
-               edit->textMargins().left() - edit->textMargins().right();
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        text = combo->currentText();
-        QStyleOptionComboBox opt;
-        opt.initFrom(combo);
-        opt.editable = combo->isEditable();
-        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width() - 2;
-    } else {
-        return;
-    }
-    if (!numbersWalkShowsNumber(text)) return;
-    ++numbersWalkFields;
-    const int need = QFontMetrics(w->font()).horizontalAdvance(text);
-    if (need > room + 1)
-        out << QStringLiteral("%1 «%2»: %3 px in %4 px").arg(w->objectName(), text).arg(need).arg(room);
-}
 
 // The words of a text box's lines, each whole: a line breaks after a space, or at the end.
 QStringList numbersWalkBrokenWords(const QPlainTextEdit* box)
@@ -139,15 +100,15 @@ protected:
         testsupport::FormData::close();
         std::cout << "[ numbers  ] " << calculatedWindows.size() << " windows measured after their calculation ("
                   << calculatedWindows.values().join(u' ').toStdString() << "), " << measured << " as they opened; "
-                  << numbersWalkFields << " measurements of a number field\n";
-        numbersWalkFields = 0;
+                  << walk::numbersMeasured() << " measurements of a number field\n";
+        walk::resetNumbersMeasured();
     }
 
     // Every number the window shows, on every page, reads whole.
     void expectNumbersWhole(QWidget* window, const QString& step)
     {
         walk::settle(window);
-        const QStringList cut = walk::onEveryPage(window, numbersWalkCutNumber);
+        const QStringList cut = walk::onEveryPage(window, walk::cutNumber);
         EXPECT_TRUE(cut.isEmpty()) << window->objectName().toStdString() << " " << step.toStdString() << ":\n"
                                    << cut.join(u'\n').toStdString();
         // For a look by eye: TOLMAR_SHOTS=/tmp/shots build/test/bin/test_walk --gtest_filter=NumbersWalk.*

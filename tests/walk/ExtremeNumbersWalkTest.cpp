@@ -1,0 +1,256 @@
+// Every number a calculation shows reads whole at any size: each number input of every registered
+// form given, in turn, the largest and the smallest value the form still calculates with, and every
+// number the program wrote (a read-only field, a table's cell) measured against its room; then,
+// from the calculation with the longest resistance, the windows the form opens with its result
+// (the potentials, the touch voltage, a sweep's table), each with its own inputs at their extremes
+// (Uз "22698,358" read "2698,358" in a field of 64 px, R 1,35·10¹⁶² lost its first digits).
+#include "../forms/RegisteredFormWalk.h"
+#include "NumberRoom.h"
+#include "WindowWalk.h"
+
+#include "CalcForm.h"
+#include "DiagForm.h"
+#include "KartaFrm.h"
+#include "Messages.h"
+#include "NumText.h"
+#include "Upr_dopU.h"
+#include "ValidCase.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+// The values an input is tried with, the largest first, then the smallest first: the first the
+// form calculates with stands for its end of the range.
+const char* const kExtremeLargest[] = {"1E300", "1000000", "999999,999", "100000", "10000", "1000", "100", "10"};
+const char* const kExtremeSmallest[] = {"-1000000", "0", "1E-320", "1E-100", "1E-10", "0,0001", "0,01", "0,1", "1", "2"};
+
+// What no number can be, wherever the window shows it.
+QStringList extremeWalkNotFinite(QWidget* window)
+{
+    QStringList found;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        const QString t = e->text().trimmed();
+        if (t.contains(QLatin1String("INF")) || t.contains(QLatin1String("NAN"))) found << e->objectName() + " «" + t + "»";
+    }
+    return found;
+}
+
+// Runs `action` on the modal window of class `Window` that `open` brings up, while it is up; true
+// when one came.
+template <class Window>
+bool extremeWalkOnModal(const std::function<void()>& open, const std::function<void(Window*)>& action)
+{
+    bool shown = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window) return;
+        timer.stop();
+        shown = true;
+        action(window);
+    });
+    timer.start(10);
+    open();
+    return shown;
+}
+
+class ExtremeNumbersWalk : public RegisteredFormWalk {
+protected:
+    static void SetUpTestSuite() { walk::placeWindowsAsTheProgram(); }
+    static void TearDownTestSuite()
+    {
+        std::cout << "[ extremes ] " << forms << " forms and " << windows.size() << " windows they open ("
+                  << QStringList(windows.values()).join(u' ').toStdString() << ") measured at " << steps
+                  << " extremes of their inputs; " << walk::numbersMeasured() << " measurements of a number field\n";
+    }
+
+    // Every number the window shows reads whole; the window measured once laid out afresh where
+    // one seems cut (a field that widened with its text has its room after the layout ran).
+    void expectWhole(QWidget* window, const QString& where)
+    {
+        ++steps;
+        const auto measure = [window] {
+            QStringList cut;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(window)) continue;
+                if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) continue;  // the user's own text
+                walk::cutNumber(w, cut);
+                walk::cutNumberCells(w, cut);
+            }
+            return cut;
+        };
+        QStringList cut = measure();
+        if (!cut.isEmpty()) {
+            walk::settle(window);
+            cut = measure();
+        }
+        EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << ":\n" << cut.join(u'\n').toStdString();
+        const QStringList impossible = extremeWalkNotFinite(window);
+        EXPECT_TRUE(impossible.isEmpty()) << where.toStdString() << ": " << impossible.join(u' ').toStdString();
+    }
+
+    // For a look by eye: TOLMAR_SHOTS=/tmp/shots build/test/bin/test_walk --gtest_filter=*ExtremeNumbersWalk*
+    void shoot(QWidget* window, const QString& what, const std::function<void()>& prepare = {})
+    {
+        const QString shots = qEnvironmentVariable("TOLMAR_SHOTS");
+        if (shots.isEmpty()) return;
+        if (prepare) prepare();
+        walk::settle(window);
+        QDir().mkpath(shots);
+        window->grab().save(QStringLiteral("%1/extremes-%2-%3.png").arg(shots, form->objectName(), what));
+    }
+
+    // Gives `input` the first of `values` its window calculates with (`calculate` says whether
+    // it did), measures the window and returns the value; none when no value calculates.
+    std::optional<QString> extreme(QWidget* window, QLineEdit* input, const auto& values,
+                                   const std::function<bool()>& calculate, const QString& where)
+    {
+        for (const char* value : values) {
+            input->setText(QString::fromLatin1(value));
+            if (!calculate()) continue;
+            expectWhole(window, where + " / " + input->objectName() + " = " + QString::fromLatin1(value));
+            return QString::fromLatin1(value);
+        }
+        return std::nullopt;
+    }
+
+    // Each of the window's inputs at its largest and at its smallest, the others as they were.
+    void eachInputAtItsExtremes(QWidget* window, const QList<QLineEdit*>& inputs, const std::function<bool()>& calculate,
+                                const QString& where, const std::function<void(QLineEdit*, const QString&)>& after = {})
+    {
+        for (QLineEdit* input : inputs) {
+            const QString valid = input->text();
+            for (const auto& values : {std::vector<const char*>(std::begin(kExtremeLargest), std::end(kExtremeLargest)),
+                                       std::vector<const char*>(std::begin(kExtremeSmallest), std::end(kExtremeSmallest))})
+                if (const std::optional<QString> value = extreme(window, input, values, calculate, where); value && after)
+                    after(input, *value);
+            input->setText(valid);
+        }
+    }
+
+    bool calculates()
+    {
+        rec.clear();
+        form->Calculate(true);
+        return testsupport::showsResult(form);
+    }
+
+    // The window of class `Window` that the form's button opens with its result (where the form
+    // has the button): set up by `inputs`, which gives the inputs it takes, each of them at its
+    // extremes, `calculate` telling whether a result shows. Shot with its first input `shown`.
+    template <class Window>
+    void resultWindow(const char* buttonName, const QString& where, const std::function<QList<QLineEdit*>(Window*)>& inputs,
+                      const std::function<bool(Window*)>& calculate, const char* shown)
+    {
+        auto* button = form->findChild<QAbstractButton*>(QString::fromLatin1(buttonName));
+        if (!button || !button->isVisibleTo(form) || !button->isEnabled()) return;
+        const bool opened = extremeWalkOnModal<Window>([button] { button->click(); }, [&](Window* window) {
+            windows << window->objectName();
+            walk::settle(window);
+            const QList<QLineEdit*> taken = inputs(window);
+            const auto calculated = [&] {
+                rec.clear();
+                return calculate(window);
+            };
+            eachInputAtItsExtremes(window, taken, calculated, where + " / " + window->objectName());
+            shoot(window, window->objectName(), [&] {
+                taken.first()->setText(QString::fromLatin1(shown));
+                calculated();
+            });
+            static_cast<QDialog*>(window)->reject();
+        });
+        EXPECT_TRUE(opened) << where.toStdString() << ": no window from " << buttonName;
+    }
+
+    // The potentials at the finest precision, and the touch-voltage check as the form hands it over.
+    void resultWindows(const QString& where)
+    {
+        resultWindow<TKartaFrm>(
+            "btnPotencial", where,
+            [](TKartaFrm* karta) {
+                karta->cmbToch->setCurrentIndex(karta->cmbToch->count() - 1);
+                return QList<QLineEdit*>{karta->EditIz_};
+            },
+            [](TKartaFrm* karta) {
+                karta->btnScorePntClick();
+                return !karta->EditFz_->text().isEmpty() && !karta->EditF->text().isEmpty();
+            },
+            "1000000");
+        resultWindow<TUpr_dopF>(
+            "btnUpr_dop", where, [](TUpr_dopF* touch) { return QList<QLineEdit*>{touch->EditIz, touch->EditTv}; },
+            [](TUpr_dopF* touch) {
+                touch->btnScore->click();
+                return !touch->EditUpr->text().isEmpty();
+            },
+            "1E-100");
+    }
+
+    // The table of a sweep of the form's first fitted field.
+    void sweepTable(const QString& where)
+    {
+        for (QLineEdit* field : form->findChildren<QLineEdit*>()) {
+            if (field->contextMenuPolicy() != Qt::CustomContextMenu || !field->isVisibleTo(form)) continue;
+            rec.clear();
+            extremeWalkOnModal<TDiagForm>([this, field] { form->N2Click(field); }, [&](TDiagForm* diag) {
+                windows << diag->objectName();
+                walk::settle(diag);
+                expectWhole(diag, where + " / sweep of " + field->objectName());
+                shoot(diag, QStringLiteral("sweep"));
+                diag->reject();
+            });
+            return;
+        }
+    }
+
+    static inline int forms = 0;
+    static inline int steps = 0;
+    static inline QSet<QString> windows;
+};
+
+TEST_P(ExtremeNumbersWalk, EveryNumberReadsWholeAtTheInputsExtremes)
+{
+    form->show();
+    walk::settle(form);
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join(u'|').toStdString();
+    ++forms;
+    // The input and value that gave the longest resistance, for the windows the result opens.
+    QLineEdit* longestInput = nullptr;
+    QString longestValue;
+    qsizetype longest = form->resultField()->text().size();
+    eachInputAtItsExtremes(form, registeredFormNumberInputs(form), [this] { return calculates(); }, text,
+                           [&](QLineEdit* input, const QString& value) {
+                               if (form->resultField()->text().size() <= longest) return;
+                               longest = form->resultField()->text().size();
+                               longestInput = input;
+                               longestValue = value;
+                           });
+    testsupport::fillBoltDistances(form);
+    QString where = text;
+    if (longestInput) {
+        longestInput->setText(longestValue);
+        where += " / " + longestInput->objectName() + " = " + longestValue;
+    }
+    ASSERT_TRUE(calculates()) << where.toStdString() << ": " << rec.texts().join(u'|').toStdString();
+    shoot(form, QStringLiteral("longest"));
+    resultWindows(where);
+    sweepTable(where);
+    form->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, ExtremeNumbersWalk, ::testing::Range(1, 81), registeredFormName);
+
+}  // namespace
