@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SechFrame.h"
+#include "ShorterColumn.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -185,8 +186,7 @@ void TTwoModelForm::layOutForm(QLayout* top, QWidget* layers, QWidget* results)
     bottom->addLayout(order, 3);
     addShorterStep([this, left] {
         if (left->indexOf(frmSechG) >= 0) return false;
-        for (QLayout* from : findChildren<QLayout*>())
-            if (from->indexOf(frmSechG) >= 0) from->removeWidget(frmSechG);
+        if (QLayout* from = layoutHolding(this, frmSechG)) from->removeWidget(frmSechG);
         left->addWidget(frmSechG);
         return true;
     });

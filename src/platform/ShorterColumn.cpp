@@ -10,6 +10,13 @@
 
 #include <algorithm>
 
+QLayout* layoutHolding(QWidget* window, QWidget* part)
+{
+    for (QLayout* l : window->findChildren<QLayout*>())
+        if (l->indexOf(part) >= 0) return l;
+    return nullptr;
+}
+
 namespace {
 
 // The height the column needs for what it holds but `part`; `preferred`: the height its parts
@@ -45,14 +52,6 @@ void giveColumnRoom(QVBoxLayout* column, QWidget* part, bool taken)
         if (!isPart) ++kept;
         if (column->stretch(i) != stretch) column->setStretch(i, stretch);
     }
-}
-
-// The layout of the window that holds the widget, at any depth; null where none does.
-QLayout* layoutHolding(QWidget* window, QWidget* part)
-{
-    for (QLayout* l : window->findChildren<QLayout*>())
-        if (l->indexOf(part) >= 0) return l;
-    return nullptr;
 }
 
 // Whether the part, at its least under the column laid out at its least, would stand below the

@@ -4,8 +4,12 @@
 // their parts change (a frame taking its narrow arrangement, captions wrapping to fit).
 #include <functional>
 
+class QLayout;
 class QVBoxLayout;
 class QWidget;
+
+// The layout of the window that holds the widget, at any depth; null where none does.
+QLayout* layoutHolding(QWidget* window, QWidget* part);
 
 // Puts `part` at the foot of `left` or `right` (before a closing stretch), now and whenever the
 // layouts of its window are asked to lay out again; `placed` hears each time where it stands
