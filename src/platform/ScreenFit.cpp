@@ -1049,7 +1049,7 @@ void measureAfresh(QWidget* part, QWidget* window)
         }
 }
 
-// The tables and text boxes that give way (GiveWayWhenShort) take the least height they may, the
+// The tables and text boxes that give way (BoxGivesWayWhenShort) take the least height they may, the
 // window too tall for the room; false when none had more to give.
 bool boxesGiveWay(QWidget* window)
 {
@@ -1303,7 +1303,7 @@ void GiveWayWhenShort(QScrollArea* panel, int least)
     content->installEventFilter(new ContentWatch(panel, hold));
 }
 
-void GiveWayWhenShort(QAbstractScrollArea* box, int least) { box->setProperty(kBoxGivesWay, least); }
+void BoxGivesWayWhenShort(QAbstractScrollArea* box, int least) { box->setProperty(kBoxGivesWay, least); }
 
 void StayInViewWhenScrolling(QWidget* part) { part->setProperty(kStaysInView, true); }
 

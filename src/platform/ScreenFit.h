@@ -85,7 +85,7 @@ void GiveWayWhenShort(QScrollArea* panel, int least);
 // height down to `least` where its window is too tall for the room, after the panels of
 // reference: R, the calculation order and the installation frame stay in view before it. Room its
 // column has beyond what it holds still comes back to it.
-void GiveWayWhenShort(QAbstractScrollArea* box, int least);
+void BoxGivesWayWhenShort(QAbstractScrollArea* box, int least);
 
 // The box (a text the window opens with, a panel of controls) is not scrolled for want of height
 // while its window has room on the screen: as the window shows, it grows to show the box whole,

@@ -34,9 +34,9 @@ Catalogue::Catalogue(QWidget* parent, std::function<void()> changed) : QObject(p
 void Catalogue::giveWayWhenShort()
 {
     const int row = grid->verticalHeader()->defaultSectionSize();
-    GiveWayWhenShort(grid, grid->horizontalHeader()->sizeHint().height() + 2 * row + 2 * grid->frameWidth());
-    GiveWayWhenShort(legend, 4 * legend->fontMetrics().lineSpacing() + 2 * int(legend->document()->documentMargin()) +
-                                 2 * legend->frameWidth());
+    BoxGivesWayWhenShort(grid, grid->horizontalHeader()->sizeHint().height() + 2 * row + 2 * grid->frameWidth());
+    BoxGivesWayWhenShort(legend, 4 * legend->fontMetrics().lineSpacing() + 2 * int(legend->document()->documentMargin()) +
+                                    2 * legend->frameWidth());
 }
 
 void Catalogue::watch(DbTable* table)

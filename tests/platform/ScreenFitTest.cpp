@@ -594,7 +594,7 @@ TEST(ScreenFit, ABoxOfReferenceGivesItsHeightBeforeTheBodyScrolls)
         auto* group = new QGroupBox(QStringLiteral("Справка."), w.get());
         auto* catalogue = new QTableWidget(20, 3, group);
         catalogue->setMinimumHeight(200);
-        GiveWayWhenShort(catalogue, 60);
+        BoxGivesWayWhenShort(catalogue, 60);
         (new QVBoxLayout(group))->addWidget(catalogue);
         column->addWidget(group);
         auto* installation = new QWidget(w.get());
