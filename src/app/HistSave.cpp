@@ -9,6 +9,7 @@
 #include "VisibleText.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 namespace hist {
 
@@ -225,41 +226,90 @@ void refilter(DbTable* t, const QString& field, int code)
     OpenTableIfExists(t);
 }
 
-}  // namespace
-
-bool SaveHist1(int kodTip, const QString& name, const Values& values)
+Store hist1Store(int kodTip)
 {
     Store s;
     s.table = DataModule1 ? DataModule1->TableHist1 : nullptr;
     s.codeField = QStringLiteral("KodTip");
     s.code = kodTip;
     s.closeAfter = true;
-    return save(s, name, values);
+    return s;
 }
 
-bool SaveGlub(int tip, const QString& name, const Values& values, const Rows& layers, const Rows& layers2)
+Store glubStore(int tip)
 {
     Store s;
     s.table = DataModule1 ? DataModule1->tblDGlubNap0 : nullptr;
     s.codeField = QStringLiteral("Tip");
     s.code = tip;
+    return s;
+}
+
+Store histMKStore()
+{
+    Store s;
+    s.table = DataModule1 ? DataModule1->TableHistMK0 : nullptr;
+    return s;
+}
+
+Store historyStore()
+{
+    Store s;
+    s.table = dlg::ensure(HistForm)->HistoryTable;
+    return s;
+}
+
+// The name of the record a save into the store under `typed` overwrites, as the lists show it:
+// the record save() locates, read from the database as it is now.
+std::optional<QString> storedName(const Store& s, const QString& typed)
+{
+    if (!s.table) return std::nullopt;
+    const QString name = VisibleText(typed);
+    QString sql = QStringLiteral("SELECT Name FROM ") + s.table->tableName();
+    QVariantList values;
+    if (!s.codeField.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + s.codeField + QStringLiteral(" = ?");
+        values << s.code;
+    }
+    QStringList names;
+    QSqlQuery q = db::query(sql + QStringLiteral(" ORDER BY Kod"), values);
+    while (q.next()) names << q.value(0).toString();
+    for (const QString& stored : names)
+        if (stored.compare(name, Qt::CaseInsensitive) == 0) return VisibleText(stored);
+    for (const QString& stored : names)
+        if (VisibleText(stored).compare(name, Qt::CaseInsensitive) == 0) return VisibleText(stored);
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool SaveHist1(int kodTip, const QString& name, const Values& values) { return save(hist1Store(kodTip), name, values); }
+
+bool SaveGlub(int tip, const QString& name, const Values& values, const Rows& layers, const Rows& layers2)
+{
+    Store s = glubStore(tip);
     if (DataModule1) s.details = {{DataModule1->tblDGlubNap1, &layers}, {DataModule1->tblDGlubNap2, &layers2}};
     return save(s, name, values);
 }
 
 bool SaveHistMK(const QString& name, const Values& values, const Rows& points)
 {
-    Store s;
-    s.table = DataModule1 ? DataModule1->TableHistMK0 : nullptr;
+    Store s = histMKStore();
     if (DataModule1) s.details = {{DataModule1->TableHistMK1, &points}};
     return save(s, name, values);
 }
 
-bool SaveHistory(const QString& name, const Values& values)
+bool SaveHistory(const QString& name, const Values& values) { return save(historyStore(), name, values); }
+
+std::optional<QString> SavedHist1(int kodTip, const QString& name) { return storedName(hist1Store(kodTip), name); }
+std::optional<QString> SavedGlub(int tip, const QString& name) { return storedName(glubStore(tip), name); }
+std::optional<QString> SavedHistMK(const QString& name) { return storedName(histMKStore(), name); }
+std::optional<QString> SavedHistory(const QString& name) { return storedName(historyStore(), name); }
+
+std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
+                                          const savename::Holder& saved)
 {
-    Store s;
-    s.table = dlg::ensure(HistForm)->HistoryTable;
-    return save(s, name, values);
+    return savename::ask(caption, prompt, offered, QStringLiteral("Расчет"), saved);
 }
 
 void NameCalculationWhenGone(DbTable* table)

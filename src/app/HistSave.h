@@ -4,11 +4,14 @@
 // whole table, whatever filter a load left on it, so an overwrite never becomes a duplicate.
 // A record with its detail rows is written in one transaction: a refused row leaves the store
 // as it was.
-#include <QString>
+#include "SaveName.h"
 
-class DbTable;
+#include <QString>
 #include <QVariant>
 #include <QVector>
+#include <optional>
+
+class DbTable;
 
 namespace hist {
 
@@ -32,6 +35,17 @@ bool SaveGlub(int tip, const QString& name, const Values& values, const Rows& la
 bool SaveHistMK(const QString& name, const Values& values, const Rows& points);
 // history.DB of the standard-device dialog (identified by name alone).
 bool SaveHistory(const QString& name, const Values& values);
+
+// The name (as the lists show it) of the record a save of the same store under `name` would
+// overwrite; nullopt when the save would add one.
+std::optional<QString> SavedHist1(int kodTip, const QString& name);
+std::optional<QString> SavedGlub(int tip, const QString& name);
+std::optional<QString> SavedHistMK(const QString& name);
+std::optional<QString> SavedHistory(const QString& name);
+// Asks a calculation's name for a save: a name already saved (`saved`, one of the above) is
+// taken only when the user agrees to replace that calculation.
+std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
+                                          const savename::Holder& saved);
 
 // Puts hist1.db on one form's records (closed, filter "[KodTip]='<code>'", reopened); the same
 // for DGlubNap0.DB by Tip.

@@ -16,6 +16,7 @@
 #include "PlanPicture.h"
 #include "ProjUnit.h"
 #include "RegionUn.h"
+#include "SaveName.h"
 #include "SchemeBase.h"
 #include "SdvigU.h"
 #include "ShapePictures.h"
@@ -1153,11 +1154,19 @@ void TCreateZUF::mnSaveAsProjClick()
 {
     if (!project_)
         return;
-    QString name = project_->name + QStringLiteral("_1");
-    if (!msg::input(QStringLiteral("Сохранить как..."), QStringLiteral("Наименование проекта:"), name))
+    // A project of the name typed is replaced by the copy, when the user says so.
+    std::optional<qint64> replaced;
+    const std::optional<QString> name = savename::ask(
+        QStringLiteral("Сохранить как..."), QStringLiteral("Наименование проекта:"), project_->name + QStringLiteral("_1"),
+        QStringLiteral("Проект"), [this, &replaced](const QString& typed) -> std::optional<QString> {
+            const auto named = store_.projectNamed(typed);
+            replaced = named ? std::optional<qint64>(named->kod) : std::nullopt;
+            return named ? std::optional<QString>(named->name) : std::nullopt;
+        });
+    if (!name)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto kod = store_.saveAs(project_->kod, name);
+    const auto kod = store_.saveAs(project_->kod, *name, replaced);
     QApplication::restoreOverrideCursor();
     if (!kod)
         return storeFailed();

@@ -194,7 +194,15 @@ bool ProjectStore::deleteProject(qint64 kod)
     return t.commit() || fail(db::database().lastError().text());
 }
 
-std::optional<qint64> ProjectStore::saveAs(qint64 kod, const QString& name)
+std::optional<ProjectSettings> ProjectStore::projectNamed(const QString& name)
+{
+    for (ProjectSettings& p : projects())
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return std::move(p);
+    return std::nullopt;
+}
+
+std::optional<qint64> ProjectStore::saveAs(qint64 kod, const QString& name, std::optional<qint64> replacing)
 {
     auto source = project(kod);
     if (!source) {
@@ -219,6 +227,8 @@ std::optional<qint64> ProjectStore::saveAs(qint64 kod, const QString& name)
         ok = ok && insertElectrode(*newKod, e);
     for (Segment& s : plan.fences)
         ok = ok && insertSegment(t_.of(Kind::Ograda), Kind::Ograda, *newKod, s);
+    if (ok && replacing)
+        ok = deleteProjectRows(*replacing);
     if (!ok)
         return std::nullopt;
     if (!t.commit()) {

@@ -41,8 +41,11 @@ public:
     bool updateProject(const ProjectSettings& p);
     // The project with all its elements and corners.
     bool deleteProject(qint64 kod);
-    // A copy under a new name with every element renamed after its new Kod; its Kod.
-    std::optional<qint64> saveAs(qint64 kod, const QString& name);
+    // The first project (by Kod) named `name`, letter case ignored.
+    std::optional<ProjectSettings> projectNamed(const QString& name);
+    // A copy under a new name with every element renamed after its new Kod; its Kod. The project
+    // `replacing` (the source itself too) is deleted in the same transaction.
+    std::optional<qint64> saveAs(qint64 kod, const QString& name, std::optional<qint64> replacing = std::nullopt);
 
     // Each appends the record, names it after its new Kod (the element gets both) and, for a
     // contour, appends its corners.

@@ -56,18 +56,15 @@ layers::LayerRows rowsOfCells(const QStringList& cells)
 
 }  // namespace
 
-std::optional<QString> askName(const QString& defaultName)
+std::optional<QString> askName(const QString& defaultName, const savename::Holder& saved)
 {
-    QString name = defaultName;
-    if (!msg::input(QStringLiteral("Введите наименование заземляющего устройства."),
-                    QStringLiteral("Наименование заземляющего устройства:"), name))
-        return std::nullopt;
-    return name;
+    return hist::AskCalculationName(QStringLiteral("Введите наименование заземляющего устройства."),
+                                    QStringLiteral("Наименование заземляющего устройства:"), defaultName, saved);
 }
 
 bool saveAsked(int tip, const QString& defaultName, const Inputs& in, const QString& result, const hist::Values& extra)
 {
-    const std::optional<QString> name = askName(defaultName);
+    const std::optional<QString> name = askName(defaultName, [tip](const QString& typed) { return hist::SavedGlub(tip, typed); });
     return name && save(tip, *name, in, result, extra);
 }
 

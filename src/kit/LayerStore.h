@@ -34,8 +34,9 @@ struct Inputs {
 // there overrides the shared one). One transaction.
 bool save(int tip, const QString& name, const Inputs& in, const QString& result, const hist::Values& extra = {});
 // Asks the name of the grounding device, offering `defaultName`; nothing when the box was
-// cancelled. For the forms whose record goes to another store.
-std::optional<QString> askName(const QString& defaultName);
+// cancelled. For the forms whose record goes to another store: `saved` finds the record of that
+// store a name would replace (hist::SavedHistMK, ...).
+std::optional<QString> askName(const QString& defaultName, const savename::Holder& saved);
 // Asks the name of the grounding device, offering `defaultName`, then saves; false when the box
 // was cancelled or the save failed.
 bool saveAsked(int tip, const QString& defaultName, const Inputs& in, const QString& result,

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "PodborFm.h"
+#include "SaveName.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,11 +188,12 @@ void TParamFrm::btnSaveClick()
         return;
     }
     if (!checkNumbers() || !checkSteps()) return;
-    QString name = QStringLiteral("Подбор 1");
-    if (!msg::input(QStringLiteral("Введите наименование подбора."), QStringLiteral("Наименование подбора:"), name))
-        return;
+    const std::optional<QString> name =
+        savename::ask(QStringLiteral("Введите наименование подбора."), QStringLiteral("Наименование подбора:"),
+                      QStringLiteral("Подбор 1"), QStringLiteral("Набор параметров подбора"), SavedPodborSet);
+    if (!name) return;
     QString error;
-    if (!SavePodborSet(name, target(), ranges(), &error))
+    if (!SavePodborSet(*name, target(), ranges(), &error))
         msg::error(QStringLiteral("Ошибка. Набор параметров подбора не сохранен.\n") + error);
 }
 

@@ -132,19 +132,39 @@ bool TPodborFm::Table1BeforeDelete(DbTable& table)
     return false;
 }
 
-bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error)
+namespace {
+
+// The set stored under `name` (letter case ignored): its Kod and Name, none when there is none;
+// false with the engine's text when the sets cannot be read.
+bool podborSetNamed(const QString& name, QVariant& kod, QString& stored, QString& failure)
 {
-    QString failure;
-    db::Transaction transaction;
-    QVariant kod;
     QSqlQuery sets = db::query(QStringLiteral("SELECT Kod, Name FROM podbor0 ORDER BY Kod"));
     while (sets.next())
         if (sets.value(1).toString().compare(name, Qt::CaseInsensitive) == 0) {
             kod = sets.value(0);
-            break;
+            stored = sets.value(1).toString();
+            return true;
         }
-    bool ok = sets.isActive();
-    if (!ok) failure = sets.lastError().text();
+    if (!sets.isActive()) failure = sets.lastError().text();
+    return sets.isActive();
+}
+
+}  // namespace
+
+std::optional<QString> SavedPodborSet(const QString& name)
+{
+    QVariant kod;
+    QString stored, failure;
+    if (!podborSetNamed(name, kod, stored, failure) || !kod.isValid()) return std::nullopt;
+    return stored;
+}
+
+bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error)
+{
+    QString failure, stored;
+    db::Transaction transaction;
+    QVariant kod;
+    bool ok = podborSetNamed(name, kod, stored, failure);
     if (ok && kod.isValid()) {
         ok = db::exec(QStringLiteral("UPDATE podbor0 SET Name = ?, R = ? WHERE Kod = ?"), {name, r, kod}, &failure)
              && db::exec(QStringLiteral("DELETE FROM podbor1 WHERE Kod0 = ?"), {kod}, &failure);

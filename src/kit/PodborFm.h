@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class DbGrid;
@@ -38,3 +39,5 @@ TPodborFm* PodborFm();
 // otherwise a new one is added; its rows are replaced by `rows`. One transaction: on a
 // failure nothing changes and the engine's text is in `error`.
 bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error = nullptr);
+// The name of the set a save under `name` would overwrite; nullopt when it would add one.
+std::optional<QString> SavedPodborSet(const QString& name);

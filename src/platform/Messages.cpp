@@ -93,7 +93,7 @@ unsigned g_said = 0;
 Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons, bool defaultNo = false)
 {
     ++g_said;
-    const Box box{kind, caption.isEmpty() ? defaultCaption(kind) : caption, text};
+    const Box box{kind, caption.isEmpty() ? defaultCaption(kind) : caption, text, {}};
     if (g_recorder) return g_recorder->take(box);
 
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -143,7 +143,7 @@ bool confirmRemoval(const QString& text)
 bool input(const QString& caption, const QString& prompt, QString& value)
 {
     if (g_recorder) {
-        const auto typed = g_recorder->takeInput(Box{Kind::Input, caption, prompt});
+        const auto typed = g_recorder->takeInput(Box{Kind::Input, caption, prompt, value});
         if (!typed) return false;
         value = *typed;
         return true;

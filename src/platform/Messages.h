@@ -39,6 +39,7 @@ struct Box {
     Kind kind;
     QString caption;
     QString text;
+    QString offered;  // an input query's text as the box opened
 };
 
 // While alive, boxes are recorded instead of shown. Questions take the queued answers

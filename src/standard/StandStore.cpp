@@ -132,7 +132,7 @@ void TStandFrm::restore(const Record& r)
 void TStandFrm::ButtonFrame1btnSaveClick()
 {
     if (!CheckInputs(true)) return;
-    const std::optional<QString> name = layerstore::askName(QStringLiteral("Заземляющее устройство 1"));
+    const std::optional<QString> name = layerstore::askName(QStringLiteral("Заземляющее устройство 1"), hist::SavedHistory);
     if (!name) return;
     const Record r = record();
     const stand::RowSize size = stand::parseRowSize(r.rowSize);

@@ -61,6 +61,38 @@ TEST_F(StoreFixture, SaveAsCopiesEveryKindUnderNewNames)
     EXPECT_EQ(b.conductors[0].shape, "shpGorProv" + QString::number(b.conductors[0].kod));
 }
 
+// A copy saved under another project's name takes its place: the project named goes with all its
+// elements in the same write, and a refusal on the way leaves both as they were.
+TEST_F(StoreFixture, SaveAsOverAProjectReplacesItWholeOrNotAtAll)
+{
+    const qint64 kod = filledProject(*this);
+    const qint64 other = newProject(QStringLiteral("Дубль"));
+    Segment keep = along(0, 0, 1);
+    ASSERT_TRUE(store.addConductor(other, keep));
+    ASSERT_EQ(store.projectNamed(QStringLiteral("дУБЛЬ"))->kod, other);
+    EXPECT_FALSE(store.projectNamed(QStringLiteral("Дубль 2")));
+
+    ASSERT_TRUE(db::exec("CREATE TRIGGER refuse BEFORE DELETE ON gor_obj BEGIN SELECT RAISE(ABORT, 'занято'); END"));
+    EXPECT_FALSE(store.saveAs(kod, QStringLiteral("дубль"), other));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM project"), 2);
+    EXPECT_EQ(store.project(other)->name, "Дубль");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM gor_obj WHERE Kod0 = ?", {other}), 1);
+    ASSERT_TRUE(db::exec("DROP TRIGGER refuse"));
+
+    const auto copy = store.saveAs(kod, QStringLiteral("дубль"), other);
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(store.project(other));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM gor_obj WHERE Kod0 = ?", {other}), 0);
+    EXPECT_EQ(store.projectNamed(QStringLiteral("Дубль"))->kod, *copy);
+    EXPECT_EQ(store.loadPlan(*copy).contours.size(), 2u);
+    // Over itself: the copy alone is left.
+    const auto again = store.saveAs(*copy, QStringLiteral("ДУБЛЬ"), *copy);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM project"), 2);
+    EXPECT_EQ(store.loadPlan(*again).conductors.size(), 1u);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reg_obj1"), 12);  // the source's corners and the copy's
+}
+
 TEST_F(StoreFixture, DeleteTakesEverythingOrNothing)
 {
     const qint64 kod = filledProject(*this);

@@ -145,6 +145,38 @@ TEST_F(UVert, SaveLoadRoundTripOverwritesByNameAndKeepsAutomaticMode)
     EXPECT_FALSE(form->ButtonFrame1->btnAutoScore->isChecked());
 }
 
+// A save under a name already saved, in another letter case, replaces that calculation only when
+// the user says so: "Нет" asks the name again with the text typed and keeps the earlier one.
+TEST_F(UVert, ASaveUnderANameAlreadySavedReplacesItOnlyWhenTheUserSaysSo)
+{
+    setRod(form, "100", "1,5", "сталь круглая", "0,012", "5");
+    form->btnScore->click();
+    rec.queueInput(QString("Дубль"));
+    form->ButtonFrame1btnSaveClick();
+    form->EditDlina->setText("7");
+    form->btnScore->click();
+    ASSERT_EQ(form->EditVS1->text(), "26,45");
+
+    rec.clear();
+    rec.queueInput(QString("дубль"));
+    rec.queueAnswer(msg::Answer::No);
+    rec.queueInput(std::nullopt);
+    form->ButtonFrame1btnSaveClick();
+    ASSERT_EQ(rec.boxes().size(), 3u) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(rec.boxes()[1].text, "Расчет «Дубль» уже сохранен. Заменить его?");
+    EXPECT_EQ(rec.boxes()[2].offered, "дубль");
+    EXPECT_EQ(db::scalar("SELECT Name FROM hist1 WHERE KodTip = 3").toString(), "Дубль");
+    EXPECT_DOUBLE_EQ(db::scalar("SELECT R FROM hist1 WHERE KodTip = 3").toDouble(), 35.42);
+
+    rec.clear();
+    rec.queueInput(QString("дубль"));
+    rec.queueAnswer(msg::Answer::Yes);
+    form->ButtonFrame1btnSaveClick();
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM hist1 WHERE KodTip = 3").toInt(), 1);
+    EXPECT_EQ(db::scalar("SELECT Name FROM hist1 WHERE KodTip = 3").toString(), "дубль");
+    EXPECT_DOUBLE_EQ(db::scalar("SELECT R FROM hist1 WHERE KodTip = 3").toDouble(), 26.45);
+}
+
 TEST_F(UVert, CopyAndPasteCarryTheInputs)
 {
     EXPECT_FALSE(form->ButtonFrame1->btnPaste->isEnabled());

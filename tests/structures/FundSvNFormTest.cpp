@@ -163,7 +163,8 @@ TEST_F(FundSvNForm, SaveLoadAndPasteKeepBothLayerSets)
     const QString r = form->EditVS1->text();
     rec.queueInput(QString("Опоры"));
     form->ButtonFrame1btnSaveClick();
-    rec.queueInput(QString("ОПОРЫ"));  // another letter case overwrites
+    rec.queueInput(QString("ОПОРЫ"));  // another letter case overwrites, once the user agrees
+    rec.queueAnswer(msg::Answer::Yes);
     form->ButtonFrame1btnSaveClick();
     EXPECT_EQ(db::scalar("SELECT count(*) FROM DGlubNap0 WHERE Tip = 901").toInt(), 1);
     const QVariant kod = db::scalar("SELECT Kod FROM DGlubNap0 WHERE Tip = 901");
@@ -188,7 +189,8 @@ TEST_F(FundSvNForm, SaveLoadAndPasteKeepBothLayerSets)
     form->ButtonFrame1btnPasteClick();
     EXPECT_EQ(column(TLayerGridPair::V, 0), (QStringList{"суглинок", "супесь"}));
     EXPECT_EQ(form->EditVS1->text(), r);
-    EXPECT_EQ(rec.texts(), (QStringList{"Наименование заземляющего устройства:", "Наименование заземляющего устройства:"}));
+    EXPECT_EQ(rec.texts(), (QStringList{"Наименование заземляющего устройства:", "Наименование заземляющего устройства:",
+                                        "Расчет «Опоры» уже сохранен. Заменить его?"}));
 }
 
 TEST_F(FundSvNForm, FittingTheDepthWalksTheStandsHeight)

@@ -1,27 +1,43 @@
-// The box that asks a saved calculation's name, as every registered form opens it: its caption
-// and its default name read whole on the screen.
+// Every save under a name the user gives. The box that asks a saved calculation's name, as every
+// registered form opens it: its caption and its default name read whole on the screen. And each
+// form's save, the fitting set of the fitting settings and both constructors' "Сохранить как...":
+// a name already saved, typed in another letter case, replaces that record only after the
+// question, "Нет" (the default) asking the name again with the text typed and leaving the record
+// as it was, "Да" replacing it.
 #include "WindowWalk.h"
 
 #include "AllForms.h"
 #include "CalcForm.h"
+#include "CreateKontU.h"
+#include "CreateZUU.h"
+#include "Database.h"
 #include "FormData.h"
 #include "FormRegistry.h"
 #include "KitData.h"
+#include "KontStore.h"
 #include "Messages.h"
+#include "ParamUnt.h"
 #include "ScreenFit.h"
 #include "TestEntry.h"
 #include "TestSupport.h"
 #include "ValidCase.h"
 #include "btnFrame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -41,6 +57,45 @@ struct SaveBoxSeen {
     QString other;  // a box that is not the name box
 };
 
+const QString kFirstName = QStringLiteral("Дубль");
+const QString kSecondName = QStringLiteral("дубль");
+
+// The tables that keep records by name, with the word the question names their records by.
+struct NamedStore {
+    QString table, kind;
+};
+const NamedStore kNamedStores[] = {
+    {QStringLiteral("hist1"), QStringLiteral("Расчет")},     {QStringLiteral("DGlubNap0"), QStringLiteral("Расчет")},
+    {QStringLiteral("histmk0"), QStringLiteral("Расчет")},   {QStringLiteral("history"), QStringLiteral("Расчет")},
+    {QStringLiteral("podbor0"), QStringLiteral("Набор параметров подбора")},
+    {QStringLiteral("project"), QStringLiteral("Проект")},  {QStringLiteral("proj_kont"), QStringLiteral("Проект")},
+};
+
+// A stored record: its table and every field as text.
+struct SavedRow {
+    const NamedStore* store = nullptr;
+    QStringList fields;
+};
+
+// The records of the walk's name (either letter case) in every store.
+std::vector<SavedRow> saveWalkRows()
+{
+    std::vector<SavedRow> rows;
+    for (const NamedStore& s : kNamedStores) {
+        QSqlQuery q = db::query(QStringLiteral("SELECT * FROM ") + s.table);
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            if (r.value(QStringLiteral("Name")).toString().compare(kFirstName, Qt::CaseInsensitive) != 0) continue;
+            SavedRow row{&s, {}};
+            for (int i = 0; i < r.count(); ++i) row.fields << r.fieldName(i) + u'=' + r.value(i).toString();
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+int saveWalkCount(const QString& table) { return db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+
 class SaveNameBoxWalk : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,10 +105,94 @@ protected:
         ASSERT_TRUE(data.open(&error)) << error.toStdString();
     }
     void TearDown() override { testsupport::FormData::close(); }
+
+    // One save by name: `save` saves under the name the recorder gives, as the user does. Saved
+    // as "Дубль", then again as "дубль" with "Нет" and Cancel, then with "Да".
+    void tryPath(const QString& path, const std::function<void()>& save)
+    {
+        SCOPED_TRACE(path.toStdString());
+        msg::Recorder boxes;
+        ++tried;
+        for (const NamedStore& s : kNamedStores)  // an earlier path's record (a store or code shared)
+            db::exec(QStringLiteral("UPDATE %1 SET Name = ? WHERE Name IN (?, ?)").arg(s.table),
+                     {QStringLiteral("Путь ") + QString::number(tried), kFirstName, kSecondName});
+
+        boxes.queueInput(kFirstName);
+        save();
+        const std::vector<SavedRow> first = saveWalkRows();
+        ASSERT_EQ(first.size(), 1u) << "saved as «Дубль» in no store or in several: " << boxes.texts().join(u'|').toStdString();
+        const NamedStore& store = *first.front().store;
+        EXPECT_TRUE(boxes.texts(msg::Kind::Question).isEmpty()) << boxes.texts().join(u'|').toStdString();
+        const int records = saveWalkCount(store.table);
+
+        boxes.clear();
+        boxes.queueInput(kSecondName);
+        boxes.queueAnswer(msg::Answer::No);
+        boxes.queueInput(std::nullopt);
+        save();
+        const QString question = store.kind + QStringLiteral(" «Дубль» уже сохранен. Заменить его?");
+        QStringList asked;
+        for (const msg::Box& b : boxes.boxes())
+            asked << (b.kind == msg::Kind::Input ? QStringLiteral("input offering ") + b.offered : b.text);
+        ASSERT_EQ(asked.size(), 3) << asked.join(u'|').toStdString();
+        EXPECT_EQ(asked[1], question);
+        EXPECT_EQ(asked[2], QStringLiteral("input offering ") + kSecondName) << "the text typed is not kept";
+        const std::vector<SavedRow> kept = saveWalkRows();
+        ASSERT_EQ(kept.size(), 1u) << "«Нет» left " << kept.size() << " records of the name";
+        EXPECT_EQ(kept.front().fields, first.front().fields) << "«Нет» changed the stored record";
+        EXPECT_EQ(saveWalkCount(store.table), records);
+
+        boxes.clear();
+        boxes.queueInput(kSecondName);
+        boxes.queueAnswer(msg::Answer::Yes);
+        save();
+        EXPECT_EQ(boxes.texts(msg::Kind::Question), QStringList{question});
+        const std::vector<SavedRow> replaced = saveWalkRows();
+        ASSERT_EQ(replaced.size(), 1u) << "«Да» left " << replaced.size() << " records of the name";
+        EXPECT_TRUE(replaced.front().fields.contains(QStringLiteral("Name=") + kSecondName)) << "«Да» did not replace it";
+        EXPECT_EQ(saveWalkCount(store.table), records);
+        ++paths[store.table];
+    }
+
+    // The fitting settings of the standard device: a set of one parameter saved by name.
+    void tryFittingSet(TCalcForm* form)
+    {
+        testsupport::onNextModal([this] {
+            auto* dialog = qobject_cast<TParamFrm*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog) << "the fitting settings did not open";
+            dialog->EditR->setText(QStringLiteral("4"));
+            dialog->ListBox1->setCurrentRow(0);
+            dialog->btnAdd->click();
+            tryPath(QStringLiteral("the fitting set"), [dialog] { dialog->btnSave->click(); });
+            dialog->reject();
+        });
+        msg::Recorder quiet;  // the fitting cancelled says nothing
+        form->ButtonFrame1->btnPodbor->click();
+    }
+
+    // A constructor with one project open: its copy saved under a name.
+    template <class Constructor>
+    void tryConstructor(const QString& path, const std::function<std::optional<qint64>()>& create)
+    {
+        ASSERT_TRUE(create());
+        msg::Recorder quiet;
+        auto form = std::make_unique<Constructor>();
+        form->runDialog = [](QDialog*) { return false; };
+        form->show();
+        ASSERT_TRUE(form->openProject());
+        QAction* saveAs = form->menuItem(QStringLiteral("mnSaveAsProj"));
+        ASSERT_TRUE(saveAs && saveAs->isEnabled());
+        tryPath(path, [saveAs] { saveAs->trigger(); });
+        form->hide();
+    }
+
+    int tried = 0;
+    QHash<QString, int> paths;
+
     testsupport::FormData data;
 };
 
-TEST_F(SaveNameBoxWalk, CaptionAndDefaultNameReadWhole)
+TEST_F(SaveNameBoxWalk, TheNameBoxReadsWholeAndANameSavedIsReplacedOnlyWhenTheUserSaysSo)
 {
     int walked = 0;
     for (const QString& text : app::registeredForms()) {
@@ -92,10 +231,29 @@ TEST_F(SaveNameBoxWalk, CaptionAndDefaultNameReadWhole)
         EXPECT_GE(seen.width, std::min(seen.titleNeed, walk::screen().width()))
             << "the caption «" << seen.caption.toStdString() << "» is cut";
         EXPECT_TRUE(seen.clipped.isEmpty()) << seen.clipped.join(u'\n').toStdString();
+        tryPath(text, [form] { form->ButtonFrame1->btnSave->click(); });
+        if (QString::fromLatin1(form->metaObject()->className()) == u"TStandFrm" && !paths.contains(QStringLiteral("podbor0")))
+            tryFittingSet(form);
         form->close();
         ++walked;
     }
     EXPECT_GT(walked, 0);
+    tryConstructor<zu::TCreateZUF>(QStringLiteral("the grid constructor"), [] {
+        zu::ProjectSettings p;
+        p.name = QStringLiteral("Подстанция");
+        return zu::ProjectStore().createProject(p);
+    });
+    tryConstructor<kont::TCreateKontF>(QStringLiteral("the standard constructor"), [] {
+        zu::ProjectSettings p;
+        p.name = QStringLiteral("Подстанция");
+        return kont::KontStore().createProject(p, {});
+    });
+
+    QStringList counts;
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it) counts << it.key() + u' ' + QString::number(it.value());
+    counts.sort();
+    std::printf("save-by-name paths tried: %d, held: %s\n", tried, qPrintable(counts.join(QStringLiteral(", "))));
+    for (const NamedStore& s : kNamedStores) EXPECT_TRUE(paths.contains(s.table)) << "no save into " << s.table.toStdString();
 }
 
 }  // namespace

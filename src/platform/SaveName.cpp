@@ -1,0 +1,23 @@
+#include "SaveName.h"
+
+#include "Messages.h"
+
+namespace savename {
+
+QString replaceQuestion(const QString& kind, const QString& stored)
+{
+    return QStringLiteral("%1 «%2» уже сохранен. Заменить его?").arg(kind, stored);
+}
+
+std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
+                           const Holder& holder)
+{
+    QString name = offered;
+    for (;;) {
+        if (!msg::input(caption, prompt, name)) return std::nullopt;
+        const std::optional<QString> stored = holder ? holder(name) : std::nullopt;
+        if (!stored || msg::confirmRemoval(replaceQuestion(kind, *stored))) return name;
+    }
+}
+
+}  // namespace savename

@@ -1,0 +1,23 @@
+#pragma once
+// The name a record of the user's is saved under (a calculation, a fitting set, a project). A
+// store keeps one record per name, letter case ignored, so a save under a name already used
+// replaces that record: it does so only when the user says so.
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace savename {
+
+// The name the stored record that a save under `name` would replace carries; nullopt for none.
+using Holder = std::function<std::optional<QString>(const QString& name)>;
+
+// Asks the name in an input box (`caption`, `prompt`, offering `offered`). A name a stored record
+// already carries is taken only after "<kind> «<its name>» уже сохранен. Заменить его?" is
+// answered "Да"; "Нет", the default, asks the name again with the text typed. nullopt on Cancel.
+std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
+                           const Holder& holder);
+
+// The question before a save replaces the record stored under `stored`.
+QString replaceQuestion(const QString& kind, const QString& stored);
+
+}  // namespace savename
