@@ -159,6 +159,7 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (column_.buttonFace) option->backgroundBrush = option->palette.brush(QPalette::Button);
         if (column_.centered) option->displayAlignment = Qt::AlignCenter;
+        if (column_.cutInMiddle) option->textElideMode = Qt::ElideMiddle;
     }
 
 private:
@@ -243,7 +244,12 @@ void openWideForNames(QWidget* dialog, DbGrid* grid)
     int column = -1;
     for (const Column& c : columns(grid))
         if (c.fillsRoom && table->fieldIndex(c.field) >= 0) column = grid->tableModel()->columnOfField(table->fieldIndex(c.field));
-    if (column < 0 || grid->isColumnHidden(column)) return;
+    openWideForNames(dialog, grid, column);
+}
+
+void openWideForNames(QWidget* dialog, QTableView* grid, int column)
+{
+    if (column < 0 || !grid->model() || grid->isColumnHidden(column)) return;
     QHeaderView* header = grid->horizontalHeader();
     const QAbstractItemView* view = grid;  // the table's own is protected
     const int names = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));

@@ -64,6 +64,7 @@ struct Column {
     bool pickOnly = false;  // the list's items only, nothing typed
     bool centered = false;  // centred values
     bool fillsRoom = false;  // as wide as the room the other columns leave (a saved calculation's name)
+    bool cutInMiddle = false;  // a text cut shows its end: saved names often differ only there
 };
 
 // A column with a title, a width, read-only and button-face flags.
@@ -77,6 +78,7 @@ inline Column nameColumn(const QString& title, int width)
 {
     Column c(QStringLiteral("Name"), title, width);
     c.fillsRoom = true;
+    c.cutInMiddle = true;
     return c;
 }
 
@@ -90,6 +92,8 @@ int columnOf(const DbGrid* grid, const QString& field);
 // A load dialog, as it shows, widened so that its names (its nameColumn) read whole, as far as its
 // screen has room; centred where it stood and kept on the screen.
 void openWideForNames(QWidget* dialog, DbGrid* grid);
+// The same for the names in `column` of a list of another kind.
+void openWideForNames(QWidget* dialog, QTableView* view, int column);
 
 // The reference dialogs' navigator: insert, delete, edit, post and cancel (optionally also
 // first, prior, next and last); a delete asks first.

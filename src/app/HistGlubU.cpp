@@ -56,6 +56,7 @@ dlg::Column designColumn(const Design& d, const QString& title = {})
     c.width = d.width;
     c.readOnly = !d.editable;
     c.buttonFace = c.field != u"Name";
+    c.cutInMiddle = c.field == u"Name";
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "OpenUnit.h"
 
+#include "DlgCommon.h"
 #include "NumText.h"
 #include "SchemeBase.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
@@ -31,6 +33,7 @@ TOpenForm::TOpenForm(QWidget* parent)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setTextElideMode(Qt::ElideMiddle);  // names often differ only at their ends
     // The list reads without sideways scrolling: the name takes the room the other columns leave.
     DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c : {2, 3}) DBGrid1->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -66,10 +69,12 @@ TOpenForm::TOpenForm(QWidget* parent)
     chkView->setObjectName(QStringLiteral("chkView"));
     chkView->setToolTip(QStringLiteral("Включение (отключение) просмотра схемы проекта"));
     right->addWidget(chkView);
-    main->addLayout(right, 1);
+    main->addLayout(right, 0);
     setMinimumSize(900, 680);
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this] { rowChanged(); });
-    connect(chkView, &QCheckBox::toggled, this, [this](bool on) {
+    connect(chkView, &QCheckBox::toggled, this, [this, main](bool on) {
+        // The room to spare goes to the names, and is shared with the scheme while it is shown.
+        main->setStretch(1, on ? 1 : 0);
         if (on)
             DrawPreview();
         else
@@ -108,6 +113,13 @@ void TOpenForm::setProjects(const std::vector<ProjectSettings>& projects, qint64
         if (!DBGrid1->isColumnHidden(c)) width += DBGrid1->columnWidth(c);
     DBGrid1->setMinimumWidth(width);
     choose(current);
+}
+
+void TOpenForm::showEvent(QShowEvent* e)
+{
+    TZuDialog::showEvent(e);
+    if (!e->spontaneous())
+        dlg::openWideForNames(this, DBGrid1, 0);
 }
 
 void TOpenForm::choose(qint64 kod)

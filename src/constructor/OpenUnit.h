@@ -37,6 +37,9 @@ public:
     QCheckBox* chkView;
     TPlanPreview* preview_;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void rowChanged();
     void blank();

@@ -1,7 +1,8 @@
-// The dialog that loads a saved calculation, as every registered form opens it: the saved names
-// read whole where it has the room (the name column takes the width the other columns leave), it
-// opens as wide as they need where the screen has room, the width the user adds by hand goes to
-// them, a name still cut reads whole in its tooltip, and it opens at one size for its caller every
+// The dialog that loads a saved calculation, as every registered form opens it, and the
+// constructors' project list: the saved names read whole where it has the room (the name column
+// takes the width the other columns leave), it opens as wide as they need where the screen has
+// room, the width the user adds by hand goes to them, a name still cut shows its end (names often
+// differ only there) and reads whole in its tooltip, and it opens at one size for its caller every
 // time, whichever forms opened it before.
 #include "WindowWalk.h"
 #include "FormsWalkFixture.h"
@@ -11,6 +12,7 @@
 #include "FormData.h"
 #include "FormRegistry.h"
 #include "Messages.h"
+#include "OpenUnit.h"
 #include "TestSupport.h"
 #include "ValidCase.h"
 #include "ScreenFit.h"
@@ -22,7 +24,10 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
@@ -42,6 +47,7 @@ struct LoadDialogSeen {
     QStringList narrow;  // names shown cut while the screen had the room to open wider
     QStringList byHand;  // names cut that the width added by hand passed by
     QStringList tips;  // names cut that their tooltip does not show whole
+    QStringList endsHidden;  // names cut at their end, so that names alike there read the same
     QString dialog;
     QSize size;
     QStringList wrapped;  // the labels wrapped to fit, with their lines
@@ -110,6 +116,41 @@ QList<QModelIndex> loadWalkCutCells(QTableView* table, int column)
     return cut;
 }
 
+// How a table draws the cells of one column: the elide mode each cell was drawn with.
+class LoadWalkElideSeen : public QProxyStyle {
+public:
+    explicit LoadWalkElideSeen(int column) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), column_(column) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_ItemViewItem)
+            if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option); cell && cell->index.column() == column_)
+                modes_.insert(cell->index.row(), cell->textElideMode);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    Qt::TextElideMode mode(int row) const { return modes_.value(row, Qt::ElideNone); }
+
+private:
+    int column_;
+    mutable QHash<int, Qt::TextElideMode> modes_;
+};
+
+// The names cut that the table does not draw cut in their middle.
+QStringList loadWalkEndsHidden(QTableView* table, int column, const QList<QModelIndex>& cut)
+{
+    LoadWalkElideSeen style(column);
+    table->setStyle(&style);
+    QStringList hidden;
+    for (const QModelIndex& cell : cut) {
+        table->scrollTo(cell);
+        table->viewport()->grab();
+        if (style.mode(cell.row()) != Qt::ElideMiddle)
+            hidden << QStringLiteral("\"%1\"").arg(cell.data().toString().left(60));
+    }
+    table->setStyle(nullptr);
+    return hidden;
+}
+
 // The text the cell's tooltip shows as the mouse rests on it.
 QString loadWalkTooltip(QTableView* table, const QModelIndex& cell)
 {
@@ -135,18 +176,17 @@ void loadWalkOpenWidth(QDialog* dialog, LoadDialogSeen& seen)
                                .arg(cell.data().toString().left(60)).arg(dialog->width()).arg(room);
 }
 
-// Widened by hand from narrower than it opened (as far as it can be narrowed) or from as it opened
-// (as far as the screen lets it grow): what the user adds goes to the names cut, and a name cut
-// reads whole in its tooltip.
+// Widened by hand from narrower than it opened (as far as it can be narrowed) to wider (as far as
+// the screen lets it grow): what the user adds goes to the names cut, and a name cut reads whole
+// in its tooltip and shows its end.
 void loadWalkWidthByHand(QDialog* dialog, LoadDialogSeen& seen)
 {
     const auto [table, column] = loadWalkNameColumn(dialog);
     if (!table) return;
     const QSize opened = dialog->size();
     const int least = walk::minimumOf(dialog).width(), most = ScreenRoom(dialog).width();
-    int from = opened.width(), to = opened.width();
-    if (opened.width() - least >= 40) from -= std::min(150, opened.width() - least);
-    else to += std::min(150, std::max(0, most - opened.width()));
+    const int from = opened.width() - std::min(150, opened.width() - least);
+    const int to = opened.width() + std::min(150, std::max(0, most - opened.width()));
     if (to - from < 40) return;
     dialog->resize(from, opened.height());
     walk::settle(dialog);
@@ -155,6 +195,7 @@ void loadWalkWidthByHand(QDialog* dialog, LoadDialogSeen& seen)
     for (const QModelIndex& cell : cut)
         if (loadWalkTooltip(table, cell) != cell.data().toString())
             seen.tips << QStringLiteral("\"%1\"").arg(cell.data().toString().left(60));
+    seen.endsHidden << loadWalkEndsHidden(table, column, cut);
     dialog->resize(to, opened.height());
     walk::settle(dialog);
     const int after = table->columnWidth(column);
@@ -216,6 +257,8 @@ TEST_F(LoadDialogWalk, TheSavedNamesReadWholeAtOneSize)
         EXPECT_TRUE(seen.byHand.isEmpty()) << seen.dialog.toStdString() << ": " << seen.byHand.join(u'\n').toStdString();
         EXPECT_TRUE(seen.tips.isEmpty()) << seen.dialog.toStdString() << ", no tooltip shows whole: "
                                          << seen.tips.join(u'\n').toStdString();
+        EXPECT_TRUE(seen.endsHidden.isEmpty()) << seen.dialog.toStdString() << ", cut at their end: "
+                                               << seen.endsHidden.join(u'\n').toStdString();
         form->close();
     }
     EXPECT_GT(callers.size(), 40);
@@ -235,6 +278,34 @@ TEST_F(LoadDialogWalk, TheSavedNamesReadWholeAtOneSize)
                                                  << before.wrapped.join(u'|').toStdString();
         form->close();
     }
+}
+
+// The constructors' project list, the scheme not shown: names that differ only at their end read
+// apart, and the width the list opens with or the user adds goes to them, not to the empty scheme.
+TEST_F(LoadDialogWalk, ProjectNamesTakeTheRoomAndShowTheirEnds)
+{
+    std::vector<zu::ProjectSettings> projects(3);
+    const QString name = QStringLiteral("Заземляющее устройство подстанции 110/10 кВ «Северная» с контуром из стали круглой "
+                                        "диаметром 12 мм, вариант %1");
+    for (int i = 0; i < 3; ++i) {
+        projects[i].kod = i + 1;
+        projects[i].name = name.arg(i + 1, 3, 10, QLatin1Char('0'));
+        projects[i].date = QStringLiteral("2026-12-15");
+        projects[i].time = QStringLiteral("10:15:00");
+    }
+    zu::TOpenForm dialog;
+    dialog.setProjects(projects, 1, {}, {QStringLiteral("Контур"), QStringLiteral("Ряд"), QStringLiteral("Контур")});
+    LoadDialogSeen seen;
+    testsupport::onNextModal([&dialog, &seen] {
+        walk::settle(&dialog);
+        loadWalkOpenWidth(&dialog, seen);
+        loadWalkWidthByHand(&dialog, seen);
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(seen.narrow.isEmpty()) << seen.narrow.join(u'\n').toStdString();
+    EXPECT_TRUE(seen.byHand.isEmpty()) << seen.byHand.join(u'\n').toStdString();
+    EXPECT_TRUE(seen.endsHidden.isEmpty()) << "cut at their end: " << seen.endsHidden.join(u'\n').toStdString();
 }
 
 }  // namespace
