@@ -73,6 +73,23 @@ SaveChoice completedSave(const QString& path, const QStringList& types, int type
     return {extension.isEmpty() ? path : path + u'.' + extension, type};
 }
 
+}  // namespace
+
+SaveChoice savedFile(const QString& folder, const QString& typed, const QStringList& types, int type)
+{
+    return completedSave(typedPath(folder, typed), types, type);
+}
+
+bool confirmReplace(const QString& path)
+{
+    const QFileInfo file(path);
+    // Replacing loses the earlier file: a stray Enter keeps it.
+    return !file.exists() || file.isDir() ||
+           msg::confirmRemoval(QStringLiteral("Файл %1 уже существует.\nЗаменить его?").arg(QDir::toNativeSeparators(path)));
+}
+
+namespace {
+
 // Qt's dialog reads a name holding quotation marks as a list of quoted names (of
 // `Отчет "К-2".docx` it kept "К-2"), and no escape lets a name hold one; and it asks about
 // replacing the name as typed, while the save adds the type's extension after it. A dialog that
@@ -124,11 +141,7 @@ private:
             return;
         }
         const SaveChoice save = completedSave(path, nameFilters(), std::max<qsizetype>(0, nameFilters().indexOf(selectedNameFilter())));
-        const QFileInfo file(save.path);
-        // Replacing loses the earlier file: a stray Enter keeps it.
-        if (file.exists() && !file.isDir() &&
-            !msg::confirmRemoval(QStringLiteral("Файл %1 уже существует.\nЗаменить его?").arg(QDir::toNativeSeparators(save.path))))
-            return;
+        if (!confirmReplace(save.path)) return;
         typedFile_ = save.path;
         typedType_ = save.type;
         QDialog::accept();

@@ -26,6 +26,12 @@ struct SaveChoice {
 // name is replaced only when the user says so for that file. nullopt when the user cancels.
 std::optional<SaveChoice> askSaveFile(QWidget* parent, const QString& caption, const QString& folder,
                                       const QString& name, const QStringList& types, int type = 0);
+// The file a save writes for the name typed in `folder` (or a whole path): "~" the home folder,
+// trailing spaces dropped, an extension of one of `types` kept (that type chosen) and the chosen
+// type's first one added otherwise.
+SaveChoice savedFile(const QString& folder, const QString& typed, const QStringList& types, int type = 0);
+// Asks before the file `path` is replaced (No the default); true when it may be written.
+bool confirmReplace(const QString& path);
 // The nearest folder that exists of `folder` and those above it; empty for none.
 QString existingFolder(const QString& folder);
 

@@ -5,6 +5,7 @@
 #include "FileWrite.h"
 #include "MenuKeys.h"
 #include "Messages.h"
+#include "PrintToFile.h"
 #include "ProgramFolders.h"
 #include "ModalPeer.h"
 #include "ScreenFit.h"
@@ -259,9 +260,9 @@ bool ReportWindow::saveTo(const QString& path, QString* error) const
 
 QString ReportWindow::suggestedPath() const
 {
-    QString folder = UserSettings().value(kFolderKey).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = folders::documentsDir();
+    // A folder deleted since: the nearest one above it that is left.
+    QString folder = filedialogs::existingFolder(UserSettings().value(kFolderKey).toString());
+    if (folder.isEmpty()) folder = folders::documentsDir();
     return QDir(folder).filePath(ReportFileName(suggestedName_, QStringLiteral("docx")));
 }
 
@@ -291,6 +292,7 @@ void ReportWindow::print()
     printer.setPageLayout(a4Layout());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Печать отчета"));
+    printtofile::nameAsSaved(&dialog, kPdfFilter);
     if (dialog.exec() != QDialog::Accepted) return;
     QString error;
     if (!printTo(printer, &error)) msg::error(error);

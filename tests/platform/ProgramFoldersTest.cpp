@@ -110,7 +110,8 @@ TEST_F(ProgramFoldersTest, SavedPicturesAndReportsAreOfferedInFoldersThatExist)
 }
 
 // The report's save dialog: the documents folder (or home), never a folder that is missing and
-// so lets the dialog fall back to the program's; then the last folder used.
+// so lets the dialog fall back to the program's; then the last folder used, or the nearest folder
+// above it that is left when it was deleted since.
 TEST_F(ProgramFoldersTest, ReportIsOfferedInTheDocumentsFolderThenTheLastOneUsed)
 {
     QTemporaryDir settingsDir;
@@ -124,8 +125,8 @@ TEST_F(ProgramFoldersTest, ReportIsOfferedInTheDocumentsFolderThenTheLastOneUsed
     const QString last = make(QStringLiteral("reports"));
     UserSettings().setValue(QStringLiteral("report/folder"), last);
     EXPECT_EQ(w.suggestedPath(), QDir(last).filePath(QStringLiteral("Отчет.docx")));
-    UserSettings().setValue(QStringLiteral("report/folder"), root.filePath(QStringLiteral("gone")));
-    EXPECT_EQ(w.suggestedPath(), QDir(documents).filePath(QStringLiteral("Отчет.docx")));
+    UserSettings().setValue(QStringLiteral("report/folder"), QDir(last).filePath(QStringLiteral("gone/deeper")));
+    EXPECT_EQ(w.suggestedPath(), QDir(last).filePath(QStringLiteral("Отчет.docx")));
     UserSettings().remove(QStringLiteral("report/folder"));
 }
 

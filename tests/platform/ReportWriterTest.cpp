@@ -8,7 +8,11 @@
 #include "ScreenFit.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -18,6 +22,7 @@
 #include <QStandardPaths>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
@@ -443,6 +448,77 @@ TEST_F(ReportWindowTest, PrintingToAFileThatFailsSaysSoAndLeavesTheEarlierFile)
     EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось напечатать отчет в файл ") + QDir::toNativeSeparators(path)))
         << error.toStdString();
     EXPECT_TRUE(testsupport::fileBytes(path) == earlier) << testsupport::fileBytes(path).size() << " bytes";
+}
+
+// What the print dialog did with a file name typed for "Печать в файл (PDF)".
+struct PrintDialogSeen {
+    bool shown = false, stayedOpen = false;
+    QString shownName;  // the name the dialog showed when it closed or stayed
+};
+
+// Prints the report from its window's "Печать...": the PDF printer chosen, `name` typed as the
+// file's and the print button pressed; a dialog still open afterwards is cancelled.
+PrintDialogSeen printReportToFile(const QString& name)
+{
+    PrintDialogSeen seen;
+    testsupport::onNextModal([&seen, name] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        seen.shown = true;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(printers && edit && buttons);
+        printers->setCurrentIndex(printers->count() - 1);  // "Печать в файл (PDF)"
+        ASSERT_TRUE(edit->isEnabled());
+        edit->setText(name);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        seen.stayedOpen = dialog->isVisible();
+        seen.shownName = edit->text();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    ReportWindow::instance().findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
+    return seen;
+}
+
+// A report printed to a file takes the name as a save does: the spaces after it dropped, ".pdf"
+// added to a name without it, and the file written replaced only when the user says so.
+TEST_F(ReportWindowTest, PrintingToAFileNamesItAsASaveDoes)
+{
+    ReportWindow::connectDocument().insertText(QStringLiteral("Отчет."));
+    QTemporaryDir dir;
+    const struct {
+        QString typed, written;
+    } cases[] = {
+        {QStringLiteral("печать3.pdf "), QStringLiteral("печать3.pdf")},
+        {QStringLiteral("печать2"), QStringLiteral("печать2.pdf")},
+        {QStringLiteral("Печать1.PDF"), QStringLiteral("Печать1.PDF")},
+    };
+    msg::Recorder boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const PrintDialogSeen seen = printReportToFile(dir.filePath(c.typed));
+        ASSERT_TRUE(seen.shown);
+        EXPECT_FALSE(seen.stayedOpen);
+        EXPECT_TRUE(testsupport::fileBytes(dir.filePath(c.written)).startsWith("%PDF"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"Печать1.PDF", "печать2.pdf", "печать3.pdf"}));
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+
+    // The file written is the one asked about, "Нет" keeping it and the user in the dialog.
+    const QString earlier = dir.filePath(QStringLiteral("печать2.pdf"));
+    testsupport::writeFileBytes(earlier, "earlier");
+    boxes.queueAnswer(msg::Answer::No);
+    PrintDialogSeen seen = printReportToFile(dir.filePath(QStringLiteral("печать2  ")));
+    EXPECT_TRUE(seen.stayedOpen);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Файл %1 уже существует.\nЗаменить его?").arg(QDir::toNativeSeparators(earlier))});
+    EXPECT_EQ(testsupport::fileBytes(earlier), QByteArray("earlier"));
+    boxes.clear();
+    boxes.queueAnswer(msg::Answer::Yes);
+    seen = printReportToFile(dir.filePath(QStringLiteral("печать2")));
+    EXPECT_FALSE(seen.stayedOpen);
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(testsupport::fileBytes(earlier).startsWith("%PDF"));
 }
 
 // A calculation's name offered as a file name: what reads otherwise or cannot be written goes.
