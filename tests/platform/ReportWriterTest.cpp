@@ -1,4 +1,5 @@
 // The report document: run formats, pictures, appending, the window's document life.
+#include "FileDialogSteps.h"
 #include "FileWrite.h"
 #include "FullDisk.h"
 #include "Messages.h"
@@ -8,6 +9,7 @@
 #include "ScreenFit.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -519,6 +521,21 @@ TEST_F(ReportWindowTest, PrintingToAFileNamesItAsASaveDoes)
     EXPECT_FALSE(seen.stayedOpen);
     EXPECT_EQ(boxes.texts().size(), 1);
     EXPECT_TRUE(testsupport::fileBytes(earlier).startsWith("%PDF"));
+
+    // Its "..." opens the program's save dialog, which names the file the same way.
+    testsupport::FileDialogSeen browsed;
+    QString shown;
+    testsupport::onNextModal([&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        testsupport::answerNextFileDialog(dir.path(), {}, QStringLiteral("печать5 "), &browsed);
+        dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"))->click();
+        shown = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->text();
+        dialog->reject();
+    });
+    ReportWindow::instance().findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
+    EXPECT_EQ(browsed.types, QStringList{QStringLiteral("Документ PDF (*.pdf)")});
+    EXPECT_EQ(shown, QDir::toNativeSeparators(dir.filePath(QStringLiteral("печать5.pdf"))));
 }
 
 // A calculation's name offered as a file name: what reads otherwise or cannot be written goes.
