@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -57,6 +58,8 @@ constexpr int kValueWidth = 64;
 constexpr int kValueHeight = 20;
 // The largest side of a plan or map bitmap; a finer scale of a large zone is refused.
 constexpr int kMaxImageSide = 6000;
+// Cell lines closer than this (pixels) are not drawn: a line and four pixels of colour.
+constexpr int kMinGridPitch = 5;
 // Events are let run at least this often inside a loop (milliseconds).
 constexpr qint64 kPumpInterval = 15;
 
@@ -321,18 +324,48 @@ void TKartaFrm::buildUi()
     rv->addLayout(buttons);
     main->addWidget(right);
 
-    // Handlers.
-    connect(EditIz_, &QLineEdit::textChanged, this, [this] { EditIz_Change(); });
+    // Handlers. A picture stands only beside the inputs it was drawn from: a change of one
+    // clears what was drawn from it (the plan keeps its grid and electrode).
+    connect(EditIz_, &QLineEdit::textChanged, this, [this] {
+        EditIz_Change();
+        ClearPictures();
+    });
+    connect(cmbToch, &QComboBox::currentIndexChanged, this, [this] {
+        EditIz_Change();
+        ClearPictures();
+    });
     for (QLineEdit* e : {EditA_, EditB_}) {
         connect(e, &QLineEdit::textChanged, this, [this] {
             EditIz_Change();
+            ShowCellSize();
+            ClearMap();
+            ClearDiagram();
             DrawEmptyPlan();
         });
     }
     for (QComboBox* c : {cmbPlanScale, cmbTochKoord, cmbKartaScale})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawEmptyPlan(); });
-    connect(cmbToch, &QComboBox::currentIndexChanged, this, [this] { EditIz_Change(); });
+    connect(cmbKartaScale, &QComboBox::currentIndexChanged, this, [this] { ClearMap(); });
     for (QLineEdit* e : {EditX0, EditY0, EditZ0}) connect(e, &QLineEdit::textChanged, EditF, &QLineEdit::clear);
+    connect(EditZ0, &QLineEdit::textChanged, this, [this] { ClearPictures(); });
+    connect(EditShag, &QLineEdit::textChanged, this, [this] { ClearCurves(); });
+    for (QSpinBox* s : {SpinCol, SpinRow}) {
+        connect(s, &QSpinBox::textChanged, this, [this] {
+            ShowCellSize();
+            ClearCellMap();
+        });
+    }
+    connect(chkMapLabel, &QCheckBox::toggled, this, [this] {
+        ClearCurves();
+        ClearCellMap();
+    });
+    for (QCheckBox* c : {chkMapGrid, chkMapKontur}) connect(c, &QCheckBox::toggled, this, [this] { ClearCellMap(); });
+    // The empty chart's axis already names the coordinate it will run along.
+    connect(cmbDiagParam, &QComboBox::currentIndexChanged, this, [this] {
+        ClearDiagram();
+        Chart1->setBottomTitle(cmbDiagParam->currentText() == u"Y" ? QStringLiteral("X, м") : QStringLiteral("Y, м"));
+    });
+    for (QLineEdit* e : {EditDiamKoord, EditDiamShag}) connect(e, &QLineEdit::textChanged, this, [this] { ClearDiagram(); });
     connect(btnScorePnt, &QPushButton::clicked, this, [this] { btnScorePntClick(); });
     connect(Image1, &KartaImage::pointerMoved, this, [this](QPoint p) { Image1MouseMove(p); });
     connect(Image1, &KartaImage::clicked, this, [this](QPoint p) { Image1Click(p); });
@@ -349,8 +382,14 @@ void TKartaFrm::buildUi()
         BuildColourLegend();
     });
     connect(btnParam, &QPushButton::clicked, this, [this] {
+        const std::vector<karta::ColourLevel> before = karta::loadColourLevels();
         if (g_settingsOpener) g_settingsOpener(this);
         BuildColourLegend();
+        // A map coloured by levels the settings changed no longer stands.
+        const auto same = [](const karta::ColourLevel& a, const karta::ColourLevel& b) {
+            return a.minText == b.minText && a.maxText == b.maxText && a.colour == b.colour;
+        };
+        if (!std::equal(before.begin(), before.end(), levels_.begin(), levels_.end(), same)) ClearMap();
     });
 
     // What a running loop must not have changed under it, nor started again.
@@ -361,6 +400,7 @@ void TKartaFrm::buildUi()
                                                       EditZ0->parentWidget(), cmbDiagParam, EditDiamKoord->parentWidget(),
                                                       EditDiamShag->parentWidget()})
         locked_.push_back(w);
+    ShowCellSize();
 }
 
 QWidget* TKartaFrm::buildElectrodeTab()
@@ -479,8 +519,8 @@ QWidget* TKartaFrm::buildMapTab()
     SetSpinRangeName(SpinRow, QStringLiteral("количества строк"));
     f->addRow(QStringLiteral("Количество колонок, шт.:"), SpinCol);
     f->addRow(QStringLiteral("Количество строк, шт.:"), SpinRow);
-    EditShir = makeEdit(box, "EditShir", QStringLiteral("0"), true);
-    EditVus = makeEdit(box, "EditVus", QStringLiteral("0"), true);
+    EditShir = makeEdit(box, "EditShir", QString(), true);
+    EditVus = makeEdit(box, "EditVus", QString(), true);
     f->addRow(QStringLiteral("Ширина ячейки, м:"), EditShir);
     f->addRow(QStringLiteral("Высота ячейки, м:"), EditVus);
     v->addWidget(box);
@@ -780,21 +820,60 @@ QImage TKartaFrm::newPlanBitmap(int scale, double A, double B)
 void TKartaFrm::DrawEmptyPlan()
 {
     double A = 0, B = 0;
-    if (!num::tryParse(EditA_->text(), A) || !num::tryParse(EditB_->text(), B) || A <= 0 || B <= 0) return;
     const int n = planScale();
-    const int w = draw::MetersToPixels(n, A), h = draw::MetersToPixels(n, B);
-    if (w > kMaxImageSide || h > kMaxImageSide) return;  // reported when something is drawn at that scale
+    if (!num::tryParse(EditA_->text(), A) || !num::tryParse(EditB_->text(), B) || !(A > 0) || !(B > 0) ||
+        draw::MetersToPixels(n, A) > kMaxImageSide || draw::MetersToPixels(n, B) > kMaxImageSide) {
+        // No plan for a zone that is no number or too large at the scale (said when drawn).
+        QImage none(50, 50, QImage::Format_RGB32);
+        none.fill(QApplication::palette().color(QPalette::Button));
+        showPlan(none, karta::PictureTexts(none.size()), false);
+        return;
+    }
     QImage bm = newPlanBitmap(n, A, B);
-    DrawCoordinateGrid(bm, n);
+    karta::PictureTexts texts(bm.size());
+    DrawCoordinateGrid(bm, n, texts);
     pot::Inputs in;
     QString error;
     if (readInputs(in, error)) DrawElectrodeOnPlan(bm, n, true, in);
-    plan_ = bm;
+    showPlan(bm, texts, false);
+}
+
+void TKartaFrm::showPlan(const QImage& plan, const karta::PictureTexts& texts, bool curves)
+{
+    plan_ = plan;
+    planTexts_ = texts.rects();
+    planHasCurves_ = curves;
     Image1->setPixmap(QPixmap::fromImage(plan_));
     Image1->resize(plan_.size());
 }
 
-void TKartaFrm::DrawCoordinateGrid(QImage& bm, int n)
+void TKartaFrm::showMap(const QImage& map, const karta::PictureTexts& texts, bool cells)
+{
+    map_ = map;
+    mapTexts_ = texts.rects();
+    mapShown_ = cells ? MapShown::Cells : MapShown::Levels;
+    Image2->setPixmap(QPixmap::fromImage(map_));
+    Image2->resize(map_.size());
+}
+
+void TKartaFrm::ClearCurves()
+{
+    if (planHasCurves_) DrawEmptyPlan();
+}
+
+void TKartaFrm::ClearCellMap()
+{
+    if (mapShown_ == MapShown::Cells) ClearMap();
+}
+
+void TKartaFrm::ClearPictures()
+{
+    ClearCurves();
+    ClearMap();
+    ClearDiagram();
+}
+
+void TKartaFrm::DrawCoordinateGrid(QImage& bm, int n, karta::PictureTexts& texts)
 {
     const karta::KartaFonts fonts = karta::loadFonts();
     QPainter p(&bm);
@@ -810,26 +889,30 @@ void TKartaFrm::DrawCoordinateGrid(QImage& bm, int n)
         return QStringLiteral(" %1 ").arg(num::general(d));
     };
     const QFontMetrics fm(p.font());
-    // A label at a line on the plan's edge is moved in rather than cut ("40" read "4").
+    // A label at a line on the plan's edge is moved in rather than cut ("40" read "4"); a line
+    // starts after its label, and a label that would cover another is left out.
     for (int k = 1; step * k <= bm.height(); ++k) {
-        p.setPen(pen);
-        p.drawLine(25, step * k, bm.width(), step * k);
-        p.setPen(Qt::black);
+        const QString text = label(k);
         const int top = std::min(step * k - fm.height() / 2, bm.height() - fm.height());
-        p.drawText(0, top + fm.ascent(), label(k));
+        const bool written = texts.fits(QRect(0, top, fm.horizontalAdvance(text), fm.height()));
+        p.setPen(pen);
+        p.drawLine(written ? std::max(25, fm.horizontalAdvance(text)) : 25, step * k, bm.width(), step * k);
+        p.setPen(Qt::black);
+        texts.write(p, QRect(0, top, fm.horizontalAdvance(text), fm.height()), text);
     }
     for (int k = 1; step * k <= bm.width(); ++k) {
         p.setPen(pen);
-        p.drawLine(step * k, 20, step * k, bm.height());
+        p.drawLine(step * k, std::max(20, 2 + fm.height()), step * k, bm.height());
         p.setPen(Qt::black);
         const QString text = label(k).trimmed();
-        const int left = std::min(step * k - fm.horizontalAdvance(text) / 2, bm.width() - fm.horizontalAdvance(text) - 1);
-        p.drawText(left, 2 + fm.ascent(), text);
+        const int w = fm.horizontalAdvance(text);
+        texts.write(p, QRect(std::min(step * k - w / 2, bm.width() - w - 1), 2, w, fm.height()), text);
     }
 }
 
-void TKartaFrm::DrawElectrodeOnPlan(QImage& bm, int n, bool solidBrush, const pot::Inputs& in)
+std::vector<QRect> TKartaFrm::DrawElectrodeOnPlan(QImage& bm, int n, bool solidBrush, const pot::Inputs& in)
 {
+    std::vector<QRect> shapes;
     using F = pot::Formula;
     const F f = formula();
     QPainter p(&bm);
@@ -840,8 +923,14 @@ void TKartaFrm::DrawElectrodeOnPlan(QImage& bm, int n, bool solidBrush, const po
     const int xc = px(in.A / 2), yc = px(in.B / 2);
     const int d = std::max(px(in.D), 6), r = d / 2, l = px(in.L);
     const int t = std::max(px(in.Dg), 6) / 2;
-    const auto circle = [&](int x, int y) { p.drawEllipse(QRect(QPoint(x - r, y - r), QPoint(x + r - 1, y + r - 1))); };
-    const auto rect = [&](int x1, int y1, int x2, int y2) { p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))); };
+    const auto circle = [&](int x, int y) {
+        shapes.push_back(QRect(QPoint(x - r, y - r), QPoint(x + r - 1, y + r - 1)));
+        p.drawEllipse(shapes.back());
+    };
+    const auto rect = [&](int x1, int y1, int x2, int y2) {
+        shapes.push_back(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+        p.drawRect(shapes.back());
+    };
     if (isAxisymmetric(f)) {
         circle(xc, yc);
     } else if (isConductor(f)) {
@@ -865,6 +954,7 @@ void TKartaFrm::DrawElectrodeOnPlan(QImage& bm, int n, bool solidBrush, const po
         band.addRect(inner);
         p.setBrush(QApplication::palette().color(QPalette::Button));
         p.drawPath(band);
+        shapes.push_back(outer);
         pot::Inputs c = in;
         // rods at the layout of the contour (none for a number without one)
         const auto rods = [&](auto&& each) {
@@ -885,6 +975,7 @@ void TKartaFrm::DrawElectrodeOnPlan(QImage& bm, int n, bool solidBrush, const po
         rect(xc - l, yc - r, xc, yc + r);
         rect(xc, yc - r, xc + l, yc + r);
     }
+    return shapes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -907,10 +998,12 @@ void TKartaFrm::beginLoop(int maximum)
     QApplication::processEvents();  // "Стоп" is live from the first step
 }
 
-bool TKartaFrm::stepLoop()
+bool TKartaFrm::stepLoop(int done)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - lastPump_ >= kPumpInterval) {
+        // The bar repaints at once when it moves: only as often as events run.
+        ProgressBar1->setValue(std::min(done, ProgressBar1->maximum()));
         QApplication::processEvents();
         lastPump_ = QDateTime::currentMSecsSinceEpoch();
     }
@@ -949,7 +1042,10 @@ void TKartaFrm::btnScoreKrivClick()
     }
     if (!imageSizeFits(draw::MetersToPixels(n, A), draw::MetersToPixels(n, B), n)) return;
     QImage bm = newPlanBitmap(n, A, B);
-    DrawCoordinateGrid(bm, n);
+    karta::PictureTexts texts(bm.size());
+    DrawCoordinateGrid(bm, n, texts);
+    // The curves' labels keep off the electrode, drawn again over the curves at the end.
+    for (const QRect& shape : DrawElectrodeOnPlan(bm, n, true, in)) texts.keepFree(shape.adjusted(-1, -1, 1, 1));
     const karta::KartaFonts fonts = karta::loadFonts();
     const auto px = [n](double m) { return draw::MetersToPixels(n, m); };
     const double x = num::round(A / 2, 2);
@@ -957,10 +1053,11 @@ void TKartaFrm::btnScoreKrivClick()
     beginLoop(total);
     QPainter p(&bm);
     p.setFont(karta::drawingFont(fonts.krivName, fonts.krivSize));
+    const QFontMetrics fm(p.font());
     bool stopped = false;
     for (int m = 1; B / 2 - m * h >= 0; ++m) {
         const double y = num::round(B / 2 - m * h, 2);
-        if (!stepLoop()) {
+        if (!stepLoop(m - 1)) {
             stopped = true;
             break;
         }
@@ -968,32 +1065,32 @@ void TKartaFrm::btnScoreKrivClick()
         const double R = m * h;
         p.setPen(QPen(Qt::red, 1));
         p.setBrush(Qt::NoBrush);
+        // Where the label may stand on the curve: above the electrode, below it, left, right.
+        std::vector<QPoint> places{{px(A / 2), px(B / 2 - R)}, {px(A / 2), px(B / 2 + R)}};
         if (isAxisymmetric(f)) {
             p.drawEllipse(QRect(QPoint(px(A / 2 - R), px(B / 2 - R)), QPoint(px(A / 2 + R) - 1, px(B / 2 + R) - 1)));
+            places.insert(places.end(), {{px(A / 2 - R), px(B / 2)}, {px(A / 2 + R), px(B / 2)}});
         } else if (isConductor(f)) {
             // Along the conductor's axis, outward from the point at distance R, to where U falls to Um.
             double xs = A / 2 - R;
             for (int guard = 0; guard < 100000 && pot::PotentialAt(f, in, xs, B / 2, z) > um; ++guard) xs -= 0.1;
             p.drawEllipse(QRect(QPoint(px(xs), px(B / 2 - R)), QPoint(px(A - xs) - 1, px(B / 2 + R) - 1)));
+            places.insert(places.end(), {{px(xs), px(B / 2)}, {px(A - xs), px(B / 2)}});
         }
-        if (chkMapLabel->isChecked()) {
+        // A label that would cover another, the electrode or leave the plan is moved to the next
+        // place on its curve, or left out.
+        if (chkMapLabel->isChecked() && std::isfinite(um)) {
             const QString text = QStringLiteral(" %1 ").arg(num::general(um));
-            const QFontMetrics fm(p.font());
-            const QRect box(px(A / 2) - fm.horizontalAdvance(text) / 2, px(B / 2 - m * h) - fm.height() / 2,
-                            fm.horizontalAdvance(text), fm.height());
-            p.fillRect(box, Qt::white);
             p.setPen(Qt::black);
-            p.drawText(box, Qt::AlignCenter, text);
+            for (const QPoint& place : places)
+                if (texts.write(p, karta::textBoxAround(fm, text, place), text, Qt::white)) break;
         }
-        ProgressBar1->setValue(std::min(m, ProgressBar1->maximum()));
     }
     p.end();
     endLoop();
     if (stopped) return;  // the plan keeps its previous picture
     DrawElectrodeOnPlan(bm, n, true, in);
-    plan_ = bm;
-    Image1->setPixmap(QPixmap::fromImage(plan_));
-    Image1->resize(plan_.size());
+    showPlan(bm, texts, true);
 }
 
 bool TKartaFrm::prepareMapRun(MapRun& run)
@@ -1019,8 +1116,7 @@ void TKartaFrm::btnScoreKartaClick()
     const int w = draw::MetersToPixels(n, A), h = draw::MetersToPixels(n, B);
     const int nc = SpinCol->value(), nr = SpinRow->value();
     const double cw = num::round(A / nc, 2), ch = num::round(B / nr, 2);
-    EditShir->setText(num::general(cw));
-    EditVus->setText(num::general(ch));
+    ShowCellSize();
     QImage bm(w, h, QImage::Format_RGB32);
     bm.fill(Qt::white);
     QPainter p(&bm);
@@ -1029,11 +1125,15 @@ void TKartaFrm::btnScoreKartaClick()
     const QFontMetrics fm(p.font());
     const auto px = [n](double m) { return draw::MetersToPixels(n, m); };
     levels_ = karta::loadColourLevels();
+    karta::PictureTexts texts(bm.size());
+    // A cell's value is written inside the cell, clear of its lines, in the longest form that
+    // fits there; a cell lower or narrower than one digit takes none.
+    const bool labels = chkMapLabel->isChecked() && px(ch) - 1 >= fm.height() && px(cw) - 1 >= fm.horizontalAdvance(u'0');
     beginLoop(nc * nr);
     bool stopped = false;
     for (int i = 0; i < nc && !stopped; ++i)
         for (int j = 0; j < nr; ++j) {
-            if (!stepLoop()) {
+            if (!stepLoop(i * nr + j)) {
                 stopped = true;
                 break;
             }
@@ -1043,13 +1143,14 @@ void TKartaFrm::btnScoreKartaClick()
             const QColor colour = level >= 0 ? levels_[level].colour : QColor(Qt::white);
             const QRect cell(QPoint(px(cw * i), px(ch * j)), QPoint(px(cw * (i + 1)) - 1, px(ch * (j + 1)) - 1));
             p.fillRect(cell, colour);
-            if (chkMapLabel->isChecked()) {
-                const QString text = num::general(u);
+            if (labels) {
                 p.setPen(karta::textColourOn(colour));
-                p.drawText(cell.left() + (px(cw) - fm.horizontalAdvance(text)) / 2,
-                           cell.top() + (px(ch) - fm.height()) / 2 + fm.ascent(), text);
+                const QRect room = cell.adjusted(1, 1, 0, 0);  // clear of the cell's own lines
+                for (const QString& text : karta::labelForms(u)) {
+                    const QRect box = karta::textBoxIn(fm, text, room);
+                    if (room.contains(box) && texts.write(p, box, text)) break;
+                }
             }
-            ProgressBar1->setValue(i * nr + j + 1);
         }
     if (stopped) {
         p.end();
@@ -1057,16 +1158,18 @@ void TKartaFrm::btnScoreKartaClick()
         return;  // the map keeps its previous picture
     }
     p.setPen(Qt::black);
+    // Lines too close to be told apart would hide the colours: a direction whose cells are
+    // narrower than that gets none.
     if (chkMapGrid->isChecked()) {
-        for (int i = 1; i < nc; ++i) p.drawLine(px(cw * i), 0, px(cw * i), h - 1);
-        for (int j = 1; j < nr; ++j) p.drawLine(0, px(ch * j), w - 1, px(ch * j));
+        if (px(cw) >= kMinGridPitch)
+            for (int i = 1; i < nc; ++i) p.drawLine(px(cw * i), 0, px(cw * i), h - 1);
+        if (px(ch) >= kMinGridPitch)
+            for (int j = 1; j < nr; ++j) p.drawLine(0, px(ch * j), w - 1, px(ch * j));
     }
     if (chkMapKontur->isChecked()) p.drawRect(0, 0, w - 1, h - 1);
     p.end();
     endLoop();
-    map_ = bm;
-    Image2->setPixmap(QPixmap::fromImage(map_));
-    Image2->resize(map_.size());
+    showMap(bm, texts, true);
 }
 
 void TKartaFrm::btnLevelClick()
@@ -1076,7 +1179,8 @@ void TKartaFrm::btnLevelClick()
     if (!CheckSpinCount(SpinCol, true) || !CheckSpinCount(SpinRow, true) || !prepareMapRun(run)) return;
     const auto& [A, B, z, uz, in, f, n] = run;
     QImage bm = newPlanBitmap(n, A, B);
-    DrawCoordinateGrid(bm, n);
+    karta::PictureTexts texts(bm.size());
+    DrawCoordinateGrid(bm, n, texts);
     {
         QPainter frame(&bm);
         frame.setPen(Qt::black);
@@ -1090,7 +1194,7 @@ void TKartaFrm::btnLevelClick()
     for (int i = 0; i < w && !stopped; ++i) {
         const double x = draw::PixelsToMeters(i, n);
         for (int j = 0; j < h; ++j) {
-            if (!stepLoop()) {
+            if (!stepLoop(i)) {
                 stopped = true;
                 break;
             }
@@ -1099,14 +1203,11 @@ void TKartaFrm::btnLevelClick()
             // Grid lines and labels are never painted over.
             if (level >= 0 && bm.pixel(i, j) == white) bm.setPixel(i, j, levels_[level].colour.rgb());
         }
-        ProgressBar1->setValue(i + 1);
     }
     endLoop();
     if (stopped) return;
     DrawElectrodeOnPlan(bm, n, false, in);
-    map_ = bm;
-    Image2->setPixmap(QPixmap::fromImage(map_));
-    Image2->resize(map_.size());
+    showMap(bm, texts, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1148,6 +1249,8 @@ void TKartaFrm::ClearMap()
     QImage bm(50, 50, QImage::Format_RGB32);
     bm.fill(QApplication::palette().color(QPalette::Button));
     map_ = bm;
+    mapTexts_.clear();
+    mapShown_ = MapShown::None;
     Image2->setPixmap(QPixmap::fromImage(map_));
     Image2->resize(map_.size());
 }
@@ -1159,25 +1262,62 @@ void TKartaFrm::BuildColourLegend()
     levels_ = karta::loadColourLevels();
     const bool volts = cmbU->currentText() == u"U";
     const double uz = num::parseOr(EditFz_->text(), 0);
+    // Three levels a column, each column as wide as its longest label (at least the 85 pixels of
+    // the short ratios), the rows as high as the font: every label reads whole beside its
+    // colour, the legend scrolling sideways when the columns are wider than its box.
+    std::vector<QLabel*> labels;
+    int widest = 0;
+    for (size_t k = 0; k < levels_.size(); ++k) {
+        auto* label = new QLabel(karta::legendText(levels_[k], volts, uz), Legend);
+        label->setObjectName(QStringLiteral("lblLevel%1").arg(k));
+        label->adjustSize();
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+        labels.push_back(label);
+    }
+    const int height = std::max(13, Legend->fontMetrics().height());
+    const int rowStep = height + 3;
+    const int columnStep = std::max(85, 24 + widest + 10);
     int width = 0;
     for (size_t k = 0; k < levels_.size(); ++k) {
         const int c = static_cast<int>(k) / 3, q = static_cast<int>(k) % 3;
+        const int top = rowStep * q + 5;
         auto* shape = new QFrame(Legend);
         shape->setObjectName(QStringLiteral("shpLevel%1").arg(k));
-        shape->setGeometry(85 * c + 8, 16 * q + 7, 10, 10);
+        shape->setGeometry(columnStep * c + 8, top + (height - 10) / 2, 10, 10);
         shape->setFrameShape(QFrame::Box);
         shape->setAutoFillBackground(true);
         QPalette pal = shape->palette();
         pal.setColor(QPalette::Window, levels_[k].colour);
         shape->setPalette(pal);
-        auto* label = new QLabel(karta::legendText(levels_[k], volts, uz), Legend);
-        label->setObjectName(QStringLiteral("lblLevel%1").arg(k));
-        label->adjustSize();
-        label->move(85 * c + 24, 16 * q + 5);
-        label->setFixedHeight(13);
-        width = std::max(width, 85 * c + 24 + label->width());
+        QLabel* label = labels[k];
+        label->setGeometry(columnStep * c + 24, top, std::max(label->width(), widest), height);
+        width = std::max(width, label->geometry().right() + 1);
         shape->show();
         label->show();
     }
-    Legend->resize(std::max(width + 8, 10), 60);
+    Legend->resize(std::max(width + 8, 10), rowStep * 3 + 5);
+    // The box holds the three rows above its sideways scroll bar.
+    if (auto* box = qobject_cast<QScrollArea*>(Legend->parentWidget() ? Legend->parentWidget()->parentWidget() : nullptr))
+        box->setFixedHeight(Legend->height() + 2 * box->frameWidth() + box->horizontalScrollBar()->sizeHint().height());
+}
+
+void TKartaFrm::ShowCellSize()
+{
+    double A = 0, B = 0;
+    int nc = 0, nr = 0;
+    const bool zone = num::tryParse(EditA_->text(), A) && num::tryParse(EditB_->text(), B) && A > 0 && B > 0;
+    if (zone && SpinCount(SpinCol, nc) && SpinCount(SpinRow, nr)) {
+        EditShir->setText(num::general(num::round(r3(A) / nc, 2)));
+        EditVus->setText(num::general(num::round(r3(B) / nr, 2)));
+    } else {
+        EditShir->clear();
+        EditVus->clear();
+    }
+}
+
+bool TKartaFrm::HasCurves() const
+{
+    using F = pot::Formula;
+    const F f = formula();
+    return f != F::ParallelStrips && f != F::ParallelStripsTwoLayer && f != F::CombTwoLayer && f != F::ContourTwoLayer;
 }

@@ -4,6 +4,7 @@
 // maps. A calculation form writes its electrode's type text and inputs into the read-only
 // fields, arranges the rows with one of the three layout operations and shows it modally.
 #include "KartaLevels.h"
+#include "PictureTexts.h"
 #include "PotentialCalc.h"
 
 #include <QDialog>
@@ -71,6 +72,11 @@ public:
     void ClearMap();
     void ClearDiagram();
     void DrawEmptyPlan();
+    // "Ширина ячейки, м" and "Высота ячейки, м": the cell the map will take, or nothing while
+    // the zone or a count is no valid number.
+    void ShowCellSize();
+    // Whether the electrode has equipotential curves (a device of several has none).
+    bool HasCurves() const;
     void Image1MouseMove(QPoint pos);
     void Image1Click(QPoint pos);
     void Image2MouseMove(QPoint pos);
@@ -79,6 +85,9 @@ public:
     const std::vector<karta::ColourLevel>& colourLevels() const { return levels_; }
     const QImage& planImage() const { return plan_; }
     const QImage& mapImage() const { return map_; }
+    // Where the texts of the plan and of the map were written, in the picture's pixels.
+    const std::vector<QRect>& planTexts() const { return planTexts_; }
+    const std::vector<QRect>& mapTexts() const { return mapTexts_; }
 
     // The settings dialog is the application's; it sets this opener at start.
     static void setSettingsOpener(std::function<void(QWidget*)> opener);
@@ -115,16 +124,27 @@ private:
     int mapScale() const;
     bool imageSizeFits(int w, int h, int scale);
     QImage newPlanBitmap(int scale, double A, double B);
-    void DrawCoordinateGrid(QImage& bm, int scale);
-    void DrawElectrodeOnPlan(QImage& bm, int scale, bool solidBrush, const pot::Inputs& in);
+    void DrawCoordinateGrid(QImage& bm, int scale, karta::PictureTexts& texts);
+    // Returns the outlines of the shapes drawn.
+    std::vector<QRect> DrawElectrodeOnPlan(QImage& bm, int scale, bool solidBrush, const pot::Inputs& in);
+    // A picture drawn from the inputs that one changed no longer stands: the curves give way to
+    // the empty plan, a map and the diagram are cleared.
+    void ClearCurves();
+    void ClearCellMap();
+    void ClearPictures();
+    void showPlan(const QImage& plan, const karta::PictureTexts& texts, bool curves);
+    void showMap(const QImage& map, const karta::PictureTexts& texts, bool cells);
 
     // The long loops: lock the commands, count progress, let events run, watch the break flag.
     void beginLoop(int maximum);
-    bool stepLoop();  // advances the progress; false when the loop must stop
+    bool stepLoop(int done);  // `done` steps behind; false when the loop must stop
     void endLoop();
 
     std::vector<karta::ColourLevel> levels_;
     QImage plan_, map_;
+    std::vector<QRect> planTexts_, mapTexts_;
+    bool planHasCurves_ = false;
+    enum class MapShown { None, Cells, Levels } mapShown_ = MapShown::None;
     bool running_ = false;
     qint64 lastPump_ = 0;
     std::vector<QWidget*> locked_;  // disabled while a loop runs

@@ -58,6 +58,7 @@ int levelOf(const std::vector<ColourLevel>& levels, double ratio)
 QString legendText(const ColourLevel& level, bool volts, double uz)
 {
     if (!volts) return level.minText + QStringLiteral(" - ") + level.maxText;
+    if (!(uz > 0) || !std::isfinite(uz)) return {};  // no volts without Uз
     const auto v = [uz](double u) { return std::isfinite(u) ? num::format(QStringLiteral("0"), u * uz) : QString(); };
     return v(level.minU) + QStringLiteral(" - ") + v(level.maxU);
 }

@@ -758,7 +758,7 @@ void TCalcForm::btnPotencialClick()
 {
     TKartaFrm* karta = PotentialWindow();
     if (!FillPotentials(*karta)) return;
-    karta->btnScoreKriv->setEnabled(true);
+    karta->btnScoreKriv->setEnabled(karta->HasCurves());
     karta->exec();
 }
 

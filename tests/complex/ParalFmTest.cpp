@@ -260,6 +260,7 @@ TEST_F(ParalHomogeneous, SchemeViewsAndPotentials)
         EXPECT_EQ(karta->EditS_->text(), "1");
         EXPECT_TRUE(karta->EditN_->isEnabled());
         EXPECT_FALSE(karta->EditRo2_->isEnabled());
+        EXPECT_FALSE(karta->btnScoreKriv->isEnabled());  // strips have no equipotential curves
         karta->done(0);
     });
     form->btnPotencial->click();

@@ -4,6 +4,7 @@
 #include "LineChart.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "PictureTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -286,12 +289,111 @@ TEST_F(KartaFixture, LegendShowsTheLevelsOfTheSettingsTable)
     w->cmbU->setCurrentText("U");
     EXPECT_EQ(w->lblColorU->text(), "Цвета уровня потенциала U, В:");
     EXPECT_EQ(find<QLabel>(w->Legend, "lblLevel0")->text(), "762 - 914");
+    w->EditFz_->clear();  // no volts without Uз
+    w->BuildColourLegend();
+    EXPECT_EQ(find<QLabel>(w->Legend, "lblLevel0")->text(), "");
     // the bounds: lower open, upper closed, the same on both maps
     EXPECT_EQ(karta::levelOf(w->colourLevels(), 0.5), -1);
     EXPECT_EQ(karta::levelOf(w->colourLevels(), 0.6), 0);
     EXPECT_EQ(karta::levelOf(w->colourLevels(), 1.0), 1);
     EXPECT_EQ(karta::levelOf(w->colourLevels(), 1.01), -1);
     db::close();
+}
+
+// "Ширина ячейки, м" and "Высота ячейки, м" show the cell the map will take before it is drawn,
+// follow the zone and the counts as they are typed, and are empty while one is no valid number.
+TEST_F(KartaFixture, CellSizeShowsTheCellTheMapWillTake)
+{
+    open(pot::type::kVerticalAtSurface);
+    EXPECT_EQ(w->EditShir->text(), "4");
+    EXPECT_EQ(w->EditVus->text(), "4");
+    QLineEdit* columns = w->SpinCol->findChild<QLineEdit*>();
+    ASSERT_TRUE(columns);
+    const struct {
+        const char *zone, *count, *width;
+    } cases[] = {{"40", "3", "13,33"}, {"40,0004", "1000", "0,04"}, {"", "10", ""},
+                 {"0", "10", ""},      {"40", "", ""},              {"40", "1001", ""}};
+    for (const auto& c : cases) {
+        w->EditA_->setText(c.zone);
+        columns->setText(c.count);
+        EXPECT_EQ(w->EditShir->text(), c.width) << c.zone << " / " << c.count;
+        EXPECT_EQ(w->EditVus->text(), c.width[0] ? "4" : "") << c.zone << " / " << c.count;
+    }
+    columns->setText("3");
+    w->EditA_->setText("40");
+    w->btnScoreKarta->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("; ").toStdString();
+    EXPECT_EQ(w->EditShir->text(), "13,33");
+}
+
+// A zone that is no number leaves no picture of the last one: the plan and the map are cleared.
+TEST_F(KartaFixture, PicturesOfAZoneThatIsNoNumberAreCleared)
+{
+    open(pot::type::kVerticalAtSurface);
+    w->btnScoreKriv->click();
+    w->btnScoreKarta->click();
+    ASSERT_EQ(w->planImage().size(), QSize(304, 304));
+    ASSERT_EQ(w->mapImage().size(), QSize(304, 304));
+    w->EditA_->setText("");
+    EXPECT_EQ(w->planImage().size(), QSize(50, 50));
+    EXPECT_TRUE(w->planTexts().empty());
+    EXPECT_EQ(w->mapImage().size(), QSize(50, 50));
+    EXPECT_TRUE(w->mapTexts().empty());
+}
+
+// The curves' labels stand apart, off the electrode: a label whose place above the electrode is
+// taken moves below it, left or right on its curve; most curves keep one.
+TEST_F(KartaFixture, CurveLabelsStandApartAndMostCurvesKeepOne)
+{
+    open(pot::type::kVerticalAtSurface);
+    const size_t grid = w->planTexts().size();
+    w->btnScoreKriv->click();  // 20 curves a metre (7,6 pixels) apart
+    const std::vector<QRect> texts(w->planTexts().begin() + grid, w->planTexts().end());
+    EXPECT_GE(texts.size(), 10u);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QRect& r) { return r.top() > 152; }));  // below
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_FALSE(texts[i].intersects(QRect(149, 149, 6, 6))) << i;  // the rod
+        for (size_t j = 0; j < w->planTexts().size(); ++j)
+            EXPECT_TRUE(i + grid == j || !texts[i].intersects(w->planTexts()[j])) << i << " " << j;
+    }
+}
+
+// Lines of cells too close to be told apart are left out and the colours show (1000 × 1000 cells
+// drew a black square); cells wide enough keep theirs.
+TEST_F(KartaFixture, CellLinesTooCloseToTellApartAreLeftOut)
+{
+    open(pot::type::kVerticalAtSurface);
+    const struct {
+        int cells;
+        bool lines;
+    } cases[] = {{1000, false}, {100, false}, {50, true}};
+    for (const auto& c : cases) {
+        w->SpinCol->setValue(c.cells);
+        w->SpinRow->setValue(c.cells);
+        w->btnScoreKarta->click();
+        const QImage& map = w->mapImage();
+        int black = 0;
+        for (int y = 1; y < map.height() - 1; ++y)
+            for (int x = 1; x < map.width() - 1; ++x) black += map.pixel(x, y) == qRgb(0, 0, 0);
+        const double share = double(black) / ((map.width() - 2) * (map.height() - 2));
+        if (c.lines) EXPECT_GT(share, 0.2) << c.cells;  // a line every 6 pixels each way
+        else EXPECT_LT(share, 0.01) << c.cells;
+        EXPECT_TRUE(w->mapTexts().empty()) << c.cells;  // no cell has room for a digit
+    }
+}
+
+// A value written in the longest form its room takes.
+TEST(PictureTexts, ShorterFormsOfALabel)
+{
+    const std::pair<double, QStringList> cases[] = {
+        {19.468, {"19,468", "19,47", "19,5", "19"}},
+        {21989999999998, {"21989999999998", "2,2E13", "2E13"}},
+        {99600, {"99600", "1E5"}},
+        {736, {"736"}},
+        {1e20, {"1E20"}},
+        {INFINITY, {}},
+    };
+    for (const auto& [value, forms] : cases) EXPECT_EQ(karta::labelForms(value), forms) << value;
 }
 
 }  // namespace

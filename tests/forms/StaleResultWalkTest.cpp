@@ -2,19 +2,31 @@
 // automatic calculation off, once the user types another number over any field's number, R and
 // the declared results are cleared, or are what "Расчет" gives for the new number (a field that
 // takes no part in them); and the values derived from a field as it is typed follow it.
+#include "AllForms.h"
 #include "CalcForm.h"
+#include "FormData.h"
 #include "CountEdit.h"
 #include "FieldChecks.h"
+#include "KartaFrm.h"
+#include "LineChart.h"
 #include "NumText.h"
 #include "NumberSpin.h"
+#include "PotentialsWindows.h"
 #include "RegisteredFormWalk.h"
 #include "ValidCase.h"
 #include "btnFrame.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
+#include <QRadioButton>
+#include <QSet>
+#include <functional>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -282,5 +294,155 @@ TEST_P(StaleResultWalk, ADerivedValueIsEmptyWhileItsInputIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, StaleResultWalk, ::testing::Range(1, 81), registeredFormName);
+
+// No picture of the potentials window stands for inputs it was not drawn from: with each of its
+// pictures drawn (the curves on the plan, the cell map, the level map, the diagram), another value
+// in any input of the window leaves the picture cleared, or as drawing it again gives (the curves
+// of Iз 100 stood on the plan after Iз became 1000). The window is opened from every form that has
+// potentials and walked once for each arrangement of its inputs that the forms give it.
+class StalePotentialPictures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
+        testsupport::registerAllForms();
+    }
+    void TearDown() override { testsupport::FormData::close(); }
+
+    struct Picture {
+        const char* name;
+        QAbstractButton* draw;
+        std::function<QByteArray()> shown;
+        std::function<void()> clear;
+    };
+
+    static QByteArray imageBytes(const QImage& image)
+    {
+        return QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
+               QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    }
+
+    // The inputs the user changes: number fields typed into, lists, counts, ticks and choices.
+    static QList<QWidget*> windowInputs(TKartaFrm* karta)
+    {
+        QList<QWidget*> inputs;
+        for (QWidget* w : karta->findChildren<QWidget*>()) {
+            if (!w->isEnabled() || !IsWithinReach(w)) continue;
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget()) &&
+                    !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                    inputs << e;
+            } else if (qobject_cast<QComboBox*>(w) || qobject_cast<QSpinBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+                       qobject_cast<QRadioButton*>(w)) {
+                inputs << w;
+            }
+        }
+        return inputs;
+    }
+
+    // Another value in the input, as the user gives it; returns how to put the old one back.
+    static std::function<void()> changeInput(QWidget* input)
+    {
+        ShowField(input);
+        if (auto* e = qobject_cast<QLineEdit*>(input)) {
+            const QString valid = e->text();
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, anotherNumber(e));
+            return [e, valid] { e->setText(valid); };
+        }
+        if (auto* c = qobject_cast<QComboBox*>(input)) {
+            const int valid = c->currentIndex();
+            c->setFocus();
+            QTest::keyClick(c, valid + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+            return [c, valid] { c->setCurrentIndex(valid); };
+        }
+        if (auto* s = qobject_cast<QSpinBox*>(input)) {
+            const int valid = s->value();
+            s->setFocus();
+            QTest::keyClick(s, valid < s->maximum() ? Qt::Key_Up : Qt::Key_Down);
+            return [s, valid] { s->setValue(valid); };
+        }
+        auto* b = qobject_cast<QAbstractButton*>(input);
+        QAbstractButton* back = b;
+        if (qobject_cast<QRadioButton*>(b))  // the choice checked before comes back
+            for (auto* other : b->parentWidget()->findChildren<QRadioButton*>())
+                if (other->isChecked()) back = other;
+        const bool checked = b->isChecked();
+        b->click();
+        return [b, back, checked] {
+            if (back != b) back->click();
+            else if (b->isChecked() != checked) b->click();
+        };
+    }
+
+    void walkPictures(TKartaFrm* karta, const QString& form)
+    {
+        // A zone of 10 × 10 m: a level map of 76 × 76 pixels, drawn twice for every input.
+        karta->EditA_->setText(QStringLiteral("10"));
+        karta->EditB_->setText(QStringLiteral("10"));
+        const std::vector<Picture> pictures = {
+            {"curves", karta->btnScoreKriv, [karta] { return imageBytes(karta->planImage()); }, [karta] { karta->DrawEmptyPlan(); }},
+            {"cell map", karta->btnScoreKarta, [karta] { return imageBytes(karta->mapImage()); }, [karta] { karta->ClearMap(); }},
+            {"level map", karta->btnLevel, [karta] { return imageBytes(karta->mapImage()); }, [karta] { karta->ClearMap(); }},
+            {"diagram", karta->btnDiag,
+             [karta] {
+                 const QList<QAbstractAxis*> bottom = karta->Chart1->chart()->axes(Qt::Horizontal);
+                 return (karta->Chart1->labels().join(u'|') + u'/' + num::general(karta->Chart1->leftMaximum()) + u'/' +
+                         QString::number(karta->Chart1->seriesCount()) + u'/' +
+                         (bottom.isEmpty() ? QString() : bottom.first()->titleText()))
+                     .toUtf8();
+             },
+             [karta] { karta->ClearDiagram(); }},
+        };
+        const QList<QWidget*> inputs = windowInputs(karta);
+        int drawn = 0, cleared = 0, redrawn = 0;
+        for (const Picture& picture : pictures) {
+            if (!picture.draw->isEnabled()) continue;
+            for (QWidget* input : inputs) {
+                SCOPED_TRACE(form.toStdString() + " / " + picture.name + " / " + input->objectName().toStdString());
+                rec.clear();
+                picture.draw->click();
+                ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join(u'|').toStdString();
+                ++drawn;
+                const QByteArray before = picture.shown();
+                const auto restore = changeInput(input);
+                const QByteArray after = picture.shown();
+                picture.draw->click();  // the picture of the new value
+                ASSERT_TRUE(rec.boxes().empty()) << rec.texts().join(u'|').toStdString();
+                if (after == picture.shown()) {
+                    ++redrawn;
+                } else {
+                    picture.clear();
+                    EXPECT_EQ(after == picture.shown(), true)
+                        << "the picture of the old value stands" << (after == before ? " unchanged" : "");
+                    ++cleared;
+                }
+                restore();
+            }
+        }
+        karta->EditA_->setText(QStringLiteral("40"));
+        karta->EditB_->setText(QStringLiteral("40"));
+        std::printf("[stale pictures] %s: %d inputs, %d pictures drawn, %d cleared, %d as drawn again\n",
+                    form.toStdString().c_str(), int(inputs.size()), drawn, cleared, redrawn);
+    }
+
+    testsupport::FormData data;
+    msg::Recorder rec;
+};
+
+TEST_F(StalePotentialPictures, AChangedInputLeavesNoPictureOfTheOldOne)
+{
+    QSet<QString> arrangements;
+    testsupport::eachPotentialsWindow(rec, [&](const QString& form, TKartaFrm* karta) {
+        QStringList arrangement{karta->btnScoreKriv->isEnabled() ? QStringLiteral("curves") : QString()};
+        for (QWidget* input : windowInputs(karta)) arrangement << input->objectName();
+        if (arrangements.contains(arrangement.join(u' '))) return;
+        arrangements << arrangement.join(u' ');
+        walkPictures(karta, form);
+    });
+    EXPECT_FALSE(arrangements.isEmpty());
+}
 
 }  // namespace

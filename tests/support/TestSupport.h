@@ -1,12 +1,13 @@
 #pragma once
 // Helpers shared by every test executable.
+#include <QApplication>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <ostream>
-
-class QWidget;
 
 namespace testsupport {
 
@@ -22,6 +23,25 @@ void writeFileBytes(const QString& path, const QByteArray& bytes);
 void whenShown(QWidget* dialog, std::function<void()> action);
 // Runs `action` once any modal dialog is up (its own loop then runs the timer).
 void onNextModal(std::function<void()> action);
+// Runs `open`, and `action` on the modal window of class `Window` it brings up, while that is
+// up; true when one came. Nothing is left waiting after `open`: a window that did not come
+// leaves no action to fall on the next one.
+template <class Window = QWidget>
+bool onModalOf(const std::function<void()>& open, const std::function<void(Window*)>& action)
+{
+    bool shown = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window) return;
+        timer.stop();
+        shown = true;
+        action(window);
+    });
+    timer.start(10);
+    open();
+    return shown;
+}
 
 }  // namespace testsupport
 

@@ -54,18 +54,7 @@ QStringList extremeWalkNotFinite(QWidget* window)
 template <class Window>
 bool extremeWalkOnModal(const std::function<void()>& open, const std::function<void(Window*)>& action)
 {
-    bool shown = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!window) return;
-        timer.stop();
-        shown = true;
-        action(window);
-    });
-    timer.start(10);
-    open();
-    return shown;
+    return testsupport::onModalOf<Window>(open, action);
 }
 
 class ExtremeNumbersWalk : public RegisteredFormWalk {
