@@ -12,12 +12,11 @@
 #include "DiagForm.h"
 #include "FormRegistry.h"
 #include "Messages.h"
+#include "TestSupport.h"
 #include "ValidCase.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTimer>
 #include <iostream>
 
 namespace {
@@ -61,11 +60,8 @@ protected:
                   1);
         const QString where = entry->listText() + " / " + field + " / " + c.what;
         bool shown = false;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto* diag = qobject_cast<TDiagForm*>(QApplication::activeModalWidget());
-            if (!diag) return;
-            timer.stop();
+        TDiagForm* diag = DiagForm();
+        testsupport::whenShown(diag, [&] {
             shown = true;
             ++sweeps;
             ASSERT_GT(diag->StringGrid1->rowCount(), 0);
@@ -75,7 +71,6 @@ protected:
                                        << cut.mid(0, 12).join(u'\n').toStdString() << (cut.size() > 12 ? "\n..." : "");
             diag->reject();
         });
-        timer.start(10);
         form->N2Click(input);
         EXPECT_TRUE(shown) << where.toStdString() << ": " << rec.texts().join(u'|').toStdString();
         form->close();
