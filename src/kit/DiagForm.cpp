@@ -5,6 +5,7 @@
 #include "LineChart.h"
 #include "NumText.h"
 #include "ScreenFit.h"
+#include "TableColumns.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -139,23 +140,22 @@ void TDiagForm::FillResults(const QStringList& list, const QString&, int n)
     Chart1->resetZoom();
 }
 
-// Each column 50 px wide, or as wide as its longest number needs, and the table as wide as its
-// columns, up to half the screen's room beside the chart (further, it scrolls sideways).
+// Each column 50 px wide, or as wide as its title or its longest text needs (a number, or the
+// message of a step the form refused), and the table as wide as its columns, up to half the
+// screen's room beside the chart (further, it scrolls sideways).
 void TDiagForm::fitTableWidth(int columns)
 {
-    int wide = 0;
+    // Measured in the font the table shows once polished: a desktop may give lists their own.
+    StringGrid1->ensurePolished();
     for (int c = 0; c < columns; ++c) {
-        int need = 50;
-        for (int r = 0; r < StringGrid1->rowCount(); ++r) {
-            const QModelIndex index = StringGrid1->model()->index(r, c);
-            double value = 0;
-            if (num::tryParse(index.data().toString(), value)) need = std::max(need, StringGrid1->sizeHintForIndex(index).width());
-        }
+        int need = std::max(50, StringGrid1->horizontalHeader()->sectionSizeHint(c));
+        for (int r = 0; r < StringGrid1->rowCount(); ++r)
+            need = std::max(need, CellWidthNeeded(StringGrid1, StringGrid1->model()->index(r, c)));
         StringGrid1->setColumnWidth(c, need);
-        wide += need;
     }
-    // Its frame, scroll bar and margins beside the columns.
-    Panel1->setFixedWidth(std::clamp(wide + 45, 100, std::max(100, ScreenRoom(this).width() / 2)));
+    const QMargins margins = Panel1->layout()->contentsMargins();
+    const int wide = ColumnsWidth(StringGrid1) + margins.left() + margins.right();
+    Panel1->setFixedWidth(std::clamp(wide, 100, std::max(100, ScreenRoom(this).width() / 2)));
 }
 
 void TDiagForm::pickRow(int row)

@@ -167,13 +167,14 @@ QString checkRanges(const std::vector<FitRange>& ranges)
     for (const FitRange& r : ranges) {
         if (r.step == 0 || !std::isfinite(r.step))
             return QStringLiteral("Ошибка. Шаг параметра \"%1\" равен 0.").arg(r.name);
-        // A step below one unit of the rounding digit is swallowed by the rounding.
-        const int digit = digits(r.begin, r.step);
-        const double unit = std::pow(10.0, digit);
-        if (std::fabs(r.step) < unit * (1 - 1e-9))
-            return QStringLiteral("Ошибка. Шаг параметра \"%1\" слишком мал: значение параметра с шагом %2 "
-                                  "не изменяется (точность значений %3).")
-                .arg(r.name, num::general(r.step), num::general(unit));
+        // The values keep the decimals of the begin and the step, so only a number too large for the
+        // step to change it in a double (1E20 + 1) swallows the step: the larger end of the range shows it.
+        const Level l = makeLevel(r);
+        const double far = rounded(std::fabs(r.end) > std::fabs(r.begin) ? r.end : r.begin, l.digit);
+        if (rounded(far + l.step, l.digit) == far)
+            return QStringLiteral("Ошибка. Шаг параметра \"%1\" слишком мал: значение параметра %2 с шагом %3 "
+                                  "не изменяется.")
+                .arg(r.name, num::general(far), num::general(r.step));
     }
     return {};
 }

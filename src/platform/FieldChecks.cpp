@@ -374,8 +374,13 @@ void RunFocused(QWidget* field, const std::function<void()>& change)
 
 int GetRoundDigits(double x)
 {
-    const QString text = num::general(x);
-    const int comma = text.indexOf(u',');
-    if (comma < 0) return 0;
-    return -static_cast<int>(text.size() - comma - 1);
+    QString text = num::general(x);
+    int exponent = 0;
+    if (const qsizetype e = text.indexOf(u'E'); e >= 0) {
+        exponent = text.mid(e + 1).toInt();
+        text.truncate(e);
+    }
+    const qsizetype comma = text.indexOf(u',');
+    const int decimals = comma < 0 ? 0 : int(text.size() - comma - 1);
+    return std::min(0, exponent - decimals);
 }

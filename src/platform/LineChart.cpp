@@ -5,10 +5,28 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The title's parts (the titles of several series joined by " ; ") in lines of at most `room`
+// pixels, each line but the last ending in ";".
+QStringList lineChartTitleLines(const QString& title, const QFontMetricsF& fm, double room)
+{
+    static const QString joint = QStringLiteral(" ; ");
+    QStringList lines;
+    for (const QString& part : title.split(joint)) {
+        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + joint + part) <= room) lines.last() += joint + part;
+        else lines << part;
+    }
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) lines[i] += QStringLiteral(" ;");
+    return lines;
+}
+
+}  // namespace
 
 LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
 {
@@ -33,14 +51,47 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
     left_->setLabelFormat(QStringLiteral("%.4g"));
     c->addAxis(bottom_, Qt::AlignBottom);
     c->addAxis(left_, Qt::AlignLeft);
-    connect(c, &QChart::plotAreaChanged, this, [this] { placeLabels(); });
+    connect(c, &QChart::plotAreaChanged, this, [this] {
+        fitLeftTitle();
+        placeLabels();
+    });
     rebuildAxes();
 }
 
 void LineChart::setTitle(const QString& title) { chart()->setTitle(title); }
-void LineChart::setBottomTitle(const QString& title) { bottom_->setTitleText(title); }
-void LineChart::setLeftTitle(const QString& title) { left_->setTitleText(title); }
-void LineChart::setLegendVisible(bool visible) { chart()->legend()->setVisible(visible); }
+void LineChart::setBottomTitle(const QString& title)
+{
+    bottom_->setTitleText(title);
+    holdLabelsWhole();
+}
+
+void LineChart::setLeftTitle(const QString& title)
+{
+    leftTitle_ = title;
+    fitLeftTitle();
+    holdLabelsWhole();
+}
+
+// The left title stands along the plot's height: where it is longer, it takes a line per part
+// that fits (the axis would cut it to "...").
+void LineChart::fitLeftTitle()
+{
+    const QFontMetricsF fm(left_->titleFont());
+    const QStringList lines = lineChartTitleLines(leftTitle_, fm, chart()->plotArea().height() - 8);
+    QString text = leftTitle_;
+    if (lines.size() > 1) {
+        QStringList escaped;
+        for (const QString& line : lines) escaped << line.toHtmlEscaped();
+        text = escaped.join(QStringLiteral("<br>"));
+    }
+    if (left_->titleText() != text) left_->setTitleText(text);
+}
+
+void LineChart::setLegendVisible(bool visible)
+{
+    chart()->legend()->setVisible(visible);
+    holdLabelsWhole();
+}
 
 void LineChart::setLeftFromZero(bool fromZero)
 {
@@ -51,7 +102,7 @@ void LineChart::setLeftFromZero(bool fromZero)
 void LineChart::setMinLabelSpacing(int pixels)
 {
     minLabelSpacing_ = std::max(1, pixels);
-    placeLabels();
+    rebuildAxes();
 }
 
 QLineSeries* LineChart::addSeries(const QString& title, const QList<ChartPoint>& points, int penWidth)
@@ -119,27 +170,40 @@ void LineChart::rebuildAxes()
     left_->setRange(lo, hi);
     const int n = std::max<int>(1, int(labels_.size()));
     bottom_->setRange(-0.5, n - 0.5);
+    const QFontMetricsF fm(bottom_->labelsFont());
+    double widest = 0;
+    for (const QString& label : labels_) widest = std::max(widest, fm.horizontalAdvance(label) + 8);
+    labelRoom_ = std::max<double>(minLabelSpacing_, std::ceil(widest));
     placeLabels();
+    holdLabelsWhole();
 }
 
 void LineChart::placeLabels()
 {
-    if (placing_) return;  // relabelling can move the plot area, which calls back here
-    placing_ = true;
-    for (const QString& old : bottom_->categoriesLabels()) bottom_->remove(old);
-    if (labels_.isEmpty()) {
-        placing_ = false;
+    // Relabelling can move the plot area, which calls back here: the labels are placed again for it.
+    if (placing_) {
+        placeAgain_ = true;
         return;
     }
-    // Skip labels so that neighbours stay at least minLabelSpacing_ pixels apart and each has
-    // room for its whole text (the axis cuts a label wider than its room to "...").
-    const QFontMetrics fm(bottom_->labelsFont());
-    int widest = 0;
-    for (const QString& label : labels_) widest = std::max(widest, fm.horizontalAdvance(label) + 8);
-    const double spacing = std::max(minLabelSpacing_, widest);
+    placing_ = true;
+    for (int round = 0; round < 3; ++round) {
+        placeAgain_ = false;
+        placeLabelsOnce();
+        if (!placeAgain_) break;
+    }
+    placing_ = false;
+}
+
+void LineChart::placeLabelsOnce()
+{
+    for (const QString& old : bottom_->categoriesLabels()) bottom_->remove(old);
+    if (labels_.isEmpty()) return;
+    // The axis shares the plot's width among its labels and one more, and cuts a label wider than
+    // its share to "...": as many labels as have the room for the widest, spread evenly over the
+    // points, however many points there are.
     const double width = chart()->plotArea().width();
-    const double step = width > 0 ? width / labels_.size() : spacing;
-    const int every = std::max(1, int(std::ceil(spacing / std::max(1.0, step))));
+    const int fit = std::max(1, int(width / labelRoom_) - 1);
+    const int every = std::max(1, int(std::ceil(double(labels_.size()) / fit)));
     QStringList used;
     for (int i = 0; i < labels_.size(); i += every) {
         // The axis needs distinct label texts; repeats get invisible zero-width spaces.
@@ -149,5 +213,37 @@ void LineChart::placeLabels()
         bottom_->append(text, i);
     }
     bottom_->setStartValue(-0.5);
-    placing_ = false;
+}
+
+// The chart is never narrower than its axes need to show their labels and titles whole: the left
+// axis gets at most 40 % of the width beside the legend (further, its labels are cut to "..."),
+// and the plot holds two labels of the bottom axis and its title, and stands as tall as the left
+// title.
+void LineChart::holdLabelsWhole()
+{
+    const QFontMetricsF numbers(left_->labelsFont());
+    const int ticks = std::max(2, left_->tickCount());
+    double widest = 0;
+    for (int k = 0; k < ticks; ++k) {
+        const double value = left_->min() + k * (left_->max() - left_->min()) / (ticks - 1);
+        widest = std::max(widest, numbers.horizontalAdvance(QString::asprintf("%.4g", value).toUpper().replace(u'.', u',')));
+    }
+    // The left title turned on its side, in as many lines as its longest part leaves it.
+    const QFontMetricsF titles(left_->titleFont());
+    double longestPart = 0;
+    for (const QString& part : leftTitle_.split(QStringLiteral(" ; ")))
+        longestPart = std::max(longestPart, titles.horizontalAdvance(part + QStringLiteral(" ;")));
+    const qsizetype titleLines = lineChartTitleLines(leftTitle_, titles, longestPart).size();
+    const double leftAxis = widest + titleLines * titles.height() + 24;
+    const double plot = std::max(2 * labelRoom_, QFontMetricsF(bottom_->titleFont()).horizontalAdvance(bottom_->titleText()) + 8);
+    const QLegend* legend = chart()->legend();
+    const double beside = (legend->isVisible() ? legend->effectiveSizeHint(Qt::PreferredSize).width() : 0) +
+                          chart()->margins().left() + chart()->margins().right() + 2 * frameWidth() + 8;
+    setMinimumWidth(int(std::ceil(std::max(leftAxis / 0.4, leftAxis + plot) + beside)));
+    // The left title stands along the plot's height: the plot as tall as it, under the bottom axis.
+    const double leftTitle = longestPart + 12;
+    const double bottomAxis = QFontMetricsF(bottom_->labelsFont()).height() + QFontMetricsF(bottom_->titleFont()).height() + 32;
+    const double above = chart()->title().isEmpty() ? 0 : QFontMetricsF(chart()->titleFont()).height() + 8;
+    setMinimumHeight(int(std::ceil(leftTitle + bottomAxis + above + chart()->margins().top() + chart()->margins().bottom() +
+                                   2 * frameWidth() + 8)));
 }

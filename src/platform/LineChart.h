@@ -2,7 +2,9 @@
 // A line chart whose bottom axis shows text labels: the points of every series stand at
 // equal steps, the i-th point of each series over the i-th label. Series are added and
 // removed at run time; the left axis starts at 0 (or follows the data) and ends at the
-// largest value. Drag a rectangle to zoom; resetZoom() goes back.
+// largest value. Drag a rectangle to zoom; resetZoom() goes back. Every label reads whole: the
+// bottom axis shows as many as have the room at the chart's width, the left title takes a line per
+// series' title where the plot is short, and the chart is never smaller than its labels need.
 #include <QList>
 #include <QString>
 #include <QtCharts/QChartView>
@@ -42,12 +44,18 @@ public:
 private:
     void rebuildAxes();
     void placeLabels();
+    void placeLabelsOnce();
+    void holdLabelsWhole();
+    void fitLeftTitle();
 
     QCategoryAxis* bottom_ = nullptr;
     QValueAxis* left_ = nullptr;
     QList<QList<ChartPoint>> data_;  // per series, in the chart's order
     QStringList labels_;
+    QString leftTitle_;
     bool fromZero_ = true;
     int minLabelSpacing_ = 30;
+    double labelRoom_ = 30;  // the widest label of the bottom axis with its padding, or the spacing
     bool placing_ = false;
+    bool placeAgain_ = false;
 };

@@ -192,7 +192,10 @@ double round(double value, int decimals)
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double p = decimals >= 0 && decimals <= 22 ? powers[decimals] : std::pow(10.0, decimals);
-    return std::nearbyint(value * p) / p;
+    // A grid beyond the range of a double (1E-320 to its 335 decimals) leaves the value as it is.
+    const double scaled = value * p;
+    if (p == 0 || !std::isfinite(scaled)) return value;
+    return std::nearbyint(scaled) / p;
 }
 
 namespace {

@@ -732,7 +732,7 @@ void widenColumnsWithNumbers(QTableWidget* table)
             for (int r = top; r <= bottom; ++r) {
                 const QModelIndex index = table->model()->index(r, c);
                 double value = 0;
-                if (num::tryParse(index.data().toString(), value)) need = std::max(need, table->sizeHintForIndex(index).width());
+                if (num::tryParse(index.data().toString(), value)) need = std::max(need, CellWidthNeeded(table, index));
             }
             if (need > table->columnWidth(c)) table->setColumnWidth(c, need);
         }
@@ -743,6 +743,11 @@ void widenColumnsWithNumbers(QTableWidget* table)
 }
 
 }  // namespace
+
+int CellWidthNeeded(const QTableView* table, const QModelIndex& index)
+{
+    return table->sizeHintForIndex(index).width() + (table->showGrid() ? 1 : 0);
+}
 
 void HoldNumbersWhole(QWidget* window)
 {

@@ -12,6 +12,8 @@
 class QAbstractScrollArea;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
+class QTableView;
 class QObject;
 class QScrollArea;
 class QWidget;
@@ -38,6 +40,10 @@ void HoldWrappedLabelsWhole(QWidget* window);
 // rules give them the room. Every window shown gets it (KeepWindowsOnScreen), a calculation form
 // before it is made.
 void HoldNumbersWhole(QWidget* window);
+
+// The width a column of the table needs to show the cell's text whole: its size hint and the grid
+// line, which takes a pixel of every cell.
+int CellWidthNeeded(const QTableView* table, const QModelIndex& index);
 
 // The edit is never narrower than the widest of `texts` needs to read whole.
 void HoldTextsWhole(QLineEdit* edit, const QStringList& texts);

@@ -68,6 +68,9 @@ TEST(FitEngine, LevelValuesFollowDirectionAndRoundingDigit)
         {{"L", 3, 3, 1}, {3}},
         {{"L", 1, 1.96, 0.5}, {1, 1.5, 2}},  // the end is rounded to the digit too
         {{"L", 1, 1.94, 0.5}, {1, 1.5}},
+        // Values written with an exponent keep their decimals: the range starts at 1E-10, not 0.
+        {{"S", 1e-10, 300, 100}, {1e-10, 100.0000000001, 200.0000000001}},
+        {{"K", 0.00001, 0.00004, 0.00001}, {1e-5, 2e-5, 3e-5, 4e-5}},
     };
     for (const Case& c : cases) {
         const std::vector<double> got = fit::levelValues(c.range);
@@ -77,6 +80,7 @@ TEST(FitEngine, LevelValuesFollowDirectionAndRoundingDigit)
     EXPECT_EQ(fit::digits(1, 0.25), -2);
     EXPECT_EQ(fit::digits(0.125, 1), -3);
     EXPECT_EQ(fit::digits(2, 1), 0);
+    EXPECT_EQ(fit::digits(1e-10, 100), -10);
 }
 
 TEST(FitEngine, RowOneIsOutermostAndInnerLevelsRestartFromTheirBegin)
@@ -136,16 +140,18 @@ TEST(FitEngine, AFailedComputationIsNeverASuccess)
 
 TEST(FitEngine, StepsThatCannotAdvanceAreRefusedBeforeTheRun)
 {
-    EXPECT_EQ(fit::checkRanges({{"L", 1, 5, 1}, {"K", 2, 1, 0.1}, {"p", 0.0002, 0.0001, 0.0001}}), QString());
+    EXPECT_EQ(fit::checkRanges({{"L", 1, 5, 1}, {"K", 2, 1, 0.1}, {"p", 0.0002, 0.0001, 0.0001}, {"K", 0.5, 1, 0.00005}}),
+              QString());
     EXPECT_EQ(fit::checkRanges({{"Длина стержня, м", 1, 5, 0}}), "Ошибка. Шаг параметра \"Длина стержня, м\" равен 0.");
-    const QString small = fit::checkRanges({{"L", 1, 5, 1}, {"Коэффициент поправки", 1, 2, 0.00001}});
-    EXPECT_TRUE(small.startsWith("Ошибка. Шаг параметра \"Коэффициент поправки\" слишком мал")) << small.toStdString();
-    EXPECT_FALSE(fit::checkRanges({{"K", 0.5, 1, 0.00005}}).isEmpty());
+    // A number too large for the step to change it, at either end of the range.
+    EXPECT_EQ(fit::checkRanges({{"L", 1, 5, 1}, {"Коэффициент поправки", 1, 1e20, 1}}),
+              "Ошибка. Шаг параметра \"Коэффициент поправки\" слишком мал: значение параметра 1E20 с шагом 1 не изменяется.");
+    EXPECT_FALSE(fit::checkRanges({{"K", 1e17, 1, 1}}).isEmpty());
 
     // Even unchecked, such a range never loops forever.
     ToyForm form;
     form.formula = [](ToyForm&) { return FitStep::result(1000); };
-    const FitOutcome out = fit::run({{"K", 1, 2, 0.00001}}, 30, form.hooks());
+    const FitOutcome out = fit::run({{"K", 1e17, 2e17, 1}}, 30, form.hooks());
     EXPECT_EQ(out.end, FitEnd::Exhausted);
     EXPECT_EQ(out.evaluations, 1);
 }

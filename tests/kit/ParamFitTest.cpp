@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,7 +167,7 @@ TEST(Param1Fm, OkRefusesBadValuesWithTheirMessages)
         {3, "0", "Ошибка. Допускаются значения больше 0."},
         {1, "10,0006", "Ошибка. Для параметра \"Коэффициент поправки\" допускаются значения в пределах 1 .. 10."},
         {2, "0,9", "Ошибка. Для параметра \"Коэффициент поправки\" допускаются значения в пределах 1 .. 10."},
-        {3, "0,00001", "Ошибка. Шаг параметра \"Коэффициент поправки\" слишком мал"},
+        {3, "0,00001", ""},
         {1, "10,0004", ""},
     };
     for (const Case& c : cases) {
@@ -348,13 +349,28 @@ TEST(DiagForm, ViolatedRowsAreListedButNotCharted)
     EXPECT_EQ(diag.StringGrid1->rowCount(), 3);
     EXPECT_EQ(diag.Chart1->seriesCount(), 2);
     EXPECT_EQ(diag.Chart1->labels(), (QStringList{"1", "3"}));
-    EXPECT_EQ(diag.Panel1->width(), 50 * 3 + 45);
+}
 
-    // A resistance of 163 digits' magnitude widens its column, and the table with it.
+TEST(DiagForm, EachColumnAsWideAsItsLongestTextAndTheTableAsItsColumns)
+{
+    TDiagForm diag;
+    diag.show();
+    const QFontMetrics metrics = diag.StringGrid1->fontMetrics();
+    // A resistance of 163 digits' magnitude, or the message of a refused step, widens its column
+    // (it read "Нар…"); short numbers keep 50 px. The table shows its columns without scrolling.
     const QString huge = QStringLiteral("1,35275258473475E162");
-    diag.FillResults({"S, м2", "R, Ом", "1E-320", huge, "1", "2,5"}, "S", 2);
-    const int need = diag.StringGrid1->fontMetrics().horizontalAdvance(huge);
-    EXPECT_GT(diag.StringGrid1->columnWidth(1), need);
-    EXPECT_EQ(diag.StringGrid1->columnWidth(0), 50);
-    EXPECT_EQ(diag.Panel1->width(), 50 + diag.StringGrid1->columnWidth(1) + 45);
+    const struct {
+        QStringList list;
+        QString longest;  // of column 1
+    } cases[] = {
+        {{"S, м2", "R, Ом", "1E-320", huge, "1", "2,5"}, huge},
+        {{"S, м2", "R, Ом", "1E-10", "Нарушение условий", "100", "11,14"}, QStringLiteral("Нарушение условий")},
+    };
+    for (const auto& c : cases) {
+        diag.FillResults(c.list, "S", 2);
+        QApplication::processEvents();
+        EXPECT_GT(diag.StringGrid1->columnWidth(1), metrics.horizontalAdvance(c.longest)) << c.longest.toStdString();
+        EXPECT_EQ(diag.StringGrid1->columnWidth(0), 50);
+        EXPECT_EQ(diag.StringGrid1->horizontalScrollBar()->maximum(), 0) << c.longest.toStdString();
+    }
 }

@@ -5,7 +5,9 @@
 
 TEST(InputChecks, RoundDigitsCountTheDecimalsOfTheGeneralText)
 {
-    const std::pair<double, int> cases[] = {{0.25, -2}, {0.1, -1}, {5, 0}, {0.01, -2}, {2, 0}, {0.00001, 0}, {12.125, -3}};
+    // A text with an exponent counts it: 1E-10 has ten decimals.
+    const std::pair<double, int> cases[] = {{0.25, -2}, {0.1, -1},      {5, 0},      {0.01, -2},  {2, 0},
+                                            {12.125, -3}, {0.00001, -5}, {1e-10, -10}, {1.5e-7, -8}, {1e20, 0}};
     for (const auto& [x, digits] : cases) EXPECT_EQ(GetRoundDigits(x), digits) << x;
 }
 

@@ -66,3 +66,53 @@ TEST(LineChart, CrowdedLabelsAreThinnedOutNeverCut)
         EXPECT_GE(room, fm.horizontalAdvance(placed[i])) << placed[i].toStdString();
     }
 }
+
+namespace {
+
+// The texts the chart shows that its axes cut to "...".
+QStringList lineChartCutTexts(LineChart& chart)
+{
+    QStringList cut;
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible() && text->toPlainText().endsWith("..."))
+            cut << text->toPlainText();
+    return cut;
+}
+
+}  // namespace
+
+TEST(LineChart, LabelsAndTitlesReadWholeAtAnySizeTheChartCanTake)
+{
+    // Ten thousand points of long labels (a step of a twentieth of a pixel left every label "..."),
+    // numbers of 103 digits' magnitude on the left axis, and the titles of eight series.
+    QList<ChartPoint> many, huge;
+    for (int i = 0; i < 10000; ++i) many.append({QStringLiteral("%1,0000000001").arg(i * 100), 1.0 / (i + 1)});
+    for (int i = 0; i < 30; ++i) huge.append({QString::number(100 + 10 * i), 2.387e103 / (i + 1)});
+    QStringList titles;
+    for (int i = 0; i < 8; ++i) titles << QStringLiteral("Параметр %1, м").arg(i + 1);
+    const struct {
+        const char* what;
+        QList<ChartPoint> points;
+        int series;
+    } cases[] = {{"10000 points", many, 1}, {"1E103", huge, 1}, {"eight series", huge.mid(0, 5), 8}};
+    for (const auto& c : cases) {
+        LineChart chart;
+        chart.setBottomTitle(QStringLiteral("S, м2"));
+        chart.setLeftTitle(titles.mid(0, c.series).join(QStringLiteral(" ; ")));
+        for (int s = 0; s < c.series; ++s) chart.addSeries(titles[s], c.points);
+        chart.show();
+        QList<qsizetype> labels;
+        for (const QSize size : {chart.minimumSize(), QSize(600, 400), QSize(1200, 700)}) {
+            chart.resize(size.expandedTo(chart.minimumSize()));
+            QApplication::processEvents();
+            EXPECT_TRUE(lineChartCutTexts(chart).isEmpty())
+                << c.what << " at " << chart.width() << " x " << chart.height() << ": "
+                << lineChartCutTexts(chart).join(u'|').toStdString();
+            labels << qobject_cast<QCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).first())->count();
+        }
+        // A wider chart shows more of its labels.
+        if (c.points.size() > 100) {
+            EXPECT_GT(labels.last(), labels.first()) << c.what;
+        }
+    }
+}

@@ -70,6 +70,8 @@ TEST(NumText, RoundingSendsTiesToEven)
         {1.23456789, 5, 1.23457}, {12.345, 1, 12.3}, {1250, -2, 1200}, {1350, -2, 1400},
         // Beyond 2^52 there is no fraction; the scaled value would overflow to INF.
         {1e308, 3, 1e308}, {-1e300, 5, -1e300},
+        // A grid beyond a double's range leaves the value: 10³³⁵ overflows, and so would 1E10·10³⁰⁰.
+        {1e-320, 335, 1e-320}, {1e10, 300, 1e10},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(num::round(c.value, c.n), c.result) << c.value;
     EXPECT_TRUE(std::isnan(num::round(std::numeric_limits<double>::quiet_NaN(), 2)));

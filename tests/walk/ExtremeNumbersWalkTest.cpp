@@ -6,6 +6,7 @@
 // (Uз "22698,358" read "2698,358" in a field of 64 px, R 1,35·10¹⁶² lost its first digits).
 #include "../forms/RegisteredFormWalk.h"
 #include "NumberRoom.h"
+#include "SweepRoom.h"
 #include "WindowWalk.h"
 
 #include "CalcForm.h"
@@ -198,6 +199,9 @@ protected:
                 windows << diag->objectName();
                 walk::settle(diag);
                 expectWhole(diag, where + " / sweep of " + field->objectName());
+                const QStringList cut = walk::sweepNotWhole(diag);
+                EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << " / sweep of " << field->objectName().toStdString()
+                                           << ":\n" << cut.join(u'\n').toStdString();
                 shoot(diag, QStringLiteral("sweep"));
                 diag->reject();
             });

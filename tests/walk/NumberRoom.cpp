@@ -4,17 +4,26 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <algorithm>
+#include <cmath>
 
 namespace walk {
 namespace {
 
 int numberRoomMeasured = 0;
+int numberRoomLabels = 0;
 
 bool numberRoomShowsNumber(const QString& text)
 {
@@ -52,19 +61,22 @@ void cutNumber(QWidget* w, QStringList& out)
         out << QStringLiteral("%1 «%2»: %3 px in %4 px").arg(w->objectName(), text).arg(need).arg(room);
 }
 
-void cutNumberCells(QWidget* w, QStringList& out)
+namespace {
+
+void numberRoomCells(QWidget* w, QStringList& out, bool numbersOnly)
 {
     auto* table = qobject_cast<QTableWidget*>(w);
     if (!table) return;
-    // What a cell's frame and margins take of its column's width.
-    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
-    const QFontMetrics metrics(table->font());
+    // What a cell's margins and the grid line take of its column's width.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) +
+                        (table->showGrid() ? 1 : 0);
+    const QFontMetricsF metrics(table->font());
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 0; c < table->columnCount(); ++c) {
             const QTableWidgetItem* item = table->item(r, c);
-            if (!item || !numberRoomShowsNumber(item->text())) continue;
+            if (!item || item->text().isEmpty() || (numbersOnly && !numberRoomShowsNumber(item->text()))) continue;
             ++numberRoomMeasured;
-            const int need = metrics.horizontalAdvance(item->text()) + margins;
+            const int need = int(std::ceil(metrics.horizontalAdvance(item->text()))) + margins;
             if (need > table->columnWidth(c))
                 out << QStringLiteral("%1 [%2, %3] «%4»: %5 px in %6 px")
                            .arg(table->objectName())
@@ -75,6 +87,55 @@ void cutNumberCells(QWidget* w, QStringList& out)
                            .arg(table->columnWidth(c));
         }
 }
+
+}  // namespace
+
+void cutNumberCells(QWidget* w, QStringList& out) { numberRoomCells(w, out, true); }
+void cutCellTexts(QWidget* w, QStringList& out) { numberRoomCells(w, out, false); }
+
+void cutAxisLabels(QWidget* w, QStringList& out)
+{
+    auto* view = qobject_cast<QChartView*>(w);
+    if (!view || !view->chart() || !view->scene()) return;
+    const QChart* chart = view->chart();
+    const QRectF edge = chart->rect();
+    QList<const QGraphicsTextItem*> texts;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (auto* t = dynamic_cast<const QGraphicsTextItem*>(item); t && t->isVisible() && !t->toPlainText().isEmpty())
+            texts << t;
+    const QString name = view->objectName();
+    for (const QGraphicsTextItem* t : texts) {
+        const QString text = t->toPlainText();
+        if (text.endsWith(QLatin1String("...")) || text.endsWith(QChar(0x2026)))
+            out << QStringLiteral("%1: a label cut to «%2»").arg(name, text);
+    }
+    // A text axis shows each of its labels whole, the labels of one axis apart and on the chart.
+    for (QAbstractAxis* axis : chart->axes()) {
+        auto* categories = qobject_cast<QCategoryAxis*>(axis);
+        if (!categories) continue;
+        QList<QRectF> shown;
+        for (const QString& label : categories->categoriesLabels()) {
+            ++numberRoomLabels;
+            const auto item = std::find_if(texts.begin(), texts.end(), [&label](const QGraphicsTextItem* t) {
+                return t->toPlainText() == label;
+            });
+            const QString visible = QString(label).remove(QChar(0x200B));
+            if (item == texts.end()) {
+                out << QStringLiteral("%1: the label «%2» is not shown whole").arg(name, visible);
+                continue;
+            }
+            const QRectF rect = (*item)->sceneBoundingRect();
+            if (rect.left() < edge.left() - 0.5 || rect.right() > edge.right() + 0.5)
+                out << QStringLiteral("%1: the label «%2» beyond the chart's edge").arg(name, visible);
+            for (const QRectF& other : shown)
+                if (other.intersects(rect))
+                    out << QStringLiteral("%1: the label «%2» over its neighbour").arg(name, visible);
+            shown << rect;
+        }
+    }
+}
+
+int axisLabelsMeasured() { return numberRoomLabels; }
 
 int numbersMeasured() { return numberRoomMeasured; }
 void resetNumbersMeasured() { numberRoomMeasured = 0; }
