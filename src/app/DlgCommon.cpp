@@ -44,6 +44,12 @@ void DbFieldEdit::bind(DbTable* table, const QString& field)
         connections_[2] = connect(table_, &DbTable::stateChanged, this, &DbFieldEdit::showValue);
         connections_[3] = connect(table_, &DbTable::fieldChanged, this, &DbFieldEdit::showValue);
         connections_[4] = connect(table_, &DbTable::afterClose, this, &DbFieldEdit::showValue);
+        connections_[5] = connect(table_, &DbTable::editsWanted, this, [this](bool* taken) {
+            if (!store(true)) *taken = false;
+        });
+        connections_[6] = connect(table_, &DbTable::fieldRefused, this, [this](int field) {
+            if (isVisible() && isEnabled() && table_->fieldIndex(field_) == field) setFocus(Qt::OtherFocusReason);
+        });
     }
     showValue();
 }
@@ -78,17 +84,17 @@ void DbFieldEdit::showValue()
     }
 }
 
-void DbFieldEdit::store(bool report)
+bool DbFieldEdit::store(bool report)
 {
-    if (showing_ || isReadOnly() || !table_ || !table_->isActive()) return;
+    if (showing_ || isReadOnly() || !table_ || !table_->isActive()) return true;
     const QString typed = text();
-    if (typed == table_->displayText(field_)) return;
+    if (typed == table_->displayText(field_)) return true;
     showing_ = true;  // the edit state must not put the old value back into the field
     const bool editing = table_->state() != DbState::Browse || table_->edit();
     showing_ = false;
     if (!editing) {
         showValue();  // the edit was refused
-        return;
+        return true;
     }
     showing_ = true;
     const bool ok = table_->setFieldText(field_, typed);
@@ -98,6 +104,7 @@ void DbFieldEdit::store(bool report)
                    + table_->displayLabel(table_->fieldIndex(field_)).trimmed() + QStringLiteral("\"."));
         setFocus();
     }
+    return ok;
 }
 
 namespace dlg {

@@ -25,7 +25,8 @@ class QWidget;
 
 // A data field: an edit that shows one field of a table's current record. Editable fields
 // put the record into edit state when typed in and store the text (decimal comma) in it;
-// a text that is not a number for a numeric field is refused when the edit is left.
+// a text that is not a number for a numeric field is refused when the edit is left, and
+// before the record is checked or saved. A record refused for its field puts the user in it.
 class DbFieldEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -38,11 +39,12 @@ public:
 
 private:
     void showValue();
-    void store(bool report);
+    // False when the text is no value of the field (told when `report`).
+    bool store(bool report);
     QPointer<DbTable> table_;
     QString field_;
     bool showing_ = false;
-    QMetaObject::Connection connections_[5];
+    QMetaObject::Connection connections_[7];
 };
 
 namespace dlg {

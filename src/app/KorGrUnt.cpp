@@ -167,7 +167,12 @@ bool TKorGrFrm::eventFilter(QObject* watched, QEvent* event)
     // The lower levels take their values from the pick lists only.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        switch (key->key()) {
+        case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_F2: case Qt::Key_Return: case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return false;  // leaving, the list of a cell, saving and closing are no typing
+        default: break;
+        }
         for (DbGrid* g : {DBGrid2, DBGrid3, DBGrid4, DBGrid5})
             if (watched == g) return true;
     }

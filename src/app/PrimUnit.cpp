@@ -319,8 +319,8 @@ bool TPrimForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == DBGrid2 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape && key != Qt::Key_Up &&
-            key != Qt::Key_Down)
-            return true;
+            key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter)
+            return true;  // Return saves a typed row, as in every table
     }
     return QDialog::eventFilter(watched, event);
 }

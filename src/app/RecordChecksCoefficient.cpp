@@ -360,14 +360,14 @@ QString gorLand2_1Error(double p1p2, double hTLv, const QString& form)
 
 bool CoefficientRangeBeforePost(DbTable& t)
 {
-    if (HasEmptyField(&t)) return refuse(fillAllMessage());
+    if (!requireFilled(t)) return false;
     const QString e = rangeError(t);
     return e.isEmpty() ? true : refuse(e);
 }
 
 bool tblVertLand2_1BeforePost(DbTable& t)
 {
-    if (HasEmptyField(&t)) return refuse(fillAllMessage());
+    if (!requireFilled(t)) return false;
     const QString e = vertLand2_1Error(t.asFloat(QStringLiteral("P1_P2")), t.asFloat(QStringLiteral("H_T_Lv")),
                                        editingForm(&t));
     return e.isEmpty() ? true : refuse(e);
@@ -375,7 +375,7 @@ bool tblVertLand2_1BeforePost(DbTable& t)
 
 bool tblGorLand2_1BeforePost(DbTable& t)
 {
-    if (HasEmptyField(&t)) return refuse(fillAllMessage());
+    if (!requireFilled(t)) return false;
     const QString e = gorLand2_1Error(t.asFloat(QStringLiteral("P1_P2")), t.asFloat(QStringLiteral("H_T_Lv")),
                                       editingForm(&t));
     return e.isEmpty() ? true : refuse(e);

@@ -14,7 +14,58 @@ bool refuse(const QString& message)
     return false;
 }
 
+namespace {
+QString titleOf(const DbTable& table, int field) { return table.displayLabel(field).simplified(); }
+// A field the user knows by its title: one the grids show under it (their own title where the
+// window gave one, else the field's name).
+bool titled(const DbTable& table, int field) { return table.fieldVisible(field); }
+}  // namespace
+
+bool refuse(DbTable& table, const QString& message)
+{
+    for (int i = 0; i < table.fieldCount(); ++i)
+        if (titled(table, i) && table.displayText(i).isEmpty() && message.contains(u'"' + titleOf(table, i) + u'"')) {
+            table.markRefused(table.fieldName(i));  // the user sees the field behind the message
+            return refuse(message);
+        }
+    return refuse(message);
+}
+
+bool refuseBlank(DbTable& table, const QString& message, const QString& field)
+{
+    const int i = table.fieldIndex(field);
+    if (i < 0 || !titled(table, i)) return refuse(message);
+    table.markRefused(field);
+    return refuse(message + QStringLiteral("\nНе заполнено поле \"") + titleOf(table, i) + QStringLiteral("\"."));
+}
+
+bool requireFilled(DbTable& table, const QStringList& skipped, const QString& message)
+{
+    const QString empty = blankFieldExcept(table, skipped);
+    return empty.isEmpty() || refuseBlank(table, message, empty);
+}
+
+bool requireFilledIn(DbTable& table, const QStringList& fields, const QString& message)
+{
+    for (const QString& f : fields)
+        if (blank(table, f)) return refuseBlank(table, message, f);
+    return true;
+}
+
 bool blank(const DbTable& table, const QString& field) { return table.displayText(field).isEmpty(); }
+
+QString blankFieldExcept(const DbTable& table, const QStringList& skipped)
+{
+    // A field a window titled first: a field it shows under no title of its own may be one it hides.
+    QString shown, other;
+    for (int i = 0; i < table.fieldCount(); ++i) {
+        if (skipped.contains(table.fieldName(i), Qt::CaseInsensitive) || !table.displayText(i).isEmpty()) continue;
+        if (titled(table, i) && table.hasDisplayLabel(i)) return table.fieldName(i);
+        QString& first = titled(table, i) ? shown : other;
+        if (first.isEmpty()) first = table.fieldName(i);
+    }
+    return shown.isEmpty() ? other : shown;
+}
 
 bool anyBlank(const DbTable& table, const QStringList& fields)
 {
@@ -23,16 +74,8 @@ bool anyBlank(const DbTable& table, const QStringList& fields)
     return false;
 }
 
-bool blankExcept(const DbTable& table, const QStringList& skipped)
-{
-    for (int i = 0; i < table.fieldCount(); ++i) {
-        if (skipped.contains(table.fieldName(i), Qt::CaseInsensitive)) continue;
-        if (table.displayText(i).isEmpty()) return true;
-    }
-    return false;
-}
+bool blankExcept(const DbTable& table, const QStringList& skipped) { return !blankFieldExcept(table, skipped).isEmpty(); }
 
-bool blankButKeys(const DbTable& table) { return blankExcept(table, {QStringLiteral("Kod"), QStringLiteral("Kod0")}); }
 
 bool editing(const DbTable* table)
 {

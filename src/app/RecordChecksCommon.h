@@ -12,14 +12,26 @@ QString fillAllMessage();  // "Ошибка. Заполнение всех по�
 
 // Shows the refusal in an error box; returns false, the silent veto of the handler.
 bool refuse(const QString& message);
+// The same for a record that leaves a field empty which the message names (its title in
+// quotes): the user is put in the first such field.
+bool refuse(DbTable& table, const QString& message);
+// The record refused for its empty `field` (none: the message alone): the message of a rule
+// over many fields, then the field named, and the user put in it.
+bool refuseBlank(DbTable& table, const QString& message, const QString& field);
+
+// Every field but `skipped` filled (none skipped: the HasEmptyField rule); else the record
+// refused by refuseBlank with `message` for the first field left empty (false).
+bool requireFilled(DbTable& table, const QStringList& skipped = {}, const QString& message = fillAllMessage());
+// The same over the fields named.
+bool requireFilledIn(DbTable& table, const QStringList& fields, const QString& message = fillAllMessage());
 
 // True when the field shows an empty text (a null value; a missing field counts as empty).
 bool blank(const DbTable& table, const QString& field);
 bool anyBlank(const DbTable& table, const QStringList& fields);
-// True when any field but the keys Kod and Kod0 shows an empty text.
-bool blankButKeys(const DbTable& table);
 // True when any field but those named shows an empty text.
 bool blankExcept(const DbTable& table, const QStringList& skipped);
+// The field that `blankExcept` finds empty, one the grids show before a hidden one; empty when none.
+QString blankFieldExcept(const DbTable& table, const QStringList& skipped);
 
 // Edit or insert state.
 bool editing(const DbTable* table);

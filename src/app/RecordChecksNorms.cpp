@@ -162,7 +162,7 @@ bool normBeforePost(DbTable& t, NormTable table)
 {
     const NormRow row = normRowOf(t);
     const QString e = normRowError(table, row);
-    if (!e.isEmpty()) return refuse(e);
+    if (!e.isEmpty()) return refuse(t, e);
     t.setFieldValue(QStringLiteral("Prim"), normPrim(table, row));  // stored whole, never cut
     return true;
 }
@@ -180,14 +180,14 @@ bool tblOp_VL1BeforePost(DbTable& t) { return normBeforePost(t, NormTable::OpVL1
 bool tblRdopVarBeforePost(DbTable& t)
 {
     if (blank(t, QStringLiteral("VarName")))
-        return refuse(QStringLiteral("Заполнение поля \"Источник настройки\" обязательно."));
+        return refuse(t, QStringLiteral("Заполнение поля \"Источник настройки\" обязательно."));
     return true;
 }
 
 bool tblOp_VL0BeforePost(DbTable& t)
 {
     if (blank(t, QStringLiteral("Name")))
-        return refuse(QStringLiteral("Заполнение поля \"Наименование объекта\" обязательно."));
+        return refuse(t, QStringLiteral("Заполнение поля \"Наименование объекта\" обязательно."));
     return true;
 }
 

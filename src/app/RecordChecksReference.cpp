@@ -97,7 +97,7 @@ QString foundationSizeError(const DbTable& t)
 
 bool KIVZTableBeforePost(DbTable& t)
 {
-    if (HasEmptyField(&t)) return refuse(fillAllMessage());
+    if (!requireFilled(t)) return false;
     if (t.fileName() == u"Kivz.DB" || t.fileName() == u"KIGZ.DB") {
         const QString e = kivzError(t.asString(QStringLiteral("Razm")), t.asInteger(QStringLiteral("N")),
                                     t.asFloat(QStringLiteral("Otnosh")));
@@ -111,28 +111,27 @@ bool TableUdeBeforePost(DbTable& t)
     // A soil without a colour is drawn in the window colour (stored as the 32-bit colour value).
     if (blank(t, QStringLiteral("GruntColor")))
         t.setFieldValue(QStringLiteral("GruntColor"), qint64(kWindowColour));
-    if (HasEmptyField(&t)) return refuse(fillAllMessage());
+    if (!requireFilled(t)) return false;
     const QString e = soilError(t.asFloat(QStringLiteral("PMin")), t.asFloat(QStringLiteral("PMax")),
                                 t.asFloat(QStringLiteral("PDefault")));
     return e.isEmpty() ? true : refuse(e);
 }
 
-bool TableTruboprovBeforePost(DbTable& t) { return HasEmptyField(&t) ? refuse(fillAllMessage()) : true; }
-bool tblChemVertBeforePost(DbTable& t) { return HasEmptyField(&t) ? refuse(fillAllMessage()) : true; }
-bool tblEiBeforePost(DbTable& t) { return HasEmptyField(&t) ? refuse(fillAllMessage()) : true; }
+bool TableTruboprovBeforePost(DbTable& t) { return requireFilled(t); }
+bool tblChemVertBeforePost(DbTable& t) { return requireFilled(t); }
+bool tblEiBeforePost(DbTable& t) { return requireFilled(t); }
 
 bool tblUColorBeforePost(DbTable& t)
 {
-    if (anyBlank(t, {QStringLiteral("MinU"), QStringLiteral("MaxU")}))
-        return refuse(QStringLiteral("Ошибка. Заполнение полей таблицы обязательно."));
-    return true;
+    return requireFilledIn(t, {QStringLiteral("MinU"), QStringLiteral("MaxU")},
+                           QStringLiteral("Ошибка. Заполнение полей таблицы обязательно."));
 }
 
 namespace {
 // Filled, and every size above 0: the forms calculate with the catalogue's sizes as stored.
-bool foundationRowAccepted(const DbTable& t)
+bool foundationRowAccepted(DbTable& t)
 {
-    if (blankButKeys(t)) return refuse(fillAllMessage());
+    if (!requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")})) return false;
     const QString e = foundationSizeError(t);
     return e.isEmpty() ? true : refuse(e);
 }
@@ -141,13 +140,13 @@ bool foundationRowAccepted(const DbTable& t)
 bool SvFundTableBeforePost(DbTable& t) { return foundationRowAccepted(t); }
 bool SbFundTableBeforePost(DbTable& t) { return foundationRowAccepted(t); }
 bool tblSbFundBeforePost(DbTable& t) { return foundationRowAccepted(t); }
-bool tblHakVertBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
-bool tblSpr_ObjBeforePost(DbTable& t) { return blankButKeys(t) ? refuse(fillAllMessage()) : true; }
+bool tblHakVertBeforePost(DbTable& t) { return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}); }
+bool tblSpr_ObjBeforePost(DbTable& t) { return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}); }
 
 bool tblPokrutie0BeforePost(DbTable& t)
 {
     if (blank(t, QStringLiteral("Vid")))
-        return refuse(QStringLiteral("Ошибка. Заполнение поля \"Вид защитного покрытия\" обязательно."));
+        return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Вид защитного покрытия\" обязательно."));
     return true;
 }
 
@@ -155,9 +154,9 @@ bool tblPokrutie1BeforePost(DbTable& t)
 {
     const bool noTol = blank(t, QStringLiteral("Tol")), noSloev = blank(t, QStringLiteral("Sloev"));
     if (noTol && noSloev)
-        return refuse(QStringLiteral("Ошибка. Заполнение одного из полей \"Толщина, мм\" или \"Слоев, шт.\" обязательно."));
+        return refuse(t, QStringLiteral("Ошибка. Заполнение одного из полей \"Толщина, мм\" или \"Слоев, шт.\" обязательно."));
     if (anyBlank(t, {QStringLiteral("Var"), QStringLiteral("Ri"), QStringLiteral("Sreda")}))
-        return refuse(QStringLiteral("Ошибка. Заполнение полей \"Вариант\", \"Rи, Ом м2\" и \"Среда\" обязательно."));
+        return refuse(t, QStringLiteral("Ошибка. Заполнение полей \"Вариант\", \"Rи, Ом м2\" и \"Среда\" обязательно."));
     // A variant is given by its thickness or by its layers, never both.
     if (!noTol && !noSloev) t.setFieldValue(QStringLiteral("Sloev"), QVariant());
     return true;
@@ -165,7 +164,7 @@ bool tblPokrutie1BeforePost(DbTable& t)
 
 bool RoIncTableBeforePost(DbTable& t)
 {
-    if (blankExcept(t, {QStringLiteral("Kod")})) return refuse(fillAllMessage());
+    if (!requireFilled(t, {QStringLiteral("Kod")})) return false;
     const QString e = roIncError(t.asFloat(QStringLiteral("MinValue")), t.asFloat(QStringLiteral("MaxValue")),
                                  t.asFloat(QStringLiteral("Inc1")), t.asFloat(QStringLiteral("Inc2")),
                                  t.asFloat(QStringLiteral("Inc3")));
@@ -174,7 +173,8 @@ bool RoIncTableBeforePost(DbTable& t)
 
 bool TableKorGrunt1BeforePost(DbTable& t)
 {
-    if (blankButKeys(t)) return refuse(QStringLiteral("Заполнение всех полей обязательно."));
+    if (!requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}, QStringLiteral("Заполнение всех полей обязательно.")))
+        return false;
     // The class at the head of the chain must have its resistivity bounds in order.
     const DbTable* head = &t;
     while (head->master()) head = head->master();
@@ -186,7 +186,7 @@ bool TableKorGrunt1BeforePost(DbTable& t)
 
 bool TableSParPod1BeforePost(DbTable& t)
 {
-    return blankButKeys(t) ? refuse(QStringLiteral("Заполнение всех полей обязательно.")) : true;
+    return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}, QStringLiteral("Заполнение всех полей обязательно."));
 }
 
 namespace {

@@ -32,7 +32,7 @@ void derive(DbTable& t, const QString& field, double value, bool always)
 
 bool roundBar(DbTable& t, const char* minField, const QString& material, double density, bool always)
 {
-    if (blank(t, kDiam)) return refuse(QStringLiteral("Ошибка. Заполнение поля \"Диаметр, м\" обязательно."));
+    if (blank(t, kDiam)) return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Диаметр, м\" обязательно."));
     const double d = t.asFloat(kDiam), minimum = setting(QString::fromLatin1(minField));
     if (d < minimum / 1000)
         return refuse(QStringLiteral("Ошибка. Минимально допустимый диаметр ") + material + u' ' +
@@ -46,7 +46,7 @@ bool strip(DbTable& t, const char* minTolField, const char* minSechField, const 
            bool always)
 {
     if (anyBlank(t, {kShir, kTol}))
-        return refuse(QStringLiteral("Ошибка. Заполнение полей \"Ширина, м\" и \"Толщина, м\" обязательно."));
+        return refuse(t, QStringLiteral("Ошибка. Заполнение полей \"Ширина, м\" и \"Толщина, м\" обязательно."));
     const double b = t.asFloat(kShir), th = t.asFloat(kTol);
     const double minTol = setting(QString::fromLatin1(minTolField));
     if (th < minTol / 1000)
@@ -71,7 +71,7 @@ bool TableKrugBeforePost(DbTable& t)
 bool TableKvadBeforePost(DbTable& t)
 {
     const QString side = QStringLiteral("Storona");
-    if (blank(t, side)) return refuse(QStringLiteral("Ошибка. Заполнение поля \"Сторона, м\" обязательно."));
+    if (blank(t, side)) return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Сторона, м\" обязательно."));
     const double a = t.asFloat(side), minimum = setting(QStringLiteral("KvadMinStor"));
     if (a < minimum / 1000)
         return refuse(QStringLiteral("Ошибка. Минимально допустимая сторона квадратной стали ") +
@@ -88,7 +88,7 @@ bool TablePolosBeforePost(DbTable& t)
 
 bool TableTrubaBeforePost(DbTable& t)
 {
-    if (anyBlank(t, {kDiam, kTol})) return refuse(fillAllMessage());
+    if (!requireFilledIn(t, {kDiam, kTol})) return false;
     const double d = t.asFloat(kDiam), wall = t.asFloat(kTol);
     const double minTol = setting(QStringLiteral("TrubMinTol")), minDiam = setting(QStringLiteral("TrubMinDiam"));
     if (num::round(wall, 4) < num::round(minTol / 1000, 4))
@@ -108,7 +108,7 @@ bool TableTrubaBeforePost(DbTable& t)
 bool TableUglovBeforePost(DbTable& t)
 {
     if (anyBlank(t, {kShir, kTol, kSech}))
-        return refuse(QStringLiteral("Ошибка. Заполнение полей \"Ширина, м\", \"Толщина, м\" и \"Сечение, мм2\" "
+        return refuse(t, QStringLiteral("Ошибка. Заполнение полей \"Ширина, м\", \"Толщина, м\" и \"Сечение, мм2\" "
                                      "обязательно."));
     const double minTol = setting(QStringLiteral("UgolMinTol")), minSech = setting(QStringLiteral("UgolMinSech"));
     if (t.asFloat(kTol) < minTol / 1000)

@@ -162,6 +162,7 @@ bool TUdeForm::eventFilter(QObject* watched, QEvent* event)
             switch (key->key()) {
             case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End:
             case Qt::Key_Home: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+            case Qt::Key_F2: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:
                 return false;
             case Qt::Key_Plus: case Qt::Key_Minus:
                 if (t->edit()) t->setFieldText(QStringLiteral("Vkl"), key->text().isEmpty() ? QStringLiteral("+") : key->text());

@@ -421,12 +421,6 @@ bool TParPrFrm::writeRecord()
     return true;
 }
 
-void TParPrFrm::reject()
-{
-    if (DbTable* u = levels(); u && (u->state() == DbState::Edit || u->state() == DbState::Insert)) u->cancel();
-    QDialog::reject();
-}
-
 void ShowSettingsDialog(QWidget*)
 {
     if (!DataModule1) return;

@@ -4,8 +4,12 @@
 #include "DbTableModel.h"
 #include "TableEdits.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QItemSelectionModel>
+#include <QPointer>
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
 {
@@ -25,12 +29,91 @@ void DbGrid::setTable(DbTable* table)
     connect(table, &DbTable::afterScroll, this, &DbGrid::followCursor);
     connect(table, &DbTable::rowsChanged, this, &DbGrid::followCursor);
     connect(table, &DbTable::stateChanged, this, &DbGrid::followCursor);
+    connect(table, &DbTable::editsWanted, this, [this](bool* taken) {
+        if (!takeOpenEdit()) *taken = false;
+    });
+    connect(table, &DbTable::editsDropped, this, &DbGrid::dropOpenEdit);
+    connect(table, &DbTable::fieldRefused, this, &DbGrid::showRefusedField);
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &DbGrid::dropOpenEdit);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now, const QModelIndex& before) {
         if (syncing_ || !now.isValid() || !this->table()) return;
-        if (now.row() != this->table()->currentDisplayRow() && !this->table()->moveToDisplayRow(now.row()))
-            stayOnRefusedCell(before);  // the post was refused: stay on the record
+        refusedColumn_ = -1;
+        if (now.row() != this->table()->currentDisplayRow() && !this->table()->moveToDisplayRow(now.row())) {
+            // The post was refused: stay on the record, in the field the refusal named.
+            stayOnRefusedCell(refusedColumn_ >= 0 && before.isValid() ? before.siblingAtColumn(refusedColumn_) : before);
+        }
     });
     followCursor();
+}
+
+QWidget* DbGrid::openEditor() const
+{
+    return state() == QAbstractItemView::EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
+bool DbGrid::takeOpenEdit()
+{
+    QWidget* editor = openEditor();
+    if (!editor || !model_) return true;
+    const int refusedBefore = model_->refusedTexts();
+    // The editor's delegate would hand it over again, and close it, as a refusal's message box
+    // takes the focus from it.
+    const QPointer<QAbstractItemDelegate> delegate = itemDelegateForIndex(currentIndex());
+    if (delegate) editor->removeEventFilter(delegate);
+    commitData(editor);
+    if (delegate && openEditor() == editor) editor->installEventFilter(delegate);
+    if (model_->refusedTexts() != refusedBefore) {
+        if (openEditor() == editor) editor->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (openEditor() == editor) closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void DbGrid::dropOpenEdit()
+{
+    if (QWidget* editor = openEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool DbGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!QTableView::edit(index, trigger, event)) return false;
+    QWidget* editor = openEditor();
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        connect(line, &QLineEdit::textEdited, this, [this, editor] { startEdit(editor); });
+    } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        connect(list, &QComboBox::activated, this, [this, editor] { startEdit(editor); });
+        if (list->lineEdit()) connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, editor] { startEdit(editor); });
+    }
+    return true;
+}
+
+void DbGrid::startEdit(QWidget* editor)
+{
+    DbTable* t = table();
+    if (!t || t->state() != DbState::Browse || openEditor() != editor) return;
+    if (!t->edit()) closeEditor(editor, QAbstractItemDelegate::NoHint);  // the record's own rule keeps it
+}
+
+void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    DbTable* t = table();
+    if (hint == QAbstractItemDelegate::RevertModelCache && t && t->state() == DbState::Edit && !t->modified()) t->cancel();
+}
+
+void DbGrid::showRefusedField(int field)
+{
+    DbTable* t = table();
+    const int column = model_ ? model_->columnOfField(field) : -1;
+    const int row = t ? t->currentDisplayRow() : -1;
+    if (column < 0 || isColumnHidden(column) || row < 0 || row >= model_->rowCount()) return;
+    refusedColumn_ = column;
+    dropOpenEdit();
+    syncing_ = true;
+    setCurrentIndex(model_->index(row, column));
+    syncing_ = false;
+    if (isVisible() && window()->isActiveWindow()) setFocus(Qt::OtherFocusReason);
 }
 
 void DbGrid::followCursor()
@@ -64,6 +147,18 @@ void DbGrid::stayOnRefusedCell(const QModelIndex& cell)
             selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
         },
         Qt::QueuedConnection);
+}
+
+void DbGrid::keyPressEvent(QKeyEvent* event)
+{
+    DbTable* t = table();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && t && !openEditor() && (t->state() == DbState::Insert || (t->state() == DbState::Edit && t->modified()))) {
+        t->checkBrowseMode();  // refused: the check has said why, the user stays
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void DbGrid::setHeightWanted(int height)

@@ -1,7 +1,9 @@
 #pragma once
 // A grid over a DbTable: shows its model, follows the cursor's current record and moves the
 // cursor when the user picks another row (posting a modified record first). A record typed in
-// it is stored as well when the focus leaves the grid or its window closes (TableEdits).
+// it is stored as well when the focus leaves the grid or its window closes (TableEdits). What an
+// open cell editor holds is the record's before anything checks, saves or leaves it, and a
+// record refused for one field puts the user in that field's cell.
 #include <QTableView>
 
 class DbTable;
@@ -18,12 +20,34 @@ public:
     // asked for more than what stands beside it and made the window's body scroll. 0: Qt's own.
     void setHeightWanted(int height);
     QSize sizeHint() const override;
+    // The text of the open cell editor handed to the record and the editor closed; false when
+    // the record refused the text (the user has been told): the editor stays open, in focus.
+    bool takeOpenEdit();
+    bool editorOpen() const { return openEditor() != nullptr; }
+    using QTableView::edit;
+
+protected:
+    // Return on the table (no cell editor open) saves a record typed and not yet saved, through
+    // the record checks; with none, it goes on to the window (its default button).
+    void keyPressEvent(QKeyEvent* event) override;
+    // The record goes into edit as the user types into a cell's editor (the navigator then
+    // offers to save and cancel it); a record that refuses the edit closes the editor.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Escape in a cell's editor undoes the cell: a record with nothing else changed is as stored.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    QWidget* openEditor() const;
+    // The open editor closed, its text dropped (the edit cancelled, or the rows read anew: the
+    // view would let go of it without its delegate knowing, which then hands it back).
+    void dropOpenEdit();
+    void showRefusedField(int field);
+    void startEdit(QWidget* editor);
     void followCursor();
     // Back on the cell the user left for a row whose move the record checks refused.
     void stayOnRefusedCell(const QModelIndex& cell);
     DbTableModel* model_ = nullptr;
     bool syncing_ = false;
+    int refusedColumn_ = -1;  // the column of the field a refusal named during a row change
     int heightWanted_ = 0;
 };

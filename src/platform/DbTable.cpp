@@ -195,6 +195,8 @@ QString DbTable::displayLabel(int i) const
     return s.label.isEmpty() ? fieldName(i) : s.label;
 }
 
+bool DbTable::hasDisplayLabel(int i) const { return !settingsOf(i).label.isEmpty(); }
+
 bool DbTable::fieldVisible(int i) const { return settingsOf(i).visible; }
 
 bool DbTable::fieldReadOnly(int i) const { return settingsOf(i).readOnly || fieldKind(i) == DbFieldKind::AutoInc; }
@@ -606,8 +608,25 @@ void DbTable::setRecNo(int recNo)
 
 // ---------------------------------------------------------------- editing
 
+bool DbTable::takeOpenEdits()
+{
+    if (takingEdits_) return true;
+    takingEdits_ = true;
+    bool taken = true;
+    emit editsWanted(&taken);
+    takingEdits_ = false;
+    return taken;
+}
+
+void DbTable::markRefused(const QString& field)
+{
+    const int i = fieldIndex(field);
+    if (i >= 0) emit fieldRefused(i);
+}
+
 bool DbTable::checkBrowseMode()
 {
+    if (!takeOpenEdits()) return false;
     for (const auto& d : details_)
         if (d && (d->state_ == DbState::Edit || d->state_ == DbState::Insert) && !d->checkBrowseMode()) return false;
     if (state_ != DbState::Edit && state_ != DbState::Insert) return true;
@@ -660,6 +679,7 @@ bool DbTable::append() { return startInsert(recordCount()); }
 
 bool DbTable::post()
 {
+    if (!takeOpenEdits()) return false;
     if (state_ != DbState::Edit && state_ != DbState::Insert) {
         lastError_ = QStringLiteral("Dataset not in edit or insert mode");
         return false;
@@ -723,6 +743,7 @@ bool DbTable::post()
 
 void DbTable::cancel()
 {
+    emit editsDropped();
     if (state_ != DbState::Edit && state_ != DbState::Insert) return;
     const bool inserting = state_ == DbState::Insert;
     buffer_.clear();

@@ -125,6 +125,7 @@ public:
     void setFieldVisible(const QString& field, bool visible);
     void setFieldReadOnly(const QString& field, bool readOnly);
     QString displayLabel(int i) const;
+    bool hasDisplayLabel(int i) const;  // a title of its own, not the field's name
     bool fieldVisible(int i) const;
     bool fieldReadOnly(int i) const;
 
@@ -173,6 +174,9 @@ public:
     bool remove() { return deleteRecord(); }
     // Posts a modified record, cancels an unmodified one; false when the post failed.
     bool checkBrowseMode();
+    // A record check that refuses the record for one field names it: the views put the user
+    // in that field of the record.
+    void markRefused(const QString& field);
 
     // --- search ---
     enum LocateOption { NoOptions = 0, CaseInsensitive = 1, PartialKey = 2 };
@@ -243,6 +247,12 @@ signals:
     void afterDelete();
     void stateChanged();
     void fieldChanged(int field);  // a value of the current record was set
+    // Before the record is checked, saved or left (a post, a move, an insert, a refresh): a view
+    // with a cell editor open hands its text to the record, so that what it shows is what is
+    // checked. A view whose text the record refused (the user has been told) sets *taken false.
+    void editsWanted(bool* taken);
+    void fieldRefused(int field);  // see markRefused
+    void editsDropped();           // cancel: the views drop what their open editors hold
     void rowsChanged();            // the selection was re-read or a record added or removed
 
 private:
@@ -274,6 +284,7 @@ private:
     int findRow(const QVector<int>& fields, const QVariantList& values, LocateOptions options) const;
     FieldSettings settingsOf(int i) const;
     FieldSettings& settingsFor(const QString& field);
+    bool takeOpenEdits();  // editsWanted, once at a time; false when a text was refused
     bool reportError(const QSqlError& error, int op, const QStringList& changed);
     bool showError(DbError e);  // hands the error to the handler, shows it, false
     QString recordWords() const;  // the current record as the user knows it, for a message
@@ -289,6 +300,7 @@ private:
     QVector<bool> changed_;
     bool modified_ = false;
     int insertPos_ = -1;  // display position of the record being inserted
+    bool takingEdits_ = false;
     QString lastError_;
     QSqlError lastSqlError_;
 

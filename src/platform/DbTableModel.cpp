@@ -6,10 +6,16 @@
 
 DbTableModel::DbTableModel(DbTable* table, QObject* parent) : QAbstractTableModel(parent), table_(table)
 {
+    shownState_ = table->state();
     connect(table, &DbTable::rowsChanged, this, &DbTableModel::reset);
     connect(table, &DbTable::afterOpen, this, &DbTableModel::reset);
     connect(table, &DbTable::stateChanged, this, [this] {
-        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        // An edit starts from the values shown: telling the views would put them back into the
+        // cell editor the user is typing in.
+        const DbState now = table_->state();
+        const bool same = shownState_ == DbState::Browse && now == DbState::Edit;
+        shownState_ = now;
+        if (!same && rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     });
     connect(table, &DbTable::fieldChanged, this, [this](int field) {
         const int c = columnOfField(field);
@@ -50,10 +56,14 @@ bool DbTableModel::setData(const QModelIndex& index, const QVariant& value, int 
 {
     if (!table_ || role != Qt::EditRole || !index.isValid()) return false;
     const int field = fieldOfColumn(index.column());
-    if (!table_->moveToDisplayRow(index.row())) return false;
+    if (!table_->moveToDisplayRow(index.row())) {
+        ++refusedTexts_;  // the record left was refused
+        return false;
+    }
     if (!table_->edit()) return false;
     const QString text = VisibleText(value.toString());
     if (!table_->setFieldText(field, text)) {
+        ++refusedTexts_;
         msg::error(QStringLiteral("\"") + text + QStringLiteral("\" - некорректное значение для поля \"")
                    + table_->displayLabel(field).trimmed() + QStringLiteral("\"."));
         return false;

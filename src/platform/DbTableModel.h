@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QVector>
 
+enum class DbState;
+
 class DbTable;
 
 class DbTableModel : public QAbstractTableModel {
@@ -19,6 +21,9 @@ public:
     // The table field shown in a column (-1 for none).
     int fieldOfColumn(int column) const { return column >= 0 && column < columns_.size() ? columns_[column] : -1; }
     int columnOfField(int field) const { return columns_.indexOf(field); }
+    // How many typed texts the table has not taken so far: a text that is no value of its field,
+    // or one for another record while the record left was refused (each with its message).
+    int refusedTexts() const { return refusedTexts_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -34,4 +39,6 @@ private:
     QPointer<DbTable> table_;
     QVector<int> columns_;
     bool readOnly_ = false;
+    int refusedTexts_ = 0;
+    DbState shownState_{};  // as the views were last told
 };

@@ -55,7 +55,8 @@ void showGrid(DbGrid* g)
         window->raise();
         window->activateWindow();
     }
-    if (g->isVisible()) g->setFocus(Qt::OtherFocusReason);
+    QWidget* focus = QApplication::focusWidget();
+    if (g->isVisible() && focus != g && !g->isAncestorOf(focus)) g->setFocus(Qt::OtherFocusReason);  // an open editor keeps it
 }
 
 // The grid of `window` that shows `t` (a shown one first), or none.
@@ -70,7 +71,8 @@ DbGrid* gridOf(QWidget* window, const DbTable* t)
 
 bool storing = false;  // a record is being stored: the boxes it brings move the focus
 
-// The record posted (a modified one) or left (an unmodified one), through the record checks.
+// The record posted (a modified one) or left (an unmodified one), through the record checks,
+// with what an open cell editor holds.
 bool store(DbTable* t)
 {
     storing = true;

@@ -225,9 +225,9 @@ const std::vector<Case> kCases = {
     {"vertset1_d.DB", {{"Lv_S", "0,0311996"}}, nullptr},
     {"Koef_D.DB", {{"H", "-0,1"}}, "Ошибка. Поле \"H, м\" (толщина верхнего слоя земли) должно иметь значения от 0 до 2 м."},
     {"Upr_dop.db", {{"Tv", "5,000004"}}, nullptr},
-    // An empty field is reported before any range.
-    {"ki_vesk.DB", {{"M", "5"}, {"KI", ""}}, "Ошибка. Заполнение всех полей обязательно."},
-    {"HorSetVert1.DB", {{"Pe_P2", ""}}, "Ошибка. Заполнение всех полей обязательно."},
+    // An empty field is reported, and named, before any range.
+    {"ki_vesk.DB", {{"M", "5"}, {"KI", ""}}, "Ошибка. Заполнение всех полей обязательно.\nНе заполнено поле \"KI\"."},
+    {"HorSetVert1.DB", {{"Pe_P2", ""}}, "Ошибка. Заполнение всех полей обязательно.\nНе заполнено поле \"Pe_P2\"."},
 };
 
 Row changed(Row row, const Row& changes)
@@ -261,7 +261,7 @@ TEST_F(RecordChecksTest, TwoLayerModelRowsAreWordedForTheEditingForm)
     emptyTables({"vert_2land1.db", "gor_2land1.DB"});
     expectPost("vert_2land1.db", vert, {});
     expectPost("gor_2land1.DB", row("P1_P2 1;H_T_Lv 0;Pe_P2 1"), {});
-    expectPost("vert_2land1.db", changed(vert, {{"Pe_P2", ""}}), QStringLiteral("Ошибка. Заполнение всех полей обязательно."));
+    expectPost("vert_2land1.db", changed(vert, {{"Pe_P2", ""}}), leftEmpty("Ошибка. Заполнение всех полей обязательно.", "Pe_P2"));
 
     setEditingForm(v, "THakVertF");
     expectPost("vert_2land1.db", changed(vert, {{"H_T_Lv", "4,1"}}),

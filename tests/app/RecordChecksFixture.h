@@ -20,6 +20,12 @@ namespace checkstest {
 // Field -> text as typed in a grid ("" leaves the field empty).
 using Row = std::vector<std::pair<QString, QString>>;
 
+// The message of a rule over many fields for a row that leaves `field` (its title) empty.
+inline QString leftEmpty(const QString& message, const char* field)
+{
+    return message + QStringLiteral("\nНе заполнено поле \"") + QString::fromUtf8(field) + QStringLiteral("\".");
+}
+
 inline DbTable* table(const QString& fileName)
 {
     for (DbTable* t : DataModule1->tables())

@@ -63,9 +63,9 @@ TEST_F(RecordChecksTest, ReferenceRowsPostOnlyWhenFilledAndValid)
 
     const std::vector<Case> cases = {
         {"raion.db", kRaion, {}},
-        {"raion.db", with(kRaion, {{"G50m", ""}}), kFillAll},
+        {"raion.db", with(kRaion, {{"G50m", ""}}), leftEmpty(kFillAll, "G50m")},
         {"Kivz.DB", kivz, {}},
-        {"Kivz.DB", with(kivz, {{"KI", ""}}), kFillAll},
+        {"Kivz.DB", with(kivz, {{"KI", ""}}), leftEmpty(kFillAll, "KI")},
         {"Kivz.DB", with(kivz, {{"Razm", "ряды"}}), razm},
         {"Kivz.DB", with(kivz, {{"N", "1"}}), row},
         {"Kivz.DB", with(kivz, {{"N", "101"}}), row},
@@ -76,27 +76,26 @@ TEST_F(RecordChecksTest, ReferenceRowsPostOnlyWhenFilledAndValid)
         {"KIGZ.DB", with(kivz, {{"Otnosh", "6,1"}}), otnosh},
         {"KIGZ.DB", with(kivz, {{"Otnosh", "6"}}), {}},
         {"Z05.db", {{"L", "1"}, {"Rp", "2"}, {"Zo", "0,3"}}, {}},
-        {"Z15.db", {{"L", "1"}, {"Rp", "2"}}, kFillAll},
-        {"m.DB", {{"N", "1"}, {"Otn", "1"}}, kFillAll},
+        {"Z15.db", {{"L", "1"}, {"Rp", "2"}}, leftEmpty(kFillAll, "Zo")},
+        {"m.DB", {{"N", "1"}, {"Otn", "1"}}, leftEmpty(kFillAll, "M")},
         {"P_udel.DB", {{"Grunt", "ил"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}, {"Vkl", "+"}}, {}},
-        {"P_udel.DB", {{"Grunt", "ил"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}}, kFillAll},
-        {"truboprov.DB", {{"Diam", "0,1"}}, kFillAll},
+        {"P_udel.DB", {{"Grunt", "ил"}, {"PMin", "1"}, {"PMax", "5"}, {"PDefault", "2"}}, leftEmpty(kFillAll, "Vkl")},
+        {"truboprov.DB", {{"Diam", "0,1"}}, leftEmpty(kFillAll, "Tol")},
         {"Psr.db", {{"H_L", "0,1"}, {"D_L", "0,01"}, {"Psr", "1,1"}}, {}},
-        {"Psr.db", {{"H_L", "0,1"}, {"Psr", "1,1"}}, kFillAll},
-        {"ChemVert.DB", {{"L", "3,05"}}, kFillAll},
-        {"ei.db", {{"X", "123,5"}}, kFillAll},
+        {"Psr.db", {{"H_L", "0,1"}, {"Psr", "1,1"}}, leftEmpty(kFillAll, "D_L")},
+        {"ChemVert.DB", {{"L", "3,05"}}, leftEmpty(kFillAll, "Ld")},
+        {"ei.db", {{"X", "123,5"}}, leftEmpty(kFillAll, "Ei")},
         {"u_color.db", {{"MinU", "5"}, {"MaxU", "6"}}, {}},
-        {"u_color.db", {{"MinU", "5"}, {"UColor", "255"}},
-         QStringLiteral("Ошибка. Заполнение полей таблицы обязательно.")},
+        {"u_color.db", {{"MinU", "5"}, {"UColor", "255"}}, leftEmpty("Ошибка. Заполнение полей таблицы обязательно.", "MaxU")},
         {"sv_fund.db", {{"Marka", "С1"}, {"Dlina", "3"}, {"Diam", "0,3"}}, {}},
-        {"sv_fund1.DB", {{"Marka", "С1"}, {"Dlina", "3"}}, kFillAll},
-        {"sb_fund.db", with(sb, {{"VusPl", ""}}), kFillAll},
+        {"sv_fund1.DB", {{"Marka", "С1"}, {"Dlina", "3"}}, leftEmpty(kFillAll, "Diam")},
+        {"sb_fund.db", with(sb, {{"VusPl", ""}}), leftEmpty(kFillAll, "VusPl")},
         {"sb_fund1.DB", sb, {}},
-        {"sb_fund1.DB", with(sb, {{"Marka", ""}}), kFillAll},
+        {"sb_fund1.DB", with(sb, {{"Marka", ""}}), leftEmpty(kFillAll, "Marka")},
         {"HakVert.db", hak, {}},
-        {"HakGoriz.db", hak, kFillAll},  // the horizontal one needs its vertical part Lv too
+        {"HakGoriz.db", hak, leftEmpty(kFillAll, "Lv")},  // the horizontal one needs its vertical part Lv too
         {"HakGoriz.db", with(hak, {{"Lv", "0,5"}}), {}},
-        {"spr_obj.db", {{"Name", "КТП"}, {"Dlina", "3"}, {"Shir", "2"}}, kFillAll},
+        {"spr_obj.db", {{"Name", "КТП"}, {"Dlina", "3"}, {"Shir", "2"}}, leftEmpty(kFillAll, "Forma")},
         {"pokrutie0.db", {},
          QStringLiteral("Ошибка. Заполнение поля \"Вид защитного покрытия\" обязательно.")},
         {"pokrutie1.db", with(pok, {{"Tol", ""}}),
@@ -105,17 +104,17 @@ TEST_F(RecordChecksTest, ReferenceRowsPostOnlyWhenFilledAndValid)
          QStringLiteral("Ошибка. Заполнение полей \"Вариант\", \"Rи, Ом м2\" и \"Среда\" обязательно.")},
         {"pokrutie1.db", pok, {}},
         {"ro_inc.db", ro, {}},
-        {"ro_inc.db", with(ro, {{"Inc3", ""}}), kFillAll},
+        {"ro_inc.db", with(ro, {{"Inc3", ""}}), leftEmpty(kFillAll, "Inc3")},
         {"ro_inc.db", with(ro, {{"MaxValue", "1"}}),
          QStringLiteral("Ошибка. Значение поля \"Максимум\" должно быть больше значения поля \"Минимум\".")},
         {"ro_inc.db", with(ro, {{"Inc2", "1"}}), steps},
         {"ro_inc.db", with(ro, {{"Inc3", "0,5"}}), steps},
         {"ro_inc.db", with(ro, {{"Inc3", "2"}}), steps},
         {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}, {"Pmax", "1000"}}, {}},
-        {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}}, kFillAllPlain},
+        {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}}, leftEmpty(kFillAllPlain, "Pmax")},
         {"korgrunt0.db", {{"Name", "очень низкая"}, {"Pmin", "100"}, {"Pmax", "100"}},
          QStringLiteral("Ошибка. Значение поля \"р макс, Ом м\" должно быть больше значения поля \"р мин, Ом м\".")},
-        {"korgrunt1.DB", {}, kFillAllPlain},
+        {"korgrunt1.DB", {}, leftEmpty(kFillAllPlain, "Vid")},
         {"korgrunt1.DB", {{"Vid", "вертикальный"}}, {}},
     };
     for (const Case& c : cases) expectPost(QString::fromUtf8(c.file), c.row, c.message);
@@ -251,7 +250,7 @@ TEST_F(RecordChecksTest, FittingStepsCanBeEditedWhenFilled)
     ASSERT_TRUE(t->edit());
     t->setFieldText("Shag", "");
     EXPECT_FALSE(t->post());
-    EXPECT_EQ(shown(), "Заполнение всех полей обязательно.");
+    EXPECT_EQ(shown(), leftEmpty(kFillAllPlain, "Shag").toStdString());
     t->setFieldText("Shag", "5");
     EXPECT_TRUE(t->post());
     EXPECT_EQ(db::scalar("SELECT Shag FROM sparpod1").toDouble(), 5.0);

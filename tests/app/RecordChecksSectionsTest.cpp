@@ -57,7 +57,7 @@ TEST_F(RecordChecksTest, SectionRowsAreRefusedBelowTheMinimaOfTheSettings)
         {"st_polos.db", {{"Shir", "0,04"}}, strip},
         {"st_polos.db", {{"Shir", "0,04"}, {"Tol", "0,003"}}, minimum("толщина полосовой стали", "0,004")},
         {"st_polos.db", {{"Shir", "0,02"}, {"Tol", "0,004"}}, sech("полосовой стали", "100")},
-        {"st_truba.db", {{"Diam", "0,05"}}, QStringLiteral("Ошибка. Заполнение всех полей обязательно.")},
+        {"st_truba.db", {{"Diam", "0,05"}}, leftEmpty("Ошибка. Заполнение всех полей обязательно.", "Tol")},
         {"st_truba.db", {{"Diam", "0,05"}, {"Tol", "0,003"}}, minimum("толщина стенки стальной трубы", "0,0035")},
         {"st_truba.db", {{"Diam", "0,05"}, {"Tol", "0,00349999"}}, {}},  // the wall is compared at 4 decimals
         {"st_truba.db", {{"Diam", "0,03"}, {"Tol", "0,004"}},

@@ -248,7 +248,7 @@ TEST_F(RecordChecksTest, DetailRowsAreRewrittenInOneTransaction)
 
     // A refused row (an empty size) ends the rewrite with its one message; the old sizes stay.
     EXPECT_FALSE(recordchecks::ReplaceDetailRows(k4, {{{"Razmer", "0,02"}}, {{"Razmer", QVariant()}}}));
-    EXPECT_EQ(shown(), "Заполнение всех полей обязательно.");
+    EXPECT_EQ(shown(), leftEmpty("Заполнение всех полей обязательно.", "Razmer").toStdString());
     EXPECT_EQ(sizes(), before);
     EXPECT_EQ(k4->recordCount(), before.size());
     EXPECT_EQ(k4->state(), DbState::Browse);

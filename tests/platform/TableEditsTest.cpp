@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -73,27 +74,32 @@ struct TableWindow {
         grid->setFocus(Qt::TabFocusReason);
     }
     // The length of the first stand typed as the user does (F2 opens the cell's editor); the
-    // editor left by `commit` (Return keeps the focus in the table, Tab leaves it).
-    void typeLength(const char* text, Qt::Key commit = Qt::Key_Return)
+    // editor left by `commit` (Return keeps the focus in the table, Tab leaves it), or left open
+    // (Qt::Key_unknown).
+    void typeLength(const char* text, Qt::Key commit = Qt::Key_Return) { typeCell(0, 2, text, commit); }
+    void typeCell(int row, int column, const char* text, Qt::Key commit)
     {
-        grid->setCurrentIndex(grid->model()->index(0, 2));
+        grid->setCurrentIndex(grid->model()->index(row, column));
         QTest::keyClick(grid, Qt::Key_F2);
         QWidget* editor = QApplication::focusWidget();
         ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QString::fromUtf8(text));
-        QTest::keyClick(editor, commit);
+        if (commit != Qt::Key_unknown) QTest::keyClick(editor, commit);
         QApplication::processEvents();
     }
+    QLineEdit* openEditor() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
     bool inTable() const { return QApplication::focusWidget() == grid; }
 };
 
-// How the user leaves a typed record: the table for another field or window, or its window.
+// How the user leaves a typed record: the table for another field or window, or its window;
+// or saves it by ✔.
 struct Leaving {
     const char* how;
-    Qt::Key commit;  // what ends the cell's editor: Tab leaves the table at once, Return stays
+    Qt::Key commit;  // what ends the cell's editor: Tab leaves the table at once, Return stays; none
     bool closes;     // the window closes (and stays open when the record is refused)
     std::function<void(TableWindow<QDialog>&, QWidget& other)> leave;
+    bool staysInTable = false;  // saved, the user is still in the table
 };
 
 const std::vector<Leaving>& leavings()
@@ -112,6 +118,14 @@ const std::vector<Leaving>& leavings()
         {"the close button", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.close(); }},
         {"Escape", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Escape); }},
         {"the dialog's own button", Qt::Key_Return, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.accept(); }},
+        // The cell's editor still open: its text is the record's.
+        {"✔, the cell's editor open", Qt::Key_unknown, false,
+         [](TableWindow<QDialog>& w, QWidget&) { QTest::mouseClick(w.navigator->button(DbNavigator::Post), Qt::LeftButton); },
+         true},
+        {"the close button, the cell's editor open", Qt::Key_unknown, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.close(); }},
+        {"Отмена, the cell's editor open", Qt::Key_unknown, true, [](TableWindow<QDialog>& w, QWidget&) { w.window.reject(); }},
+        {"Return on the table", Qt::Key_Return, false,
+         [](TableWindow<QDialog>& w, QWidget&) { QTest::keyClick(w.grid, Qt::Key_Return); }, true},
     };
     return cases;
 }
@@ -130,7 +144,7 @@ TEST_F(TableEdits, LeavingStoresTheRecord)
         EXPECT_EQ(storedLength(), 5);
         EXPECT_EQ(stands->asFloat("Dlina"), 5);
         EXPECT_EQ(w.window.isVisible(), !c.closes);
-        EXPECT_FALSE(w.inTable());
+        EXPECT_EQ(w.inTable(), c.staysInTable);
         EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
         ASSERT_TRUE(db::exec("UPDATE Stand SET Dlina = 3 WHERE Kod = 1"));
         stands->refresh();
@@ -167,6 +181,91 @@ TEST_F(TableEdits, ARefusedRecordKeepsTheUserInTheTable)
     EXPECT_TRUE(w.inTable());
     EXPECT_FALSE(pending());
     EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// A text in the open cell editor that is no value of its field stops the save with its message:
+// the editor stays open with the text, in focus, and the window with it until the text is put
+// right or undone.
+TEST_F(TableEdits, AnOpenEditorsTextNoFieldTakesStopsTheSave)
+{
+    TableWindow<QDialog> w(stands.get());
+    w.typeLength("x1", Qt::Key_unknown);
+    const QStringList told{"\"x1\" - некорректное значение для поля \"Dlina\"."};
+    for (const auto& [how, save] : std::vector<std::pair<const char*, std::function<bool()>>>{
+             {"✔", [&w] { QTest::mouseClick(w.navigator->button(DbNavigator::Post), Qt::LeftButton); return true; }},
+             {"the close button", [&w] { return !w.window.close(); }},
+         }) {
+        SCOPED_TRACE(how);
+        EXPECT_TRUE(save());
+        EXPECT_EQ(boxes.texts(), told);
+        ASSERT_TRUE(w.openEditor());
+        EXPECT_EQ(w.openEditor()->text(), "x1");
+        EXPECT_TRUE(w.window.isVisible());
+        EXPECT_EQ(storedLength(), 3);
+        boxes.clear();
+    }
+    QTest::keyClick(w.openEditor(), Qt::Key_Escape);
+    EXPECT_TRUE(w.window.close());
+    EXPECT_EQ(storedLength(), 3);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// An open cell editor is never left behind by its view: the rows read again take its text, and
+// ✖ drops it (a column with its own delegate, as the reference dialogs give theirs, was handed
+// back by the view it had left: "commitData called with an editor that does not belong to this
+// view"); the record typed into a new row is gone with it.
+QStringList viewWarningsSeen;
+void recordViewWarning(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.contains("QAbstractItemView")) viewWarningsSeen << text;
+}
+
+TEST_F(TableEdits, AnOpenEditorIsNeverLeftBehind)
+{
+    viewWarningsSeen.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordViewWarning);
+    TableWindow<QDialog> w(stands.get());
+    w.grid->setItemDelegateForColumn(1, new QStyledItemDelegate(w.grid));
+    w.grid->setItemDelegateForColumn(2, new QStyledItemDelegate(w.grid));
+    w.typeLength("7", Qt::Key_unknown);
+    stands->refresh();
+    EXPECT_EQ(storedLength(), 7);
+    EXPECT_FALSE(w.grid->editorOpen());
+
+    QTest::mouseClick(w.navigator->button(DbNavigator::Insert), Qt::LeftButton);
+    w.typeCell(stands->currentDisplayRow(), 1, "S90", Qt::Key_unknown);
+    QTest::mouseClick(w.navigator->button(DbNavigator::Cancel), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.grid->editorOpen());
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(w.grid->model()->rowCount(), 2);
+    w.after->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM Stand").toInt(), 2);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(viewWarningsSeen, QStringList());
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+}
+
+// A record refused for one field puts the user in that field's cell of the record.
+TEST_F(TableEdits, ARecordRefusedForAFieldPutsTheUserInItsCell)
+{
+    stands->setBeforePost([](DbTable& t) {
+        if (!t.displayText("Marka").isEmpty()) return true;
+        msg::error("Заполнение поля \"Marka\" обязательно.");
+        t.markRefused("Marka");
+        return false;
+    });
+    TableWindow<QDialog> w(stands.get());
+    QTest::mouseClick(w.navigator->button(DbNavigator::Insert), Qt::LeftButton);
+    w.typeCell(stands->currentDisplayRow(), 2, "4", Qt::Key_unknown);
+    QTest::mouseClick(w.navigator->button(DbNavigator::Post), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{"Заполнение поля \"Marka\" обязательно."});
+    EXPECT_TRUE(pending());
+    EXPECT_EQ(stands->asFloat("Dlina"), 4);
+    EXPECT_TRUE(w.inTable());
+    EXPECT_EQ(w.grid->currentIndex(), w.grid->model()->index(stands->currentDisplayRow(), 1));
 }
 
 // Another row chosen under a refused record: the user stays on the refused cell, and it is the
