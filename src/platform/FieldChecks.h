@@ -66,6 +66,17 @@ bool CheckFilled(QWidget* control, const QString& name, bool show);
 bool CheckFloat(QWidget* control, const QString& name, bool show);
 bool CheckPositiveFloat(QWidget* control, const QString& name, bool show);
 bool CheckPositiveInteger(QWidget* control, const QString& name, bool show);
+// The largest number (either sign) the field takes: beyond it the three number checks above
+// refuse it as well, with "Значение <name> должно быть не больше <maximum>." when they speak, so
+// that a range hint or a value derived from the field through a silent check is empty while the
+// calculation would refuse the number. A field has none until it is given one.
+void SetFieldMaximum(QWidget* field, double maximum);
+// "Значение <name> должно быть не больше <maximum>."
+QString FieldMaximumText(const QString& name, double maximum);
+// The positive number in the field as its check takes it (within its maximum), read without a
+// word: what a range hint or a value derived from the field reads. False, `v` untouched, for
+// anything the check refuses.
+bool PositiveFieldNumber(const QWidget* field, double& v);
 
 // --- helpers -------------------------------------------------------------------------------
 // "\"<text>\" - некорректное значение для <name>."
