@@ -59,6 +59,11 @@ void UnbindExitCheck(QWidget* field);
 // the user did not leave the field that had it, so its exit check does not run.
 void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason);
 
+// The largest number a calculation input takes. No length, depth, resistivity, coefficient or
+// coordinate of an earthing calculation comes near it, and below it no formula's products
+// overflow a double.
+constexpr double MaxInputValue = 1e6;
+
 // --- full checks --------------------------------------------------------------------------
 // `name` is the field's description in the genitive. With `show` off nothing is said and
 // the focus stays where it is (except CheckFilled, which always focuses the field).
