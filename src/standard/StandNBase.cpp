@@ -440,10 +440,7 @@ void TStandNBase::declareGeometryChecks(Check depthCheck)
              tops() ? QStringLiteral("глубины заложения") : QStringLiteral("глубины заложения горизонтального проводника"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
-    addCustomCheck([this](bool) {
-        int nv = 0;
-        return num::tryParseInt(SpinNV->text(), nv) && nv > 0;
-    });
+    addCountCheck();
 }
 
 void TStandNBase::declareSoilChecks()

@@ -558,10 +558,7 @@ void TStandFmD::declareChecks()
     addCheck(cmbDiamV, Check::PositiveFloat, QStringLiteral("диаметра вертикального электрода"));
     addCheck(EditDlinaV, Check::PositiveFloat, QStringLiteral("длины вертикальных электродов"));
     addCheck(EditRasSt, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
-    addCustomCheck([this](bool) {
-        int nv = 0;
-        return num::tryParseInt(SpinNV->text(), nv) && nv > 0;
-    });
+    addCountCheck();
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     for (TFrameP_GV* f : {FrameP_GV1, FrameP_GV2})
         addCustomCheck([f](bool show) {

@@ -141,10 +141,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), 
     addCheck(EditDlinaV, Check::PositiveFloat, QStringLiteral("длины вертикальных электродов"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения вертикальных электродов"));
     addCheck(EditRasSt, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
-    addCustomCheck([this](bool) {
-        int nv = 0;
-        return num::tryParseInt(SpinNV->text(), nv) && nv > 0;
-    });
+    addCountCheck();
     addCheck(FramePG->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки горизонтального проводника"));
     addCheck(FramePG->ComboGrunt, Check::Filled, QStringLiteral("типа грунта горизонтального проводника"));
     addCheck(FramePG->EditRo0, Check::Filled, QStringLiteral("удельного сопротивления грунта горизонтального проводника"));

@@ -109,6 +109,44 @@ TEST_P(ReopenedFormWalk, EveryFieldShowsWhatTheUserLeft)
     form->close();
 }
 
+// A count typed beyond its range is refused with the same message whether "Расчет" is pressed
+// straight from it or after the form was closed and opened again: each count alone, the other
+// fields valid ("Длина горизонтального проводника должна быть больше диаметра." came for Nв 150
+// opened again, from the conductor's length the refused count left empty).
+TEST_P(ReopenedFormWalk, ARefusedCountIsNamedOpenedAgainToo)
+{
+    activate();
+    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+    ASSERT_TRUE(score);
+    int counts = 0;
+    for (QWidget* f : typedFieldsOf(form)) {
+        if (!qobject_cast<QSpinBox*>(f) && !qobject_cast<TCountEdit*>(f)) continue;
+        if (!f->isEnabled() || !IsWithinReach(f)) continue;
+        SCOPED_TRACE(walkFieldName(f));
+        const QString valid = FieldText(f);
+        const QString above = reopenProbeText(f, ReopenProbe::Above);
+        typeIntoField(f, above);
+        // "Расчет" pressed straight from the field: leaving it speaks first.
+        rec.clear();
+        QTest::mouseClick(score, Qt::LeftButton);
+        const QString typedThen = rec.texts().value(0);
+        // A field that brings a refused count to its range on leaving holds no refused count.
+        if (FieldText(f) == above) {
+            closeAndOpenAgain(score);
+            EXPECT_EQ(refusal(), typedThen + QStringLiteral(" R=")) << "what \"Расчет\" says, opened again";
+            ++counts;
+        }
+        typeIntoField(f, valid);
+        if (auto* spin = qobject_cast<QSpinBox*>(f)) spin->interpretText();
+        testsupport::fillBoltDistances(form);
+        ASSERT_TRUE(testsupport::calculatesShowingR(form, rec)) << rec.texts().join(u'|').toStdString();
+    }
+    std::printf("[reopened forms] %s: %d counts refused and opened again\n", text.toStdString().c_str(), counts);
+    form->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Registered, ReopenedFormWalk, ::testing::Range(1, 81), registeredFormName);
 
 }  // namespace
