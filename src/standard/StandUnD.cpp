@@ -361,7 +361,9 @@ void TStandFmD::ComputeRatiosAndLg()
 {
     const auto ratio = [](const QLineEdit* top, const QLineEdit* bottom) {
         double a = 0, b = 0;
-        return PositiveFieldNumber(top, a) && PositiveFieldNumber(bottom, b) ? num::general(num::round(a / b, 3)) : QString();
+        // A ratio beyond any number (a bottom layer of next to nothing) shows nothing.
+        const double r = PositiveFieldNumber(top, a) && PositiveFieldNumber(bottom, b) ? num::roundVisible(a / b, 3) : NAN;
+        return std::isfinite(r) ? num::general(r) : QString();
     };
     EditP1v_P2v->setText(ratio(FrameP_GV1->EditRoV, FrameP_GV2->EditRoV));
     EditP1g_P2g->setText(ratio(FrameP_GV1->EditRoG, FrameP_GV2->EditRoG));
@@ -383,8 +385,10 @@ void TStandFmD::UpdateRangeS()
 {
     double lv = 0;
     int nv = 0;
-    num::tryParseInt(SpinNV->text(), nv);
-    lblRangeS->setText(PositiveFieldNumber(EditDlinaV, lv) ? standcalcd::RangeSText(lv, nv, layout(), rowSize()) : QString());
+    // The range S takes from Lг needs a count the calculation takes: none for a refused one.
+    lblRangeS->setText(PositiveFieldNumber(EditDlinaV, lv) && SpinCount(SpinNV, nv)
+                           ? standcalcd::RangeSText(lv, nv, layout(), rowSize())
+                           : QString());
 }
 
 void TStandFmD::UpdateRangeNv()
