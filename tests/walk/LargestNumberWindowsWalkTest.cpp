@@ -9,6 +9,7 @@
 #include "../forms/RegisteredFormWalk.h"
 #include "DbGrid.h"
 #include "DbTable.h"
+#include "DlgInputs.h"
 #include "FieldChecks.h"
 #include "FormData.h"
 #include "FormsWalkFixture.h"
@@ -127,6 +128,11 @@ protected:
         // The edit of a list the user may type a number into (S of the norms).
         for (QComboBox* c : window->findChildren<QComboBox*>())
             if (c->isEditable() && c->lineEdit() && c->isEnabled() && IsNumberField(c)) fields << c->lineEdit();
+        // A field spin buttons step takes a number, left empty too (Rсущ. of the norms).
+        for (const dlg::SpinPair* spins : window->findChildren<dlg::SpinPair*>())
+            if (auto* e = qobject_cast<QLineEdit*>(spins->field());
+                e && !fields.contains(e) && !e->isReadOnly() && e->isEnabled() && e->text().isEmpty())
+                fields << e;
         for (QLineEdit* input : fields) {
             if (input->window() != window || !IsWithinReach(input)) continue;
             const QString valid = input->text();
