@@ -309,7 +309,8 @@ QString BuildConditionText(DbTable* t, bool withP, bool withS, bool withU)
 std::optional<double> RequiredResistance(double rdop, std::optional<double> rsu)
 {
     if (!rsu) return rdop;
-    if (*rsu > rdop) return num::round(rdop * *rsu / (*rsu - rdop), 2);
+    // Rдоп·Rсущ would overflow for an Rсущ near the largest double.
+    if (*rsu > rdop) return num::round(rdop * (*rsu / (*rsu - rdop)), 2);
     return std::nullopt;
 }
 

@@ -50,7 +50,9 @@ QString PowerConditionText(DbTable* table);
 QString BuildConditionText(DbTable* table, bool withP, bool withS, bool withU);
 
 // Rтреб beside an existing device Rсущ: Rдоп without one; Rдоп·Rсущ/(Rсущ − Rдоп) rounded to
-// 2 decimals when Rсущ > Rдоп; nothing when the existing device alone keeps to the norm.
+// 2 decimals when Rсущ > Rдоп; nothing when the existing device alone keeps to the norm. Taken
+// as Rдоп·(Rсущ/(Rсущ − Rдоп)), it tends to Rдоп as Rсущ grows and stays finite up to the
+// largest Rсущ a double holds. The same relation gives Rсущ from Rдоп and Rтреб.
 std::optional<double> RequiredResistance(double rdop, std::optional<double> rsu);
 
 // What the justification of one type gives.

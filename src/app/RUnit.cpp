@@ -151,7 +151,8 @@ TRForm::TRForm(QWidget* parent) : QDialog(parent)
     spins(row++, {btnRsu1, btnRsu01});
     grid->setColumnStretch(0, 1);
     root->addWidget(params);
-    for (QWidget* w : {static_cast<QWidget*>(EditI), static_cast<QWidget*>(ComboS), static_cast<QWidget*>(EditPekv)})
+    for (QWidget* w : {static_cast<QWidget*>(EditI), static_cast<QWidget*>(ComboS), static_cast<QWidget*>(EditPekv),
+                       static_cast<QWidget*>(EditRsu_)})
         dlg::InstallFloatKeyFilter(w);
 
     lblObos = label(this, "lblObos", QStringLiteral("Обоснование ()"));

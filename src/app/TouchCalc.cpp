@@ -107,10 +107,12 @@ Outcome Calculate(const Inputs& in)
                         .arg(num::general(r.kp));
         return out;
     }
-    r.uz = num::round(r.uprDop / r.kp, 2);
-    r.rzDop = num::round(r.uz / in.iz, 3);
-    r.upr = num::round(r.kp * in.iz * in.rz, 2);
-    r.izMax = num::round(r.uprDop / r.kp / in.rz, 2);
+    // Quantities above 0: one its decimals would make 0 keeps its significant digits (Rз.доп. of
+    // the largest current is 0,000144 Ом, not 0).
+    r.uz = num::roundVisible(r.uprDop / r.kp, 2);
+    r.rzDop = num::roundVisible(r.uz / in.iz, 3);
+    r.upr = num::roundVisible(r.kp * in.iz * in.rz, 2);
+    r.izMax = num::roundVisible(r.uprDop / r.kp / in.rz, 2);
     // A current or a resistance of next to nothing (1E-320) leaves a quotient no number writes.
     const std::pair<double, const char*> shown[] = {{r.rzDop, "допустимое сопротивление заземляющего устройства Rз.доп."},
                                                     {r.upr, "напряжение прикосновения Uпр."},

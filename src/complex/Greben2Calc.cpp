@@ -55,9 +55,9 @@ Result Calculate(const Inputs& in, const PeP2Lookup& lookup)
     return r;
 }
 
-double ShownLength(double m, double a) { return num::round((m - 1) * a, 3); }
+double ShownLength(double m, double a) { return num::roundVisible((m - 1) * a, 3); }
 
-double ShownRatio(double ro1, double ro2) { return num::round(ro1 / ro2, 3); }
+double ShownRatio(double ro1, double ro2) { return num::roundVisible(ro1 / ro2, 3); }
 
 QString LimitProblem(const Limits& l, int* which)
 {

@@ -370,9 +370,9 @@ void TGreben2F::UpdateDerivedValues()
     const greben2::RangeFields r = rangeFields();
     // L from a count of electrodes the calculation takes: a whole number above 0.
     EditL->setText(r.m && r.a ? f::greben2Shown(greben2::ShownLength(*r.m, *r.a)) : QString());
-    EditA_Lv->setText(r.lv && r.a ? f::greben2Shown(num::round(*r.a / *r.lv, 3)) : QString());
-    EditT_Lv->setText(r.lv && r.t ? f::greben2Shown(num::round(*r.t / *r.lv, 4)) : QString());
-    EditH_Lv->setText(r.lv && r.h ? f::greben2Shown(num::round(*r.h / *r.lv, 3)) : QString());
+    EditA_Lv->setText(r.lv && r.a ? f::greben2Shown(num::roundVisible(*r.a / *r.lv, 3)) : QString());
+    EditT_Lv->setText(r.lv && r.t ? f::greben2Shown(num::roundVisible(*r.t / *r.lv, 4)) : QString());
+    EditH_Lv->setText(r.lv && r.h ? f::greben2Shown(num::roundVisible(*r.h / *r.lv, 3)) : QString());
     UpdateRangeLabels();
 }
 

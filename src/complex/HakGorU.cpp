@@ -78,8 +78,6 @@ QLabel* hakGorLabel(QWidget* parent, const QString& name, const QString& text, c
     return l;
 }
 
-bool hakGorPositive(const QLineEdit* e, double& v) { return num::tryParse(e->text(), v) && v > 0; }
-
 }  // namespace
 
 THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
@@ -490,7 +488,7 @@ void THakGorF::programWrite(const std::function<void()>& write)
 bool THakGorF::reductionInputsValid() const
 {
     double l = 0, t = 0, to = 0;
-    return hakGorPositive(EditLe, l) && num::tryParse(EditGlub->text(), t) && num::tryParse(EditTo->text(), to);
+    return PositiveFieldNumber(EditLe, l) && num::tryParse(EditGlub->text(), t) && num::tryParse(EditTo->text(), to);
 }
 
 bool THakGorF::locateProduct() const
@@ -528,7 +526,7 @@ void THakGorF::cmbShifrElektrodChange()
 void THakGorF::applyLinkedS()
 {
     double l = 0, s = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !hakGorPositive(EditLe, l) || !hakGorPositive(EditRasE, s)) return;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !PositiveFieldNumber(EditLe, l) || !PositiveFieldNumber(EditRasE, s)) return;
     // S back into 2,2·L .. 6·L.
     const double lo = num::round(2.2 * l, 3), hi = num::round(6 * l, 3);
     double n = s;
@@ -562,11 +560,11 @@ void THakGorF::UpdateLaLg()
 {
     double l = 0, dl = 0, s = 0;
     // A length beyond any number is shown as none.
-    const double fill = hakGorPositive(EditLe, l) && hakGorPositive(Edit_dL, dl) ? hakgor::FillLength(l, dl) : 0;
+    const double fill = PositiveFieldNumber(EditLe, l) && PositiveFieldNumber(Edit_dL, dl) ? hakgor::FillLength(l, dl) : 0;
     const QString la = std::isfinite(fill) && fill > 0 ? num::general(fill) : QString();
     QString lg;
     int n = 0;
-    if (hakGorPositive(EditRasE, s) && SpinCount(SpinNe, n)) {
+    if (PositiveFieldNumber(EditRasE, s) && SpinCount(SpinNe, n)) {
         const double v = hakgor::ConductorLength(ComboRazm->currentText(), n, s,
                                                  stand::parseRowSize(cmbRazmerRyad->currentText()));
         if (std::isfinite(v) && (ComboRazm->currentText() != stand::Rows || v > 0)) lg = num::general(v);
@@ -580,13 +578,13 @@ void THakGorF::UpdateLaLg()
 void THakGorF::ShowRangeLe()
 {
     double s = 0;
-    lblRangeLe->setText(hakGorPositive(EditRasE, s) ? hakgor::RangeLeText(s) : QString());
+    lblRangeLe->setText(PositiveFieldNumber(EditRasE, s) ? hakgor::RangeLeText(s) : QString());
 }
 
 void THakGorF::ShowRangeS()
 {
     double l = 0;
-    lblRangeS->setText(hakGorPositive(EditLe, l) ? hakgor::RangeSText(l) : QString());
+    lblRangeS->setText(PositiveFieldNumber(EditLe, l) ? hakgor::RangeSText(l) : QString());
 }
 
 void THakGorF::ShowRangeN()
@@ -597,13 +595,13 @@ void THakGorF::ShowRangeN()
 void THakGorF::ShowRangeTo()
 {
     double t = 0;
-    lblRangeTo->setText(hakGorPositive(EditGlub, t) ? hakgor::RangeToText(t) : QString());
+    lblRangeTo->setText(PositiveFieldNumber(EditGlub, t) ? hakgor::RangeToText(t) : QString());
 }
 
 void THakGorF::ShowRangeDa()
 {
     double t = 0;
-    lblRangeDa->setText(hakGorPositive(EditGlub, t) ? hakgor::RangeDaText(t) : QString());
+    lblRangeDa->setText(PositiveFieldNumber(EditGlub, t) ? hakgor::RangeDaText(t) : QString());
 }
 
 // --- the handlers -------------------------------------------------------------------------------------

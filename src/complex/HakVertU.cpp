@@ -374,7 +374,7 @@ void THakVertF::cmbShifrElektrodChange()
 void THakVertF::applyLinkedS()
 {
     double lv = 0, s = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !positiveField(EditLv, lv) || !positiveField(EditRasV, s)) return;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !PositiveFieldNumber(EditLv, lv) || !PositiveFieldNumber(EditRasV, s)) return;
     // S back into 2,2·Lв .. 6·Lв.
     const double lo = num::round(2.2 * lv, 3), hi = num::round(6 * lv, 3);
     double n = s;

@@ -117,7 +117,7 @@ void TKontur2F::UpdatePekv()
     std::optional<double> pe;
     if (number(pFrame->EditRo) && number(pFrame1->EditRo) && number(EditH) && number(EditS))
         pe = kontur2::Pekv(FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo), FieldNumber(EditH), FieldNumber(EditS));
-    EditPekv->setText(pe ? num::general(num::round(*pe, 2)) : QString());
+    EditPekv->setText(pe ? num::general(num::roundVisible(*pe, 2)) : QString());
 }
 
 void TKontur2F::AreaChanged()

@@ -451,7 +451,7 @@ void TKontur2F1::UpdateDerivedValues()
     programWrite([this] {
         // No ratio of a resistivity that is no number.
         const double p1p2 = positive(pFrame->EditRo) && positive(pFrame1->EditRo)
-                                ? num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3)
+                                ? num::roundVisible(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3)
                                 : std::numeric_limits<double>::quiet_NaN();
         if (std::isfinite(p1p2)) EditP1_P2->setText(num::general(p1p2));
         else EditP1_P2->clear();
@@ -469,9 +469,9 @@ void TKontur2F1::UpdateDerivedValues()
             EditB->clear();
         }
         const bool lv = positive(EditLv);
-        EditS_Lv->setText(lv && positive(EditS) ? finiteText(num::round(FieldNumber(EditS) / FieldNumber(EditLv), 5))
+        EditS_Lv->setText(lv && positive(EditS) ? finiteText(num::roundVisible(FieldNumber(EditS) / FieldNumber(EditLv), 5))
                                                 : QString());
-        EditH_Lv->setText(lv && positive(EditH) ? finiteText(num::round(FieldNumber(EditH) / FieldNumber(EditLv), 5))
+        EditH_Lv->setText(lv && positive(EditH) ? finiteText(num::roundVisible(FieldNumber(EditH) / FieldNumber(EditLv), 5))
                                                 : QString());
     });
     UpdateRanges();

@@ -422,18 +422,19 @@ void TLuchVert2F::ActivateFields()
 void TLuchVert2F::UpdateRatios()
 {
     namespace f = luchvert2form;
-    // A ratio that overflows (a length typed as 1e-308) is not shown.
+    // A ratio that overflows (a length typed as 1e-308) is not shown; one too small for its
+    // decimals keeps its significant digits.
     const auto show = [](QLineEdit* e, bool ok, double v) { e->setText(ok && std::isfinite(v) ? num::general(v) : QString()); };
     const bool n = SpinN->SpinNExit(false);  // a count within its range: none derived from 1 ray
     show(EditP1_P2, f::positive(pFrame->EditRo) && f::positive(pFrame1->EditRo),
-         num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 4));
+         num::roundVisible(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 4));
     QLineEdit* d = ratioDiameterField();
-    show(EditD_L, f::positive(EditDlina) && f::positive(d), num::round(FieldNumber(d) / FieldNumber(EditDlina), 8));
+    show(EditD_L, f::positive(EditDlina) && f::positive(d), num::roundVisible(FieldNumber(d) / FieldNumber(EditDlina), 8));
     show(EditLv_N_L, f::positive(EditLv) && f::positive(EditDlina) && n,
-         num::round(FieldNumber(EditLv) / (SpinN->value() * FieldNumber(EditDlina)), 6));
-    show(EditA_Lv, f::positive(EditLv) && f::positive(EditA), num::round(FieldNumber(EditA) / FieldNumber(EditLv), 4));
+         num::roundVisible(FieldNumber(EditLv) / (SpinN->value() * FieldNumber(EditDlina)), 6));
+    show(EditA_Lv, f::positive(EditLv) && f::positive(EditA), num::roundVisible(FieldNumber(EditA) / FieldNumber(EditLv), 4));
     show(EditH_T_Lv, f::positive(EditH) && f::positive(EditGlub) && f::positive(EditLv),
-         num::round((FieldNumber(EditH) - FieldNumber(EditGlub)) / FieldNumber(EditLv), 4));
+         num::roundVisible((FieldNumber(EditH) - FieldNumber(EditGlub)) / FieldNumber(EditLv), 4));
     const bool nv = f::positive(EditDlina) && f::positive(EditA) && n;
     EditNv->setText(nv ? QString::number(luchvert2::RodCount(FieldNumber(EditDlina), FieldNumber(EditA), SpinN->value(),
                                                              chkCenterVert->isChecked()))

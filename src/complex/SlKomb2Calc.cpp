@@ -16,8 +16,8 @@ std::optional<QRange> QBounds(double x)
 
 double ParameterQ(double x, double h, double t, double s, double l, double lv, double a)
 {
-    if (x >= 0.5 && x <= 2) return num::round(lv * l / (a * std::sqrt(s)), 3);
-    if (x > 2 && x <= 10) return num::round((t + lv - h) * l / (a * std::sqrt(s)), 3);
+    if (x >= 0.5 && x <= 2) return num::roundVisible(lv * l / (a * std::sqrt(s)), 3);
+    if (x > 2 && x <= 10) return num::roundVisible((t + lv - h) * l / (a * std::sqrt(s)), 3);
     return 0;
 }
 

@@ -320,11 +320,11 @@ void TSlKomb2F::UpdateDerivedValues()
     const auto h = slkomb2Number(EditH), t = slkomb2Number(EditT);
     // Extreme inputs can overflow a quotient: such a value is not shown.
     const auto shown = [](double v) { return std::isfinite(v) ? num::general(v) : QString(); };
-    EditL_RootS->setText(s && l ? shown(num::round(*l / std::sqrt(*s), 3)) : QString());
-    EditA_Lv->setText(lv && a ? shown(num::round(*a / *lv, 3)) : QString());
+    EditL_RootS->setText(s && l ? shown(num::roundVisible(*l / std::sqrt(*s), 3)) : QString());
+    EditA_Lv->setText(lv && a ? shown(num::roundVisible(*a / *lv, 3)) : QString());
     const auto ro1 = slkomb2Number(pFrame->EditRo), ro2 = slkomb2Number(pFrame1->EditRo);
     if (ro1 && ro2) {
-        const double x = num::round(*ro1 / *ro2, 3);
+        const double x = num::roundVisible(*ro1 / *ro2, 3);
         EditP1_P2->setText(shown(x));
         if (h && t && s && l && lv && a) {
             if (const auto q = slkomb2::QBounds(x))

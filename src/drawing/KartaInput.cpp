@@ -19,6 +19,9 @@ bool checkNumber(QLineEdit* edit, const QString& name, bool report, bool positiv
     if (text.isEmpty()) message = QStringLiteral("Введите значение %1.").arg(name);
     else if (!num::tryParse(text, v)) message = QStringLiteral("\"%1\" - некорректное значение для %2.").arg(text, name);
     else if (positive && !(v > 0)) message = QStringLiteral("Значение %1 должно быть больше 0.").arg(name);
+    // What the user types is held to the largest input, as in every form: a point 1E308 m away
+    // would never be reached by the search for its equipotential. The form's own values pass.
+    else if (!edit->isReadOnly() && std::abs(v) > MaxInputValue) message = FieldMaximumText(name, MaxInputValue);
     if (message.isEmpty()) {
         if (value) *value = v;
         return true;

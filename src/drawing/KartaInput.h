@@ -10,7 +10,9 @@
 namespace karta {
 
 // "Введите значение <name>.", "\"<text>\" - некорректное значение для <name>." (and, for the
-// positive check, "Значение <name> должно быть больше 0."). With `report` off they say nothing.
+// positive check, "Значение <name> должно быть больше 0."); a number the user typed beyond
+// MaxInputValue, "Значение <name> должно быть не больше 1000000.". With `report` off they say
+// nothing.
 bool checkFloat(QLineEdit* edit, const QString& name, bool report = true, double* value = nullptr);
 bool checkPositiveFloat(QLineEdit* edit, const QString& name, bool report = true, double* value = nullptr);
 

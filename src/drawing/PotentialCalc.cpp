@@ -1,5 +1,7 @@
 #include "PotentialCalc.h"
 
+#include "FieldChecks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -99,6 +101,10 @@ double combFirstRodX(const Inputs& in)
 }
 
 std::string greaterThanZero(const char* name) { return std::string("Значение ") + name + " должно быть больше 0."; }
+std::string notAboveLargest(const char* name)
+{
+    return std::string("Значение ") + name + " должно быть не больше " + std::to_string(static_cast<long long>(MaxInputValue)) + '.';
+}
 
 // The inputs each formula reads, for the checks.
 struct Uses {
@@ -209,6 +215,11 @@ std::string validate(Formula f, const Inputs& in, std::string_view typeText)
     if (!(in.I > 0)) return greaterThanZero("тока, стекающего в землю");
     if (!(in.A > 0)) return greaterThanZero("длины зоны");
     if (!(in.B > 0)) return greaterThanZero("ширины зоны");
+    // The window's own inputs are held to the largest input of a form: a current of 1E308 A puts a
+    // potential beyond any number on the window.
+    if (in.I > MaxInputValue) return notAboveLargest("тока, стекающего в землю");
+    if (in.A > MaxInputValue) return notAboveLargest("длины зоны");
+    if (in.B > MaxInputValue) return notAboveLargest("ширины зоны");
     const Uses u = usesOf(f);
     if (!(in.ro > 0)) return greaterThanZero(u.roName);
     if (u.twoLayer) {

@@ -40,12 +40,6 @@ QLabel* rangeLabel(QWidget* parent, const QString& name, const QString& hint)
     return l;
 }
 
-// A positive number in the field, read without a message.
-bool positive(QLineEdit* edit, double& v)
-{
-    return edit && CheckPositiveFloat(edit, QString(), false) && num::tryParse(edit->text(), v);
-}
-
 }  // namespace
 
 TRodForm::Texts THorizForm::horizontalTexts(Texts texts)
@@ -166,21 +160,21 @@ void THorizForm::UpdateRangeLabelL()
 {
     if (!lblRangeL) return;
     double t = 0;
-    lblRangeL->setText(positive(EditGlub, t) ? goriz::RangeTextL(t) : QString());
+    lblRangeL->setText(PositiveFieldNumber(EditGlub, t) ? goriz::RangeTextL(t) : QString());
 }
 
 void THorizForm::UpdateRangeLabelT()
 {
     if (!lblRangeT) return;
     double l = 0;
-    lblRangeT->setText(positive(EditDlina, l) ? goriz::RangeTextT(l) : QString());
+    lblRangeT->setText(PositiveFieldNumber(EditDlina, l) ? goriz::RangeTextT(l) : QString());
 }
 
 void THorizForm::EditDlinaChange()
 {
     double l = 0, t = 0;
     if (!ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(EditDlina)) return;
-    if (!positive(EditDlina, l) || !positive(EditGlub, t)) return;
+    if (!PositiveFieldNumber(EditDlina, l) || !PositiveFieldNumber(EditGlub, t)) return;
     if (const auto linked = goriz::LinkedDepth(l, t)) EditGlub->setText(num::general(*linked));
 }
 
@@ -188,7 +182,7 @@ void THorizForm::EditGlubChange()
 {
     double l = 0, t = 0;
     if (!ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(EditGlub)) return;
-    if (!positive(EditDlina, l) || !positive(EditGlub, t)) return;
+    if (!PositiveFieldNumber(EditDlina, l) || !PositiveFieldNumber(EditGlub, t)) return;
     if (const auto linked = goriz::LinkedLength(l, t)) EditDlina->setText(num::general(*linked));
 }
 

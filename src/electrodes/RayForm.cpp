@@ -45,12 +45,6 @@ QLabel* rayRangeLabel(QWidget* parent, const QString& name, const QString& text,
     return l;
 }
 
-// A positive number in the field, read without a message.
-bool rayPositive(QLineEdit* edit, double& v)
-{
-    return edit && CheckPositiveFloat(edit, QString(), false) && num::tryParse(edit->text(), v);
-}
-
 const QString RayLengthName = QStringLiteral("Длина луча, м");
 const QString RayCountName = QStringLiteral("Количество лучей, шт.");
 
@@ -186,21 +180,21 @@ void TRayForm::UpdateLengthRange()
 {
     if (!lblRangeL) return;
     double t = 0;
-    lblRangeL->setText(rayPositive(EditGlub, t) ? luch::RangeTextL(t) : QString());
+    lblRangeL->setText(PositiveFieldNumber(EditGlub, t) ? luch::RangeTextL(t) : QString());
 }
 
 void TRayForm::UpdateDepthRange()
 {
     if (!lblRangeT) return;
     double l = 0;
-    lblRangeT->setText(rayPositive(EditDlina, l) ? luch::RangeTextT(l) : QString());
+    lblRangeT->setText(PositiveFieldNumber(EditDlina, l) ? luch::RangeTextT(l) : QString());
 }
 
 void TRayForm::EditDlinaChange()
 {
     double l = 0, t = 0;
     if (!EditGlub || !ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(EditDlina)) return;
-    if (!rayPositive(EditDlina, l) || !rayPositive(EditGlub, t)) return;
+    if (!PositiveFieldNumber(EditDlina, l) || !PositiveFieldNumber(EditGlub, t)) return;
     if (const auto linked = goriz::LinkedDepth(l, t)) EditGlub->setText(num::general(*linked));
 }
 
@@ -208,7 +202,7 @@ void TRayForm::EditGlubChange()
 {
     double l = 0, t = 0;
     if (!ButtonFrame1->btnLinkParam->isChecked() || !HasInputFocus(EditGlub)) return;
-    if (!rayPositive(EditDlina, l) || !rayPositive(EditGlub, t)) return;
+    if (!PositiveFieldNumber(EditDlina, l) || !PositiveFieldNumber(EditGlub, t)) return;
     if (const auto linked = goriz::LinkedLength(l, t)) EditDlina->setText(num::general(*linked));
 }
 

@@ -39,11 +39,6 @@ QLineEdit* derived(QWidget* parent, const QString& name, const QString& text)
 
 const QString LengthName = QStringLiteral("Длина заземлителя, м");
 
-bool positive(const QLineEdit* edit, double& v)
-{
-    return CheckPositiveFloat(const_cast<QLineEdit*>(edit), QString(), false) && num::tryParse(edit->text(), v);
-}
-
 }  // namespace
 
 // The soils are declared here, two layers of them.
@@ -160,7 +155,7 @@ void TRod2Form::showResult(double r, double l1, double l2, double roE, double d)
 void TRod2Form::UpdateDerivedValues()
 {
     double l = 0, h = 0, t = 0;
-    if (positive(EditDlina, l) && positive(EditH, h) && topDepth(t)) {
+    if (PositiveFieldNumber(EditDlina, l) && PositiveFieldNumber(EditH, h) && topDepth(t)) {
         const twolayer::Split s = twolayer::SplitRod(h, t, l);
         EditL1->setText(num::general(s.l1));
         EditL2->setText(num::general(s.l2));
@@ -169,7 +164,7 @@ void TRod2Form::UpdateDerivedValues()
         EditL2->clear();
     }
     double ro1 = 0, ro2 = 0, l1 = 0, l2 = 0;
-    if (positive(pFrame->EditRo, ro1) && positive(pFrame1->EditRo, ro2) && positive(EditDlina, l) &&
+    if (PositiveFieldNumber(pFrame->EditRo, ro1) && PositiveFieldNumber(pFrame1->EditRo, ro2) && PositiveFieldNumber(EditDlina, l) &&
         !EditL1->text().isEmpty() && !EditL2->text().isEmpty() && num::tryParse(EditL1->text(), l1) &&
         num::tryParse(EditL2->text(), l2) && l1 + l2 > 0)  // a rod shorter than 0,5 mm has no parts
         ShowPart(EditPekv, twolayer::EquivalentRo(l, l1, l2, ro1, ro2));

@@ -1,6 +1,7 @@
 #include "ShapeCalc.h"
 
 #include "NumText.h"
+#include "TwoLayerCalc.h"
 
 #include <cmath>
 #include <numbers>
@@ -54,12 +55,6 @@ void EdgeSplit(double h, double to, double a, double& a1, double& a2)
     }
 }
 
-double EquivalentRho(double a, double a1, double a2, double ro1, double ro2)
-{
-    double sum = 0;
-    if (a1 != 0) sum += a1 / ro1;
-    if (a2 != 0) sum += a2 / ro2;
-    return a / sum;
-}
+double EquivalentRho(double a, double a1, double a2, double ro1, double ro2) { return twolayer::EquivalentRo(a, a1, a2, ro1, ro2); }
 
 }  // namespace shape

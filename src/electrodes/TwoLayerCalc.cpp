@@ -2,6 +2,8 @@
 
 #include "NumText.h"
 
+#include <cmath>
+
 namespace twolayer {
 
 Split SplitRod(double h, double top, double l)
@@ -17,7 +19,12 @@ double EquivalentRo(double l, double l1, double l2, double ro1, double ro2)
     double sum = 0;
     if (l1 != 0) sum += l1 / ro1;
     if (l2 != 0) sum += l2 / ro2;
-    return l / sum;
+    if (std::isfinite(sum)) return l / sum;
+    // A resistivity of next to nothing (a subnormal) makes l/ρ overflow and ρэ 0: the same
+    // quotient taken over the products stays finite.
+    if (l1 == 0) return l * ro2 / l2;
+    if (l2 == 0) return l * ro1 / l1;
+    return l * ro1 * ro2 / (l1 * ro2 + l2 * ro1);
 }
 
 }  // namespace twolayer

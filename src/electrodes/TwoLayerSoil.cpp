@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -279,7 +280,9 @@ QString TwoLayerSoil::ratioText(int decimals) const
 {
     if (!CheckPositiveFloat(pFrame->EditRo, QString(), false) || !CheckPositiveFloat(pFrame1->EditRo, QString(), false))
         return QString();
-    return num::general(num::round(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), decimals));
+    // A ratio beyond any number (ρ2 of next to nothing) shows nothing.
+    const double ratio = num::roundVisible(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), decimals);
+    return std::isfinite(ratio) ? num::general(ratio) : QString();
 }
 
 bool TwoLayerSoil::setValueWithRatio(Values& v, const QString& name, double value, double& ratio)

@@ -25,8 +25,6 @@
 
 namespace {
 
-bool positive(QLineEdit* edit, double& v) { return CheckPositiveFloat(edit, QString(), false) && num::tryParse(edit->text(), v); }
-
 void typeIndexed(ReportWriter& word, const QString& letter, const QString& index)
 {
     WordTypeText(letter, word);
@@ -109,12 +107,12 @@ TVert2_1F::TVert2_1F(QWidget* parent)
     resize(860, 585);
 }
 
-bool TVert2_1F::topDepth(double& t) const { return positive(EditGlub, t); }
+bool TVert2_1F::topDepth(double& t) const { return PositiveFieldNumber(EditGlub, t); }
 
 void TVert2_1F::UpdateDerivedValues()
 {
     double l = 0, to = 0;
-    if (positive(EditDlina, l) && positive(EditGlub, to)) EditT->setText(num::general(vert2_1::Depth(to, l)));
+    if (PositiveFieldNumber(EditDlina, l) && PositiveFieldNumber(EditGlub, to)) EditT->setText(num::general(vert2_1::Depth(to, l)));
     else EditT->clear();
     TRod2Form::UpdateDerivedValues();
 }

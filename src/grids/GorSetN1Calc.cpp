@@ -16,8 +16,8 @@ Geometry geometry(const gorsetform::Grid& g, double d)
     if (!(geo.s > 0)) return geo;
     const double root = std::sqrt(geo.s);
     geo.m = num::round(geo.l / (2 * root) - 1, 3);
-    geo.dS = num::round(d / root, 8);
-    geo.tS = num::round(g.t / root, 5);
+    geo.dS = num::roundVisible(d / root, 8);
+    geo.tS = num::roundVisible(g.t / root, 5);
     return geo;
 }
 

@@ -51,9 +51,10 @@ namespace gorsetform {
 Geometry geometry(const Grid& g)
 {
     Geometry geo;
-    geo.s = num::round(g.a * g.b * g.ng * g.nv, 2);
+    // An area too small for its 2 decimals keeps its significant digits, never 0.
+    geo.s = num::roundVisible(g.a * g.b * g.ng * g.nv, 2);
     geo.l = num::round(g.a * g.ng * (g.nv + 1) + g.b * g.nv * (g.ng + 1), 2);
-    geo.lS = geo.s > 0 ? num::round(geo.l / std::sqrt(geo.s), 5) : 0;
+    geo.lS = geo.s > 0 ? num::roundVisible(geo.l / std::sqrt(geo.s), 5) : 0;
     return geo;
 }
 

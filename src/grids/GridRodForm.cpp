@@ -7,6 +7,7 @@
 #include "FormWidgets.h"
 #include "MemoUnit.h"
 #include "Messages.h"
+#include "NumShown.h"
 #include "NumText.h"
 #include "RadioGroup.h"
 #include "RangeHint.h"
@@ -536,7 +537,8 @@ void TGridRodForm::UpdateGridGeometry()
     EditS->setText(num::format(QStringLiteral("0.##"), g.S));
     EditL->setText(num::format(QStringLiteral("0.##"), g.Lg));
     EditE->setText(num::format(QStringLiteral("0.###"), g.e));
-    EditKts->setText(num::format(QStringLiteral("0.####"), g.Kts));
+    // A coefficient too small for its 4 decimals keeps its significant digits, never 0.
+    EditKts->setText(num::shown(g.Kts, 4) == 0 ? num::general(num::roundVisible(g.Kts, 4)) : num::format(QStringLiteral("0.####"), g.Kts));
 }
 
 // --- change handlers --------------------------------------------------------------------------

@@ -191,8 +191,10 @@ private:
     bool userEditing(QWidget* field, std::initializer_list<TSpinButton*> spins) const;
     void afterGridEdit(void (TGridRodForm::*link)());
     void afterLinks(bool changed);
+    // The range of A (`length`) or B from the other side and the depth; none while one is refused.
     std::optional<gridrod::Range> gridRange(bool length) const;
+    // T as its check takes it, read without a word.
+    bool shownDepth(double& t) const;
     QString sweptName_;
     int programWrite_ = 0;
-    gridrod::Range keptRanges_[2];
 };

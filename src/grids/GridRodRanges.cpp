@@ -4,7 +4,9 @@
 
 #include "FieldChecks.h"
 #include "FormWidgets.h"
+#include "InputChecks.h"
 #include "NumText.h"
+#include "NumberSpin.h"
 #include "SpinStep.h"
 
 #include <QCheckBox>
@@ -16,8 +18,6 @@
 
 namespace {
 
-bool gridRodPositive(const QLineEdit* e, double& v) { return num::tryParse(e->text(), v) && v > 0; }
-bool gridRodCount(const QSpinBox* s, int& n) { return num::tryParseInt(s->text(), n) && n >= 1; }
 QString gridRodLength(double v) { return num::format(QStringLiteral("0.###"), v); }
 QString gridRodPair(const QString& min, const QString& max) { return u'(' + min + QStringLiteral(" .. ") + max + u')'; }
 // A length's bounds to 3 decimals, each rounded into the range, so the bound shown is a value
@@ -30,49 +30,54 @@ QString gridRodLengths(double min, double max)
 
 }  // namespace
 
+bool TGridRodForm::shownDepth(double& t) const
+{
+    return CheckDepth(EditT, QString(), false, false) && num::tryParse(EditT->text(), t);
+}
+
 std::optional<gridrod::Range> TGridRodForm::gridRange(bool length) const
 {
-    double a = 0, b = 0, t = 0;
-    int ng = 0, nv = 0;
-    if (!inputsOfLinks(a, b, ng, nv, t)) return std::nullopt;
-    return gridrod::sideRange(length ? b * nv : a * ng, t);
+    // A side's range comes from the other side (its cell and count) and the depth, as the fields
+    // show them now: nothing while one of them is refused.
+    double cell = 0, t = 0;
+    int n = 0;
+    if (!PositiveFieldNumber(length ? EditShir : EditDlina, cell) || !SpinCount(length ? SpinKolVert : SpinKolGor, n) ||
+        !shownDepth(t))
+        return std::nullopt;
+    return gridrod::sideRange(cell * n, t);
 }
 
 void TGridRodForm::UpdateRangeLabels()
 {
     // The grid's sides first: the counts and cells take their bounds.
-    gridrod::Range* kept = keptRanges_;  // the last bounds of A and B, kept when the inputs lack
+    const std::optional<gridrod::Range> sideRanges[2] = {gridRange(true), gridRange(false)};
     QLabel* sides[2] = {lblRangeAA, lblRangeBB};
     for (int i = 0; i < 2; ++i) {
-        if (const auto r = gridRange(i == 0)) {
-            kept[i] = *r;
-            sides[i]->setText(r->min > r->max ? QStringLiteral("?") : gridRodLengths(r->min, r->max));
-        } else {
-            sides[i]->clear();
-        }
+        if (const auto& r = sideRanges[i]) sides[i]->setText(r->min > r->max ? QStringLiteral("?") : gridRodLengths(r->min, r->max));
+        else sides[i]->clear();
     }
     double a = 0, b = 0, t = 0, lv = 0, lg = 0;
     int ng = 0, nv = 0, ne = 0;
-    const bool aOk = gridRodPositive(EditDlina, a), bOk = gridRodPositive(EditShir, b);
-    const bool ngOk = gridRodCount(SpinKolGor, ng), nvOk = gridRodCount(SpinKolVert, nv);
-    const bool tOk = num::tryParse(EditT->text(), t);
-    const bool neOk = gridRodCount(SpinNv, ne);
-    const bool lvOk = gridRodPositive(EditLv, lv), lgOk = gridRodPositive(EditL, lg);
+    const bool aOk = PositiveFieldNumber(EditDlina, a), bOk = PositiveFieldNumber(EditShir, b);
+    const bool ngOk = SpinCount(SpinKolGor, ng), nvOk = SpinCount(SpinKolVert, nv);
+    const bool tOk = shownDepth(t);
+    const bool neOk = SpinCount(SpinNv, ne);
+    const bool lvOk = PositiveFieldNumber(EditLv, lv), lgOk = PositiveFieldNumber(EditL, lg);
     double shownA = 0, shownB = 0;
     QLabel* counts[2] = {lblRangeNg, lblRangeNv};
-    const bool countOk[2] = {gridRodPositive(EditA, shownA) && aOk, gridRodPositive(EditB, shownB) && bOk};
+    const bool countOk[2] = {PositiveFieldNumber(EditA, shownA) && aOk, PositiveFieldNumber(EditB, shownB) && bOk};
     const double cells[2] = {a, b};
     for (int i = 0; i < 2; ++i) {
-        if (!countOk[i]) {
+        if (!countOk[i] || !sideRanges[i]) {
             counts[i]->clear();
             continue;
         }
-        const gridrod::Range n = gridrod::countRange(kept[i], cells[i]);
+        const gridrod::Range n = gridrod::countRange(*sideRanges[i], cells[i]);
         counts[i]->setText(n.min > n.max ? QStringLiteral("?") : gridRodPair(num::general(n.min), num::general(n.max)));
     }
-    if (ngOk) lblRangeA->setText(gridRodLengths(kept[0].min / ng, kept[0].max / ng));
+    if (ngOk && sideRanges[0]) lblRangeA->setText(gridRodLengths(sideRanges[0]->min / ng, sideRanges[0]->max / ng));
     else lblRangeA->clear();
-    if (nvOk) lblRangeB->setText(gridRodLengths(kept[1].min / nv, kept[1].max / nv));
+    if (nvOk && sideRanges[1]) lblRangeB->setText(gridRodLengths(sideRanges[1]->min / nv, sideRanges[1]->max / nv));
     else lblRangeB->clear();
     if (aOk && bOk && ngOk && nvOk)
         lblRangeT->setText(QStringLiteral("(... ") + gridRodLength(num::roundDown(std::sqrt(a * ng * b * nv) * gridrod::MaxKts, 3)) + u')');
@@ -120,9 +125,9 @@ void TGridRodForm::lblFormulaClick()
 
 bool TGridRodForm::inputsOfLinks(double& a, double& b, int& ng, int& nv, double& t) const
 {
-    return num::tryParse(EditDlina->text(), a) && a > 0 && num::tryParse(EditShir->text(), b) && b > 0 &&
-           num::tryParseInt(SpinKolGor->text(), ng) && ng > 0 && num::tryParseInt(SpinKolVert->text(), nv) && nv > 0 &&
-           num::tryParse(EditT->text(), t);
+    // A refused number moves no other.
+    return PositiveFieldNumber(EditDlina, a) && PositiveFieldNumber(EditShir, b) && SpinCount(SpinKolGor, ng) &&
+           SpinCount(SpinKolVert, nv) && shownDepth(t);
 }
 
 void TGridRodForm::afterLinks(bool changed)

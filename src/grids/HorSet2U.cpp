@@ -395,7 +395,7 @@ void THorSet2F::EditAChange()
             if (f::positive(EditA) && f::positive(EditB)) {
                 const double a = FieldNumber(EditA), b = FieldNumber(EditB);
                 EditS->setText(grids::shownNumber(horset2::Area(a, b)));
-                EditA_B->setText(grids::shownNumber(num::round(a / b, 3)));
+                EditA_B->setText(grids::shownNumber(num::roundVisible(a / b, 3)));
                 EditNaChange();
             } else {
                 EditA_B->clear();

@@ -8,7 +8,8 @@ namespace set1 {
 
 Sizes GridSizes(double a, double b, int ng, int nv)
 {
-    return {num::round(a * b * ng * nv, 2), num::round(a * ng * (nv + 1) + b * nv * (ng + 1), 2)};
+    // Sizes too small for their 2 decimals keep their significant digits, never 0.
+    return {num::roundVisible(a * b * ng * nv, 2), num::roundVisible(a * ng * (nv + 1) + b * nv * (ng + 1), 2)};
 }
 
 double ComputeR(double ro0, double k, double s, double l, double& ro)

@@ -39,14 +39,14 @@ Lattice Sizes(int type, double c, double w)
     if (!set3Known(type)) {
         t.b = c;
         t.a = w;
-        t.ratio = num::round(c / w, 4);
+        t.ratio = num::roundVisible(c / w, 4);
         return t;
     }
     t.b = CellsAlong(type) * c;
     t.a = CellsAcross(type) * w;
     // Conductors: the lattice's (nW + 1) lines along it and its (nL + 1) lines across.
     t.l = num::round((CellsAcross(type) + 1) * t.b + (CellsAlong(type) + 1) * t.a, 2);
-    t.ratio = num::round(t.b / t.a, 4);
+    t.ratio = num::roundVisible(t.b / t.a, 4);
     return t;
 }
 

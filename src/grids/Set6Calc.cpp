@@ -248,6 +248,8 @@ QString set6CountRange(double across, double a, double b, double other, double l
     double lo = ceil3(across / 30) + 1;
     lo = raiseTo(lo, ceil3((a + b) / 4 / lv) - other + 2);
     lo = raiseTo(lo, 2);
+    // An electrode of next to no length asks for more conductors than any number holds.
+    if (!std::isfinite(lo)) return QStringLiteral("?");
     if (!automaticCount) return u'(' + symbol + QStringLiteral(">=") + g(lo) + u')';
     const double hi = std::trunc(r5((a + b) / lv)) - other + 2;
     if (lo > hi) return QStringLiteral("?");
@@ -269,7 +271,7 @@ QString RangeNb(double a, double b, double na, double lv, bool automaticCount)
 QString RangeNv(double a, double b, double lv)
 {
     const double lo = std::ceil(r5(2 * (a + b) / lv / 4)), hi = std::trunc(r5(2 * (a + b) / lv));
-    if (lo > hi) return QStringLiteral("?");
+    if (!std::isfinite(lo) || lo > hi) return QStringLiteral("?");
     return u'(' + g(lo) + QStringLiteral("<=Nв<=") + g(hi) + QStringLiteral(" )");
 }
 

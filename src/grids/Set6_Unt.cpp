@@ -534,17 +534,17 @@ void TSet6_Frm::UpdateDerivedValues()
     const auto positive = [](const QLineEdit* e) { return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false); };
     programWrite([&] {
         if (positive(pFrame->EditRo) && positive(pFrame1->EditRo))
-            EditP1_P2->setText(f::g(f::r3(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo))));
+            EditP1_P2->setText(f::g(num::roundVisible(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3)));
         else EditP1_P2->clear();
         int na = 0, nb = 0;
         if (positive(EditA) && positive(EditB) && counts(na, nb)) {
             const double a = FieldNumber(EditA), b = FieldNumber(EditB);
-            EditLg->setText(f::g(f::r3(na * a + nb * b)));
-            EditS->setText(f::g(f::r3(a * b)));
+            EditLg->setText(f::g(num::roundVisible(na * a + nb * b, 3)));
+            EditS->setText(f::g(num::roundVisible(a * b, 3)));
             if (chkAutoScoreNv->isChecked()) EditNv->setText(QString::number(2 * na + 2 * nb - 4));
             // A count of 1 forms no cell: the cell sizes stay empty and the check names it.
-            EditCellA->setText(nb > 1 ? f::g(f::r3(a / (nb - 1))) : QString());
-            EditCellB->setText(na > 1 ? f::g(f::r3(b / (na - 1))) : QString());
+            EditCellA->setText(nb > 1 ? f::g(num::roundVisible(a / (nb - 1), 3)) : QString());
+            EditCellB->setText(na > 1 ? f::g(num::roundVisible(b / (na - 1), 3)) : QString());
             EditCellGor->setText(QString::number(nb - 1));
             EditCellVert->setText(QString::number(na - 1));
             if (CheckPositiveInteger(EditNv, QString(), false)) {

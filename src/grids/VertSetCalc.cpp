@@ -54,8 +54,9 @@ QString vertsetCountInterval(double lo, double hi)
 Geometry geometry(const Grid& g, int decimals, int cLvDecimals)
 {
     Geometry r;
-    r.s = num::round(g.a * g.b * g.na * g.nb, decimals);
-    r.lg = num::round(g.a * g.na * (g.nb + 1) + g.b * g.nb * (g.na + 1), decimals);
+    // Sizes too small for their decimals keep their significant digits, never 0.
+    r.s = num::roundVisible(g.a * g.b * g.na * g.nb, decimals);
+    r.lg = num::roundVisible(g.a * g.na * (g.nb + 1) + g.b * g.nb * (g.na + 1), decimals);
     const double c = 2 * (g.a * g.na + g.b * g.nb) / g.nv;
     r.c = r3(c);
     r.cLv = num::round(c / g.lv, cLvDecimals);

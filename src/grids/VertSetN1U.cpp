@@ -123,8 +123,8 @@ void TVertSetN1F::geometryExtra(bool gridValid)
     if (gridValid) EditM->setText(grids::shownNumber(vertset::Frequency(FieldNumber(EditS), FieldNumber(EditLg))));
     else EditM->clear();
     const double root = std::sqrt(FieldNumber(EditS));
-    EditLv_S->setText(ok(EditLv) && ok(EditS) ? grids::shownNumber(num::round(FieldNumber(EditLv) / root, 6)) : QString());
-    EditT_S->setText(ok(EditT) && ok(EditS) ? grids::shownNumber(num::round(FieldNumber(EditT) / root, 5)) : QString());
+    EditLv_S->setText(ok(EditLv) && ok(EditS) ? grids::shownNumber(num::roundVisible(FieldNumber(EditLv) / root, 6)) : QString());
+    EditT_S->setText(ok(EditT) && ok(EditS) ? grids::shownNumber(num::roundVisible(FieldNumber(EditT) / root, 5)) : QString());
 }
 
 // The resistivities of the layer at the grid's depth choose the recommended constructions.

@@ -234,6 +234,8 @@ void TCalcForm::bindUserInput(QLineEdit* edit)
 
 void TCalcForm::addCheck(QWidget* field, Check kind, const QString& name, const QString& negativeText)
 {
+    // What reads the field without a word (a range hint, a derived value) refuses what the check does.
+    if (kind != Check::Filled) SetFieldMaximum(field, MaxInputValue);
     checks_.append({[field, kind, name, negativeText](bool show) {
         switch (kind) {
         case Check::Filled: return CheckFilled(field, name, show);

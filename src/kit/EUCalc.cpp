@@ -1,5 +1,6 @@
 #include "EUCalc.h"
 
+#include "NormCalc.h"
 #include "NumText.h"
 
 namespace eu {
@@ -77,8 +78,8 @@ std::optional<QString> RequiredFromExisting(const QString& rdop, const QString& 
     if (rsu.isEmpty()) return rdop;
     const auto d = number(rdop), e = number(rsu);
     if (!d || !e) return std::nullopt;
-    if (*e > *d) return num::general(num::round(*d * *e / (*e - *d), 2));
-    return QString();
+    const auto r = norms::RequiredResistance(*d, *e);
+    return r ? num::general(*r) : QString();
 }
 
 std::optional<QString> ExistingFromRequired(const QString& rdop, const QString& rtreb)
@@ -86,8 +87,9 @@ std::optional<QString> ExistingFromRequired(const QString& rdop, const QString& 
     if (rtreb.isEmpty()) return rdop;
     const auto d = number(rdop), r = number(rtreb);
     if (!d || !r) return std::nullopt;
-    if (*r > *d) return num::general(num::round(*d * *r / (*r - *d), 2));
-    return QString();
+    // The same relation backwards: Rсущ = Rдоп·Rтреб/(Rтреб − Rдоп).
+    const auto e = norms::RequiredResistance(*d, *r);
+    return e ? num::general(*e) : QString();
 }
 
 QString ObjectName(const QString& tipText)

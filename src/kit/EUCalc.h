@@ -38,7 +38,8 @@ struct Inputs {
 QString AllowedResistance(const Inputs& in, const NormLookups& norms);
 
 // Rтреб from Rдоп and Rсущ: Rдоп when Rсущ is empty, Rдоп·Rсущ/(Rсущ − Rдоп) rounded to 2
-// decimals when Rсущ > Rдоп, else empty. Nothing when a text is not a number.
+// decimals when Rсущ > Rдоп (finite for any Rсущ, norms::RequiredResistance), else empty.
+// Nothing when a text is not a number.
 std::optional<QString> RequiredFromExisting(const QString& rdop, const QString& rsu);
 // Rсущ from Rдоп and Rтреб, the same relation backwards: the Rдоп text when Rтреб is empty.
 std::optional<QString> ExistingFromRequired(const QString& rdop, const QString& rtreb);

@@ -49,8 +49,7 @@ bool CheckInputMaximum(QWidget* control, const QString& name, bool show)
     double v = 0;
     if (!num::tryParse(FieldText(control), v) || std::abs(v) <= MaxInputValue) return true;
     if (show) {
-        msg::error(QStringLiteral("Значение ") + name + QStringLiteral(" должно быть не больше ")
-                   + num::general(MaxInputValue) + u'.');
+        msg::error(FieldMaximumText(name, MaxInputValue));
         FocusField(control);
     }
     return false;

@@ -13,10 +13,6 @@ bool CheckFitPreconditions(QWidget* rtreb, QWidget* soil1, QWidget* coef1, QWidg
 bool CheckFitPreconditions(QWidget* rtreb, QWidget* soil1, QWidget* coef1, QWidget* soil2,
                            QWidget* coef2, bool allSizes1, bool allSizes2);
 
-// The largest number a calculation input takes. No length, depth, resistivity or
-// coefficient of an earthing calculation comes near it, and below it no formula's products
-// overflow a double.
-constexpr double MaxInputValue = 1e6;
 // The field's number is at most MaxInputValue; otherwise "Значение <name> должно быть не
 // больше 1000000." (an unparsable text passes: the field's own check names it).
 bool CheckInputMaximum(QWidget* control, const QString& name, bool show);

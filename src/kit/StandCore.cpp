@@ -94,12 +94,13 @@ QString rowSizeMessage()
 
 double conductorLength(const QString& layout, int nv, double s, RowSize size, bool rounded)
 {
+    // A spacing too small for the 3 decimals keeps a length above 0 (num::roundVisible).
     if (layout == Rows) {
         if (!size.valid()) return 0;
-        return num::round(s * double((size.b - 1) * size.a + (size.a - 1) * size.b), 3);
+        return num::roundVisible(s * double((size.b - 1) * size.a + (size.a - 1) * size.b), 3);
     }
     const double lg = layout == Contour ? double(nv) * s : double(nv - 1) * s;
-    return rounded ? num::round(lg, 3) : lg;
+    return rounded ? num::roundVisible(lg, 3) : lg;
 }
 
 QString conductorLengthText(const QString& layout, const QString& nvText, const QString& sText, RowSize size)

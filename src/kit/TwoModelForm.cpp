@@ -60,8 +60,6 @@ QString twoModelRange(double lo, double hi)
 
 TTwoModelForm::TTwoModelForm(QWidget* parent) : TCalcForm(parent) {}
 
-bool TTwoModelForm::positiveField(const QLineEdit* e, double& v) { return num::tryParse(e->text(), v) && v > 0; }
-
 void TTwoModelForm::buildLayers(const Texts& texts)
 {
     texts_ = texts;
@@ -396,7 +394,7 @@ void TTwoModelForm::ReduceToTwoLayerModelG(bool adjust)
 void TTwoModelForm::reduceVIfValid(bool adjust)
 {
     double v = 0;
-    if (positiveField(EditLv, v)) ReduceToTwoLayerModelV(adjust);
+    if (PositiveFieldNumber(EditLv, v)) ReduceToTwoLayerModelV(adjust);
     else
         for (QLineEdit* e : {EditHe1_v, EditHe2_v, EditPe1_v, EditPe2_v, EditPe1_Pe2_v, EditH_T_L_v, EditPe_v}) e->clear();
 }
@@ -405,7 +403,7 @@ void TTwoModelForm::reduceGIfValid(bool adjust)
 {
     // The conductor's layers end where the elements' reduction thickened them: Lв counts too.
     double lg = 0, t = 0, v = 0;
-    if (positiveField(EditLg, lg) && positiveField(EditGlub, t) && positiveField(EditLv, v)) ReduceToTwoLayerModelG(adjust);
+    if (PositiveFieldNumber(EditLg, lg) && PositiveFieldNumber(EditGlub, t) && PositiveFieldNumber(EditLv, v)) ReduceToTwoLayerModelG(adjust);
     else
         for (QLineEdit* e : {EditHe1_g, EditHe2_g, EditPe1_g, EditPe2_g, EditPe1_Pe2_g, EditH_T_L_g, EditPe_g}) e->clear();
 }
@@ -453,7 +451,7 @@ void TTwoModelForm::enableAdviceButtons()
 void TTwoModelForm::ComputeLg()
 {
     double s = 0;
-    if (!positiveField(EditRasV, s) || !SpinNV->SpinNExit(false)) {  // a count the calculation takes
+    if (!PositiveFieldNumber(EditRasV, s) || !SpinNV->SpinNExit(false)) {  // a count the calculation takes
         EditLg->clear();
         return;
     }
@@ -488,14 +486,14 @@ void TTwoModelForm::setCountLimits()
 void TTwoModelForm::ShowRangeLv()
 {
     double s = 0;
-    if (!positiveField(EditRasV, s)) {
+    if (!PositiveFieldNumber(EditRasV, s)) {
         lblRangeLv->clear();
         return;
     }
     double lo = num::round(s / 6, 3), hi = num::round(s / texts_.ratioLow, 3);
     double h1 = 0;
     if (chkNoCreateModel->isChecked() && layers::layerCount(Layers->rows(TLayerGridPair::V)) == 2
-        && positiveField(EditHe1_v, h1)) {
+        && PositiveFieldNumber(EditHe1_v, h1)) {
         lo = std::max(lo, num::round(h1 / 4, 3));
         hi = std::min(hi, num::round(h1 / 0.05, 3));
     }
@@ -506,7 +504,7 @@ void TTwoModelForm::ShowRangeLv()
 void TTwoModelForm::ShowRangeS()
 {
     double lv = 0;
-    if (!positiveField(EditLv, lv)) {
+    if (!PositiveFieldNumber(EditLv, lv)) {
         lblRangeS->clear();
         return;
     }
@@ -595,9 +593,9 @@ void TTwoModelForm::layerAction(LayerAction action)
 void TTwoModelForm::thickenLastLayer()
 {
     double v = 0, lg = 0, t = 0;
-    if (positiveField(EditLv, v)) ReduceToTwoLayerModelV(true);
+    if (PositiveFieldNumber(EditLv, v)) ReduceToTwoLayerModelV(true);
     const QString afterElements = Layers->EditSH->text();
-    if (positiveField(EditLg, lg) && positiveField(EditGlub, t)) ReduceToTwoLayerModelG(true);
+    if (PositiveFieldNumber(EditLg, lg) && PositiveFieldNumber(EditGlub, t)) ReduceToTwoLayerModelG(true);
     Layers->equaliseLastThickness();
     if (!(num::parseOr(Layers->EditSH->text(), 0) > num::parseOr(afterElements, 0))) Layers->EditSH->setText(afterElements);
     AutoStep();

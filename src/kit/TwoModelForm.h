@@ -240,7 +240,6 @@ protected:
     // Runs `write` as the program's own write: the change handlers keep still.
     void programWrite(const std::function<void()>& write);
     bool writingByProgram() const { return programWrite_ > 0; }
-    static bool positiveField(const QLineEdit* e, double& v);
     // The calculation: both reductions thickening, Lг, `compute` on the shown inputs, then the
     // results and the order, or the problem's message.
     bool computeShown(const std::function<twomodel::Result()>& compute);

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -116,6 +117,8 @@ bool isIntegerField(const QWidget* c) { return isField(c) || qobject_cast<const 
 
 enum class Rule { Filled, Float, PositiveFloat, PositiveInteger };
 
+const char* const fieldChecksMaximum = "tolmarFieldMaximum";
+
 bool check(QWidget* control, const QString& name, bool show, Rule rule)
 {
     const bool accepted = rule == Rule::PositiveInteger ? isIntegerField(control) : isField(control);
@@ -150,10 +153,33 @@ bool check(QWidget* control, const QString& name, bool show, Rule rule)
         }
         return false;
     }
+    if (const QVariant maximum = control->property(fieldChecksMaximum); maximum.isValid() && std::abs(value) > maximum.toDouble()) {
+        if (show) {
+            msg::error(FieldMaximumText(name, maximum.toDouble()));
+            FocusField(control);
+        }
+        return false;
+    }
     return true;
 }
 
 }  // namespace
+
+void SetFieldMaximum(QWidget* field, double maximum)
+{
+    if (field) field->setProperty(fieldChecksMaximum, maximum);
+}
+
+bool PositiveFieldNumber(const QWidget* field, double& v)
+{
+    auto* control = const_cast<QWidget*>(field);  // a silent check moves no focus
+    return control && check(control, QString(), false, Rule::PositiveFloat) && num::tryParse(FieldText(field), v);
+}
+
+QString FieldMaximumText(const QString& name, double maximum)
+{
+    return QStringLiteral("Значение ") + name + QStringLiteral(" должно быть не больше ") + num::general(maximum) + u'.';
+}
 
 QString InvalidValueText(const QString& text, const QString& name)
 {

@@ -59,6 +59,11 @@ void UnbindExitCheck(QWidget* field);
 // the user did not leave the field that had it, so its exit check does not run.
 void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason);
 
+// The largest number a calculation input takes. No length, depth, resistivity, coefficient or
+// coordinate of an earthing calculation comes near it, and below it no formula's products
+// overflow a double.
+constexpr double MaxInputValue = 1e6;
+
 // --- full checks --------------------------------------------------------------------------
 // `name` is the field's description in the genitive. With `show` off nothing is said and
 // the focus stays where it is (except CheckFilled, which always focuses the field).
@@ -66,6 +71,17 @@ bool CheckFilled(QWidget* control, const QString& name, bool show);
 bool CheckFloat(QWidget* control, const QString& name, bool show);
 bool CheckPositiveFloat(QWidget* control, const QString& name, bool show);
 bool CheckPositiveInteger(QWidget* control, const QString& name, bool show);
+// The largest number (either sign) the field takes: beyond it the three number checks above
+// refuse it as well, with "Значение <name> должно быть не больше <maximum>." when they speak, so
+// that a range hint or a value derived from the field through a silent check is empty while the
+// calculation would refuse the number. A field has none until it is given one.
+void SetFieldMaximum(QWidget* field, double maximum);
+// "Значение <name> должно быть не больше <maximum>."
+QString FieldMaximumText(const QString& name, double maximum);
+// The positive number in the field as its check takes it (within its maximum), read without a
+// word: what a range hint or a value derived from the field reads. False, `v` untouched, for
+// anything the check refuses.
+bool PositiveFieldNumber(const QWidget* field, double& v);
 
 // --- helpers -------------------------------------------------------------------------------
 // "\"<text>\" - некорректное значение для <name>."

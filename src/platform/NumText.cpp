@@ -215,12 +215,27 @@ double roundUp(double value, int decimals) { return numRoundToward(value, decima
 
 double roundDown(double value, int decimals) { return numRoundToward(value, decimals, false); }
 
-QString detailed(double value, int decimals, int digits)
+namespace {
+
+// `value` to the decimals that leave it at least `digits` significant digits (4 at least),
+// `decimals` at least. A value so small that its decimals pass the powers of ten a double holds
+// (a subnormal) is kept as it is: general() writes its few digits.
+double numRoundSignificant(double value, int decimals, int digits)
 {
-    if (std::isfinite(value) && value != 0)
-        decimals = std::max(decimals, std::max(digits, 4) - 1 - int(std::floor(std::log10(std::fabs(value)))));
-    return general(round(value, decimals));
+    if (!std::isfinite(value) || value == 0) return round(value, decimals);
+    const int more = std::max(decimals, std::max(digits, 4) - 1 - int(std::floor(std::log10(std::fabs(value)))));
+    return more > 300 ? value : round(value, more);
 }
+
+}  // namespace
+
+double roundVisible(double value, int decimals)
+{
+    const double rounded = round(value, decimals);
+    return rounded != 0 || value == 0 || !std::isfinite(value) ? rounded : numRoundSignificant(value, decimals, 4);
+}
+
+QString detailed(double value, int decimals, int digits) { return general(numRoundSignificant(value, decimals, digits)); }
 
 QString detailed(double value, int decimals, const QString& result, int extra)
 {

@@ -21,6 +21,10 @@ QString format(const QString& mask, double value);
 
 // Rounds to n decimals: value·10ⁿ to the nearest integer, ties to even, divided back.
 double round(double value, int decimals);
+// Rounds to n decimals as round() does, but a value other than 0 that they would take to 0 keeps
+// its first 4 significant digits, as num::detailed writes a value too small for its decimals: a
+// quantity above 0 is never shown as 0 (Rз.доп. 0,000144 to 3 decimals, S 4E-320 to 2).
+double roundVisible(double value, int decimals);
 // Rounds to n decimals up (towards +∞) or down: the bounds of a range written into it, so the
 // written bound is a value the range holds. A value that is one on the grid but for the last
 // bits of its binary form stays where it is.

@@ -29,8 +29,6 @@
 
 namespace {
 
-bool stanNapNPositive(const QLineEdit* e, double& v) { return num::tryParse(e->text(), v) && v > 0; }
-
 QString stanNapNFillTab() { return QStringLiteral("Грунт - наполнитель"); }
 
 }  // namespace
@@ -254,8 +252,8 @@ void TStanNapNF::ComputeLg()
     double lv = 0, dlv = 0, lg = 0, dlg = 0;
     // A length beyond any number is no length (as Lг).
     const auto text = [](bool given, double l) { return given && std::isfinite(l) ? num::general(l) : QString(); };
-    const bool v = stanNapNPositive(EditLv, lv) && stanNapNPositive(Edit_dLv, dlv);
-    const bool g = stanNapNPositive(EditLg, lg) && stanNapNPositive(Edit_dLg, dlg);
+    const bool v = PositiveFieldNumber(EditLv, lv) && PositiveFieldNumber(Edit_dLv, dlv);
+    const bool g = PositiveFieldNumber(EditLg, lg) && PositiveFieldNumber(Edit_dLg, dlg);
     EditLa_v->setText(text(v, v ? stanapn::ElectrodeFillLength(lv, dlv) : 0));
     EditLa_g->setText(text(g, g ? stanapn::ConductorFillLength(layout(), lg, dlg) : 0));
 }

@@ -104,6 +104,11 @@ void TStandBase::FillRowSizes()
 
 void TStandBase::checkCountOnExit() { CheckSpinCount(SpinNV, true); }
 
+void TStandBase::addCountCheck()
+{
+    addCustomCheck([this](bool show) { return CheckSpinCount(SpinNV, show); });
+}
+
 void TStandBase::setCountRange(const stand::CountRange& r)
 {
     ++programWrite_;

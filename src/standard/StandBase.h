@@ -97,6 +97,9 @@ protected:
     // Leaving the count: an empty text or one outside the range of SpinNV is reported and the
     // focus goes back (the messages the calculation gives).
     void checkCountOnExit();
+    // Nв's own check (its range, its message) in its place among the declared checks: the checks
+    // after it read the conductor's length it gives, which a refused count leaves empty.
+    void addCountCheck();
     // The count's range for the layout shown (TNumberSpin::setCountRange), as the program's write.
     void setCountRange(const stand::CountRange& r);
     // The materials reference on the construction of `section` (the page shown), then the

@@ -40,8 +40,6 @@ namespace {
 
 const QColor StandNGreen(0xC0, 0xDC, 0xC0);
 
-bool standNPositive(const QLineEdit* e, double& v) { return num::tryParse(e->text(), v) && v > 0; }
-
 void standNGreen(QWidget* w)
 {
     QPalette pal = w->palette();
@@ -442,10 +440,7 @@ void TStandNBase::declareGeometryChecks(Check depthCheck)
              tops() ? QStringLiteral("глубины заложения") : QStringLiteral("глубины заложения горизонтального проводника"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
-    addCustomCheck([this](bool) {
-        int nv = 0;
-        return num::tryParseInt(SpinNV->text(), nv) && nv > 0;
-    });
+    addCountCheck();
 }
 
 void TStandNBase::declareSoilChecks()
@@ -469,7 +464,7 @@ bool TStandNBase::checkModelsNow(bool show)
     // thickened only where a handler already did.
     double lg = 0;
     reduceV(false);
-    if (standNPositive(EditLg, lg)) reduceG(false);
+    if (PositiveFieldNumber(EditLg, lg)) reduceG(false);
     const QString problem = standn::CheckModels(calcInputs(), shownV_, shownG_, num::parseOr(EditLg->text(), 0));
     if (problem.isEmpty()) return true;
     if (show) msg::error(problem);
@@ -512,9 +507,9 @@ bool TStandNBase::twoLayerCase() const
 std::optional<double> TStandNBase::upperDepth() const
 {
     double h1 = 0, to = 0;
-    if (!twoLayerCase() || !standNPositive(EditHe1_v, h1)) return std::nullopt;
+    if (!twoLayerCase() || !PositiveFieldNumber(EditHe1_v, h1)) return std::nullopt;
     if (!tops()) return h1;
-    if (!standNPositive(EditGlub, to)) return std::nullopt;
+    if (!PositiveFieldNumber(EditGlub, to)) return std::nullopt;
     return h1 - to;
 }
 
@@ -562,12 +557,12 @@ void TStandNBase::ReduceToTwoLayerModelG(bool adjust, double l, double to)
 void TStandNBase::reduceV(bool adjust)
 {
     double lv = 0, to = 0;
-    if (!standNPositive(EditLv, lv)) {
+    if (!PositiveFieldNumber(EditLv, lv)) {
         modelV.clear();
         modelG.clear();
     } else if (!tops()) {
         ReduceToTwoLayerModelV(adjust, lv, 0);
-    } else if (standNPositive(EditGlub, to)) {
+    } else if (PositiveFieldNumber(EditGlub, to)) {
         ReduceToTwoLayerModelV(adjust, lv, to);
     } else {
         modelV.clear();
@@ -577,7 +572,7 @@ void TStandNBase::reduceV(bool adjust)
 void TStandNBase::reduceG(bool adjust)
 {
     double lg = 0, t = 0, lv = 0;
-    if (standNPositive(EditLg, lg) && standNPositive(EditGlub, t) && standNPositive(EditLv, lv))
+    if (PositiveFieldNumber(EditLg, lg) && PositiveFieldNumber(EditGlub, t) && PositiveFieldNumber(EditLv, lv))
         ReduceToTwoLayerModelG(adjust, lg, t);
     else modelG.clear();
 }
@@ -629,7 +624,7 @@ void TStandNBase::writeDepthMiddle()
 {
     if (!EditT) return;
     double lv = 0, to = 0;
-    if (standNPositive(EditLv, lv) && standNPositive(EditGlub, to))
+    if (PositiveFieldNumber(EditLv, lv) && PositiveFieldNumber(EditGlub, to))
         EditT->setText(num::format(QStringLiteral("0.###"), to + lv / 2));
     else
         EditT->clear();
@@ -653,7 +648,7 @@ void TStandNBase::UpdateRangeTo()
     lblRangeTo->show();
     lblRangeLv->setToolTip(standNLvHintTwoLayers());
     double h1 = 0, lv = 0;
-    if (!standNPositive(EditHe1_v, h1) || !standNPositive(EditLv, lv)) {
+    if (!PositiveFieldNumber(EditHe1_v, h1) || !PositiveFieldNumber(EditLv, lv)) {
         lblRangeTo->clear();
         return;
     }
@@ -664,13 +659,13 @@ void TStandNBase::UpdateRangeTo()
 void TStandNBase::UpdateRangeLv()
 {
     double s = 0;
-    lblRangeLv->setText(standNPositive(EditRasV, s) ? stand::lvRangeLabel(s, upperDepth()) : QString());
+    lblRangeLv->setText(PositiveFieldNumber(EditRasV, s) ? stand::lvRangeLabel(s, upperDepth()) : QString());
 }
 
 void TStandNBase::UpdateRangeS()
 {
     double lv = 0;
-    lblRangeS->setText(standNPositive(EditLv, lv) ? stand::sRangeLabel(lv) : QString());
+    lblRangeS->setText(PositiveFieldNumber(EditLv, lv) ? stand::sRangeLabel(lv) : QString());
 }
 
 void TStandNBase::UpdateRangeNv() { lblRangeNv->setText(stand::countRangeLabel(layout(), settings_)); }
@@ -714,13 +709,13 @@ void TStandNBase::SyncInstallationRo()
 bool TStandNBase::linkAfterLength()
 {
     double lv = 0, s = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !standNPositive(EditLv, lv) || !standNPositive(EditRasV, s)) return false;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !PositiveFieldNumber(EditLv, lv) || !PositiveFieldNumber(EditRasV, s)) return false;
     // S back into 0,5·Lв .. 6·Lв; from the surface the lower bound is never undercut.
     const double n = tops() && !texts_.followLinkedS ? stand::coupleS(lv, s).value_or(s) : stand::followS(lv, s);
     bool moved = n != s;
     if (moved) programWrite([&] { EditRasV->setText(num::general(n)); });
     double h1 = 0, to = 0;
-    if (tops() && twoLayerCase() && standNPositive(EditHe1_v, h1) && standNPositive(EditGlub, to)) {
+    if (tops() && twoLayerCase() && PositiveFieldNumber(EditHe1_v, h1) && PositiveFieldNumber(EditGlub, to)) {
         const double was = to;
         to = standn::TiedDepth(h1, lv, to);
         moved = moved || to != was;
@@ -736,7 +731,7 @@ bool TStandNBase::linkAfterLength()
 void TStandNBase::linkAfterSpacing()
 {
     double lv = 0, s = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !standNPositive(EditLv, lv) || !standNPositive(EditRasV, s)) return;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !PositiveFieldNumber(EditLv, lv) || !PositiveFieldNumber(EditRasV, s)) return;
     // Lв back into S/6 .. 2·S on the 0,01 grid.
     if (const std::optional<double> n = stand::coupleLv(lv, s); n && *n != lv)
         programWrite([&] {
@@ -750,8 +745,8 @@ void TStandNBase::linkAfterSpacing()
 void TStandNBase::linkAfterDepth()
 {
     double lv = 0, h1 = 0, to = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !twoLayerCase() || !standNPositive(EditLv, lv)
-        || !standNPositive(EditHe1_v, h1) || !standNPositive(EditGlub, to))
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !twoLayerCase() || !PositiveFieldNumber(EditLv, lv)
+        || !PositiveFieldNumber(EditHe1_v, h1) || !PositiveFieldNumber(EditGlub, to))
         return;
     lv = standn::TiedLength(h1, to, lv);
     programWrite([&] { EditLv->setText(num::general(lv)); });
@@ -793,7 +788,7 @@ void TStandNBase::EditGlubChange()
         linkAfterDepth();
         // Both models or, while a length or the depth is no number, neither.
         double lv = 0, lg = 0, to = 0;
-        if (standNPositive(EditLv, lv) && standNPositive(EditLg, lg) && standNPositive(EditGlub, to)) {
+        if (PositiveFieldNumber(EditLv, lv) && PositiveFieldNumber(EditLg, lg) && PositiveFieldNumber(EditGlub, to)) {
             reduceV(automatic);
             reduceG(automatic);
         } else {
@@ -850,7 +845,7 @@ void TStandNBase::cmbRazmerRyadChange()
 void TStandNBase::chkNoCreateModelClick()
 {
     double t = 0;
-    if (tops() || standNPositive(EditGlub, t)) reduceV(ButtonFrame1->btnAutoScore->isChecked());
+    if (tops() || PositiveFieldNumber(EditGlub, t)) reduceV(ButtonFrame1->btnAutoScore->isChecked());
     tail();
 }
 

@@ -38,12 +38,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-bool standDPositive(const QString& text, double& v) { return num::tryParse(text, v) && v > 0; }
-
-}  // namespace
-
 TStandFmD::TStandFmD(QWidget* parent) : TStandBase(parent, QStringLiteral("5"), QStringLiteral("5"))
 {
     setObjectName(QStringLiteral("StandFmD"));
@@ -367,14 +361,15 @@ void TStandFmD::ComputeRatiosAndLg()
 {
     const auto ratio = [](const QLineEdit* top, const QLineEdit* bottom) {
         double a = 0, b = 0;
-        return standDPositive(top->text(), a) && standDPositive(bottom->text(), b) ? num::general(num::round(a / b, 3))
-                                                                                   : QString();
+        // A ratio beyond any number (a bottom layer of next to nothing) shows nothing.
+        const double r = PositiveFieldNumber(top, a) && PositiveFieldNumber(bottom, b) ? num::roundVisible(a / b, 3) : NAN;
+        return std::isfinite(r) ? num::general(r) : QString();
     };
     EditP1v_P2v->setText(ratio(FrameP_GV1->EditRoV, FrameP_GV2->EditRoV));
     EditP1g_P2g->setText(ratio(FrameP_GV1->EditRoG, FrameP_GV2->EditRoG));
     double s = 0;
     int nv = 0;
-    if (standDPositive(EditRasSt->text(), s) && SpinCount(SpinNV, nv))
+    if (PositiveFieldNumber(EditRasSt, s) && SpinCount(SpinNV, nv))
         EditDlinaG->setText(num::general(stand::conductorLength(layout(), nv, s, rowSize(), true)));
     else
         EditDlinaG->clear();
@@ -383,23 +378,24 @@ void TStandFmD::ComputeRatiosAndLg()
 void TStandFmD::UpdateRangeLv()
 {
     double s = 0;
-    lblRangeLv->setText(standDPositive(EditRasSt->text(), s) ? standcalcd::RangeLvText(s) : QString());
+    lblRangeLv->setText(PositiveFieldNumber(EditRasSt, s) ? standcalcd::RangeLvText(s) : QString());
 }
 
 void TStandFmD::UpdateRangeS()
 {
     double lv = 0;
     int nv = 0;
-    num::tryParseInt(SpinNV->text(), nv);
-    lblRangeS->setText(standDPositive(EditDlinaV->text(), lv) ? standcalcd::RangeSText(lv, nv, layout(), rowSize())
-                                                              : QString());
+    // The range S takes from Lг needs a count the calculation takes: none for a refused one.
+    lblRangeS->setText(PositiveFieldNumber(EditDlinaV, lv) && SpinCount(SpinNV, nv)
+                           ? standcalcd::RangeSText(lv, nv, layout(), rowSize())
+                           : QString());
 }
 
 void TStandFmD::UpdateRangeNv()
 {
     double s = 0;
     QString hint;
-    const QString text = standDPositive(EditRasSt->text(), s)
+    const QString text = PositiveFieldNumber(EditRasSt, s)
                              ? standcalcd::RangeNvText(s, layout(), rowSize(), settings_, &hint)
                              : QString();
     lblRangeNv->setText(text);
@@ -429,8 +425,8 @@ void TStandFmD::link(Linked changed)
     double lv = 0, s = 0;
     int nv = 0;
     const bool count = num::tryParseInt(SpinNV->text(), nv);
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !standDPositive(EditDlinaV->text(), lv)
-        || !standDPositive(EditRasSt->text(), s))
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !PositiveFieldNumber(EditDlinaV, lv)
+        || !PositiveFieldNumber(EditRasSt, s))
         return;
     switch (changed) {
     case Linked::Length:
@@ -566,10 +562,7 @@ void TStandFmD::declareChecks()
     addCheck(cmbDiamV, Check::PositiveFloat, QStringLiteral("диаметра вертикального электрода"));
     addCheck(EditDlinaV, Check::PositiveFloat, QStringLiteral("длины вертикальных электродов"));
     addCheck(EditRasSt, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
-    addCustomCheck([this](bool) {
-        int nv = 0;
-        return num::tryParseInt(SpinNV->text(), nv) && nv > 0;
-    });
+    addCountCheck();
     addCheck(EditH, Check::PositiveFloat, QStringLiteral("толщины (мощности) верхнего слоя земли"));
     for (TFrameP_GV* f : {FrameP_GV1, FrameP_GV2})
         addCustomCheck([f](bool show) {

@@ -33,12 +33,6 @@
 #include <cmath>
 #include <tuple>
 
-namespace {
-
-bool positive(const QString& text, double& v) { return num::tryParse(text, v) && v > 0; }
-
-}  // namespace
-
 TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), QStringLiteral("3"))
 {
     setObjectName(QStringLiteral("StandFrm"));
@@ -147,10 +141,7 @@ TStandFrm::TStandFrm(QWidget* parent) : TStandBase(parent, QStringLiteral("3"), 
     addCheck(EditDlinaV, Check::PositiveFloat, QStringLiteral("длины вертикальных электродов"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения вертикальных электродов"));
     addCheck(EditRasSt, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));
-    addCustomCheck([this](bool) {
-        int nv = 0;
-        return num::tryParseInt(SpinNV->text(), nv) && nv > 0;
-    });
+    addCountCheck();
     addCheck(FramePG->EditPKV, Check::PositiveFloat, QStringLiteral("коэффициента поправки горизонтального проводника"));
     addCheck(FramePG->ComboGrunt, Check::Filled, QStringLiteral("типа грунта горизонтального проводника"));
     addCheck(FramePG->EditRo0, Check::Filled, QStringLiteral("удельного сопротивления грунта горизонтального проводника"));
@@ -311,12 +302,12 @@ void TStandFrm::cmbRazmerRyadChange()
 void TStandFrm::ComputeTAndLg()
 {
     double to = 0, lv = 0, s = 0;
-    if (positive(EditGlub->text(), to) && positive(EditDlinaV->text(), lv))
+    if (PositiveFieldNumber(EditGlub, to) && PositiveFieldNumber(EditDlinaV, lv))
         EditRas->setText(num::general(num::parseOr(num::format(QStringLiteral("0.###"), to + lv / 2), 0)));
     else
         EditRas->clear();
     int nv = 0;
-    if (positive(EditRasSt->text(), s) && SpinCount(SpinNV, nv))
+    if (PositiveFieldNumber(EditRasSt, s) && SpinCount(SpinNV, nv))
         EditDlinaG->setText(num::general(stand::conductorLength(layout(), nv, s, rowSize(), true)));
     else
         EditDlinaG->clear();
@@ -325,13 +316,13 @@ void TStandFrm::ComputeTAndLg()
 void TStandFrm::UpdateRangeLv()
 {
     double s = 0;
-    lblRangeLv->setText(positive(EditRasSt->text(), s) ? stand::rangeLvText(s) : QString());
+    lblRangeLv->setText(PositiveFieldNumber(EditRasSt, s) ? stand::rangeLvText(s) : QString());
 }
 
 void TStandFrm::UpdateRangeS()
 {
     double lv = 0;
-    lblRangeS->setText(positive(EditDlinaV->text(), lv) ? stand::rangeSText(lv) : QString());
+    lblRangeS->setText(PositiveFieldNumber(EditDlinaV, lv) ? stand::rangeSText(lv) : QString());
 }
 
 void TStandFrm::UpdateRangeNv() { lblRangeNv->setText(stand::countRangeText(layout(), settings_)); }
@@ -344,7 +335,7 @@ void TStandFrm::EditDlinaVChange()
 void TStandFrm::lengthEdited()
 {
     double lv = 0, s = 0;
-    if (ButtonFrame1->btnLinkParam->isChecked() && positive(EditDlinaV->text(), lv) && positive(EditRasSt->text(), s)) {
+    if (ButtonFrame1->btnLinkParam->isChecked() && PositiveFieldNumber(EditDlinaV, lv) && PositiveFieldNumber(EditRasSt, s)) {
         if (const auto coupled = stand::coupleS(lv, s)) {
             ++programWrite_;
             EditRasSt->setText(num::general(*coupled));
@@ -362,7 +353,7 @@ void TStandFrm::EditRasStChange()
 {
     if (!userEditing(EditRasSt, {btnRasSt1, btnRasSt01, btnRasSt001})) return;
     double lv = 0, s = 0;
-    if (ButtonFrame1->btnLinkParam->isChecked() && positive(EditDlinaV->text(), lv) && positive(EditRasSt->text(), s)) {
+    if (ButtonFrame1->btnLinkParam->isChecked() && PositiveFieldNumber(EditDlinaV, lv) && PositiveFieldNumber(EditRasSt, s)) {
         if (const auto coupled = stand::coupleLv(lv, s)) {
             ++programWrite_;
             EditDlinaV->setText(num::general(*coupled));

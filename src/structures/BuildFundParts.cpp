@@ -16,21 +16,10 @@
 
 namespace buildfund {
 
-namespace {
-
-bool buildFundPositive(const QLineEdit* e, double& v)
-{
-    if (!CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false)) return false;
-    v = num::parseOr(e->text(), 0);
-    return v > 0;
-}
-
-}  // namespace
-
 bool AreaFromSides(QLineEdit* a, QLineEdit* b, QLineEdit* s)
 {
     double va = 0, vb = 0;
-    if (!buildFundPositive(a, va) || !buildFundPositive(b, vb)) return false;
+    if (!PositiveFieldNumber(a, va) || !PositiveFieldNumber(b, vb)) return false;
     s->setText(AreaText(va, vb));
     return true;
 }
@@ -40,7 +29,7 @@ void SidesFollowArea(QLineEdit* a, QLineEdit* b, QLineEdit* s)
     if (a->text().isEmpty()) b->clear();
     if (b->text().isEmpty()) a->clear();
     double va = 0, vb = 0, vs = 0;
-    if (buildFundPositive(a, va) && buildFundPositive(b, vb) && buildFundPositive(s, vs)
+    if (PositiveFieldNumber(a, va) && PositiveFieldNumber(b, vb) && PositiveFieldNumber(s, vs)
         && s->text() != AreaText(va, vb)) {
         a->clear();
         b->clear();

@@ -41,12 +41,6 @@ const QString WidthParam = QStringLiteral("Ширина фундамента, м
 const QString HeightParam = QStringLiteral("Высота фундамента, м");
 const QString DepthParam = QStringLiteral("Глубина заложения, м");
 
-bool positive(const QLineEdit* e, double& v)
-{
-    v = num::parseOr(e->text(), 0);
-    return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false) && v > 0;
-}
-
 QString r5(double v) { return num::general(num::round(v, 5)); }
 
 FitOffer sizeOffer(const QString& name, const char* column, const char* legend)
@@ -325,7 +319,7 @@ void TFundNFrm::ActivateFields()
 void TFundNFrm::ShowRangeL()
 {
     double b = 0;
-    lblRangeL->setText(fundnunt::positive(EditShir, b)
+    lblRangeL->setText(PositiveFieldNumber(EditShir, b)
                            ? u'(' + fundnunt::r5(b) + QStringLiteral(" .. ") + fundnunt::r5(10 * b) + u')'
                            : QString());
 }
@@ -334,8 +328,8 @@ void TFundNFrm::UpdateRanges()
 {
     ShowRangeL();
     double a = 0, b = 0, c = 0, t = 0;
-    const bool ha = fundnunt::positive(EditDlina, a), hb = fundnunt::positive(EditShir, b),
-               hc = fundnunt::positive(EditVus, c), ht = fundnunt::positive(EditGlub, t);
+    const bool ha = PositiveFieldNumber(EditDlina, a), hb = PositiveFieldNumber(EditShir, b),
+               hc = PositiveFieldNumber(EditVus, c), ht = PositiveFieldNumber(EditGlub, t);
     lblRangeB->setText(ha && hc ? u'(' + fundnunt::r5(std::max(a * 0.1, c)) + QStringLiteral(" .. ")
                                       + fundnunt::r5(std::min(a, 10 * c)) + u')'
                                 : QString());
@@ -350,8 +344,8 @@ void TFundNFrm::sizeChanged(QLineEdit* changed)
     // Only the user's own change of a size moves the others and recalculates.
     const bool own = HasInputFocus(changed);
     double a = 0, b = 0, c = 0, t = 0;
-    if (own && ButtonFrame1->btnLinkParam->isChecked() && fundnunt::positive(EditDlina, a)
-        && fundnunt::positive(EditShir, b) && fundnunt::positive(EditVus, c) && fundnunt::positive(EditGlub, t)) {
+    if (own && ButtonFrame1->btnLinkParam->isChecked() && PositiveFieldNumber(EditDlina, a)
+        && PositiveFieldNumber(EditShir, b) && PositiveFieldNumber(EditVus, c) && PositiveFieldNumber(EditGlub, t)) {
         const auto r3 = [](double v) { return num::round(v, 3); };
         if (changed == EditDlina) {
             if (10 * b < a) b = r3(a / 10);

@@ -321,7 +321,7 @@ fundsvn::Inputs TFundSvNF::calcInputs() const
 void TFundSvNF::applyLinkedS()
 {
     double lv = 0, s = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !positiveField(EditLv, lv) || !positiveField(EditRasV, s)) return;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !PositiveFieldNumber(EditLv, lv) || !PositiveFieldNumber(EditRasV, s)) return;
     // S back into 0,5·Lв .. 6·Lв on the 0,01 grid.
     const double n = stand::followS(lv, s);
     if (n != s) programWrite([&] { EditRasV->setText(num::general(n)); });
@@ -330,7 +330,7 @@ void TFundSvNF::applyLinkedS()
 void TFundSvNF::applyLinkedLv()
 {
     double lv = 0, s = 0;
-    if (!ButtonFrame1->btnLinkParam->isChecked() || !positiveField(EditLv, lv) || !positiveField(EditRasV, s)) return;
+    if (!ButtonFrame1->btnLinkParam->isChecked() || !PositiveFieldNumber(EditLv, lv) || !PositiveFieldNumber(EditRasV, s)) return;
     // Lв back into S/6 .. 2·S on the 0,01 grid; Lо follows.
     const std::optional<double> n = stand::coupleLv(lv, s);
     if (!n || *n == lv) return;

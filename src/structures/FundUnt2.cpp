@@ -791,7 +791,7 @@ void TFundFrm2::ButtonFrame1btnLinkParamClick()
 void TFundFrm2::UpdateRatios()
 {
     const auto show = [](QLineEdit* out, bool ok, double numerator, double denominator) {
-        const double v = ok ? num::round(numerator / denominator, 4) : 0;
+        const double v = ok ? num::roundVisible(numerator / denominator, 4) : 0;
         out->setText(ok && std::isfinite(v) ? num::general(v) : QString());
     };
     double r1 = 0, r2 = 0, h = 0, lv = 0, a1 = 0, a2 = 0;

@@ -39,12 +39,6 @@ const QString WidthParam = QStringLiteral("Ширина здания, м");
 const QString AreaParam = QStringLiteral("Площадь здания, м2");
 const QString AreaName = QStringLiteral("площади здания по периметру");
 
-bool positive(const QLineEdit* e, double& v)
-{
-    v = num::parseOr(e->text(), 0);
-    return CheckPositiveFloat(const_cast<QLineEdit*>(e), QString(), false) && v > 0;
-}
-
 void rhoE(ReportWriter& word, bool pictures)
 {
     WordTypeSymbol(QStringLiteral("r"), word);
@@ -164,7 +158,7 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
     addCheck(EditS, Check::PositiveFloat, gbfundut::AreaName);
     addCustomCheck([this](bool show) {
         double k = 0;
-        if (!coating() || gbfundut::positive(EditK, k)) return true;
+        if (!coating() || PositiveFieldNumber(EditK, k)) return true;
         if (show)
             msg::error(QStringLiteral("Ошибка. Коэффициент влияния защитного покрытия k не определен. Выберите вариант "
                                       "защитного покрытия с электрическим сопротивлением Rи больше 0 или отключите учет "
@@ -266,7 +260,7 @@ void TGBFundFm::ComputeK()
 {
     if (!EditK->isEnabled()) return;
     double pekv = 0, ri = 0, s = 0;
-    if (gbfundut::positive(EditPekv, pekv) && gbfundut::positive(EditRi, ri) && gbfundut::positive(EditS, s))
+    if (PositiveFieldNumber(EditPekv, pekv) && PositiveFieldNumber(EditRi, ri) && PositiveFieldNumber(EditS, s))
         EditK->setText(num::general(gbfund::ComputeK(ri, pekv, s)));
     else
         EditK->clear();

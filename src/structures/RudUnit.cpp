@@ -116,6 +116,7 @@ TRudForm::TRudForm(QWidget* parent)
     });
     addSoilInputChecks();
     // Held to the largest input as every field the skeleton checks is.
+    for (QLineEdit* e : {EditD, EditL, EditA}) SetFieldMaximum(e, MaxInputValue);
     addCustomCheck([this](bool show) {
         const auto positive = [show](QLineEdit* e, const QString& name) {
             return CheckPositiveFloat(e, name, show) && CheckInputMaximum(e, name, show);

@@ -3,6 +3,7 @@
 #include "NumText.h"
 
 #include <functional>
+#include <limits>
 
 // The norm lookups on the shipped norm tables (source "ПУЭ, 7-е издание").
 namespace {
@@ -199,6 +200,8 @@ TEST(NormRequired, ResistanceBesideAnExistingDevice)
         std::optional<double> rtreb;
     } const cases[] = {
         {4, std::nullopt, 4}, {4, 10, 6.67}, {4, 4, std::nullopt}, {4, 3, std::nullopt}, {0.5, 1, 1}, {10, 20, 20},
+        // Rдоп·Rсущ would be INF: Rтреб tends to Rдоп.
+        {4, 1e308, 4}, {4, std::numeric_limits<double>::max(), 4}, {0.5, 1e300, 0.5},
     };
     for (const auto& c : cases) {
         const auto r = norms::RequiredResistance(c.rdop, c.rsu);

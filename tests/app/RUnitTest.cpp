@@ -53,6 +53,13 @@ TEST_F(RForm, AllowedAndRequiredResistanceOnOpening)
     EXPECT_EQ(text("EditRtreb_"), "");
     form->EditRsu_->clear();
     EXPECT_EQ(text("EditRtreb_"), "4");
+    // An existing device of the largest resistance a double holds leaves Rдоп. to the new one.
+    for (const char* huge : {"1E308", "1,7976931348623157E308"}) {
+        form->EditRsu_->setText(huge);
+        EXPECT_EQ(text("EditRtreb_"), "4") << huge;
+        EXPECT_EQ(form->Current().rtreb, "4") << huge;
+    }
+    form->EditRsu_->clear();
 
     const TRForm::Answer a = form->Current();
     EXPECT_EQ(a.type, norms::InstallationTypes()[4]);

@@ -89,6 +89,23 @@ TEST_F(TouchCalc, CheckOfTheDefaults)
     EXPECT_EQ(num::general(touch::Calculate(in).result->uprDop), "400");
 }
 
+TEST_F(TouchCalc, AResultAboveZeroIsNeverWrittenZero)
+{
+    // The largest current: Rз.доп. = 846,56 / 999999999999 keeps its significant digits.
+    touch::Inputs in = defaults();
+    in.iz = 999999999999;
+    touch::Outcome out = touch::Calculate(in);
+    ASSERT_TRUE(out.result) << out.error.toStdString();
+    EXPECT_EQ(num::general(out.result->rzDop), "8,466E-10");
+    EXPECT_EQ(num::general(out.result->upr), "944999999999,06");
+    // A resistance so large that Iз.max is far below its hundredths.
+    in = defaults();
+    in.rz = 1e9;
+    out = touch::Calculate(in);
+    ASSERT_TRUE(out.result) << out.error.toStdString();
+    EXPECT_EQ(num::general(out.result->izMax), "8,466E-7");
+}
+
 TEST_F(TouchCalc, SoilUnderTheFeet)
 {
     struct {

@@ -1,6 +1,7 @@
 #include "PotentialCalc.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -313,6 +314,10 @@ TEST(PotentialValidation, ReportsTheFirstInputThatCannotBeEvaluated)
     const Case cases[] = {
         {Formula::VerticalAtSurface, [](Inputs& i) { i.I = 0; }, "Значение тока, стекающего в землю должно быть больше 0."},
         {Formula::VerticalAtSurface, [](Inputs& i) { i.B = -1; }, "Значение ширины зоны должно быть больше 0."},
+        // A current or a zone at the largest numbers a double holds: no INF for a potential.
+        {Formula::VerticalAtSurface, [](Inputs& i) { i.I = 1e308; }, "Значение тока, стекающего в землю должно быть не больше 1000000."},
+        {Formula::Rays, [](Inputs& i) { i.A = std::numeric_limits<double>::max(); }, "Значение длины зоны должно быть не больше 1000000."},
+        {Formula::Sphere, [](Inputs& i) { i.B = 1000001; }, "Значение ширины зоны должно быть не больше 1000000."},
         {Formula::VerticalAtSurface, [](Inputs& i) { i.L = 0; }, "Значение длины заземлителя должно быть больше 0."},
         {Formula::Hemisphere, [](Inputs& i) { i.D = 0; }, "Значение диаметра заземлителя должно быть больше 0."},
         {Formula::Sphere, [](Inputs& i) { i.T = -0.5; }, "Значение глубины заложения заземлителя не может быть меньше 0."},

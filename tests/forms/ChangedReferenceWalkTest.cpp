@@ -17,7 +17,7 @@
 #include "Param1Fm.h"
 #include "RegisteredFormWalk.h"
 #include "ReportWindow.h"
-#include "ShellDialogs.h"
+#include "ShellDialogsInstalled.h"
 #include "SechFrame.h"
 #include "StalUnit.h"
 #include "TableRoutines.h"
@@ -27,6 +27,7 @@
 #include "pFrame.h"
 
 #include <QAbstractButton>
+#include <optional>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -105,36 +106,22 @@ const SoilRowChange soilRowChanges[] = {
 };
 
 // The shell's reference dialogs behind the forms' buttons, as the program installs them, for the
-// test's time only (another test would wait for them).
+// test's time only.
 class ChangedReferenceWalk : public RegisteredFormWalk {
 protected:
     void SetUp() override
     {
         RegisteredFormWalk::SetUp();
-        kit::InstallShellDialogs();
+        shell_.emplace();
     }
     void TearDown() override
     {
-        kithooks::fitRangesDialog = fitRanges_;
-        kithooks::regionsDialog = regions_;
-        kithooks::soilsDialog = soils_;
-        kithooks::materialsDialog = materials_;
-        kithooks::corrosivityDialog = corrosivity_;
-        TfrmEU::NormsDialog() = norms_;
-        TParam1Fm::allowedResistanceDialog = allowed_;
-        eu::Lookups() = lookups_;
+        shell_.reset();
         RegisteredFormWalk::TearDown();
     }
 
 private:
-    decltype(kithooks::fitRangesDialog) fitRanges_ = kithooks::fitRangesDialog;
-    decltype(kithooks::regionsDialog) regions_ = kithooks::regionsDialog;
-    decltype(kithooks::soilsDialog) soils_ = kithooks::soilsDialog;
-    decltype(kithooks::materialsDialog) materials_ = kithooks::materialsDialog;
-    decltype(kithooks::corrosivityDialog) corrosivity_ = kithooks::corrosivityDialog;
-    std::function<bool(NormsDialogData&)> norms_ = TfrmEU::NormsDialog();
-    decltype(TParam1Fm::allowedResistanceDialog) allowed_ = TParam1Fm::allowedResistanceDialog;
-    eu::NormLookups lookups_ = eu::Lookups();
+    std::optional<testsupport::ShellDialogsInstalled> shell_;
 };
 
 TEST_P(ChangedReferenceWalk, AChangedSoilLeavesNoResultOfTheOldData)

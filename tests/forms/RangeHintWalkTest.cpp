@@ -6,7 +6,9 @@
 // range the method does not check) only keeps to the checks from inside.
 #include "CalcForm.h"
 #include "CountEdit.h"
+#include "FieldChecks.h"
 #include "NumText.h"
+#include "NumberSpin.h"
 #include "RangeHint.h"
 #include "RegisteredFormWalk.h"
 #include "ValidCase.h"
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -278,6 +281,60 @@ TEST_P(RangeHintWalk, AHintStatesTheRangeTheChecksHold)
     }
     EXPECT_TRUE(faults.isEmpty()) << form->metaObject()->className() << " " << text.toStdString() << ":\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
+    form->close();
+}
+
+// A hint that follows a count (it moves when another count within the range is typed) is empty
+// while the count is refused: nothing, 0, one below or above its range ("(0,029 .. 0,237)" stood
+// beside a for Nг 101).
+TEST_P(RangeHintWalk, AHintOfARefusedCountIsEmpty)
+{
+    activate();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join(u'|').toStdString();
+    QList<QLabel*> hints;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("lblRange"))) hints << l;
+    const auto shown = [&hints] {
+        QStringList t;
+        for (const QLabel* l : hints) t << l->text().trimmed();
+        return t;
+    };
+    int counts = 0, probed = 0;
+    for (QWidget* f : typedFieldsOf(form)) {
+        auto* spin = qobject_cast<QSpinBox*>(f);
+        auto* edit = qobject_cast<TCountEdit*>(f);
+        if ((!spin && !edit) || !f->isEnabled() || !IsWithinReach(f)) continue;
+        SCOPED_TRACE(walkFieldName(f));
+        const QString valid = FieldText(f);
+        const int lo = spin ? spin->minimum() : edit->MinValue(), hi = spin ? spin->maximum() : edit->MaxValue();
+        const auto takes = [spin, edit] {
+            int n = 0;
+            return spin ? SpinCount(spin, n) : edit->SpinNExit(false);
+        };
+        const QStringList before = shown();
+        typeIntoField(f, QString::number(valid.toInt() < hi ? valid.toInt() + 1 : valid.toInt() - 1));
+        const QStringList withOther = shown();
+        QList<QLabel*> followers;
+        for (qsizetype i = 0; i < hints.size(); ++i)
+            if (withOther[i] != before[i] && !withOther[i].isEmpty()) followers << hints[i];
+        if (!followers.isEmpty()) {
+            ++counts;
+            QStringList probes{QString(), QStringLiteral("0"), QString::number(qint64(hi) + 1)};
+            if (lo > 1) probes << QString::number(lo - 1);
+            for (const QString& probe : probes) {
+                typeIntoField(f, probe);
+                if (takes()) continue;
+                ++probed;
+                for (const QLabel* h : followers)
+                    EXPECT_EQ(h->text().trimmed(), "") << h->objectName().toStdString() << " while the count is \""
+                                                       << probe.toStdString() << '"';
+            }
+        }
+        typeIntoField(f, valid);
+        if (spin) spin->interpretText();
+        testsupport::fillBoltDistances(form);
+    }
+    std::printf("[range hints] %s: %d counts with hints, %d refusals looked at\n", text.toStdString().c_str(), counts, probed);
     form->close();
 }
 

@@ -50,8 +50,9 @@ protected:
     TCalcForm* form = nullptr;
 };
 
-// The fields the user types numbers in: editable, enabled edits of the window holding a number
-// (spin boxes and combo boxes keep their ranges and lists).
+// The fields the user types numbers in: editable, enabled edits of the window holding a number,
+// or left empty where only a number goes (Rсущ. of the installation); spin boxes and combo boxes
+// keep their ranges and lists.
 inline QList<QLineEdit*> registeredFormNumberInputs(const QWidget* window)
 {
     QList<QLineEdit*> inputs;
@@ -59,7 +60,7 @@ inline QList<QLineEdit*> registeredFormNumberInputs(const QWidget* window)
         const QWidget* owner = e->parentWidget();
         double v = 0;
         if (!e->isReadOnly() && e->isEnabled() && !qobject_cast<const QAbstractSpinBox*>(owner) &&
-            !qobject_cast<const QComboBox*>(owner) && num::tryParse(e->text(), v))
+            !qobject_cast<const QComboBox*>(owner) && (num::tryParse(e->text(), v) || (e->text().isEmpty() && IsNumberField(e))))
             inputs << e;
     }
     return inputs;

@@ -14,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -68,7 +69,21 @@ protected:
         activate();
         ++reopened;
     }
+    // The form's range hints.
+    void collectHints()
+    {
+        hints.clear();
+        for (QLabel* l : form->findChildren<QLabel*>())
+            if (l->objectName().startsWith(QLatin1String("lblRange"))) hints << l;
+    }
+    QStringList hintTexts() const
+    {
+        QStringList shown;
+        for (const QLabel* l : hints) shown << l->text().trimmed();
+        return shown;
+    }
     QAbstractButton* score = nullptr;
+    QList<QLabel*> hints;  // the range hints
     int reopened = 0;
 };
 
@@ -81,6 +96,7 @@ TEST_P(ReopenedFormWalk, EveryFieldShowsWhatTheUserLeft)
     ASSERT_TRUE(score);
     const QList<QWidget*> fields = typedFieldsOf(form);
     ASSERT_FALSE(fields.isEmpty());
+    collectHints();
     // What is compared: the typed fields and the choices beside them (a list the form fills again).
     QList<QWidget*> shownFields = fields;
     for (QComboBox* c : form->findChildren<QComboBox*>())
@@ -96,16 +112,70 @@ TEST_P(ReopenedFormWalk, EveryFieldShowsWhatTheUserLeft)
             last = f;
             ++typed;
         }
-        const QStringList left = texts(shownFields);
+        const QStringList left = texts(shownFields), hintsLeft = hintTexts();
         const QString refused = refusal();
         closeAndOpenAgain(last);
-        const QStringList shown = texts(shownFields);
+        const QStringList shown = texts(shownFields), hintsShown = hintTexts();
         for (qsizetype i = 0; i < shownFields.size(); ++i)
             EXPECT_EQ(shown[i], left[i]) << walkFieldName(shownFields[i]) << " opened again";
+        // A range hint follows the fields as they are shown, not what they held before.
+        for (qsizetype i = 0; i < hints.size(); ++i)
+            EXPECT_EQ(hintsShown[i], hintsLeft[i]) << hints[i]->objectName().toStdString() << " opened again";
         EXPECT_EQ(refusal(), refused) << "what \"Расчет\" says, opened again";
     }
     std::printf("[reopened forms] %s: opened again %d times, %lld fields, %d texts typed\n", text.toStdString().c_str(),
                 reopened, static_cast<long long>(fields.size()), typed);
+    form->close();
+}
+
+// A count typed beyond its range is refused with the same message whether "Расчет" is pressed
+// straight from it or after the form was closed and opened again: each count alone, the other
+// fields valid ("Длина горизонтального проводника должна быть больше диаметра." came for Nв 150
+// opened again, from the conductor's length the refused count left empty); opened again, the
+// range hints that need the count are empty ("(12,625 .. 202)" stood from a count refused before).
+TEST_P(ReopenedFormWalk, ARefusedCountIsNamedOpenedAgainToo)
+{
+    activate();
+    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+    score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+    ASSERT_TRUE(score);
+    collectHints();
+    int counts = 0;
+    for (QWidget* f : typedFieldsOf(form)) {
+        if (!qobject_cast<QSpinBox*>(f) && !qobject_cast<TCountEdit*>(f)) continue;
+        if (!f->isEnabled() || !IsWithinReach(f)) continue;
+        SCOPED_TRACE(walkFieldName(f));
+        const QString valid = FieldText(f);
+        // The range hints that follow the count: they move with another count within the range.
+        const QStringList hintsBefore = hintTexts();
+        const int hi = qobject_cast<QSpinBox*>(f) ? qobject_cast<QSpinBox*>(f)->maximum() : qobject_cast<TCountEdit*>(f)->MaxValue();
+        typeIntoField(f, QString::number(valid.toInt() < hi ? valid.toInt() + 1 : valid.toInt() - 1));
+        const QStringList hintsWithOther = hintTexts();
+        QList<QLabel*> followers;
+        for (qsizetype i = 0; i < hints.size(); ++i)
+            if (hintsWithOther[i] != hintsBefore[i] && !hintsWithOther[i].isEmpty()) followers << hints[i];
+        const QString above = reopenProbeText(f, ReopenProbe::Above);
+        typeIntoField(f, above);
+        // "Расчет" pressed straight from the field: leaving it speaks first.
+        rec.clear();
+        QTest::mouseClick(score, Qt::LeftButton);
+        const QString typedThen = rec.texts().value(0);
+        // A field that brings a refused count to its range on leaving holds no refused count.
+        if (FieldText(f) == above) {
+            closeAndOpenAgain(score);
+            EXPECT_EQ(refusal(), typedThen + QStringLiteral(" R=")) << "what \"Расчет\" says, opened again";
+            // Opened again, a hint that needs the count is empty, whatever the count was before.
+            for (const QLabel* h : followers)
+                EXPECT_EQ(h->text().trimmed(), "") << h->objectName().toStdString() << " opened again with the count refused";
+            ++counts;
+        }
+        typeIntoField(f, valid);
+        if (auto* spin = qobject_cast<QSpinBox*>(f)) spin->interpretText();
+        testsupport::fillBoltDistances(form);
+        ASSERT_TRUE(testsupport::calculatesShowingR(form, rec)) << rec.texts().join(u'|').toStdString();
+    }
+    std::printf("[reopened forms] %s: %d counts refused and opened again\n", text.toStdString().c_str(), counts);
     form->close();
 }
 

@@ -28,11 +28,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSet>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -211,7 +213,9 @@ bool staleWalkTakes(QWidget* input)
 }
 
 // A derived value is empty while an input it needs holds a text the input's check refuses (nothing,
-// 0 where the input takes no 0, a count below or above its range), and never negative.
+// 0 where the input takes no 0, a count below or above its range), and never negative; one that
+// moves in proportion to the input, from a number too small for its decimals (1E-320), is written
+// with its significant digits, never 0 (s/Lв of s 1E-320 read "0", S of a grid of A 1E-320 too).
 TEST_P(StaleResultWalk, ADerivedValueIsEmptyWhileItsInputIsRefused)
 {
     activate();
@@ -257,19 +261,54 @@ TEST_P(StaleResultWalk, ADerivedValueIsEmptyWhileItsInputIsRefused)
         QStringList inputsAfter = inputTexts();
         inputsAfter[all.indexOf(input)] = inputsBefore[all.indexOf(input)];
         const bool linked = inputsAfter != inputsBefore;
-        QList<QWidget*> followers;
+        QList<QWidget*> followers, proportional;
         for (qsizetype i = 0; i < derived.size(); ++i)
             if (withOther[i] != before[i] && !withOther[i].isEmpty()) followers << derived[i];
+        // The followers that moved by the input's own factor or its inverse (S with A, s/Lв with
+        // s): a tiny input leaves them tiny, never 0. The depths and lengths the method lays on
+        // its millimetre grid may be 0 there (a rod's part in a layer it does not reach, the
+        // thicknesses of a layer model, r0 of a contour, which the method refuses as 0 in its own
+        // words), as the method has them.
+        static const QSet<QString> onTheMethodsGrid{"EditL1",    "EditL2",    "EditHe1",   "EditHe2",    "EditH_T_L",
+                                                    "EditHe1_v", "EditHe2_v", "EditHe1_g", "EditHe2_g", "EditH_T_L_v",
+                                                    "EditH_T_L_g", "EditR0"};
+        double was = 0, now = 0, from = 0, to = 0;
+        if (!count && num::tryParse(valid, from) && num::tryParse(other, to) && from != 0)
+            for (qsizetype i = 0; i < derived.size(); ++i)
+                if (followers.contains(derived[i]) && !onTheMethodsGrid.contains(derived[i]->objectName()) &&
+                    num::tryParse(before[i], was) && num::tryParse(withOther[i], now) && was != 0) {
+                    const double moved = now / was, factor = to / from;
+                    if (std::abs(moved - factor) < 0.02 * factor || std::abs(moved * factor - 1) < 0.02) proportional << derived[i];
+                }
         if (!followers.isEmpty()) {
             ++inputs;
             QStringList probes{QString(), QStringLiteral("0")};
             if (count) {
                 if (lo > 1) probes << QString::number(lo - 1);
                 probes << QString::number(qint64(hi) + 1);
+            } else {
+                probes << QStringLiteral("1E-320");
             }
             for (const QString& probe : probes) {
                 SCOPED_TRACE('"' + probe.toStdString() + '"');
-                typeIntoField(input, probe);
+                if (probe == QStringLiteral("1E-320")) {
+                    // No key types an exponent: the user pastes it.
+                    typeIntoField(input, QString());
+                    QApplication::clipboard()->setText(probe);
+                    if (auto* edit = qobject_cast<QLineEdit*>(input)) edit->paste();
+                } else {
+                    typeIntoField(input, probe);
+                }
+                // The tiniest number, where the field takes it: what moves in proportion to it is
+                // written with its significant digits.
+                if (probe == QStringLiteral("1E-320")) {
+                    if (!CheckPositiveFloat(input, QString(), false) || !PassExitCheck(input)) continue;
+                    for (QWidget* d : proportional) {
+                        EXPECT_NE(FieldText(d), "0") << walkFieldName(d) << " derived from 1E-320";
+                        ++tried;
+                    }
+                    continue;
+                }
                 const bool takes = staleWalkTakes(input);
                 for (QWidget* d : followers) {
                     const QString shown = FieldText(d);

@@ -57,10 +57,13 @@ struct EUFixture : ::testing::Test {
 TEST(EUCalc, RequiredAndExistingResistanceRoundTrips)
 {
     const struct { const char *rdop, *rsu, *rtreb; } forward[] = {
-        {"4", "10", "6,67"}, {"4", "", "4"}, {"4", "4", ""}, {"4", "3", ""}, {"0,5", "1", "1"}};
+        {"4", "10", "6,67"}, {"4", "", "4"}, {"4", "4", ""}, {"4", "3", ""}, {"0,5", "1", "1"},
+        // Rдоп·Rсущ beyond the largest double: Rтреб tends to Rдоп, never INF.
+        {"4", "1E308", "4"}, {"4", "1,7976931348623157E308", "4"}, {"0,5", "1E300", "0,5"}};
     for (const auto& c : forward) EXPECT_EQ(eu::RequiredFromExisting(c.rdop, c.rsu), QString(c.rtreb)) << c.rsu;
     const struct { const char *rdop, *rtreb, *rsu; } back[] = {
-        {"4", "6,67", "9,99"}, {"4", "4", ""}, {"4", "2", ""}, {"4", "", "4"}, {"", "", ""}};
+        {"4", "6,67", "9,99"}, {"4", "4", ""}, {"4", "2", ""}, {"4", "", "4"}, {"", "", ""},
+        {"4", "1,7976931348623157E308", "4"}};
     for (const auto& c : back) EXPECT_EQ(eu::ExistingFromRequired(c.rdop, c.rtreb), QString(c.rsu)) << c.rtreb;
     EXPECT_FALSE(eu::RequiredFromExisting("4", "x").has_value());
     EXPECT_FALSE(eu::ExistingFromRequired("", "5").has_value());

@@ -103,14 +103,15 @@ TEST(KitDialogs, LayerDialogRefusesAZeroCoefficientAndAZeroResistivity)
         const char* k;
         QString message;
     };
-    // Кп 0 leaves the former ρ beside it; a Кп small enough gives ρ 0.
+    // Кп 0 leaves the former ρ beside it; a Кп however small gives a ρ above 0, written with its
+    // significant digits (5,5E-7, never 0).
     for (const Case& c : {Case{"0", "Значение коэффициента поправки слоя грунта должно быть больше 0."},
-                          Case{"0,00000001", "Значение расчетного удельного сопротивления слоя грунта должно быть больше 0."},
-                          Case{"2", {}}}) {
+                          Case{"0,00000001", {}}, Case{"2", {}}}) {
         rec.clear();
         d.pFrame1->EditPKV->setText(c.k);
         EXPECT_EQ(d.FormCloseQuery(), c.message.isEmpty()) << c.k;
         EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.k;
+        if (QString(c.k) == "0,00000001") EXPECT_EQ(d.pFrame1->EditRo->text(), "5,5E-7");
     }
     Layer = {};
 }

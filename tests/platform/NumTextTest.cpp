@@ -87,6 +87,24 @@ TEST(NumText, DetailedKeepsFourSignificantDigits)
     EXPECT_EQ(num::detailed(-0.5, 2), "-0,5");
     EXPECT_EQ(num::detailed(0, 2), "0");
     EXPECT_EQ(num::detailed(12345.678, 3), "12345,678");
+    // Decimals beyond the powers of ten a double holds: the value's own digits, not NAN.
+    EXPECT_EQ(num::detailed(1e-305, 2), "1E-305");
+    EXPECT_EQ(num::detailed(4e-320, 2), "3,99995546873073E-320");
+}
+
+TEST(NumText, AValueAboveZeroIsNeverRoundedToZero)
+{
+    // Its decimals while they leave a digit; its first 4 significant digits where they leave none.
+    const struct {
+        double value;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {0.446, 3, "0,446"}, {169.314, 2, "169,31"}, {0.0014, 3, "0,001"}, {0.0004, 3, "0,0004"},
+        {0.000144037, 3, "0,000144"}, {0.00014456, 3, "0,0001446"}, {-0.0001234567, 2, "-0,0001235"},
+        {1e-305, 2, "1E-305"}, {4e-320, 2, "3,99995546873073E-320"}, {0, 2, "0"}, {1.5e-7, 5, "1,5E-7"}, {1e308, 2, "1E308"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(num::general(num::roundVisible(c.value, c.decimals)), c.shown) << c.value;
 }
 
 TEST(NumText, AnOperandCarriesADigitMoreThanItsResult)

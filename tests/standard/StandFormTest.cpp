@@ -93,6 +93,9 @@ TEST_F(Stand, ChecksStopAtTheFirstFailure)
         {[](TStandFrm* f) { f->FramePG->EditRo0->setText("401"); },
          "Ошибка. Допустимые значения удельного сопротивления грунта для горизонтального проводника: 150 .. 400."},
         {[](TStandFrm* f) { f->EditRasSt->setText(""); }, "Введите значение расстояния между вертикальными электродами."},
+        // A count beyond its range is named before any check reads the conductor it leaves empty.
+        {[](TStandFrm* f) { f->SpinNV->findChild<QLineEdit*>()->setText("150"); }, "Ошибка. Допустимые значения количества вертикальных электродов - 2 .. 100."},
+        {[](TStandFrm* f) { f->SpinNV->findChild<QLineEdit*>()->setText("101"); }, "Ошибка. Допустимые значения количества вертикальных электродов - 2 .. 100."},
     };
     for (const Case& c : cases) {
         form->EditDlinaV->setText("3");

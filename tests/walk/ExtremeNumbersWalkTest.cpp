@@ -3,7 +3,10 @@
 // number the program wrote (a read-only field, a table's cell) measured against its room; then,
 // from the calculation with the longest resistance, the windows the form opens with its result
 // (the potentials, the touch voltage, a sweep's table), each with its own inputs at their extremes
-// (Uз "22698,358" read "2698,358" in a field of 64 px, R 1,35·10¹⁶² lost its first digits).
+// (Uз "22698,358" read "2698,358" in a field of 64 px, R 1,35·10¹⁶² lost its first digits). The
+// largest numbers a double holds come first: refused with a message or calculated, never INF
+// ("Rтреб., Ом" INF beside Rсущ. 1e308); the touch voltage writes no result above 0 as 0
+// (Rз.доп. 0,000144 read "0" at Iз 999999999999).
 #include "../forms/RegisteredFormWalk.h"
 #include "NumberRoom.h"
 #include "SweepRoom.h"
@@ -11,8 +14,10 @@
 
 #include "CalcForm.h"
 #include "DiagForm.h"
+#include "FieldChecks.h"
 #include "KartaFrm.h"
 #include "Messages.h"
+#include "ShellDialogsInstalled.h"
 #include "NumText.h"
 #include "Upr_dopU.h"
 #include "ValidCase.h"
@@ -31,12 +36,16 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 namespace {
 
 // The values an input is tried with, the largest first, then the smallest first: the first the
 // form calculates with stands for its end of the range.
-const char* const kExtremeLargest[] = {"1E300", "1000000", "999999,999", "100000", "10000", "1000", "100", "10"};
+const char* const kExtremeLargest[] = {"1,7976931348623157E308", "1E308", "1E300", "999999999999", "1000000", "999999,999",
+                                       "100000", "10000", "1000", "100", "10"};
+// The largest numbers a double holds: refused with a message, if not calculated with.
+bool extremeWalkLargestDouble(const char* value) { return std::string_view(value).find("E308") != std::string_view::npos; }
 const char* const kExtremeSmallest[] = {"-1000000", "0", "1E-320", "1E-100", "1E-10", "0,0001", "0,01", "0,1", "1", "2"};
 
 // What no number can be, wherever the window shows it.
@@ -65,7 +74,9 @@ protected:
     {
         std::cout << "[ extremes ] " << forms << " forms and " << windows.size() << " windows they open ("
                   << QStringList(windows.values()).join(u' ').toStdString() << ") measured at " << steps
-                  << " extremes of their inputs; " << walk::numbersMeasured() << " measurements of a number field\n";
+                  << " extremes of their inputs; " << walk::numbersMeasured() << " measurements of a number field; "
+                  << largestTried << " inputs tried at 1E308 and 1,7976931348623157E308 (" << largestCalculated
+                  << " calculated, the rest refused with a message)\n";
     }
 
     // Every number the window shows reads whole; the window measured once laid out afresh where
@@ -110,8 +121,21 @@ protected:
                                    const std::function<bool()>& calculate, const QString& where)
     {
         for (const char* value : values) {
+            // Pasted as the user does: what follows the field as it is typed runs.
+            FocusWithoutExitCheck(input, Qt::OtherFocusReason);
             input->setText(QString::fromLatin1(value));
-            if (!calculate()) continue;
+            const bool calculated = calculate();
+            if (extremeWalkLargestDouble(value)) {
+                ++largestTried;
+                if (calculated) ++largestCalculated;
+                EXPECT_TRUE(calculated || !rec.texts().isEmpty())
+                    << where.toStdString() << " / " << input->objectName().toStdString() << " = " << value
+                    << ": no result and no message";
+                const QStringList impossible = extremeWalkNotFinite(window);
+                EXPECT_TRUE(impossible.isEmpty()) << where.toStdString() << " / " << input->objectName().toStdString()
+                                                  << " = " << value << ": " << impossible.join(u' ').toStdString();
+            }
+            if (!calculated) continue;
             expectWhole(window, where + " / " + input->objectName() + " = " + QString::fromLatin1(value));
             return QString::fromLatin1(value);
         }
@@ -128,6 +152,7 @@ protected:
                                        std::vector<const char*>(std::begin(kExtremeSmallest), std::end(kExtremeSmallest))})
                 if (const std::optional<QString> value = extreme(window, input, values, calculate, where); value && after)
                     after(input, *value);
+            FocusWithoutExitCheck(input, Qt::OtherFocusReason);
             input->setText(valid);
         }
     }
@@ -173,7 +198,7 @@ protected:
             "btnPotencial", where,
             [](TKartaFrm* karta) {
                 karta->cmbToch->setCurrentIndex(karta->cmbToch->count() - 1);
-                return QList<QLineEdit*>{karta->EditIz_};
+                return QList<QLineEdit*>{karta->EditIz_, karta->EditX0, karta->EditY0, karta->EditZ0};
             },
             [](TKartaFrm* karta) {
                 karta->btnScorePntClick();
@@ -184,7 +209,13 @@ protected:
             "btnUpr_dop", where, [](TUpr_dopF* touch) { return QList<QLineEdit*>{touch->EditIz, touch->EditTv}; },
             [](TUpr_dopF* touch) {
                 touch->btnScore->click();
-                return !touch->EditUpr->text().isEmpty();
+                if (touch->EditUpr->text().isEmpty()) return false;
+                // Each result is a quantity above 0.
+                for (QLineEdit* e : {touch->EditUpr_dop, touch->EditM, touch->EditB, touch->EditKp, touch->EditUz,
+                                     touch->EditRz_dop, touch->EditUpr, touch->EditIz_max})
+                    EXPECT_NE(e->text(), "0") << e->objectName().toStdString() << " at Iз " << touch->EditIz->text().toStdString()
+                                              << ", Tв " << touch->EditTv->text().toStdString();
+                return true;
             },
             "1E-100");
     }
@@ -211,7 +242,11 @@ protected:
 
     static inline int forms = 0;
     static inline int steps = 0;
+    static inline int largestTried = 0;
+    static inline int largestCalculated = 0;
     static inline QSet<QString> windows;
+    // The norms behind the installation frame's Rдоп. and Rтреб., as the program has them.
+    testsupport::ShellDialogsInstalled shell;
 };
 
 TEST_P(ExtremeNumbersWalk, EveryNumberReadsWholeAtTheInputsExtremes)
