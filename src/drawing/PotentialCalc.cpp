@@ -101,9 +101,9 @@ double combFirstRodX(const Inputs& in)
 }
 
 std::string greaterThanZero(const char* name) { return std::string("Значение ") + name + " должно быть больше 0."; }
-std::string notAboveLargest(const char* name)
+std::string notAbove(const char* name, double maximum)
 {
-    return std::string("Значение ") + name + " должно быть не больше " + std::to_string(static_cast<long long>(MaxInputValue)) + '.';
+    return std::string("Значение ") + name + " должно быть не больше " + std::to_string(static_cast<long long>(maximum)) + '.';
 }
 
 // The inputs each formula reads, for the checks.
@@ -217,9 +217,9 @@ std::string validate(Formula f, const Inputs& in, std::string_view typeText)
     if (!(in.B > 0)) return greaterThanZero("ширины зоны");
     // The window's own inputs are held to the largest input of a form: a current of 1E308 A puts a
     // potential beyond any number on the window.
-    if (in.I > MaxInputValue) return notAboveLargest("тока, стекающего в землю");
-    if (in.A > MaxInputValue) return notAboveLargest("длины зоны");
-    if (in.B > MaxInputValue) return notAboveLargest("ширины зоны");
+    if (in.I > MaxCurrent) return notAbove("тока, стекающего в землю", MaxCurrent);
+    if (in.A > MaxInputValue) return notAbove("длины зоны", MaxInputValue);
+    if (in.B > MaxInputValue) return notAbove("ширины зоны", MaxInputValue);
     const Uses u = usesOf(f);
     if (!(in.ro > 0)) return greaterThanZero(u.roName);
     if (u.twoLayer) {

@@ -84,6 +84,10 @@ struct Point {
     double x = 0, y = 0, z = 0;
 };
 
+// The largest current the window takes: far beyond any fault, and small enough that no
+// potential of an electrode a form accepts leaves the numbers (a current of 1E308 A did).
+constexpr double MaxCurrent = 1e12;
+
 // Checks, once per run, that the inputs the formula uses can be evaluated. Returns the
 // message to show, or an empty string when the inputs are fine. The current and the zone
 // are checked for every formula; Formula::None is reported with the type text.

@@ -85,6 +85,7 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     StringGrid1->horizontalHeader()->setDefaultSectionSize(50);
     StringGrid1->verticalHeader()->setDefaultSectionSize(18);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableSizedByItsWindow(StringGrid1);  // fitTableWidth, at each fill
     StringGrid1->setToolTip(QStringLiteral("Двойной щелчок по строке переносит ее значение параметра в форму."));
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { pickRow(row); });
     auto* tableLayout = new QVBoxLayout(Panel1);

@@ -819,6 +819,7 @@ void WidenToShowWhole(QAbstractScrollArea* area, int width)
 namespace {
 
 const char* const kTableLeast = "tableLeastBeforeRoom";
+const char* const kTableSizedByWindow = "tableSizedByItsWindow";
 const char* const kTableWidenPending = "tableWidenPending";
 
 // The width the window's layout (or its scrolled body's) needs, every layout measured afresh.
@@ -879,7 +880,7 @@ void widenTableIntoRoom(QTableView* table)
 void widenTablesIntoRoom(QWidget* window)
 {
     for (QTableView* table : window->findChildren<QTableView*>()) {
-        if (table->window() != window) continue;
+        if (table->window() != window || table->property(kTableSizedByWindow).toBool()) continue;
         if (!table->property(kTableLeast).isValid()) {
             table->setProperty(kTableLeast, table->minimumWidth());
             QHeaderView* header = table->horizontalHeader();
@@ -903,6 +904,12 @@ void widenTablesIntoRoom(QWidget* window)
         widenTableIntoRoom(table);
     }
 }
+
+}  // namespace
+
+void TableSizedByItsWindow(QTableView* table) { table->setProperty(kTableSizedByWindow, true); }
+
+namespace {
 
 // Paints the label's picture scaled into its contents, centred as the label aligns it.
 class PictureFit : public QObject {

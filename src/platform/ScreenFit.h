@@ -45,6 +45,10 @@ void HoldNumbersWhole(QWidget* window);
 // line, which takes a pixel of every cell.
 int CellWidthNeeded(const QTableView* table, const QModelIndex& index);
 
+// The window sizes this table and its panel itself, anew with each fill (the sweep's table): the
+// widening every shown window's tables get, which only ever grows, leaves it alone.
+void TableSizedByItsWindow(QTableView* table);
+
 // The edit is never narrower than the widest of `texts` needs to read whole.
 void HoldTextsWhole(QLineEdit* edit, const QStringList& texts);
 

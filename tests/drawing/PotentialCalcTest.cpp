@@ -315,7 +315,9 @@ TEST(PotentialValidation, ReportsTheFirstInputThatCannotBeEvaluated)
         {Formula::VerticalAtSurface, [](Inputs& i) { i.I = 0; }, "Значение тока, стекающего в землю должно быть больше 0."},
         {Formula::VerticalAtSurface, [](Inputs& i) { i.B = -1; }, "Значение ширины зоны должно быть больше 0."},
         // A current or a zone at the largest numbers a double holds: no INF for a potential.
-        {Formula::VerticalAtSurface, [](Inputs& i) { i.I = 1e308; }, "Значение тока, стекающего в землю должно быть не больше 1000000."},
+        {Formula::VerticalAtSurface, [](Inputs& i) { i.I = 1e308; }, "Значение тока, стекающего в землю должно быть не больше 1000000000000."},
+        // A current of a dozen digits is still a current the window shows potentials of.
+        {Formula::VerticalAtSurface, [](Inputs& i) { i.I = 999999999999; }, ""},
         {Formula::Rays, [](Inputs& i) { i.A = std::numeric_limits<double>::max(); }, "Значение длины зоны должно быть не больше 1000000."},
         {Formula::Sphere, [](Inputs& i) { i.B = 1000001; }, "Значение ширины зоны должно быть не больше 1000000."},
         {Formula::VerticalAtSurface, [](Inputs& i) { i.L = 0; }, "Значение длины заземлителя должно быть больше 0."},

@@ -111,7 +111,9 @@ TEST(KitDialogs, LayerDialogRefusesAZeroCoefficientAndAZeroResistivity)
         d.pFrame1->EditPKV->setText(c.k);
         EXPECT_EQ(d.FormCloseQuery(), c.message.isEmpty()) << c.k;
         EXPECT_EQ(rec.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.k;
-        if (QString(c.k) == "0,00000001") EXPECT_EQ(d.pFrame1->EditRo->text(), "5,5E-7");
+        if (QString(c.k) == "0,00000001") {
+            EXPECT_EQ(d.pFrame1->EditRo->text(), "5,5E-7");
+        }
     }
     Layer = {};
 }

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "Param1Fm.h"
 #include "ParamFit.h"
+#include "ScreenFit.h"
 #include "TestSupport.h"
 #include "btnFrame.h"
 
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -373,4 +375,26 @@ TEST(DiagForm, EachColumnAsWideAsItsLongestTextAndTheTableAsItsColumns)
         EXPECT_EQ(diag.StringGrid1->columnWidth(0), 50);
         EXPECT_EQ(diag.StringGrid1->horizontalScrollBar()->maximum(), 0) << c.longest.toStdString();
     }
+}
+
+// The one sweep window shows sweep after sweep: a table of narrow numbers after one of wide
+// numbers is as narrow as its columns, never held at the old width and cut by its panel.
+TEST(DiagForm, ATableOfNarrowerNumbersIsWholeInItsPanelAfterAWiderOne)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(QRect(0, 0, 1280, 720)));
+    TDiagForm diag;
+    const auto sweep = [&](const QString& value) {
+        QStringList list{QStringLiteral("S, м2"), QStringLiteral("R, Ом")};
+        for (int row = 0; row < 40; ++row) list << value << QStringLiteral("11,14");
+        diag.FillResults(list, "S", 2);
+        diag.show();
+        QTest::qWait(20);
+        const QRect table = diag.StringGrid1->geometry();
+        EXPECT_LE(table.right(), diag.Panel1->contentsRect().right()) << value.toStdString();
+        EXPECT_EQ(diag.StringGrid1->horizontalScrollBar()->maximum(), 0) << value.toStdString();
+        diag.hide();
+    };
+    sweep(QStringLiteral("100000000000000,123"));
+    sweep(QStringLiteral("0,001"));
+    sweep(QStringLiteral("100000000000000,123"));
 }

@@ -115,7 +115,8 @@ protected:
     {
         window->show();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        // Offscreen, a window may never be told it is active; the walk goes on either way.
+        (void)QTest::qWaitForWindowActive(window);
     }
 
     void walk(QWidget* window)
