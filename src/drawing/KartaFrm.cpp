@@ -326,14 +326,12 @@ void TKartaFrm::buildUi()
 
     // Handlers. A picture stands only beside the inputs it was drawn from: a change of one
     // clears what was drawn from it (the plan keeps its grid and electrode).
-    connect(EditIz_, &QLineEdit::textChanged, this, [this] {
+    const auto potentialsChanged = [this] {
         EditIz_Change();
         ClearPictures();
-    });
-    connect(cmbToch, &QComboBox::currentIndexChanged, this, [this] {
-        EditIz_Change();
-        ClearPictures();
-    });
+    };
+    connect(EditIz_, &QLineEdit::textChanged, this, potentialsChanged);
+    connect(cmbToch, &QComboBox::currentIndexChanged, this, potentialsChanged);
     for (QLineEdit* e : {EditA_, EditB_}) {
         connect(e, &QLineEdit::textChanged, this, [this] {
             EditIz_Change();
