@@ -1,5 +1,6 @@
 #include "RegionUn.h"
 
+#include "Canvas.h"
 #include "FieldChecks.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -265,6 +266,13 @@ void TRegionFm::ClearContourLayer() { preview_->setLayer({}); }
 
 namespace {
 void aquaPen(QPainter& g) { g.setPen(QPen(QColor(0, 255, 255), 4)); }
+
+// The layer over the plan grows to hold what is drawn beyond it, up to the largest bitmap: a
+// contour a million metres away would ask an image of gigabytes, which is never made.
+QSize layerSize(const QImage& plan, QSize reach)
+{
+    return plan.size().expandedTo(reach.boundedTo(QSize(draw::kMaxBitmapSide, draw::kMaxBitmapSide)));
+}
 }  // namespace
 
 void TRegionFm::btnPreviewClick()
@@ -277,7 +285,7 @@ void TRegionFm::btnPreviewClick()
     auto px = [this](const QLineEdit* e) { return draw::MetersToPixels(scale_, num::parseOr(e->text(), 0)); };
     const QRect r(px(EditX), px(EditY), px(EditL), px(EditS));
     const QImage plan = preview_->plan();
-    QImage layer(plan.size().expandedTo(QSize(r.right() + 4, r.bottom() + 4)), QImage::Format_ARGB32_Premultiplied);
+    QImage layer(layerSize(plan, QSize(r.right() + 4, r.bottom() + 4)), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter g(&layer);
     aquaPen(g);
@@ -299,10 +307,10 @@ void TRegionFm::DrawContour()
     ClearContourLayer();
     if (pts.empty())
         return;
-    QSize size = preview_->plan().size();
+    QSize reach;
     for (const QPoint& p : pts)
-        size = size.expandedTo(QSize(p.x() + 6, p.y() + 6));
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+        reach = reach.expandedTo(QSize(p.x() + 6, p.y() + 6));
+    QImage layer(layerSize(preview_->plan(), reach), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter g(&layer);
     aquaPen(g);
@@ -657,8 +665,8 @@ void TRegionFm::dragTo(QPoint at)
     const QRect frame = QRect(draw::MetersToPixels(scale_, x) - 4, draw::MetersToPixels(scale_, y) - 4, 8, 8)
                             .translated(at - dragFrom_);
     QImage layer = dragBase_.isNull() ? emptyLayer(preview_->plan()) : dragBase_;
-    if (layer.width() < frame.right() + 2 || layer.height() < frame.bottom() + 2) {
-        QImage big(layer.size().expandedTo(QSize(frame.right() + 2, frame.bottom() + 2)), layer.format());
+    if (const QSize size = layerSize(layer, QSize(frame.right() + 2, frame.bottom() + 2)); size != layer.size()) {
+        QImage big(size, layer.format());
         big.fill(Qt::transparent);
         QPainter b(&big);
         b.drawImage(0, 0, layer);

@@ -1,6 +1,7 @@
 #include "Messages.h"
 #include "RadioGroup.h"
 #include "RegionUn.h"
+#include "Canvas.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -143,4 +144,37 @@ TEST_F(Region, MarkingFromTheSidePageKeepsOrRefusesTheTypedSides)
             }
             form.PageUgol->setCurrentIndex(0);
         }
+}
+
+// A contour a million metres away (an input the fields take) is drawn on a layer no larger than
+// the largest bitmap, not one of gigabytes that cannot be made: the rectangle's preview, the
+// polygon and a marker dragged there.
+TEST_F(Region, AContourFarOffThePlanDrawsOnALayerOfBoundedSize)
+{
+    const auto bounded = [this](const char* what) {
+        const QImage layer = form.preview_->layer();
+        EXPECT_FALSE(layer.isNull()) << what;
+        EXPECT_LE(layer.width(), draw::kMaxBitmapSide) << what;
+        EXPECT_LE(layer.height(), draw::kMaxBitmapSide) << what;
+        EXPECT_GE(layer.width(), 400) << what;  // the plan's own size at least
+    };
+    form.rdgForma->setItemIndex(0);
+    form.applyForma();
+    for (QLineEdit* e : {form.EditX, form.EditY}) e->setText(QStringLiteral("1000000"));
+    for (QLineEdit* e : {form.EditL, form.EditS}) e->setText(QStringLiteral("10"));
+    form.btnPreviewClick();
+    bounded("rectangle");
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+
+    form.rdgForma->setItemIndex(1);
+    form.applyForma();
+    form.setVertexRows({{"5,5", "0"}, {"1000000", "1000000"}, {"10", "5"}});
+    form.DrawContour();
+    bounded("polygon");
+    form.setVertexRows({{"5,5", "0"}, {"10", "0"}, {"10", "5"}});
+    form.DrawContour();
+    form.startDrag(0, QPoint(42, 0));
+    form.dragTo(QPoint(7600000, 7600000));
+    bounded("dragged marker");
+    form.endDrag(QPoint(42, 0));
 }
