@@ -6,7 +6,7 @@
 # Qt and of the executable is paid per group. The list is made again when the executable is
 # newer than it or than this script.
 #   In: TOLMAR_GROUP_EXE, TOLMAR_GROUP_FILE (the generated list), TOLMAR_GROUP_DIR (working
-#   folder), TOLMAR_GROUP_SIZE.
+#   folder), TOLMAR_GROUP_SIZE, TOLMAR_GROUP_COST (CTest's COST of every group, or empty).
 if(NOT EXISTS "${TOLMAR_GROUP_EXE}")
   add_test("${TOLMAR_GROUP_EXE}_NOT_BUILT" "${TOLMAR_GROUP_EXE}_NOT_BUILT")
   return()
@@ -26,11 +26,17 @@ if(NOT EXISTS "${TOLMAR_GROUP_FILE}" OR "${TOLMAR_GROUP_EXE}" IS_NEWER_THAN "${T
   string(REPLACE "\n" ";" _lines "${_out}")
 
   set(_script "")
+  # A cost starts the groups before the others where tests run side by side: a long walk begun
+  # last would run on alone at the end.
+  set(_cost "")
+  if(NOT "${TOLMAR_GROUP_COST}" STREQUAL "")
+    set(_cost " COST ${TOLMAR_GROUP_COST}")
+  endif()
   macro(_tolmar_add_group _name _filter_of)
     string(APPEND _script
            "add_test([==[${_name}]==] [==[${TOLMAR_GROUP_EXE}]==] [==[--gtest_filter=${_filter_of}]==])\n"
            "set_tests_properties([==[${_name}]==] PROPERTIES WORKING_DIRECTORY [==[${TOLMAR_GROUP_DIR}]==]"
-           " ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+           " ENVIRONMENT QT_QPA_PLATFORM=offscreen${_cost})\n")
   endmacro()
   # Small suites of the executable run together, up to TOLMAR_GROUP_SIZE cases in one process:
   # the test `A+B+C` runs the suites A, B and C (so `ctest -R B` still finds B).
