@@ -69,6 +69,15 @@ protected:
         activate();
         ++reopened;
     }
+    // The form shown with a case it calculates, calculated only when asked ("Расчет").
+    void startWithAValidCase()
+    {
+        activate();
+        if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+        ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
+        score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
+        ASSERT_TRUE(score);
+    }
     // The form's range hints.
     void collectHints()
     {
@@ -89,11 +98,8 @@ protected:
 
 TEST_P(ReopenedFormWalk, EveryFieldShowsWhatTheUserLeft)
 {
-    activate();
-    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
-    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
-    score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
-    ASSERT_TRUE(score);
+    startWithAValidCase();
+    if (HasFatalFailure()) return;
     const QList<QWidget*> fields = typedFieldsOf(form);
     ASSERT_FALSE(fields.isEmpty());
     collectHints();
@@ -135,11 +141,8 @@ TEST_P(ReopenedFormWalk, EveryFieldShowsWhatTheUserLeft)
 // range hints that need the count are empty ("(12,625 .. 202)" stood from a count refused before).
 TEST_P(ReopenedFormWalk, ARefusedCountIsNamedOpenedAgainToo)
 {
-    activate();
-    if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
-    ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << "no valid case: " << rec.texts().join("|").toStdString();
-    score = form->findChild<QAbstractButton*>(QStringLiteral("btnScore"));
-    ASSERT_TRUE(score);
+    startWithAValidCase();
+    if (HasFatalFailure()) return;
     collectHints();
     int counts = 0;
     for (QWidget* f : typedFieldsOf(form)) {
