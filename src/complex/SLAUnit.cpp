@@ -6,12 +6,12 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SpinStep.h"
+#include "TableColumns.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +47,9 @@ QTableWidget* slaGrid(QWidget* parent, const QString& name, int columns)
     g->setObjectName(name);
     g->verticalHeader()->hide();
     g->setMinimumHeight(120);
+    // "Количество, шт." is wider than a column's default width.
+    HoldColumnTitlesWhole(g);
+    HoldColumnsInView(g);
     return g;
 }
 
@@ -170,11 +173,10 @@ TSLAForm::TSLAForm(QWidget* parent) : QDialog(parent)
     cancel->setObjectName(QStringLiteral("btnCancel"));
     btnHelp = new QPushButton(QStringLiteral("Справка..."), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setAutoDefault(false);  // Return does OK, never opens help
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { help::showContext(308); });
+    help::bind(this, 308, btnHelp);  // F1 too; Return does OK, never opens help
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
@@ -284,13 +286,4 @@ void TSLAForm::Clear(QTableWidget* grid)
     QLineEdit* result = grid == GridS ? EditS : grid == GridL ? EditL : EditA;
     count->setText(QStringLiteral("1"));
     result->clear();
-}
-
-void TSLAForm::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1) {
-        help::showContext(308);
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

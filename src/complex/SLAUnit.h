@@ -32,9 +32,6 @@ public:
     void btnScoreAClick();
     void Clear(QTableWidget* grid);
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     // Column 3 := column 1 × column 2 ("0.##"), the sum of what column 3 shows.
     QString productSum(QTableWidget* grid);

@@ -36,7 +36,6 @@
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -187,10 +186,9 @@ TCreateZUF::TCreateZUF(const EditorVariant& variant, QWidget* parent)
     cancel->setObjectName(QStringLiteral("btnCancel"));
     auto* helpButton = new QPushButton(QStringLiteral("Справка..."), this);
     helpButton->setObjectName(QStringLiteral("btnHelp1"));
-    helpButton->setAutoDefault(false);  // Return never opens help
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this, [this] { help::showContext(variant_.help); });
+    help::bind(this, variant_.help, helpButton);  // F1 too; Return never opens help
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
     bottom->addWidget(helpButton);
@@ -975,15 +973,6 @@ void TCreateZUF::FormDeactivate()
     FreeProjectShapes();
     button("btnSpeedVvod")->setChecked(false);
     UpdateSpeedInputButtons();
-}
-
-void TCreateZUF::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1) {
-        help::showContext(variant_.help);
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 // --- pointer -----------------------------------------------------------------------------------

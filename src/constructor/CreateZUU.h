@@ -168,7 +168,6 @@ protected:
     TCreateZUF(const EditorVariant& variant, QWidget* parent);
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
-    void keyPressEvent(QKeyEvent* e) override;
     // Showing the window: the last project loaded. Closing it: the images freed.
     virtual void FormActivate();
     virtual void FormDeactivate();

@@ -7,7 +7,6 @@
 
 #include <QBoxLayout>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -21,21 +20,13 @@ TZuDialog::TZuDialog(QWidget* parent, const QString& name, const QString& captio
 {
     setObjectName(name);
     setWindowTitle(caption);
+    help::bind(this, helpContext);  // F1; the help buttons below open the same page
 }
 
 void TZuDialog::accept()
 {
     if (CloseQuery())
         QDialog::accept();
-}
-
-void TZuDialog::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1) {
-        help::showContext(helpContext_);
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TZuDialog::addButtons(QBoxLayout* layout, const QString& okText)

@@ -25,7 +25,6 @@ public:
     int helpContext() const { return helpContext_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     // "ОК", "Отмена" and "Справка..." in a row, added to the layout.
     void addButtons(QBoxLayout* layout, const QString& okText = QStringLiteral("ОК"));
     // A read-only or numeric edit with its label in a row of `layout`.

@@ -49,6 +49,7 @@
 #include "SdvigU.h"
 #include "SelKontU.h"
 #include "SelRazUn.h"
+#include "SLAUnit.h"
 #include "SpecUnit.h"
 #include "StalUnit.h"
 #include "SubMenuU.h"
@@ -96,6 +97,7 @@ std::vector<std::function<QWidget*()>> sharedWindows()
         [] { return PrNapFrm(); },
         [] { return RoIncFrm(); },
         [] { return SelKontF(); },
+        [] { return TSLAForm::instance(); },
         [] { return SpecForm(); },
         [] { return TCalcForm::PotentialWindow(); },
         [] { return &TViewShemF::instance(); },
