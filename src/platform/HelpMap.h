@@ -22,6 +22,7 @@ public:
     // The page of a context number; empty when the number is not mapped.
     QString page(int context) const { return pages_.value(context); }
     int size() const { return int(pages_.size()); }
+    const QHash<int, QString>& pages() const { return pages_; }
 
 private:
     QHash<int, QString> pages_;

@@ -4,12 +4,16 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTest>
+#include <iostream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +114,58 @@ TEST(HelpShipped, ContentsPageAndMapAreInTheRepository)
     EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/index.html")));
     EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/map.txt")));
     EXPECT_EQ(help::pageForContext(1, dir), help::contentsPage(dir));
+}
+
+// The anchors a page names ("<a name=...>", "id=...").
+QSet<QString> helpAnchorsOf(const QString& path)
+{
+    static const QRegularExpression anchor(QStringLiteral("\\b(?:name|id)\\s*=\\s*\"([^\"]+)\""));
+    const QString text = QString::fromUtf8(testsupport::fileBytes(path));
+    QSet<QString> names;
+    for (const QRegularExpressionMatch& m : anchor.globalMatch(text)) names << m.captured(1);
+    return names;
+}
+
+// What a reference "page.html#anchor" (or "#anchor" in `from`) misses in the help folder: the
+// file, or the anchor in it; empty when both are there.
+QString helpMissingTarget(const QDir& dir, const QString& from, const QString& target)
+{
+    const QString file = target.section(u'#', 0, 0), anchor = target.section(u'#', 1);
+    const QString path = file.isEmpty() ? dir.filePath(from) : dir.filePath(file);
+    if (!QFileInfo(path).isFile()) return QStringLiteral("no file");
+    if (!anchor.isEmpty() && !helpAnchorsOf(path).contains(anchor)) return QStringLiteral("no anchor \"%1\"").arg(anchor);
+    return {};
+}
+
+// Every page of the map is shipped, and every link and picture of every page finds its file and
+// anchor: a page or picture renamed or left out would open the contents page or a blank.
+TEST(HelpShipped, MapLinksAndPicturesReachShippedFiles)
+{
+    const QDir dir(testsupport::sourceDir() + QStringLiteral("/help"));
+    QStringList missing;
+    const help::HelpMap map = help::HelpMap::load(dir.filePath(QStringLiteral("map.txt")));
+    ASSERT_GT(map.size(), 0);
+    for (auto it = map.pages().begin(); it != map.pages().end(); ++it)
+        if (const QString why = helpMissingTarget(dir, {}, it.value()); !why.isEmpty())
+            missing << QStringLiteral("map.txt: %1 %2: %3").arg(it.key()).arg(it.value(), why);
+
+    static const QRegularExpression reference(QStringLiteral("\\b(href|src)\\s*=\\s*\"([^\"]*)\""),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression external(QStringLiteral("^[a-z][a-z0-9+.-]*:"), QRegularExpression::CaseInsensitiveOption);
+    int pages = 0, links = 0;
+    for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        ++pages;
+        const QString text = QString::fromUtf8(testsupport::fileBytes(dir.filePath(page)));
+        for (const QRegularExpressionMatch& m : reference.globalMatch(text)) {
+            const QString target = m.captured(2);
+            if (external.match(target).hasMatch()) continue;  // the web, mail: the system opens them
+            ++links;
+            if (const QString why = helpMissingTarget(dir, page, target); !why.isEmpty())
+                missing << QStringLiteral("%1: %2 \"%3\": %4").arg(page, m.captured(1), target, why);
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+    std::cout << "[ help     ] " << map.size() << " map lines, " << pages << " pages, " << links << " links and pictures\n";
 }
 
 }  // namespace
