@@ -464,8 +464,8 @@ QWidget* TKartaFrm::buildElectrodeTab()
     g->setVerticalSpacing(1);
     g->setColumnStretch(0, 1);
     // The type names are long ("Параллельно уложенные ... в двухслойной земле"), so the type takes
-    // the whole width under its caption, in as many lines as it needs: a field of one line cut it.
-    // The values' column below keeps its own edge.
+    // the whole width in as many lines as it needs: a field of one line cut it. The values' column
+    // below keeps its own edge.
     EditTipZaz = new QLabel(page);
     EditTipZaz->setObjectName(QStringLiteral("EditTipZaz"));
     EditTipZaz->setTextFormat(Qt::PlainText);
@@ -479,8 +479,14 @@ QWidget* TKartaFrm::buildElectrodeTab()
         pal.setColor(QPalette::Window, pal.color(QPalette::Button));
         EditTipZaz->setPalette(pal);
     }
-    g->addWidget(new QLabel(QStringLiteral("Тип:"), page), 0, 0, 1, 2);
-    g->addWidget(EditTipZaz, 1, 0, 1, 2);
+    // Its caption beside it, so that the second line of a long type costs no more height than
+    // the caption's own line did (the rows below would scroll at 1280 x 720).
+    auto* typeRow = new QHBoxLayout;
+    auto* typeCaption = new QLabel(QStringLiteral("Тип:"), page);
+    typeCaption->setContentsMargins(0, 3, 0, 0);  // on the line of the type's first line
+    typeRow->addWidget(typeCaption, 0, Qt::AlignTop);
+    typeRow->addWidget(EditTipZaz, 1);
+    g->addLayout(typeRow, 0, 0, 1, 2);
     const auto addRow = [&](QLabel* l, QWidget* field) {
         const int r = g->rowCount();
         g->addWidget(l, r, 0);
@@ -854,6 +860,7 @@ void TKartaFrm::FormActivate()
     ClearMap();
     ClearDiagram();
     BuildColourLegend();
+    takeRoomForPictures();  // a window restored smaller than its pictures ask grows
 }
 
 void TKartaFrm::reject()
@@ -935,8 +942,12 @@ void TKartaFrm::showPlan(const QImage& plan, const karta::PictureTexts& texts, b
     planHasCurves_ = curves;
     Image1->setPixmap(QPixmap::fromImage(plan_));
     Image1->resize(plan_.size());
-    ScrollBox1->setPictureSize(plan_.size());
-    takeRoomForPictures();
+    // The window grows for the curves the user asked for, not for the empty plan that follows a
+    // zone or a scale as it is typed (10, 100, 1000 m): it jumped with every digit.
+    if (curves) {
+        ScrollBox1->setPictureSize(plan_.size());
+        takeRoomForPictures();
+    }
 }
 
 void TKartaFrm::showMap(const QImage& map, const karta::PictureTexts& texts, bool cells)
@@ -979,12 +990,12 @@ bool TKartaFrm::growForPictures()
 {
     if (!isVisible() || isMaximized() || isFullScreen() || !layout()) return false;
     layout()->activate();
-    // What the views lack to show their pictures whole: the widest's width, both heights.
-    int wider = 0, taller = 0;
-    for (const KartaView* view : {ScrollBox1, ScrollBox2}) {
-        wider = std::max(wider, view->sizeHint().width() - view->width());
-        taller += view->sizeHint().height() - view->height();
-    }
+    // What the views lack to show their pictures whole: the widest's width, the panes' heights.
+    int wider = 0;
+    for (const KartaView* view : {ScrollBox1, ScrollBox2}) wider = std::max(wider, view->sizeHint().width() - view->width());
+    const QList<int> sizes = SplitterHoriz->sizes();
+    int taller = paneNeed(0) + paneNeed(1);
+    for (int size : sizes) taller -= size;
     const QSize want = (size() + QSize(std::max(wider, 0), std::max(taller, 0))).boundedTo(ScreenRoom(this)).expandedTo(size());
     if (want == size()) return false;
     resize(want);  // the panes are shared as the splitter takes the new height
@@ -1006,19 +1017,22 @@ bool TKartaFrm::event(QEvent* e)
     return handled;
 }
 
+int TKartaFrm::paneNeed(int i) const
+{
+    // Its view's picture and what stands around the view (its caption and margins), or what
+    // stands beside it (the point box beside the plan) where that is taller.
+    const QWidget* pane = SplitterHoriz->widget(i);
+    const KartaView* view = i == 0 ? ScrollBox1 : ScrollBox2;
+    const QMargins around = pane->contentsMargins() + pane->layout()->contentsMargins();
+    return std::max(view->sizeHint().height() + around.top() + around.bottom(), pane->minimumSizeHint().height());
+}
+
 void TKartaFrm::sharePanes()
 {
     if (panesMoved_ || !isVisible()) return;
     const QList<int> sizes = SplitterHoriz->sizes();
     if (sizes.size() != 2) return;
-    // A pane needs its view's picture and what stands around the view: its caption and margins.
-    int need[2];
-    const KartaView* views[2] = {ScrollBox1, ScrollBox2};
-    for (int i = 0; i < 2; ++i) {
-        const QWidget* pane = SplitterHoriz->widget(i);
-        const QMargins around = pane->contentsMargins() + pane->layout()->contentsMargins();
-        need[i] = views[i]->sizeHint().height() + around.top() + around.bottom();
-    }
+    const int need[2] = {paneNeed(0), paneNeed(1)};
     // What is left over, or lacking, is shared evenly.
     const int left = sizes[0] + sizes[1] - need[0] - need[1];
     const QList<int> shared{need[0] + left / 2, need[1] + left - left / 2};
@@ -1444,9 +1458,6 @@ void TKartaFrm::ClearMap()
     mapShown_ = MapShown::None;
     Image2->setPixmap(QPixmap::fromImage(map_));
     Image2->resize(map_.size());
-    // The pane keeps the room of the map the zone will give.
-    ScrollBox2->setPictureSize(pictureSize(mapScale()));
-    takeRoomForPictures();
 }
 
 void TKartaFrm::BuildColourLegend()

@@ -161,6 +161,7 @@ private:
     bool growForPictures();  // true when it grew
     void takeRoomForPictures();
     void sharePanes();
+    int paneNeed(int pane) const;  // the height that shows its picture whole
 
     // The long loops: lock the commands, count progress, let events run, watch the break flag.
     void beginLoop(int maximum);

@@ -165,6 +165,11 @@ protected:
                               .arg(QString::fromLatin1(name)).arg(picture.width()).arg(view->viewport()->width())
                               .arg(karta->width()).arg(room.width());
         }
+        // The electrode's page scrolls only where the window cannot grow.
+        if (auto* page = karta->findChild<QScrollArea*>(QStringLiteral("TabZazScroll"));
+            page && page->verticalScrollBar()->maximum() > 0 && karta->height() < room.height())
+            faults << QStringLiteral("the electrode's page scrolls %1 px, the window %2 px high of %3")
+                          .arg(page->verticalScrollBar()->maximum()).arg(karta->height()).arg(room.height());
         if (auto* type = karta->findChild<QWidget*>(QStringLiteral("EditTipZaz"))) {
             const QFontMetrics fm(type->font());
             if (auto* edit = qobject_cast<QLineEdit*>(type); edit && fm.horizontalAdvance(edit->text()) > edit->contentsRect().width() - 4)
@@ -364,7 +369,14 @@ protected:
         karta->cmbToch->setCurrentText(QStringLiteral("0"));
         karta->cmbU->setCurrentText(QStringLiteral("U/Uз"));
         expectRoomUsed(karta, form + " / drawn");
-        if (forms == 1) expectPanesGrow(karta, form);  // the same window for every form
+        if (forms == 1) {  // the same window for every form
+            expectPanesGrow(karta, form);
+            // Curves on a plan twice as large: the window grows for them as far as the room goes.
+            karta->cmbPlanScale->setCurrentText(QStringLiteral("250"));
+            karta->btnScoreKriv->click();
+            expectRoomUsed(karta, form + " / curves at 1 : 250");
+            karta->cmbPlanScale->setCurrentText(QStringLiteral("500"));
+        }
         expectTinyRefused(karta, form);
         expectOneCloseCloses(karta, form);
     }
