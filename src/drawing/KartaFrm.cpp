@@ -208,8 +208,6 @@ QSize KartaView::sizeHint() const
     return picture_ + QSize(2 * frameWidth(), 2 * frameWidth());
 }
 
-bool KartaView::scrolls() const { return horizontalScrollBar()->maximum() > 0 || verticalScrollBar()->maximum() > 0; }
-
 void TKartaFrm::setSettingsOpener(std::function<void(QWidget*)> opener) { g_settingsOpener = std::move(opener); }
 
 TKartaFrm::TKartaFrm(QWidget* parent) : QDialog(parent)

@@ -52,8 +52,6 @@ public:
     explicit KartaView(QWidget* parent = nullptr);
     void setPictureSize(const QSize& size);
     QSize sizeHint() const override;
-    // Whether the view scrolls its picture (a scroll bar shows).
-    bool scrolls() const;
 
 private:
     QSize picture_;

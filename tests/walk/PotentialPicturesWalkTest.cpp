@@ -253,7 +253,9 @@ protected:
         const int way = closes++ % 3;
         const char* ways[] = {"Закрыть", "Escape", "the title bar's cross"};
         bool ran = false;
-        QTimer::singleShot(0, karta, [karta, way, &ran] {
+        QTimer closing;  // gone with this step, should the levels never let it run
+        closing.setSingleShot(true);
+        QObject::connect(&closing, &QTimer::timeout, karta, [karta, way, &ran] {
             ran = karta->loopRunning();
             if (way == 0) karta->btnClose->click();
             if (way == 1) {
@@ -262,6 +264,7 @@ protected:
             }
             if (way == 2) karta->close();
         });
+        closing.start(0);
         karta->btnLevel->click();
         walk::settle(karta);
         EXPECT_TRUE(ran) << form.toStdString() << ": the levels ended before the close";
