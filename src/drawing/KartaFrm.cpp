@@ -59,6 +59,30 @@ private:
     std::function<void()> resized_;
 };
 
+// The electrode's type in as many lines as its width needs. It holds that height itself: its
+// text is set afresh for each electrode while its width stays, and a height held for a shorter
+// type (one line) cut a longer one.
+class KartaTypeLabel : public QLabel {
+public:
+    explicit KartaTypeLabel(QWidget* parent) : QLabel(parent)
+    {
+        setWordWrap(true);
+        setProperty("heightHeld", true);  // the screen fitting's own holding left alone
+    }
+    void holdHeight()
+    {
+        const int need = heightForWidth(width());
+        if (need > 0 && need != minimumHeight()) setMinimumHeight(need);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLabel::resizeEvent(e);
+        holdHeight();
+    }
+};
+
 // The pages beside the plan and the map: as narrow as their captions, read whole, let them be;
 // the plan and the map take what is left.
 class KartaSidePanel : public QWidget {
@@ -464,10 +488,9 @@ QWidget* TKartaFrm::buildElectrodeTab()
     // The type names are long ("Параллельно уложенные ... в двухслойной земле"), so the type takes
     // the whole width in as many lines as it needs: a field of one line cut it. The values' column
     // below keeps its own edge.
-    EditTipZaz = new QLabel(page);
+    EditTipZaz = new KartaTypeLabel(page);
     EditTipZaz->setObjectName(QStringLiteral("EditTipZaz"));
     EditTipZaz->setTextFormat(Qt::PlainText);
-    EditTipZaz->setWordWrap(true);
     EditTipZaz->setTextInteractionFlags(Qt::TextSelectableByMouse);
     EditTipZaz->setFrameShape(QFrame::StyledPanel);
     EditTipZaz->setMargin(2);
@@ -846,10 +869,7 @@ void TKartaFrm::showEvent(QShowEvent* e)
 void TKartaFrm::FormActivate()
 {
     EditTipZaz->setToolTip(EditTipZaz->text());
-    // The type of this opening wraps into the lines it needs: a height held for the last one
-    // (one line of a shorter type) cut it.
-    EditTipZaz->setMinimumHeight(0);
-    EditTipZaz->updateGeometry();
+    static_cast<KartaTypeLabel*>(EditTipZaz)->holdHeight();  // the lines of this opening's type
     // The electrode's description is checked once on opening, with one message.
     pot::Inputs in;
     if (!prepareRun(in, true)) EditFz_->clear();
