@@ -43,6 +43,46 @@ namespace {
 
 std::function<void(QWidget*)> g_settingsOpener;
 
+// The two panes one above the other; `resized` runs after the panes took the new height.
+class KartaSplitter : public QSplitter {
+public:
+    KartaSplitter(QWidget* parent, std::function<void()> resized) : QSplitter(Qt::Vertical, parent), resized_(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QSplitter::resizeEvent(e);
+        resized_();
+    }
+
+private:
+    std::function<void()> resized_;
+};
+
+// The electrode's type in as many lines as its width needs. It holds that height itself: its
+// text is set afresh for each electrode while its width stays, and a height held for a shorter
+// type (one line) cut a longer one.
+class KartaTypeLabel : public QLabel {
+public:
+    explicit KartaTypeLabel(QWidget* parent) : QLabel(parent)
+    {
+        setWordWrap(true);
+        setProperty("heightHeld", true);  // the screen fitting's own holding left alone
+    }
+    void holdHeight()
+    {
+        const int need = heightForWidth(width());
+        if (need > 0 && need != minimumHeight()) setMinimumHeight(need);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLabel::resizeEvent(e);
+        holdHeight();
+    }
+};
+
 // The pages beside the plan and the map: as narrow as their captions, read whole, let them be;
 // the plan and the map take what is left.
 class KartaSidePanel : public QWidget {
@@ -52,12 +92,17 @@ public:
 };
 
 constexpr int kHelpContext = 1000;
+// Margins of the window and of its two panes.
+constexpr int kOuterMargin = 6;
+constexpr int kPaneMargin = 3;
 // Width of a value box on the electrode tab: room for the captions beside it.
 constexpr int kValueWidth = 64;
 // A little lower than a standard edit so that all the rows fit in the tab.
 constexpr int kValueHeight = 20;
 // The largest side of a plan or map bitmap; a finer scale of a large zone is refused.
 constexpr int kMaxImageSide = 6000;
+// The side of the empty picture that stands where none is drawn.
+constexpr int kEmptyPicture = 50;
 // Cell lines closer than this (pixels) are not drawn: a line and four pixels of colour.
 constexpr int kMinGridPitch = 5;
 // Events are let run at least this often inside a loop (milliseconds).
@@ -69,6 +114,14 @@ const QStringList kScales = {"25", "50", "75", "100", "125", "150", "200", "250"
                              "600", "700", "800", "900", "1000"};
 
 double r3(double v) { return num::round(v, 3); }
+
+// A side of the zone to 3 decimals; one under half a millimetre keeps its value, so that the
+// pictures say it is too small to draw and its cells keep a size (it became 0).
+double zoneSide(double v) { return r3(v) > 0 ? r3(v) : v; }
+
+// A cell's side: the zone's side over the count to 2 decimals, a smaller one by its significant
+// digits ("0,004", never 0).
+double cellSide(double side, int count) { return num::roundVisible(side / count, 2); }
 
 bool isAxisymmetric(pot::Formula f)
 {
@@ -160,6 +213,25 @@ void KartaImage::mouseReleaseEvent(QMouseEvent* e)
     QLabel::mouseReleaseEvent(e);
 }
 
+KartaView::KartaView(QWidget* parent) : QScrollArea(parent)
+{
+    setWidgetResizable(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void KartaView::setPictureSize(const QSize& size)
+{
+    if (size == picture_) return;
+    picture_ = size;
+    updateGeometry();
+}
+
+QSize KartaView::sizeHint() const
+{
+    if (!picture_.isValid()) return QScrollArea::sizeHint();
+    return picture_ + QSize(2 * frameWidth(), 2 * frameWidth());
+}
+
 void TKartaFrm::setSettingsOpener(std::function<void(QWidget*)> opener) { g_settingsOpener = std::move(opener); }
 
 TKartaFrm::TKartaFrm(QWidget* parent) : QDialog(parent)
@@ -167,9 +239,6 @@ TKartaFrm::TKartaFrm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("KartaFrm"));
     setWindowTitle(QStringLiteral("Потенциальные кривые."));
     buildUi();
-    // The plan pane wide enough for the curves beside the point box and the tabs.
-    resize(1200, 696);
-    setMinimumSize(1000, 690);
     help::bind(this, kHelpContext, btnHelp);
 }
 
@@ -179,24 +248,25 @@ TKartaFrm::TKartaFrm(QWidget* parent) : QDialog(parent)
 void TKartaFrm::buildUi()
 {
     auto* main = new QHBoxLayout(this);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    main->setContentsMargins(kOuterMargin, kOuterMargin, kOuterMargin, kOuterMargin);
+    auto* splitter = new KartaSplitter(this, [this] { sharePanes(); });
+    SplitterHoriz = splitter;
     splitter->setObjectName(QStringLiteral("SplitterHoriz"));
     splitter->setHandleWidth(4);
     splitter->setChildrenCollapsible(false);
 
-    // Upper pane: the plan and the point box.
+    // Upper pane: the plan and the point box. The panes keep their margins small: both pictures
+    // of the usual zone (304 px) stand whole one above the other on a screen 720 px high.
     auto* planPane = new QGroupBox(QStringLiteral("План расчетной зоны."), splitter);
     planPane->setObjectName(QStringLiteral("pnlPlan"));
-    planPane->setMinimumHeight(340);
     auto* planRow = new QHBoxLayout(planPane);
-    auto* planScroll = new QScrollArea(planPane);
-    planScroll->setObjectName(QStringLiteral("ScrollBox1"));
-    Image1 = new KartaImage(planScroll);
+    planRow->setContentsMargins(kPaneMargin, kPaneMargin, kPaneMargin, kPaneMargin);
+    ScrollBox1 = new KartaView(planPane);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    Image1 = new KartaImage(ScrollBox1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    planScroll->setWidget(Image1);
-    planScroll->setWidgetResizable(false);
-    planScroll->setMinimumWidth(320);  // the plan of the default zone (304 px) whole beside a scroll bar
-    planRow->addWidget(planScroll, 1);
+    ScrollBox1->setWidget(Image1);
+    planRow->addWidget(ScrollBox1, 1);
 
     auto* pointBox = new QGroupBox(QStringLiteral(" Потенциал в заданной точке "), planPane);
     pointBox->setObjectName(QStringLiteral("gbPoint"));
@@ -248,16 +318,21 @@ void TKartaFrm::buildUi()
     // Lower pane: the map.
     auto* mapPane = new QGroupBox(QStringLiteral("Карта потенциалов (вид сверху)."), splitter);
     mapPane->setObjectName(QStringLiteral("pnlMap"));
-    mapPane->setMinimumHeight(340);
     auto* mapRow = new QHBoxLayout(mapPane);
-    auto* mapScroll = new QScrollArea(mapPane);
-    mapScroll->setObjectName(QStringLiteral("ScrollBox2"));
-    Image2 = new KartaImage(mapScroll);
+    mapRow->setContentsMargins(kPaneMargin, kPaneMargin, kPaneMargin, kPaneMargin);
+    ScrollBox2 = new KartaView(mapPane);
+    ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
+    Image2 = new KartaImage(ScrollBox2);
     Image2->setObjectName(QStringLiteral("Image2"));
-    mapScroll->setWidget(Image2);
-    mapRow->addWidget(mapScroll);
+    ScrollBox2->setWidget(Image2);
+    mapRow->addWidget(ScrollBox2);
     splitter->addWidget(planPane);
     splitter->addWidget(mapPane);
+    // Both panes grow with the window (the map's stayed short when the window was maximised);
+    // until the user moves the splitter they share the height by what their pictures need.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { panesMoved_ = true; });
     main->addWidget(splitter, 1);
 
     // Right part.
@@ -410,11 +485,29 @@ QWidget* TKartaFrm::buildElectrodeTab()
     g->setContentsMargins(6, 4, 6, 4);
     g->setVerticalSpacing(1);
     g->setColumnStretch(0, 1);
-    EditTipZaz = makeEdit(page, "EditTipZaz", QString(), true);
-    // The type names are long, so the type takes the whole width, under its caption: the
-    // values' column below keeps its own edge.
-    g->addWidget(new QLabel(QStringLiteral("Тип:"), page), 0, 0, 1, 2);
-    g->addWidget(EditTipZaz, 1, 0, 1, 2);
+    // The type names are long ("Параллельно уложенные ... в двухслойной земле"), so the type takes
+    // the whole width in as many lines as it needs: a field of one line cut it. The values' column
+    // below keeps its own edge.
+    EditTipZaz = new KartaTypeLabel(page);
+    EditTipZaz->setObjectName(QStringLiteral("EditTipZaz"));
+    EditTipZaz->setTextFormat(Qt::PlainText);
+    EditTipZaz->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    EditTipZaz->setFrameShape(QFrame::StyledPanel);
+    EditTipZaz->setMargin(2);
+    EditTipZaz->setAutoFillBackground(true);
+    {
+        QPalette pal = EditTipZaz->palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+        EditTipZaz->setPalette(pal);
+    }
+    // Its caption beside it, so that the second line of a long type costs no more height than
+    // the caption's own line did (the rows below would scroll at 1280 x 720).
+    auto* typeRow = new QHBoxLayout;
+    auto* typeCaption = new QLabel(QStringLiteral("Тип:"), page);
+    typeCaption->setContentsMargins(0, 3, 0, 0);  // on the line of the type's first line
+    typeRow->addWidget(typeCaption, 0, Qt::AlignTop);
+    typeRow->addWidget(EditTipZaz, 1);
+    g->addLayout(typeRow, 0, 0, 1, 2);
     const auto addRow = [&](QLabel* l, QWidget* field) {
         const int r = g->rowCount();
         g->addWidget(l, r, 0);
@@ -444,7 +537,9 @@ QWidget* TKartaFrm::buildElectrodeTab()
     EditRz_ = row("lblRz", QStringLiteral("Rз - сопротивление заземлителя, Ом:"), "EditRz_", "4", nullptr);
     EditFz_ = row("lblFz", QStringLiteral("Uз - потенциал заземлителя, В:"), "EditFz_", "800", nullptr);
     EditIz_ = makeEdit(page, "EditIz_", QStringLiteral("100"));
-    EditIz_->setFixedSize(kValueWidth, kValueHeight);
+    // As wide as the largest current it takes (10¹² A): a box of 64 px showed "99999999".
+    EditIz_->setFixedHeight(kValueHeight);
+    HoldTextsWhole(EditIz_, {num::general(pot::MaxCurrent), QStringLiteral("999999999999")});
     // The spin buttons would widen the value column and narrow every caption: this row spans both.
     auto* izRow = new QHBoxLayout;
     auto* lblIz = new QLabel(QStringLiteral("Iз - ток, стекающий в землю, А:"), page);
@@ -774,7 +869,7 @@ void TKartaFrm::showEvent(QShowEvent* e)
 void TKartaFrm::FormActivate()
 {
     EditTipZaz->setToolTip(EditTipZaz->text());
-    EditTipZaz->setCursorPosition(0);
+    static_cast<KartaTypeLabel*>(EditTipZaz)->holdHeight();  // the lines of this opening's type
     // The electrode's description is checked once on opening, with one message.
     pot::Inputs in;
     if (!prepareRun(in, true)) EditFz_->clear();
@@ -783,12 +878,14 @@ void TKartaFrm::FormActivate()
     ClearMap();
     ClearDiagram();
     BuildColourLegend();
+    takeRoomForPictures();  // a window restored smaller than its pictures ask grows
 }
 
 void TKartaFrm::reject()
 {
-    if (running_) {  // closing stops the loop first; the window closes when it has ended
+    if (running_) {  // closing stops the loop first; the window closes as it ends
         PotentialBreak = true;
+        closeAfterLoop_ = true;
         return;
     }
     QDialog::reject();
@@ -800,9 +897,24 @@ void TKartaFrm::reject()
 int TKartaFrm::planScale() const { return cmbPlanScale->currentText().toInt(); }
 int TKartaFrm::mapScale() const { return cmbKartaScale->currentText().toInt(); }
 
-bool TKartaFrm::imageSizeFits(int w, int h, int scale)
+bool TKartaFrm::zoneFits(double A, double B, int scale)
 {
+    const int w = draw::MetersToPixels(scale, A), h = draw::MetersToPixels(scale, B);
     if (w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide) return true;
+    if (w <= 0 || h <= 0) {
+        // A side under a pixel: said so, with what would draw it (it said the zone did not fit).
+        const bool both = w <= 0 && h <= 0;
+        const QString side = both ? QStringLiteral("длина и ширина") : w <= 0 ? QStringLiteral("длина") : QStringLiteral("ширина");
+        const QString sideTo = both ? QStringLiteral("длину и ширину") : w <= 0 ? QStringLiteral("длину") : QStringLiteral("ширину");
+        const int finest = kScales.first().toInt();
+        const bool finer = scale != finest && draw::MetersToPixels(finest, A) > 0 && draw::MetersToPixels(finest, B) > 0;
+        msg::error(QStringLiteral("Расчетная зона %1 x %2 м слишком мала для изображения: в масштабе 1 : %3 ее %4 меньше пикселя. "
+                                  "Увеличьте %5 зоны%6.")
+                       .arg(EditA_->text(), EditB_->text())
+                       .arg(scale)
+                       .arg(side, sideTo, finer ? QStringLiteral(" или выберите более крупный масштаб") : QString()));
+        return false;
+    }
     msg::error(QStringLiteral("Расчетная зона в масштабе 1 : %1 не помещается на изображение (%2 x %3 пикселей). "
                               "Выберите более мелкий масштаб.").arg(scale).arg(w).arg(h));
     return false;
@@ -817,22 +929,27 @@ QImage TKartaFrm::newPlanBitmap(int scale, double A, double B)
 
 void TKartaFrm::DrawEmptyPlan()
 {
-    double A = 0, B = 0;
     const int n = planScale();
-    if (!num::tryParse(EditA_->text(), A) || !num::tryParse(EditB_->text(), B) || !(A > 0) || !(B > 0) ||
-        draw::MetersToPixels(n, A) > kMaxImageSide || draw::MetersToPixels(n, B) > kMaxImageSide) {
-        // No plan for a zone that is no number or too large at the scale (said when drawn).
-        QImage none(50, 50, QImage::Format_RGB32);
+    const std::optional<QSize> size = zonePixels(n);
+    if (!size) {
+        // No plan for a zone that is no number, or too large or too small at the scale (said
+        // when drawn).
+        QImage none(kEmptyPicture, kEmptyPicture, QImage::Format_RGB32);
         none.fill(QApplication::palette().color(QPalette::Button));
         showPlan(none, karta::PictureTexts(none.size()), false);
         return;
     }
-    QImage bm = newPlanBitmap(n, A, B);
+    QImage bm(*size, QImage::Format_RGB32);
+    bm.fill(Qt::white);
     karta::PictureTexts texts(bm.size());
     DrawCoordinateGrid(bm, n, texts);
     pot::Inputs in;
     QString error;
     if (readInputs(in, error)) DrawElectrodeOnPlan(bm, n, true, in);
+    {
+        QPainter p(&bm);
+        texts.writePlaced(p);
+    }
     showPlan(bm, texts, false);
 }
 
@@ -843,6 +960,12 @@ void TKartaFrm::showPlan(const QImage& plan, const karta::PictureTexts& texts, b
     planHasCurves_ = curves;
     Image1->setPixmap(QPixmap::fromImage(plan_));
     Image1->resize(plan_.size());
+    // The window grows for the curves the user asked for, not for the empty plan that follows a
+    // zone or a scale as it is typed (10, 100, 1000 m): it jumped with every digit.
+    if (curves) {
+        ScrollBox1->setPictureSize(plan_.size());
+        takeRoomForPictures();
+    }
 }
 
 void TKartaFrm::showMap(const QImage& map, const karta::PictureTexts& texts, bool cells)
@@ -852,6 +975,86 @@ void TKartaFrm::showMap(const QImage& map, const karta::PictureTexts& texts, boo
     mapShown_ = cells ? MapShown::Cells : MapShown::Levels;
     Image2->setPixmap(QPixmap::fromImage(map_));
     Image2->resize(map_.size());
+    ScrollBox2->setPictureSize(map_.size());
+    takeRoomForPictures();
+}
+
+std::optional<QSize> TKartaFrm::zonePixels(int scale) const
+{
+    double A = 0, B = 0;
+    if (!num::tryParse(EditA_->text(), A) || !num::tryParse(EditB_->text(), B)) return std::nullopt;
+    const QSize size(draw::MetersToPixels(scale, zoneSide(A)), draw::MetersToPixels(scale, zoneSide(B)));
+    if (size.width() > 0 && size.height() > 0 && size.width() <= kMaxImageSide && size.height() <= kMaxImageSide)
+        return size;
+    return std::nullopt;
+}
+
+QSize TKartaFrm::pictureSize(int scale) const { return zonePixels(scale).value_or(QSize(kEmptyPicture, kEmptyPicture)); }
+
+void TKartaFrm::setVisible(bool visible)
+{
+    // Opened as large as its pictures ask, as far as the screen has room, before the dialog is
+    // placed: at 1920 x 1080 it opened at 1232 x 706 and both pictures scrolled.
+    if (visible && !isVisible()) {
+        ScrollBox1->setPictureSize(pictureSize(planScale()));
+        ScrollBox2->setPictureSize(pictureSize(mapScale()));
+        panesMoved_ = false;
+        resize(size().expandedTo(sizeHint()).boundedTo(ScreenRoom(this)).expandedTo(minimumSizeHint()));
+    }
+    QDialog::setVisible(visible);
+}
+
+bool TKartaFrm::growForPictures()
+{
+    if (!isVisible() || isMaximized() || isFullScreen() || !layout()) return false;
+    layout()->activate();
+    // What the views lack to show their pictures whole: the widest's width, the panes' heights.
+    int wider = 0;
+    for (const KartaView* view : {ScrollBox1, ScrollBox2}) wider = std::max(wider, view->sizeHint().width() - view->width());
+    const QList<int> sizes = SplitterHoriz->sizes();
+    int taller = paneNeed(0) + paneNeed(1);
+    for (int size : sizes) taller -= size;
+    const QSize want = (size() + QSize(std::max(wider, 0), std::max(taller, 0))).boundedTo(ScreenRoom(this)).expandedTo(size());
+    if (want == size()) return false;
+    resize(want);  // the panes are shared as the splitter takes the new height
+    return true;
+}
+
+void TKartaFrm::takeRoomForPictures()
+{
+    panesMoved_ = false;
+    if (!growForPictures()) sharePanes();
+}
+
+bool TKartaFrm::event(QEvent* e)
+{
+    const bool handled = QDialog::event(e);
+    // Laid out anew (a field widened with its number, a caption wrapped): the pictures keep the
+    // room they need as far as the screen has it.
+    if (e->type() == QEvent::LayoutRequest) growForPictures();
+    return handled;
+}
+
+int TKartaFrm::paneNeed(int i) const
+{
+    // Its view's picture and what stands around the view (its caption and margins), or what
+    // stands beside it (the point box beside the plan) where that is taller.
+    const QWidget* pane = SplitterHoriz->widget(i);
+    const KartaView* view = i == 0 ? ScrollBox1 : ScrollBox2;
+    const QMargins around = pane->contentsMargins() + pane->layout()->contentsMargins();
+    return std::max(view->sizeHint().height() + around.top() + around.bottom(), pane->minimumSizeHint().height());
+}
+
+void TKartaFrm::sharePanes()
+{
+    if (panesMoved_ || !isVisible()) return;
+    const QList<int> sizes = SplitterHoriz->sizes();
+    if (sizes.size() != 2) return;
+    const int need[2] = {paneNeed(0), paneNeed(1)};
+    // What is left over, or lacking, is shared evenly.
+    const int left = sizes[0] + sizes[1] - need[0] - need[1];
+    const QList<int> shared{need[0] + left / 2, need[1] + left - left / 2};
+    if (shared != sizes) SplitterHoriz->setSizes(shared);
 }
 
 void TKartaFrm::ClearCurves()
@@ -876,7 +1079,8 @@ void TKartaFrm::DrawCoordinateGrid(QImage& bm, int n, karta::PictureTexts& texts
     const karta::KartaFonts fonts = karta::loadFonts();
     QPainter p(&bm);
     p.fillRect(bm.rect(), Qt::white);
-    p.setFont(karta::drawingFont(fonts.planName, fonts.planSize));
+    const QFont font = karta::drawingFont(fonts.planName, fonts.planSize);
+    p.setFont(font);
     QPen pen(QColor(128, 128, 128), 1, Qt::DotLine);
     const int step = draw::MetersToPixels(n, n / 100.0);  // 38 pixels: n/100 metres
     const auto label = [n](int k) {
@@ -886,25 +1090,23 @@ void TKartaFrm::DrawCoordinateGrid(QImage& bm, int n, karta::PictureTexts& texts
         else d = num::round(k * (n / 100.0), 1);
         return QStringLiteral(" %1 ").arg(num::general(d));
     };
-    const QFontMetrics fm(p.font());
+    const QFontMetrics fm(font);
+    // The labels are placed here and written by the caller over what it draws after the grid
+    // (curves, the levels' colours), on the paper's white: black on a dark level could not be read.
     // A label at a line on the plan's edge is moved in rather than cut ("40" read "4"); a line
     // starts after its label, and a label that would cover another is left out.
+    p.setPen(pen);
     for (int k = 1; step * k <= bm.height(); ++k) {
         const QString text = label(k);
         const int top = std::min(step * k - fm.height() / 2, bm.height() - fm.height());
-        const bool written = texts.fits(QRect(0, top, fm.horizontalAdvance(text), fm.height()));
-        p.setPen(pen);
+        const bool written = texts.place(QRect(0, top, fm.horizontalAdvance(text), fm.height()), text, font, Qt::black, Qt::white);
         p.drawLine(written ? std::max(25, fm.horizontalAdvance(text)) : 25, step * k, bm.width(), step * k);
-        p.setPen(Qt::black);
-        texts.write(p, QRect(0, top, fm.horizontalAdvance(text), fm.height()), text);
     }
     for (int k = 1; step * k <= bm.width(); ++k) {
-        p.setPen(pen);
         p.drawLine(step * k, std::max(20, 2 + fm.height()), step * k, bm.height());
-        p.setPen(Qt::black);
         const QString text = label(k).trimmed();
         const int w = fm.horizontalAdvance(text);
-        texts.write(p, QRect(std::min(step * k - w / 2, bm.width() - w - 1), 2, w, fm.height()), text);
+        texts.place(QRect(std::min(step * k - w / 2, bm.width() - w - 1), 2, w, fm.height()), text, font, Qt::black, Qt::white);
     }
 }
 
@@ -982,6 +1184,7 @@ std::vector<QRect> TKartaFrm::DrawElectrodeOnPlan(QImage& bm, int n, bool solidB
 void TKartaFrm::beginLoop(int maximum)
 {
     running_ = true;
+    closeAfterLoop_ = false;
     PotentialBreak = false;
     lockedState_.clear();
     for (QWidget* w : locked_) {
@@ -1016,6 +1219,11 @@ void TKartaFrm::endLoop()
     for (size_t i = 0; i < locked_.size() && i < lockedState_.size(); ++i) locked_[i]->setEnabled(lockedState_[i]);
     QApplication::restoreOverrideCursor();
     running_ = false;
+    // One close (Закрыть, Escape, the title bar's cross) stopped the loop and closes the window.
+    if (closeAfterLoop_) {
+        closeAfterLoop_ = false;
+        QDialog::reject();
+    }
 }
 
 void TKartaFrm::btnScoreKrivClick()
@@ -1031,14 +1239,14 @@ void TKartaFrm::btnScoreKrivClick()
     if (!prepareRun(in, false)) return;
     const pot::Formula f = formula();
     const int n = planScale();
-    A = r3(A);
-    B = r3(B);
+    A = zoneSide(A);
+    B = zoneSide(B);
     h = r3(h);
     if (!(h > 0)) {
         msg::error(QStringLiteral("Значение шага потенциальных кривых должно быть больше 0."));
         return;
     }
-    if (!imageSizeFits(draw::MetersToPixels(n, A), draw::MetersToPixels(n, B), n)) return;
+    if (!zoneFits(A, B, n)) return;
     QImage bm = newPlanBitmap(n, A, B);
     karta::PictureTexts texts(bm.size());
     DrawCoordinateGrid(bm, n, texts);
@@ -1076,18 +1284,22 @@ void TKartaFrm::btnScoreKrivClick()
             places.insert(places.end(), {{px(xs), px(B / 2)}, {px(A - xs), px(B / 2)}});
         }
         // A label that would cover another, the electrode or leave the plan is moved to the next
-        // place on its curve, or left out.
+        // place on its curve, or left out. It is written after every curve, on its own ground:
+        // the curves drawn after it crossed its first and last digits.
         if (chkMapLabel->isChecked() && std::isfinite(um)) {
             const QString text = QStringLiteral(" %1 ").arg(num::general(um));
-            p.setPen(Qt::black);
             for (const QPoint& place : places)
-                if (texts.write(p, karta::textBoxAround(fm, text, place), text, Qt::white)) break;
+                if (texts.place(karta::textBoxAround(fm, text, place), text, p.font(), Qt::black, Qt::white)) break;
         }
     }
     p.end();
     endLoop();
     if (stopped) return;  // the plan keeps its previous picture
     DrawElectrodeOnPlan(bm, n, true, in);
+    {
+        QPainter labels(&bm);
+        texts.writePlaced(labels);
+    }
     showPlan(bm, texts, true);
 }
 
@@ -1100,9 +1312,9 @@ bool TKartaFrm::prepareMapRun(MapRun& run)
     if (!prepareRun(run.in, true, &run.uz)) return false;
     run.f = formula();
     run.n = mapScale();
-    run.A = r3(run.A);
-    run.B = r3(run.B);
-    return imageSizeFits(draw::MetersToPixels(run.n, run.A), draw::MetersToPixels(run.n, run.B), run.n);
+    run.A = zoneSide(run.A);
+    run.B = zoneSide(run.B);
+    return zoneFits(run.A, run.B, run.n);
 }
 
 void TKartaFrm::btnScoreKartaClick()
@@ -1113,8 +1325,18 @@ void TKartaFrm::btnScoreKartaClick()
     const auto& [A, B, z, uz, in, f, n] = run;
     const int w = draw::MetersToPixels(n, A), h = draw::MetersToPixels(n, B);
     const int nc = SpinCol->value(), nr = SpinRow->value();
-    const double cw = num::round(A / nc, 2), ch = num::round(B / nr, 2);
+    const double cw = cellSide(A, nc), ch = cellSide(B, nr);
     ShowCellSize();
+    // A cell under a pixel has no room for its colour: 1000 cells of a zone 4 m long, each
+    // 0 m wide at 2 decimals, left the map white.
+    const double cellPixels = std::min(cw, ch) * 3800.0 / n;
+    if (!(cellPixels >= 1)) {
+        msg::error(QStringLiteral("Ячейки карты %1 x %2 м в масштабе 1 : %3 меньше пикселя: карту нарисовать нельзя. "
+                                  "Уменьшите количество колонок или строк или выберите более крупный масштаб.")
+                       .arg(num::general(cw), num::general(ch))
+                       .arg(n));
+        return;
+    }
     QImage bm(w, h, QImage::Format_RGB32);
     bm.fill(Qt::white);
     QPainter p(&bm);
@@ -1179,11 +1401,6 @@ void TKartaFrm::btnLevelClick()
     QImage bm = newPlanBitmap(n, A, B);
     karta::PictureTexts texts(bm.size());
     DrawCoordinateGrid(bm, n, texts);
-    {
-        QPainter frame(&bm);
-        frame.setPen(Qt::black);
-        frame.drawRect(0, 0, bm.width() - 1, bm.height() - 1);
-    }
     levels_ = karta::loadColourLevels();
     const int w = bm.width(), h = bm.height();
     beginLoop(w);
@@ -1205,6 +1422,14 @@ void TKartaFrm::btnLevelClick()
     endLoop();
     if (stopped) return;
     DrawElectrodeOnPlan(bm, n, false, in);
+    {
+        // The grid's numbers on their white ground over the colours, the frame along the edges.
+        QPainter p(&bm);
+        texts.writePlaced(p);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(0, 0, bm.width() - 1, bm.height() - 1);
+    }
     showMap(bm, texts, false);
 }
 
@@ -1244,7 +1469,7 @@ void TKartaFrm::btnDiagClick()
 
 void TKartaFrm::ClearMap()
 {
-    QImage bm(50, 50, QImage::Format_RGB32);
+    QImage bm(kEmptyPicture, kEmptyPicture, QImage::Format_RGB32);
     bm.fill(QApplication::palette().color(QPalette::Button));
     map_ = bm;
     mapTexts_.clear();
@@ -1305,8 +1530,8 @@ void TKartaFrm::ShowCellSize()
     int nc = 0, nr = 0;
     const bool zone = num::tryParse(EditA_->text(), A) && num::tryParse(EditB_->text(), B) && A > 0 && B > 0;
     if (zone && SpinCount(SpinCol, nc) && SpinCount(SpinRow, nr)) {
-        EditShir->setText(num::general(num::round(r3(A) / nc, 2)));
-        EditVus->setText(num::general(num::round(r3(B) / nr, 2)));
+        EditShir->setText(num::general(cellSide(zoneSide(A), nc)));
+        EditVus->setText(num::general(cellSide(zoneSide(B), nr)));
     } else {
         EditShir->clear();
         EditVus->clear();

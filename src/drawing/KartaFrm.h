@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
 #include <functional>
 #include <optional>
 
@@ -20,7 +21,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
@@ -44,6 +44,17 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// The view of a plan or a map: it asks for the room that shows its picture whole.
+class KartaView : public QScrollArea {
+public:
+    explicit KartaView(QWidget* parent = nullptr);
+    void setPictureSize(const QSize& size);
+    QSize sizeHint() const override;
+
+private:
+    QSize picture_;
 };
 
 class TKartaFrm : public QDialog {
@@ -92,8 +103,11 @@ public:
     // The settings dialog is the application's; it sets this opener at start.
     static void setSettingsOpener(std::function<void(QWidget*)> opener);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
     void reject() override;
 
 private:
@@ -122,7 +136,9 @@ private:
 
     int planScale() const;
     int mapScale() const;
-    bool imageSizeFits(int w, int h, int scale);
+    // Whether the zone's picture at the scale can be drawn: refused with the reason (too large
+    // for a bitmap, or a side under a pixel) otherwise.
+    bool zoneFits(double A, double B, int scale);
     QImage newPlanBitmap(int scale, double A, double B);
     void DrawCoordinateGrid(QImage& bm, int scale, karta::PictureTexts& texts);
     // Returns the outlines of the shapes drawn.
@@ -134,6 +150,16 @@ private:
     void ClearPictures();
     void showPlan(const QImage& plan, const karta::PictureTexts& texts, bool curves);
     void showMap(const QImage& map, const karta::PictureTexts& texts, bool cells);
+    // The size of a picture of the zone at the scale, where one can be drawn; pictureSize() is
+    // that of the empty picture otherwise.
+    std::optional<QSize> zonePixels(int scale) const;
+    QSize pictureSize(int scale) const;
+    // The window grows, as far as the screen has room, until its views show their pictures
+    // whole, and the panes share the height by what their pictures need.
+    bool growForPictures();  // true when it grew
+    void takeRoomForPictures();
+    void sharePanes();
+    int paneNeed(int pane) const;  // the height that shows its picture whole
 
     // The long loops: lock the commands, count progress, let events run, watch the break flag.
     void beginLoop(int maximum);
@@ -146,13 +172,17 @@ private:
     bool planHasCurves_ = false;
     enum class MapShown { None, Cells, Levels } mapShown_ = MapShown::None;
     bool running_ = false;
+    bool closeAfterLoop_ = false;
+    bool panesMoved_ = false;  // moved by the user: the panes keep the share given them  // closed while a loop ran: the window closes as it ends
     qint64 lastPump_ = 0;
     std::vector<QWidget*> locked_;  // disabled while a loop runs
     std::vector<bool> lockedState_;
 
 public:
     // Components, named as the window's components.
-    QLineEdit *EditTipZaz, *EditRo_, *EditRo2_, *EditH_, *EditL_, *EditD_, *EditTo_, *EditN_, *EditS_,
+    // The electrode's type, wrapped to read whole in the tab's width.
+    QLabel* EditTipZaz;
+    QLineEdit *EditRo_, *EditRo2_, *EditH_, *EditL_, *EditD_, *EditTo_, *EditN_, *EditS_,
         *EditRazm_, *EditLg_, *EditDg_, *EditRz_, *EditFz_, *EditIz_;
     QLabel *lblRo, *lblRo2, *lblH, *lblL, *lblD, *lblTo, *lblN, *lblS, *lblRazm, *lblLg, *lblDg, *lblZ0;
     QLineEdit *EditX0, *EditY0, *EditZ0, *EditF;
@@ -165,6 +195,8 @@ public:
     QCheckBox *chkScoreKartaPoint, *chkMapLabel, *chkMapGrid, *chkMapKontur;
     QProgressBar* ProgressBar1;
     KartaImage *Image1, *Image2;
+    KartaView *ScrollBox1, *ScrollBox2;
+    QSplitter* SplitterHoriz;
     QLabel* lblColorU;
     QWidget* Legend;
     QTabWidget* PageControl1;

@@ -94,9 +94,15 @@ QFont drawingFont(const QString& name, int points)
 
 QColor textColourOn(const QColor& background)
 {
-    // Perceived brightness (ITU-R BT.601 weights).
-    const double y = 0.299 * background.red() + 0.587 * background.green() + 0.114 * background.blue();
-    return y < 140 ? QColor(Qt::white) : QColor(Qt::black);
+    // The ink of the higher contrast by the colour's relative luminance: brightness by weights
+    // alone wrote white on light blue (0, 160, 255), at 2,8 : 1.
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * linear(background.red()) + 0.7152 * linear(background.green()) + 0.0722 * linear(background.blue());
+    const double onBlack = (l + 0.05) / 0.05, onWhite = 1.05 / (l + 0.05);
+    return onWhite > onBlack ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 }  // namespace karta

@@ -27,6 +27,28 @@ bool PictureTexts::write(QPainter& p, const QRect& box, const QString& text, con
     return true;
 }
 
+bool PictureTexts::place(const QRect& box, const QString& text, const QFont& font, const QColor& colour,
+                         const QColor& background)
+{
+    if (!fits(box)) return false;
+    written_.push_back(box);
+    placed_.push_back({box, text, font, colour, background});
+    return true;
+}
+
+void PictureTexts::writePlaced(QPainter& p)
+{
+    p.save();
+    for (const Placed& t : placed_) {
+        p.fillRect(t.box, t.background);
+        p.setFont(t.font);
+        p.setPen(t.colour);
+        p.drawText(t.box.left(), t.box.top() + p.fontMetrics().ascent(), t.text);
+    }
+    p.restore();
+    placed_.clear();
+}
+
 QRect textBoxAround(const QFontMetrics& fm, const QString& text, QPoint centre)
 {
     const int w = fm.horizontalAdvance(text), h = fm.height();

@@ -133,7 +133,7 @@ TEST_F(KartaFixture, CellMapColoursEachCellByItsLevel)
 
 TEST_F(KartaFixture, CellValuesAreWrittenInAColourThatReadsOnTheirLevel)
 {
-    const std::pair<QColor, QColor> cases[] = {{QColor(0, 0, 128), Qt::white}, {Qt::red, Qt::white}, {Qt::yellow, Qt::black},
+    const std::pair<QColor, QColor> cases[] = {{QColor(0, 0, 128), Qt::white}, {Qt::red, Qt::black}, {QColor(0, 160, 255), Qt::black}, {Qt::yellow, Qt::black},
                                                {Qt::white, Qt::black}, {QColor(0, 128, 0), Qt::white}};
     for (const auto& [level, text] : cases) EXPECT_EQ(karta::textColourOn(level), text) << level.name().toStdString();
     // The old desktop's tiny screen fonts become the program's font at a readable size.
@@ -359,18 +359,27 @@ TEST_F(KartaFixture, CurveLabelsStandApartAndMostCurvesKeepOne)
 }
 
 // Lines of cells too close to be told apart are left out and the colours show (1000 × 1000 cells
-// drew a black square); cells wide enough keep theirs.
+// drew a black square); cells wide enough keep theirs; cells under a pixel are refused, the map
+// before them kept.
 TEST_F(KartaFixture, CellLinesTooCloseToTellApartAreLeftOut)
 {
     open(pot::type::kVerticalAtSurface);
     const struct {
         int cells;
         bool lines;
-    } cases[] = {{1000, false}, {100, false}, {50, true}};
+    } cases[] = {{100, false}, {50, true}, {1000, false}};
     for (const auto& c : cases) {
         w->SpinCol->setValue(c.cells);
         w->SpinRow->setValue(c.cells);
+        const QImage before = w->mapImage();
         w->btnScoreKarta->click();
+        if (c.cells == 1000) {  // 0,04 m: 0,3 pixel at 1 : 500
+            EXPECT_EQ(rec.texts(), QStringList{"Ячейки карты 0,04 x 0,04 м в масштабе 1 : 500 меньше пикселя: карту нарисовать "
+                                               "нельзя. Уменьшите количество колонок или строк или выберите более крупный масштаб."});
+            EXPECT_EQ(w->mapImage(), before);
+            continue;
+        }
+        EXPECT_TRUE(rec.boxes().empty()) << c.cells;
         const QImage& map = w->mapImage();
         int black = 0;
         for (int y = 1; y < map.height() - 1; ++y)
@@ -379,6 +388,27 @@ TEST_F(KartaFixture, CellLinesTooCloseToTellApartAreLeftOut)
         if (c.lines) EXPECT_GT(share, 0.2) << c.cells;  // a line every 6 pixels each way
         else EXPECT_LT(share, 0.01) << c.cells;
         EXPECT_TRUE(w->mapTexts().empty()) << c.cells;  // no cell has room for a digit
+    }
+}
+
+// A zone under a pixel at the map's scale is said to be too small to draw, with what draws it.
+TEST_F(KartaFixture, AZoneTooSmallToDrawIsRefusedWithItsReason)
+{
+    open(pot::type::kVerticalAtSurface);
+    const struct {
+        const char *side, *said;
+    } cases[] = {
+        {"0,04", "Расчетная зона 0,04 x 40 м слишком мала для изображения: в масштабе 1 : 500 ее длина меньше пикселя. "
+                 "Увеличьте длину зоны или выберите более крупный масштаб."},
+        {"1E-320", "Расчетная зона 1E-320 x 40 м слишком мала для изображения: в масштабе 1 : 500 ее длина меньше пикселя. "
+                   "Увеличьте длину зоны."},
+    };
+    for (const auto& c : cases) {
+        w->EditA_->setText(c.side);
+        EXPECT_EQ(w->planImage().size(), QSize(50, 50)) << c.side;  // no plan of it, and no painter's complaint
+        rec.clear();
+        w->btnLevel->click();
+        EXPECT_EQ(rec.texts(), QStringList{c.said});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "CreateZUU.h"
 #include "EUCalc.h"
 #include "FormData.h"
+#include "FieldChecks.h"
 #include "FormRegistry.h"
 #include "KartaFrm.h"
 #include "KontStore.h"
@@ -221,6 +222,25 @@ protected:
             EXPECT_FALSE(karta->findChild<QLineEdit*>(QStringLiteral("EditF"))->text().isEmpty())
                 << boxes.texts().join(u'|').toStdString();
             expectNumbersWhole(karta, QStringLiteral("potential at a point"));
+            // Every field at the largest number it takes: the current up to 10¹² A ("99999999"
+            // of 999999999999 stood half cut in 64 px), the zone, the point and the steps up to
+            // the largest input; then what the window writes from them.
+            QList<QLineEdit*> fields{karta->EditA_, karta->EditB_, karta->EditX0, karta->EditY0, karta->EditZ0,
+                                     karta->EditShag, karta->EditDiamKoord, karta->EditDiamShag};
+            QStringList before;
+            for (QLineEdit* e : fields) {
+                before << e->text();
+                e->setText(num::general(MaxInputValue));
+            }
+            const QString current = karta->EditIz_->text();
+            karta->EditIz_->setText(num::general(pot::MaxCurrent));
+            karta->btnScorePntClick();
+            EXPECT_FALSE(karta->EditF->text().isEmpty()) << boxes.texts().join(u'|').toStdString();
+            expectNumbersWhole(karta, QStringLiteral("the largest numbers"));
+            karta->EditIz_->setText(QStringLiteral("999999999999"));
+            expectNumbersWhole(karta, QStringLiteral("Iз 999999999999"));
+            karta->EditIz_->setText(current);
+            for (int i = 0; i < fields.size(); ++i) fields[i]->setText(before[i]);
             calculatedWindows << karta->objectName();
             static_cast<QDialog*>(karta)->reject();
         });

@@ -1,22 +1,80 @@
 // The pictures of the potentials window read whole at any current it takes: no text of the plan,
-// the curves or the maps covers another or leaves its picture, and every legend label stands whole
-// in its column beside its colour ("2754 - 4130" under the next column's squares read "2754 - 41").
-// The window is opened as the user opens it, from every form that has potentials.
+// the curves or the maps covers another or leaves its picture, no curve crosses a text (17 labels
+// of the curves at Iз 999999999999 were crossed by the curves drawn after them), every text stands
+// on a ground it reads against (the levels' axis numbers were black on dark blue), and every
+// legend label stands whole in its column beside its colour ("2754 - 4130" under the next
+// column's squares read "2754 - 41"). A zone or a cell too small to draw is refused with its
+// reason, a cell's size is never 0, and no painter complains. The window takes the room the
+// screen gives: its views show their pictures without a scroll bar while the window has room to
+// grow, both panes grow with it, the electrode's type reads whole; one close stops a running map
+// and closes the window. It is opened as the user opens it, from every form that has potentials.
 #include "FormsWalkFixture.h"
 
 #include "KartaFrm.h"
 #include "Messages.h"
 #include "PotentialsWindows.h"
+#include "ScreenFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <iostream>
+#include <string_view>
 
 namespace {
+
+// What the painters complained of while the walk ran.
+QStringList potentialWalkPainterWarnings;
+QtMessageHandler potentialWalkPreviousHandler = nullptr;
+
+void potentialWalkRecordWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("QPainter"))) potentialWalkPainterWarnings << text;
+    if (potentialWalkPreviousHandler) potentialWalkPreviousHandler(type, context, text);
+}
+
+double potentialWalkLuminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double potentialWalkContrast(QRgb a, QRgb b)
+{
+    const double la = potentialWalkLuminance(a), lb = potentialWalkLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether `c` lies between the ground and the ink, as the edge of a letter blends them.
+bool potentialWalkBlend(QRgb ground, QRgb ink, QRgb c)
+{
+    const double d[3] = {double(qRed(ink) - qRed(ground)), double(qGreen(ink) - qGreen(ground)), double(qBlue(ink) - qBlue(ground))};
+    const double p[3] = {double(qRed(c) - qRed(ground)), double(qGreen(c) - qGreen(ground)), double(qBlue(c) - qBlue(ground))};
+    const double length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const double t = length > 0 ? std::clamp((p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / length, 0.0, 1.0) : 0;
+    double off = 0;
+    for (int i = 0; i < 3; ++i) off += (p[i] - t * d[i]) * (p[i] - t * d[i]);
+    return off <= 16 * 16;
+}
+
+// The curves are drawn in pure red, which no text, grid line or electrode takes.
+bool potentialWalkCurvePixel(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
 
 QString potentialWalkRect(const QRect& r)
 {
@@ -25,6 +83,196 @@ QString potentialWalkRect(const QRect& r)
 
 class PotentialPicturesWalk : public walk::FormsData {
 protected:
+    static void SetUpTestSuite()
+    {
+        walk::FormsData::SetUpTestSuite();
+        potentialWalkPreviousHandler = qInstallMessageHandler(potentialWalkRecordWarning);
+    }
+    static void TearDownTestSuite() { qInstallMessageHandler(potentialWalkPreviousHandler); }
+
+    // Every text of the picture on its own ground, which it reads against: its ink (the pixel of
+    // most contrast with the ground) stands out of its ground (the commonest colour of its box)
+    // 3 : 1 at least, and every other pixel of its box blends the two (the edges of its letters),
+    // none another ground's (black letters with the white of the plan at their edges on a dark
+    // level); on the curves' plan, no curve crosses it.
+    void expectReadable(const QImage& image, const std::vector<QRect>& texts, const QString& where, bool curves = false)
+    {
+        QStringList faults;
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        std::vector<std::pair<QRgb, int>> count;  // the colours of a box, a few dozen
+        for (const QRect& box : texts) {
+            count.clear();
+            int crossing = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QRgb c = line[x] | 0xFF000000u;
+                    size_t i = 0;
+                    while (i < count.size() && count[i].first != c) ++i;
+                    if (i == count.size()) count.push_back({c, 0});
+                    ++count[i].second;
+                    crossing += curves && potentialWalkCurvePixel(c);
+                }
+            }
+            if (count.empty()) continue;
+            const QRgb ground = std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+            double contrast = 1;
+            QRgb ink = ground;
+            for (const auto& [c, n] : count)
+                if (const double k = potentialWalkContrast(ground, c); k > contrast) {
+                    contrast = k;
+                    ink = c;
+                }
+            int foreign = 0;
+            for (const auto& [c, n] : count)
+                if (!potentialWalkBlend(ground, ink, c)) foreign += n;
+            if (crossing > 0) {
+                ++crossedTexts;
+                faults << QStringLiteral("%1 crossed by a curve (%2 px)").arg(potentialWalkRect(box)).arg(crossing);
+            }
+            if (contrast < 3 || (crossing == 0 && foreign > 0)) {
+                ++unreadableTexts;
+                faults << QStringLiteral("%1 in %2 on %3 at %4 : 1, %5 px of another ground")
+                              .arg(potentialWalkRect(box), QColor(ink).name(), QColor(ground).name())
+                              .arg(contrast, 0, 'f', 1)
+                              .arg(foreign);
+            }
+        }
+        EXPECT_TRUE(faults.isEmpty()) << where.toStdString() << ": " << faults.size() << " faults, first "
+                                      << faults.mid(0, 5).join(u"; ").toStdString();
+    }
+
+    // The views show their pictures whole unless the window already takes the screen's room that
+    // way; the electrode's type reads whole.
+    void expectRoomUsed(TKartaFrm* karta, const QString& where)
+    {
+        walk::settle(karta);
+        const QSize room = ScreenRoom(karta);
+        QStringList faults;
+        for (const char* name : {"ScrollBox1", "ScrollBox2"}) {
+            auto* view = karta->findChild<QScrollArea*>(QString::fromLatin1(name));
+            if (!view) {
+                faults << QStringLiteral("no %1").arg(QString::fromLatin1(name));
+                continue;
+            }
+            const QSize picture = view->widget()->size();
+            if (view->verticalScrollBar()->maximum() > 0 && karta->height() < room.height())
+                faults << QStringLiteral("%1 scrolls down a picture of %2 px in %3 px, the window %4 px high of %5")
+                              .arg(QString::fromLatin1(name)).arg(picture.height()).arg(view->viewport()->height())
+                              .arg(karta->height()).arg(room.height());
+            if (view->horizontalScrollBar()->maximum() > 0 && karta->width() < room.width())
+                faults << QStringLiteral("%1 scrolls sideways a picture of %2 px in %3 px, the window %4 px wide of %5")
+                              .arg(QString::fromLatin1(name)).arg(picture.width()).arg(view->viewport()->width())
+                              .arg(karta->width()).arg(room.width());
+        }
+        // The electrode's page scrolls only where the window cannot grow.
+        if (auto* page = karta->findChild<QScrollArea*>(QStringLiteral("TabZazScroll"));
+            page && page->verticalScrollBar()->maximum() > 0 && karta->height() < room.height())
+            faults << QStringLiteral("the electrode's page scrolls %1 px, the window %2 px high of %3")
+                          .arg(page->verticalScrollBar()->maximum()).arg(karta->height()).arg(room.height());
+        if (auto* type = karta->findChild<QWidget*>(QStringLiteral("EditTipZaz"))) {
+            const QFontMetrics fm(type->font());
+            if (auto* edit = qobject_cast<QLineEdit*>(type); edit && fm.horizontalAdvance(edit->text()) > edit->contentsRect().width() - 4)
+                faults << QStringLiteral("the type «%1» cut in %2 px").arg(edit->text()).arg(edit->width());
+            if (auto* label = qobject_cast<QLabel*>(type)) {
+                const int need = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+                if (need > label->height() || (!label->wordWrap() && fm.horizontalAdvance(label->text()) > label->contentsRect().width()))
+                    faults << QStringLiteral("the type «%1» cut in %2 x %3 px").arg(label->text()).arg(label->width()).arg(label->height());
+            }
+        }
+        if (!faults.isEmpty()) ++roomFaults;
+        EXPECT_TRUE(faults.isEmpty()) << where.toStdString() << " (window " << karta->width() << " x " << karta->height()
+                                      << "): " << faults.join(u"; ").toStdString();
+    }
+
+    // Both panes grow with the window: made lower and as tall again, and maximised (the map's
+    // pane stayed as it was).
+    void expectPanesGrow(TKartaFrm* karta, const QString& where)
+    {
+        auto* splitter = karta->findChild<QSplitter*>(QStringLiteral("SplitterHoriz"));
+        ASSERT_TRUE(splitter) << where.toStdString();
+        const QSize normal = karta->size();
+        const auto grows = [&](const QString& how, const std::function<void()>& grow) {
+            const QList<int> before = splitter->sizes();
+            const int height = karta->height();
+            grow();
+            walk::settle(karta);
+            const QList<int> after = splitter->sizes();
+            if (karta->height() < height + 100) return;
+            for (int i = 0; i < int(before.size()) && i < int(after.size()); ++i)
+                EXPECT_GT(after[i], before[i] + 30) << where.toStdString() << " / " << how.toStdString() << ": pane " << i
+                                                    << " of " << before[i] << " px stays " << after[i] << " px in a window grown from "
+                                                    << height << " to " << karta->height() << " px";
+        };
+        karta->resize(normal.width(), normal.height() - 150);
+        walk::settle(karta);
+        grows(QStringLiteral("made as tall again"), [&] { karta->resize(normal); });
+        grows(QStringLiteral("maximised"), [&] { karta->showMaximized(); });
+        karta->showNormal();
+        karta->resize(normal);
+        walk::settle(karta);
+    }
+
+    // A zone or cells too small to draw: refused with their reason; the cell's size is never 0.
+    void expectTinyRefused(TKartaFrm* karta, const QString& form)
+    {
+        const struct {
+            const char* side;
+            int columns;
+        } cases[] = {{"4", 1000}, {"0,04", 10}, {"1E-320", 10}};
+        for (const auto& c : cases) {
+            const QString where = QStringLiteral("%1 / А %2, %3 columns").arg(form, QString::fromLatin1(c.side)).arg(c.columns);
+            karta->EditA_->setText(QString::fromLatin1(c.side));
+            karta->SpinCol->setValue(c.columns);
+            EXPECT_NE(karta->EditShir->text(), "0") << where.toStdString();
+            EXPECT_FALSE(karta->EditShir->text().isEmpty()) << where.toStdString();
+            std::vector<QPushButton*> buttons{karta->btnScoreKarta};
+            if (std::string_view(c.side) == "1E-320") buttons.insert(buttons.end(), {karta->btnLevel, karta->btnScoreKriv});
+            for (QPushButton* button : buttons) {
+                if (!button->isEnabled()) continue;
+                rec.clear();
+                const QImage before = karta->mapImage();
+                button->click();
+                ++refusals;
+                const QStringList said = rec.texts();
+                const bool refused = said.size() == 1 && said.first().contains(QStringLiteral("меньше пикселя"));
+                EXPECT_TRUE(refused) << where.toStdString() << " / " << button->text().toStdString() << ": "
+                                     << said.join(u'|').toStdString();
+                if (!refused) ++unrefused;
+            }
+        }
+        rec.clear();
+        karta->EditA_->setText(QStringLiteral("40"));
+        karta->SpinCol->setValue(10);
+    }
+
+    // "Закрыть", Escape or the title bar's cross while the levels are built: the build stops and
+    // the window closes, at once.
+    void expectOneCloseCloses(TKartaFrm* karta, const QString& form)
+    {
+        const int way = closes++ % 3;
+        const char* ways[] = {"Закрыть", "Escape", "the title bar's cross"};
+        bool ran = false;
+        QTimer closing;  // gone with this step, should the levels never let it run
+        closing.setSingleShot(true);
+        QObject::connect(&closing, &QTimer::timeout, karta, [karta, way, &ran] {
+            ran = karta->loopRunning();
+            if (way == 0) karta->btnClose->click();
+            if (way == 1) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(karta, &escape);
+            }
+            if (way == 2) karta->close();
+        });
+        closing.start(0);
+        karta->btnLevel->click();
+        walk::settle(karta);
+        EXPECT_TRUE(ran) << form.toStdString() << ": the levels ended before the close";
+        EXPECT_FALSE(karta->loopRunning()) << form.toStdString();
+        EXPECT_FALSE(karta->isVisible()) << form.toStdString() << ": still open after one close by " << ways[way];
+        if (karta->isVisible()) ++stillOpen;
+    }
+
     // No two texts of a picture meet and each lies inside it.
     void expectApart(const std::vector<QRect>& texts, const QSize& picture, const QString& where)
     {
@@ -93,8 +341,10 @@ protected:
     // Every picture of the window at the currents and precisions that write the longest numbers.
     void walkPictures(TKartaFrm* karta, const QString& form)
     {
+        expectRoomUsed(karta, form + " / opened");
         karta->btnLevel->click();
         expectApart(karta->mapTexts(), karta->mapImage().size(), form + " / levels");
+        expectReadable(karta->mapImage(), karta->mapTexts(), form + " / levels");
         for (const char* current : {"100", "1000", "10000", "999999999999"})
             for (const char* digits : {"0", "3"}) {
                 const QString where = QStringLiteral("%1 / Iз %2, precision %3").arg(form, current, digits);
@@ -103,9 +353,11 @@ protected:
                 if (karta->btnScoreKriv->isEnabled()) {
                     karta->btnScoreKriv->click();
                     expectApart(karta->planTexts(), karta->planImage().size(), where + " / curves");
+                    expectReadable(karta->planImage(), karta->planTexts(), where + " / curves", true);
                 }
                 karta->btnScoreKarta->click();
                 expectApart(karta->mapTexts(), karta->mapImage().size(), where + " / cell map");
+                expectReadable(karta->mapImage(), karta->mapTexts(), where + " / cell map");
                 // Cells of 30 pixels: most have room for their value in some form.
                 EXPECT_GE(karta->mapTexts().size(), 50u) << where.toStdString() << " / cell map";
                 for (const char* parameter : {"U/Uз", "U"}) {
@@ -119,10 +371,22 @@ protected:
         karta->EditIz_->setText(QStringLiteral("100"));
         karta->cmbToch->setCurrentText(QStringLiteral("0"));
         karta->cmbU->setCurrentText(QStringLiteral("U/Uз"));
+        expectRoomUsed(karta, form + " / drawn");
+        if (forms == 1) {  // the same window for every form
+            expectPanesGrow(karta, form);
+            // Curves on a plan twice as large: the window grows for them as far as the room goes.
+            karta->cmbPlanScale->setCurrentText(QStringLiteral("250"));
+            karta->btnScoreKriv->click();
+            expectRoomUsed(karta, form + " / curves at 1 : 250");
+            karta->cmbPlanScale->setCurrentText(QStringLiteral("500"));
+        }
+        expectTinyRefused(karta, form);
+        expectOneCloseCloses(karta, form);
     }
 
     msg::Recorder rec;
     int forms = 0, pictures = 0, measured = 0;
+    int crossedTexts = 0, unreadableTexts = 0, roomFaults = 0, refusals = 0, unrefused = 0, closes = 0, stillOpen = 0;
 };
 
 TEST_F(PotentialPicturesWalk, EveryTextReadsWholeAtAnyCurrent)
@@ -132,8 +396,12 @@ TEST_F(PotentialPicturesWalk, EveryTextReadsWholeAtAnyCurrent)
         walkPictures(karta, form);
     });
     EXPECT_GT(forms, 0);
+    EXPECT_TRUE(potentialWalkPainterWarnings.isEmpty()) << potentialWalkPainterWarnings.join(u'|').toStdString();
     std::cout << "[ pictures ] potentials opened from " << forms << " forms: " << pictures << " pictures drawn, "
-              << measured << " texts measured\n";
+              << measured << " texts measured, " << crossedTexts << " crossed by a curve, " << unreadableTexts
+              << " on a ground they do not read against; " << roomFaults << " windows not using the room; " << unrefused
+              << " of " << refusals << " pictures too small to draw not refused; " << stillOpen << " of " << closes
+              << " windows still open after one close; " << potentialWalkPainterWarnings.size() << " painter warnings\n";
 }
 
 }  // namespace
