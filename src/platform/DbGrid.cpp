@@ -168,8 +168,9 @@ void DbGrid::keyPressEvent(QKeyEvent* event)
 
 bool DbGrid::keyInRecord(const QKeyEvent* key)
 {
+    // A stored row changed in a cell is left by Tab, as every table is (the row stored with it).
     DbTable* t = table();
-    if (!t || (t->state() != DbState::Edit && t->state() != DbState::Insert) || !model_) return false;
+    if (!t || t->state() != DbState::Insert || !model_) return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QModelIndex at = currentIndex();
     if (!at.isValid() || at.row() != t->currentDisplayRow()) return false;
@@ -182,10 +183,10 @@ bool DbGrid::keyInRecord(const QKeyEvent* key)
         return true;
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (!enter || t->state() != DbState::Insert || !openEditor() || cellBeside(at.column(), 1) >= 0) return false;
-    // Return in the last cell of a new row saves it, as ✔ does; refused, the check has said why
-    // and put the user in the cell it names. (In a stored row it ends the cell's edit, and Return
-    // on the table saves.)
+    if (!enter || !openEditor() || cellBeside(at.column(), 1) >= 0) return false;
+    // Return in the last cell saves the row, as ✔ does; refused, the check has said why and put
+    // the user in the cell it names. (In a stored row Return ends the cell's edit, and Return on
+    // the table saves.)
     if (!takeOpenEdit()) return true;
     if (isVisible()) setFocus(Qt::OtherFocusReason);
     t->checkBrowseMode();

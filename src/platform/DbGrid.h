@@ -3,10 +3,10 @@
 // cursor when the user picks another row (posting a modified record first). A record typed in
 // it is stored as well when the focus leaves the grid or its window closes (TableEdits). What an
 // open cell editor holds is the record's before anything checks, saves or leaves it, and a
-// record refused for one field puts the user in that field's cell. A record is typed by the keys
-// alone: "+" opens its first cell, Tab and Shift+Tab go from cell to cell of its row (the record
-// is checked when the user leaves the row or saves it, never between its own cells), and Return
-// in the last cell of a new row saves it.
+// record refused for one field puts the user in that field's cell. A new record is typed by the
+// keys alone: "+" opens its first cell, Tab and Shift+Tab go from cell to cell of its row (it is
+// checked when the user leaves the row or saves it, never between its own cells), and Return in
+// its last cell saves it.
 #include <QTableView>
 
 class DbTable;
@@ -28,11 +28,11 @@ public:
     bool takeOpenEdit();
     bool editorOpen() const { return openEditor() != nullptr; }
     using QTableView::edit;
-    // A key `key` in the grid or its cell editor while its record is edited or inserted: Tab and
+    // A key `key` in the grid or its cell editor while a new record is typed in it: Tab and
     // Shift+Tab to the next or the previous cell of the row that opens (past the row's last or
     // first cell they are left to leave the table, the record checked as the table is left);
-    // Return in the editor of a new row's last cell saves it through the record checks.
-    // True when the key was taken.
+    // Return in the editor of the row's last cell saves it through the record checks. True when
+    // the key was taken.
     bool keyInRecord(const QKeyEvent* key);
 
 protected:
