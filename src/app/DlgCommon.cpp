@@ -50,6 +50,12 @@ void DbFieldEdit::bind(DbTable* table, const QString& field)
         connections_[6] = connect(table_, &DbTable::fieldRefused, this, [this](int field) {
             if (isVisible() && isEnabled() && table_->fieldIndex(field_) == field) setFocus(Qt::OtherFocusReason);
         });
+        connections_[7] = connect(table_, &DbTable::entryWanted, this, [this](QWidget* window, bool* taken) {
+            if (*taken || window != this->window() || !isVisible() || !isEnabled() || isReadOnly()) return;
+            setFocus(Qt::TabFocusReason);
+            selectAll();
+            *taken = true;
+        });
     }
     showValue();
 }
@@ -145,7 +151,9 @@ public:
             const QString text = index.data(Qt::EditRole).toString();
             const int i = combo->findText(text);
             if (combo->isEditable()) combo->setEditText(text);
-            if (i >= 0) combo->setCurrentIndex(i);
+            // A cell with none of the list's items shows none (not the first, which leaving the
+            // cell would store).
+            if (i >= 0 || !combo->isEditable()) combo->setCurrentIndex(i);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);

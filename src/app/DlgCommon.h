@@ -44,7 +44,7 @@ private:
     QPointer<DbTable> table_;
     QString field_;
     bool showing_ = false;
-    QMetaObject::Connection connections_[7];
+    QMetaObject::Connection connections_[8];
 };
 
 namespace dlg {

@@ -201,7 +201,8 @@ TPrimForm::TPrimForm(QWidget* parent) : QDialog(parent)
     DBGrid2 = new DbGrid(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setMinimumHeight(90);
-    DBGrid2->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked);
+    DBGrid2->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
+                             QAbstractItemView::EditKeyPressed);
     DBGrid2->installEventFilter(this);
     root->addWidget(DBGrid2, 1);
 
@@ -315,12 +316,13 @@ void TPrimForm::reject()
 
 bool TPrimForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // The literature column takes its books from the pick list only.
+    // The literature column takes its books from the pick list only: F2 opens it (the keys then
+    // choose in it), Return saves a typed row, as in every table.
     if (watched == DBGrid2 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape && key != Qt::Key_Up &&
-            key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter)
-            return true;  // Return saves a typed row, as in every table
+            key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_F2)
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -134,6 +134,13 @@ bool tblPrim1BeforeInsert(DbTable& t)
                                  "отменив в ней изменения (кнопка \"V\" или кнопка \"Х\")."));
 }
 
+bool tblPrim1BeforePost(DbTable& t)
+{
+    // A row without its book would cite an empty line in every list of the method's literature.
+    if (!blank(t, QStringLiteral("BookName"))) return true;
+    return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Наименование литературы\" обязательно."));
+}
+
 bool tblPrimBeforePost(DbTable&)
 {
     // The template check shows its own message; a failure vetoes silently.
@@ -179,6 +186,7 @@ void bindStoreChecks(TDataModule1* m)
     m->tblPrim1->setBeforeInsert(tblPrim1BeforeInsert);
     m->tblPrim1->setBeforeEdit(tblPrim1BeforeInsert);
     m->tblPrim1->setBeforeDelete(tblPrim1BeforeInsert);
+    m->tblPrim1->setBeforePost(tblPrim1BeforePost);
     m->tblPrim->setBeforePost(tblPrimBeforePost);
 
     m->TableHist1->setBeforeInsert(TableHist1BeforeInsert);

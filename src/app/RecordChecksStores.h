@@ -20,6 +20,7 @@ bool TableKorGrunt1BeforeDelete(DbTable& t);
 bool tblPokrutie1BeforeEdit(DbTable& t);  // before insert and before edit
 bool tblPokrutie0BeforeDelete(DbTable& t);
 bool tblPrim1BeforeInsert(DbTable& t);  // before insert, edit and delete
+bool tblPrim1BeforePost(DbTable& t);    // a literature row names its book
 bool tblPrimBeforePost(DbTable& t);
 bool TableSParPod1BeforeInsert(DbTable& t);
 bool TableSParPod1BeforeDelete(DbTable& t);

@@ -34,8 +34,12 @@ void DbGrid::setTable(DbTable* table)
     });
     connect(table, &DbTable::editsDropped, this, &DbGrid::dropOpenEdit);
     connect(table, &DbTable::fieldRefused, this, &DbGrid::showRefusedField);
+    connect(table, &DbTable::entryWanted, this, [this](QWidget* window, bool* taken) {
+        if (!*taken && window == this->window()) *taken = enterCurrentRecord();
+    });
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &DbGrid::dropOpenEdit);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now, const QModelIndex& before) {
+        if (now.isValid()) column_ = now.column();
         if (syncing_ || !now.isValid() || !this->table()) return;
         refusedColumn_ = -1;
         if (now.row() != this->table()->currentDisplayRow() && !this->table()->moveToDisplayRow(now.row())) {
@@ -122,7 +126,8 @@ void DbGrid::followCursor()
     if (!t || !selectionModel()) return;
     const int row = t->currentDisplayRow();
     if (row < 0 || row >= model_->rowCount()) return;
-    const int column = std::max(0, currentIndex().column());
+    // The rows read anew (a save, a refresh) leave the user in the column they were in.
+    const int column = std::max(0, currentIndex().isValid() ? currentIndex().column() : column_);
     if (currentIndex().row() == row) return;
     syncing_ = true;
     setCurrentIndex(model_->index(row, std::min(column, std::max(0, model_->columnCount() - 1))));
@@ -159,6 +164,85 @@ void DbGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool DbGrid::keyInRecord(const QKeyEvent* key)
+{
+    // A stored row changed in a cell is left by Tab, as every table is (the row stored with it).
+    DbTable* t = table();
+    if (!t || t->state() != DbState::Insert || !model_) return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QModelIndex at = currentIndex();
+    if (!at.isValid() || at.row() != t->currentDisplayRow()) return false;
+    const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (key->key() == Qt::Key_Tab || back) {
+        const int next = cellBeside(at.column(), back ? -1 : 1);
+        if (next < 0) return false;  // the row is left: the table with it
+        if (!takeOpenEdit()) return true;  // a text no field takes: told, the user stays in its cell
+        openCell(next);
+        return true;
+    }
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || !openEditor() || cellBeside(at.column(), 1) >= 0) return false;
+    // Return in the last cell saves the row, as ✔ does; refused, the check has said why and put
+    // the user in the cell it names. (In a stored row Return ends the cell's edit, and Return on
+    // the table saves.)
+    if (!takeOpenEdit()) return true;
+    if (isVisible()) setFocus(Qt::OtherFocusReason);
+    t->checkBrowseMode();
+    return true;
+}
+
+bool DbGrid::enterCurrentRecord()
+{
+    DbTable* t = table();
+    if (!t || !model_ || !isVisible() || t->currentDisplayRow() < 0) return false;
+    const int first = cellBeside(-1, 1);
+    if (first < 0) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    dropOpenEdit();
+    openCell(first);
+    return true;
+}
+
+bool DbGrid::cellOpens(const QModelIndex& index) const
+{
+    if (!index.isValid() || isColumnHidden(index.column()) || !(model_->flags(index) & Qt::ItemIsEditable)) return false;
+    // A column's own delegate may keep its cells from being edited (it gives no editor).
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+    if (!delegate) return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QWidget* editor = delegate->createEditor(viewport(), option, index);
+    if (!editor) return false;
+    delete editor;
+    return true;
+}
+
+int DbGrid::cellBeside(int column, int direction) const
+{
+    DbTable* t = table();
+    const int row = t ? t->currentDisplayRow() : -1;
+    if (row < 0 || row >= model_->rowCount()) return -1;
+    const QHeaderView* header = horizontalHeader();
+    const int count = model_->columnCount();
+    int visual = column < 0 ? (direction > 0 ? -1 : count) : header->visualIndex(column);
+    for (visual += direction; visual >= 0 && visual < count; visual += direction) {
+        const int logical = header->logicalIndex(visual);
+        if (cellOpens(model_->index(row, logical))) return logical;
+    }
+    return -1;
+}
+
+void DbGrid::openCell(int column)
+{
+    const QModelIndex index = model_->index(table()->currentDisplayRow(), column);
+    setCurrentIndex(index);
+    scrollTo(index);
+    setFocus(Qt::OtherFocusReason);
+    edit(index);
 }
 
 void DbGrid::setHeightWanted(int height)

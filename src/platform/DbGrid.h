@@ -3,7 +3,10 @@
 // cursor when the user picks another row (posting a modified record first). A record typed in
 // it is stored as well when the focus leaves the grid or its window closes (TableEdits). What an
 // open cell editor holds is the record's before anything checks, saves or leaves it, and a
-// record refused for one field puts the user in that field's cell.
+// record refused for one field puts the user in that field's cell. A new record is typed by the
+// keys alone: "+" opens its first cell, Tab and Shift+Tab go from cell to cell of its row (it is
+// checked when the user leaves the row or saves it, never between its own cells), and Return in
+// its last cell saves it.
 #include <QTableView>
 
 class DbTable;
@@ -25,6 +28,12 @@ public:
     bool takeOpenEdit();
     bool editorOpen() const { return openEditor() != nullptr; }
     using QTableView::edit;
+    // A key `key` in the grid or its cell editor while a new record is typed in it: Tab and
+    // Shift+Tab to the next or the previous cell of the row that opens (past the row's last or
+    // first cell they are left to leave the table, the record checked as the table is left);
+    // Return in the editor of the row's last cell saves it through the record checks. True when
+    // the key was taken.
+    bool keyInRecord(const QKeyEvent* key);
 
 protected:
     // Return on the table (no cell editor open) saves a record typed and not yet saved, through
@@ -38,6 +47,14 @@ protected:
 
 private:
     QWidget* openEditor() const;
+    // The grid's current cell moved to the first cell of the current record that opens an editor,
+    // the editor open with the focus; false when the grid is not shown.
+    bool enterCurrentRecord();
+    // The column of the cell of the current record beside `column` in `direction` (1 the next on
+    // the screen, -1 the one before) that opens an editor; -1 when none.
+    int cellBeside(int column, int direction) const;
+    bool cellOpens(const QModelIndex& index) const;
+    void openCell(int column);
     // The open editor closed, its text dropped (the edit cancelled, or the rows read anew: the
     // view would let go of it without its delegate knowing, which then hands it back).
     void dropOpenEdit();
@@ -49,5 +66,6 @@ private:
     DbTableModel* model_ = nullptr;
     bool syncing_ = false;
     int refusedColumn_ = -1;  // the column of the field a refusal named during a row change
+    int column_ = 0;          // the column of the current cell, kept while the rows are read anew
     int heightWanted_ = 0;
 };

@@ -61,7 +61,11 @@ void DbNavigator::click(Button b)
     case Prior: table_->prior(); break;
     case Next: table_->next(); break;
     case Last: table_->last(); break;
-    case Insert: table_->insert(); break;
+    case Insert:
+        // The keys go to the new record's first field, wherever the focus stood: typed after
+        // "+", they must not land in another field or table of the window.
+        if (table_->insert()) table_->enterRecord(window());
+        break;
     case Delete:
         if (table_->isEmpty() && table_->state() != DbState::Insert) break;
         // A row still being inserted is only abandoned; a stored one needs the user's word.

@@ -624,6 +624,13 @@ void DbTable::markRefused(const QString& field)
     if (i >= 0) emit fieldRefused(i);
 }
 
+bool DbTable::enterRecord(QWidget* window)
+{
+    bool taken = false;
+    emit entryWanted(window, &taken);
+    return taken;
+}
+
 bool DbTable::checkBrowseMode()
 {
     if (!takeOpenEdits()) return false;

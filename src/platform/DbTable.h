@@ -44,6 +44,7 @@ struct DbError {
 };
 
 class DbTable;
+class QWidget;
 
 // A handle to one field of a table's current record (cheap to copy; never dangles into rows).
 class DbField {
@@ -177,6 +178,9 @@ public:
     // A record check that refuses the record for one field names it: the views put the user
     // in that field of the record.
     void markRefused(const QString& field);
+    // The user asked for a record to type (the navigator's "+"): the view of `window` that shows
+    // the table takes the keys, in the record's first field. False when no view there took them.
+    bool enterRecord(QWidget* window);
 
     // --- search ---
     enum LocateOption { NoOptions = 0, CaseInsensitive = 1, PartialKey = 2 };
@@ -252,6 +256,9 @@ signals:
     // checked. A view whose text the record refused (the user has been told) sets *taken false.
     void editsWanted(bool* taken);
     void fieldRefused(int field);  // see markRefused
+    // See enterRecord: a view of `window` that takes the keys sets *taken (one that finds it set
+    // leaves them to the view that did).
+    void entryWanted(QWidget* window, bool* taken);
     void editsDropped();           // cancel: the views drop what their open editors hold
     void rowsChanged();            // the selection was re-read or a record added or removed
 

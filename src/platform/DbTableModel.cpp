@@ -60,8 +60,11 @@ bool DbTableModel::setData(const QModelIndex& index, const QVariant& value, int 
         ++refusedTexts_;  // the record left was refused
         return false;
     }
-    if (!table_->edit()) return false;
     const QString text = VisibleText(value.toString());
+    // A cell left as it shows is no edit: a cell the user only passed through (Tab, "+")
+    // neither starts one nor makes a new record worth saving.
+    if (text == VisibleText(table_->displayText(field))) return true;
+    if (!table_->edit()) return false;
     if (!table_->setFieldText(field, text)) {
         ++refusedTexts_;
         msg::error(QStringLiteral("\"") + text + QStringLiteral("\" - некорректное значение для поля \"")

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -116,7 +117,12 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
             return swallowRefusedClick(w, event->type());
-        case QEvent::KeyPress: refusedClick_ = nullptr; break;
+        case QEvent::KeyPress:
+            refusedClick_ = nullptr;
+            // Tab between the cells of a record being typed, Return in its last one.
+            if (DbGrid* g = gridAround(w); g && w == QApplication::focusWidget() && g->keyInRecord(static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
         case QEvent::Close:
             // The close button, a form's Escape and a dialog's accept, reject and Escape alike.
             if (w->isWindow() && !storeWindow(w)) {
@@ -206,8 +212,10 @@ QPointer<TableEditRules> rules;
 
 void install()
 {
-    if (rules || !qApp) return;
-    rules = new TableEditRules(qApp);
+    if (!qApp) return;
+    if (!rules) rules = new TableEditRules(qApp);
+    // Installed again it comes first: Tab in a record being typed goes to its next cell before
+    // the rule of every window's Tab, which leaves a table, sees it.
     qApp->installEventFilter(rules);
 }
 

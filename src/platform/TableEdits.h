@@ -13,7 +13,9 @@ class QWidget;
 
 namespace tableedits {
 
-// From now on, in every window (the first grid installs it; the application owns it).
+// From now on, in every window (every grid installs it again, so that it sees the keys before the
+// application's other rules; the application owns it). Tab and Return in a record being typed go
+// to its grid first (DbGrid::keyInRecord).
 void install();
 
 // Stores the edits pending in the tables `window` shows (its grids and navigators). False when

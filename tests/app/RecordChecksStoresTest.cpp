@@ -141,6 +141,15 @@ TEST_F(RecordChecksTest, LiteratureWaitsForTheMethodRecord)
     prim->cancel();
     EXPECT_TRUE(prim1->edit());
     prim1->cancel();
+    boxes.clear();
+
+    // A row without its book is refused: the literature lists would cite an empty line.
+    ASSERT_TRUE(prim1->append());
+    EXPECT_FALSE(prim1->post());
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка. Заполнение поля \"Наименование литературы\" обязательно."});
+    EXPECT_EQ(prim1->state(), DbState::Insert);
+    prim1->cancel();
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM prim1 WHERE BookName IS NULL").toInt(), 0);
 }
 
 TEST_F(RecordChecksTest, MethodRecordPostsOnlyWhenItsTemplateChecks)

@@ -294,6 +294,76 @@ TEST_F(TableEdits, ARefusedRowChangeLeavesOnlyTheRefusedCellChosen)
     }
 }
 
+// A new row typed by the keys alone: "+" puts the keys in its first cell wherever the focus
+// stood, Tab and Shift+Tab go between its cells with no check (the record is checked when it is
+// saved or left), and ✔ or one Return in its last cell saves it whole. A row the user only
+// passed into is dropped without a word when the user leaves it.
+TEST_F(TableEdits, ANewRowIsTypedByTheKeysAlone)
+{
+    stands->setBeforePost([](DbTable& t) {
+        if (!t.displayText("Marka").isEmpty() && !t.displayText("Dlina").isEmpty()) return true;
+        msg::error("Заполнение всех полей обязательно.");
+        return false;
+    });
+    const auto cellInFocus = [](TableWindow<QDialog>& w) {
+        QWidget* focus = QApplication::focusWidget();
+        const bool inEditor = qobject_cast<QLineEdit*>(focus) && w.grid->isAncestorOf(focus);
+        return inEditor ? w.grid->currentIndex().column() : -1;
+    };
+    const std::pair<const char*, std::function<void(TableWindow<QDialog>&)>> savings[] = {
+        {"✔", [](TableWindow<QDialog>& w) { QTest::mouseClick(w.navigator->button(DbNavigator::Post), Qt::LeftButton); }},
+        {"Return", [](TableWindow<QDialog>&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+    };
+    for (const auto& [how, save] : savings) {
+        SCOPED_TRACE(how);
+        TableWindow<QDialog> w(stands.get());
+        w.after->setFocus();
+        QTest::mouseClick(w.navigator->button(DbNavigator::Insert), Qt::LeftButton);
+        EXPECT_EQ(cellInFocus(w), 1);
+        QTest::keyClicks(QApplication::focusWidget(), "S90");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(cellInFocus(w), 2);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        // Back and forth between the cells: what was typed stays, nothing is checked.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(cellInFocus(w), 1);
+        EXPECT_EQ(stands->displayText("Dlina"), "9");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(cellInFocus(w), 2);
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+        save(w);
+        QApplication::processEvents();
+        EXPECT_FALSE(pending());
+        EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM Stand WHERE Marka = 'S90' AND Dlina = 9").toInt(), 1);
+        EXPECT_TRUE(w.grid->hasFocus());
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+        ASSERT_TRUE(db::exec("DELETE FROM Stand WHERE Marka = 'S90'"));
+        stands->refresh();
+    }
+
+    TableWindow<QDialog> w(stands.get());
+    QTest::mouseClick(w.navigator->button(DbNavigator::Insert), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // Return in a cell before the last only ends its edit; a text no field takes stops Tab there.
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(boxes.texts(), QStringList{"\"x\" - некорректное значение для поля \"Dlina\"."});
+    EXPECT_EQ(cellInFocus(w), 2);
+    boxes.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(w.grid, Qt::Key_Backtab);
+    EXPECT_EQ(cellInFocus(w), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w.grid->hasFocus());
+    EXPECT_EQ(stands->state(), DbState::Insert);
+    // Left untouched, the new row goes without a word.
+    w.after->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM Stand").toInt(), 2);
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(u'|').toStdString();
+}
+
 // A form's window (no dialog) closes through its close event too, whatever closes it.
 TEST_F(TableEdits, AFormWindowStoresOnClosing)
 {

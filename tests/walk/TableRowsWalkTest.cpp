@@ -1,10 +1,12 @@
 // Every table a window edits through its navigator takes a new row as the user types it: "+",
 // every cell typed, the last cell's editor left open, and the row saved at the first try by ✔,
-// by Return (the cell's edit ended, then Return on the table), by the window's close and by
-// its Отмена or Escape; the database holds it. Left with one required cell empty, the row is
-// refused by a message that names the cell and the user stays in it. No view is handed an
-// editor it no longer holds. The walk re-enters a row the table ships with (removed behind the
-// window's back first), so that every check and key of the table takes it.
+// by Return, by the window's close and by its Отмена or Escape; the database holds it. For ✔ and
+// Return the row is typed by the keys alone: after "+" the keys go to the row's first cell, Tab
+// goes on to the next with no word between the cells and nothing typed reaching another table,
+// and one Return in the last cell saves the row. Left with one required cell empty (passed by
+// Tab), the row is refused by a message that names the cell and the user stays in it. No view is
+// handed an editor it no longer holds. The walk re-enters a row the table ships with (removed
+// behind the window's back first), so that every check and key of the table takes it.
 #include "AllForms.h"
 #include "CalcForm.h"
 #include "Database.h"
@@ -88,6 +90,18 @@ void typeText(QWidget* w, const QString& text)
     }
 }
 
+// `text` typed key by key into whatever has the focus as each key comes (a table given a key
+// opens the editor of its cell, which takes the next).
+void typeKeys(const QString& text)
+{
+    for (const QChar ch : text) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) return;
+        if (ch.unicode() < 0x80) QTest::keyClick(w, char(ch.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
 // The editor of a cell of the current row opened as the user opens it: F2 on the cell, or the
 // double click where the table keeps its keys for itself; the widget with the focus then.
 QWidget* openCell(DbGrid* g, int column)
@@ -131,10 +145,11 @@ QVector<Cell> fieldCells(QWidget* window, DbTable* t)
     return cells;
 }
 
-// The cell typed into as the user does: its editor opened (a line, or a list whose item is
-// chosen), the text typed; Return ends the edit unless the editor is to stay open. A data field
-// is clicked into and typed into, and stays the field with the focus. The editor left open, or none.
-QWidget* typeCell(DbGrid* g, const Cell& c, bool leaveOpen)
+// The cell typed into as the user does with the mouse: its editor opened (a line, or a list whose
+// item is chosen) and the text typed; the editor stays open until the next cell is opened (the
+// focus leaving it ends its edit). A data field is clicked into and typed into, and stays the
+// field with the focus. The editor left open, or none.
+QWidget* typeCell(DbGrid* g, const Cell& c)
 {
     if (c.field) {
         c.field->setFocus(Qt::MouseFocusReason);
@@ -155,9 +170,19 @@ QWidget* typeCell(DbGrid* g, const Cell& c, bool leaveOpen)
         if (item >= 0) list->setCurrentIndex(item);
         else if (list->isEditable()) list->setEditText(c.text);
     }
-    if (leaveOpen) return editor;
-    QTest::keyClick(editor, Qt::Key_Return);
-    return nullptr;
+    return editor;
+}
+
+// `text` given by the keys to the cell or field with the focus: typed, or, in a list of fixed
+// choices, its item chosen by Down (a space there would open the list).
+void keyIn(const QString& text)
+{
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    if (!list || list->isEditable()) {
+        typeKeys(text);
+        return;
+    }
+    for (int n = 0; n <= list->count() && list->currentText() != text; ++n) QTest::keyClick(list, Qt::Key_Down);
 }
 
 int tableRows(const DbTable* t) { return db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::quoted(t->tableName())).toInt(); }
@@ -195,6 +220,8 @@ struct Counts {
     int tables = 0;
     int tries = 0;      // rows typed and saved one way
     int saved = 0;      // rows saved at the first try
+    int keyed = 0;      // of them typed by the keys alone
+    int keyedSaved = 0;
     int refused = 0;    // rows refused with the empty cell named, the user in it
     QStringList notWalked;
 };
@@ -203,6 +230,7 @@ struct Counts {
 struct Saving {
     const char* how;
     bool closes;  // the window goes
+    bool byKeys;  // the row typed by the keys alone
     std::function<bool(QWidget* window, DbNavigator* nav, DbGrid* g, QWidget* editor)> save;  // false: not for this window
 };
 
@@ -212,30 +240,29 @@ bool escapeCloses(QWidget* window) { return qobject_cast<QDialog*>(window) || qo
 const std::vector<Saving>& savings()
 {
     static const std::vector<Saving> ways = {
-        {"✔", false,
+        {"✔", false, true,
          [](QWidget*, DbNavigator* nav, DbGrid*, QWidget*) {
              QTest::mouseClick(nav->button(DbNavigator::Post), Qt::LeftButton);
              return true;
          }},
-        {"Return", false,
-         [](QWidget* window, DbNavigator*, DbGrid* g, QWidget* editor) {
-             QTest::keyClick(editor, Qt::Key_Return);  // ends the cell's edit (a data field's: the window's main action)
-             if (g && window->isVisible()) QTest::keyClick(g, Qt::Key_Return);  // then on the table
+        {"Return", false, true,
+         [](QWidget*, DbNavigator*, DbGrid*, QWidget* editor) {
+             QTest::keyClick(editor, Qt::Key_Return);  // once, in the last cell (a data field's: the window's main action)
              return true;
          }},
-        {"Escape", true,
+        {"Escape", true, false,
          [](QWidget* window, DbNavigator*, DbGrid* g, QWidget* editor) {
              if (!escapeCloses(window)) return false;
              if (g) QTest::keyClick(editor, Qt::Key_Return);  // Escape in a cell's editor undoes the cell
              QTest::keyClick(g ? g : editor, Qt::Key_Escape);
              return true;
          }},
-        {"the close button", true,
+        {"the close button", true, false,
          [](QWidget* window, DbNavigator*, DbGrid*, QWidget*) {
              window->close();
              return true;
          }},
-        {"Отмена", true,
+        {"Отмена", true, false,
          [](QWidget* window, DbNavigator*, DbGrid*, QWidget*) {
              auto* dialog = qobject_cast<QDialog*>(window);
              if (!dialog) return false;
@@ -269,6 +296,98 @@ bool inNamedEmptyCell(DbGrid* g, const DbTable* t, const QString& said)
     return at.row() == t->currentDisplayRow() && at.data(Qt::EditRole).toString().isEmpty() && said.contains(u'"' + title + u'"');
 }
 
+// Which of `cells` the keys go to: the focus in a cell of the row being typed (its editor, or the
+// table on it) or in a data field of the table; -1 for none.
+int cellInFocus(DbGrid* g, const DbTable* t, const QVector<Cell>& cells)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return -1;
+    if (auto* field = qobject_cast<DbFieldEdit*>(focus)) {
+        for (int k = 0; k < cells.size(); ++k)
+            if (cells[k].field == field) return k;
+        return -1;
+    }
+    if (!g || (focus != g && !g->isAncestorOf(focus)) || g->currentIndex().row() != t->currentDisplayRow()) return -1;
+    for (int k = 0; k < cells.size(); ++k)
+        if (cells[k].column == g->currentIndex().column()) return k;
+    return -1;
+}
+
+QString focusWords()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return QStringLiteral("nowhere");
+    QString words = QString::fromLatin1(focus->metaObject()->className()) + u' ' + focus->objectName();
+    for (QWidget* p = focus->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(u"qt_")) return words + QStringLiteral(" in ") + p->objectName();
+    return words;
+}
+
+// The tables of `window` (its grids' and navigators') but `t` that are being edited: what was
+// typed for `t` reached them.
+QStringList otherTablesTypedInto(QWidget* window, const DbTable* t)
+{
+    QStringList typed;
+    const auto note = [&](DbTable* other) {
+        if (other && other != t && pending(other) && !typed.contains(other->tableName())) typed << other->tableName();
+    };
+    for (DbGrid* g : window->findChildren<DbGrid*>())
+        if (g->window() == window) note(g->table());
+    for (DbNavigator* n : window->findChildren<DbNavigator*>())
+        if (n->window() == window) note(n->table());
+    return typed;
+}
+
+// What the keys left in `t` and the window's other tables undone.
+void cancelTyped(QWidget* window, DbTable* t)
+{
+    for (DbGrid* g : window->findChildren<DbGrid*>())
+        if (g->window() == window && pending(g->table())) g->table()->cancel();
+    for (DbNavigator* n : window->findChildren<DbNavigator*>())
+        if (n->window() == window && pending(n->table())) n->table()->cancel();
+    if (pending(t)) t->cancel();
+}
+
+// The new row typed by the keys alone, as a user without the mouse types it: "+" clicked, then,
+// into whatever has the focus, the text of the cell it is in and Tab to the next, until every
+// cell has had its text; the last cell's editor stays open. `empty` (an index of `cells`): a cell
+// passed by Tab with nothing typed. The widget with the focus at the end, or none, `lost` saying
+// where the keys went instead or what was said between the cells.
+QWidget* typeRowByKeys(QWidget* window, DbNavigator* nav, DbGrid* g, const QVector<Cell>& cells, int empty,
+                       msg::Recorder& boxes, QString& lost)
+{
+    DbTable* t = nav->table();
+    showWindow(window);
+    bringPages(nav);
+    QTest::mouseClick(nav->button(DbNavigator::Insert), Qt::LeftButton);
+    if (t->state() != DbState::Insert) {
+        lost = QStringLiteral("\"+\" added no row: ") + boxes.texts().join(u'|');
+        return nullptr;
+    }
+    QVector<bool> typed(cells.size(), false);
+    QString before = QStringLiteral("after \"+\"");
+    for (int n = 0; n < cells.size(); ++n) {
+        const int k = cellInFocus(g, t, cells);
+        if (k < 0 || typed[k]) {
+            lost = before + QStringLiteral(" the keys go to ") + (k < 0 ? focusWords() : u'"' + cells[k].title + QStringLiteral("\" again"));
+            return nullptr;
+        }
+        typed[k] = true;
+        if (k != empty) keyIn(cells[k].text);
+        if (n + 1 < cells.size()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        before = QStringLiteral("after Tab in \"") + cells[k].title + u'"';
+        if (!boxes.boxes().empty()) {
+            lost = QStringLiteral("typing \"") + cells[k].title + QStringLiteral("\" and Tab brought: ") + boxes.texts().join(u'|');
+            return nullptr;
+        }
+    }
+    if (const QStringList others = otherTablesTypedInto(window, t); !others.isEmpty()) {
+        lost = QStringLiteral("the keys reached ") + others.join(QStringLiteral(", "));
+        return nullptr;
+    }
+    return QApplication::focusWidget();
+}
+
 // The table of `nav` in `window` walked: a row re-entered and saved each way, then refused with
 // a required cell left empty.
 void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& counts)
@@ -288,6 +407,7 @@ void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& 
         return;
     }
     ++counts.tables;
+    const QVector<Cell> keyCells = cells;  // as the table shows them
     const QVariantList shipped = recordOf(t);
     // The last cell typed is the last that opens a line: its editor stays open.
     for (int k = int(cells.size()) - 1; k >= 0; --k)
@@ -310,15 +430,25 @@ void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& 
         for (int k = 0; k < cells.size(); ++k) {
             Cell c = cells[k];
             if (&cells[k] == empty) c.text.clear();
-            editor = typeCell(g, c, k == cells.size() - 1);
+            editor = typeCell(g, c);
         }
         return editor ? editor : g;
     };
 
     for (const Saving& s : savings()) {
-        SCOPED_TRACE(window->objectName().toStdString() + ' ' + t->tableName().toStdString() + " by " + s.how);
+        SCOPED_TRACE(window->objectName().toStdString() + ' ' + t->tableName().toStdString() + " by " + s.how
+                     + (s.byKeys ? ", typed by the keys alone" : ""));
         boxes.clear();
-        QWidget* editor = typeRow(nullptr);
+        QString lost;
+        QWidget* editor = s.byKeys ? typeRowByKeys(window, nav, g, keyCells, -1, boxes, lost) : typeRow(nullptr);
+        if (s.byKeys) ++counts.keyed;
+        if (!editor && s.byKeys) {
+            ++counts.tries;
+            ADD_FAILURE() << lost.toStdString();
+            cancelTyped(window, t);
+            boxes.clear();
+            continue;
+        }
         ASSERT_EQ(t->state(), DbState::Insert) << boxes.texts().join(u'|').toStdString();
         if (!s.save(window, nav, g, editor)) {
             t->cancel();
@@ -330,6 +460,7 @@ void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& 
         EXPECT_TRUE(saved) << "state " << int(t->state()) << ", rows " << tableRows(t) << " of " << rowsBefore
                            << ", said: " << boxes.texts().join(u'|').toStdString();
         if (saved) ++counts.saved;
+        if (saved && s.byKeys) ++counts.keyedSaved;
         if (saved && s.closes) {
             EXPECT_FALSE(window->isVisible()) << "the window stays";
         }
@@ -341,15 +472,21 @@ void walkTable(QWidget* window, DbNavigator* nav, msg::Recorder& boxes, Counts& 
         boxes.clear();
     }
 
-    // One required cell left empty: refused by a message naming it, the user in it (or in
-    // another empty cell it names, one of two to fill).
+    // One required cell passed by Tab with nothing typed: refused by a message naming it, the
+    // user in it (or in another empty cell it names, one of two to fill).
     bool refused = false;
-    for (const Cell& c : cells) {
-        if (c.text.isEmpty() || !c.blankable) continue;
+    for (int k = 0; k < keyCells.size(); ++k) {
+        const Cell& c = keyCells[k];
+        if (c.text.isEmpty()) continue;
         SCOPED_TRACE("empty " + c.title.toStdString());
         boxes.clear();
-        typeRow(&c);
-        ASSERT_EQ(t->state(), DbState::Insert);
+        QString lost;
+        if (!typeRowByKeys(window, nav, g, keyCells, k, boxes, lost)) {
+            ADD_FAILURE() << lost.toStdString();
+            cancelTyped(window, t);
+            refused = true;  // tried, and failed above
+            break;
+        }
         QTest::mouseClick(nav->button(DbNavigator::Post), Qt::LeftButton);
         QApplication::processEvents();
         if (!pending(t)) {  // not required: the row saved without it
@@ -415,7 +552,8 @@ void walkWindow(QWidget* window, msg::Recorder& boxes, Counts& counts)
 void report(const char* what, const Counts& c)
 {
     std::cout << "[ rows     ] " << what << ": " << c.windows << " windows, " << c.tables << " tables, " << c.saved << " of "
-              << c.tries << " rows saved at the first try, " << c.refused
+              << c.tries << " rows saved at the first try (" << c.keyedSaved << " of " << c.keyed
+              << " typed by the keys alone), " << c.refused
               << " refused naming the empty cell; not walked: " << c.notWalked.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
 
