@@ -22,8 +22,10 @@ void MakeReadingArea(QAbstractScrollArea* area);
 // has not the focus goes on to what is around it (the scroll area of a body), never to the input;
 // wherever the focus goes, every scroll area around the focused widget scrolls it into view (but
 // the widget a scroll area scrolls itself, which shows its own focus, and Tab leaves it with the
-// area as it stands); Tab and Shift+Tab leave every table (also from the editor of a cell), the
-// arrows move in it, Return in the editor of a cell ends its edit and goes no further; and the
+// area as it stands); Tab and Shift+Tab leave every table (also from the editor of a cell) but
+// a new row's, where they go from cell to cell until past its last (DbGrid::keyInRecord), the
+// arrows move in it, Return in the editor of a cell ends its edit and goes no further (a new
+// row's last cell saves the row); and the
 // focus stops only where it shows: no scroll area (but a reading area), picture or chart
 // takes it, a read-only text box shows its cursor, a table its current cell (in a shown column,
 // in view) and Tab passes an empty table by; a page that Ctrl+Tab turned to and that has no field
