@@ -15,8 +15,8 @@ double ComputeRFromRo(double n, double l, double ro, double ron)
 Outcome ComputeR(double n, double l, double ro0, double kp, double ro0n, double kpn)
 {
     Outcome o;
-    o.ro = num::round(ro0 * kp, 5);
-    o.ron = num::round(ro0n * kpn, 5);
+    o.ro = num::roundVisible(ro0 * kp, 5);
+    o.ron = num::roundVisible(ro0n * kpn, 5);
     o.r = ComputeRFromRo(n, l, o.ro, o.ron);
     return o;
 }

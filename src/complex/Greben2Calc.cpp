@@ -29,8 +29,8 @@ PeP2Lookup tableLookup()
 Result Calculate(const Inputs& in, const PeP2Lookup& lookup)
 {
     Result r;
-    r.ro1 = num::round(in.ro01 * in.k1, 5);
-    r.ro2 = num::round(in.ro02 * in.k2, 5);
+    r.ro1 = num::roundVisible(in.ro01 * in.k1, 5);
+    r.ro2 = num::roundVisible(in.ro02 * in.k2, 5);
     r.ratio = ShownRatio(r.ro1, r.ro2);
     const twolayerrod::RodSplit split = twolayerrod::RoundedSplit(in.h, in.t, in.lv);
     r.l1 = split.l1;

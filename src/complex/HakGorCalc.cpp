@@ -56,7 +56,7 @@ double ConductorLength(const QString& placement, int n, double s, stand::RowSize
     return stand::conductorLength(placement, n, s, size, true);
 }
 
-double FillResistivity(double ro0n, double kpn) { return num::round(ro0n * kpn, 5); }
+double FillResistivity(double ro0n, double kpn) { return num::roundVisible(ro0n * kpn, 5); }
 
 double ElectrodeResistance(int formula, double c, double pe, double l, double la, double da, double t, double pn,
                            double d)

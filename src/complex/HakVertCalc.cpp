@@ -33,7 +33,7 @@ bool hakVertAdmissible(const Inputs& in, const stand::Settings& settings)
 
 }  // namespace
 
-double FillResistivity(const Inputs& in) { return num::round(in.ro0n * in.kpn, 5); }
+double FillResistivity(const Inputs& in) { return num::roundVisible(in.ro0n * in.kpn, 5); }
 
 double ElectrodeResistance(int formula, double c, double lv, double dv, double da, double pe, double pn)
 {

@@ -27,7 +27,12 @@ const QString Title = QStringLiteral("Заземляющее устройств�
                                      "горизонтальной сеткой и вертикальными электродами и полностью расположенный в "
                                      "верхнем слое земли.");
 
-QString bText(double b) { return num::format(QStringLiteral("0.##########"), b); }
+// Ten decimals at most; a B too small for them with its significant digits.
+QString bText(double b)
+{
+    const QString ten = num::format(QStringLiteral("0.##########"), b);
+    return b != 0 && num::parseOr(ten, 0) == 0 ? num::general(b) : ten;
+}
 
 // A one-line formula: the height of one line of "d = " + 10, the pen from x 10.
 void lineFormula(draw::Bitmap& bm, const QString& text, const FormulaMarks& marks)

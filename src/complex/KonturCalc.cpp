@@ -12,7 +12,8 @@ double RelativeDepth(double h, double s) { return num::round(h / std::sqrt(s), 5
 double ParameterB(double d, bool upperGreater)
 {
     const double m = 1 - std::exp((upperGreater ? -3.7 : -84) * d);
-    return num::round(-2.3 * d * std::log10(m), 10);
+    // Above 0 for any d above 0: never rounded to 0 (1 - e^(-84·0,3) leaves B near 3·10⁻¹²).
+    return num::roundVisible(-2.3 * d * std::log10(m), 10);
 }
 
 std::optional<double> Pekv(double ro1, double ro2, double h, double s)
@@ -37,8 +38,8 @@ QString ZeroDepthMessage()
 Result Calculate(double ro01, double k1, double ro02, double k2, double h, double s)
 {
     Result r;
-    r.ro1 = num::round(k1 * ro01, 5);
-    r.ro2 = num::round(k2 * ro02, 5);
+    r.ro1 = num::roundVisible(k1 * ro01, 5);
+    r.ro2 = num::roundVisible(k2 * ro02, 5);
     r.d = RelativeDepth(h, s);
     const std::optional<double> pe = Pekv(r.ro1, r.ro2, h, s);
     if (!pe) {
@@ -72,7 +73,7 @@ std::optional<double> Pekv(double ro, double k, double r0, QString* problem)
 Result Calculate(double ro0, double kp, double k, double s)
 {
     Result r;
-    r.ro = num::round(kp * ro0, 5);
+    r.ro = num::roundVisible(kp * ro0, 5);
     r.r0 = Radius(s);
     const std::optional<double> pe = Pekv(r.ro, k, r.r0, &r.problem);
     if (!pe) return r;

@@ -11,8 +11,8 @@ namespace luchvert2 {
 Result CalcResistance(double ro01, double k1, double ro02, double k2, const Geometry& g)
 {
     Result res;
-    res.ro1 = num::round(ro01 * k1, 5);
-    res.ro2 = num::round(ro02 * k2, 5);
+    res.ro1 = num::roundVisible(ro01 * k1, 5);
+    res.ro2 = num::roundVisible(ro02 * k2, 5);
     const coef::Result a = coef::InterpolateLuchA(num::round(g.d / g.l, 5), g.n);
     const coef::Result sb = a.value ? coef::InterpolateLuchVertB(num::round(g.lv / (g.n * g.l), 3), num::round(g.a / g.lv, 3))
                                     : coef::Result{};

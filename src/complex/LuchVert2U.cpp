@@ -628,8 +628,8 @@ FitStep TLuchVert2F::FitCompute()
 void TLuchVert2F::FitWriteBack(const FitOutcome& outcome)
 {
     sweepLinked_ = false;
-    fitSoil_.ro1 = num::round(fitSoil_.ro01 * fitSoil_.k1, 5);
-    fitSoil_.ro2 = num::round(fitSoil_.ro02 * fitSoil_.k2, 5);
+    fitSoil_.ro1 = num::roundVisible(fitSoil_.ro01 * fitSoil_.k1, 5);
+    fitSoil_.ro2 = num::roundVisible(fitSoil_.ro02 * fitSoil_.k2, 5);
     linking_ = true;
     soil->writeBack(fitSoil_);
     EditH->setText(num::general(fit_.h));

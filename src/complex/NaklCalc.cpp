@@ -11,7 +11,7 @@ namespace nakl {
 Result CalcResistance(int n, double ro0, double k, double l, double d)
 {
     Result res;
-    res.ro = num::round(ro0 * k, 5);
+    res.ro = num::roundVisible(ro0 * k, 5);
     // An empty table would give An = 0 and a result that looks valid.
     const coef::Result an = coef::InterpolateNaklAn(n);
     if (!an.value) {

@@ -219,7 +219,7 @@ void TNaklForm::FitSet(const QString& name, double value)
 
 FitStep TNaklForm::FitCompute()
 {
-    fitRo_ = num::round(fitRo0_ * fitK_, 5);
+    fitRo_ = num::roundVisible(fitRo0_ * fitK_, 5);
     if (!(fitL_ > fitD_ && fitN_ >= 2 && fitN_ <= 4)) return FitStep::violated();
     const nakl::Result r = nakl::CalcResistance(fitN_, fitRo0_, fitK_, fitL_, fitD_);
     // A count without a table row is never a success.

@@ -31,7 +31,7 @@ bool paralUtilisation(const Strips& s, Outcome& o)
 Outcome ComputeR(double ro0, double kp, const Strips& s)
 {
     Outcome o;
-    o.ro1 = num::round(ro0 * kp, 5);
+    o.ro1 = num::roundVisible(ro0 * kp, 5);
     if (!paralUtilisation(s, o)) return o;
     o.r = luch::ComputeRFromRo(o.ro1, s.l, s.d, s.t, s.n, o.k);
     return o;
@@ -56,7 +56,7 @@ Outcome ComputeR2FromRo(double ro1, double ro2, double h, const Strips& s)
 
 Outcome ComputeR2(double ro01, double k1, double ro02, double k2, double h, const Strips& s)
 {
-    return ComputeR2FromRo(num::round(ro01 * k1, 5), num::round(ro02 * k2, 5), h, s);
+    return ComputeR2FromRo(num::roundVisible(ro01 * k1, 5), num::roundVisible(ro02 * k2, 5), h, s);
 }
 
 namespace {

@@ -146,7 +146,7 @@ void TParalFm::FitSet(const QString& name, double value)
 FitStep TParalFm::FitCompute()
 {
     fitResult_ = {};
-    fitResult_.ro1 = num::round(fitRo0_ * fitK_, 5);
+    fitResult_.ro1 = num::roundVisible(fitRo0_ * fitK_, 5);
     if (!paral::Applicable(fitStrips_)) return FitStep::violated();
     fitResult_ = paral::ComputeR(fitRo0_, fitK_, fitStrips_);
     // A step without a table cell is never a success.

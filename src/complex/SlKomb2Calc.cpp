@@ -24,8 +24,8 @@ double ParameterQ(double x, double h, double t, double s, double l, double lv, d
 Result Calculate(const Inputs& in)
 {
     Result r;
-    r.ro1 = num::round(in.k1 * in.ro01, 5);
-    r.ro2 = num::round(in.k2 * in.ro02, 5);
+    r.ro1 = num::roundVisible(in.k1 * in.ro01, 5);
+    r.ro2 = num::roundVisible(in.k2 * in.ro02, 5);
     r.x = num::round(r.ro1 / r.ro2, 3);
     r.q = ParameterQ(r.x, in.h, in.t, in.s, in.l, in.lv, in.a);
     if (r.x <= 1) {

@@ -326,9 +326,9 @@ void TSlKomb2F::UpdateDerivedValues()
     if (ro1 && ro2) {
         const double x = num::roundVisible(*ro1 / *ro2, 3);
         EditP1_P2->setText(shown(x));
-        if (h && t && s && l && lv && a) {
-            if (const auto q = slkomb2::QBounds(x))
-                lblQ->setText(x <= 2 ? QStringLiteral("(0,5 .. 40)") : QStringLiteral("(0,05 .. 40)"));
+        // A ratio outside both formulas of Q has none (the calculation names the ratio): not a Q of 0.
+        if (h && t && s && l && lv && a && slkomb2::QBounds(x)) {
+            lblQ->setText(x <= 2 ? QStringLiteral("(0,5 .. 40)") : QStringLiteral("(0,05 .. 40)"));
             EditQ->setText(shown(slkomb2::ParameterQ(x, *h, *t, *s, *l, *lv, *a)));
         } else {
             EditQ->clear();

@@ -25,7 +25,7 @@ Psr InterpolatePsr(double t, double l, double da)
     return out;
 }
 
-double FillResistivity(double ro0, double k) { return num::round(ro0 * k, 5); }
+double FillResistivity(double ro0, double k) { return num::roundVisible(ro0 * k, 5); }
 
 double ResistanceByPsr(const layers::LayerRows& rows, double psr, double roA, double l, double da, double d)
 {

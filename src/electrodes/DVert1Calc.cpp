@@ -9,7 +9,7 @@ namespace dvert1 {
 
 double ComputeR(double ro0, double k, double l, double d, double t, double& ro)
 {
-    ro = num::round(ro0 * k, 5);
+    ro = num::roundVisible(ro0 * k, 5);
     return num::round(Resistance(ro, l, d, t), 2);
 }
 

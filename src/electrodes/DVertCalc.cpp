@@ -9,7 +9,7 @@ namespace dvert {
 
 double ComputeR(double ro0, double k, double l, double d, double t, double& ro)
 {
-    ro = num::round(ro0 * k, 5);
+    ro = num::roundVisible(ro0 * k, 5);
     const double bracket = std::log(2 * l / d) + 0.5 * std::log((l + 4 * t) / (4 * t - l));
     return num::round(bracket * (ro / 2 / std::numbers::pi / l), 2);
 }

@@ -10,8 +10,8 @@ namespace dvertnap {
 double ComputeR(double ro0, double k, double l, double d, double t, double ro0n, double kn, double la, double da,
                 double& ro, double& ron)
 {
-    ro = num::round(ro0 * k, 5);
-    ron = num::round(ro0n * kn, 5);
+    ro = num::roundVisible(ro0 * k, 5);
+    ron = num::roundVisible(ro0n * kn, 5);
     const double sum =
         std::log(2 * la / da) + 0.5 * std::log((4 * t + la) / (4 * t - la)) + std::log(da / d) * ron / ro;
     return num::round(sum * (ro / 2 / std::numbers::pi / l), 2);

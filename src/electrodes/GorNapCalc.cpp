@@ -10,8 +10,8 @@ namespace gornap {
 double ComputeR(double ro0, double k, double ro0n, double kn, double l, double la, double t, double d, double da,
                 bool byLa, double& ro, double& ron)
 {
-    ro = num::round(ro0 * k, 5);
-    ron = num::round(ro0n * kn, 5);
+    ro = num::roundVisible(ro0 * k, 5);
+    ron = num::roundVisible(ro0n * kn, 5);
     const double x = byLa ? la : l;
     const double bracket = std::log(2 * la / da) + std::log((la + std::sqrt(la * la + 16 * t * t)) / (4 * t))
                            + ron / ro * std::log(da / d);

@@ -382,7 +382,7 @@ void TGoriz2Fm::FitSet(const QString& name, double value)
         fit_.k1 = fitSoil_.k1;
         fit_.ro02 = fitSoil_.ro02;
         fit_.k2 = fitSoil_.k2;
-        fitOutcome_.p1p2 = goriz2::Ratio(num::round(fit_.ro01 * fit_.k1, 5), num::round(fit_.ro02 * fit_.k2, 5));
+        fitOutcome_.p1p2 = goriz2::Ratio(num::roundVisible(fit_.ro01 * fit_.k1, 5), num::roundVisible(fit_.ro02 * fit_.k2, 5));
     } else if (name == LengthName) {
         fit_.l = value;
     } else if (name.startsWith(TwoLayerSoil::thicknessName())) {
@@ -407,8 +407,8 @@ FitStep TGoriz2Fm::FitCompute()
 
 void TGoriz2Fm::FitWriteBack(const FitOutcome& outcome)
 {
-    fitSoil_.ro1 = num::round(fit_.ro01 * fit_.k1, 5);
-    fitSoil_.ro2 = num::round(fit_.ro02 * fit_.k2, 5);
+    fitSoil_.ro1 = num::roundVisible(fit_.ro01 * fit_.k1, 5);
+    fitSoil_.ro2 = num::roundVisible(fit_.ro02 * fit_.k2, 5);
     soil->writeBack(fitSoil_);
     EditL->setText(num::general(fit_.l));
     EditH->setText(num::general(fit_.h));

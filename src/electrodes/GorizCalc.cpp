@@ -13,7 +13,7 @@ constexpr double Pi = std::numbers::pi;
 
 double rho(double ro0, double k, double& ro)
 {
-    ro = num::round(ro0 * k, 5);
+    ro = num::roundVisible(ro0 * k, 5);
     return ro;
 }
 
@@ -111,8 +111,8 @@ namespace {
 Outcome layers(double ro01, double k1, double ro02, double k2)
 {
     Outcome o;
-    o.ro1 = num::round(ro01 * k1, 5);
-    o.ro2 = num::round(ro02 * k2, 5);
+    o.ro1 = num::roundVisible(ro01 * k1, 5);
+    o.ro2 = num::roundVisible(ro02 * k2, 5);
     o.p1p2 = Ratio(o.ro1, o.ro2);
     return o;
 }

@@ -48,7 +48,7 @@ double ComputeRFromRo(double ro, double l, double d, double t, double n, double 
 
 double ComputeR(double ro0, double kp, double l, double d, double t, double n, double k, double& ro)
 {
-    ro = num::round(ro0 * kp, 5);
+    ro = num::roundVisible(ro0 * kp, 5);
     return ComputeRFromRo(ro, l, d, t, n, k);
 }
 
@@ -66,7 +66,7 @@ double FunctionN(int n)
 
 double ComputeRSurface(double ro0, double kp, double l, double d, int n, double& ro, double& nn)
 {
-    ro = num::round(ro0 * kp, 5);
+    ro = num::roundVisible(ro0 * kp, 5);
     nn = FunctionN(n);
     return num::round((std::log(4 * l / d) - 1 + nn) * (ro / std::numbers::pi / l / n), 2);
 }

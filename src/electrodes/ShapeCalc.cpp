@@ -10,7 +10,7 @@ namespace shape {
 
 using std::numbers::pi;
 
-double Rho(double ro0, double k) { return num::round(ro0 * k, 5); }
+double Rho(double ro0, double k) { return num::roundVisible(ro0 * k, 5); }
 
 double SphereR(double ro, double d, double t) { return num::round(ro / 2 / pi / d * (1 + d / (4 * t)), 2); }
 

@@ -273,7 +273,7 @@ void TwoLayerSoil::writeBack(const Values& v) const
 
 void TwoLayerSoil::writeBack(double ro01, double k1, double ro02, double k2) const
 {
-    writeBack(Values{ro01, k1, num::round(ro01 * k1, 5), ro02, k2, num::round(ro02 * k2, 5)});
+    writeBack(Values{ro01, k1, num::roundVisible(ro01 * k1, 5), ro02, k2, num::roundVisible(ro02 * k2, 5)});
 }
 
 QString TwoLayerSoil::ratioText(int decimals) const
@@ -288,8 +288,8 @@ QString TwoLayerSoil::ratioText(int decimals) const
 bool TwoLayerSoil::setValueWithRatio(Values& v, const QString& name, double value, double& ratio)
 {
     if (!setValue(v, name, value)) return false;
-    v.ro1 = num::round(v.ro01 * v.k1, 5);
-    v.ro2 = num::round(v.ro02 * v.k2, 5);
+    v.ro1 = num::roundVisible(v.ro01 * v.k1, 5);
+    v.ro2 = num::roundVisible(v.ro02 * v.k2, 5);
     ratio = num::round(v.ro1 / v.ro2, 3);
     return true;
 }

@@ -71,8 +71,8 @@ void TUVert2Fm::ShowCalculationLine(double d)
 FitStep TUVert2Fm::FitCompute()
 {
     // The design resistivities follow every step, also one without a result.
-    fitSoil_.ro1 = num::round(fitSoil_.k1 * fitSoil_.ro01, 5);
-    fitSoil_.ro2 = num::round(fitSoil_.k2 * fitSoil_.ro02, 5);
+    fitSoil_.ro1 = num::roundVisible(fitSoil_.k1 * fitSoil_.ro01, 5);
+    fitSoil_.ro2 = num::roundVisible(fitSoil_.k2 * fitSoil_.ro02, 5);
     if (!(fitL_ > fitD_)) return FitStep::violated();
     uvert2::Parts p;
     const double r = uvert2::ComputeR(fitSoil_.ro01, fitSoil_.k1, fitSoil_.ro02, fitSoil_.k2, fitD_, fitL_, fitH_, p);

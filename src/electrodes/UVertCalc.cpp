@@ -9,7 +9,7 @@ namespace uvert {
 
 double ComputeR(double ro0, double k, double l, double d, double& ro)
 {
-    ro = num::round(ro0 * k, 5);
+    ro = num::roundVisible(ro0 * k, 5);
     return num::round(std::log(4 * l / d) * (ro / 2 / std::numbers::pi / l), 2);
 }
 

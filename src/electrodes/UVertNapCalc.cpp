@@ -9,8 +9,8 @@ namespace uvertnap {
 
 double ComputeR(double ro0, double k, double l, double d, double ro0n, double kn, double da, double& ro, double& ron)
 {
-    ro = num::round(ro0 * k, 5);
-    ron = num::round(ro0n * kn, 5);
+    ro = num::roundVisible(ro0 * k, 5);
+    ron = num::roundVisible(ro0n * kn, 5);
     return num::round((std::log(4 * l / da) + std::log(da / d) * ron / ro) * (ro / 2 / std::numbers::pi / l), 2);
 }
 

@@ -11,8 +11,8 @@ double Ratio(double ro1, double ro2) { return num::round(ro1 / ro2, 2); }
 Outcome ComputeR(double ro01, double k1, double ro02, double k2, double d, double l, double h)
 {
     Outcome o;
-    o.ro1 = num::round(k1 * ro01, 5);
-    o.ro2 = num::round(k2 * ro02, 5);
+    o.ro1 = num::roundVisible(k1 * ro01, 5);
+    o.ro2 = num::roundVisible(k2 * ro02, 5);
     o.p1p2 = Ratio(o.ro1, o.ro2);
     const coef::Result a = InterpolateCoefA(d, l, h, o.p1p2);
     if (!a.value) {

@@ -12,8 +12,8 @@ double Depth(double to, double l) { return num::round(l / 2 + to, 2); }
 double ComputeR(double ro01, double k1, double ro02, double k2, double h, double to, double l, double d,
                 Parts& out)
 {
-    out.ro1 = num::round(ro01 * k1, 5);
-    out.ro2 = num::round(ro02 * k2, 5);
+    out.ro1 = num::roundVisible(ro01 * k1, 5);
+    out.ro2 = num::roundVisible(ro02 * k2, 5);
     const Split s = SplitRod(h, to, l);
     out.l1 = s.l1;
     out.l2 = s.l2;

@@ -8,8 +8,8 @@ namespace vert2_2 {
 
 double ComputeR(double ro01, double k1, double ro02, double k2, double d, double l, double h, double t, Parts& out)
 {
-    out.ro1 = num::round(ro01 * k1, 5);
-    out.ro2 = num::round(ro02 * k2, 5);
+    out.ro1 = num::roundVisible(ro01 * k1, 5);
+    out.ro2 = num::roundVisible(ro02 * k2, 5);
     const twolayer::Split s = twolayer::SplitRod(h, t, l);
     out.l1 = s.l1;
     out.l2 = s.l2;

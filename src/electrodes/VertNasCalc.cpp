@@ -15,8 +15,8 @@ constexpr double K = 0.15915494309189534;
 
 double ComputeR(double ro0, double k, double ro0n, double kn, double l, double d, double r, double& ro, double& ron)
 {
-    ro = num::round(ro0 * k, 5);
-    ron = num::round(ro0n * kn, 5);
+    ro = num::roundVisible(ro0 * k, 5);
+    ron = num::roundVisible(ro0n * kn, 5);
     const double m = std::hypot(l, r);
     // (L + m)/(m − L) = (L + m)²/r²: the plain difference m − L cancels to 0 for a pit far
     // narrower than the rod is long, and r² underflows to 0 for a tiny r; as a difference of

@@ -112,7 +112,7 @@ ComplexResult complexResistance(double ro0, double kp, double dg, double dv, dou
                                 double ne, double e, double kts)
 {
     ComplexResult r;
-    r.rho = num::round(ro0 * kp, 5);
+    r.rho = num::roundVisible(ro0 * kp, 5);
     r.dg1 = depthDiameter(t, dg);
     const coef::Result k1 = coef::InterpolateK(coef::k1(), kts, e);
     if (!k1.value) {
@@ -168,7 +168,7 @@ ContourResult contourResistance(double ro0, double kp, double dg, double dv, dou
 {
     constexpr double pi = std::numbers::pi;
     ContourResult r;
-    r.rho = num::round(ro0 * kp, 5);
+    r.rho = num::roundVisible(ro0 * kp, 5);
     const double rootS = std::sqrt(s);
     r.r11 = num::round(r.rho / (pi * lg) * (std::log(2 * lg / std::sqrt(2 * dg * t)) + 1.37 * lg / rootS - 5.6), 2);
     const double rootN = std::sqrt(ne) - 1;

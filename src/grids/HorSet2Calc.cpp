@@ -26,8 +26,8 @@ Branch BranchOf(double k, double h, double s, double l)
 Outcome ComputeR(double ro01, double k1, double ro02, double k2, double h, double s, double l, bool negativeE2)
 {
     Outcome o;
-    o.ro1 = num::round(ro01 * k1, 5);
-    o.ro2 = num::round(ro02 * k2, 5);
+    o.ro1 = num::roundVisible(ro01 * k1, 5);
+    o.ro2 = num::roundVisible(ro02 * k2, 5);
     o.k = Ratio(o.ro1, o.ro2);
     const Branch b = BranchOf(o.k, h, s, l);
     o.q = b.q;

@@ -383,8 +383,14 @@ void THorSet2F::UpdateRatioAndQ()
         return;
     }
     const horset2::Branch b = horset2::BranchOf(k, FieldNumber(EditH), FieldNumber(EditS), FieldNumber(EditL));
+    // A ratio outside every branch has no Q (the calculation names the ratio): not a Q of 0.
+    if (b.index == 0) {
+        EditQ->clear();
+        lblQ->clear();
+        return;
+    }
     EditQ->setText(grids::shownNumber(b.q));
-    if (b.index != 0) lblQ->setText(b.range);
+    lblQ->setText(b.range);
 }
 
 void THorSet2F::EditAChange()

@@ -14,7 +14,7 @@ Sizes GridSizes(double a, double b, int ng, int nv)
 
 double ComputeR(double ro0, double k, double s, double l, double& ro)
 {
-    ro = num::round(ro0 * k, 5);
+    ro = num::roundVisible(ro0 * k, 5);
     return num::round(0.444 * ro / std::sqrt(s) + ro / l, 2);
 }
 

@@ -331,9 +331,10 @@ void TSet2_Frm::UpdateDerivedValues()
     const double a = FieldNumber(EditDlina);
     const double s = set2::Area(a, n);
     programWrite([&] {
-        EditS->setText(set2form::g(s));
+        // A cell so small that its square passes below the least double has no area to show.
+        EditS->setText(s > 0 ? set2form::g(s) : QString());
         EditL->setText(set2form::g(set2::ConductorLength(a, n)));
-        if (valid(EditLv) && valid(EditTo))
+        if (s > 0 && valid(EditLv) && valid(EditTo))
             EditTotn->setText(set2form::g(set2::RelativeDepth(FieldNumber(EditLv), FieldNumber(EditTo), FieldNumber(EditS))));
         else
             EditTotn->clear();
@@ -572,7 +573,7 @@ FitStep TSet2_Frm::FitCompute()
     fitTotn_ = set2::RelativeDepth(fitLv_, fitTo_, fitS_);
     if (chkAutoScoreNv->isChecked()) fitNv_ = 4 * fitN_;
     if (!(fitTotn_ <= 0.5)) return FitStep::violated();
-    fitRo_ = num::round(fitRo0_ * fitK_, 5);
+    fitRo_ = num::roundVisible(fitRo0_ * fitK_, 5);
     return FitStep::result(gridvert::Resistance(fitRo_, fitTotn_, fitS_, fitLg_, fitNv_, fitLv_));
 }
 

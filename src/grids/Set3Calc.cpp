@@ -120,7 +120,7 @@ double LinkedLength(int type, double c, double w)
 Outcome ComputeR(int type, double ro0, double k, double ratio, double l, double to, double d)
 {
     Outcome o;
-    o.ro = num::round(ro0 * k, 5);
+    o.ro = num::roundVisible(ro0 * k, 5);
     const coef::Result m = coef::InterpolateM(type, ratio);
     if (!m.value) {
         o.problem = m.problem;

@@ -550,7 +550,7 @@ void TSet6_Frm::UpdateDerivedValues()
             if (CheckPositiveInteger(EditNv, QString(), false)) {
                 const double nv = FieldNumber(EditNv);
                 EditC->setText(f::g(f::r3(2 * (a + b) / nv)));
-                EditC_Lv->setText(positive(EditLv) ? f::g(num::round(2 * (a + b) / nv / FieldNumber(EditLv), 5)) : QString());
+                EditC_Lv->setText(positive(EditLv) ? f::g(num::roundVisible(2 * (a + b) / nv / FieldNumber(EditLv), 5)) : QString());
             } else {
                 EditC->clear();
                 EditC_Lv->clear();
@@ -561,8 +561,8 @@ void TSet6_Frm::UpdateDerivedValues()
         }
         if (positive(EditLv) && positive(EditTo) && positive(EditS)) {
             const double lv = FieldNumber(EditLv), to = FieldNumber(EditTo);
-            EditTotn->setText(f::g(num::round((lv + to) / std::sqrt(FieldNumber(EditS)), 4)));
-            EditH_To_Lv->setText(positive(EditH) ? f::g(num::round((FieldNumber(EditH) - to) / lv, 4)) : QString());
+            EditTotn->setText(f::g(num::roundVisible((lv + to) / std::sqrt(FieldNumber(EditS)), 4)));
+            EditH_To_Lv->setText(positive(EditH) ? f::g(num::roundVisible((FieldNumber(EditH) - to) / lv, 4)) : QString());
         } else {
             EditTotn->clear();
             EditH_To_Lv->clear();
@@ -846,7 +846,7 @@ void TSet6_Frm::FitWriteBack(const FitOutcome& outcome)
     QToolButton* autoScore = ButtonFrame1->btnAutoScore;
     const bool wasDown = autoScore->isChecked();
     autoScore->setChecked(false);
-    soil->writeBack({fitRo01_, fitK1_, num::round(fitRo01_ * fitK1_, 5), fitRo02_, fitK2_, num::round(fitRo02_ * fitK2_, 5)});
+    soil->writeBack({fitRo01_, fitK1_, num::roundVisible(fitRo01_ * fitK1_, 5), fitRo02_, fitK2_, num::roundVisible(fitRo02_ * fitK2_, 5)});
     programWrite([this] {
         const auto put = [](QLineEdit* e, double x) { e->setText(num::general(x)); };
         put(EditH, fit_.h);

@@ -233,13 +233,29 @@ void TfrmEU::EditRsuChange()
 
 void TfrmEU::EditRtrebChange()
 {
-    if (!HasInputFocus(EditRtreb)) return;
-    const auto rsu = eu::ExistingFromRequired(rdopText(), EditRtreb->text());
-    if (!rsu) {
-        double v = 0;
-        conversionError(num::tryParse(EditRtreb->text(), v) ? rdopText() : EditRtreb->text());
+    if (!HasInputFocus(EditRtreb)) {
+        acceptedRtreb_ = EditRtreb->text();
         return;
     }
+    bool indistinct = false;
+    const auto rsu = eu::ExistingFromRequired(rdopText(), EditRtreb->text(), &indistinct);
+    if (indistinct && !refusing_) {
+        // Taken back to the text it held, with the Rсущ of that: the refused number never stands.
+        const QString refused = EditRtreb->text();
+        refusing_ = true;
+        EditRtreb->setText(acceptedRtreb_);
+        refusing_ = false;
+        msg::error(QStringLiteral("Ошибка. Значение Rтреб. = %1 Ом слишком велико: сопротивление растеканию существующего "
+                                  "заземляющего устройства Rсущ. = Rдоп.*Rтреб. / (Rтреб.-Rдоп.) неотличимо от Rдоп. = %2 Ом.")
+                       .arg(refused, rdopText()));
+        return;
+    }
+    if (!rsu) {
+        double v = 0;
+        if (!indistinct) conversionError(num::tryParse(EditRtreb->text(), v) ? rdopText() : EditRtreb->text());
+        return;
+    }
+    acceptedRtreb_ = EditRtreb->text();
     EditRsu->setText(*rsu);
 }
 

@@ -70,5 +70,8 @@ private:
     void step(TSpinButton* sender, double step, bool up);
 
     bool shorter_ = false;
+    // The last Rтреб taken, which a refused one gives way to, and whether that is under way.
+    QString acceptedRtreb_ = QStringLiteral("4");
+    bool refusing_ = false;
     QStringList remembered_;  // type, Iзо, Uлин, S, р, Rсущ, lblRdop text, Rтреб
 };

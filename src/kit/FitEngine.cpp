@@ -8,6 +8,7 @@
 #include <QHash>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace fit {
 namespace {
@@ -16,12 +17,23 @@ struct Level {
     FitRange range;
     int digit = 0;       // values are rounded to -digit decimals
     double step = 0;     // signed: negative for a falling range
+    // The range's count of steps when it is whole up to the rounding of begin + n·step (1E-10
+    // to 1000000 by 250000 passes the end by 1E-10): the n-th value is then the end itself.
+    long long wholeSteps = -1;
 };
 
 Level makeLevel(const FitRange& r)
 {
     Level l{r, digits(r.begin, r.step), r.step};
     if (r.begin > r.end) l.step = -l.step;
+    const double count = std::fabs(r.end - r.begin) / std::fabs(r.step);
+    if (std::isfinite(count) && count < 1e15) {
+        const double n = std::round(count);
+        // What the doubles of begin, end and step leave of the count, and a little more.
+        const double slack = 1e-9 + 8 * std::numeric_limits<double>::epsilon() *
+                                        (std::fabs(r.begin) + std::fabs(r.end)) / std::fabs(r.step);
+        if (std::fabs(count - n) <= slack) l.wholeSteps = static_cast<long long>(n);
+    }
     return l;
 }
 
@@ -32,6 +44,20 @@ bool inRange(double v, const Level& l)
     const double rv = rounded(v, l.digit);
     const double re = rounded(l.range.end, l.digit);
     return (re >= rv && l.step > 0) || (re <= rv && l.step < 0);
+}
+
+// The i-th value of a level, begin + i·step rounded to its digit (not a running sum, whose
+// errors add up), or none past its end. `previous` is the value before it: a step the digit
+// swallows ends the level rather than repeating a value forever.
+std::optional<double> valueAt(const Level& l, long long i, double previous)
+{
+    if (i == l.wholeSteps) return l.range.end;
+    if (l.wholeSteps >= 0 && i > l.wholeSteps) return std::nullopt;
+    const double v = l.range.begin + static_cast<double>(i) * l.step;
+    if (!inRange(v, l)) return std::nullopt;
+    const double value = rounded(v, l.digit);
+    if (i > 0 && value == previous) return std::nullopt;
+    return value;
 }
 
 class Runner {
@@ -56,10 +82,12 @@ private:
     bool runLevel(std::size_t i)
     {
         const Level& l = levels_[i];
-        double v = l.range.begin;
-        while (inRange(v, l)) {
+        double value = 0;
+        for (long long k = 0;; ++k) {
+            const std::optional<double> next = valueAt(l, k, value);
+            if (!next) return false;
+            value = *next;
             letEventsRun();
-            const double value = rounded(v, l.digit);
             out_.values[i] = value;
             hooks_.setValue(l.range.name, value);
             if (i + 1 == levels_.size()) {
@@ -68,11 +96,7 @@ private:
                 return true;
             }
             if (hooks_.advance) hooks_.advance();
-            const double next = rounded(v + l.step, l.digit);
-            if (next == value) return false;  // a step the digit swallows: never loop forever
-            v = next;
         }
-        return false;
     }
 
     // Events cost far more than a step of most forms: they run before the first step and then
@@ -138,15 +162,13 @@ std::vector<double> levelValues(const FitRange& range)
     std::vector<double> values;
     const Level l = makeLevel(range);
     if (l.step == 0) return values;
-    double v = range.begin;
-    while (inRange(v, l)) {
-        const double value = rounded(v, l.digit);
+    double value = 0;
+    for (long long k = 0;; ++k) {
+        const std::optional<double> next = valueAt(l, k, value);
+        if (!next) return values;
+        value = *next;
         values.push_back(value);
-        const double next = rounded(v + l.step, l.digit);
-        if (next == value) break;
-        v = next;
     }
-    return values;
 }
 
 long long valueCount(const FitRange& range)

@@ -21,7 +21,7 @@ standn::Inputs stanNapNWithFill(const Inputs& in)
 
 }  // namespace
 
-double FillResistivity(double ro0, double k) { return num::round(ro0 * k, 5); }
+double FillResistivity(double ro0, double k) { return num::roundVisible(ro0 * k, 5); }
 
 double ElectrodeFillLength(double lv, double dlv) { return num::round(lv + 2 * dlv, 3); }
 

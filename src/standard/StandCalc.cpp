@@ -55,10 +55,10 @@ double ConductorR(double rog, double lg, double dg, double to)
 Result Compute(const Inputs& in, const stand::Settings& s, const stand::KILookup& ki)
 {
     Result r;
-    r.rov = num::round(in.ro0v * in.kv, 5);
+    r.rov = num::roundVisible(in.ro0v * in.kv, 5);
     r.t = in.to + in.lv / 2;
     r.rv1 = ElectrodeR(r.rov, in.lv, in.dv, r.t);
-    r.rog = num::round(in.ro0g * in.kg, 5);
+    r.rog = num::roundVisible(in.ro0g * in.kg, 5);
     r.lg = stand::conductorLength(in.layout, in.nv, in.s, in.size, false);
     r.rg1 = ConductorR(r.rog, r.lg, in.dg, in.to);
     const stand::Combination c =

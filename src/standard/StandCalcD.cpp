@@ -52,8 +52,8 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
     const double otnosh = in.lv > 0 ? num::round(in.s / in.lv, 5) : 0;
     const QString razm = stand::coefficientLayout(in.layout, st);
 
-    r.rov1 = num::round(in.ro01 * in.kv1, 5);
-    r.rov2 = num::round(in.ro02 * in.kv2, 5);
+    r.rov1 = num::roundVisible(in.ro01 * in.kv1, 5);
+    r.rov2 = num::roundVisible(in.ro02 * in.kv2, 5);
     r.ratioV = r.rov2 != 0 ? num::round(r.rov1 / r.rov2, 2) : 0;
     const coef::Result a = lookups.a(in.dv, in.lv, in.h, r.ratioV);
     if (!a.value) {
@@ -68,8 +68,8 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
         return r;
     }
 
-    r.rog1 = num::round(in.ro01 * in.kg1, 5);
-    r.rog2 = num::round(in.ro02 * in.kg2, 5);
+    r.rog1 = num::roundVisible(in.ro01 * in.kg1, 5);
+    r.rog2 = num::roundVisible(in.ro02 * in.kg2, 5);
     r.ratioG = r.rog2 != 0 ? num::round(r.rog1 / r.rog2, 2) : 0;
     r.lg = stand::conductorLength(in.layout, in.nv, in.s, in.size, false);
     const coef::Result b = lookups.b(r.lg, in.h, r.ratioG, in.to);
@@ -96,8 +96,8 @@ Result Compute(const Inputs& in, const stand::Settings& st, const Lookups& looku
 
 QString ConditionMessage(const Inputs& in, double lgShown, const stand::Settings& st)
 {
-    const double rov1 = num::round(in.ro01 * in.kv1, 5), rov2 = num::round(in.ro02 * in.kv2, 5);
-    const double rog1 = num::round(in.ro01 * in.kg1, 5), rog2 = num::round(in.ro02 * in.kg2, 5);
+    const double rov1 = num::roundVisible(in.ro01 * in.kv1, 5), rov2 = num::roundVisible(in.ro02 * in.kv2, 5);
+    const double rog1 = num::roundVisible(in.ro01 * in.kg1, 5), rog2 = num::roundVisible(in.ro02 * in.kg2, 5);
     const auto ratioOk = [](double top, double bottom) {
         if (bottom == 0) return false;
         const double x = num::round(top / bottom, 3);

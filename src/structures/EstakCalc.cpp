@@ -30,24 +30,39 @@ double ComputeRo(double pekv, double d, double t) { return d >= t ? 0.3 * pekv /
 
 double ComputeRp(double ro, double a, double pekv) { return (ro * a + 1.5 * pekv) * 0.001; }
 
-QString RoText(double ro) { return num::general(num::round(ro, 2)); }
+QString RoText(double ro) { return num::general(num::roundVisible(ro, 2)); }
 
-QString RpText(double rp) { return num::general(num::round(rp, 4)); }
+QString RpText(double rp) { return num::general(num::roundVisible(rp, 4)); }
+
+namespace {
+QString estakPointText(double x) { return num::general(x).replace(u',', u'.'); }
+}  // namespace
 
 InputResistance LookupInputResistance(const QString& table, double l, double rp)
 {
     InputResistance res;
-    const auto pointText = [](double x) { return num::general(x).replace(u',', u'.'); };
     res.message = QStringLiteral("Ошибка. Значение Rвх для L = %1 км и Rп = %2 Ом км в таблице не определено.")
-                      .arg(pointText(l), pointText(num::round(rp, 4)));
+                      .arg(estakPointText(l), estakPointText(num::roundVisible(rp, 4)));
     const coef::Table* member = coef::inputResistance(table);
     if (!member) return res;
     QSqlQuery q = db::query(QStringLiteral("select Max(L),Min(L),Max(Rp),Min(Rp) from %1").arg(member->table));
     if (!q.next() || q.value(0).isNull()) return res;
-    if (l > q.value(0).toDouble() || l < q.value(1).toDouble() || rp > q.value(2).toDouble() || rp < q.value(3).toDouble())
-        return res;
+    if (rp > q.value(2).toDouble()) res.rpOutside = 1, res.rpBound = q.value(2).toDouble();
+    else if (rp < q.value(3).toDouble()) res.rpOutside = -1, res.rpBound = q.value(3).toDouble();
+    if (l > q.value(0).toDouble() || l < q.value(1).toDouble() || res.rpOutside != 0) return res;
     res.value = coef::lookup(*member, {l, rp}).value;
     return res;
+}
+
+QString RpOutsideAdvice(const InputResistance& r, const QString& pekv, const QString& a)
+{
+    if (r.rpOutside == 0) return {};
+    // Rп is in proportion to ρэ and grows with a: the user sees what to move, and which way.
+    const bool below = r.rpOutside < 0;
+    return QStringLiteral("Rп = (Ro * a + 1,5 * pэ) * 0,001 %1 значения таблицы %2 Ом км: %3 эквивалентное удельное "
+                          "сопротивление грунта pэ = %4 Ом м или расстояние между соседними опорами a = %5 м.")
+        .arg(below ? QStringLiteral("меньше наименьшего") : QStringLiteral("больше наибольшего"), estakPointText(r.rpBound),
+             below ? QStringLiteral("увеличьте") : QStringLiteral("уменьшите"), pekv, a);
 }
 
 Coefficients PekvCoefficients(double ro1, double ro2)

@@ -14,7 +14,8 @@ QString ZoText(int kind, int pipes);
 QString TableOf(const QString& zo);
 
 // Both follow ρэ and stay unrounded, so the table's Rвх is read at the Rп of the soil as it is;
-// the form shows Ro to 2 and Rп to 4 decimals.
+// the form shows Ro to 2 and Rп to 4 decimals, a value too small for them with its significant
+// digits (never 0).
 // Ro = 0,3·ρэ/D when D ≥ T, else ρэ/T.
 double ComputeRo(double pekv, double d, double t);
 // Rп = (Ro·a + 1,5·ρэ)·0,001 (Ом км).
@@ -29,8 +30,15 @@ QString RpText(double rp);
 struct InputResistance {
     std::optional<double> value;
     QString message;
+    // Where Rп lies outside the table's rows: -1 below the least Rp, 1 above the greatest (that
+    // bound in `rpBound`), 0 within them.
+    int rpOutside = 0;
+    double rpBound = 0;
 };
 InputResistance LookupInputResistance(const QString& table, double l, double rp);
+// What to change for an Rп outside the table: the soil it follows and the spacing (their texts
+// as typed); empty when Rп lies within it.
+QString RpOutsideAdvice(const InputResistance& r, const QString& pekv, const QString& a);
 
 // The two-layer reduction of the equivalent resistivity: α, β by the layers' ratio and
 // ρэ = ρ1·(1 − e^(−α·H/(1000·L))) + ρ2·(1 − e^(−β·1000·L/H)); L in km, H in m, both > 0.

@@ -157,7 +157,8 @@ TEstakFm::TEstakFm(QWidget* parent) : TCalcForm(parent)
         addRequiredField(f);
     addCheck(EditPekv, Check::PositiveFloat, QStringLiteral("эквивалентного удельного сопротивления грунта"));
     addCheck(EditL, Check::Filled, LengthChecked);
-    addCheck(EditRazmer, Check::Filled, QStringLiteral("наибольшего горизонтального размера фундамента опоры"));
+    // D divides ρэ as T and a do, and takes their range.
+    addCheck(EditRazmer, Check::PositiveFloat, QStringLiteral("наибольшего горизонтального размера фундамента опоры"));
     addCheck(EditGlub, Check::PositiveFloat, QStringLiteral("глубины заложения фундамента опоры"));
     addCheck(EditRas, Check::PositiveFloat, QStringLiteral("расстояния между соседними опорами"));
     addCustomCheck([this](bool show) { return SpinTrubExit(show); });
@@ -318,6 +319,8 @@ TEstakFm::Results TEstakFm::computeResistance(double l, double pekv, double d, d
     const estak::InputResistance rvh = estak::LookupInputResistance(estak::TableOf(EditZ0->text()), l, r.rp);
     r.rvh = rvh.value;
     r.message = rvh.message;
+    if (const QString advice = estak::RpOutsideAdvice(rvh, EditPekv->text(), EditRas->text()); !advice.isEmpty())
+        r.message += u' ' + advice;
     return r;
 }
 

@@ -25,7 +25,7 @@ double stem(double ro, double l, double d)
 Result ComputePrefab(double ro0, double k, double l, double c, double a, double b, int n, double ki, bool byPerimeter)
 {
     Result r;
-    r.ro = num::round(ro0 * k, 5);
+    r.ro = num::roundVisible(ro0 * k, 5);
     r.dst = diameter(c, c, byPerimeter);
     r.rst = stem(r.ro, l, r.dst);
     r.dpl = diameter(a, b, byPerimeter);
@@ -38,7 +38,7 @@ Result ComputePrefab(double ro0, double k, double l, double c, double a, double 
 Result ComputePile(double ro0, double k, double l, double c, int n, double ki, bool byPerimeter)
 {
     Result r;
-    r.ro = num::round(ro0 * k, 5);
+    r.ro = num::roundVisible(ro0 * k, 5);
     r.dst = diameter(c, c, byPerimeter);
     r.rf = stem(r.ro, l, r.dst);
     r.r = num::round(r.rf / n / ki, 2);

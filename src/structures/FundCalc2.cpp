@@ -31,8 +31,8 @@ double Resistance(double peP2, double kf, double ro2, double lv) { return num::r
 Result Compute(Type type, const Inputs& in)
 {
     Result res;
-    res.ro1 = num::round(in.ro01 * in.k1, 5);
-    res.ro2 = num::round(in.ro02 * in.k2, 5);
+    res.ro1 = num::roundVisible(in.ro01 * in.k1, 5);
+    res.ro2 = num::roundVisible(in.ro02 * in.k2, 5);
     const double p = num::round(res.ro1 / res.ro2, 3);
     const auto ratio = [&in](double x) { return num::round(x / in.lv, 3); };
     const coef::Result pe = coef::InterpolateVert2Land(p, ratio(in.h));

@@ -9,13 +9,13 @@ namespace rud {
 
 double ComputeVein(double ro0, double k, double l, double a, double& ro)
 {
-    ro = num::round(k * ro0, 5);
+    ro = num::roundVisible(k * ro0, 5);
     return num::round(ro * std::log(l / a) / (2 * std::numbers::pi * l), 3);
 }
 
 double ComputeLens(double ro0, double k, double d, double& ro)
 {
-    ro = num::round(k * ro0, 5);
+    ro = num::roundVisible(k * ro0, 5);
     return num::round(ro / (std::numbers::pi * d), 3);
 }
 

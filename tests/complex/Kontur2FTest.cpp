@@ -35,8 +35,9 @@ TEST(Kontur2Calc, EquivalentResistivityByTheMoreResistiveLayer)
     };
     for (const Case& c : {Case{100, 50, 3, 100, 0.3, 0.1198111926, 83.51, 4.34},
                           Case{50, 100, 0.1, 10000, 0.001, 0.0025158168, 95.95, 0.5},
-                          // 84·d = 25,2: B rounds to 0 and the lower layer adds nothing.
-                          Case{50, 100, 3, 100, 0.3, 0, 50, 2.6},
+                          // 84·d = 25,2: B is next to nothing, kept with its significant digits (not
+                          // rounded to 0), and the lower layer adds as little.
+                          Case{50, 100, 3, 100, 0.3, 3.407e-12, 50, 2.6},
                           // Equal layers: ρэ is the layers' own, whatever H.
                           Case{100, 100, 0.5, 100, 0.05, 0, 100, 5.2}}) {
         const kontur2::Result r = kontur2::Calculate(c.ro1, 1, c.ro2, 1, c.h, c.s);

@@ -91,7 +91,8 @@ TEST_F(SlKomb2, ChecksOfTheMethod)
     form->btnScore->click();
     EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Отношение удельных сопротивлений верхнего и нижнего слоев земли должно быть "
                                        "в пределах от 0,5 до 10."});
-    EXPECT_EQ(form->EditQ->text(), "0");
+    // Neither formula of Q holds the ratio: no Q, not a Q of 0.
+    EXPECT_EQ(form->EditQ->text(), "");
 }
 
 TEST_F(SlKomb2, EmptyingLvKeepsTheBoundsOfA)

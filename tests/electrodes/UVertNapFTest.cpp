@@ -99,9 +99,7 @@ TEST_F(UVertNap, InputsTheFormulaCannotTakeGiveNoResult)
 {
     for (const NapInputs& in : {
              // ln(4L/Da) < 0 outweighs the fill term: R would be negative.
-             NapInputs{"суглинок", "100", "1", "вода речная", "10", "1", "0,016", "1", "50"},
-             // ρ = 100·0,00000001 rounds to 0: ρн/ρ has no value.
-             NapInputs{"суглинок", "100", "0,00000001", "вода речная", "10", "1", "0,016", "5", "0,25"}}) {
+             NapInputs{"суглинок", "100", "1", "вода речная", "10", "1", "0,016", "1", "50"}}) {
         setNap(form, in);
         rec.clear();
         form->btnScore->click();
@@ -111,6 +109,13 @@ TEST_F(UVertNap, InputsTheFormulaCannotTakeGiveNoResult)
         EXPECT_EQ(form->EditVS1->text(), "");
         EXPECT_EQ(form->EditRaschet->text(), "");
     }
+    // ρ = 100·0,00000001 is 1E-6, not 0: ρн/ρ has a value, and the fill carries the current.
+    setNap(form, {"суглинок", "100", "0,00000001", "вода речная", "10", "1", "0,016", "5", "0,25"});
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->pFrame->EditRo->text(), "1E-6");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
 }
 
 TEST_F(UVertNap, AdviceAndInstallationFollowTheFillSettings)

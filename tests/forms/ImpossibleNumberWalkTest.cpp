@@ -3,17 +3,22 @@
 // an order or a label, and no resistance at or below zero, behind the message that refuses the
 // result as much as after it ("Сопротивление, Ом: INF" stood behind "...формула неприменима..."
 // until OK); a result at the largest numbers writes a report without them ("Rтреб. = INF Ом" from
-// Rсущ. 1e308).
+// Rсущ. 1e308). And no quantity above 0 shows as 0: a number field that read a number other than 0
+// in the valid case reads none after a positive input, and no line of an order or a report writes
+// "= 0" after numbers that give more ("Ro = 0,3 * 100 / 1E308 = 0 Ом.", Ro and Rп "0" at
+// pэ 1E-320).
 #include "CalcForm.h"
 #include "FieldChecks.h"
 #include "FreshReport.h"
 #include "NumText.h"
+#include "PrintedArithmetic.h"
 #include "RegisteredFormWalk.h"
 #include "ShellDialogsInstalled.h"
 #include "ValidCase.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +27,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -49,14 +55,71 @@ QStringList impossibleWalkFound(TCalcForm* form)
     return found;
 }
 
+// The number fields the program writes, with what they show.
+QHash<const QLineEdit*, QString> impossibleWalkWritten(TCalcForm* form)
+{
+    QHash<const QLineEdit*, QString> written;
+    for (const QLineEdit* e : form->findChildren<QLineEdit*>())
+        if (e->isReadOnly()) written.insert(e, e->text());
+    return written;
+}
+
+// A line's claims whose numbers give more than 0 and that write 0 ("= 0 Ом"); `read` counts the
+// claims looked at.
+QStringList impossibleWalkZeroClaims(const QString& line, int& read)
+{
+    QStringList found;
+    for (const printedarith::Claim& c : printedarith::claims(line)) {
+        const std::optional<double> got = printedarith::evaluate(c.expression);
+        if (!got) continue;
+        ++read;
+        if (*got > 0 && num::parseOr(c.result, -1) == 0) found << c.expression + QStringLiteral(" = ") + c.result;
+    }
+    return found;
+}
+
 class ImpossibleNumberWalk : public RegisteredFormWalk {
 protected:
     static void TearDownTestSuite()
     {
         std::cout << "[ impossible ] " << calculations << " calculations of " << inputs
                   << " inputs pasted with an extreme, " << boxes << " messages looked behind; at 1E308 and "
-                  << "1,7976931348623157E308: " << largest << " inputs, " << reports << " reports of a result\n";
+                  << "1,7976931348623157E308: " << largest << " inputs, " << reports << " reports of a result; "
+                  << fieldsRead << " written fields and " << linesRead << " order and report lines read for a 0 ("
+                  << claimsRead << " of their calculations)\n";
     }
+    // What the form shows as 0 that is above 0: a written field that read a number other than 0 in
+    // the valid case (`valid`; after a positive input only; not one the method lays on its grid),
+    // a calculation of an order's line.
+    QStringList zeros(const QHash<const QLineEdit*, QString>& valid, bool positiveInput)
+    {
+        QStringList found;
+        if (positiveInput)
+            for (auto it = valid.begin(); it != valid.end(); ++it) {
+                double before = 0, now = 0;
+                if (!it.key()->isVisibleTo(form) || walkOnTheMethodsGrid(it.key()) || !num::tryParse(it.value(), before) ||
+                    before == 0)
+                    continue;
+                ++fieldsRead;
+                if (num::tryParse(it.key()->text(), now) && now == 0)
+                    found << QStringLiteral("%1 «%2», «%3» in the valid case").arg(it.key()->objectName(), it.key()->text(), it.value());
+            }
+        for (const QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>())
+            for (const QString& line : memo->toPlainText().split(u'\n'))
+                found << orderZeros(line, memo->objectName());
+        return found;
+    }
+    QStringList orderZeros(const QString& line, const QString& where)
+    {
+        ++linesRead;
+        QStringList found;
+        for (const QString& claim : impossibleWalkZeroClaims(line, claimsRead))
+            found << QStringLiteral("%1: %2   ← %3").arg(where, claim, line);
+        return found;
+    }
+    static inline int fieldsRead = 0;
+    static inline int linesRead = 0;
+    static inline int claimsRead = 0;
     static inline int calculations = 0;
     static inline int inputs = 0;
     static inline int boxes = 0;
@@ -79,6 +142,7 @@ TEST_P(ImpossibleNumberWalk, NoneShowsEvenBehindAMessage)
         EXPECT_TRUE(found.isEmpty()) << where.toStdString() << ", behind «" << box.text.left(90).toStdString()
                                      << "»: " << found.join(QStringLiteral("; ")).toStdString();
     });
+    const QHash<const QLineEdit*, QString> validFields = impossibleWalkWritten(form);
     for (QLineEdit* input : registeredFormNumberInputs(form)) {
         ++inputs;
         ++largest;
@@ -94,13 +158,19 @@ TEST_P(ImpossibleNumberWalk, NoneShowsEvenBehindAMessage)
             ++calculations;
             found = impossibleWalkFound(form);
             EXPECT_TRUE(found.isEmpty()) << where.toStdString() << ": " << found.join(QStringLiteral("; ")).toStdString();
+            found = zeros(validFields, std::string_view(value) != "0");
+            EXPECT_TRUE(found.isEmpty()) << where.toStdString() << ", above 0 shown as 0: "
+                                         << found.join(QStringLiteral("; ")).toStdString();
             if (std::find(std::begin(kImpossibleLargest), std::end(kImpossibleLargest), value) == std::end(kImpossibleLargest) ||
                 !testsupport::showsResult(form))
                 continue;
             ++reports;
             static const QRegularExpression notFinite(QStringLiteral("(^|[^A-Za-z])(INF|NAN|inf|nan)($|[^A-Za-z])"));
-            for (const QString& line : testsupport::freshReportParagraphs(form))
+            for (const QString& line : testsupport::freshReportParagraphs(form)) {
                 EXPECT_FALSE(line.contains(notFinite)) << where.toStdString() << ", the report: " << line.toStdString();
+                const QStringList zero = orderZeros(line, QStringLiteral("the report"));
+                EXPECT_TRUE(zero.isEmpty()) << where.toStdString() << ", above 0 shown as 0: " << zero.join(QStringLiteral("; ")).toStdString();
+            }
         }
         FocusWithoutExitCheck(input, Qt::OtherFocusReason);
         input->setText(valid);

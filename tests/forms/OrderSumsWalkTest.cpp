@@ -2,7 +2,9 @@
 // result it shows, within one unit of that result's last digit: the calculation order and the
 // report, at the defaults, with every soil a hundredth and fifty times as resistive, and with
 // the n-th resistivity × (1 + 0,0713·n). The operands are written with the digits the result
-// needs, so only its own rounding is left.
+// needs, so only its own rounding is left. The installation's lines as well, with Rтреб. typed
+// 100 and then 1E308, whose Rсущ. no number tells from Rдоп. ("Rтреб. = 4*4 / (4-4) = 1E308 Ом."
+// stood in the reports): no line divides by 0.
 #include "CalcForm.h"
 #include "FreshReport.h"
 #include "MarkedReport.h"
@@ -12,12 +14,14 @@
 #include "ReportWindow.h"
 #include "ResistivityLayers.h"
 #include "btnFrame.h"
+#include "EUFrame.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -47,7 +51,19 @@ QStringList orderSumsReportLines(TCalcForm* form)
     return lines;
 }
 
-class OrderSumsWalk : public RegisteredFormWalk {};
+class OrderSumsWalk : public RegisteredFormWalk {
+protected:
+    static void TearDownTestSuite()
+    {
+        std::cout << "[ order sums ] " << installationForms << " forms with Rтреб. typed 1E308: " << installationReports
+                  << " reports and their orders calculated, " << installationLines << " lines, " << installationChecked
+                  << " of them calculations checked\n";
+    }
+    static inline int installationForms = 0;
+    static inline int installationReports = 0;
+    static inline int installationLines = 0;
+    static inline int installationChecked = 0;
+};
 
 TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
 {
@@ -84,6 +100,24 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
     for (int n = 0; n < inputs.size(); ++n) inputs[n].first->setText(resistivityScaled(inputs[n].second, uneven(n)));
     layers.scaleEach(uneven, int(inputs.size()));
     if (calculate()) check(QStringLiteral("(1+0,0713n)"));
+
+    // The installation typed as the user types it: the frame derives the other resistance.
+    if (auto* eu = form->findChild<TfrmEU*>(); eu && eu->chkInclude->isChecked()) {
+        ++installationForms;
+        const auto typed = [](QLineEdit* field, const char* value) {
+            FocusWithoutExitCheck(field, Qt::OtherFocusReason);
+            field->setText(QString::fromUtf8(value));
+        };
+        typed(eu->EditRtreb, "100");
+        typed(eu->EditRtreb, "1E308");
+        if (calculate()) {
+            const QStringList order = orderSumsOrderLines(form), report = orderSumsReportLines(form);
+            ++installationReports;
+            installationLines += int(order.size() + report.size());
+            misses << orderSumsMisses(order, QStringLiteral("Rтреб. 1E308 порядок"), installationChecked);
+            misses << orderSumsMisses(report, QStringLiteral("Rтреб. 1E308 отчет"), installationChecked);
+        }
+    }
     form->close();
     EXPECT_TRUE(misses.isEmpty()) << misses.join(u'\n').toStdString();
     if (checked == 0) GTEST_SKIP() << "no line puts numbers into a formula";
@@ -115,6 +149,12 @@ TEST(PrintedArithmetic, ReadsTheLinesAsTheOrdersWriteThem)
         {"B2 = 0,242*(300/40)^{-0,083} = 0,20473.", 1, 0},
         {"ρэ = 300*(1-e^{-3,7 * 0,3}) + 40*(1-e^{-0,1198 / 0,3}) = 214,3 Ом м.", 1, 0},
         {"ρ_{1Э}/ρ_{2Э} = 1,04 / 3 = 0,3467.", 1, 0},
+        // A zero divisor is a miss whatever the result says; products beyond the largest double are
+        // read in a wider one.
+        {"Rтреб. = 4*4 / (4-4) = 1E308 Ом.", 1, 1},
+        {"Rтреб. = 4*1E308 / (1E308-4) = 4 Ом.", 1, 0},
+        {"Rтреб. = 4*4,167 / (4,167-4) = 100 Ом.", 1, 0},
+        {"Rтреб. = 4*4,17 / (4,17-4) = 100 Ом.", 1, 1},
     };
     for (const Case& c : cases) {
         int checked = 0;

@@ -4,7 +4,9 @@
 // Decimal comma, + - * / ^ ** (and "x**1/2" as the square root), ( ) [ ] { }, a report's
 // superscript marked "^{…}" as a power, the functions the orders write, e and е as the
 // base of natural logarithms, "3,14" as π (the lines write π so). Anything else (a symbol, a
-// word, a comparison) makes the expression unreadable, and the line is not one of numbers.
+// word, a comparison) makes the expression unreadable, and the line is not one of numbers. An
+// expression whose products pass the largest double ("4*1E308 / (1E308-4)") is read again in the
+// wider long double.
 #include "NumText.h"
 
 #include <QRegularExpression>
@@ -16,18 +18,21 @@
 
 namespace printedarith {
 
+template <typename Real>
 class Reader {
 public:
     explicit Reader(const QString& text) : s_(text) {}
 
-    std::optional<double> value()
+    std::optional<Real> value()
     {
         ok_ = true;
-        const double v = sum();
+        const Real v = sum();
         skipSpace();
         if (!ok_ || pos_ != s_.size() || !operators_) return std::nullopt;
         return v;
     }
+    // Whether a divisor was 0.
+    bool dividedByZero() const { return zeroDivisor_; }
 
 private:
     void skipSpace()
@@ -41,14 +46,14 @@ private:
         pos_ += token.size();
         return true;
     }
-    double fail()
+    Real fail()
     {
         ok_ = false;
         return 0;
     }
-    double sum()
+    Real sum()
     {
-        double v = product();
+        Real v = product();
         while (ok_) {
             if (take(u"+")) v += product();
             else if (take(u"-") || take(u"−")) v -= product();
@@ -57,20 +62,24 @@ private:
         }
         return v;
     }
-    double product()
+    Real product()
     {
-        double v = signedPower();
+        Real v = signedPower();
         while (ok_) {
             skipSpace();
             if (s_.mid(pos_).startsWith(u"**")) break;
             if (take(u"*") || take(u"·") || take(u"×")) v *= signedPower();
-            else if (take(u"/")) v /= signedPower();
+            else if (take(u"/")) {
+                const Real divisor = signedPower();
+                if (divisor == 0) zeroDivisor_ = true;
+                v /= divisor;
+            }
             else break;
             ++operators_;
         }
         return v;
     }
-    double signedPower()
+    Real signedPower()
     {
         if (take(u"-") || take(u"−")) {
             ++operators_;
@@ -79,13 +88,13 @@ private:
         if (take(u"+")) return signedPower();
         return power();
     }
-    double power()
+    Real power()
     {
-        const double base = primary();
+        const Real base = primary();
         if (!ok_) return base;
         if (take(u"^{")) {  // a superscript of a report
             ++operators_;
-            const double exponent = sum();
+            const Real exponent = sum();
             return take(u"}") ? std::pow(base, exponent) : fail();
         }
         if (take(u"**") || take(u"^")) {
@@ -94,24 +103,24 @@ private:
             static const QRegularExpression fraction(QStringLiteral("\\G\\s*(\\d+)/(\\d+)(?![\\d,])"));
             if (const QRegularExpressionMatch m = fraction.match(s_, pos_); m.hasMatch()) {
                 pos_ += m.capturedLength();
-                return std::pow(base, m.captured(1).toDouble() / m.captured(2).toDouble());
+                return std::pow(base, Real(m.captured(1).toDouble()) / Real(m.captured(2).toDouble()));
             }
             return std::pow(base, signedPower());
         }
         return base;
     }
-    double bracketed()
+    Real bracketed()
     {
         static const QString open = QStringLiteral("([{"), close = QStringLiteral(")]}");
         skipSpace();
         const qsizetype kind = pos_ < s_.size() ? open.indexOf(s_[pos_]) : -1;
         if (kind < 0) return fail();
         ++pos_;
-        const double v = sum();
+        const Real v = sum();
         if (!take(QStringView(close).mid(kind, 1))) return fail();
         return v;
     }
-    double primary()
+    Real primary()
     {
         skipSpace();
         if (pos_ >= s_.size()) return fail();
@@ -120,23 +129,23 @@ private:
         static const QRegularExpression word(QStringLiteral("\\G[A-Za-zА-Яа-яЁё]+"));
         if (const QRegularExpressionMatch m = number.match(s_, pos_); m.hasMatch()) {
             pos_ += m.capturedLength();
-            if (m.captured() == QStringLiteral("3,14")) return std::numbers::pi;
-            return num::parseOr(m.captured(), 0);
+            if (m.captured() == QStringLiteral("3,14")) return std::numbers::pi_v<Real>;
+            return Real(num::parseOr(m.captured(), 0));
         }
         const QRegularExpressionMatch m = word.match(s_, pos_);
         if (!m.hasMatch()) return fail();
         const QString name = m.captured().toLower();
         pos_ += m.capturedLength();
-        if (name == u"e" || name == u"е") return std::numbers::e;
-        double (*f)(double) = nullptr;
-        if (name == u"корень" || name == u"sqrt") f = [](double x) { return std::sqrt(x); };
-        else if (name == u"ln") f = [](double x) { return std::log(x); };
-        else if (name == u"lg" || name == u"log") f = [](double x) { return std::log10(x); };
-        else if (name == u"exp") f = [](double x) { return std::exp(x); };
-        else if (name == u"arctg" || name == u"arctan") f = [](double x) { return std::atan(x); };
-        else if (name == u"sh") f = [](double x) { return std::sinh(x); };
-        else if (name == u"ch") f = [](double x) { return std::cosh(x); };
-        else if (name == u"th") f = [](double x) { return std::tanh(x); };
+        if (name == u"e" || name == u"е") return std::numbers::e_v<Real>;
+        Real (*f)(Real) = nullptr;
+        if (name == u"корень" || name == u"sqrt") f = [](Real x) { return std::sqrt(x); };
+        else if (name == u"ln") f = [](Real x) { return std::log(x); };
+        else if (name == u"lg" || name == u"log") f = [](Real x) { return std::log10(x); };
+        else if (name == u"exp") f = [](Real x) { return std::exp(x); };
+        else if (name == u"arctg" || name == u"arctan") f = [](Real x) { return std::atan(x); };
+        else if (name == u"sh") f = [](Real x) { return std::sinh(x); };
+        else if (name == u"ch") f = [](Real x) { return std::cosh(x); };
+        else if (name == u"th") f = [](Real x) { return std::tanh(x); };
         if (!f) return fail();
         ++operators_;
         return f(bracketed());
@@ -146,10 +155,24 @@ private:
     qsizetype pos_ = 0;
     bool ok_ = true;
     int operators_ = 0;
+    bool zeroDivisor_ = false;
 };
 
 // The expression's value, when it is one of numbers with at least one operation.
-inline std::optional<double> evaluate(const QString& expression) { return Reader(expression).value(); }
+inline std::optional<double> evaluate(const QString& expression)
+{
+    const std::optional<double> v = Reader<double>(expression).value();
+    if (!v || std::isfinite(*v)) return v;
+    const std::optional<long double> wide = Reader<long double>(expression).value();
+    if (!wide) return std::nullopt;
+    return static_cast<double>(*wide);
+}
+// Whether the expression divides by 0 ("4*4 / (4-4)").
+inline bool dividesByZero(const QString& expression)
+{
+    Reader<double> r(expression);
+    return r.value() && r.dividedByZero();
+}
 
 // One "… = expression = result" of a printed line.
 struct Claim {
@@ -204,6 +227,10 @@ inline QStringList misses(const QString& line, int* checked = nullptr)
         const std::optional<double> got = evaluate(c.expression);
         if (!got) continue;
         if (checked) ++*checked;
+        if (dividesByZero(c.expression)) {
+            out << QStringLiteral("%1 = %2 (divides by 0)").arg(c.expression, c.result);
+            continue;
+        }
         const double shown = num::parseOr(c.result, 0);
         if (!(std::fabs(*got - shown) <= lastDigit(c.result) * (1 + 1e-9) + 1e-12 * std::fabs(shown)))
             out << QStringLiteral("%1 = %2 (gives %3)").arg(c.expression, c.result, num::general(*got));

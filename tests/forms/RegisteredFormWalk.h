@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -64,6 +65,19 @@ inline QList<QLineEdit*> registeredFormNumberInputs(const QWidget* window)
             inputs << e;
     }
     return inputs;
+}
+
+// The depths and lengths the method lays on its millimetre grid, which may be 0 there as the method
+// has them, though what they come from is above 0: a rod's or a plate's part in a layer it does not
+// reach, the thicknesses and relative depths of a layer model, r0 of a contour (a radius the method refuses as 0
+// in its own words; the trestle's Ro, of the same name, is a resistance).
+inline bool walkOnTheMethodsGrid(const QWidget* field)
+{
+    static const QSet<QString> names{"EditL1",    "EditL2",    "EditHe1",   "EditHe2",     "EditH_T_L",  "EditHe1_v",
+                                     "EditHe2_v", "EditHe1_g", "EditHe2_g", "EditH_T_L_v", "EditH_T_L_g", "EditH_T_Lv",
+                                     "EditA1",    "EditA2"};
+    if (names.contains(field->objectName())) return true;
+    return field->objectName() == QLatin1String("EditR0") && field->window()->inherits("TKonturForm");
 }
 
 // The test's name: the form's class and its record.

@@ -269,13 +269,10 @@ TEST_P(StaleResultWalk, ADerivedValueIsEmptyWhileItsInputIsRefused)
         // its millimetre grid may be 0 there (a rod's part in a layer it does not reach, the
         // thicknesses of a layer model, r0 of a contour, which the method refuses as 0 in its own
         // words), as the method has them.
-        static const QSet<QString> onTheMethodsGrid{"EditL1",    "EditL2",    "EditHe1",   "EditHe2",    "EditH_T_L",
-                                                    "EditHe1_v", "EditHe2_v", "EditHe1_g", "EditHe2_g", "EditH_T_L_v",
-                                                    "EditH_T_L_g", "EditR0"};
         double was = 0, now = 0, from = 0, to = 0;
         if (!count && num::tryParse(valid, from) && num::tryParse(other, to) && from != 0)
             for (qsizetype i = 0; i < derived.size(); ++i)
-                if (followers.contains(derived[i]) && !onTheMethodsGrid.contains(derived[i]->objectName()) &&
+                if (followers.contains(derived[i]) && !walkOnTheMethodsGrid(derived[i]) &&
                     num::tryParse(before[i], was) && num::tryParse(withOther[i], now) && was != 0) {
                     const double moved = now / was, factor = to / from;
                     if (std::abs(moved - factor) < 0.02 * factor || std::abs(moved * factor - 1) < 0.02) proportional << derived[i];

@@ -114,7 +114,8 @@ TEST_F(HorSet2, BranchesOfTheRatio)
                           {"песок", "500", "100", "5", "(4 .. 50)", false},
                           {"песок", "500,1", "100", "5,001", "(3 .. 100)", false},
                           {"песок", "1000", "100", "10", "(3 .. 100)", false},
-                          {"песок", "1000", "99,99", "10,001", "(3 .. 100)", true}};
+                          // Beyond every branch: no Q and no range of it.
+                          {"песок", "1000", "99,99", "10,001", "", true}};
     for (const Case& c : cases) {
         setSoils(c.upper, c.ro1, "суглинок", c.ro2);
         const QString r = calculate();

@@ -61,12 +61,26 @@ TEST(EUCalc, RequiredAndExistingResistanceRoundTrips)
         // Rдоп·Rсущ beyond the largest double: Rтреб tends to Rдоп, never INF.
         {"4", "1E308", "4"}, {"4", "1,7976931348623157E308", "4"}, {"0,5", "1E300", "0,5"}};
     for (const auto& c : forward) EXPECT_EQ(eu::RequiredFromExisting(c.rdop, c.rsu), QString(c.rtreb)) << c.rsu;
+    // Backwards Rсущ takes the digits with which Rдоп*Rсущ / (Rсущ-Rдоп), as the reports print it,
+    // gives the Rтреб typed back to half a unit of its last digit (2 decimals where they do).
     const struct { const char *rdop, *rtreb, *rsu; } back[] = {
         {"4", "6,67", "9,99"}, {"4", "4", ""}, {"4", "2", ""}, {"4", "", "4"}, {"", "", ""},
-        {"4", "1,7976931348623157E308", "4"}};
-    for (const auto& c : back) EXPECT_EQ(eu::ExistingFromRequired(c.rdop, c.rtreb), QString(c.rsu)) << c.rtreb;
+        {"4", "100", "4,167"}, {"4", "1000", "4,01606"}, {"4", "100000", "4,000160006"}};
+    for (const auto& c : back) {
+        bool indistinct = false;
+        EXPECT_EQ(eu::ExistingFromRequired(c.rdop, c.rtreb, &indistinct), QString(c.rsu)) << c.rtreb;
+        EXPECT_FALSE(indistinct) << c.rtreb;
+    }
+    // An Rтреб whose Rсущ no double tells from Rдоп: "4*4 / (4-4) = 1E308" is no line to print.
+    for (const char* rtreb : {"1E308", "1,7976931348623157E308", "1E20"}) {
+        bool indistinct = false;
+        EXPECT_FALSE(eu::ExistingFromRequired("4", rtreb, &indistinct).has_value()) << rtreb;
+        EXPECT_TRUE(indistinct) << rtreb;
+    }
     EXPECT_FALSE(eu::RequiredFromExisting("4", "x").has_value());
-    EXPECT_FALSE(eu::ExistingFromRequired("", "5").has_value());
+    bool indistinct = false;
+    EXPECT_FALSE(eu::ExistingFromRequired("", "5", &indistinct).has_value());
+    EXPECT_FALSE(indistinct);
 }
 
 TEST(EUCalc, RuleOfEachTypeAndTheObjectName)
@@ -138,6 +152,25 @@ TEST_F(EUFixture, TypingOneResistanceComputesTheOther)
     EXPECT_EQ(eu->EditRsu->text(), "10");
     EXPECT_EQ(eu->EditRtreb->text(), "6,67");
     EXPECT_TRUE(rec.boxes().empty());
+}
+
+// An Rтреб whose Rсущ cannot be told from Rдоп is refused naming it: the field takes back the text it
+// held, with the Rсущ of that, so no report prints "Rтреб. = 4*4 / (4-4) = 1E308 Ом.".
+TEST_F(EUFixture, ARequiredResistanceNoExistingOneGivesIsRefused)
+{
+    eu->InitInstallation();
+    type(eu->EditRtreb, "100");
+    ASSERT_EQ(eu->EditRsu->text(), "4,167");
+    for (const char* rtreb : {"1E308", "1,7976931348623157E308"}) {
+        rec.clear();
+        type(eu->EditRtreb, rtreb);
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Ошибка. Значение Rтреб. = %1 Ом слишком велико: сопротивление "
+                                                          "растеканию существующего заземляющего устройства Rсущ. = "
+                                                          "Rдоп.*Rтреб. / (Rтреб.-Rдоп.) неотличимо от Rдоп. = 4 Ом.")
+                                               .arg(rtreb)});
+        EXPECT_EQ(eu->EditRtreb->text(), "100");
+        EXPECT_EQ(eu->EditRsu->text(), "4,167");
+    }
 }
 
 TEST_F(EUFixture, SynchronisationWithTheSoilFrame)

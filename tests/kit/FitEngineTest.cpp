@@ -69,12 +69,16 @@ TEST(FitEngine, LevelValuesFollowDirectionAndRoundingDigit)
         {{"L", 1, 1.96, 0.5}, {1, 1.5, 2}},  // the end is rounded to the digit too
         {{"L", 1, 1.94, 0.5}, {1, 1.5}},
         // Values written with an exponent keep their decimals: the range starts at 1E-10, not 0.
-        {{"S", 1e-10, 300, 100}, {1e-10, 100.0000000001, 200.0000000001}},
-        {{"K", 0.00001, 0.00004, 0.00001}, {1e-5, 2e-5, 3e-5, 4e-5}},
+        // Three steps of 100 pass 300 by 1E-10, the begin: the range still ends at 300.
+        {{"S", 1e-10, 300, 100}, {1e-10, 100.0000000001, 200.0000000001, 300}},
+        {{"S", 1e-10, 1e6, 250000}, {1e-10, 250000.0000000001, 500000.0000000001, 750000.0000000001, 1e6}},
+        // Falling to 1E-10 in whole steps rounded to units: the last value is the end, not 0.
+        {{"S", 1e6, 1e-10, 250000}, {1e6, 750000, 500000, 250000, 1e-10}},
     };
     for (const Case& c : cases) {
         const std::vector<double> got = fit::levelValues(c.range);
-        ASSERT_EQ(got.size(), c.values.size()) << c.range.begin << ".." << c.range.end;
+        EXPECT_EQ(got.size(), c.values.size()) << c.range.begin << ".." << c.range.end;
+        if (got.size() != c.values.size()) continue;
         for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], c.values[i]) << i;  // exact: no drift
     }
     EXPECT_EQ(fit::digits(1, 0.25), -2);

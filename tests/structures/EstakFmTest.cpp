@@ -135,6 +135,43 @@ TEST_F(Estak, PointOutsideTheTableKeepsRoAndRpWithoutRvh)
     }
 }
 
+// A foundation as large as its neighbours' lengths go, or a soil of next to no resistivity: Ro and
+// Rп above 0 keep their significant digits, in the fields and in the order; a D beyond the range of
+// T and a is refused; an Rп below the table names pэ, which it follows.
+TEST_F(Estak, RoAndRpAboveZeroNeverShowZero)
+{
+    struct Case {
+        const char *d, *pekv;
+        const char *ro, *rp;  // null: above 0 in the digits a subnormal has
+        const char *line, *message;
+    };
+    const Case cases[] = {
+        {"1000000", "100", "3E-5", "0,15", "Ro = 0,3 * 100 / 1000000 = 3E-5 Ом.", ""},
+        {"1E308", "100", "", "", nullptr,
+         "Значение наибольшего горизонтального размера фундамента опоры должно быть не больше 1000000."},
+        {"2,6", "1E-320", nullptr, nullptr, nullptr,
+         " Ом км в таблице не определено. Rп = (Ro * a + 1,5 * pэ) * 0,001 меньше наименьшего значения таблицы "
+         "0.01 Ом км: увеличьте эквивалентное удельное сопротивление грунта pэ = 1E-320 Ом м или расстояние между "
+         "соседними опорами a = 24 м."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.d) + " / " + c.pekv);
+        rec.clear();
+        form->EditRazmer->setText(c.d);
+        form->EditPekv->setText(c.pekv);
+        form->btnScore->click();
+        const QString said = rec.texts().join('|');
+        EXPECT_TRUE(*c.message ? said.endsWith(c.message) : said.isEmpty()) << said.toStdString();
+        for (const auto& [field, shown] : {std::pair{form->EditR0, c.ro}, std::pair{form->EditRp, c.rp}}) {
+            if (shown) EXPECT_EQ(field->text(), shown);
+            else EXPECT_GT(num::parseOr(field->text(), 0), 0) << field->text().toStdString();
+        }
+        if (c.line) {
+            EXPECT_TRUE(form->Memo1->toPlainText().split('\n').contains(c.line)) << form->Memo1->toPlainText().toStdString();
+        }
+    }
+}
+
 // A length that is no number is refused before the table of Rвх is read with L = 0: by Return
 // in the field and by "Расчет", with nothing calculated.
 TEST_F(Estak, ALengthThatIsNoNumberIsRefusedBeforeTheTable)

@@ -25,6 +25,7 @@ struct SweepTableCase {
     const char* what;
     double begin, end, step;
     const char* firstValue;  // the first cell as the table writes it
+    const char* lastValue;   // the last row's
 };
 
 class SweepTableWalk : public walk::FormsWalk {
@@ -66,6 +67,8 @@ protected:
             ++sweeps;
             ASSERT_GT(diag->StringGrid1->rowCount(), 0);
             EXPECT_EQ(diag->StringGrid1->item(0, 0)->text(), QString::fromUtf8(c.firstValue)) << where.toStdString();
+            EXPECT_EQ(diag->StringGrid1->item(diag->StringGrid1->rowCount() - 1, 0)->text(), QString::fromUtf8(c.lastValue))
+                << where.toStdString();
             const QStringList cut = walk::sweepNotWhole(diag);
             EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << ", " << cut.size() << " not whole:\n"
                                        << cut.mid(0, 12).join(u'\n').toStdString() << (cut.size() > 12 ? "\n..." : "");
@@ -83,11 +86,13 @@ TEST_F(SweepTableWalk, EveryCellAndAxisLabelReadsWholeAtAnySize)
 {
     const SweepTableCase cases[] = {
         // Ten thousand steps of S from 1E-10 up: values of 15 digits, R from 1,56·10⁷ down.
-        {"1E-10 .. 1000000 step 100", 1e-10, 1e6, 100, "1E-10"},
+        {"1E-10 .. 1000000 step 100", 1e-10, 1e6, 100, "1E-10", "1000000"},
+        // Four steps pass the end by the begin, 1E-10: the end is listed all the same.
+        {"1E-10 .. 1000000 step 250000", 1e-10, 1e6, 250000, "1E-10", "1000000"},
         // A first step the form refuses: its message stands in the R column.
-        {"0 .. 1000 step 50", 0, 1000, 50, "0"},
-        {"the stored range", 50, 2500, 10, "50"},
-        {"1E-5 .. 0,001 step 1E-5", 1e-5, 0.001, 1e-5, "1E-5"},
+        {"0 .. 1000 step 50", 0, 1000, 50, "0", "1000"},
+        {"the stored range", 50, 2500, 10, "50", "2500"},
+        {"1E-5 .. 0,001 step 1E-5", 1e-5, 0.001, 1e-5, "1E-5", "0,001"},
     };
     // The two-layer contour's area.
     for (const SweepTableCase& c : cases) sweep(48, "EditS", "Площадь заземлителя, м2", c);
