@@ -43,6 +43,20 @@
 
 namespace {
 
+// A maximised or full-screen window is sized by the desktop. Resized by the program, it leaves
+// that state, and the desktop may then give it back the size it had before (a main window shown
+// maximised at its start came back at 200 x 100).
+bool sizedByDesktop(const QWidget* window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+// The window's fitting resizes it only where the desktop does not size it.
+void resizeFitted(QWidget* window, const QSize& size)
+{
+    if (!sizedByDesktop(window)) window->resize(size);
+}
+
 // Tells when the watched widget's layout changes.
 class ContentWatch : public QObject {
 public:
@@ -405,7 +419,7 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
     // (once its minimum fell to the scroll area's, which a resize may not go below).
     outer->activate();
     const auto fit = [window, limit] {
-        window->resize(std::min(window->width(), limit.width()), std::min(window->height(), limit.height()));
+        resizeFitted(window, {std::min(window->width(), limit.width()), std::min(window->height(), limit.height())});
     };
     fit();
     QTimer::singleShot(0, window, fit);
@@ -1126,7 +1140,7 @@ public:
         if (shortened && window_->isVisible()) {
             // Laid out at that height first: a box measures what it hides where it now stands.
             if (const int need = std::min(room.height(), heightNeed(window_, room)); need != window_->height()) {
-                window_->resize(window_->width(), need);
+                resizeFitted(window_, {window_->width(), need});
                 activate();
             }
             growIntoRoom(window_);
@@ -1151,7 +1165,7 @@ public:
         if (window_->minimumHeight() > room.height() && (!layout || laid.height() <= room.height()))
             window_->setMinimumHeight(room.height());
         if (window_->width() > room.width() || window_->height() > room.height())
-            window_->resize(window_->size().boundedTo(room));
+            resizeFitted(window_, window_->size().boundedTo(room));
         // A window is as large as its layout needs (a window's size may have been set below it,
         // and a layout's wrapped labels do not set it), as far as the room lets it; one whose body
         // scrolls down, as wide as the body needs.
@@ -1162,13 +1176,13 @@ public:
                 need.setHeight(std::max(need.height(), layout->totalHeightForWidth(std::max(window_->width(), need.width()))));
             need = need.boundedTo(room);
             if (window_->width() < need.width() || window_->height() < need.height())
-                window_->resize(window_->size().expandedTo(need));
+                resizeFitted(window_, window_->size().expandedTo(need));
         }
         // A body that scrolls has the whole height of the screen first,
         if (const int want = std::min(room.height(), scrolledHeight(window_)); window_->height() < want)
-            window_->resize(window_->width(), want);
+            resizeFitted(window_, {window_->width(), want});
         // and, when it scrolls sideways too, the whole width.
-        if (window_->width() < room.width() && scrollsSideways(window_)) window_->resize(room.width(), window_->height());
+        if (window_->width() < room.width() && scrollsSideways(window_)) resizeFitted(window_, {room.width(), window_->height()});
         busy_ = false;
     }
 
@@ -1263,7 +1277,7 @@ void growBoxIntoRoom(QWidget* window, QAbstractScrollArea* box)
             activate();
         }
         const int need = ScrolledContent(window) ? heightNeed(window, room) : layout->totalMinimumSize().height();
-        window->resize(window->width(), std::min(room.height(), std::max(window->height(), need)));
+        resizeFitted(window, {window->width(), std::min(room.height(), std::max(window->height(), need))});
     }
 }
 
