@@ -72,6 +72,12 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     splash->hide();
     delete splash;
 
+    // Its size beside the maximised state, should the desktop not maximise it or the user restore
+    // it: the room of its screen, not the 200 x 100 a window of no size of its own is given.
+    const QRect area = ScreenArea(MainForm);
+    QRect normal(QPoint(), ScreenRoom(MainForm));
+    normal.moveCenter(area.center());
+    MainForm->setGeometry(normal);
     MainForm->showMaximized();
     ClearUpperVectorState();
     const bool checking = selfCheck && options.action == cmdline::Action::SelfCheck;

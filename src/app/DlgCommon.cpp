@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 
 DbFieldEdit::DbFieldEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
@@ -174,7 +175,13 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (column_.buttonFace) option->backgroundBrush = option->palette.brush(QPalette::Button);
         if (column_.centered) option->displayAlignment = Qt::AlignCenter;
-        if (column_.cutInMiddle) option->textElideMode = Qt::ElideMiddle;
+        // In one line, cut in its middle: a text the table wraps into lines its row cannot show
+        // is cut at the end of the last line shown, whatever the mode (names alike but for their
+        // end read the same).
+        if (column_.cutInMiddle) {
+            option->textElideMode = Qt::ElideMiddle;
+            option->features &= ~QStyleOptionViewItem::WrapText;
+        }
     }
 
 private:
@@ -252,22 +259,35 @@ int columnOf(const DbGrid* grid, const QString& field)
     return grid->horizontalHeader()->visualIndex(logical);
 }
 
-void openWideForNames(QWidget* dialog, DbGrid* grid)
+namespace {
+
+// The model column of the grid's names (its nameColumn); -1 when it has none.
+int namesColumnOf(const DbGrid* grid)
 {
     DbTable* table = grid->table();
-    if (!table || !grid->tableModel()) return;
+    if (!table || !grid->tableModel()) return -1;
     int column = -1;
     for (const Column& c : columns(grid))
         if (c.fillsRoom && table->fieldIndex(c.field) >= 0) column = grid->tableModel()->columnOfField(table->fieldIndex(c.field));
-    openWideForNames(dialog, grid, column);
+    return column;
 }
+
+// The width the names of the column ask to read whole, and the title above them.
+int namesWidth(const QTableView* grid, int column)
+{
+    const QAbstractItemView* view = grid;  // the table's own is protected
+    return std::max(view->sizeHintForColumn(column), grid->horizontalHeader()->sectionSizeHint(column));
+}
+
+}  // namespace
+
+void openWideForNames(QWidget* dialog, DbGrid* grid) { openWideForNames(dialog, grid, namesColumnOf(grid)); }
 
 void openWideForNames(QWidget* dialog, QTableView* grid, int column)
 {
     if (column < 0 || !grid->model() || grid->isColumnHidden(column)) return;
     QHeaderView* header = grid->horizontalHeader();
-    const QAbstractItemView* view = grid;  // the table's own is protected
-    const int names = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    const int names = namesWidth(grid, column);
     // The names beside the other columns, the row titles, the frame and a scroll bar.
     const int need = ColumnsWidth(grid) - header->sectionSizeHint(column) + names;
     // By its frame as the desktop draws it, as the program places its windows.
@@ -287,6 +307,158 @@ void openWideForNames(QWidget* dialog, QTableView* grid, int column)
     const QRect target(frame.topLeft() - QPoint(grown / 2, 0), frame.size() + QSize(grown, 0));
     dialog->setGeometry(FrameInside(target, ScreenArea(dialog)) - margins);
 }
+
+namespace {
+
+const char* const kCaptionLine = "captionOneLineWidths";  // its own widths while it read in one line
+
+// The least width at which the caption reads in two lines, its words kept whole; 0 for one word.
+int twoLineWidth(const QLabel* caption)
+{
+    const QString text = caption->text();
+    const QFontMetrics metrics(caption->font());
+    int least = 0;
+    for (qsizetype space = text.indexOf(u' '); space > 0; space = text.indexOf(u' ', space + 1)) {
+        const int wider = std::max(metrics.horizontalAdvance(text.left(space)), metrics.horizontalAdvance(text.mid(space + 1)));
+        if (least == 0 || wider < least) least = wider;
+    }
+    return least;
+}
+
+// The width a caption asks of its column: its line, or its two lines'.
+int captionWidth(const QLabel* caption)
+{
+    return caption->property(kCaptionLine).isValid() ? caption->minimumWidth() : caption->sizeHint().width();
+}
+
+// Gives the panel's captions two lines while the names beside them read cut.
+class CaptionsGiveWay : public QObject {
+public:
+    CaptionsGiveWay(DbGrid* grid, QWidget* panel) : QObject(panel), grid_(grid), panel_(panel)
+    {
+        grid->viewport()->installEventFilter(this);
+        panel->window()->installEventFilter(this);
+        if (QAbstractItemModel* model = grid->model()) {
+            connect(model, &QAbstractItemModel::modelReset, this, &CaptionsGiveWay::later);
+            connect(model, &QAbstractItemModel::rowsInserted, this, &CaptionsGiveWay::later);
+            connect(model, &QAbstractItemModel::dataChanged, this, &CaptionsGiveWay::later);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == panel_->window() && event->type() == QEvent::Hide) {
+            for (QLabel* caption : panel_->findChildren<QLabel*>()) oneLine(caption);
+            width_ = need_ = 0;
+        } else if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            later();
+        }
+        return false;
+    }
+
+private:
+    // Once for all the changes of one turn of the events (a fill resizes every column).
+    void later()
+    {
+        if (due_) return;
+        due_ = true;
+        QTimer::singleShot(0, this, [this] {
+            due_ = false;
+            fit();
+        });
+    }
+
+    // How much wider the names ask than their column can be beside the others.
+    int namesShort(int column) const
+    {
+        int others = 0;
+        for (int c = 0; c < grid_->model()->columnCount(); ++c)
+            if (c != column && !grid_->isColumnHidden(c)) others += grid_->columnWidth(c);
+        return namesWidth(grid_, column) - (grid_->viewport()->width() - others);
+    }
+
+    void settle() const
+    {
+        for (QWidget* w = panel_; w; w = w->isWindow() ? nullptr : w->parentWidget())
+            if (QLayout* l = w->layout()) {
+                l->invalidate();
+                l->activate();
+            }
+    }
+
+    QLabel* widestCaption() const
+    {
+        QLabel* widest = nullptr;
+        for (QLabel* caption : panel_->findChildren<QLabel*>())
+            if (caption->isVisibleTo(panel_) && (!widest || captionWidth(caption) > captionWidth(widest))) widest = caption;
+        return widest;
+    }
+
+    static bool twoLines(QLabel* caption)
+    {
+        const int width = twoLineWidth(caption);
+        if (width == 0 || caption->property(kCaptionLine).isValid()) return false;
+        caption->setProperty(kCaptionLine, QSize(caption->minimumWidth(), caption->maximumWidth()));
+        caption->setWordWrap(true);
+        caption->setFixedWidth(width + 2);  // the rounding of the text's run beside the words' sum
+        return true;
+    }
+
+    static void oneLine(QLabel* caption)
+    {
+        const QVariant widths = caption->property(kCaptionLine);
+        if (!widths.isValid()) return;
+        caption->setProperty(kCaptionLine, QVariant());
+        caption->setWordWrap(false);
+        caption->setMinimumWidth(widths.toSize().width());
+        caption->setMaximumWidth(widths.toSize().height());
+    }
+
+    void fit()
+    {
+        if (!grid_) return;
+        const int column = namesColumnOf(grid_);
+        QWidget* dialog = panel_->window();
+        if (column < 0 || !dialog->isVisible() || grid_->isColumnHidden(column)) return;
+        // Back to one line, the narrowest first, where the dialog has grown or the names shrunk
+        // since: as far as the names stay whole.
+        const int need = namesWidth(grid_, column);
+        if (dialog->width() > width_ || need < need_) {
+            QList<QLabel*> wrapped;
+            for (QLabel* caption : panel_->findChildren<QLabel*>())
+                if (caption->property(kCaptionLine).isValid()) wrapped << caption;
+            std::sort(wrapped.begin(), wrapped.end(), [](const QLabel* a, const QLabel* b) { return captionWidth(a) < captionWidth(b); });
+            for (QLabel* caption : wrapped) {
+                oneLine(caption);
+                settle();
+                if (namesShort(column) > 0) {
+                    twoLines(caption);
+                    settle();
+                    break;
+                }
+            }
+        }
+        // The widest caption in two lines, while the names are cut and it sets the panel's width.
+        while (namesShort(column) > 0) {
+            QLabel* widest = widestCaption();
+            if (!widest || !twoLines(widest)) break;
+            settle();
+        }
+        HoldWrappedLabelsWhole(dialog);
+        width_ = dialog->width();
+        need_ = need;
+    }
+
+    QPointer<DbGrid> grid_;  // a sibling of the panel, which may go first
+    QWidget* panel_;  // the parent
+    int width_ = 0, need_ = 0;  // the dialog's width and the names' at the last fitting
+    bool due_ = false;
+};
+
+}  // namespace
+
+void captionsGiveWayToNames(DbGrid* grid, QWidget* panel) { new CaptionsGiveWay(grid, panel); }
 
 void setupNavigator(DbNavigator* nav, bool withMoves)
 {

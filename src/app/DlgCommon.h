@@ -96,6 +96,10 @@ int columnOf(const DbGrid* grid, const QString& field);
 void openWideForNames(QWidget* dialog, DbGrid* grid);
 // The same for the names in `column` of a list of another kind.
 void openWideForNames(QWidget* dialog, QTableView* view, int column);
+// While a name of the grid's nameColumn reads cut, the captions of `panel` beside it (the
+// parameters of the calculation chosen) read in two lines, widest first, as far as that gives the
+// names their width; in one line again once the dialog has the room.
+void captionsGiveWayToNames(DbGrid* grid, QWidget* panel);
 
 // The reference dialogs' navigator: insert, delete, edit, post and cancel (optionally also
 // first, prior, next and last); a delete asks first.

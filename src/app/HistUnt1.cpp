@@ -100,6 +100,7 @@ THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
         dlg::setColumns(DBGrid1, {dlg::nameColumn(QStringLiteral("Наименование"), 260),
                                   dlg::col(QStringLiteral("R"), QStringLiteral("R, Ом"), 52, true, true)});
         DBNavigator1->setTable(t);
+        dlg::captionsGiveWayToNames(DBGrid1, GroupBox1);
         for (auto signal : {&DbTable::afterScroll, &DbTable::rowsChanged, &DbTable::stateChanged, &DbTable::afterOpen})
             connect(t, signal, this, &THistFrm1::DataSource1DataChange);
         connect(t, &DbTable::afterDelete, this, &THistFrm1::DBNavigator1Click);

@@ -99,6 +99,7 @@ THistFrmMK::THistFrmMK(QWidget* parent) : QDialog(parent)
         dlg::setColumns(DBGrid1, {dlg::nameColumn(QStringLiteral("Наименование"), 234),
                                   dlg::col(QStringLiteral("R"), QStringLiteral("R, Ом"), 52, true, true)});
         DBNavigator1->setTable(t);
+        dlg::captionsGiveWayToNames(DBGrid1, box);
         for (auto signal : {&DbTable::afterScroll, &DbTable::rowsChanged, &DbTable::stateChanged, &DbTable::afterOpen})
             connect(t, signal, this, &THistFrmMK::DataSource1DataChange);
         connect(t, &DbTable::afterDelete, this, &THistFrmMK::DBNavigator1Click);

@@ -33,7 +33,10 @@ TOpenForm::TOpenForm(QWidget* parent)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setTextElideMode(Qt::ElideMiddle);  // names often differ only at their ends
+    // Names often differ only at their ends: one line, cut in its middle. A name wrapped into
+    // lines its row cannot show was cut at the end of the last line shown, whatever the mode.
+    DBGrid1->setTextElideMode(Qt::ElideMiddle);
+    DBGrid1->setWordWrap(false);
     // The list reads without sideways scrolling: the name takes the room the other columns leave.
     DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c : {2, 3}) DBGrid1->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);

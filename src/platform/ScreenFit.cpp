@@ -43,6 +43,20 @@
 
 namespace {
 
+// A maximised or full-screen window is sized by the desktop. Resized by the program, it leaves
+// that state, and the desktop may then give it back the size it had before (a main window shown
+// maximised at its start came back at 200 x 100).
+bool sizedByDesktop(const QWidget* window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+// The window's fitting resizes it only where the desktop does not size it.
+void resizeFitted(QWidget* window, const QSize& size)
+{
+    if (!sizedByDesktop(window)) window->resize(size);
+}
+
 // Tells when the watched widget's layout changes.
 class ContentWatch : public QObject {
 public:
@@ -405,7 +419,7 @@ void ScrollWhenTooLarge(QWidget* window, QSize limit, QWidget* fixed)
     // (once its minimum fell to the scroll area's, which a resize may not go below).
     outer->activate();
     const auto fit = [window, limit] {
-        window->resize(std::min(window->width(), limit.width()), std::min(window->height(), limit.height()));
+        resizeFitted(window, {std::min(window->width(), limit.width()), std::min(window->height(), limit.height())});
     };
     fit();
     QTimer::singleShot(0, window, fit);
@@ -1126,7 +1140,7 @@ public:
         if (shortened && window_->isVisible()) {
             // Laid out at that height first: a box measures what it hides where it now stands.
             if (const int need = std::min(room.height(), heightNeed(window_, room)); need != window_->height()) {
-                window_->resize(window_->width(), need);
+                resizeFitted(window_, {window_->width(), need});
                 activate();
             }
             growIntoRoom(window_);
@@ -1151,7 +1165,7 @@ public:
         if (window_->minimumHeight() > room.height() && (!layout || laid.height() <= room.height()))
             window_->setMinimumHeight(room.height());
         if (window_->width() > room.width() || window_->height() > room.height())
-            window_->resize(window_->size().boundedTo(room));
+            resizeFitted(window_, window_->size().boundedTo(room));
         // A window is as large as its layout needs (a window's size may have been set below it,
         // and a layout's wrapped labels do not set it), as far as the room lets it; one whose body
         // scrolls down, as wide as the body needs.
@@ -1162,13 +1176,13 @@ public:
                 need.setHeight(std::max(need.height(), layout->totalHeightForWidth(std::max(window_->width(), need.width()))));
             need = need.boundedTo(room);
             if (window_->width() < need.width() || window_->height() < need.height())
-                window_->resize(window_->size().expandedTo(need));
+                resizeFitted(window_, window_->size().expandedTo(need));
         }
         // A body that scrolls has the whole height of the screen first,
         if (const int want = std::min(room.height(), scrolledHeight(window_)); window_->height() < want)
-            window_->resize(window_->width(), want);
+            resizeFitted(window_, {window_->width(), want});
         // and, when it scrolls sideways too, the whole width.
-        if (window_->width() < room.width() && scrollsSideways(window_)) window_->resize(room.width(), window_->height());
+        if (window_->width() < room.width() && scrollsSideways(window_)) resizeFitted(window_, {room.width(), window_->height()});
         busy_ = false;
     }
 
@@ -1263,7 +1277,7 @@ void growBoxIntoRoom(QWidget* window, QAbstractScrollArea* box)
             activate();
         }
         const int need = ScrolledContent(window) ? heightNeed(window, room) : layout->totalMinimumSize().height();
-        window->resize(window->width(), std::min(room.height(), std::max(window->height(), need)));
+        resizeFitted(window, {window->width(), std::min(room.height(), std::max(window->height(), need))});
     }
 }
 
@@ -1394,6 +1408,7 @@ namespace {
 
 const char* const kLastShown = "screenPlacementLastShown";
 const char* const kDesktopPlaced = "screenPlacementDesktopPlaced";
+const char* const kExposed = "screenPlacementExposed";
 
 // The frame the desktop drew around the windows shown last.
 std::optional<QMargins>& lastFrameSeen()
@@ -1462,6 +1477,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Expose) {
+            firstExposed(qobject_cast<QWindow*>(watched));
+            return false;
+        }
         const bool resized = type == QEvent::Resize;
         if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && !resized) return false;
         auto* w = qobject_cast<QWidget*>(watched);
@@ -1482,6 +1501,7 @@ protected:
             if (!event->spontaneous()) {
                 w->setProperty(kLastShown, w->geometry());
                 w->setProperty(kDesktopPlaced, false);
+                w->setProperty(kExposed, false);
             }
             return false;
         }
@@ -1493,24 +1513,19 @@ protected:
         if (type == QEvent::Move && !firstPlaced) return false;
         if (firstPlaced) w->setProperty(kDesktopPlaced, true);
         if (!resized && !firstPlaced && event->spontaneous()) return false;  // restored by the desktop
-        QRect room = room_;
-        if (room.isEmpty()) {
-            const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();
-            if (!screen) return false;
-            room = screen->availableGeometry();
-        }
+        const QRect room = roomOf(w);
+        if (room.isEmpty()) return false;
         if (resized || firstPlaced) {
             // Sized as it shows (a message box fits its text then), before the dialog centres
             // itself on its parent: not a window that grew off the screen.
             if (!w->windowHandle() || !w->windowHandle()->isVisible()) return false;
             // Placed by the desktop with the size it has then; grown beyond the screen before,
-            // it is moved back once placed.
-            if (!w->testAttribute(Qt::WA_Moved) && !w->property(kDesktopPlaced).toBool()) return false;
-            // A window that grew once shown (its lists filled) is moved back onto the screen.
-            const QMargins m = WindowFrameMargins(w);
-            const QRect frame = w->geometry() + m;
-            const QRect inside = FrameInside(frame, room);
-            if (inside != frame && inside.size() == frame.size()) w->setGeometry(inside - m);
+            // it is moved back once placed. On the screen (exposed), wherever it stands is where
+            // the program or the desktop put it: a dialog centres itself on its parent and keeps
+            // no mark of it, and one that grew as the user typed went over the screen's edge.
+            if (!w->testAttribute(Qt::WA_Moved) && !w->property(kDesktopPlaced).toBool() && !w->windowHandle()->isExposed())
+                return false;
+            keepFrameInside(w, room);
             return false;
         }
         // Shown again and not placed by the program meanwhile: where it was. A dialog centres
@@ -1524,6 +1539,40 @@ protected:
     }
 
 private:
+    QRect roomOf(const QWidget* w) const
+    {
+        if (!room_.isEmpty()) return room_;
+        const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect();
+    }
+
+    // A window that grew (its lists filled, a preview widened as the user typed) is moved back
+    // onto the screen with its frame; one that grew larger than the room has its left and top
+    // edges in it (its own fitting then limits it to the room).
+    static void keepFrameInside(QWidget* w, const QRect& room)
+    {
+        const QMargins m = WindowFrameMargins(w);
+        const QRect frame = w->geometry() + m;
+        const QRect inside = FrameInside(frame, room);
+        if (inside == frame) return;
+        if (inside.size() == frame.size()) w->setGeometry(inside - m);
+        else if (inside.topLeft() != frame.topLeft()) w->setGeometry(w->geometry().translated(inside.topLeft() - frame.topLeft()));
+    }
+
+    // The first time the window is on the screen after it showed, where the program or the
+    // desktop put it with the size it has then: a dialog centres itself before its own show
+    // grows it (a preview drawn), and no resize comes once it is up.
+    void firstExposed(QWindow* handle)
+    {
+        if (!handle || !handle->isExposed() || !handle->isTopLevel()) return;
+        QWidget* w = QWidget::find(handle->winId());
+        // Qt's own boxes centre themselves on their parent, within the screen as Qt reads it.
+        if (!w || w->windowHandle() != handle || !IsPlacedWindow(w) || isQtDialog(w) || w->property(kExposed).toBool()) return;
+        w->setProperty(kExposed, true);
+        if (sizedByDesktop(w) || w->isMinimized()) return;
+        if (const QRect room = roomOf(w); !room.isEmpty()) keepFrameInside(w, room);
+    }
+
     QRect room_;
 };
 

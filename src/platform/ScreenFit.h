@@ -130,7 +130,9 @@ QRect PlaceShownWindow(const QRect& client, bool moved, const QRect& last, const
 // From now on every window of the program (not menus, tips and splashes) is placed and sized
 // by its frame when it shows: title bar and borders inside the screen's available geometry, or
 // inside `room` when one is given (tests). A window that fits where it is stays there; one that
-// grows off the screen once shown is moved back. The window's wrapped labels keep their height
+// stands or grows off the screen once it is on it (wherever the program, Qt or the desktop put
+// it) is moved back; a maximised or full-screen one is left to the desktop, never resized by its
+// fitting. Qt's own boxes keep the place Qt gives them. The window's wrapped labels keep their height
 // (HoldWrappedLabelsWhole), its fields the width of a number (HoldNumbersWhole). The watcher is
 // owned by the application; deleting it ends the placement.
 QObject* KeepWindowsOnScreen(const QRect& room = {});

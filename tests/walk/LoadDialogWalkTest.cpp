@@ -2,9 +2,12 @@
 // constructors' project list: the saved names read whole where it has the room (the name column
 // takes the width the other columns leave), it opens as wide as they need where the screen has
 // room, the width the user adds by hand goes to them, a name still cut shows its end (names often
-// differ only there) and reads whole in its tooltip, and it opens at one size for its caller every
-// time, whichever forms opened it before.
+// differ only there: three names alike but for their last characters read apart as the table
+// paints them, opened and narrowed to 900 px) and reads whole in its tooltip, the captions of a
+// panel beside the names give them their width before a name is cut, and it opens at one size for
+// its caller every time, whichever forms opened it before.
 #include "WindowWalk.h"
+#include "PaintedText.h"
 #include "FormsWalkFixture.h"
 
 #include "AllForms.h"
@@ -21,6 +24,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +36,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QHelpEvent>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,13 +46,21 @@ class LoadDialogWalk : public walk::FormsWalk {};
 // Two names a user gives, one long: each reads whole in a dialog of the room.
 const QStringList kLoadWalkNames{QStringLiteral("Сложный заземлитель в двухслойной земле у подстанции 110 кВ"),
                                  QStringLiteral("Горизонтальная сетка в двухслойной земле, вариант 2")};
+// Three names of 120 characters alike but for their last ones: cut, each must show its end.
+QStringList loadWalkAlikeNames()
+{
+    const QString name = QStringLiteral("Вертикальный заземлитель у поверхности земли - длинное наименование расчета для "
+                                        "проверки загрузки диалогов, вариант 000%1");
+    return {name.arg(1), name.arg(2), name.arg(3)};
+}
 
 struct LoadDialogSeen {
     QStringList cut;  // names shown cut while the table had the room for them
     QStringList narrow;  // names shown cut while the screen had the room to open wider
     QStringList byHand;  // names cut that the width added by hand passed by
     QStringList tips;  // names cut that their tooltip does not show whole
-    QStringList endsHidden;  // names cut at their end, so that names alike there read the same
+    QStringList endsHidden;  // names painted cut but at their end once, or painted as another name is
+    QStringList captionsKept;  // captions beside names painted cut that keep the width of one line
     QString dialog;
     QSize size;
     QStringList wrapped;  // the labels wrapped to fit, with their lines
@@ -116,39 +129,75 @@ QList<QModelIndex> loadWalkCutCells(QTableView* table, int column)
     return cut;
 }
 
-// How a table draws the cells of one column: the elide mode each cell was drawn with.
-class LoadWalkElideSeen : public QProxyStyle {
-public:
-    explicit LoadWalkElideSeen(int column) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), column_(column) {}
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (element == CE_ItemViewItem)
-            if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option); cell && cell->index.column() == column_)
-                modes_.insert(cell->index.row(), cell->textElideMode);
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-    Qt::TextElideMode mode(int row) const { return modes_.value(row, Qt::ElideNone); }
-
-private:
-    int column_;
-    mutable QHash<int, Qt::TextElideMode> modes_;
-};
-
-// The names cut that the table does not draw cut in their middle.
-QStringList loadWalkEndsHidden(QTableView* table, int column, const QList<QModelIndex>& cut)
+// The names of the column as the table paints them (each cell scrolled into view): one line per
+// name painted cut elsewhere than once in its middle (its end not shown, or cut twice), and per
+// name painted as another one is. `cutOut` tells whether a name was painted cut.
+QStringList loadWalkEndsHidden(QTableView* table, int column, bool* cutOut = nullptr)
 {
-    LoadWalkElideSeen style(column);
-    table->setStyle(&style);
     QStringList hidden;
-    for (const QModelIndex& cell : cut) {
-        table->scrollTo(cell);
-        table->viewport()->grab();
-        if (style.mode(cell.row()) != Qt::ElideMiddle)
-            hidden << QStringLiteral("\"%1\"").arg(cell.data().toString().left(60));
+    QHash<QString, QString> names;  // what was painted, for which name
+    bool cut = false;
+    QList<walk::PaintedRun> runs = walk::paintedTexts(table->viewport());
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        const QModelIndex cell = table->model()->index(r, column);
+        const QString name = cell.data().toString();
+        if (!table->viewport()->rect().contains(table->visualRect(cell))) {
+            table->scrollTo(cell);
+            runs = walk::paintedTexts(table->viewport());
+        }
+        // Lines a row shows in full read as one.
+        const QString painted = walk::textWithin(runs, table->visualRect(cell)).replace(u'\n', u' ');
+        if (painted.simplified() != name.simplified()) {
+            cut = true;
+            const int marks = int(painted.count(u'\u2026') + painted.count(QStringLiteral("...")));
+            if (marks != 1 || !painted.endsWith(name.right(4)))
+                hidden << QStringLiteral("\"%1\" painted \"%2\" in a column %3 px wide")
+                              .arg(name.left(60), painted).arg(table->columnWidth(column));
+        }
+        if (const QString other = names.value(painted); !other.isNull() && other != name)
+            hidden << QStringLiteral("\"%1\" and \"%2\" both painted \"%3\"").arg(other.right(20), name.right(20), painted);
+        names.insert(painted, name);
     }
-    table->setStyle(nullptr);
+    if (cutOut) *cutOut = cut;
     return hidden;
+}
+
+// Where names are painted cut, the widest caption of each box beside the table (a panel of the
+// calculation's parameters) that reads in one line and could read in two: width the box keeps from
+// the names.
+QStringList loadWalkCaptionsKept(QDialog* dialog, QTableView* table)
+{
+    QStringList kept;
+    const QRect names(table->mapTo(dialog, QPoint()), table->size());
+    for (QGroupBox* box : dialog->findChildren<QGroupBox*>()) {
+        const QRect at(box->mapTo(dialog, QPoint()), box->size());
+        if (!box->isVisible() || at.top() > names.bottom() || at.bottom() < names.top() ||
+            (at.left() <= names.right() && at.right() >= names.left()))
+            continue;
+        // The width a caption asks: its line, or, wrapped, the least its lines take.
+        const auto asks = [](const QLabel* l) {
+            return l->wordWrap() ? std::max(l->minimumWidth(), l->minimumSizeHint().width()) : l->sizeHint().width();
+        };
+        QLabel* widest = nullptr;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->isVisible() && (!widest || asks(label) > asks(widest))) widest = label;
+        if (widest && !widest->wordWrap() && widest->text().trimmed().contains(u' '))
+            kept << QStringLiteral("\"%1\" (%2 px) in \"%3\"").arg(widest->text()).arg(asks(widest)).arg(box->title().trimmed());
+    }
+    return kept;
+}
+
+// The names as painted at the dialog's present width: ends hidden, and captions beside that keep
+// their width while a name is cut.
+void loadWalkPainted(QDialog* dialog, LoadDialogSeen& seen, const QString& step)
+{
+    const auto [table, column] = loadWalkNameColumn(dialog);
+    if (!table) return;
+    bool cut = false;
+    for (const QString& line : loadWalkEndsHidden(table, column, &cut)) seen.endsHidden << step + QStringLiteral(": ") + line;
+    if (cut)
+        for (const QString& line : loadWalkCaptionsKept(dialog, table))
+            seen.captionsKept << QStringLiteral("%1, %2 px wide: %3").arg(step).arg(dialog->width()).arg(line);
 }
 
 // The text the cell's tooltip shows as the mouse rests on it.
@@ -174,6 +223,7 @@ void loadWalkOpenWidth(QDialog* dialog, LoadDialogSeen& seen)
         if (room > 0)
             seen.narrow << QStringLiteral("\"%1\" cut in a dialog %2 px wide while the screen has %3 px more")
                                .arg(cell.data().toString().left(60)).arg(dialog->width()).arg(room);
+    loadWalkPainted(dialog, seen, QStringLiteral("opened"));
 }
 
 // Widened by hand from narrower than it opened (as far as it can be narrowed) to wider (as far as
@@ -195,11 +245,19 @@ void loadWalkWidthByHand(QDialog* dialog, LoadDialogSeen& seen)
     for (const QModelIndex& cell : cut)
         if (loadWalkTooltip(table, cell) != cell.data().toString())
             seen.tips << QStringLiteral("\"%1\"").arg(cell.data().toString().left(60));
-    seen.endsHidden << loadWalkEndsHidden(table, column, cut);
+    loadWalkPainted(dialog, seen, QStringLiteral("narrowed by hand"));
+    // As narrow as a user makes it to see the form beside it.
+    if (const int narrow = std::max(least, 900); narrow < from) {
+        dialog->resize(narrow, opened.height());
+        walk::settle(dialog);
+        loadWalkPainted(dialog, seen, QStringLiteral("narrowed to 900 px"));
+    }
     dialog->resize(to, opened.height());
     walk::settle(dialog);
     const int after = table->columnWidth(column);
-    if (!cut.isEmpty() && after - before < to - from - 2)
+    // Passed by while a name is still cut: once they read whole, captions beside may take back
+    // the line they gave the names.
+    if (!cut.isEmpty() && !loadWalkCutCells(table, column).isEmpty() && after - before < to - from - 2)
         seen.byHand << QStringLiteral("%1 px added by hand, %2 to the names (\"%3\" cut)")
                            .arg(to - from).arg(after - before).arg(cut.first().data().toString().left(60));
     dialog->resize(opened);
@@ -244,7 +302,7 @@ TEST_F(LoadDialogWalk, TheSavedNamesReadWholeAtOneSize)
             form->close();
             continue;
         }
-        for (const QString& name : kLoadWalkNames) {
+        for (const QString& name : kLoadWalkNames + loadWalkAlikeNames()) {
             rec.queueInput(name);
             form->ButtonFrame1->btnSave->click();
         }
@@ -257,11 +315,17 @@ TEST_F(LoadDialogWalk, TheSavedNamesReadWholeAtOneSize)
         EXPECT_TRUE(seen.byHand.isEmpty()) << seen.dialog.toStdString() << ": " << seen.byHand.join(u'\n').toStdString();
         EXPECT_TRUE(seen.tips.isEmpty()) << seen.dialog.toStdString() << ", no tooltip shows whole: "
                                          << seen.tips.join(u'\n').toStdString();
-        EXPECT_TRUE(seen.endsHidden.isEmpty()) << seen.dialog.toStdString() << ", cut at their end: "
+        EXPECT_TRUE(seen.endsHidden.isEmpty()) << seen.dialog.toStdString() << ", not told apart: "
                                                << seen.endsHidden.join(u'\n').toStdString();
+        EXPECT_TRUE(seen.captionsKept.isEmpty()) << seen.dialog.toStdString() << ", names cut beside captions in one line: "
+                                                 << seen.captionsKept.join(u'\n').toStdString();
         form->close();
     }
     EXPECT_GT(callers.size(), 40);
+    QHash<QString, int> dialogs;
+    for (const LoadDialogSeen& seen : first) ++dialogs[seen.dialog];
+    for (auto d = dialogs.cbegin(); d != dialogs.cend(); ++d)
+        std::printf("[load dialogs] \"%s\" opened by %d forms\n", qPrintable(d.key()), d.value());
 
     for (auto text = callers.crbegin(); text != callers.crend(); ++text) {
         auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(*text));
