@@ -289,6 +289,7 @@ bool LoadGlub(int tip, const std::function<void(THistGlubF&)>& setup)
     if (setup) setup(*f);
     const bool ok = f->exec() == QDialog::Accepted;
     f->RestoreDesign();
+    if (ok) NoteOpened(DataModule1->tblDGlubNap0, tip);
     return ok;
 }
 

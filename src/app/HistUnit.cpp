@@ -8,6 +8,7 @@
 #include "HelpWindow.h"
 #include "HistSave.h"
 #include "Messages.h"
+#include "RecordChecksNames.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,6 +64,7 @@ THistForm::THistForm(QWidget* parent) : QDialog(parent)
     HistoryTable = new DbTable(QStringLiteral("HistoryTable"), QStringLiteral("history.DB"), this);
     HistoryTable->setObjectName(QStringLiteral("HistoryTable"));
     HistoryTable->setBeforeInsert([this](DbTable& t) { return HistoryTableBeforeInsert(t); });
+    HistoryTable->setBeforePost(recordchecks::calculationNameStandsOnce);
     HistoryTable->setOnPostError([](DbTable&, DbError& e) { TranslateDBError(e); });
     hist::NameCalculationWhenGone(HistoryTable);
 
@@ -192,7 +194,9 @@ bool LoadHistory()
         msg::error(f->HistoryTable->lastError());
         return false;
     }
-    return f->exec() == QDialog::Accepted;
+    if (f->exec() != QDialog::Accepted) return false;
+    NoteOpened(f->HistoryTable);
+    return true;
 }
 
 }  // namespace hist

@@ -173,7 +173,9 @@ bool LoadHist1(int kodTip, const QStringList& fields)
     FilterHist1(kodTip);
     THistFrm1* f = dlg::renew(HistFrm1);
     HistFieldList = fields.mid(0, 2 * THistFrm1::RowCount);
-    return f->exec() == QDialog::Accepted;
+    if (f->exec() != QDialog::Accepted) return false;
+    NoteOpened(DataModule1->TableHist1, kodTip);
+    return true;
 }
 
 }  // namespace hist

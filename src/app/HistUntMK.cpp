@@ -6,6 +6,7 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "HistSave.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -137,6 +138,11 @@ void THistFrmMK::Button1Click() { help::showContext(37); }
 
 namespace hist {
 
-bool LoadHistMK() { return dlg::ensure(HistFrmMK)->exec() == QDialog::Accepted; }
+bool LoadHistMK()
+{
+    if (dlg::ensure(HistFrmMK)->exec() != QDialog::Accepted) return false;
+    NoteOpened(DataModule1->TableHistMK0);
+    return true;
+}
 
 }  // namespace hist

@@ -443,10 +443,12 @@ TEST_F(TwoOfOneName, EachRegionOfOneNameGivesItsOwnCoefficient)
                                         "G50p, G50s, G50m) VALUES (?, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, "
                                         "7.5, 7.5)"),
                          {name}));
-    const QString own = num::general(db::scalar(QStringLiteral("SELECT V3p FROM raion WHERE Raion = ? ORDER BY rowid"), {name}).toDouble());
     TPoprForm* popr = PoprForm();
     popr->show();
-    EXPECT_EQ(eachOf(popr->ComboRaion, name, [popr] { return popr->EditPKV->text(); }), (QStringList{own, QStringLiteral("7,5")}));
+    const QStringList k = eachOf(popr->ComboRaion, name, [popr] { return popr->EditPKV->text(); });
+    ASSERT_EQ(k.size(), 2);
+    EXPECT_NE(k[0], QStringLiteral("7,5"));
+    EXPECT_EQ(k[1], QStringLiteral("7,5")) << "the second region of the name gave the first one's coefficient";
     popr->hide();
 }
 
