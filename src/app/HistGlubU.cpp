@@ -8,6 +8,7 @@
 #include "DlgCommon.h"
 #include "HelpWindow.h"
 #include "HistSave.h"
+#include "ReloadOnShow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -80,6 +81,7 @@ QVector<dlg::Column> layerColumns(bool second)
 THistGlubF::THistGlubF(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistGlubF"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка глубинного заземлителя."));
     resize(910, 654);
     DbTable* t = DataModule1 ? DataModule1->tblDGlubNap0 : nullptr;

@@ -9,6 +9,7 @@
 #include "HistSave.h"
 #include "Messages.h"
 #include "RecordChecksNames.h"
+#include "ReloadOnShow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,6 +59,7 @@ QLineEdit* stateEdit(QWidget* parent, const char* name)
 THistForm::THistForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistForm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка заземляющего устройства."));
     resize(655, 625);
 

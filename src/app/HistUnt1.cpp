@@ -7,6 +7,7 @@
 #include "DlgCommon.h"
 #include "HelpWindow.h"
 #include "HistSave.h"
+#include "ReloadOnShow.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -32,6 +33,7 @@ bool isWideField(const QString& field)
 THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistFrm1"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка заземляющего устройства."));
     // Laid out, so that on a small screen the body scrolls and the buttons stay in view.
     auto* main = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include "DlgCommon.h"
 #include "HelpWindow.h"
 #include "HistSave.h"
+#include "ReloadOnShow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +22,7 @@ THistFrmMK* HistFrmMK = nullptr;
 THistFrmMK::THistFrmMK(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistFrmMK"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка заземляющего устройства."));
     resize(664, 459);
     DbTable* t = DataModule1 ? DataModule1->TableHistMK0 : nullptr;

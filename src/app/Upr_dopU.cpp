@@ -9,6 +9,7 @@
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "ReloadOnShow.h"
 #include "ReportWindow.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ int TUpr_dopF::StepDigits(double step)
 TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Upr_dopF"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Напряжение прикосновения."));
     auto* root = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);

@@ -8,6 +8,7 @@
 #include "DlgCommon.h"
 #include "HelpWindow.h"
 #include "Messages.h"
+#include "ReloadOnShow.h"
 #include "SaveName.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,7 @@ TPodborFm* PodborFm() { return dlg::ensure(instance); }
 TPodborFm::TPodborFm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PodborFm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка параметров подбора."));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
