@@ -30,6 +30,7 @@
 #include "OpenUnit.h"
 #include "ParPrUnt.h"
 #include "PoprUnit.h"
+#include "RadioGroup.h"
 #include "ProjKonU.h"
 #include "ProjUnit.h"
 #include "ProjectStore.h"
@@ -444,6 +445,8 @@ TEST_F(TwoOfOneName, EachRegionOfOneNameGivesItsOwnCoefficient)
                                         "7.5, 7.5)"),
                          {name}));
     TPoprForm* popr = PoprForm();
+    popr->rdgKrit->setItemIndex(0);  // by climatic region, whatever an earlier case left
+    popr->rdgKritClick();
     popr->show();
     const QStringList k = eachOf(popr->ComboRaion, name, [popr] { return popr->EditPKV->text(); });
     ASSERT_EQ(k.size(), 2);
