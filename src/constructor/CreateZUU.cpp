@@ -1080,7 +1080,10 @@ void TCreateZUF::MoveSelected(double dY, double dX)
 // --- project commands --------------------------------------------------------------------------
 void TCreateZUF::guardProjectName(TProjForm* d, std::optional<qint64> editing)
 {
-    d->nameHolder = [this, editing](const QString& name) -> std::optional<QString> {
+    // A project keeps the name it has, also where a database written earlier holds it twice.
+    const QString own = editing && project_ ? project_->name : QString();
+    d->nameHolder = [this, editing, own](const QString& name) -> std::optional<QString> {
+        if (editing && savename::sameName(name, own)) return std::nullopt;
         const auto holder = store_.projectNamed(name, editing);
         return holder ? std::optional<QString>(holder->name) : std::nullopt;
     };

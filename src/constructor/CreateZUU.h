@@ -197,7 +197,7 @@ protected:
     void bindButton(QToolBar* bar, const QString& name, const QString& command, const QString& glyph,
                     QAction* before = nullptr);
     void reloadPlan();
-    // The project dialog refuses a name another project holds (`editing` keeps its own).
+    // The project dialog refuses a name another project holds (the project `editing` keeps its own).
     void guardProjectName(TProjForm* d, std::optional<qint64> editing);
     // Images for every record and none for a deleted one; the load steps the progress bar.
     void syncItems(bool stepProgress = false);

@@ -362,6 +362,11 @@ TEST_F(NameOnceWalk, AProjectIsNotCreatedOrRenamedUnderANameAnotherHolds)
                       [&] { form->menuItem(QStringLiteral("mnEditProj"))->trigger(); });
         EXPECT_EQ(store.project(second)->name, QStringLiteral("Проект 2"));
         {
+            // A project of its name written behind its back (a database from before names stood
+            // once): the project keeps its own name in another letter case all the same.
+            zu::ProjectSettings twin;
+            twin.name = QStringLiteral("проект 2");
+            ASSERT_TRUE(store.createProject(twin));
             msg::Recorder boxes;
             answer(QStringLiteral("ПРОЕКТ 2"));
             form->menuItem(QStringLiteral("mnEditProj"))->trigger();
