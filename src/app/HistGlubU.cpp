@@ -8,6 +8,7 @@
 #include "DlgCommon.h"
 #include "HelpWindow.h"
 #include "HistSave.h"
+#include "ReloadOnShow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -80,6 +81,7 @@ QVector<dlg::Column> layerColumns(bool second)
 THistGlubF::THistGlubF(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistGlubF"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка глубинного заземлителя."));
     resize(910, 654);
     DbTable* t = DataModule1 ? DataModule1->tblDGlubNap0 : nullptr;
@@ -289,6 +291,7 @@ bool LoadGlub(int tip, const std::function<void(THistGlubF&)>& setup)
     if (setup) setup(*f);
     const bool ok = f->exec() == QDialog::Accepted;
     f->RestoreDesign();
+    if (ok) NoteOpened(DataModule1->tblDGlubNap0, tip);
     return ok;
 }
 

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "VisibleText.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -137,6 +138,42 @@ struct Store {
     bool closeAfter = false;
 };
 
+// The record each form opened last, by store and code, on the database open then.
+struct OpenedRecord {
+    quint64 connection = 0;
+    qint64 kod = 0;
+};
+QHash<QString, OpenedRecord>& openedRecords()
+{
+    static QHash<QString, OpenedRecord> opened;
+    return opened;
+}
+
+QString openedKey(const QString& table, int code) { return table.toLower() + u'/' + QString::number(code); }
+
+void noteOpenedKod(const QString& table, int code, const QVariant& kod)
+{
+    if (kod.isNull() || !kod.isValid()) return;
+    openedRecords().insert(openedKey(table, code), {db::dataVersion().connection, kod.toLongLong()});
+}
+
+// The Kod and stored name of the record the form opened, while it is in the store under the
+// form's code; none otherwise.
+std::optional<std::pair<qint64, QString>> openedRecord(const Store& s)
+{
+    const auto it = openedRecords().constFind(openedKey(s.table->tableName(), s.codeField.isEmpty() ? 0 : s.code));
+    if (it == openedRecords().cend() || it->connection != db::dataVersion().connection) return std::nullopt;
+    QString sql = QStringLiteral("SELECT Name FROM %1 WHERE Kod = ?").arg(db::quoted(s.table->tableName()));
+    QVariantList values{it->kod};
+    if (!s.codeField.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(db::quoted(s.codeField));
+        values << s.code;
+    }
+    QSqlQuery q = db::query(sql, values);
+    if (!q.next()) return std::nullopt;
+    return std::make_pair(it->kod, q.value(0).toString());
+}
+
 // The record the lists show under `name`: they show names without invisible characters.
 bool locateShownName(DbTable* t, const QString& name)
 {
@@ -182,7 +219,13 @@ bool save(const Store& s, const QString& typedName, const Values& values)
         t->setFiltered(true);
         ok = reread(t, failure);
     }
-    if (ok) ok = locateShownName(t, name) ? t->edit() : t->append();
+    if (ok) {
+        // The record the form opened, where it holds the name; else the first that does.
+        const auto opened = openedRecord(s);
+        const bool found = (opened && savename::sameName(opened->second, name) && t->locate(QStringLiteral("Kod"), opened->first))
+                           || locateShownName(t, name);
+        ok = found ? t->edit() : t->append();
+    }
     ok = ok && setStoredField(t, QStringLiteral("Name"), name, failure);
     if (ok && !s.codeField.isEmpty()) ok = setStoredField(t, s.codeField, s.code, failure);
     ok = ok && setValues(t, values, failure) && t->post();
@@ -206,6 +249,7 @@ bool save(const Store& s, const QString& typedName, const Values& values)
         if (d.first && d.first->isActive()) d.first->refresh();
     if (s.closeAfter || !wasActive) t->close();
     else if (kod.isValid()) t->locate(QStringLiteral("Kod"), kod);
+    if (ok) noteOpenedKod(t->tableName(), s.codeField.isEmpty() ? 0 : s.code, kod);
 
     if (!ok) {
         // A refusal the steps met is said once; a step that failed without a cause still says so.
@@ -265,6 +309,8 @@ std::optional<QString> storedName(const Store& s, const QString& typed)
 {
     if (!s.table) return std::nullopt;
     const QString name = VisibleText(typed);
+    if (const auto opened = openedRecord(s); opened && savename::sameName(opened->second, name))
+        return VisibleText(opened->second);
     QString sql = QStringLiteral("SELECT Name FROM ") + s.table->tableName();
     QVariantList values;
     if (!s.codeField.isEmpty()) {
@@ -322,6 +368,12 @@ void NameCalculationWhenGone(DbTable* table)
                     + QStringLiteral("» не найден: его удалила другая копия программы или другое приложение. "
                                      "Изменения не сохранены.");
     });
+}
+
+void NoteOpened(DbTable* table, int code)
+{
+    if (table && table->isActive() && !table->isEmpty() && table->fieldIndex(QStringLiteral("Kod")) >= 0)
+        noteOpenedKod(table->tableName(), code, table->value(QStringLiteral("Kod")));
 }
 
 void FilterHist1(int kodTip) { refilter(DataModule1 ? DataModule1->TableHist1 : nullptr, QStringLiteral("KodTip"), kodTip); }

@@ -1,7 +1,8 @@
 #pragma once
 // Saving a calculation under a name into its store, as every calculation form does from its
 // save button. The record is located by name (letter case ignored) and the form's code in the
-// whole table, whatever filter a load left on it, so an overwrite never becomes a duplicate.
+// whole table, whatever filter a load left on it, so an overwrite never becomes a duplicate; the
+// record the form opened first, where it holds the name.
 // A record with its detail rows is written in one transaction: a refused row leaves the store
 // as it was.
 #include "SaveName.h"
@@ -46,6 +47,12 @@ std::optional<QString> SavedHistory(const QString& name);
 // taken only when the user agrees to replace that calculation.
 std::optional<QString> AskCalculationName(const QString& caption, const QString& prompt, const QString& offered,
                                           const savename::Holder& saved);
+
+// The record a form's load just took, the current record of `table` (a store of saved
+// calculations) under the form's `code` (0 for a store by name alone). A later save of the form
+// under the name that record still has replaces that record, whatever other record holds the
+// name (a database written before names stood once); each save notes the record it wrote.
+void NoteOpened(DbTable* table, int code = 0);
 
 // Puts hist1.db on one form's records (closed, filter "[KodTip]='<code>'", reopened); the same
 // for DGlubNap0.DB by Tip.

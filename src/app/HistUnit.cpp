@@ -8,6 +8,8 @@
 #include "HelpWindow.h"
 #include "HistSave.h"
 #include "Messages.h"
+#include "RecordChecksNames.h"
+#include "ReloadOnShow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,12 +59,14 @@ QLineEdit* stateEdit(QWidget* parent, const char* name)
 THistForm::THistForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistForm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка заземляющего устройства."));
     resize(655, 625);
 
     HistoryTable = new DbTable(QStringLiteral("HistoryTable"), QStringLiteral("history.DB"), this);
     HistoryTable->setObjectName(QStringLiteral("HistoryTable"));
     HistoryTable->setBeforeInsert([this](DbTable& t) { return HistoryTableBeforeInsert(t); });
+    HistoryTable->setBeforePost(recordchecks::calculationNameStandsOnce);
     HistoryTable->setOnPostError([](DbTable&, DbError& e) { TranslateDBError(e); });
     hist::NameCalculationWhenGone(HistoryTable);
 
@@ -192,7 +196,9 @@ bool LoadHistory()
         msg::error(f->HistoryTable->lastError());
         return false;
     }
-    return f->exec() == QDialog::Accepted;
+    if (f->exec() != QDialog::Accepted) return false;
+    NoteOpened(f->HistoryTable);
+    return true;
 }
 
 }  // namespace hist

@@ -7,6 +7,7 @@
 #include "DlgCommon.h"
 #include "HelpWindow.h"
 #include "HistSave.h"
+#include "ReloadOnShow.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -32,6 +33,7 @@ bool isWideField(const QString& field)
 THistFrm1::THistFrm1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistFrm1"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка заземляющего устройства."));
     // Laid out, so that on a small screen the body scrolls and the buttons stay in view.
     auto* main = new QVBoxLayout(this);
@@ -174,7 +176,9 @@ bool LoadHist1(int kodTip, const QStringList& fields)
     FilterHist1(kodTip);
     THistFrm1* f = dlg::renew(HistFrm1);
     HistFieldList = fields.mid(0, 2 * THistFrm1::RowCount);
-    return f->exec() == QDialog::Accepted;
+    if (f->exec() != QDialog::Accepted) return false;
+    NoteOpened(DataModule1->TableHist1, kodTip);
+    return true;
 }
 
 }  // namespace hist

@@ -6,6 +6,8 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "HistSave.h"
+#include "ReloadOnShow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +22,7 @@ THistFrmMK* HistFrmMK = nullptr;
 THistFrmMK::THistFrmMK(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HistFrmMK"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка заземляющего устройства."));
     resize(664, 459);
     DbTable* t = DataModule1 ? DataModule1->TableHistMK0 : nullptr;
@@ -138,6 +141,11 @@ void THistFrmMK::Button1Click() { help::showContext(37); }
 
 namespace hist {
 
-bool LoadHistMK() { return dlg::ensure(HistFrmMK)->exec() == QDialog::Accepted; }
+bool LoadHistMK()
+{
+    if (dlg::ensure(HistFrmMK)->exec() != QDialog::Accepted) return false;
+    NoteOpened(DataModule1->TableHistMK0);
+    return true;
+}
 
 }  // namespace hist

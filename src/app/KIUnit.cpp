@@ -9,6 +9,7 @@
 #include "DlgInputs.h"
 #include "HelpWindow.h"
 #include "NumText.h"
+#include "ReloadOnShow.h"
 #include "ScreenFit.h"
 
 #include <QButtonGroup>
@@ -88,6 +89,7 @@ TKIForm* TKIForm::instance() { return dlg::ensure(KIForm); }
 TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("KIForm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Таблицы коэффициентов использования."));
     if (DataModule1) {
         kivz_ = DataModule1->KIVZTable;

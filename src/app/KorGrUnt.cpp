@@ -7,6 +7,7 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "ReloadOnShow.h"
 #include "SelRazUn.h"
 #include "SizeText.h"
 #include "TableColumns.h"
@@ -51,6 +52,7 @@ QStringList constructionNames()
 TKorGrFrm::TKorGrFrm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("KorGrFrm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Коррозионная активность грунтов."));
     resize(900, 600);
 

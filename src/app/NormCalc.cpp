@@ -40,13 +40,20 @@ QString CurrentSourceName()
     return DataModule1->tblRdopVar->asString(QStringLiteral("VarName"));
 }
 
+std::vector<std::pair<qint64, QString>> ObjectRows()
+{
+    std::vector<std::pair<qint64, QString>> rows;
+    const auto source = CurrentSource();
+    if (!source) return rows;
+    QSqlQuery q = db::query(QStringLiteral("SELECT Kod, Name FROM op_VL0 WHERE Kod0 = ? ORDER BY Kod"), {*source});
+    while (q.next()) rows.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
+    return rows;
+}
+
 QStringList ObjectNames()
 {
     QStringList names;
-    const auto source = CurrentSource();
-    if (!source) return names;
-    QSqlQuery q = db::query(QStringLiteral("SELECT Name FROM op_VL0 WHERE Kod0 = ? ORDER BY Kod"), {*source});
-    while (q.next()) names << q.value(0).toString();
+    for (const auto& [kod, name] : ObjectRows()) names << name;
     return names;
 }
 
@@ -225,13 +232,15 @@ std::optional<double> LookupRdopBef1In(double s, double p, QStringList* lines)
     return fixedOrFactor(*r, p, condition(*r, true, true, false), lines);
 }
 
-std::optional<double> LookupRdopOpVL(const QString& object, double p, QStringList* lines)
+std::optional<double> LookupRdopOpVL(const QString& object, double p, QStringList* lines, std::optional<qint64> objectKod)
 {
     add(lines, object + ":");
     std::optional<Row> r;
     if (const auto source = CurrentSource()) {
-        const QVariant kod = db::scalar(QStringLiteral("SELECT Kod FROM op_VL0 WHERE Kod0 = ? AND Name = ? ORDER BY Kod LIMIT 1"),
-                                        {*source, object});
+        const QVariant kod =
+            objectKod ? db::scalar(QStringLiteral("SELECT Kod FROM op_VL0 WHERE Kod0 = ? AND Kod = ?"), {*source, *objectKod})
+                      : db::scalar(QStringLiteral("SELECT Kod FROM op_VL0 WHERE Kod0 = ? AND Name = ? ORDER BY Kod LIMIT 1"),
+                                   {*source, object});
         if (kod.isValid() && !kod.isNull())
             r = firstRow(QStringLiteral("op_VL1"), kod.toLongLong(), [p](const Row& r) { return inBracket(p, r["Pmin"], r["Pmax"]); });
     }
@@ -342,7 +351,7 @@ Justification Justify(const Inputs& in)
         }
         break;
     case Bef1In: j.rdop = LookupRdopBef1In(in.s, in.p, &j.lines); break;
-    case OpVL: j.rdop = LookupRdopOpVL(in.object, in.p, &j.lines); break;
+    case OpVL: j.rdop = LookupRdopOpVL(in.object, in.p, &j.lines, in.objectKod); break;
     default: break;
     }
     return j;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class DbTable;
 
@@ -22,6 +24,8 @@ std::optional<qint64> CurrentSource();
 QString CurrentSourceName();
 // The objects of the eighth type of the current source (op_VL0.db Name), in table order.
 QStringList ObjectNames();
+// The same with each object's Kod, in the same order.
+std::vector<std::pair<qint64, QString>> ObjectRows();
 
 // The lookups: the allowed resistance, or nothing when no row of the current source holds.
 // With `lines` given, the justification lines are appended to it.
@@ -35,8 +39,10 @@ struct Repeated {
 };
 std::optional<Repeated> LookupRdopPBef1Zn(const QString& ulin, double p, QStringList* lines = nullptr);
 std::optional<double> LookupRdopBef1In(double s, double p, QStringList* lines = nullptr);
-// The object is located by its exact name among the objects of the current source.
-std::optional<double> LookupRdopOpVL(const QString& object, double p, QStringList* lines = nullptr);
+// The object is located by its exact name among the objects of the current source; by its Kod
+// where the caller's list gives it (two objects of one name are two objects).
+std::optional<double> LookupRdopOpVL(const QString& object, double p, QStringList* lines = nullptr,
+                                     std::optional<qint64> objectKod = std::nullopt);
 
 // The condition texts of a norm row (also written into its Prim by the record checks).
 QString ResistivityConditionText(const QVariant& pmin, const QVariant& pmax);
@@ -65,6 +71,7 @@ struct Inputs {
     int type = -1;
     double p = 0, izo = 0, s = 0;
     QString ulin, object;
+    std::optional<qint64> objectKod;  // the object's record, where the list picked it
 };
 // The lookups of the type with their lines; for the combined types both tables must hold
 // and the smaller value is taken (with the closing line).

@@ -8,6 +8,7 @@
 #include "DlgInputs.h"
 #include "HelpWindow.h"
 #include "NormCalc.h"
+#include "ReloadOnShow.h"
 #include "TableColumns.h"
 
 #include <QButtonGroup>
@@ -76,6 +77,7 @@ void TParRdopF::prepareTables()
 TParRdopF::TParRdopF(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ParRdopF"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Настройка таблиц определения допустимого сопротивления заземляющих устройств."));
     prepareTables();
     auto* root = new QHBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "ReloadOnShow.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@ TPokrutFm* PokrutFm = nullptr;
 TPokrutFm::TPokrutFm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PokrutFm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Защитные покрытия."));
     resize(640, 560);
     DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;

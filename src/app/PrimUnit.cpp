@@ -11,6 +11,7 @@
 #include "Literature.h"
 #include "Messages.h"
 #include "MethodTemplate.h"
+#include "ReloadOnShow.h"
 #include "ScrollBox.h"
 #include "TableEdits.h"
 
@@ -128,6 +129,7 @@ void TPrimForm::RenderText(TScrollBox* box, const QString& text, int record, boo
 TPrimForm::TPrimForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrimForm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Справочник методик расчетов."));
     resize(910, 700);
     setMinimumSize(640, 520);

@@ -47,6 +47,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     return b;
 }
 
+// The objects of the current source, each item carrying its record's Kod.
+void fillObjectItems(QComboBox* list)
+{
+    list->clear();
+    for (const auto& [kod, name] : norms::ObjectRows()) list->addItem(name, kod);
+}
+
 const QString kNameP = QStringLiteral("удельного сопротивления грунта р");
 const QString kNameRsu = QStringLiteral("сопротивления растеканию существующего заземляющего устройства");
 const QString kNameI = QStringLiteral("тока замыкания на землю Iзо");
@@ -327,8 +334,7 @@ void TRForm::showEvent(QShowEvent* event)
 void TRForm::FillObjects(const QString& object)
 {
     const QSignalBlocker block(cmbObj);
-    cmbObj->clear();
-    cmbObj->addItems(norms::ObjectNames());
+    fillObjectItems(cmbObj);
     if (cmbObj->count() > 0) cmbObj->setCurrentIndex(object.isEmpty() ? 0 : cmbObj->findText(object));
     cmbObj->setToolTip(cmbObj->currentText());
 }
@@ -338,11 +344,13 @@ void TRForm::btnParamClick()
     const QString object = cmbObj->currentText();
     TParRdopF::instance()->Execute(typeIndex(), typeIndex() == 7 ? object : QString());
     refreshSourceLabel();
+    const QVariant kod = cmbObj->currentData();
     const QSignalBlocker block(cmbObj);
-    cmbObj->clear();
-    cmbObj->addItems(norms::ObjectNames());
+    fillObjectItems(cmbObj);
     if (cmbObj->count() > 0) {
-        const int i = cmbObj->findText(object);
+        // The object chosen before, also where another object holds its name.
+        const int same = kod.isValid() ? cmbObj->findData(kod) : -1;
+        const int i = same >= 0 && cmbObj->itemText(same) == object ? same : cmbObj->findText(object);
         cmbObj->setCurrentIndex(i >= 0 ? i : 0);
     }
     cmbObj->setToolTip(cmbObj->currentText());
@@ -383,6 +391,7 @@ void TRForm::Button1Click()
     if (t == 7) {
         if (cmbObj->currentText().isEmpty()) return fail();
         in.object = cmbObj->currentText();
+        if (cmbObj->currentData().isValid()) in.objectKod = cmbObj->currentData().toLongLong();
     }
     const norms::Justification j = norms::Justify(in);
     MemoScore->setPlainText(j.lines.join(u'\n'));

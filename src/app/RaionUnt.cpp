@@ -5,6 +5,7 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "ReloadOnShow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,6 +50,7 @@ QGroupBox* trio(QWidget* parent, DbTable* t, const QString& title, const QString
 TRaionFrm::TRaionFrm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RaionFrm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Климатические районы."));
     resize(554, 452);
     DbTable* t = DataModule1 ? DataModule1->TableRaion : nullptr;

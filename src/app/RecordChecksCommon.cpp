@@ -86,9 +86,10 @@ bool masterEditing(const DbTable& table) { return editing(table.master()); }
 
 double setting(const QString& field)
 {
-    // The settings cursor first: while the settings dialog edits the record, its values count.
+    // While the settings dialog edits the record, its values count; else the record as it is
+    // now (another copy of the program may have saved it since the cursor read it).
     DbTable* params = DataModule1 ? DataModule1->tblParams : nullptr;
-    if (params && params->isActive() && (!params->isEmpty() || editing(params)))
+    if (params && params->isActive() && editing(params))
         return params->fieldIndex(field) >= 0 ? params->asFloat(field) : 0.0;
     if (!db::isOpen() || !db::tableExists(QStringLiteral("params"))) return 0.0;
     const QVariant v = db::scalar(QStringLiteral("SELECT %1 FROM params LIMIT 1").arg(db::quoted(field)));

@@ -38,7 +38,8 @@ bool editing(const DbTable* table);
 // The table has a master that is being edited or inserted.
 bool masterEditing(const DbTable& table);
 
-// A value of the one record of the program settings (params.db); 0 when empty or missing.
+// A value of the one record of the program settings (params.db) as stored now, or as the
+// settings dialog is editing it; 0 when empty or missing.
 double setting(const QString& field);
 
 }  // namespace recordchecks

@@ -2,6 +2,7 @@
 
 #include "DataUnit.h"
 #include "RecordChecksCommon.h"
+#include "RecordChecksNames.h"
 
 #include <QStringList>
 
@@ -181,14 +182,14 @@ bool tblRdopVarBeforePost(DbTable& t)
 {
     if (blank(t, QStringLiteral("VarName")))
         return refuse(t, QStringLiteral("Заполнение поля \"Источник настройки\" обязательно."));
-    return true;
+    return referenceNameStandsOnce(t);
 }
 
 bool tblOp_VL0BeforePost(DbTable& t)
 {
     if (blank(t, QStringLiteral("Name")))
         return refuse(t, QStringLiteral("Заполнение поля \"Наименование объекта\" обязательно."));
-    return true;
+    return referenceNameStandsOnce(t);
 }
 
 void bindNormChecks(TDataModule1* m)

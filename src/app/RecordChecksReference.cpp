@@ -4,6 +4,7 @@
 #include "DataUnit1.h"
 #include "NumText.h"
 #include "RecordChecksCommon.h"
+#include "RecordChecksNames.h"
 
 namespace recordchecks {
 
@@ -103,7 +104,7 @@ bool KIVZTableBeforePost(DbTable& t)
                                     t.asFloat(QStringLiteral("Otnosh")));
         if (!e.isEmpty()) return refuse(e);
     }
-    return true;
+    return referenceNameStandsOnce(t);
 }
 
 bool TableUdeBeforePost(DbTable& t)
@@ -114,7 +115,7 @@ bool TableUdeBeforePost(DbTable& t)
     if (!requireFilled(t)) return false;
     const QString e = soilError(t.asFloat(QStringLiteral("PMin")), t.asFloat(QStringLiteral("PMax")),
                                 t.asFloat(QStringLiteral("PDefault")));
-    return e.isEmpty() ? true : refuse(e);
+    return e.isEmpty() ? referenceNameStandsOnce(t) : refuse(e);
 }
 
 bool TableTruboprovBeforePost(DbTable& t) { return requireFilled(t); }
@@ -133,21 +134,27 @@ bool foundationRowAccepted(DbTable& t)
 {
     if (!requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")})) return false;
     const QString e = foundationSizeError(t);
-    return e.isEmpty() ? true : refuse(e);
+    return e.isEmpty() ? referenceNameStandsOnce(t) : refuse(e);
 }
 }  // namespace
 
 bool SvFundTableBeforePost(DbTable& t) { return foundationRowAccepted(t); }
 bool SbFundTableBeforePost(DbTable& t) { return foundationRowAccepted(t); }
 bool tblSbFundBeforePost(DbTable& t) { return foundationRowAccepted(t); }
-bool tblHakVertBeforePost(DbTable& t) { return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}); }
-bool tblSpr_ObjBeforePost(DbTable& t) { return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}); }
+bool tblHakVertBeforePost(DbTable& t)
+{
+    return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}) && referenceNameStandsOnce(t);
+}
+bool tblSpr_ObjBeforePost(DbTable& t)
+{
+    return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}) && referenceNameStandsOnce(t);
+}
 
 bool tblPokrutie0BeforePost(DbTable& t)
 {
     if (blank(t, QStringLiteral("Vid")))
         return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Вид защитного покрытия\" обязательно."));
-    return true;
+    return referenceNameStandsOnce(t);
 }
 
 bool tblPokrutie1BeforePost(DbTable& t)
@@ -181,7 +188,7 @@ bool TableKorGrunt1BeforePost(DbTable& t)
     if (!(head->asFloat(QStringLiteral("Pmax")) > head->asFloat(QStringLiteral("Pmin"))))
         return refuse(QStringLiteral("Ошибка. Значение поля \"р макс, Ом м\" должно быть больше значения поля "
                                      "\"р мин, Ом м\"."));
-    return true;
+    return referenceNameStandsOnce(t);
 }
 
 bool TableSParPod1BeforePost(DbTable& t)

@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "RecordChecks.h"
 #include "RecordChecksCommon.h"
+#include "RecordChecksNames.h"
 
 #include <QApplication>
 #include <QSqlError>
@@ -141,10 +142,11 @@ bool tblPrim1BeforePost(DbTable& t)
     return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Наименование литературы\" обязательно."));
 }
 
-bool tblPrimBeforePost(DbTable&)
+bool tblPrimBeforePost(DbTable& t)
 {
     // The template check shows its own message; a failure vetoes silently.
-    return !primTemplateCheck() || primTemplateCheck()();
+    if (primTemplateCheck() && !primTemplateCheck()()) return false;
+    return referenceNameStandsOnce(t);
 }
 
 bool TableSParPod1BeforeInsert(DbTable&)
@@ -190,6 +192,7 @@ void bindStoreChecks(TDataModule1* m)
     m->tblPrim->setBeforePost(tblPrimBeforePost);
 
     m->TableHist1->setBeforeInsert(TableHist1BeforeInsert);
+    for (DbTable* t : {m->TableHist1, m->tblDGlubNap0, m->TableHistMK0}) t->setBeforePost(calculationNameStandsOnce);
     m->TableHistMK0->setBeforeInsert(TableHistMK0BeforeInsert);
     m->TableHistMK0->setBeforeDelete(TableHistMK0BeforeDelete);
     m->tblDGlubNap0->setBeforeDelete(tblDGlubNap0BeforeDelete);

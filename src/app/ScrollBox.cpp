@@ -3,6 +3,7 @@
 #include "FocusRules.h"
 
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace {
@@ -63,3 +64,29 @@ void TScrollBox::alignPictures(bool centre)
 }
 
 void TScrollBox::finishPage(int height) { page_->resize(clientWidth(), height); }
+
+void TScrollBox::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    const int width = clientWidth();
+    const int was = page_->width();
+    const QList<QLabel*> parts = components();
+    if (width == was) return;
+    if (parts.isEmpty()) {
+        page_->resize(width, page_->height());
+        return;
+    }
+    int y = parts.front()->y();
+    for (QLabel* l : parts) {
+        if (l->property(kPictureProperty).toBool()) {
+            const bool centred = l->x() != 4;
+            l->setGeometry(centred ? (width - l->width()) / 2 : 4, y, l->width(), l->height());
+        } else {
+            // A text keeps the margin it was given on its right.
+            const int w = std::max(40, l->width() + width - was);
+            l->setGeometry(4, y, w, l->text().isEmpty() ? l->height() : l->heightForWidth(w));
+        }
+        y += l->height();
+    }
+    page_->resize(width, y + 4);
+}

@@ -26,6 +26,12 @@ public:
     // Sets the page height after the components were added.
     void finishPage(int height);
 
+protected:
+    // A box given another width (its window fitted to the screen after the page was laid out)
+    // lays its page out again at that width: the texts wrapped anew, the pictures placed as they
+    // were, nothing beyond its edge (the box does not scroll sideways).
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* page_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "ReloadOnShow.h"
 #include "SizeText.h"
 
 #include <QButtonGroup>
@@ -65,6 +66,7 @@ QString sectionLabel(const QString& file, const QString& field)
 TStalForm::TStalForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("StalForm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Материалы заземлителей."));
     resize(620, 560);
 

@@ -7,6 +7,7 @@
 #include "DbTableModel.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "ReloadOnShow.h"
 #include "WinColor.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ QColor windowColour() { return QApplication::palette().color(QPalette::Base); }
 TUdeForm::TUdeForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("UdeForm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Грунты."));
     resize(800, 482);
     DbTable* t = soils();

@@ -7,6 +7,7 @@
 #include "DbTableModel.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "ReloadOnShow.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@ TUgl_Ki_F* Ugl_Ki_F = nullptr;
 TUgl_Ki_F::TUgl_Ki_F(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Ugl_Ki_F"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Коэффициенты использования углубленных заземлителей."));
     resize(620, 520);
     DbTable* kinds = DataModule1 ? DataModule1->tblUglZazKi0 : nullptr;

@@ -9,6 +9,7 @@
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "ReloadOnShow.h"
 #include "ReportWindow.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ int TUpr_dopF::StepDigits(double step)
 TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Upr_dopF"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Напряжение прикосновения."));
     auto* root = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
@@ -351,8 +353,9 @@ void TUpr_dopF::chkPodsupkaClick()
         const QSignalBlocker block(EditRoPodsupka);
         if (on) {
             cmbTipPodsupka->clear();
-            QSqlQuery q = db::query(QStringLiteral("SELECT Grunt FROM P_udel WHERE Vkl <> 0 ORDER BY rowid"));
-            while (q.next()) cmbTipPodsupka->addItem(q.value(0).toString());
+            // Each soil by its record: two soils of one name are two items of their own.
+            QSqlQuery q = db::query(QStringLiteral("SELECT rowid, Grunt FROM P_udel WHERE Vkl <> 0 ORDER BY rowid"));
+            while (q.next()) cmbTipPodsupka->addItem(q.value(1).toString(), q.value(0));
             cmbTipPodsupka->setCurrentIndex(cmbTipPodsupka->findText(QStringLiteral("гравий")));
         } else {
             cmbTipPodsupka->clear();
@@ -368,7 +371,7 @@ void TUpr_dopF::chkPodsupkaClick()
 void TUpr_dopF::cmbTipPodsupkaChange()
 {
     const QString soil = cmbTipPodsupka->currentText();
-    QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE Grunt = ? ORDER BY rowid LIMIT 1"), {soil});
+    QSqlQuery q = db::query(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE rowid = ?"), {cmbTipPodsupka->currentData()});
     if (!soil.isEmpty() && q.next()) {
         fillMin_ = q.value(0).toDouble();
         fillMax_ = q.value(1).toDouble();

@@ -6,6 +6,7 @@
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "HelpWindow.h"
+#include "ReloadOnShow.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -20,6 +21,7 @@ TZ05Form* Z05Form = nullptr;
 TZ05Form::TZ05Form(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Z05Form"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Входное сопротивление технологической эстакады."));
     resize(399, 407);
 

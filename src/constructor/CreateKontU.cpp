@@ -549,6 +549,7 @@ void TCreateKontF::mnCreateProjClick()
     TProjKonF* d = projKonForm();
     d->fillDefaults(store_.projectCount());
     d->cmbTipZU->setCurrentIndex(0);
+    guardProjectName(d, std::nullopt);
     SaveProjectSettings();
     if (!run(d))
         return;
@@ -566,6 +567,7 @@ void TCreateKontF::mnEditProjClick()
         return;
     TProjKonF* d = projKonForm();
     d->fillFrom(*project_, kont_.options(project_->kod).value_or(KontStore::Options{}));
+    guardProjectName(d, project_->kod);
     SaveProjectSettings();
     if (!run(d))
         return;

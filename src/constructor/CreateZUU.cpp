@@ -1067,10 +1067,22 @@ void TCreateZUF::MoveSelected(double dY, double dX)
 }
 
 // --- project commands --------------------------------------------------------------------------
+void TCreateZUF::guardProjectName(TProjForm* d, std::optional<qint64> editing)
+{
+    // A project keeps the name it has, also where a database written earlier holds it twice.
+    const QString own = editing && project_ ? project_->name : QString();
+    d->nameHolder = [this, editing, own](const QString& name) -> std::optional<QString> {
+        if (editing && savename::sameName(name, own)) return std::nullopt;
+        const auto holder = store_.projectNamed(name, editing);
+        return holder ? std::optional<QString>(holder->name) : std::nullopt;
+    };
+}
+
 void TCreateZUF::mnCreateProjClick()
 {
     TProjForm* d = projForm();
     d->fillDefaults(store_.projectCount());
+    guardProjectName(d, std::nullopt);
     if (!run(d))
         return;
     auto kod = store_.createProject(d->settings());
@@ -1108,6 +1120,7 @@ void TCreateZUF::mnEditProjClick()
         return;
     TProjForm* d = projForm();
     d->fillFrom(*project_);
+    guardProjectName(d, project_->kod);
     if (!run(d))
         return;
     ProjectSettings p = d->settings();
@@ -1148,7 +1161,10 @@ void TCreateZUF::mnSaveAsProjClick()
     const std::optional<QString> name = savename::ask(
         QStringLiteral("Сохранить как..."), QStringLiteral("Наименование проекта:"), project_->name + QStringLiteral("_1"),
         QStringLiteral("Проект"), [this, &replaced](const QString& typed) -> std::optional<QString> {
-            const auto named = store_.projectNamed(typed);
+            // Where two projects hold the name (a database written before names stood once), the
+            // one open is the one replaced.
+            std::optional<ProjectSettings> named = store_.project(project_->kod);
+            if (!named || !savename::sameName(named->name, typed)) named = store_.projectNamed(typed);
             replaced = named ? std::optional<qint64>(named->kod) : std::nullopt;
             return named ? std::optional<QString>(named->name) : std::nullopt;
         });

@@ -196,6 +196,8 @@ protected:
     void bindButton(QToolBar* bar, const QString& name, const QString& command, const QString& glyph,
                     QAction* before = nullptr);
     void reloadPlan();
+    // The project dialog refuses a name another project holds (the project `editing` keeps its own).
+    void guardProjectName(TProjForm* d, std::optional<qint64> editing);
     // Images for every record and none for a deleted one; the load steps the progress bar.
     void syncItems(bool stepProgress = false);
     void refreshItem(const QString& name, bool highlighted);

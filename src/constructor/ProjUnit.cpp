@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "PlanPicture.h"
+#include "SaveName.h"
 #include "SchemeBase.h"
 #include "WinColor.h"
 
@@ -201,6 +202,11 @@ bool TProjForm::CloseQuery()
 {
     if (EditName->text().isEmpty()) {
         msg::error(QStringLiteral("Поле \"Наименование\" (наименование проекта) должно быть заполнено."));
+        FocusField(EditName);
+        return false;
+    }
+    if (const auto holder = nameHolder ? nameHolder(EditName->text()) : std::nullopt) {
+        msg::error(savename::takenMessage(QStringLiteral("Проект"), *holder));
         FocusField(EditName);
         return false;
     }

@@ -4,6 +4,9 @@
 #include "ZuDialog.h"
 #include "ZuPlan.h"
 
+#include <functional>
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -44,6 +47,10 @@ public:
     QLabel* lblPlanFontSize;
     QCheckBox* chkAutoPreview;
     TPlanPreview* preview_;
+
+    // The name of another project that holds the name typed (none: the name is free to take);
+    // set by the constructor before it shows the dialog. OK is refused naming that project.
+    std::function<std::optional<QString>(const QString& name)> nameHolder;
 
 protected:
     // A dialog of the same fields under its own name and help context; `extra` holds rows

@@ -1,6 +1,7 @@
 #include "ProjectStore.h"
 
 #include "Database.h"
+#include "SaveName.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -194,10 +195,10 @@ bool ProjectStore::deleteProject(qint64 kod)
     return t.commit() || fail(db::database().lastError().text());
 }
 
-std::optional<ProjectSettings> ProjectStore::projectNamed(const QString& name)
+std::optional<ProjectSettings> ProjectStore::projectNamed(const QString& name, std::optional<qint64> except)
 {
     for (ProjectSettings& p : projects())
-        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (p.kod != except && savename::sameName(p.name, name))
             return std::move(p);
     return std::nullopt;
 }

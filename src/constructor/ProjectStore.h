@@ -41,8 +41,9 @@ public:
     bool updateProject(const ProjectSettings& p);
     // The project with all its elements and corners.
     bool deleteProject(qint64 kod);
-    // The first project (by Kod) named `name`, letter case ignored.
-    std::optional<ProjectSettings> projectNamed(const QString& name);
+    // The first project (by Kod) named `name` as the lists read names (letter case ignored), the
+    // project `except` left out.
+    std::optional<ProjectSettings> projectNamed(const QString& name, std::optional<qint64> except = std::nullopt);
     // A copy under a new name with every element renamed after its new Kod; its Kod. The project
     // `replacing` (the source itself too) is deleted in the same transaction.
     std::optional<qint64> saveAs(qint64 kod, const QString& name, std::optional<qint64> replacing = std::nullopt);

@@ -41,24 +41,61 @@ QString g_pictureDir;
 
 }  // namespace
 
-QStringList soilNames()
+std::vector<NamedRow> soilRows()
 {
-    QStringList out;
-    auto q = run(QStringLiteral("SELECT Grunt, Vkl FROM P_udel ORDER BY rowid"));
+    std::vector<NamedRow> out;
+    auto q = run(QStringLiteral("SELECT rowid, Grunt, Vkl FROM P_udel ORDER BY rowid"));
     while (q.next()) {
-        const QVariant vkl = q.value(1);
+        const QVariant vkl = q.value(2);
         const QString t = vkl.toString().trimmed();
-        if (t == u"+" || t.compare(u"true", Qt::CaseInsensitive) == 0 || t == u"T" || (vkl.toInt() != 0)) out << q.value(0).toString();
+        if (t == u"+" || t.compare(u"true", Qt::CaseInsensitive) == 0 || t == u"T" || (vkl.toInt() != 0))
+            out.push_back({q.value(0).toLongLong(), q.value(1).toString()});
     }
     return out;
 }
-QStringList regionNames() { return column(run(QStringLiteral("SELECT Raion FROM raion ORDER BY rowid"))); }
+
+namespace {
+QStringList namesOf(const std::vector<NamedRow>& rows)
+{
+    QStringList out;
+    for (const NamedRow& r : rows) out << r.name;
+    return out;
+}
+
+std::optional<SoilRange> soilRangeOf(QSqlQuery q)
+{
+    if (!q.next()) return std::nullopt;
+    return SoilRange{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+}
+
+std::optional<double> regionFieldOf(QSqlQuery q, const QString& field)
+{
+    if (!q.next()) return std::nullopt;
+    const QSqlRecord r = q.record();
+    if (r.indexOf(field) < 0 || r.value(field).isNull()) return std::nullopt;
+    return r.value(field).toDouble();
+}
+}  // namespace
+
+QStringList soilNames() { return namesOf(soilRows()); }
+
+std::vector<NamedRow> regionRows()
+{
+    std::vector<NamedRow> out;
+    auto q = run(QStringLiteral("SELECT rowid, Raion FROM raion ORDER BY rowid"));
+    while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toString()});
+    return out;
+}
+QStringList regionNames() { return namesOf(regionRows()); }
 
 std::optional<SoilRange> findSoil(const QString& grunt)
 {
-    auto q = run(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE Grunt = ? ORDER BY rowid LIMIT 1"), {grunt});
-    if (!q.next()) return std::nullopt;
-    return SoilRange{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+    return soilRangeOf(run(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE Grunt = ? ORDER BY rowid LIMIT 1"), {grunt}));
+}
+
+std::optional<SoilRange> findSoil(qint64 key)
+{
+    return soilRangeOf(run(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE rowid = ?"), {key}));
 }
 
 std::optional<std::array<double, 3>> roIncSteps(double pmax)
@@ -90,11 +127,12 @@ int paramInt(const QString& field) { return paramValue(field).toInt(); }
 
 std::optional<double> regionValue(const QString& raion, const QString& field)
 {
-    auto q = run(QStringLiteral("SELECT * FROM raion WHERE Raion = ? ORDER BY rowid LIMIT 1"), {raion});
-    if (!q.next()) return std::nullopt;
-    const QSqlRecord r = q.record();
-    if (r.indexOf(field) < 0 || r.value(field).isNull()) return std::nullopt;
-    return r.value(field).toDouble();
+    return regionFieldOf(run(QStringLiteral("SELECT * FROM raion WHERE Raion = ? ORDER BY rowid LIMIT 1"), {raion}), field);
+}
+
+std::optional<double> regionValue(qint64 key, const QString& field)
+{
+    return regionFieldOf(run(QStringLiteral("SELECT * FROM raion WHERE rowid = ?"), {key}), field);
 }
 
 std::vector<QSqlRecord> sectionRows(const QString& table)

@@ -12,15 +12,26 @@
 
 namespace kitdata {
 
+// A record offered in a list by its name, with the key the list picks it by (its rowid): two
+// records of one name (a database written before names stood once) are two lines of their own.
+struct NamedRow {
+    qint64 key = 0;
+    QString name;
+};
+
 // Soils offered in the soil lists (Vkl set), in table order.
+std::vector<NamedRow> soilRows();
 QStringList soilNames();
-// Every region name, in table order.
+// Every region, in table order.
+std::vector<NamedRow> regionRows();
 QStringList regionNames();
 
 struct SoilRange {
     double pmin = 0, pmax = 0, pdefault = 0;
 };
+// The first soil of the name; the soil of the key.
 std::optional<SoilRange> findSoil(const QString& grunt);
+std::optional<SoilRange> findSoil(qint64 key);
 
 // Inc1..Inc3 of the first ro_inc row with MinValue < pmax <= MaxValue.
 std::optional<std::array<double, 3>> roIncSteps(double pmax);
@@ -32,8 +43,9 @@ QString paramText(const QString& field);
 // Integer switches; an empty field counts as 0.
 int paramInt(const QString& field);
 
-// A coefficient field of the region row named exactly `raion`.
+// A coefficient field of the region row named exactly `raion`; of the region row of the key.
 std::optional<double> regionValue(const QString& raion, const QString& field);
+std::optional<double> regionValue(qint64 key, const QString& field);
 
 // Rows of a section table (st_krug, st_polos...), in table order.
 std::vector<QSqlRecord> sectionRows(const QString& table);

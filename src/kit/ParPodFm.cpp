@@ -10,6 +10,7 @@
 #include "InputChecks.h"
 #include "Messages.h"
 #include "RecordChecksReference.h"
+#include "ReloadOnShow.h"
 
 #include <QChildEvent>
 #include <QGroupBox>
@@ -85,6 +86,7 @@ TParPodFm* ParPodFm() { return dlg::ensure(instance); }
 TParPodFm::TParPodFm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ParPodFm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Настройка параметров подбора."));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 

@@ -14,6 +14,7 @@
 #include "ParRdopU.h"
 #include "RadioGroup.h"
 #include "RaionUnt.h"
+#include "ReloadOnShow.h"
 #include "SizeText.h"
 #include "StalUnit.h"
 #include "TableRoutines.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <cmath>
 
 TParPrFrm* ParPrFrm = nullptr;
 
@@ -142,11 +144,20 @@ void TParPrFrm::fillSources()
     DbTable* t = DataModule1 ? DataModule1->tblRdopVar : nullptr;
     if (!t || !t->isActive()) return;
     const int f = t->fieldIndex(QStringLiteral("VarName"));
-    for (int row = 0; row < t->displayRowCount(); ++row) cmbSourceRdop->addItem(t->displayTextAt(row, f));
+    const int kod = t->fieldIndex(QStringLiteral("Kod"));
+    // Each source carries its Kod: of two sources of one name, the one chosen is the one the norms use.
+    for (int row = 0; row < t->displayRowCount(); ++row) cmbSourceRdop->addItem(t->displayTextAt(row, f), t->valueAt(row, kod));
 }
 
 void TParPrFrm::FormActivate()
 {
+    // The record as it is now: another copy of the program may have saved it since it was read.
+    DbTable* t = params();
+    if (t && t->isActive() && t->state() == DbState::Browse) t->refresh();
+    loaded_.clear();
+    if (t && t->isActive() && !t->isEmpty())
+        for (int i = 0; i < t->fieldCount(); ++i) loaded_.insert(t->fieldName(i), t->value(i));
+
     fillSoilLists();
     for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it) selectFromSettings(it.value(), fieldText(it.key()));
 
@@ -178,7 +189,6 @@ void TParPrFrm::FormActivate()
     for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) it.value()->setText(fieldText(it.key()));
     lblRdop->setText(u'(' + fieldText(QStringLiteral("Rdop")) + u')');
 
-    DbTable* t = params();
     const bool record = t && t->isActive() && !t->isEmpty();
     for (auto it = checks_.cbegin(); it != checks_.cend(); ++it) it.value()->setChecked(record && t->asInteger(it.key()) != 0);
     for (auto it = colours_.cbegin(); it != colours_.cend(); ++it) {
@@ -206,6 +216,7 @@ void TParPrFrm::FormActivate()
             connect(u, &DbTable::fieldChanged, this, &TParPrFrm::showUColor);
         }
     }
+    dlg::reloadTables(this);  // the levels as the database holds them now
     showUColor();
 }
 
@@ -370,6 +381,56 @@ bool TParPrFrm::btnSaveClick()
     return writeRecord();
 }
 
+QVector<std::pair<QString, QVariant>> TParPrFrm::shownValues() const
+{
+    QVector<std::pair<QString, QVariant>> v;
+    const auto text = [&v](const QString& field, const QString& t) { v.append({field, QVariant(t)}); };
+    for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it) text(it.key(), selected(it.value()));
+    text(QStringLiteral("Raion"), selected(cmbRaion));
+    text(QStringLiteral("ConstructV"), selected(cmbSech));
+    text(QStringLiteral("RazmerV"), selected(cmbDiam));
+    text(QStringLiteral("ConstructG"), selected(cmbSechG));
+    text(QStringLiteral("RazmerG"), selected(cmbDiamG));
+    text(QStringLiteral("SourceRdop"), selected(cmbSourceRdop));
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) text(it.key(), it.value()->text());
+    QString rdop = lblRdop->text();
+    if (rdop.startsWith(u'(')) rdop.remove(0, 1);
+    if (rdop.endsWith(u')')) rdop.chop(1);
+    text(QStringLiteral("Rdop"), rdop);
+    for (auto it = radios_.cbegin(); it != radios_.cend(); ++it)
+        v.append({it.key(), qint64(std::max(it.value()->itemIndex(), 0))});
+    for (auto it = indexLists_.cbegin(); it != indexLists_.cend(); ++it)
+        v.append({it.key(), qint64(std::max(it.value()->currentIndex(), 0))});
+    for (auto it = checks_.cbegin(); it != checks_.cend(); ++it) v.append({it.key(), qint64(it.value()->isChecked() ? 1 : 0)});
+    for (auto it = colours_.cbegin(); it != colours_.cend(); ++it) v.append({it.key(), it.value()->property("winColor")});
+    for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it) {
+        text(it.key() + QStringLiteral("FontName"), it.value().name->text());
+        text(it.key() + QStringLiteral("FontSize"), it.value().size->text());
+    }
+    v.append({QStringLiteral("SelectKIManyRyad"),
+              cmbSelectKIManyRyad->currentIndex() == 0 ? QStringLiteral("ряд") : QStringLiteral("контур")});
+    return v;
+}
+
+namespace {
+// A control's value is what the record held when the dialog opened, as the field stores it (a
+// text as typed, with the decimal comma; an empty text none).
+bool parprSameAsLoaded(DbFieldKind kind, const QVariant& shown, const QVariant& loaded)
+{
+    const bool text = shown.typeId() == QMetaType::QString;
+    const QString typed = text ? (kind == DbFieldKind::Text ? shown.toString() : shown.toString().trimmed()) : QString();
+    const bool none = shown.isNull() || !shown.isValid() || (text && typed.isEmpty());
+    const bool noneLoaded = loaded.isNull() || !loaded.isValid();
+    if (none || noneLoaded) return none && noneLoaded;
+    if (kind == DbFieldKind::Text) return (text ? typed : shown.toString()) == loaded.toString();
+    double value = 0;
+    if (!text) value = shown.toDouble();
+    else if (!num::tryParse(typed, value)) return false;
+    if (kind != DbFieldKind::Real) return qint64(std::llround(value)) == loaded.toLongLong();
+    return value == loaded.toDouble();
+}
+}  // namespace
+
 bool TParPrFrm::writeRecord()
 {
     DbTable* t = params();
@@ -377,37 +438,18 @@ bool TParPrFrm::writeRecord()
         msg::error(QStringLiteral("Ошибка. Запись параметров программы не найдена."));
         return false;
     }
-    if (!t->edit()) return false;
+    // Only what the user changed here is written, over the record as it is now: what another
+    // copy of the program saved since this dialog opened stays.
+    const QVector<std::pair<QString, QVariant>> shown = shownValues();
+    if (!t->refresh() || !t->edit()) return false;
     QString refused;
-    auto setText = [&](const QString& field, const QString& value) {
-        if (!t->setFieldText(field, value) && refused.isEmpty())
-            refused = u'"' + value + QStringLiteral("\" - некорректное значение для числового параметра.");
-    };
-    for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it) setText(it.key(), selected(it.value()));
-    setText(QStringLiteral("Raion"), selected(cmbRaion));
-    setText(QStringLiteral("ConstructV"), selected(cmbSech));
-    setText(QStringLiteral("RazmerV"), selected(cmbDiam));
-    setText(QStringLiteral("ConstructG"), selected(cmbSechG));
-    setText(QStringLiteral("RazmerG"), selected(cmbDiamG));
-    setText(QStringLiteral("SourceRdop"), selected(cmbSourceRdop));
-    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) setText(it.key(), it.value()->text());
-    QString rdop = lblRdop->text();
-    if (rdop.startsWith(u'(')) rdop.remove(0, 1);
-    if (rdop.endsWith(u')')) rdop.chop(1);
-    setText(QStringLiteral("Rdop"), rdop);
-    for (auto it = radios_.cbegin(); it != radios_.cend(); ++it)
-        t->setFieldValue(it.key(), qint64(std::max(it.value()->itemIndex(), 0)));
-    for (auto it = indexLists_.cbegin(); it != indexLists_.cend(); ++it)
-        t->setFieldValue(it.key(), qint64(std::max(it.value()->currentIndex(), 0)));
-    for (auto it = checks_.cbegin(); it != checks_.cend(); ++it)
-        t->setFieldValue(it.key(), qint64(it.value()->isChecked() ? 1 : 0));
-    for (auto it = colours_.cbegin(); it != colours_.cend(); ++it) t->setFieldValue(it.key(), it.value()->property("winColor"));
-    for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it) {
-        setText(it.key() + QStringLiteral("FontName"), it.value().name->text());
-        setText(it.key() + QStringLiteral("FontSize"), it.value().size->text());
+    for (const auto& [field, value] : shown) {
+        const int i = t->fieldIndex(field);
+        if (i < 0 || parprSameAsLoaded(t->fieldKind(i), value, loaded_.value(field))) continue;
+        const bool text = value.typeId() == QMetaType::QString;
+        if (!(text ? t->setFieldText(i, value.toString()) : t->setFieldValue(i, value)) && text && refused.isEmpty())
+            refused = u'"' + value.toString() + QStringLiteral("\" - некорректное значение для числового параметра.");
     }
-    t->setFieldValue(QStringLiteral("SelectKIManyRyad"),
-                     cmbSelectKIManyRyad->currentIndex() == 0 ? QStringLiteral("ряд") : QStringLiteral("контур"));
     if (!refused.isEmpty()) {
         t->cancel();
         msg::error(refused);
@@ -417,7 +459,11 @@ bool TParPrFrm::writeRecord()
         t->cancel();
         return false;
     }
-    DataModule1->positionRdopVar();
+    for (int i = 0; i < t->fieldCount(); ++i) loaded_.insert(t->fieldName(i), t->value(i));
+    // The source chosen is the one the norms use, also where another source holds its name.
+    const QVariant source = cmbSourceRdop->currentData();
+    DbTable* sources = DataModule1->tblRdopVar;
+    if (!source.isValid() || !sources || !sources->locate(QStringLiteral("Kod"), source)) DataModule1->positionRdopVar();
     return true;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // "Параметры программы.": the one settings record (params.db) on eight pages and the
-// potential levels (u_color.db). Everything is loaded from the record when the dialog is
-// shown and written back in one post on "Сохранить".
+// potential levels (u_color.db). Everything is loaded from the record as it is when the dialog
+// is shown; "Сохранить" writes in one post what the user changed, over the record as it is then.
 #include "RUnit.h"
 
 #include <QDialog>
 #include <QFont>
 #include <QHash>
+#include <QVariant>
+#include <QVector>
 #include <functional>
 #include <optional>
 
@@ -92,6 +94,8 @@ private:
     void constructionChanged(QComboBox* sech, QComboBox* diam);
     void showUColor();
     QString fieldText(const QString& field) const;
+    // Every field the dialog writes with its control's value (a text as shown, else the value).
+    QVector<std::pair<QString, QVariant>> shownValues() const;
     bool writeRecord();
 
     QHash<QString, QLineEdit*> edits_;       // by field
@@ -101,6 +105,7 @@ private:
     QHash<QString, QCheckBox*> checks_;      // by field
     QHash<QString, QFrame*> colours_;        // by field; the stored value in property "winColor"
     QHash<QString, FontRow> fonts_;          // by prefix ("Plan", "Kriv", "Karta")
+    QHash<QString, QVariant> loaded_;        // the record as the dialog last loaded or wrote it
 };
 
 extern TParPrFrm* ParPrFrm;

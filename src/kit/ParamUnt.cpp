@@ -203,6 +203,7 @@ void TParamFrm::btnLoadClick()
     podbor->Table1->open();
     podbor->Table2->open();
     if (podbor->exec() == QDialog::Accepted && !podbor->Table1->isEmpty()) {
+        NotePodborSetOpened();
         EditR->setText(podbor->Table1->asString(QStringLiteral("R")));
         DbTable* rows = podbor->Table2;
         StringGrid1->clearContents();

@@ -8,6 +8,8 @@
 #include "DlgCommon.h"
 #include "HelpWindow.h"
 #include "Messages.h"
+#include "ReloadOnShow.h"
+#include "SaveName.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +40,7 @@ TPodborFm* PodborFm() { return dlg::ensure(instance); }
 TPodborFm::TPodborFm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PodborFm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Загрузка параметров подбора."));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -134,22 +137,36 @@ bool TPodborFm::Table1BeforeDelete(DbTable& table)
 
 namespace {
 
-// The set stored under `name` (letter case ignored): its Kod and Name, none when there is none;
-// false with the engine's text when the sets cannot be read.
+// The set loaded last, on the database open then.
+struct OpenedPodborSet {
+    quint64 connection = 0;
+    QVariant kod;
+} openedPodborSet;
+
+// The set stored under `name` (letter case ignored; the set loaded last first): its Kod and
+// Name, none when there is none; false with the engine's text when the sets cannot be read.
 bool podborSetNamed(const QString& name, QVariant& kod, QString& stored, QString& failure)
 {
     QSqlQuery sets = db::query(QStringLiteral("SELECT Kod, Name FROM podbor0 ORDER BY Kod"));
-    while (sets.next())
-        if (sets.value(1).toString().compare(name, Qt::CaseInsensitive) == 0) {
+    const bool opened = openedPodborSet.connection == db::dataVersion().connection && openedPodborSet.kod.isValid();
+    while (sets.next()) {
+        if (!savename::sameName(sets.value(1).toString(), name)) continue;
+        if (!kod.isValid() || (opened && sets.value(0).toLongLong() == openedPodborSet.kod.toLongLong())) {
             kod = sets.value(0);
             stored = sets.value(1).toString();
-            return true;
         }
+    }
     if (!sets.isActive()) failure = sets.lastError().text();
     return sets.isActive();
 }
 
 }  // namespace
+
+void NotePodborSetOpened()
+{
+    if (!instance || !instance->Table1->isActive() || instance->Table1->isEmpty()) return;
+    openedPodborSet = {db::dataVersion().connection, instance->Table1->value(QStringLiteral("Kod"))};
+}
 
 std::optional<QString> SavedPodborSet(const QString& name)
 {
@@ -189,5 +206,6 @@ bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& r
         return false;
     }
     if (instance && instance->Table1->isActive()) instance->Table1->refresh();
+    openedPodborSet = {db::dataVersion().connection, kod};
     return true;
 }

@@ -35,9 +35,12 @@ private:
 // The dialog of the run, created on first use.
 TPodborFm* PodborFm();
 
-// Stores a set under `name`: the set of that name (letter case ignored) is overwritten,
-// otherwise a new one is added; its rows are replaced by `rows`. One transaction: on a
-// failure nothing changes and the engine's text is in `error`.
+// The set the fitting dialog loaded last (the current set of the dialog's list): a later save
+// under the name it still has overwrites that set, whatever other set holds the name.
+void NotePodborSetOpened();
+// Stores a set under `name`: the set of that name (letter case ignored; the set loaded last
+// first) is overwritten, otherwise a new one is added; its rows are replaced by `rows`. One
+// transaction: on a failure nothing changes and the engine's text is in `error`.
 bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error = nullptr);
 // The name of the set a save under `name` would overwrite; nullopt when it would add one.
 std::optional<QString> SavedPodborSet(const QString& name);

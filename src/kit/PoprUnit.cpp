@@ -175,7 +175,10 @@ QString TPoprForm::regionField() const
 void TPoprForm::LookupRegionK()
 {
     if (rdgKrit->itemIndex() != 0) return;
-    const auto k = kitdata::regionValue(ComboRaion->currentText(), regionField());
+    // The region of the item chosen, also where another region holds its name.
+    const QVariant key = ComboRaion->currentData();
+    const auto k = key.isValid() ? kitdata::regionValue(key.toLongLong(), regionField())
+                                 : kitdata::regionValue(ComboRaion->currentText(), regionField());
     EditPKV->setText(k ? num::general(*k) : QStringLiteral("1"));
 }
 

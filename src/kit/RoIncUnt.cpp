@@ -11,6 +11,7 @@
 #include "DataUnit.h"
 #include "DbGrid.h"
 #include "DbTable.h"
+#include "ReloadOnShow.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@ constexpr int HelpContext = 57;
 TRoIncFrm::TRoIncFrm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RoIncFrm"));
+    dlg::reloadTablesOnShow(this);
     setWindowTitle(QStringLiteral("Настройка шагов изменения удельного сопротивления грунта."));
     auto* box = new QVBoxLayout(this);
     auto* nav = new QHBoxLayout;

@@ -6,10 +6,11 @@
 class QComboBox;
 class QLabel;
 
-// Clears the list and adds every region name of raion.db, in table order.
+// Clears the list and adds every region name of raion.db, in table order. A list box's items
+// carry their record's key (Qt::UserRole), by which the list's user picks the record.
 void FillRegionList(QStringList& list);
 void FillRegionList(QComboBox* combo);
-// Clears the list and adds every soil offered (Vkl set) of P_udel.DB, in table order.
+// Clears the list and adds every soil offered (Vkl set) of P_udel.DB, in table order, the same way.
 void FillSoilList(QStringList& list);
 void FillSoilList(QComboBox* combo);
 

@@ -153,14 +153,31 @@ void TSoilFrame::selectSoil(const QString& grunt)
     ComboGrunt->setCurrentIndex(ComboGrunt->findText(grunt, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
+namespace {
+// The soil of the list's current item: by its key, by its name where the item has none.
+std::optional<kitdata::SoilRange> pFrameChosenSoil(const QComboBox* list)
+{
+    if (list->currentIndex() < 0) return std::nullopt;
+    const QVariant key = list->currentData();
+    return key.isValid() ? kitdata::findSoil(key.toLongLong()) : kitdata::findSoil(list->currentText());
+}
+}  // namespace
+
 void TSoilFrame::LocateSoil() const
 {
-    if (DataModule1 && DataModule1->TableUde) DataModule1->TableUde->locate(QStringLiteral("Grunt"), ComboGrunt->currentText());
+    DbTable* t = DataModule1 ? DataModule1->TableUde : nullptr;
+    if (!t) return;
+    // The row of the soil chosen, also where another soil holds its name.
+    if (const auto soil = pFrameChosenSoil(ComboGrunt))
+        if (t->locate({QStringLiteral("Grunt"), QStringLiteral("PMin"), QStringLiteral("PMax"), QStringLiteral("PDefault")},
+                      {ComboGrunt->currentText(), soil->pmin, soil->pmax, soil->pdefault}))
+            return;
+    t->locate(QStringLiteral("Grunt"), ComboGrunt->currentText());
 }
 
 void TSoilFrame::ComboGruntChange()
 {
-    const auto soil = ComboGrunt->currentIndex() < 0 ? std::nullopt : kitdata::findSoil(ComboGrunt->currentText());
+    const auto soil = pFrameChosenSoil(ComboGrunt);
     if (!soil) {
         RMin = RMax = 0;
         lblRMinMax->clear();
@@ -199,6 +216,9 @@ void TSoilFrame::InitSoil(const QString& key)
     FillSoilList(ComboGrunt);
     if (!SavedGrunt.isEmpty() && ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
         selectSoil(SavedGrunt);
+        // The very soil remembered, where another soil holds its name.
+        const int kept = ComboGrunt->findData(SavedKey);
+        if (SavedKey.isValid() && kept >= 0 && ComboGrunt->itemText(kept) == SavedGrunt) ComboGrunt->setCurrentIndex(kept);
         ComboGruntChange();
         EditRo0->setText(SavedRo0);  // as the user left it, nothing too
         restoreCoefficients();
@@ -236,6 +256,7 @@ void TSoilFrame::setUnitCoefficients() { EditPKV->setText(QStringLiteral("1")); 
 void TSoilFrame::RememberSoil()
 {
     SavedGrunt = ComboGrunt->currentText();
+    SavedKey = ComboGrunt->currentData();
     SavedRo0 = EditRo0->text();
     SavedPKV = EditPKV->text();
 }

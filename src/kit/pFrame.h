@@ -2,6 +2,7 @@
 // Soil frames: the soil or water around an electrode, its measured resistivity ρ0 within
 // the soil's range, the seasonal correction coefficient Кп and ρ = Кп·ρ0.
 #include <QFrame>
+#include <QVariant>
 
 class QComboBox;
 class QGridLayout;
@@ -43,6 +44,7 @@ public:
     double RMin = 0, RMax = 0;
     double Shag1 = 0, Shag2 = 0, Shag3 = 0;
     QString SavedGrunt, SavedRo0, SavedPKV;
+    QVariant SavedKey;  // the remembered soil's record
 
     QFrame* Panel1;
     QLabel *Label24, *Label3, *lblRMinMax;

@@ -1,12 +1,23 @@
 #include "SaveName.h"
 
 #include "Messages.h"
+#include "VisibleText.h"
 
 namespace savename {
 
 QString replaceQuestion(const QString& kind, const QString& stored)
 {
     return QStringLiteral("%1 «%2» уже сохранен. Заменить его?").arg(kind, stored);
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return VisibleText(a).compare(VisibleText(b), Qt::CaseInsensitive) == 0;
+}
+
+QString takenMessage(const QString& kind, const QString& stored)
+{
+    return QStringLiteral("Ошибка. %1 «%2» уже сохранен. Введите другое наименование.").arg(kind, VisibleText(stored));
 }
 
 std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,

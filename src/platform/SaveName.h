@@ -1,7 +1,8 @@
 #pragma once
 // The name a record of the user's is saved under (a calculation, a fitting set, a project). A
 // store keeps one record per name, letter case ignored, so a save under a name already used
-// replaces that record: it does so only when the user says so.
+// replaces that record: it does so only when the user says so. A rename or a new record never
+// takes a name another record holds.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -19,5 +20,11 @@ std::optional<QString> ask(const QString& caption, const QString& prompt, const 
 
 // The question before a save replaces the record stored under `stored`.
 QString replaceQuestion(const QString& kind, const QString& stored);
+
+// Two names the lists cannot tell apart: equal as they read (VisibleText), letter case ignored.
+bool sameName(const QString& a, const QString& b);
+// The refusal of a rename or a new record under a name the record stored under `stored` holds:
+// "Ошибка. <kind> «<stored>» уже сохранен. Введите другое наименование."
+QString takenMessage(const QString& kind, const QString& stored);
 
 }  // namespace savename

@@ -273,10 +273,36 @@ void TGBFundFm::selectCoatingText(QComboBox* box, const QString& text)
     box->setCurrentIndex(box->findText(text, Qt::MatchExactly));
 }
 
+namespace {
+// The coating kinds as items carrying their Kod: two kinds of one name are two kinds.
+void gbfundFillKinds(QComboBox* box, DbTable* kinds)
+{
+    box->clear();
+    for (kinds->first(); !kinds->eof(); kinds->next())
+        box->addItem(kinds->asString(QStringLiteral("Vid")), kinds->value(QStringLiteral("Kod")));
+}
+
+// The kinds' table on the kind `kind` of the list: the record of its current item where the
+// item reads `kind`, else the first of the name.
+bool gbfundLocateKind(DbTable* kinds, const QComboBox* box, const QString& kind)
+{
+    const QVariant kod = box->currentText() == kind ? box->currentData() : QVariant();
+    if (kod.isValid() && kinds->locate(QStringLiteral("Kod"), kod)) return true;
+    return kinds->locate(QStringLiteral("Vid"), kind);
+}
+
+// The item of the kind chosen before (`kod`, reading `kind`), else the first reading `kind`.
+int gbfundKindItem(const QComboBox* box, const QVariant& kod, const QString& kind)
+{
+    const int same = kod.isValid() ? box->findData(kod) : -1;
+    return same >= 0 && box->itemText(same) == kind ? same : box->findText(kind, Qt::MatchExactly);
+}
+}  // namespace
+
 void TGBFundFm::cmbVidChange()
 {
     DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
-    if (!kinds || !kinds->locate(QStringLiteral("Vid"), cmbVid->currentText())) return;
+    if (!kinds || !gbfundLocateKind(kinds, cmbVid, cmbVid->currentText())) return;
     refillCoatingLists(cmbVid->currentText(), QString(), QString());
 }
 
@@ -291,7 +317,7 @@ void TGBFundFm::refillCoatingLists(const QString& kind, const QString& thickness
         const int at = keep.isNull() ? -1 : box->findText(keep, Qt::MatchExactly);
         box->setCurrentIndex(at >= 0 ? at : (box->count() > 0 ? 0 : -1));
     };
-    if (!kind.isNull() && !kinds->locate(QStringLiteral("Vid"), kind)) kinds->first();
+    if (!kind.isNull() && !gbfundLocateKind(kinds, cmbVid, kind)) kinds->first();
     fill(cmbTol, variants, QStringLiteral("Tol"), thickness);
     fill(cmbSloev, variants, QStringLiteral("Sloev"), layers);
     // The variant shown follows the list chosen last.
@@ -338,14 +364,14 @@ void TGBFundFm::ActivateFields()
     // the user's kind, thickness and layers while they exist, so the result stays.
     const bool was = coating();
     const QString kind = cmbVid->currentText(), thickness = cmbTol->currentText(), layers = cmbSloev->currentText();
+    const QVariant kod = cmbVid->currentData();
     const bool first = cmbVid->count() == 0;
     chkPokrutie->setChecked(true);
     chkPokrutieClick();
     if (DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr) {
-        cmbVid->clear();
-        for (kinds->first(); !kinds->eof(); kinds->next()) cmbVid->addItem(kinds->asString(QStringLiteral("Vid")));
+        gbfundFillKinds(cmbVid, kinds);
         gbfundut::fitKinds(cmbVid);
-        const int at = first ? 0 : cmbVid->findText(kind, Qt::MatchExactly);
+        const int at = first ? 0 : gbfundKindItem(cmbVid, kod, kind);
         cmbVid->setCurrentIndex(at >= 0 ? at : (cmbVid->count() > 0 ? 0 : -1));
         const bool same = !first && at >= 0;
         refillCoatingLists(cmbVid->currentText(), same ? thickness : QString(), same ? layers : QString());
@@ -360,9 +386,10 @@ void TGBFundFm::ActivateFields()
 void TGBFundFm::ButtonFrame1btnKIClick()
 {
     const QString kind = cmbVid->currentText(), thickness = cmbTol->currentText(), layers = cmbSloev->currentText();
+    const QVariant kod = cmbVid->currentData();
     DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
     DbTable* variants = DataModule2 ? DataModule2->tblPokrutie1 : nullptr;
-    if (kinds && variants && kinds->locate(QStringLiteral("Vid"), kind)) {
+    if (kinds && variants && gbfundLocateKind(kinds, cmbVid, kind)) {
         if (!thickness.isEmpty()) variants->locate(QStringLiteral("Tol"), thickness);
         if (!layers.isEmpty()) variants->locate(QStringLiteral("Sloev"), layers);
     }
@@ -371,10 +398,9 @@ void TGBFundFm::ButtonFrame1btnKIClick()
     chkPokrutie->setChecked(true);
     chkPokrutieClick();
     if (kinds) {
-        cmbVid->clear();
-        for (kinds->first(); !kinds->eof(); kinds->next()) cmbVid->addItem(kinds->asString(QStringLiteral("Vid")));
+        gbfundFillKinds(cmbVid, kinds);
         gbfundut::fitKinds(cmbVid);
-        const int at = cmbVid->findText(kind, Qt::MatchExactly);
+        const int at = gbfundKindItem(cmbVid, kod, kind);
         cmbVid->setCurrentIndex(at >= 0 ? at : (cmbVid->count() > 0 ? 0 : -1));
         refillCoatingLists(cmbVid->currentText(), at >= 0 ? thickness : QString(), at >= 0 ? layers : QString());
     }

@@ -142,7 +142,7 @@ TEST_F(RecordChecksTest, SoilAndFoundationRowsEveryCalculationCanUse)
         {"P_udel.DB", with(soil, {{"PDefault", "100"}}), accepted("10 .. 30")},
         {"P_udel.DB", with(soil, {{"PMin", "0,2"}, {"PDefault", "0,1"}}), accepted("0,2 .. 30")},
         {"P_udel.DB", with(soil, {{"PDefault", "30"}}), {}},
-        {"P_udel.DB", with(soil, {{"PMin", "30"}, {"PDefault", "30"}}), {}},  // one value: a range of one
+        {"P_udel.DB", with(soil, {{"Grunt", "ил плотный"}, {"PMin", "30"}, {"PDefault", "30"}}), {}},  // a range of one
         {"sb_fund.db", with(sb, {{"DiamSt", "-1"}}),
          QStringLiteral("Ошибка. Значение поля \"c, м\" (поперечный размер стержня фундамента) должно быть больше 0.")},
         {"sb_fund.db", with(sb, {{"VusPl", "0"}}),

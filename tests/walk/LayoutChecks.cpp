@@ -315,15 +315,18 @@ QStringList coveredPictureTexts(const QString& svgFile)
         const QString& text = parts.texts[i];
         if (text.isEmpty()) continue;
         if (text.endsWith(u',')) out << QStringLiteral("%1: «%2» ends in a comma").arg(name, text);
-        // The text's own strokes, and how many of them the drawing after it paints over.
+        // The text's own strokes, and how many of them the drawing after it paints over: changed
+        // where something after it is drawn (a font cache warmed by other windows may shade the
+        // text itself a little differently from one rendering to the next).
         const QImage alone = renderSvg(parts, i, 1, size);
         const QImage upToIt = renderSvg(parts, 0, i + 1, size);
+        const QImage after = renderSvg(parts, i + 1, parts.elements.size() - i - 1, size);
         int ink = 0, covered = 0;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
                 if (qAlpha(alone.pixel(x, y)) < 128) continue;
                 ++ink;
-                covered += whole.pixel(x, y) != upToIt.pixel(x, y);
+                covered += whole.pixel(x, y) != upToIt.pixel(x, y) && qAlpha(after.pixel(x, y)) > 0;
             }
         // A dimension line brushing a letter (6 % of VertNas's «D») reads well; a shape over a
         // word or a line through a letter does not.

@@ -3,7 +3,8 @@
 // form's save, the fitting set of the fitting settings and both constructors' "Сохранить как...":
 // a name already saved, typed in another letter case, replaces that record only after the
 // question, "Нет" (the default) asking the name again with the text typed and leaving the record
-// as it was, "Да" replacing it.
+// as it was, "Да" replacing it. Where two records of the name stand (a database written before names
+// stood once), the one the user opened is the one replaced.
 #include "WindowWalk.h"
 
 #include "AllForms.h"
@@ -11,11 +12,14 @@
 #include "CreateKontU.h"
 #include "CreateZUU.h"
 #include "Database.h"
+#include "DbGrid.h"
+#include "DbTable.h"
 #include "FormData.h"
 #include "FormRegistry.h"
 #include "KitData.h"
 #include "KontStore.h"
 #include "Messages.h"
+#include "OpenUnit.h"
 #include "ParamUnt.h"
 #include "ScreenFit.h"
 #include "TestEntry.h"
@@ -33,6 +37,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
@@ -59,6 +64,7 @@ struct SaveBoxSeen {
 
 const QString kFirstName = QStringLiteral("Дубль");
 const QString kSecondName = QStringLiteral("дубль");
+const QString kOpenedName = QStringLiteral("ДУБЛЬ");
 
 // The tables that keep records by name, with the word the question names their records by.
 struct NamedStore {
@@ -70,6 +76,39 @@ const NamedStore kNamedStores[] = {
     {QStringLiteral("podbor0"), QStringLiteral("Набор параметров подбора")},
     {QStringLiteral("project"), QStringLiteral("Проект")},  {QStringLiteral("proj_kont"), QStringLiteral("Проект")},
 };
+
+// The rows of a record that go with it, by Kod0.
+QStringList saveWalkDetails(const QString& table)
+{
+    if (table == u"DGlubNap0") return {QStringLiteral("DGlubNap1"), QStringLiteral("DGlubNap2")};
+    if (table == u"histmk0") return {QStringLiteral("histmk1")};
+    if (table == u"podbor0") return {QStringLiteral("podbor1")};
+    if (table == u"proj_kont") return {QStringLiteral("land_kont")};
+    return {};
+}
+
+// The columns of a table but its key.
+QString saveWalkColumns(const QString& table)
+{
+    QStringList columns;
+    QSqlQuery q = db::query(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name <> 'Kod'"), {table});
+    while (q.next()) columns << db::quoted(q.value(0).toString());
+    return columns.join(u", ");
+}
+
+// A copy of the record `kod` with its rows, named `name`, written behind the program's back; its Kod.
+qint64 saveWalkCopy(const QString& table, qint64 kod, const QString& name)
+{
+    const QString columns = saveWalkColumns(table);
+    db::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE Kod = ?").arg(table, columns), {kod});
+    const qint64 copy = db::scalar(QStringLiteral("SELECT MAX(Kod) FROM ") + table).toLongLong();
+    db::exec(QStringLiteral("UPDATE %1 SET Name = ? WHERE Kod = ?").arg(table), {name, copy});
+    for (const QString& detail : saveWalkDetails(table)) {
+        const QString rest = saveWalkColumns(detail).remove(QStringLiteral("\"Kod0\", "));
+        db::exec(QStringLiteral("INSERT INTO %1 (Kod0, %2) SELECT ?, %2 FROM %1 WHERE Kod0 = ?").arg(detail, rest), {copy, kod});
+    }
+    return copy;
+}
 
 // A stored record: its table and every field as text.
 struct SavedRow {
@@ -96,6 +135,26 @@ std::vector<SavedRow> saveWalkRows()
 
 int saveWalkCount(const QString& table) { return db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
 
+// `load` opens a load dialog; the record `kod` is chosen in its list and taken with OK, as the user does.
+void saveWalkPick(qint64 kod, const std::function<void()>& load)
+{
+    bool picked = false;
+    testsupport::onNextModal([kod, &picked] {
+        QWidget* box = QApplication::activeModalWidget();
+        for (DbGrid* grid : box->findChildren<DbGrid*>()) {
+            DbTable* t = grid->table();
+            if (!t || t->master() || t->fieldIndex(QStringLiteral("Kod")) < 0) continue;
+            picked = t->locate(QStringLiteral("Kod"), kod);
+            break;
+        }
+        auto* ok = box->findChild<QPushButton*>(QStringLiteral("btnOK"));
+        if (picked && ok && ok->isEnabled()) ok->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+    });
+    load();
+    EXPECT_TRUE(picked) << "the record " << kod << " is not in the load list";
+}
+
 class SaveNameBoxWalk : public ::testing::Test {
 protected:
     void SetUp() override
@@ -107,15 +166,17 @@ protected:
     void TearDown() override { testsupport::FormData::close(); }
 
     // One save by name: `save` saves under the name the recorder gives, as the user does. Saved
-    // as "Дубль", then again as "дубль" with "Нет" and Cancel, then with "Да".
-    void tryPath(const QString& path, const std::function<void()>& save)
+    // as "Дубль", then again as "дубль" with "Нет" and Cancel, then with "Да". Then a copy named
+    // "ДУБЛЬ" is put beside it behind the program's back, `open` opens that copy as the user does,
+    // and a save as "Дубль" with "Да" replaces the copy, never the record beside it.
+    void tryPath(const QString& path, const std::function<void()>& save, const std::function<void(qint64)>& open)
     {
         SCOPED_TRACE(path.toStdString());
         msg::Recorder boxes;
         ++tried;
         for (const NamedStore& s : kNamedStores)  // an earlier path's record (a store or code shared)
-            db::exec(QStringLiteral("UPDATE %1 SET Name = ? WHERE Name IN (?, ?)").arg(s.table),
-                     {QStringLiteral("Путь ") + QString::number(tried), kFirstName, kSecondName});
+            db::exec(QStringLiteral("UPDATE %1 SET Name = ? WHERE Name IN (?, ?, ?)").arg(s.table),
+                     {QStringLiteral("Путь ") + QString::number(tried), kFirstName, kSecondName, kOpenedName});
 
         boxes.queueInput(kFirstName);
         save();
@@ -152,6 +213,33 @@ protected:
         EXPECT_TRUE(replaced.front().fields.contains(QStringLiteral("Name=") + kSecondName)) << "«Да» did not replace it";
         EXPECT_EQ(saveWalkCount(store.table), records);
         ++paths[store.table];
+
+        const qint64 beside = db::scalar(QStringLiteral("SELECT Kod FROM %1 WHERE Name = ?").arg(store.table), {kSecondName})
+                                  .toLongLong();
+        const qint64 copy = saveWalkCopy(store.table, beside, kOpenedName);
+        {
+            msg::Recorder quiet;  // what the load says of the copy's values is not the matter here
+            open(copy);
+        }
+        const std::vector<SavedRow> two = saveWalkRows();
+        boxes.clear();
+        boxes.queueInput(kFirstName);
+        boxes.queueAnswer(msg::Answer::Yes);
+        save();
+        EXPECT_EQ(boxes.texts(msg::Kind::Question),
+                  QStringList{store.kind + QStringLiteral(" «ДУБЛЬ» уже сохранен. Заменить его?")})
+            << "the save does not name the record opened";
+        const std::vector<SavedRow> after = saveWalkRows();
+        ASSERT_EQ(after.size(), 2u) << "two records of the name before the save, " << after.size() << " after";
+        int opened = 0, untouched = 0;
+        for (const SavedRow& row : after) {
+            if (row.fields.contains(QStringLiteral("Name=") + kOpenedName)) ++opened;
+            for (const SavedRow& before : two)
+                if (before.fields.contains(QStringLiteral("Name=") + kSecondName) && row.fields == before.fields) ++untouched;
+        }
+        EXPECT_EQ(opened, 0) << "the record opened was not replaced";
+        EXPECT_EQ(untouched, 1) << "the record beside the one opened was replaced";
+        if (opened != 0 || untouched != 1) ++missed;
     }
 
     // The fitting settings of the standard device: a set of one parameter saved by name.
@@ -163,7 +251,8 @@ protected:
             dialog->EditR->setText(QStringLiteral("4"));
             dialog->ListBox1->setCurrentRow(0);
             dialog->btnAdd->click();
-            tryPath(QStringLiteral("the fitting set"), [dialog] { dialog->btnSave->click(); });
+            tryPath(QStringLiteral("the fitting set"), [dialog] { dialog->btnSave->click(); },
+                    [dialog](qint64 kod) { saveWalkPick(kod, [dialog] { dialog->btnLoad->click(); }); });
             dialog->reject();
         });
         msg::Recorder quiet;  // the fitting cancelled says nothing
@@ -182,11 +271,26 @@ protected:
         ASSERT_TRUE(form->openProject());
         QAction* saveAs = form->menuItem(QStringLiteral("mnSaveAsProj"));
         ASSERT_TRUE(saveAs && saveAs->isEnabled());
-        tryPath(path, [saveAs] { saveAs->trigger(); });
+        Constructor* shown = form.get();
+        tryPath(path, [saveAs] { saveAs->trigger(); }, [shown](qint64 kod) {
+            // "Открыть...": the project of that Kod chosen in the list, as the user clicks it.
+            shown->runDialog = [kod](QDialog* d) {
+                auto* list = qobject_cast<zu::TOpenForm*>(d);
+                if (!list) return false;
+                for (int row = 0; row < list->DBGrid1->rowCount(); ++row) {
+                    list->DBGrid1->setCurrentCell(row, 0);
+                    if (list->chosen() == kod) return true;
+                }
+                return false;
+            };
+            shown->menuItem(QStringLiteral("mnOpenProj"))->trigger();
+            shown->runDialog = [](QDialog*) { return false; };
+            EXPECT_EQ(shown->openProject() ? shown->openProject()->kod : 0, kod) << "the copy did not open";
+        });
         form->hide();
     }
 
-    int tried = 0;
+    int tried = 0, missed = 0;
     QHash<QString, int> paths;
 
     testsupport::FormData data;
@@ -231,7 +335,8 @@ TEST_F(SaveNameBoxWalk, TheNameBoxReadsWholeAndANameSavedIsReplacedOnlyWhenTheUs
         EXPECT_GE(seen.width, std::min(seen.titleNeed, walk::screen().width()))
             << "the caption «" << seen.caption.toStdString() << "» is cut";
         EXPECT_TRUE(seen.clipped.isEmpty()) << seen.clipped.join(u'\n').toStdString();
-        tryPath(text, [form] { form->ButtonFrame1->btnSave->click(); });
+        tryPath(text, [form] { form->ButtonFrame1->btnSave->click(); },
+                [form](qint64 kod) { saveWalkPick(kod, [form] { form->ButtonFrame1->btnLoad->click(); }); });
         if (QString::fromLatin1(form->metaObject()->className()) == u"TStandFrm" && !paths.contains(QStringLiteral("podbor0")))
             tryFittingSet(form);
         form->close();
@@ -252,7 +357,8 @@ TEST_F(SaveNameBoxWalk, TheNameBoxReadsWholeAndANameSavedIsReplacedOnlyWhenTheUs
     QStringList counts;
     for (auto it = paths.cbegin(); it != paths.cend(); ++it) counts << it.key() + u' ' + QString::number(it.value());
     counts.sort();
-    std::printf("save-by-name paths tried: %d, held: %s\n", tried, qPrintable(counts.join(QStringLiteral(", "))));
+    std::printf("save-by-name paths tried: %d, held: %s; the opened record not the one replaced: %d\n", tried,
+                qPrintable(counts.join(QStringLiteral(", "))), missed);
     for (const NamedStore& s : kNamedStores) EXPECT_TRUE(paths.contains(s.table)) << "no save into " << s.table.toStdString();
 }
 

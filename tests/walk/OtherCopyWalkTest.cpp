@@ -1,0 +1,167 @@
+// What another copy of the program saved is never written back over. Two copies on one
+// database: this test, and the test program started again as the second copy, which opens the
+// same data and saves through its own dialogs. The settings dialog shows what the record holds
+// each time it opens, and its "Сохранить" writes what the user changed there, not the rest as
+// it stood when this copy read it. Every window of the program that shows a table shows the rows
+// the database holds when it opens.
+#include "Database.h"
+#include "DbGrid.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "FormsWalkFixture.h"
+#include "Messages.h"
+#include "ParPrUnt.h"
+#include "ShellWindows.h"
+#include "TestEntry.h"
+#include "UdelUnit.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kOtherCopyFolder = "TOLMAR_OTHER_COPY";
+const char* const kOtherCopyStep = "TOLMAR_OTHER_COPY_STEP";
+
+// The second copy: this program run again on `folder`, doing `step` (see OtherCopyStep.DISABLED_Run).
+bool runOtherCopy(const QString& folder, const QString& step, QString& output)
+{
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kOtherCopyFolder), folder);
+    env.insert(QString::fromLatin1(kOtherCopyStep), step);
+    copy.setProcessEnvironment(env);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=OtherCopyStep.DISABLED_Run"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    const bool done = copy.waitForFinished(-1);
+    output = QString::fromLocal8Bit(copy.readAll());
+    return done && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+}
+
+double settingNow(const char* field)
+{
+    return db::scalar(QStringLiteral("SELECT %1 FROM params").arg(QLatin1String(field))).toDouble();
+}
+
+// The settings dialog of this copy opened as the user opens it.
+TParPrFrm* openSettings()
+{
+    TParPrFrm* f = dlg::ensure(ParPrFrm);
+    f->show();
+    return f;
+}
+
+class OtherCopy : public walk::FormsData {};
+
+// Run only as the second copy: the settings or soils of the folder it is given, saved as the user
+// saves them in that copy's dialogs.
+TEST(OtherCopyStep, DISABLED_Run)
+{
+    const QString folder = qEnvironmentVariable(kOtherCopyFolder);
+    const QString step = qEnvironmentVariable(kOtherCopyStep);
+    if (folder.isEmpty()) GTEST_SKIP() << "the second copy of OtherCopy's cases";
+    QString error;
+    ASSERT_TRUE(app::openData(folder, &error)) << error.toStdString();
+    msg::Recorder boxes;
+    if (step.startsWith(QStringLiteral("Кп "))) {
+        TParPrFrm* f = openSettings();
+        f->edit(QStringLiteral("PK"))->setText(step.mid(3));
+        EXPECT_TRUE(f->btnSaveClick()) << boxes.texts().join(u'|').toStdString();
+        f->hide();
+    } else if (step.startsWith(QStringLiteral("Максимум "))) {
+        DbTable* soils = DataModule1->TableUde;
+        soils->first();
+        ASSERT_TRUE(soils->edit());
+        soils->setFieldText(QStringLiteral("PMax"), step.mid(9));
+        EXPECT_TRUE(soils->post()) << boxes.texts().join(u'|').toStdString();
+    }
+    app::tearDownData();
+}
+
+TEST_F(OtherCopy, SettingsTheOtherCopySavedAreShownAndNeverWrittenBack)
+{
+    msg::Recorder boxes;
+    TParPrFrm* f = openSettings();
+    f->edit(QStringLiteral("PK"))->setText(QStringLiteral("1,5"));
+    ASSERT_TRUE(f->btnSaveClick()) << boxes.texts().join(u'|').toStdString();
+    f->hide();
+
+    QString output;
+    ASSERT_TRUE(runOtherCopy(data.dir.path(), QStringLiteral("Кп 1,7"), output)) << output.toStdString();
+    ASSERT_EQ(settingNow("PK"), 1.7) << "the other copy did not save";
+    f = openSettings();
+    EXPECT_EQ(f->edit(QStringLiteral("PK"))->text(), QStringLiteral("1,7")) << "the settings show an older record";
+    EXPECT_TRUE(f->btnSaveClick()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(settingNow("PK"), 1.7) << "a save with nothing changed wrote the older value back";
+
+    // Saved in the other copy while this copy's dialog is open: what this copy changed is written,
+    // the rest stays as the other copy left it.
+    f = openSettings();
+    ASSERT_TRUE(runOtherCopy(data.dir.path(), QStringLiteral("Кп 1,9"), output)) << output.toStdString();
+    f->edit(QStringLiteral("Rtreb"))->setText(QStringLiteral("7"));
+    EXPECT_TRUE(f->btnSaveClick()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(settingNow("Rtreb"), 7.0);
+    EXPECT_EQ(settingNow("PK"), 1.9) << "the save wrote this copy's older Кп over the other copy's";
+    EXPECT_TRUE(boxes.texts(msg::Kind::Error).isEmpty()) << boxes.texts().join(u'|').toStdString();
+}
+
+TEST_F(OtherCopy, ASoilTheOtherCopyChangedIsShownAndKeptBesideThisCopysChange)
+{
+    msg::Recorder boxes;
+    DbTable* soils = DataModule1->TableUde;
+    soils->first();
+    const QString soil = soils->asString(QStringLiteral("Grunt"));
+    QString output;
+    ASSERT_TRUE(runOtherCopy(data.dir.path(), QStringLiteral("Максимум 4321"), output)) << output.toStdString();
+    TUdeForm* f = dlg::ensure(UdeForm);
+    f->show();
+    soils->first();
+    EXPECT_EQ(soils->asString(QStringLiteral("PMax")), QStringLiteral("4321")) << "the soils dialog shows an older row";
+    ASSERT_TRUE(soils->edit());
+    soils->setFieldText(QStringLiteral("PDefault"), QStringLiteral("50"));
+    EXPECT_TRUE(soils->post()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT PMax FROM P_udel WHERE Grunt = ?"), {soil}).toDouble(), 4321.0);
+    EXPECT_EQ(db::scalar(QStringLiteral("SELECT PDefault FROM P_udel WHERE Grunt = ?"), {soil}).toDouble(), 50.0);
+    f->hide();
+}
+
+// Every window of the shell with a table of its own (no master, no filter): a row the other copy
+// deleted before the window opens is not shown when it opens.
+TEST_F(OtherCopy, EveryTableWindowShowsTheRowsTheDatabaseHoldsWhenItOpens)
+{
+    msg::Recorder boxes;
+    int windows = 0, stale = 0;
+    walk::eachShellWindow({}, [&](QWidget* window) {
+        QSet<DbTable*> tables;
+        for (DbGrid* grid : window->findChildren<DbGrid*>()) {
+            DbTable* t = grid->table();
+            if (grid->window() == window && t && t->isActive() && !t->master() && !t->filtered() && !t->isEmpty())
+                tables << t;
+        }
+        if (tables.isEmpty()) return;
+        ++windows;
+        for (DbTable* t : std::as_const(tables))
+            db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT MAX(rowid) FROM %1)").arg(db::quoted(t->tableName())));
+        window->show();
+        QCoreApplication::processEvents();
+        QStringList behind;
+        for (DbTable* t : std::as_const(tables)) {
+            const int held = db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::quoted(t->tableName())).toInt();
+            if (t->recordCount() != held) behind << t->tableName();
+        }
+        EXPECT_TRUE(behind.isEmpty()) << (window->objectName() + u' ' + window->windowTitle()).toStdString()
+                                      << " shows rows the database no longer holds: " << behind.join(u',').toStdString();
+        stale += !behind.isEmpty();
+        window->hide();
+    });
+    std::printf("table windows: %d, showing older rows when opened: %d\n", windows, stale);
+    EXPECT_GT(windows, 0);
+}
+
+}  // namespace
