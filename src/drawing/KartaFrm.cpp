@@ -696,10 +696,10 @@ bool TKartaFrm::prepareRun(pot::Inputs& in, bool needUz, double* uz)
         if (!(u > 0) || !std::isfinite(u)) {
             EditFz_->clear();
             msg::error(QStringLiteral("Потенциал заземлителя Uз не определен (получено значение %1 В): "
-                                      "отношение U/Uз вычислить нельзя.").arg(num::general(u)));
+                                      "отношение U/Uз вычислить нельзя.").arg(num::computed(u)));
             return false;
         }
-        EditFz_->setText(num::general(u));
+        EditFz_->setText(num::computed(u));
         if (uz) *uz = u;
     }
     return true;
@@ -713,7 +713,7 @@ void TKartaFrm::EditIz_Change()
     QString error;
     double uz = 0;
     if (readInputs(in, error) && pot::validate(formula(), in).empty()) uz = pot::electrodePotential(formula(), in);
-    if (uz > 0 && std::isfinite(uz)) EditFz_->setText(num::general(uz));
+    if (uz > 0 && std::isfinite(uz)) EditFz_->setText(num::computed(uz));
     else EditFz_->clear();
     if (cmbU->currentText() == u"U") BuildColourLegend();
 }
@@ -725,7 +725,7 @@ void TKartaFrm::btnScorePntClick()
         !karta::checkFloat(EditY0, QStringLiteral("ординаты расчетной точки"), true, &y) ||
         !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
         return;
-    if (const auto u = PotentialAt(x, y, z, true)) EditF->setText(num::general(*u));
+    if (const auto u = PotentialAt(x, y, z, true)) EditF->setText(num::computed(*u));
 }
 
 void TKartaFrm::Image1MouseMove(QPoint pos)
@@ -739,7 +739,7 @@ void TKartaFrm::Image1MouseMove(QPoint pos)
     if (!rdgScore0->isChecked()) return;
     double z = 0;
     if (!karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), false, &z)) return;
-    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::general(*u));
+    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::computed(*u));
 }
 
 void TKartaFrm::Image1Click(QPoint)
@@ -759,7 +759,7 @@ void TKartaFrm::Image2MouseMove(QPoint pos)
     EditY0->setText(num::general(y));
     double z = 0;
     if (!karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), false, &z)) return;
-    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::general(*u));
+    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::computed(*u));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1078,7 +1078,7 @@ void TKartaFrm::btnScoreKrivClick()
         // A label that would cover another, the electrode or leave the plan is moved to the next
         // place on its curve, or left out.
         if (chkMapLabel->isChecked() && std::isfinite(um)) {
-            const QString text = QStringLiteral(" %1 ").arg(num::general(um));
+            const QString text = QStringLiteral(" %1 ").arg(num::computed(um));
             p.setPen(Qt::black);
             for (const QPoint& place : places)
                 if (texts.write(p, karta::textBoxAround(fm, text, place), text, Qt::white)) break;
@@ -1305,8 +1305,8 @@ void TKartaFrm::ShowCellSize()
     int nc = 0, nr = 0;
     const bool zone = num::tryParse(EditA_->text(), A) && num::tryParse(EditB_->text(), B) && A > 0 && B > 0;
     if (zone && SpinCount(SpinCol, nc) && SpinCount(SpinRow, nr)) {
-        EditShir->setText(num::general(num::round(r3(A) / nc, 2)));
-        EditVus->setText(num::general(num::round(r3(B) / nr, 2)));
+        EditShir->setText(num::computed(num::round(r3(A) / nc, 2)));
+        EditVus->setText(num::computed(num::round(r3(B) / nr, 2)));
     } else {
         EditShir->clear();
         EditVus->clear();
