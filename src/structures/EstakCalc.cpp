@@ -37,9 +37,8 @@ QString RpText(double rp) { return num::general(num::round(rp, 4)); }
 InputResistance LookupInputResistance(const QString& table, double l, double rp)
 {
     InputResistance res;
-    const auto pointText = [](double x) { return num::general(x).replace(u',', u'.'); };
     res.message = QStringLiteral("Ошибка. Значение Rвх для L = %1 км и Rп = %2 Ом км в таблице не определено.")
-                      .arg(pointText(l), pointText(num::round(rp, 4)));
+                      .arg(num::general(l), RpText(rp));
     const coef::Table* member = coef::inputResistance(table);
     if (!member) return res;
     QSqlQuery q = db::query(QStringLiteral("select Max(L),Min(L),Max(Rp),Min(Rp) from %1").arg(member->table));

@@ -123,9 +123,8 @@ TEST_F(Estak, PointOutsideTheTableKeepsRoAndRpWithoutRvh)
         rec.clear();
         form->EditL->setText(l);
         form->btnScore->click();
-        const QString point = QString(l).replace(',', '.');
-        EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Значение Rвх для L = " + point
-                                           + " км и Rп = 0.55 Ом км в таблице не определено."});
+        EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Значение Rвх для L = " + QString(l)
+                                           + " км и Rп = 0,55 Ом км в таблице не определено."});
         EXPECT_EQ(form->EditR0->text(), "16,67");
         EXPECT_EQ(form->EditRp->text(), "0,55");
         EXPECT_EQ(form->EditRvh->text(), "");
