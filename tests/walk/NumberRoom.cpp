@@ -1,12 +1,11 @@
 #include "NumberRoom.h"
 
-#include "NumText.h"
-
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -25,10 +24,12 @@ namespace {
 int numberRoomMeasured = 0;
 int numberRoomLabels = 0;
 
+// A number, also one written beyond the range of a double ("1,79769313486232E308"): it reads
+// whole or not as any other.
 bool numberRoomShowsNumber(const QString& text)
 {
-    double value = 0;
-    return num::tryParse(text.trimmed(), value);
+    static const QRegularExpression written(QStringLiteral("^\\s*[-+]?(\\d+,?\\d*|,\\d+)([eE][-+]?\\d+)?\\s*$"));
+    return written.match(text).hasMatch();
 }
 
 }  // namespace
