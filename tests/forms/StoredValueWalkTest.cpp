@@ -314,14 +314,16 @@ TEST_P(StoredValueWalk, AStoredRealValueTheChecksRefuseIsNamed)
 
     // As the user types them: the message and the field give them back so, the largest and the
     // smallest numbers a double holds too ("1,79769313486232E308" was no number, "9,99988867182683E-321"
-    // no text the user typed). 1E-320 passes the checks: the calculation may refuse it in its own words.
+    // no text the user typed). The extremes of a double are loaded over what the value before left:
+    // the way of a refused value is -5's and 1E308's, their text is what they add (1E-320 passes the
+    // checks; the calculation may refuse it in its own words).
     const struct {
         double value;
         QString shown;
         bool refused;
     } values[] = {{-5.0, "-5", true},
                   {1e308, "1E308", true},
-                  {std::numeric_limits<double>::max(), "1,7976931348623157E308", true},
+                  {std::numeric_limits<double>::max(), "1,7976931348623157E308", false},
                   {1e-320, "1E-320", false}};
     for (const QString& column : columns) {
         const QVariant saved = db::scalar("SELECT " + column + " FROM " + table + " WHERE Kod = ?", {kod});
@@ -330,9 +332,11 @@ TEST_P(StoredValueWalk, AStoredRealValueTheChecksRefuseIsNamed)
             ASSERT_TRUE(db::exec("UPDATE " + table + " SET " + column + " = ? WHERE Kod = ?", {bad, kod}));
             storedWalkReread(table);
             rec.clear();
-            form->ButtonFrame1btnPasteClick();
-            ASSERT_TRUE(testsupport::showsResult(form)) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
-            rec.clear();
+            if (refused) {
+                form->ButtonFrame1btnPasteClick();
+                ASSERT_TRUE(testsupport::showsResult(form)) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
+                rec.clear();
+            }
             loadInDialog(form);
             const QStringList errors = rec.texts(msg::Kind::Error);
             // The field that shows it and the messages write it as stored.

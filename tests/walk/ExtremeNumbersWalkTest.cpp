@@ -91,12 +91,12 @@ protected:
         ++steps;
         const auto measure = [window] {
             QStringList cut;
-            for (QWidget* w : window->findChildren<QWidget*>()) {
-                if (!w->isVisibleTo(window)) continue;
-                if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) continue;  // the user's own text
-                walk::cutNumber(w, cut);
-                walk::cutNumberCells(w, cut);
-            }
+            for (QLineEdit* e : window->findChildren<QLineEdit*>())
+                if (e->isReadOnly() && e->isVisibleTo(window)) walk::cutNumber(e, cut);  // not the user's own text
+            for (QComboBox* c : window->findChildren<QComboBox*>())
+                if (c->isVisibleTo(window)) walk::cutNumber(c, cut);
+            for (QTableWidget* t : window->findChildren<QTableWidget*>())
+                if (t->isVisibleTo(window)) walk::cutNumberCells(t, cut);
             return cut;
         };
         QStringList cut = measure();

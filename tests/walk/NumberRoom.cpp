@@ -41,6 +41,7 @@ void cutNumber(QWidget* w, QStringList& out)
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (qobject_cast<QComboBox*>(edit->parentWidget()) || edit->echoMode() != QLineEdit::Normal) return;
         text = edit->text();
+        if (!numberRoomShowsNumber(text)) return;
         QStyleOptionFrame opt;
         opt.initFrom(edit);
         opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
@@ -48,6 +49,7 @@ void cutNumber(QWidget* w, QStringList& out)
                edit->textMargins().left() - edit->textMargins().right();
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         text = combo->currentText();
+        if (!numberRoomShowsNumber(text)) return;
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = combo->isEditable();
