@@ -57,10 +57,11 @@ const Check kChecks[] = {
     {"GraphicDiamNapMin", "минимального диаметра наполнителя на графической схеме", Kind::PositiveInteger},
     {"Graphic_dLa_Def", "полуразницы длин наполнителя и заземлителя, принятой по умолчанию,", Kind::PositiveFloat},
     {"Graphic_Da_Def", "диаметра наполнителя, принятого по умолчанию,", Kind::PositiveFloat},
+    // Whole pixels, as they are kept: a fraction would be stored as another number (1E-320 as 0).
     {"GraphicGorZazDlinaMax",
-     "максимальной длины горизонтального заземлителя, выводимой на графической схеме без разрывов,", Kind::PositiveFloat},
+     "максимальной длины горизонтального заземлителя, выводимой на графической схеме без разрывов,", Kind::PositiveInteger},
     {"GraphicGorLuchDlinaMax", "максимальной длины горизонтального луча, выводимой на графической схеме без разрывов,",
-     Kind::PositiveFloat},
+     Kind::PositiveInteger},
     {"MinNvManyRyad", "количества электродов в контуре", Kind::PositiveInteger},
 };
 

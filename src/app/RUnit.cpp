@@ -395,12 +395,12 @@ void TRForm::Button1Click()
     }
     const norms::Justification j = norms::Justify(in);
     MemoScore->setPlainText(j.lines.join(u'\n'));
-    EditRdop_->setText(j.rdop ? num::general(*j.rdop) : QString());
-    EditRpovtor->setText(t == 5 && j.total ? num::general(*j.total) : QString());
+    EditRdop_->setText(j.rdop ? num::computed(*j.rdop) : QString());
+    EditRpovtor->setText(t == 5 && j.total ? num::computed(*j.total) : QString());
     EditRtreb_->setText(EditRdop_->text());
     if (j.rdop && rsu) {
         const auto rtreb = norms::RequiredResistance(*j.rdop, rsu);
-        EditRtreb_->setText(rtreb ? num::general(*rtreb) : QString());
+        EditRtreb_->setText(rtreb ? num::computed(*rtreb) : QString());
     }
     UpdateButtons();
 }

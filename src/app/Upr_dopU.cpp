@@ -451,8 +451,8 @@ void TUpr_dopF::btnScoreClick()
         if (!dlg::CheckPositiveFloat(EditRoPodsupka, kRop, true)) return UpdateButtons();
         const double rop = num::parseOr(EditRoPodsupka->text(), 0);
         if (rop < fillMin_ || rop > fillMax_) {
-            msg::error(QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта подсыпки: ") + num::general(fillMin_) +
-                       QStringLiteral(" .. ") + num::general(fillMax_) + u'.');
+            msg::error(QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта подсыпки: ") + num::computed(fillMin_) +
+                       QStringLiteral(" .. ") + num::computed(fillMax_) + u'.');
             return UpdateButtons();
         }
     }
@@ -494,7 +494,7 @@ void TUpr_dopF::btnScoreClick()
     const std::pair<QLineEdit*, double> shown[] = {{EditUpr_dop, r.uprDop}, {EditM, r.m},       {EditB, r.b},
                                                    {EditKp, r.kp},          {EditUz, r.uz},     {EditRz_dop, r.rzDop},
                                                    {EditUpr, r.upr},        {EditIz_max, r.izMax}};
-    for (const auto& [e, value] : shown) e->setText(num::general(value));
+    for (const auto& [e, value] : shown) e->setText(num::computed(value));
     lblUz->setText(r.uz > 10000 ? QStringLiteral("Uз>10000") : QStringLiteral("Uз<=10000"));
     lblUz->setStyleSheet(r.uz > 10000 ? QStringLiteral("color: red") : QStringLiteral("color: black"));
     lblResult->setText(r.upr > r.uprDop ? QStringLiteral("Uпр.>Uпр.доп.") : QStringLiteral("Uпр.<=Uпр.доп."));

@@ -45,7 +45,7 @@ const QString SpacingName = QStringLiteral("Расстояние между ве
 const QString CountName = QStringLiteral("Количество вертикальных электродов, шт.");
 
 // A derived value as its field shows it; empty when the inputs are too extreme to give a number.
-QString greben2Shown(double v) { return std::isfinite(v) ? num::general(v) : QString(); }
+QString greben2Shown(double v) { return std::isfinite(v) ? num::computed(v) : QString(); }
 
 std::optional<double> greben2Number(const QLineEdit* e)
 {

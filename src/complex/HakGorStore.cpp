@@ -293,15 +293,15 @@ void THakGorF::FitWriteBack(const FitOutcome& outcome)
 {
     const hakgor::Inputs& in = fit_.in;
     programWrite([&] {
-        pFrameNap->EditRo0->setText(num::general(in.ro0n));
-        pFrameNap->EditPKV->setText(num::general(in.kpn));
+        pFrameNap->EditRo0->setText(num::computed(in.ro0n));
+        pFrameNap->EditPKV->setText(num::computed(in.kpn));
         pFrameNap->EditPKVChange();
-        EditC->setText(num::general(in.c));
-        EditRasE->setText(num::general(in.s));
+        EditC->setText(num::computed(in.c));
+        EditRasE->setText(num::computed(in.s));
         SpinNe->setValue(in.n);
         FillRowSizes();
-        Edit_dL->setText(num::general(in.dl));
-        EditDa->setText(num::general(in.da));
+        Edit_dL->setText(num::computed(in.dl));
+        EditDa->setText(num::computed(in.da));
         LayerGrid1->setRows(in.rows);
         UpdateLaLg();
     });

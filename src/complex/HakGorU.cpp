@@ -386,7 +386,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     addDynamicFitParam(
         [this, rising](bool) {
             const double l = num::parseOr(EditLe->text(), 0);
-            const QString lo = num::general(2.2 * l), hi = num::general(6 * l);
+            const QString lo = num::computed(2.2 * l), hi = num::computed(6 * l);
             return FitOffer{QStringLiteral("Расстояние между горизонтальными электродами, м"), lo, hi, QStringLiteral("1"),
                             QStringLiteral("double"), lo, hi, rising, 2, QStringLiteral("S, м"),
                             QStringLiteral("S, м - расстояние между горизонтальными электродами, м")};
@@ -837,13 +837,13 @@ bool THakGorF::Compute()
 
 void THakGorF::showResult(const hakgor::Result& r)
 {
-    EditVS1->setText(num::general(r.r));
-    EditH_T_L->setText(num::general(r.eq.htl));
-    EditPe_Pe2->setText(num::general(r.eq.pep2));
-    EditPe1_Pe2->setText(num::general(r.eq.p1p2));
+    EditVS1->setText(num::computed(r.r));
+    EditH_T_L->setText(num::computed(r.eq.htl));
+    EditPe_Pe2->setText(num::computed(r.eq.pep2));
+    EditPe1_Pe2->setText(num::computed(r.eq.p1p2));
     ShowPart(EditPe, r.eq.pe);
     ShowPart(EditRe1, r.r1);
-    EditKi->setText(num::general(r.ki));
+    EditKi->setText(num::computed(r.ki));
     ShowCalculationLine();
 }
 

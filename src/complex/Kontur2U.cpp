@@ -122,7 +122,7 @@ void TKontur2F::UpdatePekv()
     std::optional<double> pe;
     if (number(pFrame->EditRo) && number(pFrame1->EditRo) && number(EditH) && number(EditS))
         pe = kontur2::Pekv(FieldNumber(pFrame->EditRo), FieldNumber(pFrame1->EditRo), FieldNumber(EditH), FieldNumber(EditS));
-    EditPekv->setText(pe ? num::general(num::roundVisible(*pe, 2)) : QString());
+    EditPekv->setText(pe ? num::computed(num::roundVisible(*pe, 2)) : QString());
 }
 
 void TKontur2F::AreaChanged()
@@ -150,7 +150,7 @@ bool TKontur2F::Compute()
 void TKontur2F::showResult(const kontur2::Result& r)
 {
     ShowPart(EditPekv, r.pe);
-    EditVS1->setText(num::general(r.r));
+    EditVS1->setText(num::computed(r.r));
     WriteCalculationOrder();
 }
 
@@ -167,7 +167,7 @@ void TKontur2F::WriteCalculationOrder()
     o.line(QString());
     const double ro1 = FieldNumber(pFrame->EditRo), ro2 = FieldNumber(pFrame1->EditRo);
     const double d = kontur2::RelativeDepth(FieldNumber(EditH), FieldNumber(EditS));
-    const QString dt = num::general(d);
+    const QString dt = num::computed(d);
     if (ro1 != ro2) {
         o.line(QStringLiteral("Параметр d:"));
         o.line(QStringLiteral("d = H / S**1/2;"));

@@ -453,7 +453,7 @@ void TKontur2F1::UpdateDerivedValues()
         const double p1p2 = positive(pFrame->EditRo) && positive(pFrame1->EditRo)
                                 ? num::roundVisible(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 3)
                                 : std::numeric_limits<double>::quiet_NaN();
-        if (std::isfinite(p1p2)) EditP1_P2->setText(num::general(p1p2));
+        if (std::isfinite(p1p2)) EditP1_P2->setText(num::computed(p1p2));
         else EditP1_P2->clear();
         const int m = int(num::parseOr(cmbM->currentText(), 0));
         double a = 0, b = 0;

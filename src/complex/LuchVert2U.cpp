@@ -424,7 +424,7 @@ void TLuchVert2F::UpdateRatios()
     namespace f = luchvert2form;
     // A ratio that overflows (a length typed as 1e-308) is not shown; one too small for its
     // decimals keeps its significant digits.
-    const auto show = [](QLineEdit* e, bool ok, double v) { e->setText(ok && std::isfinite(v) ? num::general(v) : QString()); };
+    const auto show = [](QLineEdit* e, bool ok, double v) { e->setText(ok && std::isfinite(v) ? num::computed(v) : QString()); };
     const bool n = SpinN->SpinNExit(false);  // a count within its range: none derived from 1 ray
     show(EditP1_P2, f::positive(pFrame->EditRo) && f::positive(pFrame1->EditRo),
          num::roundVisible(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), 4));

@@ -94,7 +94,7 @@ void slkomb2Clamp(RangeLabels::Bounds& b, double lo, double hi)
 QString RangeLabels::caption(const Bounds& b, const QString& middle)
 {
     if (b.lo > b.hi || !std::isfinite(b.lo) || !std::isfinite(b.hi)) return QStringLiteral("?");
-    return u'(' + num::general(b.lo) + middle + num::general(b.hi) + u')';
+    return u'(' + num::computed(b.lo) + middle + num::computed(b.hi) + u')';
 }
 
 void RangeLabels::update(const Fields& f)

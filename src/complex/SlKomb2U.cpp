@@ -49,7 +49,7 @@ std::optional<double> slkomb2Number(const QLineEdit* e)
 // The coefficient lines of the third range, without their closing marks.
 QStringList thirdRangeLines(const QString& h, const slkomb2::Quoted& v)
 {
-    const auto g = [](double value) { return num::general(value); };
+    const auto g = [](double value) { return num::computed(value); };
     return {QStringLiteral("C1 = 0,575-0,015*H = 0,575-0,015*") + h + QStringLiteral(" = ") + g(v.c1),
             QStringLiteral("E1 = 0,231+0,0225*H = 0,231+0,0225*") + h + QStringLiteral(" = ") + g(v.e1),
             QStringLiteral("C2 = 0,176-0,015*H = 0,176-0,015*") + h + QStringLiteral(" = ") + g(v.c2),
@@ -319,7 +319,7 @@ void TSlKomb2F::UpdateDerivedValues()
     const auto s = slkomb2Number(EditS), l = slkomb2Number(EditL), lv = slkomb2Number(EditLv), a = slkomb2Number(EditA);
     const auto h = slkomb2Number(EditH), t = slkomb2Number(EditT);
     // Extreme inputs can overflow a quotient: such a value is not shown.
-    const auto shown = [](double v) { return std::isfinite(v) ? num::general(v) : QString(); };
+    const auto shown = [](double v) { return std::isfinite(v) ? num::computed(v) : QString(); };
     EditL_RootS->setText(s && l ? shown(num::roundVisible(*l / std::sqrt(*s), 3)) : QString());
     EditA_Lv->setText(lv && a ? shown(num::roundVisible(*a / *lv, 3)) : QString());
     const auto ro1 = slkomb2Number(pFrame->EditRo), ro2 = slkomb2Number(pFrame1->EditRo);
@@ -374,9 +374,9 @@ slkomb2::Inputs TSlKomb2F::inputs() const
 bool TSlKomb2F::Compute()
 {
     const slkomb2::Result r = slkomb2::Calculate(inputs());
-    EditVS1->setText(num::general(r.r));
-    EditP1_P2->setText(num::general(r.x));
-    EditQ->setText(num::general(r.q));
+    EditVS1->setText(num::computed(r.r));
+    EditP1_P2->setText(num::computed(r.x));
+    EditQ->setText(num::computed(r.q));
     WriteCalculationOrder();
     return true;
 }
@@ -408,7 +408,7 @@ void TSlKomb2F::WriteCalculationOrder()
 
     const slkomb2::Quoted v = quoted();
     const double q = v.q, c1 = v.c1, e1 = v.e1, c2 = v.c2, e2 = v.e2;
-    const auto g = [](double value) { return num::general(value); };
+    const auto g = [](double value) { return num::computed(value); };
     if (v.range == 1 || v.range == 2) {
         const bool first = v.range == 1;
         o.line(first ? QStringLiteral("Выполняется условие: 0,5 <= p1/p2 <= 1.")
@@ -508,7 +508,7 @@ void TSlKomb2F::FitWriteBack(const FitOutcome& outcome)
         ClearResult();
         return;
     }
-    EditVS1->setText(num::general(fitResult_.r));
+    EditVS1->setText(num::computed(fitResult_.r));
     WriteCalculationOrder();
 }
 
@@ -585,7 +585,7 @@ void TSlKomb2F::WriteReport(ReportWriter& word, bool pictures, const std::functi
     const QString h = EditH->text(), t = EditT->text(), s = EditS->text(), l = EditL->text(), lv = EditLv->text(),
                   a = EditA->text(), ro1 = pFrame->EditRo->text(), ro2 = pFrame1->EditRo->text();
     const slkomb2::Quoted v = quoted();
-    const auto g = [](double value) { return num::general(value); };
+    const auto g = [](double value) { return num::computed(value); };
     draw::Bitmap bm = NewFormulaBitmap();
     int counter = 0;
 

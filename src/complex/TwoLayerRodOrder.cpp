@@ -16,7 +16,7 @@ ElementTexts WrittenElement(double pe, double r, double g, const QString& device
 
 void WriteRodOrder(KonturOrder& o, const RodSplit& split, const ElementTexts& rod, const RodOrderTexts& x)
 {
-    const QString l1 = num::general(split.l1), l2 = num::general(split.l2);
+    const QString l1 = num::computed(split.l1), l2 = num::computed(split.l2);
     const QString upperPart = QStringLiteral("Длина части вертикального электрода в верхнем слое земли");
     const QString lowerPart = QStringLiteral("Длина части вертикального электрода в нижнем слое земли");
     switch (split.kind) {

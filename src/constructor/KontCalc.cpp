@@ -161,7 +161,7 @@ KontCalcResult computeKont(const KontCalcInput& in)
             row[10].clear();
             continue;
         }
-        row[9] = num::general(*pep2.value);
+        row[9] = num::computed(*pep2.value);
         row[10] = kontCalc2(kontCalcNum(row[9]) * kontCalcNum(row[6]));
         row[11] = kontCalc3(in.toV + L / 2);
         row[12] = kontCalcR(kontRodResistance(kontCalcNum(row[10]), L, kontCalcNum(row[11]), in.dV), 2);
@@ -169,8 +169,8 @@ KontCalcResult computeKont(const KontCalcInput& in)
     }
 
     // Step 7.
-    res.roMin0V = roMin0 > 0 ? num::general(roMin0) : QString();
-    res.roMinV = roMin > 0 ? num::general(roMin) : QString();
+    res.roMin0V = roMin0 > 0 ? num::computed(roMin0) : QString();
+    res.roMinV = roMin > 0 ? num::computed(roMin) : QString();
 
     // Step 8.
     const double aLv = kontCalcNum(in.A) / kontCalcNum(in.LvSr);
@@ -215,7 +215,7 @@ KontCalcResult computeKont(const KontCalcInput& in)
         for (const QStringList& row : res.grid) g += kontCalcNum(row[13]);
         rv = num::round(1 / g, 2);
     }
-    res.rv1 = num::general(rv);
+    res.rv1 = num::computed(rv);
 
     // Step 11.
     if (in.contour ? (nv < 4 || nv > 300) : (nv < 2 || nv > 100))
@@ -236,11 +236,11 @@ KontCalcResult computeKont(const KontCalcInput& in)
         {QStringLiteral("kivz"), razm, nv, aLv, razm,
          QStringLiteral("Коэффициент использования вертикальных электродов не найден. Расчет невозможен.")});
     if (!kiv.value || *kiv.value == 0) return fail(kiv.problem);
-    res.kiv = num::general(*kiv.value);
+    res.kiv = num::computed(*kiv.value);
 
     // Step 14.
     const double Rv = num::round(oneLength ? rv1Row / nv / *kiv.value : rv / *kiv.value, 2);
-    res.rv = num::general(Rv);
+    res.rv = num::computed(Rv);
 
     // Step 15: a conductor without a model leaves the electrodes' results.
     const double Lg = kontCalcNum(in.Lg);
@@ -258,7 +258,7 @@ KontCalcResult computeKont(const KontCalcInput& in)
     const coef::Result pep2g = coef::InterpolateGorPeP2(kontCalcNum(p1p2Text), kontCalcNum(htlText));
     const bool pep2gFound = pep2g.value && *pep2g.value >= 0;
     if (pep2gFound) {
-        res.g.pePe2 = num::general(*pep2g.value);
+        res.g.pePe2 = num::computed(*pep2g.value);
         res.g.pe = kontCalc2(kontCalcNum(res.g.pePe2) * kontCalcNum(res.g.pe2));
     } else {
         res.g.pePe2.clear();
@@ -285,17 +285,17 @@ KontCalcResult computeKont(const KontCalcInput& in)
     // Step 20.
     const double rg1 =
         num::round(kontCalcNum(res.g.pe) / (2 * std::numbers::pi * Lg) * std::log(Lg * Lg / (in.toG * in.dG)), 2);
-    res.rg1 = num::general(rg1);
+    res.rg1 = num::computed(rg1);
 
     // Step 21.
     const coef::Result kig = coef::utilisation(
         {QStringLiteral("kigz"), razm, nv, aLv, razm,
          QStringLiteral("Коэффициент использования горизонтального проводника не найден. Расчет невозможен.")});
     if (!kig.value || *kig.value == 0) return fail(kig.problem);
-    res.kig = num::general(*kig.value);
+    res.kig = num::computed(*kig.value);
     const double Rg = num::round(rg1 / *kig.value, 2);
-    res.rg = num::general(Rg);
-    res.r = num::general(num::round(Rv * Rg / (Rv + Rg), 2));
+    res.rg = num::computed(Rg);
+    res.r = num::computed(num::round(Rv * Rg / (Rv + Rg), 2));
     return res;
 }
 

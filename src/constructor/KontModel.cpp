@@ -154,7 +154,7 @@ std::vector<Path> SpacingChains(const zu::Plan& plan, DeviceType type)
     return chains;
 }
 
-QString Totals::LgText() const { return num::general(Lg); }
+QString Totals::LgText() const { return num::computed(Lg); }
 QString Totals::NvText() const { return QString::number(Nv); }
 QString Totals::LvSrText() const { return num::format(QStringLiteral("0.##"), LvSr); }
 QString Totals::LsvText() const { return num::format(QStringLiteral("0.##"), Lsv); }

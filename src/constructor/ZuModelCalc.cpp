@@ -49,21 +49,21 @@ ModelOutcome computeModel(const Plan& plan, bool withElectrodes)
         out.message = QStringLiteral(
             "Расчетная модель не может быть построена: количество ячеек на сторону модели получается "
             "равным %1. Проверьте, не накладываются ли контуры заземляющего устройства друг на друга.")
-                          .arg(num::general(mReal));
+                          .arg(num::computed(mReal));
         return out;
     }
     const int m = int(mReal);
     ModelTexts& t = out.texts;
-    t.S = num::general(S);
-    t.Lg = num::general(Lg);
-    t.RootS = num::general(rootS);
+    t.S = num::computed(S);
+    t.Lg = num::computed(Lg);
+    t.RootS = num::computed(rootS);
     t.M = QString::number(m);
-    t.Lgm = num::general(num::round((2.0 * m + 2) * rootS, 2));
-    t.B = num::general(num::round(rootS / m, 2));
+    t.Lgm = num::computed(num::round((2.0 * m + 2) * rootS, 2));
+    t.B = num::computed(num::round(rootS / m, 2));
     if (withElectrodes) {
         t.Nv = QString::number(Nv);
-        t.LvSr = num::general(LvSr);
-        t.A = num::general(num::round(4 * rootS / Nv, 2));
+        t.LvSr = num::computed(LvSr);
+        t.A = num::computed(num::round(4 * rootS / Nv, 2));
     }
     out.ok = true;
     return out;

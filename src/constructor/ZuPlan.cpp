@@ -1,5 +1,6 @@
 #include "ZuPlan.h"
 
+#include "NumShown.h"
 #include "NumText.h"
 #include "PlanSheet.h"
 
@@ -37,7 +38,7 @@ QString shapeName(Kind kind, qint64 kod) { return shapePrefix(kind) + QString::n
 
 double r3(double x) { return num::round(x, 3); }
 
-double viaText(double x) { return num::parseOr(num::general(x), x); }
+double viaText(double x) { return std::isfinite(x) ? num::fifteenDigits(x) : x; }
 
 std::vector<QPointF> absoluteCorners(const Contour& c)
 {

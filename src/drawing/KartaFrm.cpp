@@ -791,10 +791,10 @@ bool TKartaFrm::prepareRun(pot::Inputs& in, bool needUz, double* uz)
         if (!(u > 0) || !std::isfinite(u)) {
             EditFz_->clear();
             msg::error(QStringLiteral("Потенциал заземлителя Uз не определен (получено значение %1 В): "
-                                      "отношение U/Uз вычислить нельзя.").arg(num::general(u)));
+                                      "отношение U/Uз вычислить нельзя.").arg(num::computed(u)));
             return false;
         }
-        EditFz_->setText(num::general(u));
+        EditFz_->setText(num::computed(u));
         if (uz) *uz = u;
     }
     return true;
@@ -808,7 +808,7 @@ void TKartaFrm::EditIz_Change()
     QString error;
     double uz = 0;
     if (readInputs(in, error) && pot::validate(formula(), in).empty()) uz = pot::electrodePotential(formula(), in);
-    if (uz > 0 && std::isfinite(uz)) EditFz_->setText(num::general(uz));
+    if (uz > 0 && std::isfinite(uz)) EditFz_->setText(num::computed(uz));
     else EditFz_->clear();
     if (cmbU->currentText() == u"U") BuildColourLegend();
 }
@@ -820,7 +820,7 @@ void TKartaFrm::btnScorePntClick()
         !karta::checkFloat(EditY0, QStringLiteral("ординаты расчетной точки"), true, &y) ||
         !karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), true, &z))
         return;
-    if (const auto u = PotentialAt(x, y, z, true)) EditF->setText(num::general(*u));
+    if (const auto u = PotentialAt(x, y, z, true)) EditF->setText(num::computed(*u));
 }
 
 void TKartaFrm::Image1MouseMove(QPoint pos)
@@ -834,7 +834,7 @@ void TKartaFrm::Image1MouseMove(QPoint pos)
     if (!rdgScore0->isChecked()) return;
     double z = 0;
     if (!karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), false, &z)) return;
-    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::general(*u));
+    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::computed(*u));
 }
 
 void TKartaFrm::Image1Click(QPoint)
@@ -854,7 +854,7 @@ void TKartaFrm::Image2MouseMove(QPoint pos)
     EditY0->setText(num::general(y));
     double z = 0;
     if (!karta::checkFloat(EditZ0, QStringLiteral("аппликаты расчетной точки"), false, &z)) return;
-    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::general(*u));
+    if (const auto u = PotentialAt(x, y, z)) EditF->setText(num::computed(*u));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1287,7 +1287,7 @@ void TKartaFrm::btnScoreKrivClick()
         // place on its curve, or left out. It is written after every curve, on its own ground:
         // the curves drawn after it crossed its first and last digits.
         if (chkMapLabel->isChecked() && std::isfinite(um)) {
-            const QString text = QStringLiteral(" %1 ").arg(num::general(um));
+            const QString text = QStringLiteral(" %1 ").arg(num::computed(um));
             for (const QPoint& place : places)
                 if (texts.place(karta::textBoxAround(fm, text, place), text, p.font(), Qt::black, Qt::white)) break;
         }
@@ -1333,7 +1333,7 @@ void TKartaFrm::btnScoreKartaClick()
     if (!(cellPixels >= 1)) {
         msg::error(QStringLiteral("Ячейки карты %1 x %2 м в масштабе 1 : %3 меньше пикселя: карту нарисовать нельзя. "
                                   "Уменьшите количество колонок или строк или выберите более крупный масштаб.")
-                       .arg(num::general(cw), num::general(ch))
+                       .arg(num::computed(cw), num::computed(ch))
                        .arg(n));
         return;
     }
@@ -1530,8 +1530,8 @@ void TKartaFrm::ShowCellSize()
     int nc = 0, nr = 0;
     const bool zone = num::tryParse(EditA_->text(), A) && num::tryParse(EditB_->text(), B) && A > 0 && B > 0;
     if (zone && SpinCount(SpinCol, nc) && SpinCount(SpinRow, nr)) {
-        EditShir->setText(num::general(cellSide(zoneSide(A), nc)));
-        EditVus->setText(num::general(cellSide(zoneSide(B), nr)));
+        EditShir->setText(num::computed(cellSide(zoneSide(A), nc)));
+        EditVus->setText(num::computed(cellSide(zoneSide(B), nr)));
     } else {
         EditShir->clear();
         EditVus->clear();

@@ -3,6 +3,7 @@
 #include "FieldChecks.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "SpinRules.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -53,8 +54,6 @@ protected:
     }
 };
 
-QString stepText(double v) { return num::format(QStringLiteral("0.#####"), v); }
-
 }  // namespace
 
 bool checkFloat(QLineEdit* edit, const QString& name, bool report, double* value)
@@ -83,7 +82,7 @@ void spinUp(QLineEdit* edit, double step)
         return;
     }
     double v = 0;
-    if (checkPositiveFloat(edit, QStringLiteral("числового параметра"), true, &v)) edit->setText(stepText(v + step));
+    if (checkPositiveFloat(edit, QStringLiteral("числового параметра"), true, &v)) edit->setText(spin::steppedText(v, step));
 }
 
 void spinDownPositive(QLineEdit* edit, double step)
@@ -94,7 +93,7 @@ void spinDownPositive(QLineEdit* edit, double step)
     }
     double v = 0;
     if (checkPositiveFloat(edit, QStringLiteral("числового параметра"), true, &v) && v > step)
-        edit->setText(stepText(v - step));
+        edit->setText(spin::steppedText(v, -step));
 }
 
 void spinDownToZero(QLineEdit* edit, double step)
@@ -107,9 +106,9 @@ void spinDownToZero(QLineEdit* edit, double step)
     }
     double v = 0;
     if (!checkPositiveFloat(edit, QStringLiteral("числового параметра"), true, &v)) return;
-    const double d = v - step;
+    const double d = spin::stepped(v, -step);
     if (d < -0.00001) return;
-    edit->setText(std::abs(d) < 0.00001 ? QStringLiteral("0") : stepText(d));
+    edit->setText(std::abs(d) < 0.00001 ? QStringLiteral("0") : num::general(d));
 }
 
 std::vector<QToolButton*> makeSpinButtons(QLineEdit* edit, const std::vector<SpinStep>& steps, QWidget* parent)

@@ -64,14 +64,14 @@ QRect textBoxIn(const QFontMetrics& fm, const QString& text, const QRect& room)
 QStringList labelForms(double value)
 {
     if (!std::isfinite(value)) return {};
-    QStringList forms{num::general(value)};
+    QStringList forms{num::computed(value)};
     const auto add = [&forms](const QString& form) {
         if (!forms.contains(form)) forms << form;
     };
     const QString full = forms.first();
     const qsizetype comma = full.indexOf(u',');
     if (comma >= 0 && !full.contains(u'E'))
-        for (int d = int(full.size() - comma - 2); d >= 0; --d) add(num::general(num::round(value, d)));
+        for (int d = int(full.size() - comma - 2); d >= 0; --d) add(num::computed(num::round(value, d)));
     // A whole part of five digits and more: its first digits and the power of ten.
     const double magnitude = std::abs(value);
     if (magnitude >= 1e4) {
@@ -83,7 +83,7 @@ QStringList labelForms(double value)
                 mantissa /= 10;
                 ++p;
             }
-            add(num::general(mantissa) + u'E' + QString::number(p));
+            add(num::computed(mantissa) + u'E' + QString::number(p));
         }
     }
     return forms;

@@ -40,7 +40,7 @@ void rulerFont(Bitmap& bm, const PlanProject& p)
 
 QString rulerLabel(const PlanProject& p, int k)
 {
-    return QLatin1Char(' ') + num::general(k * p.gridStep) + QLatin1Char(' ');
+    return QLatin1Char(' ') + num::computed(k * p.gridStep) + QLatin1Char(' ');
 }
 
 void show(QLabel* image, const Bitmap& bm)

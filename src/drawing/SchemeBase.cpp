@@ -29,7 +29,7 @@ double PixelsToMeters(int pixels, int scale)
     return num::round(double(pixels) / 38.0 / 100.0 * scale, 3);
 }
 
-QString mmText(double metres) { return num::general(metres * 1000.0); }
+QString mmText(double metres) { return num::computed(metres * 1000.0); }
 
 void RotateBitmap90(Bitmap& bm)
 {

@@ -45,10 +45,10 @@ void TBuriedDiscForm::sweepLink(int changed, Values& v)
 void TBuriedDiscForm::showRanges()
 {
     lblRangeD->setText(ShapeRangeText(CheckPositiveFloat(EditGlub, QString(), false),
-                                      QStringLiteral("D < ") + num::general(2 * FieldNumber(EditGlub))));
+                                      QStringLiteral("D < ") + num::computed(2 * FieldNumber(EditGlub))));
     lblRangeT->setText(ShapeRangeText(CheckPositiveFloat(EditDiam, QString(), false),
                                       rule_.depthSymbol + QStringLiteral(" > ")
-                                          + num::general(num::round(FieldNumber(EditDiam) / 2, 5))));
+                                          + num::computed(num::round(FieldNumber(EditDiam) / 2, 5))));
 }
 
 std::vector<int> TBuriedDiscForm::sweepSizes(int i) const { return i == 0 ? std::vector<int>{1} : std::vector<int>{}; }

@@ -48,7 +48,7 @@ Lengths ComputeLayerLengths(const layers::LayerRows& rows, bool adjustLastLayer,
         double h = hs[size_t(i)];
         const auto extend = [&] {
             h = r3(t + l - r);
-            out.rows[i].h = num::general(h);
+            out.rows[i].h = num::computed(h);
         };
         if (top == Top::Surface) {
             if (r < l) {
@@ -75,7 +75,7 @@ Lengths ComputeLayerLengths(const layers::LayerRows& rows, bool adjustLastLayer,
                 li = h;
             }
         }
-        out.rows[i].li = num::general(li);
+        out.rows[i].li = num::computed(li);
         r += h;
         s0 += li / ro0[size_t(i)];
         s += li / ro[size_t(i)];
@@ -92,11 +92,11 @@ Lengths ComputeLayerLengths(const layers::LayerRows& rows, bool adjustLastLayer,
         return out;
     }
     // The means divide L by the sums even when the layers cover only part of it.
-    if (s0 > 0) out.roSr0 = num::general(num::round(l / s0, 2));
-    if (s > 0) out.roSr = num::general(num::round(l / s, 2));
-    if (min0 > 0) out.roMin0 = num::general(min0);
-    if (min > 0) out.roMin = num::general(min);
-    out.sh = num::general(sh);
+    if (s0 > 0) out.roSr0 = num::computed(num::round(l / s0, 2));
+    if (s > 0) out.roSr = num::computed(num::round(l / s, 2));
+    if (min0 > 0) out.roMin0 = num::computed(min0);
+    if (min > 0) out.roMin = num::computed(min);
+    out.sh = num::computed(sh);
     return out;
 }
 

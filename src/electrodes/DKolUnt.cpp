@@ -112,9 +112,9 @@ void TDKolForm::showRanges()
 {
     lblRangeD->setText(ShapeRangeText(CheckPositiveFloat(EditGlub, QString(), false),
                                       QStringLiteral("D > ")
-                                          + num::general(std::max(2 * FieldNumber(EditGlub), fieldValues().d))));
+                                          + num::computed(std::max(2 * FieldNumber(EditGlub), fieldValues().d))));
     lblRangeT->setText(ShapeRangeText(CheckPositiveFloat(EditDiam, QString(), false),
-                                      QStringLiteral("T < ") + num::general(num::round(FieldNumber(EditDiam) / 2, 5))));
+                                      QStringLiteral("T < ") + num::computed(num::round(FieldNumber(EditDiam) / 2, 5))));
 }
 
 std::vector<int> TDKolForm::sweepSizes(int i) const { return i == 0 ? std::vector<int>{1} : std::vector<int>{}; }

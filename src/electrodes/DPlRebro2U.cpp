@@ -352,8 +352,8 @@ draw::Bitmap TDPlRebro2F::DrawScheme(int scale)
     const int tp = draw::MetersToPixels(scale, to), bp = draw::MetersToPixels(scale, b), ap = draw::MetersToPixels(scale, a),
               hp = draw::MetersToPixels(scale, h);
     const int x = 37 + draw::textWidth(probe, wider + QStringLiteral(" Ом м"));
-    const int e1 = draw::textWidth(probe, num::general(a * 1000)) + 4 < ap - 1 ? 0 : 25;
-    const int e2 = (a2 == 0 || draw::textWidth(probe, num::general(a2 * 1000)) + 4 < ap - hp + tp - 1) ? 0 : 25;
+    const int e1 = draw::textWidth(probe, num::computed(a * 1000)) + 4 < ap - 1 ? 0 : 25;
+    const int e2 = (a2 == 0 || draw::textWidth(probe, num::computed(a2 * 1000)) + 4 < ap - hp + tp - 1) ? 0 : 25;
     draw::Bitmap bm(x + bp + 80 + e1 + e2, std::max(tp + ap + 90, hp + 70));
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);

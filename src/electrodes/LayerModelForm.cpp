@@ -445,8 +445,8 @@ void TLayerModelForm::ShowRangeL()
     const double to = topDepth();
     const double lmin = num::round((h1 - to) / 4, 5), lmax = num::round((h1 - to) / 0.05, 5);
     lblRangeL->setText(lmin > lmax ? QStringLiteral("?")
-                                   : QStringLiteral("(") + num::general(lmin) + QStringLiteral("<=L<=")
-                                         + num::general(lmax) + QStringLiteral(" )"));
+                                   : QStringLiteral("(") + num::computed(lmin) + QStringLiteral("<=L<=")
+                                         + num::computed(lmax) + QStringLiteral(" )"));
 }
 
 double TLayerModelForm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
@@ -521,15 +521,15 @@ bool TLayerModelForm::Compute()
         // A value of the table edited to 0 or below: no resistance is shown as valid.
         msg::error(QStringLiteral("Ошибка. Значение рэ/р2э таблицы \"%4\" для p1э/p2э = %1 и %2 = %3 должно "
                                   "быть больше 0.")
-                       .arg(num::general(eq.p1p2), texts_.htlTitle, num::general(eq.htl),
+                       .arg(num::computed(eq.p1p2), texts_.htlTitle, num::computed(eq.htl),
                             rod() ? QStringLiteral("vert_2land1.db") : QStringLiteral("gor_2land1.DB")));
         return false;
     }
     const double r = resistance(eq.pe, l, d, to);
-    EditVS1->setText(num::general(r));
-    EditH_T_L->setText(num::general(eq.htl));
-    EditPe_Pe2->setText(num::general(eq.pep2));
-    EditPe1_Pe2->setText(num::general(eq.p1p2));
+    EditVS1->setText(num::computed(r));
+    EditH_T_L->setText(num::computed(eq.htl));
+    EditPe_Pe2->setText(num::computed(eq.pep2));
+    EditPe1_Pe2->setText(num::computed(eq.p1p2));
     ShowPart(EditPe, eq.pe);
     ShowCalculationLine(d);
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
@@ -594,7 +594,7 @@ bool TLayerModelForm::positiveIn(const QLineEdit* edit, double& v)
 QString TLayerModelForm::depthBoundText(const QLineEdit* length)
 {
     double l = 0;
-    return positiveIn(length, l) ? QStringLiteral("(T<") + num::general(num::round(l / 4, 5)) + u')' : QString();
+    return positiveIn(length, l) ? QStringLiteral("(T<") + num::computed(num::round(l / 4, 5)) + u')' : QString();
 }
 
 void TLayerModelForm::linkDepthToLength(QLineEdit* length, QLineEdit* depth)

@@ -214,7 +214,7 @@ void writeModelLayers(ReportWriter& word, bool pictures, int& counter, const lay
     WordTypeSubscript(QStringLiteral("2Э"), word);
     WordTypeText(QStringLiteral(" = Нрасч.-Н"), word);
     WordTypeSubscript(QStringLiteral("1Э"), word);
-    WordTypeText(QStringLiteral(" = ") + num::general(m.hRasch) + QStringLiteral("-") + he1 + QStringLiteral(" = ") + he2
+    WordTypeText(QStringLiteral(" = ") + num::computed(m.hRasch) + QStringLiteral("-") + he1 + QStringLiteral(" = ") + he2
                      + QStringLiteral(" м.\r"),
                  word);
     const QString ro1 = rows.isEmpty() ? QString() : rows[0].ro;
@@ -339,7 +339,7 @@ void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const 
                 WordTypeText(sum.isEmpty() ? QStringLiteral("H") : QStringLiteral("+H"), word);
                 WordTypeSubscript(QString::number(term.layer), word);
                 if (term.mark == layers::Mark::Prime) WordTypeText(QStringLiteral("'"), word);
-                sum << num::general(term.thickness);
+                sum << num::computed(term.thickness);
             }
             WordTypeText(QStringLiteral(", м;\r"), word);
             thickness(QStringLiteral("1Э"));
@@ -354,7 +354,7 @@ void writeConductorModel(ReportWriter& word, bool pictures, int& counter, const 
             WordTypeSubscript(QStringLiteral("1Э"), word);
             WordTypeText(QStringLiteral(", м;\r"), word);
             thickness(QStringLiteral("2Э"));
-            WordTypeText(QStringLiteral(" = ") + num::general(c.model.hRasch) + u'-' + he1 + QStringLiteral(" = ") + he2
+            WordTypeText(QStringLiteral(" = ") + num::computed(c.model.hRasch) + u'-' + he1 + QStringLiteral(" = ") + he2
                              + QStringLiteral(" м.\r"),
                          word);
             if (s.lowerInOneLayer) {
@@ -542,7 +542,7 @@ void writeCappedDepth(ReportWriter& word, const layers::Model& model, const QStr
                      + u'*' + symbol + QStringLiteral("+T, м, но не более ") + cap + QStringLiteral(" м;\r"),
                  word);
     WordTypeText(QStringLiteral("Hрасч. = ") + k + u'*' + length + u'+' + depth + QStringLiteral(" = ")
-                     + num::general(model.hRasch0) + QStringLiteral(" м.\r"),
+                     + num::computed(model.hRasch0) + QStringLiteral(" м.\r"),
                  word);
     if (model.capped())
         WordTypeText(QStringLiteral("Так как Hрасч.>") + cap + QStringLiteral(" м, то Нрасч.=") + cap + QStringLiteral(" м.\r"),
@@ -556,7 +556,7 @@ void TLayerModelForm::writeSurfaceDepth(ReportWriter& word)
 {
     const QString k = kitdata::paramText(QStringLiteral("KHrasVert")), l = EditDlina->text();
     WordTypeText(QStringLiteral("Расчетная глубина двухслойной модели земли:\rHрасч. = ") + k + QStringLiteral("*L = ") + k
-                     + QStringLiteral("*") + l + QStringLiteral(" = ") + num::general(model_.hRasch) + QStringLiteral(" м.\r"),
+                     + QStringLiteral("*") + l + QStringLiteral(" = ") + num::computed(model_.hRasch) + QStringLiteral(" м.\r"),
                  word);
     WordTypeText(QStringLiteral("Толщина верхнего слоя двухслойной модели земли:\rH"), word);
     WordTypeSubscript(QStringLiteral("1Э"), word);

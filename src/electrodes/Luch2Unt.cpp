@@ -434,7 +434,7 @@ void TLuch2Frm::ButtonFrame1btnSpecifikationClick()
         }
     const double l = num::parseOr(EditL->text(), 0);
     const QString material = QStringLiteral("сталь круглая d = ") + num::general(num::parseOr(d, 0) * 1000) + QStringLiteral(" мм (")
-                             + QStringLiteral("L = ") + num::general(l * 1000) + QStringLiteral(" мм; N = ") + SpinN->text()
+                             + QStringLiteral("L = ") + num::computed(l * 1000) + QStringLiteral(" мм; N = ") + SpinN->text()
                              + QStringLiteral(" шт.)");
     TSpecForm* spec = SpecForm();
     spec->fill(windowTitle(), {SpecRow{material, mass, SpinN->value(), l}});

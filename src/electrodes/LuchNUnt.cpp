@@ -297,7 +297,7 @@ void TLuchNFrm::updateTotalLength()
     double l = 0, t = 0;
     const bool valid = positiveIn(EditDlina, l) && positiveIn(EditGlub, t) && SpinN->SpinNExit(false);
     const double total = l * rayCount();
-    EditEL->setText(valid && std::isfinite(total) ? num::general(num::roundVisible(total, 3)) : QString());
+    EditEL->setText(valid && std::isfinite(total) ? num::computed(num::roundVisible(total, 3)) : QString());
     ShowRangeL();
     UpdateDepthRange();
 }

@@ -60,7 +60,7 @@ draw::Bitmap TPSferaFm::DrawScheme(int scale)
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, g);
     draw::DrawHomogeneousSoil(bm, pFrame->ComboGrunt->currentText(), schemeRoText(), g);
-    draw::DrawVerticalDimension(bm, 60 + h, 30, a + 85, g, num::general(d * 1000 / 2), true, true);
+    draw::DrawVerticalDimension(bm, 60 + h, 30, a + 85, g, num::computed(d * 1000 / 2), true, true);
     DrawShapeDisc(bm, 60, 30, a);
     draw::DrawHorizontalDimension(bm, 60, g, 60 + a - 1, g + h + 25, draw::mmText(d), true, true);
     return bm;

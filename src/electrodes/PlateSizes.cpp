@@ -58,9 +58,9 @@ void showSideRanges(QLineEdit* b, QLineEdit* a, QLabel* rangeB, QLabel* rangeA)
 {
     const double av = FieldNumber(a), bv = FieldNumber(b);
     rangeB->setText(ShapeRangeText(CheckPositiveFloat(a, QString(), false),
-                                   num::general(av) + QStringLiteral(" < b < ") + num::general(4 * av)));
+                                   num::computed(av) + QStringLiteral(" < b < ") + num::computed(4 * av)));
     rangeA->setText(ShapeRangeText(CheckPositiveFloat(b, QString(), false),
-                                   num::general(num::round(bv / 4, 5)) + QStringLiteral(" < a < ") + num::general(bv)));
+                                   num::computed(num::round(bv / 4, 5)) + QStringLiteral(" < a < ") + num::computed(bv)));
 }
 
 QString description(const QString& b, const QString& a)

@@ -204,7 +204,7 @@ void TShapeForm::sizeChanged(int changed)
         if (all && ButtonFrame1->btnLinkParam->isEnabled() && ButtonFrame1->btnLinkParam->isChecked()) linkSizes(changed, v);
         deriveSizes(changed, v);
         for (size_t i = 0; i < sizes_.size(); ++i)
-            if (int(i) != changed && v.s[i] != before.s[i]) sizes_[i].edit->setText(num::general(v.s[i]));
+            if (int(i) != changed && v.s[i] != before.s[i]) sizes_[i].edit->setText(num::computed(v.s[i]));
     }
     showRanges();
 }
@@ -231,7 +231,7 @@ bool TShapeForm::Compute()
     return true;
 }
 
-QString TShapeForm::resultText(double r) const { return num::general(r); }
+QString TShapeForm::resultText(double r) const { return num::computed(r); }
 
 void TShapeForm::ClearResultExtra() { EditRaschet->clear(); }
 

@@ -157,7 +157,7 @@ void TTruboFm::cmbDiamChange()
     if (ButtonFrame1->btnLinkParam->isChecked() && CheckPositiveFloat(cmbDiam, QString(), false)
         && CheckPositiveFloat(EditDlina, QString(), false) && num::tryParse(cmbDiam->currentText(), d)
         && num::tryParse(EditDlina->text(), l) && d > l)
-        EditDlina->setText(num::general(d + 0.1));
+        EditDlina->setText(num::computed(d + 0.1));
     if (!activating()) AutoStep();
     UpdateRangeLabelL();
 }

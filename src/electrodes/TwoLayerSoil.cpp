@@ -282,7 +282,7 @@ QString TwoLayerSoil::ratioText(int decimals) const
         return QString();
     // A ratio beyond any number (ρ2 of next to nothing) shows nothing.
     const double ratio = num::roundVisible(FieldNumber(pFrame->EditRo) / FieldNumber(pFrame1->EditRo), decimals);
-    return std::isfinite(ratio) ? num::general(ratio) : QString();
+    return std::isfinite(ratio) ? num::computed(ratio) : QString();
 }
 
 bool TwoLayerSoil::setValueWithRatio(Values& v, const QString& name, double value, double& ratio)

@@ -202,13 +202,13 @@ draw::Bitmap TVert2_1F::DrawScheme(int scale)
     const double h = num::parseOr(EditH->text(), 0), t = num::parseOr(EditT->text(), 0);
     const QString upper = TwoLayerSoil::schemeLabel(pFrame), lower = TwoLayerSoil::schemeLabel(pFrame1);
     const int b = draw::MetersToPixels(scale, to), d = draw::MetersToPixels(scale, l), g = draw::MetersToPixels(scale, h);
-    const QString tText = num::general(t * 1000);
+    const QString tText = num::computed(t * 1000);
     draw::Bitmap probe(10, 10);
     draw::SetSchemeFont(probe);
     // The rod's axis: right of the upper layer's label and of the T dimension.
     const int w = draw::textWidth(probe, draw::resistivityLabel(upper)) + 32 + draw::textHeight(probe, tText) + 25;
     const double below = l - h + to;
-    const bool fits = draw::textWidth(probe, num::general(below * 1000)) + 4 < d + b - g - 1;
+    const bool fits = draw::textWidth(probe, num::computed(below * 1000)) + 4 < d + b - g - 1;
     draw::Bitmap bm(w + (fits ? 100 : 125), b + d + 50);
     draw::SetSchemeFont(bm);
     draw::DrawGroundSurface(bm, 30);

@@ -252,9 +252,9 @@ void TGorSetNForm::UpdateAreaAndLength()
         const Geometry geo = given ? gorsetform::geometry(grid()) : Geometry{};
         // A size typed beyond any grid (1e308) gives no area to show.
         if (given && std::isfinite(geo.s) && std::isfinite(geo.l) && std::isfinite(geo.lS)) {
-            EditS->setText(num::general(geo.s));
-            EditL->setText(num::general(geo.l));
-            EditL_S->setText(num::general(geo.lS));
+            EditS->setText(num::computed(geo.s));
+            EditL->setText(num::computed(geo.l));
+            EditL_S->setText(num::computed(geo.lS));
             geometryExtra(true);
         } else {
             for (QLineEdit* e : {EditS, EditL, EditL_S}) e->clear();

@@ -28,7 +28,7 @@ Bounds gorSetInward(const Bounds& b) { return {num::roundUp(b.lo, 3), num::round
 QString gorSetLabel(const std::optional<Bounds>& b)
 {
     if (!b || !(b->lo <= b->hi) || !std::isfinite(b->lo) || !std::isfinite(b->hi)) return QStringLiteral("?");
-    return u'(' + num::general(b->lo) + QStringLiteral(" .. ") + num::general(b->hi) + u')';
+    return u'(' + num::computed(b->lo) + QStringLiteral(" .. ") + num::computed(b->hi) + u')';
 }
 
 QString gorSetSideLabel(bool sideA, double a, double b, int ng, int nv, bool depth, double t, double he1)

@@ -24,7 +24,7 @@
 
 namespace grids {
 
-QString shownNumber(double x) { return std::isfinite(x) ? num::general(x) : QString(); }
+QString shownNumber(double x) { return std::isfinite(x) ? num::computed(x) : QString(); }
 
 bool checkModel(const layers::Model& m, const QString& pe1, const QString& pe2, bool show)
 {

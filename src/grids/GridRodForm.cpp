@@ -538,7 +538,7 @@ void TGridRodForm::UpdateGridGeometry()
     EditL->setText(num::format(QStringLiteral("0.##"), g.Lg));
     EditE->setText(num::format(QStringLiteral("0.###"), g.e));
     // A coefficient too small for its 4 decimals keeps its significant digits, never 0.
-    EditKts->setText(num::shown(g.Kts, 4) == 0 ? num::general(num::roundVisible(g.Kts, 4)) : num::format(QStringLiteral("0.####"), g.Kts));
+    EditKts->setText(num::shown(g.Kts, 4) == 0 ? num::computed(num::roundVisible(g.Kts, 4)) : num::format(QStringLiteral("0.####"), g.Kts));
 }
 
 // --- change handlers --------------------------------------------------------------------------

@@ -22,7 +22,7 @@
 
 namespace horset2text {
 
-QString g(double x) { return num::general(x); }
+QString g(double x) { return num::computed(x); }
 
 // Q, the coefficients and B1, B2 as the calculation takes them; B1 and B2 written with the digits
 // the resistance line needs (R is quoted from the result, B2 is a power in it).
@@ -47,7 +47,7 @@ Shown shown(double k, double h, double s, double l, bool negativeE2, const QStri
 bool areaIsAB(const QString& a, const QString& b, const QString& s)
 {
     double x = 0, y = 0;
-    return num::tryParse(a, x) && num::tryParse(b, y) && x > 0 && y > 0 && num::general(horset2::Area(x, y)) == s;
+    return num::tryParse(a, x) && num::tryParse(b, y) && x > 0 && y > 0 && num::computed(horset2::Area(x, y)) == s;
 }
 
 FormulaMarks super(int from, int to) { return formula::marked(from, to, QStringLiteral("Super")); }

@@ -270,8 +270,8 @@ THorSet2F::THorSet2F(QWidget* parent) : TCalcForm(parent)
         const horset2::QRange q = horset2::ParseRange(lblQ->text());
         const double value = FieldNumber(EditQ);
         if (!q.valid || value < q.min || value > q.max)
-            return fail(EditL, QStringLiteral("Ошибка. Обобщенный параметр должен быть в пределах от ") + num::general(q.min)
-                                   + QStringLiteral(" до ") + num::general(q.max) + QStringLiteral("."));
+            return fail(EditL, QStringLiteral("Ошибка. Обобщенный параметр должен быть в пределах от ") + num::computed(q.min)
+                                   + QStringLiteral(" до ") + num::computed(q.max) + QStringLiteral("."));
         return true;
     });
 
@@ -432,7 +432,7 @@ void THorSet2F::EditSChange()
             if (EditA->text().isEmpty()) EditB->clear();
             if (EditB->text().isEmpty()) EditA->clear();
             if (f::positive(EditA) && f::positive(EditB) && f::positive(EditS)
-                && num::general(horset2::Area(FieldNumber(EditA), FieldNumber(EditB))) != EditS->text()) {
+                && num::computed(horset2::Area(FieldNumber(EditA), FieldNumber(EditB))) != EditS->text()) {
                 // The grid is now given by S and L.
                 for (QLineEdit* e : {EditA, EditB, EditNa, EditNb}) e->clear();
             }
@@ -451,7 +451,7 @@ void THorSet2F::EditLChange()
             if (EditNb->text().isEmpty()) EditNa->clear();
             if (f::positiveCount(EditNa) && f::positiveCount(EditNb) && f::positive(EditA) && f::positive(EditB)
                 && f::positive(EditL)
-                && num::general(horset2::Length(int(FieldNumber(EditNa)), FieldNumber(EditA), int(FieldNumber(EditNb)),
+                && num::computed(horset2::Length(int(FieldNumber(EditNa)), FieldNumber(EditA), int(FieldNumber(EditNb)),
                                                 FieldNumber(EditB)))
                        != EditL->text()) {
                 for (QLineEdit* e : {EditNa, EditNb, EditA, EditB}) e->clear();
@@ -467,9 +467,9 @@ bool THorSet2F::Compute()
     const horset2::Outcome o =
         horset2::ComputeR(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), pFrame1->GetRo0(), FieldNumber(pFrame1->EditPKV),
                           FieldNumber(EditH), FieldNumber(EditS), FieldNumber(EditL), negativeE2());
-    EditVS1->setText(num::general(o.r));
-    EditP1_P2->setText(num::general(o.k));
-    EditQ->setText(num::general(o.q));
+    EditVS1->setText(num::computed(o.r));
+    EditP1_P2->setText(num::computed(o.k));
+    EditQ->setText(num::computed(o.q));
     BuildCalculationOrder();
     return true;
 }
@@ -630,10 +630,10 @@ void THorSet2F::FitWriteBack(const FitOutcome& outcome)
     const FitState v = fit_;
     for (QLineEdit* e : givesWay_) e->clear();
     soil->writeBack(v.ro01, v.k1, v.ro02, v.k2);
-    EditP1_P2->setText(num::general(v.k));
-    EditH->setText(num::general(v.h));
+    EditP1_P2->setText(num::computed(v.k));
+    EditH->setText(num::computed(v.h));
     const auto put = [](QLineEdit* e, double x) {
-        if (x != 0) e->setText(num::general(x));
+        if (x != 0) e->setText(num::computed(x));
     };
     put(EditA, v.a);
     put(EditB, v.b);
@@ -642,13 +642,13 @@ void THorSet2F::FitWriteBack(const FitOutcome& outcome)
     put(EditNa, v.na);
     put(EditNb, v.nb);
     put(EditL, v.a > 0 && v.b > 0 && v.na > 0 && v.nb > 0 ? horset2::Length(int(v.na), v.a, int(v.nb), v.b) : v.l);
-    EditQ->setText(num::general(v.q));
+    EditQ->setText(num::computed(v.q));
     autoScore->setChecked(wasDown);
     if (outcome.violated || outcome.evaluations == 0) {
         ClearResult();
         return;
     }
-    EditVS1->setText(num::general(outcome.r));
+    EditVS1->setText(num::computed(outcome.r));
     BuildCalculationOrder();
     UpdateButtons();
 }

@@ -155,8 +155,8 @@ void TSet1_Frm::UpdateGridSizes()
         const set1::Sizes s = set1::GridSizes(a, b, SpinKolGor->value(), SpinKolVert->value());
         // Sizes too large for a number show nothing; the checks name the input.
         if (std::isfinite(s.s) && std::isfinite(s.l)) {
-            EditS->setText(num::general(s.s));
-            EditL->setText(num::general(s.l));
+            EditS->setText(num::computed(s.s));
+            EditL->setText(num::computed(s.l));
             return;
         }
     }
@@ -170,7 +170,7 @@ bool TSet1_Frm::Compute()
     double ro = 0;
     const double r = set1::ComputeR(pFrame->GetRo0(), num::parseOr(pFrame->EditPKV->text(), 0), FieldNumber(EditS),
                                     FieldNumber(EditL), ro);
-    EditVS1->setText(num::general(r));
+    EditVS1->setText(num::computed(r));
     ShowCalcOrder();
     return true;
 }

@@ -14,7 +14,7 @@ bool set3Known(int type) { return type >= 1 && type <= TypeCount; }
 
 QString set3Range(double min, double max, const QString& middle)
 {
-    return QStringLiteral("( ") + num::general(min) + middle + num::general(max) + QStringLiteral(" )");
+    return QStringLiteral("( ") + num::computed(min) + middle + num::computed(max) + QStringLiteral(" )");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ double lowerTo(double v, double m) { return v > m ? m : v; }
 // Whole bounds are taken from the 3-decimal value, so 2,0000001 is 2.
 double ceil3(double x) { return std::ceil(r3(x)); }
 double int3(double x) { return std::trunc(r3(x)); }
-QString g(double x) { return num::general(x); }
+QString g(double x) { return num::computed(x); }
 
 }  // namespace
 

@@ -18,7 +18,7 @@ double r3(double x) { return num::round(x, 3); }
 double r3up(double x) { return num::roundUp(x, 3); }
 double r3down(double x) { return num::roundDown(x, 3); }
 double readBack(const char* mask, double v) { return num::parseOr(num::format(QLatin1String(mask), v), 0); }
-QString g(double x) { return num::general(x); }
+QString g(double x) { return num::computed(x); }
 
 QString vertsetInterval(double lo, double hi)
 {

@@ -133,8 +133,8 @@ namespace {
 using Row = MemoryTable::Row;
 using Rows = std::vector<const Row*>;
 
-// The key as the query compared it: the general format (15 significant digits) read back,
-// without the text in between.
+// The key as the query compared it: its 15 significant digits read back, without the text in
+// between.
 double queryKey(double x)
 {
     if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
@@ -147,7 +147,7 @@ double queryKey(double x)
 
 QString argumentText(const Table& t, const std::vector<double>& args, qsizetype i)
 {
-    return t.keys[i] + QStringLiteral(" = ") + num::general(args[size_t(i)]);
+    return t.keys[i] + QStringLiteral(" = ") + num::computed(args[size_t(i)]);
 }
 
 // The keys whose input lies strictly between the table's smallest and largest node but

@@ -129,9 +129,9 @@ private:
                 out_.commonReason = step.reason;
         }
         if (table_) {
-            table_->append(num::general(value));
+            table_->append(num::computed(value));
             if (hooks_.rowCells) table_->append(hooks_.rowCells());
-            table_->append(valid ? num::general(step.r) : ViolatedText);
+            table_->append(valid ? num::computed(step.r) : ViolatedText);
         }
         if (found) {
             out_.end = FitEnd::Found;

@@ -66,7 +66,7 @@ double FieldNumber(const QLineEdit* edit) { return num::parseOr(edit->text(), 0)
 void ShowPart(QLineEdit* edit, double value, int decimals)
 {
     // A part too small for its decimals keeps its significant digits: never 0 for a value above it.
-    const QString text = num::general(num::roundVisible(value, decimals));
+    const QString text = num::computed(num::roundVisible(value, decimals));
     edit->setText(text);
     edit->setProperty("partValue", value);
     edit->setProperty("partDecimals", decimals);

@@ -48,8 +48,9 @@ double kiOfCorners(std::span<const KIRow> rows, int n, double x)
 
 bool kiKeyLess(const KIRow& a, const KIRow& b) { return a.n != b.n ? a.n < b.n : a.otnosh < b.otnosh; }
 
-// The ratio as the query compares it: its general text read back.
-double kiRatio(double otnosh) { return std::isfinite(otnosh) ? num::shownGeneral(otnosh) : otnosh; }
+// The ratio as the query compares it: its 15 significant digits (a ratio a last bit above a row
+// of the table is that row).
+double kiRatio(double otnosh) { return std::isfinite(otnosh) ? num::fifteenDigits(otnosh) : otnosh; }
 
 }  // namespace
 
@@ -186,7 +187,7 @@ Result utilisation(const KIQuery& q)
                     ? q.missing
                     : QStringLiteral("Ошибка. В таблице коэффициентов \"%1\" нет ячейки для Razm = %2, N = %3, "
                                      "Otnosh = %4: значение вне диапазона таблицы.")
-                          .arg(caption, razm, QString::number(q.count), num::general(q.ratio));
+                          .arg(caption, razm, QString::number(q.count), num::computed(q.ratio));
     return r;
 }
 

@@ -165,12 +165,12 @@ protected:
     void finishRows()
     {
         if (texts() || !m.thickenedTo) return;
-        for (int i = 0; i < n; ++i) m.rows[i].li = num::general(c.li[size_t(i)]);
+        for (int i = 0; i < n; ++i) m.rows[i].li = num::computed(c.li[size_t(i)]);
     }
     void setLi(int i, double li)
     {
         c.li[size_t(i)] = li;
-        if (texts()) m.rows[i].li = num::general(li);
+        if (texts()) m.rows[i].li = num::computed(li);
     }
 
     Model refuse(const QString& problem)
@@ -192,8 +192,8 @@ protected:
     void showMinima()
     {
         if (!texts()) return;
-        if (m.roMin0Value != 0) m.roMin0 = num::general(m.roMin0Value);
-        if (m.roMinValue != 0) m.roMin = num::general(m.roMinValue);
+        if (m.roMin0Value != 0) m.roMin0 = num::computed(m.roMin0Value);
+        if (m.roMinValue != 0) m.roMin = num::computed(m.roMinValue);
     }
 
     // The last layer reaches down to Hрасч.
@@ -210,7 +210,7 @@ protected:
 
     Term term(int i, QChar symbol, Mark mark, double thickness, const QString& text) const
     {
-        const QString shown = !texts() ? QString() : text.isEmpty() ? num::general(thickness) : text;
+        const QString shown = !texts() ? QString() : text.isEmpty() ? num::computed(thickness) : text;
         return {i + 1, symbol, mark, thickness, shown, c.ro[size_t(i)], in_.rows[i].ro};
     }
 };
@@ -264,7 +264,7 @@ public:
             m.thickenedTo.reset();
             return refuse(tooThickText());
         }
-        if (texts()) m.sh = num::general(m.total);
+        if (texts()) m.sh = num::computed(m.total);
 
         if (!le(m.hRasch, m.total)) {
             m.status = Status::Insufficient;
@@ -287,7 +287,7 @@ private:
     void setThickness(int i, double h)
     {
         c.h[size_t(i)] = h;
-        m.rows[i].h = num::general(h);
+        m.rows[i].h = num::computed(h);
         m.thickenedTo = m.rows[i].h;
     }
 
@@ -360,7 +360,7 @@ private:
                             "Ошибка. Расчетная глубина двухслойной модели земли Hрасч = %1 м должна быть больше "
                             "глубины нижнего конца заземлителя To+L = %2 м. Проверьте коэффициент расчетной "
                             "глубины в настройках программы.")
-                            .arg(num::general(m.hRasch), f3(To + L));
+                            .arg(num::computed(m.hRasch), f3(To + L));
             return;
         }
         double r = 0, rem = 0;
@@ -487,7 +487,7 @@ public:
             m.thickenedTo.reset();
             return refuse(tooThickText());
         }
-        if (texts()) m.sh = num::general(m.total);
+        if (texts()) m.sh = num::computed(m.total);
         if (lt(m.total, m.hRasch)) {
             m.status = Status::Insufficient;
             m.statusText = insufficientText();
@@ -531,7 +531,7 @@ private:
             } else if (t >= bottom && in_.adjustLastLayer && i == n - 1) {
                 h = r3(T - z);
                 c.h[size_t(i)] = h;
-                m.rows[i].h = num::general(h);
+                m.rows[i].h = num::computed(h);
                 m.thickenedTo = m.rows[i].h;
                 li = r3(L);
             }
@@ -570,7 +570,7 @@ private:
         int k = -1;
         for (int i = 0; i < n; ++i) {
             const double ro = c.ro[size_t(i)], h = r3(c.h[size_t(i)]);
-            const QString whole = texts() ? num::general(h) : QString();
+            const QString whole = texts() ? num::computed(h) : QString();
             if (!lt(T, z + h)) {
                 sum += h / ro;
                 m.steps.upper << term(i, u'H', Mark::None, h, whole);
@@ -595,8 +595,8 @@ private:
                 "Ошибка. Глубина заложения заземлителя превышает общую толщину слоев многослойного грунта.");
             return;
         }
-        const double he1 = z;
-        setText(m.he1, m.he1Value, texts() ? num::general(he1) : QString(), num::shownGeneral(he1));
+        const double he1 = z, shownHe1 = num::fifteenDigits(he1);
+        setText(m.he1, m.he1Value, texts() ? num::computed(shownHe1) : QString(), shownHe1);
         setResistivity(m.pe1, m.pe1Value, he1 / sum);
         m.steps.boundary = k + 1;
         lowerLayer(he1, k);

@@ -105,7 +105,7 @@ QString MaterialText(const QString& construct, const QString& sizeText, int n, d
     default: text = construct + QStringLiteral(" d = ") + mm(sizeText) + QStringLiteral(" мм"); break;
     }
     if (n != 1)
-        text += QStringLiteral(" (L = ") + num::general(length * 1000) + QStringLiteral(" мм; N = ") + QString::number(n) +
+        text += QStringLiteral(" (L = ") + num::computed(length * 1000) + QStringLiteral(" мм; N = ") + QString::number(n) +
                 QStringLiteral(" шт.)");
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;

@@ -109,7 +109,7 @@ QString conductorLengthText(const QString& layout, const QString& nvText, const 
     int nv = 0;
     if (!num::tryParse(sText, s) || !(s > 0) || !num::tryParseInt(nvText, nv)) return {};
     const double lg = conductorLength(layout, nv, s, size, true);
-    return std::isfinite(lg) ? num::general(lg) : QString();
+    return std::isfinite(lg) ? num::computed(lg) : QString();
 }
 
 bool ratioInRange(double ratio)
@@ -127,20 +127,20 @@ QString ratioMessage()
 
 QString rangeLvText(double s)
 {
-    return QStringLiteral("( ") + num::general(num::round(s / 6, 5)) + QStringLiteral(" .. ")
-           + num::general(num::round(2 * s, 5)) + QStringLiteral(" )");
+    return QStringLiteral("( ") + num::computed(num::round(s / 6, 5)) + QStringLiteral(" .. ")
+           + num::computed(num::round(2 * s, 5)) + QStringLiteral(" )");
 }
 
 QString rangeSText(double lv)
 {
-    return QStringLiteral("( ") + num::general(0.5 * lv) + QStringLiteral(" .. ") + num::general(6 * lv)
+    return QStringLiteral("( ") + num::computed(0.5 * lv) + QStringLiteral(" .. ") + num::computed(6 * lv)
            + QStringLiteral(" )");
 }
 
 QString rangeLabel(double lo, double hi)
 {
     if (lo > hi) return QStringLiteral("?");
-    return u'(' + num::general(lo) + QStringLiteral(" .. ") + num::general(hi) + u')';
+    return u'(' + num::computed(lo) + QStringLiteral(" .. ") + num::computed(hi) + u')';
 }
 
 QString lvRangeLabel(double s, std::optional<double> h)

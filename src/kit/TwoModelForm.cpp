@@ -458,7 +458,7 @@ void TTwoModelForm::ComputeLg()
     const double lg = stand::conductorLength(ComboRazm->currentText(), SpinNV->value(), s,
                                              stand::parseRowSize(cmbRazmerRyad->currentText()), true);
     // A spacing beyond any number gives no length.
-    if (std::isfinite(lg)) EditLg->setText(num::general(lg));
+    if (std::isfinite(lg)) EditLg->setText(num::computed(lg));
     else EditLg->clear();
 }
 

@@ -207,7 +207,7 @@ void TSoilFrame::updateProduct(QLineEdit* k, QLineEdit* ro0, QLineEdit* result)
     }
     const double product = num::parseOr(k->text(), 0) * num::parseOr(ro0->text(), 0);
     // A product beyond any number shows nothing; the calculation's checks name the input.
-    if (std::isfinite(product)) result->setText(num::general(num::roundVisible(product, 5)));
+    if (std::isfinite(product)) result->setText(num::computed(num::roundVisible(product, 5)));
     else result->clear();
 }
 

@@ -400,7 +400,7 @@ void RunFocused(QWidget* field, const std::function<void()>& change)
 
 int GetRoundDigits(double x)
 {
-    QString text = num::general(x);
+    QString text = num::computed(x);
     int exponent = 0;
     if (const qsizetype e = text.indexOf(u'E'); e >= 0) {
         exponent = text.mid(e + 1).toInt();

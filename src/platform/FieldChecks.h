@@ -101,6 +101,6 @@ void ShowField(QWidget* control);
 // then gives the focus back to the widget of the window that had it.
 void RunFocused(QWidget* field, const std::function<void()>& change);
 
-// Minus the count of decimals of x as the general format writes it (0.25 -> -2, 0.1 -> -1, 5 -> 0),
+// Minus the count of decimals of x as num::computed writes it (0.25 -> -2, 0.1 -> -1, 5 -> 0),
 // its exponent counted (1E-10 -> -10, 1,5E-7 -> -8): a sweep from 1E-10 starts at 1E-10, not 0.
 int GetRoundDigits(double x);

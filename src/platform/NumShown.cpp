@@ -30,10 +30,10 @@ double shown(double value, int decimals)
     return parseOr(format(QStringLiteral("0.") + QString(std::max(decimals, 0), u'#'), value), 0);
 }
 
-double shownGeneral(double value)
+double fifteenDigits(double value)
 {
     if (!std::isfinite(value) || value == 0) return 0;
-    // The nearest double to a decimal of at most 15 digits prints as that decimal and reads back
+    // The nearest double to a decimal of at most 15 digits rounds to that decimal and reads back
     // as itself: so do the reductions' depths and thicknesses.
     const double micro = std::nearbyint(std::fabs(value) * 1e6);
     if (micro < 1e15 && micro / 1e6 == std::fabs(value)) return value;
@@ -44,6 +44,8 @@ double shownGeneral(double value)
     std::snprintf(buf, sizeof buf, "%.14e", value);
     lastValue = value;
     lastShown = std::strtod(buf, nullptr);
+    // The largest doubles have no 15-digit neighbour within the range: they stay.
+    if (!std::isfinite(lastShown)) lastShown = value;
     return lastShown;
 }
 

@@ -1,5 +1,7 @@
 #include "NumText.h"
 
+#include "NumShown.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,8 +11,8 @@
 namespace num {
 namespace {
 
-// 15 significant digits of |value| as a digit string (no trailing zeros) and the decimal
-// exponent of the first digit: value = 0.d1d2d3… × 10^(exp+1).
+// The significant digits of |value| as a digit string (no trailing zeros) and the decimal
+// exponent of the first digit: value = 0.d1d2d3… × 10^(exp+1). toDecimal gives 15 of them.
 struct Decimal {
     std::string digits;
     int exp = 0;
@@ -35,11 +37,9 @@ Decimal toDecimal(double value)
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-}  // namespace
-
-bool tryParse(const QString& text, double& value)
+// A sign, digits with a comma, an exponent: the number syntax, whatever its magnitude.
+bool numWritten(const QString& s)
 {
-    const QString s = text.trimmed();
     int i = 0;
     const int n = s.size();
     if (i < n && (s[i] == u'-' || s[i] == u'+')) ++i;
@@ -57,7 +57,18 @@ bool tryParse(const QString& text, double& value)
         while (i < n && isDigit(s[i])) { ++i; ++expDigits; }
         if (expDigits == 0) return false;
     }
-    if (i != n) return false;
+    return i == n;
+}
+
+}  // namespace
+
+bool isNumberText(const QString& text) { return numWritten(text.trimmed()); }
+
+bool tryParse(const QString& text, double& value)
+{
+    const QString s = text.trimmed();
+    const int n = s.size();
+    if (!numWritten(s)) return false;
     // The text is plain ASCII now: strtod reads it from the stack with the decimal point.
     char stack[64];
     std::string heap;
@@ -102,12 +113,36 @@ double parseOr(const QString& text, double fallback)
     return tryParse(text, v) ? v : fallback;
 }
 
+namespace {
+
+// The fewest digits that read back as `value` (what std::to_chars gives, at most 17), no
+// trailing zeros, and the decimal exponent of the first digit. Where its 15 digits read back as
+// the value, these are they: no other decimal of 15 digits lies as near to a normal double.
+Decimal shortestDecimal(double value)
+{
+    Decimal d;
+    d.negative = std::signbit(value) && value != 0.0;
+    char buf[64];
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    if (error != std::errc()) return toDecimal(value);
+    const std::string s(buf, end);
+    const auto e = s.find('e');
+    d.exp = std::stoi(s.substr(e + 1));
+    for (char c : s.substr(0, e))
+        if (c >= '0' && c <= '9') d.digits += c;
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits == "0") d.exp = 0;
+    return d;
+}
+
+}  // namespace
+
 QString general(double value)
 {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0.0) return QStringLiteral("0");
-    const Decimal d = toDecimal(value);
+    const Decimal d = shortestDecimal(value);
     std::string out = d.negative ? "-" : "";
     if (d.exp < -4 || d.exp >= 15) {
         out += d.digits[0];
@@ -127,11 +162,13 @@ QString general(double value)
     return QString::fromStdString(out);
 }
 
+QString computed(double value) { return general(std::isfinite(value) ? fifteenDigits(value) : value); }
+
 QString format(const QString& mask, double value)
 {
     // A number of more than 18 digits before the comma is written in the general format, as the
-    // masks write it: not in a hundred digits.
-    if (!std::isfinite(value) || std::abs(value) >= 1e18) return general(value);
+    // masks write it: not in a hundred digits, and to 15 significant digits as a mask rounds.
+    if (!std::isfinite(value) || std::abs(value) >= 1e18) return computed(value);
     const int dot = mask.indexOf(u'.');
     int required = 0, optional = 0;
     if (dot >= 0) {
@@ -235,7 +272,7 @@ double roundVisible(double value, int decimals)
     return rounded != 0 || value == 0 || !std::isfinite(value) ? rounded : numRoundSignificant(value, decimals, 4);
 }
 
-QString detailed(double value, int decimals, int digits) { return general(numRoundSignificant(value, decimals, digits)); }
+QString detailed(double value, int decimals, int digits) { return computed(numRoundSignificant(value, decimals, digits)); }
 
 QString detailed(double value, int decimals, const QString& result, int extra)
 {

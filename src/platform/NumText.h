@@ -10,13 +10,25 @@ bool tryParseInt(const QString& text, int& value);
 // The value, or `fallback` when the text is not a number.
 double parseOr(const QString& text, double fallback);
 
-// The general format: shortest text with up to 15 significant digits, no trailing zeros,
-// scientific ("1E-5", "1E20") below 0.0001 or from 16 digits before the comma.
+// The general format: the text that reads back as the same double, no trailing zeros: its 15
+// significant digits where they do, else the fewest that do ("0,30000000000000004" for 0,1 + 0,2,
+// "1,7976931348623157E308" for the largest double, "1E-320" for 1E-320); scientific ("1E-5",
+// "1E20") below 0.0001 or from 16 digits before the comma. A value read from the database, typed
+// or stepped is written so, as it is.
 QString general(double value);
+// A value the program works out, written in the general format to 15 significant digits: the last
+// bits of binary arithmetic are no digits to show (0,1 + 0,2 gives "0,3", 0,035 * 1000 "35"). A
+// value whose 15 digits pass the largest double, or one below the normal doubles, is written as
+// general() writes it ("1,7976931348623157E308", "1E-320"): the text is a number, and reads back
+// as the value to 15 digits.
+QString computed(double value);
+// Whether the text is written as a number ("12,5", "-3", "1,5E-3"), a double holding it or not
+// ("1E400"): the syntax tryParse takes.
+bool isNumberText(const QString& text);
 
 // Decimal masks such as "0.#####", "0.###", "0.##", "0.00", "0": '0' required digits,
 // '#' optional ones. Halves go away from zero on the 15-digit decimal text. A number of more
-// than 18 digits before the comma is written in the general format.
+// than 18 digits before the comma is written as computed() writes it.
 QString format(const QString& mask, double value);
 
 // Rounds to n decimals: value·10ⁿ to the nearest integer, ties to even, divided back.

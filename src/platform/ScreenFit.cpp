@@ -712,7 +712,8 @@ int editTextNeed(const QLineEdit* edit, const QString& text)
 const char* const kNumberLeast = "numberLeastWidth";
 
 // A field the program writes numbers in widens with a number longer than it (however large or
-// small, the general format writes no more than 21 characters), a width the form fixed too, and
+// small, the general format writes no more than 24 characters; a number beyond the range of a
+// double too, at its first change as at any other), a width the form fixed too, and
 // stays that wide; the window's own rules give it the room (labels wrap, at last the body
 // scrolls). Where the layout already gives it the room (a last pixel of side bearing short, as
 // the eye reads it), the window keeps its size.
@@ -721,8 +722,7 @@ void widenWithNumber(QLineEdit* edit)
     if (edit->property(kNumberLeast).isValid()) return;
     edit->setProperty(kNumberLeast, edit->maximumWidth());
     const auto widen = [edit](const QString& text) {
-        double value = 0;
-        if (!num::tryParse(text, value)) return;
+        if (!num::isNumberText(text)) return;
         const int need = editTextNeed(edit, text);
         if (need <= edit->minimumWidth() || (edit->isVisible() && need <= edit->width() + 1)) return;
         edit->setMaximumWidth(std::max(edit->property(kNumberLeast).toInt(), need));

@@ -18,6 +18,12 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+// `value` moved by `step` (below 0 for a step down), rounded to the decimals of the value or of
+// the step, whichever has more: the value as the user expects it (0,2 + 0,1 gives 0,3, not
+// 0,30000000000000004; 1,234567 + 1 gives 2,234567), and its text as the field shows it.
+double stepped(double value, double step);
+QString steppedText(double value, double step);
+
 Outcome up(const QString& text, double step);
 Outcome downPositive(const QString& text, double step);
 // `combo`: the field is a combo box (a value below 0 is refused rather than below −0.00001).

@@ -363,14 +363,14 @@ void TStandFmD::ComputeRatiosAndLg()
         double a = 0, b = 0;
         // A ratio beyond any number (a bottom layer of next to nothing) shows nothing.
         const double r = PositiveFieldNumber(top, a) && PositiveFieldNumber(bottom, b) ? num::roundVisible(a / b, 3) : NAN;
-        return std::isfinite(r) ? num::general(r) : QString();
+        return std::isfinite(r) ? num::computed(r) : QString();
     };
     EditP1v_P2v->setText(ratio(FrameP_GV1->EditRoV, FrameP_GV2->EditRoV));
     EditP1g_P2g->setText(ratio(FrameP_GV1->EditRoG, FrameP_GV2->EditRoG));
     double s = 0;
     int nv = 0;
     if (PositiveFieldNumber(EditRasSt, s) && SpinCount(SpinNV, nv))
-        EditDlinaG->setText(num::general(stand::conductorLength(layout(), nv, s, rowSize(), true)));
+        EditDlinaG->setText(num::computed(stand::conductorLength(layout(), nv, s, rowSize(), true)));
     else
         EditDlinaG->clear();
 }

@@ -303,12 +303,12 @@ void TStandFrm::ComputeTAndLg()
 {
     double to = 0, lv = 0, s = 0;
     if (PositiveFieldNumber(EditGlub, to) && PositiveFieldNumber(EditDlinaV, lv))
-        EditRas->setText(num::general(num::parseOr(num::format(QStringLiteral("0.###"), to + lv / 2), 0)));
+        EditRas->setText(num::computed(num::parseOr(num::format(QStringLiteral("0.###"), to + lv / 2), 0)));
     else
         EditRas->clear();
     int nv = 0;
     if (PositiveFieldNumber(EditRasSt, s) && SpinCount(SpinNV, nv))
-        EditDlinaG->setText(num::general(stand::conductorLength(layout(), nv, s, rowSize(), true)));
+        EditDlinaG->setText(num::computed(stand::conductorLength(layout(), nv, s, rowSize(), true)));
     else
         EditDlinaG->clear();
 }

@@ -34,15 +34,11 @@ QString RoText(double ro) { return num::general(num::roundVisible(ro, 2)); }
 
 QString RpText(double rp) { return num::general(num::roundVisible(rp, 4)); }
 
-namespace {
-QString estakPointText(double x) { return num::general(x).replace(u',', u'.'); }
-}  // namespace
-
 InputResistance LookupInputResistance(const QString& table, double l, double rp)
 {
     InputResistance res;
     res.message = QStringLiteral("Ошибка. Значение Rвх для L = %1 км и Rп = %2 Ом км в таблице не определено.")
-                      .arg(estakPointText(l), estakPointText(num::roundVisible(rp, 4)));
+                      .arg(num::general(l), RpText(rp));
     const coef::Table* member = coef::inputResistance(table);
     if (!member) return res;
     QSqlQuery q = db::query(QStringLiteral("select Max(L),Min(L),Max(Rp),Min(Rp) from %1").arg(member->table));
@@ -61,7 +57,7 @@ QString RpOutsideAdvice(const InputResistance& r, const QString& pekv, const QSt
     const bool below = r.rpOutside < 0;
     return QStringLiteral("Rп = (Ro * a + 1,5 * pэ) * 0,001 %1 значения таблицы %2 Ом км: %3 эквивалентное удельное "
                           "сопротивление грунта pэ = %4 Ом м или расстояние между соседними опорами a = %5 м.")
-        .arg(below ? QStringLiteral("меньше наименьшего") : QStringLiteral("больше наибольшего"), estakPointText(r.rpBound),
+        .arg(below ? QStringLiteral("меньше наименьшего") : QStringLiteral("больше наибольшего"), num::general(r.rpBound),
              below ? QStringLiteral("увеличьте") : QStringLiteral("уменьшите"), pekv, a);
 }
 

@@ -336,7 +336,7 @@ bool TEstakFm::Compute()
         keepParts_ = true;
         return false;
     }
-    EditRvh->setText(num::general(*r.rvh));
+    EditRvh->setText(num::computed(*r.rvh));
     FillCalcOrder();
     return true;
 }
@@ -493,7 +493,7 @@ void TEstakFm::FitWriteBack(const FitOutcome& outcome)
     }
     EditR0->setText(estak::RoText(fitLast_.ro));
     EditRp->setText(estak::RpText(fitLast_.rp));
-    EditRvh->setText(num::general(*fitLast_.rvh));
+    EditRvh->setText(num::computed(*fitLast_.rvh));
     FillCalcOrder();
 }
 

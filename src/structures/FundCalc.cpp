@@ -1,5 +1,6 @@
 #include "FundCalc.h"
 
+#include "NumShown.h"
 #include "NumText.h"
 
 #include <cmath>
@@ -62,7 +63,7 @@ int SchemeCount(int scheme)
 double DepthLimit(Kind kind, const Row& row)
 {
     const double limit = kind == Kind::Prefab ? row.h - row.d : row.h;
-    return num::parseOr(num::general(limit), limit);
+    return std::isfinite(limit) ? num::fifteenDigits(limit) : limit;
 }
 
 QString SmallestSpacing(Kind kind, int scheme, const Row& row, const QString& aText, const QString& bText,
@@ -70,9 +71,9 @@ QString SmallestSpacing(Kind kind, int scheme, const Row& row, const QString& aT
 {
     if (scheme < 2 || scheme > 5) return QString();
     const bool line = scheme <= 3;
-    if (kind == Kind::Pile) return line ? cText : num::general(2 * row.c);
+    if (kind == Kind::Pile) return line ? cText : num::computed(2 * row.c);
     if (line) return row.a < row.b ? bText : aText;
-    return row.a < 2 * row.b ? num::general(2 * row.b) : aText;
+    return row.a < 2 * row.b ? num::computed(2 * row.b) : aText;
 }
 
 QString DepthParam(Kind kind)

@@ -207,7 +207,7 @@ TFundNFrm::TFundNFrm(QWidget* parent) : TLayerModelForm(formTexts(), parent)
             const double f = num::parseOr(from->text(), 0), e = num::parseOr(to->text(), 0);
             return FitOffer{name,
                             num::general(f),
-                            num::general(tenfold ? 10 * e : e),
+                            num::computed(tenfold ? 10 * e : e),
                             QStringLiteral("1"),
                             QStringLiteral("double"),
                             QString(),
@@ -270,12 +270,12 @@ bool TFundNFrm::Compute()
         msg::error(res.problem);
         return false;
     }
-    EditVS1->setText(num::general(res.r));
-    EditH_T_L->setText(num::general(res.eq.htl));
-    EditPe_Pe2->setText(num::general(res.eq.pep2));
-    EditPe1_Pe2->setText(num::general(res.eq.p1p2));
+    EditVS1->setText(num::computed(res.r));
+    EditH_T_L->setText(num::computed(res.eq.htl));
+    EditPe_Pe2->setText(num::computed(res.eq.pep2));
+    EditPe1_Pe2->setText(num::computed(res.eq.p1p2));
     ShowPart(EditPe, res.eq.pe);
-    EditK->setText(num::general(res.kr));
+    EditK->setText(num::computed(res.kr));
     ShowCalculationLine(0);
     if (ButtonFrame1->btnLinkRo->isChecked()) SyncInstallationRo();
     return true;
@@ -642,8 +642,8 @@ draw::Bitmap TFundNFrm::drawPlan(const SchemeFrame& f)
         draw::rectangle(bm, u, 40, u + apx, 40 + bpx);
     }
     bm.canvas.penWidth = 1;
-    draw::DrawHorizontalDimension(bm, u - 1, 40 + bpx, u + apx - 1, 65 + bpx, num::general(f.a * 1000), true, true);
-    draw::DrawVerticalDimension(bm, u, 40, u - 15, 39 + bpx, num::general(f.b * 1000), true, true);
+    draw::DrawHorizontalDimension(bm, u - 1, 40 + bpx, u + apx - 1, 65 + bpx, num::computed(f.a * 1000), true, true);
+    draw::DrawVerticalDimension(bm, u, 40, u - 15, 39 + bpx, num::computed(f.b * 1000), true, true);
     return bm;
 }
 

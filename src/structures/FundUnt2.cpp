@@ -401,11 +401,11 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
         [this, up, down](bool) {
             const double lv = FieldNumber(EditLv);
             if (type() == fund2::Type::FourStands)
-                return FitOffer{AName, num::general(0.4 * lv), num::general(2.2 * lv), QStringLiteral("0,1"),
+                return FitOffer{AName, num::computed(0.4 * lv), num::computed(2.2 * lv), QStringLiteral("0,1"),
                                 QStringLiteral("double"), QString(), QString(), up, 2, QStringLiteral("а, м"),
                                 QStringLiteral("а, м - расстояние между стойками, м")};
             if (type() == fund2::Type::FourFootings)
-                return FitOffer{A1Name, num::format(QStringLiteral("0.#"), 2.7 * lv / 0.6), num::general(2.7 * lv),
+                return FitOffer{A1Name, num::format(QStringLiteral("0.#"), 2.7 * lv / 0.6), num::computed(2.7 * lv),
                                 QStringLiteral("0,1"), QStringLiteral("double"), QString(), QString(), down, 2,
                                 QStringLiteral("а1, м"), QStringLiteral("а1, м - расстояние между подножниками в ряду, м")};
             return FitOffer{};
@@ -415,7 +415,7 @@ TFundFrm2::TFundFrm2(QWidget* parent) : TCalcForm(parent)
         [this, up](bool) {
             const double lv = FieldNumber(EditLv);
             if (type() != fund2::Type::FourFootings) return FitOffer{};
-            return FitOffer{A2Name, num::general(1.2 * lv), num::general(2.7 * lv), QStringLiteral("0,1"), QStringLiteral("double"),
+            return FitOffer{A2Name, num::computed(1.2 * lv), num::computed(2.7 * lv), QStringLiteral("0,1"), QStringLiteral("double"),
                             QString(), QString(), up, 2, QStringLiteral("а2, м"),
                             QStringLiteral("а2, м - расстояние между рядами подножников, м")};
         },
@@ -792,7 +792,7 @@ void TFundFrm2::UpdateRatios()
 {
     const auto show = [](QLineEdit* out, bool ok, double numerator, double denominator) {
         const double v = ok ? num::roundVisible(numerator / denominator, 4) : 0;
-        out->setText(ok && std::isfinite(v) ? num::general(v) : QString());
+        out->setText(ok && std::isfinite(v) ? num::computed(v) : QString());
     };
     double r1 = 0, r2 = 0, h = 0, lv = 0, a1 = 0, a2 = 0;
     const double c = crossSize();

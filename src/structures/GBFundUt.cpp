@@ -261,7 +261,7 @@ void TGBFundFm::ComputeK()
     if (!EditK->isEnabled()) return;
     double pekv = 0, ri = 0, s = 0;
     if (PositiveFieldNumber(EditPekv, pekv) && PositiveFieldNumber(EditRi, ri) && PositiveFieldNumber(EditS, s))
-        EditK->setText(num::general(gbfund::ComputeK(ri, pekv, s)));
+        EditK->setText(num::computed(gbfund::ComputeK(ri, pekv, s)));
     else
         EditK->clear();
 }

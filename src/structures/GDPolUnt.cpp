@@ -193,7 +193,7 @@ bool TGDPolFrm::Compute()
     double ro = 0, rp = 0;
     const double r = gdpol::ComputeR(pFrame->GetRo0(), FieldNumber(pFrame->EditPKV), FieldNumber(EditPsh), FieldNumber(EditPb),
                                      FieldNumber(EditHp), FieldNumber(EditPp), FieldNumber(EditL), ro, rp);
-    EditVS1->setText(num::general(r));
+    EditVS1->setText(num::computed(r));
     EditRp->setText(gdpol::RpText(rp));
     FillCalcOrder();
     return true;

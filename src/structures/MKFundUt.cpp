@@ -485,11 +485,11 @@ mkfund::FieldInput TMKFundFm::fieldInput() const
 void TMKFundFm::showField(const mkfund::Field& f)
 {
     ShowPart(EditRb, f.rb);
-    EditDk->setText(num::general(f.dk));
+    EditDk->setText(num::computed(f.dk));
     ShowPart(EditSRb, f.srb);
-    EditDekv->setText(num::general(f.dekv));
-    EditC->setText(num::general(f.c));
-    EditVS1->setText(num::general(f.r));
+    EditDekv->setText(num::computed(f.dekv));
+    EditC->setText(num::computed(f.c));
+    EditVS1->setText(num::computed(f.r));
 }
 
 bool TMKFundFm::Compute()

@@ -84,7 +84,7 @@ TEST(GlubNapCalc, LayerLengthsBuriedAndFromTheSurface)
     const layers::LayerRows tenFive{{"A", "100", "1", "100", "10", "", ""}, {"B", "50", "1", "50", "5", "", ""}};
     const dglub::Lengths fine = surface(tenFive, false, 10.0004);
     EXPECT_EQ(fine.rows[0].li, "10");
-    EXPECT_EQ(fine.rows[1].li, num::general(10.0004 - 10));
+    EXPECT_EQ(fine.rows[1].li, num::computed(10.0004 - 10));
     EXPECT_EQ(fine.roMin0, "50");  // the second layer counts
     const dglub::Lengths eleven = surface({{"A", "100", "1", "100", "11", "", ""}, {"B", "50", "1", "50", "5", "", ""}}, false, 11);
     EXPECT_EQ(glubNapColumn(eleven.rows, 5), (QStringList{"11", "0"}));

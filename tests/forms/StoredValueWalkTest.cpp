@@ -2,7 +2,9 @@
 // calculations, in hist1 or a store of its own, meets a record holding one its field cannot
 // take (edited by hand or written by another version) with one message naming the field and
 // the stored value, the field left for the user and no result from before; so does every
-// form that keeps a real number its checks refuse. The field is named as the form labels it.
+// form that keeps a real number its checks refuse. The field is named as the form labels it, and
+// the message and the field give the stored number as the user types it, the largest and the
+// smallest a double holds too.
 #include "CalcForm.h"
 #include "CountEdit.h"
 #include "DataUnit.h"
@@ -12,6 +14,7 @@
 #include "NumText.h"
 #include "RegisteredFormWalk.h"
 #include "ValidCase.h"
+#include "WrittenNumbers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include <QSpinBox>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -308,19 +312,40 @@ TEST_P(StoredValueWalk, AStoredRealValueTheChecksRefuseIsNamed)
     const QStringList columns = storedWalkRealColumns(table, kod);
     if (columns.isEmpty()) GTEST_SKIP() << "keeps no real number in " << table.toStdString();
 
+    // As the user types them: the message and the field give them back so, the largest and the
+    // smallest numbers a double holds too ("1,79769313486232E308" was no number, "9,99988867182683E-321"
+    // no text the user typed). The extremes of a double are loaded over what the value before left:
+    // the way of a refused value is -5's and 1E308's, their text is what they add (1E-320 passes the
+    // checks; the calculation may refuse it in its own words).
+    const struct {
+        double value;
+        QString shown;
+        bool refused;
+    } values[] = {{-5.0, "-5", true},
+                  {1e308, "1E308", true},
+                  {std::numeric_limits<double>::max(), "1,7976931348623157E308", false},
+                  {1e-320, "1E-320", false}};
     for (const QString& column : columns) {
         const QVariant saved = db::scalar("SELECT " + column + " FROM " + table + " WHERE Kod = ?", {kod});
-        for (const double bad : {-5.0, 1e308}) {
-            const QString shown = num::general(bad);
+        for (const auto& [bad, shown, refused] : values) {
             const QString what = column + " = " + shown;
             ASSERT_TRUE(db::exec("UPDATE " + table + " SET " + column + " = ? WHERE Kod = ?", {bad, kod}));
             storedWalkReread(table);
             rec.clear();
-            form->ButtonFrame1btnPasteClick();
-            ASSERT_TRUE(testsupport::showsResult(form)) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
-            rec.clear();
+            if (refused) {
+                form->ButtonFrame1btnPasteClick();
+                ASSERT_TRUE(testsupport::showsResult(form)) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
+                rec.clear();
+            }
             loadInDialog(form);
             const QStringList errors = rec.texts(msg::Kind::Error);
+            // The field that shows it and the messages write it as stored.
+            QStringList written = rec.texts();
+            for (const auto& [field, value] : form->storedValues())
+                if (field.compare(column, Qt::CaseInsensitive) == 0 && value.typeId() == QMetaType::QString) written << value.toString();
+            const QStringList otherwise = testsupport::writtenOtherwise(written.join(u'|'), {shown});
+            EXPECT_TRUE(otherwise.isEmpty()) << what.toStdString() << ": " << otherwise.join(u' ').toStdString();
+            if (!refused) continue;
             if (errors.isEmpty()) continue;  // taken, or a column the form does not load
             EXPECT_EQ(rec.boxes().size(), 1u) << what.toStdString() << ": " << rec.texts().join("|").toStdString();
             // Said as the stored value of its field; a form's own message may name the value

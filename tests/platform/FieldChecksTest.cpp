@@ -67,3 +67,35 @@ TEST(SpinRules, TextToTextRules)
     EXPECT_EQ(spin::downInRange("6", 1, 5), set("5"));
     EXPECT_EQ(spin::downInRange("5", 1, 5), Outcome::keep());
 }
+
+// A step gives the stepped value, as many decimals as the value or the step has, written as a
+// number the field reads back: no 0,30000000000000004, no digit of the value lost, no text
+// beyond the largest double.
+TEST(SpinRules, AStepWritesTheSteppedValue)
+{
+    using spin::Outcome;
+    const struct {
+        Outcome (*rule)(const QString&, double);
+        const char* text;
+        double step;
+        const char* stepped;
+    } cases[] = {
+        {spin::up, "0,2", 0.1, "0,3"},
+        {spin::up, "1,234567", 1, "2,234567"},
+        {spin::up, "1,5E-7", 0.01, "0,01000015"},
+        {spin::up, "1E-320", 0.1, "0,1"},
+        {spin::up, "1,7976931348623157E308", 1, "1,7976931348623157E308"},
+        {spin::up, "1E308", 0.1, "1E308"},
+        {spin::downPositive, "0,3", 0.1, "0,2"},
+        {spin::downPositive, "2,234567", 1, "1,234567"},
+        {spin::downPositive, "1,7976931348623157E308", 100, "1,7976931348623157E308"},
+        {[](const QString& t, double step) { return spin::downToZero(t, step); }, "0,7", 0.3, "0,4"},
+        {[](const QString& t, double step) { return spin::upInRange(t, step, 10); }, "0,7", 0.1, "0,8"},
+        {[](const QString& t, double step) { return spin::downInRange(t, step, 0.1); }, "0,7", 0.3, "0,4"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = c.rule(QString::fromUtf8(c.text), c.step);
+        EXPECT_EQ(o.kind, Outcome::Set) << c.text << " " << c.step;
+        EXPECT_EQ(o.text.toStdString(), c.stepped) << c.text << " " << c.step;
+    }
+}

@@ -3,6 +3,7 @@
 #include "NumText.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
@@ -16,6 +17,15 @@ double numShownViaText(double v, int decimals)
 }
 
 bool numShownSame(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+// Its 15 significant digits read back (0 for what is no number).
+double numShownFifteen(double v)
+{
+    if (!std::isfinite(v) || v == 0) return 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14e", v);
+    return std::strtod(text, nullptr);
+}
 
 }  // namespace
 
@@ -47,14 +57,17 @@ TEST(NumShown, SameDoubleAsTheTextReadBack)
             if (i % 4 == 0) v = std::nextafter((std::floor(v * p) + 0.5) / p, i % 8 ? 1e300 : -1e300);
             if (i % 4 == 1) v = (std::floor(v * p) + 0.5) / p;
             ASSERT_TRUE(numShownSame(num::shown(v, decimals), numShownViaText(v, decimals))) << v << " " << decimals;
-            ASSERT_TRUE(numShownSame(num::shownGeneral(v), num::parseOr(num::general(v), 0))) << v;
+            ASSERT_TRUE(numShownSame(num::fifteenDigits(v), numShownFifteen(v))) << v;
         }
     }
     for (double v : {1e9, 1e15, 123456789.125, 4.35, 8.325, 1.015, 0.285, 1e-300, -1e-300, 0.0, -0.0})
         for (int decimals : {0, 2, 3, 5})
             EXPECT_TRUE(numShownSame(num::shown(v, decimals), numShownViaText(v, decimals))) << v << " " << decimals;
-    for (double v : {1e20, -1.5e-7, 0.1 + 0.2, 1.0 / 3, -0.0, std::nan("")})
-        EXPECT_TRUE(numShownSame(num::shownGeneral(v), num::parseOr(num::general(v), 0))) << v;
+    for (double v : {1e20, -1.5e-7, 0.1 + 0.2, 1.0 / 3, -0.0, std::nan(""), 1e-320})
+        EXPECT_TRUE(numShownSame(num::fifteenDigits(v), numShownFifteen(v))) << v;
+    EXPECT_EQ(num::fifteenDigits(0.1 + 0.2), 0.3);
+    // Its 15 digits pass the largest double: it stays.
+    EXPECT_EQ(num::fifteenDigits(std::numeric_limits<double>::max()), std::numeric_limits<double>::max());
 }
 
 TEST(NumParse, TextsLongerThanTheStackBufferParseAlike)

@@ -1,8 +1,13 @@
 #include "NumText.h"
 
 #include <gtest/gtest.h>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -36,11 +41,49 @@ TEST(NumText, GeneralFormatIsShortestWithFifteenDigits)
 {
     const FormatCase cases[] = {
         {0, "0"}, {1, "1"}, {0.1, "0,1"}, {5000, "5000"}, {12.5, "12,5"}, {-3.75, "-3,75"},
-        {0.1 + 0.2, "0,3"}, {1.0 / 3, "0,333333333333333"}, {2.0 / 3, "0,666666666666667"},
         {0.0001, "0,0001"}, {0.00001, "1E-5"}, {0.000001, "1E-6"}, {1.5e-7, "1,5E-7"},
         {123456789012345.0, "123456789012345"}, {1e15, "1E15"}, {1e20, "1E20"}, {100, "100"},
+        // Where 15 digits give another number, the shortest text that gives this one.
+        {0.1 + 0.2, "0,30000000000000004"}, {1.0 / 3, "0,3333333333333333"}, {2.0 / 3, "0,6666666666666666"},
+        {std::numeric_limits<double>::max(), "1,7976931348623157E308"}, {-std::numeric_limits<double>::max(), "-1,7976931348623157E308"},
+        {1e308, "1E308"}, {std::numeric_limits<double>::min(), "2,2250738585072014E-308"},
+        // Below the normal doubles few digits tell one apart: 1E-320, not 9,99988867182683E-321.
+        {1e-320, "1E-320"}, {4e-320, "4E-320"}, {std::numeric_limits<double>::denorm_min(), "5E-324"},
     };
     for (const auto& c : cases) EXPECT_EQ(num::general(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+// Every double, normal or not, reads back from its text as itself; where its 15-digit text does,
+// that is the text (no digit more).
+TEST(NumText, GeneralFormatReadsBackAsTheSameNumber)
+{
+    std::mt19937_64 bits(107);
+    for (int i = 0; i < 200000; ++i) {
+        // Any bit pattern but INF and NaN: every exponent as often, the subnormals among them.
+        const double v = std::bit_cast<double>(bits());
+        if (!std::isfinite(v)) continue;
+        const QString text = num::general(v);
+        double back = 0;
+        ASSERT_TRUE(num::tryParse(text, back)) << text.toStdString();
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(v)) << text.toStdString();
+        char fifteen[64];
+        std::snprintf(fifteen, sizeof fifteen, "%.14e", v);
+        if (std::strtod(fifteen, nullptr) == v && std::fpclassify(v) == FP_NORMAL) {
+            ASSERT_LE(num::writtenDigits(text), 15) << text.toStdString();
+        }
+    }
+}
+
+// A value worked out is written to 15 digits, the last bits of binary arithmetic left out; the
+// extremes of a double still as numbers that read back.
+TEST(NumText, AComputedValueIsWrittenToFifteenDigits)
+{
+    const FormatCase cases[] = {
+        {0.1 + 0.2, "0,3"}, {0.035 * 1000, "35"}, {1.0 / 3, "0,333333333333333"}, {-(0.7 - 0.3), "-0,4"},
+        {std::numeric_limits<double>::max(), "1,7976931348623157E308"}, {1e-320, "1E-320"}, {1.5e308, "1,5E308"},
+        {0, "0"}, {std::numeric_limits<double>::infinity(), "INF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(num::computed(c.value), QString::fromUtf8(c.text)) << c.text;
 }
 
 TEST(NumText, MasksRoundHalvesAwayFromZero)
@@ -56,6 +99,7 @@ TEST(NumText, MasksRoundHalvesAwayFromZero)
         // Beyond 18 digits before the comma, the general format (not a hundred digits).
         {"0.##", 123456789012345678.0, "123456789012346000"}, {"0.##", 2.5e101, "2,5E101"},
         {"0.###", -1.07199534110677e64, "-1,07199534110677E64"}, {"0", 1e18, "1E18"},
+        {"0.##", std::numeric_limits<double>::max(), "1,7976931348623157E308"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(num::format(QString::fromUtf8(c.mask), c.value), QString::fromUtf8(c.text))
@@ -89,7 +133,7 @@ TEST(NumText, DetailedKeepsFourSignificantDigits)
     EXPECT_EQ(num::detailed(12345.678, 3), "12345,678");
     // Decimals beyond the powers of ten a double holds: the value's own digits, not NAN.
     EXPECT_EQ(num::detailed(1e-305, 2), "1E-305");
-    EXPECT_EQ(num::detailed(4e-320, 2), "3,99995546873073E-320");
+    EXPECT_EQ(num::detailed(4e-320, 2), "4E-320");
 }
 
 TEST(NumText, AValueAboveZeroIsNeverRoundedToZero)
@@ -102,7 +146,7 @@ TEST(NumText, AValueAboveZeroIsNeverRoundedToZero)
     } cases[] = {
         {0.446, 3, "0,446"}, {169.314, 2, "169,31"}, {0.0014, 3, "0,001"}, {0.0004, 3, "0,0004"},
         {0.000144037, 3, "0,000144"}, {0.00014456, 3, "0,0001446"}, {-0.0001234567, 2, "-0,0001235"},
-        {1e-305, 2, "1E-305"}, {4e-320, 2, "3,99995546873073E-320"}, {0, 2, "0"}, {1.5e-7, 5, "1,5E-7"}, {1e308, 2, "1E308"},
+        {1e-305, 2, "1E-305"}, {4e-320, 2, "4E-320"}, {0, 2, "0"}, {1.5e-7, 5, "1,5E-7"}, {1e308, 2, "1E308"},
     };
     for (const auto& c : cases) EXPECT_EQ(num::general(num::roundVisible(c.value, c.decimals)), c.shown) << c.value;
 }
@@ -125,6 +169,7 @@ TEST(NumText, MachineTextUsesThePoint)
 {
     EXPECT_EQ(num::machine(12.5), "12.5");
     EXPECT_EQ(num::machine(-1.5e-7), "-1.5E-7");
+    EXPECT_EQ(num::machine(std::numeric_limits<double>::max()), "1.7976931348623157E308");
 }
 
 }  // namespace

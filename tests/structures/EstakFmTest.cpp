@@ -123,9 +123,8 @@ TEST_F(Estak, PointOutsideTheTableKeepsRoAndRpWithoutRvh)
         rec.clear();
         form->EditL->setText(l);
         form->btnScore->click();
-        const QString point = QString(l).replace(',', '.');
-        EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Значение Rвх для L = " + point
-                                           + " км и Rп = 0.55 Ом км в таблице не определено."});
+        EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Значение Rвх для L = " + QString(l)
+                                           + " км и Rп = 0,55 Ом км в таблице не определено."});
         EXPECT_EQ(form->EditR0->text(), "16,67");
         EXPECT_EQ(form->EditRp->text(), "0,55");
         EXPECT_EQ(form->EditRvh->text(), "");
@@ -151,7 +150,7 @@ TEST_F(Estak, RoAndRpAboveZeroNeverShowZero)
          "Значение наибольшего горизонтального размера фундамента опоры должно быть не больше 1000000."},
         {"2,6", "1E-320", nullptr, nullptr, nullptr,
          " Ом км в таблице не определено. Rп = (Ro * a + 1,5 * pэ) * 0,001 меньше наименьшего значения таблицы "
-         "0.01 Ом км: увеличьте эквивалентное удельное сопротивление грунта pэ = 1E-320 Ом м или расстояние между "
+         "0,01 Ом км: увеличьте эквивалентное удельное сопротивление грунта pэ = 1E-320 Ом м или расстояние между "
          "соседними опорами a = 24 м."},
     };
     for (const Case& c : cases) {

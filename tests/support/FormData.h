@@ -31,6 +31,15 @@ struct FormData {
         kitdata::setPictureDir(sourceDir() + QStringLiteral("/pictures/"));
         return true;
     }
+    // As a restart: the forms deleted, the data closed and opened again from the same folder (a
+    // fresh connection); false with the reason in `error`.
+    bool reopen(QString* error)
+    {
+        close();
+        if (!app::openData(dir.path(), error)) return false;
+        kitdata::setPictureDir(sourceDir() + QStringLiteral("/pictures/"));
+        return true;
+    }
     // Deletes the forms opened through the registry and closes the data.
     static void close()
     {

@@ -6,11 +6,15 @@
 // (Uз "22698,358" read "2698,358" in a field of 64 px, R 1,35·10¹⁶² lost its first digits). The
 // largest numbers a double holds come first: refused with a message or calculated, never INF
 // ("Rтреб., Ом" INF beside Rсущ. 1e308); the touch voltage writes no result above 0 as 0
-// (Rз.доп. 0,000144 read "0" at Iз 999999999999).
+// (Rз.доп. 0,000144 read "0" at Iз 999999999999). What the window derives from a value is measured
+// at every value tried, refused or not: on a fresh form ρ 1,7976931348623157E308 left р cut to
+// "…36232E308" at its first change. At the largest and the smallest numbers a double holds every
+// field and message writes the number as typed, and a field's spin button steps it to a number.
 #include "../forms/RegisteredFormWalk.h"
 #include "NumberRoom.h"
 #include "SweepRoom.h"
 #include "WindowWalk.h"
+#include "WrittenNumbers.h"
 
 #include "CalcForm.h"
 #include "DiagForm.h"
@@ -33,6 +37,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -86,12 +91,12 @@ protected:
         ++steps;
         const auto measure = [window] {
             QStringList cut;
-            for (QWidget* w : window->findChildren<QWidget*>()) {
-                if (!w->isVisibleTo(window)) continue;
-                if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) continue;  // the user's own text
-                walk::cutNumber(w, cut);
-                walk::cutNumberCells(w, cut);
-            }
+            for (QLineEdit* e : window->findChildren<QLineEdit*>())
+                if (e->isReadOnly() && e->isVisibleTo(window)) walk::cutNumber(e, cut);  // not the user's own text
+            for (QComboBox* c : window->findChildren<QComboBox*>())
+                if (c->isVisibleTo(window)) walk::cutNumber(c, cut);
+            for (QTableWidget* t : window->findChildren<QTableWidget*>())
+                if (t->isVisibleTo(window)) walk::cutNumberCells(t, cut);
             return cut;
         };
         QStringList cut = measure();
@@ -121,10 +126,25 @@ protected:
                                    const std::function<bool()>& calculate, const QString& where)
     {
         for (const char* value : values) {
+            const QString typed = QString::fromLatin1(value);
+            const std::string at = where.toStdString() + " / " + input->objectName().toStdString() + " = " + value;
+            const bool written = std::find(std::begin(testsupport::kNumberExtremes), std::end(testsupport::kNumberExtremes),
+                                           std::string_view(value)) != std::end(testsupport::kNumberExtremes);
             // Pasted as the user does: what follows the field as it is typed runs.
             FocusWithoutExitCheck(input, Qt::OtherFocusReason);
-            input->setText(QString::fromLatin1(value));
+            if (written) {
+                // Its spin buttons step it to a number, the value stepped.
+                const QString stepped = testsupport::steppedOtherwise(input, typed);
+                EXPECT_TRUE(stepped.isEmpty()) << at << ": stepped up, it reads " << stepped.toStdString();
+            }
+            input->setText(typed);
             const bool calculated = calculate();
+            if (written) {
+                // Every field and message writes it as typed, a value derived from it too.
+                const QStringList otherwise =
+                    testsupport::writtenOtherwiseIn(window, {typed}) + testsupport::writtenOtherwise(rec.texts().join(u'|'), {typed});
+                EXPECT_TRUE(otherwise.isEmpty()) << at << ": written otherwise: " << otherwise.join(QStringLiteral("; ")).toStdString();
+            }
             if (extremeWalkLargestDouble(value)) {
                 ++largestTried;
                 if (calculated) ++largestCalculated;
@@ -135,9 +155,9 @@ protected:
                 EXPECT_TRUE(impossible.isEmpty()) << where.toStdString() << " / " << input->objectName().toStdString()
                                                   << " = " << value << ": " << impossible.join(u' ').toStdString();
             }
-            if (!calculated) continue;
+            // What the window derived from the value reads whole from its first change on, refused or not.
             expectWhole(window, where + " / " + input->objectName() + " = " + QString::fromLatin1(value));
-            return QString::fromLatin1(value);
+            if (calculated) return QString::fromLatin1(value);
         }
         return std::nullopt;
     }

@@ -6,6 +6,10 @@
 // and left with Tab (its record's checks). The window then shows no INF or NAN anywhere, and no
 // table of the database holds one ("Rтреб. INF" stood in the norms dialog and went into the
 // settings from Rсущ. 1e308). A window a step opens is closed; it is counted.
+// The smallest, 1E-320, goes the same way, and the window writes each back as typed: in its
+// fields, its messages and its cells read again from the database after the record's save, and a
+// field's spin button steps it to a number (the settings gave "1,79769313486232E308", a number
+// beyond the largest double, and "9,99988867182683E-321").
 #include "../forms/RegisteredFormWalk.h"
 #include "DbGrid.h"
 #include "DbTable.h"
@@ -17,6 +21,7 @@
 #include "ShellDialogsInstalled.h"
 #include "ShellWindows.h"
 #include "TestSupport.h"
+#include "WrittenNumbers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -40,7 +45,7 @@
 
 namespace {
 
-const char* const kLargestWindowValues[] = {"1E308", "1,7976931348623157E308"};
+const char* const kLargestWindowValues[] = {"1E308", "1,7976931348623157E308", "1E-320"};
 
 const QRegularExpression& largestWindowNotFinite()
 {
@@ -145,8 +150,14 @@ protected:
                 if (!window->isVisible()) show(window);
                 if (!input->isEnabled() || !IsWithinReach(input)) break;  // a value before took it away
                 ShowField(input);
+                const QString typed = QString::fromLatin1(value);
+                // Stepped by its spin buttons: to a number, the value stepped.
+                const QString stepped = testsupport::steppedOtherwise(input, typed);
+                EXPECT_TRUE(stepped.isEmpty()) << "stepped up, it reads " << stepped.toStdString() << " after "
+                                               << rec.texts().join(u'|').left(200).toStdString();
+                rec.clear();
                 input->selectAll();
-                QApplication::clipboard()->setText(QString::fromLatin1(value));
+                QApplication::clipboard()->setText(typed);
                 input->paste();
                 ++tried;
                 // Left with Tab (its exit check), then Return where the focus came back or went.
@@ -155,6 +166,9 @@ protected:
                 const QStringList shown = largestWindowImpossible(window);
                 EXPECT_TRUE(shown.isEmpty()) << shown.join(QStringLiteral("; ")).toStdString() << " after "
                                              << rec.texts().join(u'|').left(200).toStdString();
+                const QStringList otherwise = testsupport::writtenOtherwiseIn(window, {typed}) +
+                                              testsupport::writtenOtherwise(rec.texts().join(u'|'), {typed});
+                EXPECT_TRUE(otherwise.isEmpty()) << "written otherwise: " << otherwise.join(QStringLiteral("; ")).toStdString();
                 rec.clear();
                 if (input->isEnabled()) {
                     FocusWithoutExitCheck(input, Qt::OtherFocusReason);
@@ -188,7 +202,9 @@ protected:
                 if (g->isColumnHidden(column) || !(m->flags(index) & Qt::ItemIsEditable) || !num::tryParse(valid, v)) continue;
                 names << g->objectName() + u'.' + m->headerData(column, Qt::Horizontal).toString().simplified();
                 ++inputs;
-                for (const QString& value : {QString::fromLatin1(kLargestWindowValues[0]), QString::fromLatin1(kLargestWindowValues[1]), valid}) {
+                QStringList values;
+                for (const char* v : kLargestWindowValues) values << QString::fromLatin1(v);
+                for (const QString& value : values << valid) {
                     SCOPED_TRACE(window->objectName().toStdString() + '/' + g->objectName().toStdString() + '[' +
                                  std::to_string(column) + "] = " + value.toStdString());
                     if (!window->isVisible()) show(window);
@@ -207,6 +223,11 @@ protected:
                     const QStringList shown = largestWindowImpossible(window);
                     EXPECT_TRUE(shown.isEmpty()) << shown.join(QStringLiteral("; ")).toStdString() << " after "
                                                  << rec.texts().join(u'|').left(200).toStdString();
+                    // A row saved reads back from the database as typed.
+                    if (g->table()->state() == DbState::Browse) g->table()->refresh();
+                    const QStringList otherwise = testsupport::writtenOtherwiseIn(window, {value}) +
+                                                  testsupport::writtenOtherwise(rec.texts().join(u'|'), {value});
+                    EXPECT_TRUE(otherwise.isEmpty()) << "written otherwise: " << otherwise.join(QStringLiteral("; ")).toStdString();
                     rec.clear();
                 }
                 if (g->table()->state() == DbState::Edit || g->table()->state() == DbState::Insert) g->table()->cancel();
@@ -227,8 +248,8 @@ TEST_F(LargestNumberWindowsWalk, EveryShellWindowDialogAndConstructor)
 {
     walk::eachShellWindow({app::CalcListKind::Single}, [this](QWidget* window) { walk(window); });
     walk::eachConstructor([this](QWidget* window) { walk(window); });
-    std::printf("[largest numbers] %d windows and dialogs, %d number fields and cells, %d pastes of 1E308 and "
-                "1,7976931348623157E308, %d windows a step opened closed\n",
+    std::printf("[largest numbers] %d windows and dialogs, %d number fields and cells, %d pastes of 1E308, "
+                "1,7976931348623157E308 and 1E-320, %d windows a step opened closed\n",
                 windows, inputs, tried, opened);
 }
 

@@ -1,12 +1,11 @@
 #include "NumberRoom.h"
 
-#include "NumText.h"
-
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -25,10 +24,12 @@ namespace {
 int numberRoomMeasured = 0;
 int numberRoomLabels = 0;
 
+// A number, also one written beyond the range of a double ("1,79769313486232E308"): it reads
+// whole or not as any other.
 bool numberRoomShowsNumber(const QString& text)
 {
-    double value = 0;
-    return num::tryParse(text.trimmed(), value);
+    static const QRegularExpression written(QStringLiteral("^\\s*[-+]?(\\d+,?\\d*|,\\d+)([eE][-+]?\\d+)?\\s*$"));
+    return written.match(text).hasMatch();
 }
 
 }  // namespace
@@ -40,6 +41,7 @@ void cutNumber(QWidget* w, QStringList& out)
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (qobject_cast<QComboBox*>(edit->parentWidget()) || edit->echoMode() != QLineEdit::Normal) return;
         text = edit->text();
+        if (!numberRoomShowsNumber(text)) return;
         QStyleOptionFrame opt;
         opt.initFrom(edit);
         opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
@@ -47,6 +49,7 @@ void cutNumber(QWidget* w, QStringList& out)
                edit->textMargins().left() - edit->textMargins().right();
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         text = combo->currentText();
+        if (!numberRoomShowsNumber(text)) return;
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = combo->isEditable();
