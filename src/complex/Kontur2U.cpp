@@ -31,7 +31,7 @@ const QString Title = QStringLiteral("Заземляющее устройств�
 QString bText(double b)
 {
     const QString ten = num::format(QStringLiteral("0.##########"), b);
-    return b != 0 && num::parseOr(ten, 0) == 0 ? num::general(b) : ten;
+    return b != 0 && num::parseOr(ten, 0) == 0 ? num::computed(b) : ten;
 }
 
 // A one-line formula: the height of one line of "d = " + 10, the pen from x 10.

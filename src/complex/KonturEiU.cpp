@@ -307,7 +307,7 @@ void TKonturEiF::FitWriteBack(const FitOutcome& outcome)
 {
     pFrame->EditRo0->setText(num::general(fitRo0_));
     pFrame->EditPKV->setText(num::general(fitKp_));
-    pFrame->EditRo->setText(num::general(num::roundVisible(fitRo0_ * fitKp_, 5)));
+    pFrame->EditRo->setText(num::computed(num::roundVisible(fitRo0_ * fitKp_, 5)));
     EditK->setText(num::general(fitK_));
     area->writeBack(fitArea_);
     if (fitComputed_) EditR0->setText(num::general(fit_.r0));

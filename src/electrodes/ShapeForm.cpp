@@ -265,7 +265,7 @@ void TShapeForm::writeBack(const Values& v)
     if (pFrame) {
         pFrame->EditRo0->setText(num::general(v.ro0));
         pFrame->EditPKV->setText(num::general(v.k));
-        pFrame->EditRo->setText(num::general(num::roundVisible(v.ro0 * v.k, 5)));
+        pFrame->EditRo->setText(num::computed(num::roundVisible(v.ro0 * v.k, 5)));
     }
     for (size_t i = 0; i < sizes_.size(); ++i) sizes_[i].edit->setText(num::general(v.s[i]));
     showRanges();

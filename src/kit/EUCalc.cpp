@@ -122,7 +122,7 @@ std::optional<QString> ExistingFromRequired(const QString& rdop, const QString& 
     };
     const double ratio = *r / (*r - *d);
     const double exact = *d * ratio;  // unrounded
-    QString text = num::general(*e);
+    QString text = num::computed(*e);
     for (int digits = 3; !givesBack(text) && digits <= 15; ++digits) text = num::detailed(exact, 2, digits);
     if (givesBack(text)) return text;
     if (indistinct) *indistinct = true;

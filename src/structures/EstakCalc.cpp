@@ -30,9 +30,9 @@ double ComputeRo(double pekv, double d, double t) { return d >= t ? 0.3 * pekv /
 
 double ComputeRp(double ro, double a, double pekv) { return (ro * a + 1.5 * pekv) * 0.001; }
 
-QString RoText(double ro) { return num::general(num::roundVisible(ro, 2)); }
+QString RoText(double ro) { return num::computed(num::roundVisible(ro, 2)); }
 
-QString RpText(double rp) { return num::general(num::roundVisible(rp, 4)); }
+QString RpText(double rp) { return num::computed(num::roundVisible(rp, 4)); }
 
 InputResistance LookupInputResistance(const QString& table, double l, double rp)
 {

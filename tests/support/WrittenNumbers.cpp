@@ -61,6 +61,8 @@ QString steppedOtherwise(QLineEdit* field, const QString& typed)
         if (b.button && !b.button->isHidden() && b.step > 0 && (step == 0 || b.step < step)) step = b.step;
     if (step == 0 || !field->isEnabled() || field->isReadOnly()) return {};
     field->setText(typed);
+    // A field that refuses the value itself (Rтреб no Rсущ gives back) has no step of it to read.
+    if (field->text() != typed) return {};
     QTest::keyClick(field, Qt::Key_Up);
     const QString now = field->text();
     double was = 0, value = 0;
