@@ -68,14 +68,16 @@ endfunction()
 # precompiled headers and the targets reusing them keep one set of flags, and ccache keys on them.
 # A report stops the program: UBSan does not recover. GCC's (12) vptr check miscompiles a call
 # through a pointer to member function into a false report (`(form->*c.exit)()` in the grid
-# tests: "member access within null pointer"), so it is left out.
+# tests: "member access within null pointer"), so it is left out. Line tables (-g1, no types or
+# variables) let a report name the file and line of every frame, not only a function and an
+# offset in the binary.
 option(TOLMAR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TOLMAR_SANITIZE)
   set(_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND _sanitize -fno-sanitize=vptr)
   endif()
-  add_compile_options(${_sanitize} -fno-omit-frame-pointer)
+  add_compile_options(${_sanitize} -fno-omit-frame-pointer -g1)
   add_link_options(${_sanitize})
   # Fortify's checked string functions go round ASan's own checks of them.
   list(FILTER TOLMAR_HARDENING_CPPFLAGS EXCLUDE REGEX "_FORTIFY_SOURCE")

@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "FormRegistry.h"
 #include "MainUnt.h"
+#include "MenuKeys.h"
 #include "PrimUnit.h"
 #include "ProgramFolders.h"
 #include "QtTranslations.h"
@@ -40,6 +41,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     InstallFocusRules();
     msg::followActiveWindows();
     InstallDialogRules();
+    menukeys::install();
 
     auto* splash = new TSplashFm;
     splash->show();

@@ -5,6 +5,7 @@
 class QKeySequence;
 class QMenu;
 class QMenuBar;
+class QObject;
 
 namespace menukeys {
 
@@ -12,6 +13,12 @@ namespace menukeys {
 void assign(QMenuBar* bar);
 // The items of one menu and of its submenus.
 void assign(QMenu* menu);
+
+// From now on every menu bar and menu of the program, popups included, gives its items their
+// keys as they are added or renamed: an item's own '&' holds, and a key given before yields to
+// an own key added later. The rule is owned by the application; deleting the object returned
+// ends it.
+QObject* install();
 
 // `keys` open the bar's `menu` as its own Alt-letter does: on a Latin keyboard layout Alt+Ф
 // never arrives, so "&Файл" also takes Alt+F.

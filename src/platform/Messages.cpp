@@ -3,6 +3,7 @@
 #include "ScreenFit.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLayout>
@@ -88,6 +89,19 @@ void widenInputBox(QInputDialog& box)
     edit->setMinimumWidth(std::min(std::max(edit->minimumWidth(), title), room));
 }
 
+// A message box sizes itself to its text and gives its caption only what Qt's own title bar
+// needs, so a short text under a longer caption ("Удалить запись?" under "Подтверждение") had
+// its title cut by the desktop's. Its row of buttons spans the box: widened, it widens the box.
+void widenMessageBox(QMessageBox& box)
+{
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!buttons || !box.layout()) return;
+    const QMargins margins = box.layout()->contentsMargins();
+    const int room = ScreenRoom(&box).width() - margins.left() - margins.right();
+    const int title = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    buttons->setMinimumWidth(std::min(std::max(buttons->minimumWidth(), title), room));
+}
+
 unsigned g_said = 0;
 
 Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons, bool defaultNo = false)
@@ -116,6 +130,7 @@ Answer show(Kind kind, const QString& text, const QString& caption, Buttons butt
     for (const auto& [b, name] : names)
         if (auto* button = box2.button(b)) button->setText(QString::fromUtf8(name));
     if (defaultNo) box2.setDefaultButton(QMessageBox::No);
+    widenMessageBox(box2);
     switch (execOver(box2, owner)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

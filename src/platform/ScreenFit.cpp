@@ -1485,6 +1485,10 @@ protected:
         if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && !resized) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !IsPlacedWindow(w)) return false;
+        // Qt's own boxes centre themselves on the window they answer, within the screen: what the
+        // desktop says of one as it maps it (a reparenting desktop first reports the screen's
+        // corner) is no place to move it to.
+        if (isQtDialog(w) && (type == QEvent::Move || resized)) return false;
         if (type == QEvent::Show) {
             HoldWrappedLabelsWhole(w);
             // Before it is placed: a window larger than the room wraps, then scrolls its body.

@@ -7,6 +7,7 @@
 #include "Literature.h"
 #include "Messages.h"
 #include "MethodTemplate.h"
+#include "PictureLoad.h"
 #include "TestEntry.h"
 #include "TestSupport.h"
 
@@ -158,6 +159,25 @@ TEST(CalcRegistry, EveryIconIsShippedAndFoundBesideTheProgram)
     EXPECT_TRUE(iconOfListText(QStringLiteral("-")).isEmpty());
     EXPECT_TRUE(iconOfListText(QStringLiteral("Нет такого расчета...")).isEmpty());
     setButtonsDir({});
+}
+
+// The picture each list line shows beside its method, as the lists load it from the shipped
+// Picture folder: present under the name's base and decodable, not the "Рисунок отсутствует"
+// placeholder.
+TEST(CalcRegistry, EveryListLinePictureIsShippedAndDecodes)
+{
+    const QString saved = PictureDir;
+    PictureDir = testsupport::sourceDir() + QStringLiteral("/pictures/");
+    for (CalcListKind kind : kLists)
+        for (const CalcListEntry& e : calcList(kind)) {
+            if (e.isSeparator()) continue;
+            const CalcForm* f = calcFormByListText(e.text);
+            ASSERT_TRUE(f) << e.text.toStdString();
+            const QPixmap pm = picture::loadAny(PictureDir + f->picture, Qt::transparent);
+            EXPECT_FALSE(pm.isNull()) << f->picture.toStdString() << " " << e.text.toStdString();
+            EXPECT_TRUE(pm.width() >= 80 && pm.height() >= 80) << f->picture.toStdString();
+        }
+    PictureDir = saved;
 }
 
 TEST(CalcRegistry, FormsAndDrawersBindByNameAndOpenByListText)

@@ -3,6 +3,7 @@
 // size by default), so that windows are fitted to it as on a user's screen.
 #include "DialogRules.h"
 #include "FocusRules.h"
+#include "MenuKeys.h"
 #include "Messages.h"
 #include "VectorState.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     InstallFocusRules();  // the wheel and the focus as the program has them
     msg::followActiveWindows();  // a message box belongs to the window it answers
     InstallDialogRules();  // every dialog opens on its first field
+    menukeys::install();  // every menu item has its Alt letter
     QStandardPaths::setTestModeEnabled(true);  // keep the user's configuration out of tests
     QTemporaryDir settings;  // and what the program remembers between runs
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

@@ -36,6 +36,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -45,6 +47,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QWidgetAction>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -491,10 +494,42 @@ TEST_F(TabWalkShell, BothConstructors)
 // desktop: the keys pressed in its window reach the command.
 namespace {
 
+// One line per item of the window's menus (the titles of its menu bar, the items of every menu
+// it holds, popups included) shown without a key of its own, or with the key of another item
+// shown in the same menu: Alt and its letter reach it no more.
+QStringList menuKeyFaults(QWidget* window)
+{
+    QList<QWidget*> menus;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) menus << bar;
+    for (QMenu* menu : window->findChildren<QMenu*>()) menus << menu;
+    QStringList faults;
+    for (QWidget* menu : menus) {
+        const QString where = window->objectName() + QStringLiteral(": ") +
+                              (qobject_cast<QMenuBar*>(menu) ? QStringLiteral("the menu bar")
+                                                             : u'"' + static_cast<QMenu*>(menu)->title() + u'"' +
+                                                                   (menu->objectName().isEmpty() ? QString() : u' ' + menu->objectName()));
+        QHash<QKeySequence, QString> taken;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible() || a->text().isEmpty() || qobject_cast<QWidgetAction*>(a)) continue;
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            if (key.isEmpty())
+                faults << where + QStringLiteral(": no key for \"") + a->text() + u'"';
+            else if (taken.contains(key))
+                faults << where + QStringLiteral(": \"") + a->text() + QStringLiteral("\" shares its key with \"") +
+                              taken.value(key) + u'"';
+            else
+                taken.insert(key, a->text());
+        }
+    }
+    return faults;
+}
+
 class MenuShortcutWalk : public walk::FormsData {
 protected:
     void walk(QWidget* window)
     {
+        const QStringList keys = menuKeyFaults(window);
+        menuKeyLines += keys;
         for (QAction* action : window->findChildren<QAction*>()) {
             if (action->shortcuts().isEmpty() || !action->isEnabled()) continue;
             for (const QKeySequence& keys : action->shortcuts()) {
@@ -507,6 +542,7 @@ protected:
         window->hide();
     }
     int tried = 0;
+    QStringList menuKeyLines;
 };
 
 TEST_F(MenuShortcutWalk, EveryShownShortcutActsInItsWindow)
@@ -514,6 +550,22 @@ TEST_F(MenuShortcutWalk, EveryShownShortcutActsInItsWindow)
     walk::eachShellWindow({app::CalcListKind::Single}, [this](QWidget* window) { walk(window); });
     walk::eachConstructor([this](QWidget* window) { walk(window); });
     EXPECT_GT(tried, 0);
+    EXPECT_TRUE(menuKeyLines.isEmpty()) << menuKeyLines.size() << " items:\n" << menuKeyLines.join(u'\n').toStdString();
+}
+
+// The calculation forms' menus (similar calculations, fitting, sweeps) as the forms are built.
+TEST_F(MenuShortcutWalk, EveryFormsMenusHaveKeys)
+{
+    msg::Recorder quiet;
+    QStringList faults;
+    int forms = 0;
+    for (const QString& text : app::registeredForms())
+        if (QWidget* form = app::formByListText(text)) {
+            ++forms;
+            faults += menuKeyFaults(form);
+        }
+    EXPECT_EQ(forms, 80);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " items:\n" << faults.join(u'\n').toStdString();
 }
 
 }  // namespace
