@@ -20,12 +20,13 @@ struct NameColumn {
     const char* scope = nullptr;
 };
 
-// Reference tables: their records are offered, located and cited by these names.
+// Reference tables: their records are offered, located and cited by these names (a method's
+// literature: each book once in the method's list).
 constexpr NameColumn kReferenceNames[] = {
     {"raion.db", "Raion"},      {"P_udel.DB", "Grunt"},     {"korgrunt0.db", "Name"},       {"pokrutie0.db", "Vid"},
     {"spr_obj.db", "Name"},     {"HakVert.db", "Name"},     {"HakGoriz.db", "Name"},        {"sv_fund.db", "Marka"},
     {"sb_fund.db", "Marka"},    {"sv_fund1.DB", "Marka"},   {"sb_fund1.DB", "Marka"},       {"sRdopVar.db", "VarName"},
-    {"op_VL0.db", "Name", "Kod0"}, {"prim.db", "MenuName"},
+    {"op_VL0.db", "Name", "Kod0"}, {"prim.db", "MenuName"}, {"prim1.db", "BookName", "Kod0"},
 };
 
 // The saved calculations, each form's under its own code.

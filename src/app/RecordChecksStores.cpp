@@ -138,8 +138,9 @@ bool tblPrim1BeforeInsert(DbTable& t)
 bool tblPrim1BeforePost(DbTable& t)
 {
     // A row without its book would cite an empty line in every list of the method's literature.
-    if (!blank(t, QStringLiteral("BookName"))) return true;
-    return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Наименование литературы\" обязательно."));
+    if (blank(t, QStringLiteral("BookName")))
+        return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"Наименование литературы\" обязательно."));
+    return referenceNameStandsOnce(t);
 }
 
 bool tblPrimBeforePost(DbTable& t)

@@ -150,6 +150,18 @@ TEST_F(RecordChecksTest, LiteratureWaitsForTheMethodRecord)
     EXPECT_EQ(prim1->state(), DbState::Insert);
     prim1->cancel();
     EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM prim1 WHERE BookName IS NULL").toInt(), 0);
+    boxes.clear();
+
+    // A method cites a book once: the same book again, in another letter case, is refused (the
+    // column named as the literature dialog titles it).
+    prim1->setDisplayLabel("BookName", "Наименование литературы");
+    ASSERT_TRUE(prim1->append());
+    prim1->setFieldText("BookName", "справочник");
+    EXPECT_FALSE(prim1->post());
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка. Запись «Справочник» уже есть в таблице. Значение поля "
+                                         "\"Наименование литературы\" не должно повторяться (без учета регистра букв)."});
+    prim1->cancel();
+    EXPECT_EQ(prim1->recordCount(), 1);
 }
 
 TEST_F(RecordChecksTest, MethodRecordPostsOnlyWhenItsTemplateChecks)
