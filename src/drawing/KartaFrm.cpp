@@ -418,6 +418,9 @@ void TKartaFrm::buildUi()
     }
     for (QComboBox* c : {cmbPlanScale, cmbTochKoord, cmbKartaScale})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawEmptyPlan(); });
+    // A scale chosen or a zone typed to its end: the plan as it now stands takes its room.
+    connect(cmbPlanScale, &QComboBox::currentIndexChanged, this, [this] { planSettled(); });
+    for (QLineEdit* e : {EditA_, EditB_}) connect(e, &QLineEdit::editingFinished, this, [this] { planSettled(); });
     connect(cmbKartaScale, &QComboBox::currentIndexChanged, this, [this] { ClearMap(); });
     for (QLineEdit* e : {EditX0, EditY0, EditZ0}) connect(e, &QLineEdit::textChanged, EditF, &QLineEdit::clear);
     connect(EditZ0, &QLineEdit::textChanged, this, [this] { ClearPictures(); });
@@ -961,11 +964,14 @@ void TKartaFrm::showPlan(const QImage& plan, const karta::PictureTexts& texts, b
     Image1->setPixmap(QPixmap::fromImage(plan_));
     Image1->resize(plan_.size());
     // The window grows for the curves the user asked for, not for the empty plan that follows a
-    // zone or a scale as it is typed (10, 100, 1000 m): it jumped with every digit.
-    if (curves) {
-        ScrollBox1->setPictureSize(plan_.size());
-        takeRoomForPictures();
-    }
+    // zone as it is typed (10, 100, 1000 m): it jumped with every digit. The empty plan takes its
+    // room once its scale is chosen or its zone typed (planSettled), or as a picture is drawn.
+    if (curves) takeRoomForPictures();
+}
+
+void TKartaFrm::planSettled()
+{
+    if (isVisible() && ScrollBox1->pictureSize() != plan_.size()) takeRoomForPictures();
 }
 
 void TKartaFrm::showMap(const QImage& map, const karta::PictureTexts& texts, bool cells)
@@ -975,7 +981,6 @@ void TKartaFrm::showMap(const QImage& map, const karta::PictureTexts& texts, boo
     mapShown_ = cells ? MapShown::Cells : MapShown::Levels;
     Image2->setPixmap(QPixmap::fromImage(map_));
     Image2->resize(map_.size());
-    ScrollBox2->setPictureSize(map_.size());
     takeRoomForPictures();
 }
 
@@ -1008,9 +1013,13 @@ bool TKartaFrm::growForPictures()
 {
     if (!isVisible() || isMaximized() || isFullScreen() || !layout()) return false;
     layout()->activate();
-    // What the views lack to show their pictures whole: the widest's width, the panes' heights.
+    // What the views lack to show their pictures whole: the widest's width, the panes' heights;
+    // a view that scrolls down for want of height needs its scroll bar's width too.
     int wider = 0;
-    for (const KartaView* view : {ScrollBox1, ScrollBox2}) wider = std::max(wider, view->sizeHint().width() - view->width());
+    for (const KartaView* view : {ScrollBox1, ScrollBox2}) {
+        const QScrollBar* bar = view->verticalScrollBar();
+        wider = std::max(wider, view->sizeHint().width() + (bar->isVisible() ? bar->width() : 0) - view->width());
+    }
     const QList<int> sizes = SplitterHoriz->sizes();
     int taller = paneNeed(0) + paneNeed(1);
     for (int size : sizes) taller -= size;
@@ -1022,6 +1031,10 @@ bool TKartaFrm::growForPictures()
 
 void TKartaFrm::takeRoomForPictures()
 {
+    // The views ask for the pictures they show: the plan as it stands, drawn or empty (a device
+    // without curves never had its plan at 1 : 250 make room), and the map, or none.
+    ScrollBox1->setPictureSize(plan_.size());
+    ScrollBox2->setPictureSize(map_.size());
     panesMoved_ = false;
     if (!growForPictures()) sharePanes();
 }
@@ -1042,7 +1055,10 @@ int TKartaFrm::paneNeed(int i) const
     const QWidget* pane = SplitterHoriz->widget(i);
     const KartaView* view = i == 0 ? ScrollBox1 : ScrollBox2;
     const QMargins around = pane->contentsMargins() + pane->layout()->contentsMargins();
-    return std::max(view->sizeHint().height() + around.top() + around.bottom(), pane->minimumSizeHint().height());
+    // A view that scrolls sideways (the window as wide as the screen lets it) needs the bar's height.
+    const QScrollBar* bar = view->horizontalScrollBar();
+    const int below = bar->isVisible() ? bar->height() : 0;
+    return std::max(view->sizeHint().height() + below + around.top() + around.bottom(), pane->minimumSizeHint().height());
 }
 
 void TKartaFrm::sharePanes()
@@ -1051,9 +1067,12 @@ void TKartaFrm::sharePanes()
     const QList<int> sizes = SplitterHoriz->sizes();
     if (sizes.size() != 2) return;
     const int need[2] = {paneNeed(0), paneNeed(1)};
-    // What is left over, or lacking, is shared evenly.
-    const int left = sizes[0] + sizes[1] - need[0] - need[1];
-    const QList<int> shared{need[0] + left / 2, need[1] + left - left / 2};
+    // What is left over is shared evenly, so that both panes grow with the window; where the
+    // room is short of both pictures, each pane takes its part by what its picture needs.
+    const int room = sizes[0] + sizes[1];
+    const int left = room - need[0] - need[1];
+    const int upper = left >= 0 ? need[0] + left / 2 : int(qint64(room) * need[0] / (need[0] + need[1]));
+    const QList<int> shared{upper, room - upper};
     if (shared != sizes) SplitterHoriz->setSizes(shared);
 }
 

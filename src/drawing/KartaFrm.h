@@ -51,6 +51,7 @@ class KartaView : public QScrollArea {
 public:
     explicit KartaView(QWidget* parent = nullptr);
     void setPictureSize(const QSize& size);
+    QSize pictureSize() const { return picture_; }
     QSize sizeHint() const override;
 
 private:
@@ -158,6 +159,7 @@ private:
     // whole, and the panes share the height by what their pictures need.
     bool growForPictures();  // true when it grew
     void takeRoomForPictures();
+    void planSettled();  // the plan takes its room where its size changed
     void sharePanes();
     int paneNeed(int pane) const;  // the height that shows its picture whole
 

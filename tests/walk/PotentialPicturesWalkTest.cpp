@@ -23,10 +23,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -143,12 +145,29 @@ protected:
     }
 
     // The views show their pictures whole unless the window already takes the screen's room that
-    // way; the electrode's type reads whole.
+    // way and its panes have no room for both pictures; the electrode's type reads whole.
     void expectRoomUsed(TKartaFrm* karta, const QString& where)
     {
         walk::settle(karta);
+        ++roomSteps;
         const QSize room = ScreenRoom(karta);
         QStringList faults;
+        // What the panes need to show both pictures whole: each picture with what stands around
+        // its view (the pane's caption, margins and frames), or what stands beside it where taller.
+        auto* splitter = karta->findChild<QSplitter*>(QStringLiteral("SplitterHoriz"));
+        int panes = 0, needBoth = 0;
+        QStringList needs;
+        for (int i = 0; splitter && i < splitter->count(); ++i) {
+            QWidget* pane = splitter->widget(i);
+            auto* view = pane->findChild<QScrollArea*>();
+            if (!view) continue;
+            const int need = std::max(view->widget()->height() + pane->height() - view->viewport()->height(),
+                                      pane->minimumSizeHint().height());
+            panes += splitter->sizes().value(i);
+            needBoth += need;
+            needs << QStringLiteral("%1 of %2").arg(need).arg(splitter->sizes().value(i));
+        }
+        const bool roomForBoth = needBoth <= panes;
         for (const char* name : {"ScrollBox1", "ScrollBox2"}) {
             auto* view = karta->findChild<QScrollArea*>(QString::fromLatin1(name));
             if (!view) {
@@ -156,10 +175,10 @@ protected:
                 continue;
             }
             const QSize picture = view->widget()->size();
-            if (view->verticalScrollBar()->maximum() > 0 && karta->height() < room.height())
-                faults << QStringLiteral("%1 scrolls down a picture of %2 px in %3 px, the window %4 px high of %5")
+            if (view->verticalScrollBar()->maximum() > 0 && (karta->height() < room.height() || roomForBoth))
+                faults << QStringLiteral("%1 scrolls down a picture of %2 px in %3 px, the window %4 px high of %5, the panes needing %6 px")
                               .arg(QString::fromLatin1(name)).arg(picture.height()).arg(view->viewport()->height())
-                              .arg(karta->height()).arg(room.height());
+                              .arg(karta->height()).arg(room.height()).arg(needs.join(QStringLiteral(" and ")));
             if (view->horizontalScrollBar()->maximum() > 0 && karta->width() < room.width())
                 faults << QStringLiteral("%1 scrolls sideways a picture of %2 px in %3 px, the window %4 px wide of %5")
                               .arg(QString::fromLatin1(name)).arg(picture.width()).arg(view->viewport()->width())
@@ -384,10 +403,60 @@ protected:
         expectOneCloseCloses(karta, form);
     }
 
+    // The pictures whole wherever the panes have room for both, whatever the user drew and
+    // whether the window is maximised or not: the plan at 1 : 250 (605 px for the usual zone,
+    // more than the pane it opens with) before anything is drawn, then a map and the curves where
+    // the electrode has them (a device of several has none, and nothing drawn on its plan ever
+    // gave the plan its room).
+    void walkRoom(TKartaFrm* karta, const QString& form)
+    {
+        for (const bool maximised : {false, true}) {
+            const QString how = form + (maximised ? QStringLiteral(" / maximised") : QStringLiteral(" / normal"));
+            if (maximised) karta->showMaximized();
+            else {
+                // A zone typed digit by digit leaves the window as it is (it jumped with every
+                // digit); entered, its plan of 760 px takes the room.
+                walk::settle(karta);
+                const QSize before = karta->size();
+                for (const char* typed : {"1", "10", "100"}) {
+                    karta->EditA_->setText(QString::fromLatin1(typed));
+                    walk::settle(karta);
+                    EXPECT_EQ(karta->size(), before) << how.toStdString() << " / А typed to " << typed;
+                }
+                QTest::keyClick(karta->EditA_, Qt::Key_Return);
+                expectRoomUsed(karta, how + " / a zone of 100 m entered");
+                karta->EditA_->setText(QStringLiteral("40"));
+                QTest::keyClick(karta->EditA_, Qt::Key_Return);
+            }
+            karta->cmbPlanScale->setCurrentText(QStringLiteral("250"));
+            expectRoomUsed(karta, how + " / plan at 1 : 250");
+            karta->btnScoreKarta->click();  // the levels' map is of the same size
+            expectRoomUsed(karta, how + " / cell map");
+            if (karta->btnScoreKriv->isEnabled()) {
+                karta->btnScoreKriv->click();
+                expectRoomUsed(karta, how + " / curves");
+            }
+            if (maximised) {
+                // A plan chosen larger while maximised: the restored window grows for it.
+                karta->cmbPlanScale->setCurrentText(QStringLiteral("200"));
+                expectRoomUsed(karta, how + " / plan at 1 : 200");
+                karta->showNormal();
+                expectRoomUsed(karta, form + " / restored with the plan at 1 : 200");
+            }
+            karta->cmbPlanScale->setCurrentText(QStringLiteral("500"));
+            EXPECT_TRUE(rec.boxes().empty()) << how.toStdString() << ": " << rec.texts().join(u'|').toStdString();
+            rec.clear();
+        }
+    }
+
     msg::Recorder rec;
     int forms = 0, pictures = 0, measured = 0;
-    int crossedTexts = 0, unreadableTexts = 0, roomFaults = 0, refusals = 0, unrefused = 0, closes = 0, stillOpen = 0;
+    int crossedTexts = 0, unreadableTexts = 0, roomSteps = 0, roomFaults = 0, refusals = 0, unrefused = 0, closes = 0,
+        stillOpen = 0;
 };
+
+// Run on the walks' screen and once more on a 1920 x 1080 one (tests/CMakeLists.txt).
+class PotentialRoomWalk : public PotentialPicturesWalk {};
 
 TEST_F(PotentialPicturesWalk, EveryTextReadsWholeAtAnyCurrent)
 {
@@ -402,6 +471,18 @@ TEST_F(PotentialPicturesWalk, EveryTextReadsWholeAtAnyCurrent)
               << " on a ground they do not read against; " << roomFaults << " windows not using the room; " << unrefused
               << " of " << refusals << " pictures too small to draw not refused; " << stillOpen << " of " << closes
               << " windows still open after one close; " << potentialWalkPainterWarnings.size() << " painter warnings\n";
+}
+
+TEST_F(PotentialRoomWalk, PicturesWholeWhereThePanesHaveRoom)
+{
+    testsupport::eachPotentialsWindow(rec, [this](const QString& form, TKartaFrm* karta) {
+        ++forms;
+        walkRoom(karta, form);
+    });
+    EXPECT_GT(forms, 0);
+    const QSize screen = QApplication::primaryScreen()->availableSize();
+    std::cout << "[ room     ] potentials opened from " << forms << " forms on " << screen.width() << " x " << screen.height()
+              << ": " << roomFaults << " of " << roomSteps << " steps not using the room\n";
 }
 
 }  // namespace
