@@ -70,6 +70,18 @@ TEST_F(ProjFormPreview, AValueTypedThroughZeroIsNotRefusedOnTheWay)
     EXPECT_EQ(form.preview_->plan(), planOfFields());
 }
 
+// A length emptied while typing is told of once the keys stop, and the preview is blanked; the
+// field keeps the keys.
+TEST_F(ProjFormPreview, AnEmptiedLengthIsToldOfAndBlanksThePreview)
+{
+    type(form.EditPlanDlina, QString());
+    QTest::keyClick(form.EditPlanDlina, Qt::Key_Backspace);
+    waitForPreview();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Введите значение длины плана.")});
+    EXPECT_EQ(form.preview_->plan().size(), QSize(200, 200));
+    EXPECT_EQ(QApplication::focusWidget(), form.EditPlanDlina);
+}
+
 TEST_F(ProjFormPreview, ViewDrawsAtOnceOnThePlanBeforeAndClosingFreesThePlan)
 {
     type(form.EditPlanDlina, QStringLiteral("300"));
