@@ -715,6 +715,9 @@ void TCreateZUF::FreeProjectShapes()
 
 void TCreateZUF::DrawGridAndRulers()
 {
+    // The grid shown goes before the next is drawn: a large plan holds a gigabyte.
+    if (grid_)
+        grid_->setPixmap({});
     const QImage grid = zu::DrawProjectPlan(project_ ? &*project_ : nullptr, Plan{});
     draw::Bitmap top, left;
     const draw::PlanProject d = project_ ? planProjectOf(*project_) : draw::PlanProject{};

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace zu {
 
@@ -32,16 +33,18 @@ struct Px {
     int operator()(double m) const { return draw::MetersToPixels(scale, m); }
 };
 
-QImage gridOf(const ProjectSettings* p, int width = 0, int height = 0)
+QImage gridOf(const ProjectSettings* p, int width = 0, int height = 0, QImage sheet = {})
 {
     draw::Bitmap bm;
+    bm.image = std::move(sheet);
     if (p) {
         const draw::PlanProject d = planProjectOf(*p);
         draw::DrawPlanGrid(bm, &d, width, height);
     } else {
         draw::DrawPlanGrid(bm, nullptr, width, height);
     }
-    return bm.image.convertToFormat(QImage::Format_RGB32);
+    // The sheet is drawn in this format already: handed over, never copied.
+    return std::move(bm.image).convertToFormat(QImage::Format_RGB32);
 }
 
 void contourPath(QPainter& g, const Px& px, const Contour& c)
@@ -87,9 +90,9 @@ void drawDevice(QPainter& g, const Px& px, const Plan& plan, bool withElectrodes
 
 }  // namespace
 
-QImage DrawProjectPlan(const ProjectSettings* p, const Plan& plan, const QString& selected)
+QImage DrawProjectPlan(const ProjectSettings* p, const Plan& plan, const QString& selected, QImage sheet)
 {
-    QImage img = gridOf(p);
+    QImage img = gridOf(p, 0, 0, std::move(sheet));
     if (!p)
         return img;
     const Px px{p->scale};

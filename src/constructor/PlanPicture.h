@@ -12,8 +12,9 @@ namespace zu {
 draw::PlanProject planProjectOf(const ProjectSettings& p);
 
 // The grid of the project (defaults without one) with every element drawn in grey; the
-// element named `selected` in red (the "Edit" look; empty for "Add").
-QImage DrawProjectPlan(const ProjectSettings* p, const Plan& plan, const QString& selected = {});
+// element named `selected` in red (the "Edit" look; empty for "Add"). `sheet` is a picture no
+// longer wanted (the plan shown before): one as large is drawn over, any other freed first.
+QImage DrawProjectPlan(const ProjectSettings* p, const Plan& plan, const QString& selected = {}, QImage sheet = {});
 
 // The plan with its two rulers at the top and left edges.
 QImage PlanWithRulers(const ProjectSettings* p, const QImage& plan);

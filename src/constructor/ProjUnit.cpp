@@ -1,5 +1,6 @@
 #include "ProjUnit.h"
 
+#include "CoalescedCall.h"
 #include "FieldChecks.h"
 #include "NumberSpin.h"
 #include "Messages.h"
@@ -29,6 +30,8 @@ namespace {
 const QStringList kScales{"25", "50", "75", "100", "125", "150", "200", "250", "300",
                           "400", "500", "600", "700", "800", "900", "1000", "1500"};
 const QStringList kSnaps{"0,01", "0,05", "0,1", "0,25", "0,5", "1"};
+// How long the automatic preview waits for the next key: a burst of typing draws once.
+constexpr int kAutoPreviewWaitMs = 250;
 }  // namespace
 
 TProjForm::TProjForm(QWidget* parent) : TProjForm(parent, QStringLiteral("ProjForm"), 818) {}
@@ -118,6 +121,7 @@ TProjForm::TProjForm(QWidget* parent, const QString& name, int helpContext)
     resize(900, 560);
 
     fontColor_ = QColor(Qt::black);
+    autoPreview_ = new CoalescedCall(this, kAutoPreviewWaitMs, [this] { DrawPreview(); });
     connect(view, &QPushButton::clicked, this, [this] { DrawPreview(); });
     connect(chkAutoPreview, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -220,6 +224,7 @@ bool TProjForm::CloseQuery()
 
 void TProjForm::DrawPreview()
 {
+    autoPreview_->cancel();
     if (!CheckPositiveFloat(EditPlanDlina, QStringLiteral("длины плана"), true) ||
         !CheckPositiveFloat(EditPlanShir, QStringLiteral("ширины плана"), true) ||
         !CheckPositiveFloat(EditPlanShagGrid, QStringLiteral("шага сетки плана"), true)) {
@@ -227,7 +232,7 @@ void TProjForm::DrawPreview()
         return;
     }
     const ProjectSettings p = settings();
-    const QImage grid = DrawProjectPlan(&p, Plan{});
+    const QImage grid = DrawProjectPlan(&p, Plan{}, {}, preview_->takePlan());
     const draw::PlanProject d = planProjectOf(p);
     draw::Bitmap top, left;
     draw::DrawHorizontalRuler(top, &d, 0);
@@ -253,10 +258,12 @@ void TProjForm::UpdateViewButton()
 
 void TProjForm::changed()
 {
-    if (chkAutoPreview->isChecked())
-        DrawPreview();
-    else
+    if (!chkAutoPreview->isChecked()) {
+        autoPreview_->cancel();
         ClearPreview();
+    } else if (isVisible()) {
+        autoPreview_->request();  // a dialog being filled draws as it shows
+    }
     UpdateViewButton();
 }
 
@@ -265,6 +272,15 @@ void TProjForm::showEvent(QShowEvent* e)
     TZuDialog::showEvent(e);
     DrawPreview();
     UpdateViewButton();
+}
+
+void TProjForm::hideEvent(QHideEvent* e)
+{
+    TZuDialog::hideEvent(e);
+    // The constructor keeps the dialog for the next project: a large plan's gigabyte goes with
+    // it closing (showing it again draws the plan afresh).
+    autoPreview_->cancel();
+    preview_->takePlan();
 }
 
 }  // namespace zu

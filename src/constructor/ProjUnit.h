@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class CoalescedCall;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -57,11 +58,14 @@ protected:
     // added under the plan font.
     TProjForm(QWidget* parent, const QString& name, int helpContext);
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     QFormLayout* extra_ = nullptr;
 
 private:
     void changed();
     QColor fontColor_;
+    // The automatic preview, drawn once the keys stop (a large plan takes seconds to draw).
+    CoalescedCall* autoPreview_;
 };
 
 }  // namespace zu

@@ -97,6 +97,14 @@ void TPlanPreview::setPlan(const QImage& plan, const QImage& top, const QImage& 
     pinRulers();
 }
 
+QImage TPlanPreview::takePlan()
+{
+    Image1->setPixmap(QPixmap());
+    QImage plan = std::move(plan_);
+    plan_ = QImage();
+    return plan;
+}
+
 void TPlanPreview::setLayer(const QImage& layer)
 {
     layer_ = layer;

@@ -45,6 +45,9 @@ public:
     // The layer over the plan (transparent where nothing is drawn); a null image clears it.
     void setLayer(const QImage& layer);
     QImage plan() const { return plan_; }
+    // The plan's picture leaves the preview, which shows none until the next setPlan: the next
+    // plan is drawn on its memory, or after it has been freed, never beside it.
+    QImage takePlan();
     QImage layer() const { return layer_; }
     // A preview picture of its own at a plan pixel, with its hover hint; the rulers stay in front.
     QLabel* addImage(const QImage& image, QPoint planPos, const QString& hint);

@@ -136,8 +136,8 @@ void Bitmap::renew(int width, int height)
     image = QImage();
     QImage kept = std::move(keptCanvas);
     keptCanvas = QImage();
-    if (!kept.isNull() && kept.isDetached() && kept.width() == imageSide(width, scale)
-        && kept.height() == imageSide(height, scale)) {
+    if (!kept.isNull() && kept.isDetached() && kept.format() == QImage::Format_RGB32
+        && kept.width() == imageSide(width, scale) && kept.height() == imageSide(height, scale)) {
         kept.fill(canvas.brushColor.rgb());
         image = std::move(kept);
         return;

@@ -56,9 +56,16 @@ void show(QLabel* image, const Bitmap& bm)
 void DrawPlanGrid(Bitmap& bm, const PlanProject* project, int width, int height)
 {
     const PlanProject p = projectOrDefaults(project);
-    bm.setSize(width ? width : MetersToPixels(p.scale, p.length),
-               height ? height : MetersToPixels(p.scale, p.width));
-    fillRect(bm, 0, 0, bm.width(), bm.height(), clWindow());
+    // The sheet in the window colour, filled once: a large plan takes up to a gigabyte, and each
+    // pass over it costs more than the whole grid. It is drawn on the picture the bitmap holds
+    // when that is as large (its memory at hand, not taken anew), else on a new one, the old
+    // picture going first.
+    const QColor brush = bm.canvas.brushColor;
+    bm.keptCanvas = std::move(bm.image);
+    bm.canvas.brushColor = clWindow();
+    bm.renew(width ? width : MetersToPixels(p.scale, p.length),
+             height ? height : MetersToPixels(p.scale, p.width));
+    bm.canvas.brushColor = brush;
     bm.canvas.penColor = QColor(128, 128, 128);
     bm.canvas.penStyle = PenStyle::Dot;
     bm.canvas.penWidth = 1;

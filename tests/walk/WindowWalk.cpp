@@ -1,5 +1,6 @@
 #include "WindowWalk.h"
 
+#include "CoalescedCall.h"
 #include "EUFrame.h"
 #include "ScreenFit.h"
 
@@ -708,6 +709,7 @@ void settle(QWidget* window)
     QSize before;
     for (int round = 0; round < 10 && window->size() != before; ++round) {
         before = window->size();
+        while (CoalescedCallWaits(window)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         for (int i = 0; i < 3; ++i) {
             QApplication::sendPostedEvents();
             QApplication::processEvents();

@@ -19,7 +19,8 @@ void placeWindowsAsTheProgram();
 bool smallScreen();
 
 // Lets the window settle as the running program would once it shows: every posted event
-// (layout requests, resizes, zero timers) is run until its size stops changing.
+// (layout requests, resizes, zero timers) is run until its size stops changing, and what it
+// draws once the keys stop (the project dialog's plan preview) is waited for, as a user waits.
 void settle(QWidget* window);
 // The smallest size the window can be given: its minimum size, or its layout's where none is set.
 QSize minimumOf(const QWidget* window);

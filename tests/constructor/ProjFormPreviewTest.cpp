@@ -1,0 +1,106 @@
+// The project dialog's plan preview: what is typed is drawn once the keys stop, never once per
+// key (a plan 10000 m square froze the dialog for 8 s a key and took 2 GB); "Просмотр" and
+// opening the dialog draw at once; a closed dialog keeps no plan.
+#include "CoalescedCall.h"
+#include "Messages.h"
+#include "PlanPicture.h"
+#include "ProjUnit.h"
+#include "ZuDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjFormPreview : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.fillDefaults(0);
+        form.cmbPlanScale->setCurrentText(QStringLiteral("1500"));
+        form.show();
+    }
+    // Keys typed one after another in place of the field's text, as a user types them.
+    static void type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    // What a user waits for once the keys stop.
+    void waitForPreview()
+    {
+        while (CoalescedCallWaits(&form)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // The plan of the fields as the constructor draws it.
+    QImage planOfFields() const
+    {
+        const zu::ProjectSettings p = form.settings();
+        return zu::DrawProjectPlan(&p, zu::Plan{});
+    }
+
+    msg::Recorder boxes;
+    zu::TProjForm form;
+};
+
+TEST_F(ProjFormPreview, KeysTypedInBothSidesAreDrawnOnceTheyStop)
+{
+    ASSERT_EQ(form.preview_->plan().size(), QSize(127, 127));  // drawn as it opened: 50 m at 1:1500
+    type(form.EditPlanDlina, QStringLiteral("1000"));
+    type(form.EditPlanShir, QStringLiteral("1000"));
+    // No key drew: the keys were answered at once.
+    EXPECT_EQ(form.preview_->plan().size(), QSize(127, 127));
+    waitForPreview();
+    EXPECT_EQ(form.preview_->plan().size(), QSize(2533, 2533));
+    EXPECT_EQ(form.preview_->plan(), planOfFields());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+}
+
+// "0,5" passes through "0" and "0,", which the preview's check refuses: it said so as they were
+// typed.
+TEST_F(ProjFormPreview, AValueTypedThroughZeroIsNotRefusedOnTheWay)
+{
+    type(form.EditPlanShagGrid, QStringLiteral("0,5"));
+    waitForPreview();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(form.preview_->plan(), planOfFields());
+}
+
+// A length emptied while typing is told of once the keys stop, and the preview is blanked; the
+// field keeps the keys.
+TEST_F(ProjFormPreview, AnEmptiedLengthIsToldOfAndBlanksThePreview)
+{
+    type(form.EditPlanDlina, QString());
+    QTest::keyClick(form.EditPlanDlina, Qt::Key_Backspace);
+    waitForPreview();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Введите значение длины плана.")});
+    EXPECT_EQ(form.preview_->plan().size(), QSize(200, 200));
+    EXPECT_EQ(QApplication::focusWidget(), form.EditPlanDlina);
+}
+
+TEST_F(ProjFormPreview, ViewDrawsAtOnceOnThePlanBeforeAndClosingFreesThePlan)
+{
+    type(form.EditPlanDlina, QStringLiteral("300"));
+    auto* view = form.findChild<QPushButton*>(QStringLiteral("btnViewPlan"));
+    QTest::mouseClick(view, Qt::LeftButton);
+    EXPECT_FALSE(CoalescedCallWaits(&form));  // the draw that waited is done with
+    EXPECT_EQ(form.preview_->plan(), planOfFields());
+    // The same plan again is drawn on the memory of the one shown, not on a gigabyte more.
+    const uchar* shown = form.preview_->plan().constBits();
+    QTest::mouseClick(view, Qt::LeftButton);
+    EXPECT_EQ(form.preview_->plan().constBits(), shown);
+    EXPECT_EQ(form.preview_->plan(), planOfFields());
+
+    type(form.EditPlanShir, QStringLiteral("70"));
+    form.hide();
+    EXPECT_TRUE(form.preview_->plan().isNull());
+    EXPECT_FALSE(CoalescedCallWaits(&form));
+    form.show();
+    EXPECT_EQ(form.preview_->plan(), planOfFields());
+}
+
+}  // namespace
