@@ -1,13 +1,8 @@
 #include "ProjKonU.h"
 
-#include "Canvas.h"
 #include "SchemeBase.h"
-#include "FieldChecks.h"
-#include "Messages.h"
-#include "NumText.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -40,24 +35,6 @@ void TProjKonF::fillFrom(const zu::ProjectSettings& p, const KontStore::Options&
 KontStore::Options TProjKonF::options() const
 {
     return {deviceTypeOf(cmbTipZU->currentText()), chkAllow_A_Lv_sr->isChecked()};
-}
-
-bool TProjKonF::CloseQuery()
-{
-    if (!zu::TProjForm::CloseQuery())
-        return false;
-    const zu::ProjectSettings p = settings();
-    const int side = std::max(draw::MetersToPixels(p.scale, p.length), draw::MetersToPixels(p.scale, p.width));
-    if (side > draw::kMaxBitmapSide) {
-        msg::error(QStringLiteral("План проекта слишком велик для масштаба 1 : %1: его сторона составила бы %2 точек "
-                                  "(не более %3). Уменьшите длину или ширину плана либо выберите более мелкий масштаб.")
-                       .arg(p.scale)
-                       .arg(side)
-                       .arg(draw::kMaxBitmapSide));
-        FocusField(p.length >= p.width ? EditPlanDlina : EditPlanShir);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace kont

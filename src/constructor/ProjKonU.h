@@ -16,8 +16,6 @@ public:
     explicit TProjKonF(QWidget* parent = nullptr);
     void fillFrom(const zu::ProjectSettings& p, const KontStore::Options& o);
     KontStore::Options options() const;
-    // A plan too large for one picture at its scale is refused too.
-    bool CloseQuery() override;
 
     QComboBox* cmbTipZU;
     QCheckBox* chkAllow_A_Lv_sr;

@@ -1,5 +1,6 @@
 #include "ProjUnit.h"
 
+#include "Canvas.h"
 #include "CoalescedCall.h"
 #include "FieldChecks.h"
 #include "NumberSpin.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <algorithm>
 
 namespace zu {
 
@@ -214,12 +216,26 @@ bool TProjForm::CloseQuery()
         FocusField(EditName);
         return false;
     }
-    return CheckPositiveFloat(EditPlanDlina, QStringLiteral("длины плана проекта"), true) &&
-           CheckPositiveFloat(EditPlanShir, QStringLiteral("ширины плана проекта"), true) &&
-           CheckPositiveFloat(EditPlanShagGrid, QStringLiteral("шага сетки плана"), true) &&
-           CheckPositiveInteger(SpinPlanLabelGrid, QStringLiteral("периодичности координатных надписей сетки плана"),
-                                true) &&
-           CheckSpinCount(SpinPlanLabelGrid, true);
+    if (!(CheckPositiveFloat(EditPlanDlina, QStringLiteral("длины плана проекта"), true) &&
+          CheckPositiveFloat(EditPlanShir, QStringLiteral("ширины плана проекта"), true) &&
+          CheckPositiveFloat(EditPlanShagGrid, QStringLiteral("шага сетки плана"), true) &&
+          CheckPositiveInteger(SpinPlanLabelGrid, QStringLiteral("периодичности координатных надписей сетки плана"),
+                               true) &&
+          CheckSpinCount(SpinPlanLabelGrid, true)))
+        return false;
+    // A plan larger than a picture can be would be shown and worked on cut at its edge.
+    const ProjectSettings p = settings();
+    const int side = std::max(draw::MetersToPixels(p.scale, p.length), draw::MetersToPixels(p.scale, p.width));
+    if (side > draw::kMaxBitmapSide) {
+        msg::error(QStringLiteral("План проекта слишком велик для масштаба 1 : %1: его сторона составила бы %2 точек "
+                                  "(не более %3). Уменьшите длину или ширину плана либо выберите более мелкий масштаб.")
+                       .arg(p.scale)
+                       .arg(side)
+                       .arg(draw::kMaxBitmapSide));
+        FocusField(p.length >= p.width ? EditPlanDlina : EditPlanShir);
+        return false;
+    }
+    return true;
 }
 
 void TProjForm::DrawPreview()

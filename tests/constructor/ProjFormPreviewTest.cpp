@@ -103,4 +103,20 @@ TEST_F(ProjFormPreview, ViewDrawsAtOnceOnThePlanBeforeAndClosingFreesThePlan)
     EXPECT_EQ(form.preview_->plan(), planOfFields());
 }
 
+// The grounding device constructor's project (the grid forms' model) takes no plan larger than a
+// picture can be: it was shown cut at 16000 points without a word.
+TEST_F(ProjFormPreview, APlanTooLargeToDrawIsRefused)
+{
+    form.cmbPlanScale->setCurrentText(QStringLiteral("25"));
+    form.EditPlanShir->setText(QStringLiteral("5000"));
+    EXPECT_FALSE(form.CloseQuery());
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(
+                                 "План проекта слишком велик для масштаба 1 : 25: его сторона составила бы 760000 точек "
+                                 "(не более 16000). Уменьшите длину или ширину плана либо выберите более мелкий масштаб.")});
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form.EditPlanShir);
+    form.EditPlanShir->setText(QStringLiteral("50"));
+    EXPECT_TRUE(form.CloseQuery());
+}
+
 }  // namespace
