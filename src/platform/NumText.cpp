@@ -19,13 +19,11 @@ struct Decimal {
     bool negative = false;
 };
 
-Decimal toDecimal(double value)
+// The digits and exponent of `value` written in scientific notation as `s` ("1.5e+02").
+Decimal fromScientific(double value, const std::string& s)
 {
     Decimal d;
     d.negative = std::signbit(value) && value != 0.0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    std::string s(buf);
     const auto e = s.find('e');
     d.exp = std::stoi(s.substr(e + 1));
     for (char c : s.substr(0, e))
@@ -33,6 +31,13 @@ Decimal toDecimal(double value)
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     if (d.digits == "0") d.exp = 0;
     return d;
+}
+
+Decimal toDecimal(double value)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    return fromScientific(value, buf);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -120,19 +125,10 @@ namespace {
 // the value, these are they: no other decimal of 15 digits lies as near to a normal double.
 Decimal shortestDecimal(double value)
 {
-    Decimal d;
-    d.negative = std::signbit(value) && value != 0.0;
     char buf[64];
     const auto [end, error] = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
     if (error != std::errc()) return toDecimal(value);
-    const std::string s(buf, end);
-    const auto e = s.find('e');
-    d.exp = std::stoi(s.substr(e + 1));
-    for (char c : s.substr(0, e))
-        if (c >= '0' && c <= '9') d.digits += c;
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-    if (d.digits == "0") d.exp = 0;
-    return d;
+    return fromScientific(value, std::string(buf, end));
 }
 
 }  // namespace

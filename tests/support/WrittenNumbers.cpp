@@ -34,12 +34,8 @@ QStringList writtenOtherwise(const QString& text, const QStringList& typed)
     return out;
 }
 
-QStringList writtenOtherwiseIn(QWidget* window, const QStringList& typed)
+void eachShownText(QWidget* window, const std::function<void(const QWidget*, const QString&)>& look)
 {
-    QStringList out;
-    const auto look = [&](const QWidget* w, const QString& text) {
-        for (const QString& found : writtenOtherwise(text, typed)) out << w->objectName() + QStringLiteral(": ") + found;
-    };
     for (const QLineEdit* e : window->findChildren<QLineEdit*>()) look(e, e->text());
     for (const QLabel* l : window->findChildren<QLabel*>()) look(l, l->text());
     for (const QPlainTextEdit* t : window->findChildren<QPlainTextEdit*>()) look(t, t->toPlainText());
@@ -51,6 +47,14 @@ QStringList writtenOtherwiseIn(QWidget* window, const QStringList& typed)
             for (int c = 0; c < m->columnCount(); ++c)
                 for (int role : {int(Qt::DisplayRole), int(Qt::EditRole)}) look(v, m->index(r, c).data(role).toString());
     }
+}
+
+QStringList writtenOtherwiseIn(QWidget* window, const QStringList& typed)
+{
+    QStringList out;
+    eachShownText(window, [&](const QWidget* w, const QString& text) {
+        for (const QString& found : writtenOtherwise(text, typed)) out << w->objectName() + QStringLiteral(": ") + found;
+    });
     return out;
 }
 

@@ -57,19 +57,9 @@ const QRegularExpression& largestWindowNotFinite()
 QStringList largestWindowImpossible(QWidget* window)
 {
     QStringList found;
-    const auto look = [&](const QWidget* w, const QString& text) {
+    testsupport::eachShownText(window, [&](const QWidget* w, const QString& text) {
         if (text.contains(largestWindowNotFinite())) found << w->objectName() + QStringLiteral(" «") + text.left(80) + u'»';
-    };
-    for (const QLineEdit* e : window->findChildren<QLineEdit*>()) look(e, e->text());
-    for (const QLabel* l : window->findChildren<QLabel*>()) look(l, l->text());
-    for (const QPlainTextEdit* t : window->findChildren<QPlainTextEdit*>()) look(t, t->toPlainText());
-    for (const QTextEdit* t : window->findChildren<QTextEdit*>()) look(t, t->toPlainText());
-    for (const QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
-        const QAbstractItemModel* m = v->model();
-        if (!m) continue;
-        for (int r = 0; r < std::min(m->rowCount(), 200); ++r)
-            for (int c = 0; c < m->columnCount(); ++c) look(v, m->index(r, c).data().toString());
-    }
+    });
     return found;
 }
 
