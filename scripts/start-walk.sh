@@ -51,16 +51,8 @@ log() { printf '%s %s\n' "$(date +%T.%3N)" "$*" >>"$LOG"; }
 out() { printf '%s\n' "$*" | tee -a "$REPORT"; }
 
 XVFB_PID='' OB_PID='' APP_PID='' SCRATCH='' BUSY=()
-stop_pid() {   # stop_pid PID: TERM, wait up to 5 s, then KILL
-  local pid=$1 i
-  [ -n "$pid" ] || return 0
-  kill -0 "$pid" 2>/dev/null || return 0
-  kill "$pid" 2>/dev/null
-  for i in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
-}
+# shellcheck source=walk-stop.sh
+. "$(dirname "${BASH_SOURCE[0]}")/walk-stop.sh"
 stop_busy() { local p; for p in "${BUSY[@]}"; do stop_pid "$p"; done; BUSY=(); }
 stop_display() { stop_pid "$OB_PID"; stop_pid "$XVFB_PID"; OB_PID='' XVFB_PID=''; }
 cleanup() {
