@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds (Ninja, all cores). BUILD_DIR chooses the folder, default build/app.
+# Configures and builds (Ninja). BUILD_DIR chooses the folder, default build/app; the build uses
+# every core unless CMAKE_BUILD_PARALLEL_LEVEL holds it to fewer jobs (a shared machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build/app}
@@ -11,4 +12,4 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 # the map holds the clone's path but makes what is compiled the same in every clone.
 export CCACHE_IGNOREOPTIONS='-fmacro-prefix-map=*'
 cmake -S . -B "$BUILD_DIR" -G Ninja "$@"
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
