@@ -29,35 +29,22 @@ namespace {
 
 // Pages not yet brought to their windows' captions, each to leave the list once it names them all.
 const std::set<QString> kCaptionPagesNotYetDone = {
-    QStringLiteral("UVert2.html"),
-    QStringLiteral("Vert2.html"),
     QStringLiteral("calclist.html"),
-    QStringLiteral("chemvert.html"),
-    QStringLiteral("compare.html"),
     QStringLiteral("constructor.html"),
     QStringLiteral("dglub.html"),
     QStringLiteral("dglubnap.html"),
     QStringLiteral("dglubnap1.html"),
-    QStringLiteral("dkoltso.html"),
-    QStringLiteral("dkrug.html"),
     QStringLiteral("dplmany.html"),
-    QStringLiteral("dplrebro.html"),
     QStringLiteral("dplrebro2.html"),
     QStringLiteral("dvert.html"),
-    QStringLiteral("dvert1.html"),
-    QStringLiteral("dvertnap.html"),
     QStringLiteral("estak.html"),
     QStringLiteral("fund.html"),
     QStringLiteral("fund2.html"),
-    QStringLiteral("fundn.html"),
     QStringLiteral("fundsvn.html"),
     QStringLiteral("gbfund.html"),
-    QStringLiteral("gdpol.html"),
     QStringLiteral("goriz1.html"),
     QStringLiteral("goriz2.html"),
     QStringLiteral("goriz2_1.html"),
-    QStringLiteral("gorn.html"),
-    QStringLiteral("gornap.html"),
     QStringLiteral("gorsetn.html"),
     QStringLiteral("gorsetn1.html"),
     QStringLiteral("greben2.html"),
@@ -72,54 +59,30 @@ const std::set<QString> kCaptionPagesNotYetDone = {
     QStringLiteral("luch.html"),
     QStringLiteral("luchn.html"),
     QStringLiteral("luchvert2.html"),
-    QStringLiteral("memo.html"),
-    QStringLiteral("method.html"),
     QStringLiteral("methods.html"),
     QStringLiteral("mkfund.html"),
-    QStringLiteral("nakl.html"),
     QStringLiteral("paralel.html"),
-    QStringLiteral("param.html"),
-    QStringLiteral("parpod.html"),
     QStringLiteral("parpr.html"),
-    QStringLiteral("parrdop.html"),
-    QStringLiteral("popr.html"),
-    QStringLiteral("psfera.html"),
     QStringLiteral("raion.html"),
     QStringLiteral("rdop.html"),
-    QStringLiteral("roinc.html"),
     QStringLiteral("rud.html"),
-    QStringLiteral("selkont.html"),
-    QStringLiteral("set1.html"),
     QStringLiteral("set2.html"),
     QStringLiteral("set3.html"),
     QStringLiteral("set6.html"),
     QStringLiteral("setka5.html"),
-    QStringLiteral("sfera.html"),
     QStringLiteral("slkomb2.html"),
-    QStringLiteral("spec.html"),
-    QStringLiteral("stal.html"),
     QStringLiteral("stand.html"),
     QStringLiteral("stand2.html"),
     QStringLiteral("standard.html"),
     QStringLiteral("standn.html"),
     QStringLiteral("stannapn.html"),
     QStringLiteral("touch.html"),
-    QStringLiteral("trubo.html"),
     QStringLiteral("ubakn.html"),
     QStringLiteral("ugl_ki.html"),
-    QStringLiteral("uglgor.html"),
     QStringLiteral("uglubnap.html"),
-    QStringLiteral("ukoltso.html"),
-    QStringLiteral("ukrug.html"),
-    QStringLiteral("ukvad.html"),
-    QStringLiteral("uprplast.html"),
-    QStringLiteral("uvertn.html"),
     QStringLiteral("vert2_1.html"),
-    QStringLiteral("vert2_2.html"),
-    QStringLiteral("vertn.html"),
     QStringLiteral("vertset.html"),
     QStringLiteral("vertsetn1.html"),
-    QStringLiteral("z05.html"),
 };
 
 // The page of the frames, fields and buttons every calculation form shares.
@@ -161,11 +124,22 @@ QString helpCaptionsCaption(QString text)
 }
 
 // A formula, a condition or a range a form writes beside its fields ("L >> D", "Для полосы шириной B:
-// D = 0,5 B", "Nв = 2 .. 100 (ряд)"): the page gives it in its own notation, with indices and signs.
+// D = 0,5 B", "Nв = 2 .. 100 (ряд)", "Расчетная формула: R = …"): the page gives it in its own notation,
+// with indices and signs. A field's caption may hold a ratio ("p1э/p2э - отношение …"), not an equation.
 bool helpCaptionsFormula(const QString& caption)
 {
-    static const QRegularExpression sign(QStringLiteral("=|<|>|\\.\\.|\\*|/"));
+    static const QRegularExpression relation(QStringLiteral("=|<|>"));
+    static const QRegularExpression sign(QStringLiteral("\\.\\.|\\*|/"));
+    if (relation.match(caption).hasMatch()) return true;
     return sign.match(caption).hasMatch() && !caption.contains(QStringLiteral(" - "));
+}
+
+// A line of a window's note that explains a sign ("N, шт. - количество лучей."), or a count the window
+// keeps ("0 из 0"): the window's own words about its values, not a control's name.
+bool helpCaptionsNoteOrCount(const QString& caption)
+{
+    static const QRegularExpression count(QStringLiteral("^\\d+ из \\d+$"));
+    return (caption.endsWith(u'.') && caption.contains(QStringLiteral(" - "))) || count.match(caption).hasMatch();
 }
 
 // Whether a text names a control at all: it has a letter and is not a unit beside a field, or it is
@@ -178,7 +152,9 @@ bool helpCaptionsNamesControl(const QString& caption, bool button)
         digit = digit || c.isDigit();
     }
     if (!letter) return button && !digit && !caption.isEmpty();
-    if (!button && helpCaptionsFormula(caption)) return false;
+    if (!button && (helpCaptionsFormula(caption) || helpCaptionsNoteOrCount(caption))) return false;
+    // A choice between formulas is captioned by its formula ("R = p/(2*П*a) * …"); a sign ("p->p") is not.
+    if (button && caption.contains(u'=')) return false;
     // A note the window writes in sentences under "Примечание" is prose itself, not a control's name.
     if (!button && caption.size() > 100) return false;
     // The help button opens the very page that would name it.
@@ -310,6 +286,9 @@ TEST_F(HelpCaptionsWalk, EveryPageNamesItsWindowsControls)
         total += int(lacking.size());
         if (kCaptionPagesNotYetDone.contains(page)) {
             excused += int(lacking.size());
+            // What is left to write, for whoever takes a page off the list.
+            if (qEnvironmentVariableIsSet("TOLMAR_HELP_CAPTIONS_LEFT"))
+                std::cout << page.toStdString() << ": " << lacking.join(QStringLiteral(" | ")).toStdString() << '\n';
             continue;
         }
         lines << page + QStringLiteral(": ") + lacking.join(QStringLiteral(" | "));
