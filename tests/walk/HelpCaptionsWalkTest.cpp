@@ -29,38 +29,19 @@ namespace {
 
 // Pages not yet brought to their windows' captions, each to leave the list once it names them all.
 const std::set<QString> kCaptionPagesNotYetDone = {
-    QStringLiteral("calclist.html"),
     QStringLiteral("constructor.html"),
     QStringLiteral("dglubnap.html"),
-    QStringLiteral("dglubnap1.html"),
-    QStringLiteral("dplmany.html"),
-    QStringLiteral("estak.html"),
-    QStringLiteral("fund.html"),
     QStringLiteral("fundsvn.html"),
-    QStringLiteral("gbfund.html"),
-    QStringLiteral("greben2.html"),
-    QStringLiteral("hakgor.html"),
     QStringLiteral("hakvert.html"),
-    QStringLiteral("histmk.html"),
-    QStringLiteral("horset2.html"),
     QStringLiteral("ki.html"),
-    QStringLiteral("kontur2f1.html"),
-    QStringLiteral("luch.html"),
     QStringLiteral("mkfund.html"),
-    QStringLiteral("paralel.html"),
     QStringLiteral("parpr.html"),
-    QStringLiteral("raion.html"),
-    QStringLiteral("set6.html"),
     QStringLiteral("setka5.html"),
     QStringLiteral("slkomb2.html"),
-    QStringLiteral("stand.html"),
-    QStringLiteral("stand2.html"),
     QStringLiteral("standard.html"),
     QStringLiteral("standn.html"),
     QStringLiteral("stannapn.html"),
     QStringLiteral("touch.html"),
-    QStringLiteral("vertset.html"),
-    QStringLiteral("vertsetn1.html"),
 };
 
 // The page of the frames, fields and buttons every calculation form shares.
@@ -159,8 +140,12 @@ QStringList helpCaptionsOf(QWidget* window)
         const bool button = qobject_cast<const QAbstractButton*>(w) != nullptr;
         if (helpCaptionsNamesControl(caption, button) && !out.contains(caption)) out << caption;
     };
-    for (const QLabel* l : window->findChildren<QLabel*>())
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        // The text of the chosen calculation's method, and a status line of the window's messages
+        // (those are held to the page as messages): what the window reads or says, not its controls.
+        if (l->property("methodText").toBool() || l->objectName() == QStringLiteral("lblStatus")) continue;
         if (l->pixmap().isNull()) take(l, l->text());
+    }
     for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         const auto* tool = qobject_cast<const QToolButton*>(b);
         if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) continue;
@@ -205,6 +190,7 @@ const HelpCaptionsMessage kHelpCaptionsMessages[] = {
     {"pokr.html", "Ошибка. Запись «…» уже есть в таблице. Значение поля \"…\" не должно повторяться (без учета регистра букв)."},
     {"korgr.html", "Ошибка. Запись «…» уже есть в таблице. Значение поля \"…\" не должно повторяться (без учета регистра букв)."},
     {"diag.html", "подбор параметра неудачен."},
+    {"calclist.html", "Графический файл … не найден."},
 };
 
 class HelpCaptionsWalk : public walk::FormsData {
