@@ -30,18 +30,11 @@ namespace {
 // Pages not yet brought to their windows' captions, each to leave the list once it names them all.
 const std::set<QString> kCaptionPagesNotYetDone = {
     QStringLiteral("constructor.html"),
-    QStringLiteral("dglubnap.html"),
     QStringLiteral("fundsvn.html"),
     QStringLiteral("hakvert.html"),
-    QStringLiteral("ki.html"),
-    QStringLiteral("mkfund.html"),
     QStringLiteral("parpr.html"),
-    QStringLiteral("setka5.html"),
-    QStringLiteral("slkomb2.html"),
     QStringLiteral("standard.html"),
-    QStringLiteral("standn.html"),
     QStringLiteral("stannapn.html"),
-    QStringLiteral("touch.html"),
 };
 
 // The page of the frames, fields and buttons every calculation form shares.
