@@ -30,11 +30,8 @@ namespace {
 // Pages not yet brought to their windows' captions, each to leave the list once it names them all.
 const std::set<QString> kCaptionPagesNotYetDone = {
     QStringLiteral("constructor.html"),
-    QStringLiteral("fundsvn.html"),
-    QStringLiteral("hakvert.html"),
     QStringLiteral("parpr.html"),
     QStringLiteral("standard.html"),
-    QStringLiteral("stannapn.html"),
 };
 
 // The page of the frames, fields and buttons every calculation form shares.
@@ -91,7 +88,8 @@ bool helpCaptionsFormula(const QString& caption)
 bool helpCaptionsNoteOrCount(const QString& caption)
 {
     static const QRegularExpression count(QStringLiteral("^\\d+ из \\d+$"));
-    return (caption.endsWith(u'.') && caption.contains(QStringLiteral(" - "))) || count.match(caption).hasMatch();
+    const bool noteLine = caption.endsWith(u'.') || caption.endsWith(u';');
+    return (noteLine && caption.contains(QStringLiteral(" - "))) || count.match(caption).hasMatch();
 }
 
 // Whether a text names a control at all: it has a letter and is not a unit beside a field, or it is
