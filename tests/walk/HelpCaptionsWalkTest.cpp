@@ -30,7 +30,6 @@ namespace {
 // Pages not yet brought to their windows' captions, each to leave the list once it names them all.
 const std::set<QString> kCaptionPagesNotYetDone = {
     QStringLiteral("constructor.html"),
-    QStringLiteral("parpr.html"),
     QStringLiteral("standard.html"),
 };
 
