@@ -29,7 +29,6 @@ namespace {
 
 // Pages not yet brought to their windows' captions, each to leave the list once it names them all.
 const std::set<QString> kCaptionPagesNotYetDone = {
-    QStringLiteral("constructor.html"),
     QStringLiteral("standard.html"),
 };
 
@@ -82,13 +81,15 @@ bool helpCaptionsFormula(const QString& caption)
     return sign.match(caption).hasMatch() && !caption.contains(QStringLiteral(" - "));
 }
 
-// A line of a window's note that explains a sign ("N, шт. - количество лучей."), or a count the window
+// A line of a window's note that explains a sign ("N, шт. - количество лучей.", "- добавляемые
+// вертикальные электроды." beside the mark), or a count the window
 // keeps ("0 из 0"): the window's own words about its values, not a control's name.
 bool helpCaptionsNoteOrCount(const QString& caption)
 {
     static const QRegularExpression count(QStringLiteral("^\\d+ из \\d+$"));
     const bool noteLine = caption.endsWith(u'.') || caption.endsWith(u';');
-    return (noteLine && caption.contains(QStringLiteral(" - "))) || count.match(caption).hasMatch();
+    const bool explains = caption.contains(QStringLiteral(" - ")) || caption.startsWith(QStringLiteral("- "));
+    return (noteLine && explains) || count.match(caption).hasMatch();
 }
 
 // Whether a text names a control at all: it has a letter and is not a unit beside a field, or it is
