@@ -27,11 +27,6 @@
 
 namespace {
 
-// Pages not yet brought to their windows' captions, each to leave the list once it names them all.
-const std::set<QString> kCaptionPagesNotYetDone = {
-    QStringLiteral("standard.html"),
-};
-
 // The page of the frames, fields and buttons every calculation form shares.
 const QString kFormPage = QStringLiteral("form.html");
 
@@ -182,6 +177,13 @@ const HelpCaptionsMessage kHelpCaptionsMessages[] = {
     {"korgr.html", "Ошибка. Запись «…» уже есть в таблице. Значение поля \"…\" не должно повторяться (без учета регистра букв)."},
     {"diag.html", "подбор параметра неудачен."},
     {"calclist.html", "Графический файл … не найден."},
+    {"parrdop.html", "Ошибка. Запись «…» уже есть в таблице. Значение поля \"…\" не должно повторяться (без учета регистра букв)."},
+    {"fund.html", "Ошибка. Запись «…» уже есть в таблице. Значение поля \"…\" не должно повторяться (без учета регистра букв)."},
+    {"fund2.html", "Ошибка. Запись «…» уже есть в таблице. Значение поля \"…\" не должно повторяться (без учета регистра букв)."},
+    {"hist1.html", "Ошибка. Расчет «…» уже сохранен. Введите другое наименование."},
+    {"history.html", "Ошибка. Расчет «…» уже сохранен. Введите другое наименование."},
+    {"histmk.html", "Ошибка. Расчет «…» уже сохранен. Введите другое наименование."},
+    {"histglub.html", "Ошибка. Расчет «…» уже сохранен. Введите другое наименование."},
 };
 
 class HelpCaptionsWalk : public walk::FormsData {
@@ -231,28 +233,16 @@ TEST_F(HelpCaptionsWalk, EveryPageNamesItsWindowsControls)
     walk::eachConstructor([this](QWidget* window) { visit(window); });
 
     QStringList lines;
-    int total = 0, excused = 0;
+    int total = 0;
     for (const auto& [page, lacking] : missing) {
-        if (lacking.isEmpty()) {
-            EXPECT_FALSE(kCaptionPagesNotYetDone.contains(page)) << page.toStdString()
-                                                                << " names every caption: take it off the list";
-            continue;
-        }
+        if (lacking.isEmpty()) continue;
         total += int(lacking.size());
-        if (kCaptionPagesNotYetDone.contains(page)) {
-            excused += int(lacking.size());
-            // What is left to write, for whoever takes a page off the list.
-            if (qEnvironmentVariableIsSet("TOLMAR_HELP_CAPTIONS_LEFT"))
-                std::cout << page.toStdString() << ": " << lacking.join(QStringLiteral(" | ")).toStdString() << '\n';
-            continue;
-        }
         lines << page + QStringLiteral(": ") + lacking.join(QStringLiteral(" | "));
     }
     EXPECT_TRUE(lines.isEmpty()) << lines.size() << " pages do not name their windows' captions:\n"
                                  << lines.join(u'\n').toStdString();
     std::cout << "[ captions ] " << windows << " windows, " << captions << " captions, " << total
-              << " not named on their pages (" << excused << " on " << kCaptionPagesNotYetDone.size()
-              << " pages not yet done)\n";
+              << " not named on their pages\n";
 }
 
 TEST_F(HelpCaptionsWalk, NoPagePastesACaptionWithItsColon)
