@@ -28,10 +28,10 @@
 namespace {
 
 // The page of the frames, fields and buttons every calculation form shares.
-const QString kFormPage = QStringLiteral("form.html");
+const QString kHelpCaptionsFormPage = QStringLiteral("form.html");
 
 // Texts a window shows that a page does not name as controls: units standing beside a field.
-const std::set<QString> kUnitCaptions = {
+const std::set<QString> kHelpCaptionsUnits = {
     QStringLiteral("м"),   QStringLiteral("мм"), QStringLiteral("ом"), QStringLiteral("ом·м"), QStringLiteral("ом м"),
     QStringLiteral("ом*м"), QStringLiteral("в"), QStringLiteral("а"),  QStringLiteral("шт"),   QStringLiteral("шт."),
     QStringLiteral("%"),   QStringLiteral("°"),  QStringLiteral("м2"), QStringLiteral("м²"),   QStringLiteral("кг"),
@@ -104,7 +104,7 @@ bool helpCaptionsNamesControl(const QString& caption, bool button)
     if (!button && caption.size() > 100) return false;
     // The help button opens the very page that would name it.
     if (caption == QStringLiteral("Справка...")) return false;
-    return !kUnitCaptions.contains(helpCaptionsFolded(caption));
+    return !kHelpCaptionsUnits.contains(helpCaptionsFolded(caption));
 }
 
 // Whether the user can meet the control in the window: not hidden on the way up, the pages a
@@ -199,7 +199,7 @@ protected:
         QString text = helpCaptionsFolded(pageText(page));
         // A calculation form's page may leave the frames every form shares to the page it links to.
         if (qobject_cast<TCalcForm*>(window) && linksToFormPage(page))
-            text += u'\n' + helpCaptionsFolded(pageText(kFormPage));
+            text += u'\n' + helpCaptionsFolded(pageText(kHelpCaptionsFormPage));
         QStringList& lacking = missing[page];
         for (const QString& caption : helpCaptionsOf(window)) {
             ++captions;
@@ -210,7 +210,7 @@ protected:
     {
         QFile file(QDir(dir).filePath(page));
         return file.open(QIODevice::ReadOnly)
-               && QString::fromUtf8(file.readAll()).contains(QStringLiteral("href=\"") + kFormPage + u'"');
+               && QString::fromUtf8(file.readAll()).contains(QStringLiteral("href=\"") + kHelpCaptionsFormPage + u'"');
     }
     QString pageText(const QString& page)
     {
