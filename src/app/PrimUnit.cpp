@@ -79,6 +79,7 @@ void TPrimForm::RenderText(TScrollBox* box, const QString& text, int record, boo
 
     auto addText = [&](const QString& line) {
         auto* l = new QLabel(line, box->page());
+        l->setProperty("methodText", true);  // the method's own words, not a control's caption
         l->setFont(methodFont());
         l->setWordWrap(true);
         l->setAutoFillBackground(true);
