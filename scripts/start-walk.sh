@@ -174,7 +174,7 @@ gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # one_start K SCREEN BUSY LATE CONDITIONS FIRST: the program started (beside busy loops, the window
 # manager started only once its main window showed), its main window measured, the program closed
 one_start() {
-  local k=$1 screen=$2 busy=$3 late=$4 conditions=$5 first=$6 status note='' wa wx wy ww wh code='' ended
+  local k=$1 screen=$2 busy=$3 late=$4 conditions=$5 first=$6 status note='' wa wx wy ww wh code='' ended=''
   local output
   output="$OUT_DIR/output/start-$(printf %02d "$k")"
   STALLED='' STEP="start $k" PROG_TICKS=-1 PROG_NS=-1 MAIN_WIN=''

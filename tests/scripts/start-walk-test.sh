@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The start walk sees what the program says when it starts and closes: stand-ins for the program
-# (the program itself behind a script) that write to the error output, or end with a failing
-# status at a normal close, fail the walk, which names the fault and keeps the output.
+# (the program itself behind a script) that write to the error output, end with a failing status
+# at a normal close, or end before their window shows, fail the walk, which names the fault and
+# keeps the output.
 #   start-walk-test.sh PROGRAM_DIR
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -21,6 +22,7 @@ stand_in() {
 }
 stand_in warns 'echo "QWidget::setMinimumSize: a warning at start" >&2; exec ./real "$@"'
 stand_in fails './real "$@" & c=$!; trap "kill \$c; wait \$c; exit 143" TERM; wait $c; exit 3'
+stand_in ends 'echo "cannot start" >&2; exit 1'
 
 while IFS='|' read -r name want kept; do
   bash "$root/scripts/start-walk.sh" "$work/$name" "$work/out-$name" 1 >"$work/$name.txt" 2>&1
@@ -33,6 +35,7 @@ while IFS='|' read -r name want kept; do
 done <<'EOF_CASES'
 warns|the error output holds .* bytes (output/start-01.err), from: QWidget::setMinimumSize: a warning at start|a warning at start
 fails|closed by Alt+F4, exit status 3|
+ends|no main window came up: the program ended (start 1); the program ended before the walk closed it, exit status 1; the error output|cannot start
 EOF_CASES
 
 [ $fails -eq 0 ] && echo "start walk faults: all checks passed"
