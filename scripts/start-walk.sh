@@ -237,7 +237,7 @@ one_start() {
   fi
   if [ -s "$output.err" ]; then
     status=ERROR
-    note="${note:+$note; }the error output holds $(wc -c <"$output.err") bytes (output/${output##*/}.err), from: $(head -c 300 "$output.err" | head -n 1 | tr '\t' ' ')"
+    note="${note:+$note; }the error output holds $(wc -c <"$output.err") bytes (output/${output##*/}.err), from: $(grep -m 1 -v '^[[:space:]=]*$' "$output.err" | head -c 300 | tr '\t' ' ')"
   fi
   [ -s "$output.out" ] || rm -f "$output.out"
   [ -s "$output.err" ] || rm -f "$output.err"
