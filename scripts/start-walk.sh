@@ -16,12 +16,16 @@
 # (scripts/walk-patience.sh: no deadline on the clock; a program that stops answering for
 # WALK_STALL seconds fails the start), measures the window with its frame (xwininfo,
 # _NET_FRAME_EXTENTS, _NET_WM_STATE against the root's _NET_WORKAREA) and closes the program with
-# Alt+F4. Prints one line per start:
+# Alt+F4. A start is an ERROR also when the program did not end with status 0 at that close (a
+# sanitizer's report at exit, a crash, a program Alt+F4 does not end) or wrote anything to its
+# error output (a Qt warning counts). Prints one line per start:
 #   start <TAB> screen <TAB> conditions <TAB> x <TAB> y <TAB> width <TAB> height <TAB> state <TAB> FULL / SMALL / ERROR <TAB> notes
 # and at the end "start walk: N starts, F full, S small, E errors, T s". OUT_DIR receives
-# report.txt, walk.log and screenshots (shots/) of the first start on each screen and of every
-# start that falls short (WALK_SHOTS=all: of every start). Exit status 0 only if every start
-# showed the main window full; 2 when a display could not be set up.
+# report.txt, walk.log, the program's output and error output of every start that wrote any
+# (output/start-NN.out, output/start-NN.err) and screenshots (shots/) of the first start on each
+# screen and of every start that falls short (WALK_SHOTS=all: of every start). Exit status 0
+# only if every start showed the main window full and closed clean; 2 when a display could not
+# be set up.
 # Needs: Xvfb, openbox, xdotool, xprop, xwininfo, xdpyinfo (x11-utils), import (ImageMagick), taskset.
 
 set -u
@@ -35,13 +39,14 @@ STARTS=${3:-20}
 for t in Xvfb openbox xdotool xprop xwininfo xdpyinfo import taskset; do
   command -v "$t" >/dev/null 2>&1 || { echo "missing tool: $t" >&2; exit 2; }
 done
-mkdir -p "$OUT_DIR/shots" || exit 2
+mkdir -p "$OUT_DIR/shots" "$OUT_DIR/output" || exit 2
 OUT_DIR=$(cd "$OUT_DIR" && pwd)
 PROG_SRC=$(cd "$PROG_SRC" && pwd)
 LOG="$OUT_DIR/walk.log"
 REPORT="$OUT_DIR/report.txt"
 : >"$LOG"
 : >"$REPORT"
+rm -f "$OUT_DIR"/output/start-*
 MAIN_TITLE_RE='^Программа Tolmar'
 SCREENS=(1366x768 1280x720)
 POLL=0.03 SETTLE_MS=300
@@ -169,13 +174,15 @@ gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # one_start K SCREEN BUSY LATE CONDITIONS FIRST: the program started (beside busy loops, the window
 # manager started only once its main window showed), its main window measured, the program closed
 one_start() {
-  local k=$1 screen=$2 busy=$3 late=$4 conditions=$5 first=$6 status note='' wa wx wy ww wh
+  local k=$1 screen=$2 busy=$3 late=$4 conditions=$5 first=$6 status note='' wa wx wy ww wh code='' ended=''
+  local output
+  output="$OUT_DIR/output/start-$(printf %02d "$k")"
   STALLED='' STEP="start $k" PROG_TICKS=-1 PROG_NS=-1 MAIN_WIN=''
   if [ "$late" = 1 ]; then stop_pid "$OB_PID"; OB_PID=''; fi
   if [ "$busy" = 1 ]; then
     for _ in 1 2; do taskset -c "$CORES" bash -c 'while :; do :; done' & BUSY+=($!); done
   fi
-  (cd "$SCRATCH/prog" && exec env QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./TolmarZU32 >>"$SCRATCH/program.log" 2>&1) &
+  (cd "$SCRATCH/prog" && exec env QT_QPA_PLATFORM=xcb taskset -c "$CORES" ./TolmarZU32 >"$output.out" 2>"$output.err") &
   APP_PID=$!
   PROG_SEEN=$(now_ms)
   sample; LINE_TICKS=$S_PROG
@@ -204,17 +211,37 @@ one_start() {
     OX=- OY=- OW=- OH=- STATE=-
     import -window root "$OUT_DIR/shots/start-$(printf %02d "$k").png" 2>/dev/null
   fi
-  out "$(printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s' "$k" "$screen" "$conditions" "$OX" "$OY" "$OW" "$OH" "$STATE" "$status" "$note")"
   stop_busy
   # Closed as a user closes it: Alt+F4 to the main window; ended by its PID when that fails.
   if [ -n "$MAIN_WIN" ] && ! gone; then
     xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null
+    ENDING=1
     xdotool key alt+F4
-    wait_for 10 gone || log "start $k: Alt+F4 did not end the program"
+    wait_for 10 gone && ended="closed by Alt+F4"
+    ENDING=''
+  elif gone; then
+    ended="the program ended before the walk closed it"
   fi
-  stop_pid "$APP_PID"
-  log "start $k: ended"
+  if [ -n "$ended" ]; then
+    wait "$APP_PID"; code=$?
+    ended="$ended, exit status $code"
+  else
+    stop_pid "$APP_PID"
+    ended="${MAIN_WIN:+Alt+F4 did not end the program: }ended by the walk"
+  fi
+  log "start $k: $ended"
   APP_PID=''
+  # What the program said on a start and a close that went well: nothing on its error output.
+  if [ "$code" != 0 ]; then
+    status=ERROR note="${note:+$note; }$ended"
+  fi
+  if [ -s "$output.err" ]; then
+    status=ERROR
+    note="${note:+$note; }the error output holds $(wc -c <"$output.err") bytes (output/${output##*/}.err), from: $(grep -m 1 -v '^[[:space:]=]*$' "$output.err" | head -c 300 | tr '\t' ' ')"
+  fi
+  [ -s "$output.out" ] || rm -f "$output.out"
+  [ -s "$output.err" ] || rm -f "$output.err"
+  out "$(printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s' "$k" "$screen" "$conditions" "$OX" "$OY" "$OW" "$OH" "$STATE" "$status" "$note")"
   STARTED=$((STARTED + 1))
   case $status in FULL) FULL=$((FULL + 1)) ;; SMALL) SMALL=$((SMALL + 1)) ;; *) ERRORS=$((ERRORS + 1)) ;; esac
 }

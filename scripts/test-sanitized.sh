@@ -12,4 +12,6 @@ export QT_QPA_PLATFORM=offscreen
 # so none of theirs is reported. A use after return is looked for as well (a local's address kept).
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# What libraries keep by design to the end of the process (libdbus's bus connections under X).
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 ctest --test-dir build/sanitize --output-on-failure --parallel "$(nproc)" "$@"

@@ -15,10 +15,12 @@
 # that gives up on a program that did nothing at all while it waited first asks the program
 # whether it still answers (poke, a function of the caller: an event any live program takes in)
 # until it moves or the guard trips, so a stall is named at the step where it began.
+# While ENDING is set (the walk itself closed the program), the program's end is what the walk
+# waits for: the guard keeps watching for a program that stops answering, not for its end.
 TICK_MS=$(( 1000 / $(getconf CLK_TCK 2>/dev/null || echo 100) ))
 STALL_MS=$(( ${WALK_STALL:-60} * 1000 ))
 FORM_CPU_TICKS=$(( ${WALK_FORM_CPU:-300} * 1000 / TICK_MS ))
-STALLED='' STEP=''
+STALLED='' STEP='' ENDING=''
 USED=0                  # patience spent since the start, all waits together (ms)
 SAMPLE_T=0 SAMPLE_TICKS=0 MOVED=0
 PROG_TICKS=-1 PROG_NS=-1 PROG_SEEN=0 LINE_TICKS=0 S_PROG=0
@@ -55,6 +57,7 @@ sample() {
     PROG_SEEN=$t; PROG_TICKS=$ptick; PROG_NS=${pns:-0}
   fi
   if [ $alive -eq 0 ]; then
+    [ -z "$ENDING" ] || return 0
     STALLED="the program ended${STEP:+ ($STEP)}"
   elif [ $(( t - PROG_SEEN )) -ge "$STALL_MS" ]; then
     STALLED="the program stopped answering: no progress for $(( (t - PROG_SEEN) / 1000 )) s${STEP:+ ($STEP)}"

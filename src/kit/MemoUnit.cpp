@@ -6,7 +6,9 @@
 #include "Messages.h"
 #include "ProgramFolders.h"
 #include "TableColumns.h"
+#include "TextFileRead.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -19,9 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
-#include <QStringConverter>
 #include <QTableWidget>
-#include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +29,9 @@ QStringList MemoParamList;
 
 namespace {
 constexpr int HelpContext = 11;
+// A calculation order is a few pages; a file far beyond that is no order and would hold the
+// viewer up while it is read and laid out.
+constexpr qint64 memoLargestOrderBytes = 16 * 1024 * 1024;
 }
 
 TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
@@ -124,13 +127,7 @@ TMemoForm::TMemoForm(QWidget* parent) : QDialog(parent)
     connect(rbParam, &QRadioButton::clicked, this, [this] { setSubstringMode(false); });
     connect(rbSubstring, &QRadioButton::clicked, this, [this] { setSubstringMode(true); });
     connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { StringGrid1Click(); });
-    connect(EditFind, &QLineEdit::textChanged, this, [this] {
-        MemoFindPositions.clear();
-        textPositions_.clear();
-        MemoFindIndex = -1;
-        lblNo->setText(QStringLiteral("0 из 0"));
-        UpdateButtons();
-    });
+    connect(EditFind, &QLineEdit::textChanged, this, &TMemoForm::forgetFinds);
     connect(btnFind, &QToolButton::clicked, this, &TMemoForm::btnFindClick);
     connect(btnFirst, &QToolButton::clicked, this, &TMemoForm::btnFirstClick);
     connect(btnPrior, &QToolButton::clicked, this, &TMemoForm::btnPriorClick);
@@ -206,14 +203,19 @@ void TMemoForm::setSubstringMode(bool substring)
     EditFind->setEnabled(substring);
     StringGrid1->setEnabled(!substring);
     if (substring) {
-        MemoFindPositions.clear();
-        textPositions_.clear();
-        MemoFindIndex = -1;
-        lblNo->setText(QStringLiteral("0 из 0"));
-        UpdateButtons();
+        forgetFinds();
     } else {
         StringGrid1Click();
     }
+}
+
+void TMemoForm::forgetFinds()
+{
+    MemoFindPositions.clear();
+    textPositions_.clear();
+    MemoFindIndex = -1;
+    lblNo->setText(QStringLiteral("0 из 0"));
+    UpdateButtons();
 }
 
 void TMemoForm::StringGrid1Click()
@@ -310,16 +312,32 @@ bool TMemoForm::saveToFile(const QString& path)
 
 bool TMemoForm::openFile(const QString& path)
 {
+    const QString shown = QDir::toNativeSeparators(path);
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        msg::error(QStringLiteral("Ошибка. Не удалось открыть файл ") + path + u'.');
+    if (!f.open(QIODevice::ReadOnly)) {
+        msg::error(QStringLiteral("Ошибка. Не удалось открыть файл ") + shown + u'.');
         return false;
     }
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    QString text = in.readAll();
-    if (text.endsWith(u'\n')) text.chop(1);
-    Memo1->setPlainText(text);
+    if (f.size() > memoLargestOrderBytes) {
+        msg::error(QStringLiteral("Ошибка. Файл ") + shown +
+                   QStringLiteral(" слишком велик для порядка расчета (более 16 МБ). Порядок расчета не изменен."));
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        msg::error(QStringLiteral("Ошибка. Не удалось прочитать файл ") + shown + QStringLiteral(": ") + f.errorString() + u'.');
+        return false;
+    }
+    std::optional<QString> text = textread::decode(bytes);
+    if (!text) {
+        msg::error(QStringLiteral("Ошибка. Файл ") + shown +
+                   QStringLiteral(" не является текстовым: в нем есть двоичные данные. Порядок расчета не изменен."));
+        return false;
+    }
+    if (text->endsWith(u'\n')) text->chop(1);
+    Memo1->setPlainText(*text);
+    // the occurrences found belonged to the text just replaced
+    forgetFinds();
     return true;
 }
 

@@ -62,6 +62,7 @@ protected:
 
 private:
     void findAll(const QString& text, int column);
+    void forgetFinds();
     void select(int index);
     QString searchedText() const;
     void UpdateButtons();

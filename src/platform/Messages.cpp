@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -102,6 +104,54 @@ void widenMessageBox(QMessageBox& box)
     buttons->setMinimumWidth(std::min(std::max(buttons->minimumWidth(), title), room));
 }
 
+// A box wraps its text at spaces only, so a word wider than the box (a long file path) ran past
+// its edge. Such a word gets invisible break points: after each folder separator, and in a part
+// still too long, after every character.
+QString breakableText(const QString& text)
+{
+    constexpr qsizetype longestWord = 30, longestPart = 30;
+    constexpr QChar breakPoint(0x200B);  // zero width space
+    if (Qt::mightBeRichText(text)) return text;
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    qsizetype wordStart = 0;
+    const auto addWord = [&](qsizetype end) {
+        const QString word = text.mid(wordStart, end - wordStart);
+        if (word.size() <= longestWord) {
+            out += word;
+            return;
+        }
+        qsizetype partStart = 0;
+        const auto addPart = [&](qsizetype partEnd) {
+            const QString part = word.mid(partStart, partEnd - partStart);
+            if (part.size() <= longestPart) {
+                out += part;
+                return;
+            }
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, part);
+            for (qsizetype from = 0, to = graphemes.toNextBoundary(); to > 0; from = to, to = graphemes.toNextBoundary()) {
+                if (from > 0) out += breakPoint;
+                out += part.mid(from, to - from);
+            }
+        };
+        for (qsizetype i = 0; i < word.size(); ++i)
+            if (word[i] == u'/' || word[i] == u'\\') {
+                addPart(i + 1);
+                out += breakPoint;
+                partStart = i + 1;
+            }
+        addPart(word.size());
+    };
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i].isSpace()) {
+            addWord(i);
+            out += text[i];
+            wordStart = i + 1;
+        }
+    addWord(text.size());
+    return out;
+}
+
 unsigned g_said = 0;
 
 Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons, bool defaultNo = false)
@@ -124,7 +174,7 @@ Answer show(Kind kind, const QString& text, const QString& caption, Buttons butt
     default: break;
     }
     QWidget* owner = parentWindow();
-    QMessageBox box2(icon, box.caption, text, std, owner);
+    QMessageBox box2(icon, box.caption, breakableText(text), std, owner);
     const std::pair<QMessageBox::StandardButton, const char*> names[] = {
         {QMessageBox::Yes, "Да"}, {QMessageBox::No, "Нет"}, {QMessageBox::Cancel, "Отмена"}, {QMessageBox::Ok, "OK"}};
     for (const auto& [b, name] : names)

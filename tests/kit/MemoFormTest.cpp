@@ -1,7 +1,10 @@
 #include "MemoUnit.h"
 #include "Messages.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -110,4 +114,77 @@ TEST_F(MemoFixture, SaveAndOpenKeepTheLines)
     EXPECT_FALSE(form.openFile(dir.filePath("missing.txt")));
     EXPECT_EQ(form.lines(), QStringList({"первая строка", "", "R = 4,5 Ом"}));
     EXPECT_EQ(rec.texts().size(), 1);
+}
+
+namespace {
+
+struct MemoOpenCase {
+    const char* name;
+    QByteArray bytes;
+    std::optional<QStringList> lines;  // nothing: refused, the memo kept
+};
+
+QByteArray memoPngBytes()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+// An order saved on Windows is in its Cyrillic code page: it reads as written and is saved back
+// whole; a file that is no text is refused naming it, the memo kept; whatever was opened, the
+// occurrences found in the text before are gone with it.
+TEST_F(MemoFixture, OpenReadsTheTextAsItWasWritten)
+{
+    const QStringList windowsLines = {QStringLiteral("Расчет № 5 «Вертикальный электрод» – Ёё"), QStringLiteral("R = 21,87 Ом")};
+    const MemoOpenCase cases[] = {
+        {"Windows Cyrillic, CRLF",
+         QByteArray("\xD0\xE0\xF1\xF7\xE5\xF2\x20\xB9\x20\x35\x20\xAB\xC2\xE5\xF0\xF2\xE8\xEA\xE0\xEB\xFC\xED\xFB\xE9\x20\xFD\xEB"
+                    "\xE5\xEA\xF2\xF0\xEE\xE4\xBB\x20\x96\x20\xA8\xB8\x0D\x0A\x52\x20\x3D\x20\x32\x31\x2C\x38\x37\x20\xCE\xEC\x0D\x0A"),
+         windowsLines},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + windowsLines.join(u'\n').toUtf8() + '\n', windowsLines},
+        {"UTF-16 with its mark", QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"Ом\r\n1"), 10),
+         QStringList({QStringLiteral("Ом"), QStringLiteral("1")})},
+        {"empty", QByteArray(), QStringList()},
+        {"a picture", memoPngBytes(), std::nullopt},
+        {"text with a NUL byte", QByteArray("R = 1\0\0", 7), std::nullopt},
+    };
+    QTemporaryDir dir;
+    const QStringList before = {"R = p1 / L", "p10 = 3"};
+    for (const MemoOpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        open({"удельное сопротивление", "p1", "100"}, before);
+        ASSERT_EQ(form.lblNo->text(), "1 из 2");
+        rec.clear();
+        const QString path = dir.filePath(QString::fromUtf8(c.name) + ".txt");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(form.openFile(path), c.lines.has_value());
+        if (c.lines) {
+            EXPECT_TRUE(rec.boxes().empty());
+            EXPECT_EQ(form.lines(), *c.lines);
+            EXPECT_EQ(form.lblNo->text(), "0 из 0");
+            EXPECT_EQ(form.findIndex(), -1);
+            for (auto* b : {form.btnFirst, form.btnPrior, form.btnNext, form.btnLast}) EXPECT_FALSE(b->isEnabled());
+            EXPECT_FALSE(form.Memo1->textCursor().hasSelection());
+            // saved over the file it came from, the text is kept
+            ASSERT_TRUE(form.saveToFile(path));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(file.readAll()), c.lines->isEmpty() ? QString() : c.lines->join(u'\n') + u'\n');
+            file.close();
+        } else {
+            EXPECT_EQ(rec.texts(), QStringList({"Ошибка. Файл " + QDir::toNativeSeparators(path) +
+                                                " не является текстовым: в нем есть двоичные данные. Порядок расчета не изменен."}));
+            EXPECT_EQ(form.lines(), before);
+            EXPECT_EQ(form.lblNo->text(), "1 из 2");
+        }
+    }
 }

@@ -48,6 +48,17 @@ $spinning 600 1 the program stopped answering: busy for 1 s of CPU on one line
 EOF
 kill -9 "$spinning" "$stopped"
 
+# A program the walk closed itself: its end is what the wait waits for, no stall.
+sleep 600 & APP_PID=$!
+load 2 300
+ENDING=1
+kill "$APP_PID"
+gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+while ! gone; do sleep 0.05; done   # ended before the wait looks
+wait_for 5 gone || fail "the end of a program the walk closed: the wait failed"
+[ -z "$STALLED" ] || fail "the end of a program the walk closed: STALLED is \"$STALLED\""
+ENDING=''
+
 # A program still, and one at work: wait_idle sees the first settle and gives up on the second
 # once it has used the patience in CPU.
 sleep 600 & pids+=($!); APP_PID=$!; disown
