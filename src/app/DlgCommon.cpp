@@ -283,11 +283,11 @@ int namesWidth(const QTableView* grid, int column)
 
 void openWideForNames(QWidget* dialog, DbGrid* grid) { openWideForNames(dialog, grid, namesColumnOf(grid)); }
 
-void openWideForNames(QWidget* dialog, QTableView* grid, int column)
+void openWideForNames(QWidget* dialog, QTableView* grid, int column, int namesAsked)
 {
     if (column < 0 || !grid->model() || grid->isColumnHidden(column)) return;
     QHeaderView* header = grid->horizontalHeader();
-    const int names = namesWidth(grid, column);
+    const int names = namesAsked >= 0 ? std::max(namesAsked, header->sectionSizeHint(column)) : namesWidth(grid, column);
     // The names beside the other columns, the row titles, the frame and a scroll bar.
     const int need = ColumnsWidth(grid) - header->sectionSizeHint(column) + names;
     // By its frame as the desktop draws it, as the program places its windows.

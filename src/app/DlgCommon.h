@@ -94,8 +94,9 @@ int columnOf(const DbGrid* grid, const QString& field);
 // A load dialog, as it shows, widened so that its names (its nameColumn) read whole, as far as its
 // screen has room; centred where it stood and kept on the screen.
 void openWideForNames(QWidget* dialog, DbGrid* grid);
-// The same for the names in `column` of a list of another kind.
-void openWideForNames(QWidget* dialog, QTableView* view, int column);
+// The same for the names in `column` of a list of another kind; `names`: the width its names ask
+// (the names it may come to show), else those it shows now.
+void openWideForNames(QWidget* dialog, QTableView* view, int column, int names = -1);
 // While a name of the grid's nameColumn reads cut, the captions of `panel` beside it (the
 // parameters of the calculation chosen) read in two lines, widest first, as far as that gives the
 // names their width; in one line again once the dialog has the room.

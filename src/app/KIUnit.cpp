@@ -124,8 +124,7 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
               DBGrid1, DBNavigator1, CheckBox1, "DBGrid1", "DBNavigator1", "CheckBox1", kivz_);
     makePanel(Panel2, "Panel2", QStringLiteral("Горизонтальный заземлитель с учетом влияния  вертикальных стержней."), DBGrid2,
               DBNavigator2, CheckBox2, "DBGrid2", "DBNavigator2", "CheckBox2", kigz_);
-    root->addLayout(tables, 3);
-
+    // The note stands beside the tables it explains: under them it took the height of their rows.
     auto* note = new QGroupBox(QStringLiteral(" Примечание"), this);
     auto* noteBox = new QVBoxLayout(note);
     for (const QString& line : {
@@ -140,7 +139,9 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
         l->setWordWrap(true);
         noteBox->addWidget(l);
     }
-    root->addWidget(note);
+    noteBox->addStretch();
+    tables->addWidget(note);
+    root->addLayout(tables, 1);
 
     // Lower half: the curves.
     auto* charts = new QGroupBox(QStringLiteral(" Графики коэффициентов использования"), this);
@@ -151,8 +152,7 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
     Chart1->setLegendVisible(true);
     Chart1->setBottomTitle(QStringLiteral("Количество вертикальных стержней, шт."));
     Chart1->setLeftTitle(QStringLiteral("КИ - коэффициент использования"));
-    Chart1->setLeftFromZero(true);
-    Chart1->setMinimumHeight(200);
+    Chart1->setLeftFromZero(true);  // its least height is the chart's own: its left title reads whole
     chartsBox->addWidget(Chart1, 3);
 
     auto* side = new QVBoxLayout;
@@ -168,7 +168,9 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
         QStringLiteral(" \"- 0,5\" - \"- 6\" - принятое для графика отношение расстояния между вертикальными стержнями к их длине."),
     }.join(u'\n'));
     GrowIntoRoom(Memo1);
-    side->addWidget(Memo1);
+    // The legend's key in a column of its own beside the choices: under them it made the chart's
+    // group, and so the whole dialog, taller than the tables could spare.
+    chartsBox->addWidget(Memo1, 1);
 
     auto* zazBox = new QGroupBox(QStringLiteral(" Тип заземлителя"), charts);
     auto* zazLay = new QVBoxLayout(zazBox);
@@ -210,8 +212,9 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
     autoRow->addWidget(chkAuto);
     autoRow->addWidget(btnDiag);
     side->addLayout(autoRow);
+    side->addStretch();
     chartsBox->addLayout(side, 2);
-    root->addWidget(charts, 4);
+    root->addWidget(charts, 0);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -224,7 +227,8 @@ TKIForm::TKIForm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(btnHelp);
     root->addLayout(buttons);
     help::bind(this, 38, btnHelp);
-    resize(900, 700);
+    // As wide as the room allows: the tables, the note and the chart stand side by side.
+    resize(QSize(1340, 760).boundedTo(ScreenRoom(this)));
     ScrollWhenTooLarge(this);
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);

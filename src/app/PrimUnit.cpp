@@ -17,6 +17,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -244,6 +247,7 @@ TPrimForm::TPrimForm(QWidget* parent) : QDialog(parent)
         book.field = QStringLiteral("BookName");
         book.title = QStringLiteral("Наименование литературы");
         book.width = 820;
+        book.fillsRoom = true;  // the window opens as wide as the books ask (showEvent)
         book.pickList = literature::pickListBooks();
         book.dropDownRows = 21;
         book.pickOnly = true;
@@ -258,6 +262,21 @@ TPrimForm::TPrimForm(QWidget* parent) : QDialog(parent)
 
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     DataSource1DataChange();
+}
+
+void TPrimForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous() || !DBGrid2->model()) return;
+    // The books read whole as far as the screen has the room: any book a calculation may name,
+    // not only those of the record shown (they ended "- 3-е изд., ..." with the screen unused).
+    const int column = dlg::columnOf(DBGrid2, QStringLiteral("BookName"));
+    if (column < 0) return;
+    const QFontMetrics fm(DBGrid2->font());
+    const int margins = 2 * (DBGrid2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBGrid2) + 1) + 4;
+    int widest = 0;
+    for (const QString& book : literature::pickListBooks()) widest = std::max(widest, fm.horizontalAdvance(book) + margins);
+    dlg::openWideForNames(this, DBGrid2, DBGrid2->horizontalHeader()->logicalIndex(column), widest);
 }
 
 void TPrimForm::ClearPreview() { ClearScrollBox(ScrollBox1); }

@@ -1042,9 +1042,11 @@ void TKartaFrm::takeRoomForPictures()
 bool TKartaFrm::event(QEvent* e)
 {
     const bool handled = QDialog::event(e);
-    // Laid out anew (a field widened with its number, a caption wrapped): the pictures keep the
-    // room they need as far as the screen has it.
-    if (e->type() == QEvent::LayoutRequest) growForPictures();
+    // Laid out anew (a field widened with its number, a caption wrapped, a view's scroll bar gone):
+    // the pictures keep the room they need as far as the screen has it. The panes are shared
+    // again too: shared while a bar stood for a moment (the plan's, as the window grew under a
+    // desktop), the map's pane stayed short of its picture with the room there.
+    if (e->type() == QEvent::LayoutRequest && !growForPictures()) sharePanes();
     return handled;
 }
 

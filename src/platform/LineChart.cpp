@@ -8,23 +8,58 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
 
 // The title's parts (the titles of several series joined by " ; ") in lines of at most `room`
-// pixels, each line but the last ending in ";".
+// pixels, each line but the last ending in ";". A title of one part longer than the room goes on
+// at its spaces.
 QStringList lineChartTitleLines(const QString& title, const QFontMetricsF& fm, double room)
 {
     static const QString joint = QStringLiteral(" ; ");
+    const QStringList parts = title.split(joint);
     QStringList lines;
-    for (const QString& part : title.split(joint)) {
+    if (parts.size() == 1) {
+        for (const QString& word : title.split(u' ', Qt::SkipEmptyParts)) {
+            if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + u' ' + word) <= room) lines.last() += u' ' + word;
+            else lines << word;
+        }
+        if (lines.isEmpty()) lines << title;
+        return lines;
+    }
+    for (const QString& part : parts) {
         if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + joint + part) <= room) lines.last() += joint + part;
         else lines << part;
     }
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) lines[i] += QStringLiteral(" ;");
     return lines;
 }
+
+// The least length along the plot the title needs: its longest part in one line, or a title of
+// one part in two lines, split at the space that leaves the longer line shortest.
+double lineChartTitleLength(const QString& title, const QFontMetricsF& fm)
+{
+    const QStringList parts = title.split(QStringLiteral(" ; "));
+    double longest = 0;
+    for (const QString& part : parts) longest = std::max(longest, fm.horizontalAdvance(part + QStringLiteral(" ;")));
+    if (parts.size() != 1) return longest;
+    for (qsizetype at = title.indexOf(u' '); at > 0; at = title.indexOf(u' ', at + 1))
+        longest = std::min(longest, std::max(fm.horizontalAdvance(title.left(at)), fm.horizontalAdvance(title.mid(at + 1))));
+    return longest;
+}
+
+// Colours that read apart from each other and against the white plot (the theme's five repeated
+// from the sixth series on), then, once every colour is taken, the same colours dashed, dotted and
+// dash-dotted, then all of them again with markers at their points.
+const QColor lineChartColours[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0x9a, 0x2c),
+                                   QColor(0xff, 0x7f, 0x0e), QColor(0x8e, 0x44, 0xad), QColor(0x8c, 0x56, 0x4b),
+                                   QColor(0xd6, 0x33, 0x9a), QColor(0x00, 0x00, 0x00)};
+const Qt::PenStyle lineChartPenStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+constexpr int lineChartColourCount = int(std::size(lineChartColours));
+constexpr int lineChartStyleCount = lineChartColourCount * int(std::size(lineChartPenStyles));
+const char* const lineChartLookProperty = "lineChartLook";
 
 }  // namespace
 
@@ -44,6 +79,9 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
     c->legend()->setAlignment(Qt::AlignRight);
     c->legend()->setBackgroundVisible(true);
     c->legend()->setBrush(QColor(192, 192, 192));  // silver, as the charts always had
+    // Each legend entry drawn as its series is, dashes and markers included: a box of colour alone
+    // leaves two series of one colour apart in style alike in the legend.
+    c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
     bottom_ = new QCategoryAxis;
     bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -111,11 +149,17 @@ QLineSeries* LineChart::addSeries(const QString& title, const QList<ChartPoint>&
     auto* series = new QLineSeries;
     series->setName(title);
     for (int i = 0; i < points.size(); ++i) series->append(i, points[i].value);
+    // The first look no series of the chart has: a series removed leaves its look to the next.
+    QList<int> taken;
+    for (const QAbstractSeries* other : chart()->series()) taken << other->property(lineChartLookProperty).toInt();
+    int look = 0;
+    while (taken.contains(look)) ++look;
+    series->setProperty(lineChartLookProperty, look);
     chart()->addSeries(series);
-    QPen pen = series->pen();
-    pen.setWidth(penWidth);
+    QPen pen(lineChartColours[look % lineChartColourCount], penWidth);
+    pen.setStyle(lineChartPenStyles[(look % lineChartStyleCount) / lineChartColourCount]);
     series->setPen(pen);
-    series->setPointsVisible(false);
+    series->setPointsVisible((look / lineChartStyleCount) % 2 == 1);
     series->attachAxis(bottom_);
     series->attachAxis(left_);
     data_.append(points);
@@ -197,7 +241,13 @@ void LineChart::placeLabels()
 void LineChart::placeLabelsOnce()
 {
     for (const QString& old : bottom_->categoriesLabels()) bottom_->remove(old);
-    if (labels_.isEmpty()) return;
+    if (labels_.isEmpty()) {
+        // An axis without a label is never laid out, and its title stood at the chart's top: an
+        // empty label keeps it under the plot.
+        bottom_->append(QString(QChar(0x200B)), 0);
+        bottom_->setStartValue(-0.5);
+        return;
+    }
     // The axis shares the plot's width among its labels and one more, and cuts a label wider than
     // its share to "...": as many labels as have the room for the widest, spread evenly over the
     // points, however many points there are.
@@ -230,9 +280,7 @@ void LineChart::holdLabelsWhole()
     }
     // The left title turned on its side, in as many lines as its longest part leaves it.
     const QFontMetricsF titles(left_->titleFont());
-    double longestPart = 0;
-    for (const QString& part : leftTitle_.split(QStringLiteral(" ; ")))
-        longestPart = std::max(longestPart, titles.horizontalAdvance(part + QStringLiteral(" ;")));
+    const double longestPart = lineChartTitleLength(leftTitle_, titles);
     const qsizetype titleLines = lineChartTitleLines(leftTitle_, titles, longestPart).size();
     const double leftAxis = widest + titleLines * titles.height() + 24;
     const double plot = std::max(2 * labelRoom_, QFontMetricsF(bottom_->titleFont()).horizontalAdvance(bottom_->titleText()) + 8);
@@ -244,6 +292,10 @@ void LineChart::holdLabelsWhole()
     const double leftTitle = longestPart + 12;
     const double bottomAxis = QFontMetricsF(bottom_->labelsFont()).height() + QFontMetricsF(bottom_->titleFont()).height() + 32;
     const double above = chart()->title().isEmpty() ? 0 : QFontMetricsF(chart()->titleFont()).height() + 8;
-    setMinimumHeight(int(std::ceil(leftTitle + bottomAxis + above + chart()->margins().top() + chart()->margins().bottom() +
+    const double plotAndAxes = leftTitle + bottomAxis + above;
+    // The legend beside the plot shows every series' entry, a line of its font and the entry's
+    // margins each (its own size hint knows nothing of them until laid out): the last were cut.
+    const double entries = legend->isVisible() ? double(legend->markers().size()) * (QFontMetricsF(legend->font()).height() + 8) + 16 : 0;
+    setMinimumHeight(int(std::ceil(std::max(plotAndAxes, entries) + chart()->margins().top() + chart()->margins().bottom() +
                                    2 * frameWidth() + 8)));
 }

@@ -29,6 +29,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1408,6 +1409,7 @@ namespace {
 
 const char* const kLastShown = "screenPlacementLastShown";
 const char* const kDesktopPlaced = "screenPlacementDesktopPlaced";
+const char* const kRestored = "screenPlacementRestored";  // from maximised, until the desktop sized it
 const char* const kExposed = "screenPlacementExposed";
 
 // The frame the desktop drew around the windows shown last.
@@ -1481,6 +1483,10 @@ protected:
             firstExposed(qobject_cast<QWindow*>(watched));
             return false;
         }
+        if (type == QEvent::WindowStateChange) {
+            noteRestored(qobject_cast<QWidget*>(watched), static_cast<QWindowStateChangeEvent*>(event)->oldState());
+            return false;
+        }
         const bool resized = type == QEvent::Resize;
         if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && !resized) return false;
         auto* w = qobject_cast<QWidget*>(watched);
@@ -1500,6 +1506,13 @@ protected:
             }
         }
         if (w->isMaximized() || w->isFullScreen() || (resized && !w->isVisible())) return false;
+        // Restored from maximised by the desktop: its size comes while its position still reads
+        // the maximised one's (a pixel above the screen's corner), and moving it "back" from
+        // there put it in the corner, not where it stood, which the desktop puts it back to.
+        if (event->spontaneous() && (resized || type == QEvent::Move) && w->property(kRestored).toBool()) {
+            w->setProperty(kRestored, false);
+            return false;
+        }
         if (type == QEvent::Hide) {
             // Where it was shown last, by its client area (closed, not minimised).
             if (!event->spontaneous()) {
@@ -1561,6 +1574,12 @@ private:
         if (inside == frame) return;
         if (inside.size() == frame.size()) w->setGeometry(inside - m);
         else if (inside.topLeft() != frame.topLeft()) w->setGeometry(w->geometry().translated(inside.topLeft() - frame.topLeft()));
+    }
+
+    static void noteRestored(QWidget* w, Qt::WindowStates old)
+    {
+        const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (w && w->isWindow() && (old & large) && !(w->windowState() & large)) w->setProperty(kRestored, true);
     }
 
     // The first time the window is on the screen after it showed, where the program or the

@@ -2,8 +2,17 @@
 #include "DlgCommon.h"
 #include "DlgFixture.h"
 #include "KIUnit.h"
+#include "DbGrid.h"
+#include "ScreenFit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
@@ -108,4 +117,68 @@ TEST_F(KIForm, CountListFollowsThePlacementAndSortBoxes)
     order.clear();
     for (t->first(); !t->eof(); t->next()) order << t->asString("Razm") + t->asString("N") + "/" + t->asString("Otnosh");
     EXPECT_EQ(order.mid(0, 5), QStringList({u("контур4/1"), u("контур4/2"), u("контур10/1"), u("контур10/2"), u("ряд2/1")}));
+}
+
+// On a 1366 x 768 screen (the taskbar leaves 728 px) the dialog fits without scrolling as a whole:
+// its tables show the rows the room leaves them (about two and a half of them showed), and the
+// ratios, "Автопостроение" and "Графики" stand in view. The empty chart already writes its axis
+// titles by their axes (the bottom one stood at the top).
+TEST_F(KIForm, TablesTakeTheRoomTheScreenHasAndTitlesStandByTheirAxes)
+{
+    const auto expectRoomUsed = [this](const char* when) {
+        QApplication::processEvents();
+        const QWidget* body = ScrolledContent(f);
+        const auto* area = body ? qobject_cast<const QScrollArea*>(body->parentWidget()->parentWidget()) : nullptr;
+        EXPECT_TRUE(!area || area->verticalScrollBar()->maximum() == 0)
+            << when << ": the dialog scrolls " << area->verticalScrollBar()->maximum() << " px in " << f->height() << " px";
+        for (DbGrid* grid : {f->DBGrid1, f->DBGrid2}) {
+            const int row = grid->verticalHeader()->defaultSectionSize();
+            EXPECT_GE(grid->viewport()->height() / std::max(1, row), 8)
+                << when << ": " << grid->objectName().toStdString() << " shows " << grid->viewport()->height() << " px of rows of " << row;
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{f->CheckListBoxOtn, f->chkAuto, f->btnDiag, f->btnClose})
+            EXPECT_TRUE(f->rect().contains(QRect(w->mapTo(f, QPoint()), w->size())) && w->visibleRegion().boundingRect().size() == w->size())
+                << when << ": " << w->objectName().toStdString() << " not in view";
+    };
+    expectRoomUsed("opened");
+    // The axis titles of the empty chart: the bottom one under the plot, the left one beside it.
+    const QRectF plot = f->Chart1->chart()->plotArea();
+    int titles = 0;
+    for (QGraphicsItem* item : f->Chart1->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+            const QRectF at = text->sceneBoundingRect();
+            if (text->toPlainText() == u("Количество вертикальных стержней, шт.")) {
+                ++titles;
+                EXPECT_GE(at.top(), plot.bottom()) << "the bottom title at " << at.top() << ", the plot " << plot.top() << ".." << plot.bottom();
+            }
+            if (text->toPlainText().startsWith(u("КИ - "))) {  // in two lines where the plot is short
+                ++titles;
+                QString whole = text->toPlainText();
+                whole.replace(QChar(0x2028), u' ').replace(u'\n', u' ');
+                EXPECT_EQ(whole, u("КИ - коэффициент использования"));
+                EXPECT_LE(at.right(), plot.left()) << "the left title at " << at.left() << ".." << at.right();
+            }
+        }
+    EXPECT_EQ(titles, 2);
+
+    // All twelve curves: each its own look, and the dialog still fits.
+    for (const char* ratio : {"0.5", "3", "4", "6"})
+        for (const char* table : {"Kivz", "KIGZ"})
+            for (const int n : {2, 4, 10})
+                db::exec(QStringLiteral("INSERT INTO %1 (Razm, N, Otnosh, KI) VALUES (?, ?, ?, ?)").arg(QString::fromLatin1(table)),
+                         {u("ряд"), n, QString::fromLatin1(ratio).toDouble(), 0.9 - n / 100.0});
+    for (const int n : {2, 4, 10}) db::exec("INSERT INTO KIGZ (Razm, N, Otnosh, KI) VALUES (?, ?, 2, ?)", {u("ряд"), n, 0.5});
+    DataModule1->KIVZTable->refresh();
+    DataModule1->KIGZTable->refresh();
+    for (int i = 0; i < 2; ++i) check(f->CheckListBoxZaz, i);
+    for (int i = 0; i < f->CheckListBoxOtn->count(); ++i) check(f->CheckListBoxOtn, i);
+    f->btnDiag->click();
+    ASSERT_EQ(f->Chart1->seriesCount(), 12);
+    QSet<QString> looks;
+    for (QAbstractSeries* s : f->Chart1->chart()->series()) {
+        const QPen pen = static_cast<QLineSeries*>(s)->pen();
+        looks << pen.color().name() + QString::number(int(pen.style()));
+    }
+    EXPECT_EQ(looks.size(), 12);
+    expectRoomUsed("twelve curves drawn");
 }

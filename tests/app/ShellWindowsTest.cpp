@@ -3,6 +3,8 @@
 #include "AppFiles.h"
 #include "CompUnit.h"
 #include "DataUnit.h"
+#include "DbGrid.h"
+#include "DlgCommon.h"
 #include "DbMemo.h"
 #include "DbTable.h"
 #include "FormRegistry.h"
@@ -11,11 +13,13 @@
 #include "MainUnt.h"
 #include "Messages.h"
 #include "PrimUnit.h"
+#include "ScreenFit.h"
 #include "ScrollBox.h"
 #include "SubMenuU.h"
 #include "TestEntry.h"
 #include "TestSupport.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +35,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QDialog>
+#include <QHeaderView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -317,6 +322,42 @@ TEST_F(ShellTest, MethodsReferenceChecksBeforePreviewAndStoresOnClosing)
     EXPECT_TRUE(f->FormCloseQuery());
     EXPECT_EQ(prim()->asString("Prim"), f->DBMemo1->toPlainText());
     EXPECT_TRUE(f->CheckTemplate());
+}
+
+// The books of every calculation read whole in the methods reference, as far as the screen has
+// the room: at 1280 x 720 they ended "- 3-е изд., ..." with 368 px of the screen unused.
+TEST_F(ShellTest, MethodsReferenceShowsTheBooksWhole)
+{
+    // A window of the program stands shown, as the main window does: the desktop's frame is
+    // known by it when the reference opens (else the room is guessed at under a usual frame).
+    QWidget shown;
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    TPrimForm* f = primForm();
+    f->show();
+    QApplication::processEvents();
+    DbGrid* grid = f->DBGrid2;
+    ASSERT_GE(dlg::columnOf(grid, QStringLiteral("BookName")), 0);
+    const int column = grid->horizontalHeader()->logicalIndex(dlg::columnOf(grid, QStringLiteral("BookName")));
+    const QFontMetrics fm(grid->font());
+    const int room = ScreenRoom(f).width();
+    int books = 0;
+    QStringList cut;
+    for (int record = 1; record <= prim()->recordCount(); ++record) {
+        locate(record);
+        QApplication::processEvents();
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            const QString name = grid->model()->index(row, column).data().toString();
+            ++books;
+            // The cell's margins beside the text; a window as wide as the room may still cut.
+            if (fm.horizontalAdvance(name) + 8 > grid->columnWidth(column) && f->width() < room)
+                cut << QStringLiteral("%1 in %2 px").arg(name).arg(grid->columnWidth(column));
+        }
+    }
+    EXPECT_GT(books, 0);
+    EXPECT_TRUE(cut.isEmpty()) << "the window " << f->width() << " px wide of " << room << ": " << cut.size() << " cut, "
+                               << cut.mid(0, 3).join(u'|').toStdString();
+    f->hide();
 }
 
 TEST_F(ShellTest, MethodWindowFindsTheMethodByTheActiveCaption)

@@ -6,7 +6,9 @@
 #include <QGraphicsTextItem>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
+#include <QSet>
 #include <gtest/gtest.h>
 
 TEST(LineChart, SeriesLabelsAndAxes)
@@ -114,5 +116,91 @@ TEST(LineChart, LabelsAndTitlesReadWholeAtAnySizeTheChartCanTake)
         if (c.points.size() > 100) {
             EXPECT_GT(labels.last(), labels.first()) << c.what;
         }
+    }
+}
+
+// Every series reads apart from every other, in the plot and in the legend: by its colour, then
+// its line's style, then its markers (the theme's five colours came round again from the sixth
+// series on: of twelve curves three were the same blue). A series removed leaves its look to the
+// next one added, never to a double.
+TEST(LineChart, EverySeriesToldApart)
+{
+    LineChart chart;
+    chart.setLegendVisible(true);
+    const QList<ChartPoint> points{{QStringLiteral("2"), 0.9}, {QStringLiteral("4"), 0.8}};
+    const auto look = [](const QLineSeries* s) {
+        return QStringLiteral("%1 %2 %3").arg(s->pen().color().name()).arg(int(s->pen().style())).arg(s->pointsVisible());
+    };
+    const auto looks = [&] {
+        QStringList all;
+        for (QAbstractSeries* s : chart.chart()->series()) all << look(static_cast<QLineSeries*>(s));
+        return all;
+    };
+    for (const int count : {12, 64}) {
+        chart.removeAllSeries();
+        for (int i = 0; i < count; ++i) chart.addSeries(QStringLiteral("ряд %1").arg(i), points);
+        const QStringList all = looks();
+        EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), count) << all.join(u'|').toStdString();
+        // The first curves differ in colour: style comes in only when the colours are used up.
+        QSet<QString> colours;
+        for (int i = 0; i < 8; ++i) colours << static_cast<QLineSeries*>(chart.chart()->series()[i])->pen().color().name();
+        EXPECT_EQ(colours.size(), 8);
+    }
+    chart.removeAllSeries();
+    QList<QLineSeries*> added;
+    for (int i = 0; i < 10; ++i) added << chart.addSeries(QStringLiteral("ряд %1").arg(i), points);
+    const QString second = look(added[1]);
+    chart.removeSeries(added[1]);
+    QLineSeries* again = chart.addSeries(QStringLiteral("новый"), points);
+    EXPECT_EQ(look(again), second);
+    const QStringList all = looks();
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size()) << all.join(u'|').toStdString();
+    EXPECT_EQ(chart.chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+    // Every entry of the legend in view at the chart's least size: the twelfth was cut.
+    chart.removeAllSeries();
+    for (int i = 0; i < 12; ++i) chart.addSeries(QStringLiteral("ряд %1").arg(i), points);
+    chart.show();
+    chart.resize(chart.minimumSize());
+    QApplication::processEvents();
+    const QRectF legend = chart.chart()->legend()->geometry();
+    int entries = 0;
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->toPlainText().startsWith(QStringLiteral("ряд "))) {
+            ++entries;
+            EXPECT_TRUE(legend.contains(text->sceneBoundingRect()))
+                << text->toPlainText().toStdString() << " out of the legend at " << chart.width() << " x " << chart.height();
+        }
+    EXPECT_EQ(entries, 12);
+}
+
+// The empty chart writes its axis titles by their axes: the bottom one stood at the chart's top.
+TEST(LineChart, EmptyChartsTitlesStandByTheirAxes)
+{
+    LineChart chart;
+    chart.setBottomTitle(QStringLiteral("Количество вертикальных стержней, шт."));
+    chart.setLeftTitle(QStringLiteral("КИ"));
+    chart.resize(600, 400);
+    chart.show();
+    for (const bool emptied : {false, true}) {
+        if (emptied) {
+            chart.addSeries(QStringLiteral("ряд"), {{QStringLiteral("2"), 0.9}});
+            chart.removeAllSeries();
+        }
+        QApplication::processEvents();
+        const QRectF plot = chart.chart()->plotArea();
+        int found = 0;
+        for (QGraphicsItem* item : chart.scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+                const QRectF at = text->sceneBoundingRect();
+                if (text->toPlainText() == QStringLiteral("Количество вертикальных стержней, шт.")) {
+                    ++found;
+                    EXPECT_GE(at.top(), plot.bottom()) << "emptied " << emptied << ": at " << at.top();
+                }
+                if (text->toPlainText() == QStringLiteral("КИ")) {
+                    ++found;
+                    EXPECT_LE(at.right(), plot.left()) << "emptied " << emptied << ": at " << at.right();
+                }
+            }
+        EXPECT_EQ(found, 2) << "emptied " << emptied;
     }
 }

@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -616,4 +618,37 @@ TEST(ScreenFit, ABoxOfReferenceGivesItsHeightBeforeTheBodyScrolls)
     // layouts above it last read.
     const auto* group = tight->findChild<QGroupBox*>();
     EXPECT_GE(group->height(), group->minimumSizeHint().height());
+}
+
+// Restored from maximised by the desktop: the state comes first, then the size, while the position
+// still reads the maximised window's (its frame a pixel above the screen's corner). The window is
+// not moved from there into the corner: the desktop puts it back where it stood (a program's move
+// then went first, and the restored window stood in the screen's top-left corner).
+TEST(ScreenFit, AWindowRestoredByTheDesktopIsNotMovedToTheCorner)
+{
+    QWidget w;
+    w.setGeometry(300, 200, 600, 400);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QMargins frame = WindowFrameMargins(&w);
+    // Where the maximised window stood, by the size it is restored to (the platform takes a
+    // window's place by its frame, which the client area stands inside).
+    w.windowHandle()->setFramePosition(kRoom.topLeft() - QPoint(1, 1));
+    QApplication::processEvents();
+    const QRect stale = w.geometry();
+    ASSERT_FALSE(kRoom.contains(stale + frame)) << stale.x() << "," << stale.y();
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    const auto deliver = [&w](QEvent& e) {
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(&w, &e);
+    };
+    QWindowStateChangeEvent restored(Qt::WindowMaximized);
+    deliver(restored);
+    QResizeEvent sized(QSize(600, 400), kRoom.size());
+    deliver(sized);
+    EXPECT_EQ(w.geometry(), stale) << "moved to " << w.x() << "," << w.y();
+    // A size of its own later is kept on the screen as before.
+    w.resize(640, 420);
+    QApplication::processEvents();
+    EXPECT_TRUE(kRoom.contains(w.geometry() + WindowFrameMargins(&w)));
 }

@@ -204,6 +204,18 @@ protected:
                                       << "): " << faults.join(u"; ").toStdString();
     }
 
+    // The window restored after maximising stands where it stood, as large as it was.
+    void expectWhereItStood(TKartaFrm* karta, const QRect& before, const QString& where)
+    {
+        walk::settle(karta);
+        ++roomSteps;
+        const QRect now = karta->geometry() + WindowFrameMargins(karta);
+        if (now != before) ++roomFaults;
+        EXPECT_EQ(now, before) << where.toStdString() << ": the frame at " << now.x() << "," << now.y() << " (" << now.width()
+                               << " x " << now.height() << "), before maximising at " << before.x() << "," << before.y()
+                               << " (" << before.width() << " x " << before.height() << ")";
+    }
+
     // Both panes grow with the window: made lower and as tall again, and maximised (the map's
     // pane stayed as it was).
     void expectPanesGrow(TKartaFrm* karta, const QString& where)
@@ -412,8 +424,37 @@ protected:
     {
         for (const bool maximised : {false, true}) {
             const QString how = form + (maximised ? QStringLiteral(" / maximised") : QStringLiteral(" / normal"));
-            if (maximised) karta->showMaximized();
-            else {
+            if (maximised) {
+                // Placed away from the screen's corner, maximised and restored: where it stood, as
+                // large as it was (it went to the screen's top-left corner).
+                const QRect area = ScreenArea(karta);
+                const QMargins frame = WindowFrameMargins(karta);
+                const QRect placed = FrameInside(QRect(area.topLeft() + QPoint(area.width() / 8, area.height() / 16),
+                                                       (karta->geometry() + frame).size()), area);
+                karta->setGeometry(placed - frame);
+                walk::settle(karta);
+                const QRect before = karta->geometry() + frame;
+                karta->showMaximized();
+                walk::settle(karta);
+                karta->showNormal();
+                expectWhereItStood(karta, before, form + " / restored after maximising");
+                karta->showMaximized();
+            } else {
+                // The plan made larger with a map shown: the map's pane scrolled and its last row
+                // was cut, the window short of the screen's room.
+                karta->btnScoreKarta->click();
+                karta->cmbPlanScale->setCurrentText(QStringLiteral("250"));
+                expectRoomUsed(karta, how + " / a map shown, then the plan at 1 : 250");
+                // The panes shared while a view's bar stood for a moment (the plan's sideways bar
+                // as the window grew under a desktop): the next layout gives each its room again.
+                if (auto* splitter = karta->findChild<QSplitter*>(QStringLiteral("SplitterHoriz")); splitter && !karta->isMaximized()) {
+                    const QList<int> sizes = splitter->sizes();
+                    if (sizes.size() == 2 && sizes[1] > 40) splitter->setSizes({sizes[0] + 14, sizes[1] - 14});
+                    QApplication::postEvent(karta, new QEvent(QEvent::LayoutRequest));
+                    expectRoomUsed(karta, how + " / the panes shared short of the map, laid out again");
+                }
+                karta->cmbPlanScale->setCurrentText(QStringLiteral("500"));
+                karta->ClearMap();
                 // A zone typed digit by digit leaves the window as it is (it jumped with every
                 // digit); entered, its plan of 760 px takes the room.
                 walk::settle(karta);
@@ -437,7 +478,8 @@ protected:
                 expectRoomUsed(karta, how + " / curves");
             }
             if (maximised) {
-                // A plan chosen larger while maximised: the restored window grows for it.
+                // A plan chosen larger while maximised: the restored window grows for it, where it
+                // stood (it went to the screen's top-left corner).
                 karta->cmbPlanScale->setCurrentText(QStringLiteral("200"));
                 expectRoomUsed(karta, how + " / plan at 1 : 200");
                 karta->showNormal();
