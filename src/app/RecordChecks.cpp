@@ -1,5 +1,6 @@
 #include "RecordChecks.h"
 
+#include "NameReferences.h"
 #include "RecordChecksCoefficient.h"
 #include "RecordChecksNorms.h"
 #include "RecordChecksReference.h"
@@ -13,6 +14,7 @@ void BindRecordChecks(TDataModule1* module)
     recordchecks::bindCoefficientChecks(module);
     recordchecks::bindNormChecks(module);
     recordchecks::bindStoreChecks(module);
+    namerefs::install();
 }
 
 void BindRecordChecks(TDataModule2* module)

@@ -137,7 +137,7 @@ void THakGorF::restoreInputs(const layerstore::Inputs& in)
     beginStoredLoad();
     programWrite([&] {
         LayerGrid1->setRows(in.rows);
-        hakel::RestoreFill(pFrameNap, in.extra);
+        hakel::RestoreFill(this, pFrameNap, in.extra);
         // The code gives the material, D, L and T; a code gone from the table leaves no selection.
         hakGorSelect(cmbShifrElektrod, in.construct);
         cmbShifrElektrodChange();

@@ -114,7 +114,7 @@ void THakVertF::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
     programWrite([&] {
         Layers->setRows(in.rows, in.rows2.isEmpty() ? in.rows : in.rows2);
         chkNoCreateModel->setChecked(in.modelNto2);
-        hakel::RestoreFill(pFrameNap, in.extra);
+        hakel::RestoreFill(this, pFrameNap, in.extra);
         // The code gives the material, Dв and Lв; a code gone from the table leaves them.
         hakVertSelect(cmbShifrElektrod, in.construct);
         cmbShifrElektrodChange();

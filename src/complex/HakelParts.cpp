@@ -90,10 +90,9 @@ QHash<QString, QString> StoredFields(const Fields& f)
             {f.listModeField, QString::number(f.conductor->GetListMode())}};
 }
 
-void RestoreFill(TFrameP* fill, const QHash<QString, QString>& fields)
+void RestoreFill(TCalcForm* form, TFrameP* fill, const QHash<QString, QString>& fields)
 {
-    fill->selectSoil(fields.value(QStringLiteral("Grunt_nap")));
-    fill->ComboGruntChange();
+    form->giveStoredSoil(fill, QStringLiteral("Grunt_nap"), fields.value(QStringLiteral("Grunt_nap")));
     fill->EditRo0->setText(fields.value(QStringLiteral("Ro0_nap")));
     fill->EditPKV->setText(fields.value(QStringLiteral("Kp_nap")));
     fill->EditPKVChange();

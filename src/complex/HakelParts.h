@@ -48,8 +48,8 @@ struct Fields {
     QString listModeField;
 };
 QHash<QString, QString> StoredFields(const Fields& f);
-// The fill's soil, ρ0 and Кп back from those fields.
-void RestoreFill(TFrameP* fill, const QHash<QString, QString>& fields);
+// The fill's soil, ρ0 and Кп back from those fields (a load of `form`'s).
+void RestoreFill(TCalcForm* form, TFrameP* fill, const QHash<QString, QString>& fields);
 
 // The rows of a form's inputs: label, field, up to three spin buttons and "...", the range
 // label just after them.

@@ -449,8 +449,7 @@ bool TGlubNapForm::Compute()
 void TGlubNapForm::restore(const layerstore::Inputs& in, const std::function<QString(const QString&)>& field)
 {
     restoreInputs(in, [this, &in, &field] {
-        pFrame->selectSoil(field(QStringLiteral("Grunt_nap")));
-        pFrame->ComboGruntChange();
+        giveStoredSoil(pFrame, QStringLiteral("Grunt_nap"), field(QStringLiteral("Grunt_nap")));
         pFrame->EditRo0->setText(field(QStringLiteral("Ro0_nap")));
         pFrame->EditPKV->setText(field(QStringLiteral("Kp_nap")));
         EditDlina->setText(in.L);

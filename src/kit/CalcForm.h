@@ -130,6 +130,9 @@ public:
     // The widget that shows a stored value kept in no field of its own (a check box, the number
     // of a scheme chosen among pictures): a value refused on load is named as it is labelled.
     void setStoredShownIn(const QString& field, QWidget* shownIn) { storedShownIn_.insert(field, shownIn); }
+    // A stored soil given to its frame during a load (a store of the form's own): a soil gone
+    // from the soils reference is said as the stored value of the soil field, as addStoredSoil does.
+    void giveStoredSoil(TSoilFrame* frame, const QString& field, const QString& soil);
     // The load dialog's caption and field pairs in the order the form lists them.
     void setHistoryList(const QStringList& pairs) { historyList_ = pairs; }
     QStringList historyList() const;

@@ -83,6 +83,16 @@ void TCalcForm::addStoredSoil(TSoilFrame* f, const QString& gruntField, const QS
                   [f](const QString& t) { f->EditPKV->setText(t); });
 }
 
+void TCalcForm::giveStoredSoil(TSoilFrame* f, const QString& field, const QString& soil)
+{
+    giveStored(field, QStringLiteral("Тип грунта:"), soil,
+               [f](const QString& t) {
+                   f->selectSoil(t);
+                   f->ComboGruntChange();
+               },
+               [f] { return QVariant(f->ComboGrunt->currentText()); });
+}
+
 void TCalcForm::addStoredSection(TfrmSech* f, const QString& sizeCaption, const QString& modeField,
                                  const QString& constructField, const QString& sizeField)
 {

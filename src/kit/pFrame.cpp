@@ -224,8 +224,16 @@ void TSoilFrame::InitSoil(const QString& key)
         restoreCoefficients();
         return;
     }
+    // The very soil remembered under the name it was given in the soils reference since.
+    if (const int renamed = SavedKey.isValid() ? ComboGrunt->findData(SavedKey) : -1; renamed >= 0) {
+        ComboGrunt->setCurrentIndex(renamed);
+        ComboGruntChange();
+        EditRo0->setText(SavedRo0);
+        restoreCoefficients();
+        return;
+    }
     // The key's soil while the homogeneous default is offered; the first soil where either is
-    // gone (renamed or deleted in the soils reference), never none.
+    // gone (deleted in the soils reference), never none.
     const QString homogeneous = kitdata::paramText(QStringLiteral("Grunt"));
     const bool offered = ComboGrunt->findText(homogeneous, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
     if (!offered || !applyKey(key) || ComboGrunt->currentIndex() < 0) {

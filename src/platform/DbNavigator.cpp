@@ -53,6 +53,25 @@ void DbNavigator::setTable(DbTable* table)
 
 void DbNavigator::setButtonVisible(Button b, bool visible) { buttons_[b]->setVisible(visible); }
 
+namespace {
+
+std::function<QString(const DbTable&)>& dbNavigatorUsageNote()
+{
+    static std::function<QString(const DbTable&)> note;
+    return note;
+}
+
+// "Удалить запись?", and who uses the record where others name it.
+QString dbNavigatorDeleteQuestion(const DbTable& t)
+{
+    const QString note = dbNavigatorUsageNote() ? dbNavigatorUsageNote()(t) : QString();
+    return QStringLiteral("Удалить запись?") + (note.isEmpty() ? QString() : u' ' + note);
+}
+
+}  // namespace
+
+void DbNavigator::setUsageNote(std::function<QString(const DbTable&)> note) { dbNavigatorUsageNote() = std::move(note); }
+
 void DbNavigator::click(Button b)
 {
     if (!table_ || !table_->isActive()) return;
@@ -70,7 +89,7 @@ void DbNavigator::click(Button b)
         if (table_->isEmpty() && table_->state() != DbState::Insert) break;
         // A row still being inserted is only abandoned; a stored one needs the user's word.
         if (confirmDelete_ && table_->state() != DbState::Insert &&
-            !msg::confirmRemoval(deleteQuestion_ ? deleteQuestion_(*table_) : QStringLiteral("Удалить запись?")))
+            !msg::confirmRemoval(deleteQuestion_ ? deleteQuestion_(*table_) : dbNavigatorDeleteQuestion(*table_)))
             break;
         table_->deleteRecord();
         break;

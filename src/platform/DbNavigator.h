@@ -29,6 +29,9 @@ public:
     }
     // Runs the button's action (as a click does).
     void click(Button b);
+    // What "Удалить запись?" adds about the records that use the record (their count and
+    // where they are: "Ее используют: ..."), one for the whole program; empty: nothing.
+    static void setUsageNote(std::function<QString(const DbTable&)> note);
 
 private:
     void updateButtons();

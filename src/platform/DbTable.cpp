@@ -134,9 +134,38 @@ bool DbField::setAsString(const QString& text) { return isValid() && table_->set
 
 // ---------------------------------------------------------------- DbTable: set-up
 
+namespace {
+
+// Every table of the program, for the refresh after an update that other tables followed.
+QList<DbTable*>& dbTableLive()
+{
+    static QList<DbTable*> tables;
+    return tables;
+}
+
+DbTable::UpdateFollower& dbTableFollower()
+{
+    static DbTable::UpdateFollower follower;
+    return follower;
+}
+
+}  // namespace
+
 DbTable::DbTable(const QString& fileName, QObject* parent)
     : QObject(parent), fileName_(fileName), table_(db::tableName(fileName))
 {
+    dbTableLive().append(this);
+}
+
+void DbTable::setUpdateFollower(UpdateFollower follower) { dbTableFollower() = std::move(follower); }
+
+void DbTable::refreshOpenTables(const QStringList& tables)
+{
+    const QList<DbTable*> live = dbTableLive();  // a refresh may create or delete none, but be safe
+    for (DbTable* t : live) {
+        if (!dbTableLive().contains(t) || t->state() != DbState::Browse) continue;
+        if (tables.contains(t->tableName(), Qt::CaseInsensitive)) t->refresh();
+    }
 }
 
 DbTable::DbTable(const QString& componentName, const QString& fileName, QObject* parent) : DbTable(fileName, parent)
@@ -146,6 +175,7 @@ DbTable::DbTable(const QString& componentName, const QString& fileName, QObject*
 
 DbTable::~DbTable()
 {
+    dbTableLive().removeOne(this);
     if (master_) master_->details_.removeAll(QPointer<DbTable>(this));
 }
 
@@ -720,13 +750,31 @@ bool DbTable::post()
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(db::quoted(table_), sets.join(u", "));
         binds << rows_[cur_].rowid;
     }
+    // An update that other records follow is written with them in one transaction (a savepoint
+    // works inside a transaction of the caller too).
+    const UpdateFollower& follower = dbTableFollower();
+    const bool followed = !inserting && follower.follows && follower.follow && follower.follows(*this);
+    const auto undo = [](const QString& step) {
+        db::exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + step);
+        db::exec(QStringLiteral("RELEASE SAVEPOINT ") + step);
+    };
+    static const QString step = QStringLiteral("dbtable_followed_update");
+    if (followed && !db::exec(QStringLiteral("SAVEPOINT ") + step)) {
+        lastError_ = db::database().lastError().text();
+        return showError(DbError{QStringLiteral("Ошибка. Изменения не сохранены: ") + lastError_});
+    }
     bool ok = q.prepare(sql);
     if (ok) {
         for (const QVariant& v : binds) q.addBindValue(v);
         ok = q.exec();
     }
-    if (!ok) return reportError(q.lastError(), inserting ? int(dberr::Operation::Insert) : int(dberr::Operation::Update), cols);
+    if (!ok) {
+        const QSqlError error = q.lastError();
+        if (followed) undo(step);
+        return reportError(error, inserting ? int(dberr::Operation::Insert) : int(dberr::Operation::Update), cols);
+    }
     if (!inserting && q.numRowsAffected() == 0) {
+        if (followed) undo(step);
         // The rows in memory still hold a record that another copy of the program or another
         // application has deleted: nothing was written, which is no success.
         DbError gone{QStringLiteral("Ошибка. ") + recordWords()
@@ -734,6 +782,19 @@ bool DbTable::post()
                                           "Изменения не сохранены.")};
         gone.recordGone = true;
         return showError(gone);
+    }
+    QStringList followers;
+    if (followed) {
+        q.finish();
+        if (!follower.follow(*this, &followers)) {
+            undo(step);
+            return false;  // the follower has said why; the record stays in edit
+        }
+        QString error;
+        if (!db::exec(QStringLiteral("RELEASE SAVEPOINT ") + step, {}, &error)) {
+            undo(step);
+            return showError(DbError{QStringLiteral("Ошибка. Изменения не сохранены: ") + error});
+        }
     }
 
     const qint64 rowid = inserting ? q.lastInsertId().toLongLong() : rows_[cur_].rowid;
@@ -745,6 +806,7 @@ bool DbTable::post()
     emit stateChanged();
     emit afterPost();
     scrolled();
+    if (!followers.isEmpty()) refreshOpenTables(followers);
     return true;
 }
 

@@ -229,6 +229,21 @@ public:
     // Called on a new record (after the master link fields are set) to give defaults.
     void setOnNewRecord(Action h) { onNewRecord_ = std::move(h); }
 
+    // The records of other tables that follow an update of a record of any table (the holders of
+    // a renamed record's name), one for the whole program. `follows` tells whether the update
+    // under way (the table in edit state, storedValue() the record as read) has followers;
+    // `follow` writes them after the update, in one transaction with it, and names the tables
+    // it changed; false: it has told the user, the update is undone and the post fails. The open
+    // tables over the changed tables read their rows again once the transaction is done.
+    struct UpdateFollower {
+        std::function<bool(const DbTable&)> follows;
+        std::function<bool(DbTable&, QStringList* changedTables)> follow;
+    };
+    static void setUpdateFollower(UpdateFollower follower);
+    // Every open table over one of `tables` (SQL names, letter case ignored) that is not being
+    // edited reads its rows again.
+    static void refreshOpenTables(const QStringList& tables);
+
     // --- rows of the selection for grids (the record being inserted included) ---
     int displayRowCount() const;
     int currentDisplayRow() const;  // -1 when none

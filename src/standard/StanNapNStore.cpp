@@ -46,8 +46,7 @@ void TStanNapNF::restoreInputs(const layerstore::Inputs& in, const hist::Values&
     ButtonFrame1->btnAutoScore->setChecked(false);
     beginStoredLoad();  // the base's restore ends it
     programWrite([&] {
-        pFrameNap->selectSoil(value("Grunt_nap"));
-        pFrameNap->ComboGruntChange();
+        giveStoredSoil(pFrameNap, QStringLiteral("Grunt_nap"), value("Grunt_nap"));
         pFrameNap->EditRo0->setText(value("Ro0_nap"));
         pFrameNap->EditPKV->setText(value("Kp_nap"));
         pFrameNap->EditPKG->setText(value("Kp_nap1"));

@@ -47,10 +47,9 @@ hist::Values sideValues(const TStandFrm::Side& s, const QString& letter)
             {QStringLiteral("Sech") + letter, s.sech},     {QStringLiteral("Razmer") + letter, s.razmer}};
 }
 
-void restoreSide(TFrameP* soil, TfrmSech* section, const TStandFrm::Side& s)
+void restoreSide(TStandFrm* form, TFrameP* soil, const QString& soilField, TfrmSech* section, const TStandFrm::Side& s)
 {
-    soil->selectSoil(s.grunt);
-    soil->ComboGruntChange();
+    form->giveStoredSoil(soil, soilField, s.grunt);
     soil->EditRo0->setText(s.ro);
     soil->EditPKV->setText(s.pk);
     section->SetListMode(s.mode);
@@ -99,7 +98,7 @@ void TStandFrm::restore(const Record& r)
     autoScore->setChecked(false);
     beginStoredLoad();
     ++programWrite_;
-    restoreSide(FramePV, frmSechV, r.v);
+    restoreSide(this, FramePV, QStringLiteral("GruntV"), frmSechV, r.v);
     EditDlinaV->setText(r.dlinaV);
     EditGlub->setText(r.glubV);
     {
@@ -119,7 +118,7 @@ void TStandFrm::restore(const Record& r)
         cmbRazmerRyadChange();
     }
     ++programWrite_;
-    restoreSide(FramePG, frmSechG, r.g);
+    restoreSide(this, FramePG, QStringLiteral("GruntG"), frmSechG, r.g);
     --programWrite_;
     ComputeTAndLg();
     UpdateRangeLv();

@@ -193,10 +193,10 @@ TEST_F(CalcFixture, ADialogThatChangesTheDataLeavesNoResultOfTheOldData)
     overDialog("UPDATE P_udel SET PMax = 150 WHERE Grunt = ?", {"Суглинок"});
     form.btnScore->click();
     ASSERT_EQ(form.EditVS1->text(), "34,05");
-    // Renamed, the soil chosen is no more on the list: the form takes the first one offered (the
-    // same row) with Кп 1, and calculates R from it.
+    // Renamed, the soil chosen is the same record under its new name: it stays chosen with the
+    // user's Кп, and the result stands.
     EXPECT_EQ(overDialog("UPDATE P_udel SET Grunt = ? WHERE Grunt = ?", {"Суглинок влажный", "Суглинок"}),
-              QStringList({"Суглинок влажный", "100", "22,7", "сохранить", ""}));
+              QStringList({"Суглинок влажный", "100", "34,05", "сохранить", ""}));
 }
 
 TEST_F(CalcFixture, CalculateAutomaticModeAndButtons)

@@ -1,0 +1,201 @@
+// A saved calculation keeps its own records: a calculation saved on every registered form, then
+// every soil, coating and Hakel product renamed in its reference (and a new soil given each old
+// soil name, with another range), loads back with the same inputs under the new names and the
+// same R; once its soils are deleted, a load names the missing soil. One pass over the forms
+// for each step.
+#include "CalcForm.h"
+#include "DataUnit.h"
+#include "DataUnit1.h"
+#include "DbTable.h"
+#include "FormState.h"
+#include "KitHooks.h"
+#include "ModalSteps.h"
+#include "RegisteredFormWalk.h"
+#include "ValidCase.h"
+#include "pFrame.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameFollowSaved {
+    QString text;        // the form's list text
+    QStringList state;   // what the form showed when it saved
+    QString r;
+    QStringList soils;   // the soils its frames showed
+};
+
+class NameFollowWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(data.open(&error)) << error.toStdString();
+        testsupport::registerAllForms();
+    }
+    void TearDown() override { testsupport::FormData::close(); }
+
+    TCalcForm* openForm(const QString& text)
+    {
+        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(text));
+        if (form) formactivation::windowActivated(form);
+        return form;
+    }
+    // Every record of the reference renamed as the user does in its grid, "<name> (уточненный)".
+    void renameAll(DbTable* t, const QString& field)
+    {
+        ASSERT_TRUE(t && (t->isActive() || t->open()));
+        QStringList names;
+        for (t->first(); !t->eof(); t->next()) names << t->asString(field);
+        for (const QString& name : names) {
+            ASSERT_TRUE(t->locate(field, name)) << name.toStdString();
+            ASSERT_TRUE(t->edit());
+            const QString to = name + QStringLiteral(" (уточненный)");
+            t->setFieldValue(field, to);
+            ASSERT_TRUE(t->post()) << name.toStdString() << ": " << rec.texts().join("|").toStdString();
+            renamed.insert(name, to);
+        }
+    }
+    // A form's state as it compares across the rename: the old names read as the new ones, and
+    // no list's count of items (a soil list holds the new soils too).
+    QStringList comparable(const QStringList& state, bool mapNames) const
+    {
+        static const QRegularExpression counted(QStringLiteral("^\\d+ (.*)$"));
+        QStringList out;
+        for (const QString& line : state) {
+            const qsizetype eq = line.indexOf(u'=');
+            QStringList cells = line.mid(eq + 1).split(u'\t');
+            for (QString& cell : cells) {
+                if (const auto m = counted.match(cell); m.hasMatch()) cell = m.captured(1);
+                if (mapNames && renamed.contains(cell)) cell = renamed.value(cell);
+                // A description names them in its sentences ("грунт - суглинок;").
+                else if (mapNames && cell.contains(u'\n')) cell = renamedIn(cell);
+            }
+            out << line.left(eq + 1) + cells.join(u'\t');
+        }
+        return out;
+    }
+
+    // The old names in a text replaced by the new ones, the longest first and each once.
+    QString renamedIn(QString text) const
+    {
+        QStringList olds = renamed.keys();
+        std::sort(olds.begin(), olds.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        for (qsizetype i = 0; i < olds.size(); ++i) text.replace(olds[i], QStringLiteral("\x01%1\x02").arg(i));
+        for (qsizetype i = 0; i < olds.size(); ++i) text.replace(QStringLiteral("\x01%1\x02").arg(i), renamed.value(olds[i]));
+        return text;
+    }
+
+    testsupport::FormData data;
+    msg::Recorder rec;
+    QHash<QString, QString> renamed;  // old name -> new name
+};
+
+QList<TSoilFrame*> nameFollowSoilFrames(TCalcForm* form)
+{
+    QList<TSoilFrame*> frames;
+    for (TSoilFrame* f : form->findChildren<TSoilFrame*>())
+        if (f->window() == form && f->ComboGrunt->currentIndex() >= 0) frames << f;
+    return frames;
+}
+
+TEST_F(NameFollowWalk, ASavedCalculationKeepsItsOwnRecords)
+{
+    // 1. A calculation saved on every form.
+    std::vector<NameFollowSaved> saved;
+    for (const app::CalcForm& entry : app::calcForms()) {
+        const QString text = entry.listText();
+        if (!app::registeredForms().contains(text)) continue;
+        TCalcForm* form = openForm(text);
+        if (!form) continue;
+        SCOPED_TRACE(text.toStdString());
+        if (!testsupport::giveValidCase(form, rec)) {
+            ADD_FAILURE() << "no valid case: " << rec.texts().join("|").toStdString();
+            form->close();
+            continue;
+        }
+        NameFollowSaved s{text, FormWidgetState(form), form->resultField()->text(), {}};
+        for (TSoilFrame* f : nameFollowSoilFrames(form)) s.soils << f->ComboGrunt->currentText();
+        rec.clear();
+        rec.queueInput(QStringLiteral("Связь"));
+        form->ButtonFrame1btnSaveClick();
+        EXPECT_TRUE(rec.texts(msg::Kind::Error).isEmpty()) << rec.texts().join("|").toStdString();
+        saved.push_back(s);
+        form->close();
+    }
+
+    // 2. Every soil, coating and product renamed; each old soil name given to a new soil of
+    // another range, which a load by the old name would take.
+    renameAll(DataModule1->TableUde, QStringLiteral("Grunt"));
+    renameAll(DataModule2->tblPokrutie0, QStringLiteral("Vid"));
+    renameAll(DataModule1->tblHakVert, QStringLiteral("Name"));
+    renameAll(DataModule1->tblHakGor, QStringLiteral("Name"));
+    if (HasFatalFailure()) return;
+    DbTable* soils = DataModule1->TableUde;
+    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it) {
+        if (!soils->locate(QStringLiteral("Grunt"), it.value())) continue;
+        const QVariant color = soils->value(QStringLiteral("GruntColor")), vkl = soils->value(QStringLiteral("Vkl"));
+        ASSERT_TRUE(soils->append());
+        soils->setFieldValue(QStringLiteral("Grunt"), it.key());
+        soils->setFieldValue(QStringLiteral("PMin"), 1.0);
+        soils->setFieldValue(QStringLiteral("PMax"), 2.0);
+        soils->setFieldValue(QStringLiteral("PDefault"), 1.5);
+        soils->setFieldValue(QStringLiteral("GruntColor"), color);
+        soils->setFieldValue(QStringLiteral("Vkl"), vkl);
+        ASSERT_TRUE(soils->post()) << it.key().toStdString() << ": " << rec.texts().join("|").toStdString();
+    }
+
+    // 3. Each loads as it was saved, under the new names; its frames showed a new soil of an old
+    // name before the load.
+    int same = 0;
+    for (const NameFollowSaved& s : saved) {
+        SCOPED_TRACE(s.text.toStdString());
+        TCalcForm* form = openForm(s.text);
+        ASSERT_TRUE(form);
+        for (TSoilFrame* f : nameFollowSoilFrames(form)) {
+            const QString shown = renamed.key(f->ComboGrunt->currentText());
+            if (shown.isEmpty()) continue;
+            f->selectSoil(shown);
+            f->ComboGruntChange();
+        }
+        rec.clear();
+        loadInDialog(form);
+        EXPECT_TRUE(rec.texts(msg::Kind::Error).isEmpty()) << rec.texts().join("|").toStdString();
+        const QString changed = changedLines(comparable(s.state, true), comparable(FormWidgetState(form), false));
+        EXPECT_EQ(changed, QString());
+        EXPECT_EQ(form->resultField()->text(), s.r);
+        if (changed.isEmpty() && form->resultField()->text() == s.r && rec.texts(msg::Kind::Error).isEmpty()) ++same;
+        form->close();
+    }
+
+    // 4. The renamed soils deleted: a load names the saved soil that is gone.
+    for (const QString& name : renamed)
+        while (soils->locate(QStringLiteral("Grunt"), name)) ASSERT_TRUE(soils->deleteRecord()) << name.toStdString();
+    int named = 0, withSoil = 0;
+    for (const NameFollowSaved& s : saved) {
+        if (s.soils.isEmpty()) continue;
+        ++withSoil;
+        SCOPED_TRACE(s.text.toStdString());
+        TCalcForm* form = openForm(s.text);
+        ASSERT_TRUE(form);
+        rec.clear();
+        loadInDialog(form);
+        const QStringList errors = rec.texts(msg::Kind::Error);
+        bool saysSoil = false;
+        for (const QString& soil : s.soils)
+            if (!errors.isEmpty() && errors[0].contains(u'"' + renamed.value(soil) + u'"')) saysSoil = true;
+        EXPECT_TRUE(saysSoil) << "soils " << s.soils.join("|").toStdString() << ": " << rec.texts().join("|").toStdString();
+        EXPECT_FALSE(testsupport::showsResult(form));
+        if (saysSoil) ++named;
+        form->close();
+    }
+    std::printf("[name follow] %d forms saved a calculation, %d loaded as saved after the rename; "
+                "%d with a soil, %d named it once deleted\n",
+                int(saved.size()), same, withSoil, named);
+}
+
+}  // namespace
