@@ -62,6 +62,8 @@ private:
 
 }  // namespace
 
+void PlaceBesideAsShown(QWidget* window, QWidget* host) { window->installEventFilter(new BesideOnShow(window, host)); }
+
 void ShowBeside(QWidget* window, QWidget* host)
 {
     if (window->isVisible()) {
@@ -73,7 +75,7 @@ void ShowBeside(QWidget* window, QWidget* host)
     // it above the host, which then could not come forward.
     window->setWindowModality(Qt::NonModal);
     if (QWindow* handle = window->windowHandle()) handle->setTransientParent(nullptr);
-    window->installEventFilter(new BesideOnShow(window, host));
+    PlaceBesideAsShown(window, host);
     window->show();
     window->raise();
     window->activateWindow();

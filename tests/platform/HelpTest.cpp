@@ -3,6 +3,8 @@
 #include "HelpWindow.h"
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTest>
+#include <QToolButton>
+#include <QWindow>
 #include <iostream>
 #include <gtest/gtest.h>
 
@@ -106,6 +110,117 @@ TEST_F(HelpTest, BoundButtonAndContextLookup)
     button->click();
     EXPECT_EQ(QDir::cleanPath(HelpWindow::instance().currentPage()), QDir::cleanPath(file("vert.html")));
     HelpWindow::instance().close();
+}
+
+// A window that asks for help: a form, or a modal dialog as the calculation forms are shown.
+struct HelpAsker {
+    explicit HelpAsker(bool modal)
+    {
+        if (modal) window.setWindowModality(Qt::ApplicationModal);
+        window.setWindowTitle(QStringLiteral("Форма"));
+        button = new QPushButton(QStringLiteral("Справка..."), &window);
+        help::bind(&window, 603, button);
+        window.setGeometry(40, 60, 300, 200);
+        window.show();
+        window.activateWindow();
+    }
+    QDialog window;
+    QPushButton* button = nullptr;
+};
+
+// Minimised, the help comes back at the asked page whatever window asks, over that window (the
+// modal window's own window, so that the modal window blocks it not), and the one active.
+TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
+{
+    HelpWindow& w = HelpWindow::instance();
+    const struct {
+        const char* what;
+        bool modal;
+        bool byButton;
+    } cases[] = {
+        {"F1 in a form", false, false},
+        {"F1 in a modal dialog", true, false},
+        {"\"Справка...\" of a modal dialog", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        help::showContents();
+        w.showMinimized();
+        ASSERT_TRUE(w.isMinimized());
+        HelpAsker asker(c.modal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window));
+        if (c.byButton) asker.button->click();
+        else QTest::keyClick(&asker.window, Qt::Key_F1);
+
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.isMinimized());
+        EXPECT_EQ(QDir::cleanPath(w.currentPage()), QDir::cleanPath(file("vert.html")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
+        if (c.modal) {
+            // Kept above the modal window by the desktop too: a dialog of it, not a free window
+            // the desktop puts behind the main window when the modal window is clicked.
+            ASSERT_TRUE(w.windowHandle());
+            EXPECT_EQ(w.windowHandle()->transientParent(), asker.window.windowHandle());
+            EXPECT_EQ(w.windowType(), Qt::Dialog);
+        }
+        asker.window.hide();
+        EXPECT_TRUE(w.isVisible()) << "the help closed with the window that asked";
+        w.close();
+    }
+}
+
+// Opened, the help stands beside the window that asked, clear of it, not in the screen's corner.
+TEST_F(HelpTest, OpensBesideTheWindowThatAsked)
+{
+    HelpWindow& w = HelpWindow::instance();
+    w.close();
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "a modal dialog" : "a form");
+        HelpAsker asker(modal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window));
+        QTest::keyClick(&asker.window, Qt::Key_F1);
+        ASSERT_TRUE(w.isVisible());
+        QTest::qWait(50);
+        const QRect help = w.frameGeometry(), form = asker.window.frameGeometry();
+        EXPECT_FALSE(help.intersects(form)) << "help " << help.x() << "," << help.y() << " " << help.width() << "x"
+                                            << help.height() << "; form " << form.x() << "," << form.y();
+        EXPECT_GT(help.left(), form.right());
+        w.close();
+    }
+}
+
+// Back and forward as buttons one sees, enabled as the pages read allow, and as the mouse's own
+// back and forward buttons.
+TEST_F(HelpTest, BackAndForwardButtonsAndMouseButtons)
+{
+    HelpWindow& w = HelpWindow::instance();
+    auto* back = w.findChild<QToolButton*>(QStringLiteral("BackButton"));
+    auto* forward = w.findChild<QToolButton*>(QStringLiteral("ForwardButton"));
+    ASSERT_TRUE(back && forward);
+    EXPECT_EQ(back->toolTip(), u"Назад");
+    EXPECT_EQ(forward->toolTip(), u"Вперед");
+
+    help::showContext(603);
+    w.browser()->clearHistory();  // of the pages other tests opened
+    help::showContents();
+    EXPECT_TRUE(back->isVisible() && forward->isVisible());
+    const auto at = [&](const char* name) { return QDir::cleanPath(w.currentPage()) == QDir::cleanPath(file(name)); };
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    back->click();
+    EXPECT_TRUE(at("vert.html"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    forward->click();
+    EXPECT_TRUE(at("index.html"));
+
+    QTest::mouseClick(w.browser()->viewport(), Qt::BackButton);
+    EXPECT_TRUE(at("vert.html"));
+    QTest::mouseClick(w.contents()->viewport(), Qt::ForwardButton);
+    EXPECT_TRUE(at("index.html"));
+    w.close();
 }
 
 TEST(HelpShipped, ContentsPageAndMapAreInTheRepository)
