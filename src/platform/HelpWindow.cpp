@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -78,9 +79,9 @@ HelpWindow& HelpWindow::instance()
     return *window;
 }
 
-HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    modalpeer::keepAsDialog(this);
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Справка - Tolmar ZU 3.2"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -136,6 +137,14 @@ HelpWindow::HelpWindow(QWidget* parent)
     // source() changes only after this signal, so mark the page it names.
     connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { markCurrent(url.toLocalFile()); });
     reloadContents();
+    // Left open as a modal window comes (a calculation form from its list), the help becomes its
+    // own window: usable, and not put behind the main window by a click on the modal window.
+    // (A message box, there for a moment, is left out.)
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (isVisible() && !isMinimized() && !parentWidget() && modal && !modal->inherits("QMessageBox"))
+            modalpeer::adopt(this);
+    });
 }
 
 void HelpWindow::reloadContents()
@@ -196,12 +205,26 @@ void HelpWindow::bringForward(QWidget* asker)
     if (!asker) asker = QApplication::activeWindow();
     if (asker) asker = asker->window();
     if (asker == this) asker = nullptr;
-    // Closed, it opens beside the window that asked; open (or minimised), it stays where the user
-    // left it.
-    if (!isVisible() && asker && asker->isVisible()) PlaceBesideAsShown(this, asker);
+    // Closed or minimised, it comes beside the window that asked; in view, it stays where the user
+    // put it.
+    if (asker && asker->isVisible()) {
+        if (!isVisible()) PlaceBesideAsShown(this, asker);
+        else if (isMinimized()) PlaceBeside(this, asker);
+    }
     // Minimised, it would be shown and raised still minimised: nothing a user sees.
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     modalpeer::show(this);
+}
+
+void HelpWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Shown again as another window's own or free when the modal window it stood over closed: a
+    // desktop puts a window that shows without the focus below the focused one, the maximised main
+    // window. Raised once it is mapped.
+    if (!event->spontaneous()) QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !isMinimized()) raise();
+        });
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)

@@ -31,7 +31,7 @@ class HelpWindow : public QWidget {
 public:
     static HelpWindow& instance();
     // An existing page file ("#anchor" allowed); shows the window over `asker` (the active window
-    // when null): restored when minimised, and beside the asker when it was closed.
+    // when null): restored when minimised, and beside the asker when it was closed or minimised.
     void openPage(const QString& path, QWidget* asker = nullptr);
     QString currentPage() const;  // the file shown, without anchor
     void reloadContents();
@@ -41,6 +41,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     explicit HelpWindow(QWidget* parent = nullptr);

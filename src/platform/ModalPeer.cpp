@@ -8,6 +8,8 @@
 namespace modalpeer {
 namespace {
 
+const char* const kAsDialog = "modalPeerAsDialog";
+
 void reparent(QWidget* window, QWidget* parent)
 {
     if (window->parentWidget() == parent) return;
@@ -17,7 +19,12 @@ void reparent(QWidget* window, QWidget* parent)
     const QSize size = window->size();
     const bool placed = window->testAttribute(Qt::WA_Moved);
     const bool visible = window->isVisible();
-    window->setParent(parent, window->windowFlags() | Qt::Window);
+    Qt::WindowFlags flags = window->windowFlags() | Qt::Window;
+    if (window->property(kAsDialog).toBool())
+        flags = parent ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                             Qt::WindowCloseButtonHint
+                       : Qt::Window;
+    window->setParent(parent, flags);
     window->resize(size);
     if (placed) window->move(frame);
     if (visible) window->show();  // setParent hides a window
@@ -54,7 +61,9 @@ void watch(QWidget* owner, QWidget* peer)
 
 }  // namespace
 
-void show(QWidget* window)
+void keepAsDialog(QWidget* window) { window->setProperty(kAsDialog, true); }
+
+void adopt(QWidget* window)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == window || (modal && window->isAncestorOf(modal))) modal = nullptr;
@@ -64,6 +73,11 @@ void show(QWidget* window)
     } else if (window->parentWidget() && !window->parentWidget()->isVisible()) {
         reparent(window, nullptr);
     }
+}
+
+void show(QWidget* window)
+{
+    adopt(window);
     window->show();
     window->raise();
     window->activateWindow();

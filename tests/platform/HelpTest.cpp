@@ -128,8 +128,8 @@ struct HelpAsker {
     QPushButton* button = nullptr;
 };
 
-// Minimised, the help comes back at the asked page whatever window asks, over that window (the
-// modal window's own window, so that the modal window blocks it not), and the one active.
+// Minimised, the help comes back at the asked page whatever window asks, beside and over that
+// window (the modal window's own window, so that the modal window blocks it not), the one active.
 TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
 {
     HelpWindow& w = HelpWindow::instance();
@@ -149,12 +149,14 @@ TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
         ASSERT_TRUE(w.isMinimized());
         HelpAsker asker(c.modal);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window));
+        w.setGeometry(QRect(asker.window.geometry().topLeft(), w.size()));  // where it covered the asker
         if (c.byButton) asker.button->click();
         else QTest::keyClick(&asker.window, Qt::Key_F1);
 
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(w.isMinimized());
         EXPECT_EQ(QDir::cleanPath(w.currentPage()), QDir::cleanPath(file("vert.html")));
+        EXPECT_FALSE(w.frameGeometry().intersects(asker.window.frameGeometry())) << "not beside the asker";
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000))
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
         if (c.modal) {
@@ -163,11 +165,33 @@ TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
             ASSERT_TRUE(w.windowHandle());
             EXPECT_EQ(w.windowHandle()->transientParent(), asker.window.windowHandle());
             EXPECT_EQ(w.windowType(), Qt::Dialog);
+            EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint) << "minimised, a dialog takes its owners along";
         }
         asker.window.hide();
         EXPECT_TRUE(w.isVisible()) << "the help closed with the window that asked";
         w.close();
     }
+}
+
+// Left open as a modal window comes, the help becomes its own window (usable, and not sent behind
+// the main window by a click on the modal window); free again, still open, when it closes.
+TEST_F(HelpTest, LeftOpenStaysOverAModalWindowThatComes)
+{
+    HelpWindow& w = HelpWindow::instance();
+    help::showContext(603);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    {
+        HelpAsker modal(true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&modal.window));
+        EXPECT_EQ(w.parentWidget(), &modal.window);
+        EXPECT_TRUE(w.isVisible());
+        modal.window.hide();
+        EXPECT_EQ(w.parentWidget(), nullptr);
+        EXPECT_EQ(w.windowType(), Qt::Window);  // a window of its own again, minimised alone
+        EXPECT_TRUE(w.isVisible());
+    }
+    EXPECT_TRUE(w.isVisible());
+    w.close();
 }
 
 // Opened, the help stands beside the window that asked, clear of it, not in the screen's corner.
