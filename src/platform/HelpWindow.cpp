@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace help {
@@ -81,7 +82,6 @@ HelpWindow& HelpWindow::instance()
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    modalpeer::keepAsDialog(this);
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Справка - Tolmar ZU 3.2"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -138,12 +138,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { markCurrent(url.toLocalFile()); });
     reloadContents();
     // Left open as a modal window comes (a calculation form from its list), the help becomes its
-    // own window: usable, and not put behind the main window by a click on the modal window.
-    // (A message box, there for a moment, is left out.)
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (isVisible() && !isMinimized() && !parentWidget() && modal && !modal->inherits("QMessageBox"))
-            modalpeer::adopt(this);
+    // own window, usable. A click on the modal window makes the desktop raise the maximised main
+    // window with it, over the help (a window of its own, so that it is minimised alone): the help
+    // goes back over them. (A message box, there for a moment, is left out.)
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!focus || !modal || modal == this || modal->inherits("QMessageBox") || !isVisible() || isMinimized()) return;
+        if (!parentWidget()) modalpeer::adopt(this);
+        if (parentWidget() == modal && focus == modal->windowHandle()) raise();
     });
 }
 

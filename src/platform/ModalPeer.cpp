@@ -8,8 +8,6 @@
 namespace modalpeer {
 namespace {
 
-const char* const kAsDialog = "modalPeerAsDialog";
-
 void reparent(QWidget* window, QWidget* parent)
 {
     if (window->parentWidget() == parent) return;
@@ -19,12 +17,7 @@ void reparent(QWidget* window, QWidget* parent)
     const QSize size = window->size();
     const bool placed = window->testAttribute(Qt::WA_Moved);
     const bool visible = window->isVisible();
-    Qt::WindowFlags flags = window->windowFlags() | Qt::Window;
-    if (window->property(kAsDialog).toBool())
-        flags = parent ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                             Qt::WindowCloseButtonHint
-                       : Qt::Window;
-    window->setParent(parent, flags);
+    window->setParent(parent, window->windowFlags() | Qt::Window);
     window->resize(size);
     if (placed) window->move(frame);
     if (visible) window->show();  // setParent hides a window
@@ -60,8 +53,6 @@ void watch(QWidget* owner, QWidget* peer)
 }
 
 }  // namespace
-
-void keepAsDialog(QWidget* window) { window->setProperty(kAsDialog, true); }
 
 void adopt(QWidget* window)
 {

@@ -9,11 +9,6 @@ namespace modalpeer {
 
 // Shows, raises and activates `window` beside the active modal window (if any).
 void show(QWidget* window);
-// Over a modal window, `window` is a dialog of it, which the desktop keeps above it (a free window
-// went behind the main window when the modal window was clicked), without a minimise button (a
-// desktop minimises a dialog with every window it stands over); free again, a window of its own.
-void keepAsDialog(QWidget* window);
-
 // Makes `window` the active modal window's own window (when one is active), without bringing it
 // forward: a window left open as a modal window comes stays usable and over it.
 void adopt(QWidget* window);

@@ -160,12 +160,9 @@ TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000))
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
         if (c.modal) {
-            // Kept above the modal window by the desktop too: a dialog of it, not a free window
-            // the desktop puts behind the main window when the modal window is clicked.
+            // The modal window's own window, which it does not block.
             ASSERT_TRUE(w.windowHandle());
             EXPECT_EQ(w.windowHandle()->transientParent(), asker.window.windowHandle());
-            EXPECT_EQ(w.windowType(), Qt::Dialog);
-            EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint) << "minimised, a dialog takes its owners along";
         }
         asker.window.hide();
         EXPECT_TRUE(w.isVisible()) << "the help closed with the window that asked";
@@ -187,7 +184,6 @@ TEST_F(HelpTest, LeftOpenStaysOverAModalWindowThatComes)
         EXPECT_TRUE(w.isVisible());
         modal.window.hide();
         EXPECT_EQ(w.parentWidget(), nullptr);
-        EXPECT_EQ(w.windowType(), Qt::Window);  // a window of its own again, minimised alone
         EXPECT_TRUE(w.isVisible());
     }
     EXPECT_TRUE(w.isVisible());
