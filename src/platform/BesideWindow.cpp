@@ -35,7 +35,8 @@ void PlaceBeside(QWidget* window, QWidget* host)
 {
     // Both by the frame the desktop draws (as the screen's placement reads it).
     const QMargins frame = WindowFrameMargins(window);
-    const QRect placed = FrameBeside(host->geometry() + WindowFrameMargins(host), window->size().grownBy(frame), ScreenArea(host));
+    const QRect placed =
+        FrameBeside(host->geometry() + WindowFrameMargins(host), window->size().grownBy(frame), ScreenArea(host));
     window->setGeometry(placed - frame);
 }
 

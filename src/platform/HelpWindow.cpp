@@ -120,7 +120,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     history->addWidget(forward_);
     history->addStretch();
     // The mouse's back and forward buttons, wherever the pointer is in the window.
-    for (QWidget* w : {static_cast<QWidget*>(this), browser_->viewport(), contents_->viewport()}) w->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(this), browser_->viewport(), contents_->viewport()})
+        w->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -143,7 +144,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // goes back over them. (A message box, there for a moment, is left out.)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!focus || !modal || modal == this || modal->inherits("QMessageBox") || !isVisible() || isMinimized()) return;
+        if (!focus || !modal || modal == this || modal->inherits("QMessageBox") || !isVisible() || isMinimized())
+            return;
         if (!parentWidget()) modalpeer::adopt(this);
         if (parentWidget() == modal && focus == modal->windowHandle()) raise();
     });
@@ -224,9 +226,10 @@ void HelpWindow::showEvent(QShowEvent* event)
     // Shown again as another window's own or free when the modal window it stood over closed: a
     // desktop puts a window that shows without the focus below the focused one, the maximised main
     // window. Raised once it is mapped.
-    if (!event->spontaneous()) QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !isMinimized()) raise();
-        });
+    if (event->spontaneous()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isMinimized()) raise();
+    });
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 // The help window: the help pages in a browser with the list of contents beside it.
-// One window for the run; it stays usable while a modal dialog is open.
+// One window for the run; it stays usable, and over it, while a modal dialog is open.
 #include <QPointer>
 #include <QWidget>
 
