@@ -23,6 +23,8 @@ void reparent(QWidget* window, QWidget* parent)
     if (visible) window->show();  // setParent hides a window
 }
 
+void watch(QWidget* owner, QWidget* peer);
+
 // Watches the modal owner: before it hides (and would hide its windows with it) the peer is
 // set free.
 class Release : public QObject {
@@ -33,7 +35,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide && peer_ && peer_->parentWidget() == watched) reparent(peer_, nullptr);
+        if (event->type() != QEvent::Hide || !peer_ || peer_->parentWidget() != watched) return false;
+        // A dialog over a modal form closed: the peer goes straight to the form, still usable (a
+        // free window the form blocked; set free and taken again, a desktop lost it on the way).
+        QWidget* next = QApplication::activeModalWidget();
+        if (next && (next == watched || next == peer_ || !next->isVisible() || peer_->isAncestorOf(next)))
+            next = nullptr;
+        reparent(peer_, next);
+        if (next) watch(next, peer_);
         return false;
     }
 

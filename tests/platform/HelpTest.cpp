@@ -190,6 +190,28 @@ TEST_F(HelpTest, LeftOpenStaysOverAModalWindowThatComes)
     w.close();
 }
 
+// A dialog over a modal form closes: the help stays open as the form's own window, usable.
+TEST_F(HelpTest, StaysWithTheModalFormWhenADialogOverItCloses)
+{
+    HelpWindow& w = HelpWindow::instance();
+    HelpAsker form(true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
+    QDialog dialog(&form.window);
+    dialog.setModal(true);
+    help::bind(&dialog, 603);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    ASSERT_EQ(w.parentWidget(), &dialog);
+    dialog.reject();
+    EXPECT_EQ(w.parentWidget(), &form.window);
+    EXPECT_TRUE(w.isVisible());
+    form.window.hide();
+    EXPECT_EQ(w.parentWidget(), nullptr);
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+}
+
 // Opened, the help stands beside the window that asked, clear of it, not in the screen's corner.
 TEST_F(HelpTest, OpensBesideTheWindowThatAsked)
 {
