@@ -31,6 +31,15 @@ QRect FrameBeside(const QRect& host, const QSize& frame, const QRect& room)
     return best;
 }
 
+void PlaceBeside(QWidget* window, QWidget* host)
+{
+    // Both by the frame the desktop draws (as the screen's placement reads it).
+    const QMargins frame = WindowFrameMargins(window);
+    const QRect placed =
+        FrameBeside(host->geometry() + WindowFrameMargins(host), window->size().grownBy(frame), ScreenArea(host));
+    window->setGeometry(placed - frame);
+}
+
 namespace {
 
 // Places the window beside its host at its first showing: by then it has the size it shows at
@@ -43,13 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != window_ || event->type() != QEvent::Show || event->spontaneous()) return false;
-        if (host_ && host_->isVisible()) {
-            // Both by the frame the desktop draws (as the screen's placement reads it).
-            const QMargins frame = WindowFrameMargins(window_);
-            const QRect host = host_->geometry() + WindowFrameMargins(host_);
-            const QRect placed = FrameBeside(host, window_->size().grownBy(frame), ScreenArea(host_));
-            window_->setGeometry(placed - frame);
-        }
+        if (host_ && host_->isVisible()) PlaceBeside(window_, host_);
         deleteLater();
         window_->removeEventFilter(this);
         return false;
@@ -62,6 +65,8 @@ private:
 
 }  // namespace
 
+void PlaceBesideAsShown(QWidget* window, QWidget* host) { window->installEventFilter(new BesideOnShow(window, host)); }
+
 void ShowBeside(QWidget* window, QWidget* host)
 {
     if (window->isVisible()) {
@@ -73,7 +78,7 @@ void ShowBeside(QWidget* window, QWidget* host)
     // it above the host, which then could not come forward.
     window->setWindowModality(Qt::NonModal);
     if (QWindow* handle = window->windowHandle()) handle->setTransientParent(nullptr);
-    window->installEventFilter(new BesideOnShow(window, host));
+    PlaceBesideAsShown(window, host);
     window->show();
     window->raise();
     window->activateWindow();

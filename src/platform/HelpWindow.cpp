@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "BesideWindow.h"
 #include "HelpMap.h"
 #include "ModalPeer.h"
 
@@ -8,13 +9,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace help {
@@ -38,18 +45,19 @@ QString pageTitle(const QString& path)
 
 }  // namespace
 
-void showContext(int context) { HelpWindow::instance().openPage(pageForContext(context)); }
+void showContext(int context, QWidget* asker) { HelpWindow::instance().openPage(pageForContext(context), asker); }
 
-void showContents() { HelpWindow::instance().openPage(contentsPage()); }
+void showContents(QWidget* asker) { HelpWindow::instance().openPage(contentsPage(), asker); }
 
 void bind(QWidget* widget, int context, QAbstractButton* button)
 {
     widget->setProperty(kContextProperty, context);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), widget);
     f1->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(f1, &QShortcut::activated, widget, [context] { showContext(context); });
+    QObject::connect(f1, &QShortcut::activated, widget, [widget, context] { showContext(context, widget->window()); });
     if (!button) return;
-    QObject::connect(button, &QAbstractButton::clicked, widget, [context] { showContext(context); });
+    QObject::connect(button, &QAbstractButton::clicked, widget,
+                     [widget, context] { showContext(context, widget->window()); });
     // Return does a dialog's main action, never opens help, wherever the focus is.
     if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
 }
@@ -88,8 +96,36 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     browser_->setOpenExternalLinks(true);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 680});
+    // Back and forward where one sees them (Alt+Left and Alt+Right are the browser's own).
+    const auto historyButton = [this](const char* name, const QString& text, QStyle::StandardPixmap icon) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setToolTip(text);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setEnabled(false);
+        return b;
+    };
+    back_ = historyButton("BackButton", QStringLiteral("Назад"), QStyle::SP_ArrowBack);
+    forward_ = historyButton("ForwardButton", QStringLiteral("Вперед"), QStyle::SP_ArrowForward);
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    auto* history = new QHBoxLayout;
+    history->setContentsMargins(0, 0, 0, 0);
+    history->addWidget(back_);
+    history->addWidget(forward_);
+    history->addStretch();
+    // The mouse's back and forward buttons, wherever the pointer is in the window.
+    for (QWidget* w : {static_cast<QWidget*>(this), browser_->viewport(), contents_->viewport()})
+        w->installEventFilter(this);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(history);
     layout->addWidget(splitter);
     resize(900, 650);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -102,6 +138,17 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // source() changes only after this signal, so mark the page it names.
     connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { markCurrent(url.toLocalFile()); });
     reloadContents();
+    // Left open as a modal window comes (a calculation form from its list), the help becomes its
+    // own window, usable. A click on the modal window makes the desktop raise the maximised main
+    // window with it, over the help (a window of its own, so that it is minimised alone): the help
+    // goes back over them. (A message box, there for a moment, is left out.)
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!focus || !modal || modal == this || modal->inherits("QMessageBox") || !isVisible() || isMinimized())
+            return;
+        if (!parentWidget()) modalpeer::adopt(this);
+        if (parentWidget() == modal && focus == modal->windowHandle()) raise();
+    });
 }
 
 void HelpWindow::reloadContents()
@@ -127,7 +174,7 @@ void HelpWindow::reloadContents()
     contents_->setMinimumWidth(std::clamp(wanted, 160, 360));
 }
 
-void HelpWindow::openPage(const QString& path)
+void HelpWindow::openPage(const QString& path, QWidget* asker)
 {
     const QString file = path.section(u'#', 0, 0);
     const QString anchor = path.section(u'#', 1);
@@ -139,7 +186,7 @@ void HelpWindow::openPage(const QString& path)
         browser_->clear();
         browser_->setHtml(QStringLiteral("<p>Файл справки %1 не найден.</p>").arg(file.toHtmlEscaped()));
     }
-    showAboveModal();
+    bringForward(asker);
 }
 
 QString HelpWindow::currentPage() const { return browser_->source().toLocalFile(); }
@@ -157,4 +204,43 @@ void HelpWindow::markCurrent(const QString& page)
     contents_->clearSelection();
 }
 
-void HelpWindow::showAboveModal() { modalpeer::show(this); }
+void HelpWindow::bringForward(QWidget* asker)
+{
+    if (!asker) asker = QApplication::activeWindow();
+    if (asker) asker = asker->window();
+    if (asker == this) asker = nullptr;
+    // Closed or minimised, it comes beside the window that asked; in view, it stays where the user
+    // put it.
+    if (asker && asker->isVisible()) {
+        if (!isVisible()) PlaceBesideAsShown(this, asker);
+        else if (isMinimized()) PlaceBeside(this, asker);
+    }
+    // Minimised, it would be shown and raised still minimised: nothing a user sees.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    modalpeer::show(this);
+}
+
+void HelpWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Shown again as another window's own or free when the modal window it stood over closed: a
+    // desktop puts a window that shows without the focus below the focused one, the maximised main
+    // window. Raised once it is mapped.
+    if (event->spontaneous()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isMinimized()) raise();
+    });
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            if (button == Qt::BackButton) browser_->backward();
+            else browser_->forward();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,19 +1,21 @@
 #pragma once
 // The help window: the help pages in a browser with the list of contents beside it.
-// One window for the run; it stays usable while a modal dialog is open.
+// One window for the run; it stays usable, and over it, while a modal dialog is open.
 #include <QPointer>
 #include <QWidget>
 
 class QAbstractButton;
 class QListWidget;
 class QTextBrowser;
+class QToolButton;
 
 namespace help {
 
-// Opens the page of a help context number (the contents page when it has none).
-void showContext(int context);
+// Opens the page of a help context number (the contents page when it has none), over the window
+// that asked (the active window when not given).
+void showContext(int context, QWidget* asker = nullptr);
 // Opens the default topic, the contents page.
-void showContents();
+void showContents(QWidget* asker = nullptr);
 
 // F1 inside `widget` and a click on `button` (when given) open `context`; the number is
 // also kept on the widget for contextOf(). The button never takes Return: that does the main
@@ -28,19 +30,26 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     static HelpWindow& instance();
-    // An existing page file ("#anchor" allowed); shows the window.
-    void openPage(const QString& path);
+    // An existing page file ("#anchor" allowed); shows the window over `asker` (the active window
+    // when null): restored when minimised, and beside the asker when it was closed or minimised.
+    void openPage(const QString& path, QWidget* asker = nullptr);
     QString currentPage() const;  // the file shown, without anchor
     void reloadContents();
 
     QTextBrowser* browser() const { return browser_; }
     QListWidget* contents() const { return contents_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     explicit HelpWindow(QWidget* parent = nullptr);
-    void showAboveModal();
+    void bringForward(QWidget* asker);
     void markCurrent(const QString& page);
 
     QListWidget* contents_ = nullptr;
     QTextBrowser* browser_ = nullptr;
+    QToolButton* back_ = nullptr;
+    QToolButton* forward_ = nullptr;
 };

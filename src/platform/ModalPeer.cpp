@@ -23,6 +23,8 @@ void reparent(QWidget* window, QWidget* parent)
     if (visible) window->show();  // setParent hides a window
 }
 
+void watch(QWidget* owner, QWidget* peer);
+
 // Watches the modal owner: before it hides (and would hide its windows with it) the peer is
 // set free.
 class Release : public QObject {
@@ -33,7 +35,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide && peer_ && peer_->parentWidget() == watched) reparent(peer_, nullptr);
+        if (event->type() != QEvent::Hide || !peer_ || peer_->parentWidget() != watched) return false;
+        // A dialog over a modal form closed: the peer goes straight to the form, still usable (a
+        // free window the form blocked; set free and taken again, a desktop lost it on the way).
+        QWidget* next = QApplication::activeModalWidget();
+        if (next && (next == watched || next == peer_ || !next->isVisible() || peer_->isAncestorOf(next)))
+            next = nullptr;
+        reparent(peer_, next);
+        if (next) watch(next, peer_);
         return false;
     }
 
@@ -54,7 +63,7 @@ void watch(QWidget* owner, QWidget* peer)
 
 }  // namespace
 
-void show(QWidget* window)
+void adopt(QWidget* window)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == window || (modal && window->isAncestorOf(modal))) modal = nullptr;
@@ -64,6 +73,11 @@ void show(QWidget* window)
     } else if (window->parentWidget() && !window->parentWidget()->isVisible()) {
         reparent(window, nullptr);
     }
+}
+
+void show(QWidget* window)
+{
+    adopt(window);
     window->show();
     window->raise();
     window->activateWindow();

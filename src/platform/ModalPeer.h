@@ -9,5 +9,8 @@ namespace modalpeer {
 
 // Shows, raises and activates `window` beside the active modal window (if any).
 void show(QWidget* window);
+// Makes `window` the active modal window's own window (when one is active), without bringing it
+// forward: a window left open as a modal window comes stays usable and over it.
+void adopt(QWidget* window);
 
 }  // namespace modalpeer

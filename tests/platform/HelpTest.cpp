@@ -3,6 +3,8 @@
 #include "HelpWindow.h"
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTest>
+#include <QToolButton>
+#include <QWindow>
 #include <iostream>
 #include <gtest/gtest.h>
 
@@ -106,6 +110,159 @@ TEST_F(HelpTest, BoundButtonAndContextLookup)
     button->click();
     EXPECT_EQ(QDir::cleanPath(HelpWindow::instance().currentPage()), QDir::cleanPath(file("vert.html")));
     HelpWindow::instance().close();
+}
+
+// A window that asks for help: a form, or a modal dialog as the calculation forms are shown.
+struct HelpAsker {
+    explicit HelpAsker(bool modal)
+    {
+        if (modal) window.setWindowModality(Qt::ApplicationModal);
+        window.setWindowTitle(QStringLiteral("Форма"));
+        button = new QPushButton(QStringLiteral("Справка..."), &window);
+        help::bind(&window, 603, button);
+        window.setGeometry(40, 60, 300, 200);
+        window.show();
+        window.activateWindow();
+    }
+    QDialog window;
+    QPushButton* button = nullptr;
+};
+
+// Minimised, the help comes back at the asked page whatever window asks, beside and over that
+// window (the modal window's own window, so that the modal window blocks it not), the one active.
+TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
+{
+    HelpWindow& w = HelpWindow::instance();
+    const struct {
+        const char* what;
+        bool modal;
+        bool byButton;
+    } cases[] = {
+        {"F1 in a form", false, false},
+        {"F1 in a modal dialog", true, false},
+        {"\"Справка...\" of a modal dialog", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        help::showContents();
+        w.showMinimized();
+        ASSERT_TRUE(w.isMinimized());
+        HelpAsker asker(c.modal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window));
+        w.setGeometry(QRect(asker.window.geometry().topLeft(), w.size()));  // where it covered the asker
+        if (c.byButton) asker.button->click();
+        else QTest::keyClick(&asker.window, Qt::Key_F1);
+
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.isMinimized());
+        EXPECT_EQ(QDir::cleanPath(w.currentPage()), QDir::cleanPath(file("vert.html")));
+        EXPECT_FALSE(w.frameGeometry().intersects(asker.window.frameGeometry())) << "not beside the asker";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
+        if (c.modal) {
+            // The modal window's own window, which it does not block.
+            ASSERT_TRUE(w.windowHandle());
+            EXPECT_EQ(w.windowHandle()->transientParent(), asker.window.windowHandle());
+        }
+        asker.window.hide();
+        EXPECT_TRUE(w.isVisible()) << "the help closed with the window that asked";
+        w.close();
+    }
+}
+
+// Left open as a modal window comes, the help becomes its own window (usable, and not sent behind
+// the main window by a click on the modal window); free again, still open, when it closes.
+TEST_F(HelpTest, LeftOpenStaysOverAModalWindowThatComes)
+{
+    HelpWindow& w = HelpWindow::instance();
+    help::showContext(603);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    {
+        HelpAsker modal(true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&modal.window));
+        EXPECT_EQ(w.parentWidget(), &modal.window);
+        EXPECT_TRUE(w.isVisible());
+        modal.window.hide();
+        EXPECT_EQ(w.parentWidget(), nullptr);
+        EXPECT_TRUE(w.isVisible());
+    }
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+}
+
+// A dialog over a modal form closes: the help stays open as the form's own window, usable.
+TEST_F(HelpTest, StaysWithTheModalFormWhenADialogOverItCloses)
+{
+    HelpWindow& w = HelpWindow::instance();
+    HelpAsker form(true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
+    QDialog dialog(&form.window);
+    dialog.setModal(true);
+    help::bind(&dialog, 603);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    ASSERT_EQ(w.parentWidget(), &dialog);
+    dialog.reject();
+    EXPECT_EQ(w.parentWidget(), &form.window);
+    EXPECT_TRUE(w.isVisible());
+    form.window.hide();
+    EXPECT_EQ(w.parentWidget(), nullptr);
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+}
+
+// Opened, the help stands beside the window that asked, clear of it, not in the screen's corner.
+TEST_F(HelpTest, OpensBesideTheWindowThatAsked)
+{
+    HelpWindow& w = HelpWindow::instance();
+    w.close();
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "a modal dialog" : "a form");
+        HelpAsker asker(modal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window));
+        QTest::keyClick(&asker.window, Qt::Key_F1);
+        ASSERT_TRUE(w.isVisible());
+        QTest::qWait(50);
+        const QRect help = w.frameGeometry(), form = asker.window.frameGeometry();
+        EXPECT_FALSE(help.intersects(form)) << "help " << help.x() << "," << help.y() << " " << help.width() << "x"
+                                            << help.height() << "; form " << form.x() << "," << form.y();
+        EXPECT_GT(help.left(), form.right());
+        w.close();
+    }
+}
+
+// Back and forward as buttons one sees, enabled as the pages read allow, and as the mouse's own
+// back and forward buttons.
+TEST_F(HelpTest, BackAndForwardButtonsAndMouseButtons)
+{
+    HelpWindow& w = HelpWindow::instance();
+    auto* back = w.findChild<QToolButton*>(QStringLiteral("BackButton"));
+    auto* forward = w.findChild<QToolButton*>(QStringLiteral("ForwardButton"));
+    ASSERT_TRUE(back && forward);
+    EXPECT_EQ(back->toolTip(), u"Назад");
+    EXPECT_EQ(forward->toolTip(), u"Вперед");
+
+    help::showContext(603);
+    w.browser()->clearHistory();  // of the pages other tests opened
+    help::showContents();
+    EXPECT_TRUE(back->isVisible() && forward->isVisible());
+    const auto at = [&](const char* name) { return QDir::cleanPath(w.currentPage()) == QDir::cleanPath(file(name)); };
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    back->click();
+    EXPECT_TRUE(at("vert.html"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    forward->click();
+    EXPECT_TRUE(at("index.html"));
+
+    QTest::mouseClick(w.browser()->viewport(), Qt::BackButton);
+    EXPECT_TRUE(at("vert.html"));
+    QTest::mouseClick(w.contents()->viewport(), Qt::ForwardButton);
+    EXPECT_TRUE(at("index.html"));
+    w.close();
 }
 
 TEST(HelpShipped, ContentsPageAndMapAreInTheRepository)

@@ -1,6 +1,7 @@
 // Every window of the program opens a help page of its own: the help context each registered
 // form and each shell window carries (as F1 and its "Справка..." read it) has a line in the help
-// map whose page is shipped, and the window's help button opens that page, not the contents.
+// map whose page is shipped, and the window's help button opens that page, not the contents, and
+// brings back the help window a user left minimised.
 #include "CalcForm.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
@@ -66,10 +67,14 @@ protected:
         }
         windowsOf[context] << name;
         if (!button) return;
-        HelpWindow::instance().close();
+        // The help left minimised at another page: the button brings it back, at the window's page.
+        HelpWindow& help = HelpWindow::instance();
+        help::showContents();
+        help.showMinimized();
         button->click();
-        const QString shown = QFileInfo(HelpWindow::instance().currentPage()).fileName();
-        EXPECT_TRUE(HelpWindow::instance().isVisible()) << name.toStdString();
+        const QString shown = QFileInfo(help.currentPage()).fileName();
+        EXPECT_TRUE(help.isVisible()) << name.toStdString();
+        EXPECT_FALSE(help.isMinimized()) << name.toStdString() << ": the help stays minimised";
         EXPECT_NE(shown, help::kContentsPage) << name.toStdString() << ": help context " << context
                                               << " opens the contents page";
         ++clicked;
