@@ -181,6 +181,13 @@ void DbTable::setDisplayFormat(const QString& field, const QString& mask) { sett
 void DbTable::setFieldVisible(const QString& field, bool visible) { settingsFor(field).visible = visible; }
 void DbTable::setFieldReadOnly(const QString& field, bool readOnly) { settingsFor(field).readOnly = readOnly; }
 
+void DbTable::setFieldComputed(const QString& field, const QString& how)
+{
+    FieldSettings& s = settingsFor(field);
+    s.computed = how;
+    s.readOnly = true;
+}
+
 void DbTable::setBoolText(const QString& field, const QString& trueText, const QString& falseText)
 {
     FieldSettings& s = settingsFor(field);
@@ -200,6 +207,8 @@ bool DbTable::hasDisplayLabel(int i) const { return !settingsOf(i).label.isEmpty
 bool DbTable::fieldVisible(int i) const { return settingsOf(i).visible; }
 
 bool DbTable::fieldReadOnly(int i) const { return settingsOf(i).readOnly || fieldKind(i) == DbFieldKind::AutoInc; }
+
+QString DbTable::fieldComputed(int i) const { return settingsOf(i).computed; }
 
 bool DbTable::readFields()
 {
