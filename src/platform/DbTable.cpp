@@ -742,7 +742,7 @@ bool DbTable::post()
                          + QStringLiteral(" не найдена: ее удалила другая копия программы или другое приложение. "
                                           "Изменения не сохранены.")};
         gone.recordGone = true;
-        return showError(gone);
+        return showError(gone);  // what the user typed stays in view until ✖ (cancel)
     }
 
     const qint64 rowid = inserting ? q.lastInsertId().toLongLong() : rows_[cur_].rowid;
@@ -768,8 +768,20 @@ void DbTable::cancel()
     insertPos_ = -1;
     setState(DbState::Browse);
     if (inserting) emit rowsChanged();
+    // A record another copy of the program deleted while it was edited goes from the views.
+    const bool gone = !inserting && currentRecordGone();
+    if (gone) reselect(-1, cur_);
     emit afterCancel();
-    if (inserting) scrolled();
+    if (inserting || gone) scrolled();
+}
+
+bool DbTable::currentRecordGone() const
+{
+    if (cur_ < 0 || cur_ >= recordCount()) return false;
+    QSqlQuery q(db::database());
+    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(db::quoted(table_)));
+    q.addBindValue(rows_[cur_].rowid);
+    return q.exec() && !q.next();
 }
 
 bool DbTable::deleteRecord()

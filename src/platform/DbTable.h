@@ -299,6 +299,7 @@ private:
     bool reportError(const QSqlError& error, int op, const QStringList& changed);
     bool showError(DbError e);  // hands the error to the handler, shows it, false
     QString recordWords() const;  // the current record as the user knows it, for a message
+    bool currentRecordGone() const;  // the database no longer holds the current record
 
     QString fileName_, table_;
     std::vector<FieldInfo> fields_;
