@@ -215,7 +215,10 @@ void apply(DbGrid* grid)
         // The designed width, never narrower than the column's title.
         header->resizeSection(logical, std::max(col.width > 0 ? col.width : header->sectionSize(logical),
                                                 header->sectionSizeHint(logical)));
-        grid->setItemDelegateForColumn(logical, new ColumnDelegate(col, grid));
+        // A column the program computes reads as one: on the button face, like the stored results.
+        Column shown = col;
+        if (!table->fieldComputed(field).isEmpty()) shown.readOnly = shown.buttonFace = true;
+        grid->setItemDelegateForColumn(logical, new ColumnDelegate(shown, grid));
         if (col.fillsRoom) header->setSectionResizeMode(logical, QHeaderView::Stretch);
     }
 }

@@ -180,13 +180,13 @@ bool locateShownName(DbTable* t, const QString& name)
     const QString field = QStringLiteral("Name");
     if (t->locate(field, name, DbTable::CaseInsensitive)) return true;
     for (t->first(); !t->eof(); t->next())
-        if (VisibleText(t->asString(field)).compare(name, Qt::CaseInsensitive) == 0) return true;
+        if (savename::sameName(t->asString(field), name)) return true;
     return false;
 }
 
 bool save(const Store& s, const QString& typedName, const Values& values)
 {
-    const QString name = VisibleText(typedName);
+    const QString name = savename::asStored(typedName);
     DbTable* t = s.table;
     if (!t) {
         msg::error(QStringLiteral("Ошибка. Хранилище расчетов недоступно."));
@@ -308,7 +308,7 @@ Store historyStore()
 std::optional<QString> storedName(const Store& s, const QString& typed)
 {
     if (!s.table) return std::nullopt;
-    const QString name = VisibleText(typed);
+    const QString name = savename::asStored(typed);
     if (const auto opened = openedRecord(s); opened && savename::sameName(opened->second, name))
         return VisibleText(opened->second);
     QString sql = QStringLiteral("SELECT Name FROM ") + s.table->tableName();
@@ -323,7 +323,7 @@ std::optional<QString> storedName(const Store& s, const QString& typed)
     for (const QString& stored : names)
         if (stored.compare(name, Qt::CaseInsensitive) == 0) return VisibleText(stored);
     for (const QString& stored : names)
-        if (VisibleText(stored).compare(name, Qt::CaseInsensitive) == 0) return VisibleText(stored);
+        if (savename::sameName(stored, name)) return VisibleText(stored);
     return std::nullopt;
 }
 

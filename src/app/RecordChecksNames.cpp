@@ -4,7 +4,6 @@
 #include "DbTable.h"
 #include "RecordChecksCommon.h"
 #include "SaveName.h"
-#include "VisibleText.h"
 
 #include <QSqlQuery>
 #include <optional>
@@ -64,6 +63,23 @@ std::optional<QString> otherHolder(const DbTable& t, const NameColumn& c)
     return std::nullopt;
 }
 
+// A new or changed name is stored as the lists read it, without spaces at its ends; a name left
+// as it was stays as stored (a database written earlier may hold it with spaces). False, the
+// user told and put in the name, where nothing but spaces was typed.
+bool storeNameTrimmed(DbTable& t, const NameColumn& c)
+{
+    const QString field = QString::fromLatin1(c.field);
+    const QVariant typed = t.value(field);
+    const QString text = typed.toString();
+    if (typed.isNull() || (t.state() == DbState::Edit && t.storedValue(field).toString() == text)) return true;
+    const QString name = savename::asStored(text);
+    if (name == text) return true;
+    t.setFieldValue(field, name.isEmpty() ? QVariant() : QVariant(name));
+    if (!name.isEmpty()) return true;
+    const QString title = t.displayLabel(t.fieldIndex(field)).simplified();
+    return refuse(t, QStringLiteral("Ошибка. Заполнение поля \"%1\" обязательно.").arg(title));
+}
+
 bool refuseTakenName(DbTable& t, const NameColumn& c, const QString& message)
 {
     t.markRefused(QString::fromLatin1(c.field));  // the user is put in the name
@@ -76,19 +92,21 @@ bool referenceNameStandsOnce(DbTable& t)
 {
     const NameColumn* c = nameColumnOf(t, kReferenceNames);
     if (!c) return true;
+    if (!storeNameTrimmed(t, *c)) return false;
     const std::optional<QString> holder = otherHolder(t, *c);
     if (!holder) return true;
     const QString title = t.displayLabel(t.fieldIndex(QString::fromLatin1(c->field))).simplified();
     return refuseTakenName(t, *c,
                            QStringLiteral("Ошибка. Запись «%1» уже есть в таблице. Значение поля \"%2\" не должно "
                                           "повторяться (без учета регистра букв).")
-                               .arg(VisibleText(*holder), title));
+                               .arg(savename::asStored(*holder), title));
 }
 
 bool calculationNameStandsOnce(DbTable& t)
 {
     const NameColumn* c = nameColumnOf(t, kCalculationNames);
     if (!c) return true;
+    if (!storeNameTrimmed(t, *c)) return false;
     const std::optional<QString> holder = otherHolder(t, *c);
     return !holder || refuseTakenName(t, *c, savename::takenMessage(QStringLiteral("Расчет"), *holder));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A name stands once: the record checks that refuse a record whose name another record of its
-// table already holds (letter case ignored, as the lists read names), so that every line of a
-// list offering the records by name is a record of its own. A record keeps the name it has,
-// even where a database written earlier holds it twice; only a new or changed name is checked.
+// table already holds (letter case and spaces at its ends ignored, as the lists read names), so
+// that every line of a list offering the records by name is a record of its own. A new or changed
+// name is stored without spaces at its ends. A record keeps the name it has, even where a
+// database written earlier holds it twice or with spaces; only a new or changed name is checked.
 class DbTable;
 
 namespace recordchecks {

@@ -164,8 +164,12 @@ bool tblPokrutie1BeforePost(DbTable& t)
         return refuse(t, QStringLiteral("Ошибка. Заполнение одного из полей \"Толщина, мм\" или \"Слоев, шт.\" обязательно."));
     if (anyBlank(t, {QStringLiteral("Var"), QStringLiteral("Ri"), QStringLiteral("Sreda")}))
         return refuse(t, QStringLiteral("Ошибка. Заполнение полей \"Вариант\", \"Rи, Ом м2\" и \"Среда\" обязательно."));
-    // A variant is given by its thickness or by its layers, never both.
-    if (!noTol && !noSloev) t.setFieldValue(QStringLiteral("Sloev"), QVariant());
+    // A variant is given by its thickness or by its layers, never both: the user says which.
+    if (!noTol && !noSloev) {
+        t.markRefused(QStringLiteral("Sloev"));
+        return refuse(QStringLiteral("Ошибка. Заполнены оба поля \"Толщина, мм\" и \"Слоев, шт.\": вариант покрытия "
+                                     "задается либо толщиной, либо количеством слоев. Очистите одно из них."));
+    }
     return true;
 }
 

@@ -159,6 +159,11 @@ void bindSectionChecks(TDataModule1* m)
     m->TablePolos->setBeforePost(TablePolosBeforePost);
     m->TableTruba->setBeforePost(TableTrubaBeforePost);
     m->TableUglov->setBeforePost(TableUglovBeforePost);
+    // What these checks set whatever was typed is no cell to type into.
+    const QString bySizes = QStringLiteral("Вычисляется программой по размерам сечения при сохранении строки.");
+    for (DbTable* t : {m->TableKrug, m->TableKvad, m->TablePolos}) t->setFieldComputed(kSech, bySizes);
+    for (DbTable* t : {m->TableKrug, m->TableKvad, m->TablePolos, m->TableTruba, m->TableUglov})
+        t->setFieldComputed(kMassa, bySizes);
 }
 
 void bindSectionChecks(TDataModule2* m)

@@ -188,7 +188,7 @@ void TProjForm::fillFrom(const ProjectSettings& p)
 ProjectSettings TProjForm::settings() const
 {
     ProjectSettings p;
-    p.name = EditName->text();
+    p.name = savename::asStored(EditName->text());
     p.date = dtpDate->date().toString(Qt::ISODate);
     p.time = dtpTime->time().toString(Qt::ISODate);
     p.memo = Memo->toPlainText();
@@ -206,7 +206,7 @@ ProjectSettings TProjForm::settings() const
 
 bool TProjForm::CloseQuery()
 {
-    if (EditName->text().isEmpty()) {
+    if (savename::asStored(EditName->text()).isEmpty()) {
         msg::error(QStringLiteral("Поле \"Наименование\" (наименование проекта) должно быть заполнено."));
         FocusField(EditName);
         return false;

@@ -176,8 +176,9 @@ std::optional<QString> SavedPodborSet(const QString& name)
     return stored;
 }
 
-bool SavePodborSet(const QString& name, double r, const std::vector<FitRange>& rows, QString* error)
+bool SavePodborSet(const QString& typed, double r, const std::vector<FitRange>& rows, QString* error)
 {
+    const QString name = savename::asStored(typed);
     QString failure, stored;
     db::Transaction transaction;
     QVariant kod;

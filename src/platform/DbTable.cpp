@@ -211,6 +211,13 @@ void DbTable::setDisplayFormat(const QString& field, const QString& mask) { sett
 void DbTable::setFieldVisible(const QString& field, bool visible) { settingsFor(field).visible = visible; }
 void DbTable::setFieldReadOnly(const QString& field, bool readOnly) { settingsFor(field).readOnly = readOnly; }
 
+void DbTable::setFieldComputed(const QString& field, const QString& how)
+{
+    FieldSettings& s = settingsFor(field);
+    s.computed = how;
+    s.readOnly = true;
+}
+
 void DbTable::setBoolText(const QString& field, const QString& trueText, const QString& falseText)
 {
     FieldSettings& s = settingsFor(field);
@@ -230,6 +237,8 @@ bool DbTable::hasDisplayLabel(int i) const { return !settingsOf(i).label.isEmpty
 bool DbTable::fieldVisible(int i) const { return settingsOf(i).visible; }
 
 bool DbTable::fieldReadOnly(int i) const { return settingsOf(i).readOnly || fieldKind(i) == DbFieldKind::AutoInc; }
+
+QString DbTable::fieldComputed(int i) const { return settingsOf(i).computed; }
 
 bool DbTable::readFields()
 {
@@ -781,7 +790,7 @@ bool DbTable::post()
                          + QStringLiteral(" не найдена: ее удалила другая копия программы или другое приложение. "
                                           "Изменения не сохранены.")};
         gone.recordGone = true;
-        return showError(gone);
+        return showError(gone);  // what the user typed stays in view until ✖ (cancel)
     }
     QStringList followers;
     if (followed) {
@@ -821,8 +830,20 @@ void DbTable::cancel()
     insertPos_ = -1;
     setState(DbState::Browse);
     if (inserting) emit rowsChanged();
+    // A record another copy of the program deleted while it was edited goes from the views.
+    const bool gone = !inserting && currentRecordGone();
+    if (gone) reselect(-1, cur_);
     emit afterCancel();
-    if (inserting) scrolled();
+    if (inserting || gone) scrolled();
+}
+
+bool DbTable::currentRecordGone() const
+{
+    if (cur_ < 0 || cur_ >= recordCount()) return false;
+    QSqlQuery q(db::database());
+    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(db::quoted(table_)));
+    q.addBindValue(rows_[cur_].rowid);
+    return q.exec() && !q.next();
 }
 
 bool DbTable::deleteRecord()

@@ -125,10 +125,14 @@ public:
     void setBoolText(const QString& field, const QString& trueText, const QString& falseText);
     void setFieldVisible(const QString& field, bool visible);
     void setFieldReadOnly(const QString& field, bool readOnly);
+    // A field the program computes as the record is saved: read-only in the views, which say
+    // how it is computed (`how`) where the user points at it.
+    void setFieldComputed(const QString& field, const QString& how);
     QString displayLabel(int i) const;
     bool hasDisplayLabel(int i) const;  // a title of its own, not the field's name
     bool fieldVisible(int i) const;
     bool fieldReadOnly(int i) const;
+    QString fieldComputed(int i) const;  // how the program computes it; empty: typed
 
     // --- the current record ---
     QVariant value(const QString& field) const;
@@ -284,7 +288,7 @@ private:
         int pk = 0;
     };
     struct FieldSettings {
-        QString label, format, trueText, falseText;
+        QString label, format, trueText, falseText, computed;
         bool visible = true, readOnly = false, boolText = false;
     };
     struct Row {
@@ -310,6 +314,7 @@ private:
     bool reportError(const QSqlError& error, int op, const QStringList& changed);
     bool showError(DbError e);  // hands the error to the handler, shows it, false
     QString recordWords() const;  // the current record as the user knows it, for a message
+    bool currentRecordGone() const;  // the database no longer holds the current record
 
     QString fileName_, table_;
     std::vector<FieldInfo> fields_;

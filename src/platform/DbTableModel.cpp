@@ -49,6 +49,11 @@ QVariant DbTableModel::data(const QModelIndex& index, int role) const
     // A text shows what it says: a direction control or another invisible character would make
     // one name read as another ("abc\u202Efdp.exe" as "abcexe.pdf"); edited, it is saved without them.
     if (role == Qt::DisplayRole || role == Qt::EditRole) return VisibleText(table_->displayTextAt(index.row(), field));
+    // A computed cell says so: a value typed there would not be the one stored.
+    if (role == Qt::ToolTipRole) {
+        const QString how = table_->fieldComputed(field);
+        if (!how.isEmpty()) return how;
+    }
     return {};
 }
 
@@ -76,8 +81,12 @@ bool DbTableModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 QVariant DbTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || !table_) return {};
-    if (orientation == Qt::Vertical) return {};
+    if (!table_ || orientation == Qt::Vertical) return {};
+    if (role == Qt::ToolTipRole) {
+        const QString how = table_->fieldComputed(fieldOfColumn(section));
+        return how.isEmpty() ? QVariant() : QVariant(how);
+    }
+    if (role != Qt::DisplayRole) return {};
     return table_->displayLabel(fieldOfColumn(section));
 }
 

@@ -7,17 +7,19 @@ namespace savename {
 
 QString replaceQuestion(const QString& kind, const QString& stored)
 {
-    return QStringLiteral("%1 «%2» уже сохранен. Заменить его?").arg(kind, stored);
+    return QStringLiteral("%1 «%2» уже сохранен. Заменить его?").arg(kind, asStored(stored));
 }
+
+QString asStored(const QString& name) { return VisibleText(name).trimmed(); }
 
 bool sameName(const QString& a, const QString& b)
 {
-    return VisibleText(a).compare(VisibleText(b), Qt::CaseInsensitive) == 0;
+    return asStored(a).compare(asStored(b), Qt::CaseInsensitive) == 0;
 }
 
 QString takenMessage(const QString& kind, const QString& stored)
 {
-    return QStringLiteral("Ошибка. %1 «%2» уже сохранен. Введите другое наименование.").arg(kind, VisibleText(stored));
+    return QStringLiteral("Ошибка. %1 «%2» уже сохранен. Введите другое наименование.").arg(kind, asStored(stored));
 }
 
 std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
@@ -26,8 +28,9 @@ std::optional<QString> ask(const QString& caption, const QString& prompt, const 
     QString name = offered;
     for (;;) {
         if (!msg::input(caption, prompt, name)) return std::nullopt;
-        const std::optional<QString> stored = holder ? holder(name) : std::nullopt;
-        if (!stored || msg::confirmRemoval(replaceQuestion(kind, *stored))) return name;
+        const QString typed = asStored(name);
+        const std::optional<QString> stored = holder ? holder(typed) : std::nullopt;
+        if (!stored || msg::confirmRemoval(replaceQuestion(kind, *stored))) return typed;
     }
 }
 

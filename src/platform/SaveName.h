@@ -12,8 +12,8 @@ namespace savename {
 // The name the stored record that a save under `name` would replace carries; nullopt for none.
 using Holder = std::function<std::optional<QString>(const QString& name)>;
 
-// Asks the name in an input box (`caption`, `prompt`, offering `offered`). A name a stored record
-// already carries is taken only after "<kind> «<its name>» уже сохранен. Заменить его?" is
+// Asks the name in an input box (`caption`, `prompt`, offering `offered`); the name as stored
+// (asStored). A name a stored record already carries is taken only after "<kind> «<its name>» уже сохранен. Заменить его?" is
 // answered "Да"; "Нет", the default, asks the name again with the text typed. nullopt on Cancel.
 std::optional<QString> ask(const QString& caption, const QString& prompt, const QString& offered, const QString& kind,
                            const Holder& holder);
@@ -21,7 +21,11 @@ std::optional<QString> ask(const QString& caption, const QString& prompt, const 
 // The question before a save replaces the record stored under `stored`.
 QString replaceQuestion(const QString& kind, const QString& stored);
 
-// Two names the lists cannot tell apart: equal as they read (VisibleText), letter case ignored.
+// The name a record is stored under: as the lists read it (VisibleText), without spaces at its
+// ends, which no list shows.
+QString asStored(const QString& name);
+// Two names the lists cannot tell apart: equal as stored (asStored), letter case ignored; a name
+// a database written earlier holds with spaces at its ends is found by its trimmed name.
 bool sameName(const QString& a, const QString& b);
 // The refusal of a rename or a new record under a name the record stored under `stored` holds:
 // "Ошибка. <kind> «<stored>» уже сохранен. Введите другое наименование."

@@ -209,12 +209,16 @@ TEST_F(RecordChecksTest, SoilColourAndCoatingVariantGetTheirDefaults)
     // The window colour, as the 32-bit colour value 0x80000005.
     EXPECT_EQ(db::scalar("SELECT GruntColor FROM P_udel WHERE Grunt = ?", {"ил"}).toLongLong(), -2147483643LL);
 
-    // A variant with both a thickness and layers keeps the thickness only.
-    expectPost("pokrutie1.db", {{"Tol", "2"}, {"Sloev", "3"}, {"Var", "9"}, {"Ri", "100"}, {"Sreda", "вода"}}, {});
+    // A variant with both a thickness and layers is refused naming both, the user put in the layers.
     DbTable* t = table("pokrutie1.db");
-    EXPECT_EQ(t->displayText("Tol"), "2");
-    EXPECT_TRUE(t->isNull("Sloev"));
-    EXPECT_TRUE(db::scalar("SELECT Sloev FROM pokrutie1 WHERE Var = 9").isNull());
+    QStringList refusedFields;
+    QObject::connect(t, &DbTable::fieldRefused, t, [&](int field) { refusedFields << t->fieldName(field); });
+    expectPost("pokrutie1.db", {{"Tol", "2"}, {"Sloev", "1"}, {"Var", "1"}, {"Ri", "41,5"}, {"Sreda", "вода"}},
+               QStringLiteral("Ошибка. Заполнены оба поля \"Толщина, мм\" и \"Слоев, шт.\": вариант покрытия задается "
+                              "либо толщиной, либо количеством слоев. Очистите одно из них."));
+    EXPECT_EQ(refusedFields, QStringList{QStringLiteral("Sloev")});
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM pokrutie1 WHERE Ri = 41.5").toInt(), 0);
+    expectPost("pokrutie1.db", {{"Tol", ""}, {"Sloev", "1"}, {"Var", "1"}, {"Ri", "41,5"}, {"Sreda", "вода"}}, {});
 }
 
 TEST_F(RecordChecksTest, EditedRowThatFailsStaysInEditState)

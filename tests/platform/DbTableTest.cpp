@@ -157,8 +157,13 @@ TEST_F(DbTableTest, AnUpdateOfARecordDeletedElsewhereIsRefused)
     EXPECT_EQ(mine.asString("Name"), "c2");
     EXPECT_EQ(db::scalar("SELECT count(*) FROM M WHERE Name IN ('c', 'c2')").toInt(), 0);
 
-    // The same edit of a record that is still there goes through.
+    // Cancelled, the rows are the ones the database holds: the record is gone from them.
     mine.cancel();
+    EXPECT_EQ(mine.state(), DbState::Browse);
+    EXPECT_EQ(mine.recordCount(), db::scalar("SELECT count(*) FROM M").toInt());
+    EXPECT_FALSE(mine.locate("Name", "c"));
+
+    // The same edit of a record that is still there goes through.
     ASSERT_TRUE(mine.locate("Name", "a"));
     ASSERT_TRUE(mine.edit());
     ASSERT_TRUE(mine.setFieldValue("Name", "a"));  // even an unchanged value is an update of one row

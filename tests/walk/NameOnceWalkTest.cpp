@@ -1,8 +1,8 @@
 // A name stands once. Every reference table with a name column, typed into where the program's
 // windows show it (and through its cursor where no window does), every rename in a load list of
 // saved calculations and every project created or edited under a name: a name another record
-// holds, in another letter case, is refused with a message that names that record, and nothing
-// is stored. A database written before names stood once, with two records of one name: each
+// holds, in another letter case or with spaces at its ends, is refused with a message that names
+// that record, and nothing is stored; a new name is stored without spaces at its ends. A database written before names stood once, with two records of one name: each
 // line of a list that offers them gives its own record's values.
 #include "AllForms.h"
 #include "CalcForm.h"
@@ -83,7 +83,19 @@ QString otherCase(const QString& name)
     return upper != name ? upper : name.toLower();
 }
 
-// Records of `table` named `name` in any letter case (within the scope value, when given).
+// The ways a name another record holds is typed again: in another letter case, and as it reads
+// with spaces at its ends.
+QStringList retyped(const QString& name) { return {otherCase(name), u' ' + name + QStringLiteral("  ")}; }
+
+// Records of `table` whose name is exactly `name`.
+int nameWalkExact(const QString& table, const QString& field, const QString& name)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(db::quoted(table), db::quoted(field)), {name})
+        .toInt();
+}
+
+// Records of `table` named `name` in any letter case, spaces at the ends aside (within the scope
+// value, when given).
 int nameWalkHolders(const QString& table, const QString& field, const QString& name, const char* scope = nullptr,
                     const QVariant& scopeValue = {})
 {
@@ -95,7 +107,7 @@ int nameWalkHolders(const QString& table, const QString& field, const QString& n
     }
     int n = 0;
     QSqlQuery q = db::query(sql, values);
-    while (q.next()) n += q.value(0).toString().compare(name, Qt::CaseInsensitive) == 0;
+    while (q.next()) n += q.value(0).toString().trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
     return n;
 }
 
@@ -155,12 +167,14 @@ protected:
         for (DbNavigator* n : window->findChildren<DbNavigator*>())
             if (n->table() == t) nav = n;
         ASSERT_TRUE(nav) << c.file;
-        expectRefused(window->objectName().toStdString() + ' ' + c.file, holder,
-                      [&] { return nameWalkHolders(t->tableName(), c.field, holder, c.scope, scope); }, [&] {
-                          ASSERT_TRUE(model->setData(model->index(1, column), otherCase(holder)));
-                          nav->button(DbNavigator::Post)->click();
-                      });
-        t->cancel();
+        for (const QString& typed : retyped(holder)) {
+            expectRefused(window->objectName().toStdString() + ' ' + c.file + " as [" + typed.toStdString() + ']', holder,
+                          [&] { return nameWalkHolders(t->tableName(), c.field, holder, c.scope, scope); }, [&] {
+                              ASSERT_TRUE(model->setData(model->index(1, column), typed));
+                              nav->button(DbNavigator::Post)->click();
+                          });
+            t->cancel();
+        }
         t->first();  // a master back on the record its details were walked on
         counts.where << window->objectName() + u'.' + t->tableName();
     }
@@ -177,20 +191,35 @@ protected:
         for (DbNavigator* n : window->findChildren<DbNavigator*>())
             if (n->table() == t) nav = n;
         ASSERT_TRUE(nav) << c.file;
-        expectRefused(window->objectName().toStdString() + ' ' + c.file, holder,
-                      [&] { return nameWalkHolders(t->tableName(), c.field, holder); }, [&] {
-                          edit->setFocus();
-                          edit->selectAll();
-                          QTest::keyClick(edit, Qt::Key_Delete);
-                          QTest::keyClicks(edit, otherCase(holder));
-                          nav->button(DbNavigator::Post)->click();
-                      });
-        t->cancel();
+        for (const QString& typed : retyped(holder)) {
+            t->first();
+            t->next();
+            expectRefused(window->objectName().toStdString() + ' ' + c.file + " as [" + typed.toStdString() + ']', holder,
+                          [&] { return nameWalkHolders(t->tableName(), c.field, holder); }, [&] {
+                              edit->setFocus();
+                              edit->selectAll();
+                              QTest::keyClick(edit, Qt::Key_Delete);
+                              QTest::keyClicks(edit, typed);
+                              nav->button(DbNavigator::Post)->click();
+                          });
+            t->cancel();
+        }
         counts.where << window->objectName() + u'.' + t->tableName();
     }
 
-    // A new record that repeats the first record's values under its name in another letter case,
-    // posted through the table's cursor.
+    // A new record that repeats the first record's values under `name`, posted through the table's cursor.
+    static void appendCopy(DbTable* t, const QVariantList& values, const char* field, const QString& name)
+    {
+        ASSERT_TRUE(t->append());
+        for (int i = 0; i < t->fieldCount(); ++i)
+            if (t->fieldKind(i) != DbFieldKind::AutoInc) t->setFieldValue(i, values[i]);
+        t->setFieldValue(QString::fromLatin1(field), name);
+        t->post();
+    }
+
+    // A new record under the first record's name, retyped, is refused; so is one under its name
+    // where a database written earlier holds it with spaces at its ends. A new name typed with
+    // spaces at its ends is stored without them.
     void insertThroughCursor(const NameColumn& c)
     {
         DbTable* t = nameWalkTable(QString::fromLatin1(c.file));
@@ -202,15 +231,40 @@ protected:
         for (int i = 0; i < t->fieldCount(); ++i) values << t->value(i);
         const QString holder = t->asString(QString::fromLatin1(c.field));
         const QVariant scope = c.scope ? t->value(QString::fromLatin1(c.scope)) : QVariant();
-        expectRefused(std::string("new record of ") + c.file, holder,
-                      [&] { return nameWalkHolders(t->tableName(), c.field, holder, c.scope, scope); }, [&] {
-                          ASSERT_TRUE(t->append());
-                          for (int i = 0; i < t->fieldCount(); ++i)
-                              if (t->fieldKind(i) != DbFieldKind::AutoInc) t->setFieldValue(i, values[i]);
-                          t->setFieldValue(QString::fromLatin1(c.field), otherCase(holder));
-                          t->post();
-                      });
+        const auto holders = [&] { return nameWalkHolders(t->tableName(), c.field, holder, c.scope, scope); };
+        for (const QString& typed : retyped(holder)) {
+            expectRefused(std::string("new record of ") + c.file + " as [" + typed.toStdString() + ']', holder, holders,
+                          [&] { appendCopy(t, values, c.field, typed); });
+            t->cancel();
+        }
+
+        const QString field = QString::fromLatin1(c.field);
+        const QString fresh = QStringLiteral("Новая запись");
+        {
+            SCOPED_TRACE(std::string("a new name with spaces at its ends in ") + c.file);
+            msg::Recorder boxes;
+            appendCopy(t, values, c.field, QStringLiteral("  ") + fresh + u' ');
+            EXPECT_TRUE(boxes.texts(msg::Kind::Error).isEmpty()) << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(nameWalkExact(t->tableName(), field, fresh), 1) << "not stored without its spaces";
+            t->cancel();
+            // Gone again, its details' master back on the first record.
+            db::exec(QStringLiteral("DELETE FROM %1 WHERE TRIM(%2) = ?").arg(db::quoted(t->tableName()), db::quoted(field)), {fresh});
+            t->refresh();
+            t->first();
+        }
+
+        const QVariant kod = db::scalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                                            .arg(db::quoted(t->tableName()), db::quoted(field)),
+                                        {holder});
+        ASSERT_TRUE(db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(db::quoted(t->tableName()), db::quoted(field)),
+                             {holder + u' ', kod}));
+        t->refresh();
+        expectRefused(std::string("new record of ") + c.file + " beside [" + holder.toStdString() + " ]", holder, holders,
+                      [&] { appendCopy(t, values, c.field, holder); });
         t->cancel();
+        ASSERT_TRUE(db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(db::quoted(t->tableName()), db::quoted(field)),
+                             {holder, kod}));
+        t->refresh();
     }
 
     Counts counts;
@@ -302,11 +356,13 @@ TEST_F(NameOnceWalk, ASavedCalculationRenamedInALoadListKeepsItsOwnName)
         const auto alphas = [&] {
             return nameWalkHolders(table, QStringLiteral("Name"), QStringLiteral("Альфа"));
         };
-        expectRefused(std::string(s.table) + " rename", QStringLiteral("Альфа"), alphas, [&] {
-            ASSERT_TRUE(model->setData(name, QStringLiteral("АЛЬФА")));
-            nav->button(DbNavigator::Post)->click();
-        });
-        t->cancel();
+        for (const QString& typed : retyped(QStringLiteral("Альфа"))) {
+            expectRefused(std::string(s.table) + " rename to [" + typed.toStdString() + ']', QStringLiteral("Альфа"), alphas, [&] {
+                ASSERT_TRUE(model->setData(name, typed));
+                nav->button(DbNavigator::Post)->click();
+            });
+            t->cancel();
+        }
         if (s.code) {
             // A name another form's calculation holds is this form's to take.
             msg::Recorder boxes;
@@ -316,6 +372,14 @@ TEST_F(NameOnceWalk, ASavedCalculationRenamedInALoadListKeepsItsOwnName)
             EXPECT_EQ(db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name = 'гамма'").arg(table)).toInt(), 1);
         }
         t->cancel();
+        {
+            // A new name typed with spaces at its ends is stored without them.
+            msg::Recorder boxes;
+            ASSERT_TRUE(model->setData(name, QStringLiteral(" Дельта  ")));
+            nav->button(DbNavigator::Post)->click();
+            EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(nameWalkExact(table, QStringLiteral("Name"), QStringLiteral("Дельта")), 1) << "stored with its spaces";
+        }
         dialog->hide();
     }
     std::printf("load lists: %d refused of %d tried\n", counts.refused, counts.tried);
@@ -343,9 +407,11 @@ TEST_F(NameOnceWalk, AProjectIsNotCreatedOrRenamedUnderANameAnotherHolds)
                 return p->result() == QDialog::Accepted;
             };
         };
-        answer(QStringLiteral("ПРОЕКТ 1"));
-        expectRefused("Создать...", QStringLiteral("проект 1"), named,
-                      [&] { form->menuItem(QStringLiteral("mnCreateProj"))->trigger(); });
+        for (const QString& typed : retyped(QStringLiteral("проект 1"))) {
+            answer(typed);
+            expectRefused("Создать... [" + typed.toStdString() + ']', QStringLiteral("проект 1"), named,
+                          [&] { form->menuItem(QStringLiteral("mnCreateProj"))->trigger(); });
+        }
         EXPECT_EQ(store.projectCount(), int(projects.size()));
         form->runDialog = [second](QDialog* d) {
             auto* list = qobject_cast<zu::TOpenForm*>(d);
@@ -357,9 +423,11 @@ TEST_F(NameOnceWalk, AProjectIsNotCreatedOrRenamedUnderANameAnotherHolds)
         };
         form->menuItem(QStringLiteral("mnOpenProj"))->trigger();
         ASSERT_TRUE(form->openProject() && form->openProject()->kod == second);
-        answer(QStringLiteral("ПРОЕКТ 1"));
-        expectRefused("Редактировать...", QStringLiteral("проект 1"), named,
-                      [&] { form->menuItem(QStringLiteral("mnEditProj"))->trigger(); });
+        for (const QString& typed : retyped(QStringLiteral("проект 1"))) {
+            answer(typed);
+            expectRefused("Редактировать... [" + typed.toStdString() + ']', QStringLiteral("проект 1"), named,
+                          [&] { form->menuItem(QStringLiteral("mnEditProj"))->trigger(); });
+        }
         EXPECT_EQ(store.project(second)->name, QStringLiteral("Проект 2"));
         {
             // A project of its name written behind its back (a database from before names stood
@@ -372,6 +440,14 @@ TEST_F(NameOnceWalk, AProjectIsNotCreatedOrRenamedUnderANameAnotherHolds)
             form->menuItem(QStringLiteral("mnEditProj"))->trigger();
             EXPECT_TRUE(boxes.texts(msg::Kind::Error).isEmpty()) << boxes.texts().join(u'|').toStdString();
             EXPECT_EQ(store.project(second)->name, QStringLiteral("ПРОЕКТ 2")) << "its own name in another case refused";
+        }
+        {
+            // A new project named with spaces at its ends is stored without them.
+            msg::Recorder boxes;
+            answer(QStringLiteral(" Проект 3  "));
+            form->menuItem(QStringLiteral("mnCreateProj"))->trigger();
+            EXPECT_TRUE(boxes.texts(msg::Kind::Error).isEmpty()) << boxes.texts().join(u'|').toStdString();
+            EXPECT_EQ(nameWalkExact(table, QStringLiteral("Name"), QStringLiteral("Проект 3")), 1) << "stored with its spaces";
         }
         form->hide();
     };

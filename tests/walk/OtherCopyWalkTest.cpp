@@ -3,10 +3,13 @@
 // same data and saves through its own dialogs. The settings dialog shows what the record holds
 // each time it opens, and its "Сохранить" writes what the user changed there, not the rest as
 // it stood when this copy read it. Every window of the program that shows a table shows the rows
-// the database holds when it opens.
+// the database holds when it opens, and a row the other copy deleted while it was open goes from
+// the grid once an edit of it is cancelled (its save refused or not tried).
 #include "Database.h"
 #include "DbGrid.h"
+#include "DbNavigator.h"
 #include "DbTable.h"
+#include "DbTableModel.h"
 #include "DlgCommon.h"
 #include "FormsWalkFixture.h"
 #include "Messages.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlQuery>
 #include <QSet>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -80,6 +84,10 @@ TEST(OtherCopyStep, DISABLED_Run)
         ASSERT_TRUE(soils->edit());
         soils->setFieldText(QStringLiteral("PMax"), step.mid(9));
         EXPECT_TRUE(soils->post()) << boxes.texts().join(u'|').toStdString();
+    } else if (step.startsWith(QStringLiteral("Удалить "))) {
+        DbTable* soils = DataModule1->TableUde;
+        ASSERT_TRUE(soils->locate(QStringLiteral("Grunt"), step.mid(8)));
+        EXPECT_TRUE(soils->deleteRecord()) << boxes.texts().join(u'|').toStdString();
     }
     app::tearDownData();
 }
@@ -128,6 +136,75 @@ TEST_F(OtherCopy, ASoilTheOtherCopyChangedIsShownAndKeptBesideThisCopysChange)
     EXPECT_TRUE(soils->post()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(db::scalar(QStringLiteral("SELECT PMax FROM P_udel WHERE Grunt = ?"), {soil}).toDouble(), 4321.0);
     EXPECT_EQ(db::scalar(QStringLiteral("SELECT PDefault FROM P_udel WHERE Grunt = ?"), {soil}).toDouble(), 50.0);
+    f->hide();
+}
+
+// The soils dialog open on a soil while the other copy deletes it: an edit of the row is refused
+// naming it (what was typed kept in view), and once it is cancelled with ✖, after the refusal or
+// without a save tried, the grid shows the soils the database holds.
+TEST_F(OtherCopy, ARowTheOtherCopyDeletedLeavesTheGridOnceItsEditIsRefusedOrCancelled)
+{
+    msg::Recorder boxes;
+    TUdeForm* f = dlg::ensure(UdeForm);
+    f->show();
+    DbTable* soils = DataModule1->TableUde;
+    DbGrid* grid = nullptr;
+    for (DbGrid* g : f->findChildren<DbGrid*>())
+        if (g->table() == soils) grid = g;
+    DbNavigator* nav = nullptr;
+    for (DbNavigator* n : f->findChildren<DbNavigator*>())
+        if (n->table() == soils) nav = n;
+    ASSERT_TRUE(grid && nav);
+    DbTableModel* model = grid->tableModel();
+    const int pDefault = model->columnOfField(soils->fieldIndex(QStringLiteral("PDefault")));
+    const int name = model->columnOfField(soils->fieldIndex(QStringLiteral("Grunt")));
+    ASSERT_GE(pDefault, 0);
+    ASSERT_GE(name, 0);
+    // The names the grid shows, and the soils the database holds.
+    const auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, name).data().toString();
+        return names;
+    };
+    const auto held = [] {
+        QStringList names;
+        QSqlQuery q = db::query(QStringLiteral("SELECT Grunt FROM P_udel"));
+        while (q.next()) names << q.value(0).toString();
+        return names;
+    };
+    struct Way {
+        const char* what;
+        bool post;  // ✔ then ✖; else ✖ alone
+    };
+    int walked = 0, left = 0;
+    for (const Way way : {Way{"✔ refused, then ✖", true}, Way{"✖", false}}) {
+        SCOPED_TRACE(way.what);
+        boxes.clear();
+        const QString soil = db::scalar(QStringLiteral("SELECT Grunt FROM P_udel ORDER BY rowid LIMIT 1 OFFSET 1")).toString();
+        ASSERT_TRUE(soils->locate(QStringLiteral("Grunt"), soil));
+        ASSERT_TRUE(model->setData(model->index(soils->currentDisplayRow(), pDefault), QStringLiteral("77")));
+        QString output;
+        ASSERT_TRUE(runOtherCopy(data.dir.path(), QStringLiteral("Удалить ") + soil, output)) << output.toStdString();
+        ASSERT_FALSE(held().contains(soil)) << "the other copy did not delete it";
+        ++walked;
+        if (way.post) {
+            nav->button(DbNavigator::Post)->click();
+            const QStringList errors = boxes.texts(msg::Kind::Error);
+            ASSERT_EQ(errors.size(), 1) << boxes.texts().join(u'|').toStdString();
+            EXPECT_TRUE(errors.front().contains(u'«' + soil + QStringLiteral("» не найдена: ее удалила другая копия программы")))
+                << errors.front().toStdString();
+            EXPECT_EQ(soils->state(), DbState::Edit) << "what the user typed is not kept";
+        }
+        nav->button(DbNavigator::Cancel)->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shown().contains(soil)) << "the row stands in the grid after ✖";
+        QStringList a = shown(), b = held();
+        a.sort();
+        b.sort();
+        EXPECT_EQ(a, b) << "the grid does not show the soils the database holds";
+        left += !shown().contains(soil) && a == b;
+    }
+    std::printf("rows the other copy deleted: %d, gone from the grid: %d\n", walked, left);
     f->hide();
 }
 

@@ -1,10 +1,10 @@
 // Every save under a name the user gives. The box that asks a saved calculation's name, as every
 // registered form opens it: its caption and its default name read whole on the screen. And each
 // form's save, the fitting set of the fitting settings and both constructors' "Сохранить как...":
-// a name already saved, typed in another letter case, replaces that record only after the
-// question, "Нет" (the default) asking the name again with the text typed and leaving the record
+// a name already saved, typed in another letter case or with spaces at its ends, replaces that
+// record only after the question (a name is stored without spaces at its ends), "Нет" (the default) asking the name again with the text typed and leaving the record
 // as it was, "Да" replacing it. Where two records of the name stand (a database written before names
-// stood once), the one the user opened is the one replaced.
+// stood once; the one opened with spaces at its ends), the one the user opened is the one replaced.
 #include "WindowWalk.h"
 
 #include "AllForms.h"
@@ -65,6 +65,8 @@ struct SaveBoxSeen {
 const QString kFirstName = QStringLiteral("Дубль");
 const QString kSecondName = QStringLiteral("дубль");
 const QString kOpenedName = QStringLiteral("ДУБЛЬ");
+// The copy as a database written before names were stored trimmed holds it.
+const QString kOpenedStored = kOpenedName + u' ';
 
 // The tables that keep records by name, with the word the question names their records by.
 struct NamedStore {
@@ -124,7 +126,7 @@ std::vector<SavedRow> saveWalkRows()
         QSqlQuery q = db::query(QStringLiteral("SELECT * FROM ") + s.table);
         while (q.next()) {
             const QSqlRecord r = q.record();
-            if (r.value(QStringLiteral("Name")).toString().compare(kFirstName, Qt::CaseInsensitive) != 0) continue;
+            if (r.value(QStringLiteral("Name")).toString().trimmed().compare(kFirstName, Qt::CaseInsensitive) != 0) continue;
             SavedRow row{&s, {}};
             for (int i = 0; i < r.count(); ++i) row.fields << r.fieldName(i) + u'=' + r.value(i).toString();
             rows.push_back(row);
@@ -175,14 +177,15 @@ protected:
         msg::Recorder boxes;
         ++tried;
         for (const NamedStore& s : kNamedStores)  // an earlier path's record (a store or code shared)
-            db::exec(QStringLiteral("UPDATE %1 SET Name = ? WHERE Name IN (?, ?, ?)").arg(s.table),
+            db::exec(QStringLiteral("UPDATE %1 SET Name = ? WHERE TRIM(Name) IN (?, ?, ?)").arg(s.table),
                      {QStringLiteral("Путь ") + QString::number(tried), kFirstName, kSecondName, kOpenedName});
 
-        boxes.queueInput(kFirstName);
+        boxes.queueInput(QStringLiteral("  ") + kFirstName + u' ');
         save();
         const std::vector<SavedRow> first = saveWalkRows();
         ASSERT_EQ(first.size(), 1u) << "saved as «Дубль» in no store or in several: " << boxes.texts().join(u'|').toStdString();
         const NamedStore& store = *first.front().store;
+        EXPECT_TRUE(first.front().fields.contains(QStringLiteral("Name=") + kFirstName)) << "stored with its spaces";
         EXPECT_TRUE(boxes.texts(msg::Kind::Question).isEmpty()) << boxes.texts().join(u'|').toStdString();
         const int records = saveWalkCount(store.table);
 
@@ -204,7 +207,7 @@ protected:
         EXPECT_EQ(saveWalkCount(store.table), records);
 
         boxes.clear();
-        boxes.queueInput(kSecondName);
+        boxes.queueInput(kSecondName + QStringLiteral("  "));
         boxes.queueAnswer(msg::Answer::Yes);
         save();
         EXPECT_EQ(boxes.texts(msg::Kind::Question), QStringList{question});
@@ -216,7 +219,7 @@ protected:
 
         const qint64 beside = db::scalar(QStringLiteral("SELECT Kod FROM %1 WHERE Name = ?").arg(store.table), {kSecondName})
                                   .toLongLong();
-        const qint64 copy = saveWalkCopy(store.table, beside, kOpenedName);
+        const qint64 copy = saveWalkCopy(store.table, beside, kOpenedStored);
         {
             msg::Recorder quiet;  // what the load says of the copy's values is not the matter here
             open(copy);
@@ -233,7 +236,7 @@ protected:
         ASSERT_EQ(after.size(), 2u) << "two records of the name before the save, " << after.size() << " after";
         int opened = 0, untouched = 0;
         for (const SavedRow& row : after) {
-            if (row.fields.contains(QStringLiteral("Name=") + kOpenedName)) ++opened;
+            if (row.fields.contains(QStringLiteral("Name=") + kOpenedStored)) ++opened;
             for (const SavedRow& before : two)
                 if (before.fields.contains(QStringLiteral("Name=") + kSecondName) && row.fields == before.fields) ++untouched;
         }
