@@ -375,7 +375,14 @@ void TRForm::Button1Click()
     in.p = num::parseOr(EditPekv->text(), 0);
     std::optional<double> rsu;
     if (!EditRsu_->text().isEmpty()) {
-        if (!CheckInput(EditRsu_, kNameRsu)) return fail();
+        if (!CheckInput(EditRsu_, kNameRsu)) {
+            // Justified as typed, the refusal stands where the justification would: an existing
+            // device of no resistance is none, and OK stays off.
+            double v = 0;
+            if (chkAuto->isChecked() && num::tryParse(EditRsu_->text(), v))
+                MemoScore->setPlainText(QStringLiteral("Значение ") + kNameRsu + QStringLiteral(" должно быть больше 0."));
+            return fail();
+        }
         rsu = num::parseOr(EditRsu_->text(), 0);
     }
     const int t = in.type;

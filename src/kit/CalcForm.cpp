@@ -152,6 +152,10 @@ void TCalcForm::addSectionFrame(TfrmSech* frame, const QString& symbolD, const Q
 void TCalcForm::setInstallationFrame(TfrmEU* frame)
 {
     frmEU1 = frame;
+    // An existing device of no resistance is none: Rсущ. is refused as every resistance is.
+    if (frmEU1)
+        checks_.append({[frame](bool show) { return !IsWithinReach(frame->EditRsu) || frame->CheckExisting(show); },
+                        frame->EditRsu, TfrmEU::ExistingName()});
     // The norms dialog may change Rтреб: in automatic mode the verdict follows. The frame's own
     // handler was connected first, when the frame was made.
     if (frmEU1)

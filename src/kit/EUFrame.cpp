@@ -114,6 +114,7 @@ TfrmEU::TfrmEU(QWidget* parent, const QString& name) : QFrame(parent)
     g->addWidget(lblRdop, 2, 4, 1, 2);
 
     for (auto* e : {EditRsu, EditRtreb}) InstallFloatKeyFilter(e);
+    BindExitHandler(EditRsu, [this] { CheckExisting(true); });
     connect(EditRsu, &QLineEdit::textChanged, this, [this] { EditRsuChange(); });
     connect(EditRtreb, &QLineEdit::textChanged, this, [this] { EditRtrebChange(); });
     connect(Button4, &QPushButton::clicked, this, &TfrmEU::Button4Click);
@@ -169,6 +170,17 @@ bool TfrmEU::ShorterLayout()
     return true;
 }
 
+const QString& TfrmEU::ExistingName()
+{
+    static const QString name = QStringLiteral("сопротивления растеканию существующего заземляющего устройства Rсущ.");
+    return name;
+}
+
+bool TfrmEU::CheckExisting(bool show)
+{
+    return EditRsu->text().trimmed().isEmpty() || CheckPositiveFloat(EditRsu, ExistingName(), show);
+}
+
 QString TfrmEU::rdopText() const
 {
     const QString t = lblRdop->text();
@@ -213,8 +225,10 @@ void TfrmEU::CalcRdopRtreb(const QString& type, const QString& izo, const QStrin
         return;
     }
     const auto r = eu::RequiredFromExisting(rdop, rsu);
+    double v = 0;
     if (r) rtreb = *r;
-    else conversionError(rsu);
+    else if (!num::tryParse(rsu, v)) conversionError(rsu);
+    // An Rсущ. not above 0 leaves no Rтреб.: the field's own check names it.
 }
 
 void TfrmEU::EditRsuChange()

@@ -69,6 +69,25 @@ TEST_F(RForm, AllowedAndRequiredResistanceOnOpening)
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
+// Justified as typed, an existing device of 0 Ом or less is refused in the justification's place,
+// OK off: it was taken without a word.
+TEST_F(RForm, AnExistingResistanceNotAboveZeroIsNamed)
+{
+    open({norms::InstallationTypes()[4], {}, {}, "380/220", {}, "100", "10"});
+    ASSERT_TRUE(form->chkAuto->isChecked());
+    for (const char* rsu : {"-5", "0", "-0"}) {
+        form->EditRsu_->setText(rsu);
+        EXPECT_EQ(form->MemoScore->toPlainText(),
+                  u("Значение сопротивления растеканию существующего заземляющего устройства должно быть больше 0."))
+            << rsu;
+        EXPECT_EQ(text("EditRtreb_"), "") << rsu;
+        EXPECT_FALSE(form->btnOK->isEnabled()) << rsu;
+    }
+    form->EditRsu_->setText("10");
+    EXPECT_EQ(text("EditRtreb_"), "6,67");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+}
+
 TEST_F(RForm, RepeatedGroundingsAndObjects)
 {
     open({norms::InstallationTypes()[5], {}, {}, "380/220", {}, "50", {}});
