@@ -5,6 +5,7 @@
 #include "DlgInputs.h"
 #include "HelpWindow.h"
 #include "NormCalc.h"
+#include "NormRelation.h"
 #include "NumText.h"
 #include "ParRdopU.h"
 
@@ -406,8 +407,8 @@ void TRForm::Button1Click()
     EditRpovtor->setText(t == 5 && j.total ? num::computed(*j.total) : QString());
     EditRtreb_->setText(EditRdop_->text());
     if (j.rdop && rsu) {
-        const auto rtreb = norms::RequiredResistance(*j.rdop, rsu);
-        EditRtreb_->setText(rtreb ? num::computed(*rtreb) : QString());
+        // From the numbers as shown, as the report's line reads them.
+        EditRtreb_->setText(norms::RequiredText(EditRdop_->text(), EditRsu_->text()).value_or(QString()));
     }
     UpdateButtons();
 }

@@ -86,6 +86,10 @@ TEST_F(RForm, AnExistingResistanceNotAboveZeroIsNamed)
     form->EditRsu_->setText("10");
     EXPECT_EQ(text("EditRtreb_"), "6,67");
     EXPECT_TRUE(form->btnOK->isEnabled());
+    // Rтреб. as the line "4*4,00000000000001 / (4,00000000000001-4)" gives it, not as the doubles of
+    // its numbers do (1,6376725917710935E15).
+    form->EditRsu_->setText("4,00000000000001");
+    EXPECT_EQ(text("EditRtreb_"), "1,600000000000004E15");
 }
 
 TEST_F(RForm, RepeatedGroundingsAndObjects)
