@@ -114,7 +114,6 @@ TfrmEU::TfrmEU(QWidget* parent, const QString& name) : QFrame(parent)
     g->addWidget(lblRdop, 2, 4, 1, 2);
 
     for (auto* e : {EditRsu, EditRtreb}) InstallFloatKeyFilter(e);
-    BindExitHandler(EditRsu, [this] { CheckExisting(true); });
     connect(EditRsu, &QLineEdit::textChanged, this, [this] { EditRsuChange(); });
     connect(EditRtreb, &QLineEdit::textChanged, this, [this] { EditRtrebChange(); });
     connect(Button4, &QPushButton::clicked, this, &TfrmEU::Button4Click);

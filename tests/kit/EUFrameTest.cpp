@@ -1,7 +1,6 @@
 #include "EUFrame.h"
 #include "../forms/PrintedArithmetic.h"
 #include "KitTestDb.h"
-#include "FieldChecks.h"
 #include "Messages.h"
 #include "SpinStep.h"
 #include "pFrame.h"
@@ -205,8 +204,8 @@ TEST_F(EUFixture, ARequiredResistanceNoExistingOneGivesIsRefused)
 }
 
 // An existing device of 0 Ом or less is none: no Rтреб. is derived from it (a report printed
-// "Rсущ. = -0 Ом." and the existing device sufficient), leaving the field names it, and so does
-// the check a calculation runs. An empty Rсущ. is no existing device.
+// "Rсущ. = -0 Ом." and the existing device sufficient), and the check a calculation runs names it.
+// An empty Rсущ. is no existing device.
 TEST_F(EUFixture, AnExistingResistanceNotAboveZeroIsRefusedNamingIt)
 {
     eu->InitInstallation();
@@ -217,7 +216,7 @@ TEST_F(EUFixture, AnExistingResistanceNotAboveZeroIsRefusedNamingIt)
         type(eu->EditRsu, rsu);
         EXPECT_EQ(eu->EditRtreb->text(), "") << rsu;
         EXPECT_TRUE(rec.texts().isEmpty()) << rsu;  // typing, as "0,5" passes "0"
-        EXPECT_FALSE(PassExitCheck(eu->EditRsu)) << rsu;
+        EXPECT_FALSE(eu->CheckExisting(true)) << rsu;  // as the calculation checks it
         EXPECT_EQ(rec.texts(), QStringList{"Значение сопротивления растеканию существующего заземляющего устройства Rсущ. "
                                            "должно быть больше 0."}) << rsu;
         EXPECT_FALSE(eu->CheckExisting(false)) << rsu;
