@@ -205,6 +205,8 @@ void apply(DbGrid* grid)
             old->deleteLater();
         }
     }
+    // A list of saved calculations: its names take the room the others leave.
+    const bool names = std::any_of(cols.begin(), cols.end(), [](const Column& c) { return c.fillsRoom; });
     int visual = 0;
     for (const Column& col : cols) {
         const int field = table->fieldIndex(col.field);
@@ -212,13 +214,15 @@ void apply(DbGrid* grid)
         if (logical < 0) continue;
         header->setSectionHidden(logical, false);
         header->moveSection(header->visualIndex(logical), visual++);
-        // The designed width, never narrower than the column's title.
-        header->resizeSection(logical, std::max(col.width > 0 ? col.width : header->sectionSize(logical),
-                                                header->sectionSizeHint(logical)));
         // A column the program computes reads as one: on the button face, like the stored results.
         Column shown = col;
         if (!table->fieldComputed(field).isEmpty()) shown.readOnly = shown.buttonFace = true;
         grid->setItemDelegateForColumn(logical, new ColumnDelegate(shown, grid));
+        // The designed width, never narrower than the column's title; a column beside the names
+        // (R and the like) as wide as its values too: the names give way, never a number.
+        int width = std::max(col.width > 0 ? col.width : header->sectionSize(logical), header->sectionSizeHint(logical));
+        if (names && !col.fillsRoom) width = std::max(width, static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(logical));
+        header->resizeSection(logical, width);
         if (col.fillsRoom) header->setSectionResizeMode(logical, QHeaderView::Stretch);
     }
 }

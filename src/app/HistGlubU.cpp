@@ -244,17 +244,16 @@ void THistGlubF::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     for (QListWidget* list : {lstPrim0, lstPrim1}) fitHistGlubNote(list);
-    // The saved names read whole: the column as wide as they need (the table widens into the
-    // screen's room with it, and scrolls sideways only where the screen has no more).
-    if (DbGrid* grid = DBGrid1; grid->table() && grid->tableModel()) {
-        const int field = grid->table()->fieldIndex(QStringLiteral("Name"));
-        const int logical = field < 0 ? -1 : grid->tableModel()->columnOfField(field);
-        if (logical >= 0 && !grid->isColumnHidden(logical)) {
+    // The saved names and every value beside them read whole: each column as wide as its cells
+    // need (the table widens into the screen's room with it, and scrolls sideways only where the
+    // screen has no more).
+    if (DbGrid* grid = DBGrid1; grid->table() && grid->tableModel())
+        for (int logical = 0; logical < grid->tableModel()->columnCount(); ++logical) {
+            if (grid->isColumnHidden(logical)) continue;
             const int designed = grid->columnWidth(logical);
             grid->resizeColumnToContents(logical);
             grid->setColumnWidth(logical, std::max(grid->columnWidth(logical), designed));
         }
-    }
     FormActivate();
 }
 

@@ -5,6 +5,7 @@
 #include "DlgInputs.h"
 #include "HelpWindow.h"
 #include "NormCalc.h"
+#include "NormRelation.h"
 #include "NumText.h"
 #include "ParRdopU.h"
 
@@ -375,7 +376,14 @@ void TRForm::Button1Click()
     in.p = num::parseOr(EditPekv->text(), 0);
     std::optional<double> rsu;
     if (!EditRsu_->text().isEmpty()) {
-        if (!CheckInput(EditRsu_, kNameRsu)) return fail();
+        if (!CheckInput(EditRsu_, kNameRsu)) {
+            // Justified as typed, the refusal stands where the justification would: an existing
+            // device of no resistance is none, and OK stays off.
+            double v = 0;
+            if (chkAuto->isChecked() && num::tryParse(EditRsu_->text(), v))
+                MemoScore->setPlainText(QStringLiteral("Значение ") + kNameRsu + QStringLiteral(" должно быть больше 0."));
+            return fail();
+        }
         rsu = num::parseOr(EditRsu_->text(), 0);
     }
     const int t = in.type;
@@ -399,8 +407,8 @@ void TRForm::Button1Click()
     EditRpovtor->setText(t == 5 && j.total ? num::computed(*j.total) : QString());
     EditRtreb_->setText(EditRdop_->text());
     if (j.rdop && rsu) {
-        const auto rtreb = norms::RequiredResistance(*j.rdop, rsu);
-        EditRtreb_->setText(rtreb ? num::computed(*rtreb) : QString());
+        // From the numbers as shown, as the report's line reads them.
+        EditRtreb_->setText(norms::RequiredText(EditRdop_->text(), EditRsu_->text()).value_or(QString()));
     }
     UpdateButtons();
 }

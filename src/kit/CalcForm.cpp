@@ -152,6 +152,10 @@ void TCalcForm::addSectionFrame(TfrmSech* frame, const QString& symbolD, const Q
 void TCalcForm::setInstallationFrame(TfrmEU* frame)
 {
     frmEU1 = frame;
+    // An existing device of no resistance is none: Rсущ. is refused as every resistance is.
+    if (frmEU1)
+        checks_.append({[frame](bool show) { return !IsWithinReach(frame->EditRsu) || frame->CheckExisting(show); },
+                        frame->EditRsu, TfrmEU::ExistingName()});
     // The norms dialog may change Rтреб: in automatic mode the verdict follows. The frame's own
     // handler was connected first, when the frame was made.
     if (frmEU1)
@@ -195,6 +199,18 @@ QString TCalcForm::InapplicableText(const QString& what) const
 
 bool TCalcForm::UsableResistance(double r) { return std::isfinite(r) && r > 0; }
 
+namespace {
+
+// Why a resistance as shown is refused: a shown 0 may be a resistance above 0 too small for the
+// form's decimals (Кп 1E-320), so it is not called "не больше нуля".
+QString calcFormNotAboveZero(double shown)
+{
+    return shown == 0 ? QStringLiteral("получается равным нулю в пределах точности формы")
+                      : QStringLiteral("получается не больше нуля");
+}
+
+}  // namespace
+
 // The texts as shown are what is saved and reported, so the guard reads them back: what it
 // refuses, empty when every result is usable.
 QString TCalcForm::GuardResults()
@@ -203,7 +219,7 @@ QString TCalcForm::GuardResults()
     double v = 0;
     if (result_) {
         if (!num::tryParse(result_->text(), v)) what = QStringLiteral("сопротивление растеканию не выражается конечным числом");
-        else if (!UsableResistance(v)) what = QStringLiteral("сопротивление растеканию получается не больше нуля");
+        else if (!UsableResistance(v)) what = QStringLiteral("сопротивление растеканию ") + calcFormNotAboveZero(v);
     }
     for (const auto& f : resultFields_) {
         if (f.field->text().isEmpty()) continue;
@@ -211,7 +227,7 @@ QString TCalcForm::GuardResults()
             if (what.isEmpty()) what = f.name + QStringLiteral(" не выражается конечным числом");
             f.field->clear();  // a derived one too, which a cleared result leaves standing
         } else if (f.resistance && !UsableResistance(v) && what.isEmpty()) {
-            what = f.name + QStringLiteral(" получается не больше нуля");
+            what = f.name + u' ' + calcFormNotAboveZero(v);
         }
     }
     return what.isEmpty() ? what : InapplicableText(what);

@@ -1,6 +1,6 @@
 #include "EUCalc.h"
 
-#include "NormCalc.h"
+#include "NormRelation.h"
 #include "NumText.h"
 
 #include <cmath>
@@ -78,55 +78,14 @@ QString AllowedResistance(const Inputs& in, const NormLookups& n)
 std::optional<QString> RequiredFromExisting(const QString& rdop, const QString& rsu)
 {
     if (rsu.isEmpty()) return rdop;
-    const auto d = number(rdop), e = number(rsu);
-    if (!d || !e) return std::nullopt;
-    const auto r = norms::RequiredResistance(*d, *e);
-    return r ? num::general(*r) : QString();
+    return norms::RequiredText(rdop, rsu);
 }
-
-namespace {
-
-// One unit of the last digit a number's text writes: "6,67" 0,01, "1E308" 1E308, "100" 1.
-double euLastDigit(const QString& text)
-{
-    QString mantissa = text.trimmed();
-    int exponent = 0;
-    if (const qsizetype e = mantissa.indexOf(u'E', 0, Qt::CaseInsensitive); e >= 0) {
-        exponent = mantissa.mid(e + 1).toInt();
-        mantissa.truncate(e);
-    }
-    const qsizetype comma = mantissa.indexOf(u',');
-    return std::pow(10.0, exponent - (comma < 0 ? 0 : int(mantissa.size() - comma - 1)));
-}
-
-}  // namespace
 
 std::optional<QString> ExistingFromRequired(const QString& rdop, const QString& rtreb, bool* indistinct)
 {
     if (indistinct) *indistinct = false;
     if (rtreb.isEmpty()) return rdop;
-    const auto d = number(rdop), r = number(rtreb);
-    if (!d || !r) return std::nullopt;
-    // The same relation backwards: Rсущ = Rдоп·Rтреб/(Rтреб − Rдоп).
-    const auto e = norms::RequiredResistance(*d, *r);
-    if (!e) return QString();
-    // Near Rдоп a hundredth of Rсущ moves Rтреб by far more: Rсущ takes the digits with which the
-    // report's line gives Rтреб back from the numbers it prints (Rтреб 100 over Rдоп 4 needs
-    // 4,167; 4,17 gives 98,1).
-    const long double tolerance = 0.5L * euLastDigit(rtreb) + 1e-12L * *r;
-    const auto givesBack = [&](const QString& text) {
-        double x = 0;
-        if (!num::tryParse(text, x) || !(x > *d)) return false;
-        const long double back = static_cast<long double>(*d) * x / (static_cast<long double>(x) - *d);
-        return std::isfinite(back) && std::fabs(back - *r) <= tolerance;
-    };
-    const double ratio = *r / (*r - *d);
-    const double exact = *d * ratio;  // unrounded
-    QString text = num::computed(*e);
-    for (int digits = 3; !givesBack(text) && digits <= 15; ++digits) text = num::detailed(exact, 2, digits);
-    if (givesBack(text)) return text;
-    if (indistinct) *indistinct = true;
-    return std::nullopt;
+    return norms::ExistingText(rdop, rtreb, indistinct);
 }
 
 QString ObjectName(const QString& tipText)

@@ -37,15 +37,9 @@ struct Inputs {
 // value the rule needs that is empty or not a number, or no row of the norm table).
 QString AllowedResistance(const Inputs& in, const NormLookups& norms);
 
-// Rтреб from Rдоп and Rсущ: Rдоп when Rсущ is empty, Rдоп·Rсущ/(Rсущ − Rдоп) rounded to 2
-// decimals when Rсущ > Rдоп (finite for any Rсущ, norms::RequiredResistance), else empty.
-// Nothing when a text is not a number.
+// Rтреб from Rдоп and Rсущ: Rдоп when Rсущ is empty, else norms::RequiredText.
 std::optional<QString> RequiredFromExisting(const QString& rdop, const QString& rsu);
-// Rсущ from Rдоп and Rтреб, the same relation backwards: the Rдоп text when Rтреб is empty, empty
-// when Rтреб ≤ Rдоп, else Rсущ to 2 decimals, or with the further digits the printed line
-// "Rдоп*Rсущ / (Rсущ-Rдоп) = Rтреб" needs to give the Rтреб typed back to half a unit of its last
-// digit. Nothing when a text is not a number, or, `indistinct` set, when no Rсущ a number holds
-// gives it back (Rтреб 1E308 over Rдоп 4 leaves Rсущ 4, a line dividing by 0).
+// Rсущ from Rдоп and Rтреб: the Rдоп text when Rтреб is empty, else norms::ExistingText.
 std::optional<QString> ExistingFromRequired(const QString& rdop, const QString& rtreb, bool* indistinct = nullptr);
 
 // The object name of a type text "опоры ВЛ ... (<object>)": after the first "(" without the

@@ -169,6 +169,17 @@ bool TfrmEU::ShorterLayout()
     return true;
 }
 
+const QString& TfrmEU::ExistingName()
+{
+    static const QString name = QStringLiteral("сопротивления растеканию существующего заземляющего устройства Rсущ.");
+    return name;
+}
+
+bool TfrmEU::CheckExisting(bool show)
+{
+    return EditRsu->text().trimmed().isEmpty() || CheckPositiveFloat(EditRsu, ExistingName(), show);
+}
+
 QString TfrmEU::rdopText() const
 {
     const QString t = lblRdop->text();
@@ -213,8 +224,10 @@ void TfrmEU::CalcRdopRtreb(const QString& type, const QString& izo, const QStrin
         return;
     }
     const auto r = eu::RequiredFromExisting(rdop, rsu);
+    double v = 0;
     if (r) rtreb = *r;
-    else conversionError(rsu);
+    else if (!num::tryParse(rsu, v)) conversionError(rsu);
+    // An Rсущ. not above 0 leaves no Rтреб.: the field's own check names it.
 }
 
 void TfrmEU::EditRsuChange()

@@ -54,6 +54,10 @@ public:
     QString rdopText() const;
     void setRdop(const QString& rdop);
 
+    // Rсущ. empty (no existing device) or above 0; otherwise, with `show`, the message naming it.
+    bool CheckExisting(bool show);
+    static const QString& ExistingName();
+
     void Button4Click();
     void EditRsuChange();
     void EditRtrebChange();

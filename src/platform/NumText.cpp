@@ -99,6 +99,36 @@ bool tryParse(const QString& text, double& value)
     return true;
 }
 
+bool tryDigits(const QString& text, bool& negative, std::string& digits, int& exponent)
+{
+    const QString s = text.trimmed();
+    if (!numWritten(s)) return false;
+    negative = s.startsWith(u'-');
+    digits.clear();
+    int decimals = 0;
+    bool afterComma = false;
+    qsizetype i = negative || s.startsWith(u'+') ? 1 : 0;
+    for (; i < s.size() && s[i] != u'e' && s[i] != u'E'; ++i) {
+        if (s[i] == u',') {
+            afterComma = true;
+            continue;
+        }
+        if (afterComma) ++decimals;
+        if (digits.empty() && s[i] == u'0') continue;
+        digits += char(s[i].unicode());
+    }
+    bool ok = true;
+    const long long power = i < s.size() ? s.mid(i + 1).toLongLong(&ok) : 0;
+    if (!ok || power > 100000 || power < -100000) return false;
+    if (digits.empty()) {
+        digits = "0";
+        exponent = 0;
+        return true;
+    }
+    exponent = int(power) - decimals;
+    return true;
+}
+
 bool tryParseInt(const QString& text, int& value)
 {
     const QString s = text.trimmed();

@@ -1,12 +1,17 @@
 #pragma once
 // Numbers as the user types and reads them: the decimal comma whatever the system locale.
 #include <QString>
+#include <string>
 
 namespace num {
 
 // Parses "12,5", "-3", "1,5E-3" (surrounding spaces allowed). Never throws; false on anything else.
 bool tryParse(const QString& text, double& value);
 bool tryParseInt(const QString& text, int& value);
+// The number a text writes, exactly as written: its sign, its significant digits without leading
+// zeros ("0" for zero) and the power of ten of the last ("-1,250E3": negative, "1250", 0), for
+// arithmetic finer than a double's. False where tryParse's syntax is not met.
+bool tryDigits(const QString& text, bool& negative, std::string& digits, int& exponent);
 // The value, or `fallback` when the text is not a number.
 double parseOr(const QString& text, double fallback);
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -313,6 +314,36 @@ TEST_F(HistTest, ASharedLoadDialogOpensAnewWhereTheUserLeftIt)
     EXPECT_FALSE(hist::LoadHist1(5, {"L, м:", "L"}));
     EXPECT_FALSE(first) << "the dialog of the first caller came again";
     EXPECT_EQ(at, QPoint(140, 90));
+}
+
+// Every value beside the saved names reads whole, the names giving way: R 2364,77 read "2364..."
+// in its column of 54 px while a long name took the width.
+TEST_F(HistTest, ValuesBesideTheNamesReadWhole)
+{
+    ASSERT_TRUE(hist::SaveHist1(3, "Один", {{"L", "2,5"}, {"R", 2364.77}}));
+    ASSERT_TRUE(hist::SaveHist1(3, QString(150, u'Д'), {{"L", "2,5"}, {"R", 1.2345678901234567e15}}));
+    QStringList cut;
+    int cells = 0;
+    testsupport::onNextModal([&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QApplication::processEvents();
+        for (QTableView* table : dialog->findChildren<QTableView*>()) {
+            QAbstractItemModel* model = table->model();
+            if (!table->isVisible() || !model) continue;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (table->isColumnHidden(c) || model->headerData(c, Qt::Horizontal).toString().startsWith("Наименование")) continue;
+                for (int r = 0; r < model->rowCount(); ++r, ++cells)
+                    if (table->sizeHintForIndex(model->index(r, c)).width() > table->columnWidth(c))
+                        cut << model->index(r, c).data().toString();
+            }
+        }
+        dialog->reject();
+    });
+    hist::FilterHist1(3);
+    EXPECT_FALSE(hist::LoadHist1(3, {"L, м:", "L"}));
+    EXPECT_GE(cells, 2);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
 }
 
 TEST_F(HistTest, RenameInTheGridAndDeleteTheLastRecord)

@@ -69,6 +69,29 @@ TEST_F(RForm, AllowedAndRequiredResistanceOnOpening)
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
+// Justified as typed, an existing device of 0 Ом or less is refused in the justification's place,
+// OK off: it was taken without a word.
+TEST_F(RForm, AnExistingResistanceNotAboveZeroIsNamed)
+{
+    open({norms::InstallationTypes()[4], {}, {}, "380/220", {}, "100", "10"});
+    ASSERT_TRUE(form->chkAuto->isChecked());
+    for (const char* rsu : {"-5", "0", "-0"}) {
+        form->EditRsu_->setText(rsu);
+        EXPECT_EQ(form->MemoScore->toPlainText(),
+                  u("Значение сопротивления растеканию существующего заземляющего устройства должно быть больше 0."))
+            << rsu;
+        EXPECT_EQ(text("EditRtreb_"), "") << rsu;
+        EXPECT_FALSE(form->btnOK->isEnabled()) << rsu;
+    }
+    form->EditRsu_->setText("10");
+    EXPECT_EQ(text("EditRtreb_"), "6,67");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+    // Rтреб. as the line "4*4,00000000000001 / (4,00000000000001-4)" gives it, not as the doubles of
+    // its numbers do (1,6376725917710935E15).
+    form->EditRsu_->setText("4,00000000000001");
+    EXPECT_EQ(text("EditRtreb_"), "1,600000000000004E15");
+}
+
 TEST_F(RForm, RepeatedGroundingsAndObjects)
 {
     open({norms::InstallationTypes()[5], {}, {}, "380/220", {}, "50", {}});

@@ -299,3 +299,15 @@ TEST_F(UVert, KeyboardTypesTheCommaCalculatesOnEnterAndClosesOnEsc)
     QTest::keyClick(form->EditDlina, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
 }
+
+// A resistance above 0 is shown with its significant digits, not rounded to 0 and then refused as
+// "не больше нуля" (Кп 1E-320: R about 2,3E-319 Ом).
+TEST_F(UVert, ATinyResistanceIsShownNotRefusedAsNotAboveZero)
+{
+    setRod(form, "100", "1,5", "сталь круглая", "0,012", "5");
+    form->pFrame->EditPKV->setText("1E-320");
+    form->btnScore->click();
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
+    EXPECT_TRUE(form->EditVS1->text().startsWith("2,3")) << form->EditVS1->text().toStdString();
+    EXPECT_TRUE(form->EditVS1->text().endsWith("E-319")) << form->EditVS1->text().toStdString();
+}

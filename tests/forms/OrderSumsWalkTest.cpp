@@ -4,7 +4,11 @@
 // the n-th resistivity × (1 + 0,0713·n). The operands are written with the digits the result
 // needs, so only its own rounding is left. The installation's lines as well, with Rтреб. typed
 // 100 and then 1E308, whose Rсущ. no number tells from Rдоп. ("Rтреб. = 4*4 / (4-4) = 1E308 Ом."
-// stood in the reports): no line divides by 0.
+// stood in the reports): no line divides by 0. Rсущ. of 0 or below is refused naming it, and every
+// notation of one Rтреб. (1E3 … 1E15, 1000 … 1000000000000000) has one outcome: the one Rсущ.,
+// whose line, worked out exactly from the numbers printed, gives Rтреб. back to its unit, or the
+// refusal naming Rтреб. ("1E3" took 4,02, whose line gives 804; "100000000" was refused, "1E8"
+// taken with a line giving 80000004).
 #include "CalcForm.h"
 #include "FreshReport.h"
 #include "MarkedReport.h"
@@ -13,6 +17,7 @@
 #include "RegisteredFormWalk.h"
 #include "ReportWindow.h"
 #include "ResistivityLayers.h"
+#include "ShellDialogsInstalled.h"
 #include "btnFrame.h"
 #include "EUFrame.h"
 
@@ -57,13 +62,40 @@ protected:
     {
         std::cout << "[ order sums ] " << installationForms << " forms with Rтреб. typed 1E308: " << installationReports
                   << " reports and their orders calculated, " << installationLines << " lines, " << installationChecked
-                  << " of them calculations checked\n";
+                  << " of them calculations checked; Rсущ. not above 0 refused " << existingRefused << " times; "
+                  << notationPairs << " notations of Rтреб. typed in pairs, " << notationRefused << " of them refused; "
+                  << requiredLines << " lines of Rтреб. worked out exactly\n";
     }
     static inline int installationForms = 0;
     static inline int installationReports = 0;
     static inline int installationLines = 0;
     static inline int installationChecked = 0;
+    static inline int existingRefused = 0;
+    static inline int notationPairs = 0;
+    static inline int notationRefused = 0;
+    static inline int requiredLines = 0;
+    // The norms behind Rдоп.: without them Rдоп. is "()" and no Rтреб. derives an Rсущ.
+    testsupport::ShellDialogsInstalled shell;
 };
+
+// The report's lines "Rтреб. = Rдоп*Rсущ / (Rсущ-Rдоп) = Rтреб Ом." that do not give `rtreb` back to
+// its unit, worked out exactly from the numbers printed; `found` counts those worked out.
+QStringList orderSumsRequiredMisses(const QStringList& lines, const QString& rtreb, int& found)
+{
+    QStringList out;
+    const long double wanted = num::parseOr(rtreb, 0);
+    for (const QString& line : lines) {
+        if (!line.startsWith(QStringLiteral("Rтреб. = "))) continue;
+        for (const printedarith::Claim& c : printedarith::claims(line)) {
+            const std::optional<long double> got = printedarith::exactValue(c.expression);
+            if (!got) continue;
+            ++found;
+            if (!(std::fabs(*got - wanted) <= 0.5L))
+                out << QStringLiteral("Rтреб. %1: gives %2   ← %3").arg(rtreb, num::general(double(*got)), line);
+        }
+    }
+    return out;
+}
 
 TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
 {
@@ -108,6 +140,40 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
             FocusWithoutExitCheck(field, Qt::OtherFocusReason);
             field->setText(QString::fromUtf8(value));
         };
+        // An existing device of no resistance is none: refused naming Rсущ., never a verdict.
+        for (const char* rsu : {"-5", "0", "-0"}) {
+            typed(eu->EditRsu, rsu);
+            if (calculate() || !rec.texts().join(u'|').contains(QStringLiteral("Rсущ.")))
+                misses << QStringLiteral("Rсущ. %1: %2").arg(rsu, calculate() ? QStringLiteral("calculated") : rec.texts().join(u'|'));
+            else
+                ++existingRefused;
+        }
+        typed(eu->EditRsu, "");
+        // Each notation of one Rтреб.: one Rсущ., or the refusal naming Rтреб.; a few taken ones reported.
+        for (int power = 3; power <= 15; ++power) {
+            const QByteArray scientific = "1E" + QByteArray::number(power), full = '1' + QByteArray(power, '0');
+            QString outcome[2];
+            for (int i = 0; i < 2; ++i) {
+                typed(eu->EditRtreb, "4");
+                rec.clear();
+                typed(eu->EditRtreb, (i ? full : scientific).constData());
+                const bool refused = eu->EditRtreb->text() != QLatin1String(i ? full : scientific);
+                if (refused && !rec.texts().join(u'|').contains(QStringLiteral("Rтреб.")))
+                    misses << QStringLiteral("Rтреб. %1 refused without naming it").arg(QLatin1String(i ? full : scientific));
+                outcome[i] = refused ? QStringLiteral("refused") : QStringLiteral("Rсущ. ") + eu->EditRsu->text();
+                if (refused) continue;
+                if (power != 3 && power != 8) continue;
+                if (!calculate()) continue;
+                const QStringList order = orderSumsOrderLines(form), report = orderSumsReportLines(form);
+                const QString rtreb = QLatin1String(i ? full : scientific);
+                misses << orderSumsRequiredMisses(order + report, rtreb, requiredLines);
+                misses << orderSumsMisses(order + report, QStringLiteral("Rтреб. ") + rtreb, installationChecked);
+            }
+            ++notationPairs;
+            if (outcome[0] == QStringLiteral("refused")) ++notationRefused;
+            if (outcome[0] != outcome[1])
+                misses << QStringLiteral("Rтреб. %1: %2, %3: %4").arg(QLatin1String(scientific), outcome[0], QLatin1String(full), outcome[1]);
+        }
         typed(eu->EditRtreb, "100");
         typed(eu->EditRtreb, "1E308");
         if (calculate()) {

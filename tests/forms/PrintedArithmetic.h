@@ -6,20 +6,34 @@
 // base of natural logarithms, "3,14" as π (the lines write π so). Anything else (a symbol, a
 // word, a comparison) makes the expression unreadable, and the line is not one of numbers. An
 // expression whose products pass the largest double ("4*1E308 / (1E308-4)") is read again in the
-// wider long double.
+// wider long double. A line of sums, products and quotients alone is also read exactly as written
+// (each number from its digits, in 113 bits): "4*4,0000002 / (4,0000002-4)" gives 80000004, where
+// the doubles of its numbers give 80000003,8.
 #include "NumText.h"
 
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <type_traits>
 
 namespace printedarith {
 
+#if defined(__SIZEOF_FLOAT128__) && LDBL_MANT_DIG < 113
+using Exact = __float128;
+#else
+using Exact = long double;
+#endif
+
 template <typename Real>
 class Reader {
+    // The 113-bit reading knows sums, products and quotients, not powers or functions.
+    static constexpr bool kFunctions = !std::is_same_v<Real, Exact>;
+
 public:
     explicit Reader(const QString& text) : s_(text) {}
 
@@ -92,22 +106,28 @@ private:
     {
         const Real base = primary();
         if (!ok_) return base;
-        if (take(u"^{")) {  // a superscript of a report
-            ++operators_;
-            const Real exponent = sum();
-            return take(u"}") ? std::pow(base, exponent) : fail();
-        }
-        if (take(u"**") || take(u"^")) {
-            ++operators_;
-            // "S**1/2" is the square root, as the orders write it.
-            static const QRegularExpression fraction(QStringLiteral("\\G\\s*(\\d+)/(\\d+)(?![\\d,])"));
-            if (const QRegularExpressionMatch m = fraction.match(s_, pos_); m.hasMatch()) {
-                pos_ += m.capturedLength();
-                return std::pow(base, Real(m.captured(1).toDouble()) / Real(m.captured(2).toDouble()));
+        if constexpr (!kFunctions) {
+            skipSpace();
+            if (s_.mid(pos_).startsWith(u"^") || s_.mid(pos_).startsWith(u"**")) return fail();
+            return base;
+        } else {
+            if (take(u"^{")) {  // a superscript of a report
+                ++operators_;
+                const Real exponent = sum();
+                return take(u"}") ? std::pow(base, exponent) : fail();
             }
-            return std::pow(base, signedPower());
+            if (take(u"**") || take(u"^")) {
+                ++operators_;
+                // "S**1/2" is the square root, as the orders write it.
+                static const QRegularExpression fraction(QStringLiteral("\\G\\s*(\\d+)/(\\d+)(?![\\d,])"));
+                if (const QRegularExpressionMatch m = fraction.match(s_, pos_); m.hasMatch()) {
+                    pos_ += m.capturedLength();
+                    return std::pow(base, Real(m.captured(1).toDouble()) / Real(m.captured(2).toDouble()));
+                }
+                return std::pow(base, signedPower());
+            }
+            return base;
         }
-        return base;
     }
     Real bracketed()
     {
@@ -129,26 +149,50 @@ private:
         static const QRegularExpression word(QStringLiteral("\\G[A-Za-zА-Яа-яЁё]+"));
         if (const QRegularExpressionMatch m = number.match(s_, pos_); m.hasMatch()) {
             pos_ += m.capturedLength();
-            if (m.captured() == QStringLiteral("3,14")) return std::numbers::pi_v<Real>;
-            return Real(num::parseOr(m.captured(), 0));
+            if constexpr (!kFunctions) {
+                if (m.captured() == QStringLiteral("3,14")) return fail();
+                return digitsOf(m.captured());
+            } else {
+                if (m.captured() == QStringLiteral("3,14")) return std::numbers::pi_v<Real>;
+                return Real(num::parseOr(m.captured(), 0));
+            }
         }
         const QRegularExpressionMatch m = word.match(s_, pos_);
         if (!m.hasMatch()) return fail();
-        const QString name = m.captured().toLower();
-        pos_ += m.capturedLength();
-        if (name == u"e" || name == u"е") return std::numbers::e_v<Real>;
-        Real (*f)(Real) = nullptr;
-        if (name == u"корень" || name == u"sqrt") f = [](Real x) { return std::sqrt(x); };
-        else if (name == u"ln") f = [](Real x) { return std::log(x); };
-        else if (name == u"lg" || name == u"log") f = [](Real x) { return std::log10(x); };
-        else if (name == u"exp") f = [](Real x) { return std::exp(x); };
-        else if (name == u"arctg" || name == u"arctan") f = [](Real x) { return std::atan(x); };
-        else if (name == u"sh") f = [](Real x) { return std::sinh(x); };
-        else if (name == u"ch") f = [](Real x) { return std::cosh(x); };
-        else if (name == u"th") f = [](Real x) { return std::tanh(x); };
-        if (!f) return fail();
-        ++operators_;
-        return f(bracketed());
+        if constexpr (!kFunctions) {
+            return fail();
+        } else {
+            const QString name = m.captured().toLower();
+            pos_ += m.capturedLength();
+            if (name == u"e" || name == u"е") return std::numbers::e_v<Real>;
+            Real (*f)(Real) = nullptr;
+            if (name == u"корень" || name == u"sqrt") f = [](Real x) { return std::sqrt(x); };
+            else if (name == u"ln") f = [](Real x) { return std::log(x); };
+            else if (name == u"lg" || name == u"log") f = [](Real x) { return std::log10(x); };
+            else if (name == u"exp") f = [](Real x) { return std::exp(x); };
+            else if (name == u"arctg" || name == u"arctan") f = [](Real x) { return std::atan(x); };
+            else if (name == u"sh") f = [](Real x) { return std::sinh(x); };
+            else if (name == u"ch") f = [](Real x) { return std::cosh(x); };
+            else if (name == u"th") f = [](Real x) { return std::tanh(x); };
+            if (!f) return fail();
+            ++operators_;
+            return f(bracketed());
+        }
+    }
+
+    // The number as written, from its digits.
+    Real digitsOf(const QString& text)
+    {
+        bool negative = false;
+        std::string digits;
+        int exponent = 0;
+        if (!num::tryDigits(text, negative, digits, exponent)) return fail();
+        Real v = 0;
+        for (const char c : digits) v = v * 10 + (c - '0');
+        Real power = 1;
+        for (int i = 0; i < (exponent < 0 ? -exponent : exponent) && i < 5000; ++i) power *= 10;
+        v = exponent < 0 ? v / power : v * power;
+        return negative ? -v : v;
     }
 
     QString s_;
@@ -166,6 +210,14 @@ inline std::optional<double> evaluate(const QString& expression)
     const std::optional<long double> wide = Reader<long double>(expression).value();
     if (!wide) return std::nullopt;
     return static_cast<double>(*wide);
+}
+// The value of an expression of sums, products and quotients read exactly as written; none for
+// any other.
+inline std::optional<long double> exactValue(const QString& expression)
+{
+    const std::optional<Exact> v = Reader<Exact>(expression).value();
+    if (!v) return std::nullopt;
+    return static_cast<long double>(*v);
 }
 // Whether the expression divides by 0 ("4*4 / (4-4)").
 inline bool dividesByZero(const QString& expression)

@@ -1,4 +1,5 @@
 #include "EUFrame.h"
+#include "../forms/PrintedArithmetic.h"
 #include "KitTestDb.h"
 #include "Messages.h"
 #include "SpinStep.h"
@@ -81,6 +82,35 @@ TEST(EUCalc, RequiredAndExistingResistanceRoundTrips)
     bool indistinct = false;
     EXPECT_FALSE(eu::ExistingFromRequired("", "5", &indistinct).has_value());
     EXPECT_FALSE(indistinct);
+}
+
+// One number has one outcome however it is written: its Rсущ, or the refusal. A taken one comes
+// back from the report's line "Rтреб. = 4*Rсущ / (Rсущ-4) = Rтреб" worked out from the numbers as
+// printed, to the unit it means ("1E3" 1000 to 1, as "1000"): "1E3" took 4,02, whose line gives
+// 804; "1E8" 4,0000002, whose line gives 80000004, while "100000000" was refused.
+TEST(EUCalc, EveryNotationOfARequiredResistanceHasOneOutcomeThatItsLineGivesBack)
+{
+    QStringList taken;
+    for (int power = 3; power <= 15; ++power) {
+        const QString scientific = QStringLiteral("1E%1").arg(power), full = u'1' + QString(power, u'0');
+        bool indistinctScientific = false, indistinctFull = false;
+        const auto rsu = eu::ExistingFromRequired("4", scientific, &indistinctScientific);
+        EXPECT_EQ(rsu, eu::ExistingFromRequired("4", full, &indistinctFull)) << power;
+        EXPECT_EQ(indistinctScientific, indistinctFull) << power;
+        EXPECT_NE(rsu.has_value(), indistinctScientific) << power;
+        if (!rsu) continue;
+        taken << scientific;
+        const auto back = printedarith::exactValue("4*" + *rsu + " / (" + *rsu + "-4)");
+        ASSERT_TRUE(back) << rsu->toStdString();
+        EXPECT_LE(std::fabs(*back - std::pow(10.0L, power)), 0.5L) << scientific.toStdString() << " ← " << rsu->toStdString();
+    }
+    EXPECT_EQ(taken.join(u' '), "1E3 1E4 1E5 1E6 1E7 1E8");
+    // Rтреб from Rсущ as the line's numbers give it, not as the doubles of 4,00000000000001 and 4
+    // do (1,6376725917710935E15); and back from it, Rсущ as typed.
+    EXPECT_EQ(eu::RequiredFromExisting("4", "4,00000000000001"), "1,600000000000004E15");
+    EXPECT_EQ(eu::ExistingFromRequired("4", "1,600000000000004E15"), "4,00000000000001");
+    // An existing device of no resistance or less is none: no Rтреб of it.
+    for (const char* rsu : {"-5", "0", "-0"}) EXPECT_FALSE(eu::RequiredFromExisting("4", rsu).has_value()) << rsu;
 }
 
 TEST(EUCalc, RuleOfEachTypeAndTheObjectName)
@@ -171,6 +201,29 @@ TEST_F(EUFixture, ARequiredResistanceNoExistingOneGivesIsRefused)
         EXPECT_EQ(eu->EditRtreb->text(), "100");
         EXPECT_EQ(eu->EditRsu->text(), "4,167");
     }
+}
+
+// An existing device of 0 Ом or less is none: no Rтреб. is derived from it (a report printed
+// "Rсущ. = -0 Ом." and the existing device sufficient), and the check a calculation runs names it.
+// An empty Rсущ. is no existing device.
+TEST_F(EUFixture, AnExistingResistanceNotAboveZeroIsRefusedNamingIt)
+{
+    eu->InitInstallation();
+    for (const char* rsu : {"-5", "0", "-0"}) {
+        type(eu->EditRsu, "10");
+        ASSERT_EQ(eu->EditRtreb->text(), "6,67");
+        rec.clear();
+        type(eu->EditRsu, rsu);
+        EXPECT_EQ(eu->EditRtreb->text(), "") << rsu;
+        EXPECT_TRUE(rec.texts().isEmpty()) << rsu;  // typing, as "0,5" passes "0"
+        EXPECT_FALSE(eu->CheckExisting(true)) << rsu;  // as the calculation checks it
+        EXPECT_EQ(rec.texts(), QStringList{"Значение сопротивления растеканию существующего заземляющего устройства Rсущ. "
+                                           "должно быть больше 0."}) << rsu;
+        EXPECT_FALSE(eu->CheckExisting(false)) << rsu;
+    }
+    type(eu->EditRsu, "");
+    EXPECT_TRUE(eu->CheckExisting(false));
+    EXPECT_EQ(eu->EditRtreb->text(), "4");
 }
 
 TEST_F(EUFixture, SynchronisationWithTheSoilFrame)

@@ -37,6 +37,32 @@ TEST(NumText, ParsesTheDecimalCommaOnly)
 
 struct FormatCase { double value; const char* text; };
 
+// The digits of a number as written, for arithmetic finer than a double's.
+TEST(NumText, DigitsAsWritten)
+{
+    const struct {
+        const char* text;
+        bool negative;
+        const char* digits;
+        int exponent;
+    } cases[] = {{"-1,250E3", true, "1250", 0}, {"4,00000000000001", false, "400000000000001", -14},
+                 {"0,0015", false, "15", -4},   {"1E308", false, "1", 308},
+                 {"-0", true, "0", 0},           {" 100 ", false, "100", 0}};
+    for (const auto& c : cases) {
+        bool negative = false;
+        std::string digits;
+        int exponent = 0;
+        ASSERT_TRUE(num::tryDigits(c.text, negative, digits, exponent)) << c.text;
+        EXPECT_EQ(negative, c.negative) << c.text;
+        EXPECT_EQ(digits, c.digits) << c.text;
+        EXPECT_EQ(exponent, c.exponent) << c.text;
+    }
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+    for (const char* text : {"", "1,2,3", "1E", "abc", "1.5"}) EXPECT_FALSE(num::tryDigits(text, negative, digits, exponent)) << text;
+}
+
 TEST(NumText, GeneralFormatIsShortestWithFifteenDigits)
 {
     const FormatCase cases[] = {

@@ -61,6 +61,7 @@ struct LoadDialogSeen {
     QStringList tips;  // names cut that their tooltip does not show whole
     QStringList endsHidden;  // names painted cut but at their end once, or painted as another name is
     QStringList captionsKept;  // captions beside names painted cut that keep the width of one line
+    QStringList numbersCut;  // cells beside the names (R) that read cut
     QString dialog;
     QSize size;
     QStringList wrapped;  // the labels wrapped to fit, with their lines
@@ -100,6 +101,29 @@ QStringList loadWalkCutNames(QDialog* dialog)
             if (need > table->columnWidth(column) && need <= room)
                 cut << QStringLiteral("\"%1\" needs %2 px, its column has %3 of %4")
                            .arg(name).arg(need).arg(table->columnWidth(column)).arg(room);
+        }
+    }
+    return cut;
+}
+
+// The cells of the columns beside the names (R and the like) that read cut: the names give way,
+// never a number ("2364..." for R 2364,77 while the names took the width).
+QStringList loadWalkCutBeside(QDialog* dialog, const QString& step)
+{
+    QStringList cut;
+    for (QTableView* table : dialog->findChildren<QTableView*>()) {
+        QAbstractItemModel* model = table->model();
+        if (!table->isVisible() || !model) continue;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (table->isColumnHidden(c) || model->headerData(c, Qt::Horizontal).toString().startsWith(u"Наименование")) continue;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QModelIndex cell = model->index(r, c);
+                const int need = table->sizeHintForIndex(cell).width();
+                if (need > table->columnWidth(c))
+                    cut << QStringLiteral("%1: \"%2\" needs %3 px, its column \"%4\" has %5")
+                               .arg(step, cell.data().toString()).arg(need)
+                               .arg(model->headerData(c, Qt::Horizontal).toString()).arg(table->columnWidth(c));
+            }
         }
     }
     return cut;
@@ -195,6 +219,7 @@ void loadWalkPainted(QDialog* dialog, LoadDialogSeen& seen, const QString& step)
     if (!table) return;
     bool cut = false;
     for (const QString& line : loadWalkEndsHidden(table, column, &cut)) seen.endsHidden << step + QStringLiteral(": ") + line;
+    seen.numbersCut << loadWalkCutBeside(dialog, step);
     if (cut)
         for (const QString& line : loadWalkCaptionsKept(dialog, table))
             seen.captionsKept << QStringLiteral("%1, %2 px wide: %3").arg(step).arg(dialog->width()).arg(line);
@@ -273,6 +298,7 @@ LoadDialogSeen openLoadDialog(TCalcForm* form, bool byHand = false)
         walk::settle(dialog);
         seen.dialog = dialog->windowTitle();
         seen.cut = loadWalkCutNames(dialog);
+        seen.numbersCut = loadWalkCutBeside(dialog, QStringLiteral("opened"));
         seen.size = dialog->size();
         seen.wrapped = loadWalkWrappedLabels(dialog);
         if (byHand) {
@@ -317,6 +343,8 @@ TEST_F(LoadDialogWalk, TheSavedNamesReadWholeAtOneSize)
                                          << seen.tips.join(u'\n').toStdString();
         EXPECT_TRUE(seen.endsHidden.isEmpty()) << seen.dialog.toStdString() << ", not told apart: "
                                                << seen.endsHidden.join(u'\n').toStdString();
+        EXPECT_TRUE(seen.numbersCut.isEmpty()) << seen.dialog.toStdString() << ", numbers cut: "
+                                               << seen.numbersCut.join(u'\n').toStdString();
         EXPECT_TRUE(seen.captionsKept.isEmpty()) << seen.dialog.toStdString() << ", names cut beside captions in one line: "
                                                  << seen.captionsKept.join(u'\n').toStdString();
         form->close();

@@ -1,0 +1,20 @@
+#pragma once
+// Rтреб = Rдоп·Rсущ/(Rсущ − Rдоп) between the texts the installation shows, worked out from the
+// numbers as written, as the report's line "Rдоп*Rсущ / (Rсущ-Rдоп) = Rтреб" reads them.
+#include <QString>
+#include <optional>
+
+namespace norms {
+
+// Rтреб of an existing device Rсущ (not empty): rounded to 2 decimals when Rсущ > Rдоп (finite for
+// any Rсущ), else empty. Nothing when a text is not a number or Rсущ is not above 0 (no existing
+// device has such a resistance).
+std::optional<QString> RequiredText(const QString& rdop, const QString& rsu);
+// Rсущ of Rтреб (not empty), the same relation backwards: empty when Rтреб ≤ Rдоп, else Rсущ to 2
+// decimals, or with the further digits (17 significant at most) the printed line needs to give
+// Rтреб back to half a unit of what it means: its last decimal, a whole number its unit, however
+// written ("1E3" as "1000"). Nothing when a text is not a number, or, `indistinct` set, when no
+// Rсущ of those digits gives it back (Rтреб 1E308 over Rдоп 4 leaves Rсущ 4, a line dividing by 0).
+std::optional<QString> ExistingText(const QString& rdop, const QString& rtreb, bool* indistinct = nullptr);
+
+}  // namespace norms
