@@ -498,13 +498,25 @@ bool THakGorF::locateProduct() const
 
 void THakGorF::FillProductCodes()
 {
-    hakel::FillCodes(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr);
+    hakel::FillCodes(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr, &missingCode_);
     cmbShifrElektrodChange();
+}
+
+bool THakGorF::FollowOwnRecords(bool show)
+{
+    DbTable* t = DataModule1 ? DataModule1->tblHakGor : nullptr;
+    return hakel::FollowCode(cmbShifrElektrod, t, missingCode_, show, [this, t] {
+        programWrite([&] {
+            hakel::ShowProduct(t, EditMaterialElektrod, EditDe, EditLe);
+            EditGlub->setText(num::general(t->asFloat(QStringLiteral("Lv"))));
+        });
+    });
 }
 
 void THakGorF::cmbShifrElektrodChange()
 {
     if (locateProduct()) {
+        missingCode_.clear();
         DbTable* t = DataModule1->tblHakGor;
         programWrite([&] {
             hakel::ShowProduct(t, EditMaterialElektrod, EditDe, EditLe);
