@@ -504,13 +504,7 @@ void THakGorF::FillProductCodes()
 
 bool THakGorF::FollowOwnRecords(bool show)
 {
-    DbTable* t = DataModule1 ? DataModule1->tblHakGor : nullptr;
-    return hakel::FollowCode(cmbShifrElektrod, t, missingCode_, show, [this, t] {
-        programWrite([&] {
-            hakel::ShowProduct(t, EditMaterialElektrod, EditDe, EditLe);
-            EditGlub->setText(num::general(t->asFloat(QStringLiteral("Lv"))));
-        });
-    });
+    return hakel::FollowCode(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr, missingCode_, show);
 }
 
 void THakGorF::cmbShifrElektrodChange()

@@ -362,9 +362,7 @@ void THakVertF::CreateShifrList()
 
 bool THakVertF::FollowOwnRecords(bool show)
 {
-    return hakel::FollowCode(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr, missingCode_, show, [this] {
-        programWrite([&] { hakel::ShowProduct(DataModule1->tblHakVert, EditMaterialElektrod, EditDv, EditLv); });
-    });
+    return hakel::FollowCode(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr, missingCode_, show);
 }
 
 void THakVertF::cmbShifrElektrodChange()

@@ -46,14 +46,13 @@ void FillCodes(QComboBox* codes, DbTable* table, QString* gone)
     codes->setCurrentIndex(i);
 }
 
-bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say, const std::function<void()>& showProduct)
+bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say)
 {
     QString gone;
     FillCodes(codes, table, &gone);
     if (!gone.isEmpty()) missing = gone;
     if (codes->currentIndex() >= 0) {
         missing.clear();
-        if (LocateCode(table, codes->currentText())) showProduct();
         return true;
     }
     if (missing.isEmpty()) return true;

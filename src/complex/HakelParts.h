@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <initializer_list>
 
 class QGridLayout;
@@ -32,10 +31,11 @@ namespace hakel {
 // leaves no code chosen and its code in `gone`; a list showing none stays so. The first code
 // when the list was empty.
 void FillCodes(QComboBox* codes, DbTable* table, QString* gone = nullptr);
-// The code chosen read again by its record before a calculation or a save: its values shown by
-// `showProduct`. False where no record stands behind it: `missing` (the code whose record is
-// gone) named when `say`; true for a list simply left empty, which its own check names.
-bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say, const std::function<void()>& showProduct);
+// The code chosen read again by its record before a calculation or a save (its name now; the
+// product's values stay as the form was given them, a load's too). False where no record stands
+// behind it: `missing` (the code whose record is gone) named when `say`; true for a list simply
+// left empty, which its own check names.
+bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say);
 // The record of `code` made current (false: no code, or gone from the table).
 bool LocateCode(DbTable* table, const QString& code);
 // The current record's material, diameter D and length L into their fields.
