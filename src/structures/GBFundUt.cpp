@@ -384,6 +384,9 @@ void TGBFundFm::refillKinds(const QVariant& kod, const QString& kind, const QStr
 {
     DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
     if (!kinds) return;
+    // The kinds and their variants as the database holds them now (another copy may have changed them).
+    for (DbTable* t : {kinds, DataModule2->tblPokrutie1})
+        if (t && t->state() == DbState::Browse) t->refresh();
     gbfundFillKinds(cmbVid, kinds);
     gbfundut::fitKinds(cmbVid);
     const int at = first ? (cmbVid->count() > 0 ? 0 : -1) : gbfundKindItem(cmbVid, kod, kind);
