@@ -5,9 +5,9 @@
 // R; once it is gone, the calculation and the save are refused naming it, the load names it, and
 // the settings show it missing, by its name, and write nothing in its place.
 #include "CalcForm.h"
-#include "DataUnit.h"
 #include "Database.h"
 #include "DbTable.h"
+#include "DlgCommon.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
 #include "Messages.h"
@@ -15,7 +15,6 @@
 #include "OtherCopyRun.h"
 #include "ParPrUnt.h"
 #include "ValidCase.h"
-#include "DlgCommon.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -23,8 +23,6 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSqlQuery>
 #include <QSet>
 #include <cstdio>
