@@ -632,6 +632,14 @@ bool TCalcForm::FollowRecords(bool show)
         }
         return false;
     }
+    for (const auto& s : sections_) {
+        if (s.frame->missingSize().isEmpty()) continue;
+        if (show) {
+            msg::error(s.frame->missingSizeMessage());
+            ShowField(s.frame->cmbDiam);
+        }
+        return false;
+    }
     return FollowOwnRecords(show);
 }
 
@@ -657,7 +665,8 @@ void TCalcForm::ClearResult()
 void TCalcForm::UpdateButtons()
 {
     bool filled = true;
-    for (QWidget* f : required_) filled = filled && !FieldText(f).isEmpty();
+    // A list naming a record that is gone stays "filled": the calculation names the record.
+    for (QWidget* f : required_) filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty());
     for (const auto& c : requiredConditions_) filled = filled && c();
     if (score_) score_->setEnabled(filled);
     const bool save = filled && result_ && !result_->text().isEmpty();
