@@ -28,6 +28,9 @@ struct Holder {
     const char* scope = nullptr;
     QStringList classes = {};
     bool except = false;
+    // The column names the record inside its text, "<kind> (<name>)" (the settings' installation
+    // type names the supports' norm object so).
+    bool bracketed = false;
 };
 
 struct Reference {
@@ -72,6 +75,7 @@ const std::vector<Reference>& nameReferences()
         r.push_back({"pokrutie0", "Vid", {{"hist1", "Construct", K::Calculation, nullptr, "KodTip", {QStringLiteral("TGBFundFm")}}}});
         r.push_back({"HakVert", "Name", {{"DGlubNap0", "Construct", K::Calculation, nullptr, "Tip", {QStringLiteral("THakVertF")}}}});
         r.push_back({"HakGoriz", "Name", {{"DGlubNap0", "Construct", K::Calculation, nullptr, "Tip", {QStringLiteral("THakGorF")}}}});
+        r.push_back({"op_VL0", "Name", {{"params", "TipEU", K::Settings, nullptr, nullptr, {}, false, true}}});
         return r;
     }();
     return refs;
@@ -96,11 +100,28 @@ QVariantList holderCodes(const Holder& h)
     return codes;
 }
 
+// The name a holder's value gives: the value itself, or the text in its last brackets.
+QString heldName(const Holder& h, const QString& value)
+{
+    if (!h.bracketed) return value;
+    const qsizetype open = value.lastIndexOf(QStringLiteral(" (")), close = value.lastIndexOf(u')');
+    return open >= 0 && close > open ? value.mid(open + 2, close - open - 2) : QString();
+}
+
+// The value with the name it gives replaced by `name`.
+QString withHeldName(const Holder& h, const QString& value, const QString& name)
+{
+    if (!h.bracketed) return name;
+    const qsizetype open = value.lastIndexOf(QStringLiteral(" ("));
+    return value.left(open + 2) + name + u')';
+}
+
 // The rows of the holder's table whose column holds `name` (letter case ignored, as the lists
 // read it): their rowid and the key of the record they belong to.
 struct HolderRow {
     qint64 rowid;
     QVariant record;
+    QString value;  // as the column holds it
 };
 std::vector<HolderRow> holderRows(const Holder& h, const QString& name)
 {
@@ -128,7 +149,8 @@ std::vector<HolderRow> holderRows(const Holder& h, const QString& name)
     }
     QSqlQuery q = db::query(sql, binds);
     while (q.next())
-        if (savename::sameName(q.value(1).toString(), name)) out.push_back({q.value(0).toLongLong(), q.value(2)});
+        if (savename::sameName(heldName(h, q.value(1).toString()), name))
+            out.push_back({q.value(0).toLongLong(), q.value(2), q.value(1).toString()});
     return out;
 }
 
@@ -155,7 +177,7 @@ bool followReference(const Reference& r, const QString& oldName, const QString& 
             QString error;
             if (!db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                               .arg(db::quoted(QString::fromLatin1(h.table)), db::quoted(QString::fromLatin1(h.column))),
-                          {newName, row.rowid}, &error)) {
+                          {withHeldName(h, row.value, newName), row.rowid}, &error)) {
                 msg::error(QStringLiteral("Ошибка. Записи, использующие наименование «%1», не удалось изменить: %2. "
                                           "Изменения не сохранены.")
                                .arg(oldName, error));

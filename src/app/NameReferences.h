@@ -1,10 +1,10 @@
 #pragma once
 // The records that name another record by its name: saved calculations (of every store and
 // their layers), the projects of the standard-device constructor and the program's settings
-// hold the names of soils, climatic regions, coatings, norm sources and products. A rename
-// of such a record is followed by every record naming it, in one transaction with the rename,
-// so that what was saved loads as it was saved; a delete asks with the count of the records
-// that use it and where they are. Names compare as the lists read them (savename::sameName).
+// hold the names of soils, climatic regions, coatings, norm sources, the supports' norm objects
+// and products. A rename of such a record is followed by every record naming it, in one
+// transaction with the rename, so that what was saved loads as it was saved; a delete asks with
+// the count of the records that use it and where they are. Names compare as the lists read them (savename::sameName).
 #include <QString>
 #include <QStringList>
 

@@ -6,6 +6,8 @@
 #include "RecordChecksCommon.h"
 #include "RecordChecksNames.h"
 
+#include <utility>
+
 namespace recordchecks {
 
 namespace {
@@ -162,8 +164,15 @@ bool tblPokrutie1BeforePost(DbTable& t)
     const bool noTol = blank(t, QStringLiteral("Tol")), noSloev = blank(t, QStringLiteral("Sloev"));
     if (noTol && noSloev)
         return refuse(t, QStringLiteral("Ошибка. Заполнение одного из полей \"Толщина, мм\" или \"Слоев, шт.\" обязательно."));
-    if (anyBlank(t, {QStringLiteral("Var"), QStringLiteral("Ri"), QStringLiteral("Sreda")}))
-        return refuse(t, QStringLiteral("Ошибка. Заполнение полей \"Вариант\", \"Rи, Ом м2\" и \"Среда\" обязательно."));
+    // Only the cells left empty are named: the user looks for them.
+    QStringList empty;
+    for (const auto& [field, title] : {std::pair{"Var", "Вариант"}, std::pair{"Ri", "Rи, Ом м2"}, std::pair{"Sreda", "Среда"}})
+        if (blank(t, QString::fromLatin1(field))) empty << u'"' + QString::fromUtf8(title) + u'"';
+    if (empty.size() == 1) return refuse(t, QStringLiteral("Ошибка. Заполнение поля %1 обязательно.").arg(empty.front()));
+    if (!empty.isEmpty()) {
+        const QString last = empty.takeLast();
+        return refuse(t, QStringLiteral("Ошибка. Заполнение полей %1 и %2 обязательно.").arg(empty.join(QStringLiteral(", ")), last));
+    }
     // A variant is given by its thickness or by its layers, never both: the user says which.
     if (!noTol && !noSloev) {
         t.markRefused(QStringLiteral("Sloev"));

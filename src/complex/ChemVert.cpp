@@ -2,6 +2,7 @@
 
 #include "ChemVertCalc.h"
 #include "DataUnit.h"
+#include "Database.h"
 #include "DbTable.h"
 #include "DrawSettings.h"
 #include "EUFrame.h"
@@ -14,6 +15,7 @@
 #include "KitData.h"
 #include "KitHooks.h"
 #include "LayerModelForm.h"
+#include "Messages.h"
 #include "NumText.h"
 #include "SchemeBase.h"
 #include "SectionPieces.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -141,10 +144,14 @@ TChemVertF::TChemVertF(QWidget* parent) : TCalcForm(parent)
     setPicture(Image1, QStringLiteral("ChemVert.bmp"));
     setResult(EditVS1, btnScore);
     setSavedCalculation(51, QStringLiteral("Вертикальные химические электроды в земле с наполнителем 1."));
-    addRequiredField(cmbDlina);
+    // An electrode gone from the table leaves "Расчет" to name it.
+    addRequiredCondition([this] { return cmbDlina->currentIndex() >= 0 || !missingLength_.isEmpty(); });
     addRequiredField(EditN);
     bindInput(EditN);
-    connect(cmbDlina, &QComboBox::activated, this, [this] { AutoStep(); });
+    connect(cmbDlina, &QComboBox::activated, this, [this] {
+        missingLength_.clear();
+        AutoStep();
+    });
 
     fill->addChecks();
     addCheck(cmbDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));
@@ -178,19 +185,31 @@ TChemVertF::TChemVertF(QWidget* parent) : TCalcForm(parent)
 void TChemVertF::FillLengths()
 {
     const QString kept = cmbDlina->currentText();
-    QStringList texts;
+    const QVariant key = cmbDlina->currentData();
+    const bool first = cmbDlina->count() == 0;
     if (DbTable* t = DataModule1 ? DataModule1->tblChemVert : nullptr) {
         if (!t->isActive()) t->open();
         t->refresh();
-        const int at = t->recNo();
-        for (t->first(); !t->eof(); t->next())
-            if (!t->isNull(QStringLiteral("L"))) texts << num::general(t->asFloat(QStringLiteral("L")));
-        if (at > 0) t->setRecNo(at);
     }
     cmbDlina->clear();
-    cmbDlina->addItems(texts);
-    const int at = cmbDlina->findText(kept);
-    cmbDlina->setCurrentIndex(at >= 0 ? at : (texts.isEmpty() ? -1 : 0));
+    QSqlQuery q = db::query(QStringLiteral("SELECT rowid, L FROM ChemVert WHERE L IS NOT NULL ORDER BY rowid"));
+    while (q.next()) cmbDlina->addItem(num::general(q.value(1).toDouble()), q.value(0));
+    int at = key.isValid() ? cmbDlina->findData(key) : cmbDlina->findText(kept);
+    if (at < 0 && key.isValid()) missingLength_ = kept;
+    if (at < 0 && first && cmbDlina->count() > 0) at = 0;
+    cmbDlina->setCurrentIndex(at);
+    if (at >= 0) missingLength_.clear();
+}
+
+bool TChemVertF::FollowOwnRecords(bool show)
+{
+    FillLengths();
+    if (cmbDlina->currentIndex() >= 0 || missingLength_.isEmpty()) return true;
+    if (show)
+        msg::error(QStringLiteral("Ошибка. Электрод длиной %1 м в таблице химических электродов ERICO не найден. Выберите "
+                                  "длину электрода.")
+                       .arg(missingLength_));
+    return false;
 }
 
 bool TChemVertF::Compute()
@@ -227,7 +246,7 @@ void TChemVertF::ButtonFrame1btnMaterialClick()
     const QString kept = cmbDlina->currentText();
     if (kithooks::materialsDialog) kithooks::materialsDialog(QStringLiteral("химические электроды ERICO"), kept);
     FillLengths();
-    // A length that left the table leaves the first one chosen: the result follows it.
+    // A length changed or gone in the table: the result follows it (a gone one is named).
     if (cmbDlina->currentText() != kept) AutoStep();
     UpdateButtons();
 }

@@ -33,8 +33,9 @@ public:
     QFrame* PanelRaschet;
     QLineEdit* EditRaschet;
 
-    // The lengths of ChemVert in table order; the length chosen before stays when listed,
-    // else the first.
+    // The lengths of ChemVert in table order, each item carrying its record's key: the electrode
+    // chosen before stays chosen, under the length its record holds now; one gone leaves none
+    // chosen and the length missing. The first when the list was empty.
     void FillLengths();
     void ShowCalculationLine();
     void SyncInstallationRo() override;
@@ -59,6 +60,8 @@ protected:
     void WriteReport(ReportWriter& word, bool pictures, const std::function<void()>& advance) override;
 
 private:
+    bool FollowOwnRecords(bool show) override;
+    QString missingLength_;  // the electrode chosen whose record is gone
     FillSoil::Values fitSoil_;
     double fitN_ = 0, fitR_ = 0;
 };

@@ -498,13 +498,19 @@ bool THakGorF::locateProduct() const
 
 void THakGorF::FillProductCodes()
 {
-    hakel::FillCodes(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr);
+    hakel::FillCodes(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr, &missingCode_);
     cmbShifrElektrodChange();
+}
+
+bool THakGorF::FollowOwnRecords(bool show)
+{
+    return hakel::FollowCode(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr, missingCode_, show);
 }
 
 void THakGorF::cmbShifrElektrodChange()
 {
     if (locateProduct()) {
+        missingCode_.clear();
         DbTable* t = DataModule1->tblHakGor;
         programWrite([&] {
             hakel::ShowProduct(t, EditMaterialElektrod, EditDe, EditLe);

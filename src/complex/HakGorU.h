@@ -131,6 +131,8 @@ private:
     void setCountLimits();
     void applyLinkedS();
     bool locateProduct() const;
+    bool FollowOwnRecords(bool show) override;
+    QString missingCode_;  // the code chosen whose record is gone
     void programWrite(const std::function<void()>& write);
     bool writingByProgram() const { return programWrite_ > 0; }
     void showResult(const hakgor::Result& r);

@@ -356,13 +356,19 @@ bool THakVertF::locateProduct() const
 
 void THakVertF::CreateShifrList()
 {
-    hakel::FillCodes(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr);
+    hakel::FillCodes(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr, &missingCode_);
     cmbShifrElektrodChange();
+}
+
+bool THakVertF::FollowOwnRecords(bool show)
+{
+    return hakel::FollowCode(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr, missingCode_, show);
 }
 
 void THakVertF::cmbShifrElektrodChange()
 {
     if (locateProduct()) {
+        missingCode_.clear();
         programWrite([&] { hakel::ShowProduct(DataModule1->tblHakVert, EditMaterialElektrod, EditDv, EditLv); });
     }
     applyLinkedS();

@@ -87,6 +87,8 @@ private:
     void applyLinkedS();
     // The product record of the chosen code (false: gone from the table).
     bool locateProduct() const;
+    bool FollowOwnRecords(bool show) override;
+    QString missingCode_;  // the code chosen whose record is gone
 
     QMenu* popup_ = nullptr;
     QWidget* popupSource_ = nullptr;

@@ -1,6 +1,7 @@
 #include "HakelParts.h"
 
 #include "CalcForm.h"
+#include "Database.h"
 #include "DbTable.h"
 #include "FormWidgets.h"
 #include "LayerGrid.h"
@@ -17,26 +18,48 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSqlQuery>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace hakel {
 
-void FillCodes(QComboBox* codes, DbTable* table)
+void FillCodes(QComboBox* codes, DbTable* table, QString* gone)
 {
     const QString shown = codes->currentText();
-    QStringList names;
+    const QVariant key = codes->currentData();
+    const bool first = codes->count() == 0;
+    QList<QPair<qint64, QString>> rows;
     if (table && (table->isActive() || table->open())) {
-        const int at = table->recNo();
-        for (table->first(); !table->eof(); table->next()) names << table->asString(QStringLiteral("Name"));
-        if (at > 0) table->setRecNo(at);
+        // Another copy may have changed the products: the cursor reads them again too.
+        if (table->state() == DbState::Browse) table->refresh();
+        QSqlQuery q = db::query(QStringLiteral("SELECT rowid, Name FROM %1 ORDER BY rowid").arg(db::quoted(table->tableName())));
+        while (q.next()) rows.append({q.value(0).toLongLong(), q.value(1).toString()});
     }
     const QSignalBlocker block(codes);
     codes->clear();
-    codes->addItems(names);
-    const int i = codes->findText(shown);
-    codes->setCurrentIndex(i >= 0 ? i : (names.isEmpty() ? -1 : 0));
+    for (const auto& [rowid, name] : rows) codes->addItem(name, rowid);
+    int i = key.isValid() ? codes->findData(key) : codes->findText(shown);
+    if (i < 0 && key.isValid() && gone) *gone = shown;
+    if (i < 0 && first && !rows.isEmpty()) i = 0;
+    codes->setCurrentIndex(i);
+}
+
+bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say)
+{
+    QString gone;
+    FillCodes(codes, table, &gone);
+    if (!gone.isEmpty()) missing = gone;
+    if (codes->currentIndex() >= 0) {
+        missing.clear();
+        return true;
+    }
+    if (missing.isEmpty()) return true;
+    if (say)
+        msg::error(QStringLiteral("Ошибка. Электрод с шифром \"%1\" в таблице электродов не найден. Выберите шифр электрода.")
+                       .arg(missing));
+    return false;
 }
 
 bool LocateCode(DbTable* table, const QString& code)

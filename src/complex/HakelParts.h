@@ -26,8 +26,16 @@ class TfrmSech;
 
 namespace hakel {
 
-// The codes of `table` in table order, keeping the shown one while it is there (else the first).
-void FillCodes(QComboBox* codes, DbTable* table);
+// The codes of `table` in table order, as the database holds them now, each item carrying its
+// record's key. The code shown stays on its record under the name it holds now; a record gone
+// leaves no code chosen and its code in `gone`; a list showing none stays so. The first code
+// when the list was empty.
+void FillCodes(QComboBox* codes, DbTable* table, QString* gone = nullptr);
+// The code chosen read again by its record before a calculation or a save (its name now; the
+// product's values stay as the form was given them, a load's too). False where no record stands
+// behind it: `missing` (the code whose record is gone) named when `say`; true for a list simply
+// left empty, which its own check names.
+bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say);
 // The record of `code` made current (false: no code, or gone from the table).
 bool LocateCode(DbTable* table, const QString& code);
 // The current record's material, diameter D and length L into their fields.

@@ -442,7 +442,9 @@ void TCalcForm::DialogsClosed()
 QString TCalcForm::dataVersionText()
 {
     const db::DataVersion v = db::dataVersion();
-    return QString::number(v.connection) + u' ' + QString::number(v.changes);
+    // With what another copy of the program wrote to the file since (the file's version).
+    const QString file = db::isOpen() ? db::scalar(QStringLiteral("PRAGMA data_version")).toString() : QString();
+    return QString::number(v.connection) + u' ' + QString::number(v.changes) + u' ' + file;
 }
 
 // The widgets' texts and the version of the data (settings, norms, coefficient tables).
@@ -589,6 +591,9 @@ bool TCalcForm::CheckInputs(bool show)
 {
     // The calculation after a load: a value it refuses may be the stored one of a field.
     const QList<LoadedField> loaded = show ? std::exchange(loaded_, {}) : QList<LoadedField>();
+    // The records chosen as the database holds them now: a rename or a delete made in another
+    // copy is read here, so a calculation and a save never go by a name the record lost.
+    if (!FollowRecords(show)) return false;
     // The texts that are no numbers, the form's own checks with their messages, then the counts
     // held to their ranges; a count the form refuses without a word is named by its own check.
     QList<CheckEntry> texts, counts;
@@ -616,6 +621,28 @@ bool TCalcForm::CheckInputs(bool show)
     return true;
 }
 
+bool TCalcForm::FollowRecords(bool show)
+{
+    for (const auto& s : soils_) {
+        s.frame->FollowSoilRecord();
+        if (s.frame->missingSoil().isEmpty()) continue;
+        if (show) {
+            msg::error(s.frame->missingMessage());
+            ShowField(s.frame->ComboGrunt);
+        }
+        return false;
+    }
+    for (const auto& s : sections_) {
+        if (s.frame->missingSize().isEmpty()) continue;
+        if (show) {
+            msg::error(s.frame->missingSizeMessage());
+            ShowField(s.frame->cmbDiam);
+        }
+        return false;
+    }
+    return FollowOwnRecords(show);
+}
+
 void TCalcForm::Calculate(bool show)
 {
     if (show) ++shownCalculations_;
@@ -638,7 +665,8 @@ void TCalcForm::ClearResult()
 void TCalcForm::UpdateButtons()
 {
     bool filled = true;
-    for (QWidget* f : required_) filled = filled && !FieldText(f).isEmpty();
+    // A list naming a record that is gone stays "filled": the calculation names the record.
+    for (QWidget* f : required_) filled = filled && (!FieldText(f).isEmpty() || !f->property("missingRecord").toString().isEmpty());
     for (const auto& c : requiredConditions_) filled = filled && c();
     if (score_) score_->setEnabled(filled);
     const bool save = filled && result_ && !result_->text().isEmpty();

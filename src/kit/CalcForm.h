@@ -171,6 +171,10 @@ public:
     void FormActivate();
     void FormDeactivate();
     bool CheckInputs(bool show);
+    // Every record the form shows from a reference table read again by its key (its name now,
+    // its values); false, naming it when `show`, where one is gone. A form with lists of its
+    // own adds them in FollowOwnRecords.
+    bool FollowRecords(bool show);
     void Calculate(bool show);
     void ClearResult();
     void UpdateButtons();
@@ -236,6 +240,8 @@ protected:
     // Clears the form's own result texts besides R and the declared results (the calculation
     // line, a memo, a result it does not declare).
     virtual void ClearResultExtra() {}
+    // The form's own reference lists read again by their keys (see FollowRecords).
+    virtual bool FollowOwnRecords(bool /*show*/) { return true; }
     // Activation after the frames: the form's derived fields. With setStepOnActivation(true)
     // every activation ends with the automatic-mode step.
     virtual void ActivateFields() {}

@@ -98,6 +98,13 @@ std::optional<SoilRange> findSoil(qint64 key)
     return soilRangeOf(run(QStringLiteral("SELECT PMin, PMax, PDefault FROM P_udel WHERE rowid = ?"), {key}));
 }
 
+std::optional<QString> soilName(qint64 key)
+{
+    auto q = run(QStringLiteral("SELECT Grunt FROM P_udel WHERE rowid = ?"), {key});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toString();
+}
+
 std::optional<std::array<double, 3>> roIncSteps(double pmax)
 {
     auto q = run(QStringLiteral("SELECT Inc1, Inc2, Inc3 FROM ro_inc WHERE MinValue < ? AND ? <= MaxValue ORDER BY rowid LIMIT 1"),

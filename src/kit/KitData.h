@@ -32,6 +32,8 @@ struct SoilRange {
 // The first soil of the name; the soil of the key.
 std::optional<SoilRange> findSoil(const QString& grunt);
 std::optional<SoilRange> findSoil(qint64 key);
+// The name the soil of the key holds now; nullopt once the record is gone.
+std::optional<QString> soilName(qint64 key);
 
 // Inc1..Inc3 of the first ro_inc row with MinValue < pmax <= MaxValue.
 std::optional<std::array<double, 3>> roIncSteps(double pmax);

@@ -57,13 +57,18 @@ QString sizeHintOf(const QString& construction)
     return hints.value(construction);
 }
 
-// Selects the item equal to the field's text, the first item when the text is empty or not
-// in the list.
+// Selects the item equal to the field's text, the first item when the text is empty.
+// The list on the record the settings name. A record they name that its table no longer holds (a
+// soil deleted) is shown as missing, by its name, and stays what the settings hold until the user
+// chooses another: never the first record of the list in its place.
 void selectFromSettings(QComboBox* list, const QString& text)
 {
-    if (list->count() == 0) return;
     const int i = text.isEmpty() ? -1 : list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    list->setCurrentIndex(i < 0 ? 0 : i);
+    const bool missing = !text.isEmpty() && i < 0;
+    list->setProperty("missingRecord", missing ? text : QString());
+    list->setPlaceholderText(missing ? QStringLiteral("«%1» — нет в списке").arg(text) : QString());
+    if (list->count() == 0) return;
+    list->setCurrentIndex(missing ? -1 : i < 0 ? 0 : i);
 }
 
 void reselect(QComboBox* list, const QString& before, const QString& stored)
@@ -73,7 +78,11 @@ void reselect(QComboBox* list, const QString& before, const QString& stored)
     else selectFromSettings(list, stored);
 }
 
-QString selected(const QComboBox* list) { return list->currentIndex() < 0 ? QString() : list->currentText(); }
+// The record chosen; a missing one as the settings name it (see selectFromSettings).
+QString selected(const QComboBox* list)
+{
+    return list->currentIndex() < 0 ? list->property("missingRecord").toString() : list->currentText();
+}
 
 }  // namespace
 
@@ -143,6 +152,8 @@ void TParPrFrm::fillSources()
     cmbSourceRdop->clear();
     DbTable* t = DataModule1 ? DataModule1->tblRdopVar : nullptr;
     if (!t || !t->isActive()) return;
+    // The sources as the database holds them now: another copy may have renamed one.
+    if (t->state() == DbState::Browse) t->refresh();
     const int f = t->fieldIndex(QStringLiteral("VarName"));
     const int kod = t->fieldIndex(QStringLiteral("Kod"));
     // Each source carries its Kod: of two sources of one name, the one chosen is the one the norms use.
@@ -162,9 +173,7 @@ void TParPrFrm::FormActivate()
     for (auto it = soilLists_.cbegin(); it != soilLists_.cend(); ++it) selectFromSettings(it.value(), fieldText(it.key()));
 
     FillRegionList(cmbRaion);
-    const QString raion = fieldText(QStringLiteral("Raion"));
-    cmbRaion->setCurrentIndex(raion.isEmpty() ? (cmbRaion->count() > 0 ? 0 : -1)
-                                              : cmbRaion->findText(raion, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    selectFromSettings(cmbRaion, fieldText(QStringLiteral("Raion")));
 
     selectFromSettings(cmbSech, fieldText(QStringLiteral("ConstructV")));
     cmbSechChange();

@@ -117,6 +117,15 @@ TPoprForm::TPoprForm(QWidget* parent) : QDialog(parent)
     connect(SpinTemp, &QSpinBox::textChanged, this, [this] { SpinTempChange(); });
     // K is taken with the temperature it was derived from: one outside its range is named first.
     connect(btnOK, &QPushButton::clicked, this, [this] {
+        if (rdgKrit->itemIndex() == 0 && ComboRaion->currentIndex() < 0) {
+            msg::error(missingRegion_.isEmpty()
+                           ? QStringLiteral("Ошибка. Выберите климатический район.")
+                           : QStringLiteral("Ошибка. Климатический район \"%1\" в таблице климатических районов не найден. "
+                                            "Выберите климатический район.")
+                                 .arg(missingRegion_));
+            FocusField(ComboRaion);
+            return;
+        }
         if (!SpinTemp->isEnabled() || CheckSpinCount(SpinTemp, true)) accept();
     });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -132,10 +141,12 @@ void TPoprForm::showEvent(QShowEvent* e)
 void TPoprForm::FormActivate()
 {
     FillRegionList(ComboRaion);
-    if (ComboRaion->count() > 0) {
-        const int i = ComboRaion->findText(kitdata::paramText(QStringLiteral("Raion")), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ComboRaion->setCurrentIndex(i < 0 ? 0 : i);
-    }
+    // The settings' region; one its table no longer holds is named, and none chosen in its place.
+    const QString raion = kitdata::paramText(QStringLiteral("Raion"));
+    const int i = ComboRaion->findText(raion, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    missingRegion_ = raion.isEmpty() || i >= 0 ? QString() : raion;
+    ComboRaion->setPlaceholderText(missingRegion_.isEmpty() ? QString() : QStringLiteral("«%1» — нет в списке").arg(raion));
+    ComboRaion->setCurrentIndex(i >= 0 || !missingRegion_.isEmpty() ? i : (ComboRaion->count() > 0 ? 0 : -1));
     ComboRaionChange();
 }
 
@@ -175,6 +186,11 @@ QString TPoprForm::regionField() const
 void TPoprForm::LookupRegionK()
 {
     if (rdgKrit->itemIndex() != 0) return;
+    // No region, no K.
+    if (ComboRaion->currentIndex() < 0) {
+        EditPKV->clear();
+        return;
+    }
     // The region of the item chosen, also where another region holds its name.
     const QVariant key = ComboRaion->currentData();
     const auto k = key.isValid() ? kitdata::regionValue(key.toLongLong(), regionField())

@@ -36,6 +36,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    QString missingRegion_;  // the settings' region its table no longer holds
 };
 
 // The one dialog of the program.

@@ -184,6 +184,8 @@ void TfrmSech::FillConstructions()
 
 void TfrmSech::cmbSechChange()
 {
+    MissingRazmer.clear();  // the sizes are read afresh: a size of another list is missing from none
+    cmbDiam->setProperty("missingRecord", QString());
     const QString c = cmbSech->currentText();
     const sech::Profile profile = sech::ProfileOf(c);
     if (profile == sech::Profile::Angle || profile == sech::Profile::Strip) {
@@ -254,12 +256,19 @@ void TfrmSech::InitSection(const QString& symbolD, const QString& symbolB, const
                 cmbSech->setCurrentIndex(0);
         cmbSechChange();
     }
+    // The size remembered in the list of all the materials of its construction: gone from the
+    // table, it is named by the calculation, never replaced by another size.
+    const bool ownList = !SavedConstruct.isEmpty() && cmbSech->currentText() == SavedConstruct && GetListMode() == 0;
+    MissingRazmer.clear();
     if (cmbDiam->count() > 0) {
-        if (SavedRazmer.isEmpty() || !selectText(cmbDiam, SavedRazmer))
-            if (!selectText(cmbDiam, kitdata::paramText(vertical ? QStringLiteral("RazmerV") : QStringLiteral("RazmerG"))))
+        if (SavedRazmer.isEmpty() || !selectText(cmbDiam, SavedRazmer)) {
+            if (ownList && !SavedRazmer.isEmpty()) MissingRazmer = SavedRazmer;
+            else if (!selectText(cmbDiam, kitdata::paramText(vertical ? QStringLiteral("RazmerV") : QStringLiteral("RazmerG"))))
                 cmbDiam->setCurrentIndex(0);
+        }
         cmbDiamChange();
     }
+    cmbDiam->setProperty("missingRecord", MissingRazmer);
     btnRecMat->setToolTip(QStringLiteral("Рекомендуемые конструкции и размеры заземлителя ") + hintSuffix);
     btnDopMat->setToolTip(QStringLiteral("Допустимые конструкции и размеры заземлителя ") + hintSuffix);
 }
@@ -275,7 +284,15 @@ void TfrmSech::InitLayeredSection(const QString& kind, bool design, QLineEdit* r
 void TfrmSech::RememberSection()
 {
     SavedConstruct = cmbSech->currentText();
-    SavedRazmer = cmbDiam->currentText();
+    SavedRazmer = missingSize().isEmpty() ? cmbDiam->currentText() : MissingRazmer;
+}
+
+QString TfrmSech::missingSize() const { return cmbDiam->currentIndex() < 0 ? MissingRazmer : QString(); }
+
+QString TfrmSech::missingSizeMessage() const
+{
+    return QStringLiteral("Ошибка. Размер \"%1\" (%2) в таблице материалов не найден. Выберите размер заземлителя.")
+        .arg(missingSize(), cmbSech->currentText());
 }
 
 void TfrmSech::btnAllMatClick()

@@ -50,6 +50,12 @@ public:
     QString SechVid;
     QLineEdit* RoEdit = nullptr;
     QString SavedConstruct, SavedRazmer;
+    // A size of all the materials the form showed that its table no longer holds (its row deleted
+    // or changed in the materials): no other size is chosen in its place; empty while one is.
+    QString missingSize() const;
+    // "Ошибка. Размер "<size>" (<construction>) в таблице материалов не найден. Выберите размер заземлителя."
+    QString missingSizeMessage() const;
+    QString MissingRazmer;
 
     QFrame* Panel1;
     QLabel *Label9, *lblD, *Label1, *lblRD;

@@ -144,6 +144,7 @@ void TSoilFrame::setInputColor(const QColor& color)
 
 QString TSoilFrame::rangeMessage() const
 {
+    if (!missingSoil().isEmpty()) return missingMessage();
     return QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: ") + num::general(RMin) +
            QStringLiteral(" .. ") + num::general(RMax) + u'.';
 }
@@ -151,6 +152,36 @@ QString TSoilFrame::rangeMessage() const
 void TSoilFrame::selectSoil(const QString& grunt)
 {
     ComboGrunt->setCurrentIndex(ComboGrunt->findText(grunt, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    MissingGrunt = ComboGrunt->currentIndex() < 0 ? grunt.trimmed() : QString();
+    MissingKey.clear();
+}
+
+QString TSoilFrame::missingSoil() const { return ComboGrunt->currentIndex() < 0 ? MissingGrunt : QString(); }
+
+QString TSoilFrame::missingMessage() const
+{
+    return QStringLiteral("Ошибка. Грунт \"%1\" в таблице грунтов не найден. Выберите тип грунта.").arg(missingSoil());
+}
+
+void TSoilFrame::FollowSoilRecord()
+{
+    const QVariant key = ComboGrunt->currentData();
+    if (ComboGrunt->currentIndex() < 0 || !key.isValid()) return;
+    const std::optional<QString> name = kitdata::soilName(key.toLongLong());
+    const auto soil = kitdata::findSoil(key.toLongLong());
+    if (!name || !soil) {
+        MissingGrunt = ComboGrunt->currentText();
+        MissingKey = key;
+        ComboGrunt->setCurrentIndex(-1);
+        RMin = RMax = 0;
+        lblRMinMax->clear();
+        return;
+    }
+    if (*name != ComboGrunt->currentText()) ComboGrunt->setItemText(ComboGrunt->currentIndex(), *name);
+    // The range as it is now; ρ0 stays as the user left it, the range check judges it.
+    RMin = soil->pmin;
+    RMax = soil->pmax;
+    lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
 }
 
 namespace {
@@ -184,6 +215,8 @@ void TSoilFrame::ComboGruntChange()
         EditRo0->setText(QStringLiteral("0"));
         return;
     }
+    MissingGrunt.clear();
+    MissingKey.clear();
     lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
     RMin = soil->pmin;
     RMax = soil->pmax;
@@ -214,21 +247,24 @@ void TSoilFrame::updateProduct(QLineEdit* k, QLineEdit* ro0, QLineEdit* result)
 void TSoilFrame::InitSoil(const QString& key)
 {
     FillSoilList(ComboGrunt);
-    if (!SavedGrunt.isEmpty() && ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
-        selectSoil(SavedGrunt);
-        // The very soil remembered, where another soil holds its name.
-        const int kept = ComboGrunt->findData(SavedKey);
-        if (SavedKey.isValid() && kept >= 0 && ComboGrunt->itemText(kept) == SavedGrunt) ComboGrunt->setCurrentIndex(kept);
+    // The very soil remembered: its record by its key, under the name it holds now (another soil
+    // may hold the old one); by its name where it was never chosen by a key (a load).
+    // A soil the table still holds but the lists no longer offer gives way to the key's default.
+    const bool held = SavedKey.isValid() ? kitdata::soilName(SavedKey.toLongLong()).has_value()
+                                         : kitdata::findSoil(SavedGrunt).has_value();
+    const int at = SavedGrunt.isEmpty() ? -1
+                   : SavedKey.isValid() ? ComboGrunt->findData(SavedKey)
+                                        : ComboGrunt->findText(SavedGrunt, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!SavedGrunt.isEmpty() && (at >= 0 || !held)) {
+        ComboGrunt->setCurrentIndex(at);
         ComboGruntChange();
+        // A soil deleted since stays missing, named by the next calculation: never another
+        // soil's range and values without a word.
+        if (at < 0) {
+            MissingGrunt = SavedGrunt;
+            MissingKey = SavedKey;
+        }
         EditRo0->setText(SavedRo0);  // as the user left it, nothing too
-        restoreCoefficients();
-        return;
-    }
-    // The very soil remembered under the name it was given in the soils reference since.
-    if (const int renamed = SavedKey.isValid() ? ComboGrunt->findData(SavedKey) : -1; renamed >= 0) {
-        ComboGrunt->setCurrentIndex(renamed);
-        ComboGruntChange();
-        EditRo0->setText(SavedRo0);
         restoreCoefficients();
         return;
     }
@@ -263,8 +299,9 @@ void TSoilFrame::setUnitCoefficients() { EditPKV->setText(QStringLiteral("1")); 
 
 void TSoilFrame::RememberSoil()
 {
-    SavedGrunt = ComboGrunt->currentText();
-    SavedKey = ComboGrunt->currentData();
+    const bool missing = !missingSoil().isEmpty();
+    SavedGrunt = missing ? MissingGrunt : ComboGrunt->currentText();
+    SavedKey = missing ? MissingKey : ComboGrunt->currentData();
     SavedRo0 = EditRo0->text();
     SavedPKV = EditPKV->text();
 }

@@ -29,11 +29,21 @@ public:
     // The digit count of a ρ0 step: 0 from 1 up, else 2 minus the length of its text.
     static int StepRoundDigits(double step);
     // Selects a soil by its text the way a host does before ComboGruntChange (none when
-    // it is not offered).
+    // it is not offered: the soil is then missing).
     void selectSoil(const QString& grunt);
+    // Reads the chosen soil's record as the database holds it now (another copy may have
+    // renamed, changed or deleted it): its name shown, its range taken; a record gone leaves
+    // the choice empty and the soil missing.
+    void FollowSoilRecord();
+    // The soil the frame stands for whose record is gone (deleted since it was chosen, or a
+    // stored soil the table does not hold); empty while a soil is chosen.
+    QString missingSoil() const;
+    // "Ошибка. Грунт "<soil>" в таблице грунтов не найден. Выберите тип грунта."
+    QString missingMessage() const;
     // Positions the soils table on this frame's soil, so the soils reference opens on it.
     void LocateSoil() const;
-    // The range message that the frame and the hosts show.
+    // The range message that the frame and the hosts show; for a missing soil, the message
+    // naming it (it has no range).
     QString rangeMessage() const;
     // Colours of the input edits (money green in the forms, the window colour in dialogs).
     virtual void setInputColor(const QColor& color);
@@ -45,6 +55,8 @@ public:
     double Shag1 = 0, Shag2 = 0, Shag3 = 0;
     QString SavedGrunt, SavedRo0, SavedPKV;
     QVariant SavedKey;  // the remembered soil's record
+    QString MissingGrunt;  // see missingSoil()
+    QVariant MissingKey;   // its record, when it was chosen by its key
 
     QFrame* Panel1;
     QLabel *Label24, *Label3, *lblRMinMax;

@@ -2,6 +2,7 @@
 
 #include "BuildFundCalc.h"
 #include "DataUnit1.h"
+#include "Database.h"
 #include "DbTable.h"
 #include "DlgCommon.h"
 #include "EUFrame.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace gbfundut {
@@ -291,11 +293,11 @@ bool gbfundLocateKind(DbTable* kinds, const QComboBox* box, const QString& kind)
     return kinds->locate(QStringLiteral("Vid"), kind);
 }
 
-// The item of the kind chosen before (`kod`, reading `kind`), else the first reading `kind`.
+// The item of the kind chosen before by its Kod, under whatever name it holds now (another kind
+// may hold the one it read); by its name `kind` where it was chosen by none. -1 once it is gone.
 int gbfundKindItem(const QComboBox* box, const QVariant& kod, const QString& kind)
 {
-    const int same = kod.isValid() ? box->findData(kod) : -1;
-    return same >= 0 && box->itemText(same) == kind ? same : box->findText(kind, Qt::MatchExactly);
+    return kod.isValid() ? box->findData(kod) : box->findText(kind, Qt::MatchExactly);
 }
 }  // namespace
 
@@ -303,6 +305,7 @@ void TGBFundFm::cmbVidChange()
 {
     DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
     if (!kinds || !gbfundLocateKind(kinds, cmbVid, cmbVid->currentText())) return;
+    missingKind_.clear();
     refillCoatingLists(cmbVid->currentText(), QString(), QString());
 }
 
@@ -368,19 +371,66 @@ void TGBFundFm::ActivateFields()
     const bool first = cmbVid->count() == 0;
     chkPokrutie->setChecked(true);
     chkPokrutieClick();
-    if (DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr) {
-        gbfundFillKinds(cmbVid, kinds);
-        gbfundut::fitKinds(cmbVid);
-        const int at = first ? 0 : gbfundKindItem(cmbVid, kod, kind);
-        cmbVid->setCurrentIndex(at >= 0 ? at : (cmbVid->count() > 0 ? 0 : -1));
-        const bool same = !first && at >= 0;
-        refillCoatingLists(cmbVid->currentText(), same ? thickness : QString(), same ? layers : QString());
-    }
+    refillKinds(kod, kind, thickness, layers, first);
     ComputeK();
     chkPokrutie->setChecked(was);
     chkPokrutieClick();
     btnPekv->setEnabled(!EditS->text().isEmpty());
     setStepOnActivation(true);
+}
+
+void TGBFundFm::refillKinds(const QVariant& kod, const QString& kind, const QString& thickness, const QString& layers,
+                            bool first)
+{
+    DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
+    if (!kinds) return;
+    // The kinds and their variants as the database holds them now (another copy may have changed them).
+    for (DbTable* t : {kinds, DataModule2->tblPokrutie1})
+        if (t && t->state() == DbState::Browse) t->refresh();
+    gbfundFillKinds(cmbVid, kinds);
+    gbfundut::fitKinds(cmbVid);
+    const int at = first ? (cmbVid->count() > 0 ? 0 : -1) : gbfundKindItem(cmbVid, kod, kind);
+    cmbVid->setCurrentIndex(at);
+    if (at < 0) {
+        // Gone (deleted here or in another copy): no other kind's variant stands in for it.
+        if (!kind.isEmpty()) missingKind_ = kind;
+        clearCoating();
+        return;
+    }
+    missingKind_.clear();
+    refillCoatingLists(cmbVid->currentText(), first ? QString() : thickness, first ? QString() : layers);
+}
+
+void TGBFundFm::clearCoating()
+{
+    cmbVid->setCurrentIndex(-1);
+    cmbTol->clear();
+    cmbSloev->clear();
+    for (QLineEdit* e : {EditVar, EditRi, EditSreda}) {
+        const QSignalBlocker quiet(e);
+        e->clear();
+    }
+    ComputeK();
+}
+
+bool TGBFundFm::FollowOwnRecords(bool show)
+{
+    const QVariant kod = cmbVid->currentData();
+    if (cmbVid->currentIndex() >= 0 && kod.isValid()) {
+        const QVariant now = db::scalar(QStringLiteral("SELECT Vid FROM pokrutie0 WHERE Kod = ?"), {kod});
+        if (!now.isValid()) {
+            missingKind_ = cmbVid->currentText();
+            clearCoating();
+        } else if (now.toString() != cmbVid->currentText()) {
+            cmbVid->setItemText(cmbVid->currentIndex(), now.toString());
+        }
+    }
+    if (!coating() || cmbVid->currentIndex() >= 0 || missingKind_.isEmpty()) return true;
+    if (show)
+        msg::error(QStringLiteral("Ошибка. Защитное покрытие \"%1\" в таблице защитных покрытий не найдено. Выберите вид "
+                                  "защитного покрытия или отключите учет влияния защитного покрытия фундамента.")
+                       .arg(missingKind_));
+    return false;
 }
 
 void TGBFundFm::ButtonFrame1btnKIClick()
@@ -397,13 +447,7 @@ void TGBFundFm::ButtonFrame1btnKIClick()
     const bool was = coating();
     chkPokrutie->setChecked(true);
     chkPokrutieClick();
-    if (kinds) {
-        gbfundFillKinds(cmbVid, kinds);
-        gbfundut::fitKinds(cmbVid);
-        const int at = gbfundKindItem(cmbVid, kod, kind);
-        cmbVid->setCurrentIndex(at >= 0 ? at : (cmbVid->count() > 0 ? 0 : -1));
-        refillCoatingLists(cmbVid->currentText(), at >= 0 ? thickness : QString(), at >= 0 ? layers : QString());
-    }
+    refillKinds(kod, kind, thickness, layers, false);
     ComputeK();
     chkPokrutie->setChecked(was);
     chkPokrutieClick();

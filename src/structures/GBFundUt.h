@@ -65,7 +65,16 @@ private:
     // Refills the lists from the coating tables, keeping the chosen rows while they exist.
     void refillCoatingLists(const QString& kind, const QString& thickness, const QString& layers);
     void selectCoatingText(QComboBox* box, const QString& text);
+    // The kinds refilled from their table with the kind `kod` (read `kind`) kept under the name
+    // it holds now; a kind gone leaves the coating lists empty and the kind missing. The first
+    // kind when `first`.
+    void refillKinds(const QVariant& kod, const QString& kind, const QString& thickness, const QString& layers, bool first);
+    // No kind chosen: its lists and values empty, quietly (the calculation names what is missing).
+    void clearCoating();
+    bool FollowOwnRecords(bool show) override;
     void recalculateIfAuto();
+
+    QString missingKind_;  // the kind chosen whose record is gone
 
     bool sloevChosenLast_ = true;  // the variant shown follows the list chosen last
     double fitPekv_ = 0, fitA_ = 0, fitB_ = 0, fitS_ = 0, fitRi_ = 0, fitK_ = 1, fitR_ = -1000;

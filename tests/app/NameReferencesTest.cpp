@@ -58,6 +58,27 @@ TEST_F(NameReferences, TheSettingsFollowARenamedSoilRegionAndNormSource)
     EXPECT_EQ(param("Grunt"), "Тестгрунт");
 }
 
+// The installation type names the supports' norm object in its brackets: the settings follow
+// the object's rename, the type before the brackets kept, and stay with it when another object
+// takes its old name.
+TEST_F(NameReferences, TheSettingsFollowARenamedNormObject)
+{
+    const QString object = db::scalar("SELECT Name FROM op_VL0 ORDER BY rowid LIMIT 1 OFFSET 1").toString();
+    const QString other = db::scalar("SELECT Name FROM op_VL0 ORDER BY rowid LIMIT 1").toString();
+    ASSERT_FALSE(object.isEmpty() || other.isEmpty());
+    const QString type = QStringLiteral("опоры ВЛ и другие заземляемые объекты");
+    ASSERT_TRUE(db::exec("UPDATE params SET TipEU = ?", {type + " (" + object + ")"}));
+    ASSERT_TRUE(DataModule1->tblParams->refresh());
+
+    ASSERT_TRUE(rename("op_VL0.db", "Name", object, "Объект уточненный")) << shown();
+    EXPECT_EQ(param("TipEU"), type + " (Объект уточненный)");
+    ASSERT_TRUE(rename("op_VL0.db", "Name", other, object)) << shown();
+    EXPECT_EQ(param("TipEU"), type + " (Объект уточненный)");
+    EXPECT_EQ(shown(), "");
+    // The delete question counts the settings.
+    EXPECT_EQ(namerefs::usageNote("op_VL0", "Объект уточненный"), "Ее используют: настройки программы.");
+}
+
 TEST_F(NameReferences, SavedCalculationsFollowWhereTheColumnHoldsThatRecord)
 {
     const QString soil = db::scalar("SELECT Grunt FROM P_udel ORDER BY rowid LIMIT 1").toString();

@@ -100,7 +100,11 @@ TEST_F(RecordChecksTest, ReferenceRowsPostOnlyWhenFilledAndValid)
          QStringLiteral("Ошибка. Заполнение поля \"Вид защитного покрытия\" обязательно.")},
         {"pokrutie1.db", with(pok, {{"Tol", ""}}),
          QStringLiteral("Ошибка. Заполнение одного из полей \"Толщина, мм\" или \"Слоев, шт.\" обязательно.")},
-        {"pokrutie1.db", with(pok, {{"Sreda", ""}}),
+        // Only the empty cells are named.
+        {"pokrutie1.db", with(pok, {{"Sreda", ""}}), QStringLiteral("Ошибка. Заполнение поля \"Среда\" обязательно.")},
+        {"pokrutie1.db", with(pok, {{"Var", ""}, {"Sreda", ""}}),
+         QStringLiteral("Ошибка. Заполнение полей \"Вариант\" и \"Среда\" обязательно.")},
+        {"pokrutie1.db", with(pok, {{"Var", ""}, {"Ri", ""}, {"Sreda", ""}}),
          QStringLiteral("Ошибка. Заполнение полей \"Вариант\", \"Rи, Ом м2\" и \"Среда\" обязательно.")},
         {"pokrutie1.db", pok, {}},
         {"ro_inc.db", ro, {}},

@@ -98,15 +98,28 @@ TEST_F(ChemVertForm, WithoutAutomaticModeTheMainResistivityKeepsTheLine)
     EXPECT_TRUE(form->EditRaschet->text().isEmpty());
 }
 
-TEST_F(ChemVertForm, ADeletedLengthLeavesTheFirstOne)
+// The electrode chosen is its record: its length changed in the table, it stays chosen with it;
+// deleted, none is chosen in its place and the calculation names it.
+TEST_F(ChemVertForm, TheElectrodeChosenIsItsRecordNamedWhenItIsGone)
 {
+    form->cmbDlina->setCurrentIndex(form->cmbDlina->findText("4,57"));
+    db::exec("UPDATE ChemVert SET L = 4.6 WHERE L = 4.57");
+    calculate();
+    EXPECT_EQ(form->cmbDlina->currentText(), "4,6");
+    EXPECT_FALSE(form->EditVS1->text().isEmpty()) << rec.texts().join("|").toStdString();
+
     form->cmbDlina->setCurrentIndex(form->cmbDlina->findText("6,1"));
     db::exec("DELETE FROM ChemVert WHERE L = 6.1");
     form->hide();
     form->show();
     formactivation::windowActivated(form);
     EXPECT_EQ(form->cmbDlina->count(), 3);
-    EXPECT_EQ(form->cmbDlina->currentText(), "3,05");
+    EXPECT_EQ(form->cmbDlina->currentIndex(), -1);
+    rec.clear();
+    calculate();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Электрод длиной 6,1 м в таблице химических электродов ERICO не найден. "
+                                       "Выберите длину электрода."});
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }
 
 TEST_F(ChemVertForm, SavedLoadedAndFitted)

@@ -180,6 +180,28 @@ TEST_F(HakVertForm, TheCountIsHeldToThePlacementsBounds)
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }
 
+// "Обновить" keeps the product chosen by its record: renamed, and another product given its old
+// code, the form shows it under its new code with its own values, not the other's.
+TEST_F(HakVertForm, RefreshKeepsTheProductChosenUnderItsNewCode)
+{
+    form->cmbShifrElektrod->setCurrentIndex(form->cmbShifrElektrod->findText("ЭЛ-В-N54-3"));
+    form->cmbShifrElektrodChange();
+    ASSERT_EQ(form->EditLv->text(), "3");
+    db::exec("UPDATE HakVert SET Name = 'ЭЛ-В-N54-3x' WHERE Name = 'ЭЛ-В-N54-3'");
+    db::exec("UPDATE HakVert SET Name = 'ЭЛ-В-N54-3' WHERE Name = 'ЭЛ-В-N54-6'");
+    form->btnRefreshShifr->click();
+    EXPECT_EQ(form->cmbShifrElektrod->currentText(), "ЭЛ-В-N54-3x");
+    EXPECT_EQ(form->EditLv->text(), "3");
+    // Deleted: no product chosen in its place, and the calculation names it.
+    db::exec("DELETE FROM HakVert WHERE Name = 'ЭЛ-В-N54-3x'");
+    form->btnRefreshShifr->click();
+    EXPECT_EQ(form->cmbShifrElektrod->currentIndex(), -1);
+    rec.clear();
+    form->Calculate(true);
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Электрод с шифром \"ЭЛ-В-N54-3x\" в таблице электродов не найден. "
+                                       "Выберите шифр электрода."});
+}
+
 TEST_F(HakVertForm, TheBillReadsTheProductAfresh)
 {
     DbTable* t = DataModule1->tblHakVert;

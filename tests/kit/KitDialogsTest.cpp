@@ -64,6 +64,27 @@ TEST(KitDialogs, CorrectionCoefficientByZoneOrTemperature)
     EXPECT_EQ(d.EditPKV->text(), "1");
 }
 
+// The settings' region deleted from its table: named, no other region chosen in its place, no K,
+// and OK refused naming it until a region is chosen.
+TEST(KitDialogs, CorrectionCoefficientOfADeletedRegionIsNamed)
+{
+    KitTestDb db;
+    msg::Recorder rec;
+    db.exec("DELETE FROM raion WHERE Raion = 'II'");
+    TPoprForm d;
+    d.FormActivate();
+    EXPECT_EQ(d.ComboRaion->currentIndex(), -1);
+    EXPECT_EQ(d.ComboRaion->placeholderText(), "«II» — нет в списке");
+    EXPECT_EQ(d.EditPKV->text(), "");
+    d.btnOK->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Климатический район \"II\" в таблице климатических районов не найден. "
+                                       "Выберите климатический район."});
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+    d.ComboRaion->setCurrentIndex(0);
+    d.ComboRaionChange();
+    EXPECT_EQ(d.EditPKV->text(), "1,7");  // V3s of zone I
+}
+
 TEST(KitDialogs, LayerDialogPresetsAndOkChecks)
 {
     KitTestDb db;

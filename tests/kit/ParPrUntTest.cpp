@@ -318,20 +318,29 @@ TEST_F(ParPrTest, CancelLeavesTheRecordAndTheNextOpeningShowsItAgain)
     EXPECT_EQ(radio("rdgUdel")->itemIndex(), 0);
 }
 
-TEST_F(ParPrTest, EmptySwitchesAndMissingListTextsShowTheFirstChoice)
+// An empty switch or list shows the first choice. A record the settings name that its table does
+// not hold (a soil or region deleted) is shown missing, by its name, and a save leaves it as it
+// is: nothing is written that the user did not choose.
+TEST_F(ParPrTest, EmptySwitchesShowTheFirstChoiceAndMissingRecordsAreNamed)
 {
     db::exec("UPDATE params SET SinhrUdel = NULL, Raion = 'Z', Grunt = 'нет такого', ConstructV = NULL");
     DataModule1->tblParams->refresh();
     f->FormActivate();
     EXPECT_EQ(radio("rdgUdel")->itemIndex(), 0);
     EXPECT_EQ(combo("cmbRaion")->currentIndex(), -1);
-    EXPECT_EQ(combo("cmbGrunt")->currentIndex(), 0);
+    EXPECT_EQ(combo("cmbRaion")->placeholderText(), "«Z» — нет в списке");
+    EXPECT_EQ(combo("cmbGrunt")->currentIndex(), -1);
+    EXPECT_EQ(combo("cmbGrunt")->placeholderText(), "«нет такого» — нет в списке");
     EXPECT_EQ(combo("cmbSech")->currentText(), sizetext::constructions().front().name);
     save();
     EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
     EXPECT_EQ(param("SinhrUdel").toInt(), 0);
-    EXPECT_TRUE(param("Raion").isNull());
-    EXPECT_EQ(param("Grunt").toString(), combo("cmbGrunt")->itemText(0));
+    EXPECT_EQ(param("Raion").toString(), "Z");
+    EXPECT_EQ(param("Grunt").toString(), "нет такого");
+    // Chosen by the user, a record is written.
+    choose(combo("cmbGrunt"), "песок");
+    save();
+    EXPECT_EQ(param("Grunt").toString(), "песок");
 }
 
 TEST_F(ParPrTest, ConstructionChangeRefillsTheSizes)
@@ -356,7 +365,8 @@ TEST_F(ParPrTest, ReferenceButtonsRefillAndReselect)
     w<QPushButton>("btnGrunt")->click();
     EXPECT_EQ(combo("cmbGrunt")->currentText(), "песок");              // still offered: kept
     EXPECT_EQ(combo("cmbGrunt_Nap_Nap")->currentText(), "бентонит");   // gone: the stored soil
-    EXPECT_EQ(combo("cmbGrunt_Nas_Nas")->currentIndex(), 0);           // stored soil gone: the first
+    EXPECT_EQ(combo("cmbGrunt_Nas_Nas")->currentIndex(), -1);          // stored soil gone: named, not replaced
+    EXPECT_EQ(combo("cmbGrunt_Nas_Nas")->placeholderText(), "«насыпной грунт» — нет в списке");
     EXPECT_EQ(combo("cmbGrunt")->findText("торф"), -1);
 
     // A new norm source appears in the list and, once saved, becomes the current source.

@@ -84,6 +84,27 @@ TEST_F(SechFixture, DefaultsSizesAndLabels)
     EXPECT_EQ(frame->EditDiam0->text(), "");
 }
 
+// A size of all the materials that its table no longer holds when the form comes back (its row
+// deleted in the materials, here or by another copy) is named, no other size chosen in its place,
+// until the user chooses a size or a construction.
+TEST_F(SechFixture, ASizeGoneFromItsTableIsNamedNeverReplaced)
+{
+    choose("сталь круглая", "0,02");
+    frame->RememberSection();
+    db.exec("DELETE FROM st_krug WHERE Diam = 0.02");
+    frame->InitSection("D", "B", "вертикальный", "", ro);
+    EXPECT_EQ(frame->cmbSech->currentText(), "сталь круглая");
+    EXPECT_EQ(frame->cmbDiam->currentIndex(), -1);
+    EXPECT_EQ(frame->missingSize(), "0,02");
+    EXPECT_EQ(frame->missingSizeMessage(),
+              "Ошибка. Размер \"0,02\" (сталь круглая) в таблице материалов не найден. Выберите размер заземлителя.");
+    frame->RememberSection();
+    frame->InitSection("D", "B", "вертикальный", "", ro);
+    EXPECT_EQ(frame->missingSize(), "0,02");
+    choose("сталь круглая", "0,016");
+    EXPECT_EQ(frame->missingSize(), "");
+}
+
 TEST_F(SechFixture, ListModesFollowTheCorrosivityChain)
 {
     choose("сталь круглая", "0,02");

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +110,77 @@ TEST_F(SoilFixture, DefaultsByKeyAndTheRememberedSoil)
     f.InitSoil("2Sloy_Niz");
     EXPECT_EQ(f.ComboGrunt->currentText(), "Песок");
     EXPECT_EQ(f.EditPKV->text(), "1");
+}
+
+// The soil chosen is a record: renamed, it stays under its new name, also where another soil takes
+// its old one; gone, it stands missing, named: the choice empty, ρ0 and Кп as the user left them,
+// and the message that would give its range (0 .. 0) names it instead, until a soil is chosen.
+TEST_F(SoilFixture, TheSoilChosenIsARecordNamedWhenItIsGone)
+{
+    frame->InitSoil("1Sloy");
+    choose("Глина");
+    frame->EditRo0->setText("55");
+    frame->RememberSoil();
+    db.exec("UPDATE P_udel SET Grunt = 'Глина-2' WHERE Grunt = 'Глина'");
+    db.exec("UPDATE P_udel SET Grunt = 'Глина' WHERE Grunt = 'Песок'");
+    frame->InitSoil("1Sloy");
+    EXPECT_EQ(frame->ComboGrunt->currentText(), "Глина-2");
+    EXPECT_EQ(frame->EditRo0->text(), "55");
+    db.exec("UPDATE P_udel SET Grunt = 'Глина-3' WHERE Grunt = 'Глина-2'");  // by another copy, the form open
+    frame->FollowSoilRecord();
+    EXPECT_EQ(frame->ComboGrunt->currentText(), "Глина-3");
+
+    struct Case {
+        const char* how;
+        std::function<void(TFrameP&)> lose;
+        QString soil;
+    };
+    const Case cases[] = {
+        {"deleted while the form was left",
+         [this](TFrameP& f) {
+             f.RememberSoil();
+             db.exec("DELETE FROM P_udel WHERE Grunt = 'Глина-3'");
+             f.InitSoil("1Sloy");
+         },
+         "Глина-3"},
+        {"deleted by another copy, the form open",
+         [this](TFrameP& f) {
+             db.exec("DELETE FROM P_udel WHERE Grunt = 'Узкий'");
+             f.FollowSoilRecord();
+         },
+         "Узкий"},
+        {"stored, and not in the table", [](TFrameP& f) { f.selectSoil("Ил"); }, "Ил"},
+    };
+    const QString chosen[] = {"Глина-3", "Узкий", "Суглинок"};
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.how);
+        TFrameP f(&window);
+        f.InitSoil("1Sloy");
+        f.selectSoil(chosen[i]);
+        f.ComboGruntChange();
+        f.EditRo0->setText("45");
+        f.EditPKV->setText("1,3");
+        c.lose(f);
+        f.ComboGruntChange();  // as a host does after it sets the soil
+        f.EditRo0->setText("45");
+        EXPECT_EQ(f.ComboGrunt->currentIndex(), -1);
+        EXPECT_EQ(f.missingSoil(), c.soil);
+        EXPECT_EQ(f.EditPKV->text(), "1,3");
+        const QString named = "Ошибка. Грунт \"" + c.soil + "\" в таблице грунтов не найден. Выберите тип грунта.";
+        EXPECT_EQ(f.rangeMessage(), named);
+        rec.clear();
+        f.EditRo0Exit();
+        EXPECT_EQ(rec.texts(), QStringList{named});
+        // Remembered and restored, it is still the one missing, never the first soil.
+        f.RememberSoil();
+        f.InitSoil("1Sloy");
+        EXPECT_EQ(f.ComboGrunt->currentIndex(), -1);
+        EXPECT_EQ(f.missingSoil(), c.soil);
+        f.selectSoil("Суглинок");
+        f.ComboGruntChange();
+        EXPECT_EQ(f.missingSoil(), "");
+    }
 }
 
 TEST_F(SoilFixture, LeavingRo0ChecksItIsGivenAndInRange)

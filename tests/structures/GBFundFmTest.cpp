@@ -213,6 +213,49 @@ TEST_F(GBFund, CoatingChoiceSurvivesActivationAndTheSavedRecord)
     EXPECT_EQ(form->EditVS1->text(), "5,2");
 }
 
+// The coating kind chosen is its record: renamed in its table, and another kind given the old name,
+// the form shows it under its new name with its own variant and R; deleted, the kind is no longer
+// chosen, no other kind's variant stands for it, and the calculation names it.
+TEST_F(GBFund, TheCoatingChosenIsItsRecordUnderItsNewNameOrNamedWhenGone)
+{
+    form->chkPokrutie->click();
+    const QString kind = "Полимерная мастика (эпоксидная, полиуретановая)";
+    form->cmbVid->setCurrentIndex(form->cmbVid->findText(kind));
+    form->cmbVidChange();
+    const QString ri = form->EditRi->text(), variant = form->EditVar->text();
+    form->btnScore->click();
+    const QString r = form->EditVS1->text();
+    ASSERT_FALSE(r.isEmpty());
+    QWidget elsewhere;  // another window of the program, while the table is changed
+    formactivation::windowActivated(&elsewhere);
+    db::exec("UPDATE pokrutie0 SET Vid = ? WHERE Vid = ?", {kind + " 2", kind});
+    db::exec("UPDATE pokrutie0 SET Vid = ? WHERE Kod = 2", {kind});
+    formactivation::windowActivated(form);
+    EXPECT_EQ(form->cmbVid->currentText(), kind + " 2");
+    EXPECT_EQ(form->EditRi->text(), ri);
+    EXPECT_EQ(form->EditVar->text(), variant);
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(form->EditVS1->text(), r) << rec.texts().join("|").toStdString();
+
+    formactivation::windowActivated(&elsewhere);
+    db::exec("DELETE FROM pokrutie1 WHERE Kod0 = (SELECT Kod FROM pokrutie0 WHERE Vid = ?)", {kind + " 2"});
+    db::exec("DELETE FROM pokrutie0 WHERE Vid = ?", {kind + " 2"});
+    formactivation::windowActivated(form);
+    EXPECT_EQ(form->cmbVid->currentIndex(), -1);
+    EXPECT_EQ(form->EditRi->text(), "");
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Защитное покрытие \"" + kind + " 2\" в таблице защитных покрытий не найдено. "
+                                       "Выберите вид защитного покрытия или отключите учет влияния защитного покрытия "
+                                       "фундамента."});
+    EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    // Without the coating the form calculates; a kind chosen ends the missing one.
+    form->chkPokrutie->click();
+    form->btnScore->click();
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+}
+
 TEST_F(GBFund, ReportsFollowTheCoatingAndTheInstallationSwitch)
 {
     form->frmEU1->EditRtreb->setText("6");

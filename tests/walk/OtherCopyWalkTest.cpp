@@ -11,8 +11,11 @@
 #include "DbTable.h"
 #include "DbTableModel.h"
 #include "DlgCommon.h"
+#include "DataUnit.h"
+#include "DataUnit1.h"
 #include "FormsWalkFixture.h"
 #include "Messages.h"
+#include "OtherCopyRun.h"
 #include "ParPrUnt.h"
 #include "ShellWindows.h"
 #include "TestEntry.h"
@@ -20,8 +23,6 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSqlQuery>
 #include <QSet>
 #include <cstdio>
@@ -29,23 +30,31 @@
 
 namespace {
 
-const char* const kOtherCopyFolder = "TOLMAR_OTHER_COPY";
-const char* const kOtherCopyStep = "TOLMAR_OTHER_COPY_STEP";
+using walk::kOtherCopyFolder;
+using walk::kOtherCopyStep;
+using walk::runOtherCopy;
 
-// The second copy: this program run again on `folder`, doing `step` (see OtherCopyStep.DISABLED_Run).
-bool runOtherCopy(const QString& folder, const QString& step, QString& output)
+// The reference table of a catalogue file, as the second copy's grids edit it.
+DbTable* otherCopyTable(const QString& fileName)
 {
-    QProcess copy;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kOtherCopyFolder), folder);
-    env.insert(QString::fromLatin1(kOtherCopyStep), step);
-    copy.setProcessEnvironment(env);
-    copy.setProcessChannelMode(QProcess::MergedChannels);
-    copy.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=OtherCopyStep.DISABLED_Run"), QStringLiteral("--gtest_also_run_disabled_tests")});
-    const bool done = copy.waitForFinished(-1);
-    output = QString::fromLocal8Bit(copy.readAll());
-    return done && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+    for (const QVector<DbTable*>& tables : {DataModule1->tables(), DataModule2->tables()})
+        for (DbTable* t : tables)
+            if (t->fileName().compare(fileName, Qt::CaseInsensitive) == 0) return t;
+    return nullptr;
+}
+
+// Deletes the rows of every table detail to `master` (theirs first) under its current record.
+void otherCopyDeleteDetails(DbTable* master)
+{
+    for (const QVector<DbTable*>& tables : {DataModule1->tables(), DataModule2->tables()})
+        for (DbTable* t : tables) {
+            if (t->master() != master || !(t->isActive() || t->open())) continue;
+            while (!t->isEmpty()) {
+                t->first();
+                otherCopyDeleteDetails(t);
+                if (!t->deleteRecord()) return;
+            }
+        }
 }
 
 double settingNow(const char* field)
@@ -84,6 +93,21 @@ TEST(OtherCopyStep, DISABLED_Run)
         ASSERT_TRUE(soils->edit());
         soils->setFieldText(QStringLiteral("PMax"), step.mid(9));
         EXPECT_TRUE(soils->post()) << boxes.texts().join(u'|').toStdString();
+    } else if (const QStringList cells = step.split(u'\t'); cells.size() >= 4 && cells[0] == u"Запись") {
+        // "Запись <file> <name field> <name> [<new name>]": the record renamed as the user renames
+        // it in its grid, or deleted (its details with it, as its dialog deletes them).
+        DbTable* t = otherCopyTable(cells[1]);
+        ASSERT_TRUE(t && (t->isActive() || t->open())) << cells[1].toStdString();
+        ASSERT_TRUE(t->locate(cells[2], cells[3])) << cells[3].toStdString();
+        if (cells.size() >= 5) {
+            ASSERT_TRUE(t->edit());
+            t->setFieldValue(cells[2], cells[4]);
+            EXPECT_TRUE(t->post()) << boxes.texts().join(u'|').toStdString();
+        } else {
+            boxes.setDefaultAnswer(msg::Answer::Yes);
+            otherCopyDeleteDetails(t);
+            EXPECT_TRUE(t->deleteRecord()) << boxes.texts().join(u'|').toStdString();
+        }
     } else if (step.startsWith(QStringLiteral("Удалить "))) {
         DbTable* soils = DataModule1->TableUde;
         ASSERT_TRUE(soils->locate(QStringLiteral("Grunt"), step.mid(8)));

@@ -1,0 +1,249 @@
+// A record is what a window shows, wherever it was changed. For each kind of named record a form
+// or the settings show, the second copy of the program renames the record this copy shows, gives
+// another record its old name, then deletes it. After each step this copy calculates, saves and
+// loads (the settings: saves and opens again): the same record under its new name and the same
+// R; once it is gone, the calculation and the save are refused naming it, the load names it, and
+// the settings show it missing, by its name, and write nothing in its place.
+#include "CalcForm.h"
+#include "Database.h"
+#include "DbTable.h"
+#include "DlgCommon.h"
+#include "FormRegistry.h"
+#include "FormsWalkFixture.h"
+#include "Messages.h"
+#include "ModalSteps.h"
+#include "OtherCopyRun.h"
+#include "ParPrUnt.h"
+#include "ValidCase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSaved = QStringLiteral("Связь");
+
+// The three steps of the second copy on the record `shown` of `file` (its name in `field`), with
+// `other` taking the old name; the name the record holds after each.
+struct OtherCopySteps {
+    QString file, field, shown, other;
+    QString renamed() const { return shown + QStringLiteral("-Б"); }
+    QString step(int i) const
+    {
+        const QString head = QStringLiteral("Запись\t") + file + u'\t' + field + u'\t';
+        if (i == 0) return head + shown + u'\t' + renamed();
+        if (i == 1) return head + other + u'\t' + shown;
+        return head + renamed();
+    }
+    static const char* what(int i) { return i == 0 ? "renamed" : i == 1 ? "its old name taken" : "deleted"; }
+};
+
+// A form showing the record in a list of its own.
+struct FormKind {
+    const char* what;
+    QString className;
+    OtherCopySteps steps;
+    QString list;                      // the list's objectName
+    QString savedSql;                  // the saved calculation's column naming the record
+    std::function<void(TCalcForm*)> prepare = {};  // what shows the list's choice (a switch)
+};
+
+class OtherCopyNames : public walk::FormsData {
+protected:
+    bool other(const QString& step)
+    {
+        QString output;
+        const bool done = walk::runOtherCopy(data.dir.path(), step, output);
+        EXPECT_TRUE(done) << step.toStdString() << "\n" << output.toStdString();
+        return done;
+    }
+    static bool names(const QStringList& errors, const QString& name)
+    {
+        return !errors.isEmpty() && errors.front().contains(u'"' + name + u'"');
+    }
+    msg::Recorder rec;
+};
+
+TEST_F(OtherCopyNames, AFormFollowsTheRecordItShowsWhereverItWasChanged)
+{
+    // Two soils of ranges of their own: one taking the other's old name gives another ρ0 and R.
+    for (const QVariantList& soil : {QVariantList{QStringLiteral("Тест"), 10, 1000, 100}, QVariantList{QStringLiteral("Другой"), 1, 2, 1.5}})
+        ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO P_udel (Grunt, PMin, PMax, PDefault, GruntColor, Vkl) VALUES (?, ?, ?, ?, 0, 1)"),
+                             soil));
+    const QString hakGor = db::scalar(QStringLiteral("SELECT Name FROM HakGoriz ORDER BY rowid")).toString();
+    const QString hakGorOther = db::scalar(QStringLiteral("SELECT Name FROM HakGoriz ORDER BY rowid LIMIT 1 OFFSET 1")).toString();
+    const QString single1 = [] {
+        for (const app::CalcForm& f : app::calcForms())
+            if (f.list == app::CalcListKind::Single && f.item == 1) return f.className;
+        return QString();
+    }();
+    const std::vector<FormKind> kinds = {
+        {"soil", single1, {"P_udel.DB", "Grunt", "Тест", "Другой"}, "ComboGrunt",
+         "SELECT Grunt FROM hist1 WHERE Name = ?"},
+        {"coating", "TGBFundFm",
+         {"pokrutie0.db", "Vid", "Полимерная мастика (эпоксидная, полиуретановая)", "Обмазочная битумная изоляция"},
+         "cmbVid", "SELECT Construct FROM hist1 WHERE Name = ?",
+         [](TCalcForm* form) {
+             auto* on = form->findChild<QCheckBox*>(QStringLiteral("chkPokrutie"));
+             if (on && !on->isChecked()) on->click();
+         }},
+        {"Hakel vertical product", "THakVertF", {"HakVert.db", "Name", "ЭЛ-В-N54-3", "ЭЛ-В-N54-6"}, "cmbShifrElektrod",
+         "SELECT Construct FROM DGlubNap0 WHERE Name = ?"},
+        {"Hakel horizontal product", "THakGorF", {"HakGoriz.db", "Name", hakGor, hakGorOther}, "cmbShifrElektrod",
+         "SELECT Construct FROM DGlubNap0 WHERE Name = ?"},
+    };
+    QWidget elsewhere;  // another window of the program the user goes to and comes back from
+    int steps = 0, held = 0;
+    for (const FormKind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const app::CalcForm* entry = app::calcFormByClass(kind.className);
+        ASSERT_TRUE(entry) << kind.className.toStdString();
+        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(entry->listText()));
+        ASSERT_TRUE(form);
+        formactivation::windowActivated(form);
+        if (kind.prepare) kind.prepare(form);
+        auto* list = form->findChild<QComboBox*>(kind.list);
+        ASSERT_TRUE(list);
+        const int at = list->findText(kind.steps.shown);
+        ASSERT_GE(at, 0) << kind.steps.shown.toStdString();
+        list->setCurrentIndex(at);
+        emit list->activated(at);
+        ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << rec.texts().join(u'|').toStdString();
+        ASSERT_EQ(list->currentText(), kind.steps.shown);
+        const QString r = form->resultField()->text();
+
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(OtherCopySteps::what(i));
+            ++steps;
+            if (!other(kind.steps.step(i))) continue;
+            const QString name = kind.steps.renamed();
+            const bool gone = i == 2;
+            const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+            // Calculate.
+            if (gone) {  // away to another window and back, as the user may be meanwhile
+                formactivation::windowActivated(&elsewhere);
+                formactivation::windowActivated(form);
+            }
+            rec.clear();
+            form->Calculate(true);
+            if (gone) {
+                EXPECT_TRUE(names(rec.texts(msg::Kind::Error), name)) << rec.texts().join(u'|').toStdString();
+                EXPECT_FALSE(testsupport::showsResult(form)) << "R " << form->resultField()->text().toStdString();
+                EXPECT_NE(list->currentText(), kind.steps.shown) << "another record shown under the old name";
+            } else {
+                EXPECT_EQ(rec.texts(msg::Kind::Error), QStringList());
+                EXPECT_EQ(list->currentText(), name);
+                EXPECT_EQ(form->resultField()->text(), r);
+            }
+            // Save.
+            rec.clear();
+            if (!gone) db::exec(QStringLiteral("DELETE FROM hist1 WHERE Name = ?"), {kSaved});
+            if (!gone) db::exec(QStringLiteral("DELETE FROM DGlubNap0 WHERE Name = ?"), {kSaved});
+            rec.queueInput(kSaved);
+            form->ButtonFrame1btnSaveClick();
+            const QString saved = db::scalar(kind.savedSql, {kSaved}).toString();
+            if (gone) {
+                EXPECT_TRUE(names(rec.texts(msg::Kind::Error), name)) << rec.texts().join(u'|').toStdString();
+            } else {
+                EXPECT_EQ(rec.texts(msg::Kind::Error), QStringList());
+                EXPECT_EQ(saved, name) << "the calculation saved names no record the table holds";
+            }
+            // Load what was saved.
+            rec.clear();
+            loadInDialog(form);
+            if (gone) {
+                EXPECT_TRUE(names(rec.texts(msg::Kind::Error), name)) << rec.texts().join(u'|').toStdString();
+                EXPECT_FALSE(testsupport::showsResult(form));
+            } else {
+                EXPECT_EQ(rec.texts(msg::Kind::Error), QStringList());
+                EXPECT_EQ(list->currentText(), name);
+                EXPECT_EQ(form->resultField()->text(), r);
+            }
+            held += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == failures;
+        }
+        form->close();
+    }
+    std::printf("[other copy names] forms: %d steps of the other copy, %d held\n", steps, held);
+}
+
+// A settings' record: the list that shows it (none: the text of `edit` names it in brackets).
+struct SettingKind {
+    const char* what;
+    OtherCopySteps steps;
+    QString column;  // of params
+    QString list;    // the settings dialog's list
+    QString edit;    // or the field naming it "<kind> (<name>)"
+    QString held(const QString& name) const
+    {
+        return edit.isEmpty() ? name : QStringLiteral("опоры ВЛ и другие заземляемые объекты (") + name + u')';
+    }
+};
+
+TEST_F(OtherCopyNames, TheSettingsFollowTheRecordsTheyNameWhereverTheyWereChanged)
+{
+    const auto first = [](const char* sql) { return db::scalar(QString::fromUtf8(sql)).toString(); };
+    // A second source of norms, to take the first one's name.
+    ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO sRdopVar (VarName) VALUES (?)"), {QStringLiteral("Источник уточненный")}));
+    const std::vector<SettingKind> kinds = {
+        {"default soil", {"P_udel.DB", "Grunt", first("SELECT Grunt FROM params"),
+                          first("SELECT Grunt FROM P_udel WHERE Grunt <> (SELECT Grunt FROM params) ORDER BY rowid")}, "Grunt", "cmbGrunt", {}},
+        {"climatic region", {"raion.db", "Raion", first("SELECT Raion FROM params"), first("SELECT Raion FROM raion ORDER BY rowid DESC")},
+         "Raion", "cmbRaion", {}},
+        {"norm object",
+         {"op_VL0.db", "Name", first("SELECT Name FROM op_VL0 ORDER BY Kod LIMIT 1 OFFSET 1"), first("SELECT Name FROM op_VL0 ORDER BY Kod")},
+         "TipEU", {}, "EditTip"},
+        {"norm source",
+         {"sRdopVar.db", "VarName", first("SELECT SourceRdop FROM params"), first("SELECT VarName FROM sRdopVar ORDER BY Kod DESC")},
+         "SourceRdop", "cmbSourceRdop", {}},
+    };
+    const auto param = [](const QString& column) {
+        return db::scalar(QStringLiteral("SELECT %1 FROM params").arg(column)).toString();
+    };
+    int steps = 0, held = 0;
+    for (const SettingKind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        ASSERT_FALSE(kind.steps.shown.isEmpty() || kind.steps.other.isEmpty() || kind.steps.shown == kind.steps.other);
+        ASSERT_TRUE(db::exec(QStringLiteral("UPDATE params SET %1 = ?").arg(kind.column), {kind.held(kind.steps.shown)}));
+        TParPrFrm* f = dlg::ensure(ParPrFrm);
+        f->show();
+        const auto shows = [&]() -> QString {
+            if (!kind.edit.isEmpty()) return f->findChild<QLineEdit*>(kind.edit)->text();
+            auto* list = kind.column == u"Grunt" ? f->soilList(kind.column) : f->findChild<QComboBox*>(kind.list);
+            return list->currentIndex() >= 0 ? list->currentText() : QStringLiteral("missing ") + list->placeholderText();
+        };
+        ASSERT_EQ(shows(), kind.held(kind.steps.shown));
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(OtherCopySteps::what(i));
+            ++steps;
+            if (!other(kind.steps.step(i))) continue;
+            const QString name = kind.steps.renamed();
+            const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+            // "Сохранить" in the dialog open all the while: nothing the user chose, nothing written.
+            rec.clear();
+            EXPECT_TRUE(f->btnSaveClick()) << rec.texts().join(u'|').toStdString();
+            EXPECT_EQ(param(kind.column), kind.held(name)) << "the settings do not name the record they named";
+            // Opened again: the record under its name now, or missing and named.
+            f->hide();
+            f->show();
+            if (i < 2) {
+                EXPECT_EQ(shows(), kind.held(name));
+            } else {
+                EXPECT_TRUE(shows().contains(name)) << shows().toStdString();
+                if (kind.edit.isEmpty()) {
+                    EXPECT_TRUE(shows().startsWith(QStringLiteral("missing "))) << shows().toStdString();
+                }
+                EXPECT_TRUE(f->btnSaveClick()) << rec.texts().join(u'|').toStdString();
+                EXPECT_EQ(param(kind.column), kind.held(name)) << "a save wrote a record the user did not choose";
+            }
+            held += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == failures;
+        }
+        f->hide();
+    }
+    std::printf("[other copy names] settings: %d steps of the other copy, %d held\n", steps, held);
+}
+
+}  // namespace
