@@ -51,7 +51,9 @@ layerstore::Inputs THakVertF::storedInputs() const
 
 void THakVertF::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    // A result standing passed the checks as it was calculated: checked again, the soil models
+    // would be rebuilt over what the calculation showed.
+    if (resultField()->text().isEmpty() && !CheckInputs(true)) return;
     layerstore::saveAsked(hakvert::Tip, QStringLiteral("Заземляющее устройство 1."), storedInputs(), EditVS1->text());
 }
 

@@ -475,8 +475,8 @@ void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::functi
 
 void TVertSetForm::ButtonFrame1btnSaveClick()
 {
-    // A result standing passed the checks as it was calculated; checked again, the model's
-    // reduction would write its rounded ratio over the one the calculation shows.
+    // A result standing passed the checks as it was calculated: checked again, the soil models
+    // would be rebuilt over what the calculation showed.
     if (resultField()->text().isEmpty() && !CheckInputs(true)) return;
     hist::Values extra;
     for (const QString& f : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Na"), QStringLiteral("Nb"),

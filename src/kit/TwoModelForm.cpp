@@ -263,9 +263,8 @@ void TTwoModelForm::addPlacementAndModelChecks(const QString& rowsMessage, std::
     });
     addCustomCheck([this, models](bool show) {
         // The models of the layers as they stand now (a grid may have been filled without its
-        // toolbar), thickened only where a handler already did. A result standing was calculated
-        // over the models shown: they stay (a save or a copy changes nothing on the form).
-        if (resultField()->text().isEmpty()) reduceBoth(false);
+        // toolbar), thickened only where a handler already did.
+        reduceBoth(false);
         const QString problem = models();
         if (problem.isEmpty()) return true;
         if (show) msg::error(problem);

@@ -461,13 +461,10 @@ void TStandNBase::declareSoilChecks()
 bool TStandNBase::checkModelsNow(bool show)
 {
     // The models as the grids stand now (a grid may have been filled without its toolbar),
-    // thickened only where a handler already did. A result standing was calculated over the
-    // models shown: they stay (a save or a copy changes nothing on the form).
+    // thickened only where a handler already did.
     double lg = 0;
-    if (resultField()->text().isEmpty()) {
-        reduceV(false);
-        if (PositiveFieldNumber(EditLg, lg)) reduceG(false);
-    }
+    reduceV(false);
+    if (PositiveFieldNumber(EditLg, lg)) reduceG(false);
     const QString problem = standn::CheckModels(calcInputs(), shownV_, shownG_, num::parseOr(EditLg->text(), 0));
     if (problem.isEmpty()) return true;
     if (show) msg::error(problem);
