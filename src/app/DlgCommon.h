@@ -67,6 +67,7 @@ struct Column {
     bool centered = false;  // centred values
     bool fillsRoom = false;  // as wide as the room the other columns leave (a saved calculation's name)
     bool cutInMiddle = false;  // a text cut shows its end: saved names often differ only there
+    bool fitsValues = false;   // as wide as its title and values, no wider (the width is ignored)
 };
 
 // A column with a title, a width, read-only and button-face flags.

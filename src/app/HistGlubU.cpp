@@ -9,6 +9,7 @@
 #include "HelpWindow.h"
 #include "HistSave.h"
 #include "ReloadOnShow.h"
+#include "ScreenFit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -237,6 +238,36 @@ void fitHistGlubNote(QListWidget* list)
     box->setFixedWidth(std::max(260, widest + beside));
 }
 
+// What the list's lines need beyond its view (below 0: room to spare).
+int histGlubNoteWants(const QListWidget* list)
+{
+    int rows = 0;
+    for (int r = 0; r < list->count(); ++r) rows += static_cast<const QAbstractItemView*>(list)->sizeHintForRow(r);
+    return rows - list->viewport()->height();
+}
+
+// Each note's lines in view where the screen has the room: the part of the splitter with a
+// note longer than its view takes what the other part's note leaves free, then the dialog grows
+// as far as the screen goes.
+void fitHistGlubNotesHeight(QDialog* dialog, QSplitter* split, QListWidget* upper, QListWidget* lower)
+{
+    const int wantUp = histGlubNoteWants(upper), wantLow = histGlubNoteWants(lower);
+    if (wantUp <= 0 && wantLow <= 0) return;
+    const QList<int> before = split->sizes();
+    const int lowLeast = split->widget(1)->minimumSizeHint().height();
+    const int upNeed = before[0] + std::max(0, wantUp), lowNeed = std::max(lowLeast, before[1] + wantLow);
+    if (const int grow = upNeed + lowNeed - before[0] - before[1]; grow > 0) {
+        dialog->resize(dialog->width(), std::min(dialog->height() + grow, ScreenRoom(dialog).height()));
+        dialog->layout()->activate();
+    }
+    const QList<int> now = split->sizes();
+    const int total = now[0] + now[1];
+    // Each part what its note needs; short of room, shared by their needs.
+    int up = total >= upNeed + lowNeed ? total - lowNeed : int(qint64(total) * upNeed / (upNeed + lowNeed));
+    up = std::clamp(up, std::min(upNeed, total - lowLeast), std::max(0, total - lowLeast));
+    split->setSizes({up, total - up});
+}
+
 }  // namespace
 
 void THistGlubF::showEvent(QShowEvent* e)
@@ -244,6 +275,10 @@ void THistGlubF::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     for (QListWidget* list : {lstPrim0, lstPrim1}) fitHistGlubNote(list);
+    if (auto* split = findChild<QSplitter*>(); split && split->count() == 2) {
+        layout()->activate();
+        fitHistGlubNotesHeight(this, split, lstPrim0, lstPrim1);
+    }
     // The saved names and every value beside them read whole: each column as wide as its cells
     // need (the table widens into the screen's room with it, and scrolls sideways only where the
     // screen has no more).

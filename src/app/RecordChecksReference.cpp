@@ -120,8 +120,12 @@ bool TableUdeBeforePost(DbTable& t)
     return e.isEmpty() ? referenceNameStandsOnce(t) : refuse(e);
 }
 
-bool TableTruboprovBeforePost(DbTable& t) { return requireFilled(t); }
-bool tblChemVertBeforePost(DbTable& t) { return requireFilled(t); }
+// Psr.db shares the handler; it holds none of the pipes' sizes.
+bool TableTruboprovBeforePost(DbTable& t)
+{
+    return requireFilled(t) && requirePositive(t, {QStringLiteral("Diam"), QStringLiteral("Tol")});
+}
+bool tblChemVertBeforePost(DbTable& t) { return requireFilled(t) && requirePositive(t, {QStringLiteral("L"), QStringLiteral("Ld")}); }
 bool tblEiBeforePost(DbTable& t) { return requireFilled(t); }
 
 bool tblUColorBeforePost(DbTable& t)
@@ -145,7 +149,9 @@ bool SbFundTableBeforePost(DbTable& t) { return foundationRowAccepted(t); }
 bool tblSbFundBeforePost(DbTable& t) { return foundationRowAccepted(t); }
 bool tblHakVertBeforePost(DbTable& t)
 {
-    return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")}) && referenceNameStandsOnce(t);
+    return requireFilled(t, {QStringLiteral("Kod"), QStringLiteral("Kod0")})
+           && requirePositive(t, {QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("Lv"), QStringLiteral("Massa")})
+           && referenceNameStandsOnce(t);
 }
 bool tblSpr_ObjBeforePost(DbTable& t)
 {

@@ -5,6 +5,7 @@
 // about a missing coefficient (the step is violated).
 #include "HakGorU.h"
 
+#include "DataUnit.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "HakelParts.h"
@@ -138,9 +139,10 @@ void THakGorF::restoreInputs(const layerstore::Inputs& in)
     programWrite([&] {
         LayerGrid1->setRows(in.rows);
         hakel::RestoreFill(this, pFrameNap, in.extra);
-        // The code gives the material, D, L and T; a code gone from the table leaves no selection.
-        hakGorSelect(cmbShifrElektrod, in.construct);
-        cmbShifrElektrodChange();
+        // The code gives the material, D, L and T; a code gone from the table is named.
+        const hakel::StoredCode code = hakel::StoredCodeOf(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakGor : nullptr,
+                                                           {EditMaterialElektrod, EditDe, EditLe}, [this] { cmbShifrElektrodChange(); });
+        giveStored(QStringLiteral("Construct"), QStringLiteral("Шифр электрода:"), in.construct, code.set, code.get, code.takes);
         EditC->setText(text("DL_g"));
         EditGlub->setText(in.L);
         EditTo->setText(in.T);

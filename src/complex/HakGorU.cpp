@@ -350,6 +350,7 @@ THakGorF::THakGorF(QWidget* parent) : TCalcForm(parent)
     addRequiredCondition([this] { return !SpinNe->text().isEmpty(); });
 
     hakel::AddFillChecks(this, pFrameNap, {});
+    addCheck(cmbShifrElektrod, Check::Filled, QStringLiteral("шифра электрода"));
     addCheck(EditDe, Check::PositiveFloat, QStringLiteral("диаметра горизонтального электрода"));
     addCheck(EditLe, Check::PositiveFloat, QStringLiteral("длины горизонтального электрода"));
     addCheck(frmSech1->cmbSech, Check::Filled, QStringLiteral("конструкции горизонтального проводника"));
@@ -769,9 +770,9 @@ void THakGorF::ActivateFields()
         d.pickList = {QStringLiteral("0,054"), QStringLiteral("0,06"), QStringLiteral("0,076")};
         dlg::Column l(QStringLiteral("L"), QStringLiteral("L, м"));
         l.pickList = {QStringLiteral("3"), QStringLiteral("6")};
-        dlg::setColumns(DBGridHak, {dlg::Column(QStringLiteral("Name"), QStringLiteral("Шифр")), material, d, l,
-                                    dlg::Column(QStringLiteral("Lv"), QStringLiteral("Lв, м")),
-                                    dlg::Column(QStringLiteral("Massa"), QStringLiteral("Вес, кг"))});
+        dlg::setColumns(DBGridHak, hakel::FittedColumns({dlg::Column(QStringLiteral("Name"), QStringLiteral("Шифр")), material, d, l,
+                                                         dlg::Column(QStringLiteral("Lv"), QStringLiteral("Lв, м")),
+                                                         dlg::Column(QStringLiteral("Massa"), QStringLiteral("Вес, кг"))}));
     }
     FillProductCodes();
     ShowSyncMark();

@@ -2,6 +2,7 @@
 // Tip 800 with both layer sets, and the form's own buffer.
 #include "HakVertU.h"
 
+#include "DataUnit.h"
 #include "HakelParts.h"
 
 #include "Messages.h"
@@ -50,7 +51,9 @@ layerstore::Inputs THakVertF::storedInputs() const
 
 void THakVertF::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    // A result standing passed the checks as it was calculated: checked again, the soil models
+    // would be rebuilt over what the calculation showed.
+    if (resultField()->text().isEmpty() && !CheckInputs(true)) return;
     layerstore::saveAsked(hakvert::Tip, QStringLiteral("Заземляющее устройство 1."), storedInputs(), EditVS1->text());
 }
 
@@ -115,9 +118,10 @@ void THakVertF::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
         Layers->setRows(in.rows, in.rows2.isEmpty() ? in.rows : in.rows2);
         chkNoCreateModel->setChecked(in.modelNto2);
         hakel::RestoreFill(this, pFrameNap, in.extra);
-        // The code gives the material, Dв and Lв; a code gone from the table leaves them.
-        hakVertSelect(cmbShifrElektrod, in.construct);
-        cmbShifrElektrodChange();
+        // The code gives the material, Dв and Lв; a code gone from the table is named.
+        const hakel::StoredCode code = hakel::StoredCodeOf(cmbShifrElektrod, DataModule1 ? DataModule1->tblHakVert : nullptr,
+                                                           {EditMaterialElektrod, EditDv, EditLv}, [this] { cmbShifrElektrodChange(); });
+        giveStored(QStringLiteral("Construct"), QStringLiteral("Шифр электрода:"), in.construct, code.set, code.get, code.takes);
         EditC->setText(text("DL_g"));
         EditGlub->setText(in.T);
         // Nв before the placement, so the placement's row sizes are those of the saved count.

@@ -184,9 +184,10 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
                     QStringLiteral("рэ_г/р2э_г - отношение эквивалентного удельного сопротивления к р2э_г.")});
     const GridPage products = addGridPage(
         PageControl1, QStringLiteral("4"), QStringLiteral(" Электроды "), DataModule1 ? DataModule1->tblHakVert : nullptr,
-        {dlg::col(QStringLiteral("Name"), QStringLiteral("Шифр")), dlg::col(QStringLiteral("Material"), QStringLiteral("Материал")),
-         dlg::col(QStringLiteral("D"), QStringLiteral("D, м")), dlg::col(QStringLiteral("L"), QStringLiteral("L, м")),
-         dlg::col(QStringLiteral("Massa"), QStringLiteral("Вес, кг "))},
+        hakel::FittedColumns({dlg::col(QStringLiteral("Name"), QStringLiteral("Шифр")),
+                              dlg::col(QStringLiteral("Material"), QStringLiteral("Материал")),
+                              dlg::col(QStringLiteral("D"), QStringLiteral("D, м")), dlg::col(QStringLiteral("L"), QStringLiteral("L, м")),
+                              dlg::col(QStringLiteral("Massa"), QStringLiteral("Вес, кг "))}),
         {});
     DBGridHak = products.grid;
     DBNavigatorHak = products.navigator;
@@ -243,6 +244,7 @@ THakVertF::THakVertF(QWidget* parent) : TTwoModelForm(parent)
     // C = 0 would make R = 0: the coefficient is checked as a positive number.
     addCheck(EditC, Check::PositiveFloat, QStringLiteral("коэффициента солевой обработки"));
     addCheck(EditGlub, Check::Float, QStringLiteral("глубины заложения"));
+    addCheck(cmbShifrElektrod, Check::Filled, QStringLiteral("шифра электрода"));
     addCheck(EditDv, Check::PositiveFloat, QStringLiteral("диаметра вертикального электрода"));
     addCheck(EditLv, Check::PositiveFloat, QStringLiteral("длины вертикального электрода"));
     addCheck(EditRasV, Check::PositiveFloat, QStringLiteral("расстояния между вертикальными электродами"));

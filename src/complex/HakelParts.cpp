@@ -74,6 +74,24 @@ void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l
     l->setText(num::general(table->asFloat(QStringLiteral("L"))));
 }
 
+StoredCode StoredCodeOf(QComboBox* codes, DbTable* table, std::initializer_list<QLineEdit*> shown,
+                        const std::function<void()>& changed)
+{
+    const QList<QLineEdit*> fields(shown);
+    const auto set = [=](const QString& code) {
+        FillCodes(codes, table);
+        {
+            const QSignalBlocker block(codes);
+            codes->setCurrentIndex(codes->findText(code));
+        }
+        // Never another product's material and sizes under a code that is gone.
+        if (codes->currentIndex() < 0)
+            for (QLineEdit* e : fields) e->clear();
+        changed();
+    };
+    return {set, [codes] { return QVariant(codes->currentText()); }, [codes] { return codes->currentIndex() >= 0; }};
+}
+
 void ShowBill(const QString& caption, DbTable* table, const QString& code, const QString& kind, int count,
               TfrmSech* conductor, double lg)
 {
@@ -91,6 +109,12 @@ void ShowBill(const QString& caption, DbTable* table, const QString& code, const
     TSpecForm* spec = SpecForm();
     spec->fill(caption, {electrodes, wire});
     spec->exec();
+}
+
+QVector<dlg::Column> FittedColumns(QVector<dlg::Column> columns)
+{
+    for (dlg::Column& c : columns) c.fitsValues = true;
+    return columns;
 }
 
 QHash<QString, QString> StoredFields(const Fields& f)

@@ -2,12 +2,15 @@
 // What the two forms of Hakel's electrolytic electrodes (vertical and horizontal) share: the
 // product codes of their table, the bill of the electrodes and the conductor, and the inputs
 // they store besides the layers under the same fields of DGlubNap0.DB.
+#include "DlgCommon.h"
 #include "ParamFit.h"
 #include "TwoModelFit.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
 #include <initializer_list>
 
 class QGridLayout;
@@ -40,10 +43,24 @@ bool FollowCode(QComboBox* codes, DbTable* table, QString& missing, bool say);
 bool LocateCode(DbTable* table, const QString& code);
 // The current record's material, diameter D and length L into their fields.
 void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l);
+// A stored code given to the list of codes during a load (TCalcForm::giveStored): the list read
+// afresh from `table` and the code chosen; a code gone from the table leaves the list and the
+// product's fields (`shown`) empty, and the list does not take it. `changed` then shows the choice.
+struct StoredCode {
+    std::function<void(const QString&)> set;
+    std::function<QVariant()> get;
+    std::function<bool()> takes;
+};
+StoredCode StoredCodeOf(QComboBox* codes, DbTable* table, std::initializer_list<QLineEdit*> shown,
+                        const std::function<void()>& changed);
 // The bill: `count` electrodes of the code ("Вертикальный"/"Горизонтальный" `kind`) and the
 // conductor of length `lg`; read afresh, so a code deleted from the table gives a message.
 void ShowBill(const QString& caption, DbTable* table, const QString& code, const QString& kind, int count,
               TfrmSech* conductor, double lg);
+
+// The products' columns, each as wide as its title and values: a material is never cut beside
+// a column of short numbers.
+QVector<dlg::Column> FittedColumns(QVector<dlg::Column> columns);
 
 // The inputs both forms keep besides the layers, by their fields; `listModeField` names the
 // field of the conductor frame's list mode.

@@ -475,7 +475,9 @@ void TVertSetForm::restoreInputs(const layerstore::Inputs& in, const std::functi
 
 void TVertSetForm::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    // A result standing passed the checks as it was calculated: checked again, the soil models
+    // would be rebuilt over what the calculation showed.
+    if (resultField()->text().isEmpty() && !CheckInputs(true)) return;
     hist::Values extra;
     for (const QString& f : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Na"), QStringLiteral("Nb"),
                              QStringLiteral("T"), QStringLiteral("Lv"), QStringLiteral("Nv")})

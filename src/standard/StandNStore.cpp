@@ -60,7 +60,9 @@ layerstore::Inputs TStandNBase::storedInputs() const
 
 void TStandNBase::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    // A result standing passed the checks as it was calculated: checked again, the soil models
+    // would be rebuilt over what the calculation showed.
+    if (resultField()->text().isEmpty() && !CheckInputs(true)) return;
     layerstore::saveAsked(texts_.code, QStringLiteral("Заземляющее устройство 1."), storedInputs(), EditVS1->text());
 }
 

@@ -65,7 +65,9 @@ hist::Values TFundSvNF::extraValues() const
 
 void TFundSvNF::ButtonFrame1btnSaveClick()
 {
-    if (!CheckInputs(true)) return;
+    // A result standing passed the checks as it was calculated: checked again, the soil models
+    // would be rebuilt over what the calculation showed.
+    if (resultField()->text().isEmpty() && !CheckInputs(true)) return;
     layerstore::saveAsked(fundsvn::Tip, QStringLiteral("Железобетонные фундаменты в многослойной земле 1."), storedInputs(),
                           EditVS1->text(), extraValues());
 }

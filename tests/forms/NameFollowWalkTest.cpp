@@ -1,18 +1,28 @@
-// A saved calculation keeps its own records: a calculation saved on every registered form, then
-// every soil, coating and Hakel product renamed in its reference (and a new soil given each old
-// soil name, with another range), loads back with the same inputs under the new names and the
-// same R; once its soils are deleted, a load names the missing soil. One pass over the forms
-// for each step.
+// A saved calculation keeps its own records: a calculation saved on every registered form (the
+// save, with automatic mode off, changing no field the form shows: no result emptied), then every soil, coating and
+// Hakel product renamed in its reference (and a new soil given each old soil name, with another
+// range), loads back with the same inputs under the new names and the same R; once the product a
+// calculation chose is gone (a Hakel product deleted, an ERICO length changed, then deleted), a
+// load gives every other input back, names the missing product and shows no other product's
+// values, and "Расчет" is refused; once its soils are deleted, a load names the missing soil.
+// One pass over the forms for each step.
 #include "CalcForm.h"
 #include "DataUnit.h"
 #include "DataUnit1.h"
 #include "DbTable.h"
 #include "FormState.h"
+#include "FieldChecks.h"
 #include "KitHooks.h"
 #include "ModalSteps.h"
 #include "RegisteredFormWalk.h"
 #include "ValidCase.h"
+#include "NumText.h"
+#include "btnFrame.h"
 #include "pFrame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 
 #include <QHash>
 #include <QRegularExpression>
@@ -27,7 +37,57 @@ struct NameFollowSaved {
     QStringList state;   // what the form showed when it saved
     QString r;
     QStringList soils;   // the soils its frames showed
+    QString product;     // the product its list showed (a Hakel code, an ERICO length)
+    QHash<QString, QString> typed;  // the typed fields' texts by their names
 };
+
+// The list of the form's product: the Hakel codes, the ERICO lengths.
+QComboBox* nameFollowProductList(TCalcForm* form)
+{
+    for (const char* name : {"cmbShifrElektrod", "cmbDlina"})
+        if (auto* list = form->findChild<QComboBox*>(QString::fromLatin1(name))) return list;
+    return nullptr;
+}
+
+// The ERICO length shown as `text` made current.
+bool nameFollowLocateLength(DbTable* t, const QString& text)
+{
+    for (t->first(); !t->eof(); t->next())
+        if (num::general(t->asFloat(QStringLiteral("L"))) == text) return true;
+    return false;
+}
+
+// The material and sizes of the Hakel product `code`: what a form must not show under a code
+// that is gone.
+QStringList nameFollowProductTexts(const QString& code)
+{
+    QStringList out;
+    for (DbTable* t : {DataModule1->tblHakVert, DataModule1->tblHakGor}) {
+        if (!t->locate(QStringLiteral("Name"), code)) continue;
+        out << t->asString(QStringLiteral("Material"));
+        for (const char* f : {"D", "L", "Lv"})
+            if (t->fieldIndex(QLatin1String(f)) >= 0) out << num::general(t->asFloat(QLatin1String(f)));
+    }
+    return out;
+}
+
+// The texts of the form's fields, typed and shown (a table's cells aside: a save may put a
+// grid into its stored form, as the metal columns' distances).
+QStringList nameFollowFieldTexts(TCalcForm* form)
+{
+    QStringList out;
+    for (QLineEdit* e : form->findChildren<QLineEdit*>())
+        if (e->window() == form) out << QString::fromStdString(walkFieldName(e)) + u'=' + e->text();
+    out.sort();
+    return out;
+}
+
+QHash<QString, QString> nameFollowTyped(TCalcForm* form)
+{
+    QHash<QString, QString> out;
+    for (QWidget* w : typedFieldsOf(form)) out.insert(QString::fromStdString(walkFieldName(w)), FieldText(w));
+    return out;
+}
 
 class NameFollowWalk : public ::testing::Test {
 protected:
@@ -107,23 +167,30 @@ TEST_F(NameFollowWalk, ASavedCalculationKeepsItsOwnRecords)
 {
     // 1. A calculation saved on every form.
     std::vector<NameFollowSaved> saved;
+    int keptBySave = 0;
     for (const app::CalcForm& entry : app::calcForms()) {
         const QString text = entry.listText();
         if (!app::registeredForms().contains(text)) continue;
         TCalcForm* form = openForm(text);
         if (!form) continue;
         SCOPED_TRACE(text.toStdString());
+        if (form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
         if (!testsupport::giveValidCase(form, rec)) {
             ADD_FAILURE() << "no valid case: " << rec.texts().join("|").toStdString();
             form->close();
             continue;
         }
-        NameFollowSaved s{text, FormWidgetState(form), form->resultField()->text(), {}};
+        NameFollowSaved s{text, FormWidgetState(form), form->resultField()->text(), {}, {}, nameFollowTyped(form)};
         for (TSoilFrame* f : nameFollowSoilFrames(form)) s.soils << f->ComboGrunt->currentText();
+        if (QComboBox* list = nameFollowProductList(form)) s.product = list->currentText();
+        const QStringList fields = nameFollowFieldTexts(form);
         rec.clear();
         rec.queueInput(QStringLiteral("Связь"));
         form->ButtonFrame1btnSaveClick();
         EXPECT_TRUE(rec.texts(msg::Kind::Error).isEmpty()) << rec.texts().join("|").toStdString();
+        const QString bySave = changedLines(fields, nameFollowFieldTexts(form));
+        EXPECT_EQ(bySave, QString()) << "the save changed the form";
+        if (bySave.isEmpty()) ++keptBySave;
         saved.push_back(s);
         form->close();
     }
@@ -172,7 +239,68 @@ TEST_F(NameFollowWalk, ASavedCalculationKeepsItsOwnRecords)
         form->close();
     }
 
-    // 4. The renamed soils deleted: a load names the saved soil that is gone.
+    // 4. The product each calculation chose gone: a Hakel product deleted, an ERICO length
+    // changed (its only name), then deleted. Before the load the form shows another product.
+    const auto loadsWithoutItsProduct = [&](int& named, int& withProduct) {
+        for (const NameFollowSaved& s : saved) {
+            if (s.product.isEmpty()) continue;
+            ++withProduct;
+            SCOPED_TRACE(s.text.toStdString());
+            TCalcForm* form = openForm(s.text);
+            ASSERT_TRUE(form);
+            QComboBox* list = nameFollowProductList(form);
+            ASSERT_TRUE(list && list->count() > 0);
+            list->setCurrentIndex(0);
+            emit list->activated(0);
+            const QStringList other = nameFollowProductTexts(list->currentText());
+            rec.clear();
+            loadInDialog(form);
+            const QStringList errors = rec.texts(msg::Kind::Error);
+            const QString gone = renamed.value(s.product, s.product);
+            const bool says = !errors.isEmpty() && errors[0].contains(u'"' + gone + u'"');
+            EXPECT_TRUE(says) << "missing " << gone.toStdString() << ": " << rec.texts().join("|").toStdString();
+            EXPECT_FALSE(testsupport::showsResult(form));
+            EXPECT_EQ(list->currentText(), QString());
+            // Every other input as saved; a field the product fills shows no other product's value.
+            QStringList changed;
+            const QHash<QString, QString> typed = nameFollowTyped(form);
+            for (auto it = s.typed.cbegin(); it != s.typed.cend(); ++it)
+                if (typed.value(it.key()) != it.value())
+                    changed << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + typed.value(it.key());
+            for (QLineEdit* e : form->findChildren<QLineEdit*>())
+                if (e->window() == form && e->isReadOnly() && other.contains(e->text())
+                    && !s.state.contains(e->objectName() + u'=' + e->text()))
+                    changed << e->objectName() + QStringLiteral(" shows the other product's ") + e->text();
+            EXPECT_EQ(changed.join(QStringLiteral("; ")), QString());
+            rec.clear();
+            form->Calculate(true);
+            EXPECT_FALSE(rec.texts(msg::Kind::Error).isEmpty()) << "\"Расчет\" is not refused";
+            EXPECT_FALSE(testsupport::showsResult(form));
+            if (says && changed.isEmpty() && !rec.texts(msg::Kind::Error).isEmpty() && !testsupport::showsResult(form)) ++named;
+            form->close();
+        }
+    };
+    for (const NameFollowSaved& s : saved) {
+        if (s.product.isEmpty()) continue;
+        if (DbTable* lengths = DataModule1->tblChemVert; s.text.contains(u"ERICO")) {
+            ASSERT_TRUE(nameFollowLocateLength(lengths, s.product)) << s.product.toStdString();
+            ASSERT_TRUE(lengths->edit());
+            lengths->setFieldValue(QStringLiteral("L"), num::parseOr(s.product, 0) + 0.01);
+            ASSERT_TRUE(lengths->post()) << rec.texts().join("|").toStdString();
+            continue;
+        }
+        for (DbTable* t : {DataModule1->tblHakVert, DataModule1->tblHakGor})
+            while (t->locate(QStringLiteral("Name"), renamed.value(s.product))) ASSERT_TRUE(t->deleteRecord());
+    }
+    int productNamed = 0, withProduct = 0;
+    loadsWithoutItsProduct(productNamed, withProduct);
+    for (const NameFollowSaved& s : saved)
+        if (s.text.contains(u"ERICO"))
+            while (nameFollowLocateLength(DataModule1->tblChemVert, num::general(num::parseOr(s.product, 0) + 0.01)))
+                ASSERT_TRUE(DataModule1->tblChemVert->deleteRecord());
+    loadsWithoutItsProduct(productNamed, withProduct);
+
+    // 5. The renamed soils deleted: a load names the saved soil that is gone.
     for (const QString& name : renamed)
         while (soils->locate(QStringLiteral("Grunt"), name)) ASSERT_TRUE(soils->deleteRecord()) << name.toStdString();
     int named = 0, withSoil = 0;
@@ -193,9 +321,10 @@ TEST_F(NameFollowWalk, ASavedCalculationKeepsItsOwnRecords)
         if (saysSoil) ++named;
         form->close();
     }
-    std::printf("[name follow] %d forms saved a calculation, %d loaded as saved after the rename; "
+    std::printf("[name follow] %d forms saved a calculation, %d of them unchanged by the save, %d loaded as saved after "
+                "the rename; %d loads of a product gone, %d named it with the other inputs back and \"Расчет\" refused; "
                 "%d with a soil, %d named it once deleted\n",
-                int(saved.size()), same, withSoil, named);
+                int(saved.size()), keptBySave, same, withProduct, productNamed, withSoil, named);
 }
 
 }  // namespace
