@@ -163,8 +163,9 @@ TRForm::TRForm(QWidget* parent) : QDialog(parent)
                        static_cast<QWidget*>(EditRsu_)})
         dlg::InstallFloatKeyFilter(w);
 
-    lblObos = label(this, "lblObos", QStringLiteral("Обоснование ()"));
+    lblObos = label(this, "lblObos", QString());
     lblObos->setWordWrap(true);  // the norms' source may be named at length
+    refreshSourceLabel();        // never "Обоснование ()": the source is known from the start
     root->addWidget(lblObos);
     MemoScore = new QPlainTextEdit(this);
     MemoScore->setObjectName(QStringLiteral("MemoScore"));

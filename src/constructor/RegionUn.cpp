@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 
 namespace zu {
 
@@ -71,20 +72,35 @@ TRegionFm::TRegionFm(QWidget* parent)
                                {QStringLiteral("простой прямоугольный"), QStringLiteral("сложный многоугольный")}, 0, true);
     left->addWidget(rdgForma);
 
-    rectPanel_ = new QGroupBox(QStringLiteral(" Координаты левой верхней вершины контура  "), this);
-    auto* rf = new QFormLayout(rectPanel_);
-    EditX = numberEdit(rectPanel_, QStringLiteral("EditX"), QStringLiteral("5"));
-    EditY = numberEdit(rectPanel_, QStringLiteral("EditY"), QStringLiteral("5"));
-    EditL = numberEdit(rectPanel_, QStringLiteral("EditL"), QStringLiteral("30"));
-    EditS = numberEdit(rectPanel_, QStringLiteral("EditS"), QStringLiteral("20"));
-    rf->addRow(QStringLiteral("X, м:"), withSpins(EditX, QStringLiteral("btnX"), SpinDown::ToZero));
-    rf->addRow(QStringLiteral("Y, м:"), withSpins(EditY, QStringLiteral("btnY"), SpinDown::ToZero));
-    rf->addRow(QStringLiteral("Длина контура, м:"), withSpins(EditL, QStringLiteral("btnL"), SpinDown::Positive));
-    rf->addRow(QStringLiteral("Ширина контура, м:"), withSpins(EditS, QStringLiteral("btnS"), SpinDown::Positive));
-    auto* previewButton = new QPushButton(QStringLiteral("Просмотр"), rectPanel_);
+    // The rectangle: its corner and its sizes, two panels as the dialog's own help names them.
+    rectPanel_ = new QWidget(this);
+    auto* rect = new QVBoxLayout(rectPanel_);
+    rect->setContentsMargins(0, 0, 0, 0);
+    auto* cornerPanel = new QGroupBox(QStringLiteral(" Координаты левой верхней вершины контура  "), rectPanel_);
+    auto* sizePanel = new QGroupBox(QStringLiteral(" Размеры контура  "), rectPanel_);
+    auto* cornerRows = new QFormLayout(cornerPanel);
+    auto* sizeRows = new QFormLayout(sizePanel);
+    EditX = numberEdit(cornerPanel, QStringLiteral("EditX"), QStringLiteral("5"));
+    EditY = numberEdit(cornerPanel, QStringLiteral("EditY"), QStringLiteral("5"));
+    EditL = numberEdit(sizePanel, QStringLiteral("EditL"), QStringLiteral("30"));
+    EditS = numberEdit(sizePanel, QStringLiteral("EditS"), QStringLiteral("20"));
+    QLabel* captions[] = {new QLabel(QStringLiteral("X, м:"), cornerPanel), new QLabel(QStringLiteral("Y, м:"), cornerPanel),
+                          new QLabel(QStringLiteral("Длина контура, м:"), sizePanel),
+                          new QLabel(QStringLiteral("Ширина контура, м:"), sizePanel)};
+    // The four fields share one left edge across both panels.
+    int captionWidth = 0;
+    for (QLabel* l : captions) captionWidth = std::max(captionWidth, l->sizeHint().width());
+    for (QLabel* l : captions) l->setMinimumWidth(captionWidth);
+    cornerRows->addRow(captions[0], withSpins(EditX, QStringLiteral("btnX"), SpinDown::ToZero));
+    cornerRows->addRow(captions[1], withSpins(EditY, QStringLiteral("btnY"), SpinDown::ToZero));
+    sizeRows->addRow(captions[2], withSpins(EditL, QStringLiteral("btnL"), SpinDown::Positive));
+    sizeRows->addRow(captions[3], withSpins(EditS, QStringLiteral("btnS"), SpinDown::Positive));
+    auto* previewButton = new QPushButton(QStringLiteral("Просмотр"), sizePanel);
     previewButton->setObjectName(QStringLiteral("btnPreview"));
     previewButton->setToolTip(QStringLiteral("Предварительный просмотр размещения простого прямоугольного контура на схеме"));
-    rf->addRow(previewButton);
+    sizeRows->addRow(previewButton);
+    rect->addWidget(cornerPanel);
+    rect->addWidget(sizePanel);
     left->addWidget(rectPanel_);
 
     polyPanel_ = new QGroupBox(QStringLiteral(" Параметры многоугольного контура "), this);

@@ -216,8 +216,8 @@ void TParPrFrm::FormActivate()
     if (DBGrid1->table() != u) {
         DBGrid1->setTable(u);
         DBNavigator1->setTable(u);
-        dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("MinU"), QStringLiteral("Mинимум (U/Uз)"), 110),
-                                  dlg::col(QStringLiteral("MaxU"), QStringLiteral("Mаксимум (U/Uз)"), 110)});
+        dlg::setColumns(DBGrid1, {dlg::col(QStringLiteral("MinU"), QStringLiteral("Минимум (U/Uз)"), 110),
+                                  dlg::col(QStringLiteral("MaxU"), QStringLiteral("Максимум (U/Uз)"), 110)});
         if (u) {
             for (auto s : {&DbTable::afterScroll, &DbTable::afterPost, &DbTable::afterCancel, &DbTable::afterOpen,
                            &DbTable::afterClose, &DbTable::afterInsert, &DbTable::rowsChanged})

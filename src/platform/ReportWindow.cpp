@@ -3,6 +3,7 @@
 #include "DocxWriter.h"
 #include "FileDialogs.h"
 #include "FileWrite.h"
+#include "HelpWindow.h"
 #include "MenuKeys.h"
 #include "Messages.h"
 #include "PrintToFile.h"
@@ -38,6 +39,7 @@ const QString kDocxFilter = QStringLiteral("Документ Word (*.docx)");
 const QString kOdtFilter = QStringLiteral("Документ OpenDocument (*.odt)");
 const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
 const QString kFolderKey = QStringLiteral("report/folder");
+constexpr int kReportHelpContext = 915;
 
 QFont reportFont()
 {
@@ -163,6 +165,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent)
     edit_->setReadOnly(true);
     setCentralWidget(edit_);
     buildMenus();
+    help::bind(this, kReportHelpContext);  // F1: the page of this window, its menu, saving and printing
     resize(800, 700);  // placeOnScreen() fits it to the screen when it first shows
 }
 

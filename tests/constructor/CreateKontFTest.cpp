@@ -36,7 +36,7 @@ TEST_F(KontWindow, EmptyStoreOffersOnlyCreationAndCreatesTheChosenDevice)
     ASSERT_TRUE(TMainForm::showStandardConstructor);  // the main menu reaches the window
     open();
     EXPECT_EQ(enabledMenuItems(), QStringList({"mnCreateProj", "mnKI"}));
-    EXPECT_EQ(form->windowTitle(), "Конструктор стандартного заземляющего устройства.");
+    EXPECT_EQ(form->windowTitle(), "Конструктор стандартных заземляющих устройств.");
     EXPECT_FALSE(form->button("btnAddVertElek")->isEnabled());
     // No project: a fast-input click adds nothing.
     form->button("btnSpeedVvod")->click();
@@ -228,7 +228,7 @@ TEST_F(KontWindow, DeletingTheLastProjectClearsTheWindow)
     boxes.queueAnswer(msg::Answer::Yes);
     form->mnDeleteProjClick();
     EXPECT_EQ(count("SELECT COUNT(*) FROM proj_kont"), 0);
-    EXPECT_EQ(form->windowTitle(), "Конструктор стандартного заземляющего устройства.");
+    EXPECT_EQ(form->windowTitle(), "Конструктор стандартных заземляющих устройств.");
     EXPECT_TRUE(form->EditProjectName->text().isEmpty());
     EXPECT_TRUE(form->EditTipZU->text().isEmpty());
     EXPECT_TRUE(form->StringGridGrunt->item(0, 0)->text().isEmpty());

@@ -18,8 +18,9 @@ using kontwin::KontWindow;
 
 namespace {
 
-const QString kNoProject = "Конструктор стандартного заземляющего устройства.";
 const QString kProjects = "Конструктор стандартных заземляющих устройств.";
+// The window keeps its one title before the first project and after the last one is deleted.
+const QString kNoProject = kProjects;
 
 struct KontNewProject : KontWindow {
     void SetUp() override

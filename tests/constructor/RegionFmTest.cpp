@@ -3,7 +3,11 @@
 #include "RegionUn.h"
 #include "Canvas.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -177,4 +181,30 @@ TEST_F(Region, AContourFarOffThePlanDrawsOnALayerOfBoundedSize)
     form.dragTo(QPoint(7600000, 7600000));
     bounded("dragged marker");
     form.endDrag(QPoint(42, 0));
+}
+
+// The dialog's help sends the user to its panels and pages by name ("в поля панели "Размеры
+// контура""): each one it names is there to be found, in every mode of the dialog.
+TEST_F(Region, ItsHelpNamesOnlyPanelsAndPagesTheDialogHas)
+{
+    QStringList panels, pages;
+    for (const QGroupBox* g : form.findChildren<QGroupBox*>()) panels << g->title().trimmed();
+    for (int i = 0; i < form.PageUgol->count(); ++i) pages << form.PageUgol->tabText(i);
+    static const QRegularExpression named(QStringLiteral("(панели|страница) \"([^\"]+)\""));
+    const auto lacking = [&] {
+        QStringList out;
+        for (const QRegularExpressionMatch& m : named.globalMatch(form.MemoHelp->toPlainText()))
+            if (!(m.captured(1) == QStringLiteral("панели") ? panels : pages).contains(m.captured(2)))
+                out << m.captured(0);
+        return out;
+    };
+    form.rdgForma->setItemIndex(0);  // the rectangle
+    form.applyForma();
+    EXPECT_EQ(lacking(), QStringList());
+    form.rdgForma->setItemIndex(1);  // the polygon by its corners, then by its sides
+    form.applyForma();
+    EXPECT_EQ(lacking(), QStringList());
+    form.PageUgol->setCurrentIndex(1);
+    form.ShowHelpText();
+    EXPECT_EQ(lacking(), QStringList());
 }

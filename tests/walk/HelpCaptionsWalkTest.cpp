@@ -1,7 +1,9 @@
 // Every help page names the controls of its window as the window shows them: each caption of a
 // label, button, check box, group box or tab of a window with a help context stands in the text of
-// that context's page (letter case, spaces, dashes and quotes aside), a caption is never pasted into
-// the prose with its colon, and the messages a window gives are told on its page with what to do.
+// that context's page (letter case, spaces, dashes and quotes aside) in a table row or a sentence that
+// says more than the captions it names, a caption is never pasted into the prose with its colon, no
+// page names a table by the program's internal name, and the messages a window gives are told on its
+// page with what to do.
 #include "CalcForm.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
@@ -16,11 +18,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QRegularExpressionMatchIterator>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
 #include <iostream>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <gtest/gtest.h>
@@ -155,6 +160,113 @@ QString helpCaptionsPageText(const QString& path)
     return doc.toPlainText();
 }
 
+// The places of a page where the user reads about its controls, folded: each table row whole (its
+// cells one after another) and each paragraph or list item of the rest, to be cut into sentences.
+struct HelpCaptionsPlaces {
+    QStringList rows, paragraphs;
+};
+HelpCaptionsPlaces helpCaptionsPlacesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString html = QString::fromUtf8(file.readAll());
+    const auto plain = [](const QString& part) {
+        QTextDocument doc;
+        doc.setHtml(part);
+        return doc.toPlainText();
+    };
+    HelpCaptionsPlaces out;
+    static const QRegularExpression row(QStringLiteral("<tr[^>]*>.*?</tr>"),
+                                        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    for (auto it = row.globalMatch(html); it.hasNext();) {
+        const QString cells = plain(QStringLiteral("<table>") + it.next().captured(0) + QStringLiteral("</table>"));
+        out.rows << helpCaptionsFolded(QString(cells).replace(u'\n', QStringLiteral(" | ")));
+    }
+    html.replace(row, QStringLiteral("<p></p>"));
+    for (const QString& paragraph : plain(html).split(u'\n', Qt::SkipEmptyParts)) out.paragraphs << helpCaptionsFolded(paragraph);
+    return out;
+}
+
+// Whether `text` holds `what` at `at` as a whole: no letter or digit glued to either end.
+bool helpCaptionsWholeAt(const QString& text, qsizetype at, const QString& what)
+{
+    const auto glued = [](QChar a, QChar b) { return (a.isLetterOrNumber() && b.isLetterOrNumber()); };
+    if (at > 0 && glued(text[at - 1], what.front())) return false;
+    const qsizetype end = at + what.size();
+    return end >= text.size() || !glued(what.back(), text[end]);
+}
+
+// A place says more than the captions it names when it has, beside them, at least two words of its own
+// for each: "T - глубина заложения, м — от поверхности земли до верха полос" does; "Поля окна расчета —
+// A, B, C и D" lists captions and tells nothing of them. Words of one or two letters do not count.
+bool helpCaptionsSaysMore(const QString& place, int captions)
+{
+    static const QRegularExpression word(QStringLiteral("[\\p{L}]{3,}"));
+    int words = 0;
+    for (auto it = word.globalMatch(place); it.hasNext(); it.next()) ++words;
+    return words >= 2 * captions;
+}
+
+// Each caption of `captions` (folded) the places tell: named in a table row or a sentence that says
+// more than the window's captions in it.
+std::set<QString> helpCaptionsTold(const HelpCaptionsPlaces& places, const QStringList& captions)
+{
+    // Longer captions first, so that one holding another ("D - расчетный диаметр электрода, м") is
+    // taken whole; each is replaced by a mark of its own.
+    QStringList order = captions;
+    std::sort(order.begin(), order.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    const auto marked = [&order](QString text) {
+        for (int i = 0; i < order.size(); ++i) {
+            const QString& c = order[i];
+            for (qsizetype at = text.indexOf(c); at >= 0; at = text.indexOf(c, at + 1))
+                if (helpCaptionsWholeAt(text, at, c)) text.replace(at, c.size(), QString(QChar(0xE000 + i)));
+        }
+        return text;
+    };
+    // A sign or a letter ("+", "−", "В") also stands in the prose as a dash or a preposition: it is
+    // told where its place says more, but does not crowd the place for the others.
+    const auto sign = [](const QString& caption) {
+        int letters = 0;
+        for (QChar c : caption) letters += c.isLetter() ? 1 : 0;
+        return letters < 2;
+    };
+    std::set<QString> told;
+    const auto take = [&](const QString& place) {
+        int count = 0;
+        bool any = false;
+        for (int i = 0; i < order.size(); ++i) {
+            if (!place.contains(QChar(0xE000 + i))) continue;
+            any = true;
+            count += sign(order[i]) ? 0 : 1;
+        }
+        if (any && count == 0) count = 1;
+        if (count == 0 || !helpCaptionsSaysMore(place, count)) return;
+        for (int i = 0; i < order.size(); ++i)
+            if (place.contains(QChar(0xE000 + i))) told.insert(order[i]);
+    };
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
+    for (const QString& row : places.rows) take(marked(row));
+    for (const QString& paragraph : places.paragraphs)
+        for (const QString& sentence : marked(paragraph).split(sentenceEnd, Qt::SkipEmptyParts)) take(sentence);
+    return told;
+}
+
+// The program's tables by their internal names (the names in the database's schema), as a page must
+// not name them: a table is named as the windows name it. Names of one or two characters ("m", "k1",
+// "ei") are the symbols of the formulas the tables serve, and a page writes those formulas.
+QStringList helpCaptionsTableNames()
+{
+    QFile file(testsupport::sourceDir() + QStringLiteral("/data/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression create(QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?\"?([A-Za-z0-9_]+)"));
+    QStringList out;
+    for (auto it = create.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (name.size() > 2) out << name;
+    }
+    return out;
+}
+
 // The places where a page pastes a caption with its colon into its prose: "…, м:, b - …",
 // "…, А: (ток…", "…, м: — кнопки…".
 QStringList helpCaptionsGluedColons(const QString& text)
@@ -184,6 +296,16 @@ const HelpCaptionsMessage kHelpCaptionsMessages[] = {
     {"history.html", "Ошибка. Расчет «…» уже сохранен. Введите другое наименование."},
     {"histmk.html", "Ошибка. Расчет «…» уже сохранен. Введите другое наименование."},
     {"histglub.html", "Ошибка. Расчет «…» уже сохранен. Введите другое наименование."},
+    {"vert2_2.html", "Значение длины заземлителя должно быть больше 0."},
+    {"karta.html", "Значение длины заземлителя должно быть больше 0."},
+    {"set1.html", "Ошибка. Допустимые значения количества ячеек по горизонтали - 1 .. 100."},
+    {"estak.html", "Ошибка. Допустимые значения количества труб - 1 .. 100."},
+    {"fund.html", "Ошибка. Заполните таблицу фундаментов."},
+    {"stand.html", "Глубина заложения должна быть не менее 0,5 м."},
+    {"dglubnap1.html", "Ошибка. Разность полудлин наполнителя и заземлителя не должна быть больше расстояния от поверхности земли до верхнего края заземлителя."},
+    {"rdop.html", "расчетное значение сопротивления растеканию не найдено в таблице настройки."},
+    {"rdop.html", "Значение сопротивления растеканию существующего заземляющего устройства должно быть больше 0."},
+    {"parpr.html", "Количество вертикальных электродов, допускающее формирование многорядных конфигураций контуров, должно быть в пределах от 6 до 300."},
 };
 
 class HelpCaptionsWalk : public walk::FormsData {
@@ -197,14 +319,34 @@ protected:
         if (page.isEmpty()) return;  // the help pages walk names it
         ++windows;
         QString text = helpCaptionsFolded(pageText(page));
+        HelpCaptionsPlaces where = pagePlaces(page);
         // A calculation form's page may leave the frames every form shares to the page it links to.
-        if (qobject_cast<TCalcForm*>(window) && linksToFormPage(page))
+        if (qobject_cast<TCalcForm*>(window) && linksToFormPage(page)) {
             text += u'\n' + helpCaptionsFolded(pageText(kHelpCaptionsFormPage));
-        QStringList& lacking = missing[page];
-        for (const QString& caption : helpCaptionsOf(window)) {
-            ++captions;
-            if (!text.contains(helpCaptionsFolded(caption)) && !lacking.contains(caption)) lacking << caption;
+            const HelpCaptionsPlaces& shared = pagePlaces(kHelpCaptionsFormPage);
+            where.rows += shared.rows;
+            where.paragraphs += shared.paragraphs;
         }
+        const QStringList shown = helpCaptionsOf(window);
+        QStringList folded;
+        for (const QString& caption : shown) folded << helpCaptionsFolded(caption);
+        const std::set<QString> told = helpCaptionsTold(where, folded);
+        QStringList& lacking = missing[page];
+        QStringList& bare = untold[page];
+        for (int i = 0; i < shown.size(); ++i) {
+            ++captions;
+            if (!text.contains(folded[i])) {
+                if (!lacking.contains(shown[i])) lacking << shown[i];
+            } else if (!told.contains(folded[i]) && !bare.contains(shown[i])) {
+                bare << shown[i];
+            }
+        }
+    }
+    const HelpCaptionsPlaces& pagePlaces(const QString& page)
+    {
+        auto it = places.find(page);
+        if (it == places.end()) it = places.emplace(page, helpCaptionsPlacesOf(QDir(dir).filePath(page))).first;
+        return it->second;
     }
     bool linksToFormPage(const QString& page)
     {
@@ -222,7 +364,9 @@ protected:
     const QString dir = testsupport::sourceDir() + QStringLiteral("/help");
     const help::HelpMap map = help::HelpMap::load(QDir(dir).filePath(QStringLiteral("map.txt")));
     std::map<QString, QString> texts;
+    std::map<QString, HelpCaptionsPlaces> places;
     std::map<QString, QStringList> missing;  // page -> the captions of its windows it does not name
+    std::map<QString, QStringList> untold;   // page -> the captions it names but says nothing more of
     int windows = 0, captions = 0;
 };
 
@@ -232,17 +376,44 @@ TEST_F(HelpCaptionsWalk, EveryPageNamesItsWindowsControls)
     walk::eachShellWindow({app::CalcListKind::Single}, [this](QWidget* window) { visit(window); });
     walk::eachConstructor([this](QWidget* window) { visit(window); });
 
-    QStringList lines;
-    int total = 0;
-    for (const auto& [page, lacking] : missing) {
-        if (lacking.isEmpty()) continue;
-        total += int(lacking.size());
-        lines << page + QStringLiteral(": ") + lacking.join(QStringLiteral(" | "));
-    }
+    const auto listed = [](const std::map<QString, QStringList>& byPage, int& total) {
+        QStringList lines;
+        for (const auto& [page, list] : byPage) {
+            if (list.isEmpty()) continue;
+            total += int(list.size());
+            lines << page + QStringLiteral(": ") + list.join(QStringLiteral(" | "));
+        }
+        return lines;
+    };
+    int total = 0, bare = 0;
+    const QStringList lines = listed(missing, total), bareLines = listed(untold, bare);
     EXPECT_TRUE(lines.isEmpty()) << lines.size() << " pages do not name their windows' captions:\n"
                                  << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(bareLines.isEmpty()) << bareLines.size()
+                                     << " pages name captions only in lists that tell nothing of them:\n"
+                                     << bareLines.join(u'\n').toStdString();
     std::cout << "[ captions ] " << windows << " windows, " << captions << " captions, " << total
-              << " not named on their pages\n";
+              << " not named on their pages, " << bare << " named without a word of what they are ("
+              << bareLines.size() << " pages)\n";
+}
+
+TEST_F(HelpCaptionsWalk, NoPageNamesAProgramTableByItsInternalName)
+{
+    const QStringList tables = helpCaptionsTableNames();
+    ASSERT_FALSE(tables.isEmpty());
+    QStringList lines;
+    for (const QFileInfo& file : QDir(dir).entryInfoList({QStringLiteral("*.html")}, QDir::Files)) {
+        const QString text = helpCaptionsPageText(file.filePath());
+        QStringList named;
+        for (const QString& table : tables) {
+            const QRegularExpression whole(QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(table)
+                                           + QStringLiteral("(?![A-Za-z0-9_])"));
+            if (whole.match(text).hasMatch()) named << table;
+        }
+        if (!named.isEmpty()) lines << file.fileName() + QStringLiteral(": ") + named.join(QStringLiteral(", "));
+    }
+    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " pages name tables by their internal names:\n"
+                                 << lines.join(u'\n').toStdString();
 }
 
 TEST_F(HelpCaptionsWalk, NoPagePastesACaptionWithItsColon)
@@ -276,3 +447,4 @@ TEST_F(HelpCaptionsWalk, PagesTellTheirWindowsMessages)
 }
 
 }  // namespace
+
