@@ -124,6 +124,7 @@ public:
     explicit ColumnSet(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("dlgColumnSet")); }
     QVector<Column> columns;
     QPointer<QAbstractItemModel> watched;  // the model whose resets re-apply the columns
+    bool pending = false;                  // given before the grid had a table
 };
 
 ColumnSet* columnSet(const DbGrid* grid)
@@ -233,7 +234,21 @@ void apply(DbGrid* grid)
 void setColumns(DbGrid* grid, const QVector<Column>& columns)
 {
     DbTable* table = grid->table();
-    if (!table) return;
+    if (!table) {
+        // Kept for the table the window binds later; a grid switched between tables keeps
+        // only what its window gives for each.
+        ColumnSet* set = columnSet(grid);
+        if (!set) set = new ColumnSet(grid);
+        set->columns = columns;
+        if (!set->pending)
+            QObject::connect(grid, &DbGrid::tableSet, set, [grid, set] {
+                if (!set->pending) return;
+                set->pending = false;
+                setColumns(grid, set->columns);
+            });
+        set->pending = true;
+        return;
+    }
     for (const Column& c : columns)
         if (!c.title.isEmpty()) table->setDisplayLabel(c.field, c.title);
     ColumnSet* set = columnSet(grid);
