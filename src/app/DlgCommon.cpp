@@ -143,6 +143,8 @@ public:
         if (column_.pickList.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
         combo->setEditable(!column_.pickOnly);
+        // A value typed is the value stored: "1" must not become the list's "10".
+        if (combo->isEditable()) combo->setCompleter(nullptr);
         combo->addItems(column_.pickList);
         if (column_.dropDownRows > 0) combo->setMaxVisibleItems(column_.dropDownRows);
         return combo;
