@@ -124,6 +124,7 @@ public:
     explicit ColumnSet(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("dlgColumnSet")); }
     QVector<Column> columns;
     QPointer<QAbstractItemModel> watched;  // the model whose resets re-apply the columns
+    bool pending = false;                  // given before the grid had a table
 };
 
 ColumnSet* columnSet(const DbGrid* grid)
@@ -142,6 +143,8 @@ public:
         if (column_.pickList.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
         combo->setEditable(!column_.pickOnly);
+        // A value typed is the value stored: "1" must not become the list's "10".
+        if (combo->isEditable()) combo->setCompleter(nullptr);
         combo->addItems(column_.pickList);
         if (column_.dropDownRows > 0) combo->setMaxVisibleItems(column_.dropDownRows);
         return combo;
@@ -235,7 +238,21 @@ void apply(DbGrid* grid)
 void setColumns(DbGrid* grid, const QVector<Column>& columns)
 {
     DbTable* table = grid->table();
-    if (!table) return;
+    if (!table) {
+        // Kept for the table the window binds later; a grid switched between tables keeps
+        // only what its window gives for each.
+        ColumnSet* set = columnSet(grid);
+        if (!set) set = new ColumnSet(grid);
+        set->columns = columns;
+        if (!set->pending)
+            QObject::connect(grid, &DbGrid::tableSet, set, [grid, set] {
+                if (!set->pending) return;
+                set->pending = false;
+                setColumns(grid, set->columns);
+            });
+        set->pending = true;
+        return;
+    }
     for (const Column& c : columns)
         if (!c.title.isEmpty()) table->setDisplayLabel(c.field, c.title);
     ColumnSet* set = columnSet(grid);

@@ -48,6 +48,7 @@ void DbGrid::setTable(DbTable* table)
         }
     });
     followCursor();
+    emit tableSet();
 }
 
 QWidget* DbGrid::openEditor() const

@@ -35,6 +35,10 @@ public:
     // the key was taken.
     bool keyInRecord(const QKeyEvent* key);
 
+signals:
+    // A table was bound: columns titled before it (the window built first) take it now.
+    void tableSet();
+
 protected:
     // Return on the table (no cell editor open) saves a record typed and not yet saved, through
     // the record checks; with none, it goes on to the window (its default button).
