@@ -266,6 +266,8 @@ TEST(LineChart, LeftAxisTicksAtRoundValues)
             EXPECT_LE(ticks.first(), v) << c.what << ": " << shown;
             EXPECT_GE(ticks.last(), v) << c.what << ": " << shown;
         }
-        if (c.fromZero) EXPECT_EQ(ticks.first(), 0) << c.what << ": " << shown;
+        if (c.fromZero) {
+            EXPECT_EQ(ticks.first(), 0) << c.what << ": " << shown;
+        }
     }
 }
