@@ -10,6 +10,7 @@
 #include <QtCharts/QChartView>
 
 class QCategoryAxis;
+class QGraphicsRectItem;
 class QLineSeries;
 class QValueAxis;
 
@@ -39,6 +40,8 @@ public:
     // The label text under point i (from the first series that has point i).
     QStringList labels() const { return labels_; }
     double leftMaximum() const;
+    // Where the legend stands in the chart's scene; empty when hidden.
+    QRectF legendRect() const;
     void resetZoom();
 
 private:
@@ -47,10 +50,14 @@ private:
     void placeLabels();
     void placeLabelsOnce();
     void holdLabelsWhole();
+    void rebuildLegend();
+    void placeLegend();
     void fitLeftTitle();
 
     QCategoryAxis* bottom_ = nullptr;
     QValueAxis* left_ = nullptr;
+    QGraphicsRectItem* legend_ = nullptr;  // each series' line as drawn, dashes and markers whole
+    bool legendVisible_ = true;
     QList<QList<ChartPoint>> data_;  // per series, in the chart's order
     QStringList labels_;
     QString leftTitle_;

@@ -157,14 +157,13 @@ TEST(LineChart, EverySeriesToldApart)
     EXPECT_EQ(look(again), second);
     const QStringList all = looks();
     EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size()) << all.join(u'|').toStdString();
-    EXPECT_EQ(chart.chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
     // Every entry of the legend in view at the chart's least size: the twelfth was cut.
     chart.removeAllSeries();
     for (int i = 0; i < 12; ++i) chart.addSeries(QStringLiteral("ряд %1").arg(i), points);
     chart.show();
     chart.resize(chart.minimumSize());
     QApplication::processEvents();
-    const QRectF legend = chart.chart()->legend()->geometry();
+    const QRectF legend = chart.legendRect();
     int entries = 0;
     for (QGraphicsItem* item : chart.scene()->items())
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->toPlainText().startsWith(QStringLiteral("ряд "))) {
@@ -270,4 +269,66 @@ TEST(LineChart, LeftAxisTicksAtRoundValues)
             EXPECT_EQ(ticks.first(), 0) << c.what << ": " << shown;
         }
     }
+}
+
+// Every legend entry shows its series' line as drawn, on a sample long enough for its dashes: a
+// 10 px sample showed a dashed line as a solid one ("ВС-ряд-0,5" and "ГЗ-ряд-2" read alike).
+TEST(LineChart, LegendSamplesShowTheirSeriesDashOrMarker)
+{
+    LineChart chart;
+    chart.setLegendVisible(true);
+    const QList<ChartPoint> points{{QStringLiteral("2"), 0.9}, {QStringLiteral("4"), 0.8}};
+    // Looks 0, 8, 16, 24 and 32: one colour solid, dashed, dotted, dash-dotted, with markers.
+    for (int i = 0; i < 33; ++i) chart.addSeries(QStringLiteral("ряд %1").arg(i), points);
+    chart.show();
+    chart.resize(chart.minimumSize().expandedTo(QSize(700, 400)));
+    QApplication::processEvents();
+    const QImage shot = chart.grab().toImage();
+    const QRectF legend = chart.legendRect();
+    ASSERT_FALSE(legend.isEmpty());
+    const QColor silver(192, 192, 192);
+    // The runs of ink along the sample's middle line, from the legend's left edge to its title.
+    const auto sampleRuns = [&](const QString& title, int& inked) {
+        for (QGraphicsItem* item : chart.scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->toPlainText() == title) {
+                const QRectF at = text->sceneBoundingRect();
+                const int y = int(at.center().y());
+                QList<int> runs;
+                bool in = false;
+                inked = 0;
+                for (int x = int(legend.left()) + 2; x < int(at.left()); ++x) {
+                    const QColor c = shot.pixelColor(chart.mapFromScene(QPointF(x, y)));
+                    const bool ink = std::abs(c.red() - silver.red()) + std::abs(c.green() - silver.green()) +
+                                         std::abs(c.blue() - silver.blue()) > 90;
+                    inked += ink;
+                    if (ink && !in) runs << 0;
+                    if (ink) ++runs.last();
+                    in = ink;
+                }
+                return runs;
+            }
+        ADD_FAILURE() << "no legend entry " << title.toStdString();
+        return QList<int>();
+    };
+    int inked = 0;
+    const QList<int> solid = sampleRuns(QStringLiteral("ряд 0"), inked);
+    ASSERT_EQ(solid.size(), 1);
+    EXPECT_GE(solid.first(), 30) << "a sample too short to show a dash";
+    for (const int look : {8, 16, 24}) {
+        const QList<int> runs = sampleRuns(QStringLiteral("ряд %1").arg(look), inked);
+        EXPECT_GE(runs.size(), 3) << "look " << look << ": its dashes not shown";
+    }
+    const int dashDots = int(sampleRuns(QStringLiteral("ряд 24"), inked).size());
+    EXPECT_NE(int(sampleRuns(QStringLiteral("ряд 8"), inked).size()), int(sampleRuns(QStringLiteral("ряд 16"), inked).size()));
+    EXPECT_GT(dashDots, 3) << "dash-dot reads as a dash";
+    // The marker of a series that shows its points: ink above and below the line in the middle.
+    int markerInk = 0;
+    sampleRuns(QStringLiteral("ряд 32"), markerInk);
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->toPlainText() == QStringLiteral("ряд 32")) {
+            const QRectF at = text->sceneBoundingRect();
+            const QPoint middle = chart.mapFromScene(QPointF((legend.left() + at.left()) / 2, at.center().y() - 3));
+            const QColor c = shot.pixelColor(middle);
+            EXPECT_NE(c, silver) << "no marker";
+        }
 }
