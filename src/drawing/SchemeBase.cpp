@@ -57,9 +57,15 @@ Bitmap renderLabel(const Bitmap& target, const QString& text, int extraWidth)
     return label;
 }
 
+// A length of zero (a part the device does not have) is no dimension: its "0" only stood on
+// the dimension beside it.
+static bool isZeroDimension(const QString& text) { return text == QLatin1String("0"); }
+
 void DrawVerticalDimension(Bitmap& bm, int x0, int y1, int xLine, int y2, const QString& text,
                            bool markFirst, bool markSecond)
 {
+    if (isZeroDimension(text))
+        return;
     const QColor oldPen = bm.canvas.penColor;
     bm.canvas.penColor = Qt::black;
     const int extEnd = xLine > x0 ? xLine + 5 : xLine - 5;
@@ -89,6 +95,8 @@ void DrawVerticalDimension(Bitmap& bm, int x0, int y1, int xLine, int y2, const 
 void DrawHorizontalDimension(Bitmap& bm, int x1, int y0, int x2, int yLine, const QString& text,
                              bool markFirst, bool markSecond)
 {
+    if (isZeroDimension(text))
+        return;
     const QColor oldPen = bm.canvas.penColor;
     bm.canvas.penColor = Qt::black;
     const int extEnd = yLine > y0 ? yLine + 5 : yLine - 5;

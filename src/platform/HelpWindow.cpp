@@ -138,16 +138,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // source() changes only after this signal, so mark the page it names.
     connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { markCurrent(url.toLocalFile()); });
     reloadContents();
-    // Left open as a modal window comes (a calculation form from its list), the help becomes its
-    // own window, usable. A click on the modal window makes the desktop raise the maximised main
-    // window with it, over the help (a window of its own, so that it is minimised alone): the help
-    // goes back over them. (A message box, there for a moment, is left out.)
+    // Left open as a modal window comes (a calculation form from its list, a dialog over it), the
+    // help becomes its own window, usable, and the desktop keeps it over the main window beside
+    // the modal windows: a click on either brings that one in front. (A message box, there for a
+    // moment, is left out.)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
         QWidget* modal = QApplication::activeModalWidget();
         if (!focus || !modal || modal == this || modal->inherits("QMessageBox") || !isVisible() || isMinimized())
             return;
-        if (!parentWidget()) modalpeer::adopt(this);
-        if (parentWidget() == modal && focus == modal->windowHandle()) raise();
+        if (parentWidget() != modal) modalpeer::adopt(this);
     });
 }
 

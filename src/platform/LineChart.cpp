@@ -5,7 +5,12 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <QBrush>
 #include <QFontMetricsF>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
 #include <QLocale>
 #include <algorithm>
 #include <iterator>
@@ -57,6 +62,10 @@ const QColor lineChartColours[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xd6, 0x27, 
                                    QColor(0xff, 0x7f, 0x0e), QColor(0x8e, 0x44, 0xad), QColor(0x8c, 0x56, 0x4b),
                                    QColor(0xd6, 0x33, 0x9a), QColor(0x00, 0x00, 0x00)};
 const Qt::PenStyle lineChartPenStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+// The legend's line samples: long enough to show a dash, a dot and a dash-dot of the series' pen
+// (Qt's own sample, 10 px, showed a dashed line as a solid one).
+constexpr double lineChartSampleLength = 36;
+constexpr double lineChartLegendPadding = 8;
 constexpr int lineChartColourCount = int(std::size(lineChartColours));
 constexpr int lineChartStyleCount = lineChartColourCount * int(std::size(lineChartPenStyles));
 const char* const lineChartLookProperty = "lineChartLook";
@@ -76,12 +85,14 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
     russian.setNumberOptions(QLocale::OmitGroupSeparator);
     c->setLocale(russian);
     c->setLocalizeNumbers(true);
-    c->legend()->setAlignment(Qt::AlignRight);
-    c->legend()->setBackgroundVisible(true);
-    c->legend()->setBrush(QColor(192, 192, 192));  // silver, as the charts always had
-    // Each legend entry drawn as its series is, dashes and markers included: a box of colour alone
-    // leaves two series of one colour apart in style alike in the legend.
-    c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // The legend is the chart's own, right of the plot: each entry drawn as its series is, dashes
+    // and markers included, on a sample long enough to show them.
+    c->legend()->hide();
+    legend_ = new QGraphicsRectItem(c);
+    legend_->setBrush(QColor(192, 192, 192));  // silver, as the charts always had
+    legend_->setPen(QPen(QColor(128, 128, 128)));
+    legend_->setZValue(10);
+    connect(c, &QGraphicsWidget::geometryChanged, this, [this] { placeLegend(); });
 
     bottom_ = new QCategoryAxis;
     bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -92,6 +103,10 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
     connect(c, &QChart::plotAreaChanged, this, [this] {
         fitLeftTitle();
         placeLabels();
+        // Ticks anew only for a height that holds another count of them: a count that changed the
+        // plot's height by a pixel or two could otherwise go back and forth.
+        const double room = 2.5 * QFontMetricsF(left_->labelsFont()).height();
+        if (std::abs(chart()->plotArea().height() - tickedHeight_) >= room / 2 && roundLeftTicks()) holdLabelsWhole();
     });
     rebuildAxes();
 }
@@ -127,8 +142,60 @@ void LineChart::fitLeftTitle()
 
 void LineChart::setLegendVisible(bool visible)
 {
-    chart()->legend()->setVisible(visible);
+    legendVisible_ = visible;
+    rebuildLegend();
+}
+
+QRectF LineChart::legendRect() const { return legend_->isVisible() ? legend_->sceneBoundingRect() : QRectF(); }
+
+// An entry per series: its line sample (with a marker when the series shows its points) and its
+// title, in the legend's font.
+void LineChart::rebuildLegend()
+{
+    qDeleteAll(legend_->childItems());
+    const QFont font = chart()->legend()->font();
+    const QFontMetricsF fm(font);
+    const double row = fm.height() + 8;
+    double widest = 0;
+    int i = 0;
+    for (QAbstractSeries* s : chart()->series()) {
+        auto* series = static_cast<QLineSeries*>(s);
+        const double y = lineChartLegendPadding + i * row;
+        const double mid = y + row / 2;
+        QPen pen = series->pen();
+        pen.setCapStyle(Qt::FlatCap);
+        auto* sample = new QGraphicsLineItem(lineChartLegendPadding, mid, lineChartLegendPadding + lineChartSampleLength, mid, legend_);
+        sample->setPen(pen);
+        if (series->pointsVisible()) {
+            const double r = 3.5, x = lineChartLegendPadding + lineChartSampleLength / 2;
+            auto* marker = new QGraphicsEllipseItem(x - r, mid - r, 2 * r, 2 * r, legend_);
+            marker->setPen(QPen(pen.color(), 1));
+            marker->setBrush(pen.color());
+        }
+        auto* title = new QGraphicsTextItem(series->name(), legend_);
+        title->setFont(font);
+        const QRectF box = title->boundingRect();
+        title->setPos(lineChartLegendPadding + lineChartSampleLength + 6, mid - box.height() / 2);
+        widest = std::max(widest, box.width());
+        ++i;
+    }
+    legend_->setRect(0, 0, 2 * lineChartLegendPadding + lineChartSampleLength + 6 + widest, 2 * lineChartLegendPadding + i * row);
+    legend_->setVisible(legendVisible_ && i > 0);
+    const int room = legend_->isVisible() ? int(std::ceil(legend_->rect().width())) + 8 : 0;
+    chart()->setMargins(QMargins(1, 1, 1 + room, 1));
+    placeLegend();
     holdLabelsWhole();
+}
+
+// Right of the plot, in the room the chart's margin keeps for it, level with the plot's middle.
+void LineChart::placeLegend()
+{
+    if (!legend_->isVisible()) return;
+    const QRectF plot = chart()->plotArea();
+    const QRectF box = legend_->rect();
+    const double x = chart()->size().width() - chart()->margins().right() + 4;
+    const double y = std::max(1.0, plot.center().y() - box.height() / 2);
+    legend_->setPos(x, y);
 }
 
 void LineChart::setLeftFromZero(bool fromZero)
@@ -164,6 +231,7 @@ QLineSeries* LineChart::addSeries(const QString& title, const QList<ChartPoint>&
     series->attachAxis(left_);
     data_.append(points);
     rebuildAxes();
+    rebuildLegend();
     return series;
 }
 
@@ -175,6 +243,7 @@ void LineChart::removeSeries(QLineSeries* series)
     delete series;
     data_.removeAt(index);
     rebuildAxes();
+    rebuildLegend();
 }
 
 void LineChart::removeAllSeries()
@@ -182,6 +251,7 @@ void LineChart::removeAllSeries()
     chart()->removeAllSeries();
     data_.clear();
     rebuildAxes();
+    rebuildLegend();
 }
 
 int LineChart::seriesCount() const { return int(chart()->series().size()); }
@@ -211,7 +281,9 @@ void LineChart::rebuildAxes()
     if (fromZero_) lo = std::min(0.0, lo);
     if (!any) hi = 1;
     if (hi <= lo) hi = lo + (lo == 0 ? 1 : std::abs(lo) * 0.1);
-    left_->setRange(lo, hi);
+    dataLo_ = lo;
+    dataHi_ = hi;
+    roundLeftTicks();
     const int n = std::max<int>(1, int(labels_.size()));
     bottom_->setRange(-0.5, n - 0.5);
     const QFontMetricsF fm(bottom_->labelsFont());
@@ -220,6 +292,44 @@ void LineChart::rebuildAxes()
     labelRoom_ = std::max<double>(minLabelSpacing_, std::ceil(widest));
     placeLabels();
     holdLabelsWhole();
+}
+
+// The left axis ticks at round values, steps of 1, 2 or 5 times a power of ten, as many as the
+// plot's height has room for (the largest value split in four read 0,2432 / 0,4865 / 0,7298).
+// A zoomed chart keeps the range the user chose. True when the ticks changed.
+bool LineChart::roundLeftTicks()
+{
+    // Setting the range lays the chart out again, which calls back here: once is enough.
+    if (chart()->isZoomed() || ticking_) return false;
+    double lo = dataLo_, hi = dataHi_;
+    int ticks = 5;
+    const double span = hi - lo;
+    if (std::isfinite(span) && span > 0) {
+        const double height = chart()->plotArea().height();
+        tickedHeight_ = height;
+        const double room = 2.5 * QFontMetricsF(left_->labelsFont()).height();
+        const int most = height > 0 ? std::clamp(int(height / room) + 1, 2, 11) : 6;
+        const auto tryStep = [&](double step) {
+            const double first = std::floor(dataLo_ / step + 1e-9) * step, last = std::ceil(dataHi_ / step - 1e-9) * step;
+            const int count = int(std::lround((last - first) / step)) + 1;
+            if (count > most) return false;
+            lo = first;
+            hi = last;
+            ticks = std::max(count, 2);
+            return true;
+        };
+        bool found = false;
+        for (double power = std::pow(10.0, std::floor(std::log10(span / most))); !found && std::isfinite(power); power *= 10)
+            for (const double m : {1.0, 2.0, 5.0})
+                if (!found && std::isfinite(m * power) && tryStep(m * power)) found = true;
+        if (!found) lo = dataLo_, hi = dataHi_, ticks = 5;
+    }
+    if (left_->min() == lo && left_->max() == hi && left_->tickCount() == ticks) return false;
+    ticking_ = true;
+    left_->setRange(lo, hi);
+    left_->setTickCount(ticks);
+    ticking_ = false;
+    return true;
 }
 
 void LineChart::placeLabels()
@@ -284,18 +394,15 @@ void LineChart::holdLabelsWhole()
     const qsizetype titleLines = lineChartTitleLines(leftTitle_, titles, longestPart).size();
     const double leftAxis = widest + titleLines * titles.height() + 24;
     const double plot = std::max(2 * labelRoom_, QFontMetricsF(bottom_->titleFont()).horizontalAdvance(bottom_->titleText()) + 8);
-    const QLegend* legend = chart()->legend();
-    const double beside = (legend->isVisible() ? legend->effectiveSizeHint(Qt::PreferredSize).width() : 0) +
-                          chart()->margins().left() + chart()->margins().right() + 2 * frameWidth() + 8;
+    const double beside = chart()->margins().left() + chart()->margins().right() + 2 * frameWidth() + 8;
     setMinimumWidth(int(std::ceil(std::max(leftAxis / 0.4, leftAxis + plot) + beside)));
     // The left title stands along the plot's height: the plot as tall as it, under the bottom axis.
     const double leftTitle = longestPart + 12;
     const double bottomAxis = QFontMetricsF(bottom_->labelsFont()).height() + QFontMetricsF(bottom_->titleFont()).height() + 32;
     const double above = chart()->title().isEmpty() ? 0 : QFontMetricsF(chart()->titleFont()).height() + 8;
     const double plotAndAxes = leftTitle + bottomAxis + above;
-    // The legend beside the plot shows every series' entry, a line of its font and the entry's
-    // margins each (its own size hint knows nothing of them until laid out): the last were cut.
-    const double entries = legend->isVisible() ? double(legend->markers().size()) * (QFontMetricsF(legend->font()).height() + 8) + 16 : 0;
+    // The legend beside the plot shows every series' entry.
+    const double entries = legend_->isVisible() ? legend_->rect().height() + 2 : 0;
     setMinimumHeight(int(std::ceil(std::max(plotAndAxes, entries) + chart()->margins().top() + chart()->margins().bottom() +
                                    2 * frameWidth() + 8)));
 }

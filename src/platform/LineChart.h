@@ -10,6 +10,7 @@
 #include <QtCharts/QChartView>
 
 class QCategoryAxis;
+class QGraphicsRectItem;
 class QLineSeries;
 class QValueAxis;
 
@@ -39,21 +40,31 @@ public:
     // The label text under point i (from the first series that has point i).
     QStringList labels() const { return labels_; }
     double leftMaximum() const;
+    // Where the legend stands in the chart's scene; empty when hidden.
+    QRectF legendRect() const;
     void resetZoom();
 
 private:
     void rebuildAxes();
+    bool roundLeftTicks();
     void placeLabels();
     void placeLabelsOnce();
     void holdLabelsWhole();
+    void rebuildLegend();
+    void placeLegend();
     void fitLeftTitle();
 
     QCategoryAxis* bottom_ = nullptr;
     QValueAxis* left_ = nullptr;
+    QGraphicsRectItem* legend_ = nullptr;  // each series' line as drawn, dashes and markers whole
+    bool legendVisible_ = true;
     QList<QList<ChartPoint>> data_;  // per series, in the chart's order
     QStringList labels_;
     QString leftTitle_;
     bool fromZero_ = true;
+    double dataLo_ = 0, dataHi_ = 1;  // the range the values take
+    double tickedHeight_ = 0;         // the plot's height the ticks were counted for
+    bool ticking_ = false;
     int minLabelSpacing_ = 30;
     double labelRoom_ = 30;  // the widest label of the bottom axis with its padding, or the spacing
     bool placing_ = false;

@@ -4,9 +4,48 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 namespace modalpeer {
 namespace {
+
+// The window the modal chain over `modal` stands on (the main window); null when the modal window
+// stands on none.
+QWidget* chainBase(QWidget* modal)
+{
+    QWidget* base = modal;
+    while (base && base->parentWidget()) base = base->parentWidget()->window();
+    return base == modal ? nullptr : base;
+}
+
+// Names the peer to an X desktop as kept over the window the modal chain stands on, beside the
+// modal windows (none: a window of its own). The peer's own window in Qt is the modal window, which
+// it must be to stay usable; to the desktop it was a window apart, which a click on the main window
+// sent behind it. Over the modal window itself it would cover it whatever the user clicked.
+void keepOverBase(QWidget* window)
+{
+#if QT_CONFIG(xcb)
+    // Only on an X display: the offscreen platform answers as X too, with no connection.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !window->isVisible() || !window->windowHandle())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    if (!connection) return;
+    const auto id = xcb_window_t(window->winId());
+    QWidget* base = window->parentWidget() ? chainBase(window->parentWidget()->window()) : nullptr;
+    if (base && base->isVisible()) {
+        const auto baseId = xcb_window_t(base->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                            &baseId);
+    } else {
+        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
+}
 
 void reparent(QWidget* window, QWidget* parent)
 {
@@ -21,6 +60,7 @@ void reparent(QWidget* window, QWidget* parent)
     window->resize(size);
     if (placed) window->move(frame);
     if (visible) window->show();  // setParent hides a window
+    keepOverBase(window);
 }
 
 void watch(QWidget* owner, QWidget* peer);
@@ -79,6 +119,7 @@ void show(QWidget* window)
 {
     adopt(window);
     window->show();
+    keepOverBase(window);
     window->raise();
     window->activateWindow();
 }

@@ -1527,12 +1527,16 @@ protected:
         // from: a window that grew as it showed was moved by that guess on a slow machine only.
         const bool firstPlaced = type == QEvent::Move && event->spontaneous() && !w->testAttribute(Qt::WA_Moved) &&
                                  w->windowHandle() && w->windowHandle()->isVisible() && !w->property(kDesktopPlaced).toBool();
-        if (type == QEvent::Move && !firstPlaced) return false;
+        // A later move that leaves the title bar above the room is brought back too, whenever it
+        // comes: under load the desktop's last word on a new window came after the one taken as its
+        // place, and the window stayed with its title bar off the screen.
+        const bool titleLost = type == QEvent::Move && event->spontaneous() && !firstPlaced && titleAboveRoom(w);
+        if (type == QEvent::Move && !firstPlaced && !titleLost) return false;
         if (firstPlaced) w->setProperty(kDesktopPlaced, true);
-        if (!resized && !firstPlaced && event->spontaneous()) return false;  // restored by the desktop
+        if (!resized && !firstPlaced && !titleLost && event->spontaneous()) return false;  // restored by the desktop
         const QRect room = roomOf(w);
         if (room.isEmpty()) return false;
-        if (resized || firstPlaced) {
+        if (resized || firstPlaced || titleLost) {
             // Sized as it shows (a message box fits its text then), before the dialog centres
             // itself on its parent: not a window that grew off the screen.
             if (!w->windowHandle() || !w->windowHandle()->isVisible()) return false;
@@ -1561,6 +1565,13 @@ private:
         if (!room_.isEmpty()) return room_;
         const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();
         return screen ? screen->availableGeometry() : QRect();
+    }
+
+    // The window's frame stands above the room: its title bar, which moves it, out of reach.
+    bool titleAboveRoom(const QWidget* w) const
+    {
+        const QRect room = roomOf(w);
+        return !room.isEmpty() && (w->geometry() + WindowFrameMargins(w)).top() < room.top();
     }
 
     // A window that grew (its lists filled, a preview widened as the user typed) is moved back

@@ -277,3 +277,24 @@ TEST(RowSections, EveryVariantDrawsWithoutCrashingOnDegenerateInput)
     }
     SUCCEED();
 }
+
+// A grid without rods (the horizontal grid in multi-layer soil) draws no dimension of its rods'
+// length: a "0" stood on the conductor's depth "700", read "0700".
+TEST(RowSections, ARowWithoutRodsDrawsNoDimensionOfZero)
+{
+    DrawDb db;
+    int lm = 0, px = 0;
+    bool broken = false;
+    Bitmap bm;
+    DrawRowSectionLayered(bm, threeLayers(), 0, 0.7, 20, 0, 0, 0, 4, 7.7, 500, lm, px, false, broken);
+    keepPicture(bm, QStringLiteral("row-without-rods"));
+    const int end = lm + px, yc = 30 + MetersToPixels(500, 0.7);
+    // The rods' "0" stood between the ground and the conductor, under the depth's "700".
+    EXPECT_EQ(darkPixels(bm, end + 8, 30 + 2, end + 19, yc - 1), 0);
+    // A zero dimension asked for directly is not drawn either.
+    Bitmap blank(200, 200);
+    blank.image.fill(Qt::white);
+    DrawVerticalDimension(blank, 20, 50, 45, 50, mmText(0), true, true);
+    DrawHorizontalDimension(blank, 20, 100, 20, 125, mmText(0), true, true);
+    EXPECT_EQ(darkPixels(blank, 0, 0, 200, 200), 0);
+}

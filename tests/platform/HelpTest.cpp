@@ -17,6 +17,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 #include <iostream>
 #include <gtest/gtest.h>
 
@@ -210,6 +215,78 @@ TEST_F(HelpTest, StaysWithTheModalFormWhenADialogOverItCloses)
     EXPECT_EQ(w.parentWidget(), nullptr);
     EXPECT_TRUE(w.isVisible());
     w.close();
+}
+
+namespace {
+
+// The window an X desktop keeps `window` over (its WM_TRANSIENT_FOR); 0 when none, or not under X.
+quint32 helpDesktopOwner(QWidget& window)
+{
+    quint32 owner = 0;
+#if QT_CONFIG(xcb)
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !x11->connection()) return 0;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (xcb_get_property_value_length(reply) == 4) owner = *static_cast<const quint32*>(xcb_get_property_value(reply));
+        free(reply);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+    return owner;
+}
+
+}  // namespace
+
+// With a dialog over a modal form, the help is the dialog's own window, usable (opened from the
+// form before the dialog came, the dialog blocked it), and an X desktop keeps it over the main
+// window beside the form and the dialog, not over them: as a window apart two clicks on the main
+// window sent it behind the main window, and raised at every focus of the form it covered the
+// form's "Расчет" and result. (Under X: QT_QPA_PLATFORM=xcb and a window manager.)
+TEST_F(HelpTest, StaysOverTheMainWindowBesideTheModalWindows)
+{
+    HelpWindow& w = HelpWindow::instance();
+    w.close();
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    for (const bool fromTheForm : {true, false}) {
+        SCOPED_TRACE(fromTheForm ? "opened from the form" : "opened from the dialog");
+        QWidget main;
+        main.setWindowTitle(QStringLiteral("Главное окно"));
+        main.setGeometry(0, 0, 800, 600);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        QDialog form(&main);
+        form.setModal(true);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        if (fromTheForm) help::showContext(603, &form);
+        QDialog dialog(&form);
+        dialog.setModal(true);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (!fromTheForm) help::showContext(603, &dialog);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.parentWidget() == &dialog; }, 2000));
+        EXPECT_TRUE(w.isVisible());
+        if (x11) {
+            EXPECT_EQ(helpDesktopOwner(w), quint32(main.winId()));
+        }
+        dialog.reject();
+        EXPECT_EQ(w.parentWidget(), &form);
+        EXPECT_TRUE(w.isVisible());
+        if (x11) {
+            EXPECT_EQ(helpDesktopOwner(w), quint32(main.winId()));
+        }
+        form.reject();
+        EXPECT_EQ(w.parentWidget(), nullptr);
+        EXPECT_TRUE(w.isVisible());
+        if (x11) {
+            EXPECT_EQ(helpDesktopOwner(w), 0u) << "a window of its own again";
+        }
+        w.close();
+    }
 }
 
 // Opened, the help stands beside the window that asked, clear of it, not in the screen's corner.

@@ -10,6 +10,8 @@
 #include <QtCharts/QLineSeries>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 
 TEST(LineChart, SeriesLabelsAndAxes)
 {
@@ -26,7 +28,10 @@ TEST(LineChart, SeriesLabelsAndAxes)
     EXPECT_EQ(chart.labels(), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")}));
     EXPECT_GE(chart.leftMaximum(), 7.5);
     EXPECT_EQ(b->pen().width(), 2);
-    // The axis numbers the user reads carry the decimal comma.
+    chart.removeSeries(b);
+    EXPECT_EQ(chart.seriesCount(), 1);
+    EXPECT_EQ(chart.labels().size(), 2);
+    // The axis numbers the user reads (0,2 / 0,4 ...) carry the decimal comma.
     QApplication::processEvents();
     QStringList numbers;
     for (QGraphicsItem* item : chart.scene()->items())
@@ -36,9 +41,6 @@ TEST(LineChart, SeriesLabelsAndAxes)
         }
     EXPECT_TRUE(numbers.filter(QStringLiteral(",")).size() > 0) << numbers.join(' ').toStdString();
     EXPECT_TRUE(numbers.filter(QStringLiteral(".")).isEmpty()) << numbers.join(' ').toStdString();
-    chart.removeSeries(b);
-    EXPECT_EQ(chart.seriesCount(), 1);
-    EXPECT_EQ(chart.labels().size(), 2);
     // Repeated labels are allowed.
     chart.addSeries(QStringLiteral("повтор"), {{QStringLiteral("1"), 1}, {QStringLiteral("1"), 2}, {QStringLiteral("1"), 3}});
     chart.resetZoom();
@@ -155,14 +157,13 @@ TEST(LineChart, EverySeriesToldApart)
     EXPECT_EQ(look(again), second);
     const QStringList all = looks();
     EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size()) << all.join(u'|').toStdString();
-    EXPECT_EQ(chart.chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
     // Every entry of the legend in view at the chart's least size: the twelfth was cut.
     chart.removeAllSeries();
     for (int i = 0; i < 12; ++i) chart.addSeries(QStringLiteral("ряд %1").arg(i), points);
     chart.show();
     chart.resize(chart.minimumSize());
     QApplication::processEvents();
-    const QRectF legend = chart.chart()->legend()->geometry();
+    const QRectF legend = chart.legendRect();
     int entries = 0;
     for (QGraphicsItem* item : chart.scene()->items())
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->toPlainText().startsWith(QStringLiteral("ряд "))) {
@@ -203,4 +204,131 @@ TEST(LineChart, EmptyChartsTitlesStandByTheirAxes)
             }
         EXPECT_EQ(found, 2) << "emptied " << emptied;
     }
+}
+
+namespace {
+
+// The numbers the left axis shows, from the bottom up.
+QList<double> lineChartLeftNumbers(LineChart& chart)
+{
+    QList<std::pair<double, double>> found;  // y, value
+    const QRectF plot = chart.chart()->plotArea();
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+            const QRectF at = text->sceneBoundingRect();
+            if (at.right() > plot.left() + 1) continue;
+            bool ok = false;
+            const double v = QString(text->toPlainText()).replace(u',', u'.').toDouble(&ok);
+            if (ok) found.append({-at.center().y(), v});
+        }
+    std::sort(found.begin(), found.end());
+    QList<double> values;
+    for (const auto& [y, v] : found) values << v;
+    return values;
+}
+
+}  // namespace
+
+// The left axis ticks at round values, steps of 1, 2 or 5 times a power of ten: the largest
+// value split in four read "0,2432 / 0,4865 / 0,7298 / 0,973" and a sweep's "1,712 / 3,425 / 5,137".
+TEST(LineChart, LeftAxisTicksAtRoundValues)
+{
+    const struct {
+        const char* what;
+        QList<double> values;
+        bool fromZero;
+    } cases[] = {{"coefficients", {0.973, 0.95, 0.91}, true},
+                 {"sweep", {6.849, 5.2, 3.1}, true},
+                 {"following the data", {4.237, 4.61, 5.137}, false},
+                 {"large", {2.387e103, 1.1e103}, true},
+                 {"one value", {0.37}, false}};
+    for (const auto& c : cases) {
+        LineChart chart;
+        chart.setLeftFromZero(c.fromZero);
+        QList<ChartPoint> points;
+        for (const double v : c.values) points.append({QString::number(points.size() + 1), v});
+        chart.addSeries(QStringLiteral("ряд"), points);
+        chart.resize(600, 400);
+        chart.show();
+        QApplication::processEvents();
+        const QList<double> ticks = lineChartLeftNumbers(chart);
+        std::string shown;
+        for (const double t : ticks) shown += QString::number(t).toStdString() + " ";
+        ASSERT_GE(ticks.size(), 3) << c.what << ": " << shown;
+        const double step = ticks[1] - ticks[0];
+        const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const double mantissa = step / power;
+        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 || std::abs(mantissa - 5) < 1e-6)
+            << c.what << ": " << shown;
+        for (const double t : ticks) EXPECT_NEAR(t / step, std::round(t / step), 1e-6) << c.what << ": " << shown;
+        for (const double v : c.values) {
+            EXPECT_LE(ticks.first(), v) << c.what << ": " << shown;
+            EXPECT_GE(ticks.last(), v) << c.what << ": " << shown;
+        }
+        if (c.fromZero) {
+            EXPECT_EQ(ticks.first(), 0) << c.what << ": " << shown;
+        }
+    }
+}
+
+// Every legend entry shows its series' line as drawn, on a sample long enough for its dashes: a
+// 10 px sample showed a dashed line as a solid one ("ВС-ряд-0,5" and "ГЗ-ряд-2" read alike).
+TEST(LineChart, LegendSamplesShowTheirSeriesDashOrMarker)
+{
+    LineChart chart;
+    chart.setLegendVisible(true);
+    const QList<ChartPoint> points{{QStringLiteral("2"), 0.9}, {QStringLiteral("4"), 0.8}};
+    // Looks 0, 8, 16, 24 and 32: one colour solid, dashed, dotted, dash-dotted, with markers.
+    for (int i = 0; i < 33; ++i) chart.addSeries(QStringLiteral("ряд %1").arg(i), points);
+    chart.show();
+    chart.resize(chart.minimumSize().expandedTo(QSize(700, 400)));
+    QApplication::processEvents();
+    const QImage shot = chart.grab().toImage();
+    const QRectF legend = chart.legendRect();
+    ASSERT_FALSE(legend.isEmpty());
+    const QColor silver(192, 192, 192);
+    // The runs of ink along the sample's middle line, from the legend's left edge to its title.
+    const auto sampleRuns = [&](const QString& title, int& inked) {
+        for (QGraphicsItem* item : chart.scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->toPlainText() == title) {
+                const QRectF at = text->sceneBoundingRect();
+                const int y = int(at.center().y());
+                QList<int> runs;
+                bool in = false;
+                inked = 0;
+                for (int x = int(legend.left()) + 2; x < int(at.left()); ++x) {
+                    const QColor c = shot.pixelColor(chart.mapFromScene(QPointF(x, y)));
+                    const bool ink = std::abs(c.red() - silver.red()) + std::abs(c.green() - silver.green()) +
+                                         std::abs(c.blue() - silver.blue()) > 90;
+                    inked += ink;
+                    if (ink && !in) runs << 0;
+                    if (ink) ++runs.last();
+                    in = ink;
+                }
+                return runs;
+            }
+        ADD_FAILURE() << "no legend entry " << title.toStdString();
+        return QList<int>();
+    };
+    int inked = 0;
+    const QList<int> solid = sampleRuns(QStringLiteral("ряд 0"), inked);
+    ASSERT_EQ(solid.size(), 1);
+    EXPECT_GE(solid.first(), 30) << "a sample too short to show a dash";
+    for (const int look : {8, 16, 24}) {
+        const QList<int> runs = sampleRuns(QStringLiteral("ряд %1").arg(look), inked);
+        EXPECT_GE(runs.size(), 3) << "look " << look << ": its dashes not shown";
+    }
+    const int dashDots = int(sampleRuns(QStringLiteral("ряд 24"), inked).size());
+    EXPECT_NE(int(sampleRuns(QStringLiteral("ряд 8"), inked).size()), int(sampleRuns(QStringLiteral("ряд 16"), inked).size()));
+    EXPECT_GT(dashDots, 3) << "dash-dot reads as a dash";
+    // The marker of a series that shows its points: ink above and below the line in the middle.
+    int markerInk = 0;
+    sampleRuns(QStringLiteral("ряд 32"), markerInk);
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->toPlainText() == QStringLiteral("ряд 32")) {
+            const QRectF at = text->sceneBoundingRect();
+            const QPoint middle = chart.mapFromScene(QPointF((legend.left() + at.left()) / 2, at.center().y() - 3));
+            const QColor c = shot.pixelColor(middle);
+            EXPECT_NE(c, silver) << "no marker";
+        }
 }

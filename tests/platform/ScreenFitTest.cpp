@@ -620,6 +620,34 @@ TEST(ScreenFit, ABoxOfReferenceGivesItsHeightBeforeTheBodyScrolls)
     EXPECT_GE(group->height(), group->minimumSizeHint().height());
 }
 
+// The desktop's word on where a new window stands can come late under load: placed on the screen
+// first, then put with its title bar above it (complex 36 at 1024 x 600 under a load of 12-16,
+// frame at -1, -20). Whenever it comes, the window is brought back onto the screen, frame and all.
+TEST(ScreenFit, ALateMoveOfTheDesktopLeavesNoTitleBarAboveTheScreen)
+{
+    std::unique_ptr<QObject> placement(KeepWindowsOnScreen(kRoom));
+    QDialog w;  // placed by the desktop: never moved by the program
+    w.resize(1008, 564);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto desktopPuts = [&w](const QPoint& frameAt) {
+        w.windowHandle()->setFramePosition(frameAt);
+        QApplication::processEvents();
+        QMoveEvent moved(w.pos(), w.pos());
+        QSpontaneKeyEvent::setSpontaneous(&moved);
+        qApp->notify(&w, &moved);
+        QApplication::processEvents();
+    };
+    desktopPuts(QPoint(7, 7));
+    ASSERT_TRUE(kRoom.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().y();
+    const QMargins frame = WindowFrameMargins(&w);
+    desktopPuts(QPoint(-1, -frame.top()));
+    const QRect at = w.geometry() + WindowFrameMargins(&w);
+    EXPECT_TRUE(kRoom.contains(at)) << "frame at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    EXPECT_GE(at.top(), kRoom.top());
+}
+
+
 // Restored from maximised by the desktop: the state comes first, then the size, while the position
 // still reads the maximised window's (its frame a pixel above the screen's corner). The window is
 // not moved from there into the corner: the desktop puts it back where it stood (a program's move
