@@ -177,6 +177,8 @@ public:
     // After every change of an input: calculate with automatic mode on, else clear the result.
     void AutoStep();
     virtual void SyncInstallationRo();
+    // The user changed the installation frame: calculated again in automatic mode, else cleared.
+    void InstallationChanged(bool typed);
     bool isActiveForm() const;
 
     TButtonFrame* ButtonFrame1;

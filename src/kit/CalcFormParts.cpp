@@ -697,6 +697,9 @@ void TCalcForm::WriteReportPictures(ReportWriter& word) { WordInsertPicture(pict
 
 void TCalcForm::Report(bool pictures)
 {
+    // What the report writes is checked as the calculation checks it, at this moment: no verdict
+    // from an installation "Расчет" would refuse.
+    if (!CheckInputs(true)) return;
     QProgressBar* gauge = ButtonFrame1->Gauge1;
     struct Restore {
         QProgressBar* gauge;
