@@ -650,6 +650,14 @@ bool TCalcForm::CheckInputs(bool show)
     return true;
 }
 
+bool TCalcForm::CheckInstallation(bool show)
+{
+    if (!frmEU1) return true;
+    for (const CheckEntry& c : numberTextChecks() + checks_)
+        if (c.field && frmEU1->isAncestorOf(c.field) && !c.run(show)) return false;
+    return true;
+}
+
 void TCalcForm::Calculate(bool show)
 {
     if (show) ++shownCalculations_;

@@ -171,6 +171,8 @@ public:
     void FormActivate();
     void FormDeactivate();
     bool CheckInputs(bool show);
+    // The checks of the installation frame alone, as CheckInputs runs them.
+    bool CheckInstallation(bool show);
     void Calculate(bool show);
     void ClearResult();
     void UpdateButtons();
