@@ -272,6 +272,17 @@ TEST_F(CalcFixture, ResultGuardRefusesWhatNoFormulaCanGive)
     rec.clear();
     form.Calculate(true);
     EXPECT_EQ(rec.texts(), QStringList{head + "сопротивление растеканию получается не больше нуля. Проверьте длину заземлителя."});
+    // A resistance too small to show (Кп 1E-320) names ρ and Кп before the form's own advice.
+    for (const auto& [advice, told] :
+         {std::pair{"Проверьте размеры заземлителя.", "Проверьте удельное сопротивление грунта, коэффициент поправки и размеры заземлителя."},
+          std::pair{"Проверьте длину, диаметр и глубину заложения заземлителя.",
+                    "Проверьте удельное сопротивление грунта, коэффициент поправки, длину, диаметр и глубину заложения заземлителя."}}) {
+        form.setInapplicableAdvice(advice);
+        form.forcedR = 0;
+        rec.clear();
+        form.Calculate(true);
+        EXPECT_EQ(rec.texts(), QStringList{head + "сопротивление растеканию получается равным нулю в пределах точности формы. " + told});
+    }
 }
 
 // Numbers beyond any earthing input and negative depths are refused before any arithmetic.
