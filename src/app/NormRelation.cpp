@@ -93,10 +93,20 @@ QString relationFixed(RelationWide x, int decimals)
 
 }  // namespace
 
+int SignificantDigits(const QString& text)
+{
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+    if (!num::tryDigits(text, negative, digits, exponent) || digits == "0") return 0;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return int(digits.size());
+}
+
 std::optional<QString> RequiredText(const QString& rdop, const QString& rsu)
 {
     const auto d = relationNumber(rdop), e = relationNumber(rsu);
-    if (!d || !e || !(*e > 0)) return std::nullopt;
+    if (!d || !e || !(*e > 0) || SignificantDigits(rsu) > ExistingDigits) return std::nullopt;
     if (!(*e > *d)) return QString();
     // Rдоп·(Rсущ/(Rсущ − Rдоп)): finite up to the largest Rсущ a double holds.
     const RelationWide r = *d * (*e / (*e - *d));

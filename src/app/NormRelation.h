@@ -6,9 +6,15 @@
 
 namespace norms {
 
+// Rсущ takes at most the 17 significant digits that tell every double apart: of more, the
+// relation's 113 bits no longer give Rтреб to its own digits ("4,0000000000000000001").
+constexpr int ExistingDigits = 17;
+// The significant digits a number's text writes, trailing zeros left out ("4,10" 2, "1E3" 1).
+int SignificantDigits(const QString& text);
+
 // Rтреб of an existing device Rсущ (not empty): rounded to 2 decimals when Rсущ > Rдоп (finite for
-// any Rсущ), else empty. Nothing when a text is not a number or Rсущ is not above 0 (no existing
-// device has such a resistance).
+// any Rсущ), else empty. Nothing when a text is not a number, Rсущ is not above 0 (no existing
+// device has such a resistance) or has more than ExistingDigits significant digits.
 std::optional<QString> RequiredText(const QString& rdop, const QString& rsu);
 // Rсущ of Rтреб (not empty), the same relation backwards: empty when Rтреб ≤ Rдоп, else Rсущ to 2
 // decimals, or with the further digits (17 significant at most) the printed line needs to give

@@ -152,16 +152,27 @@ void TCalcForm::addSectionFrame(TfrmSech* frame, const QString& symbolD, const Q
 void TCalcForm::setInstallationFrame(TfrmEU* frame)
 {
     frmEU1 = frame;
-    // An existing device of no resistance is none: Rсущ. is refused as every resistance is.
-    if (frmEU1)
-        checks_.append({[frame](bool show) { return !IsWithinReach(frame->EditRsu) || frame->CheckExisting(show); },
-                        frame->EditRsu, TfrmEU::ExistingName()});
-    // The norms dialog may change Rтреб: in automatic mode the verdict follows. The frame's own
-    // handler was connected first, when the frame was made.
-    if (frmEU1)
-        connect(frmEU1->Button4, &QPushButton::clicked, this, [this] {
-            if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(true);
-        });
+    if (!frmEU1) return;
+    // An existing device of no resistance is none: Rсущ. is refused as every resistance is, and
+    // so is a requirement of none; each named.
+    checks_.append({[frame](bool show) { return !IsWithinReach(frame->EditRsu) || frame->CheckExisting(show); },
+                    frame->EditRsu, TfrmEU::ExistingName()});
+    checks_.append({[frame](bool show) {
+        return !IsWithinReach(frame->EditRtreb) || frame->EditRtreb->text().trimmed().isEmpty() ||
+               CheckPositiveFloat(frame->EditRtreb, TfrmEU::RequiredName(), show);
+    }, frame->EditRtreb, TfrmEU::RequiredName()});
+    connect(frmEU1, &TfrmEU::userChanged, this, [this](bool typed) { InstallationChanged(typed); });
+}
+
+void TCalcForm::InstallationChanged(bool typed)
+{
+    if (activating_) return;
+    // R does not follow the frame, but the verdict and the order's lines of the installation do:
+    // in automatic mode they are written again (quietly while a field is typed, "Расчет" names what
+    // it refuses), else the result goes with them, as after any input's change.
+    if (ButtonFrame1->btnAutoScore->isChecked()) Calculate(!typed);
+    else ClearResult();
+    UpdateButtons();
 }
 
 void TCalcForm::setPicture(QLabel* image, const QString& fileName)
@@ -190,12 +201,18 @@ QList<QLineEdit*> TCalcForm::resultFields() const
     return fields;
 }
 
-QString TCalcForm::InapplicableText(const QString& what) const
+namespace {
+
+QString calcFormInapplicable(const QString& what, const QString& advice)
 {
     QString text = QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: ") + what + u'.';
-    if (!inapplicableAdvice_.isEmpty()) text += u' ' + inapplicableAdvice_;
+    if (!advice.isEmpty()) text += u' ' + advice;
     return text;
 }
+
+}  // namespace
+
+QString TCalcForm::InapplicableText(const QString& what) const { return calcFormInapplicable(what, inapplicableAdvice_); }
 
 bool TCalcForm::UsableResistance(double r) { return std::isfinite(r) && r > 0; }
 
@@ -209,6 +226,17 @@ QString calcFormNotAboveZero(double shown)
                       : QStringLiteral("получается не больше нуля");
 }
 
+// A resistance too small to show comes of a small resistivity or correction coefficient as much as
+// of the sizes (R follows ρ·Кп): the advice names them before the form's own.
+QString calcFormTinyAdvice(const QString& advice)
+{
+    const QString head = QStringLiteral("Проверьте удельное сопротивление грунта, коэффициент поправки");
+    const QString check = QStringLiteral("Проверьте ");
+    if (!advice.startsWith(check)) return head + u'.' + (advice.isEmpty() ? QString() : u' ' + advice);
+    const QString rest = advice.mid(check.size());
+    return head + (rest.contains(QStringLiteral(" и ")) ? QStringLiteral(", ") : QStringLiteral(" и ")) + rest;
+}
+
 }  // namespace
 
 // The texts as shown are what is saved and reported, so the guard reads them back: what it
@@ -217,9 +245,13 @@ QString TCalcForm::GuardResults()
 {
     QString what;
     double v = 0;
+    bool tiny = false;
     if (result_) {
         if (!num::tryParse(result_->text(), v)) what = QStringLiteral("сопротивление растеканию не выражается конечным числом");
-        else if (!UsableResistance(v)) what = QStringLiteral("сопротивление растеканию ") + calcFormNotAboveZero(v);
+        else if (!UsableResistance(v)) {
+            what = QStringLiteral("сопротивление растеканию ") + calcFormNotAboveZero(v);
+            tiny = v == 0;
+        }
     }
     for (const auto& f : resultFields_) {
         if (f.field->text().isEmpty()) continue;
@@ -228,9 +260,11 @@ QString TCalcForm::GuardResults()
             f.field->clear();  // a derived one too, which a cleared result leaves standing
         } else if (f.resistance && !UsableResistance(v) && what.isEmpty()) {
             what = f.name + u' ' + calcFormNotAboveZero(v);
+            tiny = v == 0;
         }
     }
-    return what.isEmpty() ? what : InapplicableText(what);
+    if (what.isEmpty()) return what;
+    return tiny ? calcFormInapplicable(what, calcFormTinyAdvice(inapplicableAdvice_)) : InapplicableText(what);
 }
 
 void TCalcForm::addRequiredField(QWidget* field) { required_.append(field); }
@@ -641,6 +675,14 @@ bool TCalcForm::FollowRecords(bool show)
         return false;
     }
     return FollowOwnRecords(show);
+}
+
+bool TCalcForm::CheckInstallation(bool show)
+{
+    if (!frmEU1) return true;
+    for (const CheckEntry& c : numberTextChecks() + checks_)
+        if (c.field && frmEU1->isAncestorOf(c.field) && !c.run(show)) return false;
+    return true;
 }
 
 void TCalcForm::Calculate(bool show)

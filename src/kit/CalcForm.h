@@ -175,12 +175,16 @@ public:
     // its values); false, naming it when `show`, where one is gone. A form with lists of its
     // own adds them in FollowOwnRecords.
     bool FollowRecords(bool show);
+    // The checks of the installation frame alone, as CheckInputs runs them.
+    bool CheckInstallation(bool show);
     void Calculate(bool show);
     void ClearResult();
     void UpdateButtons();
     // After every change of an input: calculate with automatic mode on, else clear the result.
     void AutoStep();
     virtual void SyncInstallationRo();
+    // The user changed the installation frame: calculated again in automatic mode, else cleared.
+    void InstallationChanged(bool typed);
     bool isActiveForm() const;
 
     TButtonFrame* ButtonFrame1;

@@ -697,6 +697,9 @@ void TCalcForm::WriteReportPictures(ReportWriter& word) { WordInsertPicture(pict
 
 void TCalcForm::Report(bool pictures)
 {
+    // The installation is checked as the calculation checks it, at this moment: no verdict from a
+    // frame "Расчет" would refuse. The rest is what R was calculated from.
+    if (!CheckInstallation(true)) return;
     QProgressBar* gauge = ButtonFrame1->Gauge1;
     struct Restore {
         QProgressBar* gauge;

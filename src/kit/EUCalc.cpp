@@ -84,7 +84,8 @@ std::optional<QString> RequiredFromExisting(const QString& rdop, const QString& 
 std::optional<QString> ExistingFromRequired(const QString& rdop, const QString& rtreb, bool* indistinct)
 {
     if (indistinct) *indistinct = false;
-    if (rtreb.isEmpty()) return rdop;
+    // No requirement names no existing device: the user gave none.
+    if (rtreb.isEmpty()) return QString();
     return norms::ExistingText(rdop, rtreb, indistinct);
 }
 

@@ -39,7 +39,7 @@ QString AllowedResistance(const Inputs& in, const NormLookups& norms);
 
 // Rтреб from Rдоп and Rсущ: Rдоп when Rсущ is empty, else norms::RequiredText.
 std::optional<QString> RequiredFromExisting(const QString& rdop, const QString& rsu);
-// Rсущ from Rдоп and Rтреб: the Rдоп text when Rтреб is empty, else norms::ExistingText.
+// Rсущ from Rдоп and Rтреб: empty when Rтреб is empty, else norms::ExistingText.
 std::optional<QString> ExistingFromRequired(const QString& rdop, const QString& rtreb, bool* indistinct = nullptr);
 
 // The object name of a type text "опоры ВЛ ... (<object>)": after the first "(" without the

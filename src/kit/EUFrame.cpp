@@ -4,6 +4,7 @@
 #include "NumText.h"
 #include "KitData.h"
 #include "Messages.h"
+#include "NormRelation.h"
 #include "ScreenFit.h"
 #include "SpinStep.h"
 #include "pFrame.h"
@@ -31,9 +32,9 @@ QLineEdit* edit(QWidget* parent, const char* name, bool readOnly, const char* te
     return e;
 }
 
-void conversionError(const QString& text)
+void conversionError(const QString& text, const QString& name)
 {
-    msg::error(u'"' + text + QStringLiteral("\" - некорректное значение для числового параметра."));
+    msg::error(InvalidValueText(text, name));
 }
 
 }  // namespace
@@ -175,9 +176,26 @@ const QString& TfrmEU::ExistingName()
     return name;
 }
 
+const QString& TfrmEU::RequiredName()
+{
+    static const QString name = QStringLiteral("требуемого сопротивления растеканию рассчитываемого заземляющего устройства Rтреб.");
+    return name;
+}
+
 bool TfrmEU::CheckExisting(bool show)
 {
-    return EditRsu->text().trimmed().isEmpty() || CheckPositiveFloat(EditRsu, ExistingName(), show);
+    const QString rsu = EditRsu->text();
+    if (rsu.trimmed().isEmpty()) return true;
+    if (!CheckPositiveFloat(EditRsu, ExistingName(), show)) return false;
+    if (norms::SignificantDigits(rsu) <= norms::ExistingDigits) return true;
+    if (show) {
+        msg::error(QStringLiteral("Ошибка. Значение сопротивления растеканию существующего заземляющего устройства Rсущ. = %1 Ом "
+                                  "содержит больше %2 значащих цифр.")
+                       .arg(num::written(rsu))
+                       .arg(norms::ExistingDigits));
+        FocusField(EditRsu);
+    }
+    return false;
 }
 
 QString TfrmEU::rdopText() const
@@ -226,8 +244,8 @@ void TfrmEU::CalcRdopRtreb(const QString& type, const QString& izo, const QStrin
     const auto r = eu::RequiredFromExisting(rdop, rsu);
     double v = 0;
     if (r) rtreb = *r;
-    else if (!num::tryParse(rsu, v)) conversionError(rsu);
-    // An Rсущ. not above 0 leaves no Rтреб.: the field's own check names it.
+    else if (!num::tryParse(rsu, v)) conversionError(rsu, ExistingName());
+    // An Rсущ. not above 0 or of too many digits leaves no Rтреб.: the calculation's check names it.
 }
 
 void TfrmEU::EditRsuChange()
@@ -235,13 +253,15 @@ void TfrmEU::EditRsuChange()
     if (!HasInputFocus(EditRsu)) return;
     double v = 0;
     if (!EditRsu->text().isEmpty() && !num::tryParse(EditRsu->text(), v)) {
-        conversionError(EditRsu->text());
+        conversionError(EditRsu->text(), ExistingName());
+        emit userChanged(true);
         return;
     }
     QString rdop, rtreb;
     CalcRdopRtreb(EditTip->text(), EditIzo->text(), EditUlin->text(), EditS->text(), EditP->text(), EditRsu->text(), rdop, rtreb);
     EditRtreb->setText(rtreb);
     setRdop(rdop);
+    emit userChanged(true);
 }
 
 void TfrmEU::EditRtrebChange()
@@ -265,16 +285,21 @@ void TfrmEU::EditRtrebChange()
     }
     if (!rsu) {
         double v = 0;
-        if (!indistinct) conversionError(num::tryParse(EditRtreb->text(), v) ? rdopText() : EditRtreb->text());
+        if (!indistinct) {
+            if (num::tryParse(EditRtreb->text(), v)) conversionError(rdopText(), QStringLiteral("допустимого сопротивления растеканию Rдоп."));
+            else conversionError(EditRtreb->text(), RequiredName());
+        }
+        emit userChanged(true);
         return;
     }
     acceptedRtreb_ = EditRtreb->text();
     EditRsu->setText(*rsu);
+    emit userChanged(true);
 }
 
 void TfrmEU::step(TSpinButton* sender, double stepValue, bool up)
 {
-    if (!EditRtreb->text().isEmpty() && !CheckFloat(EditRtreb, QStringLiteral(" допустимого сопротивления растеканию"), true))
+    if (!EditRtreb->text().isEmpty() && !CheckFloat(EditRtreb, RequiredName(), true))
         return;
     if (up) SpinUp(sender, stepValue);
     else SpinDownPositive(sender, stepValue);
@@ -351,4 +376,5 @@ void TfrmEU::Button4Click()
     EditRsu->setText(d.outRsu);
     EditRtreb->setText(d.outRtreb);
     setRdop(d.outRdop);
+    emit userChanged(false);
 }

@@ -54,9 +54,12 @@ public:
     QString rdopText() const;
     void setRdop(const QString& rdop);
 
-    // Rсущ. empty (no existing device) or above 0; otherwise, with `show`, the message naming it.
+    // Rсущ. empty (no existing device), or above 0 and of at most 17 significant digits; otherwise,
+    // with `show`, the message naming it.
     bool CheckExisting(bool show);
     static const QString& ExistingName();
+    // Rтреб. as the refusals name it.
+    static const QString& RequiredName();
 
     void Button4Click();
     void EditRsuChange();
@@ -68,6 +71,11 @@ public:
     QCheckBox* chkInclude;
     QPushButton* Button4;
     TSpinButton *SpinButton1, *SpinButton2, *btnR1, *btnR01;
+
+signals:
+    // The user changed Rсущ. or Rтреб. (`typed`: in its field, key by key), or took the norms
+    // dialog's values: what the form wrote from the frame as it was no longer follows it.
+    void userChanged(bool typed);
 
 private:
     void sync(bool linked, bool shown, TFrameP* source, const QString& mode);

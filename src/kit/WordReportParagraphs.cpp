@@ -22,7 +22,8 @@ QString childText(const QWidget* frame, const char* name)
 }
 
 // Rдоп: the label shows it in parentheses.
-QString rdop(const InstallationTexts& eu) { return eu.rdopLabel.mid(1, eu.rdopLabel.size() - 2); }
+QString rdopOf(const QString& label) { return label.mid(1, label.size() - 2); }
+QString rdop(const InstallationTexts& eu) { return rdopOf(eu.rdopLabel); }
 
 bool showsRdop(const InstallationTexts& eu) { return eu.rdopLabel != u'(' + eu.rtreb + u')'; }
 
@@ -62,6 +63,8 @@ QStringList installationLines(const InstallationTexts& eu, bool memo, int* symbo
         else lines << kRtrebHead + u'\r' + kRtrebRule + u'\r' + rtrebFormulaLine(eu);
     } else if (!eu.rtreb.isEmpty()) {
         lines << kRtrebHead + QStringLiteral(" Rтреб. = ") + eu.rtreb + QStringLiteral(" Ом.");
+    } else if (eu.rsu.isEmpty()) {
+        // No requirement and no existing device given: there is no device to call sufficient.
     } else if (memo) {
         lines << kSatisfies << kNoNeed;
     } else {
@@ -83,9 +86,11 @@ QString verdictTail(const QString& objectName, bool can)
 
 InstallationTexts InstallationTexts::fromFrame(const QWidget* frame)
 {
-    return {childText(frame, "EditTip"),  childText(frame, "EditIzo"),   childText(frame, "EditUlin"),
-            childText(frame, "EditS"),    childText(frame, "EditP"),     childText(frame, "EditRsu"),
-            childText(frame, "EditRtreb"), childText(frame, "lblRdop")};
+    // The numbers as the form writes numbers, not as they were typed (" 5 ", "+5", ",5", "1E+3").
+    const auto number = [frame](const char* name) { return num::written(childText(frame, name)); };
+    return {childText(frame, "EditTip"), number("EditIzo"), childText(frame, "EditUlin"), number("EditS"),
+            number("EditP"),             number("EditRsu"), number("EditRtreb"),
+            u'(' + num::written(rdopOf(childText(frame, "lblRdop"))) + u')'};
 }
 
 void WordWriteSoilParagraph(const QString& soilName, const QString& correctionText, const QString& designText,

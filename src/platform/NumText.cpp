@@ -163,12 +163,12 @@ Decimal shortestDecimal(double value)
 
 }  // namespace
 
-QString general(double value)
+namespace {
+
+// The digits as the general format lays them out: plain, or scientific below 0.0001 and from 16
+// digits before the comma.
+QString generalLayout(const Decimal& d)
 {
-    if (std::isnan(value)) return QStringLiteral("NAN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0.0) return QStringLiteral("0");
-    const Decimal d = shortestDecimal(value);
     std::string out = d.negative ? "-" : "";
     if (d.exp < -4 || d.exp >= 15) {
         out += d.digits[0];
@@ -186,6 +186,35 @@ QString general(double value)
         if (static_cast<int>(digits.size()) > d.exp + 1) out.append(",").append(digits, size_t(d.exp) + 1);
     }
     return QString::fromStdString(out);
+}
+
+}  // namespace
+
+QString general(double value)
+{
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0.0) return QStringLiteral("0");
+    return generalLayout(shortestDecimal(value));
+}
+
+QString written(const QString& text)
+{
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+    double v = 0;
+    if (!tryParse(text, v) || !tryDigits(text, negative, digits, exponent)) return text;
+    if (digits == "0") return QStringLiteral("0");
+    Decimal d;
+    d.negative = negative;
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    d.exp = exponent + int(digits.size()) - 1;
+    d.digits = std::move(digits);
+    return generalLayout(d);
 }
 
 QString computed(double value) { return general(std::isfinite(value) ? fifteenDigits(value) : value); }

@@ -21,6 +21,11 @@ double parseOr(const QString& text, double fallback);
 // "1E20") below 0.0001 or from 16 digits before the comma. A value read from the database, typed
 // or stepped is written so, as it is.
 QString general(double value);
+// A number typed, written as general() writes numbers but with every digit typed: what writes no
+// digit goes (blanks, a plus sign, a bare comma, leading and trailing zeros, "E+3" of 1000):
+// " 5 " "5", "+5" "5", ",5" "0,5", "5," "5", "1E+3" "1000", "-0" "0", "4,00000000000000000001" as it
+// is. A text that is no number stays as it is.
+QString written(const QString& text);
 // A value the program works out, written in the general format to 15 significant digits: the last
 // bits of binary arithmetic are no digits to show (0,1 + 0,2 gives "0,3", 0,035 * 1000 "35"). A
 // value whose 15 digits pass the largest double, or one below the normal doubles, is written as

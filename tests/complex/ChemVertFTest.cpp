@@ -172,7 +172,8 @@ TEST_F(ChemVertForm, TheSpacingsPopupOnlyChecksTheRequiredResistance)
     EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
     EXPECT_EQ(form->EditRas->text(), "7");
     EXPECT_EQ(form->EditN->text(), "1");
-    EXPECT_EQ(form->EditVS1->text(), "4,09");
+    // Rтреб. typed where the refusal left the focus: the result went with its verdict.
+    EXPECT_EQ(form->EditVS1->text(), "");
 }
 
 TEST_F(ChemVertForm, ReportsByTheCount)

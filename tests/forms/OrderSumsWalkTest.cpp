@@ -64,7 +64,8 @@ protected:
                   << " reports and their orders calculated, " << installationLines << " lines, " << installationChecked
                   << " of them calculations checked; Rсущ. not above 0 refused " << existingRefused << " times; "
                   << notationPairs << " notations of Rтреб. typed in pairs, " << notationRefused << " of them refused; "
-                  << requiredLines << " lines of Rтреб. worked out exactly\n";
+                  << requiredLines << " lines of Rтреб. worked out exactly; " << writtenTexts
+                  << " typed texts written as numbers, " << textsRefused << " refused naming their field once\n";
     }
     static inline int installationForms = 0;
     static inline int installationReports = 0;
@@ -74,6 +75,8 @@ protected:
     static inline int notationPairs = 0;
     static inline int notationRefused = 0;
     static inline int requiredLines = 0;
+    static inline int writtenTexts = 0;
+    static inline int textsRefused = 0;
     // The norms behind Rдоп.: without them Rдоп. is "()" and no Rтреб. derives an Rсущ.
     testsupport::ShellDialogsInstalled shell;
 };
@@ -97,20 +100,31 @@ QStringList orderSumsRequiredMisses(const QStringList& lines, const QString& rtr
     return out;
 }
 
+// The numbers of the installation's lines (those naming Rсущ. or Rтреб.) not written as numbers
+// are written: with a plus sign, a comma first or last, blanks about them, "E+".
+QStringList orderSumsKeystrokes(const QStringList& lines)
+{
+    QStringList out;
+    static const QRegularExpression number(QStringLiteral("[-+]?\\d*,?\\d+(?:[Ee][-+]?\\d+)?,?"));
+    static const QRegularExpression scientific(QStringLiteral("^-?\\d(?:,\\d+)?E-?\\d+$"));
+    for (const QString& line : lines) {
+        if (!line.contains(QStringLiteral("Rсущ. = ")) && !line.contains(QStringLiteral("Rтреб. = "))) continue;
+        if (line.contains(QStringLiteral("  "))) out << QStringLiteral("blanks twice   ← ") + line;
+        for (auto it = number.globalMatch(line); it.hasNext();) {
+            const QString n = it.next().captured();
+            if (num::written(n) != n && !scientific.match(n).hasMatch()) out << QStringLiteral("«%1»   ← %2").arg(n, line);
+        }
+    }
+    return out;
+}
+
 TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
 {
     QLineEdit* result = form->resultField();
     ASSERT_TRUE(result);
-    const auto calculate = [&] {
-        rec.clear();
-        form->Calculate(true);
-        return !result->text().isEmpty();
-    };
+    const auto calculate = [this] { return calculated(); };
     ResistivityLayers layers(form);
-    if (!calculate()) {
-        layers.give();
-        if (!calculate()) GTEST_SKIP() << "the defaults do not calculate";
-    }
+    if (!layers.calculates(calculate)) GTEST_SKIP() << "the defaults do not calculate";
     layers.keep();
 
     int checked = 0;
@@ -174,6 +188,41 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
             if (outcome[0] != outcome[1])
                 misses << QStringLiteral("Rтреб. %1: %2, %3: %4").arg(QLatin1String(scientific), outcome[0], QLatin1String(full), outcome[1]);
         }
+        // Texts the frame takes go into the order and the report written as numbers, not as keys:
+        // no «Rсущ. =  5  Ом.», «4*+5 / (+5-4)», «,5», «1E+3», "5,"; a 20-digit Rсущ. refused naming it
+        // or given back by its line; a text that is no number refused naming its field, once.
+        const struct {
+            QLineEdit* field;
+            const char* text;
+            const char* symbol;
+        } texts[] = {{eu->EditRsu, " 5 ", "Rсущ."},  {eu->EditRsu, "+5", "Rсущ."},     {eu->EditRsu, "1E+3", "Rсущ."},
+                     {eu->EditRsu, "5,", "Rсущ."},   {eu->EditRtreb, ",5", "Rтреб."},  {eu->EditRtreb, "+20", "Rтреб."},
+                     {eu->EditRsu, "4,0000000000000000001", "Rсущ."}, {eu->EditRsu, "NaN", "Rсущ."},
+                     {eu->EditRtreb, "NaN", "Rтреб."}};
+        for (const auto& t : texts) {
+            typed(eu->EditRsu, "");
+            typed(eu->EditRtreb, "4");
+            rec.clear();
+            typed(t.field, t.text);
+            const QString what = QStringLiteral("%1 «%2»: ").arg(QString::fromUtf8(t.symbol), QString::fromUtf8(t.text));
+            const QStringList typingSaid = rec.texts();
+            if (calculate()) {
+                const QStringList order = orderSumsOrderLines(form), report = orderSumsReportLines(form);
+                ++writtenTexts;
+                for (const QString& miss : orderSumsKeystrokes(order + report)) misses << what + miss;
+                misses << orderSumsMisses(order + report, what, installationChecked);
+                continue;
+            }
+            // Every message, while typing and from "Расчет", names the field once with one full stop.
+            const QStringList said = typingSaid + rec.texts();
+            const QString symbol = QString::fromUtf8(t.symbol);
+            bool named = !said.isEmpty();
+            for (const QString& text : said)
+                if (text.count(symbol) != 1 || text.contains(symbol + u'.')) named = false;
+            if (named) ++textsRefused;
+            else misses << what + QStringLiteral("refused saying ") + said.join(u'|');
+        }
+        typed(eu->EditRsu, "");
         typed(eu->EditRtreb, "100");
         typed(eu->EditRtreb, "1E308");
         if (calculate()) {

@@ -38,6 +38,13 @@ protected:
         formactivation::windowActivated(form);
     }
     void TearDown() override { testsupport::FormData::close(); }
+    // "Расчет", the boxes of this one alone recorded: whether a result stands.
+    bool calculated()
+    {
+        rec.clear();
+        form->Calculate(true);
+        return form->resultField() && !form->resultField()->text().isEmpty();
+    }
     // The form the active window, as the user brings it up.
     void activate()
     {

@@ -35,6 +35,14 @@ class ResistivityLayers {
 public:
     explicit ResistivityLayers(TCalcForm* form) : form_(form) {}
 
+    // Whether the form calculates at its defaults, given two layers where it does not without them.
+    bool calculates(const std::function<bool()>& calculate)
+    {
+        if (calculate()) return true;
+        give();
+        return calculate();
+    }
+
     // Two layers (loam 3 m over sand) wherever a grid is empty.
     void give()
     {

@@ -1,5 +1,6 @@
 #include "CalcForm.h"
 #include "EUFrame.h"
+#include "FieldChecks.h"
 #include "KitTestDb.h"
 #include "Messages.h"
 #include "NumText.h"
@@ -245,8 +246,10 @@ TEST_F(CalcFixture, ResultGuardRefusesWhatNoFormulaCanGive)
     for (const Case& c : {Case{inf, {}, head + "сопротивление растеканию не выражается конечным числом. Проверьте исходные данные."},
                           Case{nan, {}, head + "сопротивление растеканию не выражается конечным числом. Проверьте исходные данные."},
                           Case{-2.47, {}, head + "сопротивление растеканию получается не больше нуля. Проверьте исходные данные."},
-                          // A shown 0 may be a resistance too small for the form's decimals.
-                          Case{0, {}, head + "сопротивление растеканию получается равным нулю в пределах точности формы. Проверьте исходные данные."},
+                          // A shown 0 may be a resistance too small for the form's decimals, which a
+                          // small ρ or Кп gives as well as the sizes.
+                          Case{0, {}, head + "сопротивление растеканию получается равным нулю в пределах точности формы. "
+                                             "Проверьте удельное сопротивление грунта, коэффициент поправки и исходные данные."},
                           Case{0.01, nan, head + "эквивалентное удельное сопротивление не выражается конечным числом. Проверьте исходные данные."},
                           Case{0.01, 64.94, {}}}) {
         SCOPED_TRACE(c.message.toStdString());
@@ -269,6 +272,17 @@ TEST_F(CalcFixture, ResultGuardRefusesWhatNoFormulaCanGive)
     rec.clear();
     form.Calculate(true);
     EXPECT_EQ(rec.texts(), QStringList{head + "сопротивление растеканию получается не больше нуля. Проверьте длину заземлителя."});
+    // A resistance too small to show (Кп 1E-320) names ρ and Кп before the form's own advice.
+    for (const auto& [advice, told] :
+         {std::pair{"Проверьте размеры заземлителя.", "Проверьте удельное сопротивление грунта, коэффициент поправки и размеры заземлителя."},
+          std::pair{"Проверьте длину, диаметр и глубину заложения заземлителя.",
+                    "Проверьте удельное сопротивление грунта, коэффициент поправки, длину, диаметр и глубину заложения заземлителя."}}) {
+        form.setInapplicableAdvice(advice);
+        form.forcedR = 0;
+        rec.clear();
+        form.Calculate(true);
+        EXPECT_EQ(rec.texts(), QStringList{head + "сопротивление растеканию получается равным нулю в пределах точности формы. " + told});
+    }
 }
 
 // Numbers beyond any earthing input and negative depths are refused before any arithmetic.
@@ -282,6 +296,54 @@ TEST_F(CalcFixture, TheReportIsOfferedUnderTheCalculationsName)
     EXPECT_EQ(QFileInfo(report.suggestedPath()).fileName().toStdString(), "Вертикальный заземлитель у поверхности земли.docx");
     report.document()->setModified(false);
     report.close();
+}
+
+// R does not follow the installation frame, its verdict does: a change the user makes there after a
+// calculation empties the result with automatic mode down and calculates again with it up; a
+// report checks the frame as "Расчет" does, whatever set it ("Rсущ. = -0 Ом." was written with
+// the existing device sufficient).
+TEST_F(CalcFixture, AReportIsNeverWrittenFromAnInstallationTheCalculationRefuses)
+{
+    const auto typed = [](QLineEdit* field, const QString& text) {
+        FocusWithoutExitCheck(field, Qt::OtherFocusReason);
+        field->setText(text);
+    };
+    struct Norms {  // Rдоп. 4 for the installation of the settings
+        Norms() { eu::Lookups().before1Zn = [](const QString&, double) { return std::optional<double>(4); }; }
+        ~Norms() { eu::Lookups() = {}; }
+    } norms;
+    ReportWindow& report = ReportWindow::instance();
+    const auto emptyReport = [&report] {
+        if (!report.hasDocument()) return;
+        report.document()->setModified(false);
+        report.closeDocument();
+    };
+    typed(form.eu->EditRsu, "5");
+    form.btnScore->click();
+    ASSERT_FALSE(form.EditVS1->text().isEmpty());
+    typed(form.eu->EditRsu, "0");
+    EXPECT_TRUE(form.EditVS1->text().isEmpty());
+    EXPECT_FALSE(form.ButtonFrame1->btnReport->isEnabled());
+    form.ButtonFrame1->btnAutoScore->setChecked(true);
+    typed(form.eu->EditRsu, "20");
+    EXPECT_FALSE(form.EditVS1->text().isEmpty());
+    EXPECT_EQ(form.eu->EditRtreb->text(), "5");
+    typed(form.eu->EditRsu, "-0");  // quietly while typed: "Расчет" names it
+    EXPECT_TRUE(form.EditVS1->text().isEmpty());
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join(u'|').toStdString();
+    form.ButtonFrame1->btnAutoScore->setChecked(false);
+    typed(form.eu->EditRsu, "5");
+    form.btnScore->click();
+    ASSERT_FALSE(form.EditVS1->text().isEmpty());
+    emptyReport();
+    FocusWithoutExitCheck(form.EditDlina, Qt::OtherFocusReason);
+    form.eu->EditRsu->setText("-0");  // not by the user: the result stays
+    ASSERT_TRUE(form.ButtonFrame1->btnReport->isEnabled());
+    form.ButtonFrame1->btnReport->click();
+    EXPECT_EQ(rec.texts(), QStringList{"Значение сопротивления растеканию существующего заземляющего устройства Rсущ. должно быть "
+                                       "больше 0."});
+    EXPECT_FALSE(report.hasDocument());
+    emptyReport();
 }
 
 TEST_F(CalcFixture, InputMaximumAndDepthChecks)

@@ -65,7 +65,7 @@ TEST(EUCalc, RequiredAndExistingResistanceRoundTrips)
     // Backwards Rсущ takes the digits with which Rдоп*Rсущ / (Rсущ-Rдоп), as the reports print it,
     // gives the Rтреб typed back to half a unit of its last digit (2 decimals where they do).
     const struct { const char *rdop, *rtreb, *rsu; } back[] = {
-        {"4", "6,67", "9,99"}, {"4", "4", ""}, {"4", "2", ""}, {"4", "", "4"}, {"", "", ""},
+        {"4", "6,67", "9,99"}, {"4", "4", ""}, {"4", "2", ""}, {"4", "", ""}, {"", "", ""},
         {"4", "100", "4,167"}, {"4", "1000", "4,01606"}, {"4", "100000", "4,000160006"}};
     for (const auto& c : back) {
         bool indistinct = false;
@@ -171,8 +171,9 @@ TEST_F(EUFixture, TypingOneResistanceComputesTheOther)
     EXPECT_EQ(eu->EditRsu->text(), "9,99");
     type(eu->EditRtreb, "3");
     EXPECT_EQ(eu->EditRsu->text(), "");
+    // No requirement names no existing device (Rдоп. was written into Rсущ.).
     type(eu->EditRtreb, "");
-    EXPECT_EQ(eu->EditRsu->text(), "4");
+    EXPECT_EQ(eu->EditRsu->text(), "");
     // Text set by the program does not recompute.
     eu->EditRsu->setText("100");
     EXPECT_EQ(eu->EditRtreb->text(), "");
@@ -224,6 +225,29 @@ TEST_F(EUFixture, AnExistingResistanceNotAboveZeroIsRefusedNamingIt)
     type(eu->EditRsu, "");
     EXPECT_TRUE(eu->CheckExisting(false));
     EXPECT_EQ(eu->EditRtreb->text(), "4");
+    // More digits than the relation gives Rтреб. back from ("1,599999999999996E20" stood, whose line
+    // gives 1,6000000000000000004E20): no Rтреб., refused naming Rсущ.
+    rec.clear();
+    type(eu->EditRsu, "4,0000000000000000001");
+    EXPECT_EQ(eu->EditRtreb->text(), "");
+    EXPECT_FALSE(eu->CheckExisting(true));
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Значение сопротивления растеканию существующего заземляющего устройства Rсущ. = "
+                                       "4,0000000000000000001 Ом содержит больше 17 значащих цифр."});
+    type(eu->EditRsu, "4,0000000000000001");
+    EXPECT_TRUE(eu->CheckExisting(false));
+    EXPECT_EQ(eu->EditRtreb->text(), "1,6E17");
+}
+
+// A text that is no number is refused naming its field, once, with one full stop.
+TEST_F(EUFixture, ATextThatIsNoNumberIsRefusedNamingItsField)
+{
+    eu->InitInstallation();
+    type(eu->EditRtreb, "NaN");
+    type(eu->EditRsu, "NaN");
+    EXPECT_EQ(rec.texts(), QStringList({"\"NaN\" - некорректное значение для требуемого сопротивления растеканию рассчитываемого "
+                                        "заземляющего устройства Rтреб.",
+                                        "\"NaN\" - некорректное значение для сопротивления растеканию существующего "
+                                        "заземляющего устройства Rсущ."}));
 }
 
 TEST_F(EUFixture, SynchronisationWithTheSoilFrame)

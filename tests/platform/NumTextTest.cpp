@@ -63,6 +63,22 @@ TEST(NumText, DigitsAsWritten)
     for (const char* text : {"", "1,2,3", "1E", "abc", "1.5"}) EXPECT_FALSE(num::tryDigits(text, negative, digits, exponent)) << text;
 }
 
+// A typed number written back as a number, every digit typed kept: no keystroke that writes none.
+TEST(NumText, ATypedNumberIsWrittenAsANumber)
+{
+    const struct {
+        const char *typed, *written;
+    } cases[] = {{" 5 ", "5"},         {"+5", "5"},          {",5", "0,5"},       {"5,", "5"},
+                 {"1E+3", "1000"},     {"1e3", "1000"},      {"-0", "0"},         {"0,0", "0"},
+                 {"5,10", "5,1"},      {"007", "7"},         {"-,25", "-0,25"},   {"1E-5", "1E-5"},
+                 {"0,00012", "0,00012"}, {"1E14", "100000000000000"}, {"1E15", "1E15"}, {"12,5E20", "1,25E21"},
+                 {"4,0000000000000000001", "4,0000000000000000001"}, {"abc", "abc"}, {"380/220", "380/220"}, {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(num::written(QString::fromUtf8(c.typed)), QString::fromUtf8(c.written)) << c.typed;
+    // Where the typed digits are the general format's, the two agree.
+    for (const double v : {0.1, 12.5, 1e-7, 1e20, 4.000160006, 1.7976931348623157e308})
+        EXPECT_EQ(num::written(num::general(v)), num::general(v)) << v;
+}
+
 TEST(NumText, GeneralFormatIsShortestWithFifteenDigits)
 {
     const FormatCase cases[] = {

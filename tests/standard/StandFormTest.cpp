@@ -346,10 +346,13 @@ TEST_F(Stand, NormsRecalculateOnlyInAutomaticMode)
     const QString before = form->Memo1->toPlainText();
     ASSERT_TRUE(before.contains("можно использовать")) << before.toStdString();
 
+    // Automatic mode down: the result goes with its order, whose verdict took Rтреб 4 (it stood,
+    // "можно использовать" beside Rтреб 2).
     eu->Button4->click();
     EXPECT_EQ(eu->EditRtreb->text(), "2");
-    EXPECT_EQ(form->EditR->text(), "3,49");  // the result stays as it was
-    EXPECT_EQ(form->Memo1->toPlainText(), before);
+    EXPECT_EQ(form->EditR->text(), "");
+    EXPECT_FALSE(form->Memo1->toPlainText().contains("можно использовать")) << form->Memo1->toPlainText().toStdString();
+    EXPECT_FALSE(form->ButtonFrame1->btnReport->isEnabled());
 
     form->ButtonFrame1->btnAutoScore->setChecked(true);
     eu->Button4->click();
