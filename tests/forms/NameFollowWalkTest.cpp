@@ -316,6 +316,10 @@ TEST_F(NameFollowWalk, ASavedCalculationKeepsItsOwnRecords)
         bool saysSoil = false;
         for (const QString& soil : s.soils)
             if (!errors.isEmpty() && errors[0].contains(u'"' + renamed.value(soil) + u'"')) saysSoil = true;
+        // A Hakel calculation lost its product at step 4: a load names one missing record, the product first.
+        if (!s.product.isEmpty() && renamed.contains(s.product) && !errors.isEmpty() &&
+            errors[0].contains(u'"' + renamed.value(s.product) + u'"'))
+            saysSoil = true;
         EXPECT_TRUE(saysSoil) << "soils " << s.soils.join("|").toStdString() << ": " << rec.texts().join("|").toStdString();
         EXPECT_FALSE(testsupport::showsResult(form));
         if (saysSoil) ++named;
