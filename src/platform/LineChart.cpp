@@ -103,10 +103,7 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
     connect(c, &QChart::plotAreaChanged, this, [this] {
         fitLeftTitle();
         placeLabels();
-        // Ticks anew only for a height that holds another count of them: a count that changed the
-        // plot's height by a pixel or two could otherwise go back and forth.
-        const double room = 2.5 * QFontMetricsF(left_->labelsFont()).height();
-        if (std::abs(chart()->plotArea().height() - tickedHeight_) >= room / 2 && roundLeftTicks()) holdLabelsWhole();
+        if (roundLeftTicks()) holdLabelsWhole();
     });
     rebuildAxes();
 }
@@ -299,14 +296,12 @@ void LineChart::rebuildAxes()
 // A zoomed chart keeps the range the user chose. True when the ticks changed.
 bool LineChart::roundLeftTicks()
 {
-    // Setting the range lays the chart out again, which calls back here: once is enough.
-    if (chart()->isZoomed() || ticking_) return false;
+    if (chart()->isZoomed()) return false;
     double lo = dataLo_, hi = dataHi_;
     int ticks = 5;
     const double span = hi - lo;
     if (std::isfinite(span) && span > 0) {
         const double height = chart()->plotArea().height();
-        tickedHeight_ = height;
         const double room = 2.5 * QFontMetricsF(left_->labelsFont()).height();
         const int most = height > 0 ? std::clamp(int(height / room) + 1, 2, 11) : 6;
         const auto tryStep = [&](double step) {
@@ -325,10 +320,8 @@ bool LineChart::roundLeftTicks()
         if (!found) lo = dataLo_, hi = dataHi_, ticks = 5;
     }
     if (left_->min() == lo && left_->max() == hi && left_->tickCount() == ticks) return false;
-    ticking_ = true;
     left_->setRange(lo, hi);
     left_->setTickCount(ticks);
-    ticking_ = false;
     return true;
 }
 
