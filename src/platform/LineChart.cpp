@@ -103,7 +103,6 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
     connect(c, &QChart::plotAreaChanged, this, [this] {
         fitLeftTitle();
         placeLabels();
-        if (roundLeftTicks()) holdLabelsWhole();
     });
     rebuildAxes();
 }
@@ -278,9 +277,7 @@ void LineChart::rebuildAxes()
     if (fromZero_) lo = std::min(0.0, lo);
     if (!any) hi = 1;
     if (hi <= lo) hi = lo + (lo == 0 ? 1 : std::abs(lo) * 0.1);
-    dataLo_ = lo;
-    dataHi_ = hi;
-    roundLeftTicks();
+    left_->setRange(lo, hi);
     const int n = std::max<int>(1, int(labels_.size()));
     bottom_->setRange(-0.5, n - 0.5);
     const QFontMetricsF fm(bottom_->labelsFont());
@@ -289,40 +286,6 @@ void LineChart::rebuildAxes()
     labelRoom_ = std::max<double>(minLabelSpacing_, std::ceil(widest));
     placeLabels();
     holdLabelsWhole();
-}
-
-// The left axis ticks at round values, steps of 1, 2 or 5 times a power of ten, as many as the
-// plot's height has room for (the largest value split in four read 0,2432 / 0,4865 / 0,7298).
-// A zoomed chart keeps the range the user chose. True when the ticks changed.
-bool LineChart::roundLeftTicks()
-{
-    if (chart()->isZoomed()) return false;
-    double lo = dataLo_, hi = dataHi_;
-    int ticks = 5;
-    const double span = hi - lo;
-    if (std::isfinite(span) && span > 0) {
-        const double height = chart()->plotArea().height();
-        const double room = 2.5 * QFontMetricsF(left_->labelsFont()).height();
-        const int most = height > 0 ? std::clamp(int(height / room) + 1, 2, 11) : 6;
-        const auto tryStep = [&](double step) {
-            const double first = std::floor(dataLo_ / step + 1e-9) * step, last = std::ceil(dataHi_ / step - 1e-9) * step;
-            const int count = int(std::lround((last - first) / step)) + 1;
-            if (count > most) return false;
-            lo = first;
-            hi = last;
-            ticks = std::max(count, 2);
-            return true;
-        };
-        bool found = false;
-        for (double power = std::pow(10.0, std::floor(std::log10(span / most))); !found && std::isfinite(power); power *= 10)
-            for (const double m : {1.0, 2.0, 5.0})
-                if (!found && std::isfinite(m * power) && tryStep(m * power)) found = true;
-        if (!found) lo = dataLo_, hi = dataHi_, ticks = 5;
-    }
-    if (left_->min() == lo && left_->max() == hi && left_->tickCount() == ticks) return false;
-    left_->setRange(lo, hi);
-    left_->setTickCount(ticks);
-    return true;
 }
 
 void LineChart::placeLabels()

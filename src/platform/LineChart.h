@@ -46,7 +46,6 @@ public:
 
 private:
     void rebuildAxes();
-    bool roundLeftTicks();
     void placeLabels();
     void placeLabelsOnce();
     void holdLabelsWhole();
@@ -62,7 +61,6 @@ private:
     QStringList labels_;
     QString leftTitle_;
     bool fromZero_ = true;
-    double dataLo_ = 0, dataHi_ = 1;  // the range the values take
     int minLabelSpacing_ = 30;
     double labelRoom_ = 30;  // the widest label of the bottom axis with its padding, or the spacing
     bool placing_ = false;

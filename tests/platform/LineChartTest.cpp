@@ -10,8 +10,6 @@
 #include <QtCharts/QLineSeries>
 #include <QSet>
 #include <gtest/gtest.h>
-#include <algorithm>
-#include <cmath>
 
 TEST(LineChart, SeriesLabelsAndAxes)
 {
@@ -28,10 +26,7 @@ TEST(LineChart, SeriesLabelsAndAxes)
     EXPECT_EQ(chart.labels(), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")}));
     EXPECT_GE(chart.leftMaximum(), 7.5);
     EXPECT_EQ(b->pen().width(), 2);
-    chart.removeSeries(b);
-    EXPECT_EQ(chart.seriesCount(), 1);
-    EXPECT_EQ(chart.labels().size(), 2);
-    // The axis numbers the user reads (0,2 / 0,4 ...) carry the decimal comma.
+    // The axis numbers the user reads carry the decimal comma.
     QApplication::processEvents();
     QStringList numbers;
     for (QGraphicsItem* item : chart.scene()->items())
@@ -41,6 +36,9 @@ TEST(LineChart, SeriesLabelsAndAxes)
         }
     EXPECT_TRUE(numbers.filter(QStringLiteral(",")).size() > 0) << numbers.join(' ').toStdString();
     EXPECT_TRUE(numbers.filter(QStringLiteral(".")).isEmpty()) << numbers.join(' ').toStdString();
+    chart.removeSeries(b);
+    EXPECT_EQ(chart.seriesCount(), 1);
+    EXPECT_EQ(chart.labels().size(), 2);
     // Repeated labels are allowed.
     chart.addSeries(QStringLiteral("повтор"), {{QStringLiteral("1"), 1}, {QStringLiteral("1"), 2}, {QStringLiteral("1"), 3}});
     chart.resetZoom();
@@ -203,71 +201,6 @@ TEST(LineChart, EmptyChartsTitlesStandByTheirAxes)
                 }
             }
         EXPECT_EQ(found, 2) << "emptied " << emptied;
-    }
-}
-
-namespace {
-
-// The numbers the left axis shows, from the bottom up.
-QList<double> lineChartLeftNumbers(LineChart& chart)
-{
-    QList<std::pair<double, double>> found;  // y, value
-    const QRectF plot = chart.chart()->plotArea();
-    for (QGraphicsItem* item : chart.scene()->items())
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
-            const QRectF at = text->sceneBoundingRect();
-            if (at.right() > plot.left() + 1) continue;
-            bool ok = false;
-            const double v = QString(text->toPlainText()).replace(u',', u'.').toDouble(&ok);
-            if (ok) found.append({-at.center().y(), v});
-        }
-    std::sort(found.begin(), found.end());
-    QList<double> values;
-    for (const auto& [y, v] : found) values << v;
-    return values;
-}
-
-}  // namespace
-
-// The left axis ticks at round values, steps of 1, 2 or 5 times a power of ten: the largest
-// value split in four read "0,2432 / 0,4865 / 0,7298 / 0,973" and a sweep's "1,712 / 3,425 / 5,137".
-TEST(LineChart, LeftAxisTicksAtRoundValues)
-{
-    const struct {
-        const char* what;
-        QList<double> values;
-        bool fromZero;
-    } cases[] = {{"coefficients", {0.973, 0.95, 0.91}, true},
-                 {"sweep", {6.849, 5.2, 3.1}, true},
-                 {"following the data", {4.237, 4.61, 5.137}, false},
-                 {"large", {2.387e103, 1.1e103}, true},
-                 {"one value", {0.37}, false}};
-    for (const auto& c : cases) {
-        LineChart chart;
-        chart.setLeftFromZero(c.fromZero);
-        QList<ChartPoint> points;
-        for (const double v : c.values) points.append({QString::number(points.size() + 1), v});
-        chart.addSeries(QStringLiteral("ряд"), points);
-        chart.resize(600, 400);
-        chart.show();
-        QApplication::processEvents();
-        const QList<double> ticks = lineChartLeftNumbers(chart);
-        std::string shown;
-        for (const double t : ticks) shown += QString::number(t).toStdString() + " ";
-        ASSERT_GE(ticks.size(), 3) << c.what << ": " << shown;
-        const double step = ticks[1] - ticks[0];
-        const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-        const double mantissa = step / power;
-        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 || std::abs(mantissa - 5) < 1e-6)
-            << c.what << ": " << shown;
-        for (const double t : ticks) EXPECT_NEAR(t / step, std::round(t / step), 1e-6) << c.what << ": " << shown;
-        for (const double v : c.values) {
-            EXPECT_LE(ticks.first(), v) << c.what << ": " << shown;
-            EXPECT_GE(ticks.last(), v) << c.what << ": " << shown;
-        }
-        if (c.fromZero) {
-            EXPECT_EQ(ticks.first(), 0) << c.what << ": " << shown;
-        }
     }
 }
 
