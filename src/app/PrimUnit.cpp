@@ -230,6 +230,7 @@ TPrimForm::TPrimForm(QWidget* parent) : QDialog(parent)
         name.field = QStringLiteral("MenuName");
         name.title = QStringLiteral("Наименование расчета");
         name.width = 560;
+        name.fillsRoom = true;  // the calculations' names take the width the window opens with
         file.field = QStringLiteral("FileName");
         file.title = QStringLiteral("Файл графической подсказки");
         file.width = 200;
@@ -277,6 +278,8 @@ void TPrimForm::showEvent(QShowEvent* event)
     int widest = 0;
     for (const QString& book : literature::pickListBooks()) widest = std::max(widest, fm.horizontalAdvance(book) + margins);
     dlg::openWideForNames(this, DBGrid2, DBGrid2->horizontalHeader()->logicalIndex(column), widest);
+    // And as the calculations' names ask, where they ask more.
+    dlg::openWideForNames(this, DBGrid1);
 }
 
 void TPrimForm::ClearPreview() { ClearScrollBox(ScrollBox1); }

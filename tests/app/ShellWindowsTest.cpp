@@ -360,6 +360,38 @@ TEST_F(ShellTest, MethodsReferenceShowsTheBooksWhole)
     f->hide();
 }
 
+// The calculations' names read whole as far as the screen has the room: "Горизонтальная сетка с
+// вертикальными электродами в многослойной земле (2-..." was cut with 520 px of the window beside.
+TEST_F(ShellTest, MethodsReferenceShowsTheCalculationsWhole)
+{
+    QWidget shown;
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    TPrimForm* f = primForm();
+    f->show();
+    QApplication::processEvents();
+    DbGrid* grid = f->DBGrid1;
+    ASSERT_GE(dlg::columnOf(grid, QStringLiteral("MenuName")), 0);
+    const int column = grid->horizontalHeader()->logicalIndex(dlg::columnOf(grid, QStringLiteral("MenuName")));
+    const QFontMetrics fm(grid->font());
+    const int room = ScreenRoom(f).width();
+    QStringList cut;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        const QString name = grid->model()->index(row, column).data().toString();
+        if (fm.horizontalAdvance(name) + 8 > grid->columnWidth(column) && f->width() < room)
+            cut << QStringLiteral("%1 in %2 px").arg(name).arg(grid->columnWidth(column));
+    }
+    EXPECT_GT(grid->model()->rowCount(), 70);
+    EXPECT_TRUE(cut.isEmpty()) << "the window " << f->width() << " px wide of " << room << ": " << cut.size() << " cut, "
+                               << cut.mid(0, 3).join(u'|').toStdString();
+    // The name column takes the width beside the file names: none of the window stays empty.
+    int columns = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c)) columns += grid->columnWidth(c);
+    EXPECT_GE(columns, grid->viewport()->width() - 2);
+    f->hide();
+}
+
 TEST_F(ShellTest, MethodWindowFindsTheMethodByTheActiveCaption)
 {
     THelpForm* f = helpForm();
