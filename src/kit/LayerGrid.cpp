@@ -145,6 +145,8 @@ TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : 
     });
     setColumnWidths({164, 55, 34, 50, 41, 39, 29});
     StringGrid1->setCurrentCell(0, 0);
+    connect(StringGrid1->model(), &QAbstractItemModel::rowsInserted, this, &TLayerGrid::holdLayersInView);
+    connect(StringGrid1->model(), &QAbstractItemModel::rowsRemoved, this, &TLayerGrid::holdLayersInView);
 
     lblSH = label(this, QStringLiteral("lblSH"), QStringLiteral("Общая толщина, м:"));
     EditSH = readOnlyEdit(this, QStringLiteral("EditSH"), QStringLiteral("Общая толщина слоев многослойного грунта, м"));
@@ -204,14 +206,27 @@ TLayerGrid::TLayerGrid(QWidget* parent, Summary summary, const QString& name) : 
     UpdateButtons();
 }
 
+int TLayerGrid::rowsHeight(int rows) const
+{
+    return StringGrid1->horizontalHeader()->sizeHint().height() + rows * StringGrid1->verticalHeader()->defaultSectionSize() +
+           2 * StringGrid1->frameWidth();
+}
+
 bool TLayerGrid::askRowsHeld()
 {
-    const int rows = std::max(2, StringGrid1->rowCount());
-    const int need = StringGrid1->horizontalHeader()->sizeHint().height() +
-                     rows * StringGrid1->verticalHeader()->defaultSectionSize() + 2 * StringGrid1->frameWidth();
+    const int need = rowsHeight(std::max(2, StringGrid1->rowCount()));
     if (need >= std::max(StringGrid1->minimumHeight(), StringGrid1->minimumSizeHint().height())) return false;
     StringGrid1->setMinimumHeight(need);
+    heldBase_ = need;
     return true;
+}
+
+void TLayerGrid::holdLayersInView()
+{
+    if (heldBase_ < 0) heldBase_ = StringGrid1->minimumHeight();
+    const int need = rowsHeight(std::min(StringGrid1->rowCount(), 5));
+    const bool more = need > std::max(heldBase_, StringGrid1->minimumSizeHint().height());
+    StringGrid1->setMinimumHeight(more ? need : heldBase_);
 }
 
 void TLayerGrid::setColumnWidths(const QList<int>& widths)

@@ -113,6 +113,12 @@ signals:
     void currentLayerChanged();
 
 private:
+    // The height of the table showing `rows` rows whole.
+    int rowsHeight(int rows) const;
+    // Its layers in view, up to five, before a calculation order beside takes the room (three
+    // layers stood half behind a scroll bar beside an order of ten lines).
+    void holdLayersInView();
+    int heldBase_ = -1;  // the least height before the layers asked more
     std::optional<layers::LayerRow> showLayerDialog();
     void swapRows(int a, int b);
     void finish(LayerAction action);

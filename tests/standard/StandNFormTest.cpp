@@ -448,3 +448,22 @@ TEST_F(StandN, BillOfMaterialsChecksItsLengthsFirst)
     form->ButtonFrame1->btnSpecifikation->click();
     EXPECT_EQ(rec.texts(), QStringList{"Введите значение длины вертикального электрода."});
 }
+
+// Maximised on a screen of 1366 × 728, three layers stand whole in their table before the
+// calculation order beside takes the rest (two and a half stood behind a scroll bar while the
+// order kept ten lines).
+TEST_F(StandN, ALayerTableShowsItsLayersBeforeTheOrderTakesTheRoom)
+{
+    addLayer("суглинок", "100", "1");
+    addLayer("глина", "50", "2");
+    addLayer("песок", "200", "30");
+    form->showMaximized();
+    QCoreApplication::processEvents();
+    for (QTableWidget* grid : {form->StringGrid_v, form->StringGrid_g}) {
+        form->Layers->PageControl_VG->setCurrentWidget(grid->parentWidget());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_GE(grid->viewport()->height(), 3 * grid->verticalHeader()->defaultSectionSize()) << grid->objectName().toStdString();
+    }
+    form->showNormal();
+}
