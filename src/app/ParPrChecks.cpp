@@ -1,5 +1,6 @@
 #include "ParPrChecks.h"
 
+#include "Messages.h"
 #include "NumText.h"
 
 #include <QStringList>
@@ -68,12 +69,12 @@ const Check kChecks[] = {
 std::optional<QString> checkOne(const Check& c, const QString& text)
 {
     const QString name = QString::fromUtf8(c.name);
-    if (text.trimmed().isEmpty()) return QStringLiteral("Введите значение ") + name + u'.';
+    if (text.trimmed().isEmpty()) return msg::sentence(QStringLiteral("Введите значение ") + name);
     double value = 0;
     int whole = 0;
     const bool ok = c.kind == Kind::PositiveFloat ? num::tryParse(text, value) : num::tryParseInt(text, whole);
     if (c.kind == Kind::PositiveInteger) value = whole;
-    if (!ok || !std::isfinite(value)) return u'"' + text + QStringLiteral("\" - некорректное значение для ") + name + u'.';
+    if (!ok || !std::isfinite(value)) return msg::sentence(u'"' + text + QStringLiteral("\" - некорректное значение для ") + name);
     if (value <= 0) return QStringLiteral("Значение ") + name + QStringLiteral(" должно быть больше 0.");
     return std::nullopt;
 }

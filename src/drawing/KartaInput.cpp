@@ -17,8 +17,8 @@ bool checkNumber(QLineEdit* edit, const QString& name, bool report, bool positiv
     const QString text = edit->text();
     double v = 0;
     QString message;
-    if (text.isEmpty()) message = QStringLiteral("Введите значение %1.").arg(name);
-    else if (!num::tryParse(text, v)) message = QStringLiteral("\"%1\" - некорректное значение для %2.").arg(text, name);
+    if (text.isEmpty()) message = msg::sentence(QStringLiteral("Введите значение ") + name);
+    else if (!num::tryParse(text, v)) message = msg::sentence(QStringLiteral("\"%1\" - некорректное значение для %2").arg(text, name));
     else if (positive && !(v > 0)) message = QStringLiteral("Значение %1 должно быть больше 0.").arg(name);
     // What the user types is held to the largest input, as in every form: a point 1E308 m away
     // would never be reached by the search for its equipotential. The form's own values pass.

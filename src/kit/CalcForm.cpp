@@ -205,7 +205,7 @@ namespace {
 
 QString calcFormInapplicable(const QString& what, const QString& advice)
 {
-    QString text = QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: ") + what + u'.';
+    QString text = msg::sentence(QStringLiteral("Ошибка. При заданных значениях расчетная формула неприменима: ") + what);
     if (!advice.isEmpty()) text += u' ' + advice;
     return text;
 }

@@ -1,6 +1,7 @@
 #include "FitEngine.h"
 
 #include "InputChecks.h"
+#include "Messages.h"
 #include "NumText.h"
 
 #include <QCoreApplication>
@@ -269,7 +270,7 @@ QString failureDetails(const FitOutcome& out, const std::vector<FitRange>& range
         QString best = QStringLiteral("Наименьшее полученное сопротивление %1 Ом").arg(num::general(num::round(out.bestR, 2)));
         if (!values.isEmpty()) best += QStringLiteral(" при ") + values.join(QStringLiteral(", "));
         if (!widen.isEmpty()) best += QStringLiteral("; расширьте диапазон ") + widen.join(QStringLiteral(", "));
-        sentences << best + u'.';
+        sentences << msg::sentence(best);
     }
     if (out.violations > 0) {
         QString v = out.bestValues.empty()

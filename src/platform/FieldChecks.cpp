@@ -125,7 +125,7 @@ bool check(QWidget* control, const QString& name, bool show, Rule rule)
     if (!accepted) return false;
     const QString text = FieldText(control);
     if (text.isEmpty()) {
-        if (show) msg::error(QStringLiteral("Введите значение ") + FieldNameEndingSentence(name));
+        if (show) msg::error(msg::sentence(QStringLiteral("Введите значение ") + name));
         if (rule == Rule::Filled || show) FocusField(control);
         return false;
     }
@@ -181,15 +181,9 @@ QString FieldMaximumText(const QString& name, double maximum)
     return QStringLiteral("Значение ") + name + QStringLiteral(" должно быть не больше ") + num::general(maximum) + u'.';
 }
 
-QString FieldNameEndingSentence(const QString& name)
-{
-    // A name ending in an abbreviation ("Rсущ.") ends the sentence with its own full stop.
-    return name.endsWith(u'.') ? name : name + u'.';
-}
-
 QString InvalidValueText(const QString& text, const QString& name)
 {
-    return u'"' + text + QStringLiteral("\" - некорректное значение для ") + FieldNameEndingSentence(name);
+    return msg::sentence(u'"' + text + QStringLiteral("\" - некорректное значение для ") + name);
 }
 
 void FilterFloatKey(QObject*, QChar& key)

@@ -86,8 +86,6 @@ bool PositiveFieldNumber(const QWidget* field, double& v);
 // --- helpers -------------------------------------------------------------------------------
 // "\"<text>\" - некорректное значение для <name>."
 QString InvalidValueText(const QString& text, const QString& name);
-// A field's name closing a sentence: one full stop, its own where it ends in one ("Rсущ.").
-QString FieldNameEndingSentence(const QString& name);
 // The text of an edit, a combo box or a spin box; empty for anything else.
 QString FieldText(const QWidget* control);
 void SetFieldText(QWidget* control, const QString& text);

@@ -246,6 +246,8 @@ void followActiveWindows()
     });
 }
 
+QString sentence(const QString& text) { return text.endsWith(u'.') ? text : text + u'.'; }
+
 unsigned saidCount() { return g_said; }
 
 Recorder::Recorder() : previous_(g_recorder) { g_recorder = this; }

@@ -32,6 +32,10 @@ void widenForTitle(QWidget* window);
 // (a file dialog just closed), and gives the focus back there when it closes.
 void followActiveWindows();
 
+// The text ended as a sentence, with one full stop: a name or a unit that ends with its own
+// ("Rсущ.", "шт.") takes no second.
+QString sentence(const QString& text);
+
 // The count of boxes said so far (shown or recorded): whether a check said something.
 unsigned saidCount();
 

@@ -245,6 +245,10 @@ TEST(FitEngine, FailureDetailsNameTheClosestResultAndTheRangeToWiden)
         {"violated steps with their reason", {{"L", 1, 4, 1}}, shortRods,
          "Наименьшее полученное сопротивление 5 Ом при L = 4 м; расширьте диапазон L. Сочетаний, не удовлетворяющих "
          "условиям расчета: 2 из 4; чаще всего: L ≤ D."},
+        // A unit with its own full stop ends the sentence: "шт.", not "шт..".
+        {"a count's unit ends the sentence", {{"N", 1, 5, 1}},
+         [](ToyForm& f) { return FitStep::result(10 + std::fabs(f.values["N"] - 3)); },
+         "Наименьшее полученное сопротивление 10 Ом при Nв = 3 шт."},
         {"every step violated", {{"L", 1, 2, 1}}, shortRods,
          "Ни одно из проверенных сочетаний (2) не удовлетворяет условиям расчета; чаще всего: L ≤ D."},
         {"the message refusing most steps, as a clause", {{"L", 1, 6, 1}}, ownChecks,
@@ -256,7 +260,9 @@ TEST(FitEngine, FailureDetailsNameTheClosestResultAndTheRangeToWiden)
         form.formula = c.formula;
         const FitOutcome out = fit::run(c.ranges, 1, form.hooks());
         ASSERT_EQ(out.end, FitEnd::Exhausted) << c.what;
-        EXPECT_EQ(fit::failureDetails(out, c.ranges, [](const QString& name) { return name == "L" ? "L, м" : ""; }),
+        EXPECT_EQ(fit::failureDetails(out, c.ranges, [](const QString& name) {
+                      return name == "L" ? QStringLiteral("L, м") : name == "N" ? QStringLiteral("Nв, шт.") : QString();
+                  }),
                   c.details)
             << c.what;
     }

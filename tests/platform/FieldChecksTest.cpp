@@ -99,3 +99,10 @@ TEST(SpinRules, AStepWritesTheSteppedValue)
         EXPECT_EQ(o.text.toStdString(), c.stepped) << c.text << " " << c.step;
     }
 }
+
+// A message naming a field or a unit that ends with its own full stop takes no second one.
+TEST(InputChecks, AMessageEndsWithOneFullStop)
+{
+    EXPECT_EQ(InvalidValueText(QStringLiteral("NaN"), QStringLiteral("Rсущ.")), "\"NaN\" - некорректное значение для Rсущ.");
+    EXPECT_EQ(InvalidValueText(QStringLiteral("x"), QStringLiteral("длины")), "\"x\" - некорректное значение для длины.");
+}
