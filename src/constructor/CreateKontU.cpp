@@ -403,7 +403,7 @@ void TCreateKontF::SaveProjectSettings()
     p.kpgNap = pFrameNap->EditPKG->text();
     if (!kont_.setPanel(project_->kod, p) ||
         !kont_.setLayers(project_->kod, rows))
-        msg::error(QStringLiteral("Ошибка записи параметров проекта в базу данных: %1.").arg(kont_.lastError()));
+        msg::error(msg::sentence(QStringLiteral("Ошибка записи параметров проекта в базу данных: ") + kont_.lastError()));
 }
 
 void TCreateKontF::showNoProject()

@@ -1,5 +1,7 @@
 #include "FileWrite.h"
 
+#include "Messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,7 +145,7 @@ bool replace(const QString& path, const QByteArray& bytes, QString* cause)
 
 QString failure(const QString& lead, const QString& path, const QString& cause)
 {
-    QString text = lead.arg(QDir::toNativeSeparators(path)) + QStringLiteral(": ") + cause + u'.';
+    QString text = msg::sentence(lead.arg(QDir::toNativeSeparators(path)) + QStringLiteral(": ") + cause);
     if (QFileInfo(path).isFile()) text += QStringLiteral(" Файл, сохраненный ранее под этим именем, не изменен.");
     return text;
 }
