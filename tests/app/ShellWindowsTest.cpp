@@ -324,6 +324,25 @@ TEST_F(ShellTest, MethodsReferenceChecksBeforePreviewAndStoresOnClosing)
     EXPECT_TRUE(f->CheckTemplate());
 }
 
+namespace {
+
+// The names a column of the methods reference shows cut, while the window is narrower than the
+// screen's room (the cell's margins beside the text; a window as wide as the room may still cut).
+QStringList methodsReferenceCutNames(const TPrimForm* f, const DbGrid* grid, const QString& field, int& rows)
+{
+    const int column = grid->horizontalHeader()->logicalIndex(dlg::columnOf(grid, field));
+    const QFontMetrics fm(grid->font());
+    QStringList cut;
+    for (int row = 0; row < grid->model()->rowCount(); ++row, ++rows) {
+        const QString name = grid->model()->index(row, column).data().toString();
+        if (fm.horizontalAdvance(name) + 8 > grid->columnWidth(column) && f->width() < ScreenRoom(f).width())
+            cut << QStringLiteral("%1 in %2 px").arg(name).arg(grid->columnWidth(column));
+    }
+    return cut;
+}
+
+}  // namespace
+
 // The books of every calculation read whole in the methods reference, as far as the screen has
 // the room: at 1280 x 720 they ended "- 3-е изд., ..." with 368 px of the screen unused.
 TEST_F(ShellTest, MethodsReferenceShowsTheBooksWhole)
@@ -338,21 +357,13 @@ TEST_F(ShellTest, MethodsReferenceShowsTheBooksWhole)
     QApplication::processEvents();
     DbGrid* grid = f->DBGrid2;
     ASSERT_GE(dlg::columnOf(grid, QStringLiteral("BookName")), 0);
-    const int column = grid->horizontalHeader()->logicalIndex(dlg::columnOf(grid, QStringLiteral("BookName")));
-    const QFontMetrics fm(grid->font());
     const int room = ScreenRoom(f).width();
     int books = 0;
     QStringList cut;
     for (int record = 1; record <= prim()->recordCount(); ++record) {
         locate(record);
         QApplication::processEvents();
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            const QString name = grid->model()->index(row, column).data().toString();
-            ++books;
-            // The cell's margins beside the text; a window as wide as the room may still cut.
-            if (fm.horizontalAdvance(name) + 8 > grid->columnWidth(column) && f->width() < room)
-                cut << QStringLiteral("%1 in %2 px").arg(name).arg(grid->columnWidth(column));
-        }
+        cut << methodsReferenceCutNames(f, grid, QStringLiteral("BookName"), books);
     }
     EXPECT_GT(books, 0);
     EXPECT_TRUE(cut.isEmpty()) << "the window " << f->width() << " px wide of " << room << ": " << cut.size() << " cut, "
@@ -372,16 +383,10 @@ TEST_F(ShellTest, MethodsReferenceShowsTheCalculationsWhole)
     QApplication::processEvents();
     DbGrid* grid = f->DBGrid1;
     ASSERT_GE(dlg::columnOf(grid, QStringLiteral("MenuName")), 0);
-    const int column = grid->horizontalHeader()->logicalIndex(dlg::columnOf(grid, QStringLiteral("MenuName")));
-    const QFontMetrics fm(grid->font());
     const int room = ScreenRoom(f).width();
-    QStringList cut;
-    for (int row = 0; row < grid->model()->rowCount(); ++row) {
-        const QString name = grid->model()->index(row, column).data().toString();
-        if (fm.horizontalAdvance(name) + 8 > grid->columnWidth(column) && f->width() < room)
-            cut << QStringLiteral("%1 in %2 px").arg(name).arg(grid->columnWidth(column));
-    }
-    EXPECT_GT(grid->model()->rowCount(), 70);
+    int calculations = 0;
+    const QStringList cut = methodsReferenceCutNames(f, grid, QStringLiteral("MenuName"), calculations);
+    EXPECT_GT(calculations, 70);
     EXPECT_TRUE(cut.isEmpty()) << "the window " << f->width() << " px wide of " << room << ": " << cut.size() << " cut, "
                                << cut.mid(0, 3).join(u'|').toStdString();
     // The name column takes the width beside the file names: none of the window stays empty.
