@@ -100,9 +100,16 @@ LineChart::LineChart(QWidget* parent) : QChartView(new QChart, parent)
     left_->setLabelFormat(QStringLiteral("%.4g"));
     c->addAxis(bottom_, Qt::AlignBottom);
     c->addAxis(left_, Qt::AlignLeft);
+    // A zoom sets the range itself.
+    connect(left_, &QValueAxis::rangeChanged, this, [this] {
+        if (!ticking_) padLeftLabels();
+    });
     connect(c, &QChart::plotAreaChanged, this, [this] {
         fitLeftTitle();
         placeLabels();
+        // Ticks anew only for a height that holds another count of them: a count that changed the
+        // plot's height by a pixel or two could otherwise go back and forth.
+        if (std::abs(chart()->plotArea().height() - tickedHeight_) >= leftTickRoom() / 2 && roundLeftTicks()) holdLabelsWhole();
     });
     rebuildAxes();
 }
@@ -277,7 +284,9 @@ void LineChart::rebuildAxes()
     if (fromZero_) lo = std::min(0.0, lo);
     if (!any) hi = 1;
     if (hi <= lo) hi = lo + (lo == 0 ? 1 : std::abs(lo) * 0.1);
-    left_->setRange(lo, hi);
+    dataLo_ = lo;
+    dataHi_ = hi;
+    roundLeftTicks();
     const int n = std::max<int>(1, int(labels_.size()));
     bottom_->setRange(-0.5, n - 0.5);
     const QFontMetricsF fm(bottom_->labelsFont());
@@ -286,6 +295,76 @@ void LineChart::rebuildAxes()
     labelRoom_ = std::max<double>(minLabelSpacing_, std::ceil(widest));
     placeLabels();
     holdLabelsWhole();
+}
+
+// The left axis ticks at round values, steps of 1, 2, 2,5 or 5 times a power of ten, as many as
+// the plot's height has room for (the largest value split in four read 0,2432 / 0,4865 / 0,7298).
+// A zoomed chart keeps the range the user chose. True when the ticks changed.
+bool LineChart::roundLeftTicks()
+{
+    // Setting the range lays the chart out again, which calls back here: once is enough.
+    if (chart()->isZoomed() || ticking_) return false;
+    double lo = dataLo_, hi = dataHi_;
+    int ticks = 5;
+    const double span = hi - lo;
+    const double height = chart()->plotArea().height();
+    tickedHeight_ = height;
+    const int most = height > 0 ? std::clamp(int(height / leftTickRoom()) + 1, 3, 11) : 6;
+    const auto tryStep = [&](double step) {
+        const double first = std::floor(dataLo_ / step + 1e-9) * step, last = std::ceil(dataHi_ / step - 1e-9) * step;
+        if (!std::isfinite(first) || !std::isfinite(last)) return false;
+        const int count = int(std::lround((last - first) / step)) + 1;
+        if (count > most) return false;
+        lo = first;
+        hi = last;
+        ticks = std::max(count, 2);
+        return true;
+    };
+    // A span too small for a power of ten (a subnormal) or ends beyond the largest double keep
+    // the data's own range.
+    bool found = false;
+    if (std::isfinite(span) && span > 0)
+        for (double power = std::pow(10.0, std::floor(std::log10(span / most))); !found && power > 0 && std::isfinite(power);
+             power *= 10)
+            for (const double m : {1.0, 2.0, 2.5, 5.0})
+                if (!found && std::isfinite(m * power) && tryStep(m * power)) found = true;
+    if (!found) lo = dataLo_, hi = dataHi_, ticks = 5;
+    const bool changed = left_->min() != lo || left_->max() != hi || left_->tickCount() != ticks;
+    if (changed) {
+        ticking_ = true;
+        left_->setRange(lo, hi);
+        left_->setTickCount(ticks);
+        ticking_ = false;
+    }
+    padLeftLabels();
+    return changed;
+}
+
+// The room along the plot's height a tick of the left axis takes.
+double LineChart::leftTickRoom() const { return 2.5 * QFontMetricsF(left_->labelsFont()).height(); }
+
+// The numbers the left axis writes, as it writes them.
+QStringList LineChart::leftLabels() const
+{
+    const int ticks = std::max(2, left_->tickCount());
+    QStringList labels;
+    for (int k = 0; k < ticks; ++k)
+        labels << chart()->locale().toString(left_->min() + k * (left_->max() - left_->min()) / (ticks - 1), 'g', 4);
+    return labels;
+}
+
+// The axis cuts its title to "..." where its numbers are narrower than "...": it keeps that much
+// room for them beside the title, but its own size counts only the numbers' width (ticks 0 / 2 /
+// 4 / 6 cut a title of three lines). The numbers are padded to that width with spaces before them.
+void LineChart::padLeftLabels()
+{
+    const QFontMetricsF fm(left_->labelsFont());
+    double widest = 0;
+    for (const QString& label : leftLabels()) widest = std::max(widest, fm.horizontalAdvance(label));
+    const double lacking = fm.horizontalAdvance(QStringLiteral("...")) + 2 - widest;
+    const int spaces = lacking > 0 ? int(std::ceil(lacking / fm.horizontalAdvance(QChar(0xA0)))) : 0;
+    const QString format = QString(spaces, QChar(0xA0)) + QStringLiteral("%.4g");
+    if (left_->labelFormat() != format) left_->setLabelFormat(format);
 }
 
 void LineChart::placeLabels()
@@ -338,12 +417,8 @@ void LineChart::placeLabelsOnce()
 void LineChart::holdLabelsWhole()
 {
     const QFontMetricsF numbers(left_->labelsFont());
-    const int ticks = std::max(2, left_->tickCount());
-    double widest = 0;
-    for (int k = 0; k < ticks; ++k) {
-        const double value = left_->min() + k * (left_->max() - left_->min()) / (ticks - 1);
-        widest = std::max(widest, numbers.horizontalAdvance(QString::asprintf("%.4g", value).toUpper().replace(u'.', u',')));
-    }
+    double widest = numbers.horizontalAdvance(QStringLiteral("...")) + 2;  // as padLeftLabels holds them
+    for (const QString& label : leftLabels()) widest = std::max(widest, numbers.horizontalAdvance(label));
     // The left title turned on its side, in as many lines as its longest part leaves it.
     const QFontMetricsF titles(left_->titleFont());
     const double longestPart = lineChartTitleLength(leftTitle_, titles);

@@ -46,6 +46,10 @@ public:
 
 private:
     void rebuildAxes();
+    bool roundLeftTicks();
+    double leftTickRoom() const;
+    QStringList leftLabels() const;
+    void padLeftLabels();
     void placeLabels();
     void placeLabelsOnce();
     void holdLabelsWhole();
@@ -61,6 +65,9 @@ private:
     QStringList labels_;
     QString leftTitle_;
     bool fromZero_ = true;
+    double dataLo_ = 0, dataHi_ = 1;  // the range the values take
+    double tickedHeight_ = 0;         // the plot's height the ticks were counted for
+    bool ticking_ = false;
     int minLabelSpacing_ = 30;
     double labelRoom_ = 30;  // the widest label of the bottom axis with its padding, or the spacing
     bool placing_ = false;

@@ -10,6 +10,8 @@
 #include <QtCharts/QLineSeries>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 
 TEST(LineChart, SeriesLabelsAndAxes)
 {
@@ -26,7 +28,10 @@ TEST(LineChart, SeriesLabelsAndAxes)
     EXPECT_EQ(chart.labels(), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")}));
     EXPECT_GE(chart.leftMaximum(), 7.5);
     EXPECT_EQ(b->pen().width(), 2);
-    // The axis numbers the user reads carry the decimal comma.
+    chart.removeSeries(b);
+    EXPECT_EQ(chart.seriesCount(), 1);
+    EXPECT_EQ(chart.labels().size(), 2);
+    // The axis numbers the user reads (0,2 / 0,4 ...) carry the decimal comma.
     QApplication::processEvents();
     QStringList numbers;
     for (QGraphicsItem* item : chart.scene()->items())
@@ -36,9 +41,6 @@ TEST(LineChart, SeriesLabelsAndAxes)
         }
     EXPECT_TRUE(numbers.filter(QStringLiteral(",")).size() > 0) << numbers.join(' ').toStdString();
     EXPECT_TRUE(numbers.filter(QStringLiteral(".")).isEmpty()) << numbers.join(' ').toStdString();
-    chart.removeSeries(b);
-    EXPECT_EQ(chart.seriesCount(), 1);
-    EXPECT_EQ(chart.labels().size(), 2);
     // Repeated labels are allowed.
     chart.addSeries(QStringLiteral("повтор"), {{QStringLiteral("1"), 1}, {QStringLiteral("1"), 2}, {QStringLiteral("1"), 3}});
     chart.resetZoom();
@@ -86,17 +88,20 @@ QStringList lineChartCutTexts(LineChart& chart)
 TEST(LineChart, LabelsAndTitlesReadWholeAtAnySizeTheChartCanTake)
 {
     // Ten thousand points of long labels (a step of a twentieth of a pixel left every label "..."),
-    // numbers of 103 digits' magnitude on the left axis, and the titles of eight series.
-    QList<ChartPoint> many, huge;
+    // numbers of 103 digits' magnitude on the left axis, and the titles of eight series; numbers of
+    // one digit, narrower than "...", beside a title of three lines ("R, Ом ; H1э, м ;" /
+    // "T, м ; Nв, шт. ;..." in a short sweep chart).
+    QList<ChartPoint> many, huge, digits;
     for (int i = 0; i < 10000; ++i) many.append({QStringLiteral("%1,0000000001").arg(i * 100), 1.0 / (i + 1)});
     for (int i = 0; i < 30; ++i) huge.append({QString::number(100 + 10 * i), 2.387e103 / (i + 1)});
+    for (int i = 0; i < 5; ++i) digits.append({QString::number(i + 1), 4.0 - i});
     QStringList titles;
     for (int i = 0; i < 8; ++i) titles << QStringLiteral("Параметр %1, м").arg(i + 1);
     const struct {
         const char* what;
         QList<ChartPoint> points;
         int series;
-    } cases[] = {{"10000 points", many, 1}, {"1E103", huge, 1}, {"eight series", huge.mid(0, 5), 8}};
+    } cases[] = {{"10000 points", many, 1}, {"1E103", huge, 1}, {"eight series", huge.mid(0, 5), 8}, {"one digit", digits, 6}};
     for (const auto& c : cases) {
         LineChart chart;
         chart.setBottomTitle(QStringLiteral("S, м2"));
@@ -104,7 +109,7 @@ TEST(LineChart, LabelsAndTitlesReadWholeAtAnySizeTheChartCanTake)
         for (int s = 0; s < c.series; ++s) chart.addSeries(titles[s], c.points);
         chart.show();
         QList<qsizetype> labels;
-        for (const QSize size : {chart.minimumSize(), QSize(600, 400), QSize(1200, 700)}) {
+        for (const QSize size : {chart.minimumSize(), QSize(448, 205), QSize(448, 300), QSize(600, 400), QSize(1200, 700)}) {
             chart.resize(size.expandedTo(chart.minimumSize()));
             QApplication::processEvents();
             EXPECT_TRUE(lineChartCutTexts(chart).isEmpty())
@@ -265,3 +270,88 @@ TEST(LineChart, LegendSamplesShowTheirSeriesDashOrMarker)
             EXPECT_NE(c, silver) << "no marker";
         }
 }
+
+namespace {
+
+// The numbers the left axis shows, from the bottom up, each with the height it stands at.
+QList<std::pair<double, double>> lineChartLeftNumbers(LineChart& chart)
+{
+    QList<std::pair<double, double>> found;  // -y, value
+    const QRectF plot = chart.chart()->plotArea();
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+            const QRectF at = text->sceneBoundingRect();
+            if (at.right() > plot.left() + 1) continue;
+            bool ok = false;
+            const double v = QString(text->toPlainText()).replace(u',', u'.').toDouble(&ok);
+            if (ok) found.append({-at.center().y(), v});
+        }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+}  // namespace
+
+// The left axis ticks at round values, steps of 1, 2, 2,5 or 5 times a power of ten: the largest
+// value split in four read "0,2432 / 0,4865 / 0,7298 / 0,973" and a sweep's "1,712 / 3,425 / 5,137".
+// A taller plot takes as many or more of them, never closer than two lines of its numbers. Values where no
+// round step reaches (the largest double) keep the data's range.
+TEST(LineChart, LeftAxisTicksAtRoundValues)
+{
+    const struct {
+        const char* what;
+        QList<double> values;
+        bool fromZero;
+        bool round;
+    } cases[] = {{"coefficients", {0.973, 0.95, 0.91}, true, true},
+                 {"sweep", {6.849, 5.2, 3.1}, true, true},
+                 {"following the data", {4.237, 4.61, 5.137}, false, true},
+                 {"below zero", {-3.2, 4.1}, true, true},
+                 {"large", {2.387e103, 1.1e103}, true, true},
+                 {"largest double", {1.7976931348623157e308, 1e308}, true, false},
+                 {"one value", {0.37}, false, true}};
+    for (const auto& c : cases) {
+        LineChart chart;
+        chart.setLeftFromZero(c.fromZero);
+        QList<ChartPoint> points;
+        for (const double v : c.values) points.append({QString::number(points.size() + 1), v});
+        chart.addSeries(QStringLiteral("ряд"), points);
+        chart.show();
+        qsizetype shorter = 0;
+        for (const int height : {300, 900}) {
+            chart.resize(600, height);
+            QApplication::processEvents();
+            const QList<std::pair<double, double>> found = lineChartLeftNumbers(chart);
+            QList<double> ticks;
+            std::string shown = c.what + std::string(" at ") + std::to_string(height) + ": ";
+            for (const auto& [y, v] : found) {
+                ticks << v;
+                shown += QString::number(v).toStdString() + " ";
+            }
+            ASSERT_GE(ticks.size(), 3) << shown;
+            for (const double v : c.values) {
+                EXPECT_LE(ticks.first(), v) << shown;
+                EXPECT_GE(ticks.last(), v) << shown;
+            }
+            const double lineHeight = QFontMetricsF(chart.chart()->axes(Qt::Vertical).first()->labelsFont()).height();
+            for (qsizetype i = 1; i < found.size(); ++i) EXPECT_GE(found[i].first - found[i - 1].first, 2 * lineHeight) << shown;
+            if (height == 300) {
+                shorter = ticks.size();
+            } else {
+                EXPECT_GE(ticks.size(), shorter) << shown;
+            }
+            if (!c.round) continue;
+            const double step = ticks[1] - ticks[0];
+            const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+            const double mantissa = step / power;
+            EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 || std::abs(mantissa - 2.5) < 1e-6 ||
+                        std::abs(mantissa - 5) < 1e-6)
+                << shown;
+            for (const double t : ticks) EXPECT_NEAR(t / step, std::round(t / step), 1e-6) << shown;
+            if (c.fromZero) {
+                EXPECT_TRUE(ticks.contains(0.0)) << shown;
+            }
+        }
+    }
+}
+
