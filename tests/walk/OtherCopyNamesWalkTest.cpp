@@ -31,7 +31,8 @@ const QString kSaved = QStringLiteral("Связь");
 // `other` taking the old name; the name the record holds after each.
 struct OtherCopySteps {
     QString file, field, shown, other;
-    QString renamed() const { return shown + QStringLiteral("-Б"); }
+    QString renamedTo = {};  // a name of its own where the field takes no text (a length)
+    QString renamed() const { return renamedTo.isEmpty() ? shown + QStringLiteral("-Б") : renamedTo; }
     QString step(int i) const
     {
         const QString head = QStringLiteral("Запись\t") + file + u'\t' + field + u'\t';
@@ -95,6 +96,9 @@ TEST_F(OtherCopyNames, AFormFollowsTheRecordItShowsWhereverItWasChanged)
          "SELECT Construct FROM DGlubNap0 WHERE Name = ?"},
         {"Hakel horizontal product", "THakGorF", {"HakGoriz.db", "Name", hakGor, hakGorOther}, "cmbShifrElektrod",
          "SELECT Construct FROM DGlubNap0 WHERE Name = ?"},
+        // An ERICO electrode is named by its length: corrected in the fourth decimal, R to its two stays.
+        {"ERICO product", "TChemVertF", {"ChemVert.DB", "L", "3,05", "3,66", "3,0501"}, "cmbDlina",
+         "SELECT replace(CAST(L AS TEXT), '.', ',') FROM hist1 WHERE Name = ?"},
     };
     QWidget elsewhere;  // another window of the program the user goes to and comes back from
     int steps = 0, held = 0;
