@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <cstdio>
 #include <functional>
@@ -181,6 +182,7 @@ struct SettingKind {
     QString column;  // of params
     QString list;    // the settings dialog's list
     QString edit;    // or the field naming it "<kind> (<name>)"
+    QStringList given = {};  // params columns the record gave: none shown once it is gone, and kept
     QString held(const QString& name) const
     {
         return edit.isEmpty() ? name : QStringLiteral("опоры ВЛ и другие заземляемые объекты (") + name + u')';
@@ -199,13 +201,19 @@ TEST_F(OtherCopyNames, TheSettingsFollowTheRecordsTheyNameWhereverTheyWereChange
          "Raion", "cmbRaion", {}},
         {"norm object",
          {"op_VL0.db", "Name", first("SELECT Name FROM op_VL0 ORDER BY Kod LIMIT 1 OFFSET 1"), first("SELECT Name FROM op_VL0 ORDER BY Kod")},
-         "TipEU", {}, "EditTip"},
+         "TipEU", {}, "EditTip", {"Rtreb", "Rdop"}},
         {"norm source",
          {"sRdopVar.db", "VarName", first("SELECT SourceRdop FROM params"), first("SELECT VarName FROM sRdopVar ORDER BY Kod DESC")},
          "SourceRdop", "cmbSourceRdop", {}},
     };
     const auto param = [](const QString& column) {
         return db::scalar(QStringLiteral("SELECT %1 FROM params").arg(column)).toString();
+    };
+    // A value as the dialog shows it: a field's text, a label's without its brackets.
+    const auto shownValue = [](TParPrFrm* f, const QString& column) {
+        if (auto* e = qobject_cast<QLineEdit*>(f->control(column))) return e->text();
+        auto* label = qobject_cast<QLabel*>(f->control(column));
+        return label ? label->text().remove(u'(').remove(u')') : QStringLiteral("no control");
     };
     int steps = 0, held = 0;
     for (const SettingKind& kind : kinds) {
@@ -226,6 +234,8 @@ TEST_F(OtherCopyNames, TheSettingsFollowTheRecordsTheyNameWhereverTheyWereChange
             if (!other(kind.steps.step(i))) continue;
             const QString name = kind.steps.renamed();
             const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+            QStringList given;
+            for (const QString& column : kind.given) given << param(column);
             // "Сохранить" in the dialog open all the while: nothing the user chose, nothing written.
             rec.clear();
             EXPECT_TRUE(f->btnSaveClick()) << rec.texts().join(u'|').toStdString();
@@ -239,9 +249,16 @@ TEST_F(OtherCopyNames, TheSettingsFollowTheRecordsTheyNameWhereverTheyWereChange
                 EXPECT_TRUE(shows().contains(name)) << shows().toStdString();
                 if (kind.edit.isEmpty()) {
                     EXPECT_TRUE(shows().startsWith(QStringLiteral("missing "))) << shows().toStdString();
+                } else {
+                    EXPECT_TRUE(shows().contains(QStringLiteral("«") + name + QStringLiteral("» — нет в списке"))) << shows().toStdString();
                 }
+                for (const QString& column : kind.given)
+                    EXPECT_EQ(shownValue(f, column), QString()) << column.toStdString() << ": a value of no record shown";
                 EXPECT_TRUE(f->btnSaveClick()) << rec.texts().join(u'|').toStdString();
                 EXPECT_EQ(param(kind.column), kind.held(name)) << "a save wrote a record the user did not choose";
+                QStringList kept;
+                for (const QString& column : kind.given) kept << param(column);
+                EXPECT_EQ(kept, given) << "a save wrote values the user did not choose";
             }
             held += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == failures;
         }
