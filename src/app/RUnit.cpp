@@ -4,6 +4,7 @@
 #include "DlgCommon.h"
 #include "DlgInputs.h"
 #include "HelpWindow.h"
+#include "Messages.h"
 #include "NormCalc.h"
 #include "NormRelation.h"
 #include "NumText.h"
@@ -337,13 +338,17 @@ void TRForm::FillObjects(const QString& object)
 {
     const QSignalBlocker block(cmbObj);
     fillObjectItems(cmbObj);
-    if (cmbObj->count() > 0) cmbObj->setCurrentIndex(object.isEmpty() ? 0 : cmbObj->findText(object));
+    const int at = object.isEmpty() ? 0 : cmbObj->findText(object);
+    // An object the source no longer holds is named, never replaced by another.
+    cmbObj->setPlaceholderText(at < 0 && !object.isEmpty() ? msg::missingFromList(object) : QString());
+    if (cmbObj->count() > 0) cmbObj->setCurrentIndex(at);
     cmbObj->setToolTip(cmbObj->currentText());
 }
 
 void TRForm::btnParamClick()
 {
     const QString object = cmbObj->currentText();
+    const bool none = cmbObj->currentIndex() < 0 && !cmbObj->placeholderText().isEmpty();
     TParRdopF::instance()->Execute(typeIndex(), typeIndex() == 7 ? object : QString());
     refreshSourceLabel();
     const QVariant kod = cmbObj->currentData();
@@ -353,7 +358,9 @@ void TRForm::btnParamClick()
         // The object chosen before, also where another object holds its name.
         const int same = kod.isValid() ? cmbObj->findData(kod) : -1;
         const int i = same >= 0 && cmbObj->itemText(same) == object ? same : cmbObj->findText(object);
-        cmbObj->setCurrentIndex(i >= 0 ? i : 0);
+        // A missing object stays named, one gone meanwhile is named: never another in its place.
+        if (i < 0 && !object.isEmpty()) cmbObj->setPlaceholderText(msg::missingFromList(object));
+        cmbObj->setCurrentIndex(i >= 0 || none || !object.isEmpty() ? i : 0);
     }
     cmbObj->setToolTip(cmbObj->currentText());
     // The tables may have changed under the results.

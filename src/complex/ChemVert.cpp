@@ -206,8 +206,8 @@ bool TChemVertF::FollowOwnRecords(bool show)
     FillLengths();
     if (cmbDlina->currentIndex() >= 0 || missingLength_.isEmpty()) return true;
     if (show)
-        msg::error(QStringLiteral("Ошибка. Электрод длиной %1 м в таблице химических электродов ERICO не найден. Выберите "
-                                  "длину электрода.")
+        msg::error(QStringLiteral("Ошибка. Электрод длиной \"%1\" м в таблице химических электродов ERICO не найден. "
+                                  "Выберите длину электрода.")
                        .arg(missingLength_));
     return false;
 }

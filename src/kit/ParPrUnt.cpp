@@ -3,6 +3,7 @@
 
 #include "DataUnit.h"
 #include "DlgCommon.h"
+#include "EUCalc.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
 #include "KitHooks.h"
@@ -66,7 +67,7 @@ void selectFromSettings(QComboBox* list, const QString& text)
     const int i = text.isEmpty() ? -1 : list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     const bool missing = !text.isEmpty() && i < 0;
     list->setProperty("missingRecord", missing ? text : QString());
-    list->setPlaceholderText(missing ? QStringLiteral("«%1» — нет в списке").arg(text) : QString());
+    list->setPlaceholderText(missing ? msg::missingFromList(text) : QString());
     if (list->count() == 0) return;
     list->setCurrentIndex(missing ? -1 : i < 0 ? 0 : i);
 }
@@ -197,6 +198,7 @@ void TParPrFrm::FormActivate()
     }
     for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) it.value()->setText(fieldText(it.key()));
     lblRdop->setText(u'(' + fieldText(QStringLiteral("Rdop")) + u')');
+    markMissingObject();
 
     const bool record = t && t->isActive() && !t->isEmpty();
     for (auto it = checks_.cbegin(); it != checks_.cend(); ++it) it.value()->setChecked(record && t->asInteger(it.key()) != 0);
@@ -227,6 +229,23 @@ void TParPrFrm::FormActivate()
     }
     dlg::reloadTables(this);  // the levels as the database holds them now
     showUColor();
+}
+
+// The supports' norm object the settings name, gone from the norms (deleted, here or by another
+// copy): named missing as the lists name theirs, and the norms it gave shown as no one's. What the
+// settings hold stays until the user chooses through "Изменить...".
+void TParPrFrm::markMissingObject()
+{
+    missingObject_.clear();
+    const QString tip = fieldText(QStringLiteral("TipEU"));
+    const QString& supports = eu::SupportsType();
+    if (!tip.startsWith(supports + QStringLiteral(" ("))) return;
+    const QString object = eu::ObjectName(tip);
+    if (object.isEmpty() || norms::ObjectNames().contains(object)) return;
+    missingObject_ = object;
+    EditTip->setText(supports + QStringLiteral(" (") + msg::missingFromList(object) + u')');
+    edits_.value(QStringLiteral("Rtreb"))->clear();
+    lblRdop->setText(QStringLiteral("()"));
 }
 
 void TParPrFrm::constructionChanged(QComboBox* sech, QComboBox* diam)
@@ -289,7 +308,10 @@ void TParPrFrm::btnRdopClick()
 {
     TRForm::Request r;
     const QString tip = EditTip->text();
-    if (tip.contains(QStringLiteral("опоры ВЛ"))) {
+    if (!missingObject_.isEmpty()) {
+        r.type = eu::SupportsType();
+        r.object = missingObject_;  // the dialog names it and chooses none in its place
+    } else if (tip.contains(QStringLiteral("опоры ВЛ"))) {
         const int open = tip.indexOf(QStringLiteral(" ("));
         r.type = open < 0 ? tip : tip.left(open);
         if (open >= 0) {
@@ -306,6 +328,7 @@ void TParPrFrm::btnRdopClick()
     r.rsu = edits_.value(QStringLiteral("Rsu"))->text();
     const auto a = normsDialog ? normsDialog(r) : TRForm::instance()->Execute(r);
     if (!a) return;
+    missingObject_.clear();
     const bool objects = norms::InstallationTypes().indexOf(a->type) == norms::OpVL;
     EditTip->setText(objects ? a->type + QStringLiteral(" (") + a->object + u')' : a->type);
     edits_.value(QStringLiteral("Iz"))->setText(a->izo);
@@ -418,6 +441,11 @@ QVector<std::pair<QString, QVariant>> TParPrFrm::shownValues() const
     }
     v.append({QStringLiteral("SelectKIManyRyad"),
               cmbSelectKIManyRyad->currentIndex() == 0 ? QStringLiteral("ряд") : QStringLiteral("контур")});
+    // A missing norm object and its norms stay as the settings hold them (markMissingObject).
+    if (!missingObject_.isEmpty())
+        v.removeIf([](const std::pair<QString, QVariant>& f) {
+            return f.first == u"TipEU" || f.first == u"Rtreb" || f.first == u"Rdop";
+        });
     return v;
 }
 

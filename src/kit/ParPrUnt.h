@@ -91,6 +91,7 @@ private:
     QWidget* fontRow(QWidget* parent, const QString& prefix, const QString& caption);
     void fillSoilLists();
     void fillSources();
+    void markMissingObject();
     void constructionChanged(QComboBox* sech, QComboBox* diam);
     void showUColor();
     QString fieldText(const QString& field) const;
@@ -106,6 +107,7 @@ private:
     QHash<QString, QFrame*> colours_;        // by field; the stored value in property "winColor"
     QHash<QString, FontRow> fonts_;          // by prefix ("Plan", "Kriv", "Karta")
     QHash<QString, QVariant> loaded_;        // the record as the dialog last loaded or wrote it
+    QString missingObject_;                  // the supports' norm object TipEU names, gone from the norms
 };
 
 extern TParPrFrm* ParPrFrm;

@@ -334,7 +334,7 @@ QWidget* TParPrFrm::buildSyncPage()
     EditTip->setReadOnly(true);
     edits_.insert(QStringLiteral("TipEU"), EditTip);
     f->addWidget(text(eu, QStringLiteral("Тип электроустановки:")), 0, 0);
-    f->addWidget(EditTip, 0, 1, 1, 3);
+    f->addWidget(EditTip, 0, 1, 1, 4);  // the widest type with its object whole
     const QStringList captions{QStringLiteral("Iзо, А:"), QStringLiteral("Uлин., В:"), QStringLiteral("S, кВА:"),
                                QStringLiteral("р, Ом м:"), QStringLiteral("Rсущ., Ом:"), QStringLiteral("Rтреб., Ом:")};
     int i = 0;

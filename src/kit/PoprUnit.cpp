@@ -145,7 +145,7 @@ void TPoprForm::FormActivate()
     const QString raion = kitdata::paramText(QStringLiteral("Raion"));
     const int i = ComboRaion->findText(raion, Qt::MatchExactly | Qt::MatchCaseSensitive);
     missingRegion_ = raion.isEmpty() || i >= 0 ? QString() : raion;
-    ComboRaion->setPlaceholderText(missingRegion_.isEmpty() ? QString() : QStringLiteral("«%1» — нет в списке").arg(raion));
+    ComboRaion->setPlaceholderText(missingRegion_.isEmpty() ? QString() : msg::missingFromList(raion));
     ComboRaion->setCurrentIndex(i >= 0 || !missingRegion_.isEmpty() ? i : (ComboRaion->count() > 0 ? 0 : -1));
     ComboRaionChange();
 }

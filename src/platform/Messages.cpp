@@ -248,6 +248,8 @@ void followActiveWindows()
 
 QString sentence(const QString& text) { return text.endsWith(u'.') ? text : text + u'.'; }
 
+QString missingFromList(const QString& name) { return QStringLiteral("«%1» — нет в списке").arg(name); }
+
 unsigned saidCount() { return g_said; }
 
 Recorder::Recorder() : previous_(g_recorder) { g_recorder = this; }

@@ -35,6 +35,8 @@ void followActiveWindows();
 // The text ended as a sentence, with one full stop: a name or a unit that ends with its own
 // ("Rсущ.", "шт.") takes no second.
 QString sentence(const QString& text);
+// How a list or field names a record the settings or a form hold that its table no longer has.
+QString missingFromList(const QString& name);
 
 // The count of boxes said so far (shown or recorded): whether a check said something.
 unsigned saidCount();

@@ -1,11 +1,14 @@
+#include "Database.h"
 #include "DbGrid.h"
 #include "DbTable.h"
 #include "DlgFixture.h"
 #include "DlgInputs.h"
+#include "TestSupport.h"
 #include "NormCalc.h"
 #include "ParRdopU.h"
 #include "RUnit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -107,11 +110,32 @@ TEST_F(RForm, RepeatedGroundingsAndObjects)
     EXPECT_EQ(text("EditRpovtor"), "");
     EXPECT_EQ(form->Current().object, object);
 
-    // An object that the source does not have is not selected: no result, no OK.
+    // An object that the source does not have is named, not selected: no result, no OK.
     open({norms::InstallationTypes()[7], u("нет такого"), {}, {}, {}, "200", {}});
     EXPECT_EQ(form->cmbObj->currentIndex(), -1);
+    EXPECT_EQ(form->cmbObj->placeholderText(), u("«нет такого» — нет в списке"));
     EXPECT_EQ(text("EditRdop_"), "");
     EXPECT_FALSE(form->btnOK->isEnabled());
+}
+
+// Back from the norm tables ("Настройка..."), the object list keeps to its object: a missing one
+// stays named and one deleted there is named, never the first object with its norms in their place.
+TEST_F(RForm, BackFromTheNormTablesNoOtherObjectTakesThePlaceOfAMissingOne)
+{
+    const QString object = u("Опоры ВЛ 3-20 кВ в ненаселенной местности");
+    const QString gone = u("нет такого");
+    for (const QString& asked : {gone, object}) {
+        open({norms::InstallationTypes()[7], asked, {}, {}, {}, "200", {}});
+        testsupport::onNextModal([&] {
+            if (asked == object) db::exec(QStringLiteral("DELETE FROM op_VL0 WHERE Name = ?"), {object});
+            QApplication::activeModalWidget()->close();
+        });
+        form->btnParam->click();
+        EXPECT_EQ(form->cmbObj->currentIndex(), -1) << asked.toStdString();
+        EXPECT_EQ(form->cmbObj->placeholderText(), u("«") + asked + u("» — нет в списке")) << asked.toStdString();
+        EXPECT_EQ(text("EditRdop_"), "") << asked.toStdString();
+        EXPECT_FALSE(form->btnOK->isEnabled());
+    }
 }
 
 TEST_F(RForm, TypesWithCurrentAndPower)

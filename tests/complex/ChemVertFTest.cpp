@@ -117,7 +117,7 @@ TEST_F(ChemVertForm, TheElectrodeChosenIsItsRecordNamedWhenItIsGone)
     EXPECT_EQ(form->cmbDlina->currentIndex(), -1);
     rec.clear();
     calculate();
-    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Электрод длиной 6,1 м в таблице химических электродов ERICO не найден. "
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Электрод длиной \"6,1\" м в таблице химических электродов ERICO не найден. "
                                        "Выберите длину электрода."});
     EXPECT_TRUE(form->EditVS1->text().isEmpty());
 }

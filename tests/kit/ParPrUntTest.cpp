@@ -147,8 +147,9 @@ TEST_F(ParPrTest, ChangesOnEveryPageAreSavedInOneRecord)
     edit("EditTrubMinDiam")->setText("40");
     // Синхронизация: the norms dialog gives the eighth type with an object
     const QString opVL = norms::InstallationTypes().at(norms::OpVL);
+    const QString object = norms::ObjectNames().value(1);
     TParPrFrm::normsDialog = [&](const TRForm::Request&) {
-        return std::optional<TRForm::Answer>(TRForm::Answer{opVL, "опора 1", "", "", "", "250", "", "25", "30"});
+        return std::optional<TRForm::Answer>(TRForm::Answer{opVL, object, "", "", "", "250", "", "25", "30"});
     };
     w<QPushButton>("btnRdop")->click();
     radio("rdgNSloy2Sloy")->setItemIndex(1);
@@ -186,7 +187,7 @@ TEST_F(ParPrTest, ChangesOnEveryPageAreSavedInOneRecord)
     EXPECT_EQ(param("ConstructG").toString(), "сталь угловая");
     EXPECT_EQ(param("RazmerG").toString(), angle);
     EXPECT_DOUBLE_EQ(param("TrubMinDiam").toDouble(), 40);
-    EXPECT_EQ(param("TipEU").toString(), opVL + " (опора 1)");
+    EXPECT_EQ(param("TipEU").toString(), opVL + " (" + object + ")");
     EXPECT_TRUE(param("Ulin").isNull());
     EXPECT_DOUBLE_EQ(param("P").toDouble(), 250);
     EXPECT_DOUBLE_EQ(param("Rtreb").toDouble(), 25);
@@ -219,9 +220,9 @@ TEST_F(ParPrTest, ChangesOnEveryPageAreSavedInOneRecord)
     };
     w<QPushButton>("btnRdop")->click();
     EXPECT_EQ(asked.type, opVL);
-    EXPECT_EQ(asked.object, "опора 1");
+    EXPECT_EQ(asked.object, object);
     EXPECT_EQ(asked.p, "250");
-    EXPECT_EQ(edit("EditTip")->text(), opVL + " (опора 1)");  // cancelled: nothing changes
+    EXPECT_EQ(edit("EditTip")->text(), opVL + " (" + object + ")");  // cancelled: nothing changes
 }
 
 struct Refusal {
@@ -341,6 +342,52 @@ TEST_F(ParPrTest, EmptySwitchesShowTheFirstChoiceAndMissingRecordsAreNamed)
     choose(combo("cmbGrunt"), "песок");
     save();
     EXPECT_EQ(param("Grunt").toString(), "песок");
+}
+
+// The supports' norm object the settings name, deleted: named missing, its norms shown as no
+// one's (never another object's), nothing written in their place; "Изменить..." asks for the
+// missing object, which the norms dialog names and chooses none for.
+TEST_F(ParPrTest, ADeletedNormObjectIsNamedAndItsNormsAreNeitherShownNorWritten)
+{
+    const QString opVL = norms::InstallationTypes().at(norms::OpVL);
+    const QString object = norms::ObjectNames().value(1);
+    db::exec("UPDATE params SET TipEU = ?, Rdop = 30, Rtreb = 30", {opVL + " (" + object + ")"});
+    db::exec("DELETE FROM op_VL0 WHERE Name = ?", {object});
+    DataModule1->tblParams->refresh();
+    f->FormActivate();
+    EXPECT_EQ(edit("EditTip")->text(), opVL + " («" + object + "» — нет в списке)");
+    EXPECT_EQ(edit("EditRtreb")->text(), "");
+    EXPECT_EQ(w<QLabel>("lblRdop")->text(), "()");
+    TRForm::Request asked;
+    TParPrFrm::normsDialog = [&](const TRForm::Request& r) {
+        asked = r;
+        TRForm::instance()->Prepare(r);
+        return std::optional<TRForm::Answer>();
+    };
+    w<QPushButton>("btnRdop")->click();
+    EXPECT_EQ(asked.type, opVL);
+    EXPECT_EQ(asked.object, object);
+    EXPECT_EQ(TRForm::instance()->cmbObj->currentIndex(), -1);
+    EXPECT_EQ(TRForm::instance()->cmbObj->placeholderText(), "«" + object + "» — нет в списке");
+    EXPECT_EQ(TRForm::instance()->EditRdop_->text(), "");
+    save();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(param("TipEU").toString(), opVL + " (" + object + ")");
+    EXPECT_DOUBLE_EQ(param("Rdop").toDouble(), 30);
+    EXPECT_DOUBLE_EQ(param("Rtreb").toDouble(), 30);
+
+    // Another object chosen by the user is written with its norms.
+    const QString chosen = norms::ObjectNames().value(0);
+    TParPrFrm::normsDialog = [&](const TRForm::Request&) {
+        return std::optional<TRForm::Answer>(TRForm::Answer{opVL, chosen, "", "", "", "100", "", "10", "10"});
+    };
+    f->FormActivate();
+    w<QPushButton>("btnRdop")->click();
+    EXPECT_EQ(edit("EditTip")->text(), opVL + " (" + chosen + ")");
+    save();
+    EXPECT_EQ(param("TipEU").toString(), opVL + " (" + chosen + ")");
+    EXPECT_DOUBLE_EQ(param("Rdop").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(param("Rtreb").toDouble(), 10);
 }
 
 TEST_F(ParPrTest, ConstructionChangeRefillsTheSizes)

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <cstdio>
 #include <functional>
@@ -31,7 +32,8 @@ const QString kSaved = QStringLiteral("Связь");
 // `other` taking the old name; the name the record holds after each.
 struct OtherCopySteps {
     QString file, field, shown, other;
-    QString renamed() const { return shown + QStringLiteral("-Б"); }
+    QString renamedTo = {};  // a name of its own where the field takes no text (a length)
+    QString renamed() const { return renamedTo.isEmpty() ? shown + QStringLiteral("-Б") : renamedTo; }
     QString step(int i) const
     {
         const QString head = QStringLiteral("Запись\t") + file + u'\t' + field + u'\t';
@@ -95,6 +97,9 @@ TEST_F(OtherCopyNames, AFormFollowsTheRecordItShowsWhereverItWasChanged)
          "SELECT Construct FROM DGlubNap0 WHERE Name = ?"},
         {"Hakel horizontal product", "THakGorF", {"HakGoriz.db", "Name", hakGor, hakGorOther}, "cmbShifrElektrod",
          "SELECT Construct FROM DGlubNap0 WHERE Name = ?"},
+        // An ERICO electrode is named by its length: corrected in the fourth decimal, R to its two stays.
+        {"ERICO product", "TChemVertF", {"ChemVert.DB", "L", "3,05", "3,66", "3,0501"}, "cmbDlina",
+         "SELECT replace(CAST(L AS TEXT), '.', ',') FROM hist1 WHERE Name = ?"},
     };
     QWidget elsewhere;  // another window of the program the user goes to and comes back from
     int steps = 0, held = 0;
@@ -177,6 +182,7 @@ struct SettingKind {
     QString column;  // of params
     QString list;    // the settings dialog's list
     QString edit;    // or the field naming it "<kind> (<name>)"
+    QStringList given = {};  // params columns the record gave: none shown once it is gone, and kept
     QString held(const QString& name) const
     {
         return edit.isEmpty() ? name : QStringLiteral("опоры ВЛ и другие заземляемые объекты (") + name + u')';
@@ -195,13 +201,19 @@ TEST_F(OtherCopyNames, TheSettingsFollowTheRecordsTheyNameWhereverTheyWereChange
          "Raion", "cmbRaion", {}},
         {"norm object",
          {"op_VL0.db", "Name", first("SELECT Name FROM op_VL0 ORDER BY Kod LIMIT 1 OFFSET 1"), first("SELECT Name FROM op_VL0 ORDER BY Kod")},
-         "TipEU", {}, "EditTip"},
+         "TipEU", {}, "EditTip", {"Rtreb", "Rdop"}},
         {"norm source",
          {"sRdopVar.db", "VarName", first("SELECT SourceRdop FROM params"), first("SELECT VarName FROM sRdopVar ORDER BY Kod DESC")},
          "SourceRdop", "cmbSourceRdop", {}},
     };
     const auto param = [](const QString& column) {
         return db::scalar(QStringLiteral("SELECT %1 FROM params").arg(column)).toString();
+    };
+    // A value as the dialog shows it: a field's text, a label's without its brackets.
+    const auto shownValue = [](TParPrFrm* f, const QString& column) {
+        if (auto* e = qobject_cast<QLineEdit*>(f->control(column))) return e->text();
+        auto* label = qobject_cast<QLabel*>(f->control(column));
+        return label ? label->text().remove(u'(').remove(u')') : QStringLiteral("no control");
     };
     int steps = 0, held = 0;
     for (const SettingKind& kind : kinds) {
@@ -222,6 +234,8 @@ TEST_F(OtherCopyNames, TheSettingsFollowTheRecordsTheyNameWhereverTheyWereChange
             if (!other(kind.steps.step(i))) continue;
             const QString name = kind.steps.renamed();
             const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+            QStringList given;
+            for (const QString& column : kind.given) given << param(column);
             // "Сохранить" in the dialog open all the while: nothing the user chose, nothing written.
             rec.clear();
             EXPECT_TRUE(f->btnSaveClick()) << rec.texts().join(u'|').toStdString();
@@ -235,9 +249,16 @@ TEST_F(OtherCopyNames, TheSettingsFollowTheRecordsTheyNameWhereverTheyWereChange
                 EXPECT_TRUE(shows().contains(name)) << shows().toStdString();
                 if (kind.edit.isEmpty()) {
                     EXPECT_TRUE(shows().startsWith(QStringLiteral("missing "))) << shows().toStdString();
+                } else {
+                    EXPECT_TRUE(shows().contains(QStringLiteral("«") + name + QStringLiteral("» — нет в списке"))) << shows().toStdString();
                 }
+                for (const QString& column : kind.given)
+                    EXPECT_EQ(shownValue(f, column), QString()) << column.toStdString() << ": a value of no record shown";
                 EXPECT_TRUE(f->btnSaveClick()) << rec.texts().join(u'|').toStdString();
                 EXPECT_EQ(param(kind.column), kind.held(name)) << "a save wrote a record the user did not choose";
+                QStringList kept;
+                for (const QString& column : kind.given) kept << param(column);
+                EXPECT_EQ(kept, given) << "a save wrote values the user did not choose";
             }
             held += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == failures;
         }
