@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QShortcut>
@@ -244,13 +245,36 @@ void HelpWindow::bringForward(QWidget* asker, QWidget* used)
     const bool placing = asker && asker->isVisible() && (!isVisible() || isMinimized());
     if (placing) {
         const BesideWish wish{wanted_, leastReadableSize(), used};
-        if (!isVisible()) PlaceBesideAsShown(this, asker, wish);
-        else PlaceBeside(this, asker, wish);
+        if (!isVisible()) {
+            PlaceBesideAsShown(this, asker, wish);
+        } else {
+            PlaceBeside(this, asker, wish);
+            placed_ = size();  // not a size the user gave it, if it is taken down on the way
+        }
     }
     // Minimised, it would be shown and raised still minimised: nothing a user sees.
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     modalpeer::show(this);
-    if (placing) placed_ = size();
+    if (placing) {
+        placed_ = size();
+        aimed_ = geometry();
+        aimedAgain_ = 2;
+    }
+}
+
+void HelpWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!event->spontaneous() || aimed_.isNull() || isMinimized()) return;
+    // The desktop's word on where the placement put it. Openbox answered the placement of a window
+    // restored from minimised, or taken over by a modal window while in view, with a place it
+    // was told before or had it at, over the window that asked: put there again.
+    if (geometry() == aimed_ || aimedAgain_ == 0) {
+        aimed_ = {};
+        return;
+    }
+    --aimedAgain_;
+    setGeometry(aimed_);
 }
 
 void HelpWindow::showEvent(QShowEvent* event)
@@ -267,7 +291,10 @@ void HelpWindow::showEvent(QShowEvent* event)
 
 void HelpWindow::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous()) keepUsersSize();
+    if (!event->spontaneous()) {
+        keepUsersSize();
+        aimed_ = {};
+    }
     QWidget::hideEvent(event);
 }
 

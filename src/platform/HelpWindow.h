@@ -48,6 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -62,4 +63,6 @@ private:
     QToolButton* forward_ = nullptr;
     QSize wanted_{900, 650};  // as the user last sized it; a placement beside a window may shrink it
     QSize placed_;  // the size the last placement gave it
+    QRect aimed_;  // where the last placement put it, until the desktop says it stands there
+    int aimedAgain_ = 0;  // how often it may be put there again
 };
