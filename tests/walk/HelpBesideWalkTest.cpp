@@ -102,6 +102,8 @@ TEST_F(HelpBesideWalk, HelpFromThePotentialsWindowStandsBesideItReadable)
         ASSERT_TRUE(testsupport::giveValidCase(form, rec)) << text.toStdString();
         ASSERT_TRUE(potentials->isEnabled()) << text.toStdString();
         const bool shown = testsupport::onModalOf<TKartaFrm>([potentials] { potentials->click(); }, [&](TKartaFrm* karta) {
+            // Once active, placed and sized by a desktop.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(karta));
             expectBeside(karta, text + QStringLiteral(" / potentials"));
             karta->showMaximized();
             // Maximised once its frame covers the screen's room.
