@@ -6,37 +6,144 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
-QRect FrameBeside(const QRect& host, const QSize& frame, const QRect& room)
+namespace {
+
+enum class Side { Right, Left, Below, Above };
+constexpr std::array<Side, 4> kSides{Side::Right, Side::Left, Side::Below, Side::Above};
+
+// Lines of pixels along one axis, both ends included.
+struct Span {
+    int first;
+    int last;
+};
+
+// Right and left of the host a window gives up its width; below and above, its height.
+bool acrossIsX(Side side) { return side == Side::Right || side == Side::Left; }
+Span acrossOf(const QRect& r, bool x) { return x ? Span{r.left(), r.right()} : Span{r.top(), r.bottom()}; }
+Span alongOf(const QRect& r, bool x) { return acrossOf(r, !x); }
+QRect rectOf(bool x, int across, int acrossSize, int along, int alongSize)
 {
-    const std::array<QPoint, 4> sides{{
-        {host.right() + 1, host.top()},
-        {host.left() - frame.width(), host.top()},
-        {host.left(), host.bottom() + 1},
-        {host.left(), host.top() - frame.height()},
-    }};
+    return x ? QRect(across, along, acrossSize, alongSize) : QRect(along, across, alongSize, acrossSize);
+}
+
+qint64 areaOf(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+
+// The room between the host and the room's edge on that side.
+int spaceOn(Side side, const QRect& host, const QRect& room)
+{
+    switch (side) {
+    case Side::Right: return room.right() - host.right();
+    case Side::Left: return host.left() - room.left();
+    case Side::Below: return room.bottom() - host.bottom();
+    case Side::Above: return host.top() - room.top();
+    }
+    return 0;
+}
+
+// The frame on that side covering the least of the host, shrunk across towards the least size,
+// clear of what it must keep clear; null where nothing on that side is.
+QRect bestOn(Side side, const QRect& host, const QSize& frame, const QRect& room, const BesideRoom& rules)
+{
+    const bool x = acrossIsX(side);
+    const bool outward = side == Side::Right || side == Side::Below;  // away from the host = higher coordinates
+    const QSize least = rules.least.isEmpty() ? frame : rules.least.boundedTo(frame);
+    const int want = x ? frame.width() : frame.height(), wantAlong = x ? frame.height() : frame.width();
+    const int leastAcross = x ? least.width() : least.height(), leastAlong = x ? least.height() : least.width();
+    const Span roomAcross = acrossOf(room, x), roomAlong = alongOf(room, x), hostAcross = acrossOf(host, x);
+    // As large as the side's room lets it be, not below the least.
+    const int size = std::min(std::max(leastAcross, std::min(want, std::max(0, spaceOn(side, host, room)))),
+                              roomAcross.last - roomAcross.first + 1);
+    // Against the host where the side has the room, else against the room's edge.
+    const int at = outward ? std::min(hostAcross.last + 1, roomAcross.last + 1 - size)
+                           : std::max(hostAcross.first - size, roomAcross.first);
+    QList<Span> free{roomAlong};
+    for (const QRect& k : rules.keepClear) {
+        const Span kept = acrossOf(k, x), keptAlong = alongOf(k, x);
+        if (kept.last < at || kept.first > at + size - 1) continue;
+        QList<Span> left;
+        for (const Span& f : free) {
+            if (keptAlong.last < f.first || keptAlong.first > f.last) {
+                left << f;
+                continue;
+            }
+            if (keptAlong.first > f.first) left << Span{f.first, keptAlong.first - 1};
+            if (keptAlong.last < f.last) left << Span{keptAlong.last + 1, f.last};
+        }
+        free = left;
+    }
     QRect best;
     qint64 bestCovered = -1;
-    for (const QPoint& at : sides) {
-        const QRect placed = FrameInside(QRect(at, frame), room);
-        const QRect covered = placed.intersected(host);
-        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
-        if (bestCovered < 0 || area < bestCovered) {
+    for (const Span& f : free) {
+        const int length = f.last - f.first + 1;
+        if (length < leastAlong) continue;
+        const int alongSize = std::min(wantAlong, length);
+        // Level with the host's edge where it can be.
+        const int along = std::clamp(alongOf(host, x).first, f.first, f.last + 1 - alongSize);
+        const QRect placed = rectOf(x, at, size, along, alongSize);
+        const qint64 covered = areaOf(placed.intersected(host));
+        if (bestCovered < 0 || covered < bestCovered) {
             best = placed;
-            bestCovered = area;
+            bestCovered = covered;
         }
-        if (area == 0) break;
     }
     return best;
 }
 
-void PlaceBeside(QWidget* window, QWidget* host)
+}  // namespace
+
+QRect FrameBeside(const QRect& host, const QSize& wanted, const QRect& room, const BesideRoom& rules)
+{
+    const QSize frame = wanted.boundedTo(room.size());
+    const auto sideFrame = [&](Side side) {
+        switch (side) {
+        case Side::Right: return FrameInside(QRect({host.right() + 1, host.top()}, frame), room);
+        case Side::Left: return FrameInside(QRect({host.left() - frame.width(), host.top()}, frame), room);
+        case Side::Below: return FrameInside(QRect({host.left(), host.bottom() + 1}, frame), room);
+        case Side::Above: break;
+        }
+        return FrameInside(QRect({host.left(), host.top() - frame.height()}, frame), room);
+    };
+    for (const Side side : kSides)
+        if (const QRect placed = sideFrame(side); !placed.intersects(host)) return placed;
+    // No side has the room: the side with the most, giving up what the rules let it.
+    std::array<Side, 4> byRoom = kSides;
+    std::stable_sort(byRoom.begin(), byRoom.end(),
+                     [&](Side a, Side b) { return spaceOn(a, host, room) > spaceOn(b, host, room); });
+    for (const Side side : byRoom)
+        if (const QRect placed = bestOn(side, host, frame, room, rules); !placed.isNull()) return placed;
+    // The first to keep clear (the title bar) is kept clear longest.
+    if (rules.keepClear.size() > 1)
+        return FrameBeside(host, frame, room, {rules.least, rules.keepClear.mid(0, 1)});
+    // Nothing keeps clear what it should: where it covers the least.
+    QRect best;
+    qint64 bestCovered = -1;
+    for (const Side side : kSides) {
+        const QRect placed = sideFrame(side);
+        if (const qint64 covered = areaOf(placed.intersected(host)); bestCovered < 0 || covered < bestCovered) {
+            best = placed;
+            bestCovered = covered;
+        }
+    }
+    return best;
+}
+
+void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish)
 {
     // Both by the frame the desktop draws (as the screen's placement reads it).
     const QMargins frame = WindowFrameMargins(window);
-    const QRect placed =
-        FrameBeside(host->geometry() + WindowFrameMargins(host), window->size().grownBy(frame), ScreenArea(host));
+    const QRect client = host->geometry();
+    const QRect hostFrame = client + WindowFrameMargins(host);
+    BesideRoom rules;
+    if (!wish.least.isEmpty()) rules.least = wish.least.grownBy(frame);
+    // The host's title bar moves and closes it; the control used is where the user looks.
+    rules.keepClear << QRect(hostFrame.left(), hostFrame.top(), hostFrame.width(), client.top() - hostFrame.top());
+    if (const QWidget* used = wish.used; used && used->isVisible() && used->window() == host)
+        rules.keepClear << QRect(used->mapToGlobal(QPoint()), used->size());
+    const QSize size = wish.size.isEmpty() ? window->size() : wish.size;
+    const QRect placed = FrameBeside(hostFrame, size.grownBy(frame), ScreenArea(host), rules);
     window->setGeometry(placed - frame);
 }
 
@@ -46,13 +153,15 @@ namespace {
 // (the screen's own placement has fitted it already).
 class BesideOnShow : public QObject {
 public:
-    BesideOnShow(QWidget* window, QWidget* host) : QObject(window), window_(window), host_(host) {}
+    BesideOnShow(QWidget* window, QWidget* host, const BesideWish& wish) : QObject(window), window_(window), host_(host), wish_(wish)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != window_ || event->type() != QEvent::Show || event->spontaneous()) return false;
-        if (host_ && host_->isVisible()) PlaceBeside(window_, host_);
+        if (host_ && host_->isVisible()) PlaceBeside(window_, host_, wish_);
         deleteLater();
         window_->removeEventFilter(this);
         return false;
@@ -61,11 +170,15 @@ protected:
 private:
     QWidget* window_;
     QPointer<QWidget> host_;
+    BesideWish wish_;
 };
 
 }  // namespace
 
-void PlaceBesideAsShown(QWidget* window, QWidget* host) { window->installEventFilter(new BesideOnShow(window, host)); }
+void PlaceBesideAsShown(QWidget* window, QWidget* host, const BesideWish& wish)
+{
+    window->installEventFilter(new BesideOnShow(window, host, wish));
+}
 
 void ShowBeside(QWidget* window, QWidget* host)
 {

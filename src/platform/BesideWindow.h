@@ -1,20 +1,42 @@
 #pragma once
-// A window that opens beside another (a similar calculation beside the form it came from):
-// both in view, each brought forward by a click, neither kept above the other.
+// A window that opens beside another (a similar calculation beside the form it came from, the
+// help beside the window that asked): both in view, each brought forward by a click, neither
+// kept above the other.
+#include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 class QWidget;
 
-// The frame of a window of `frame` size beside `host` (a frame too) within `room`: right of the
-// host, else left, below or above, on the first side where it fits whole; where none has the
-// room, on the side where it covers the least of the host. Never beyond the room.
-QRect FrameBeside(const QRect& host, const QSize& frame, const QRect& room);
+// What a window placed beside a host may give up where no side has the room for it whole.
+struct BesideRoom {
+    QSize least;  // the frame it may shrink to (across the side it stands on); empty: none
+    QList<QRect> keepClear;  // what it must not cover, the first (the host's title bar) kept clear longest
+};
 
-// Places `window` beside `host` by their frames, within the host's screen, at the size it has.
-void PlaceBeside(QWidget* window, QWidget* host);
+// The frame of a window of `frame` size beside `host` (a frame too) within `room`: right of the
+// host, else left, below or above, on the first side where it fits whole. Where none has the
+// room, on the side with the most room, shrunk across it towards `rules.least` and covering the
+// least of the host that it can without covering `rules.keepClear`; where nothing keeps all of
+// that clear, the first of it; where nothing keeps even that clear, where it covers the least of
+// the host. Never beyond the room.
+QRect FrameBeside(const QRect& host, const QSize& frame, const QRect& room, const BesideRoom& rules = {});
+
+// How a window would stand beside its host: at `size` (the size it has when empty), down to
+// `least` where the room asks (none when empty), clear of `used`, the control of the host that
+// asked for it (when given).
+struct BesideWish {
+    QSize size;
+    QSize least;
+    QPointer<const QWidget> used;
+};
+
+// Places `window` beside `host` by their frames, within the host's screen, as it wishes, clear
+// of the host's title bar.
+void PlaceBeside(QWidget* window, QWidget* host, const BesideWish& wish = {});
 // As PlaceBeside, as it next shows, once it has the size it shows at.
-void PlaceBesideAsShown(QWidget* window, QWidget* host);
+void PlaceBesideAsShown(QWidget* window, QWidget* host, const BesideWish& wish = {});
 
 // Shows `window` beside `host` on the host's screen, as a free window of its own: not modal,
 // and not one the desktop keeps above the host. It is placed once it has its size, as it shows.

@@ -6,12 +6,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QShortcut>
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -45,7 +48,10 @@ QString pageTitle(const QString& path)
 
 }  // namespace
 
-void showContext(int context, QWidget* asker) { HelpWindow::instance().openPage(pageForContext(context), asker); }
+void showContext(int context, QWidget* asker, QWidget* used)
+{
+    HelpWindow::instance().openPage(pageForContext(context), asker, used);
+}
 
 void showContents(QWidget* asker) { HelpWindow::instance().openPage(contentsPage(), asker); }
 
@@ -54,10 +60,11 @@ void bind(QWidget* widget, int context, QAbstractButton* button)
     widget->setProperty(kContextProperty, context);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), widget);
     f1->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(f1, &QShortcut::activated, widget, [widget, context] { showContext(context, widget->window()); });
+    QObject::connect(f1, &QShortcut::activated, widget,
+                     [widget, context] { showContext(context, widget->window(), QApplication::focusWidget()); });
     if (!button) return;
     QObject::connect(button, &QAbstractButton::clicked, widget,
-                     [widget, context] { showContext(context, widget->window()); });
+                     [widget, context, button] { showContext(context, widget->window(), button); });
     // Return does a dialog's main action, never opens help, wherever the focus is.
     if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
 }
@@ -127,7 +134,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(history);
     layout->addWidget(splitter);
-    resize(900, 650);
+    resize(wanted_);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
@@ -173,7 +180,7 @@ void HelpWindow::reloadContents()
     contents_->setMinimumWidth(std::clamp(wanted, 160, 360));
 }
 
-void HelpWindow::openPage(const QString& path, QWidget* asker)
+void HelpWindow::openPage(const QString& path, QWidget* asker, QWidget* used)
 {
     const QString file = path.section(u'#', 0, 0);
     const QString anchor = path.section(u'#', 1);
@@ -185,7 +192,7 @@ void HelpWindow::openPage(const QString& path, QWidget* asker)
         browser_->clear();
         browser_->setHtml(QStringLiteral("<p>Файл справки %1 не найден.</p>").arg(file.toHtmlEscaped()));
     }
-    bringForward(asker);
+    bringForward(asker, used);
 }
 
 QString HelpWindow::currentPage() const { return browser_->source().toLocalFile(); }
@@ -203,20 +210,71 @@ void HelpWindow::markCurrent(const QString& page)
     contents_->clearSelection();
 }
 
-void HelpWindow::bringForward(QWidget* asker)
+QSize HelpWindow::leastReadableSize() const
+{
+    // The contents as narrow as they go beside a page column of some forty characters, twenty
+    // lines high under the history buttons.
+    const QFontMetrics page(browser_->font());
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int width = contents_->minimumWidth() + page.averageCharWidth() * 40 + scrollBar + 2 * browser_->frameWidth() + 16;
+    const int height = back_->sizeHint().height() + page.lineSpacing() * 20 + 2 * browser_->frameWidth() + 16;
+    return {width, height};
+}
+
+// A size the user gave it (not the one a placement beside a window gave) is the size it opens at.
+void HelpWindow::keepUsersSize()
+{
+    if (isMinimized() || isMaximized() || isFullScreen()) return;
+    if (size() != placed_) wanted_ = size();
+}
+
+void HelpWindow::bringForward(QWidget* asker, QWidget* used)
 {
     if (!asker) asker = QApplication::activeWindow();
     if (asker) asker = asker->window();
     if (asker == this) asker = nullptr;
-    // Closed or minimised, it comes beside the window that asked; in view, it stays where the user
-    // put it.
-    if (asker && asker->isVisible()) {
-        if (!isVisible()) PlaceBesideAsShown(this, asker);
-        else if (isMinimized()) PlaceBeside(this, asker);
+    if (asker && !used) {
+        // A click leaves the focus where it was on a bar's buttons: the button under the pointer.
+        used = QApplication::focusWidget();
+        if (auto* pointed = qobject_cast<QAbstractButton*>(QApplication::widgetAt(QCursor::pos())))
+            used = pointed;
+    }
+    if (used && used->window() != asker) used = nullptr;
+    // Closed or minimised, it comes beside the window that asked, at the size the user gave it
+    // (shrunk where the screen has no room beside it); in view, it stays where the user put it.
+    const bool placing = asker && asker->isVisible() && (!isVisible() || isMinimized());
+    if (placing) {
+        const BesideWish wish{wanted_, leastReadableSize(), used};
+        if (!isVisible()) {
+            PlaceBesideAsShown(this, asker, wish);
+        } else {
+            PlaceBeside(this, asker, wish);
+            placed_ = size();  // not a size the user gave it, if it is taken down on the way
+        }
     }
     // Minimised, it would be shown and raised still minimised: nothing a user sees.
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     modalpeer::show(this);
+    if (placing) {
+        placed_ = size();
+        aimed_ = geometry();
+        aimedAgain_ = 2;
+    }
+}
+
+void HelpWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!event->spontaneous() || aimed_.isNull() || isMinimized()) return;
+    // The desktop's word on where the placement put it. Openbox answered the placement of a window
+    // restored from minimised, or taken over by a modal window while in view, with a place it
+    // was told before or had it at, over the window that asked: put there again.
+    if (geometry() == aimed_ || aimedAgain_ == 0) {
+        aimed_ = {};
+        return;
+    }
+    --aimedAgain_;
+    setGeometry(aimed_);
 }
 
 void HelpWindow::showEvent(QShowEvent* event)
@@ -229,6 +287,25 @@ void HelpWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] {
         if (isVisible() && !isMinimized()) raise();
     });
+}
+
+void HelpWindow::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous()) {
+        keepUsersSize();
+        aimed_ = {};
+    }
+    QWidget::hideEvent(event);
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    // Minimised from a size the user gave it: that size.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if (!(was & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != placed_) wanted_ = size();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)

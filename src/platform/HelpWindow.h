@@ -12,8 +12,9 @@ class QToolButton;
 namespace help {
 
 // Opens the page of a help context number (the contents page when it has none), over the window
-// that asked (the active window when not given).
-void showContext(int context, QWidget* asker = nullptr);
+// that asked (the active window when not given), clear of `used`, the control that asked (its
+// focused control, or the button under the pointer, when not given).
+void showContext(int context, QWidget* asker = nullptr, QWidget* used = nullptr);
 // Opens the default topic, the contents page.
 void showContents(QWidget* asker = nullptr);
 
@@ -31,8 +32,12 @@ class HelpWindow : public QWidget {
 public:
     static HelpWindow& instance();
     // An existing page file ("#anchor" allowed); shows the window over `asker` (the active window
-    // when null): restored when minimised, and beside the asker when it was closed or minimised.
-    void openPage(const QString& path, QWidget* asker = nullptr);
+    // when null): restored when minimised, and beside the asker when it was closed or minimised,
+    // clear of its title bar and of `used`, the control that asked.
+    void openPage(const QString& path, QWidget* asker = nullptr, QWidget* used = nullptr);
+    // The least size its pages read at: where the screen has no room beside the window that
+    // asked, it shrinks no further.
+    QSize leastReadableSize() const;
     QString currentPage() const;  // the file shown, without anchor
     void reloadContents();
 
@@ -42,14 +47,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     explicit HelpWindow(QWidget* parent = nullptr);
-    void bringForward(QWidget* asker);
+    void bringForward(QWidget* asker, QWidget* used);
+    void keepUsersSize();
     void markCurrent(const QString& page);
 
     QListWidget* contents_ = nullptr;
     QTextBrowser* browser_ = nullptr;
     QToolButton* back_ = nullptr;
     QToolButton* forward_ = nullptr;
+    QSize wanted_{900, 650};  // as the user last sized it; a placement beside a window may shrink it
+    QSize placed_;  // the size the last placement gave it
+    QRect aimed_;  // where the last placement put it, until the desktop says it stands there
+    int aimedAgain_ = 0;  // how often it may be put there again
 };

@@ -28,3 +28,39 @@ TEST(BesideWindow, ClearOfTheHostWhereASideHasTheRoomElseCoveringTheLeast)
         EXPECT_TRUE(room.contains(placed));
     }
 }
+
+// Where no side has the room: the side with the most, narrowed towards the least size, never over
+// the host's title bar or the control that asked (but where nothing else is left: the title bar
+// kept clear longest), covering the least of the host it can.
+TEST(BesideWindow, WithoutRoomOnTheSideWithTheMostClearOfTheTitleAndTheControlUsed)
+{
+    const struct {
+        const char* what;
+        QRect room;
+        QRect host;
+        QRect used;
+        QRect expected;
+        bool usedClear;
+    } cases[] = {
+        // A maximised window: its title bar at the top, "Справка..." at the foot on the right.
+        {"maximised at 1024 x 600", {0, 0, 1024, 600}, {0, 0, 1024, 600}, {910, 560, 100, 30}, {424, 24, 600, 536}, true},
+        {"maximised at 1920 x 1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {1800, 1040, 100, 30}, {1320, 24, 600, 650}, true},
+        {"the control in its way on the right", {0, 0, 1280, 720}, {0, 0, 1280, 720}, {700, 300, 40, 30}, {0, 24, 600, 650}, true},
+        // Room on the left more than on the right: there, level with the host just under its title bar.
+        {"a window more to the right", {0, 0, 1920, 1080}, {300, 100, 1400, 900}, {1580, 960, 100, 30}, {0, 124, 600, 650}, true},
+        {"a wide window at the top: below it", {0, 0, 1280, 720}, {0, 0, 1280, 500}, {1160, 460, 100, 30}, {0, 320, 900, 400}, true},
+        {"no room beside a control across the window", {0, 0, 800, 480}, {0, 0, 800, 480}, {0, 200, 800, 30}, {200, 24, 600, 456}, false},
+    };
+    const QSize frame(900, 650), least(600, 400);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect title(c.host.left(), c.host.top(), c.host.width(), 24);
+        const QRect placed = FrameBeside(c.host, frame, c.room, {least, {title, c.used}});
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_TRUE(c.room.contains(placed));
+        EXPECT_FALSE(placed.intersects(title));
+        EXPECT_NE(placed.intersects(c.used), c.usedClear);
+        EXPECT_GE(placed.width(), least.width());
+        EXPECT_GE(placed.height(), least.height());
+    }
+}

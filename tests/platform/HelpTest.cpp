@@ -27,6 +27,9 @@
 
 namespace {
 
+// Waits under a desktop end when it is done; only a program that stopped answering waits this long.
+constexpr int kHelpHang = 60000;
+
 void writeFile(const QString& path, const QByteArray& text)
 {
     QFile f(path);
@@ -119,13 +122,13 @@ TEST_F(HelpTest, BoundButtonAndContextLookup)
 
 // A window that asks for help: a form, or a modal dialog as the calculation forms are shown.
 struct HelpAsker {
-    explicit HelpAsker(bool modal)
+    explicit HelpAsker(bool modal, QPoint at = {40, 60})
     {
         if (modal) window.setWindowModality(Qt::ApplicationModal);
         window.setWindowTitle(QStringLiteral("Форма"));
         button = new QPushButton(QStringLiteral("Справка..."), &window);
         help::bind(&window, 603, button);
-        window.setGeometry(40, 60, 300, 200);
+        window.setGeometry(QRect(at, QSize(300, 200)));
         window.show();
         window.activateWindow();
     }
@@ -135,9 +138,14 @@ struct HelpAsker {
 
 // Minimised, the help comes back at the asked page whatever window asks, beside and over that
 // window (the modal window's own window, so that the modal window blocks it not), the one active.
+// Under X it is minimised once the desktop has made it active (asked before, a desktop left it up),
+// the window that asks opens where it stood (moved while minimised, a desktop may answer the
+// move after the placement beside and put it back there), and it is measured once the desktop
+// has made it active: waits on what the desktop does, not on time.
 TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
 {
     HelpWindow& w = HelpWindow::instance();
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     const struct {
         const char* what;
         bool modal;
@@ -150,20 +158,26 @@ TEST_F(HelpTest, ComesBackRestoredOverTheWindowThatAsked)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         help::showContents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kHelpHang));
         w.showMinimized();
+        if (x11) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.windowHandle()->isExposed(); }, kHelpHang)) << "not minimised";
+        }
         ASSERT_TRUE(w.isMinimized());
-        HelpAsker asker(c.modal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window));
-        w.setGeometry(QRect(asker.window.geometry().topLeft(), w.size()));  // where it covered the asker
+        HelpAsker asker(c.modal, w.geometry().topLeft());  // where the help stood, which it would cover
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker.window, kHelpHang));
         if (c.byButton) asker.button->click();
         else QTest::keyClick(&asker.window, Qt::Key_F1);
 
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(w.isMinimized());
         EXPECT_EQ(QDir::cleanPath(w.currentPage()), QDir::cleanPath(file("vert.html")));
-        EXPECT_FALSE(w.frameGeometry().intersects(asker.window.frameGeometry())) << "not beside the asker";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, kHelpHang))
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
+        const QRect help = w.frameGeometry(), form = asker.window.frameGeometry();
+        EXPECT_FALSE(help.intersects(form)) << "not beside the asker: help " << help.x() << "," << help.y() << " "
+                                            << help.width() << "x" << help.height() << ", form " << form.x() << ","
+                                            << form.y() << " " << form.width() << "x" << form.height();
         if (c.modal) {
             // The modal window's own window, which it does not block.
             ASSERT_TRUE(w.windowHandle());
