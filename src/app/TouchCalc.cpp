@@ -46,9 +46,11 @@ const Table kUprDop1{"Upr_dop1", "Upr_dop", "Tv", 2};
 const Table kKoefM{"Koef_M", "M", "P1_P2", 3};
 const Table kKoefD{"Koef_D", "D", "H", 3};
 
-QString notFound(const QString& file, const QString& what, const QString& arg, double x)
+// A table is named as the dialog's tab "Справочники" titles it, not by its file.
+QString notFound(const QString& table, const QString& what, const QString& arg, double x)
 {
-    return QStringLiteral("Ошибка. В таблице %1 не найдено значение %2 для %3 = %4.").arg(file, what, arg, num::general(x));
+    return QStringLiteral("Ошибка. В справочнике \"%1\" (вкладка \"Справочники\") не найдено значение %2 для %3 = %4.")
+        .arg(table, what, arg, num::general(x));
 }
 
 }  // namespace
@@ -62,6 +64,19 @@ const QString& GroundedAbove1kV()
 {
     static const QString type = QStringLiteral("напряжением выше 1 кВ с заземленной нейтралью");
     return type;
+}
+
+QString RefTableTitle(RefTable t)
+{
+    switch (t) {
+    case RefTable::UprDop: return QStringLiteral("Электроустановки напряжением выше 1 кВ с эффективно заземленной нейтралью");
+    case RefTable::UprDop1:
+        return QStringLiteral("Электроустановки напряжением до 1 кВ с заземленной и изолированной нейтралью и выше 1 кВ "
+                              "с изолированной нейтралью");
+    case RefTable::KoefM: return QStringLiteral("Коэффициент М");
+    case RefTable::KoefD: return QStringLiteral("Коэффициент d");
+    }
+    return {};
 }
 
 bool UsesKoefD(const Inputs& in) { return !in.rop && in.h && *in.h <= 2; }
@@ -80,21 +95,22 @@ Outcome Calculate(const Inputs& in)
     const bool grounded = in.type == GroundedAbove1kV();
     const auto upr = grounded ? LookupUprDop(in.tv) : LookupUprDop1(in.tv);
     if (!upr) {
-        out.error = notFound(grounded ? QStringLiteral("Upr_dop.db") : QStringLiteral("Upr_dop1.db"),
+        out.error = notFound(QStringLiteral("Напряжение прикосновения. ")
+                                 + RefTableTitle(grounded ? RefTable::UprDop : RefTable::UprDop1),
                              QStringLiteral("Uпр.доп."), QStringLiteral("Tв"), in.tv);
         return out;
     }
     r.uprDop = *upr;
     const auto m = LookupKoefM(in.p1p2);
     if (!m) {
-        out.error = notFound(QStringLiteral("Koef_M.db"), QStringLiteral("коэффициента М"), QStringLiteral("р1/р2"), in.p1p2);
+        out.error = notFound(RefTableTitle(RefTable::KoefM), QStringLiteral("коэффициента М"), QStringLiteral("р1/р2"), in.p1p2);
         return out;
     }
     r.m = *m;
     if (UsesKoefD(in)) {
         r.d = LookupKoefD(*in.h);
         if (!r.d) {
-            out.error = notFound(QStringLiteral("Koef_D.DB"), QStringLiteral("коэффициента d"), QStringLiteral("H"), *in.h);
+            out.error = notFound(RefTableTitle(RefTable::KoefD), QStringLiteral("коэффициента d"), QStringLiteral("H"), *in.h);
             return out;
         }
     }

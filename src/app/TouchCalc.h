@@ -17,6 +17,10 @@ std::optional<double> LookupKoefD(double h);     // Koef_D.DB
 // The installation type whose allowed touch voltage comes from Upr_dop.db.
 const QString& GroundedAbove1kV();
 
+// The tables as the dialog's tab "Справочники" titles them (its messages name them so too).
+enum class RefTable { UprDop, UprDop1, KoefM, KoefD };
+QString RefTableTitle(RefTable t);
+
 struct Inputs {
     double iz = 0, tv = 0;
     std::optional<double> h;  // upper-layer thickness; none in homogeneous soil

@@ -240,13 +240,11 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
     auto* touchBox = new QGroupBox(QStringLiteral(" Напряжение прикосновения "), refs);
     auto* touchLay = new QVBoxLayout(touchBox);
     auto* touchGrids = new QHBoxLayout;
-    touchGrids->addWidget(editor(touchBox, QStringLiteral("Электроустановки напряжением выше 1 кВ с эффективно заземленной нейтралью"),
+    touchGrids->addWidget(editor(touchBox, touch::RefTableTitle(touch::RefTable::UprDop),
                                  gridUprDop, navUprDop, "gridUprDop", "navUprDop", tUpr,
                                  {column("Tv", QStringLiteral("Tв, с"), tvPickList(true)),
                                   column("Upr_dop", QStringLiteral("Uпр.доп., В"))}));
-    touchGrids->addWidget(editor(touchBox,
-                                 QStringLiteral("Электроустановки напряжением до 1 кВ с заземленной и изолированной нейтралью и "
-                                                "выше 1 кВ с изолированной нейтралью"),
+    touchGrids->addWidget(editor(touchBox, touch::RefTableTitle(touch::RefTable::UprDop1),
                                  gridUprDop1, navUprDop1, "gridUprDop1", "navUprDop1", tUpr1,
                                  {column("Tv", QStringLiteral("Tв, с"), tvPickList(false)),
                                   column("Upr_dop", QStringLiteral("Uпр.доп., В"))}));
@@ -255,7 +253,7 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
                                                   QStringLiteral("Uпр.доп., В - предельно допустимое напряжение прикосновения, В.")}));
     refBox->addWidget(touchBox, 0, 0, 1, 2);
 
-    auto* mBox = new QGroupBox(QStringLiteral(" Коэффициент М "), refs);
+    auto* mBox = new QGroupBox(u' ' + touch::RefTableTitle(touch::RefTable::KoefM) + u' ', refs);
     auto* mLay = new QVBoxLayout(mBox);
     QStringList mPick{"0,5", "0,6", "0,7", "0,8", "0,9"};
     for (int i = 1; i <= 10; ++i) mPick << QString::number(i);
@@ -266,7 +264,7 @@ TUpr_dopF::TUpr_dopF(QWidget* parent) : QDialog(parent)
                                           QStringLiteral("М - коэффициент М.")}));
     refBox->addWidget(mBox, 1, 0);
 
-    auto* dBox = new QGroupBox(QStringLiteral(" Коэффициент d "), refs);
+    auto* dBox = new QGroupBox(u' ' + touch::RefTableTitle(touch::RefTable::KoefD) + u' ', refs);
     auto* dLay = new QVBoxLayout(dBox);
     dLay->addWidget(editor(dBox, {}, gridKoefD, navKoefD, "gridKoefD", "navKoefD", tD,
                            {column("H", QStringLiteral("H, м"), {"0", "0,5", "1", "2"}), column("D", QStringLiteral("d"))}),

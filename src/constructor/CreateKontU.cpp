@@ -49,8 +49,6 @@ zu::EditorVariant kontVariant()
     zu::EditorVariant v;
     v.name = QStringLiteral("CreateKontF");
     v.caption = QStringLiteral("Конструктор стандартных заземляющих устройств.");
-    // One title with or without a project: the window the menu opens is the same constructor.
-    v.noProjectCaption = v.caption;
     v.help = 909;
     v.tables = &standardTables();
     v.modelPage = false;

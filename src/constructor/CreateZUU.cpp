@@ -909,7 +909,6 @@ void TCreateZUF::showNoProject()
     FreeProjectShapes();
     EditProjectName->clear();
     DBEditScale->clear();
-    setWindowTitle(variant_.noProjectCaption);
     DrawGridAndRulers();
 }
 
@@ -921,7 +920,6 @@ void TCreateZUF::openProject(qint64 kod)
         showNoProject();
     } else {
         lastKod_ = kod;
-        setWindowTitle(variant_.caption);  // no longer the caption of an empty store
         loadShapes();
     }
     QApplication::restoreOverrideCursor();

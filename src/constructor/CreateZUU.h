@@ -66,8 +66,8 @@ private:
 // What tells the two constructors apart at creation: their tables, captions and help.
 struct EditorVariant {
     QString name = QStringLiteral("CreateZUF");
+    // One title with or without a project: the window is the same constructor.
     QString caption = QStringLiteral("Конструктор заземляющих устройств.");
-    QString noProjectCaption = QStringLiteral("Конструктор заземляющего устройства.");
     int help = 810;
     const StoreTables* tables = &groundingTables();
     bool modelPage = true;  // the equivalent grid's page at the right

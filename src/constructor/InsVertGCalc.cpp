@@ -194,7 +194,8 @@ std::variant<Placement, QString> PlaceElectrodes(const PlacementInput& in)
     if (!(in.L > 0))
         return QStringLiteral("Значение длины вертикального электрода должно быть больше 0.");
     if (in.mode == PlaceMode::Count && in.N < 2)
-        return QStringLiteral("Ошибка. Значение количества вертикальных электродов должно быть больше 2.");
+        // Two is enough (one at each end): the step divides by N - 1.
+        return QStringLiteral("Ошибка. Значение количества вертикальных электродов должно быть не меньше 2.");
     if (in.mode == PlaceMode::Count && in.N > kMaxPlaced)
         return QStringLiteral("Ошибка. Значение количества вертикальных электродов должно быть не больше %1.")
             .arg(kMaxPlaced);

@@ -119,13 +119,9 @@ bool TInsVertGF::PlaceElectrodes()
         return false;
     input_.mode = PlaceMode(r);
     if (input_.mode == PlaceMode::Count) {
+        // A count that is no whole number is refused below with the count's own message.
         int n = 0;
-        if (!num::tryParseInt(EditVertElekKol->text(), n) || n < 2) {
-            msg::error(QStringLiteral("Ошибка. Значение количества вертикальных электродов должно быть больше 2."));
-            FocusField(EditVertElekKol);
-            return false;
-        }
-        input_.N = n;
+        input_.N = num::tryParseInt(EditVertElekKol->text(), n) ? n : 0;
     }
     if (input_.mode == PlaceMode::Spacing) {
         if (!CheckPositiveFloat(cmbVertElekShag, QStringLiteral("расстояния между вертикальными электродами"), true))

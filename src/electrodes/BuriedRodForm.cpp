@@ -2,15 +2,19 @@
 
 #include "InputChecks.h"
 #include "NumText.h"
+#include "btnFrame.h"
 #include "pFrame.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 TBuriedRodForm::TBuriedRodForm(const Texts& texts, QWidget* parent) : TRodForm(texts, parent)
 {
     // These forms check K only before a calculation; like every number field it takes no letter.
     UnbindExitCheck(pFrame->EditPKV);
+    // Nothing of this form follows another input: the link button has nothing to do here.
+    ButtonFrame1->btnLinkParam->setEnabled(false);
 }
 
 void TBuriedRodForm::finishBuriedRod(const QString& depthName, const QString& negativeText, bool minDepth,

@@ -19,7 +19,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-TDGlubLayerForm::TDGlubLayerForm(QWidget* parent) : TCalcForm(parent) {}
+TDGlubLayerForm::TDGlubLayerForm(QWidget* parent) : TCalcForm(parent)
+{
+    // Nothing of this form follows another input: the link button has nothing to do here.
+    ButtonFrame1->btnLinkParam->setEnabled(false);
+}
 
 double TDGlubLayerForm::diameter() const { return num::parseOr(frmSech1->designDiameterText(), 0); }
 

@@ -102,7 +102,6 @@ TGlubNapForm::TGlubNapForm(const Texts& texts, QWidget* parent) : TDGlubLayerFor
     setWindowFlag(Qt::Dialog);
     setWindowTitle(texts.caption);
     ButtonFrame1->cmbScale->setCurrentIndex(6);
-    ButtonFrame1->btnLinkParam->setEnabled(false);
 
     // Pages on the left: the picture with the conditions, and the table of Pср where it is used.
     TablePagesTexts pageTexts;

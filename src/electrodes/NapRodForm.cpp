@@ -26,6 +26,8 @@
 
 TNapRodForm::TNapRodForm(const Texts& texts, QWidget* parent) : TRodForm(withOwnSoil(texts), parent)
 {
+    // Nothing of this form follows another input: the link button has nothing to do here.
+    ButtonFrame1->btnLinkParam->setEnabled(false);
     btnPotencial->hide();
     setInapplicableAdvice(QStringLiteral("Проверьте удельные сопротивления, длину заземлителя и размеры наполнителя."));
     fill_ = new FillSoil(this, pFrame, FillSoil::napWords());

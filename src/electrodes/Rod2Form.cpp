@@ -14,6 +14,7 @@
 #include "SpinStep.h"
 #include "TwoLayerCalc.h"
 #include "WordReport.h"
+#include "btnFrame.h"
 #include "pFrame.h"
 
 #include <QComboBox>
@@ -44,6 +45,8 @@ const QString LengthName = QStringLiteral("Длина заземлителя, м
 // The soils are declared here, two layers of them.
 TRod2Form::TRod2Form(Texts texts, QWidget* parent) : TRodForm((texts.ownSoil = false, texts), parent)
 {
+    // Nothing of this form follows another input: the link button has nothing to do here.
+    ButtonFrame1->btnLinkParam->setEnabled(false);
     // The rod base's soil frame becomes the upper layer on the first page.
     auto* holder = new QWidget(this);
     delete layout()->replaceWidget(pFrame, holder, Qt::FindChildrenRecursively);

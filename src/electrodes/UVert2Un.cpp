@@ -40,7 +40,6 @@ TUVert2Fm::TUVert2Fm(QWidget* parent)
     setObjectName(QStringLiteral("UVert2Fm"));
     Label6 = GroupBox1->findChild<QLabel*>(QStringLiteral("lblCondition4"));
     Label6->setObjectName(QStringLiteral("Label6"));
-    ButtonFrame1->btnLinkParam->setEnabled(false);
     addDerivedRows(QStringLiteral("L1 - длина части заземлителя в верхнем слое, м:"),
                    QStringLiteral("L2 - длина части заземлителя в нижнем слое, м:"));
 

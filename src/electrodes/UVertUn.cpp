@@ -12,11 +12,13 @@
 #include "SoilSections.h"
 #include "UVertCalc.h"
 #include "WordReport.h"
+#include "btnFrame.h"
 #include "pFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 TUVertFm::TUVertFm(QWidget* parent)
     : TRodForm({QStringLiteral("Вертикальный заземлитель у поверхности земли."), QStringLiteral("UVert.bmp"),
@@ -29,6 +31,8 @@ TUVertFm::TUVertFm(QWidget* parent)
                parent)
 {
     setObjectName(QStringLiteral("UVertFm"));
+    // Nothing of this form follows another input: the link button has nothing to do here.
+    ButtonFrame1->btnLinkParam->setEnabled(false);
     addSoilChecks(pFrame);
     addSectionChecks(frmSech1);
     addCheck(EditDlina, Check::PositiveFloat, QStringLiteral("длины заземлителя"));

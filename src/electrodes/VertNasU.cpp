@@ -117,6 +117,8 @@ TVertNasF::TVertNasF(QWidget* parent)
                parent)
 {
     setObjectName(QStringLiteral("VertNasF"));
+    // Nothing of this form follows another input: the link button has nothing to do here.
+    ButtonFrame1->btnLinkParam->setEnabled(false);
     btnPotencial->hide();
     setInapplicableAdvice(
         QStringLiteral("Проверьте удельные сопротивления грунтов, длину заземлителя и радиус выемки котлована."));

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -36,6 +37,29 @@ struct ButtonDef {
 };
 
 constexpr auto NoIcon = QStyle::SP_CustomBase;
+
+// A synchronisation toggle a form disables has nothing to synchronise there: it stands up and
+// its hint says why, whichever form disabled it.
+class BtnFrameLinkHints : public QObject {
+public:
+    BtnFrameLinkHints(QToolButton* button, const QString& why) : QObject(button), hint_(button->toolTip()), why_(why)
+    {
+        button->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::EnabledChange) {
+            auto* b = static_cast<QToolButton*>(watched);
+            const bool unused = b->testAttribute(Qt::WA_ForceDisabled);  // its own, not its bar's
+            if (unused) b->setChecked(false);
+            b->setToolTip(unused ? hint_ + QStringLiteral(" недоступна: ") + why_ : hint_);
+        }
+        return false;
+    }
+
+private:
+    QString hint_, why_;
+};
 
 }  // namespace
 
@@ -94,6 +118,9 @@ TButtonFrame::TButtonFrame(QWidget* parent, const QString& name) : QFrame(parent
     btnPaste->setEnabled(false);
     btnMemo->setEnabled(false);
     btnKI->setEnabled(false);
+    new BtnFrameLinkHints(btnLinkRo, QStringLiteral("в этом расчете удельное сопротивление грунта электроустановки не "
+                                                  "связано с грунтом расчета."));
+    new BtnFrameLinkHints(btnLinkParam, QStringLiteral("в этом расчете нет связанных параметров."));
 
     row->addSpacing(4);
     Label1 = new QLabel(QStringLiteral("М 1 : "), this);

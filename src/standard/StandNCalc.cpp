@@ -110,9 +110,12 @@ QString CapMessage(const Inputs& in)
     const double cap = in.gor.hMax;
     if (!(cap > 0) || num::round(in.depth, 3) < num::round(cap, 3)) return {};
     const QString symbol = in.variant == Variant::Tops ? QStringLiteral("Tо") : QStringLiteral("T");
+    // The cap named as the settings dialog shows it: the user never sees the field's name.
     return QStringLiteral("Ошибка. Глубина заложения горизонтального проводника %1 = %2 м должна быть меньше "
-                          "максимальной расчетной глубины двухслойной модели земли для горизонтального проводника "
-                          "HrasMaxGor = %3 м (параметры программы).")
+                          "максимальной расчетной глубины для одиночного горизонтального заземлителя (Нрасч.макс. = "
+                          "%3 м, см. диалог \"Параметры программы\", вкладка \"Двухслойные модели\", панель "
+                          "\"Двухслойная модель земли для заземляющих устройств, содержащих только горизонтальные "
+                          "проводники\").")
         .arg(symbol, num::general(in.depth), num::general(cap));
 }
 

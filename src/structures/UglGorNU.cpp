@@ -98,6 +98,8 @@ TLayerModelForm::Texts TUglGorNF::formTexts()
 TUglGorNF::TUglGorNF(QWidget* parent) : TLayerModelForm(formTexts(), parent)
 {
     setObjectName(QStringLiteral("UglGorNF"));
+    // Nothing of this form follows another input: the link button has nothing to do here.
+    ButtonFrame1->btnLinkParam->setEnabled(false);
     lblH_T_L->setText(QStringLiteral("(Н1э-Т)/L:"));
     lblH_T_L->setToolTip(QStringLiteral("Относительная глубина заложения углубленного заземлителя"));
     // L is the kind's total length: shown, not typed, and swept only through the sizes it

@@ -134,12 +134,12 @@ TEST_F(TouchCalc, NoTableCellNoResult)
     db::exec("DELETE FROM Koef_M");
     touch::Outcome out = touch::Calculate(defaults());
     EXPECT_FALSE(out.result);
-    EXPECT_EQ(out.error, u("Ошибка. В таблице Koef_M.db не найдено значение коэффициента М для р1/р2 = 2."));
+    EXPECT_EQ(out.error, u("Ошибка. В справочнике \"Коэффициент М\" (вкладка \"Справочники\") не найдено значение коэффициента М для р1/р2 = 2."));
 
     fillCoefficients();
     db::exec("DELETE FROM Koef_D");
     out = touch::Calculate(defaults());
-    EXPECT_EQ(out.error, u("Ошибка. В таблице Koef_D.DB не найдено значение коэффициента d для H = 2."));
+    EXPECT_EQ(out.error, u("Ошибка. В справочнике \"Коэффициент d\" (вкладка \"Справочники\") не найдено значение коэффициента d для H = 2."));
 
     // A coefficient M of 0 makes Kп 0: no division by it.
     fillCoefficients();
@@ -150,7 +150,9 @@ TEST_F(TouchCalc, NoTableCellNoResult)
 
     db::exec("DELETE FROM Upr_dop1");
     out = touch::Calculate(defaults());
-    EXPECT_EQ(out.error, u("Ошибка. В таблице Upr_dop1.db не найдено значение Uпр.доп. для Tв = 0,2."));
+    EXPECT_EQ(out.error, u("Ошибка. В справочнике \"Напряжение прикосновения. Электроустановки напряжением до 1 кВ с заземленной и "
+                         "изолированной нейтралью и выше 1 кВ с изолированной нейтралью\" (вкладка \"Справочники\") не "
+                         "найдено значение Uпр.доп. для Tв = 0,2."));
 }
 
 // A current or a device resistance of next to nothing: no quotient beyond any number is shown.

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -99,11 +100,15 @@ TEST_F(Upr_dop, HostFieldsAndTablesThatCannotServe)
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
     EXPECT_EQ(text("EditUpr_dop"), "20");
 
-    // An empty coefficient table: the message of the table, no result.
+    // An empty coefficient table: the message names it as the tab "Справочники" titles it, no result.
     db::exec("DELETE FROM Koef_M");
     boxes.clear();
     f->btnScoreClick();
-    EXPECT_EQ(boxes.texts(msg::Kind::Error), QStringList{u("Ошибка. В таблице Koef_M.db не найдено значение коэффициента М для р1/р2 = 0,1.")});
+    EXPECT_EQ(boxes.texts(msg::Kind::Error), QStringList{u("Ошибка. В справочнике \"Коэффициент М\" (вкладка \"Справочники\") не "
+                                                           "найдено значение коэффициента М для р1/р2 = 0,1.")});
+    QStringList titles;
+    for (const QGroupBox* g : f->findChildren<QGroupBox*>()) titles << g->title().trimmed();
+    EXPECT_TRUE(titles.contains(u("Коэффициент М"))) << titles.join('|').toStdString();
     EXPECT_EQ(results().join(""), "");
 }
 

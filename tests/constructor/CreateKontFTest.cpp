@@ -280,7 +280,7 @@ TEST_F(KontWindow, ElectrodesAlongTheSelectedConductor)
     };
     form->mnGorProvInsVertElekClick();
     ASSERT_EQ(shown, 1);
-    EXPECT_TRUE(boxes.texts().first().contains("больше 2"));
+    EXPECT_EQ(boxes.texts().first(), "Ошибка. Значение количества вертикальных электродов должно быть не меньше 2.");
     std::vector<double> xs;
     for (const zu::Electrode& r : kont.loadPlan(kod).electrodes)
         xs.push_back(r.left);

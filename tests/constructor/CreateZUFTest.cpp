@@ -309,24 +309,25 @@ TEST_F(Editor, DeletingTheProjectAsksFirst)
     EXPECT_EQ(form->openProject()->kod, second);
     form->mnDeleteProjClick();
     EXPECT_FALSE(form->openProject());
-    EXPECT_EQ(form->windowTitle(), "Конструктор заземляющего устройства.");
+    EXPECT_EQ(form->windowTitle(), "Конструктор заземляющих устройств.");
     EXPECT_TRUE(form->menuItem("mnCreateProj")->isEnabled());
     EXPECT_FALSE(form->menuItem("mnAddRegion")->isEnabled());
 }
 
-// The caption says whether the store holds a project, at once as it changes.
-TEST_F(Editor, TheCaptionFollowsTheProjects)
+// The window keeps its one title before the first project, with one and after the last is deleted.
+TEST_F(Editor, OneTitleWithOrWithoutProjects)
 {
-    const QString none = "Конструктор заземляющего устройства.", projects = "Конструктор заземляющих устройств.";
+    const QString title = "Конструктор заземляющих устройств.";
     open(kModeGrid);
-    EXPECT_EQ(form->windowTitle(), none);
+    EXPECT_EQ(form->windowTitle(), title);
     answer = [](QDialog*) { return true; };
     form->mnCreateProjClick();
     ASSERT_TRUE(form->openProject());
-    EXPECT_EQ(form->windowTitle(), projects);
+    EXPECT_EQ(form->windowTitle(), title);
     boxes.queueAnswer(msg::Answer::Yes);
     form->mnDeleteProjClick();
-    EXPECT_EQ(form->windowTitle(), none);
+    ASSERT_FALSE(form->openProject());
+    EXPECT_EQ(form->windowTitle(), title);
     form->mnCreateProjClick();
-    EXPECT_EQ(form->windowTitle(), projects);
+    EXPECT_EQ(form->windowTitle(), title);
 }

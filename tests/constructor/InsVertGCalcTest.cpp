@@ -57,6 +57,7 @@ TEST(InsVertGCalc, ModesOnOneConductor)
         {"centre", PlaceMode::Centre, 0, 8, 5, {5}},
         {"4 from 1 m", PlaceMode::Count, 1, 4, 5, {1, 4, 7, 10}},
         {"3 from the start", PlaceMode::Count, 0, 3, 5, {0, 5, 10}},
+        {"2, the least the count takes: both ends", PlaceMode::Count, 1, 2, 5, {1, 10}},
         {"every 3 m", PlaceMode::Spacing, 0, 8, 3, {0, 3, 6, 9}},
     };
     for (const Case& c : cases) {
@@ -149,7 +150,7 @@ TEST(InsVertGCalc, RefusedInput)
         const char* message;
     };
     const Case cases[] = {
-        {"one electrode", PlaceMode::Count, false, 0, 1, 5, "должно быть больше 2"},
+        {"one electrode", PlaceMode::Count, false, 0, 1, 5, "Ошибка. Значение количества вертикальных электродов должно быть не меньше 2."},
         {"too many", PlaceMode::Count, false, 0, 101, 5, "не больше 100"},
         {"step rounds to 0", PlaceMode::Count, false, 9.9996, 3, 5, "слишком мала"},
         {"no usable length", PlaceMode::Count, true, 10, 4, 5, "больше 0"},

@@ -141,3 +141,28 @@ TEST(ButtonFrame, TogglesWithoutTheirPanelsChangeNothing)
     EXPECT_FALSE(wrong->isHidden());
     EXPECT_FALSE(notEu->isHidden());
 }
+
+// A synchronisation toggle a form disables stands up and says why; enabled again it has its hint.
+TEST(ButtonFrame, ADisabledSynchronisationSaysWhy)
+{
+    TButtonFrame bar;
+    const std::pair<QToolButton*, const char*> links[] = {
+        {bar.btnLinkParam, "Синхронизация изменения связанных параметров недоступна: в этом расчете нет связанных "
+                           "параметров."},
+        {bar.btnLinkRo, "Синхронизация изменения удельных сопротивлений грунта (воды) и электроустановки недоступна: в "
+                        "этом расчете удельное сопротивление грунта электроустановки не связано с грунтом расчета."}};
+    for (const auto& [button, why] : links) {
+        const QString hint = button->toolTip();
+        button->setChecked(true);
+        button->setEnabled(false);
+        EXPECT_FALSE(button->isChecked()) << why;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(why));
+        button->setEnabled(true);
+        EXPECT_EQ(button->toolTip(), hint);
+    }
+    // A bar disabled as a whole (a long loop) leaves the toggles' state and hints alone.
+    bar.btnLinkParam->setChecked(true);
+    bar.setEnabled(false);
+    EXPECT_TRUE(bar.btnLinkParam->isChecked());
+    EXPECT_EQ(bar.btnLinkParam->toolTip(), "Синхронизация изменения связанных параметров");
+}
