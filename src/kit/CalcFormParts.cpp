@@ -549,7 +549,7 @@ void TCalcForm::ButtonFrame1btnCopyClick()
     buffer_.clear();
     for (const auto& s : stored_) {
         const QVariant v = s.get();
-        buffer_ << (v.typeId() == QMetaType::QString ? v.toString() : num::general(v.toDouble()));
+        buffer_ << (v.typeId() == QMetaType::QString ? v.toString() : num::exact(v.toDouble()));
     }
     ButtonFrame1->btnPaste->setEnabled(true);
 }
