@@ -623,8 +623,8 @@ FitHost TCalcForm::fitHost(bool sweep)
         FitOffer o = p.offer(sweep);
         if (o.name.isEmpty()) continue;  // not offered for the inputs as they stand
         if (TSoilFrame* own = p.soil ? p.soil : soil; o.table == 1 && own && !o.ownBounds) {
-            o.begin = num::general(own->GetRoMax());
-            o.end = num::general(own->GetRoMin());
+            o.begin = num::exact(own->GetRoMax());
+            o.end = num::exact(own->GetRoMin());
             o.minimum = o.end;
             o.maximum = o.begin;
         }
