@@ -73,7 +73,7 @@ struct Row {
         const QVariant v = (*this)[field];
         if (v.isNull()) return {};
         if (v.typeId() == QMetaType::QString) return v.toString();
-        return num::general(v.toDouble());
+        return num::exact(v.toDouble());
     }
 };
 

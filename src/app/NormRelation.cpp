@@ -54,7 +54,7 @@ double relationLastDigit(const QString& text)
 // The unit a number is meant to, however it is written: its last decimal as the general format
 // writes it, and a whole number to its unit ("1E3" means 1000 to 1 as "1000" does; "1E15"
 // 1000000000000000).
-double relationUnit(double value) { return std::min(1.0, relationLastDigit(num::general(std::fabs(value)))); }
+double relationUnit(double value) { return std::min(1.0, relationLastDigit(num::exact(std::fabs(value)))); }
 
 // `x` rounded to 2 decimals, ties to even, from its own digits (a double of 1,6E15 has no
 // hundredths to round to).
@@ -110,7 +110,7 @@ std::optional<QString> RequiredText(const QString& rdop, const QString& rsu)
     if (!(*e > *d)) return QString();
     // Rдоп·(Rсущ/(Rсущ − Rдоп)): finite up to the largest Rсущ a double holds.
     const RelationWide r = *d * (*e / (*e - *d));
-    return num::general(relationHundredths(r));
+    return num::exact(relationHundredths(r));
 }
 
 std::optional<QString> ExistingText(const QString& rdop, const QString& rtreb, bool* indistinct)

@@ -83,7 +83,7 @@ QString soilError(double pMin, double pMax, double pDefault)
     if (!(pDefault >= pMin && pDefault <= pMax))
         return QStringLiteral("Ошибка. Значение поля \"Принятое\" (удельное сопротивление грунта, принятое по умолчанию) "
                               "должно быть в интервале значений полей \"Минимум\" и \"Максимум\": %1 .. %2.")
-            .arg(num::general(pMin), num::general(pMax));
+            .arg(num::exact(pMin), num::exact(pMax));
     return {};
 }
 

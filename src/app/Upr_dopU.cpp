@@ -373,8 +373,8 @@ void TUpr_dopF::cmbTipPodsupkaChange()
     if (!soil.isEmpty() && q.next()) {
         fillMin_ = q.value(0).toDouble();
         fillMax_ = q.value(1).toDouble();
-        lblRMinMax->setText(u'(' + num::general(fillMin_) + QStringLiteral(" - ") + num::general(fillMax_) + u')');
-        EditRoPodsupka->setText(num::general(q.value(2).toDouble()));
+        lblRMinMax->setText(u'(' + num::exact(fillMin_) + QStringLiteral(" - ") + num::exact(fillMax_) + u')');
+        EditRoPodsupka->setText(num::exact(q.value(2).toDouble()));
         QSqlQuery inc = db::query(
             QStringLiteral("SELECT Inc1, Inc2, Inc3 FROM ro_inc WHERE MinValue < ? AND ? <= MaxValue ORDER BY Kod LIMIT 1"),
             {fillMax_, fillMax_});

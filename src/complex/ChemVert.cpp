@@ -193,7 +193,7 @@ void TChemVertF::FillLengths()
     }
     cmbDlina->clear();
     QSqlQuery q = db::query(QStringLiteral("SELECT rowid, L FROM ChemVert WHERE L IS NOT NULL ORDER BY rowid"));
-    while (q.next()) cmbDlina->addItem(num::general(q.value(1).toDouble()), q.value(0));
+    while (q.next()) cmbDlina->addItem(num::exact(q.value(1).toDouble()), q.value(0));
     int at = key.isValid() ? cmbDlina->findData(key) : cmbDlina->findText(kept);
     if (at < 0 && key.isValid()) missingLength_ = kept;
     if (at < 0 && first && cmbDlina->count() > 0) at = 0;

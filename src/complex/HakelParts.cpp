@@ -70,8 +70,8 @@ bool LocateCode(DbTable* table, const QString& code)
 void ShowProduct(DbTable* table, QLineEdit* material, QLineEdit* d, QLineEdit* l)
 {
     material->setText(table->asString(QStringLiteral("Material")));
-    d->setText(num::general(table->asFloat(QStringLiteral("D"))));
-    l->setText(num::general(table->asFloat(QStringLiteral("L"))));
+    d->setText(num::exact(table->asFloat(QStringLiteral("D"))));
+    l->setText(num::exact(table->asFloat(QStringLiteral("L"))));
 }
 
 StoredCode StoredCodeOf(QComboBox* codes, DbTable* table, std::initializer_list<QLineEdit*> shown,

@@ -77,7 +77,7 @@ QString kontFieldText(const QVariant& v)
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-        return num::general(v.toDouble());
+        return num::exact(v.toDouble());
     return v.toString();
 }
 

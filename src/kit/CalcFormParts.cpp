@@ -549,7 +549,7 @@ void TCalcForm::ButtonFrame1btnCopyClick()
     buffer_.clear();
     for (const auto& s : stored_) {
         const QVariant v = s.get();
-        buffer_ << (v.typeId() == QMetaType::QString ? v.toString() : num::general(v.toDouble()));
+        buffer_ << (v.typeId() == QMetaType::QString ? v.toString() : num::exact(v.toDouble()));
     }
     ButtonFrame1->btnPaste->setEnabled(true);
 }
@@ -623,8 +623,8 @@ FitHost TCalcForm::fitHost(bool sweep)
         FitOffer o = p.offer(sweep);
         if (o.name.isEmpty()) continue;  // not offered for the inputs as they stand
         if (TSoilFrame* own = p.soil ? p.soil : soil; o.table == 1 && own && !o.ownBounds) {
-            o.begin = num::general(own->GetRoMax());
-            o.end = num::general(own->GetRoMin());
+            o.begin = num::exact(own->GetRoMax());
+            o.end = num::exact(own->GetRoMin());
             o.minimum = o.end;
             o.maximum = o.begin;
         }

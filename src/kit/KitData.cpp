@@ -126,7 +126,7 @@ QString paramText(const QString& field)
     const QVariant v = paramValue(field);
     if (v.isNull() || !v.isValid()) return {};
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-        return num::general(v.toDouble());
+        return num::exact(v.toDouble());
     return v.toString();
 }
 

@@ -133,7 +133,7 @@ QString TParPrFrm::fieldText(const QString& field) const
     DbTable* t = params();
     if (!t || !t->isActive() || t->isEmpty() || t->isNull(field)) return {};
     const int i = t->fieldIndex(field);
-    if (i >= 0 && t->fieldKind(i) == DbFieldKind::Real) return num::general(t->asFloat(field));
+    if (i >= 0 && t->fieldKind(i) == DbFieldKind::Real) return num::exact(t->asFloat(field));
     return t->asString(field);
 }
 

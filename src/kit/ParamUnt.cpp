@@ -53,12 +53,12 @@ QStringList defaultsOf(Param p)
 {
     switch (p) {
     case KoefV: return {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0,1")};
-    case RoV: return {num::general(FitRoVMax), num::general(FitRoVMin), QStringLiteral("1")};
+    case RoV: return {num::exact(FitRoVMax), num::exact(FitRoVMin), QStringLiteral("1")};
     case LengthV: return {QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("1")};
     case Distance: return {QStringLiteral("2"), QStringLiteral("18"), QStringLiteral("1")};
     case CountV: return {QString::number(FitNvMin), QString::number(FitNvMax), QStringLiteral("1")};
     case KoefG: return {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("0,1")};
-    case RoG: return {num::general(FitRoGMax), num::general(FitRoGMin), QStringLiteral("1")};
+    case RoG: return {num::exact(FitRoGMax), num::exact(FitRoGMin), QStringLiteral("1")};
     default: return {{}, {}, {}};
     }
 }
@@ -68,9 +68,9 @@ QString range(const QString& min, const QString& max) { return min + QStringLite
 QString allowedOf(Param p)
 {
     switch (p) {
-    case RoV: return range(num::general(FitRoVMin), num::general(FitRoVMax));
+    case RoV: return range(num::exact(FitRoVMin), num::exact(FitRoVMax));
     case CountV: return range(QString::number(FitNvMin), QString::number(FitNvMax));
-    case RoG: return range(num::general(FitRoGMin), num::general(FitRoGMax));
+    case RoG: return range(num::exact(FitRoGMin), num::exact(FitRoGMax));
     case KoefV:
     case KoefG: return QStringLiteral("не менее 1");
     default: return QStringLiteral("больше 0");

@@ -41,7 +41,7 @@ Profile ProfileOf(const QString& text)
 }
 
 namespace {
-QString field(const QSqlRecord& r, const char* name) { return num::general(r.value(QLatin1String(name)).toDouble()); }
+QString field(const QSqlRecord& r, const char* name) { return num::exact(r.value(QLatin1String(name)).toDouble()); }
 }  // namespace
 
 QString SizeText(Profile profile, const QSqlRecord& row)

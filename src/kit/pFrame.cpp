@@ -145,8 +145,8 @@ void TSoilFrame::setInputColor(const QColor& color)
 QString TSoilFrame::rangeMessage() const
 {
     if (!missingSoil().isEmpty()) return missingMessage();
-    return QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: ") + num::general(RMin) +
-           QStringLiteral(" .. ") + num::general(RMax) + u'.';
+    return QStringLiteral("Ошибка. Допустимые значения удельного сопротивления грунта: ") + num::exact(RMin) +
+           QStringLiteral(" .. ") + num::exact(RMax) + u'.';
 }
 
 void TSoilFrame::selectSoil(const QString& grunt)
@@ -217,10 +217,10 @@ void TSoilFrame::ComboGruntChange()
     }
     MissingGrunt.clear();
     MissingKey.clear();
-    lblRMinMax->setText(u'(' + num::general(soil->pmin) + QStringLiteral(" - ") + num::general(soil->pmax) + u')');
+    lblRMinMax->setText(u'(' + num::exact(soil->pmin) + QStringLiteral(" - ") + num::exact(soil->pmax) + u')');
     RMin = soil->pmin;
     RMax = soil->pmax;
-    EditRo0->setText(num::general(soil->pdefault));
+    EditRo0->setText(num::exact(soil->pdefault));
     if (const auto steps = kitdata::roIncSteps(soil->pmax)) {
         Shag1 = (*steps)[0];
         Shag2 = (*steps)[1];

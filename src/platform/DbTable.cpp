@@ -116,14 +116,14 @@ QString DbField::asString() const
     if (x.isNull()) return {};
     double d = 0;
     switch (kind()) {
-    case DbFieldKind::Real: return toNumber(x, d) ? num::general(d) : x.toString();  // a text stays what it says
+    case DbFieldKind::Real: return toNumber(x, d) ? num::exact(d) : x.toString();  // a text stays what it says
     case DbFieldKind::Logical: return table_->formatValue(index_, x);
     case DbFieldKind::Integer:
     case DbFieldKind::AutoInc:
         // A text or a fraction stays what it says, not a whole number of its own making.
         if (x.typeId() == QMetaType::LongLong || x.typeId() == QMetaType::Int) return QString::number(x.toLongLong());
         if (!toNumber(x, d)) return x.toString();
-        return d == std::trunc(d) && std::abs(d) < 9e15 ? QString::number(qint64(d)) : num::general(d);
+        return d == std::trunc(d) && std::abs(d) < 9e15 ? QString::number(qint64(d)) : num::exact(d);
     default: return x.toString();
     }
 }
@@ -499,7 +499,7 @@ QString DbTable::formatValue(int i, const QVariant& v) const
     switch (fields_[i].kind) {
     case DbFieldKind::Real:
         if (!toNumber(v, d)) return v.toString();
-        return s.format.isEmpty() ? num::general(d) : num::format(s.format, d);
+        return s.format.isEmpty() ? num::exact(d) : num::format(s.format, d);
     case DbFieldKind::Logical: {
         const bool on = toNumber(v, d) ? d != 0 : false;
         if (s.boolText) return on ? s.trueText : s.falseText;

@@ -190,7 +190,7 @@ QString generalLayout(const Decimal& d)
 
 }  // namespace
 
-QString general(double value)
+QString exact(double value)
 {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
@@ -217,7 +217,9 @@ QString written(const QString& text)
     return generalLayout(d);
 }
 
-QString computed(double value) { return general(std::isfinite(value) ? fifteenDigits(value) : value); }
+QString general(double value) { return exact(std::isfinite(value) ? fifteenDigits(value) : value); }
+
+QString computed(double value) { return general(value); }
 
 QString format(const QString& mask, double value)
 {
@@ -346,7 +348,7 @@ int writtenDigits(const QString& written)
 
 QString machine(double value)
 {
-    QString s = general(value);
+    QString s = exact(value);
     s.replace(u',', u'.');
     return s;
 }

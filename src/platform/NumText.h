@@ -15,22 +15,24 @@ bool tryDigits(const QString& text, bool& negative, std::string& digits, int& ex
 // The value, or `fallback` when the text is not a number.
 double parseOr(const QString& text, double fallback);
 
-// The general format: the text that reads back as the same double, no trailing zeros: its 15
-// significant digits where they do, else the fewest that do ("0,30000000000000004" for 0,1 + 0,2,
+// The text that reads back as the same double, no trailing zeros: its 15 significant digits
+// where they do, else the fewest that do ("0,30000000000000004" for 0,1 + 0,2,
 // "1,7976931348623157E308" for the largest double, "1E-320" for 1E-320); scientific ("1E-5",
-// "1E20") below 0.0001 or from 16 digits before the comma. A value read from the database, typed
-// or stepped is written so, as it is.
+// "1E20") below 0.0001 or from 16 digits before the comma. A value typed or stored is written back
+// so, as it is.
+QString exact(double value);
+// The general format: a number as the program writes it, to 15 significant digits; the last bits
+// of binary arithmetic are no digits to show (0,1 + 0,2 gives "0,3", 7 * 5,1 "35,7"). A value
+// whose 15 digits pass the largest double, or one below the normal doubles, is written as exact()
+// writes it ("1,7976931348623157E308", "1E-320"): the text is a number, and reads back as the
+// value to 15 digits.
 QString general(double value);
-// A number typed, written as general() writes numbers but with every digit typed: what writes no
+// A number typed, written as exact() writes numbers but with every digit typed: what writes no
 // digit goes (blanks, a plus sign, a bare comma, leading and trailing zeros, "E+3" of 1000):
 // " 5 " "5", "+5" "5", ",5" "0,5", "5," "5", "1E+3" "1000", "-0" "0", "4,00000000000000000001" as it
 // is. A text that is no number stays as it is.
 QString written(const QString& text);
-// A value the program works out, written in the general format to 15 significant digits: the last
-// bits of binary arithmetic are no digits to show (0,1 + 0,2 gives "0,3", 0,035 * 1000 "35"). A
-// value whose 15 digits pass the largest double, or one below the normal doubles, is written as
-// general() writes it ("1,7976931348623157E308", "1E-320"): the text is a number, and reads back
-// as the value to 15 digits.
+// The general format, by the name the places that work a value out gave it.
 QString computed(double value);
 // Whether the text is written as a number ("12,5", "-3", "1,5E-3"), a double holding it or not
 // ("1E400"): the syntax tryParse takes.

@@ -33,7 +33,8 @@ double stepped(double value, double step)
     return num::round(sum, decimals);
 }
 
-QString steppedText(double value, double step) { return num::general(stepped(value, step)); }
+// Exact: stepped() keeps every digit the value was typed with.
+QString steppedText(double value, double step) { return num::exact(stepped(value, step)); }
 
 Outcome up(const QString& text, double step)
 {
@@ -61,7 +62,7 @@ Outcome downToZero(const QString& text, double step, bool combo)
     const double d = stepped(v, -step);
     if (combo ? d < 0 : d < -0.00001) return Outcome::keep();
     if (std::fabs(d) < 0.00001) return Outcome::set(QStringLiteral("0"));
-    return Outcome::set(num::general(d));
+    return Outcome::set(num::exact(d));
 }
 
 Outcome upInRange(const QString& text, double step, double maximum)

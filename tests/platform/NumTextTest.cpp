@@ -74,12 +74,13 @@ TEST(NumText, ATypedNumberIsWrittenAsANumber)
                  {"0,00012", "0,00012"}, {"1E14", "100000000000000"}, {"1E15", "1E15"}, {"12,5E20", "1,25E21"},
                  {"4,0000000000000000001", "4,0000000000000000001"}, {"abc", "abc"}, {"380/220", "380/220"}, {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(num::written(QString::fromUtf8(c.typed)), QString::fromUtf8(c.written)) << c.typed;
-    // Where the typed digits are the general format's, the two agree.
+    // Where the typed digits are the exact text's, the two agree.
     for (const double v : {0.1, 12.5, 1e-7, 1e20, 4.000160006, 1.7976931348623157e308})
-        EXPECT_EQ(num::written(num::general(v)), num::general(v)) << v;
+        EXPECT_EQ(num::written(num::exact(v)), num::exact(v)) << v;
 }
 
-TEST(NumText, GeneralFormatIsShortestWithFifteenDigits)
+// A value typed or stored is written back as the text that reads back as it.
+TEST(NumText, ExactTextIsShortestWithFifteenDigits)
 {
     const FormatCase cases[] = {
         {0, "0"}, {1, "1"}, {0.1, "0,1"}, {5000, "5000"}, {12.5, "12,5"}, {-3.75, "-3,75"},
@@ -92,19 +93,19 @@ TEST(NumText, GeneralFormatIsShortestWithFifteenDigits)
         // Below the normal doubles few digits tell one apart: 1E-320, not 9,99988867182683E-321.
         {1e-320, "1E-320"}, {4e-320, "4E-320"}, {std::numeric_limits<double>::denorm_min(), "5E-324"},
     };
-    for (const auto& c : cases) EXPECT_EQ(num::general(c.value), QString::fromUtf8(c.text)) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(num::exact(c.value), QString::fromUtf8(c.text)) << c.text;
 }
 
 // Every double, normal or not, reads back from its text as itself; where its 15-digit text does,
 // that is the text (no digit more).
-TEST(NumText, GeneralFormatReadsBackAsTheSameNumber)
+TEST(NumText, ExactTextReadsBackAsTheSameNumber)
 {
     std::mt19937_64 bits(107);
     for (int i = 0; i < 200000; ++i) {
         // Any bit pattern but INF and NaN: every exponent as often, the subnormals among them.
         const double v = std::bit_cast<double>(bits());
         if (!std::isfinite(v)) continue;
-        const QString text = num::general(v);
+        const QString text = num::exact(v);
         double back = 0;
         ASSERT_TRUE(num::tryParse(text, back)) << text.toStdString();
         ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(v)) << text.toStdString();
@@ -118,14 +119,18 @@ TEST(NumText, GeneralFormatReadsBackAsTheSameNumber)
 
 // A value worked out is written to 15 digits, the last bits of binary arithmetic left out; the
 // extremes of a double still as numbers that read back.
-TEST(NumText, AComputedValueIsWrittenToFifteenDigits)
+TEST(NumText, GeneralFormatWritesFifteenDigits)
 {
     const FormatCase cases[] = {
         {0.1 + 0.2, "0,3"}, {0.035 * 1000, "35"}, {1.0 / 3, "0,333333333333333"}, {-(0.7 - 0.3), "-0,4"},
+        {7 * 5.1, "35,7"}, {0.8 + 5.1 / 2, "3,35"}, {1.600000000000004e15, "1,6E15"},
         {std::numeric_limits<double>::max(), "1,7976931348623157E308"}, {1e-320, "1E-320"}, {1.5e308, "1,5E308"},
         {0, "0"}, {std::numeric_limits<double>::infinity(), "INF"},
     };
-    for (const auto& c : cases) EXPECT_EQ(num::computed(c.value), QString::fromUtf8(c.text)) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(num::general(c.value), QString::fromUtf8(c.text)) << c.text;
+        EXPECT_EQ(num::computed(c.value), num::general(c.value)) << c.text;
+    }
 }
 
 TEST(NumText, MasksRoundHalvesAwayFromZero)

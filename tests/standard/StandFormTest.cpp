@@ -405,3 +405,18 @@ TEST_F(Stand, OpenedAsASiblingItClosesAtOnce)
     EXPECT_TRUE(rec.boxes().empty());
 }
 
+
+// The depth of the rods' middle is written to 15 digits before and after "Расчет" and in the
+// order: 0,8 + 5,1 / 2 is "3,35", not the "3,3499999999999996" of its binary sum.
+TEST_F(Stand, TheRodsDepthIsWrittenToFifteenDigits)
+{
+    type(form->EditGlub, "0,8");
+    type(form->EditDlinaV, "5,1");
+    EXPECT_EQ(form->EditRas->text(), "3,35");
+    rec.clear();
+    form->Calculate(true);
+    ASSERT_FALSE(form->EditR->text().isEmpty()) << rec.texts().join(u'|').toStdString();
+    EXPECT_EQ(form->EditRas->text(), "3,35");
+    const QString order = form->Memo1->toPlainText();
+    EXPECT_TRUE(order.contains(QStringLiteral("=0,8+5,1 / 2 = 3,35 м."))) << order.toStdString();
+}

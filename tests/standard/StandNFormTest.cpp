@@ -7,6 +7,7 @@
 #include "EUFrame.h"
 #include "FieldChecks.h"
 #include "FormWidgets.h"
+#include "FreshReport.h"
 #include "StandNFixture.h"
 #include "FormRegistry.h"
 #include "HistGlubU.h"
@@ -33,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <deque>
@@ -466,4 +468,24 @@ TEST_F(StandN, ALayerTableShowsItsLayersBeforeTheOrderTakesTheRoom)
         EXPECT_GE(grid->viewport()->height(), 3 * grid->verticalHeader()->defaultSectionSize()) << grid->objectName().toStdString();
     }
     form->showNormal();
+}
+
+// A length the form works out is written to 15 digits in its field, the order and the report:
+// 7 × 5,1 is "35,7", not the "35,699999999999996" of its binary product.
+TEST_F(StandN, AWorkedOutLengthIsWrittenToFifteenDigits)
+{
+    addLayer("суглинок", "100", "50");
+    pickLayout("контур");
+    SetFieldText(form->SpinNV, "7");
+    type(form->EditRasV, "5,1");
+    EXPECT_EQ(form->EditLg->text(), "35,7");
+    rec.clear();
+    form->Calculate(true);
+    ASSERT_FALSE(form->EditVS1->text().isEmpty()) << messages();
+    EXPECT_EQ(form->EditLg->text(), "35,7");
+    const QString order = form->Memo1->toPlainText();
+    EXPECT_TRUE(order.contains(QStringLiteral("*35,7+"))) << order.toStdString();
+    const QString report = testsupport::freshReportParagraphs(form).join(u'\n');
+    EXPECT_TRUE(report.contains(QStringLiteral("7 * 5,1 = 35,7 м"))) << report.toStdString();
+    for (const QString& text : {order, report}) EXPECT_FALSE(text.contains(QStringLiteral("35,69999"))) << text.toStdString();
 }
