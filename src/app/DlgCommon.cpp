@@ -203,6 +203,7 @@ void apply(DbGrid* grid)
     for (int c = 0; c < model->columnCount(); ++c) {
         header->setSectionHidden(c, true);
         header->setSectionResizeMode(c, QHeaderView::Interactive);
+        GiveWayDownTo(grid, c, -1);
         if (auto* old = grid->itemDelegateForColumn(c)) {
             grid->setItemDelegateForColumn(c, nullptr);
             old->deleteLater();
@@ -228,7 +229,7 @@ void apply(DbGrid* grid)
         if (names && !col.fillsRoom) width = std::max(width, values);
         if (col.fitsValues) width = std::max(header->sectionSizeHint(logical), values);
         header->resizeSection(logical, width);
-        if (col.fillsRoom) header->setSectionResizeMode(logical, QHeaderView::Stretch);
+        if (col.fillsRoom) GiveWayDownTo(grid, logical, std::min(col.leastWidth, std::max(values, 0)));
     }
 }
 
@@ -315,7 +316,8 @@ void openWideForNames(QWidget* dialog, QTableView* grid, int column, int namesAs
     QHeaderView* header = grid->horizontalHeader();
     const int names = namesAsked >= 0 ? std::max(namesAsked, header->sectionSizeHint(column)) : namesWidth(grid, column);
     // The names beside the other columns, the row titles, the frame and a scroll bar.
-    const int need = ColumnsWidth(grid) - header->sectionSizeHint(column) + names;
+    const int counted = GivesWayDownTo(grid, column);
+    const int need = ColumnsWidth(grid) - (counted >= 0 ? counted : header->sectionSizeHint(column)) + names;
     // By its frame as the desktop draws it, as the program places its windows.
     const QMargins margins = WindowFrameMargins(dialog);
     const QRect frame = dialog->geometry() + margins;

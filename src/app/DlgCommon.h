@@ -66,6 +66,10 @@ struct Column {
     bool pickOnly = false;  // the list's items only, nothing typed
     bool centered = false;  // centred values
     bool fillsRoom = false;  // as wide as the room the other columns leave (a saved calculation's name)
+    // Where they leave less, a column that fills the room keeps this width (or its texts', where
+    // less) and the table scrolls sideways: the names give way to the numbers, down to a width
+    // they still read by. 0: down to its title.
+    int leastWidth = 0;
     bool cutInMiddle = false;  // a text cut shows its end: saved names often differ only there
     bool fitsValues = false;   // as wide as its title and values, no wider (the width is ignored)
 };

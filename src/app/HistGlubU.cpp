@@ -58,7 +58,9 @@ dlg::Column designColumn(const Design& d, const QString& title = {})
     c.width = d.width;
     c.readOnly = !d.editable;
     c.buttonFace = c.field != u"Name";
-    c.cutInMiddle = c.field == u"Name";
+    // The names take the room the values beside them leave, as in every load dialog.
+    c.fillsRoom = c.cutInMiddle = c.field == u"Name";
+    if (c.fillsRoom) c.leastWidth = d.width;
     return c;
 }
 
@@ -70,6 +72,9 @@ QVector<dlg::Column> layerColumns(bool second)
         c.title = QString::fromUtf8(title);
         c.width = width;
         c.readOnly = true;
+        // The soils give way to the numbers beside them, as the names do.
+        c.fillsRoom = c.cutInMiddle = c.field == u"Grunt";
+        if (c.fillsRoom) c.leastWidth = 120;
         return c;
     };
     return {col("Grunt", "Тип грунта", 213), col("Ro0", "р0, Ом м", 55), col("Kp", second ? "Kпг" : "Kп", 50),
@@ -279,16 +284,9 @@ void THistGlubF::showEvent(QShowEvent* e)
         layout()->activate();
         fitHistGlubNotesHeight(this, split, lstPrim0, lstPrim1);
     }
-    // The saved names and every value beside them read whole: each column as wide as its cells
-    // need (the table widens into the screen's room with it, and scrolls sideways only where the
-    // screen has no more).
-    if (DbGrid* grid = DBGrid1; grid->table() && grid->tableModel())
-        for (int logical = 0; logical < grid->tableModel()->columnCount(); ++logical) {
-            if (grid->isColumnHidden(logical)) continue;
-            const int designed = grid->columnWidth(logical);
-            grid->resizeColumnToContents(logical);
-            grid->setColumnWidth(logical, std::max(grid->columnWidth(logical), designed));
-        }
+    // The values beside the names read whole (their columns as wide as their cells), and the
+    // dialog opens as wide as the names ask where the screen has the room.
+    dlg::openWideForNames(this, DBGrid1);
     FormActivate();
 }
 

@@ -909,10 +909,12 @@ void widenTablesIntoRoom(QWidget* window)
                 });
             };
             QObject::connect(header, &QHeaderView::sectionCountChanged, table, again);
-            // A column stretched over the room left follows the table: no need of its own.
-            QObject::connect(header, &QHeaderView::sectionResized, table, [header, again](int section) {
+            // A column stretched over the room left follows the table, and one that gives way
+            // counts at its least whatever its width: no need of their own.
+            QObject::connect(header, &QHeaderView::sectionResized, table, [table, header, again](int section) {
                 if (header->sectionResizeMode(section) != QHeaderView::Stretch &&
-                    !(header->stretchLastSection() && header->visualIndex(section) == header->count() - 1))
+                    !(header->stretchLastSection() && header->visualIndex(section) == header->count() - 1) &&
+                    GivesWayDownTo(table, section) < 0)
                     again();
             });
         }

@@ -1,9 +1,12 @@
 #include "TableColumns.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +17,64 @@ void widenToTitles(QHeaderView* header)
         const int title = header->sectionSizeHint(section);
         if (header->sectionSize(section) < title) header->resizeSection(section, title);
     }
+}
+
+const char* const kGiveWay = "tableColumnsGiveWay";
+
+// The columns of a table that take the room left, each down to its least width.
+class GiveWay : public QObject {
+public:
+    explicit GiveWay(QTableView* table) : QObject(table->horizontalHeader()), table_(table)
+    {
+        setObjectName(QString::fromLatin1(kGiveWay));
+        table->viewport()->installEventFilter(this);
+        // A column beside them that widens (its values read again) takes from them.
+        connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int s) {
+            if (!leasts.contains(s)) fit();
+        });
+    }
+
+    // The least width of the section now: at least its title's.
+    int least(int section) const { return std::max(leasts.value(section), table_->horizontalHeader()->sectionSizeHint(section)); }
+
+    void fit()
+    {
+        QHeaderView* header = table_->horizontalHeader();
+        if (fitting_ || leasts.isEmpty()) return;
+        fitting_ = true;
+        int others = 0, keep = 0;
+        for (int s = 0; s < header->count(); ++s) {
+            if (header->isSectionHidden(s)) continue;
+            if (leasts.contains(s)) keep += least(s);
+            else others += header->sectionSize(s);
+        }
+        const bool room = table_->viewport()->width() - others >= keep;
+        const QHeaderView::ResizeMode mode = room ? QHeaderView::Stretch : QHeaderView::Interactive;
+        for (auto s = leasts.cbegin(); s != leasts.cend(); ++s) {
+            if (s.key() >= header->count()) continue;
+            if (header->sectionResizeMode(s.key()) != mode) header->setSectionResizeMode(s.key(), mode);
+            if (!room && header->sectionSize(s.key()) != least(s.key())) header->resizeSection(s.key(), least(s.key()));
+        }
+        fitting_ = false;
+    }
+
+    QHash<int, int> leasts;  // by section
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) fit();
+        return false;
+    }
+
+private:
+    QTableView* table_;
+    bool fitting_ = false;
+};
+
+GiveWay* giveWayOf(const QTableView* table)
+{
+    return table->horizontalHeader()->findChild<GiveWay*>(QString::fromLatin1(kGiveWay), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -34,7 +95,8 @@ int ColumnsWidth(const QTableView* table)
         if (header->isSectionHidden(section)) continue;
         const bool stretched = header->sectionResizeMode(section) == QHeaderView::Stretch ||
                                (visual == last && header->stretchLastSection());
-        width += stretched ? header->sectionSizeHint(section) : header->sectionSize(section);
+        const int least = GivesWayDownTo(table, section);
+        width += least >= 0 ? least : stretched ? header->sectionSizeHint(section) : header->sectionSize(section);
     }
     if (table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table->verticalScrollBar());
@@ -70,4 +132,23 @@ void HoldColumnsInView(QTableView* table)
         if (QAbstractItemModel* model = table->model()) QObject::connect(model, &QAbstractItemModel::modelReset, header, hold);
     }
     hold();
+}
+
+void GiveWayDownTo(QTableView* table, int section, int least)
+{
+    GiveWay* way = giveWayOf(table);
+    if (!way && least < 0) return;
+    if (!way) way = new GiveWay(table);
+    if (least < 0) {
+        way->leasts.remove(section);
+        return;
+    }
+    way->leasts.insert(section, least);
+    way->fit();
+}
+
+int GivesWayDownTo(const QTableView* table, int section)
+{
+    const GiveWay* way = giveWayOf(table);
+    return way && way->leasts.contains(section) ? way->least(section) : -1;
 }

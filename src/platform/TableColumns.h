@@ -9,8 +9,16 @@ class QTableView;
 void HoldColumnTitlesWhole(QTableView* table);
 
 // The width the table needs to show every shown column beside its row titles, its frame and a
-// vertical scroll bar.
+// vertical scroll bar; a column that gives way (below) counts at its least width.
 int ColumnsWidth(const QTableView* table);
+
+// The column takes the room the table's other columns leave and gives way to them down to `least`
+// px (its title's width at the least): where they leave less, it keeps that width and the table
+// scrolls sideways, rather than cut its texts to a letter or two. Several such columns share the
+// room as stretched columns do. A `least` below 0 makes the column an ordinary one again.
+void GiveWayDownTo(QTableView* table, int section, int least);
+// The least width of the table's column that gives way; -1 where it is none of them.
+int GivesWayDownTo(const QTableView* table, int section);
 
 // The table is never narrower than its shown columns (as wide as they are now, or once its
 // columns or its model change), its row titles, its frame and a vertical scroll bar take

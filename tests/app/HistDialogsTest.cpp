@@ -9,6 +9,7 @@
 #include "HistUnit.h"
 #include "HistUnt1.h"
 #include "HistUntMK.h"
+#include "ScreenFit.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -19,8 +20,10 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <functional>
+#include <memory>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -344,6 +347,53 @@ TEST_F(HistTest, ValuesBesideTheNamesReadWhole)
     EXPECT_FALSE(hist::LoadHist1(3, {"L, м:", "L"}));
     EXPECT_GE(cells, 2);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+}
+
+// The deep electrode's dialog: the numbers beside the names and in the layer tables read whole
+// and R in view, as it opens and at its narrowest, the names and the soils giving way ("9127,…"
+// and "2738…" cut with room beside them, R behind a sideways scroll bar and the dialog 1278 px at
+// its narrowest while a long name took the width).
+TEST_F(HistTest, TheDeepElectrodesNumbersReadWholeAndTheNamesGiveWay)
+{
+    const hist::Rows layers{{{"Grunt", "суглинок тугопластичный с включениями гравия и гальки"}, {"Ro0", "91,2345"},
+                             {"Kp", "1,25"}, {"Ro", "9127,5432"}, {"Hi", "2738,25"}, {"Li", "2,75"}}};
+    ASSERT_TRUE(hist::SaveGlub(2, QString(150, u'Г'), {{"L", "10,25"}, {"T", "0,75"}, {"R", 2364.77}}, layers, layers));
+    const std::unique_ptr<QObject> placement(KeepWindowsOnScreen());  // its tables held as the program holds them
+    QStringList cut, aside;
+    int cells = 0, least = 0;
+    testsupport::onNextModal([&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QApplication::processEvents();
+        least = dialog->layout()->totalMinimumSize().width();
+        for (const int width : {dialog->width(), least}) {
+            dialog->resize(width, dialog->height());
+            QApplication::processEvents();
+            for (QTableView* table : dialog->findChildren<QTableView*>()) {
+                QAbstractItemModel* model = table->model();
+                if (!table->isVisible() || !model) continue;
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QString title = model->headerData(c, Qt::Horizontal).toString();
+                    if (table->isColumnHidden(c) || title.startsWith("Наименование") || title == "Тип грунта") continue;
+                    if (table->columnViewportPosition(c) + table->horizontalScrollBar()->value() + table->columnWidth(c) >
+                        table->viewport()->width())
+                        aside << QString("%1 at %2 px").arg(title).arg(width);
+                    for (int r = 0; r < model->rowCount(); ++r, ++cells)
+                        if (table->sizeHintForIndex(model->index(r, c)).width() > table->columnWidth(c))
+                            cut << QString("%1: %2 at %3 px").arg(title, model->index(r, c).data().toString()).arg(width);
+                }
+            }
+        }
+        dialog->reject();
+    });
+    EXPECT_FALSE(hist::LoadGlub(2, [](THistGlubF& f) {
+        f.ShowColumns({"Name", "Construct", "Razmer", "L", "T", "BtnNum", "R"}, {});
+        f.ShowSecondLayers("Параметры слоев", {});
+    }));
+    EXPECT_GE(cells, 16);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+    EXPECT_TRUE(aside.isEmpty()) << "behind a sideways scroll bar: " << aside.join(" | ").toStdString();
+    EXPECT_LE(least, 1000);
 }
 
 TEST_F(HistTest, RenameInTheGridAndDeleteTheLastRecord)

@@ -5,7 +5,10 @@
 // differ only there: three names alike but for their last characters read apart as the table
 // paints them, opened and narrowed to 900 px) and reads whole in its tooltip, the captions of a
 // panel beside the names give them their width before a name is cut, and it opens at one size for
-// its caller every time, whichever forms opened it before.
+// its caller every time, whichever forms opened it before. Numbers come first: as it opens and at
+// its narrowest, every value beside the names reads whole and in view, the names and the soils
+// giving way down to a width they still read by; only below that does a table scroll sideways,
+// and no dialog opens wider than its screen.
 #include "WindowWalk.h"
 #include "PaintedText.h"
 #include "FormsWalkFixture.h"
@@ -19,6 +22,7 @@
 #include "TestSupport.h"
 #include "ValidCase.h"
 #include "ScreenFit.h"
+#include "TableColumns.h"
 #include "btnFrame.h"
 
 #include <QAbstractItemModel>
@@ -62,6 +66,8 @@ struct LoadDialogSeen {
     QStringList endsHidden;  // names painted cut but at their end once, or painted as another name is
     QStringList captionsKept;  // captions beside names painted cut that keep the width of one line
     QStringList numbersCut;  // cells beside the names (R) that read cut
+    QStringList numbersAside;  // cells beside the names out of view while the names could give way
+    QString tooWide;  // the dialog wider than its screen
     QString dialog;
     QSize size;
     QStringList wrapped;  // the labels wrapped to fit, with their lines
@@ -106,6 +112,13 @@ QStringList loadWalkCutNames(QDialog* dialog)
     return cut;
 }
 
+// Whether the table's column gives way to the others: the saved names, a layer's soil.
+bool loadWalkGivesWay(const QTableView* table, int column)
+{
+    return GivesWayDownTo(table, column) >= 0 ||
+           table->model()->headerData(column, Qt::Horizontal).toString().startsWith(u"Наименование");
+}
+
 // The cells of the columns beside the names (R and the like) that read cut: the names give way,
 // never a number ("2364..." for R 2364,77 while the names took the width).
 QStringList loadWalkCutBeside(QDialog* dialog, const QString& step)
@@ -115,7 +128,7 @@ QStringList loadWalkCutBeside(QDialog* dialog, const QString& step)
         QAbstractItemModel* model = table->model();
         if (!table->isVisible() || !model) continue;
         for (int c = 0; c < model->columnCount(); ++c) {
-            if (table->isColumnHidden(c) || model->headerData(c, Qt::Horizontal).toString().startsWith(u"Наименование")) continue;
+            if (table->isColumnHidden(c) || loadWalkGivesWay(table, c)) continue;
             for (int r = 0; r < model->rowCount(); ++r) {
                 const QModelIndex cell = model->index(r, c);
                 const int need = table->sizeHintForIndex(cell).width();
@@ -127,6 +140,52 @@ QStringList loadWalkCutBeside(QDialog* dialog, const QString& step)
         }
     }
     return cut;
+}
+
+// The columns beside the names and soils that stand beyond their table's view as it scrolls from
+// its start, while the names or soils are wider than the width they read by (their title's where
+// the table sets none), or the dialog is narrower than the screen's room: R behind a sideways
+// scroll bar while long names took the width.
+QStringList loadWalkNumbersAside(QDialog* dialog, const QString& step)
+{
+    QStringList aside;
+    const bool screenWide = dialog->width() >= ScreenRoom(dialog).width() - 1;
+    for (QTableView* table : dialog->findChildren<QTableView*>()) {
+        QAbstractItemModel* model = table->model();
+        if (!table->isVisible() || !model) continue;
+        QStringList giving, beyond;
+        bool gaveAll = screenWide;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (table->isColumnHidden(c)) continue;
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            if (loadWalkGivesWay(table, c)) {
+                const int least = std::max(GivesWayDownTo(table, c), table->horizontalHeader()->sectionSizeHint(c));
+                giving << QStringLiteral("\"%1\" %2 px, its least %3").arg(title).arg(table->columnWidth(c)).arg(least);
+                if (table->columnWidth(c) > least + 1) gaveAll = false;
+            } else if (table->columnViewportPosition(c) + table->horizontalScrollBar()->value() + table->columnWidth(c) >
+                       table->viewport()->width()) {
+                beyond << title;
+            }
+        }
+        if (!giving.isEmpty() && !beyond.isEmpty() && !gaveAll)
+            aside << QStringLiteral("%1, %2 px wide: %3 beyond the view of %4 px beside %5")
+                         .arg(step).arg(dialog->width()).arg(beyond.join(u", ")).arg(table->viewport()->width())
+                         .arg(giving.join(u", "));
+    }
+    return aside;
+}
+
+// The dialog at its narrowest: the numbers whole and in view first.
+void loadWalkNarrowest(QDialog* dialog, LoadDialogSeen& seen)
+{
+    const QSize opened = dialog->size();
+    dialog->resize(walk::minimumOf(dialog).width(), opened.height());
+    walk::settle(dialog);
+    const QString step = QStringLiteral("at its narrowest");
+    seen.numbersCut << loadWalkCutBeside(dialog, step);
+    seen.numbersAside << loadWalkNumbersAside(dialog, step);
+    dialog->resize(opened);
+    walk::settle(dialog);
 }
 
 // The dialog's table of saved calculations, and its name column; null when it has none.
@@ -299,9 +358,15 @@ LoadDialogSeen openLoadDialog(TCalcForm* form, bool byHand = false)
         seen.dialog = dialog->windowTitle();
         seen.cut = loadWalkCutNames(dialog);
         seen.numbersCut = loadWalkCutBeside(dialog, QStringLiteral("opened"));
+        seen.numbersAside = loadWalkNumbersAside(dialog, QStringLiteral("opened"));
+        if (const QRect frame = dialog->geometry() + WindowFrameMargins(dialog); !ScreenArea(dialog).contains(frame))
+            seen.tooWide = QStringLiteral("its frame %1 x %2 at %3, %4 beyond the screen's room %5 x %6")
+                               .arg(frame.width()).arg(frame.height()).arg(frame.left()).arg(frame.top())
+                               .arg(ScreenArea(dialog).width()).arg(ScreenArea(dialog).height());
         seen.size = dialog->size();
         seen.wrapped = loadWalkWrappedLabels(dialog);
         if (byHand) {
+            loadWalkNarrowest(dialog, seen);
             loadWalkOpenWidth(dialog, seen);
             loadWalkWidthByHand(dialog, seen);
         }
@@ -345,6 +410,9 @@ TEST_F(LoadDialogWalk, TheSavedNamesReadWholeAtOneSize)
                                                << seen.endsHidden.join(u'\n').toStdString();
         EXPECT_TRUE(seen.numbersCut.isEmpty()) << seen.dialog.toStdString() << ", numbers cut: "
                                                << seen.numbersCut.join(u'\n').toStdString();
+        EXPECT_TRUE(seen.numbersAside.isEmpty()) << seen.dialog.toStdString() << ", numbers out of view first: "
+                                                 << seen.numbersAside.join(u'\n').toStdString();
+        EXPECT_TRUE(seen.tooWide.isEmpty()) << seen.dialog.toStdString() << ": " << seen.tooWide.toStdString();
         EXPECT_TRUE(seen.captionsKept.isEmpty()) << seen.dialog.toStdString() << ", names cut beside captions in one line: "
                                                  << seen.captionsKept.join(u'\n').toStdString();
         form->close();
