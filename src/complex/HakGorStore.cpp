@@ -164,8 +164,8 @@ void THakGorF::restoreInputs(const layerstore::Inputs& in)
         frmSech1->SetListMode(std::clamp(text("BtnNum").toInt(), 0, 2));
         TfrmSech::selectText(frmSech1->cmbSech, text("Construct1"));
         frmSech1->cmbSechChange();
-        TfrmSech::selectText(frmSech1->cmbDiam, text("Razmer1"));
-        frmSech1->cmbDiamChange();
+        giveStoredSize(frmSech1, QStringLiteral("Razmer1"), QStringLiteral("Размер горизонтального проводника, м:"),
+                       text("Razmer1"));
         UpdateLaLg();
     });
     if (reductionInputsValid()) ReduceToTwoLayerModel(true);

@@ -146,8 +146,8 @@ void THakVertF::restoreInputs(const layerstore::Inputs& in, const hist::Values&)
         frmSechG->SetListMode(std::clamp(text("BtnNum1").toInt(), 0, 2));
         TfrmSech::selectText(frmSechG->cmbSech, text("Construct1"));
         frmSechG->cmbSechChange();
-        TfrmSech::selectText(frmSechG->cmbDiam, text("Razmer1"));
-        frmSechG->cmbDiamChange();
+        giveStoredSize(frmSechG, QStringLiteral("Razmer1"), QStringLiteral("Размер горизонтального проводника, м:"),
+                       text("Razmer1"));
         ComputeLg();
     });
     if (storedTaken()) Calculate(true);

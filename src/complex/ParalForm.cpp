@@ -13,13 +13,13 @@
 #include "FormWidgets.h"
 #include "InputChecks.h"
 #include "KartaFrm.h"
-#include "KitData.h"
 #include "KitHooks.h"
 #include "LayerModelForm.h"
 #include "Messages.h"
 #include "NumText.h"
 #include "PlanViews.h"
 #include "SchemeBase.h"
+#include "SizeList.h"
 #include "SoilSections.h"
 #include "SpinStep.h"
 #include "UViewShem.h"
@@ -194,6 +194,10 @@ TParalForm::TParalForm(const ParalTexts& texts, QWidget* parent) : TCalcForm(par
         cmbDiamChange();
         AutoStep();
     });
+    widths_ = new TSizeList(cmbDiam, QStringLiteral("st_polos"), QStringLiteral("Shir"),
+                            [](double b) { return b >= 0.02 - 1e-12 && b <= 0.04 + 1e-12; });
+    addSizeList(widths_, QStringLiteral("ширину полосы"));
+    connect(widths_, &TSizeList::sizeChanged, this, [this] { cmbDiamChange(); });
     addSibling(twoLayer ? QStringLiteral("popParalFm") : QStringLiteral("popParalFm2"),
                twoLayer ? QStringLiteral("Параллельно уложенные горизонтальные полосовые электроды...")
                         : QStringLiteral("Параллельно уложенные горизонтальные полосовые электроды в двухслойной земле..."),
@@ -247,20 +251,7 @@ void TParalForm::layOut(QWidget* soil, const QList<Row>& before, const QList<Row
     PageControl1->setMinimumWidth(std::max(PageControl1->sizeHint().width(), PageControl1->tabBar()->sizeHint().width() + 12));
 }
 
-void TParalForm::FillWidths()
-{
-    const QString kept = cmbDiam->currentText();
-    QStringList texts;
-    for (const QSqlRecord& r : kitdata::sectionRows(QStringLiteral("st_polos"))) {
-        const double b = r.value(QStringLiteral("Shir")).toDouble();
-        const QString t = num::general(b);
-        if (b >= 0.02 - 1e-12 && b <= 0.04 + 1e-12 && !texts.contains(t)) texts << t;
-    }
-    cmbDiam->clear();
-    cmbDiam->addItems(texts);
-    const int at = cmbDiam->findText(kept);
-    cmbDiam->setCurrentIndex(at >= 0 ? at : (texts.isEmpty() ? -1 : 0));
-}
+void TParalForm::FillWidths() { widths_->Refill(); }
 
 void TParalForm::cmbDiamChange()
 {
@@ -285,8 +276,8 @@ void TParalForm::ButtonFrame1btnMaterialClick()
         polos->locate({QStringLiteral("Shir")}, {num::parseOr(kept, 0)});
     }
     if (kithooks::materialsDialog) kithooks::materialsDialog(QStringLiteral("сталь полосовая"), QString());
-    FillWidths();
-    selectWidth(kept.isEmpty() ? cmbDiam->itemText(0) : (cmbDiam->findText(kept) >= 0 ? kept : cmbDiam->itemText(0)));
+    FillWidths();  // the width by its record: edited, its value now; gone, named
+    cmbDiamChange();
     AutoStep();
 }
 

@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TCountEdit;
+class TSizeList;
 class TSpinButton;
 
 class TParalForm : public TCalcForm {
@@ -40,8 +41,8 @@ public:
     QFrame* PanelRaschet;
     QLineEdit* EditRaschet;
 
-    // The widths of st_polos within 0,02 .. 0,04 m, each once in table order; the width
-    // shown before stays chosen when listed, else the first.
+    // The widths of st_polos within 0,02 .. 0,04 m, each once in table order; the width chosen
+    // stays by its record (its value now), named once gone; the first when none was chosen.
     void FillWidths();
     // D := 0,5·B to 3 decimals into EditDiam (empty without a width).
     void cmbDiamChange();
@@ -128,6 +129,7 @@ protected:
     ParalTexts texts_;
 
 private:
+    TSizeList* widths_ = nullptr;
     QWidget* inputs_;
     QGridLayout* grid_;
 };

@@ -139,8 +139,7 @@ void TDGlubLayerForm::restoreInputs(const layerstore::Inputs& in, const std::fun
     frmSech1->SetListMode(in.listMode);
     TfrmSech::selectText(frmSech1->cmbSech, in.construct);
     frmSech1->cmbSechChange();
-    TfrmSech::selectText(frmSech1->cmbDiam, in.razmer);
-    frmSech1->cmbDiamChange();
+    giveStoredSize(frmSech1, QStringLiteral("Razmer"), QStringLiteral("Размер заземлителя, м:"), in.razmer);
     if (storedTaken()) Calculate(true);
     autoScore->setChecked(wasDown);
     MarkSyncAverage();

@@ -385,13 +385,7 @@ void TGlubNapForm::ButtonFrame1btnGruntClick()
 
 void TGlubNapForm::ButtonFrame1btnMaterialClick()
 {
-    const QString size = frmSech1->cmbDiam->currentText();
-    if (kithooks::materialsDialog) kithooks::materialsDialog(frmSech1->cmbSech->currentText(), size);
-    ApplySectionAdvice();
-    if (frmSech1->cmbSech->currentIndex() >= 0) {
-        frmSech1->cmbSechChange();
-        if (TfrmSech::selectText(frmSech1->cmbDiam, size)) frmSech1->cmbDiamChange();
-    }
+    TCalcForm::ButtonFrame1btnMaterialClick();
     updateAll();
 }
 

@@ -45,7 +45,7 @@ void TLayerModelForm::restoreInputs(const layerstore::Inputs& in)
     if (texts_.section) {
         frmSech1->SetListMode(in.listMode);
         if (TfrmSech::selectText(frmSech1->cmbSech, in.construct)) frmSech1->cmbSechChange();
-        if (TfrmSech::selectText(frmSech1->cmbDiam, in.razmer)) frmSech1->cmbDiamChange();
+        giveStoredSize(frmSech1, QStringLiteral("Razmer"), QStringLiteral("Размер заземлителя, м:"), in.razmer);
     }
     if (storedTaken()) Calculate(true);
     autoScore->setChecked(wasDown);

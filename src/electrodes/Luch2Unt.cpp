@@ -20,6 +20,7 @@
 #include "RayForm.h"
 #include "RodForm.h"
 #include "SchemeBase.h"
+#include "SizeList.h"
 #include "KitHooks.h"
 #include "SoilSections.h"
 #include "SpecUnit.h"
@@ -207,6 +208,9 @@ TLuch2Frm::TLuch2Frm(QWidget* parent) : TCalcForm(parent)
         addRequiredField(f);
     for (QLineEdit* e : {EditL, EditH, EditTo, static_cast<QLineEdit*>(SpinN)}) bindInput(e);
     connect(cmbDiam, &QComboBox::activated, this, [this] { AutoStep(); });
+    diameters_ = new TSizeList(cmbDiam, QStringLiteral("st_krug"), QStringLiteral("Diam"),
+                               [](double d) { return d >= 0.01 - 1e-12 && d <= 0.04 + 1e-12; });
+    addSizeList(diameters_, QStringLiteral("диаметр луча"));
 
     soil->addChecks();
     addCheck(EditL, Check::PositiveFloat, QStringLiteral("длины луча"));
@@ -276,20 +280,7 @@ TLuch2Frm::TLuch2Frm(QWidget* parent) : TCalcForm(parent)
     resize(900, 600);
 }
 
-void TLuch2Frm::FillDiameters()
-{
-    const QString kept = cmbDiam->currentText();
-    QStringList texts;
-    for (const QSqlRecord& r : kitdata::sectionRows(QStringLiteral("st_krug"))) {
-        const double d = r.value(QStringLiteral("Diam")).toDouble();
-        const QString t = num::general(d);
-        if (d >= 0.01 - 1e-12 && d <= 0.04 + 1e-12 && !texts.contains(t)) texts << t;
-    }
-    cmbDiam->clear();
-    cmbDiam->addItems(texts);
-    const int at = cmbDiam->findText(kept);
-    cmbDiam->setCurrentIndex(at >= 0 ? at : (texts.isEmpty() ? -1 : 0));
-}
+void TLuch2Frm::FillDiameters() { diameters_->Refill(); }
 
 void TLuch2Frm::ActivateFields()
 {
@@ -373,9 +364,10 @@ void TLuch2Frm::ButtonFrame1btnGruntClick() { soil->soilsDialog(); }
 
 void TLuch2Frm::ButtonFrame1btnMaterialClick()
 {
-    if (kithooks::materialsDialog) kithooks::materialsDialog(QStringLiteral("сталь круглая"), cmbDiam->currentText());
+    const QString kept = cmbDiam->currentText();
+    if (kithooks::materialsDialog) kithooks::materialsDialog(QStringLiteral("сталь круглая"), kept);
     FillDiameters();
-    if (cmbDiam->currentIndex() >= 0) AutoStep();
+    if (cmbDiam->currentText() != kept) AutoStep();  // edited or gone: as a size chosen
     UpdateButtons();
 }
 

@@ -10,6 +10,7 @@
 class DbGrid;
 class DbNavigator;
 class QComboBox;
+class TSizeList;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -69,6 +70,7 @@ protected:
     int ReportSteps() const override { return 6; }
 
 private:
+    TSizeList* diameters_ = nullptr;
     struct Values {
         double l = 0, h = 0, to = 0, d = 0, n = 0, ratio = 0, a = 0, k = 0, r = 0;
         bool found = false;

@@ -1,8 +1,6 @@
 #include "TruboUn.h"
 
 #include "Canvas.h"
-#include "DataUnit.h"
-#include "DbTable.h"
 #include "DrawSettings.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
@@ -13,6 +11,7 @@
 #include "Messages.h"
 #include "NumText.h"
 #include "SchemeBase.h"
+#include "SizeList.h"
 #include "SpinStep.h"
 #include "WordReport.h"
 #include "btnFrame.h"
@@ -103,6 +102,9 @@ TTruboFm::TTruboFm(QWidget* parent)
     AddHintBeside(inputs_, EditDlina, lblRangeL, 5);
     connect(cmbDiam, &QComboBox::activated, this, [this] { cmbDiamChange(); });
     addRequiredField(cmbDiam);
+    diameters_ = new TSizeList(cmbDiam, QStringLiteral("truboprov"), QStringLiteral("Diam"));
+    addSizeList(diameters_, QStringLiteral("диаметр трубы"));
+    connect(diameters_, &TSizeList::sizeChanged, this, [this] { UpdateRangeLabelL(); });
 
     setSaveQuery(QStringLiteral("Введите наименование трубопровода."), QStringLiteral("Наименование трубопровода:"));
     addSoilChecks(pFrame);
@@ -131,19 +133,7 @@ void TTruboFm::UpdateRangeLabelL()
     lblRangeL->setText(shown ? QStringLiteral("( L > ") + cmbDiam->currentText() + QStringLiteral(" )") : QString());
 }
 
-void TTruboFm::FillDiameters()
-{
-    DbTable* pipes = DataModule1 ? DataModule1->TableTruboprov : nullptr;
-    if (pipes && pipes->isActive()) {
-        const int at = pipes->recNo();
-        for (pipes->first(); !pipes->eof(); pipes->next()) {
-            const QString text = pipes->asString(QStringLiteral("Diam"));
-            if (!text.isEmpty() && cmbDiam->findText(text) < 0) cmbDiam->addItem(text);
-        }
-        if (at > 0) pipes->setRecNo(at);
-    }
-    if (cmbDiam->currentIndex() < 0 && cmbDiam->count() > 0) cmbDiam->setCurrentIndex(0);
-}
+void TTruboFm::FillDiameters() { diameters_->Refill(); }
 
 void TTruboFm::ActivateFields()
 {
@@ -176,11 +166,7 @@ void TTruboFm::ButtonFrame1btnMaterialClick()
     const QString kept = cmbDiam->currentText();
     if (kithooks::materialsDialog) kithooks::materialsDialog(QStringLiteral("трубы для трубопроводов"), kept);
     FillDiameters();
-    const int i = cmbDiam->findText(kept);
-    if (i >= 0) {
-        cmbDiam->setCurrentIndex(i);
-        cmbDiamChange();
-    }
+    if (cmbDiam->currentText() != kept) cmbDiamChange();  // edited or gone: as a size chosen
     UpdateButtons();
 }
 

@@ -4,6 +4,7 @@
 #include "HorizForm.h"
 
 class QComboBox;
+class TSizeList;
 
 class TTruboFm : public THorizForm {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     QString diameterText() const override;
     // "( L > D )" while the pipe list holds a positive number.
     void UpdateRangeLabelL() override;
-    // Adds the sizes of truboprov the list does not hold yet; keeps the selection, else the first.
+    // The sizes of truboprov; keeps the pipe chosen by its record, else the first.
     void FillDiameters();
     // The link (a pipe wider than the pipeline lengthens it), then the automatic step.
     void cmbDiamChange();
@@ -39,6 +40,9 @@ protected:
     QString ReportObjectName() const override { return QStringLiteral("трубопровод"); }
     int schemeLengthOffset(int scale) const override;
     bool FillPotentials(TKartaFrm&) override { return false; }
+
+private:
+    TSizeList* diameters_ = nullptr;
 };
 
 TTruboFm* TruboFm();

@@ -3,7 +3,6 @@
 #include "Canvas.h"
 #include "FormRegistry.h"
 #include "KitData.h"
-#include "KitHooks.h"
 #include "NumText.h"
 #include "SchemeBase.h"
 #include "SechFrame.h"
@@ -104,18 +103,6 @@ FitStep TUVertNapF::FitCompute()
     const double r = uvertnap::ComputeR(fitSoil_.ro0, fitSoil_.k, fitL_, fitD_, fitSoil_.ro0n, fitSoil_.kn, fitDa_,
                                         fitSoil_.ro, fitSoil_.ron);
     return FitStep::result(r);
-}
-
-void TUVertNapF::ButtonFrame1btnMaterialClick()
-{
-    const QString size = frmSech1->cmbDiam->currentText();
-    if (kithooks::materialsDialog) kithooks::materialsDialog(frmSech1->cmbSech->currentText(), size);
-    ApplySectionAdvice();
-    if (frmSech1->cmbSech->currentIndex() >= 0) {
-        frmSech1->cmbSechChange();
-        if (TfrmSech::selectText(frmSech1->cmbDiam, size)) frmSech1->cmbDiamChange();
-    }
-    UpdateButtons();
 }
 
 namespace {

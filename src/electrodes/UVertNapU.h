@@ -12,8 +12,6 @@ public:
     void ShowCalculationLine(double d) override;
     static void DrawFormulaR(draw::Bitmap& bm);
     draw::Bitmap DrawScheme(int scale) override;
-    // The construction the set-up selects stays; the size before the dialog is kept.
-    void ButtonFrame1btnMaterialClick() override;
 
 protected:
     int FormCode() const override { return 114; }

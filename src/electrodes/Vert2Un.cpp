@@ -19,6 +19,7 @@
 #include "pFrame.h"
 #include "RodForm.h"
 #include "SchemeBase.h"
+#include "SizeList.h"
 #include "SoilSections.h"
 #include "SpinStep.h"
 #include "WordReport.h"
@@ -184,6 +185,9 @@ TVert2Fm::TVert2Fm(QWidget* parent) : TCalcForm(parent)
     bindInput(EditL);
     bindInput(EditH);
     connect(cmbDiam, &QComboBox::activated, this, [this] { cmbDiamChange(); });
+    diameters_ = new TSizeList(cmbDiam, QStringLiteral("st_krug"), QStringLiteral("Diam"),
+                               [](double d) { return d >= vert2::DMin && d <= vert2::DMax; });
+    addSizeList(diameters_, QStringLiteral("диаметр заземлителя"));
     setStepOnActivation(true);
 
     soil->addChecks();
@@ -285,20 +289,8 @@ double TVert2Fm::diameter() const { return num::parseOr(cmbDiam->currentText(), 
 
 bool TVert2Fm::FillDiameters(const QString& kept)
 {
-    cmbDiam->clear();
-    DbTable* krug = DataModule1 ? DataModule1->TableKrug : nullptr;
-    if (krug && krug->isActive()) {
-        const int at = krug->recNo();
-        for (krug->first(); !krug->eof(); krug->next()) {
-            const double d = krug->asFloat(QStringLiteral("Diam"));
-            const QString text = krug->asString(QStringLiteral("Diam"));
-            if (d >= vert2::DMin && d <= vert2::DMax && cmbDiam->findText(text) < 0) cmbDiam->addItem(text);
-        }
-        if (at > 0) krug->setRecNo(at);
-    }
-    const int i = cmbDiam->findText(kept);
-    cmbDiam->setCurrentIndex(i >= 0 ? i : (cmbDiam->count() > 0 ? 0 : -1));
-    return i >= 0;
+    diameters_->Refill(kept);
+    return cmbDiam->currentText() == kept;
 }
 
 void TVert2Fm::cmbDiamChange()
@@ -309,7 +301,7 @@ void TVert2Fm::cmbDiamChange()
 
 void TVert2Fm::ActivateFields()
 {
-    FillDiameters(cmbDiam->currentText());
+    diameters_->Refill();
     UpdateDerivedValues();
 }
 
@@ -351,8 +343,8 @@ void TVert2Fm::ButtonFrame1btnMaterialClick()
 {
     const QString kept = cmbDiam->currentText();
     if (kithooks::materialsDialog) kithooks::materialsDialog(QStringLiteral("сталь круглая"), kept);
-    FillDiameters(kept);
-    if (cmbDiam->currentIndex() >= 0) cmbDiamChange();
+    diameters_->Refill();
+    if (cmbDiam->currentText() != kept) cmbDiamChange();  // edited or gone: as a size chosen
     UpdateButtons();
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TFrameP;
+class TSizeList;
 class TSpinButton;
 
 class TVert2Fm : public TCalcForm {
@@ -51,7 +52,7 @@ public:
     void UpdateDerivedValues();
     void ShowCalculationLine();
     // Fills cmbDiam with the round-steel diameters of 0,02 ... 0,04 m and selects `kept`
-    // (else the first); true when `kept` was found.
+    // (else the first); true when `kept` was found. Activation keeps the size by its record.
     bool FillDiameters(const QString& kept);
     void cmbDiamChange();
     void SyncInstallationRo() override;
@@ -81,6 +82,8 @@ protected:
 private:
     double diameter() const;
     void buildTablePage();
+
+    TSizeList* diameters_ = nullptr;
 
     // Working values of fitting.
     TwoLayerSoil::Values fit_;

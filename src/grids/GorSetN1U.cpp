@@ -354,7 +354,7 @@ void TGorSetN1F::restoreExtra(const layerstore::Inputs& in)
 {
     frmSech1->SetListMode(in.listMode);
     if (TfrmSech::selectText(frmSech1->cmbSech, in.construct)) frmSech1->cmbSechChange();
-    if (TfrmSech::selectText(frmSech1->cmbDiam, in.razmer)) frmSech1->cmbDiamChange();
+    giveStoredSize(frmSech1, QStringLiteral("Razmer"), QStringLiteral("Размер заземлителя, м:"), in.razmer);
 }
 
 // --- registration -------------------------------------------------------------------------------

@@ -202,7 +202,7 @@ void TVertSetN1F::restoreBufferExtra(const QStringList& extra)
     if (extra.size() != 3) return;
     frmSech1->SetListMode(extra[0].toInt());
     if (TfrmSech::selectText(frmSech1->cmbSech, extra[1])) frmSech1->cmbSechChange();
-    if (TfrmSech::selectText(frmSech1->cmbDiam, extra[2])) frmSech1->cmbDiamChange();
+    giveStoredSize(frmSech1, QStringLiteral("Razmer"), QStringLiteral("Размер заземлителя, м:"), extra[2]);
 }
 
 void TVertSetN1F::setUpTablePage()

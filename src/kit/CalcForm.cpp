@@ -17,6 +17,7 @@
 #include "NumberSpin.h"
 #include "ScreenFit.h"
 #include "SechFrame.h"
+#include "SizeList.h"
 #include "TabOrder.h"
 #include "TableRoutines.h"
 #include "btnFrame.h"
@@ -148,6 +149,8 @@ void TCalcForm::addSectionFrame(TfrmSech* frame, const QString& symbolD, const Q
     for (auto* b : {frame->btnAllMat, frame->btnRecMat, frame->btnDopMat})
         connect(b, &QToolButton::clicked, this, [this] { inputChanged(); });
 }
+
+void TCalcForm::addSizeList(TSizeList* list, const QString& what) { sizeLists_.append({list, what}); }
 
 void TCalcForm::setInstallationFrame(TfrmEU* frame)
 {
@@ -667,10 +670,20 @@ bool TCalcForm::FollowRecords(bool show)
         return false;
     }
     for (const auto& s : sections_) {
+        s.frame->FollowSizeRecord();
         if (s.frame->missingSize().isEmpty()) continue;
         if (show) {
             msg::error(s.frame->missingSizeMessage());
             ShowField(s.frame->cmbDiam);
+        }
+        return false;
+    }
+    for (const auto& [list, what] : sizeLists_) {
+        list->Follow();
+        if (list->missing().isEmpty()) continue;
+        if (show) {
+            msg::error(list->missingMessage(what));
+            ShowField(list->combo());
         }
         return false;
     }
@@ -783,11 +796,16 @@ void TCalcForm::reselectSections(const QList<QPair<QString, QString>>& kept)
 void TCalcForm::ButtonFrame1btnMaterialClick()
 {
     QList<QPair<QString, QString>> kept;
-    for (const auto& s : sections_) kept.append({s.frame->cmbSech->currentText(), s.frame->cmbDiam->currentText()});
+    for (const auto& s : sections_) {
+        kept.append({s.frame->cmbSech->currentText(), s.frame->cmbDiam->currentText()});
+        s.frame->RememberSection();  // the size by its record: its value may be edited there
+    }
     if (kithooks::materialsDialog)
         kithooks::materialsDialog(kept.isEmpty() ? QString() : kept[0].first, kept.isEmpty() ? QString() : kept[0].second);
     ApplySectionAdvice();
-    reselectSections(kept);
+    QList<QPair<QString, QString>> now;
+    for (const auto& s : sections_) now.append({s.frame->cmbSech->currentText(), s.frame->cmbDiam->currentText()});
+    if (now != kept) inputChanged();  // a size edited or gone is as a size chosen
     UpdateButtons();
 }
 

@@ -23,6 +23,7 @@ class QAction;
 class TSoilFrame;
 class TfrmEU;
 class TfrmSech;
+class TSizeList;
 class TKartaFrm;
 class QMenu;
 namespace draw {
@@ -42,6 +43,9 @@ public:
     // the recommended and allowed sizes (the design one when KorGrunt is not 0).
     void addSectionFrame(TfrmSech* frame, const QString& symbolD, const QString& symbolB, const QString& kind,
                          TSoilFrame* soil);
+    // A form's own list of sizes: its size read again before every calculation and save, a size
+    // gone named ("Выберите <what>.").
+    void addSizeList(TSizeList* list, const QString& what);
     void setInstallationFrame(TfrmEU* frame);
     void setPicture(QLabel* image, const QString& fileName);
     // The result field (EditVS1) and the calculate button (btnScore).
@@ -133,6 +137,9 @@ public:
     // A stored soil given to its frame during a load (a store of the form's own): a soil gone
     // from the soils reference is said as the stored value of the soil field, as addStoredSoil does.
     void giveStoredSoil(TSoilFrame* frame, const QString& field, const QString& soil);
+    // A stored size given to its construction panel during such a load: a size its table no
+    // longer holds is said as the stored value of `caption`, no other size shown for it.
+    void giveStoredSize(TfrmSech* frame, const QString& field, const QString& caption, const QString& size);
     // The load dialog's caption and field pairs in the order the form lists them.
     void setHistoryList(const QStringList& pairs) { historyList_ = pairs; }
     QStringList historyList() const;
@@ -373,6 +380,7 @@ private:
 
     QList<SoilEntry> soils_;
     QList<SectionEntry> sections_;
+    QList<QPair<TSizeList*, QString>> sizeLists_;
     QList<CheckEntry> checks_;
     QList<FitField> fitFields_;
     struct StoredField {

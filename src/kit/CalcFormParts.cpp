@@ -93,6 +93,16 @@ void TCalcForm::giveStoredSoil(TSoilFrame* f, const QString& field, const QStrin
                [f] { return QVariant(f->ComboGrunt->currentText()); });
 }
 
+void TCalcForm::giveStoredSize(TfrmSech* f, const QString& field, const QString& caption, const QString& size)
+{
+    giveStored(field, caption, size,
+               [f](const QString& t) {
+                   TfrmSech::selectText(f->cmbDiam, t);
+                   f->cmbDiamChange();
+               },
+               [f] { return QVariant(f->cmbDiam->currentText()); });
+}
+
 void TCalcForm::addStoredSection(TfrmSech* f, const QString& sizeCaption, const QString& modeField,
                                  const QString& constructField, const QString& sizeField)
 {

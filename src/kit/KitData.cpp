@@ -146,9 +146,42 @@ std::vector<QSqlRecord> sectionRows(const QString& table)
 {
     std::vector<QSqlRecord> rows;
     if (!isKnownSectionTable(table)) return rows;
-    auto q = run(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
+    auto q = run(QStringLiteral("SELECT rowid AS SizeKey, * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
     while (q.next()) rows.push_back(q.record());
     return rows;
+}
+
+std::optional<QSqlRecord> sectionRow(const QString& table, qint64 key)
+{
+    if (!isKnownSectionTable(table)) return std::nullopt;
+    auto q = run(QStringLiteral("SELECT rowid AS SizeKey, * FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {key});
+    if (!q.next()) return std::nullopt;
+    return q.record();
+}
+
+namespace {
+bool isKnownSizeColumn(const QString& table, const QString& field)
+{
+    static const QStringList fields{"Diam", "Shir", "Storona", "Tol"};
+    return (isKnownSectionTable(table) || table == u"truboprov") && fields.contains(field);
+}
+}  // namespace
+
+std::vector<SizeValue> sizeValues(const QString& table, const QString& field)
+{
+    std::vector<SizeValue> out;
+    if (!isKnownSizeColumn(table, field)) return out;
+    auto q = run(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid").arg(field, table));
+    while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toDouble()});
+    return out;
+}
+
+std::optional<double> sizeValue(const QString& table, const QString& field, qint64 key)
+{
+    if (!isKnownSizeColumn(table, field)) return std::nullopt;
+    auto q = run(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ? AND %1 IS NOT NULL").arg(field, table), {key});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toDouble();
 }
 
 QStringList corrosivityConstructs(double p, const QString& vid, const QString& status)

@@ -49,8 +49,20 @@ int paramInt(const QString& field);
 std::optional<double> regionValue(const QString& raion, const QString& field);
 std::optional<double> regionValue(qint64 key, const QString& field);
 
-// Rows of a section table (st_krug, st_polos...), in table order.
+// Rows of a section table (st_krug, st_polos...), in table order, each with its key (its rowid)
+// in the field SizeKey: a size edited in its table stays the same record.
 std::vector<QSqlRecord> sectionRows(const QString& table);
+// The row of the key as the table holds it now; nullopt once it is gone.
+std::optional<QSqlRecord> sectionRow(const QString& table, qint64 key);
+
+// The values of one column of a size table (the pipes' diameters, a strip's widths) with the key
+// of each row, in table order; the value of the row of the key, nullopt once it is gone.
+struct SizeValue {
+    qint64 key = 0;
+    double value = 0;
+};
+std::vector<SizeValue> sizeValues(const QString& table, const QString& field);
+std::optional<double> sizeValue(const QString& table, const QString& field, qint64 key);
 
 // The corrosivity chain: constructions, and sizes of one construction, recommended or
 // allowed for resistivity p and electrode kind vid.

@@ -217,7 +217,8 @@ void TfrmSech::cmbSechChange()
     cmbDiam->clear();
     if (GetListMode() == 0) {
         if (const auto* info = sech::Find(c))
-            for (const QSqlRecord& row : kitdata::sectionRows(info->table)) cmbDiam->addItem(sech::SizeText(info->profile, row));
+            for (const QSqlRecord& row : kitdata::sectionRows(info->table))
+                cmbDiam->addItem(sech::SizeText(info->profile, row), row.value(QStringLiteral("SizeKey")));
     } else if (!c.isEmpty()) {
         double p = 0;
         if (resistivity(p)) cmbDiam->addItems(kitdata::corrosivitySizes(p, SechVid, status(), c));
@@ -258,10 +259,13 @@ void TfrmSech::InitSection(const QString& symbolD, const QString& symbolB, const
     }
     // The size remembered in the list of all the materials of its construction: gone from the
     // table, it is named by the calculation, never replaced by another size.
+    // Its record is kept by its key, under the value it holds now (edited in its table).
     const bool ownList = !SavedConstruct.isEmpty() && cmbSech->currentText() == SavedConstruct && GetListMode() == 0;
     MissingRazmer.clear();
     if (cmbDiam->count() > 0) {
-        if (SavedRazmer.isEmpty() || !selectText(cmbDiam, SavedRazmer)) {
+        const bool keyed = ownList && SavedSizeKey.isValid();
+        if (keyed) cmbDiam->setCurrentIndex(cmbDiam->findData(SavedSizeKey));
+        if (keyed ? cmbDiam->currentIndex() < 0 : SavedRazmer.isEmpty() || !selectText(cmbDiam, SavedRazmer)) {
             if (ownList && !SavedRazmer.isEmpty()) MissingRazmer = SavedRazmer;
             else if (!selectText(cmbDiam, kitdata::paramText(vertical ? QStringLiteral("RazmerV") : QStringLiteral("RazmerG"))))
                 cmbDiam->setCurrentIndex(0);
@@ -285,6 +289,26 @@ void TfrmSech::RememberSection()
 {
     SavedConstruct = cmbSech->currentText();
     SavedRazmer = missingSize().isEmpty() ? cmbDiam->currentText() : MissingRazmer;
+    if (missingSize().isEmpty()) SavedSizeKey = cmbDiam->currentData();
+}
+
+void TfrmSech::FollowSizeRecord()
+{
+    const QVariant key = cmbDiam->currentData();
+    const sech::Construction* info = sech::Find(cmbSech->currentText());
+    if (cmbDiam->currentIndex() < 0 || !key.isValid() || !info) return;
+    const auto row = kitdata::sectionRow(info->table, key.toLongLong());
+    if (!row) {
+        MissingRazmer = cmbDiam->currentText();
+        cmbDiam->setCurrentIndex(-1);
+        cmbDiam->setProperty("missingRecord", MissingRazmer);
+        cmbDiamChange();
+        return;
+    }
+    const QString now = sech::SizeText(info->profile, *row);
+    if (now == cmbDiam->currentText()) return;
+    cmbDiam->setItemText(cmbDiam->currentIndex(), now);
+    cmbDiamChange();
 }
 
 QString TfrmSech::missingSize() const { return cmbDiam->currentIndex() < 0 ? MissingRazmer : QString(); }
@@ -299,6 +323,7 @@ void TfrmSech::btnAllMatClick()
 {
     SavedConstruct = cmbSech->currentText();
     SavedRazmer = cmbDiam->currentText();
+    SavedSizeKey = cmbDiam->currentData();
     FillConstructions();
     if (selectText(cmbSech, SavedConstruct)) {
         cmbSechChange();

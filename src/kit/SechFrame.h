@@ -2,6 +2,7 @@
 // The panel of the electrode's construction and size, its design dimension, the lists of
 // all, recommended or allowed constructions, and the bill of materials.
 #include <QFrame>
+#include <QVariant>
 #include <functional>
 
 class QComboBox;
@@ -50,12 +51,16 @@ public:
     QString SechVid;
     QLineEdit* RoEdit = nullptr;
     QString SavedConstruct, SavedRazmer;
+    QVariant SavedSizeKey;  // the remembered size's record, when chosen from its table
     // A size of all the materials the form showed that its table no longer holds (its row deleted
     // or changed in the materials): no other size is chosen in its place; empty while one is.
     QString missingSize() const;
     // "Ошибка. Размер "<size>" (<construction>) в таблице материалов не найден. Выберите размер заземлителя."
     QString missingSizeMessage() const;
     QString MissingRazmer;
+    // Reads the chosen size's record as its table holds it now (edited or deleted in the materials,
+    // here or by another copy): its value shown; a record gone leaves no size chosen, missing.
+    void FollowSizeRecord();
 
     QFrame* Panel1;
     QLabel *Label9, *lblD, *Label1, *lblRD;

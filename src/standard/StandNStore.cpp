@@ -153,14 +153,14 @@ void TStandNBase::restoreInputs(const layerstore::Inputs& in, const hist::Values
     frmSechV->SetListMode(std::clamp(in.listMode, 0, 2));
     if (TfrmSech::selectText(frmSechV->cmbSech, in.construct)) {
         frmSechV->cmbSechChange();
-        if (TfrmSech::selectText(frmSechV->cmbDiam, in.razmer)) frmSechV->cmbDiamChange();
+        giveStoredSize(frmSechV, QStringLiteral("Razmer"), QStringLiteral("Размер вертикального электрода, м:"), in.razmer);
     }
     ComputeLg();
     reduceG(true);
     frmSechG->SetListMode(std::clamp(extra("BtnNum1").toInt(), 0, 2));
     if (TfrmSech::selectText(frmSechG->cmbSech, extra("Construct1"))) {
         frmSechG->cmbSechChange();
-        if (TfrmSech::selectText(frmSechG->cmbDiam, extra("Razmer1"))) frmSechG->cmbDiamChange();
+        giveStoredSize(frmSechG, QStringLiteral("Razmer1"), QStringLiteral("Размер горизонтального проводника, м:"), extra("Razmer1"));
     }
     if (storedTaken()) RunCalculation(true);
     ButtonFrame1->btnAutoScore->setChecked(automatic);

@@ -55,8 +55,10 @@ void restoreSide(TStandFrm* form, TFrameP* soil, const QString& soilField, TfrmS
     section->SetListMode(s.mode);
     TfrmSech::selectText(section->cmbSech, s.sech);
     section->cmbSechChange();
-    TfrmSech::selectText(section->cmbDiam, s.razmer);
-    section->cmbDiamChange();
+    form->giveStoredSize(section, section == form->frmSechV ? QStringLiteral("Razmer") : QStringLiteral("Razmer1"),
+                         section == form->frmSechV ? QStringLiteral("Размер вертикального электрода, м:")
+                                                   : QStringLiteral("Размер горизонтального проводника, м:"),
+                         s.razmer);
 }
 
 }  // namespace

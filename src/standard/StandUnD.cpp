@@ -14,6 +14,7 @@
 #include "KitHooks.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "SizeList.h"
 #include "SpinStep.h"
 #include "StandScheme.h"
 #include "StandSiblings.h"
@@ -216,6 +217,9 @@ QWidget* TStandFmD::buildInputs()
         chosenDiameter_ = cmbDiamV->currentText();
         step();
     });
+    diameters_ = new TSizeList(cmbDiamV, QStringLiteral("st_krug"), QStringLiteral("Diam"),
+                               [](double d) { return d >= 0.02 - 1e-9 && d <= 0.04 + 1e-9; });
+    addSizeList(diameters_, QStringLiteral("диаметр вертикального электрода"));
     connect(EditH, &QLineEdit::textChanged, this, [this] {
         if (programWrite_ == 0) step();
     });
@@ -453,18 +457,9 @@ void TStandFmD::link(Linked changed)
 
 void TStandFmD::FillDiameters()
 {
-    const QString keep = chosenDiameter_.isEmpty() ? cmbDiamV->currentText() : chosenDiameter_;
-    cmbDiamV->clear();
-    QStringList seen;
-    for (const QSqlRecord& r : kitdata::sectionRows(QStringLiteral("st_krug"))) {
-        const double d = r.value(QStringLiteral("Diam")).toDouble();
-        const QString text = num::general(d);
-        if (d < 0.02 - 1e-9 || d > 0.04 + 1e-9 || seen.contains(text)) continue;
-        seen << text;
-        cmbDiamV->addItem(text);
-    }
-    const int at = cmbDiamV->findText(keep);
-    cmbDiamV->setCurrentIndex(at >= 0 ? at : (cmbDiamV->count() > 0 ? 0 : -1));
+    // The diameter chosen by its record; one the list does not show (a load's) by the text chosen last.
+    if (cmbDiamV->currentIndex() >= 0 || !diameters_->missing().isEmpty() || chosenDiameter_.isEmpty()) diameters_->Refill();
+    else diameters_->Refill(chosenDiameter_);
     chosenDiameter_ = cmbDiamV->currentText();
 }
 
@@ -677,9 +672,8 @@ void TStandFmD::ButtonFrame1btnMaterialClick()
 {
     if (kithooks::materialsDialog) kithooks::materialsDialog(QStringLiteral("сталь круглая"), cmbDiamV->currentText());
     const QString was = cmbDiamV->currentText();
-    chosenDiameter_ = was;
     FillDiameters();
-    if (cmbDiamV->currentText() == was && !was.isEmpty()) step();
+    if (!was.isEmpty()) step();  // kept, edited or gone: the result follows it
     UpdateButtons();
 }
 

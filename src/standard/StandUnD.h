@@ -6,6 +6,7 @@
 #include "StandBase.h"
 #include "StandCalcD.h"
 
+class TSizeList;
 class DbGrid;
 class DbNavigator;
 class QLineEdit;
@@ -93,6 +94,7 @@ private:
     void writeResults(const standcalcd::Result& r);
 
     QString chosenDiameter_;
+    TSizeList* diameters_ = nullptr;
     QList<QVector<dlg::Column>> tableColumns_;  // of the "А" and "В" pages
     QString pendingRowB_;  // b of a loaded row size until its a arrives
     // Fitting: the working inputs and the last result.

@@ -180,8 +180,8 @@ void TFundSvNF::restoreInputs(const layerstore::Inputs& in, const hist::Values& 
         frmSechG->SetListMode(std::clamp(fundSvnText(extra, QStringLiteral("BtnNum1")).toInt(), 0, 2));
         TfrmSech::selectText(frmSechG->cmbSech, fundSvnText(extra, QStringLiteral("Construct1")));
         frmSechG->cmbSechChange();
-        TfrmSech::selectText(frmSechG->cmbDiam, fundSvnText(extra, QStringLiteral("Razmer1")));
-        frmSechG->cmbDiamChange();
+        giveStoredSize(frmSechG, QStringLiteral("Razmer1"), QStringLiteral("Размер горизонтального проводника, м:"),
+                       fundSvnText(extra, QStringLiteral("Razmer1")));
         ComputeLg();
     });
     ShowRangeLv();

@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSqlQuery>
 #include <QToolButton>
 
 namespace gbfundut {
@@ -53,6 +54,14 @@ void fitKinds(QComboBox* box)
     int width = 0;
     for (int i = 0; i < box->count(); ++i) width = std::max(width, box->fontMetrics().horizontalAdvance(box->itemText(i)));
     box->setMinimumWidth(width + 40);
+}
+
+// A variant of a coating as the messages name it: "<kind>", толщина 2 мм / слоев 3.
+QString VariantText(const QString& kind, const QString& thickness, const QString& layers)
+{
+    return u'"' + kind + QStringLiteral("\", ") +
+           (!thickness.isEmpty() ? QStringLiteral("толщина ") + thickness + QStringLiteral(" мм")
+                                 : QStringLiteral("слоев ") + layers);
 }
 
 }  // namespace gbfundut
@@ -178,6 +187,11 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
             chkPokrutieClick();
             selectCoatingText(box, t);
             (this->*change)();
+            // A stored variant its kind no longer holds is named, no other one shown in its place.
+            if (box != cmbVid && box->currentIndex() < 0 && !t.isEmpty() && cmbVid->currentIndex() >= 0) {
+                missingVariant_ = gbfundut::VariantText(cmbVid->currentText(), box == cmbTol ? t : QString(), t);
+                clearVariant();
+            }
         };
     };
     addStored(QStringLiteral("Construct"), QString(), [this] { return QVariant(cmbVid->currentText()); },
@@ -223,10 +237,12 @@ TGBFundFm::TGBFundFm(QWidget* parent) : TBuildFundForm(parent)
     connect(cmbVid, &QComboBox::activated, this, [this] { cmbVidChange(); });
     connect(cmbTol, &QComboBox::activated, this, [this] {
         sloevChosenLast_ = false;
+        missingVariant_.clear();
         cmbTolChange();
     });
     connect(cmbSloev, &QComboBox::activated, this, [this] {
         sloevChosenLast_ = true;
+        missingVariant_.clear();
         cmbSloevChange();
     });
     connect(frmEU1->chkInclude, &QCheckBox::clicked, this, [this] { recalculateIfAuto(); });
@@ -306,23 +322,37 @@ void TGBFundFm::cmbVidChange()
     DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
     if (!kinds || !gbfundLocateKind(kinds, cmbVid, cmbVid->currentText())) return;
     missingKind_.clear();
-    refillCoatingLists(cmbVid->currentText(), QString(), QString());
+    missingVariant_.clear();
+    refillCoatingLists(cmbVid->currentText(), QString(), QString(), QVariant());
 }
 
-void TGBFundFm::refillCoatingLists(const QString& kind, const QString& thickness, const QString& layers)
+void TGBFundFm::refillCoatingLists(const QString& kind, const QString& thickness, const QString& layers,
+                                   const QVariant& variant)
 {
     DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
     DbTable* variants = DataModule2 ? DataModule2->tblPokrutie1 : nullptr;
     if (!kinds || !variants) return;
-    const auto fill = [](QComboBox* box, DbTable* t, const QString& field, const QString& keep) {
+    // The items carry their variant's Kod: the variant chosen is kept by it under the thickness or
+    // layers it holds now, and is missing once gone (a text would find another variant).
+    const auto fill = [variant](QComboBox* box, DbTable* t, const QString& field, const QString& keep) {
         box->clear();
-        for (t->first(); !t->eof(); t->next()) box->addItem(t->asString(field));
+        for (t->first(); !t->eof(); t->next()) box->addItem(t->asString(field), t->value(QStringLiteral("Kod")));
+        if (variant.isValid()) {
+            box->setCurrentIndex(box->findData(variant));
+            return;
+        }
         const int at = keep.isNull() ? -1 : box->findText(keep, Qt::MatchExactly);
         box->setCurrentIndex(at >= 0 ? at : (box->count() > 0 ? 0 : -1));
     };
     if (!kind.isNull() && !gbfundLocateKind(kinds, cmbVid, kind)) kinds->first();
     fill(cmbTol, variants, QStringLiteral("Tol"), thickness);
     fill(cmbSloev, variants, QStringLiteral("Sloev"), layers);
+    if (variant.isValid() && cmbTol->currentIndex() < 0) {
+        // Gone (deleted here or in another copy): no other variant stands in for it.
+        missingVariant_ = gbfundut::VariantText(cmbVid->currentText(), thickness, layers);
+        clearVariant();
+        return;
+    }
     // The variant shown follows the list chosen last.
     if (sloevChosenLast_) {
         cmbTolChange();
@@ -333,32 +363,37 @@ void TGBFundFm::refillCoatingLists(const QString& kind, const QString& thickness
     }
 }
 
-void TGBFundFm::cmbTolChange()
+void TGBFundFm::showVariant(const QComboBox* box)
 {
     DbTable* variants = DataModule2 ? DataModule2->tblPokrutie1 : nullptr;
-    const QString t = cmbTol->currentText();
-    if (!variants || t.isEmpty()) return;
-    for (variants->first(); !variants->eof(); variants->next())
-        if (variants->asString(QStringLiteral("Tol")) == t) {
-            EditVar->setText(variants->asString(QStringLiteral("Var")));
-            EditRi->setText(variants->asString(QStringLiteral("Ri")));
-            EditSreda->setText(variants->asString(QStringLiteral("Sreda")));
-            return;
-        }
+    if (!variants || box->currentText().isEmpty() || !variants->locate(QStringLiteral("Kod"), box->currentData())) return;
+    EditVar->setText(variants->asString(QStringLiteral("Var")));
+    EditRi->setText(variants->asString(QStringLiteral("Ri")));
+    EditSreda->setText(variants->asString(QStringLiteral("Sreda")));
 }
 
-void TGBFundFm::cmbSloevChange()
+void TGBFundFm::cmbTolChange() { showVariant(cmbTol); }
+
+void TGBFundFm::cmbSloevChange() { showVariant(cmbSloev); }
+
+QVariant TGBFundFm::variantKey() const
 {
-    DbTable* variants = DataModule2 ? DataModule2->tblPokrutie1 : nullptr;
-    const QString t = cmbSloev->currentText();
-    if (!variants || t.isEmpty()) return;
-    for (variants->first(); !variants->eof(); variants->next())
-        if (variants->asString(QStringLiteral("Sloev")) == t) {
-            EditVar->setText(variants->asString(QStringLiteral("Var")));
-            EditRi->setText(variants->asString(QStringLiteral("Ri")));
-            EditSreda->setText(variants->asString(QStringLiteral("Sreda")));
-            return;
-        }
+    // The one of the list chosen last that names a variant.
+    const QComboBox* last = sloevChosenLast_ ? cmbSloev : cmbTol;
+    const QComboBox* other = sloevChosenLast_ ? cmbTol : cmbSloev;
+    const QComboBox* box = !last->currentText().isEmpty() ? last : other;
+    return box->currentIndex() >= 0 ? box->currentData() : QVariant();
+}
+
+void TGBFundFm::clearVariant()
+{
+    cmbTol->setCurrentIndex(-1);
+    cmbSloev->setCurrentIndex(-1);
+    for (QLineEdit* e : {EditVar, EditRi, EditSreda}) {
+        const QSignalBlocker quiet(e);
+        e->clear();
+    }
+    ComputeK();
 }
 
 void TGBFundFm::ActivateFields()
@@ -367,11 +402,11 @@ void TGBFundFm::ActivateFields()
     // the user's kind, thickness and layers while they exist, so the result stays.
     const bool was = coating();
     const QString kind = cmbVid->currentText(), thickness = cmbTol->currentText(), layers = cmbSloev->currentText();
-    const QVariant kod = cmbVid->currentData();
+    const QVariant kod = cmbVid->currentData(), variant = variantKey();
     const bool first = cmbVid->count() == 0;
     chkPokrutie->setChecked(true);
     chkPokrutieClick();
-    refillKinds(kod, kind, thickness, layers, first);
+    refillKinds(kod, kind, thickness, layers, variant, first);
     ComputeK();
     chkPokrutie->setChecked(was);
     chkPokrutieClick();
@@ -380,7 +415,7 @@ void TGBFundFm::ActivateFields()
 }
 
 void TGBFundFm::refillKinds(const QVariant& kod, const QString& kind, const QString& thickness, const QString& layers,
-                            bool first)
+                            const QVariant& variant, bool first)
 {
     DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
     if (!kinds) return;
@@ -398,7 +433,14 @@ void TGBFundFm::refillKinds(const QVariant& kod, const QString& kind, const QStr
         return;
     }
     missingKind_.clear();
-    refillCoatingLists(cmbVid->currentText(), first ? QString() : thickness, first ? QString() : layers);
+    if (!missingVariant_.isEmpty() && !variant.isValid()) {  // still gone: named until the user chooses
+        refillCoatingLists(cmbVid->currentText(), QString(), QString(), QVariant());
+        clearVariant();
+        return;
+    }
+    missingVariant_.clear();
+    refillCoatingLists(cmbVid->currentText(), first ? QString() : thickness, first ? QString() : layers,
+                       first ? QVariant() : variant);
 }
 
 void TGBFundFm::clearCoating()
@@ -425,18 +467,39 @@ bool TGBFundFm::FollowOwnRecords(bool show)
             cmbVid->setItemText(cmbVid->currentIndex(), now.toString());
         }
     }
-    if (!coating() || cmbVid->currentIndex() >= 0 || missingKind_.isEmpty()) return true;
+    if (coating() && cmbVid->currentIndex() >= 0 && variantKey().isValid()) {
+        // The variant chosen as the table holds it now: gone, or its thickness or layers edited,
+        // the lists and its values are read again.
+        QSqlQuery q = db::query(QStringLiteral("SELECT Kod0, Tol, Sloev FROM pokrutie1 WHERE Kod = ?"), {variantKey()});
+        const bool same = q.next() && q.value(0) == cmbVid->currentData() &&
+                          (q.value(1).isNull() ? QString() : num::general(q.value(1).toDouble())) == cmbTol->currentText() &&
+                          q.value(2).toString() == cmbSloev->currentText();
+        if (!same) {
+            const QSignalBlocker quiet(EditRi);
+            refillKinds(cmbVid->currentData(), cmbVid->currentText(), cmbTol->currentText(), cmbSloev->currentText(),
+                        variantKey(), false);
+            ComputeK();
+        }
+    }
+    if (!coating()) return true;
+    QString missing;
+    if (cmbVid->currentIndex() < 0 && !missingKind_.isEmpty())
+        missing = QStringLiteral("Защитное покрытие \"%1\" в таблице защитных покрытий не найдено. Выберите вид защитного "
+                                 "покрытия").arg(missingKind_);
+    else if (cmbVid->currentIndex() >= 0 && !variantKey().isValid() && !missingVariant_.isEmpty())
+        missing = QStringLiteral("Вариант защитного покрытия %1, в таблице защитных покрытий не найден. Выберите толщину "
+                                 "или количество слоев защитного покрытия").arg(missingVariant_);
+    if (missing.isEmpty()) return true;
     if (show)
-        msg::error(QStringLiteral("Ошибка. Защитное покрытие \"%1\" в таблице защитных покрытий не найдено. Выберите вид "
-                                  "защитного покрытия или отключите учет влияния защитного покрытия фундамента.")
-                       .arg(missingKind_));
+        msg::error(QStringLiteral("Ошибка. ") + missing +
+                   QStringLiteral(" или отключите учет влияния защитного покрытия фундамента."));
     return false;
 }
 
 void TGBFundFm::ButtonFrame1btnKIClick()
 {
     const QString kind = cmbVid->currentText(), thickness = cmbTol->currentText(), layers = cmbSloev->currentText();
-    const QVariant kod = cmbVid->currentData();
+    const QVariant kod = cmbVid->currentData(), variant = variantKey();
     DbTable* kinds = DataModule2 ? DataModule2->tblPokrutie0 : nullptr;
     DbTable* variants = DataModule2 ? DataModule2->tblPokrutie1 : nullptr;
     if (kinds && variants && gbfundLocateKind(kinds, cmbVid, kind)) {
@@ -447,7 +510,7 @@ void TGBFundFm::ButtonFrame1btnKIClick()
     const bool was = coating();
     chkPokrutie->setChecked(true);
     chkPokrutieClick();
-    refillKinds(kod, kind, thickness, layers, false);
+    refillKinds(kod, kind, thickness, layers, variant, false);
     ComputeK();
     chkPokrutie->setChecked(was);
     chkPokrutieClick();

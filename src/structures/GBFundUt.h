@@ -4,6 +4,8 @@
 // of a protective coating (1 without one); ρэ typed or derived from a two-layer soil.
 #include "BuildFundForm.h"
 
+#include <QVariant>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -62,19 +64,28 @@ protected:
 
 private:
     bool coating() const;
-    // Refills the lists from the coating tables, keeping the chosen rows while they exist.
-    void refillCoatingLists(const QString& kind, const QString& thickness, const QString& layers);
+    // Refills the lists from the coating tables, keeping the chosen rows while they exist: the
+    // variant `variant` (its Kod) when given, else by its thickness or layers.
+    void refillCoatingLists(const QString& kind, const QString& thickness, const QString& layers, const QVariant& variant);
     void selectCoatingText(QComboBox* box, const QString& text);
     // The kinds refilled from their table with the kind `kod` (read `kind`) kept under the name
     // it holds now; a kind gone leaves the coating lists empty and the kind missing. The first
     // kind when `first`.
-    void refillKinds(const QVariant& kod, const QString& kind, const QString& thickness, const QString& layers, bool first);
+    void refillKinds(const QVariant& kod, const QString& kind, const QString& thickness, const QString& layers,
+                     const QVariant& variant, bool first);
+    // The Kod of the variant shown (that of the list chosen last naming one); invalid for none.
+    QVariant variantKey() const;
+    // The values of the variant of the list's item.
+    void showVariant(const QComboBox* box);
+    // No variant chosen: the values empty, quietly.
+    void clearVariant();
     // No kind chosen: its lists and values empty, quietly (the calculation names what is missing).
     void clearCoating();
     bool FollowOwnRecords(bool show) override;
     void recalculateIfAuto();
 
     QString missingKind_;  // the kind chosen whose record is gone
+    QString missingVariant_;  // the variant chosen whose record is gone, as the message names it
 
     bool sloevChosenLast_ = true;  // the variant shown follows the list chosen last
     double fitPekv_ = 0, fitA_ = 0, fitB_ = 0, fitS_ = 0, fitRi_ = 0, fitK_ = 1, fitR_ = -1000;

@@ -105,6 +105,43 @@ TEST_F(SechFixture, ASizeGoneFromItsTableIsNamedNeverReplaced)
     EXPECT_EQ(frame->missingSize(), "");
 }
 
+// A size chosen from its table is its record: its value edited in the materials (another row may
+// take the old value), the panel shows the value it holds now, whether the form comes back from
+// another window or calculates where it stands; deleted where it stands, no size stands for it.
+TEST_F(SechFixture, ASizeEditedInItsTableIsFollowedAsItsRecord)
+{
+    const struct {
+        const char *construct, *size;
+        QStringList edits;
+        bool activated;
+        const char *now, *diam0, *diam;
+    } cases[] = {
+        {"сталь круглая", "0,02", {"UPDATE st_krug SET Diam = 0.021 WHERE Diam = 0.02", "UPDATE st_krug SET Diam = 0.02 WHERE Diam = 0.016"},
+         true, "0,021", "0,021", ""},
+        {"сталь полосовая", "0,04x0,004", {"UPDATE st_polos SET Shir = 0.046 WHERE Shir = 0.04"}, false, "0,046x0,004", "0,046", "0,023"},
+        {"сталь угловая", "0,05x0,05x0,005", {"UPDATE st_uglov SET Shir = 0.06 WHERE Shir = 0.05"}, true, "0,06x0,06x0,005", "0,06", "0,057"},
+        {"сталь квадратная", "0,012", {"UPDATE st_kvad SET Storona = 0.014"}, false, "0,014", "0,014", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.construct);
+        choose(c.construct, c.size);
+        frame->RememberSection();
+        for (const QString& sql : c.edits) db.exec(sql);
+        if (c.activated) frame->InitSection("D", "B", "вертикальный", "", ro);
+        else frame->FollowSizeRecord();
+        EXPECT_EQ(frame->cmbDiam->currentText(), c.now);
+        EXPECT_EQ(frame->missingSize(), "");
+        EXPECT_EQ(frame->EditDiam0->text(), c.diam0);
+        EXPECT_EQ(frame->EditDiam->text(), c.diam);
+    }
+    choose("сталь трубчатая", "0,032");
+    db.exec("DELETE FROM st_truba");
+    frame->FollowSizeRecord();
+    EXPECT_EQ(frame->cmbDiam->currentIndex(), -1);
+    EXPECT_EQ(frame->missingSize(), "0,032");
+    EXPECT_EQ(frame->EditDiam0->text(), "");
+}
+
 TEST_F(SechFixture, ListModesFollowTheCorrosivityChain)
 {
     choose("сталь круглая", "0,02");

@@ -256,6 +256,70 @@ TEST_F(GBFund, TheCoatingChosenIsItsRecordUnderItsNewNameOrNamedWhenGone)
     EXPECT_FALSE(form->EditVS1->text().isEmpty());
 }
 
+// The variant of the coating chosen (its thickness or layers) is its record: its text edited in its
+// table, and another variant given the old text, the form shows it with its own values and R,
+// after another window or where it stands; deleted, no other variant stands for it and the
+// calculation names it.
+TEST_F(GBFund, TheCoatingVariantChosenIsItsRecordUnderItsNewTextOrNamedWhenGone)
+{
+    form->chkPokrutie->click();
+    const QString kind = "Полимерная мастика (эпоксидная, полиуретановая)";
+    form->cmbVid->setCurrentIndex(form->cmbVid->findText(kind));
+    form->cmbVidChange();
+    const int at = form->cmbTol->findText("2");
+    ASSERT_GE(at, 0);
+    form->cmbTol->setCurrentIndex(at);
+    emit form->cmbTol->activated(at);
+    ASSERT_EQ(form->EditRi->text(), "100");
+    form->btnScore->click();
+    const QString r = form->EditVS1->text();
+    ASSERT_FALSE(r.isEmpty());
+    const QVariant variant = form->cmbTol->currentData();
+    QWidget elsewhere;
+    const struct {
+        bool away;
+        QStringList edits;
+        const char* now;
+    } steps[] = {{true, {"UPDATE pokrutie1 SET Tol = 3 WHERE Tol = 2 AND Kod0 = 3", "UPDATE pokrutie1 SET Tol = 2 WHERE Tol = 1 AND Kod0 = 3"}, "3"},
+                 {false, {"UPDATE pokrutie1 SET Tol = 2.5 WHERE Tol = 3 AND Kod0 = 3"}, "2,5"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.now);
+        if (step.away) formactivation::windowActivated(&elsewhere);
+        for (const QString& sql : step.edits) db::exec(sql);
+        if (step.away) formactivation::windowActivated(form);
+        rec.clear();
+        form->btnScore->click();
+        EXPECT_EQ(rec.texts(), QStringList());
+        EXPECT_EQ(form->cmbTol->currentText(), step.now);
+        EXPECT_EQ(form->EditRi->text(), "100");
+        EXPECT_EQ(form->EditVar->text(), "3");
+        EXPECT_EQ(form->EditVS1->text(), r);
+    }
+    db::exec("DELETE FROM pokrutie1 WHERE Kod = ?", {variant});
+    for (bool away : {false, true}) {
+        SCOPED_TRACE(away);
+        if (away) {
+            formactivation::windowActivated(&elsewhere);
+            formactivation::windowActivated(form);
+        }
+        rec.clear();
+        form->btnScore->click();
+        EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Вариант защитного покрытия \"" + kind + "\", толщина 2,5 мм, в таблице "
+                                           "защитных покрытий не найден. Выберите толщину или количество слоев защитного "
+                                           "покрытия или отключите учет влияния защитного покрытия фундамента."});
+        EXPECT_EQ(form->cmbTol->currentIndex(), -1);
+        EXPECT_EQ(form->EditRi->text(), "");
+        EXPECT_TRUE(form->EditVS1->text().isEmpty());
+    }
+    // A variant chosen ends the missing one.
+    form->cmbTol->setCurrentIndex(0);
+    emit form->cmbTol->activated(0);
+    rec.clear();
+    form->btnScore->click();
+    EXPECT_EQ(rec.texts(), QStringList());
+    EXPECT_FALSE(form->EditVS1->text().isEmpty());
+}
+
 TEST_F(GBFund, ReportsFollowTheCoatingAndTheInstallationSwitch)
 {
     form->frmEU1->EditRtreb->setText("6");

@@ -1,0 +1,74 @@
+#include "SizeList.h"
+
+#include "KitData.h"
+#include "NumText.h"
+
+#include <QComboBox>
+
+TSizeList::TSizeList(QComboBox* list, const QString& table, const QString& field, std::function<bool(double)> offered)
+    : QObject(list), list_(list), table_(table), field_(field), offered_(std::move(offered))
+{
+    // A size shown, chosen or loaded, ends the missing one.
+    connect(list, &QComboBox::currentIndexChanged, this, [this](int at) {
+        if (at >= 0) setMissing(QString());
+    });
+}
+
+// The list stays "filled" while it names a size gone: the calculation names it.
+void TSizeList::setMissing(const QString& size)
+{
+    missing_ = size;
+    list_->setProperty("missingRecord", size);
+}
+
+void TSizeList::Refill(const QString& kept)
+{
+    const bool byKey = kept.isNull() && list_->currentIndex() >= 0 && list_->currentData().isValid();
+    const QVariant key = list_->currentData();
+    const QString text = kept.isNull() ? list_->currentText() : kept;
+    const QString wasMissing = kept.isNull() ? missing() : QString();
+    list_->clear();
+    for (const kitdata::SizeValue& v : kitdata::sizeValues(table_, field_)) {
+        const QString t = num::general(v.value);
+        if ((!offered_ || offered_(v.value)) && list_->findText(t) < 0) list_->addItem(t, v.key);
+    }
+    if (!wasMissing.isEmpty()) {  // still named until the user chooses a size
+        list_->setCurrentIndex(-1);
+        setMissing(wasMissing);
+        return;
+    }
+    int at = byKey ? list_->findData(key) : list_->findText(text);
+    if (at < 0 && byKey) {
+        list_->setCurrentIndex(-1);
+        setMissing(text);  // its record gone, or its value no longer one the form offers
+        return;
+    }
+    if (at < 0) at = list_->count() > 0 ? 0 : -1;
+    list_->setCurrentIndex(at);
+    setMissing(QString());
+}
+
+void TSizeList::Follow()
+{
+    const QVariant key = list_->currentData();
+    if (list_->currentIndex() < 0 || !key.isValid()) return;
+    const auto value = kitdata::sizeValue(table_, field_, key.toLongLong());
+    if (!value || (offered_ && !offered_(*value))) {
+        const QString gone = list_->currentText();
+        list_->setCurrentIndex(-1);
+        setMissing(gone);
+        emit sizeChanged();
+        return;
+    }
+    const QString now = num::general(*value);
+    if (now == list_->currentText()) return;
+    list_->setItemText(list_->currentIndex(), now);
+    emit sizeChanged();
+}
+
+QString TSizeList::missing() const { return list_->currentIndex() < 0 ? missing_ : QString(); }
+
+QString TSizeList::missingMessage(const QString& what) const
+{
+    return QStringLiteral("Ошибка. Размер \"%1\" в таблице материалов не найден. Выберите %2.").arg(missing(), what);
+}
