@@ -39,6 +39,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace formactivation {
@@ -687,6 +688,29 @@ bool TCalcForm::CheckInstallation(bool show)
 
 void TCalcForm::Calculate(bool show)
 {
+    // A key typing into a field of the form: the text is not yet what the user means ("1" on the
+    // way to "140"), so what is refused goes quietly with its result, and the calculation says it
+    // when the edit ends ("Расчет" clicked says it itself).
+    if (show)
+        if (QWidget* typed = FieldBeingTyped(); typed && typed->window() == this) {
+            bool said = false;
+            {
+                const msg::Recorder quiet;
+                Calculate(false);
+                said = !quiet.boxes().empty();
+            }
+            // Once for the key, however many of the form's handlers calculated.
+            if ((said || !result_ || result_->text().isEmpty()) && heldCalculation_.expired()) {
+                auto held = std::make_shared<char>();
+                heldCalculation_ = held;
+                HoldUntilEditEnds([form = QPointer<TCalcForm>(this), held] {
+                    if (!form || !form->ButtonFrame1->btnAutoScore->isChecked()) return;
+                    if (QApplication::focusWidget() == form->score_ && QApplication::mouseButtons() != Qt::NoButton) return;
+                    form->Calculate(true);
+                });
+            }
+            return;
+        }
     if (show) ++shownCalculations_;
     QString refused;
     if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty()) ClearResult();

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -444,6 +445,8 @@ private:
     int shownCalculations_ = 0;   // calculations that said what they refused
     int unblockedCalculations_ = 0;  // their count when the last dialog closed
     bool pendingStep_ = false;
+    // Alive while a refusal of what is being typed waits for the edit's end.
+    std::weak_ptr<char> heldCalculation_;
     bool stepOnActivation_ = false;
     bool sweepFailureError_ = false;
     bool tabOrdered_ = false;

@@ -11,11 +11,13 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <utility>
 
@@ -45,9 +47,100 @@ private:
     bool real_;
 };
 
+// True while an exit check runs: the focus it gives back to its field takes it from the field
+// the user was going to, which the user did not leave, so that field's check does not start.
+bool g_exitCheckRunning = false;
+
+// The field a typing key goes into while it is down.
+QPointer<QWidget> g_typedField;
+// What the last typing key's change of a field has to say at the edit's end.
+QPointer<QWidget> g_heldField;
+std::vector<std::function<void()>> g_held;
+QMetaObject::Connection g_heldChange;
+// The field whose exit check the held sayings took the place of, as it is left.
+QPointer<QWidget> g_exitSaid;
+
+// A key that types or deletes a character, with no Ctrl, Alt or Windows key (a shortcut).
+bool typesACharacter(const QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return true;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// The field a widget with the focus types into: a combo box's or spin box's edit stands for its owner.
+QWidget* typedFieldOf(QObject* receiver)
+{
+    auto* w = qobject_cast<QWidget*>(receiver);
+    if (!w) return nullptr;
+    if (QWidget* owner = w->parentWidget();
+        owner && (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner)))
+        return owner;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->isReadOnly() ? nullptr : w;
+    if (qobject_cast<QAbstractSpinBox*>(w)) return w;
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) return w;
+    return nullptr;
+}
+
+void forgetHeld()
+{
+    g_held.clear();
+    g_heldField = nullptr;
+    QObject::disconnect(g_heldChange);
+}
+
+// Says what the field's typing kept, as an exit check would: the focus it gives back to the
+// field sets off no check of the field the user was going to.
+void sayHeld();
+
+class TypingFollower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            g_typedField = typesACharacter(key) ? typedFieldOf(watched) : nullptr;
+            g_exitSaid = nullptr;
+            // A new key of the field says what it keeps itself; Return asks for what it refuses anew.
+            if (g_typedField || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) forgetHeld();
+            break;
+        }
+        case QEvent::KeyRelease:
+            g_typedField = nullptr;
+            break;
+        case QEvent::FocusOut: {
+            g_typedField = nullptr;
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Leaving to another window (a message box, a dialog) is not leaving the field.
+            if (g_heldField && typedFieldOf(watched) == g_heldField && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason && !g_exitCheckRunning)
+                sayHeld();
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+void followTyping()
+{
+    static bool following = false;
+    if (following || !qApp) return;
+    following = true;
+    qApp->installEventFilter(new TypingFollower(qApp));
+}
+
 void installKeyFilter(QWidget* field, bool real)
 {
     if (!field) return;
+    followTyping();
     QObject* target = field;
     QLineEdit* edit = qobject_cast<QLineEdit*>(field);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = edit = combo->lineEdit();
@@ -65,9 +158,6 @@ void installKeyFilter(QWidget* field, bool real)
         });
 }
 
-// True while an exit check runs: the focus it gives back to its field takes it from the field
-// the user was going to, which the user did not leave, so that field's check does not start.
-bool g_exitCheckRunning = false;
 
 // Nothing typed: an empty field is left freely, the calculation names what is missing.
 bool nothingTyped(const QWidget* field)
@@ -103,6 +193,11 @@ protected:
         // Leaving to another window (a message box, a dialog) is not leaving the field.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        // What the field's typing kept was said in its place.
+        if (g_exitSaid && g_exitSaid == field_) {
+            g_exitSaid = nullptr;
+            return false;
+        }
         run();
         return false;
     }
@@ -327,6 +422,42 @@ void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason)
     field->setFocus(reason);
     g_exitCheckRunning = running;
 }
+
+QWidget* FieldBeingTyped() { return g_typedField; }
+
+bool HoldUntilEditEnds(std::function<void()> say)
+{
+    QWidget* field = g_typedField;
+    if (!field) return false;
+    if (g_heldField != field) {
+        forgetHeld();
+        g_heldField = field;
+        // A change that is no typing (a paste, a spin arrow, the program's) tells what it refuses itself.
+        QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+        if (!edit) edit = field->findChild<QLineEdit*>();
+        if (edit)
+            g_heldChange = QObject::connect(edit, &QLineEdit::textChanged, edit, [] {
+                if (!g_typedField) forgetHeld();
+            });
+    }
+    g_held.push_back(std::move(say));
+    return true;
+}
+
+namespace {
+
+void sayHeld()
+{
+    QWidget* field = g_heldField;
+    std::vector<std::function<void()>> held = std::move(g_held);
+    forgetHeld();
+    const bool running = std::exchange(g_exitCheckRunning, true);
+    for (const auto& say : held) say();
+    g_exitCheckRunning = running;
+    g_exitSaid = field;
+}
+
+}  // namespace
 
 void BindFloatExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckFloatOnExit(field); }); }
 void BindIntegerExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckIntegerOnExit(field); }); }
