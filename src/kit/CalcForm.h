@@ -371,6 +371,10 @@ private:
     void SettleResult(const QStringList& kept, bool hadResult, int calculationsBefore);
     // Queued after the last dialog over the form closed.
     void DialogsClosed();
+    // Whether a key is typing into a field of the form.
+    bool typingHere() const;
+    // In automatic mode, the calculation waits for the end of the edit being typed to say what it refuses.
+    void HoldCalculation();
 
     QList<SoilEntry> soils_;
     QList<SectionEntry> sections_;

@@ -500,16 +500,28 @@ bool HasInputFocus(const QWidget* control)
     return focus->parentWidget() == control && (qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractSpinBox*>(control));
 }
 
+namespace {
+
+// While a key types into a field no check takes the focus from it: the next keys go where the
+// user types, not into the field a check names.
+bool fieldChecksTypingElsewhere(const QWidget* control)
+{
+    const QWidget* typed = g_typedField;
+    return typed && typed != control && !control->isAncestorOf(typed) && !typed->isAncestorOf(control);
+}
+
+}  // namespace
+
 void FocusField(QWidget* control)
 {
-    if (!control || !control->isEnabled() || !control->isVisible()) return;
+    if (!control || !control->isEnabled() || !control->isVisible() || fieldChecksTypingElsewhere(control)) return;
     control->setFocus(Qt::OtherFocusReason);
     BringIntoView(control);  // also when it had the focus, scrolled out of sight
 }
 
 void ShowField(QWidget* control)
 {
-    if (!control) return;
+    if (!control || fieldChecksTypingElsewhere(control)) return;
     for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
         if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
             if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);

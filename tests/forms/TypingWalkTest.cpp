@@ -52,6 +52,11 @@ protected:
         }
         testsupport::fillBoltDistances(form);
         form->Calculate(true);
+        if (testsupport::showsResult(form)) return true;
+        // A count typed may have emptied what follows it (a table): the inputs as copied at the start.
+        form->ButtonFrame1btnPasteClick();
+        testsupport::fillBoltDistances(form);
+        form->Calculate(true);
         return testsupport::showsResult(form);
     }
     // Whether "Расчет" takes `text` in the field (the others valid).
@@ -64,7 +69,8 @@ protected:
             if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->interpretText();
             testsupport::fillBoltDistances(form);
             form->Calculate(true);
-            shown = testsupport::showsResult(form) && quiet.boxes().empty();
+            // Taken by the calculation and by the field's own check on leaving (a range it holds alone).
+            shown = testsupport::showsResult(form) && quiet.boxes().empty() && PassExitCheck(field) && quiet.boxes().empty();
         }
         restore();
         return shown;
@@ -140,6 +146,10 @@ TEST_P(TypingWalk, AutomaticModeLetsEveryNumberBeTyped)
     for (QWidget* field : typedFieldsOf(form))
         if (auto* c = qobject_cast<QComboBox*>(field); !c || c->isEditable()) typedFields << field;
     for (QWidget* field : typedFields) validTexts.append({field, FieldText(field)});
+    {
+        const msg::Recorder quiet;
+        form->ButtonFrame1btnCopyClick();
+    }
     for (QWidget* field : typedFields) {
         SCOPED_TRACE(walkFieldName(field));
         const QString valid = FieldText(field);
