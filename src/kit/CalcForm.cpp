@@ -725,7 +725,7 @@ void TCalcForm::HoldCalculation()
         // "Расчет" clicked says it itself.
         if (QApplication::focusWidget() == form->score_ && QApplication::mouseButtons() != Qt::NoButton) return;
         form->Calculate(true);
-    });
+    }, true);
 }
 
 // Every result the form declared goes with R, whatever refused the calculation.

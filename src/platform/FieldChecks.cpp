@@ -55,7 +55,11 @@ bool g_exitCheckRunning = false;
 QPointer<QWidget> g_typedField;
 // What the last typing key's change of a field has to say at the edit's end.
 QPointer<QWidget> g_heldField;
-std::vector<std::function<void()>> g_held;
+struct HeldSaying {
+    std::function<void()> say;
+    bool returnSays;  // Return in the field says it itself
+};
+std::vector<HeldSaying> g_held;
 QMetaObject::Connection g_heldChange;
 // The field whose exit check the held sayings took the place of, as it is left.
 QPointer<QWidget> g_exitSaid;
@@ -92,7 +96,7 @@ void forgetHeld()
 
 // Says what the field's typing kept, as an exit check would: the focus it gives back to the
 // field sets off no check of the field the user was going to.
-void sayHeld();
+void sayHeld(bool byReturn = false);
 
 class TypingFollower : public QObject {
 public:
@@ -106,8 +110,11 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             g_typedField = typesACharacter(key) ? typedFieldOf(watched) : nullptr;
             g_exitSaid = nullptr;
-            // A new key of the field says what it keeps itself; Return asks for what it refuses anew.
-            if (g_typedField || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) forgetHeld();
+            // A new key of the field says what it keeps itself; Return ends the edit.
+            if (g_typedField) forgetHeld();
+            else if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && g_heldField &&
+                     typedFieldOf(watched) == g_heldField)
+                sayHeld(true);
             break;
         }
         case QEvent::KeyRelease:
@@ -425,7 +432,7 @@ void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason)
 
 QWidget* FieldBeingTyped() { return g_typedField; }
 
-bool HoldUntilEditEnds(std::function<void()> say)
+bool HoldUntilEditEnds(std::function<void()> say, bool returnSays)
 {
     QWidget* field = g_typedField;
     if (!field) return false;
@@ -440,21 +447,22 @@ bool HoldUntilEditEnds(std::function<void()> say)
                 if (!g_typedField) forgetHeld();
             });
     }
-    g_held.push_back(std::move(say));
+    g_held.push_back({std::move(say), returnSays});
     return true;
 }
 
 namespace {
 
-void sayHeld()
+void sayHeld(bool byReturn)
 {
     QWidget* field = g_heldField;
-    std::vector<std::function<void()>> held = std::move(g_held);
+    std::vector<HeldSaying> held = std::move(g_held);
     forgetHeld();
     const bool running = std::exchange(g_exitCheckRunning, true);
-    for (const auto& say : held) say();
+    for (const HeldSaying& h : held)
+        if (!(byReturn && h.returnSays)) h.say();
     g_exitCheckRunning = running;
-    g_exitSaid = field;
+    if (!byReturn) g_exitSaid = field;
 }
 
 }  // namespace

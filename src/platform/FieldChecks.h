@@ -67,9 +67,10 @@ void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason);
 QWidget* FieldBeingTyped();
 // While a key types into a field: `say` waits for the edit's end and true is returned (false,
 // nothing kept, otherwise). The user leaving the field within its window (Tab, a click elsewhere)
-// says what the last key's change kept, in place of the field's exit check; the next typing key,
-// Return or a change that is no typing (a paste, a spin arrow, the program's) forgets it.
-bool HoldUntilEditEnds(std::function<void()> say);
+// says what the last key's change kept, in place of the field's exit check, and so does Return in
+// it, except what `returnSays` (a calculation Return runs itself); the next typing key or a
+// change that is no typing (a paste, a spin arrow, the program's) forgets it.
+bool HoldUntilEditEnds(std::function<void()> say, bool returnSays = false);
 
 // The largest number a calculation input takes. No length, depth, resistivity, coefficient or
 // coordinate of an earthing calculation comes near it, and below it no formula's products

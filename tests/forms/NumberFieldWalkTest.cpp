@@ -385,8 +385,13 @@ TEST_P(NumberProbeWalk, ReturnRefusesAsCalculateDoes)
             }
             const NumberWalkAnswer byScore = answer(field, probe, false);
             EXPECT_EQ(byReturn.first, byScore.first) << "Return, then Расчет";
+            // The installation's resistances say what they make of each other as the edit ends;
+            // R is not calculated from them.
+            const bool installation = walkFieldName(field).find("frmEU1/") != std::string::npos;
             if (!byReturn.first.isEmpty()) {
-                EXPECT_EQ(byReturn.r, "") << "a refusal by Return leaves a result";
+                if (!installation) {
+                    EXPECT_EQ(byReturn.r, "") << "a refusal by Return leaves a result";
+                }
             } else {
                 EXPECT_EQ(byReturn.r, byScore.r);
             }
