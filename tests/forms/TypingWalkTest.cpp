@@ -115,10 +115,7 @@ void TypingWalk::typeAndTab(QWidget* field, const QString& text)
     const QString afterTab = form->resultField()->text();
     EXPECT_EQ(FieldText(field), text) << "after Tab";
     rec.clear();
-    // The installation's resistances say what they refuse themselves; R does not depend on them.
-    if (walkFieldName(field).find("frmEU1/") != std::string::npos) {
-        EXPECT_LE(tabSaid.size(), 1) << tabSaid.join("|").toStdString();
-    } else if (score->isEnabled()) {
+    if (score->isEnabled()) {
         // What "Расчет" does, the focus left where Tab put it (a click there would leave the field again).
         form->Calculate(true);
         const QStringList scoreSaid = rec.texts();
