@@ -53,6 +53,7 @@ bool g_exitCheckRunning = false;
 
 // The field a typing key goes into while it is down.
 QPointer<QWidget> g_typedField;
+unsigned g_presses = 0;
 // What the last typing key's change of a field has to say at the edit's end.
 QPointer<QWidget> g_heldField;
 struct HeldSaying {
@@ -109,6 +110,12 @@ protected:
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             g_typedField = typesACharacter(key) ? typedFieldOf(watched) : nullptr;
+            // A press whose release never comes here (sent alone, released in another window)
+            // types no longer than its own handling: later boxes are not held for it.
+            if (g_typedField)
+                QMetaObject::invokeMethod(qApp, [press = ++g_presses] {
+                    if (press == g_presses) g_typedField = nullptr;
+                }, Qt::QueuedConnection);
             g_exitSaid = nullptr;
             // A new key of the field says what it keeps itself; Return ends the edit.
             if (g_typedField) forgetHeld();
