@@ -61,9 +61,9 @@ void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason);
 
 // --- typing -------------------------------------------------------------------------------
 // The field (an edit, a spin box, an editable combo box) a key that types or deletes a character
-// goes into, from its press to its release; null otherwise. A change it makes is part of an edit
-// the user has not ended: Return, Tab, the arrows, a paste or another shortcut, a click and
-// the program's own changes are not typing. Followed once the first number field is made.
+// goes into, from its press to its release or the end of its own handling; null otherwise. A
+// change it makes is part of an edit the user has not ended: Return, Tab, the arrows, a paste or
+// another shortcut, a click and the program's own changes are not typing. Followed once the first number field is made.
 QWidget* FieldBeingTyped();
 // While a key types into a field: `say` waits for the edit's end and true is returned (false,
 // nothing kept, otherwise). The user leaving the field within its window (Tab, a click elsewhere)
