@@ -147,7 +147,8 @@ TChemVertF::TChemVertF(QWidget* parent) : TCalcForm(parent)
     // An electrode gone from the table leaves "Расчет" to name it.
     addRequiredCondition([this] { return cmbDlina->currentIndex() >= 0 || !missingLength_.isEmpty(); });
     addRequiredField(EditN);
-    bindInput(EditN);
+    // The diameter and the distance are inputs of R as the count is: their change is a step too.
+    for (QLineEdit* e : {EditN, EditD, EditRas}) bindInput(e);
     connect(cmbDlina, &QComboBox::activated, this, [this] {
         missingLength_.clear();
         AutoStep();

@@ -670,9 +670,11 @@ void THakGorF::Edit_dLChange()
 
 void THakGorF::EditToChange()
 {
-    // To only moves the conductor's layer of the construction advice.
-    if (writingByProgram() || !reductionInputsValid()) return;
-    ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    // To only moves the conductor's layer of the construction advice, R stays; automatic mode
+    // calculates again all the same, so a To the calculation refuses leaves no R beside it.
+    if (writingByProgram()) return;
+    if (reductionInputsValid()) ReduceToTwoLayerModel(ButtonFrame1->btnAutoScore->isChecked());
+    if (ButtonFrame1->btnAutoScore->isChecked()) AutoStep();
 }
 
 void THakGorF::EditGlubChange()

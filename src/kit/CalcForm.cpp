@@ -40,6 +40,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace formactivation {
@@ -700,6 +701,18 @@ bool TCalcForm::CheckInstallation(bool show)
 
 void TCalcForm::Calculate(bool show)
 {
+    // A key typing into a field of the form: the text is not yet what the user means ("1" on the
+    // way to "140"), so what is refused goes quietly with its result, and is said when the edit ends.
+    if (show && typingHere()) {
+        bool said = false;
+        {
+            const msg::Recorder quiet;
+            Calculate(false);
+            said = !quiet.boxes().empty();
+        }
+        if (said || !result_ || result_->text().isEmpty()) HoldCalculation();
+        return;
+    }
     if (show) ++shownCalculations_;
     QString refused;
     if (!CheckInputs(show) || !Compute() || !(refused = GuardResults()).isEmpty()) ClearResult();
@@ -708,9 +721,32 @@ void TCalcForm::Calculate(bool show)
     if (show && !refused.isEmpty()) msg::error(refused);
 }
 
+bool TCalcForm::typingHere() const
+{
+    const QWidget* typed = FieldBeingTyped();
+    return typed && typed->window() == this;
+}
+
+void TCalcForm::HoldCalculation()
+{
+    // Once for the key, however many of the form's handlers calculated or cleared.
+    if (!heldCalculation_.expired() || !ButtonFrame1->btnAutoScore->isChecked()) return;
+    auto held = std::make_shared<char>();
+    heldCalculation_ = held;
+    HoldUntilEditEnds([form = QPointer<TCalcForm>(this), held] {
+        if (!form || !form->ButtonFrame1->btnAutoScore->isChecked()) return;
+        // "Расчет" clicked says it itself.
+        if (QApplication::focusWidget() == form->score_ && QApplication::mouseButtons() != Qt::NoButton) return;
+        form->Calculate(true);
+    }, true);
+}
+
 // Every result the form declared goes with R, whatever refused the calculation.
 void TCalcForm::ClearResult()
 {
+    // A result a typed key took away (a form's own handler may clear it without calculating) is
+    // calculated again when the edit ends, which says what refuses it.
+    if (typingHere()) HoldCalculation();
     if (result_) result_->clear();
     for (const auto& f : resultFields_)
         if (!f.derived) f.field->clear();

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -377,6 +378,10 @@ private:
     void SettleResult(const QStringList& kept, bool hadResult, int calculationsBefore);
     // Queued after the last dialog over the form closed.
     void DialogsClosed();
+    // Whether a key is typing into a field of the form.
+    bool typingHere() const;
+    // In automatic mode, the calculation waits for the end of the edit being typed to say what it refuses.
+    void HoldCalculation();
 
     QList<SoilEntry> soils_;
     QList<SectionEntry> sections_;
@@ -452,6 +457,8 @@ private:
     int shownCalculations_ = 0;   // calculations that said what they refused
     int unblockedCalculations_ = 0;  // their count when the last dialog closed
     bool pendingStep_ = false;
+    // Alive while a refusal of what is being typed waits for the edit's end.
+    std::weak_ptr<char> heldCalculation_;
     bool stepOnActivation_ = false;
     bool sweepFailureError_ = false;
     bool tabOrdered_ = false;

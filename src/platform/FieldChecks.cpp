@@ -11,11 +11,13 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <utility>
 
@@ -45,9 +47,114 @@ private:
     bool real_;
 };
 
+// True while an exit check runs: the focus it gives back to its field takes it from the field
+// the user was going to, which the user did not leave, so that field's check does not start.
+bool g_exitCheckRunning = false;
+
+// The field a typing key goes into while it is down.
+QPointer<QWidget> g_typedField;
+unsigned g_presses = 0;
+// What the last typing key's change of a field has to say at the edit's end.
+QPointer<QWidget> g_heldField;
+struct HeldSaying {
+    std::function<void()> say;
+    bool returnSays;  // Return in the field says it itself
+};
+std::vector<HeldSaying> g_held;
+QMetaObject::Connection g_heldChange;
+// The field whose exit check the held sayings took the place of, as it is left.
+QPointer<QWidget> g_exitSaid;
+
+// A key that types or deletes a character, with no Ctrl, Alt or Windows key (a shortcut).
+bool typesACharacter(const QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return true;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// The field a widget with the focus types into: a combo box's or spin box's edit stands for its owner.
+QWidget* typedFieldOf(QObject* receiver)
+{
+    auto* w = qobject_cast<QWidget*>(receiver);
+    if (!w) return nullptr;
+    if (QWidget* owner = w->parentWidget();
+        owner && (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner)))
+        return owner;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->isReadOnly() ? nullptr : w;
+    if (qobject_cast<QAbstractSpinBox*>(w)) return w;
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) return w;
+    return nullptr;
+}
+
+void forgetHeld()
+{
+    g_held.clear();
+    g_heldField = nullptr;
+    QObject::disconnect(g_heldChange);
+}
+
+// Says what the field's typing kept, as an exit check would: the focus it gives back to the
+// field sets off no check of the field the user was going to.
+void sayHeld(bool byReturn = false);
+
+class TypingFollower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            g_typedField = typesACharacter(key) ? typedFieldOf(watched) : nullptr;
+            // A press whose release never comes here (sent alone, released in another window)
+            // types no longer than its own handling: later boxes are not held for it.
+            if (g_typedField)
+                QMetaObject::invokeMethod(qApp, [press = ++g_presses] {
+                    if (press == g_presses) g_typedField = nullptr;
+                }, Qt::QueuedConnection);
+            g_exitSaid = nullptr;
+            // A new key of the field says what it keeps itself; Return ends the edit.
+            if (g_typedField) forgetHeld();
+            else if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && g_heldField &&
+                     typedFieldOf(watched) == g_heldField)
+                sayHeld(true);
+            break;
+        }
+        case QEvent::KeyRelease:
+            g_typedField = nullptr;
+            break;
+        case QEvent::FocusOut: {
+            g_typedField = nullptr;
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Leaving to another window (a message box, a dialog) is not leaving the field.
+            if (g_heldField && typedFieldOf(watched) == g_heldField && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason && !g_exitCheckRunning)
+                sayHeld();
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+void followTyping()
+{
+    static bool following = false;
+    if (following || !qApp) return;
+    following = true;
+    qApp->installEventFilter(new TypingFollower(qApp));
+}
+
 void installKeyFilter(QWidget* field, bool real)
 {
     if (!field) return;
+    followTyping();
     QObject* target = field;
     QLineEdit* edit = qobject_cast<QLineEdit*>(field);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) target = edit = combo->lineEdit();
@@ -65,9 +172,6 @@ void installKeyFilter(QWidget* field, bool real)
         });
 }
 
-// True while an exit check runs: the focus it gives back to its field takes it from the field
-// the user was going to, which the user did not leave, so that field's check does not start.
-bool g_exitCheckRunning = false;
 
 // Nothing typed: an empty field is left freely, the calculation names what is missing.
 bool nothingTyped(const QWidget* field)
@@ -103,6 +207,11 @@ protected:
         // Leaving to another window (a message box, a dialog) is not leaving the field.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        // What the field's typing kept was said in its place.
+        if (g_exitSaid && g_exitSaid == field_) {
+            g_exitSaid = nullptr;
+            return false;
+        }
         run();
         return false;
     }
@@ -328,6 +437,43 @@ void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason)
     g_exitCheckRunning = running;
 }
 
+QWidget* FieldBeingTyped() { return g_typedField; }
+
+bool HoldUntilEditEnds(std::function<void()> say, bool returnSays)
+{
+    QWidget* field = g_typedField;
+    if (!field) return false;
+    if (g_heldField != field) {
+        forgetHeld();
+        g_heldField = field;
+        // A change that is no typing (a paste, a spin arrow, the program's) tells what it refuses itself.
+        QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+        if (!edit) edit = field->findChild<QLineEdit*>();
+        if (edit)
+            g_heldChange = QObject::connect(edit, &QLineEdit::textChanged, edit, [] {
+                if (!g_typedField) forgetHeld();
+            });
+    }
+    g_held.push_back({std::move(say), returnSays});
+    return true;
+}
+
+namespace {
+
+void sayHeld(bool byReturn)
+{
+    QWidget* field = g_heldField;
+    std::vector<HeldSaying> held = std::move(g_held);
+    forgetHeld();
+    const bool running = std::exchange(g_exitCheckRunning, true);
+    for (const HeldSaying& h : held)
+        if (!(byReturn && h.returnSays)) h.say();
+    g_exitCheckRunning = running;
+    if (!byReturn) g_exitSaid = field;
+}
+
+}  // namespace
+
 void BindFloatExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckFloatOnExit(field); }); }
 void BindIntegerExitCheck(QWidget* field) { BindExitHandler(field, [field] { CheckIntegerOnExit(field); }); }
 
@@ -369,16 +515,28 @@ bool HasInputFocus(const QWidget* control)
     return focus->parentWidget() == control && (qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractSpinBox*>(control));
 }
 
+namespace {
+
+// While a key types into a field no check takes the focus from it: the next keys go where the
+// user types, not into the field a check names.
+bool fieldChecksTypingElsewhere(const QWidget* control)
+{
+    const QWidget* typed = g_typedField;
+    return typed && typed != control && !control->isAncestorOf(typed) && !typed->isAncestorOf(control);
+}
+
+}  // namespace
+
 void FocusField(QWidget* control)
 {
-    if (!control || !control->isEnabled() || !control->isVisible()) return;
+    if (!control || !control->isEnabled() || !control->isVisible() || fieldChecksTypingElsewhere(control)) return;
     control->setFocus(Qt::OtherFocusReason);
     BringIntoView(control);  // also when it had the focus, scrolled out of sight
 }
 
 void ShowField(QWidget* control)
 {
-    if (!control) return;
+    if (!control || fieldChecksTypingElsewhere(control)) return;
     for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
         if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
             if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);

@@ -59,6 +59,19 @@ void UnbindExitCheck(QWidget* field);
 // the user did not leave the field that had it, so its exit check does not run.
 void FocusWithoutExitCheck(QWidget* field, Qt::FocusReason reason);
 
+// --- typing -------------------------------------------------------------------------------
+// The field (an edit, a spin box, an editable combo box) a key that types or deletes a character
+// goes into, from its press to its release or the end of its own handling; null otherwise. A
+// change it makes is part of an edit the user has not ended: Return, Tab, the arrows, a paste or
+// another shortcut, a click and the program's own changes are not typing. Followed once the first number field is made.
+QWidget* FieldBeingTyped();
+// While a key types into a field: `say` waits for the edit's end and true is returned (false,
+// nothing kept, otherwise). The user leaving the field within its window (Tab, a click elsewhere)
+// says what the last key's change kept, in place of the field's exit check, and so does Return in
+// it, except what `returnSays` (a calculation Return runs itself); the next typing key or a
+// change that is no typing (a paste, a spin arrow, the program's) forgets it.
+bool HoldUntilEditEnds(std::function<void()> say, bool returnSays = false);
+
 // The largest number a calculation input takes. No length, depth, resistivity, coefficient or
 // coordinate of an earthing calculation comes near it, and below it no formula's products
 // overflow a double.

@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "FieldChecks.h"
+
 #include "ScreenFit.h"
 
 #include <QApplication>
@@ -157,6 +159,11 @@ unsigned g_said = 0;
 Answer show(Kind kind, const QString& text, const QString& caption, Buttons buttons, bool defaultNo = false)
 {
     ++g_said;
+    // No key is lost to a box: what a typed key's change has to tell waits for the edit's end
+    // (a recorder set up for that key, a quiet calculation, takes it first).
+    if (kind != Kind::Question && !(g_recorder && g_recorder->takesTyping()) &&
+        HoldUntilEditEnds([kind, text, caption, buttons] { show(kind, text, caption, buttons); }))
+        return Answer::Ok;
     const Box box{kind, caption.isEmpty() ? defaultCaption(kind) : caption, text, {}};
     if (g_recorder) return g_recorder->take(box);
 
@@ -252,7 +259,7 @@ QString missingFromList(const QString& name) { return QStringLiteral("«%1» —
 
 unsigned saidCount() { return g_said; }
 
-Recorder::Recorder() : previous_(g_recorder) { g_recorder = this; }
+Recorder::Recorder() : previous_(g_recorder), takesTyping_(FieldBeingTyped() != nullptr) { g_recorder = this; }
 Recorder::~Recorder() { g_recorder = previous_; }
 
 QStringList Recorder::texts() const

@@ -67,6 +67,8 @@ public:
     void queueInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     // Runs `check` as each box comes, while the windows behind it show what the user would see.
     void whenSaid(std::function<void(const Box&)> check) { whenSaid_ = std::move(check); }
+    // Set up while a key types into a field: it takes the boxes that would wait for the edit's end.
+    bool takesTyping() const { return takesTyping_; }
 
     // used by the module
     Answer take(const Box& box);
@@ -79,6 +81,7 @@ private:
     std::function<void(const Box&)> whenSaid_;
     Answer defaultAnswer_ = Answer::Yes;
     Recorder* previous_ = nullptr;
+    bool takesTyping_ = false;
 };
 
 }  // namespace msg

@@ -1,6 +1,7 @@
 // The ring electrodes at the surface and in the ground.
 #include "DKolUnt.h"
 #include "DiagForm.h"
+#include "FieldChecks.h"
 #include "KolUnit.h"
 #include "ReportWindow.h"
 #include "SechFrame.h"
@@ -8,6 +9,7 @@
 #include "SpecUnit.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTextDocument>
@@ -82,6 +84,46 @@ TEST_F(DKol, ResultBoundsAndLimits)
     sizes({"0,01", "0,001"});
     calc();
     EXPECT_EQ(rec.texts(), QStringList{RingDiameters});
+}
+
+// Automatic mode on, ρ typed "140" key by key where the soil takes 40 .. 150: "1" and "14" say
+// nothing and leave no result or order beside them, "140" shows what "Расчет" gives; "1" left by
+// Tab says the range once.
+TEST_F(DKol, AutomaticModeSaysWhatItRefusesWhenTheEditEnds)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    soil("100");
+    conductor("сталь круглая", "0,01");
+    sizes({"2", "0,7"});
+    if (!form->ButtonFrame1->btnAutoScore->isChecked()) form->ButtonFrame1->btnAutoScore->click();
+    ASSERT_EQ(calc(), "22,49");
+    QLineEdit* ro = form->pFrame->EditRo0;
+    FocusWithoutExitCheck(ro, Qt::TabFocusReason);
+    ro->selectAll();
+    rec.clear();
+    for (const char* typed : {"1", "14", "140"}) {
+        QTest::keyClick(ro, typed[qstrlen(typed) - 1]);
+        EXPECT_EQ(ro->text(), typed);
+        EXPECT_TRUE(rec.texts().isEmpty()) << typed << ": " << rec.texts().join("|").toStdString();
+        if (QString(typed) != "140") {
+            EXPECT_EQ(form->EditVS1->text(), "") << typed;
+            EXPECT_EQ(form->EditRaschet->text(), "") << typed;
+        }
+    }
+    const QString typedR = form->EditVS1->text();
+    EXPECT_EQ(typedR, calc());
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
+    FocusWithoutExitCheck(ro, Qt::TabFocusReason);
+    ro->selectAll();
+    QTest::keyClick(ro, '1');
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(form->EditVS1->text(), "");
+    QTest::keyClick(ro, Qt::Key_Tab);
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Допустимые значения удельного сопротивления грунта: 40 .. 150."});
+    EXPECT_EQ(ro->text(), "1");
+    EXPECT_EQ(form->EditVS1->text(), "");
+    EXPECT_EQ(form->EditRaschet->text(), "");
 }
 
 TEST_F(DKol, LinkOfDiameterAndDepth)

@@ -7,6 +7,7 @@
 #include "CountEdit.h"
 #include "FieldChecks.h"
 #include "RegisteredFormWalk.h"
+#include "ShellDialogsInstalled.h"
 #include "SpinStep.h"
 #include "ValidCase.h"
 #include "btnFrame.h"
@@ -244,7 +245,7 @@ TEST_P(NumberFieldWalk, KeysAndTextsOfEveryNumberField)
 
 // What one way of refusing a text said first, and the result it left.
 struct NumberWalkAnswer {
-    QString first, r;
+    QString first, r, field;  // the field's text after
 };
 
 // The form with its valid result, the automatic calculation off: each typed text clears the
@@ -286,9 +287,11 @@ protected:
         rec.clear();
         if (byReturn) press(field, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
         else QTest::mouseClick(score, Qt::LeftButton);
-        return {rec.texts().value(0), form->resultField()->text()};
+        return {rec.texts().value(0), form->resultField()->text(), FieldText(field)};
     }
     QAbstractButton* score = nullptr;
+    // The norms behind Rдоп.: without them the installation's resistances are no numbers to check.
+    testsupport::ShellDialogsInstalled shell;
 };
 
 // The range a count's message names ("- 2 .. 100.").
@@ -385,8 +388,9 @@ TEST_P(NumberProbeWalk, ReturnRefusesAsCalculateDoes)
             }
             const NumberWalkAnswer byScore = answer(field, probe, false);
             EXPECT_EQ(byReturn.first, byScore.first) << "Return, then Расчет";
-            if (!byReturn.first.isEmpty()) {
-                EXPECT_EQ(byReturn.r, "") << "a refusal by Return leaves a result";
+            // A text the field took back (the installation's Rтреб. too large) leaves the result of the text it holds.
+            if (!byReturn.first.isEmpty() && byReturn.field == probe) {
+                EXPECT_EQ(byReturn.r, "") << "a refusal by Return leaves a result: " << byReturn.first.toStdString();
             } else {
                 EXPECT_EQ(byReturn.r, byScore.r);
             }

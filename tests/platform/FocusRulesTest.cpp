@@ -375,3 +375,29 @@ TEST(ExitChecks, AnEmptyFieldIsLeftFreelyAndAFieldHasOneCheck)
     EXPECT_EQ(checks, 0);
     EXPECT_EQ(own, 1);
 }
+
+// What a typed key's change has to say waits for the edit's end, once; a key pressed with no
+// release to follow (sent alone, released in another window) holds nothing after its own handling.
+TEST(TypedKeys, ABoxWaitsForTheEditsEndAndNoLongerThanTheKey)
+{
+    ScrolledForm f;
+    InstallFloatKeyFilter(f.top);
+    QObject::connect(f.top, &QLineEdit::textChanged, f.top, [](const QString& t) { msg::error("Типа " + t + '.'); });
+    f.top->setFocus(Qt::TabFocusReason);
+    msg::Recorder rec;
+    QTest::keyClick(f.top, Qt::Key_1);
+    QTest::keyClick(f.top, Qt::Key_4);
+    EXPECT_TRUE(rec.boxes().empty()) << rec.texts().join("|").toStdString();
+    EXPECT_EQ(f.top->text(), "14");
+    f.bottom->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(rec.texts(), QStringList{"Типа 14."});
+
+    f.top->setFocus(Qt::TabFocusReason);
+    rec.clear();
+    QKeyEvent alone(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    QCoreApplication::sendEvent(f.top, &alone);
+    EXPECT_TRUE(rec.boxes().empty());
+    QApplication::processEvents();
+    msg::error("Позже.");
+    EXPECT_EQ(rec.texts(), QStringList{"Позже."});
+}
