@@ -27,9 +27,9 @@ std::vector<Guard>& guards()
 
 bool asking = false;
 
-// Qt answers a Quit by closing every window in turn, each asked on its own: the main window went
-// first, and a report that refused then kept the program running without it. Here nothing
-// closes until every window agreed.
+// Qt answers a Quit by closing the windows one by one, each asking on its own: those closed before
+// one refused (help, the main window) were gone while the program ran on. Here nothing closes
+// until every window agreed.
 class QuitFilter : public QObject {
 public:
     using QObject::QObject;
