@@ -12,6 +12,7 @@
 #include "MainUnt.h"
 #include "MenuKeys.h"
 #include "PrimUnit.h"
+#include "ProgramEnd.h"
 #include "ProgramFolders.h"
 #include "QtTranslations.h"
 #include "ScreenFit.h"
@@ -42,6 +43,7 @@ int run(int argc, char** argv, const std::function<void()>& installParts, const 
     msg::followActiveWindows();
     InstallDialogRules();
     menukeys::install();
+    programend::install();  // however the program is to end, every window that may refuse is asked first
 
     auto* splash = new TSplashFm;
     splash->show();

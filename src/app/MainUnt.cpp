@@ -10,14 +10,13 @@
 #include "Literature.h"
 #include "Messages.h"
 #include "PrimUnit.h"
+#include "ProgramEnd.h"
 #include "ProgramFolders.h"
 #include "SubMenuU.h"
-#include "TableEdits.h"
 #include "UserSettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -250,11 +249,11 @@ void TMainForm::N7Click() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // A record typed into a table and not stored yet: stored now, or refused and the program stays.
-    if (!tableedits::storeAll()) {
+    // Выход, the title bar, Alt+F4, the window manager: every window that may refuse (a report to
+    // save, a row being typed) is asked first, and a refusal keeps the program whole.
+    if (!programend::end()) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted()) QCoreApplication::quit();
 }

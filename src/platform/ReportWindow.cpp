@@ -7,6 +7,7 @@
 #include "MenuKeys.h"
 #include "Messages.h"
 #include "PrintToFile.h"
+#include "ProgramEnd.h"
 #include "ProgramFolders.h"
 #include "ModalPeer.h"
 #include "ScreenFit.h"
@@ -167,6 +168,14 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     help::bind(this, kReportHelpContext);  // F1: the page of this window, its menu, saving and printing
     resize(800, 700);  // placeOnScreen() fits it to the screen when it first shows
+    // The program ends only once this window agreed; a document the user chose not to save goes
+    // only when every other window agreed too.
+    programend::add(
+        this, [this] { return mayCloseDocument(); },
+        [this] {
+            discardDocument();
+            hide();
+        });
 }
 
 void ReportWindow::buildMenus()
@@ -320,18 +329,19 @@ bool ReportWindow::printTo(QPrinter& printer, QString* error) const
     return false;
 }
 
+bool ReportWindow::mayCloseDocument()
+{
+    if (!document_ || !document_->isModified() || document_->isEmpty()) return true;
+    switch (msg::question(QStringLiteral("Сохранить изменения в документе отчета?"), msg::Buttons::YesNoCancel)) {
+    case msg::Answer::Yes: return saveAs();
+    case msg::Answer::No: return true;
+    default: return false;
+    }
+}
+
 bool ReportWindow::closeDocument()
 {
-    if (!document_) return true;
-    if (document_->isModified() && !document_->isEmpty()) {
-        switch (msg::question(QStringLiteral("Сохранить изменения в документе отчета?"), msg::Buttons::YesNoCancel)) {
-        case msg::Answer::Yes:
-            if (!saveAs()) return false;
-            break;
-        case msg::Answer::No: break;
-        default: return false;
-        }
-    }
+    if (!mayCloseDocument()) return false;
     discardDocument();
     return true;
 }

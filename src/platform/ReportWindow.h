@@ -36,7 +36,10 @@ public:
     // Prints the document as the print dialog set the printer up; false with the reason when a
     // file printed to or the printer failed.
     bool printTo(QPrinter& printer, QString* error = nullptr) const;
-    // Asks to save a changed document first; false when the user cancels.
+    // Asks to save a changed document (Да saves it); false when the user cancels or the save
+    // fails. Closes nothing.
+    bool mayCloseDocument();
+    // Asks as mayCloseDocument() and closes the document; false when the user cancels.
     bool closeDocument();
     // Empties the document after the user confirms.
     void clearDocument();

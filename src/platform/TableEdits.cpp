@@ -4,6 +4,7 @@
 #include "DbNavigator.h"
 #include "DbTable.h"
 #include "Messages.h"
+#include "ProgramEnd.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -213,7 +214,11 @@ QPointer<TableEditRules> rules;
 void install()
 {
     if (!qApp) return;
-    if (!rules) rules = new TableEditRules(qApp);
+    if (!rules) {
+        rules = new TableEditRules(qApp);
+        // The program ends only once every row being typed is stored, or the user stays in its table.
+        programend::add(rules, storeAll);
+    }
     // Installed again it comes first: Tab in a record being typed goes to its next cell before
     // the rule of every window's Tab, which leaves a table, sees it.
     qApp->installEventFilter(rules);

@@ -6,6 +6,8 @@
 #include "DbNavigator.h"
 #include "DbTable.h"
 #include "Messages.h"
+#include "ProgramEnd.h"
+#include "ReportWindow.h"
 #include "TableEdits.h"
 
 #include <QApplication>
@@ -468,6 +470,28 @@ TEST_F(TableEdits, TheProgramEndsWithNoEditLost)
     w.typeLength("8");
     EXPECT_TRUE(tableedits::storeAll());
     EXPECT_EQ(storedLength(), 8);
+}
+
+// The program's end asks a row being typed as it asks a report: refused, the user stays in the
+// table and the report (whether it was asked first or not) keeps its document; stored, both go on.
+TEST_F(TableEdits, TheProgramsEndWaitsForARowBeingTyped)
+{
+    TableWindow<QWidget> w(stands.get());
+    ReportWindow::connectDocument().insertText(QStringLiteral("Отчет о расчете."));
+    boxes.setDefaultAnswer(msg::Answer::No);
+    w.typeLength("0");
+    boxes.clear();
+    EXPECT_FALSE(programend::askAll());
+    EXPECT_TRUE(boxes.texts().contains(QString::fromUtf8(kRefused))) << boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.inTable());
+    EXPECT_TRUE(pending());
+    EXPECT_TRUE(ReportWindow::instance().hasDocument());
+    EXPECT_TRUE(ReportWindow::instance().isVisible());
+
+    w.typeLength("8");
+    EXPECT_TRUE(programend::askAll());
+    EXPECT_EQ(storedLength(), 8);
+    EXPECT_FALSE(ReportWindow::instance().hasDocument());
 }
 
 }  // namespace
