@@ -1,6 +1,7 @@
 // The plate on edge in homogeneous soil.
 #include "DPlRebroU.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "RadioGroup.h"
 #include "ReportWindow.h"
 #include "ShapeFixture.h"
@@ -86,8 +87,8 @@ TEST_F(DPlRebro, SweepOfTheWidthMarksPlatesOutOfBounds)
     TDiagForm* diag = DiagForm();
     QStringList rs;
     onNextModal([diag, &rs] {
-        for (int r = 0; r < diag->StringGrid1->rowCount(); ++r)
-            rs << diag->StringGrid1->item(r, diag->StringGrid1->columnCount() - 1)->text();
+        const testsupport::SweepTable t = testsupport::readSweepTable(diag);
+        rs = t.column(t.columnCount() - 1);
         diag->btnClose->click();
     });
     ASSERT_TRUE(form->PopupMenu1Popup());

@@ -1,5 +1,6 @@
 // The sphere in the ground and the hemisphere at the surface.
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "KartaFrm.h"
 #include "PSferaUn.h"
 #include "ReportWindow.h"
@@ -98,7 +99,7 @@ TEST_F(Sfera, SweepOfTheDiameterWithTheLinkRaisesTheDepth)
     TDiagForm* diag = DiagForm();
     QStringList depths;
     onNextModal([diag, &depths] {
-        for (int r = 0; r < diag->StringGrid1->rowCount(); ++r) depths << diag->StringGrid1->item(r, 1)->text();
+        depths = testsupport::readSweepTable(diag).column(1);
         diag->btnClose->click();
     });
     ASSERT_TRUE(form->PopupMenu1Popup());
