@@ -1,10 +1,10 @@
 // The plate on edge in homogeneous soil.
 #include "DPlRebroU.h"
 #include "DiagForm.h"
-#include "SweepTable.h"
 #include "RadioGroup.h"
 #include "ReportWindow.h"
 #include "ShapeFixture.h"
+#include "SweepTable.h"
 
 #include <QLabel>
 #include <QMenu>

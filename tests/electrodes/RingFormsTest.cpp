@@ -1,13 +1,13 @@
 // The ring electrodes at the surface and in the ground.
 #include "DKolUnt.h"
 #include "DiagForm.h"
-#include "SweepTable.h"
 #include "FieldChecks.h"
 #include "KolUnit.h"
 #include "ReportWindow.h"
 #include "SechFrame.h"
 #include "ShapeFixture.h"
 #include "SpecUnit.h"
+#include "SweepTable.h"
 
 #include <QLabel>
 #include <QTest>

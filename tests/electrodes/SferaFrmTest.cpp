@@ -1,11 +1,11 @@
 // The sphere in the ground and the hemisphere at the surface.
 #include "DiagForm.h"
-#include "SweepTable.h"
 #include "KartaFrm.h"
 #include "PSferaUn.h"
 #include "ReportWindow.h"
 #include "SferaUnt.h"
 #include "ShapeFixture.h"
+#include "SweepTable.h"
 
 #include <QLabel>
 #include <QTableWidget>

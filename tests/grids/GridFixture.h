@@ -2,13 +2,13 @@
 // A grid form on the real shipped database (FormFixture), and the helpers its tests share:
 // the dialogs the tests pass through, typing as the user does, loam of 100 Ом м.
 #include "DiagForm.h"
-#include "SweepTable.h"
 #include "FieldChecks.h"
 #include "FormFixture.h"
 #include "GridForms.h"
 #include "LineChart.h"
 #include "ModalSteps.h"
 #include "Param1Fm.h"
+#include "SweepTable.h"
 #include "pFrame.h"
 
 #include <QApplication>

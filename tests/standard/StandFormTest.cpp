@@ -3,7 +3,6 @@
 #include "DataUnit.h"
 #include "DbTable.h"
 #include "DiagForm.h"
-#include "SweepTable.h"
 #include "EUFrame.h"
 #include "FitEngine.h"
 #include "FormRegistry.h"
@@ -14,6 +13,7 @@
 #include "SpecUnit.h"
 #include "StandFixture.h"
 #include "StandUnD.h"
+#include "SweepTable.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 

@@ -10,9 +10,9 @@
 #include "CalcForm.h"
 #include "Database.h"
 #include "DiagForm.h"
-#include "SweepTable.h"
 #include "FormRegistry.h"
 #include "Messages.h"
+#include "SweepTable.h"
 #include "TestSupport.h"
 #include "ValidCase.h"
 
