@@ -242,6 +242,11 @@ DbTable* TDataModule1::tableByFileName(const QString& fileName) const
     return catalogue::byFileName(tables_, fileName, kOwner);
 }
 
+const char* TDataModule1::catalogueFile(const QString& name, bool bySqlName)
+{
+    return catalogue::fileOf(kCatalogue, name, bySqlName);
+}
+
 void TDataModule1::positionRdopVar()
 {
     if (!tblParams->isActive() || !tblRdopVar->isActive() || tblParams->isEmpty()) return;

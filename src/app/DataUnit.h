@@ -34,6 +34,9 @@ public:
     // Every table, in the order of the catalogue.
     const QVector<DbTable*>& tables() const { return tables_; }
     DbTable* tableByFileName(const QString& fileName) const;
+    // The file of the catalogue of that name, or of that SQL table (`bySqlName`); null when the
+    // module holds none (whether it is made or not).
+    static const char* catalogueFile(const QString& name, bool bySqlName = false);
     // Puts the norm sources on the source chosen in the settings (params.db SourceRdop).
     void positionRdopVar();
 

@@ -3,6 +3,8 @@
 #include "RecordChecks.h"
 #include "TableCatalogue.h"
 
+#include <QtDebug>
+
 TDataModule2* DataModule2 = nullptr;
 
 namespace {
@@ -83,6 +85,26 @@ TDataModule2::~TDataModule2()
 DbTable* TDataModule2::tableByFileName(const QString& fileName) const
 {
     return catalogue::byFileName(tables_, fileName, kOwner);
+}
+
+const char* TDataModule2::catalogueFile(const QString& name, bool bySqlName)
+{
+    return catalogue::fileOf(kCatalogue, name, bySqlName);
+}
+
+DbTable* DataTableByFileName(const QString& fileName)
+{
+    if (TDataModule1::catalogueFile(fileName)) return DataModule1 ? DataModule1->tableByFileName(fileName) : nullptr;
+    if (TDataModule2::catalogueFile(fileName)) return DataModule2 ? DataModule2->tableByFileName(fileName) : nullptr;
+    qWarning("no data module holds the table %s", qUtf8Printable(fileName));
+    return nullptr;
+}
+
+QString DataFileOfTable(const QString& table)
+{
+    const char* file = TDataModule1::catalogueFile(table, true);
+    if (!file) file = TDataModule2::catalogueFile(table, true);
+    return file ? QString::fromUtf8(file) : table;
 }
 
 void TDataModule2::tblSt_Krug_CuPostError(DbTable&, DbError& error) { TranslateDBError(error); }

@@ -11,6 +11,7 @@ public:
 
     const QVector<DbTable*>& tables() const { return tables_; }
     DbTable* tableByFileName(const QString& fileName) const;
+    static const char* catalogueFile(const QString& name, bool bySqlName = false);
 
     void tblSt_Krug_CuPostError(DbTable& table, DbError& error);
     void tblEiPostError(DbTable& table, DbError& error);
@@ -47,3 +48,10 @@ private:
 };
 
 extern TDataModule2* DataModule2;
+
+// The table of that file on the data module whose catalogue holds it; null while that module is
+// not made. A file that neither catalogue holds is a fault of the caller: null and a warning.
+DbTable* DataTableByFileName(const QString& fileName);
+// The file name under which the data modules hold an SQL table ("Koef_M" gives "Koef_M.db"); the
+// name itself for a table of neither.
+QString DataFileOfTable(const QString& table);

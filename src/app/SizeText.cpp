@@ -89,9 +89,7 @@ std::optional<std::vector<double>> parse(Form form, const QString& text)
 
 DbTable* sectionTable(const Construction& c)
 {
-    DbTable* t = nullptr;
-    if (DataModule1) t = DataModule1->tableByFileName(c.fileName);
-    if (!t && DataModule2) t = DataModule2->tableByFileName(c.fileName);
+    DbTable* t = DataTableByFileName(c.fileName);
     return t && t->isActive() ? t : nullptr;
 }
 

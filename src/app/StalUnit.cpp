@@ -111,10 +111,7 @@ TStalForm::TStalForm(QWidget* parent) : QDialog(parent)
 DbTable* TStalForm::itemTable(int index)
 {
     if (index < 0 || index >= ItemCount) return nullptr;
-    const QString file = QString::fromUtf8(kItems[index].file);
-    DbTable* t = DataModule1 ? DataModule1->tableByFileName(file) : nullptr;
-    if (!t && DataModule2) t = DataModule2->tableByFileName(file);
-    return t;
+    return DataTableByFileName(QString::fromUtf8(kItems[index].file));
 }
 
 int TStalForm::itemIndex() const { return radioItems->checkedId(); }

@@ -1,5 +1,6 @@
 #include "StoreStart.h"
 
+#include "DataUnit1.h"
 #include "DbErrors.h"
 #include "DbFile.h"
 #include "Messages.h"
@@ -78,6 +79,25 @@ Choice ask(const store::Result& r, const QString& dbPath, const Kept& kept, cons
     return a == msg::Answer::Yes ? Choice::New : Choice::Leave;
 }
 
+// Which tables of the user's database a start gave shipped rows: the tables new to it, and the
+// fitting ranges it lacked; empty when none (or the database is new: all of it is shipped).
+QString seedNote(const store::Result& r)
+{
+    if (r.created) return {};
+    const auto files = [](const QStringList& tables) {
+        QStringList out;
+        for (const QString& t : tables) out << DataFileOfTable(t);
+        return out.join(QStringLiteral(", "));
+    };
+    QStringList lines;
+    if (!r.filledTables.isEmpty())
+        lines << QStringLiteral("В базу данных добавлены поставляемые данные таблиц: ") + files(r.filledTables) + u'.';
+    if (!r.toppedUpTables.isEmpty())
+        lines << QStringLiteral("В таблицы диапазонов подбора параметров добавлены недостающие поставляемые строки: ")
+                     + files(r.toppedUpTables) + u'.';
+    return lines.join(u'\n');
+}
+
 // Where the user's files are now, for every message after a replacement.
 QString keptText(const Kept& kept)
 {
@@ -95,6 +115,7 @@ bool openStore(const QString& dbPath, const QString& seedRoot)
 {
     store::Result r = store::ensure(dbPath, seedRoot);
     if (r.ok) {
+        if (const QString note = seedNote(r); !note.isEmpty()) msg::information(note);
         warnIfReadOnly(dbPath);
         return true;
     }
@@ -123,9 +144,10 @@ bool openStore(const QString& dbPath, const QString& seedRoot)
         msg::error(r.error + keptText(kept) + r.detail);
         return false;
     }
+    const QString note = seedNote(r);
     msg::information((choice == Choice::Backup ? QStringLiteral("База данных восстановлена из резервной копии.")
                                                : QStringLiteral("Создана новая база данных из поставляемых данных."))
-                     + keptText(kept));
+                     + keptText(kept) + (note.isEmpty() ? QString() : u'\n' + note));
     warnIfReadOnly(dbPath);
     return true;
 }

@@ -8,7 +8,8 @@
 
 namespace app {
 
-// True when the connection is open on a sound database. False when the program must not go
+// True when the connection is open on a sound database; the user is told which tables the start
+// gave shipped rows to (new tables, missing fitting ranges). False when the program must not go
 // on: the user has been told why (or chose to leave).
 bool openStore(const QString& dbPath, const QString& seedRoot = QStringLiteral(":/seed"));
 

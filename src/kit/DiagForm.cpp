@@ -3,8 +3,10 @@
 #include "FitEngine.h"
 #include "HelpWindow.h"
 #include "LineChart.h"
+#include "NumShown.h"
 #include "NumText.h"
 #include "ScreenFit.h"
+#include "SweepModel.h"
 #include "TableColumns.h"
 
 #include <QGroupBox>
@@ -15,12 +17,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 constexpr int kHelpContext = 61;
 constexpr int kMaxSeries = 8;
+// Rows a chart takes whole; of more, the least and the largest value of each stretch of rows.
+constexpr qsizetype kChartRows = 2000;
 }  // namespace
 
 TDiagForm* DiagForm()
@@ -79,15 +88,16 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setMinimumWidth(100);
     Panel1->setMaximumWidth(480);
-    StringGrid1 = new QTableWidget(Panel1);
+    StringGrid1 = new QTableView(Panel1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->verticalHeader()->hide();
+    model_ = new TSweepModel(StringGrid1);
+    StringGrid1->setModel(model_);
+    newRowHeader();
     StringGrid1->horizontalHeader()->setDefaultSectionSize(50);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(18);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableSizedByItsWindow(StringGrid1);  // fitTableWidth, at each fill
     StringGrid1->setToolTip(QStringLiteral("Двойной щелчок по строке переносит ее значение параметра в форму."));
-    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { pickRow(row); });
+    connect(StringGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { pickRow(index.row()); });
     auto* tableLayout = new QVBoxLayout(Panel1);
     tableLayout->addWidget(new QLabel(QStringLiteral("Таблица подбора"), Panel1));
     tableLayout->addWidget(StringGrid1, 1);
@@ -105,39 +115,102 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     help::bind(this, kHelpContext, btnHelp);
 }
 
-void TDiagForm::FillResults(const QStringList& list, const QString&, int n)
+void TDiagForm::FillResults(const QStringList& titles, fit::SweepRows rows)
 {
     picked_.reset();
-    if (n < 1) return;
-    const int rows = int(list.size()) / n;
-    StringGrid1->clear();
-    StringGrid1->setColumnCount(n);
-    StringGrid1->setRowCount(std::max(0, rows - 1));
-    StringGrid1->setHorizontalHeaderLabels(list.mid(0, n));
+    model_->setRows(titles, std::move(rows));
+    fitTableWidth(model_->columnCount());
+    chartRows(titles);
+}
 
-    // Result columns from the last one down to column 1, at most eight.
+// One line per result column, from the last one down to column 1, at most eight; a row without R
+// is not charted, nor a cell that is no number.
+void TDiagForm::chartRows(const QStringList& titles)
+{
+    const fit::SweepRows& rows = model_->rows();
     QList<int> columns;
-    for (int c = n - 1; c >= 1 && columns.size() < kMaxSeries; --c) columns << c;
+    for (int c = rows.columnCount() - 1; c >= 1 && columns.size() < kMaxSeries; --c) columns << c;
     QStringList leftTitles;
-    for (int c : columns) leftTitles << list.value(c);
-    QList<QList<ChartPoint>> points(columns.size());
+    for (int c : columns) leftTitles << titles.value(c);
 
-    for (int row = 1; row < rows; ++row) {
-        const int base = row * n;
-        for (int c = 0; c < n; ++c) StringGrid1->setItem(row - 1, c, new QTableWidgetItem(list[base + c]));
-        if (list[base + n - 1] == fit::ViolatedText) continue;
+    // A form's cell as a number, each distinct text read once.
+    std::vector<std::optional<double>> cellNumbers(rows.cellTexts().size());
+    std::vector<bool> cellRead(rows.cellTexts().size());
+    const auto number = [&](qsizetype row, int column) -> std::optional<double> {
+        if (column == rows.resultColumn()) return rows.r(row);
+        const std::uint32_t id = rows.cellId(row, column);
+        if (!cellRead[id]) {
+            cellRead[id] = true;
+            double v = 0;
+            if (num::tryParse(rows.cellTexts()[id], v)) cellNumbers[id] = v;
+        }
+        return cellNumbers[id];
+    };
+
+    qsizetype charted = 0;
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        if (!rows.violated(row)) ++charted;
+    // Of a long sweep, the rows that hold the least and the largest value of any line in each
+    // stretch: the lines keep their shape, the chart a few thousand points.
+    std::vector<qsizetype> shown;
+    const qsizetype stretches =
+        charted <= kChartRows ? charted : std::max<qsizetype>(1, kChartRows / (2 * std::max<qsizetype>(1, columns.size())));
+    struct Extremes {
+        qsizetype low = -1, high = -1;
+        double least = 0, largest = 0;
+    };
+    std::vector<Extremes> extremes(std::size_t(columns.size()));
+    qsizetype index = 0, stretch = -1;
+    const auto closeStretch = [&] {
+        for (Extremes& e : extremes) {
+            if (e.low >= 0) shown.push_back(e.low);
+            if (e.high >= 0 && e.high != e.low) shown.push_back(e.high);
+            e = {};
+        }
+    };
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows.violated(row)) continue;
+        const qsizetype at = charted <= kChartRows ? index : index * stretches / charted;
+        ++index;
+        if (charted <= kChartRows) {
+            shown.push_back(row);
+            continue;
+        }
+        if (at != stretch) {
+            closeStretch();
+            stretch = at;
+        }
         for (int s = 0; s < columns.size(); ++s) {
-            double value = 0;
-            if (num::tryParse(list[base + columns[s]], value)) points[s].append({list[base], value});
+            const std::optional<double> v = number(row, columns[s]);
+            if (!v) continue;
+            Extremes& e = extremes[std::size_t(s)];
+            if (e.low < 0 || *v < e.least) {
+                e.low = row;
+                e.least = *v;
+            }
+            if (e.high < 0 || *v > e.largest) {
+                e.high = row;
+                e.largest = *v;
+            }
         }
     }
+    closeStretch();
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
 
-    fitTableWidth(n);
+    // R as its text reads: the chart's numbers are the table's.
+    QList<QList<ChartPoint>> points(columns.size());
+    for (const qsizetype row : shown) {
+        const QString label = rows.text(row, 0);
+        for (int s = 0; s < columns.size(); ++s)
+            if (const std::optional<double> v = number(row, columns[s]))
+                points[s].append({label, columns[s] == rows.resultColumn() ? num::fifteenDigits(*v) : *v});
+    }
 
     Chart1->removeAllSeries();
     if (!columns.isEmpty()) Chart1->setLeftTitle(leftTitles.join(QStringLiteral(" ; ")));
-    Chart1->setBottomTitle(list.value(0));
-    for (int s = 0; s < columns.size(); ++s) Chart1->addSeries(list.value(columns[s]), points[s], 2);
+    Chart1->setBottomTitle(titles.value(0));
+    for (int s = 0; s < columns.size(); ++s) Chart1->addSeries(titles.value(columns[s]), points[s], 2);
     Chart1->resetZoom();
 }
 
@@ -148,10 +221,11 @@ void TDiagForm::fitTableWidth(int columns)
 {
     // Measured in the font the table shows once polished: a desktop may give lists their own.
     StringGrid1->ensurePolished();
+    const QFontMetricsF metrics(StringGrid1->font());
     for (int c = 0; c < columns; ++c) {
         int need = std::max(50, StringGrid1->horizontalHeader()->sectionSizeHint(c));
-        for (int r = 0; r < StringGrid1->rowCount(); ++r)
-            need = std::max(need, CellWidthNeeded(StringGrid1, StringGrid1->model()->index(r, c)));
+        if (const int widest = model_->widestRow(c, metrics); widest >= 0)
+            need = std::max(need, CellWidthNeeded(StringGrid1, model_->index(widest, c)));
         StringGrid1->setColumnWidth(c, need);
     }
     const QMargins margins = Panel1->layout()->contentsMargins();
@@ -161,22 +235,42 @@ void TDiagForm::fitTableWidth(int columns)
 
 void TDiagForm::pickRow(int row)
 {
-    const int last = StringGrid1->columnCount() - 1;
-    const QTableWidgetItem* value = StringGrid1->item(row, 0);
-    const QTableWidgetItem* r = StringGrid1->item(row, last);
-    double v = 0;
-    if (!value || !r || r->text() == fit::ViolatedText || !num::tryParse(value->text(), v)) return;
-    picked_ = v;
+    const fit::SweepRows& rows = model_->rows();
+    if (row < 0 || row >= rows.size() || rows.violated(row)) return;
+    picked_ = num::fifteenDigits(rows.value(row));  // the value as its text reads
     accept();
+}
+
+// The rows' header, hidden: every row of one height, so nothing is measured row by row however
+// many rows there are.
+void TDiagForm::newRowHeader()
+{
+    auto* header = new QHeaderView(Qt::Vertical, StringGrid1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultSectionSize(18);
+    header->hide();
+    StringGrid1->setVerticalHeader(header);  // deletes the one it had
+}
+
+void TDiagForm::done(int result)
+{
+    QDialog::done(result);
+    model_->clear();
+    // A header keeps the room of every row it had (8 bytes a row) even when they are gone.
+    newRowHeader();
+    Chart1->removeAllSeries();
+#if defined(__GLIBC__)
+    malloc_trim(0);  // the freed blocks of a long table back to the system, not kept for later
+#endif
 }
 
 void TDiagForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // The step that ended the sweep is in view.
-    const int last = StringGrid1->rowCount() - 1;
+    const int last = model_->rowCount() - 1;
     if (last >= 0) {
-        StringGrid1->setCurrentCell(last, StringGrid1->columnCount() - 1);
+        StringGrid1->setCurrentIndex(model_->index(last, model_->columnCount() - 1));
         StringGrid1->scrollToBottom();
     }
     StringGrid1->setFocus();

@@ -1,6 +1,9 @@
 #pragma once
 // The table and chart of a one-parameter sweep: every value tried with its result, the
-// verdict and the legend lines the host writes.
+// verdict and the legend lines the host writes. The table's rows are plain values (SweepModel.h),
+// its columns as wide as their widest texts; closed, the window gives the rows' memory back.
+#include "SweepRows.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <optional>
@@ -10,18 +13,21 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
-class QTableWidget;
+class QTableView;
 class QWidget;
+class TSweepModel;
 
 class TDiagForm : public QDialog {
     Q_OBJECT
 public:
     explicit TDiagForm(QWidget* parent = nullptr);
 
-    // Fills the table with the list read in rows of n strings (the first row the titles)
-    // and charts one line per result column; rows whose last cell is "Нарушение условий"
-    // are listed but not charted.
-    void FillResults(const QStringList& list, const QString& paramName, int n);
+    // Fills the table with the rows under the titles (one per column) and charts one line per
+    // result column, the value's texts along the bottom; rows whose step has no R ("Нарушение
+    // условий") are listed but not charted. A chart of more points than its width can show takes
+    // the least and the largest value of each stretch of rows.
+    void FillResults(const QStringList& titles, fit::SweepRows rows);
+    TSweepModel* model() const { return model_; }
     // The value of the row the user took into the form by a double click (none: closed).
     std::optional<double> pickedValue() const { return picked_; }
 
@@ -30,16 +36,22 @@ public:
     QLabel* lblItog;
     LineChart* Chart1;
     QPlainTextEdit* Memo1;
-    QTableWidget* StringGrid1;
+    QTableView* StringGrid1;
     QSplitter* Splitter1;
     QPushButton *btnClose, *btnHelp;
+
+    // Closed, the table and the chart are emptied and the rows' memory given back.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void pickRow(int row);
+    void newRowHeader();
     void fitTableWidth(int columns);
+    void chartRows(const QStringList& titles);
+    TSweepModel* model_;
     std::optional<double> picked_;
 };
 

@@ -3,6 +3,7 @@
 #include "InputChecks.h"
 #include "Messages.h"
 #include "NumText.h"
+#include "SweepRows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ std::optional<double> valueAt(const Level& l, long long i, double previous)
 
 class Runner {
 public:
-    Runner(const std::vector<FitRange>& ranges, double target, const FitHooks& hooks, QStringList* table)
+    Runner(const std::vector<FitRange>& ranges, double target, const FitHooks& hooks, SweepRows* table)
         : target_(target), hooks_(hooks), table_(table)
     {
         for (const FitRange& r : ranges) levels_.push_back(makeLevel(r));
@@ -129,11 +130,9 @@ private:
             if (!step.reason.isEmpty() && ++reasons_[step.reason] > reasons_.value(out_.commonReason))
                 out_.commonReason = step.reason;
         }
-        if (table_) {
-            table_->append(num::computed(value));
-            if (hooks_.rowCells) table_->append(hooks_.rowCells());
-            table_->append(valid ? num::computed(step.r) : ViolatedText);
-        }
+        if (table_)
+            table_->append(value, hooks_.rowCells ? hooks_.rowCells() : QStringList(),
+                           valid ? std::optional<double>(step.r) : std::nullopt);
         if (found) {
             out_.end = FitEnd::Found;
             return true;
@@ -148,7 +147,7 @@ private:
     std::vector<Level> levels_;
     double target_;
     const FitHooks& hooks_;
-    QStringList* table_;
+    SweepRows* table_;
     FitOutcome out_;
     QElapsedTimer sinceEvents_;
     QHash<QString, long long> reasons_;
@@ -207,8 +206,10 @@ FitOutcome run(const std::vector<FitRange>& levels, double target, const FitHook
     return Runner(levels, target, hooks, nullptr).run();
 }
 
-FitOutcome sweep(const FitRange& range, double target, const FitHooks& hooks, QStringList* table)
+FitOutcome sweep(const FitRange& range, double target, const FitHooks& hooks, SweepRows* table)
 {
+    // Every value but the range's own end is rounded to the level's digit.
+    if (table) table->setValueDecimals(std::max(0, -digits(range.begin, range.step)));
     return Runner({range}, target, hooks, table).run();
 }
 

@@ -6,6 +6,10 @@
 #include <functional>
 #include <vector>
 
+namespace fit {
+class SweepRows;
+}
+
 // One loop level: the parameter's name (as the form offers it) and its range.
 struct FitRange {
     QString name;
@@ -91,11 +95,12 @@ QString checkRanges(const std::vector<FitRange>& ranges);
 // break flag, or when the outermost level is exhausted. Ranges must pass checkRanges.
 FitOutcome run(const std::vector<FitRange>& levels, double target, const FitHooks& hooks);
 
-// Result list of a sweep: the titles, then per value tried the value and R or this text.
+// The R cell of a sweep's row whose step has no R.
 inline const QString ViolatedText = QStringLiteral("Нарушение условий");
 
-// One-parameter sweep on the same loop; when `table` is given, appends a row per value.
-FitOutcome sweep(const FitRange& range, double target, const FitHooks& hooks, QStringList* table = nullptr);
+// One-parameter sweep on the same loop; when `table` is given, appends a row per value tried
+// (SweepRows.h).
+FitOutcome sweep(const FitRange& range, double target, const FitHooks& hooks, SweepRows* table = nullptr);
 
 // Box texts of a failed run.
 QString fitFailedText();

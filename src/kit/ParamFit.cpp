@@ -201,17 +201,18 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
 
     const std::vector<FitHost::SweepColumn> extra = host.sweepColumns ? host.sweepColumns(name)
                                                                        : std::vector<FitHost::SweepColumn>{};
-    QStringList table;
+    QStringList titles;
+    fit::SweepRows table(int(extra.size()));
     TDiagForm* diag = withTable ? DiagForm() : nullptr;
     if (diag) {
         diag->Memo1->clear();
-        table << offer->column;
+        titles << offer->column;
         diag->Memo1->appendPlainText(offer->legend);
         for (const auto& c : extra) {
-            table << c.title;
+            titles << c.title;
             diag->Memo1->appendPlainText(c.legend);
         }
-        table << host.resultColumn;
+        titles << host.resultColumn;
         diag->Memo1->appendPlainText(host.resultLegend);
     }
     FitOutcome out;
@@ -231,7 +232,7 @@ std::optional<FitOutcome> RunParameterSweep(FitHost& host, const QString& name, 
     finishRun(host, out);
     if (diag) {
         diag->setWindowTitle(QStringLiteral("Подбор параметра \"%1\".").arg(name));
-        diag->FillResults(table, name, 2 + int(extra.size()));
+        diag->FillResults(titles, std::move(table));
         diag->lblItog->setText(out.found() ? QStringLiteral("подбор параметра успешен.")
                                            : QStringLiteral("подбор параметра неудачен."));
         diag->exec();

@@ -357,6 +357,29 @@ Foreign foreignFinding(const QString& seedRoot)
     return out;
 }
 
+// The program's own list of the tables it has filled from the shipped data (or found in a database
+// that kept no list): a table is filled once, when it is new to the database, and a table the user
+// emptied stays empty.
+const QString kSeededTables = QStringLiteral("seeded_tables");
+
+std::optional<bool> seeded(const QString& table, StepError* error)
+{
+    const auto n = countOf(QStringLiteral("SELECT count(*) FROM %1 WHERE Name = ?").arg(kSeededTables), {table}, error);
+    if (!n) return std::nullopt;
+    return *n > 0;
+}
+
+bool markSeeded(const QString& table, StepError* error)
+{
+    QSqlQuery q(db::database());
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO %1 (Name) VALUES (?)").arg(kSeededTables));
+    q.addBindValue(table);
+    if (q.exec()) return true;
+    error->engine = q.lastError();
+    error->text = engineText(error->engine);
+    return false;
+}
+
 // Builds or upgrades the open database inside the current transaction.
 bool build(const QString& seedRoot, bool creating, Result& result, StepError* error)
 {
@@ -366,6 +389,12 @@ bool build(const QString& seedRoot, bool creating, Result& result, StepError* er
         error->text = tr("не найдено описание базы данных ") + seedRoot + QStringLiteral("/schema.sql");
         return false;
     }
+    // A database of an earlier version keeps no list of the tables filled: every start of those
+    // versions filled every empty table, so each table it holds has had its shipped rows, and one
+    // found empty was emptied by the user since.
+    const std::optional<bool> keptList =
+        creating ? std::optional<bool>(true) : objectExists(QStringLiteral("table"), kSeededTables, error);
+    if (!keptList) return false;
     for (const QString& sql : splitStatements(schema)) {
         const auto create = parseCreate(sql);
         if (create) {
@@ -390,6 +419,15 @@ bool build(const QString& seedRoot, bool creating, Result& result, StepError* er
         if (create) result.addedTables << create->name;
     }
 
+    {
+        QSqlQuery q(db::database());
+        if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Name TEXT PRIMARY KEY COLLATE NOCASE)").arg(kSeededTables))) {
+            error->engine = q.lastError();
+            error->text = engineText(error->engine);
+            return false;
+        }
+    }
+
     const QDir csvDir(seedRoot + QStringLiteral("/csv"));
     const QStringList files = csvDir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
@@ -408,21 +446,30 @@ bool build(const QString& seedRoot, bool creating, Result& result, StepError* er
                 QString why;
                 QSqlError engine;
                 int added = 0;
-                if (!fillTable(table, csvDir.filePath(file), false, &why, &engine, topUp, &added)) {
-                    if (!tolerable(engine)) {
-                        error->text = why;
-                        error->engine = engine;
-                        return false;
-                    }
+                if (fillTable(table, csvDir.filePath(file), false, &why, &engine, topUp, &added)) {
+                    step.release();
+                    if (added > 0) result.toppedUpTables << table;
+                } else if (!tolerable(engine)) {
+                    error->text = why;
+                    error->engine = engine;
+                    return false;
+                } else {
                     qWarning("seed: %s not topped up: %s", qUtf8Printable(table), qUtf8Printable(why));
-                    continue;
                 }
-                step.release();
-                if (added > 0) result.toppedUpTables << table;
             }
+        }
+        // Created at this start, a table is filled whatever the list says of one of its name before.
+        const bool newTable = creating || result.addedTables.contains(table, Qt::CaseInsensitive);
+        const auto done = newTable ? std::optional<bool>(false) : seeded(table, error);
+        if (!done) return false;
+        if (*done) continue;
+        // A table the database held before this start: filled by an earlier version that kept no
+        // list, or holding rows of the user's. One left off a kept list and empty never had its
+        // shipped rows (they failed at an earlier start, or come with this version): it is filled.
+        if (!newTable && (!*keptList || *rows > 0)) {
+            if (!markSeeded(table, error)) return false;
             continue;
         }
-        const bool newTable = creating || result.addedTables.contains(table, Qt::CaseInsensitive);
         SavePoint step;
         QString why;
         QSqlError engine;
@@ -432,10 +479,12 @@ bool build(const QString& seedRoot, bool creating, Result& result, StepError* er
                 error->engine = engine;
                 return false;
             }
+            // Not listed: tried again at the next start.
             qWarning("seed: %s not filled: %s", qUtf8Printable(table), qUtf8Printable(why));
             continue;
         }
         step.release();
+        if (!markSeeded(table, error)) return false;
         const auto filled = rowCount(table, error);
         if (!filled) return false;
         if (*filled > 0) result.filledTables << table;

@@ -1,8 +1,11 @@
 #pragma once
 // The database file built from the shipped contents: schema.sql plus one CSV file per table.
 // A missing database is created from them; on later starts missing tables and indexes are
-// added, empty tables that have shipped rows are filled and the fitting-range tables get the
-// shipped rows they lack. No existing row is ever deleted or overwritten.
+// added and filled, and the fitting-range tables get the shipped rows they lack. A table is
+// filled once, when it is new to the database: the database lists the tables filled
+// ("seeded_tables"), so a table the user emptied stays empty (a database of an earlier version,
+// which kept no list, has every table it holds listed as filled). No existing row is ever
+// deleted or overwritten.
 //
 // An existing file is checked by the engine before anything is written into it; a damaged one,
 // or a sound one that is not this program's database, is left untouched and reported
@@ -29,7 +32,7 @@ struct Result {
     QString damage;            // the finding about the file
     bool created = false;      // the database file was made at this start
     QStringList addedTables;   // tables (and indexes) created at this start
-    QStringList filledTables;  // tables that received shipped rows at this start
+    QStringList filledTables;  // tables new to the database that received shipped rows at this start
     QStringList toppedUpTables;  // range tables that received the shipped rows they lacked
 };
 

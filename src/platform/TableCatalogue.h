@@ -34,6 +34,18 @@ QVector<DbTable*> create(Module* module, const Entry<Module> (&entries)[N])
 // The table of that file; null and a warning naming the owner when there is none.
 DbTable* byFileName(const QVector<DbTable*>& tables, const QString& fileName, const char* owner);
 
+// The catalogue's file of that name ("st_krug_cu.DB"), or of that SQL table ("st_krug_cu"); null
+// when the catalogue has none.
+template <class Module, std::size_t N>
+const char* fileOf(const Entry<Module> (&entries)[N], const QString& name, bool bySqlName = false)
+{
+    for (const Entry<Module>& e : entries) {
+        const QString file = QString::fromUtf8(e.file);
+        if (bySqlName ? file.section(u'.', 0, 0).compare(name, Qt::CaseInsensitive) == 0 : file == name) return e.file;
+    }
+    return nullptr;
+}
+
 void link(const QVector<DbTable*>& tables, std::span<const Link> links, const char* owner);
 void setOnPostError(const QVector<DbTable*>& tables, std::span<const char* const> files,
                     const DbTable::ErrorHandler& handler, const char* owner);

@@ -102,6 +102,29 @@ TEST_F(DataUnitTest, TablesCloseInOpeningOrderWithDetailsFirst)
     EXPECT_FALSE(db::isOpen());
 }
 
+QStringList dataUnitSaid;
+void dataUnitRecord(QtMsgType, const QMessageLogContext&, const QString& text) { dataUnitSaid << text; }
+
+// A file is looked up on the module whose catalogue holds it, whichever it is, without a word; a
+// file neither holds is a fault and is said.
+TEST_F(DataUnitTest, AFileIsLookedUpOnTheModuleThatHoldsIt)
+{
+    ASSERT_TRUE(app::setUpData(dir.path(), seed()));
+    dataUnitSaid.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(dataUnitRecord);
+    EXPECT_EQ(DataTableByFileName("st_krug_cu.DB"), DataModule2->tblSt_Krug_Cu);
+    EXPECT_EQ(DataTableByFileName("Koef_M.db"), DataModule1->tblKoefM);
+    const QStringList quiet = dataUnitSaid;
+    EXPECT_EQ(DataTableByFileName("st_krug_cu.db"), nullptr);  // file names match exactly
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(quiet, QStringList());
+    EXPECT_EQ(dataUnitSaid, QStringList({"no data module holds the table st_krug_cu.db"}));
+    // The file name of an SQL table, for the user's messages.
+    EXPECT_EQ(DataFileOfTable("Koef_M"), "Koef_M.db");
+    EXPECT_EQ(DataFileOfTable("st_polos_zn"), "st_polos_zn.DB");
+    EXPECT_EQ(DataFileOfTable("seed_tables"), "seed_tables");
+}
+
 TEST(TranslateDBError, TheTableOfTheDataModule)
 {
     const std::pair<const char*, const char*> cases[] = {

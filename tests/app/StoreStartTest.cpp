@@ -185,6 +185,38 @@ TEST_F(StoreStartTest, EveryCheckedStartReplacesTheCopyWithTheCurrentFile)
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
+// A table the user emptied stays empty at the next start, without a word; a start that gives the
+// database shipped rows (a table new to it, the fitting ranges of a form it lacked) says in which
+// tables.
+TEST_F(StoreStartTest, AnEmptiedTableStaysEmptyAndShippedRowsAddedAreNamed)
+{
+    ASSERT_TRUE(db::open(dbPath()));
+    ASSERT_GT(db::scalar("SELECT count(*) FROM Koef_M").toInt(), 0);
+    ASSERT_TRUE(db::exec("DELETE FROM Koef_M"));
+    db::close();
+    ASSERT_TRUE(app::openStore(dbPath()));
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM Koef_M").toInt(), 0);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+
+    // As an upgrade finds them: a table the database lacks, the ranges of a form it lacks.
+    const int shipped = db::scalar("SELECT count(*) FROM Koef_D").toInt();
+    ASSERT_TRUE(db::exec("DROP TABLE Koef_D"));
+    ASSERT_TRUE(db::exec("DELETE FROM rparpod1 WHERE Kod0 = 3"));
+    db::close();
+    ASSERT_TRUE(app::openStore(dbPath()));
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM Koef_D").toInt(), shipped);
+    EXPECT_GT(db::scalar("SELECT count(*) FROM rparpod1 WHERE Kod0 = 3").toInt(), 0);
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM Koef_M").toInt(), 0);
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.texts(msg::Kind::Information),
+              QStringList{"В базу данных добавлены поставляемые данные таблиц: Koef_D.DB.\n"
+                          "В таблицы диапазонов подбора параметров добавлены недостающие поставляемые строки: rparpod1.DB."});
+    db::close();
+    boxes.clear();
+    ASSERT_TRUE(app::openStore(dbPath()));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+}
+
 // A Data folder beside the program that cannot be written is passed over for the user's own:
 // the user is told at start, once for as long as it stays so.
 TEST_F(StoreStartTest, ADataFolderPassedOverIsToldOnce)

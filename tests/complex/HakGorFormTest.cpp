@@ -1,6 +1,7 @@
 #include "HakelFixture.h"
 #include "DataUnit.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "DlgCommon.h"
 #include "Formula.h"
 #include "Database.h"
@@ -365,7 +366,7 @@ TEST_F(HakGorForm, FittingAndSweeps)
     QString itog;
     onNextModal([&] {
         TDiagForm* diag = DiagForm();
-        for (int r = 0; r < diag->StringGrid1->rowCount(); ++r) rows << diag->StringGrid1->item(r, 1)->text();
+        rows = testsupport::readSweepTable(diag).column(1);
         itog = diag->lblItog->text();
         diag->reject();
     });

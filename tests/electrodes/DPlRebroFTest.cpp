@@ -4,6 +4,7 @@
 #include "RadioGroup.h"
 #include "ReportWindow.h"
 #include "ShapeFixture.h"
+#include "SweepTable.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -86,8 +87,8 @@ TEST_F(DPlRebro, SweepOfTheWidthMarksPlatesOutOfBounds)
     TDiagForm* diag = DiagForm();
     QStringList rs;
     onNextModal([diag, &rs] {
-        for (int r = 0; r < diag->StringGrid1->rowCount(); ++r)
-            rs << diag->StringGrid1->item(r, diag->StringGrid1->columnCount() - 1)->text();
+        const testsupport::SweepTable t = testsupport::readSweepTable(diag);
+        rs = t.column(t.columnCount() - 1);
         diag->btnClose->click();
     });
     ASSERT_TRUE(form->PopupMenu1Popup());

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "Database.h"
 #include "DVertUn.h"
 #include "EUFrame.h"
@@ -142,10 +143,9 @@ TEST_F(DVert, AFailedSweepOrFittingKeepsTheRodAndSaysWhy)
 
     // A double click on the row of 8 m takes it into the form.
     whenShown(diag, [diag] {
-        QTableWidget* grid = diag->StringGrid1;
-        const QList<QTableWidgetItem*> rows = grid->findItems("8", Qt::MatchExactly);
-        ASSERT_FALSE(rows.isEmpty());
-        emit grid->cellDoubleClicked(rows.first()->row(), 0);
+        const int row = int(testsupport::readSweepTable(diag).column(0).indexOf("8"));
+        ASSERT_GE(row, 0);
+        emit diag->StringGrid1->doubleClicked(diag->StringGrid1->model()->index(row, 0));
         if (diag->isVisible()) diag->btnClose->click();
     });
     form->N2Click(form->EditDlina);

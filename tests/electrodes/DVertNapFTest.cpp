@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "DVertNapU.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "EUFrame.h"
 #include "Formula.h"
 #include "FormRegistry.h"
@@ -215,10 +216,9 @@ TEST_F(DVertNap, SweepOfTheLengthListsTheDepth)
     QStringList headers, firstRow, legend;
     onNextModal([&] {
         TDiagForm* diag = DiagForm();
-        for (int c = 0; c < diag->StringGrid1->columnCount(); ++c) {
-            headers << diag->StringGrid1->horizontalHeaderItem(c)->text();
-            firstRow << diag->StringGrid1->item(0, c)->text();
-        }
+        const testsupport::SweepTable t = testsupport::readSweepTable(diag);
+        headers = t.titles;
+        firstRow = t.rows.value(0);
         legend = diag->Memo1->toPlainText().split('\n');
         diag->reject();
     });
@@ -230,7 +230,7 @@ TEST_F(DVertNap, SweepOfTheLengthListsTheDepth)
     onNextModal([&] {
         headers.clear();
         TDiagForm* diag = DiagForm();
-        for (int c = 0; c < diag->StringGrid1->columnCount(); ++c) headers << diag->StringGrid1->horizontalHeaderItem(c)->text();
+        headers = testsupport::readSweepTable(diag).titles;
         diag->reject();
     });
     form->N2Click(form->Edit_dL);

@@ -7,6 +7,7 @@
 #include "SechFrame.h"
 #include "ShapeFixture.h"
 #include "SpecUnit.h"
+#include "SweepTable.h"
 
 #include <QLabel>
 #include <QTest>
@@ -153,10 +154,9 @@ TEST_F(DKol, SweepOfTheDiameterKeepsTheRingDeepEnough)
     TDiagForm* diag = DiagForm();
     QStringList depths, rs;
     onNextModal([&] {
-        for (int r = 0; r < diag->StringGrid1->rowCount(); ++r) {
-            depths << diag->StringGrid1->item(r, 1)->text();
-            rs << diag->StringGrid1->item(r, 2)->text();
-        }
+        const testsupport::SweepTable t = testsupport::readSweepTable(diag);
+        depths = t.column(1);
+        rs = t.column(2);
         diag->btnClose->click();
     });
     ASSERT_TRUE(form->PopupMenu1Popup());
@@ -175,7 +175,8 @@ TEST_F(DKol, OnlyTheSweepKeepsAMarginAboveDOverTOfTwo)
     TDiagForm* diag = DiagForm();
     QString first;
     onNextModal([&] {
-        first = diag->StringGrid1->item(0, 0)->text() + "|" + diag->StringGrid1->item(0, 2)->text();
+        const testsupport::SweepTable t = testsupport::readSweepTable(diag);
+        first = t.cell(0, 0) + "|" + t.cell(0, 2);
         diag->btnClose->click();
     });
     ASSERT_TRUE(form->PopupMenu1Popup());

@@ -5,6 +5,7 @@
 #include "ReportWindow.h"
 #include "SferaUnt.h"
 #include "ShapeFixture.h"
+#include "SweepTable.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -98,7 +99,7 @@ TEST_F(Sfera, SweepOfTheDiameterWithTheLinkRaisesTheDepth)
     TDiagForm* diag = DiagForm();
     QStringList depths;
     onNextModal([diag, &depths] {
-        for (int r = 0; r < diag->StringGrid1->rowCount(); ++r) depths << diag->StringGrid1->item(r, 1)->text();
+        depths = testsupport::readSweepTable(diag).column(1);
         diag->btnClose->click();
     });
     ASSERT_TRUE(form->PopupMenu1Popup());

@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "EUFrame.h"
 #include "Formula.h"
 #include "FormRegistry.h"
@@ -247,10 +248,14 @@ TEST_F(UVert2, SweepOfTheThicknessAndThePopupGate)
     rec.clear();
     ASSERT_TRUE(form->PopupMenu1Popup()) << rec.texts().join("|").toStdString();
     TDiagForm* diag = DiagForm();
-    onNextModal([diag] { diag->btnClose->click(); });
+    testsupport::SweepTable seen;
+    onNextModal([&] {
+        seen = testsupport::readSweepTable(diag);
+        diag->btnClose->click();
+    });
     form->N2Click(form->EditH);
     EXPECT_EQ(diag->lblItog->text(), "подбор параметра успешен.");
-    EXPECT_EQ(diag->StringGrid1->rowCount(), 3);  // H = 5, 4, 3
+    EXPECT_EQ(seen.rowCount(), 3);  // H = 5, 4, 3
     EXPECT_EQ(form->EditH->text(), "3");
     EXPECT_EQ(form->EditVS1->text(), "16,87");
 }

@@ -7,6 +7,7 @@
 #include "ReportWindow.h"
 #include "SechFrame.h"
 #include "SpinStep.h"
+#include "SweepTable.h"
 #include "TabOrder.h"
 #include "UVertFixtureSupport.h"
 #include "UVertUn.h"
@@ -222,11 +223,15 @@ TEST_F(UVert, SweepOfTheLengthListsTheStepsTried)
     setRod(form, "100", "1", "сталь круглая", "0,012", "1");
     form->frmEU1->EditRtreb->setText("30");
     TDiagForm* diag = DiagForm();
-    onNextModal([diag] { diag->btnClose->click(); });
+    testsupport::SweepTable seen;
+    onNextModal([&] {
+        seen = testsupport::readSweepTable(diag);
+        diag->btnClose->click();
+    });
     ASSERT_TRUE(form->PopupMenu1Popup());
     form->N2Click(form->EditDlina);
     EXPECT_EQ(diag->lblItog->text(), "подбор параметра успешен.");
-    EXPECT_EQ(diag->StringGrid1->rowCount(), 4);  // 1, 2, 3, 4
+    EXPECT_EQ(seen.rowCount(), 4);  // 1, 2, 3, 4
     EXPECT_EQ(form->EditDlina->text(), "4");
     EXPECT_EQ(form->EditVS1->text(), "28,63");
     // An empty required resistance closes the popup's gate.

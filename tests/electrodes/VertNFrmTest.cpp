@@ -9,6 +9,7 @@
 #include "DbTable.h"
 #include "DbTableModel.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "DlgCommon.h"
 #include "HistGlubU.h"
 #include "Param1Fm.h"
@@ -307,10 +308,7 @@ TEST_F(VertN, SweepOfTheLengthListsTheLinkedDepth)
     QString firstDepth;
     onNextModal([&] {
         TDiagForm* diag = DiagForm();
-        for (int c = 0; c < diag->StringGrid1->columnCount(); ++c) {
-            const QTableWidgetItem* h = diag->StringGrid1->horizontalHeaderItem(c);
-            titles << (h ? h->text() : diag->StringGrid1->item(0, c)->text());
-        }
+        titles = testsupport::readSweepTable(diag).titles;
         diag->btnClose->click();
     });
     form->SweepFrom(form->EditDlina, true);

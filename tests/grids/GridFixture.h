@@ -8,6 +8,7 @@
 #include "LineChart.h"
 #include "ModalSteps.h"
 #include "Param1Fm.h"
+#include "SweepTable.h"
 #include "pFrame.h"
 
 #include <QApplication>
@@ -43,13 +44,9 @@ inline void gridReadNextSweepTable(GridSweepTable& t)
 {
     onNextModal([&t] {
         TDiagForm* diag = DiagForm();
-        QTableWidget* g = diag->StringGrid1;
-        for (int c = 0; c < g->columnCount(); ++c) t.headers << g->horizontalHeaderItem(c)->text();
-        for (int r = 0; r < g->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < g->columnCount(); ++c) cells << (g->item(r, c) ? g->item(r, c)->text() : QString());
-            t.rows << cells.join('|');
-        }
+        const testsupport::SweepTable seen = testsupport::readSweepTable(diag);
+        t.headers = seen.titles;
+        for (const QStringList& cells : seen.rows) t.rows << cells.join('|');
         t.charted = diag->Chart1->labels();
         diag->reject();
     });

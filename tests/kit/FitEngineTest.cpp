@@ -1,4 +1,5 @@
 #include "FitEngine.h"
+#include "SweepRows.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -167,10 +168,12 @@ TEST(FitEngine, SweepListsEveryValueTriedWithViolatedSteps)
         if (f.values["L"] < 2) return FitStep::violated();
         return FitStep::result(10 / f.values["L"]);
     };
-    QStringList table{"L, м", "R, Ом"};
+    fit::SweepRows table;
     const FitOutcome out = fit::sweep({"L", 1.5, 5, 0.5}, 4, form.hooks(), &table);
     EXPECT_TRUE(out.found());
-    EXPECT_EQ(table, (QStringList{"L, м", "R, Ом", "1,5", fit::ViolatedText, "2", "5", "2,5", "4"}));
+    QStringList texts;
+    for (qsizetype r = 0; r < table.size(); ++r) texts << table.text(r, 0) << table.text(r, 1);
+    EXPECT_EQ(texts, (QStringList{"1,5", fit::ViolatedText, "2", "5", "2,5", "4"}));
     EXPECT_EQ(fit::sweepFailedText("Длина стержня, м"), "Подбор параметра \"Длина стержня, м\" неудачен.");
     EXPECT_EQ(fit::fitFailedText(), "Подбор параметров неудачен.");
 }

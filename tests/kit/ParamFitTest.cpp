@@ -3,13 +3,18 @@
 #include "DiagForm.h"
 #include "LineChart.h"
 #include "Messages.h"
+#include "NumText.h"
 #include "Param1Fm.h"
 #include "ParamFit.h"
 #include "ScreenFit.h"
+#include "SweepModel.h"
+#include "SweepTable.h"
 #include "TestSupport.h"
 #include "btnFrame.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLineSeries>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -299,7 +304,13 @@ TEST_F(SweepTest, SweepWithTableListsEveryStepAndShowsTheVerdict)
     form.l = 4;
     FitHost host = form.host();
     TDiagForm* diag = DiagForm();
-    whenShown(diag, [diag] { diag->btnClose->click(); });
+    testsupport::SweepTable grid;
+    int series = 0;
+    whenShown(diag, [&] {
+        grid = testsupport::readSweepTable(diag);
+        series = diag->Chart1->seriesCount();
+        diag->btnClose->click();
+    });
     msg::Recorder rec;
     const auto out = RunParameterSweep(host, "Удельное сопротивление грунта, Ом м", 40, true);
     ASSERT_TRUE(out);
@@ -309,12 +320,15 @@ TEST_F(SweepTest, SweepWithTableListsEveryStepAndShowsTheVerdict)
     EXPECT_EQ(diag->windowTitle(), "Подбор параметра \"Удельное сопротивление грунта, Ом м\".");
     EXPECT_EQ(diag->lblItog->text(), "подбор параметра успешен.");
     EXPECT_EQ(diag->Memo1->toPlainText(), "p, Ом м - удельное сопротивление грунта, Ом м\nR, Ом - сопротивление растеканию, Ом");
-    QTableWidget* grid = diag->StringGrid1;
-    ASSERT_EQ(grid->rowCount(), 5);
-    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "p, Ом м");
-    EXPECT_EQ(cell(grid, 0, 0), "300");
-    EXPECT_EQ(cell(grid, 4, 0), "100");
-    EXPECT_EQ(diag->Chart1->seriesCount(), 1);
+    ASSERT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.titles.value(0), "p, Ом м");
+    EXPECT_EQ(grid.cell(0, 0), "300");
+    EXPECT_EQ(grid.cell(4, 0), "100");
+    EXPECT_EQ(series, 1);
+    // Closed, the window keeps no row of it.
+    EXPECT_EQ(diag->StringGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(diag->StringGrid1->verticalHeader()->count(), 0);
+    EXPECT_EQ(diag->Chart1->seriesCount(), 0);
 }
 
 TEST_F(SweepTest, SweepWithoutTableReportsFailureAndRefusesBadRanges)
@@ -342,15 +356,58 @@ TEST_F(SweepTest, SweepWithoutTableReportsFailureAndRefusesBadRanges)
 TEST(DiagForm, ViolatedRowsAreListedButNotCharted)
 {
     TDiagForm diag;
-    diag.FillResults({"L, м", "R, Ом", "1", "Нарушение условий", "2", "Нарушение условий"}, "L", 2);
-    EXPECT_EQ(diag.StringGrid1->rowCount(), 2);
-    EXPECT_EQ(cell(diag.StringGrid1, 1, 1), "Нарушение условий");
+    fit::SweepRows two;
+    two.append(1, {}, std::nullopt);
+    two.append(2, {}, std::nullopt);
+    diag.FillResults({"L, м", "R, Ом"}, std::move(two));
+    EXPECT_EQ(diag.model()->rowCount(), 2);
+    EXPECT_EQ(diag.model()->index(1, 1).data().toString(), "Нарушение условий");
     EXPECT_EQ(diag.Chart1->seriesCount(), 0);
 
-    diag.FillResults({"x", "A", "B", "1", "10", "20", "2", "11", "Нарушение условий", "3", "12", "22"}, "x", 3);
-    EXPECT_EQ(diag.StringGrid1->rowCount(), 3);
+    // A form's cell between the value and R is charted as a line of its own.
+    fit::SweepRows three(1);
+    three.append(1, {"10"}, 20);
+    three.append(2, {"11"}, std::nullopt);
+    three.append(3, {"12"}, 22);
+    diag.FillResults({"x", "A", "B"}, std::move(three));
+    EXPECT_EQ(testsupport::readSweepTable(&diag).rows,
+              (QList<QStringList>{{"1", "10", "20"}, {"2", "11", "Нарушение условий"}, {"3", "12", "22"}}));
     EXPECT_EQ(diag.Chart1->seriesCount(), 2);
     EXPECT_EQ(diag.Chart1->labels(), (QStringList{"1", "3"}));
+}
+
+// A long sweep charts a few thousand points that keep the lines' shape: each stretch of rows gives
+// its least and largest R, so a single spike and the lowest value are still drawn.
+TEST(DiagForm, ALongSweepChartsItsExtremesInAFewThousandPoints)
+{
+    TDiagForm diag;
+    fit::SweepRows rows;
+    const int count = 200000;
+    for (int i = 0; i < count; ++i) {
+        const double r = i == 123457 ? 1000 : i == 77 ? 0.5 : 10 + std::sin(i / 5000.0);
+        rows.append(1 + i * 0.001, {}, i % 1000 == 999 ? std::nullopt : std::optional<double>(r));
+    }
+    diag.FillResults({"L, м", "R, Ом"}, std::move(rows));
+    EXPECT_EQ(diag.model()->rowCount(), count);
+    ASSERT_EQ(diag.Chart1->seriesCount(), 1);
+    const auto* series = qobject_cast<QLineSeries*>(diag.Chart1->chart()->series().value(0));
+    ASSERT_TRUE(series);
+    EXPECT_LE(series->count(), 2000);
+    EXPECT_GE(series->count(), 1000);
+    double least = 1e9, largest = 0;
+    for (const QPointF& p : series->points()) {
+        least = std::min(least, p.y());
+        largest = std::max(largest, p.y());
+    }
+    EXPECT_EQ(least, 0.5);
+    EXPECT_EQ(largest, 1000);
+    // The labels are the values of the rows charted, in their order.
+    const QStringList labels = diag.Chart1->labels();
+    ASSERT_EQ(labels.size(), series->count());
+    for (qsizetype i = 1; i < labels.size(); ++i)
+        EXPECT_LT(num::parseOr(labels[i - 1], 0), num::parseOr(labels[i], 0)) << labels[i].toStdString();
+    EXPECT_TRUE(labels.contains("1,077"));    // the lowest R
+    EXPECT_TRUE(labels.contains("124,457"));  // the spike
 }
 
 TEST(DiagForm, EachColumnAsWideAsItsLongestTextAndTheTableAsItsColumns)
@@ -362,14 +419,16 @@ TEST(DiagForm, EachColumnAsWideAsItsLongestTextAndTheTableAsItsColumns)
     // (it read "Нар…"); short numbers keep 50 px. The table shows its columns without scrolling.
     const QString huge = QStringLiteral("1,35275258473475E162");
     const struct {
-        QStringList list;
+        std::vector<std::pair<double, std::optional<double>>> rows;
         QString longest;  // of column 1
     } cases[] = {
-        {{"S, м2", "R, Ом", "1E-320", huge, "1", "2,5"}, huge},
-        {{"S, м2", "R, Ом", "1E-10", "Нарушение условий", "100", "11,14"}, QStringLiteral("Нарушение условий")},
+        {{{1e-320, 1.35275258473475e162}, {1, 2.5}}, huge},
+        {{{1e-10, std::nullopt}, {100, 11.14}}, QStringLiteral("Нарушение условий")},
     };
     for (const auto& c : cases) {
-        diag.FillResults(c.list, "S", 2);
+        fit::SweepRows rows;
+        for (const auto& [value, r] : c.rows) rows.append(value, {}, r);
+        diag.FillResults({"S, м2", "R, Ом"}, std::move(rows));
         QApplication::processEvents();
         EXPECT_GT(diag.StringGrid1->columnWidth(1), metrics.horizontalAdvance(c.longest)) << c.longest.toStdString();
         EXPECT_EQ(diag.StringGrid1->columnWidth(0), 50);
@@ -383,18 +442,18 @@ TEST(DiagForm, ATableOfNarrowerNumbersIsWholeInItsPanelAfterAWiderOne)
 {
     std::unique_ptr<QObject> placement(KeepWindowsOnScreen(QRect(0, 0, 1280, 720)));
     TDiagForm diag;
-    const auto sweep = [&](const QString& value) {
-        QStringList list{QStringLiteral("S, м2"), QStringLiteral("R, Ом")};
-        for (int row = 0; row < 40; ++row) list << value << QStringLiteral("11,14");
-        diag.FillResults(list, "S", 2);
+    const auto sweep = [&](double value) {
+        fit::SweepRows rows;
+        for (int row = 0; row < 40; ++row) rows.append(value, {}, 11.14);
+        diag.FillResults({QStringLiteral("S, м2"), QStringLiteral("R, Ом")}, std::move(rows));
         diag.show();
         QTest::qWait(20);
         const QRect table = diag.StringGrid1->geometry();
-        EXPECT_LE(table.right(), diag.Panel1->contentsRect().right()) << value.toStdString();
-        EXPECT_EQ(diag.StringGrid1->horizontalScrollBar()->maximum(), 0) << value.toStdString();
+        EXPECT_LE(table.right(), diag.Panel1->contentsRect().right()) << value;
+        EXPECT_EQ(diag.StringGrid1->horizontalScrollBar()->maximum(), 0) << value;
         diag.hide();
     };
-    sweep(QStringLiteral("100000000000000,123"));
-    sweep(QStringLiteral("0,001"));
-    sweep(QStringLiteral("100000000000000,123"));
+    sweep(12345678901.2345);
+    sweep(0.001);
+    sweep(12345678901.2345);
 }

@@ -88,7 +88,7 @@ TEST_F(SeedStoreTest, CreatesTheDatabaseFromTheSeed)
     EXPECT_EQ(db::scalar("SELECT Kod FROM raion WHERE Raion = 'II'").toInt(), 2);
 }
 
-TEST_F(SeedStoreTest, UpgradeAddsMissingTablesAndFillsEmptyOnesButKeepsRows)
+TEST_F(SeedStoreTest, UpgradeAddsAndFillsNewTablesButKeepsTheUsersRowsAndEmptiedTables)
 {
     ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
     // The user's edits: a row changed, a row deleted, a row added; raion emptied.
@@ -107,10 +107,10 @@ TEST_F(SeedStoreTest, UpgradeAddsMissingTablesAndFillsEmptyOnesButKeepsRows)
     EXPECT_FALSE(r.created);
     EXPECT_TRUE(r.addedTables.contains("ei"));
     EXPECT_TRUE(r.addedTables.contains("iRaion"));
-    EXPECT_EQ(r.filledTables, QStringList({"ei", "raion"}));
+    EXPECT_EQ(r.filledTables, QStringList({"ei"}));
     EXPECT_EQ(db::scalar("SELECT count(*) FROM P_udel").toInt(), 2);
     EXPECT_EQ(db::scalar("SELECT PMax FROM P_udel WHERE Grunt = ?", {QString::fromUtf8("Песок")}).toInt(), 999);
-    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 2);
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 0);  // as the user left it
     EXPECT_EQ(db::scalar("SELECT count(*) FROM ei").toInt(), 1);
 
     // A third start changes nothing.
@@ -119,6 +119,48 @@ TEST_F(SeedStoreTest, UpgradeAddsMissingTablesAndFillsEmptyOnesButKeepsRows)
     ASSERT_TRUE(again.ok);
     EXPECT_TRUE(again.addedTables.isEmpty());
     EXPECT_TRUE(again.filledTables.isEmpty());
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 0);
+}
+
+// A database of an earlier version, which kept no list of the tables it had filled: each of its
+// starts filled every empty table, so a table it holds empty was emptied by the user and stays so;
+// a table it lacks is new to it and filled.
+TEST_F(SeedStoreTest, ADatabaseOfAnEarlierVersionKeepsTheTablesItHoldsAsTheyAre)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::exec("DROP TABLE seeded_tables");
+    db::exec("DROP TABLE P_udel");
+    db::exec("DELETE FROM raion");
+    db::close();
+    const store::Result r = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.filledTables, QStringList({"P_udel"}));
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM P_udel").toInt(), 2);
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 0);
+    db::close();
+    const store::Result again = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.filledTables.isEmpty());
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 0);
+}
+
+// Shipped rows a new table could not take (a fault of the shipped file) leave it empty and off
+// the list: the start after the fault is mended fills it.
+TEST_F(SeedStoreTest, ANewTableWhoseShippedRowsFailedIsFilledByALaterStart)
+{
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
+    db::close();
+    writeSeed(seed(), QString(kSchema) + "CREATE TABLE ei (X REAL, Ei REAL);\n", {{"ei", "X,Ei\n0.1,-1.8229,7\n"}});
+    store::Result r = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.filledTables.isEmpty());
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM ei").toInt(), 0);
+    db::close();
+    writeSeed(seed(), QString(kSchema) + "CREATE TABLE ei (X REAL, Ei REAL);\n", {{"ei", "X,Ei\n0.1,-1.8229\n"}});
+    r = store::ensure(dbPath(), seed());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.filledTables, QStringList({"ei"}));
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM ei").toInt(), 1);
 }
 
 // A database made before a form's fitting ranges were shipped gets them at the next start;
@@ -321,12 +363,14 @@ TEST_F(SeedStoreTest, AnUpgradeBeginsWithACopyOfTheCheckedFile)
 {
     ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);
     EXPECT_FALSE(QFile::exists(store::backupPath(dbPath())));  // a new file has nothing to keep
-    db::exec("DELETE FROM raion");
+    db::exec("DELETE FROM raion WHERE Raion = 'II'");
     db::close();
-    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);  // refills raion
+    writeSeed(seed(), QString(kSchema) + "CREATE TABLE ei (X REAL, Ei REAL);\n", {{"ei", "X,Ei\n0.1,-1.8229\n"}});
+    ASSERT_TRUE(store::ensure(dbPath(), seed()).ok);  // adds ei
     db::close();
     ASSERT_TRUE(db::open(store::backupPath(dbPath())));
-    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 0);  // as it was before the refill
+    EXPECT_FALSE(db::tableExists("ei"));  // as it was before the upgrade
+    EXPECT_EQ(db::scalar("SELECT count(*) FROM raion").toInt(), 1);
     EXPECT_EQ(db::scalar("SELECT count(*) FROM P_udel").toInt(), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "NumText.h"
 #include "Database.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "EUFrame.h"
 #include "FormRegistry.h"
 #include "HistGlubU.h"
@@ -422,16 +423,19 @@ TEST_F(StanNapN, FittingOffersTheFillAndWritesBackWhatItCalculated)
 TEST_F(StanNapN, SweepsOfTheFillFillTheirTables)
 {
     addLayer("суглинок", "100", "50");
-    const auto cell = [](QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
     form->frmEU1->EditRtreb->setText("0,01");  // never met: every value is tried
     TDiagForm* diag = DiagForm();
-    whenShown(diag, [diag] { diag->btnClose->click(); });
+    testsupport::SweepTable grid;
+    const auto readAndClose = [&] {
+        grid = testsupport::readSweepTable(diag);
+        diag->btnClose->click();
+    };
+    whenShown(diag, readAndClose);
     form->SweepFrom(form->EditDa_v, true);
-    QTableWidget* grid = diag->StringGrid1;
-    ASSERT_EQ(grid->columnCount(), 2);
-    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Da_в, м");
-    EXPECT_GT(grid->rowCount(), 1);
-    EXPECT_EQ(cell(grid, 0, 0), db::scalar("SELECT BValue FROM rparpod1 WHERE Kod0 = 70500 AND Param = ?",
+    ASSERT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.titles.value(0), "Da_в, м");
+    EXPECT_GT(grid.rowCount(), 1);
+    EXPECT_EQ(grid.cell(0, 0), db::scalar("SELECT BValue FROM rparpod1 WHERE Kod0 = 70500 AND Param = ?",
                                            {TStanNapNF::davName()})
                                     .toString()
                                     .replace('.', ','));
@@ -440,9 +444,9 @@ TEST_F(StanNapN, SweepsOfTheFillFillTheirTables)
     // dL_г's range is stored for each formula of rг.
     form->cmbFormula->setCurrentIndex(0);
     EXPECT_EQ(form->dlgSweepName(), "Разность полудлин наполнителя и горизонтального проводника, м (формула 1)");
-    whenShown(diag, [diag] { diag->btnClose->click(); });
+    whenShown(diag, readAndClose);
     form->SweepFrom(form->Edit_dLg, true);
-    EXPECT_EQ(diag->StringGrid1->horizontalHeaderItem(0)->text(), "dL_г, м");
+    EXPECT_EQ(grid.titles.value(0), "dL_г, м");
 }
 
 TEST_F(StanNapN, MethodPicturesBillAndSiblings)

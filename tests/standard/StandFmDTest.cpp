@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DbTable.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
@@ -503,12 +504,14 @@ TEST_F(StandFmD, SweptLengthDrawsTheSpacingAlongWhenLinked)
     form->EditRasSt->setText("2");
     form->frmEU1->EditRtreb->setText("0,01");  // never met
     TDiagForm* diag = DiagForm();
-    whenShown(diag, [diag] { diag->btnClose->click(); });
+    testsupport::SweepTable seen;
+    whenShown(diag, [&] {
+        seen = testsupport::readSweepTable(diag);
+        diag->btnClose->click();
+    });
     form->SweepParameter(form->EditDlinaV, true);
-    const auto cell = [diag](int r, int c) {
-        return diag->StringGrid1->item(r, c) ? diag->StringGrid1->item(r, c)->text() : QString();
-    };
-    EXPECT_EQ(diag->StringGrid1->horizontalHeaderItem(1)->text(), "S, м");
+    const auto cell = [&seen](int r, int c) { return seen.cell(r, c); };
+    EXPECT_EQ(seen.titles.value(1), "S, м");
     EXPECT_EQ(cell(0, 0), "5");
     EXPECT_EQ(cell(0, 1), "2,5");
     EXPECT_EQ(cell(5, 0), "10");

@@ -13,6 +13,7 @@
 #include "SpecUnit.h"
 #include "StandFixture.h"
 #include "StandUnD.h"
+#include "SweepTable.h"
 #include "btnFrame.h"
 #include "pFrame.h"
 
@@ -264,27 +265,30 @@ TEST_F(Stand, FittingStepsMeetTheFormsOwnConditions)
 
 TEST_F(Stand, SweepsListViolationsAndRunFromTheTopOfTheSoil)
 {
-    const auto cell = [](QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
     form->frmEU1->EditRtreb->setText("0,1");  // never met: every value is tried
     TDiagForm* diag = DiagForm();
-    whenShown(diag, [diag] { diag->btnClose->click(); });
+    testsupport::SweepTable grid;
+    const auto readAndClose = [&] {
+        grid = testsupport::readSweepTable(diag);
+        diag->btnClose->click();
+    };
+    whenShown(diag, readAndClose);
     form->SweepParameter(form->EditRasSt, true);
-    QTableWidget* grid = diag->StringGrid1;
-    ASSERT_EQ(grid->rowCount(), 35);  // 1 .. 18 by 0,5
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Lв, м");
-    EXPECT_EQ(cell(grid, 0, 0), "1");
-    EXPECT_EQ(cell(grid, 0, 2), "Нарушение условий");  // S/Lв below 0,5
-    EXPECT_EQ(cell(grid, 1, 0), "1,5");
-    EXPECT_NE(cell(grid, 1, 2), "Нарушение условий");
+    ASSERT_EQ(grid.rowCount(), 35);  // 1 .. 18 by 0,5
+    EXPECT_EQ(grid.titles.value(1), "Lв, м");
+    EXPECT_EQ(grid.cell(0, 0), "1");
+    EXPECT_EQ(grid.cell(0, 2), "Нарушение условий");  // S/Lв below 0,5
+    EXPECT_EQ(grid.cell(1, 0), "1,5");
+    EXPECT_NE(grid.cell(1, 2), "Нарушение условий");
     EXPECT_EQ(diag->lblItog->text(), "подбор параметра неудачен.");
     EXPECT_TRUE(form->ShowKIMessages);
 
     form->frmEU1->EditRtreb->setText("4");
-    whenShown(diag, [diag] { diag->btnClose->click(); });
+    whenShown(diag, readAndClose);
     form->SweepParameter(form->FramePV->EditRo0, true);
-    EXPECT_EQ(cell(diag->StringGrid1, 0, 0), "70");  // the top of the range of глина
+    EXPECT_EQ(grid.cell(0, 0), "70");  // the top of the range of глина
     EXPECT_EQ(diag->lblItog->text(), "подбор параметра успешен.");
-    EXPECT_EQ(form->FramePV->EditRo0->text(), cell(diag->StringGrid1, diag->StringGrid1->rowCount() - 1, 0));
+    EXPECT_EQ(form->FramePV->EditRo0->text(), grid.cell(grid.rowCount() - 1, 0));
 }
 
 TEST_F(Stand, RowsRefuseTheCountSweep)

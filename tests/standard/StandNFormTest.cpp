@@ -3,6 +3,7 @@
 // calculation, the store with both layer sets, the buffer, fitting and sweeps, the siblings.
 #include "Database.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "DlgCommon.h"
 #include "EUFrame.h"
 #include "FieldChecks.h"
@@ -156,11 +157,15 @@ TEST_F(StandN, TwoRealLayersBoundTheDepthAndTheLength)
     form->EditLv->setText("3");
     form->frmEU1->EditRtreb->setText("0,01");
     TDiagForm* diag = DiagForm();
-    whenShown(diag, [diag] { diag->btnClose->click(); });
+    testsupport::SweepTable seen;
+    whenShown(diag, [&] {
+        seen = testsupport::readSweepTable(diag);
+        diag->btnClose->click();
+    });
     form->SweepFrom(form->EditGlub, true);
-    ASSERT_EQ(diag->StringGrid1->rowCount(), 9);  // 0,5 .. 4,5 by 0,5
-    EXPECT_EQ(diag->StringGrid1->horizontalHeaderItem(1)->text(), "Lв, м");
-    EXPECT_EQ(diag->StringGrid1->item(8, 0)->text(), "4,5");
+    ASSERT_EQ(seen.rowCount(), 9);  // 0,5 .. 4,5 by 0,5
+    EXPECT_EQ(seen.titles.value(1), "Lв, м");
+    EXPECT_EQ(seen.cell(8, 0), "4,5");
     // Unticked: the model again, and no range of the depth.
     form->chkNoCreateModel->click();
     EXPECT_TRUE(form->lblRangeTo->isHidden());
@@ -203,12 +208,16 @@ TEST_F(StandN, ASweptLengthHoldsTheTiedDepthInside)
     form->EditGlub->setText("0,7");
     form->frmEU1->EditRtreb->setText("0,01");
     TDiagForm* diag = DiagForm();
-    whenShown(diag, [diag] { diag->btnClose->click(); });
+    testsupport::SweepTable seen;
+    whenShown(diag, [&] {
+        seen = testsupport::readSweepTable(diag);
+        diag->btnClose->click();
+    });
     form->SweepFrom(form->EditLv, true);
-    ASSERT_EQ(diag->StringGrid1->columnCount(), 4);  // Lв, S, To, R
-    EXPECT_EQ(diag->StringGrid1->item(0, 0)->text(), "1");
-    EXPECT_EQ(diag->StringGrid1->item(0, 2)->text(), "1,001");
-    EXPECT_NE(diag->StringGrid1->item(0, 3)->text(), "Нарушение условий");
+    ASSERT_EQ(seen.columnCount(), 4);  // Lв, S, To, R
+    EXPECT_EQ(seen.cell(0, 0), "1");
+    EXPECT_EQ(seen.cell(0, 2), "1,001");
+    EXPECT_NE(seen.cell(0, 3), "Нарушение условий");
 }
 
 TEST_F(StandN, LayersAreThickenedInBothGridsAndTheModelsShown)
@@ -363,19 +372,21 @@ TEST_F(StandN, FittingTurnsTheCoefficientMessagesBackOn)
 TEST_F(StandN, SweepsLinkTheSpacingAndTheMenuJudgesTheClickedControl)
 {
     addLayer("суглинок", "100", "50");
-    const auto cell = [](QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
     form->frmEU1->EditRtreb->setText("0,01");  // never met: every value is tried
     form->EditRasV->setText("15");
     form->ButtonFrame1->btnLinkParam->setChecked(true);
     TDiagForm* diag = DiagForm();
-    whenShown(diag, [diag] { diag->btnClose->click(); });
+    testsupport::SweepTable grid;
+    whenShown(diag, [&] {
+        grid = testsupport::readSweepTable(diag);
+        diag->btnClose->click();
+    });
     form->SweepFrom(form->EditLv, true);
-    QTableWidget* grid = diag->StringGrid1;
-    ASSERT_EQ(grid->rowCount(), 10);  // 1 .. 10
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "S, м");
-    EXPECT_EQ(cell(grid, 0, 0), "1");
-    EXPECT_EQ(cell(grid, 0, 1), "6");  // S follows down to 6·Lв
-    EXPECT_EQ(cell(grid, 1, 1), "6");
+    ASSERT_EQ(grid.rowCount(), 10);  // 1 .. 10
+    EXPECT_EQ(grid.titles.value(1), "S, м");
+    EXPECT_EQ(grid.cell(0, 0), "1");
+    EXPECT_EQ(grid.cell(0, 1), "6");  // S follows down to 6·Lв
+    EXPECT_EQ(grid.cell(1, 1), "6");
     EXPECT_TRUE(form->ShowKIMessages);
 
     // The menu's gate: no menu on the grid's columns 0, 3, 5 and 6; the field clicked is judged.

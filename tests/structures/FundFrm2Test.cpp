@@ -5,6 +5,7 @@
 #include "DbTable.h"
 #include "DbTableModel.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "Param1Fm.h"
 #include "SchemeBase.h"
 #include "EUFrame.h"
@@ -321,13 +322,9 @@ TEST_F(FundFrm2, SweepsMoveTheLinkedDimensionsAndMarkBrokenSteps)
         QStringList rows;
         onNextModal([&rows] {
             TDiagForm* diag = DiagForm();
-            QTableWidget* g = diag->StringGrid1;
-            for (int r = -1; r < g->rowCount(); ++r) {
-                QStringList cells;
-                for (int c = 0; c < g->columnCount(); ++c)
-                    cells << (r < 0 ? g->horizontalHeaderItem(c)->text() : g->item(r, c) ? g->item(r, c)->text() : QString());
-                rows << cells.join('|');
-            }
+            const testsupport::SweepTable t = testsupport::readSweepTable(diag);
+            rows << t.titles.join('|');
+            for (const QStringList& cells : t.rows) rows << cells.join('|');
             diag->reject();
         });
         rec.clear();

@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "EUFrame.h"
 #include "GDPolCalc.h"
 #include "GDPolUnt.h"
@@ -129,7 +130,7 @@ TEST_F(GDPol, SweepOfTheSoilListsResistivityAndR)
     QStringList headers, legend;
     onNextModal([&] {
         TDiagForm* diag = DiagForm();
-        for (int c = 0; c < diag->StringGrid1->columnCount(); ++c) headers << diag->StringGrid1->horizontalHeaderItem(c)->text();
+        headers = testsupport::readSweepTable(diag).titles;
         legend = diag->Memo1->toPlainText().split('\n');
         diag->reject();
     });

@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "DiagForm.h"
+#include "SweepTable.h"
 #include "EUFrame.h"
 #include "HistUnt1.h"
 #include "NumText.h"
@@ -150,9 +151,9 @@ TEST_F(Rud, LengthSweepListsTheViolationsBeforeTheFirstResult)
     QStringList headers, rows;
     onNextModal([&] {
         TDiagForm* diag = DiagForm();
-        for (int c = 0; c < diag->StringGrid1->columnCount(); ++c) headers << diag->StringGrid1->horizontalHeaderItem(c)->text();
-        for (int r = 0; r < std::min(7, diag->StringGrid1->rowCount()); ++r)
-            rows << diag->StringGrid1->item(r, 0)->text() + "|" + diag->StringGrid1->item(r, 2)->text();
+        const testsupport::SweepTable t = testsupport::readSweepTable(diag);
+        headers = t.titles;
+        for (int r = 0; r < std::min(7, t.rowCount()); ++r) rows << t.cell(r, 0) + "|" + t.cell(r, 2);
         diag->reject();
     });
     form->N2Click(form->EditL);

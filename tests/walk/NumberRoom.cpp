@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -68,24 +68,25 @@ namespace {
 
 void numberRoomCells(QWidget* w, QStringList& out, bool numbersOnly)
 {
-    auto* table = qobject_cast<QTableWidget*>(w);
-    if (!table) return;
+    auto* table = qobject_cast<QTableView*>(w);
+    if (!table || !table->model()) return;
+    const QAbstractItemModel* model = table->model();
     // What a cell's margins and the grid line take of its column's width.
     const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) +
                         (table->showGrid() ? 1 : 0);
     const QFontMetricsF metrics(table->font());
-    for (int r = 0; r < table->rowCount(); ++r)
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const QTableWidgetItem* item = table->item(r, c);
-            if (!item || item->text().isEmpty() || (numbersOnly && !numberRoomShowsNumber(item->text()))) continue;
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString text = model->index(r, c).data().toString();
+            if (text.isEmpty() || (numbersOnly && !numberRoomShowsNumber(text))) continue;
             ++numberRoomMeasured;
-            const int need = int(std::ceil(metrics.horizontalAdvance(item->text()))) + margins;
+            const int need = int(std::ceil(metrics.horizontalAdvance(text))) + margins;
             if (need > table->columnWidth(c))
                 out << QStringLiteral("%1 [%2, %3] «%4»: %5 px in %6 px")
                            .arg(table->objectName())
                            .arg(r)
                            .arg(c)
-                           .arg(item->text())
+                           .arg(text)
                            .arg(need)
                            .arg(table->columnWidth(c));
         }

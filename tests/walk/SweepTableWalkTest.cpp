@@ -12,6 +12,7 @@
 #include "DiagForm.h"
 #include "FormRegistry.h"
 #include "Messages.h"
+#include "SweepTable.h"
 #include "TestSupport.h"
 #include "ValidCase.h"
 
@@ -65,10 +66,10 @@ protected:
         testsupport::whenShown(diag, [&] {
             shown = true;
             ++sweeps;
-            ASSERT_GT(diag->StringGrid1->rowCount(), 0);
-            EXPECT_EQ(diag->StringGrid1->item(0, 0)->text(), QString::fromUtf8(c.firstValue)) << where.toStdString();
-            EXPECT_EQ(diag->StringGrid1->item(diag->StringGrid1->rowCount() - 1, 0)->text(), QString::fromUtf8(c.lastValue))
-                << where.toStdString();
+            const testsupport::SweepTable t = testsupport::readSweepTable(diag);
+            ASSERT_GT(t.rowCount(), 0);
+            EXPECT_EQ(t.cell(0, 0), QString::fromUtf8(c.firstValue)) << where.toStdString();
+            EXPECT_EQ(t.cell(t.rowCount() - 1, 0), QString::fromUtf8(c.lastValue)) << where.toStdString();
             const QStringList cut = walk::sweepNotWhole(diag);
             EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << ", " << cut.size() << " not whole:\n"
                                        << cut.mid(0, 12).join(u'\n').toStdString() << (cut.size() > 12 ? "\n..." : "");

@@ -1,0 +1,58 @@
+#pragma once
+// The rows of a one-parameter sweep's table as plain values: per step the value tried, the cells
+// the form shows beside it and R, or none for a step that breaks the conditions. A row costs two
+// doubles and four bytes per cell of the form; the texts are written only when a row is shown.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace fit {
+
+class SweepRows {
+public:
+    // `cellColumns`: the form's cells between the value and R.
+    explicit SweepRows(int cellColumns = 0) : cells_(std::size_t(std::max(0, cellColumns))) {}
+
+    // The values are rounded to so many decimals (-1: not known): the widest value text is found
+    // without writing every one.
+    void setValueDecimals(int decimals) { valueDecimals_ = decimals; }
+    int valueDecimals() const { return valueDecimals_; }
+
+    // `cells` beyond the columns are dropped, missing ones are empty.
+    void append(double value, const QStringList& cells, std::optional<double> r);
+
+    qsizetype size() const { return qsizetype(values_.size()); }
+    bool empty() const { return values_.empty(); }
+    int columnCount() const { return 2 + int(cells_.size()); }
+    int resultColumn() const { return columnCount() - 1; }
+
+    double value(qsizetype row) const { return values_[std::size_t(row)]; }
+    // NaN for a step that breaks the conditions.
+    double r(qsizetype row) const { return rs_[std::size_t(row)]; }
+    bool violated(qsizetype row) const;
+    // Of a form's cell column (1 .. columnCount() - 2): which of its distinct texts the row holds.
+    std::uint32_t cellId(qsizetype row, int column) const { return cells_[std::size_t(column - 1)][std::size_t(row)]; }
+    const std::vector<QString>& cellTexts() const { return texts_; }
+
+    // The cell as the table shows it: the value and R as the program writes what it works out,
+    // "Нарушение условий" for a step without R, a form's cell as the form wrote it.
+    QString text(qsizetype row, int column) const;
+
+    // Gives every row's memory back.
+    void clear();
+
+private:
+    std::deque<double> values_, rs_;
+    std::vector<std::deque<std::uint32_t>> cells_;
+    // A form's cells repeat (an input that stays, a length linked to the one swept): each text once.
+    std::vector<QString> texts_;
+    QHash<QString, std::uint32_t> textIds_;
+    int valueDecimals_ = -1;
+};
+
+}  // namespace fit
