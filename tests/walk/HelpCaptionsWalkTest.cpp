@@ -9,6 +9,8 @@
 #include "FormsWalkFixture.h"
 #include "HelpMap.h"
 #include "HelpWindow.h"
+#include "KartaFrm.h"
+#include "PotentialsWindows.h"
 #include "ShellWindows.h"
 #include "TestSupport.h"
 
@@ -277,6 +279,71 @@ QStringList helpCaptionsGluedColons(const QString& text)
     return out;
 }
 
+// The places where a page writes a Latin letter for a Russian one: a Russian word with a Latin
+// look-alike in it ("нaпример", "oт"), or a lone c, o, y, a, e, p or x standing as a Russian word
+// ("проводника c учетом"). The symbols the windows show keep their letters: a Latin symbol with a
+// Russian index ("Rтреб", "Hрасч", "pэ") and a letter with a one-letter index ("Тo", "рa").
+QStringList helpCaptionsLatinInRussian(QString html)
+{
+    // An index is a word of its own: "D<sub>г</sub>T" is two symbols, not one word.
+    static const QRegularExpression index(QStringLiteral("</?(sub|sup)>"), QRegularExpression::CaseInsensitiveOption);
+    html.replace(index, QStringLiteral(" "));
+    QTextDocument doc;
+    doc.setHtml(html);
+    const QString text = doc.toPlainText();
+    const QString lookalikes = QStringLiteral("aceopxyABCEHKMOPTX");
+    const auto cyrillic = [](QChar c) { return c.script() == QChar::Script_Cyrillic; };
+    const auto latin = [](QChar c) { return c.script() == QChar::Script_Latin && c.isLetter(); };
+    QStringList out;
+    const auto place = [&](qsizetype from, qsizetype to) { return text.mid(std::max<qsizetype>(0, from - 25), to - from + 50).simplified(); };
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString w = m.captured(0);
+        bool anyCyrillic = false, anyLatin = false, foreign = false, latinAfterCyrillic = false;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            anyCyrillic = anyCyrillic || cyrillic(w[i]);
+            if (!latin(w[i])) continue;
+            anyLatin = true;
+            foreign = foreign || !lookalikes.contains(w[i]);
+            latinAfterCyrillic = latinAfterCyrillic || (i > 0 && cyrillic(w[i - 1]));
+        }
+        if (!anyCyrillic || !anyLatin || foreign) continue;  // one script, or a Latin symbol with its index
+        const bool symbolIndex = w.size() == 2 && (w[0].isUpper() || w[0] == QChar(0x0440) || w[0] == u'p');
+        qsizetype latinLead = 0;
+        while (latinLead < w.size() && latin(w[latinLead])) ++latinLead;
+        const bool russianLead = latinLead > 0 && !latinAfterCyrillic &&
+                                 (QStringLiteral("aceoxy").contains(w[0]) || w.size() - latinLead >= 6);
+        if ((latinAfterCyrillic && !symbolIndex) || russianLead) out << w + QStringLiteral(": ") + place(m.capturedStart(), m.capturedEnd());
+    }
+    // A lone letter: c, o, y as a preposition before a word; a after a comma, where no other lone
+    // Latin letter in the sentence makes it a symbol; e, p, x between two Russian words; none of them
+// beside another lone Latin letter ("x и y").
+    static const QRegularExpression lone(QStringLiteral("(?<![\\p{L}\\d.])([coyaepx])(?![\\p{L}\\d])"));
+    static const QRegularExpression russianAfter(QStringLiteral("^\\s+\\p{Cyrillic}{2,}"));
+    static const QRegularExpression russianBefore(QStringLiteral("\\p{Cyrillic}\\s+$"));
+    static const QRegularExpression commaBefore(QStringLiteral(",\\s+$"));
+    static const QRegularExpression otherLone(QStringLiteral("(?<![\\p{L}\\d])[A-Za-z](?![\\p{L}\\d])"));
+    for (auto it = lone.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QChar c = m.captured(1).front();
+        const QString before = text.mid(std::max<qsizetype>(0, m.capturedStart() - 40), std::min<qsizetype>(40, m.capturedStart()));
+        const QString after = text.mid(m.capturedEnd(), 40);
+        const bool wordAfter = russianAfter.match(after).hasMatch(), wordBefore = russianBefore.match(before).hasMatch();
+        // "x и y", "a и b": a symbol beside another.
+        if (otherLone.match(before.right(12)).hasMatch() || otherLone.match(after.left(12)).hasMatch()) continue;
+        bool russian = false;
+        if (QStringLiteral("coy").contains(c)) russian = wordBefore && wordAfter;
+        else if (QStringLiteral("epx").contains(c)) russian = wordBefore && wordAfter;
+        else if (c == u'a' && wordAfter && commaBefore.match(before).hasMatch()) {
+            const qsizetype start = std::max(text.lastIndexOf(u'.', m.capturedStart()), text.lastIndexOf(u'\n', m.capturedStart()));
+            russian = !otherLone.match(text.mid(start + 1, m.capturedStart() - start - 1)).hasMatch();
+        }
+        if (russian) out << QString(c) + QStringLiteral(": ") + place(m.capturedStart(), m.capturedEnd());
+    }
+    return out;
+}
+
 // The messages windows give that their pages must tell, with what to do after them.
 struct HelpCaptionsMessage {
     const char* page;
@@ -375,6 +442,9 @@ TEST_F(HelpCaptionsWalk, EveryPageNamesItsWindowsControls)
     for (const QString& text : app::registeredForms()) visit(app::formByListText(text));
     walk::eachShellWindow({app::CalcListKind::Single}, [this](QWidget* window) { visit(window); });
     walk::eachConstructor([this](QWidget* window) { visit(window); });
+    // The potentials window names its fields as the form that fills it has them.
+    msg::Recorder quiet;
+    testsupport::eachPotentialsWindow(quiet, [this](const QString&, TKartaFrm* karta) { visit(karta); });
 
     const auto listed = [](const std::map<QString, QStringList>& byPage, int& total) {
         QStringList lines;
@@ -446,5 +516,35 @@ TEST_F(HelpCaptionsWalk, PagesTellTheirWindowsMessages)
     }
 }
 
-}  // namespace
+TEST_F(HelpCaptionsWalk, NoPageWritesALatinLetterForARussianOne)
+{
+    QStringList lines;
+    for (const QFileInfo& file : QDir(dir).entryInfoList({QStringLiteral("*.html")}, QDir::Files)) {
+        QFile page(file.filePath());
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        for (const QString& place : helpCaptionsLatinInRussian(QString::fromUtf8(page.readAll())))
+            lines << file.fileName() + QStringLiteral(": ") + place;
+    }
+    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " Latin letters stand for Russian ones:\n" << lines.join(u'\n').toStdString();
+}
 
+// A made-up page of each fault and of the symbols the windows show: the check tells them apart.
+TEST(HelpCaptionsLatinLetters, FaultsAreFoundAndSymbolsLeft)
+{
+    struct Case {
+        const char* html;
+        int faults;
+    };
+    const Case cases[] = {
+        {"<p>Сопротивление проводника c учетом стоек.</p>", 1},
+        {"<p>Это, нaпример, ошибка; и oт края.</p>", 2},
+        {"<p>Расстояние, a также глубина.</p>", 1},
+        {"<p>Стойки: b в ряду, a рядов.</p>", 0},
+        {"<p>Rтреб, Hрасч, pэ, Тo, рa, D<sub>г</sub>T и Lв; размер c  м; на расстоянии a друг от друга.</p>", 0},
+        {"<p>Между x и y координаты.</p>", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(helpCaptionsLatinInRussian(QString::fromUtf8(c.html)).size(), c.faults) << c.html;
+}
+
+}  // namespace
