@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QGraphicsItem>
 #include <QMenuBar>
 #include <QSqlRecord>
