@@ -907,6 +907,9 @@ void TCreateZUF::showNoProject()
     project_.reset();
     plan_ = {};
     FreeProjectShapes();
+    // Quick entry writes into the open project.
+    button("btnSpeedVvod")->setChecked(false);
+    UpdateSpeedInputButtons();
     EditProjectName->clear();
     DBEditScale->clear();
     DrawGridAndRulers();
@@ -955,10 +958,13 @@ void TCreateZUF::showLastProject()
             kod = p.kod;
     if (!kod && !list.empty())
         kod = list.front().kod;
-    if (kod)
+    if (kod) {
         openProject(kod);
-    else
+    } else {
+        // Only what needs no project is offered.
         showNoProject();
+        ClearModelResults();
+    }
     button("btnSpeedVvod")->setChecked(false);
     UpdateSpeedInputButtons();
 }

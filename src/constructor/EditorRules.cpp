@@ -40,7 +40,7 @@ QHash<QString, bool> toolEnabling(const EditorState& s)
         {"btnCreateProj", true}, {"btnOpenProj", p}, {"btnRangeElement", any}, {"btnTestShema", any},
         {"btnScoreProj", s.C >= 1 && (!s.electrodeMode || s.V >= 1)}, {"btnViewModel", s.lgmFilled},
         {"btnAddRegion", p}, {"btnAddObject", p}, {"btnAddGorProv", p}, {"btnAddOgrada", p},
-        {"btnAddVertElek", p && s.electrodeMode}, {"btnOK", s.lgFilled},
+        {"btnAddVertElek", p && s.electrodeMode}, {"btnOK", s.lgFilled}, {"btnSpeedVvod", p},
         {"btnSendToBackRegion", s.C >= 1 && sel(Kind::Region)},
     };
     const std::tuple<Kind, QString, bool> kinds[] = {

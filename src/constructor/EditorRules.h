@@ -23,7 +23,7 @@ struct EditorState {
 };
 
 // Enabled state by object name: the main menu items (mn...) and the tool buttons (btn...,
-// btnOK included).
+// btnOK and the quick-entry switch included).
 QHash<QString, bool> menuEnabling(const EditorState& s);
 QHash<QString, bool> toolEnabling(const EditorState& s);
 // The eight move buttons for the selected element at (x, y) and the snap step.

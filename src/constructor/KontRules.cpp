@@ -71,6 +71,7 @@ QHash<QString, bool> kontToolEnabling(const KontEditorState& s)
         {"btnRegionInsVertElek", "mnRegionInsVertElek"}, {"btnGorProvInsVertElek", "mnGorProvInsVertElek"}};
     for (const auto& [button, item] : pairs)
         e[button] = m.value(item);
+    e["btnSpeedVvod"] = s.P > 0;  // quick entry writes into the open project
     for (const char* k : kKontKinds)
         for (const char* c : {"Add", "Edit", "Delete", "Clone"})
             e[QStringLiteral("btn%1%2").arg(c, k)] = m.value(QStringLiteral("mn%1%2").arg(c, k));

@@ -43,6 +43,8 @@ TLuchFrm1::TLuchFrm1(QWidget* parent)
           parent)
 {
     setObjectName(QStringLiteral("LuchFrm1"));
+    // The potentials window knows no star of rays: as on the other ray forms, no potentials.
+    btnPotencial->hide();
     TablePagesTexts pages;
     pages.conditionsTitle = QStringLiteral(" Условия применения формулы ");
     pages.conditions = {QStringLiteral("l >> D; l >> 4T"), QStringLiteral("Для полосы шириной B:  D = 0,5 B"),

@@ -1,31 +1,43 @@
-// Every help page names the controls of its window as the window shows them: each caption of a
-// label, button, check box, group box or tab of a window with a help context stands in the text of
-// that context's page (letter case, spaces, dashes and quotes aside) in a table row or a sentence that
-// says more than the captions it names, a caption is never pasted into the prose with its colon, no
-// page names a table by the program's internal name, and the messages a window gives are told on its
-// page with what to do.
+// Every help page true to its windows. Each caption of a label, button, check box, group box or
+// tab of a window with a help context stands in the text of that context's page (letter case,
+// spaces, dashes and quotes aside) in a table row or a sentence that says more than the captions it
+// names, the potentials window's captions as each form that opens it fills them; a caption is never
+// pasted into the prose with its colon; no page names a table by the program's internal name or
+// writes a Latin letter for a Russian one; the messages a window gives are told on its page with
+// what to do, and every message a walk of the windows' fields triggers is quoted there with the
+// text the window shows; the potentials window's page lists the forms that show its button.
 #include "CalcForm.h"
 #include "FormRegistry.h"
 #include "FormsWalkFixture.h"
 #include "HelpMap.h"
 #include "HelpWindow.h"
+#include "KartaFrm.h"
+#include "PotentialsWindows.h"
 #include "ShellWindows.h"
 #include "TestSupport.h"
+#include "ValidCase.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionMatchIterator>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
-#include <iostream>
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <gtest/gtest.h>
@@ -277,6 +289,71 @@ QStringList helpCaptionsGluedColons(const QString& text)
     return out;
 }
 
+// The places where a page writes a Latin letter for a Russian one: a Russian word with a Latin
+// look-alike in it ("нaпример", "oт"), or a lone c, o, y, a, e, p or x standing as a Russian word
+// ("проводника c учетом"). The symbols the windows show keep their letters: a Latin symbol with a
+// Russian index ("Rтреб", "Hрасч", "pэ") and a letter with a one-letter index ("Тo", "рa").
+QStringList helpCaptionsLatinInRussian(QString html)
+{
+    // An index is a word of its own: "D<sub>г</sub>T" is two symbols, not one word.
+    static const QRegularExpression index(QStringLiteral("</?(sub|sup)>"), QRegularExpression::CaseInsensitiveOption);
+    html.replace(index, QStringLiteral(" "));
+    QTextDocument doc;
+    doc.setHtml(html);
+    const QString text = doc.toPlainText();
+    const QString lookalikes = QStringLiteral("aceopxyABCEHKMOPTX");
+    const auto cyrillic = [](QChar c) { return c.script() == QChar::Script_Cyrillic; };
+    const auto latin = [](QChar c) { return c.script() == QChar::Script_Latin && c.isLetter(); };
+    QStringList out;
+    const auto place = [&](qsizetype from, qsizetype to) { return text.mid(std::max<qsizetype>(0, from - 25), to - from + 50).simplified(); };
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString w = m.captured(0);
+        bool anyCyrillic = false, anyLatin = false, foreign = false, latinAfterCyrillic = false;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            anyCyrillic = anyCyrillic || cyrillic(w[i]);
+            if (!latin(w[i])) continue;
+            anyLatin = true;
+            foreign = foreign || !lookalikes.contains(w[i]);
+            latinAfterCyrillic = latinAfterCyrillic || (i > 0 && cyrillic(w[i - 1]));
+        }
+        if (!anyCyrillic || !anyLatin || foreign) continue;  // one script, or a Latin symbol with its index
+        const bool symbolIndex = w.size() == 2 && (w[0].isUpper() || w[0] == QChar(0x0440) || w[0] == u'p');
+        qsizetype latinLead = 0;
+        while (latinLead < w.size() && latin(w[latinLead])) ++latinLead;
+        const bool russianLead = latinLead > 0 && !latinAfterCyrillic &&
+                                 (QStringLiteral("aceoxy").contains(w[0]) || w.size() - latinLead >= 6);
+        if ((latinAfterCyrillic && !symbolIndex) || russianLead) out << w + QStringLiteral(": ") + place(m.capturedStart(), m.capturedEnd());
+    }
+    // A lone letter: c, o, y as a preposition before a word; a after a comma, where no other lone
+    // Latin letter in the sentence makes it a symbol; e, p, x between two Russian words; none of them
+// beside another lone Latin letter ("x и y").
+    static const QRegularExpression lone(QStringLiteral("(?<![\\p{L}\\d.])([coyaepx])(?![\\p{L}\\d])"));
+    static const QRegularExpression russianAfter(QStringLiteral("^\\s+\\p{Cyrillic}{2,}"));
+    static const QRegularExpression russianBefore(QStringLiteral("\\p{Cyrillic}\\s+$"));
+    static const QRegularExpression commaBefore(QStringLiteral(",\\s+$"));
+    static const QRegularExpression otherLone(QStringLiteral("(?<![\\p{L}\\d])[A-Za-z](?![\\p{L}\\d])"));
+    for (auto it = lone.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QChar c = m.captured(1).front();
+        const QString before = text.mid(std::max<qsizetype>(0, m.capturedStart() - 40), std::min<qsizetype>(40, m.capturedStart()));
+        const QString after = text.mid(m.capturedEnd(), 40);
+        const bool wordAfter = russianAfter.match(after).hasMatch(), wordBefore = russianBefore.match(before).hasMatch();
+        // "x и y", "a и b": a symbol beside another.
+        if (otherLone.match(before.right(12)).hasMatch() || otherLone.match(after.left(12)).hasMatch()) continue;
+        bool russian = false;
+        if (QStringLiteral("coy").contains(c)) russian = wordBefore && wordAfter;
+        else if (QStringLiteral("epx").contains(c)) russian = wordBefore && wordAfter;
+        else if (c == u'a' && wordAfter && commaBefore.match(before).hasMatch()) {
+            const qsizetype start = std::max(text.lastIndexOf(u'.', m.capturedStart()), text.lastIndexOf(u'\n', m.capturedStart()));
+            russian = !otherLone.match(text.mid(start + 1, m.capturedStart() - start - 1)).hasMatch();
+        }
+        if (russian) out << QString(c) + QStringLiteral(": ") + place(m.capturedStart(), m.capturedEnd());
+    }
+    return out;
+}
+
 // The messages windows give that their pages must tell, with what to do after them.
 struct HelpCaptionsMessage {
     const char* page;
@@ -375,6 +452,9 @@ TEST_F(HelpCaptionsWalk, EveryPageNamesItsWindowsControls)
     for (const QString& text : app::registeredForms()) visit(app::formByListText(text));
     walk::eachShellWindow({app::CalcListKind::Single}, [this](QWidget* window) { visit(window); });
     walk::eachConstructor([this](QWidget* window) { visit(window); });
+    // The potentials window names its fields as the form that fills it has them.
+    msg::Recorder quiet;
+    testsupport::eachPotentialsWindow(quiet, [this](const QString&, TKartaFrm* karta) { visit(karta); });
 
     const auto listed = [](const std::map<QString, QStringList>& byPage, int& total) {
         QStringList lines;
@@ -446,5 +526,239 @@ TEST_F(HelpCaptionsWalk, PagesTellTheirWindowsMessages)
     }
 }
 
-}  // namespace
+TEST_F(HelpCaptionsWalk, NoPageWritesALatinLetterForARussianOne)
+{
+    QStringList lines;
+    for (const QFileInfo& file : QDir(dir).entryInfoList({QStringLiteral("*.html")}, QDir::Files)) {
+        QFile page(file.filePath());
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        for (const QString& place : helpCaptionsLatinInRussian(QString::fromUtf8(page.readAll())))
+            lines << file.fileName() + QStringLiteral(": ") + place;
+    }
+    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " Latin letters stand for Russian ones:\n" << lines.join(u'\n').toStdString();
+}
 
+// A made-up page of each fault and of the symbols the windows show: the check tells them apart.
+TEST(HelpCaptionsLatinLetters, FaultsAreFoundAndSymbolsLeft)
+{
+    struct Case {
+        const char* html;
+        int faults;
+    };
+    const Case cases[] = {
+        {"<p>Сопротивление проводника c учетом стоек.</p>", 1},
+        {"<p>Это, нaпример, ошибка; и oт края.</p>", 2},
+        {"<p>Расстояние, a также глубина.</p>", 1},
+        {"<p>Стойки: b в ряду, a рядов.</p>", 0},
+        {"<p>Rтреб, Hрасч, pэ, Тo, рa, D<sub>г</sub>T и Lв; размер c  м; на расстоянии a друг от друга.</p>", 0},
+        {"<p>Между x и y координаты.</p>", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(helpCaptionsLatinInRussian(QString::fromUtf8(c.html)).size(), c.faults) << c.html;
+}
+
+// Every message a window gives when its fields are walked is quoted on the window's page, with the
+// text the window shows; a calculation form's page may leave the messages every form shares to
+// «Окно расчета», which it links to. Each field of each registered form, of the potentials window
+// as each of them fills it and of each other shell window with a "Расчет" is emptied, set to 0,
+// below 0 and to a large value in turn, and calculated.
+QString helpMessagesDir() { return testsupport::sourceDir() + QStringLiteral("/help"); }
+
+QString helpMessagesHtml(const QString& page)
+{
+    QFile file(QDir(helpMessagesDir()).filePath(page));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Compared letter case, runs of blanks, dashes and quote kinds aside.
+QString helpMessagesFolded(QString text)
+{
+    text = text.toLower();
+    text.replace(QChar(0x0451), QChar(0x0435));  // ё
+    for (QChar q : {QChar(0x00AB), QChar(0x00BB), QChar(0x201C), QChar(0x201D), QChar(0x201E)}) text.replace(q, u'"');
+    for (QChar d : {QChar(0x2014), QChar(0x2013), QChar(0x2212)}) text.replace(d, u'-');
+    text.replace(QChar(0x00A0), u' ');
+    text.remove(QChar(0x200B));
+    return text.simplified();
+}
+
+// What a page quotes in «…», each quotation whole (one quoted inside another stays in it), as a
+// pattern of the whole message in which "…" stands for what the window puts in.
+std::vector<QRegularExpression> helpMessagesQuotations(const QString& page)
+{
+    QTextDocument doc;
+    doc.setHtml(helpMessagesHtml(page));
+    const QString text = doc.toPlainText();
+    std::vector<QRegularExpression> out;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QChar(0x00AB)) {
+            if (depth++ == 0) start = i + 1;
+        } else if (text[i] == QChar(0x00BB) && depth > 0 && --depth == 0) {
+            const QString quotation = helpMessagesFolded(text.mid(start, i - start));
+            // A name standing for any («…») quotes no message.
+            static const QRegularExpression word(QStringLiteral("\\p{L}{3}"));
+            if (!word.match(quotation).hasMatch()) continue;
+            QStringList parts = quotation.split(QChar(0x2026));
+            for (QString& part : parts) part = QRegularExpression::escape(part);
+            out.emplace_back(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))));
+        }
+    }
+    return out;
+}
+
+// The fields the user types numbers in: editable, enabled and shown; spin boxes and lists keep
+// their ranges.
+QList<QLineEdit*> helpMessagesInputs(const QWidget* window)
+{
+    QList<QLineEdit*> inputs;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        const QWidget* owner = e->parentWidget();
+        if (!e->isReadOnly() && e->isEnabled() && e->isVisibleTo(window) && !qobject_cast<const QAbstractSpinBox*>(owner) &&
+            !qobject_cast<const QComboBox*>(owner))
+            inputs << e;
+    }
+    return inputs;
+}
+
+// The texts each field is given in turn.
+const QStringList& helpMessagesTexts()
+{
+    static const QStringList texts{QString(), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1000")};
+    return texts;
+}
+
+class HelpMessagesWalk : public walk::FormsData {
+protected:
+    // Each field given each text and `calculate` run, the field's text then put back; what the
+    // window said goes to its page.
+    void walkFields(QWidget* window, const QString& page, bool formPage, const std::function<void()>& calculate,
+                    const std::function<void()>& restored = {})
+    {
+        ++windows;
+        for (QLineEdit* input : helpMessagesInputs(window)) {
+            const QString valid = input->text();
+            for (const QString& text : helpMessagesTexts()) {
+                // Set as a calculation reads it, not typed: the field's own reactions to typing
+                // are walked elsewhere.
+                if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+                input->setText(text);
+                calculate();
+            }
+            input->setText(valid);
+            if (restored) restored();
+            // What the changes posted (layouts, repaints) is done, as between a user's keys.
+            QApplication::processEvents();
+        }
+        for (const msg::Box& box : rec.boxes()) {
+            ++said;
+            heard[page].insert(box.text);
+            if (!quotedOn(page, box.text) && !(formPage && quotedOn(kHelpCaptionsFormPage, box.text)))
+                unquoted[page].emplace(box.text, window->windowTitle());
+        }
+        rec.clear();
+    }
+    QString pageOf(int context) const { return map.page(context).section(u'#', 0, 0); }
+    bool quotedOn(const QString& page, const QString& message)
+    {
+        auto it = quoted.find(page);
+        if (it == quoted.end()) it = quoted.emplace(page, helpMessagesQuotations(page)).first;
+        const QString folded = helpMessagesFolded(message);
+        for (const QRegularExpression& q : it->second)
+            if (q.match(folded).hasMatch()) return true;
+        return false;
+    }
+    bool linksToFormPage(const QString& page)
+    {
+        return helpMessagesHtml(page).contains(QStringLiteral("href=\"") + kHelpCaptionsFormPage + u'"');
+    }
+
+    msg::Recorder rec;
+    const help::HelpMap map = help::HelpMap::load(QDir(helpMessagesDir()).filePath(QStringLiteral("map.txt")));
+    std::map<QString, std::vector<QRegularExpression>> quoted;
+    std::map<QString, std::set<QString>> heard;                   // page -> the messages its windows gave
+    std::map<QString, std::map<QString, QString>> unquoted;       // page -> message -> the window
+    int windows = 0, said = 0;
+};
+
+TEST_F(HelpMessagesWalk, EveryMessageIsQuotedOnItsWindowsPage)
+{
+    for (const QString& listText : app::registeredForms()) {
+        auto* form = qobject_cast<TCalcForm*>(app::openFormByListText(listText));
+        ASSERT_NE(form, nullptr) << listText.toStdString();
+        const QString page = pageOf(form->HelpContext());
+        formactivation::windowActivated(form);  // as shown: the soil and construction lists filled
+        EXPECT_TRUE(testsupport::calculateValidCase(form)) << listText.toStdString() << ": no valid case";
+        rec.clear();
+        walkFields(form, page, linksToFormPage(page), [form] { form->Calculate(true); },
+                   [form] { testsupport::fillBoltDistances(form); });
+        form->close();
+    }
+    // The potentials window as each form that has it fills it: its point's "Расчет" reads every field.
+    testsupport::eachPotentialsWindow(rec, [this](const QString&, TKartaFrm* karta) {
+        walkFields(karta, pageOf(help::contextOf(karta)), false, [karta] { karta->btnScorePnt->click(); });
+    });
+    // The other shell windows that calculate, a dialog one opens on its own closed as the user would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    closer.start(0);
+    walk::eachShellWindow({}, [this](QWidget* window) {
+        QPushButton* score = nullptr;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->window() == window && b->text() == QStringLiteral("Расчет")) score = b;
+        const QString page = pageOf(help::contextOf(window));
+        if (!score || page.isEmpty() || qobject_cast<TCalcForm*>(window) || qobject_cast<TKartaFrm*>(window)) return;
+        window->show();
+        walkFields(window, page, false, [score] { score->click(); });
+        window->hide();
+    });
+    closer.stop();
+
+    QStringList lines;
+    for (const auto& [page, messages] : unquoted)
+        for (const auto& [message, where] : messages)
+            lines << page + QStringLiteral(": «") + message + QStringLiteral("» (") + where + u')';
+    int distinct = 0;
+    for (const auto& [page, messages] : heard) distinct += int(messages.size());
+    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " messages are not quoted on their windows' pages:\n"
+                                 << lines.join(u'\n').toStdString();
+    std::cout << "[ messages ] " << windows << " windows, " << said << " messages, " << distinct
+              << " distinct by page, " << lines.size() << " not quoted\n";
+}
+
+// The page of the potentials window names, by their titles in «», exactly the calculation forms
+// whose window shows the button that opens it.
+using HelpPotentialsPageWalk = walk::FormsData;
+
+TEST_F(HelpPotentialsPageWalk, ListsTheFormsThatShowThePotentialsButton)
+{
+    QFile file(QDir(testsupport::sourceDir() + QStringLiteral("/help")).filePath(QStringLiteral("karta.html")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(file.readAll()));
+    QSet<QString> quoted;
+    static const QRegularExpression quotation(QStringLiteral("«([^«»]+)»"));
+    for (auto it = quotation.globalMatch(doc.toPlainText()); it.hasNext();) quoted << it.next().captured(1).simplified();
+
+    QStringList unlisted, listedWithout;
+    int shown = 0;
+    for (const QString& listText : app::registeredForms()) {
+        auto* form = qobject_cast<TCalcForm*>(app::formByListText(listText));
+        ASSERT_NE(form, nullptr) << listText.toStdString();
+        const auto* button = form->findChild<QAbstractButton*>(QStringLiteral("btnPotencial"));
+        const bool has = button && button->isVisibleTo(form);
+        const QString title = form->windowTitle().simplified();
+        shown += has ? 1 : 0;
+        if (has && !quoted.contains(title)) unlisted << title;
+        if (!has && quoted.contains(title)) listedWithout << title;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_TRUE(unlisted.isEmpty()) << "karta.html does not list " << unlisted.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(listedWithout.isEmpty()) << "karta.html lists forms without the button: "
+                                         << listedWithout.join(QStringLiteral(" | ")).toStdString();
+}
+
+}  // namespace
