@@ -74,19 +74,21 @@ void TEdgePlateForm::ActivateFields()
     TShapeForm::ActivateFields();
 }
 
-QLineEdit* TEdgePlateForm::addLength(const QString& field)
+QLineEdit* TEdgePlateForm::addLength(const QString& field, const QString& value)
 {
     Size s = plate::lengthSize(QStringLiteral("Диапазон допустимых значений длины пластины для текущих значений ширины "
                                               "пластины и глубины заложения"));
     s.field = field;
+    if (!value.isEmpty()) s.value = value;
     return EditDlina = addSize(s);
 }
 
-QLineEdit* TEdgePlateForm::addWidth(const QString& field)
+QLineEdit* TEdgePlateForm::addWidth(const QString& field, const QString& value)
 {
     Size s = plate::widthSize(QStringLiteral("Диапазон допустимых значений ширины пластины для текущих значений длины "
                                              "пластины и глубины заложения"));
     s.field = field;
+    if (!value.isEmpty()) s.value = value;
     return EditShir = addSize(s);
 }
 
