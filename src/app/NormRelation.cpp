@@ -71,27 +71,63 @@ double relationHundredths(RelationWide x)
     return negative ? -r : r;
 }
 
-// `x` (above 0) to `decimals` decimals, no trailing zeros; empty beyond 36 digits.
-QString relationFixed(RelationWide x, int decimals)
+// `x` (not below 0) to `decimals` decimals, halves up or (`tiesToEven`) to even, no trailing zeros;
+// empty beyond 36 digits.
+QString relationFixed(RelationWide x, int decimals, bool tiesToEven = false)
 {
     RelationWide scaled = x;
     for (int i = 0; i < decimals; ++i) scaled *= 10;
-    if (!(scaled < RelationWide(1e36))) return {};
+    if (!(scaled >= 0 && scaled < RelationWide(1e36))) return {};
     auto n = static_cast<unsigned __int128>(scaled + RelationWide(0.5));
+    if (tiesToEven) {
+        n = static_cast<unsigned __int128>(scaled);
+        const RelationWide rest = scaled - static_cast<RelationWide>(n);
+        if (rest > RelationWide(0.5) || (rest == RelationWide(0.5) && n % 2 == 1)) ++n;
+    }
     std::string digits;
     do {
         digits.insert(digits.begin(), char('0' + int(n % 10)));
         n /= 10;
     } while (n != 0);
     if (int(digits.size()) <= decimals) digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
-    std::string fraction = digits.substr(digits.size() - size_t(decimals));
-    digits.resize(digits.size() - size_t(decimals));
+    const size_t whole = digits.size() - size_t(decimals);
+    std::string fraction = digits.substr(whole);
+    digits.erase(whole);
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     if (!fraction.empty()) digits.append(",").append(fraction);
     return QString::fromStdString(digits);
 }
 
 }  // namespace
+
+int PlainDigits(const QString& text)
+{
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+    if (!num::tryDigits(text, negative, digits, exponent) || digits == "0") return 1;
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    // From the place of the first digit (or the units) down to that of the last (or the units); a
+    // lone 0 before the comma is no digit of the number.
+    const int first = exponent + int(digits.size()) - 1, last = exponent;
+    return std::max(first, 0) - std::min(last, 0) + 1 - (first < 0 ? 1 : 0);
+}
+
+QString DigitsRefusal(const QString& name, const QString& text)
+{
+    if (SignificantDigits(text) > ExistingDigits)
+        return QStringLiteral("Ошибка. Значение %1 = %2 Ом содержит больше %3 значащих цифр.")
+            .arg(name, text.trimmed())
+            .arg(ExistingDigits);
+    if (PlainDigits(text) > ExistingDigits)
+        return QStringLiteral("Ошибка. Значение %1 = %2 Ом в записи без степени десяти содержит больше %3 цифр.")
+            .arg(name, text.trimmed())
+            .arg(ExistingDigits);
+    return {};
+}
 
 int SignificantDigits(const QString& text)
 {
@@ -106,11 +142,17 @@ int SignificantDigits(const QString& text)
 std::optional<QString> RequiredText(const QString& rdop, const QString& rsu)
 {
     const auto d = relationNumber(rdop), e = relationNumber(rsu);
-    if (!d || !e || !(*e > 0) || SignificantDigits(rsu) > ExistingDigits) return std::nullopt;
+    if (!d || !e || !(*e > 0) || SignificantDigits(rsu) > ExistingDigits || PlainDigits(rsu) > ExistingDigits)
+        return std::nullopt;
     if (!(*e > *d)) return QString();
-    // Rдоп·(Rсущ/(Rсущ − Rдоп)): finite up to the largest Rсущ a double holds.
+    // Rдоп·(Rсущ/(Rсущ − Rдоп)): finite up to the largest Rсущ a double holds. Its hundredths from
+    // the 113 bits, not from a double's digits (1,600000000000004E15 of 4,00000000000001), every
+    // digit in its place; an Rсущ so near Rдоп that they take more than 17 digits gives none (the
+    // 113 bits do not hold the hundredths of 4,0000000000000001's 1,6E17).
     const RelationWide r = *d * (*e / (*e - *d));
-    return num::exact(relationHundredths(r));
+    const QString text = relationFixed(r, 2, true);
+    if (text.isEmpty() || PlainDigits(text) > ExistingDigits) return std::nullopt;
+    return text;
 }
 
 std::optional<QString> ExistingText(const QString& rdop, const QString& rtreb, bool* indistinct)
@@ -130,12 +172,12 @@ std::optional<QString> ExistingText(const QString& rdop, const QString& rtreb, b
         if (!x || !(*x > *d)) return false;
         return relationAbs(*d * *x / (*x - *d) - *r) <= tolerance;
     };
-    QString text = num::computed(relationHundredths(exact));
-    if (givesBack(text)) return text;
-    // At most the 17 digits that tell every double apart.
+    // At most the 17 digits that tell every double apart, written without a power of ten.
+    QString text = num::plain(num::computed(relationHundredths(exact)));
+    if (PlainDigits(text) <= ExistingDigits && givesBack(text)) return text;
     for (int decimals = 3; decimals < 400; ++decimals) {
         text = relationFixed(exact, decimals);
-        if (text.isEmpty() || num::writtenDigits(text) > 17) break;
+        if (text.isEmpty() || PlainDigits(text) > ExistingDigits) break;
         if (givesBack(text)) return text;
     }
     if (indistinct) *indistinct = true;

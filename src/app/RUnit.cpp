@@ -393,6 +393,13 @@ void TRForm::Button1Click()
             return fail();
         }
         rsu = num::parseOr(EditRsu_->text(), 0);
+        // Of more digits than the installation takes (a report writes it without a power of ten),
+        // refused as its frame refuses it, naming it as typed.
+        if (const QString refusal = norms::DigitsRefusal(kNameRsu, EditRsu_->text()); !refusal.isEmpty()) {
+            if (chkAuto->isChecked()) MemoScore->setPlainText(refusal);
+            else msg::error(refusal);
+            return fail();
+        }
     }
     const int t = in.type;
     if (t >= 1 && t <= 3) {

@@ -69,8 +69,8 @@ TDPlRebro2F::TDPlRebro2F(QWidget* parent)
     soil->addStored();
     soil->addFitParams();
     // Checked b, a, To, H; stored and listed H, To, b, a.
-    addLength(QStringLiteral("L"));
-    addWidth(QStringLiteral("D2"));
+    addLength(QStringLiteral("L"), QStringLiteral("2"));
+    addWidth(QStringLiteral("D2"), QStringLiteral("1"));
     addDepth(QStringLiteral("B"), QStringLiteral("Тo - глубина заложения пластины, м:"));
     EditH = addSize({QStringLiteral("EditH"), QStringLiteral("Н - толщина (мощность) верхнего слоя земли, м:"),
                      QStringLiteral("1"), QStringLiteral("толщины (мощности) верхнего слоя земли"), QStringLiteral("A"),

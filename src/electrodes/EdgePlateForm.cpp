@@ -74,19 +74,21 @@ void TEdgePlateForm::ActivateFields()
     TShapeForm::ActivateFields();
 }
 
-QLineEdit* TEdgePlateForm::addLength(const QString& field)
+QLineEdit* TEdgePlateForm::addLength(const QString& field, const QString& value)
 {
     Size s = plate::lengthSize(QStringLiteral("Диапазон допустимых значений длины пластины для текущих значений ширины "
                                               "пластины и глубины заложения"));
     s.field = field;
+    if (!value.isEmpty()) s.value = value;
     return EditDlina = addSize(s);
 }
 
-QLineEdit* TEdgePlateForm::addWidth(const QString& field)
+QLineEdit* TEdgePlateForm::addWidth(const QString& field, const QString& value)
 {
     Size s = plate::widthSize(QStringLiteral("Диапазон допустимых значений ширины пластины для текущих значений длины "
                                              "пластины и глубины заложения"));
     s.field = field;
+    if (!value.isEmpty()) s.value = value;
     return EditShir = addSize(s);
 }
 
@@ -166,6 +168,14 @@ void TEdgePlateForm::sweepLink(int changed, Values& v)
 void TEdgePlateForm::showRanges()
 {
     plate::showSideRanges(EditDlina, EditShir, lblRangeB, lblRangeA);
+    // The depth holds the width as well (2To >= a): where it is the nearer bound the hint says so
+    // (b 2 beside To 0,7 showed "( 0,5 < a < 2 )", and a of 1,98 was refused).
+    double b = 0, to = 0;
+    if (PositiveFieldNumber(EditDlina, b) && PositiveFieldNumber(EditGlub, to) && 2 * to < b) {
+        const double lo = num::round(b / 4, 5), hi = num::roundDown(2 * to, 5);
+        lblRangeA->setText(lo < hi ? ShapeRangeText(true, num::computed(lo) + QStringLiteral(" < a <= ") + num::computed(hi))
+                                   : QStringLiteral("?"));
+    }
     lblRangeTo->setText(ShapeRangeText(CheckPositiveFloat(EditShir, QString(), false),
                                        QStringLiteral("T >= ") + num::computed(num::round(FieldNumber(EditShir) / 2, 5))));
 }

@@ -33,9 +33,10 @@ protected:
     TEdgePlateForm(const Texts& texts, const QString& rho, QWidget* parent = nullptr);
 
     // The rows with their hist1.db fields; the form adds them in its own order and then calls
-    // finishEdgePlate with the row indices of b, a and To.
-    QLineEdit* addLength(const QString& field);
-    QLineEdit* addWidth(const QString& field);
+    // finishEdgePlate with the row indices of b, a and To. `value`: the form's own default in place
+    // of the plate's (b 1, a 0,5).
+    QLineEdit* addLength(const QString& field, const QString& value = {});
+    QLineEdit* addWidth(const QString& field, const QString& value = {});
     QLineEdit* addDepth(const QString& field, const QString& caption = QStringLiteral("Тo - глубина заложения, м:"));
     void finishEdgePlate(int b, int a, int to);
 

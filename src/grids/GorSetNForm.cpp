@@ -722,7 +722,7 @@ void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, int& cou
     WordTypeText(QStringLiteral("Глубина заложения горизонтальной сетки: Т = ") + EditT->text() + QStringLiteral(" м.\r"), word);
     writeAfterDepth(word);
     const layers::LayerRows rows = LayerGrid1->rows();
-    writeLayerList(word, rows, QStringLiteral(";"), advance, false);
+    writeLayerList(word, rows, QStringLiteral(" м; \r"), advance, false);
     WordTypeText(QStringLiteral("\r"), word);
 
     layerreport::ConductorModel c{model_,
@@ -737,5 +737,6 @@ void TGorSetNForm::writeGridAndModel(ReportWriter& word, bool pictures, int& cou
                                   },
                                   [&] { writeRelativeDepth(word, true); },
                                   [&] { writeRelativeDepth(word, false); }};
+    c.leadingBreak = false;  // the blank line after the layers is there
     layerreport::writeConductorModel(word, pictures, counter, advance, c);
 }

@@ -158,13 +158,11 @@ void TCalcForm::setInstallationFrame(TfrmEU* frame)
     frmEU1 = frame;
     if (!frmEU1) return;
     // An existing device of no resistance is none: Rсущ. is refused as every resistance is, and
-    // so is a requirement of none; each named.
+    // so is a requirement of none, or of more digits than the relation tells apart; each named.
     checks_.append({[frame](bool show) { return !IsWithinReach(frame->EditRsu) || frame->CheckExisting(show); },
                     frame->EditRsu, TfrmEU::ExistingName()});
-    checks_.append({[frame](bool show) {
-        return !IsWithinReach(frame->EditRtreb) || frame->EditRtreb->text().trimmed().isEmpty() ||
-               CheckPositiveFloat(frame->EditRtreb, TfrmEU::RequiredName(), show);
-    }, frame->EditRtreb, TfrmEU::RequiredName()});
+    checks_.append({[frame](bool show) { return !IsWithinReach(frame->EditRtreb) || frame->CheckRequired(show); },
+                    frame->EditRtreb, TfrmEU::RequiredName()});
     connect(frmEU1, &TfrmEU::userChanged, this, [this](bool typed) { InstallationChanged(typed); });
 }
 

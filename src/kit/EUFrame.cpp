@@ -187,13 +187,53 @@ bool TfrmEU::CheckExisting(bool show)
     const QString rsu = EditRsu->text();
     if (rsu.trimmed().isEmpty()) return true;
     if (!CheckPositiveFloat(EditRsu, ExistingName(), show)) return false;
-    if (norms::SignificantDigits(rsu) <= norms::ExistingDigits) return true;
+    QString refusal = norms::DigitsRefusal(ExistingName(), rsu);
+    double rdop = 0;
+    if (refusal.isEmpty() && num::tryParse(rdopText(), rdop) && !eu::RequiredFromExisting(rdopText(), rsu))
+        refusal = QStringLiteral("Ошибка. Значение Rсущ. = %1 Ом слишком близко к Rдоп. = %2 Ом: требуемое сопротивление "
+                                 "растеканию рассчитываемого заземляющего устройства в записи без степени десяти "
+                                 "содержит больше %3 цифр.")
+                      .arg(rsu.trimmed(), rdopText())
+                      .arg(norms::ExistingDigits);
+    if (refusal.isEmpty()) return true;
     if (show) {
-        msg::error(QStringLiteral("Ошибка. Значение сопротивления растеканию существующего заземляющего устройства Rсущ. = %1 Ом "
-                                  "содержит больше %2 значащих цифр.")
-                       .arg(num::written(rsu))
-                       .arg(norms::ExistingDigits));
+        msg::error(refusal);
         FocusField(EditRsu);
+    }
+    return false;
+}
+
+QString TfrmEU::requiredRefusal() const
+{
+    const QString rtreb = EditRtreb->text();
+    if (QString digits = norms::DigitsRefusal(RequiredName(), rtreb); !digits.isEmpty()) return digits;
+    bool indistinct = false;
+    eu::ExistingFromRequired(rdopText(), rtreb, &indistinct);
+    if (!indistinct) return {};
+    // Near Rдоп. the Rсущ. of Rтреб. grows beyond 17 digits; far above it, no Rсущ. is told from Rдоп.
+    if (num::parseOr(rtreb, 0) < 2 * num::parseOr(rdopText(), 0))
+        return QStringLiteral("Ошибка. Значение Rтреб. = %1 Ом слишком близко к Rдоп. = %2 Ом: сопротивление растеканию "
+                              "существующего заземляющего устройства в записи без степени десяти содержит больше %3 цифр.")
+            .arg(rtreb.trimmed(), rdopText())
+            .arg(norms::ExistingDigits);
+    return QStringLiteral("Ошибка. Значение Rтреб. = %1 Ом слишком велико: сопротивление растеканию существующего заземляющего "
+                          "устройства Rсущ. = Rдоп.*Rтреб. / (Rтреб.-Rдоп.) неотличимо от Rдоп. = %2 Ом.")
+        .arg(rtreb.trimmed(), rdopText());
+}
+
+bool TfrmEU::CheckRequired(bool show)
+{
+    const QString rtreb = EditRtreb->text();
+    if (rtreb.trimmed().isEmpty()) return true;
+    if (!CheckPositiveFloat(EditRtreb, RequiredName(), show)) return false;
+    QString refusal = requiredRefusal();
+    // Beside an Rсущ. the pair stands as typed and derived: whether one tells the other from Rдоп.
+    // was asked as it was typed.
+    if (!EditRsu->text().trimmed().isEmpty() && norms::DigitsRefusal(RequiredName(), rtreb).isEmpty()) refusal.clear();
+    if (refusal.isEmpty()) return true;
+    if (show) {
+        msg::error(refusal);
+        FocusField(EditRtreb);
     }
     return false;
 }
@@ -266,33 +306,31 @@ void TfrmEU::EditRsuChange()
 
 void TfrmEU::EditRtrebChange()
 {
-    if (!HasInputFocus(EditRtreb)) {
-        acceptedRtreb_ = EditRtreb->text();
-        return;
-    }
-    bool indistinct = false;
-    const auto rsu = eu::ExistingFromRequired(rdopText(), EditRtreb->text(), &indistinct);
-    if (indistinct && !refusing_) {
-        // Taken back to the text it held, with the Rсущ of that: the refused number never stands.
-        const QString refused = EditRtreb->text();
-        refusing_ = true;
-        EditRtreb->setText(acceptedRtreb_);
-        refusing_ = false;
-        msg::error(QStringLiteral("Ошибка. Значение Rтреб. = %1 Ом слишком велико: сопротивление растеканию существующего "
-                                  "заземляющего устройства Rсущ. = Rдоп.*Rтреб. / (Rтреб.-Rдоп.) неотличимо от Rдоп. = %2 Ом.")
-                       .arg(refused, rdopText()));
-        return;
-    }
-    if (!rsu) {
-        double v = 0;
-        if (!indistinct) {
-            if (num::tryParse(EditRtreb->text(), v)) conversionError(rdopText(), QStringLiteral("допустимого сопротивления растеканию Rдоп."));
-            else conversionError(EditRtreb->text(), RequiredName());
-        }
+    if (!HasInputFocus(EditRtreb)) return;
+    // A refused Rтреб. stays as typed, every key of it, and derives no Rсущ.: the message names the
+    // text the field holds, as the calculation's check does.
+    const QString rtreb = EditRtreb->text();
+    double v = 0;
+    if (!rtreb.trimmed().isEmpty() && !num::tryParse(rtreb, v)) {
+        EditRsu->clear();
+        conversionError(rtreb, RequiredName());
         emit userChanged(true);
         return;
     }
-    acceptedRtreb_ = EditRtreb->text();
+    if (const QString refusal = rtreb.trimmed().isEmpty() ? QString() : requiredRefusal(); !refusal.isEmpty()) {
+        EditRsu->clear();
+        // While a key types, the calculation's check says it, once, when the edit ends (automatic
+        // mode) or on "Расчет"; a paste or a spin arrow is told at once.
+        if (FieldBeingTyped() != EditRtreb) msg::error(refusal);
+        emit userChanged(true);
+        return;
+    }
+    const auto rsu = eu::ExistingFromRequired(rdopText(), rtreb);
+    if (!rsu) {
+        conversionError(rdopText(), QStringLiteral("допустимого сопротивления растеканию Rдоп."));
+        emit userChanged(true);
+        return;
+    }
     EditRsu->setText(*rsu);
     emit userChanged(true);
 }

@@ -54,9 +54,15 @@ public:
     QString rdopText() const;
     void setRdop(const QString& rdop);
 
-    // Rсущ. empty (no existing device), or above 0 and of at most 17 significant digits; otherwise,
-    // with `show`, the message naming it.
+    // Rсущ. empty (no existing device), or above 0, of at most 17 significant digits, written in 17
+    // without a power of ten (as the reports write it), and, beside an Rдоп., not so near it that
+    // Rтреб. to its hundredths takes more; otherwise, with `show`, the message naming it as the
+    // field holds it.
     bool CheckExisting(bool show);
+    // Rтреб. empty (no requirement), or above 0, of 17 digits as Rсущ. and, beside no Rсущ., one
+    // whose Rсущ. of 17 digits some number tells from Rдоп.; otherwise, with `show`, the message
+    // naming it as the field holds it.
+    bool CheckRequired(bool show);
     static const QString& ExistingName();
     // Rтреб. as the refusals name it.
     static const QString& RequiredName();
@@ -81,9 +87,10 @@ private:
     void sync(bool linked, bool shown, TFrameP* source, const QString& mode);
     void step(TSpinButton* sender, double step, bool up);
 
+    // Why the typed Rтреб. is refused (its digits, or those of its Rсущ., or no Rсущ. tells it from
+    // Rдоп.), empty when it is not.
+    QString requiredRefusal() const;
+
     bool shorter_ = false;
-    // The last Rтреб taken, which a refused one gives way to, and whether that is under way.
-    QString acceptedRtreb_ = QStringLiteral("4");
-    bool refusing_ = false;
     QStringList remembered_;  // type, Iзо, Uлин, S, р, Rсущ, lblRdop text, Rтреб
 };

@@ -636,7 +636,7 @@ private:
             QString text;
             if (!lt(m.hRasch, z + h)) {
                 hi = h;
-                text = in_.rows[i].h;
+                text = m.rows[i].h;  // a thickened last layer as the reduction took it
             } else {
                 hi = num::shown(m.hRasch - z, 3);
                 mark = Mark::Double;

@@ -86,11 +86,13 @@ QString verdictTail(const QString& objectName, bool can)
 
 InstallationTexts InstallationTexts::fromFrame(const QWidget* frame)
 {
-    // The numbers as the form writes numbers, not as they were typed (" 5 ", "+5", ",5", "1E+3").
+    // The numbers as the form writes numbers, not as they were typed (" 5 ", "+5", ",5", "1E+3"); the
+    // resistances with every digit in its place: no report writes "4*1,6E20 / (1,6E20-4)".
     const auto number = [frame](const char* name) { return num::written(childText(frame, name)); };
+    const auto resistance = [frame](const char* name) { return num::plain(childText(frame, name)); };
     return {childText(frame, "EditTip"), number("EditIzo"), childText(frame, "EditUlin"), number("EditS"),
-            number("EditP"),             number("EditRsu"), number("EditRtreb"),
-            u'(' + num::written(rdopOf(childText(frame, "lblRdop"))) + u')'};
+            number("EditP"),             resistance("EditRsu"), resistance("EditRtreb"),
+            u'(' + num::plain(rdopOf(childText(frame, "lblRdop"))) + u')'};
 }
 
 void WordWriteSoilParagraph(const QString& soilName, const QString& correctionText, const QString& designText,

@@ -166,11 +166,11 @@ Decimal shortestDecimal(double value)
 namespace {
 
 // The digits as the general format lays them out: plain, or scientific below 0.0001 and from 16
-// digits before the comma.
-QString generalLayout(const Decimal& d)
+// digits before the comma (`scientific` off: plain always).
+QString generalLayout(const Decimal& d, bool scientific = true)
 {
     std::string out = d.negative ? "-" : "";
-    if (d.exp < -4 || d.exp >= 15) {
+    if (scientific && (d.exp < -4 || d.exp >= 15)) {
         out += d.digits[0];
         // Appended piece by piece: GCC 12 warns a false -Wrestrict on "," + std::string at -O2.
         if (d.digits.size() > 1) out.append(",").append(d.digits, 1);
@@ -198,7 +198,9 @@ QString exact(double value)
     return generalLayout(shortestDecimal(value));
 }
 
-QString written(const QString& text)
+namespace {
+
+QString numTypedLayout(const QString& text, bool scientific)
 {
     bool negative = false;
     std::string digits;
@@ -214,8 +216,14 @@ QString written(const QString& text)
     }
     d.exp = exponent + int(digits.size()) - 1;
     d.digits = std::move(digits);
-    return generalLayout(d);
+    return generalLayout(d, scientific);
 }
+
+}  // namespace
+
+QString written(const QString& text) { return numTypedLayout(text, true); }
+
+QString plain(const QString& text) { return numTypedLayout(text, false); }
 
 QString general(double value) { return exact(std::isfinite(value) ? fifteenDigits(value) : value); }
 

@@ -32,6 +32,9 @@ QString general(double value);
 // " 5 " "5", "+5" "5", ",5" "0,5", "5," "5", "1E+3" "1000", "-0" "0", "4,00000000000000000001" as it
 // is. A text that is no number stays as it is.
 QString written(const QString& text);
+// The same, never in scientific notation: every digit in its place ("1E20" "100000000000000000000",
+// "1,6E17" "160000000000000000", "1E-5" "0,00001"), as a report writes a number the user gave.
+QString plain(const QString& text);
 // The general format, by the name the places that work a value out gave it.
 QString computed(double value);
 // Whether the text is written as a number ("12,5", "-3", "1,5E-3"), a double holding it or not

@@ -5,6 +5,7 @@
 #include "DlgInputs.h"
 #include "TestSupport.h"
 #include "NormCalc.h"
+#include "NormRelation.h"
 #include "ParRdopU.h"
 #include "RUnit.h"
 
@@ -56,11 +57,16 @@ TEST_F(RForm, AllowedAndRequiredResistanceOnOpening)
     EXPECT_EQ(text("EditRtreb_"), "");
     form->EditRsu_->clear();
     EXPECT_EQ(text("EditRtreb_"), "4");
-    // An existing device of the largest resistance a double holds leaves Rдоп. to the new one.
-    for (const char* huge : {"1E308", "1,7976931348623157E308"}) {
+    // An existing device of more digits than the installation takes, significant or written without
+    // a power of ten (the largest resistance a double holds among them), is refused in the
+    // justification's place as its frame refuses it, OK off.
+    const QString name = u("сопротивления растеканию существующего заземляющего устройства");
+    for (const char* huge : {"1E308", "1,7976931348623157E308", "1E-320", "4,0000000000000000001"}) {
         form->EditRsu_->setText(huge);
-        EXPECT_EQ(text("EditRtreb_"), "4") << huge;
-        EXPECT_EQ(form->Current().rtreb, "4") << huge;
+        EXPECT_EQ(form->MemoScore->toPlainText(), norms::DigitsRefusal(name, huge)) << huge;
+        EXPECT_TRUE(form->MemoScore->toPlainText().contains(u("= ") + huge + u(" Ом"))) << huge;
+        EXPECT_EQ(text("EditRtreb_"), "") << huge;
+        EXPECT_FALSE(form->btnOK->isEnabled()) << huge;
     }
     form->EditRsu_->clear();
 
@@ -90,9 +96,9 @@ TEST_F(RForm, AnExistingResistanceNotAboveZeroIsNamed)
     EXPECT_EQ(text("EditRtreb_"), "6,67");
     EXPECT_TRUE(form->btnOK->isEnabled());
     // Rтреб. as the line "4*4,00000000000001 / (4,00000000000001-4)" gives it, not as the doubles of
-    // its numbers do (1,6376725917710935E15).
+    // its numbers do (1,6376725917710935E15), every digit in its place.
     form->EditRsu_->setText("4,00000000000001");
-    EXPECT_EQ(text("EditRtreb_"), "1,600000000000004E15");
+    EXPECT_EQ(text("EditRtreb_"), "1600000000000004");
 }
 
 TEST_F(RForm, RepeatedGroundingsAndObjects)

@@ -41,6 +41,16 @@ protected:
 
 }  // namespace
 
+// The plate opens as its method gives it: b 2 and a 1 (it opened with b 1 and a 0,5), H 1, To 0,7.
+TEST_F(DPlRebro2, OpensWithItsOwnSizes)
+{
+    const struct {
+        QLineEdit* field;
+        const char* text;
+    } defaults[] = {{form->EditDlina, "2"}, {form->EditShir, "1"}, {form->EditH, "1"}, {form->EditGlub, "0,7"}};
+    for (const auto& d : defaults) EXPECT_EQ(d.field->text(), d.text) << d.field->objectName().toStdString();
+}
+
 TEST_F(DPlRebro2, SplitAtTheBoundaryAndTheEquivalentResistivity)
 {
     struct Case {

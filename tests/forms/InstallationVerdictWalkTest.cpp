@@ -60,7 +60,7 @@ QString installationVerdictValue(const QString& line, const QString& symbol)
 QStringList installationVerdictMisses(const QStringList& lines, const TfrmEU* eu, double r)
 {
     QStringList out;
-    const QString rsu = num::written(eu->EditRsu->text()), rtreb = num::written(eu->EditRtreb->text());
+    const QString rsu = num::plain(eu->EditRsu->text()), rtreb = num::plain(eu->EditRtreb->text());
     QString reportedRsu, reportedRtreb, verdict;
     bool sufficient = false;
     static const QRegularExpression verdictLine(QStringLiteral("Так как \\S+ (<=|>) Rтреб\\."));

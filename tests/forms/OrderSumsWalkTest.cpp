@@ -2,9 +2,10 @@
 // result it shows, within one unit of that result's last digit: the calculation order and the
 // report, at the defaults, with every soil a hundredth and fifty times as resistive, and with
 // the n-th resistivity × (1 + 0,0713·n). The operands are written with the digits the result
-// needs, so only its own rounding is left. The installation's lines as well, with Rтреб. typed
-// 100 and then 1E308, whose Rсущ. no number tells from Rдоп. ("Rтреб. = 4*4 / (4-4) = 1E308 Ом."
-// stood in the reports): no line divides by 0. Rсущ. of 0 or below is refused naming it, and every
+// needs, so only its own rounding is left. The installation's lines as well: Rтреб. typed 1E308,
+// whose Rсущ. no number tells from Rдоп. ("Rтреб. = 4*4 / (4-4) = 1E308 Ом." stood in the reports),
+// is refused naming it as the field holds it (it went back to 100 unsaid), then 100 calculated: no
+// line divides by 0, none writes a number with an exponent. Rсущ. of 0 or below is refused naming it, and every
 // notation of one Rтреб. (1E3 … 1E15, 1000 … 1000000000000000) has one outcome: the one Rсущ.,
 // whose line, worked out exactly from the numbers printed, gives Rтреб. back to its unit, or the
 // refusal naming Rтреб. ("1E3" took 4,02, whose line gives 804; "100000000" was refused, "1E8"
@@ -60,8 +61,8 @@ class OrderSumsWalk : public RegisteredFormWalk {
 protected:
     static void TearDownTestSuite()
     {
-        std::cout << "[ order sums ] " << installationForms << " forms with Rтреб. typed 1E308: " << installationReports
-                  << " reports and their orders calculated, " << installationLines << " lines, " << installationChecked
+        std::cout << "[ order sums ] " << installationForms << " forms with Rтреб. typed 1E308: " << largestRefused
+                  << " refused naming it, then " << installationReports << " reports and their orders calculated, " << installationLines << " lines, " << installationChecked
                   << " of them calculations checked; Rсущ. not above 0 refused " << existingRefused << " times; "
                   << notationPairs << " notations of Rтреб. typed in pairs, " << notationRefused << " of them refused; "
                   << requiredLines << " lines of Rтреб. worked out exactly; " << writtenTexts
@@ -77,6 +78,7 @@ protected:
     static inline int requiredLines = 0;
     static inline int writtenTexts = 0;
     static inline int textsRefused = 0;
+    static inline int largestRefused = 0;
     // The norms behind Rдоп.: without them Rдоп. is "()" and no Rтреб. derives an Rсущ.
     testsupport::ShellDialogsInstalled shell;
 };
@@ -100,19 +102,21 @@ QStringList orderSumsRequiredMisses(const QStringList& lines, const QString& rtr
     return out;
 }
 
-// The numbers of the installation's lines (those naming Rсущ. or Rтреб.) not written as numbers
-// are written: with a plus sign, a comma first or last, blanks about them, "E+".
+// The numbers of the installation's lines (those naming Rсущ., Rтреб. or Rдоп.) not written as
+// numbers are written: with a plus sign, a comma first or last, blanks about them, an exponent
+// («4*1,6E20 / (1,6E20-4)»): a report writes every digit in its place.
 QStringList orderSumsKeystrokes(const QStringList& lines)
 {
     QStringList out;
     static const QRegularExpression number(QStringLiteral("[-+]?\\d*,?\\d+(?:[Ee][-+]?\\d+)?,?"));
-    static const QRegularExpression scientific(QStringLiteral("^-?\\d(?:,\\d+)?E-?\\d+$"));
     for (const QString& line : lines) {
-        if (!line.contains(QStringLiteral("Rсущ. = ")) && !line.contains(QStringLiteral("Rтреб. = "))) continue;
+        if (!line.contains(QStringLiteral("Rсущ. = ")) && !line.contains(QStringLiteral("Rтреб. = ")) &&
+            !line.contains(QStringLiteral("Rдоп. = ")))
+            continue;
         if (line.contains(QStringLiteral("  "))) out << QStringLiteral("blanks twice   ← ") + line;
         for (auto it = number.globalMatch(line); it.hasNext();) {
             const QString n = it.next().captured();
-            if (num::written(n) != n && !scientific.match(n).hasMatch()) out << QStringLiteral("«%1»   ← %2").arg(n, line);
+            if (num::plain(n) != n) out << QStringLiteral("«%1»   ← %2").arg(n, line);
         }
     }
     return out;
@@ -171,7 +175,8 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
                 typed(eu->EditRtreb, "4");
                 rec.clear();
                 typed(eu->EditRtreb, (i ? full : scientific).constData());
-                const bool refused = eu->EditRtreb->text() != QLatin1String(i ? full : scientific);
+                // Refused, the field keeps the text and no Rсущ. stands beside it.
+                const bool refused = eu->EditRsu->text().isEmpty();
                 if (refused && !rec.texts().join(u'|').contains(QStringLiteral("Rтреб.")))
                     misses << QStringLiteral("Rтреб. %1 refused without naming it").arg(QLatin1String(i ? full : scientific));
                 outcome[i] = refused ? QStringLiteral("refused") : QStringLiteral("Rсущ. ") + eu->EditRsu->text();
@@ -189,8 +194,11 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
                 misses << QStringLiteral("Rтреб. %1: %2, %3: %4").arg(QLatin1String(scientific), outcome[0], QLatin1String(full), outcome[1]);
         }
         // Texts the frame takes go into the order and the report written as numbers, not as keys:
-        // no «Rсущ. =  5  Ом.», «4*+5 / (+5-4)», «,5», «1E+3», "5,"; a 20-digit Rсущ. refused naming it
-        // or given back by its line; a text that is no number refused naming its field, once.
+        // no «Rсущ. =  5  Ом.», «4*+5 / (+5-4)», «,5», «1E+3», "5,", «1E16», «1,6E16»,
+        // «1,600000000000004E15»; an Rсущ. or Rтреб. of more than 17 digits, significant or written
+        // without a power of ten, refused naming it (an Rтреб. of 20 digits printed
+        // «4*1,6E20 / (1,6E20-4)»), and so is one whose other takes more; a text that is no number
+        // refused naming its field, once.
         const struct {
             QLineEdit* field;
             const char* text;
@@ -198,7 +206,10 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
         } texts[] = {{eu->EditRsu, " 5 ", "Rсущ."},  {eu->EditRsu, "+5", "Rсущ."},     {eu->EditRsu, "1E+3", "Rсущ."},
                      {eu->EditRsu, "5,", "Rсущ."},   {eu->EditRtreb, ",5", "Rтреб."},  {eu->EditRtreb, "+20", "Rтреб."},
                      {eu->EditRsu, "4,0000000000000000001", "Rсущ."}, {eu->EditRsu, "NaN", "Rсущ."},
-                     {eu->EditRtreb, "NaN", "Rтреб."}};
+                     {eu->EditRtreb, "NaN", "Rтреб."}, {eu->EditRtreb, "4,0000000000000000001", "Rтреб."},
+                     {eu->EditRsu, "4,00000000000001", "Rсущ."}, {eu->EditRtreb, "4,0000000000000001", "Rтреб."},
+                     {eu->EditRsu, "4,0000000000000001", "Rсущ."}, {eu->EditRsu, "1E20", "Rсущ."},
+                     {eu->EditRtreb, "4,000000000000001", "Rтреб."}, {eu->EditRsu, "1E16", "Rсущ."}};
         for (const auto& t : texts) {
             typed(eu->EditRsu, "");
             typed(eu->EditRtreb, "4");
@@ -225,6 +236,12 @@ TEST_P(OrderSumsWalk, PrintedLinesCheckFromTheirOwnNumbers)
         typed(eu->EditRsu, "");
         typed(eu->EditRtreb, "100");
         typed(eu->EditRtreb, "1E308");
+        if (eu->EditRtreb->text() != QStringLiteral("1E308") || calculate() ||
+            !rec.texts().join(u'|').contains(QStringLiteral("Rтреб. = 1E308 Ом")))
+            misses << QStringLiteral("Rтреб. 1E308: the field «%1», %2").arg(eu->EditRtreb->text(), rec.texts().join(u'|'));
+        else
+            ++largestRefused;
+        typed(eu->EditRtreb, "100");
         if (calculate()) {
             const QStringList order = orderSumsOrderLines(form), report = orderSumsReportLines(form);
             ++installationReports;

@@ -219,9 +219,11 @@ inline std::optional<long double> exactValue(const QString& expression)
     if (!v) return std::nullopt;
     return static_cast<long double>(*v);
 }
-// Whether the expression divides by 0 ("4*4 / (4-4)").
+// Whether the expression divides by 0 ("4*4 / (4-4)"), read exactly where it can be
+// ("4*4,0000000000000001 / (4,0000000000000001-4)" does not, though the doubles of its numbers do).
 inline bool dividesByZero(const QString& expression)
 {
+    if (Reader<Exact> exact(expression); exact.value()) return exact.dividedByZero();
     Reader<double> r(expression);
     return r.value() && r.dividedByZero();
 }
@@ -276,8 +278,9 @@ inline QStringList misses(const QString& line, int* checked = nullptr)
 {
     QStringList out;
     for (const Claim& c : claims(line)) {
-        const std::optional<double> got = evaluate(c.expression);
+        std::optional<double> got = evaluate(c.expression);
         if (!got) continue;
+        if (const std::optional<long double> exact = exactValue(c.expression)) got = double(*exact);
         if (checked) ++*checked;
         if (dividesByZero(c.expression)) {
             out << QStringLiteral("%1 = %2 (divides by 0)").arg(c.expression, c.result);

@@ -2,10 +2,11 @@
 // every number field typed key by key from empty with a value the calculation takes whose first
 // keys it refuses ("0,5", "140" where 40 .. 150, the field's default) says nothing while the keys
 // go in, ends with the text typed, and Tab leaves R as "Расчет" gives it; a value the calculation
-// refuses ("0", "99999999", a count beside its range) says nothing while typed, shows no result
-// beside it, and Tab says what "Расчет" says, once.
+// refuses ("0", "99999999", a count beside its range, an installation's resistance of 25 digits)
+// says nothing while typed, shows no result beside it, and Tab says what "Расчет" says, once.
 #include "CalcForm.h"
 #include "CountEdit.h"
+#include "EUFrame.h"
 #include "FieldChecks.h"
 #include "RegisteredFormWalk.h"
 #include "ShellDialogsInstalled.h"
@@ -163,6 +164,12 @@ TEST_P(TypingWalk, AutomaticModeLetsEveryNumberBeTyped)
             outOfRange = {QString::number(std::max(0, count->MinValue() - 1)), QString::number(count->MaxValue() + 1)};
         else if (auto* spin = qobject_cast<QSpinBox*>(field))
             outOfRange = {QString::number(std::max(0, spin->minimum() - 1)), QString::number(std::min(spin->maximum(), 99999998) + 1)};
+        // The installation's resistances: more digits than the relation tells apart, and an Rтреб.
+        // whose Rсущ. no number tells from Rдоп. (keys went without a word, the message named a
+        // number the field did not hold).
+        if (const auto* eu = form->findChild<TfrmEU*>(); eu && (field == eu->EditRsu || field == eu->EditRtreb))
+            outOfRange << QStringLiteral("1234567890123456789012345") << QStringLiteral("4,0000000000000000001")
+                       << QStringLiteral("1234567890");
         if (!inRange.isEmpty()) typeAndTab(field, inRange);
         for (const QString& probe : outOfRange) typeAndTab(field, probe);
         restore();

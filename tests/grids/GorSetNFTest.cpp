@@ -186,6 +186,25 @@ TEST_F(GorSetN, ReportsFollowTheCappedModel)
     }
 }
 
+// The last layer thickened by the calculation to Hрасч: the layer list and the mean of the lower
+// model layer write the thickness the reduction took («ρ2Э = (33*0,6 + 27*2) / 8,3 = 27,434» stood
+// beside «Н3 = 7,7 м»), each layer in a paragraph of its own.
+TEST_F(GorSetN, AThickenedLastLayerIsWrittenAsTheReductionTookIt)
+{
+    setLayers({{"глина", "40", "1,3", "52", "1,7", "", ""}, layer("глина", "33", "0,6"), layer("глина", "27", "2")});
+    ASSERT_EQ(calculate(), "");
+    ASSERT_EQ(form->LayerGrid1->rows().last().h, "7,7");
+    form->ButtonFrame1->btnPicture->setChecked(false);
+    if (QTextDocument* open = ReportWindow::instance().document()) open->clear();
+    form->Report(false);
+    const QString text = ReportWindow::instance().document()->toPlainText();
+    for (const char* line : {"с учетом поправочного коэффициента ρ1 = 40*1,3 = 52 Ом м; толщина слоя Н1 = 1,7 м; \n- 2-й слой: глина; "
+                             "удельное сопротивление ρ2 = 33 Ом м; толщина слоя Н2 = 0,6 м; \n- 3-й слой: глина; удельное "
+                             "сопротивление ρ3 = 27 Ом м; толщина слоя Н3 = 7,7 м.\n\nПриведение многослойного грунта",
+                             "ρ2Э = (33*0,6 + 27*7,7) / 8,3 = 27,434 Ом м."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+}
+
 TEST_F(GorSetN, ScreenshotWhenAsked)
 {
     twoLayers();

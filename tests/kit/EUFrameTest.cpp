@@ -59,9 +59,12 @@ TEST(EUCalc, RequiredAndExistingResistanceRoundTrips)
 {
     const struct { const char *rdop, *rsu, *rtreb; } forward[] = {
         {"4", "10", "6,67"}, {"4", "", "4"}, {"4", "4", ""}, {"4", "3", ""}, {"0,5", "1", "1"},
-        // Rдоп·Rсущ beyond the largest double: Rтреб tends to Rдоп, never INF.
-        {"4", "1E308", "4"}, {"4", "1,7976931348623157E308", "4"}, {"0,5", "1E300", "0,5"}};
+        {"4", "99999999999999999", "4"}, {"4", "0,00000000000000001", ""}};
     for (const auto& c : forward) EXPECT_EQ(eu::RequiredFromExisting(c.rdop, c.rsu), QString(c.rtreb)) << c.rsu;
+    // An Rсущ no report writes in 17 digits without a power of ten gives none (Rдоп·Rсущ beyond the
+    // largest double included: never INF).
+    for (const char* rsu : {"1E17", "1E308", "1,7976931348623157E308", "1E-320", "0,000000000000000015"})
+        EXPECT_FALSE(eu::RequiredFromExisting("4", rsu).has_value()) << rsu;
     // Backwards Rсущ takes the digits with which Rдоп*Rсущ / (Rсущ-Rдоп), as the reports print it,
     // gives the Rтреб typed back to half a unit of its last digit (2 decimals where they do).
     const struct { const char *rdop, *rtreb, *rsu; } back[] = {
@@ -106,9 +109,15 @@ TEST(EUCalc, EveryNotationOfARequiredResistanceHasOneOutcomeThatItsLineGivesBack
     }
     EXPECT_EQ(taken.join(u' '), "1E3 1E4 1E5 1E6 1E7 1E8");
     // Rтреб from Rсущ as the line's numbers give it, not as the doubles of 4,00000000000001 and 4
-    // do (1,6376725917710935E15); and back from it, Rсущ as typed.
-    EXPECT_EQ(eu::RequiredFromExisting("4", "4,00000000000001"), "1,600000000000004E15");
-    EXPECT_EQ(eu::ExistingFromRequired("4", "1,600000000000004E15"), "4,00000000000001");
+    // do (1,6376725917710935E15), to its hundredths with every digit in its place (a double held
+    // 1,6E17 of 160000000000000004); and back from it, Rсущ as typed.
+    EXPECT_EQ(eu::RequiredFromExisting("4", "4,00000000000001"), "1600000000000004");
+    EXPECT_EQ(eu::ExistingFromRequired("4", "1600000000000004"), "4,00000000000001");
+    // Nearer, Rтреб takes more digits than its hundredths are known to (4,0000000000000001 gives
+    // 1,6E17, whose plain hundredths the 113 bits do not hold): none.
+    EXPECT_FALSE(eu::RequiredFromExisting("4", "4,0000000000000001").has_value());
+    // Halves of a hundredth go to even, as the system rounds: 4*132 / 128 = 4,125.
+    EXPECT_EQ(eu::RequiredFromExisting("4", "132"), "4,12");
     // An existing device of no resistance or less is none: no Rтреб of it.
     for (const char* rsu : {"-5", "0", "-0"}) EXPECT_FALSE(eu::RequiredFromExisting("4", rsu).has_value()) << rsu;
 }
@@ -185,22 +194,66 @@ TEST_F(EUFixture, TypingOneResistanceComputesTheOther)
     EXPECT_TRUE(rec.boxes().empty());
 }
 
-// An Rтреб whose Rсущ cannot be told from Rдоп is refused naming it: the field takes back the text it
-// held, with the Rсущ of that, so no report prints "Rтреб. = 4*4 / (4-4) = 1E308 Ом.".
+// An Rтреб whose Rсущ cannot be told from Rдоп, or of more digits than the relation tells apart, is
+// refused naming it as the field holds it, and derives no Rсущ, so no report prints
+// "Rтреб. = 4*4 / (4-4) = 1E308 Ом." or "4*1,6E20 / (1,6E20-4)"; the calculation's check says the same.
 TEST_F(EUFixture, ARequiredResistanceNoExistingOneGivesIsRefused)
 {
     eu->InitInstallation();
-    type(eu->EditRtreb, "100");
-    ASSERT_EQ(eu->EditRsu->text(), "4,167");
-    for (const char* rtreb : {"1E308", "1,7976931348623157E308"}) {
+    const QString large = QStringLiteral("Ошибка. Значение Rтреб. = %1 Ом слишком велико: сопротивление растеканию существующего "
+                                         "заземляющего устройства Rсущ. = Rдоп.*Rтреб. / (Rтреб.-Rдоп.) неотличимо от Rдоп. = 4 Ом.");
+    const QString name = QStringLiteral("требуемого сопротивления растеканию рассчитываемого заземляющего устройства Rтреб.");
+    const QString digits = QStringLiteral("Ошибка. Значение %1 = %2 Ом содержит больше 17 значащих цифр.").arg(name);
+    const QString plain = QStringLiteral("Ошибка. Значение %1 = %2 Ом в записи без степени десяти содержит больше 17 цифр.").arg(name);
+    const QString near = QStringLiteral("Ошибка. Значение Rтреб. = %1 Ом слишком близко к Rдоп. = 4 Ом: сопротивление растеканию "
+                                        "существующего заземляющего устройства в записи без степени десяти содержит больше 17 цифр.");
+    const struct {
+        const char* rtreb;
+        QString message;
+    } cases[] = {{"1E308", plain.arg("1E308")},
+                 {"1,7976931348623157E308", plain.arg("1,7976931348623157E308")},
+                 {"1234567890", large.arg("1234567890")},
+                 {"4,0000000000000000001", digits.arg("4,0000000000000000001")},
+                 {"4,0000000000000001", near.arg("4,0000000000000001")}};
+    for (const auto& c : cases) {
+        type(eu->EditRtreb, "100");
+        ASSERT_EQ(eu->EditRsu->text(), "4,167");
         rec.clear();
-        type(eu->EditRtreb, rtreb);
-        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Ошибка. Значение Rтреб. = %1 Ом слишком велико: сопротивление "
-                                                          "растеканию существующего заземляющего устройства Rсущ. = "
-                                                          "Rдоп.*Rтреб. / (Rтреб.-Rдоп.) неотличимо от Rдоп. = 4 Ом.")
-                                               .arg(rtreb)});
-        EXPECT_EQ(eu->EditRtreb->text(), "100");
-        EXPECT_EQ(eu->EditRsu->text(), "4,167");
+        type(eu->EditRtreb, c.rtreb);
+        EXPECT_EQ(rec.texts(), QStringList{c.message}) << c.rtreb;
+        EXPECT_EQ(eu->EditRtreb->text(), c.rtreb);
+        EXPECT_EQ(eu->EditRsu->text(), "") << c.rtreb;
+        rec.clear();
+        EXPECT_FALSE(eu->CheckRequired(true)) << c.rtreb;
+        EXPECT_EQ(rec.texts(), QStringList{c.message}) << c.rtreb;
+    }
+    // Nearest Rдоп. it takes: an Rсущ. of 17 digits, written without a power of ten.
+    type(eu->EditRtreb, "4,000000000000001");
+    EXPECT_EQ(eu->EditRsu->text(), "16000000000000000");
+    EXPECT_TRUE(eu->CheckRequired(false));
+}
+
+// Typed key by key: every key stays and nothing is said while the keys go in; the calculation's
+// check names the text the field holds ("1234567890123456789012345" kept "1234567896", and the
+// message named 12345678965).
+TEST_F(EUFixture, EveryKeyOfARefusedRequiredResistanceStays)
+{
+    eu->InitInstallation();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const char* typed : {"1234567890123456789012345", "1234567890", "4,0000000000000000001"}) {
+        type(eu->EditRtreb, "100");
+        eu->EditRtreb->setFocus();
+        eu->EditRtreb->selectAll();
+        rec.clear();
+        QTest::keyClick(eu->EditRtreb, Qt::Key_Delete);
+        QTest::keyClicks(eu->EditRtreb, typed);
+        EXPECT_TRUE(rec.texts().isEmpty()) << typed << ": " << rec.texts().join(u'|').toStdString();
+        EXPECT_EQ(eu->EditRtreb->text(), typed);
+        EXPECT_EQ(eu->EditRsu->text(), "") << typed;
+        EXPECT_FALSE(eu->CheckRequired(true));
+        ASSERT_EQ(rec.texts().size(), 1) << typed;
+        EXPECT_TRUE(rec.texts()[0].contains(QStringLiteral("Rтреб. = %1 Ом").arg(typed))) << rec.texts()[0].toStdString();
     }
 }
 
@@ -233,9 +286,28 @@ TEST_F(EUFixture, AnExistingResistanceNotAboveZeroIsRefusedNamingIt)
     EXPECT_FALSE(eu->CheckExisting(true));
     EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Значение сопротивления растеканию существующего заземляющего устройства Rсущ. = "
                                        "4,0000000000000000001 Ом содержит больше 17 значащих цифр."});
-    type(eu->EditRsu, "4,0000000000000001");
+    type(eu->EditRsu, "4,00000000000001");
     EXPECT_TRUE(eu->CheckExisting(false));
-    EXPECT_EQ(eu->EditRtreb->text(), "1,6E17");
+    EXPECT_EQ(eu->EditRtreb->text(), "1600000000000004");
+    // One no report writes in 17 digits without a power of ten, and one so near Rдоп. that Rтреб. to
+    // its hundredths takes more: no Rтреб., refused naming Rсущ.
+    for (const char* rsu : {"1E20", "1E-320"}) {
+        rec.clear();
+        type(eu->EditRsu, rsu);
+        EXPECT_EQ(eu->EditRtreb->text(), "") << rsu;
+        EXPECT_FALSE(eu->CheckExisting(true)) << rsu;
+        EXPECT_EQ(rec.texts(), QStringList{QStringLiteral("Ошибка. Значение сопротивления растеканию существующего заземляющего "
+                                                          "устройства Rсущ. = %1 Ом в записи без степени десяти содержит "
+                                                          "больше 17 цифр.")
+                                               .arg(rsu)});
+    }
+    rec.clear();
+    type(eu->EditRsu, "4,0000000000000001");
+    EXPECT_EQ(eu->EditRtreb->text(), "");
+    EXPECT_FALSE(eu->CheckExisting(true));
+    EXPECT_EQ(rec.texts(), QStringList{"Ошибка. Значение Rсущ. = 4,0000000000000001 Ом слишком близко к Rдоп. = 4 Ом: "
+                                       "требуемое сопротивление растеканию рассчитываемого заземляющего устройства в записи "
+                                       "без степени десяти содержит больше 17 цифр."});
 }
 
 // A text that is no number is refused naming its field, once, with one full stop.

@@ -79,6 +79,17 @@ TEST(NumText, ATypedNumberIsWrittenAsANumber)
         EXPECT_EQ(num::written(num::exact(v)), num::exact(v)) << v;
 }
 
+// A report writes a number every digit in its place, never in scientific notation.
+TEST(NumText, APlainNumberHasNoExponent)
+{
+    const struct {
+        const char *typed, *plain;
+    } cases[] = {{"1E20", "100000000000000000000"}, {"1,6E17", "160000000000000000"}, {"1E-5", "0,00001"},
+                 {"-1,25E-7", "-0,000000125"},      {" +5, ", "5"},                  {"1E15", "1000000000000000"},
+                 {"4,0000000000000001", "4,0000000000000001"}, {"0", "0"}, {"abc", "abc"}, {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(num::plain(QString::fromUtf8(c.typed)), QString::fromUtf8(c.plain)) << c.typed;
+}
+
 // A value typed or stored is written back as the text that reads back as it.
 TEST(NumText, ExactTextIsShortestWithFifteenDigits)
 {

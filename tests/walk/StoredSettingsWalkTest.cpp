@@ -99,9 +99,22 @@ TEST_F(StoredSettingsWalk, TheExistingResistanceOfTheNormsReadsAsTypedAfterARest
 {
     const app::CalcForm* rod = app::calcFormByRecord(17);
     ASSERT_TRUE(rod);
-    // Rтреб. of Rдоп. 4 beside each: none where the device there keeps to the norm alone.
-    const std::pair<const char*, const char*> cases[] = {
-        {testsupport::kNumberExtremes[0], "4"}, {testsupport::kNumberExtremes[1], "4"}, {testsupport::kNumberExtremes[2], ""}};
+    // The numbers a double holds at its extremes take more digits than a report writes an Rсущ. in
+    // without a power of ten: the norms dialog refuses them naming them as typed, OK off.
+    for (const char* value : testsupport::kNumberExtremes) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(testsupport::onModalOf<TRForm>([] { page()->btnRdopClick(); }, [&](TRForm* norms) {
+            norms->EditRsu_->setText(QString::fromLatin1(value));
+            EXPECT_TRUE(norms->MemoScore->toPlainText().contains(QStringLiteral("= %1 Ом").arg(QString::fromLatin1(value))))
+                << norms->MemoScore->toPlainText().toStdString();
+            EXPECT_FALSE(norms->btnOK->isEnabled());
+            // Its spin button steps it to a number.
+            EXPECT_EQ(testsupport::steppedOtherwise(norms->EditRsu_, QString::fromLatin1(value)), QString());
+            norms->btnCancel->click();
+        }));
+    }
+    // Ones it takes; Rтреб. of Rдоп. 4 beside each: none where the device there keeps to the norm alone.
+    const std::pair<const char*, const char*> cases[] = {{"4,0001", "160004"}, {"0,0001", ""}};
     for (const auto& [value, rtreb] : cases) {
         SCOPED_TRACE(value);
         const QString typed = QString::fromLatin1(value);
@@ -116,13 +129,12 @@ TEST_F(StoredSettingsWalk, TheExistingResistanceOfTheNormsReadsAsTypedAfterARest
 
         restart();
         EXPECT_EQ(field(QStringLiteral("EditRsu"))->text(), typed);
-        // The norms dialog opened with it has its result; its spin button steps it to a number.
+        // The norms dialog opened with it has its result.
         ASSERT_TRUE(testsupport::onModalOf<TRForm>([] { ParPrFrm->btnRdopClick(); }, [&](TRForm* norms) {
             EXPECT_EQ(norms->EditRsu_->text(), typed);
             EXPECT_EQ(norms->EditRdop_->text(), "4");
             EXPECT_EQ(norms->EditRtreb_->text(), rtreb);
             EXPECT_TRUE(norms->btnOK->isEnabled());
-            EXPECT_EQ(testsupport::steppedOtherwise(norms->EditRsu_, typed), QString());
             norms->btnCancel->click();
         }));
         // A form takes it into its installation and calculates.
