@@ -110,6 +110,8 @@ constexpr int kEmptyPicture = 50;
 constexpr int kMinGridPitch = 5;
 // Events are let run at least this often inside a loop (milliseconds).
 constexpr qint64 kPumpInterval = 15;
+// The property that keeps a row's caption as the window was built with it.
+const char* const kOwnCaption = "ownCaption";
 // The lines a page of the tabs shows at least where it scrolls.
 constexpr int kPageLeastLines = 8;
 
@@ -521,6 +523,7 @@ QWidget* TKartaFrm::buildElectrodeTab()
     // below keeps its own edge.
     EditTipZaz = new KartaTypeLabel(page);
     EditTipZaz->setObjectName(QStringLiteral("EditTipZaz"));
+    EditTipZaz->setProperty("valueText", true);  // a value the form hands over, not a caption
     EditTipZaz->setTextFormat(Qt::PlainText);
     EditTipZaz->setTextInteractionFlags(Qt::TextSelectableByMouse);
     EditTipZaz->setFrameShape(QFrame::StyledPanel);
@@ -550,6 +553,7 @@ QWidget* TKartaFrm::buildElectrodeTab()
         e->setFixedSize(kValueWidth, kValueHeight);
         auto* l = new QLabel(caption, page);
         l->setObjectName(QString::fromLatin1(lname));
+        l->setProperty(kOwnCaption, caption);
         if (label) *label = l;
         addRow(l, e);
         return e;
@@ -703,11 +707,11 @@ void TKartaFrm::setRow(QLabel* label, QLineEdit* edit, bool enabled, const QStri
 {
     label->setEnabled(enabled);
     edit->setEnabled(enabled);
-    if (!caption.isEmpty()) label->setText(caption);
-    if (!hint.isEmpty()) {
-        label->setToolTip(hint);
-        edit->setToolTip(hint);
-    }
+    // A row's own caption where the arrangement names none: the window is one for every form,
+    // and the parallel strips' "N - количество полос, шт.:" stood on under a rod opened after them.
+    label->setText(caption.isEmpty() ? label->property(kOwnCaption).toString() : caption);
+    label->setToolTip(hint);
+    edit->setToolTip(hint);
 }
 
 void TKartaFrm::SetHomogeneousInputs(bool lRow, bool toRow, bool zRow)

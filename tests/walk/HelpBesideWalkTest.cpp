@@ -36,8 +36,6 @@ protected:
     {
         HelpWindow::instance().close();
         help::setHelpDir({});
-        // The next walk meets the potentials window as a first opening shows it, with no form's type.
-        delete TCalcForm::PotentialWindow();
         walk::FormsWalk::TearDown();
     }
 
