@@ -109,6 +109,9 @@ TEST_F(HelpBesideWalk, HelpFromThePotentialsWindowStandsBesideItReadable)
                 return karta->isMaximized() && (karta->geometry() + WindowFrameMargins(karta)).contains(ScreenArea(karta));
             }));
             expectBeside(karta, text + QStringLiteral(" / potentials maximised"));
+            // Closed as it was opened: the window is one for the run, and the walks after this one
+            // met it maximised.
+            karta->showNormal();
             static_cast<QDialog*>(karta)->reject();
         });
         EXPECT_TRUE(shown) << text.toStdString();

@@ -84,11 +84,13 @@ QString potentialWalkRect(const QRect& r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-class PotentialPicturesWalk : public walk::FormsData {
+// The windows placed and fitted as the program does it, whether another walk ran before in the
+// process or not (alone, the window kept a height the screen has not: 675 px of 560).
+class PotentialPicturesWalk : public walk::FormsWalk {
 protected:
     static void SetUpTestSuite()
     {
-        walk::FormsData::SetUpTestSuite();
+        walk::FormsWalk::SetUpTestSuite();
         potentialWalkPreviousHandler = qInstallMessageHandler(potentialWalkRecordWarning);
     }
     static void TearDownTestSuite() { qInstallMessageHandler(potentialWalkPreviousHandler); }
@@ -503,11 +505,6 @@ class PotentialRoomWalk : public PotentialPicturesWalk {};
 // Run on the walks' screen and once more on 1024 x 600 and 1366 x 768 (tests/CMakeLists.txt).
 class PotentialSmallScreenWalk : public PotentialPicturesWalk {
 protected:
-    static void SetUpTestSuite()
-    {
-        PotentialPicturesWalk::SetUpTestSuite();
-        walk::placeWindowsAsTheProgram();
-    }
     // The window on the screen as the forms are: its frame in the screen's room, its body not
     // scrolled as a whole, nothing of any page cut or clipped; the plan it opens with whole.
     void expectFits(TKartaFrm* karta, const QString& where)
